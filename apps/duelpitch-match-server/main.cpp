@@ -1,0 +1,3 @@
+// The dedicated match server: reads its settings and hosts match rooms.
+
+int main() { return 0; }
