@@ -1,0 +1,102 @@
+#include "platform/engine/preferences.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// File layout: {"<key>": {"i": 1} | {"f": 0.5} | {"s": "text"}, ...}
+nlohmann::ordered_json Encode(const Preferences::Value& value) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  if (const auto* i = std::get_if<int32_t>(&value)) j["i"] = *i;
+  if (const auto* f = std::get_if<float>(&value)) j["f"] = *f;
+  if (const auto* s = std::get_if<std::string>(&value)) j["s"] = *s;
+  return j;
+}
+
+std::optional<Preferences::Value> Decode(const nlohmann::ordered_json& j) {
+  if (!j.is_object() || j.size() != 1) return std::nullopt;
+  if (auto it = j.find("i"); it != j.end() && it->is_number_integer()) {
+    const int64_t v = it->get<int64_t>();
+    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(v);
+  }
+  if (auto it = j.find("f"); it != j.end() && it->is_number()) {
+    const float v = it->get<float>();
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+  }
+  if (auto it = j.find("s"); it != j.end() && it->is_string()) return it->get<std::string>();
+  return std::nullopt;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(*file_, ec)) return;
+  std::ifstream in(*file_, std::ios::binary);
+  const auto doc = nlohmann::ordered_json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    load_error_ = "preferences file is not a JSON object: " + file_->string();
+    return;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (auto decoded = Decode(value)) entries_[key] = std::move(*decoded);
+  }
+}
+
+int32_t Preferences::GetInt(const std::string& key, int32_t default_value) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return default_value;
+  const auto* v = std::get_if<int32_t>(&it->second);
+  return v ? *v : default_value;
+}
+
+float Preferences::GetFloat(const std::string& key, float default_value) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return default_value;
+  const auto* v = std::get_if<float>(&it->second);
+  return v ? *v : default_value;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& default_value) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return default_value;
+  const auto* v = std::get_if<std::string>(&it->second);
+  return v ? *v : default_value;
+}
+
+void Preferences::SetInt(const std::string& key, int32_t value) { entries_[key] = value; }
+void Preferences::SetFloat(const std::string& key, float value) { entries_[key] = value; }
+void Preferences::SetString(const std::string& key, std::string value) { entries_[key] = std::move(value); }
+bool Preferences::HasKey(const std::string& key) const { return entries_.contains(key); }
+void Preferences::DeleteKey(const std::string& key) { entries_.erase(key); }
+void Preferences::DeleteAll() { entries_.clear(); }
+
+bool Preferences::Save() {
+  ++save_count_;
+  if (!file_) return true;
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : entries_) doc[key] = Encode(value);
+  std::error_code ec;
+  if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
+  std::filesystem::path tmp = *file_;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << doc.dump();
+    out.flush();
+    if (!out) return false;
+  }
+  std::filesystem::rename(tmp, *file_, ec);
+  if (ec) return false;
+  load_error_.clear();
+  return true;
+}
+
+}  // namespace engine

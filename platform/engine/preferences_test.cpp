@@ -1,0 +1,60 @@
+#include "platform/engine/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+class PreferencesFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("dp_prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path File() const { return dir_ / "prefs.json"; }
+  std::filesystem::path dir_;
+};
+
+TEST(Preferences, MissingKeyOrOtherTypeAnswersDefault) {
+  Preferences prefs;
+  prefs.SetInt("n", 3);
+  prefs.SetString("s", "x");
+  EXPECT_EQ(prefs.GetInt("n", 9), 3);
+  EXPECT_EQ(prefs.GetInt("missing", 9), 9);
+  EXPECT_EQ(prefs.GetInt("s", 9), 9);
+  EXPECT_FLOAT_EQ(prefs.GetFloat("n", 1.5f), 1.5f);
+  EXPECT_EQ(prefs.GetString("n", "d"), "d");
+  prefs.DeleteKey("n");
+  EXPECT_FALSE(prefs.HasKey("n"));
+}
+
+TEST_F(PreferencesFile, SavedValuesSurviveReload) {
+  {
+    Preferences prefs(File());
+    prefs.SetInt("i", -7);
+    prefs.SetFloat("f", 0.25f);
+    prefs.SetString("s", "é");
+    ASSERT_TRUE(prefs.Save());
+  }
+  Preferences again(File());
+  EXPECT_EQ(again.GetInt("i"), -7);
+  EXPECT_FLOAT_EQ(again.GetFloat("f"), 0.25f);
+  EXPECT_EQ(again.GetString("s"), "é");
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
+}
+
+TEST_F(PreferencesFile, CorruptFileLoadsEmptyWithError) {
+  std::ofstream(File()) << "{not json";
+  Preferences prefs(File());
+  EXPECT_TRUE(prefs.Entries().empty());
+  EXPECT_FALSE(prefs.LoadError().empty());
+}
+
+}  // namespace
+}  // namespace engine
