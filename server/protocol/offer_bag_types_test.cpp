@@ -1,0 +1,107 @@
+#include "server/protocol/offer_bag_types.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/protocol/match_ended.pb.h"
+
+namespace protocol {
+namespace {
+
+// Hand-written wire bytes, so the entries stand in exactly the order a test gives.
+std::string Varint(uint64_t value) {
+  std::string out;
+  while (value >= 0x80) {
+    out.push_back(static_cast<char>(value | 0x80));
+    value >>= 7;
+  }
+  out.push_back(static_cast<char>(value));
+  return out;
+}
+std::string Delimited(int number, const std::string& bytes) {
+  return Varint(static_cast<uint64_t>(number) << 3 | 2) + Varint(bytes.size()) + bytes;
+}
+std::string VarintField(int number, uint64_t value) { return Varint(static_cast<uint64_t>(number) << 3) + Varint(value); }
+
+using Chests = std::vector<std::pair<std::string, int>>;
+
+// A PurchasePack whose Reward.Chests holds `chests` in this order.
+std::string Pack(const Chests& chests) {
+  std::string entries;
+  for (const auto& [bag, count] : chests) entries += Delimited(4, Delimited(1, bag) + VarintField(2, count));
+  return Delimited(1, "pack-1") + Delimited(5, VarintField(1, 50) + entries);
+}
+// A Players entry of the payload.
+std::string PlayerEntry(const std::string& id, const std::string& result) {
+  return Delimited(1, Delimited(1, id) + Delimited(2, result));
+}
+std::string Reply(const std::string& playersEntries) {
+  return Delimited(1, "ZET-200") + Delimited(3, playersEntries);
+}
+
+TEST(ReadOfferBagTypes, TakesTheLastChestCountedOneInWireOrder) {
+  struct Case {
+    const char* name;
+    Chests chests;
+    const char* bagType;
+  };
+  const Case cases[] = {
+      {"last of two", {{"A", 1}, {"B", 2}, {"C", 1}}, "C"},
+      {"no count of one", {{"A", 2}, {"B", 0}}, ""},
+      {"empty", {}, ""},
+      {"later entry replaces a key", {{"C", 1}, {"A", 1}, {"C", 2}}, "A"},
+      {"repeated key keeps its last place", {{"A", 1}, {"B", 1}, {"A", 1}}, "A"},
+  };
+  for (const Case& c : cases) {
+    const auto bagTypes = ReadOfferBagTypes(Reply(PlayerEntry("p1", Delimited(7, Pack(c.chests)))));
+    ASSERT_TRUE(bagTypes.has_value()) << c.name;
+    EXPECT_EQ(bagTypes->at("p1"), (OfferBagTypes{c.bagType, ""})) << c.name;
+  }
+}
+
+TEST(ReadOfferBagTypes, ReadsBothOffersOfEveryPlayer) {
+  const std::string bytes = Reply(PlayerEntry("p1", Delimited(2, VarintField(1, 5)) + Delimited(8, Pack({{"Gold", 1}}))) +
+                                  PlayerEntry("p2", Delimited(7, Pack({{"Wood", 1}, {"Gold", 1}})) +
+                                                        Delimited(8, Pack({{"Silver", 1}}))) +
+                                  PlayerEntry("p3", VarintField(4, 12)));
+  // The real schema reads the same bytes: the views are wire-compatible.
+  protos::MatchEndedResponse response;
+  ASSERT_TRUE(response.ParseFromString(bytes));
+  ASSERT_EQ(response.payload().players().size(), 3u);
+  EXPECT_EQ(response.payload().players().at("p2").doubledefeatpack().reward().chests().size(), 2u);
+
+  const auto bagTypes = ReadOfferBagTypes(bytes);
+  ASSERT_TRUE(bagTypes.has_value());
+  ASSERT_EQ(bagTypes->size(), 3u);
+  EXPECT_EQ(bagTypes->at("p1"), (OfferBagTypes{"", "Gold"}));
+  EXPECT_EQ(bagTypes->at("p2"), (OfferBagTypes{"Gold", "Silver"}));
+  EXPECT_EQ(bagTypes->at("p3"), (OfferBagTypes{"", ""}));
+}
+
+TEST(ReadOfferBagTypes, LaterEntryOfAPlayerReplacesTheEarlier) {
+  const auto bagTypes = ReadOfferBagTypes(
+      Reply(PlayerEntry("p1", Delimited(7, Pack({{"A", 1}}))) + PlayerEntry("p1", Delimited(8, Pack({{"B", 1}})))));
+  ASSERT_TRUE(bagTypes.has_value());
+  EXPECT_EQ(bagTypes->at("p1"), (OfferBagTypes{"", "B"}));
+}
+
+TEST(ReadOfferBagTypes, ReplyWithoutPayloadHasNoPlayers) {
+  const auto bagTypes = ReadOfferBagTypes(Delimited(1, "ZET-500"));
+  ASSERT_TRUE(bagTypes.has_value());
+  EXPECT_TRUE(bagTypes->empty());
+}
+
+TEST(ReadOfferBagTypes, MalformedBytesAreRefused) {
+  const std::string valid = Reply(PlayerEntry("p1", Delimited(7, Pack({{"A", 1}}))));
+  const std::string truncated = valid.substr(0, valid.size() - 3);
+  const std::string lengthBeyondEnd = Delimited(1, "ZET-200") + "\x1A\x7F";
+  for (const std::string& bytes : {truncated, lengthBeyondEnd}) {
+    EXPECT_FALSE(ReadOfferBagTypes(bytes).has_value());
+  }
+}
+
+}  // namespace
+}  // namespace protocol
