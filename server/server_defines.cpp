@@ -1,0 +1,339 @@
+#include "server/server_defines.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <type_traits>
+
+namespace server {
+namespace {
+
+// Long enough to show what was typed, short enough for one log line.
+constexpr size_t kMaxQuotedValueChars = 64;
+
+// The value as it may stand in a log line: printable ASCII as is, other bytes as \xNN.
+std::string Quoted(std::string_view value) {
+  std::string out = "\"";
+  for (size_t i = 0; i < value.size() && i < kMaxQuotedValueChars; ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      std::array<char, 5> escaped{};
+      std::snprintf(escaped.data(), escaped.size(), "\\x%02X", c);
+      out += escaped.data();
+    }
+  }
+  if (value.size() > kMaxQuotedValueChars) out += "...";
+  return out + "\"";
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\n\r\v\f";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::optional<bool> ParseBoolean(std::string_view text) {
+  const std::string_view trimmed = TrimBlanks(text);
+  auto equalsIgnoringCase = [trimmed](std::string_view word) {
+    if (trimmed.size() != word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+      const char c = trimmed[i];
+      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i]) return false;
+    }
+    return true;
+  };
+  if (equalsIgnoringCase("true")) return true;
+  if (equalsIgnoringCase("false")) return false;
+  return std::nullopt;
+}
+
+// The whole text as a decimal number of type T: no blanks, no '+', within T's range, finite.
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<NativeLogLevel> ParseNativeLogLevel(std::string_view text) {
+  static constexpr std::array<std::string_view, 5> kNames = {"Debug", "Info", "Warn", "Error", "Critical"};
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    if (text == kNames[i]) return static_cast<NativeLogLevel>(i);
+  }
+  const auto number = ParseNumber<int32_t>(text);
+  if (number && *number >= 0 && *number < static_cast<int32_t>(kNames.size())) {
+    return static_cast<NativeLogLevel>(*number);
+  }
+  return std::nullopt;
+}
+
+template <typename T>
+std::string Expected() {
+  if constexpr (std::is_same_v<T, float>) {
+    return "a decimal number";
+  } else {
+    const std::string range =
+        " (" + std::to_string(+std::numeric_limits<T>::min()) + " to " + std::to_string(+std::numeric_limits<T>::max()) + ")";
+    if constexpr (std::is_signed_v<T>) return "a 32-bit integer" + range;
+    if constexpr (sizeof(T) == 1) return "an unsigned 8-bit integer" + range;
+    if constexpr (sizeof(T) == 2) return "an unsigned 16-bit integer" + range;
+    return "an unsigned 32-bit integer" + range;
+  }
+}
+
+// Applies variables one by one in the caller's order; after the first error it reads nothing more.
+class EnvironmentReader {
+ public:
+  explicit EnvironmentReader(const EnvironmentLookup& lookup) : lookup_(lookup) {}
+
+  void Text(const char* variable, std::string& setting) {
+    if (const auto value = Value(variable)) setting = *value;
+  }
+
+  template <typename T>
+  void Number(const char* variable, T& setting) {
+    const auto value = Value(variable);
+    if (!value) return;
+    if (const auto number = ParseNumber<T>(*value)) {
+      setting = *number;
+    } else {
+      Fail(variable, *value, Expected<T>());
+    }
+  }
+
+  void Level(const char* variable, LogEventLevel& setting) {
+    int32_t level = static_cast<int32_t>(setting);
+    Number(variable, level);
+    setting = static_cast<LogEventLevel>(level);
+  }
+
+  void Boolean(const char* variable, bool& setting) {
+    const auto value = Value(variable);
+    if (!value) return;
+    if (const auto flag = ParseBoolean(*value)) {
+      setting = *flag;
+    } else {
+      Fail(variable, *value, "true or false");
+    }
+  }
+
+  void LenientBoolean(const char* variable, bool& setting) {
+    if (const auto value = Value(variable)) setting = ParseBoolean(*value).value_or(false);
+  }
+
+  void NativeLevel(const char* variable, NativeLogLevel& setting) {
+    if (const auto value = Value(variable)) setting = ParseNativeLogLevel(*value).value_or(NativeLogLevel::Debug);
+  }
+
+  const std::optional<SettingsError>& error() const { return error_; }
+
+ private:
+  // The variable's value when it is set, not empty, and no earlier variable failed.
+  std::optional<std::string> Value(const char* variable) const {
+    if (error_) return std::nullopt;
+    auto value = lookup_(variable);
+    if (!value || value->empty()) return std::nullopt;
+    return value;
+  }
+
+  void Fail(const char* variable, std::string_view value, const std::string& expected) {
+    error_ = SettingsError{variable, std::string(variable) + "=" + Quoted(value) + " is not " + expected};
+  }
+
+  const EnvironmentLookup& lookup_;
+  std::optional<SettingsError> error_;
+};
+
+// "scheme://user:password@host" becomes "scheme://***@host", for each address of a comma-separated list.
+std::string WithoutUserInfo(std::string_view addresses) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < addresses.size()) {
+    size_t end = addresses.find(',', pos);
+    if (end == std::string_view::npos) end = addresses.size();
+    std::string_view address = addresses.substr(pos, end - pos);
+    const size_t scheme = address.find("://");
+    const size_t authorityStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const size_t authorityEnd = std::min(address.find_first_of("/?#", authorityStart), address.size());
+    const size_t at = address.rfind('@', authorityEnd);
+    if (at != std::string_view::npos && at >= authorityStart) {
+      out.append(address.substr(0, authorityStart)).append("***").append(address.substr(at));
+    } else {
+      out.append(address);
+    }
+    if (end < addresses.size()) out.push_back(',');
+    pos = end + 1;
+  }
+  return out;
+}
+
+std::string Shown(bool value) { return value ? "true" : "false"; }
+std::string Shown(float value) {
+  std::array<char, 32> text{};
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  return std::string(text.data(), result.ptr);
+}
+template <typename T>
+std::string Shown(T value) requires std::is_integral_v<T> {
+  return std::to_string(+value);
+}
+template <typename E>
+std::string Shown(E value) requires std::is_enum_v<E> {
+  return std::to_string(static_cast<int32_t>(value));
+}
+std::string Secret(const std::string& value) { return value.empty() ? "(empty)" : "(set)"; }
+
+}  // namespace
+
+std::string ServerDefines::localhost() { return MachineName(); }
+
+EnvironmentLookup ProcessEnvironment() {
+  return [](const std::string& name) -> std::optional<std::string> {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+  };
+}
+
+std::string MachineName() {
+  std::array<char, 256> name{};
+  if (gethostname(name.data(), name.size() - 1) != 0 || name[0] == '\0') return "localhost";
+  return std::string(name.data());
+}
+
+std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLookup& lookup,
+                                                             std::string_view machineName) {
+  ServerDefines d;
+  d.grpcHost = std::string(machineName);
+
+  EnvironmentReader r(lookup);
+  r.Number("TARGET_FRAME_RATE", d.targetFrameRate);
+  r.Text("DRAVEL_URL", d.dravelUrl);
+  r.NativeLevel("GAME_VESKEL_NATIVE_LOG_LEVEL", d.nativeLogLevel);
+  r.LenientBoolean("GAME_ALLOW_REJOIN", d.allowRejoin);
+  r.Boolean("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED", d.useGRPC);
+  r.Text("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST", d.grpcHost);
+  r.Text("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT", d.grpcPort);
+  r.Boolean("GAME_CHEATS_ENABLED", d.cheatsEnabled);
+  r.Text("GAME_VESKEL_METRICS_STATSD_HOST", d.statsdAddr);
+  r.Text("GAME_VESKEL_METRICS_STATSD_PREFIX", d.statsdPrefix);
+  r.Boolean("GAME_VESKEL_METRICS_STATSD_ENABLED", d.statsdEnabled);
+  r.Text("GAME_SERVER_STACK", d.stack);
+  r.Text("GAME_SERVER_REGION", d.region);
+  r.Text("GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS", d.etcdAddr);
+  r.Text("GAME_VESKEL_CLUSTER_SD_ETCD_PREFIX", d.etcdPrefix);
+  r.Text("GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT", d.natsAddr);
+  r.Number("RPC_REQ_TIMEOUT", d.rpcReqTimeout);
+  r.Number("DRAVEL_UPDATE_INTERVAL", d.dravelUpdateInterval);
+  r.Number("MAX_NUMBER_OF_MATCHES", d.maxNumberOfMatches);
+  r.Number("PERCENTAGE_USAGE", d.percentageUsage);
+  r.Number("MATCH_START_TIMEOUT", d.matchStartTimeout);
+  r.Number("MATCH_ABORT_TIMEOUT", d.matchAbortTimeout);
+  r.Text("AWS_S3_BUCKET", d.replayAWSS3Bucket);
+  r.Text("AWS_S3_PROJECT", d.replayAWSS3Project);
+  r.Text("AWS_S3_ACCESS_KEY", d.replayAWSS3AccessKey);
+  r.Text("AWS_S3_SECRET_KEY", d.replayAWSS3SecretKey);
+  r.Level("LOG_LEVEL", d.logEventLevel);
+  r.Number("ETCD_SYNC_INTERVAL", d.etcdSyncServersIntervalSec);
+  r.Number("ETCD_RETRIES", d.etcdMaxNumberOfRetries);
+  r.Number("ETCD_HEARTBEAT_TTL", d.etcdHeartbeatTTLSec);
+  r.Boolean("ETCD_LOG_HEARTBEAT", d.etcdLogHeartbeat);
+  r.Boolean("ETCD_LOG_SYNC", d.etcdLogServerSync);
+  r.Boolean("ETCD_LOG_DETAILS", d.etcdLogServerDetails);
+  r.Number("GRPC_SHUTDOWN_DEADLINE", d.grpcServerShutdownDeadlineMs);
+  r.Number("GRPC_MAX_RPCS", d.grpcServerMaxNumberOfRpcs);
+  r.Number("GRPC_RPC_TIMEOUT", d.grpcClientRpcTimeoutMs);
+  r.Number("GAMEPLAY_PING_TIMEOUT", d.pingTimeout);
+  r.Number("GAMEPLAY_RESEND_TIMEOUT", d.resendTimeout);
+  r.Number("GAMEPLAY_ACK_DELAY", d.ackDelay);
+  r.Number("GAMEPLAY_ALL_COST_TIMEOUT", d.allCostTimeout);
+  r.Number("GAMEPLAY_MAX_ATTEMPTS", d.maxConnectionAttempt);
+  r.Number("GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE", d.maxCombinedReliableMessageSize);
+  r.Number("GAMEPLAY_MAX_QUEUE_SIZE", d.maxSentMessageQueueSize);
+  r.Number("GAMEPLAY_MIN_UPDATE_TIMEOUT", d.minUpdateTimeout);
+  r.Number("GAMEPLAY_DISCONNECT_TIMEOUT", d.disconnectTimeout);
+  r.Number("GAMEPLAY_SEND_DELAY", d.sendDelay);
+  r.Text("GAMEPLAY_CONNECTION_API", d.networkingApi);
+  r.Boolean("GAME_AUTHORITATIVE_SERVER", d.isAuthoritative);
+  r.Number("MATCH_AUTO_FORFEIT_TIMEOUT", d.matchAutoForfeitTimeout);
+
+  if (r.error()) return *r.error();
+  return d;
+}
+
+std::vector<std::pair<std::string_view, std::string>> DescribeServerDefines(const ServerDefines& d) {
+  return {
+      {"gameId", std::string(ServerDefines::gameId)},
+      {"listenPort", Shown(d.listenPort)},
+      {"targetFrameRate", Shown(d.targetFrameRate)},
+      {"logEventLevel", Shown(d.logEventLevel)},
+      {"dravelUrl", WithoutUserInfo(d.dravelUrl)},
+      {"matchmakerUrl", WithoutUserInfo(d.matchmakerUrl)},
+      {"stack", d.stack},
+      {"region", d.region},
+      {"etcdAddr", WithoutUserInfo(d.etcdAddr)},
+      {"etcdPrefix", d.etcdPrefix},
+      {"etcdSyncServersIntervalSec", Shown(d.etcdSyncServersIntervalSec)},
+      {"etcdMaxNumberOfRetries", Shown(d.etcdMaxNumberOfRetries)},
+      {"etcdHeartbeatTTLSec", Shown(d.etcdHeartbeatTTLSec)},
+      {"etcdLogHeartbeat", Shown(d.etcdLogHeartbeat)},
+      {"etcdLogServerSync", Shown(d.etcdLogServerSync)},
+      {"etcdLogServerDetails", Shown(d.etcdLogServerDetails)},
+      {"natsAddr", WithoutUserInfo(d.natsAddr)},
+      {"rpcReqTimeout", Shown(d.rpcReqTimeout)},
+      {"statsdAddr", d.statsdAddr},
+      {"statsdPrefix", d.statsdPrefix},
+      {"statsdEnabled", Shown(d.statsdEnabled)},
+      {"cheatsEnabled", Shown(d.cheatsEnabled)},
+      {"useGRPC", Shown(d.useGRPC)},
+      {"grpcHost", d.grpcHost},
+      {"grpcPort", d.grpcPort},
+      {"grpcServerShutdownDeadlineMs", Shown(d.grpcServerShutdownDeadlineMs)},
+      {"grpcServerMaxNumberOfRpcs", Shown(d.grpcServerMaxNumberOfRpcs)},
+      {"grpcClientRpcTimeoutMs", Shown(d.grpcClientRpcTimeoutMs)},
+      {"nativeLogLevel", Shown(d.nativeLogLevel)},
+      {"allowRejoin", Shown(d.allowRejoin)},
+      {"exitCodeOnException", Shown(d.exitCodeOnException)},
+      {"dravelUpdateInterval", Shown(d.dravelUpdateInterval)},
+      {"maxNumberOfMatches", Shown(d.maxNumberOfMatches)},
+      {"percentageUsage", Shown(d.percentageUsage)},
+      {"oldConsumableOfferDelay", Shown(d.oldConsumableOfferDelay)},
+      {"consumableOfferDelay", Shown(d.consumableOfferDelay)},
+      {"consumableOfferTolerance", Shown(d.consumableOfferTolerance)},
+      {"matchStartTimeout", Shown(d.matchStartTimeout)},
+      {"matchAbortTimeout", Shown(d.matchAbortTimeout)},
+      {"matchAutoForfeitTimeout", Shown(d.matchAutoForfeitTimeout)},
+      {"replayAWSS3Bucket", d.replayAWSS3Bucket},
+      {"replayAWSS3Project", d.replayAWSS3Project},
+      {"replayAWSS3AccessKey", Secret(d.replayAWSS3AccessKey)},
+      {"replayAWSS3SecretKey", Secret(d.replayAWSS3SecretKey)},
+      {"pingTimeout", Shown(d.pingTimeout)},
+      {"resendTimeout", Shown(d.resendTimeout)},
+      {"ackDelay", Shown(d.ackDelay)},
+      {"allCostTimeout", Shown(d.allCostTimeout)},
+      {"maxConnectionAttempt", Shown(d.maxConnectionAttempt)},
+      {"maxCombinedReliableMessageSize", Shown(d.maxCombinedReliableMessageSize)},
+      {"maxSentMessageQueueSize", Shown(d.maxSentMessageQueueSize)},
+      {"minUpdateTimeout", Shown(d.minUpdateTimeout)},
+      {"disconnectTimeout", Shown(d.disconnectTimeout)},
+      {"sendDelay", Shown(d.sendDelay)},
+      {"isAuthoritative", Shown(d.isAuthoritative)},
+      {"networkingApi", d.networkingApi},
+  };
+}
+
+}  // namespace server
