@@ -1,0 +1,55 @@
+#pragma once
+
+// The transmission envelopes: match-transport messages that carry one folded
+// state-sync message as opaque bytes. RequestTransmission goes from a client
+// to the match server, MatchTransmission from the server to the clients with
+// the sender slot and the path latency. MatchTick is a tick number that nothing
+// sends. Layouts in FORMAT.md. The sender id is kept exactly as the wire has it:
+// a relay must set it from the team it knows for the connection.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "match/simulation/netcode/network_message.h"
+
+namespace netcode {
+
+struct RequestTransmission final : IMessageBase {
+  RequestTransmission() = default;
+  RequestTransmission(uint8_t id, bool reliable, bool echo, std::vector<uint8_t> data)
+      : id(id), reliable(reliable), echo(echo), data(std::move(data)) {}
+
+  void Serialize(INetworkWriter& writer) const override;
+  bool Deserialize(INetworkReader& reader) override;
+
+  uint8_t id = 0;         // sender slot: 0 for team A's client, 1 otherwise
+  bool reliable = false;  // forward on the reliable channel
+  bool echo = false;      // send it back to its sender as well
+  std::vector<uint8_t> data;  // a folded message
+};
+
+struct MatchTransmission final : IMessageBase {
+  MatchTransmission() = default;
+  MatchTransmission(uint8_t id, std::vector<uint8_t> data, int16_t latency)
+      : id(id), data(std::move(data)), latency(latency) {}
+
+  void Serialize(INetworkWriter& writer) const override;
+  bool Deserialize(INetworkReader& reader) override;
+
+  uint8_t id = 0;             // the sender slot copied from the request
+  std::vector<uint8_t> data;  // the folded message, unchanged
+  int16_t latency = 0;        // sum of the match connections' latencies, ms
+};
+
+struct MatchTick final : IMessageBase {
+  MatchTick() = default;
+  explicit MatchTick(int32_t tick) : tick(tick) {}
+
+  void Serialize(INetworkWriter& writer) const override { writer.Write(tick); }
+  bool Deserialize(INetworkReader& reader) override { return reader.ReadInt32(tick); }
+
+  int32_t tick = 0;
+};
+
+}  // namespace netcode
