@@ -14,9 +14,11 @@
 #include <variant>
 #include <vector>
 
+#include "core/log_event.h"
+
 namespace server {
 
-enum class LogEventLevel : int32_t { Verbose = 0, Debug = 1, Information = 2, Warning = 3, Error = 4, Fatal = 5 };
+using LogEventLevel = core::LogEventLevel;
 
 // Log level of the cluster library.
 enum class NativeLogLevel : int32_t { Debug = 0, Info = 1, Warn = 2, Error = 3, Critical = 4 };

@@ -1,20 +1,20 @@
-# Runs the match server once with a bad setting and once without, and checks exit codes and messages.
+# Runs the match server once with a bad setting and once without, and checks exit codes and log lines.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env GAMEPLAY_MAX_ATTEMPTS=300 ${PROGRAM}
-  RESULT_VARIABLE bad_result ERROR_VARIABLE bad_output)
+  RESULT_VARIABLE bad_result OUTPUT_VARIABLE bad_output ERROR_VARIABLE bad_output)
 if(bad_result EQUAL 0)
   message(FATAL_ERROR "started with GAMEPLAY_MAX_ATTEMPTS=300")
 endif()
-if(NOT bad_output MATCHES "GAMEPLAY_MAX_ATTEMPTS=\"300\"")
-  message(FATAL_ERROR "the error does not name the variable: ${bad_output}")
+if(NOT bad_output MATCHES "\"Variable\":\"GAMEPLAY_MAX_ATTEMPTS\"" OR NOT bad_output MATCHES "300")
+  message(FATAL_ERROR "the error does not name the variable and its value: ${bad_output}")
 endif()
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=GAMEPLAY_MAX_ATTEMPTS AWS_S3_SECRET_KEY=do-not-log ${PROGRAM}
-  RESULT_VARIABLE good_result ERROR_VARIABLE good_output)
+  RESULT_VARIABLE good_result OUTPUT_VARIABLE good_output ERROR_VARIABLE good_output)
 if(NOT good_result EQUAL 0)
   message(FATAL_ERROR "did not start with good settings (${good_result}): ${good_output}")
 endif()
-if(good_output MATCHES "do-not-log" OR NOT good_output MATCHES "listenPort=3000")
+if(good_output MATCHES "do-not-log" OR NOT good_output MATCHES "\"listenPort\":\"3000\"")
   message(FATAL_ERROR "unexpected settings log: ${good_output}")
 endif()
