@@ -16,9 +16,7 @@ bool Circle::IsIntersecting(const Shape& other) const {
 
 bool Circle::IsIntersecting(const Box& box) const { return center.Distance(box.Clamp(center)) < radius; }
 
-bool Circle::IsIntersecting(const Circle& other) const {
-  return center.Distance(other.center) < radius + other.radius;
-}
+bool Circle::IsIntersecting(const Circle& other) const { return center.Distance(other.center) < radius + other.radius; }
 
 Vec2 Circle::GetIntersectionResolution(const Shape& other) const {
   switch (other.Kind()) {

@@ -136,8 +136,6 @@ inline constexpr Fixp Fixp::One = Fixp::FromRawData(Fixp::Unit);
 inline constexpr Fixp Fixp::Zero = Fixp::FromRawData(0);
 inline constexpr Fixp Fixp::DeltaUnit = Fixp::FromRawData(1);
 
-constexpr Fixp Fixp::Lerp(Fixp value_a, Fixp value_b, Fixp ratio) {
-  return value_a * (One - ratio) + value_b * ratio;
-}
+constexpr Fixp Fixp::Lerp(Fixp value_a, Fixp value_b, Fixp ratio) { return value_a * (One - ratio) + value_b * ratio; }
 
 }  // namespace lockstep

@@ -70,10 +70,10 @@ TEST(Fixp, Rounding) {
     double expected;
   };
   const Case cases[] = {
-      {-1.5, &Fixp::Floor, -2},      {-1.5, &Fixp::Ceil, -1},         {2.5, &Fixp::Round, 3},
-      {-2.5, &Fixp::Round, -2},      {-2.6, &Fixp::Round, -3},        {-1.5, &Fixp::Truncated, -1},
-      {-1.5, &Fixp::TruncatedUp, -2}, {1.5, &Fixp::Truncated, 1},      {1.5, &Fixp::TruncatedUp, 2},
-      {0, &Fixp::Truncated, 0},      {0, &Fixp::TruncatedUp, 0},      {3, &Fixp::Ceil, 3},
+      {-1.5, &Fixp::Floor, -2},       {-1.5, &Fixp::Ceil, -1},    {2.5, &Fixp::Round, 3},
+      {-2.5, &Fixp::Round, -2},       {-2.6, &Fixp::Round, -3},   {-1.5, &Fixp::Truncated, -1},
+      {-1.5, &Fixp::TruncatedUp, -2}, {1.5, &Fixp::Truncated, 1}, {1.5, &Fixp::TruncatedUp, 2},
+      {0, &Fixp::Truncated, 0},       {0, &Fixp::TruncatedUp, 0}, {3, &Fixp::Ceil, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ((Fixp(c.value).*c.op)(), Fixp(c.expected)) << c.value;

@@ -47,8 +47,8 @@ class CellWalk {
     int64_t p_, q_;
   };
 
-  constexpr CellWalk(int32_t min_p, int32_t min_q, int32_t max_p, int32_t max_q, int32_t skip_min_p,
-                     int32_t skip_min_q, int32_t skip_max_p, int32_t skip_max_q)
+  constexpr CellWalk(int32_t min_p, int32_t min_q, int32_t max_p, int32_t max_q, int32_t skip_min_p, int32_t skip_min_q,
+                     int32_t skip_max_p, int32_t skip_max_q)
       : min_p_(min_p),
         min_q_(min_q),
         max_p_(max_p),

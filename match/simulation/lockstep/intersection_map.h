@@ -370,8 +370,7 @@ class IntersectionMap {
 
    private:
     friend class IntersectionMap;
-    ScanQuery(IntersectionMap* map, const std::vector<Coord>* detector, Vec2 center, uint32_t mask,
-              const void* group)
+    ScanQuery(IntersectionMap* map, const std::vector<Coord>* detector, Vec2 center, uint32_t mask, const void* group)
         : map_(map), detector_(detector), center_(center), mask_(mask), group_(group) {}
     IntersectionMap* map_;
     const std::vector<Coord>* detector_;
@@ -521,8 +520,7 @@ class IntersectionMap {
   }
 
   // The detector is read as the walk advances and must outlive it.
-  ScanQuery EnumerateScan(const std::vector<Coord>& detector, Vec2 center, uint32_t mask,
-                          const void* group = nullptr) {
+  ScanQuery EnumerateScan(const std::vector<Coord>& detector, Vec2 center, uint32_t mask, const void* group = nullptr) {
     return ScanQuery(this, &detector, center, mask, group);
   }
   ScanQuery EnumerateScan(const std::vector<Coord>&& detector, Vec2 center, uint32_t mask,
@@ -531,9 +529,7 @@ class IntersectionMap {
   // Probes at origin, origin + step, ... for Ceil(distance / radius) + 1
   // steps; the last probe can lie up to one radius beyond target. A radius
   // that is not positive hits nothing.
-  RaycastQuery Raycast(Fixp radius, Vec2 origin, Vec2 target) {
-    return RaycastQuery(this, radius, origin, target);
-  }
+  RaycastQuery Raycast(Fixp radius, Vec2 origin, Vec2 target) { return RaycastQuery(this, radius, origin, target); }
 
   MemberQuery EnumerateMemberIntersections() const { return MemberQuery(&candidates_); }
 

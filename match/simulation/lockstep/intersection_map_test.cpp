@@ -105,10 +105,10 @@ TEST(IntersectionMap, OverlapQueryYieldsOnceScanOncePerCell) {
 
   std::vector<Coord> detector;
   map.MountScan(detector, Box(V(0, 0), V(4.5, 4.5)));
-  EXPECT_EQ(detector, (std::vector<Coord>{{-2, -2}, {-2, -1}, {-2, 0}, {-2, 1}, {-2, 2}, {-1, -2}, {-1, -1},
-                                          {-1, 0},  {-1, 1},  {-1, 2}, {0, -2},  {0, -1},  {0, 0},  {0, 1},
-                                          {0, 2},   {1, -2},  {1, -1}, {1, 0},   {1, 1},   {1, 2},  {2, -2},
-                                          {2, -1},  {2, 0},   {2, 1},  {2, 2}}));
+  EXPECT_EQ(detector,
+            (std::vector<Coord>{{-2, -2}, {-2, -1}, {-2, 0}, {-2, 1}, {-2, 2}, {-1, -2}, {-1, -1}, {-1, 0}, {-1, 1},
+                                {-1, 2},  {0, -2},  {0, -1}, {0, 0},  {0, 1},  {0, 2},   {1, -2},  {1, -1}, {1, 0},
+                                {1, 1},   {1, 2},   {2, -2}, {2, -1}, {2, 0},  {2, 1},   {2, 2}}));
   std::vector<Coord> square;
   map.MountScan(square, Box(V(0, 0), V(2.5, 2.5)));
   EXPECT_EQ(square, (std::vector<Coord>{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}));
@@ -214,7 +214,7 @@ TEST(IntersectionMap, RegistrationsFromBeforeClearFailOnceThenRecover) {
   map.Clear();
   EXPECT_EQ(map.IntersectorsIn(0), nullptr);
   EXPECT_EQ(stale.Cells(), Grid(0, 0, 0, 0));  // not told
-  stale.Reattach();                             // same cells: nothing
+  stale.Reattach();                            // same cells: nothing
   shape.center = V(2.5, 0.5);
   EXPECT_THROW(stale.Reattach(), std::out_of_range);
   EXPECT_EQ(stale.Cells(), Grid::Empty);
@@ -314,8 +314,12 @@ class IntersectionMapModel : public ::testing::Test {
     }
   }
 
-  Vec2 RandomPoint() { return Vec2(Fixp::FromRawData(random_() % (20 << 20)), Fixp::FromRawData(random_() % (20 << 20))); }
-  Vec2 RandomSize() { return Vec2(Fixp::FromRawData(1 + random_() % (3 << 20)), Fixp::FromRawData(1 + random_() % (3 << 20))); }
+  Vec2 RandomPoint() {
+    return Vec2(Fixp::FromRawData(random_() % (20 << 20)), Fixp::FromRawData(random_() % (20 << 20)));
+  }
+  Vec2 RandomSize() {
+    return Vec2(Fixp::FromRawData(1 + random_() % (3 << 20)), Fixp::FromRawData(1 + random_() % (3 << 20)));
+  }
 
   void Step() {
     const int i = static_cast<int>(random_() % kElements);

@@ -16,8 +16,8 @@ TEST(Vec2, MagnitudeIsTheMaxPlusMinSquaredApproximation) {
     int64_t raw;
   };
   const Case cases[] = {
-      {V(3, 4), 5203204}, {V(4, 3), 5203204},   {V(-3, 4), 5203204}, {V(1, 1), 1496976},
-      {V(1, 0), 1048576}, {V(0, -1), 1048576},  {V(0, 0), 0},
+      {V(3, 4), 5203204}, {V(4, 3), 5203204},  {V(-3, 4), 5203204}, {V(1, 1), 1496976},
+      {V(1, 0), 1048576}, {V(0, -1), 1048576}, {V(0, 0), 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Vec2::Magnitude(c.v.x, c.v.y).RawData(), c.raw) << c.v.ToString();

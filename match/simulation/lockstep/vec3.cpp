@@ -2,8 +2,6 @@
 
 namespace lockstep {
 
-std::string Vec3::ToString() const {
-  return "Vec3 (" + x.ToString() + ", " + y.ToString() + ", " + z.ToString() + ")";
-}
+std::string Vec3::ToString() const { return "Vec3 (" + x.ToString() + ", " + y.ToString() + ", " + z.ToString() + ")"; }
 
 }  // namespace lockstep
