@@ -34,33 +34,29 @@ std::vector<Fixp> Operands(int count) {
   return values;
 }
 
-void BM_FixpMultiply(benchmark::State& state) {
+// Applies op to successive pairs of 1,024 operands drawn from (-1000, 1000).
+template <class Op>
+void RunOnOperands(benchmark::State& state, Op op) {
   const std::vector<Fixp> values = Operands(1024);
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(values[i & 1023] * values[(i + 1) & 1023]);
+    benchmark::DoNotOptimize(op(values[i & 1023], values[(i + 1) & 1023]));
     ++i;
   }
+}
+
+void BM_FixpMultiply(benchmark::State& state) {
+  RunOnOperands(state, [](Fixp a, Fixp b) { return a * b; });
 }
 BENCHMARK(BM_FixpMultiply);
 
 void BM_FixpDivide(benchmark::State& state) {
-  const std::vector<Fixp> values = Operands(1024);
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(values[i & 1023] / values[(i + 1) & 1023]);
-    ++i;
-  }
+  RunOnOperands(state, [](Fixp a, Fixp b) { return a / b; });
 }
 BENCHMARK(BM_FixpDivide);
 
 void BM_Vec2Magnitude(benchmark::State& state) {
-  const std::vector<Fixp> values = Operands(1024);
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Vec2::Magnitude(values[i & 1023], values[(i + 1) & 1023]));
-    ++i;
-  }
+  RunOnOperands(state, [](Fixp a, Fixp b) { return Vec2::Magnitude(a, b); });
 }
 BENCHMARK(BM_Vec2Magnitude);
 
