@@ -1,0 +1,62 @@
+#include "match/simulation/netcode/transmission.h"
+
+#include <gtest/gtest.h>
+
+#include "match/simulation/netcode/test_fakes.h"
+
+namespace netcode {
+namespace {
+
+using testing::ByteNetworkReader;
+using testing::ByteNetworkWriter;
+using testing::Hex;
+
+std::vector<uint8_t> Body(const IMessageBase& message) {
+  ByteNetworkWriter writer;
+  message.Serialize(writer);
+  return writer.bytes;
+}
+
+TEST(Transmission, EnvelopesWriteTheirFieldsInOrderWithTheTransportsWidths) {
+  EXPECT_EQ(Body(RequestTransmission(1, true, false, Hex("030101"))), Hex("01 01 00 03000000 030101"));
+  EXPECT_EQ(Body(MatchTransmission(1, Hex("030101"), 47)), Hex("01 03000000 030101 2F00"));
+  EXPECT_EQ(Body(MatchTransmission(0, {}, -2)), Hex("00 00000000 FEFF"));
+  EXPECT_EQ(Body(MatchTick(7)), Hex("07000000"));
+}
+
+TEST(Transmission, EnvelopesReadBackWhatTheyWrote) {
+  const std::vector<uint8_t> request = Hex("01 01 01 02000000 0806");
+  RequestTransmission r;
+  ByteNetworkReader requestReader(request);
+  ASSERT_TRUE(r.Deserialize(requestReader));
+  EXPECT_EQ(r.id, 1);
+  EXPECT_TRUE(r.reliable);
+  EXPECT_TRUE(r.echo);
+  EXPECT_EQ(r.data, Hex("0806"));
+
+  const std::vector<uint8_t> match = Hex("01 01000000 06 2F00");
+  MatchTransmission m;
+  ByteNetworkReader matchReader(match);
+  ASSERT_TRUE(m.Deserialize(matchReader));
+  EXPECT_EQ(m.id, 1);
+  EXPECT_EQ(m.data, Hex("06"));
+  EXPECT_EQ(m.latency, 47);
+}
+
+TEST(Transmission, ABodyCutShortOrWithAnOversizedCountIsRefused) {
+  for (const char* hex : {"", "01", "01 01 00", "01 01 00 05000000 0102", "01 01 00 FFFFFFFF"}) {
+    const std::vector<uint8_t> body = Hex(hex);
+    ByteNetworkReader reader(body);
+    RequestTransmission request;
+    EXPECT_FALSE(request.Deserialize(reader)) << hex;
+  }
+  for (const char* hex : {"01 01000000 06", "01 02000000 06 2F00"}) {
+    const std::vector<uint8_t> body = Hex(hex);
+    ByteNetworkReader reader(body);
+    MatchTransmission transmission;
+    EXPECT_FALSE(transmission.Deserialize(reader)) << hex;
+  }
+}
+
+}  // namespace
+}  // namespace netcode
