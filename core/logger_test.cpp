@@ -97,6 +97,14 @@ TEST_F(LoggerTest, ExceptionTextIsEscapedUnderAtX) {
                                    R"("@x":"std::runtime_error: bad\nthing \"quoted\"","step":"load"})"));
 }
 
+TEST_F(LoggerTest, StringsAreEscapedAndInvalidUtf8IsReplaced) {
+  Logger::LogWarning("{text}", std::string("tab\t\x01 \xC3\xA9 \xFF"
+                                           " end"));
+  EXPECT_THAT(Lines(), ElementsAre(std::string("{") + kTime + R"(,"msg":"{text}","level":"Warning",)" +
+                                   "\"text\":\"tab\\t\\u0001 \xC3\xA9 \xEF\xBF\xBD"
+                                   " end\"}"));
+}
+
 TEST_F(LoggerTest, PropertyNamesStartingWithAtGetASecondAt) {
   const auto fields = std::make_shared<FieldEnricher>(
       FieldEnricher().WithField("@x", 1).WithField("a@b", 2).WithField("", 3).WithField("@@r", 4));

@@ -1,3 +1,20 @@
 // The game client: builds the composition root and runs the frame loop.
 
-int main() { return 0; }
+#include "core/defines.h"
+#include "core/logger.h"
+
+int main() {
+  using core::Defines;
+  auto level_switch = core::LoggerFactory::CreateLoggingLevelSwitch(Defines::logEventLevel);
+  core::Logger::SetLoggingLevelSwitch(level_switch);
+  core::Logger::Install(core::LoggerFactory::CreateLogger(level_switch));
+
+  // Warning, so that the build's identity shows at the production log level.
+  const auto& environment = Defines::Environment();
+  core::Logger::LogWarning("Client {gameplayVersion} (replay {replayVersion}) for {platform}, log level {logLevel}",
+                           Defines::gameplayVersion, Defines::replayVersion, Defines::platform,
+                           core::LevelName(Defines::logEventLevel));
+  core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
+                           environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
+  return 0;
+}
