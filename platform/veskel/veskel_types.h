@@ -25,6 +25,8 @@ enum class VeskelNetWorkState : int32_t {
   Kicked = 7,
 };
 
+// What State() reads. VeskelClient closes at once, so it reads Inited, Connecting or Connected;
+// Disconnecting and Unknown are kept for other implementations and callers that test for them.
 enum class VeskelClientState : int32_t {
   Inited = 0,
   Connecting = 1,
