@@ -41,6 +41,16 @@ void Input::EndTouch(int finger_id) { pending_touches_.push_back({finger_id, {},
 void Input::CancelTouch(int finger_id) { pending_touches_.push_back({finger_id, {}, PendingTouch::Kind::kCancel}); }
 
 void Input::BeginFrame(float unscaled_delta) {
+  // Last frame's transitions end here, so they stay readable between frames.
+  down_.fill(false);
+  up_.fill(false);
+  mouse_down_.fill(false);
+  mouse_up_.fill(false);
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::kEnded || t.phase == TouchPhase::kCanceled; });
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::kStationary;
+    t.delta_position = {};
+  }
   for (const PendingKey& k : std::exchange(pending_keys_, {})) {
     bool* held;
     bool* down;
@@ -85,18 +95,6 @@ void Input::BeginFrame(float unscaled_delta) {
         if (it != touches_.end()) it->phase = TouchPhase::kCanceled;
         break;
     }
-  }
-}
-
-void Input::EndFrame() {
-  down_.fill(false);
-  up_.fill(false);
-  mouse_down_.fill(false);
-  mouse_up_.fill(false);
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::kEnded || t.phase == TouchPhase::kCanceled; });
-  for (Touch& t : touches_) {
-    t.phase = TouchPhase::kStationary;
-    t.delta_position = {};
   }
 }
 

@@ -3,8 +3,9 @@
 // Input is one world's keyboard, mouse and touch state as the frame loop
 // sees it. Programs and tests inject events between frames (PressKey,
 // BeginTouch, ...); they take effect at the start of the next RunFrame, and
-// "this frame" states (key down and up, touch phases Began and Ended) last
-// for exactly that frame. Frame-loop only.
+// the states of one frame (key down and up, touch phases Began and Ended)
+// last until the next frame starts, so they can be read after RunFrame too.
+// Frame-loop only.
 
 #include <array>
 #include <cstdint>
@@ -72,7 +73,6 @@ class Input {
 
   // Called by World::RunFrame.
   void BeginFrame(float unscaled_delta);
-  void EndFrame();
 
  private:
   static constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::kCount);

@@ -131,7 +131,6 @@ void World::RunFrame(float dt) {
     }
   }
 
-  input_.EndFrame();
   Compact();
   in_frame_ = false;
 }
