@@ -1,0 +1,48 @@
+#include "match/networking/networking_config.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace networking {
+namespace {
+
+// Sets `field` to the integer under `key`, cut to the field's width; absent keys change nothing.
+template <typename U>
+void Override(const nlohmann::ordered_json& overrides, const char* key, U& field) {
+  const auto member = overrides.find(key);
+  if (member == overrides.end()) return;
+  if (!member->is_number_integer()) throw std::invalid_argument(std::string("protocolConfig.") + key + " is not an integer");
+  const uint64_t bits = member->is_number_unsigned() ? member->get<uint64_t>()
+                                                     : static_cast<uint64_t>(member->get<int64_t>());
+  field = static_cast<U>(bits);
+}
+
+}  // namespace
+
+NetworkingConfig::NetworkingConfig(const TransportDefines& defines, const nlohmann::ordered_json* overrides) {
+  legacy_.Channels = {LegacyNetChannel::ReliableSequenced, LegacyNetChannel::Unreliable};
+  legacy_.PingTimeoutMs = defines.pingTimeout;
+  legacy_.ResendTimeoutMs = defines.resendTimeout;
+  legacy_.AckDelayMs = defines.ackDelay;
+  legacy_.AllCostTimeoutMs = defines.allCostTimeout;
+  legacy_.MaxConnectionAttempt = defines.maxConnectionAttempt;
+  legacy_.MaxCombinedReliableMessageSize = defines.maxCombinedReliableMessageSize;
+  legacy_.MaxSentMessageQueueSize = defines.maxSentMessageQueueSize;
+  legacy_.MinUpdateTimeoutMs = defines.minUpdateTimeout;
+  legacy_.DisconnectTimeoutMs = defines.disconnectTimeout;
+  legacy_.SendDelayMs = defines.sendDelay;
+
+  if (overrides == nullptr || overrides->is_null()) return;
+  if (!overrides->is_object()) throw std::invalid_argument("protocolConfig is not an object");
+  Override(*overrides, "pingTimeout", legacy_.PingTimeoutMs);
+  Override(*overrides, "resendTimeout", legacy_.ResendTimeoutMs);
+  Override(*overrides, "ackDelay", legacy_.AckDelayMs);
+  Override(*overrides, "allCostTimeout", legacy_.AllCostTimeoutMs);
+  Override(*overrides, "maxConnectionAttempt", legacy_.MaxConnectionAttempt);
+  Override(*overrides, "maxCombinedReliableMessageSize", legacy_.MaxCombinedReliableMessageSize);
+  Override(*overrides, "maxSentMessageQueueSize", legacy_.MaxSentMessageQueueSize);
+  Override(*overrides, "minUpdateTimeout", legacy_.MinUpdateTimeoutMs);
+  Override(*overrides, "disconnectTimeout", legacy_.DisconnectTimeoutMs);
+}
+
+}  // namespace networking

@@ -1,0 +1,57 @@
+#pragma once
+
+// IServer is the transport server of one match-server process, or the
+// in-process server: it listens, tracks connections in its pool and delivers
+// received messages to its handlers, one per id. Everything it reports it
+// reports from inside Update (the owner calls it on every main-loop update),
+// never from another thread and never inside the other calls.
+
+#include <cstdint>
+#include <functional>
+
+#include "match/networking/message_handlers.h"
+#include "match/networking/network_connection_pool.h"
+#include "match/networking/networking_config.h"
+
+namespace networking {
+
+using OnConnectedDelegate = std::function<void(INetworkConnection& conn)>;
+using OnConnectErrorDelegate = std::function<void(int32_t connectionId, uint8_t error)>;
+using OnDisconnectedDelegate = std::function<void(INetworkConnection& conn)>;
+using OnDisconnectErrorDelegate = std::function<void(INetworkConnection& conn, uint8_t error)>;
+using OnDataErrorDelegate = std::function<void(INetworkConnection& conn, uint8_t error)>;
+
+class IServer {
+ public:
+  virtual ~IServer() = default;
+
+  virtual const OnConnectedDelegate& OnConnectedHandler() const = 0;
+  virtual void SetOnConnectedHandler(OnConnectedDelegate handler) = 0;
+  virtual const OnConnectErrorDelegate& OnConnectErrorHandler() const = 0;
+  virtual void SetOnConnectErrorHandler(OnConnectErrorDelegate handler) = 0;
+  virtual const OnDisconnectedDelegate& OnDisconnectedHandler() const = 0;
+  virtual void SetOnDisconnectedHandler(OnDisconnectedDelegate handler) = 0;
+  virtual const OnDisconnectErrorDelegate& OnDisconnectErrorHandler() const = 0;
+  virtual void SetOnDisconnectErrorHandler(OnDisconnectErrorDelegate handler) = 0;
+  // Called for a packet that could not be received.
+  virtual const OnDataErrorDelegate& OnDataErrorHandler() const = 0;
+  virtual void SetOnDataErrorHandler(OnDataErrorDelegate handler) = 0;
+
+  virtual INetworkConnectionPool& ConnectionPool() = 0;
+  virtual const ServerHandlerTable& handlers() const = 0;
+
+  virtual void Initialize() = 0;
+  // Takes the transport settings. False when the transport refuses them.
+  virtual bool Configure(const NetworkingConfig& config) = 0;
+  // True: listening on `port`. False: the port cannot be opened.
+  virtual bool Listen(int32_t port) = 0;
+  virtual void Stop() = 0;
+  // Delivers what has arrived since the last call.
+  virtual void Update() = 0;
+  virtual void DisconnectAllConnections() = 0;
+  virtual void UnregisterHandler(int16_t msgType) = 0;
+  // One handler per id; registering an id again replaces its handler.
+  virtual void RegisterHandler(int16_t msgType, GameNetworkMessageDelegate handler) = 0;
+};
+
+}  // namespace networking

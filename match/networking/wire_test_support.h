@@ -1,0 +1,144 @@
+#pragma once
+
+// Test helpers: encode and decode a body on each of the three encodings, and
+// one filled sample of every body of the catalogue.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "match/networking/gameplay_messages.h"
+#include "match/networking/match_ended_message.h"
+#include "match/networking/netcode_bridge.h"
+#include "match/networking/network_reader_wrappers.h"
+#include "match/networking/network_writer_wrappers.h"
+#include "match/simulation/netcode/transmission.h"
+
+namespace networking::testing {
+
+enum class Encoding { UdpLibrary, MultiplayerPackage, LegacyNet };
+inline constexpr Encoding kEncodings[] = {Encoding::UdpLibrary, Encoding::MultiplayerPackage, Encoding::LegacyNet};
+
+inline std::string Name(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::UdpLibrary: return "UdpLibrary";
+    case Encoding::MultiplayerPackage: return "MultiplayerPackage";
+    case Encoding::LegacyNet: return "LegacyNet";
+  }
+  return "?";
+}
+
+inline std::unique_ptr<ByteNetworkWriter> MakeWriter(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::UdpLibrary: return std::make_unique<UdpLibraryNetworkWriterWrapper>();
+    case Encoding::MultiplayerPackage: return std::make_unique<MultiplayerPackageNetworkWriterWrapper>();
+    case Encoding::LegacyNet: return std::make_unique<LegacyNetNetworkWriterWrapper>();
+  }
+  return nullptr;
+}
+
+inline std::unique_ptr<ByteNetworkReader> MakeReader(Encoding encoding, std::span<const uint8_t> bytes) {
+  switch (encoding) {
+    case Encoding::UdpLibrary: return std::make_unique<UdpLibraryNetworkReaderWrapper>(bytes);
+    case Encoding::MultiplayerPackage: return std::make_unique<MultiplayerPackageNetworkReaderWrapper>(bytes);
+    case Encoding::LegacyNet: return std::make_unique<LegacyNetNetworkReaderWrapper>(bytes);
+  }
+  return nullptr;
+}
+
+inline std::vector<uint8_t> Encode(Encoding encoding, const IMessageBase& body) {
+  auto writer = MakeWriter(encoding);
+  body.Serialize(*writer);
+  return writer->ToArray();
+}
+
+// Reads a T from `bytes`, throwing FormatError when malformed; `left` gets the unread byte count.
+template <typename T>
+T Decode(Encoding encoding, std::span<const uint8_t> bytes, size_t* left = nullptr) {
+  auto reader = MakeReader(encoding, bytes);
+  T body = ReadMessage<T>(*reader);
+  if (left != nullptr) *left = reader->Remaining();
+  return body;
+}
+
+// One field of an expected layout, encoded the way FORMAT.md gives it.
+struct F {
+  enum Kind { Str, I16, I32, I64, Bool, Byte, Blob } kind;
+  int64_t number = 0;
+  std::string text;
+
+  static F S(std::string s) { return {Str, 0, std::move(s)}; }
+  static F H(int64_t v) { return {I16, v, {}}; }
+  static F I(int64_t v) { return {I32, v, {}}; }
+  static F L(int64_t v) { return {I64, v, {}}; }
+  static F B(bool v) { return {Bool, v, {}}; }
+  static F U8(int64_t v) { return {Byte, v, {}}; }
+  static F Data(std::string bytes) { return {Blob, 0, std::move(bytes)}; }
+};
+
+inline void PutLittleEndian(std::vector<uint8_t>& out, uint64_t value, int width) {
+  for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+inline std::vector<uint8_t> Expected(Encoding e, const std::vector<F>& fields) {
+  std::vector<uint8_t> out;
+  for (const F& f : fields) {
+    switch (f.kind) {
+      case F::I16: PutLittleEndian(out, static_cast<uint64_t>(f.number), 2); break;
+      case F::I32: PutLittleEndian(out, static_cast<uint64_t>(f.number), 4); break;
+      case F::I64: PutLittleEndian(out, static_cast<uint64_t>(f.number), 8); break;
+      case F::Bool:
+      case F::Byte: out.push_back(static_cast<uint8_t>(f.number)); break;
+      case F::Str:
+      case F::Blob: {
+        const size_t n = f.text.size();
+        if (e == Encoding::UdpLibrary) PutLittleEndian(out, n, 4);
+        if (e == Encoding::MultiplayerPackage) PutLittleEndian(out, n + 1, f.kind == F::Str ? 2 : 4);
+        if (e == Encoding::LegacyNet) PutLittleEndian(out, n, 2);
+        out.insert(out.end(), f.text.begin(), f.text.end());
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// Samples.
+inline JoinMatchMessage SampleJoinMatch() {
+  JoinMatchMessage m;
+  m.AccessToken = "tok";
+  m.ConsumableSuggestionEnabled = true;
+  m.MatchId = "m1";
+  return m;
+}
+
+inline EndMatchPlayerResult SampleResult(std::string id, bool with_offers) {
+  EndMatchPlayerResult r;
+  r.Id = std::move(id);
+  r.PlayerName = "Ann";
+  r.TrophiesDelta = 30;
+  r.SoftCurrencyDelta = 100;
+  r.HardCurrencyDelta = 2;
+  r.Trophies = 1030;
+  r.SoftCurrency = 5000000000LL;
+  r.HardCurrency = 70;
+  r.ConsumedItems = {{"potion", 3}};
+  r.Score = 7;
+  r.PlayerId = 1;
+  r.TourId = "t2";
+  r.Prize = EndMatchPrize(1, "silver", "t2");
+  if (with_offers) {
+    r.Offer = MatchEndOfferMessage("o1", "Offer", "sku.o1", "gold", "double", 10, 20, 30, 40, "t2");
+    r.ArenaOffer = MatchEndArenaOfferMessage(
+        MatchEndOfferMessage("a1", "Arena", "sku.a1", "epic", "arena", 1, 2, 3, 4, "t3"), 5, "2024-05-01");
+  }
+  r.Forfeited = false;
+  r.TourInfo.Set("t2", networking::TourInfo{1030, false});
+  r.TourInfo.Set("t1", networking::TourInfo{400, true});
+  r.Mu = 25;
+  r.Sigma = 8;
+  return r;
+}
+
+}  // namespace networking::testing
