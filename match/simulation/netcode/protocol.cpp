@@ -4,6 +4,12 @@
 
 namespace netcode {
 
+namespace {
+// State-sync messages are a few dozen bytes (the largest sent every step is
+// 102): one allocation covers them.
+constexpr size_t kFoldReserveBytes = 128;
+}  // namespace
+
 Protocol::Protocol(std::string name, std::vector<Type> types) : name_(std::move(name)), types_(std::move(types)) {
   assert(types_.size() <= format::kMaxProtocolTypes);
   SchemeSignature signature(name_);
@@ -24,6 +30,7 @@ std::optional<uint8_t> Protocol::IndexOf(const IHasScheme& message) const {
 
 std::optional<std::vector<uint8_t>> Protocol::Fold(const IHasScheme& message, ILog& log) const {
   std::vector<uint8_t> bytes;
+  bytes.reserve(kFoldReserveBytes);
   if (!FoldInto(message, bytes, log)) return std::nullopt;
   return bytes;
 }

@@ -1,13 +1,30 @@
 #include "match/simulation/netcode/utils.h"
 
-#include <cstdio>
+#include <string>
+
+#include "core/logger.h"
 
 namespace netcode {
 
-void StderrLog::Write(LogLevel level, std::string_view text) {
-  static constexpr const char* kLevelNames[] = {"info", "warning", "error"};
-  std::fprintf(stderr, "[netcode] %s: %.*s\n", kLevelNames[static_cast<int>(level)], static_cast<int>(text.size()),
-               text.data());
+void CoreLog::Write(LogLevel level, std::string_view text) {
+  // Braces doubled: the text is literal, never a template with holes.
+  std::string literal;
+  literal.reserve(text.size());
+  for (char c : text) {
+    literal += c;
+    if (c == '{' || c == '}') literal += c;
+  }
+  switch (level) {
+    case LogLevel::kInfo:
+      core::Logger::LogInfo(literal);
+      break;
+    case LogLevel::kWarning:
+      core::Logger::LogWarning(literal);
+      break;
+    case LogLevel::kError:
+      core::Logger::LogError(literal);
+      break;
+  }
 }
 
 }  // namespace netcode

@@ -3,7 +3,8 @@
 // The netcode library's log sink and its two helpers. The library never picks a
 // log destination itself: every caller that can log takes an ILog, so two
 // clients and a relay in one test process keep their lines apart. NullLog drops
-// everything; StderrLog writes one line per call. Frame-loop only.
+// everything; CoreLog writes each text as one event of the core logger, word
+// for word. Frame-loop only.
 
 #include <string_view>
 
@@ -22,7 +23,7 @@ class NullLog final : public ILog {
   void Write(LogLevel, std::string_view) override {}
 };
 
-class StderrLog final : public ILog {
+class CoreLog final : public ILog {
  public:
   void Write(LogLevel level, std::string_view text) override;
 };
