@@ -45,7 +45,7 @@ BENCHMARK(BM_ParseCatalogue500x10)->Unit(benchmark::kMillisecond);
 void BM_AggregateDeck(benchmark::State& state) {
   auto catalogue = std::make_shared<gameplay_data::ItemConfigCollection>();
   catalogue->UpdateConfig(Catalogue(500, 10));
-  const gameplay_data::PhysicsAggregator aggregator(catalogue);
+  const gameplay_data::PhysicsAggregator aggregator(*catalogue);
   std::vector<gameplay_data::ServerItem> deck;
   for (int type = 0; type < 8; ++type) deck.push_back({"item-" + std::to_string(type), 3});
   for (auto _ : state) {

@@ -17,18 +17,18 @@ void Add(StrokeAttributes& stroke, float power, float accuracy) {
 PhysicsAttributes PhysicsAggregator::AggregateItems(std::span<const ServerItem> items) const {
   PhysicsAttributes attributes;
   for (const ServerItem& item : items) {
-    const ItemConfigPtr config = catalogue_->GetItemConfig(item.Id);
+    const ItemConfigPtr config = catalogue_.GetItemConfig(item.Id);
     if (config->IsCharacter()) {
       SetBasicItem(attributes, config->GetPhysics(item.Level), config->GetConstantPhysics());
       break;
     }
   }
   for (const ServerItem& item : items) {
-    const ItemConfigPtr config = catalogue_->GetItemConfig(item.Id);
+    const ItemConfigPtr config = catalogue_.GetItemConfig(item.Id);
     if (config->IsEquipment()) CombineItemAbsolute(attributes, config->GetPhysics(item.Level));
   }
   for (const ServerItem& item : items) {
-    const ItemConfigPtr config = catalogue_->GetItemConfig(item.Id);
+    const ItemConfigPtr config = catalogue_.GetItemConfig(item.Id);
     if (config->IsString()) CombineString(attributes, config->GetPhysics(item.Level));
   }
   return attributes;
@@ -37,7 +37,7 @@ PhysicsAttributes PhysicsAggregator::AggregateItems(std::span<const ServerItem> 
 DeckDependentAttributes PhysicsAggregator::GetDeckDependentAttributes(std::span<const ServerItem> items) const {
   DeckDependentAttributes d;
   for (const ServerItem& item : items) {
-    const ItemConfigPtr config = catalogue_->GetItemConfig(item.Id);
+    const ItemConfigPtr config = catalogue_.GetItemConfig(item.Id);
     if (!config->IsCharacter()) continue;
     const ConstantPhysicsItemInfo& c = config->GetConstantPhysics();
     d.UnableToSwing = c.UnableToSwingQuotaK + c.ResponseTimeK;
@@ -59,7 +59,7 @@ DeckDependentAttributes PhysicsAggregator::GetDeckDependentAttributes(std::span<
 StringSkillsAttributes PhysicsAggregator::GetStringSkillsAttributes(float /*deck_final_character_speed*/,
                                                                     std::span<const ServerItem> items) const {
   for (const ServerItem& item : items) {
-    const ItemConfigPtr config = catalogue_->GetItemConfig(item.Id);
+    const ItemConfigPtr config = catalogue_.GetItemConfig(item.Id);
     if (config->IsString()) return config->SkillAttributes().Clone();
   }
   return {};

@@ -17,8 +17,8 @@ namespace gameplay_data {
 
 class PhysicsAggregator {
  public:
-  explicit PhysicsAggregator(std::shared_ptr<const IItemConfigCollection> catalogue)
-      : catalogue_(std::move(catalogue)) {}
+  // The catalogue must outlive the aggregator.
+  explicit PhysicsAggregator(const IItemConfigCollection& catalogue) : catalogue_(catalogue) {}
 
   // Each throws std::out_of_range (after the catalogue's log) for an id the
   // catalogue lacks or a level without physics; no partial record.
@@ -38,7 +38,7 @@ class PhysicsAggregator {
   static void CombineItemAbsolute(PhysicsAttributes& a, const PhysicsItemInfo& p);
   static void CombineString(PhysicsAttributes& a, const PhysicsItemInfo& p);
 
-  std::shared_ptr<const IItemConfigCollection> catalogue_;
+  const IItemConfigCollection& catalogue_;
 };
 
 }  // namespace gameplay_data

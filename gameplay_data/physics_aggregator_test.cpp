@@ -11,7 +11,7 @@ namespace {
 
 class AggregatorTest : public ::testing::Test {
  protected:
-  AggregatorTest() : catalogue_(std::make_shared<ItemConfigCollection>()), aggregator_(catalogue_) {
+  AggregatorTest() : catalogue_(std::make_shared<ItemConfigCollection>()), aggregator_(*catalogue_) {
     catalogue_->UpdateConfig(testing::ItemsFile());
   }
   std::shared_ptr<ItemConfigCollection> catalogue_;
