@@ -255,6 +255,17 @@ TEST(SchemeNested, NestedMessagesAreInlineWithoutIndexOrLength) {
   EXPECT_EQ(read.list[0].a, 1.0f);
 }
 
+TEST(SchemeNested, AnArrayCountIsBoundedByTheElementsSmallestSizeBeforeAllocating) {
+  // 1,000 nested elements need at least 17,000 bytes; three are left.
+  const std::vector<uint8_t> bytes = Hex("09  00 00000000 00000000 00000000 00000000  E8 07  01 02 03");
+  Outer read;
+  read.list.resize(2);
+  SchemeReader reader(bytes);
+  reader.Field(read);
+  EXPECT_EQ(reader.Error(), SchemeError::kEndOfData);
+  EXPECT_EQ(read.list.size(), 2u);
+}
+
 TEST(SchemeSignature, AppendsOneCodePerFieldAfterTheName) {
   Sample sample;
   SchemeSignature signature("Name");
