@@ -1,30 +1,21 @@
 #pragma once
 
-// Value types of the tuning store: the small float vectors it stores and the
-// enumerations it keeps by their numeric value. The numeric values are part
+// Value types of the tuning store: the engine's float vectors it stores and
+// the enumerations it keeps by their numeric value. The numeric values are part
 // of the stored format: do not renumber.
 
 #include <cstdint>
 #include <string>
 #include <type_traits>
 
+#include "platform/engine/vector.h"
+
 namespace tuning {
 
-// Stored as key + "_x" and key + "_y". Kept here until the engine's math types
-// are available; plain aggregates convert trivially.
-struct Vector2 {
-  float x = 0.0f;
-  float y = 0.0f;
-  friend bool operator==(const Vector2&, const Vector2&) = default;
-};
-
-// Stored as key + "_x", key + "_y" and key + "_z".
-struct Vector3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-  friend bool operator==(const Vector3&, const Vector3&) = default;
-};
+// The engine's vectors. A Vector2 is stored as key + "_x" and key + "_y", a
+// Vector3 also as key + "_z".
+using Vector2 = engine::Vector2;
+using Vector3 = engine::Vector3;
 
 enum class NewInputPresets : int32_t { ModeA = 0, ModeB = 1, ModeC = 2, ModeD = 3 };
 
