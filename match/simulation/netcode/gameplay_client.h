@@ -3,22 +3,21 @@
 // The least of the gameplay networking layer and of the match descriptor that
 // the match client needs: the transport client (IClient), the gameplay client
 // of one match (IGameplayClient), the left-match notice, and the two players'
-// profiles as plain values. The networking and gameplay-data libraries are
-// adapted to these where the match is put together. Frame-loop only.
+// profiles as plain values. The networking library is adapted to these where
+// the match is put together. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "core/event.h"
+#include "gameplay_data/player_profiles.h"
 #include "match/simulation/netcode/network_message.h"
 
 namespace netcode {
 
-enum class Team : uint8_t { None = 0, A = 1, B = 2 };
-
-// A for B, B for any other value.
-inline Team GetOpposingTeam(Team team) { return team == Team::B ? Team::A : Team::B; }
+using gameplay_data::GetOpposingTeam;
+using gameplay_data::Team;
 
 // What the match client reads of a player's profile.
 struct MatchProfile {

@@ -18,16 +18,12 @@
 #include "match/simulation/netcode/protocol.h"
 #include "match/simulation/netcode/scheme.h"
 #include "match/simulation/netcode/utils.h"
+#include "platform/engine/vector.h"
 
 namespace netcode {
 
-// A 3-component float vector: x, y, z on the wire (12 bytes).
-struct Vector3 {
-  float x = 0;
-  float y = 0;
-  float z = 0;
-  bool operator==(const Vector3&) const = default;
-};
+// On the wire as its x, y, z floats (12 bytes): see SerializeVector.
+using Vector3 = engine::Vector3;
 
 class ISyncTarget;
 
