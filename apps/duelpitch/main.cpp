@@ -2,6 +2,7 @@
 
 #include "core/defines.h"
 #include "core/logger.h"
+#include "core/runtime_configuration.h"
 
 int main() {
   using core::Defines;
@@ -16,5 +17,10 @@ int main() {
                            core::LevelName(Defines::logEventLevel));
   core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
+
+  // Verbose: the whole record is long and only a developer wants it.
+  core::ReleaseRuntimeConfiguration runtime_configuration;
+  core::Logger::LogVerbose("Remote configuration defaults {remoteConfig}",
+                           runtime_configuration.RemoteConfig()->ValuesToJson());
   return 0;
 }
