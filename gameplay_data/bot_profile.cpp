@@ -218,15 +218,15 @@ BotProfile::BotProfile(std::string bot_id, std::shared_ptr<BotReceiveServeConfig
       stroke_(std::move(stroke)),
       emoji_(std::move(emoji)) {}
 
-BotProfile BotProfileFromSpec(std::string bot_id, const Json& spec) {
+BotProfile BotProfileFromSpec(std::string bot_id, const Json& bot_spec) {
   auto receive = std::make_shared<BotReceiveServeConfig>();
-  receive->ParseJson(Member(spec, "receiveServeDecision"));
+  receive->ParseJson(Member(bot_spec, "receiveServeDecision"));
   auto movement = std::make_shared<BotMovementConfig>();
-  movement->ParseJson(Member(spec, "movementDecision"));
+  movement->ParseJson(Member(bot_spec, "movementDecision"));
   auto stroke = std::make_shared<BotStrokeConfig>();
-  stroke->ParseJson(Member(spec, "strokeDecision"));
+  stroke->ParseJson(Member(bot_spec, "strokeDecision"));
   auto emoji = std::make_shared<BotEmojiConfig>();
-  emoji->ParseJson(Member(spec, "emojiDecision"));
+  emoji->ParseJson(Member(bot_spec, "emojiDecision"));
   return BotProfile(std::move(bot_id), std::move(receive), std::move(movement), std::move(stroke), std::move(emoji));
 }
 
@@ -241,7 +241,7 @@ void BotsConfig::UpdateConfig(const Json& data) {
   if (bots == nullptr || !bots->is_object()) {
     throw core::JsonInvalidCastError("Bots config content has no object \"botsPerSkill\"");
   }
-  for (const auto& [skill, spec] : bots->items()) specs_[skill] = spec.is_object() ? spec : Json();
+  for (const auto& [skill, bot_spec] : bots->items()) specs_[skill] = bot_spec.is_object() ? bot_spec : Json();
 }
 
 const Json& BotsConfig::GetBotSpec(const std::string& skill) const {

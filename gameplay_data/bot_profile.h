@@ -4,7 +4,7 @@
 // (receiving, movement, stroke choice, emoji chat), each a set of weighted
 // alternatives with a weighted chooser and counters. The records are built,
 // parsed and carried with the profile; the match server reads only BotId.
-// The bots config maps a bot skill to its JSON specification.
+// The bots config maps a bot skill to the JSON description of that bot.
 
 #include <cstdint>
 #include <memory>
@@ -148,9 +148,9 @@ class NullBotProfile final : public BotProfile {
   NullBotProfile() : BotProfile("") {}
 };
 
-// Builds the four records from a bot specification. Throws core::JsonError
+// Builds the four records from the JSON description of a bot. Throws core::JsonError
 // when a decision member or a required weight or parameter is missing.
-BotProfile BotProfileFromSpec(std::string bot_id, const core::Json& spec);
+BotProfile BotProfileFromSpec(std::string bot_id, const core::Json& bot_spec);
 
 class IBotsConfig {
  public:

@@ -68,7 +68,7 @@ struct PhysicsAttributes {
   static float TimeScaleFactor(std::span<const PhysicsAttributes> players);
   // Overwrites every field; the deck-dependent record is shared, not copied.
   void Copy(const PhysicsAttributes& src) { *this = src; }
-  // Replaces a bot's values from the "physics" object of its specification.
+  // Replaces a bot's values from the "physics" object of its bots-config entry.
   // Throws core::JsonError at the first missing required member; the members
   // set before it keep their new values.
   void OverrideBotAttributes(const nlohmann::ordered_json& physics);

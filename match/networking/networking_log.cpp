@@ -1,9 +1,9 @@
 #include "match/networking/networking_log.h"
 
-#include <iostream>
+#include "core/logger.h"
 
 namespace networking {
 
-void LogNetworkingError(std::string_view text) { std::cerr << "[networking] error: " << text << '\n'; }
+void LogNetworkingError(std::string_view text) { core::Logger::LogError("Networking error: {error}", text); }
 
 }  // namespace networking

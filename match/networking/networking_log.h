@@ -1,7 +1,8 @@
 #pragma once
 
-// The one place this library logs from, until it moves to the core logger.
-// Callers never pass message bodies: some carry the player's access token.
+// The one place the wire code logs from: an error event of the structured
+// logger. Callers never pass message bodies: some carry the player's access
+// token (GameplayMsg::CarriesAccessToken).
 
 #include <string_view>
 
