@@ -1,0 +1,381 @@
+#include "platform/physics/physics.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+
+namespace physics {
+
+using engine::Vector3;
+
+namespace {
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+ContactPoint Flipped(const ContactPoint& c) { return {c.point, -c.normal, c.separation}; }
+
+}  // namespace
+
+Physics& Physics::Of(engine::World& world) {
+  Physics& physics = world.PerWorld<Physics>();
+  if (!physics.world_) physics.AttachTo(world);
+  return physics;
+}
+
+void Physics::AttachTo(engine::World& world) {
+  world_ = &world;
+  hook_ = world.AddFixedStepHook([this](float dt) { Step(dt); });
+}
+
+// ---- Registration ----
+
+// Keeps `list` in id order; ids are handed out once, on first registration.
+template <typename T>
+void Physics::Insert(std::vector<T*>& list, T& item, uint64_t& next_id) {
+  if (item.id_ == 0) item.id_ = next_id++;
+  item.registered_ = true;
+  auto it = std::lower_bound(list.begin(), list.end(), item.Id(), [](T* t, uint64_t id) { return t->Id() < id; });
+  list.insert(it, &item);
+}
+
+template <typename T>
+void Physics::Erase(std::vector<T*>& list, T& item) {
+  item.registered_ = false;
+  auto it = std::lower_bound(list.begin(), list.end(), item.Id(), [](T* t, uint64_t id) { return t->Id() < id; });
+  if (it != list.end() && *it == &item) list.erase(it);
+}
+
+void Physics::Register(Collider& collider) { Insert(colliders_, collider, next_id_); }
+
+void Physics::Unregister(Collider& collider) {
+  Erase(colliders_, collider);
+  const uint64_t id = collider.id_;
+  std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
+}
+
+void Physics::Register(Rigidbody& body) { Insert(bodies_, body, next_id_); }
+
+void Physics::Unregister(Rigidbody& body) {
+  Erase(bodies_, body);
+  body.pending_move_.reset();
+}
+
+// ---- The step ----
+
+void Physics::Step(float dt) {
+  Refresh();
+  for (Rigidbody* body : bodies_) MoveBody(*body, dt);
+  // A body moved as a child of another one left its colliders' entries behind.
+  Refresh();
+  FindPairs();
+  Dispatch();
+}
+
+void Physics::Refresh() {
+  entries_.clear();
+  obstacles_.clear();
+  for (Collider* c : colliders_) {
+    const Shape shape = c->WorldShape();
+    Rigidbody* body = c->AttachedRigidbody();
+    entries_.push_back({c, body, shape, BoundsOf(shape), c->Layer(), c->IsTrigger()});
+    if (!c->IsTrigger() && (!body || body->IsKinematic())) obstacles_.push_back(entries_.size() - 1);
+  }
+}
+
+void Physics::MoveBody(Rigidbody& body, float dt) {
+  Vector3 displacement;
+  if (body.pending_move_) {
+    displacement = *body.pending_move_ - body.Position();
+  } else if (!body.kinematic_) {
+    displacement = body.velocity_ * dt;
+  }
+  body.pending_move_.reset();
+  displacement = body.Constrain(displacement);
+  if (!Finite(displacement)) return;
+
+  body_spheres_.clear();
+  if (!body.kinematic_) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      const Entry& e = entries_[i];
+      if (e.body == &body && !e.trigger && e.shape.kind == ShapeKind::kSphere) body_spheres_.push_back(i);
+    }
+  }
+  if (body_spheres_.empty()) {
+    if (displacement != Vector3::Zero()) Translate(body, displacement);
+    return;
+  }
+  if (displacement != Vector3::Zero()) Sweep(body, displacement);
+  PushOut(body);
+}
+
+void Physics::Translate(Rigidbody& body, Vector3 delta) {
+  engine::Transform& t = body.GetTransform();
+  t.SetPosition(t.Position() + delta);
+  for (Entry& e : entries_) {
+    if (e.body != &body) continue;
+    e.shape.sphere.center += delta;
+    e.shape.box.center += delta;
+    e.bounds = {e.bounds.min + delta, e.bounds.max + delta};
+  }
+}
+
+bool Physics::Collides(const Entry& a, const Entry& b) const {
+  return layers_.CollisionMask(a.layer).Contains(b.layer);
+}
+
+void Physics::Sweep(Rigidbody& body, Vector3 displacement) {
+  Vector3 remaining = displacement;
+  for (int slide = 0; slide <= kMaxSlides; ++slide) {
+    const float length = remaining.Magnitude();
+    if (!(length > 0.0f)) return;
+    const Vector3 direction = remaining / length;
+    float allowed = length;
+    std::optional<Vector3> normal;
+    for (size_t s : body_spheres_) {
+      const Entry& sphere = entries_[s];
+      const Sphere moved{sphere.shape.sphere.center + remaining, sphere.shape.sphere.radius};
+      const Aabb start = sphere.bounds;
+      const Aabb end = BoundsOf(moved);
+      const Aabb swept = Aabb{Vector3::Min(start.min, end.min), Vector3::Max(start.max, end.max)}.Inflated(kSkinWidth);
+      for (size_t o : obstacles_) {
+        const Entry& obstacle = entries_[o];
+        if (!Collides(sphere, obstacle) || !swept.Overlaps(obstacle.bounds)) continue;
+        const std::optional<CastHit> hit = physics::SphereCast(sphere.shape.sphere.center, sphere.shape.sphere.radius,
+                                                      direction, length + kSkinWidth, obstacle.shape);
+        if (!hit) continue;
+        const float reach = std::fmax(hit->distance - kSkinWidth, 0.0f);
+        if (reach < allowed) {
+          allowed = reach;
+          normal = hit->normal;
+        }
+      }
+    }
+    if (allowed > 0.0f) Translate(body, direction * allowed);
+    if (!normal) return;
+    remaining = remaining - direction * allowed;
+    const float into = Vector3::Dot(remaining, *normal);
+    if (into < 0.0f) remaining = remaining - *normal * into;
+    remaining = body.Constrain(remaining);
+  }
+}
+
+void Physics::PushOut(Rigidbody& body) {
+  if (HasAll(body.constraints_, RigidbodyConstraints::kFreezePosition)) return;
+  for (int pass = 0; pass < kMaxPushOutPasses; ++pass) {
+    bool moved = false;
+    for (size_t s : body_spheres_) {
+      for (size_t o : obstacles_) {
+        const Entry& sphere = entries_[s];
+        const Entry& obstacle = entries_[o];
+        if (!Collides(sphere, obstacle) || !sphere.bounds.Overlaps(obstacle.bounds)) continue;
+        const ShapeContact c = Contact(Shape{ShapeKind::kSphere, sphere.shape.sphere, {}}, obstacle.shape);
+        if (c.separation >= 0.0f) continue;
+        const Vector3 delta = body.Constrain(c.normal * (kSkinWidth - c.separation));
+        if (delta == Vector3::Zero()) continue;
+        Translate(body, delta);
+        moved = true;
+      }
+    }
+    if (!moved) return;
+  }
+}
+
+void Physics::FindPairs() {
+  sweep_order_.resize(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i) sweep_order_[i] = i;
+  // Entries are in id order, so the index breaks ties deterministically.
+  std::sort(sweep_order_.begin(), sweep_order_.end(), [this](size_t a, size_t b) {
+    const float ax = entries_[a].bounds.min.x;
+    const float bx = entries_[b].bounds.min.x;
+    return ax < bx || (ax == bx && a < b);
+  });
+  found_.clear();
+  for (size_t i = 0; i < sweep_order_.size(); ++i) {
+    const Entry& x = entries_[sweep_order_[i]];
+    const Aabb reach = x.bounds.Inflated(kContactOffset);
+    for (size_t j = i + 1; j < sweep_order_.size(); ++j) {
+      const Entry& y = entries_[sweep_order_[j]];
+      if (y.bounds.min.x > reach.max.x) break;
+      if (!reach.Overlaps(y.bounds)) continue;
+      if ((!x.body && !y.body) || x.body == y.body || !Collides(x, y)) continue;
+      const bool x_first = sweep_order_[i] < sweep_order_[j];
+      const Entry& first = x_first ? x : y;
+      const Entry& second = x_first ? y : x;
+      const bool trigger = first.trigger || second.trigger;
+      const ShapeContact c = Contact(first.shape, second.shape);
+      if (c.separation > (trigger ? 0.0f : kContactOffset)) continue;
+      found_.push_back({first.collider->Id(), second.collider->Id(), trigger, {c.point, c.normal, c.separation},
+                        first.collider, second.collider});
+    }
+  }
+  std::sort(found_.begin(), found_.end(),
+            [](const Pair& p, const Pair& q) { return p.a < q.a || (p.a == q.a && p.b < q.b); });
+
+  events_.clear();
+  auto before = [](const Pair& p, const Pair& q) { return p.a < q.a || (p.a == q.a && p.b < q.b); };
+  auto emit = [this](Phase phase, const Pair& p) {
+    events_.push_back({phase, p.trigger, p.contact, p.first, p.second});
+  };
+  size_t old_i = 0;
+  size_t new_i = 0;
+  while (old_i < pairs_.size() || new_i < found_.size()) {
+    if (new_i == found_.size() || (old_i < pairs_.size() && before(pairs_[old_i], found_[new_i]))) {
+      emit(Phase::kExit, pairs_[old_i++]);
+    } else if (old_i == pairs_.size() || before(found_[new_i], pairs_[old_i])) {
+      emit(Phase::kEnter, found_[new_i++]);
+    } else {
+      const Pair& old_pair = pairs_[old_i++];
+      const Pair& new_pair = found_[new_i++];
+      if (old_pair.trigger == new_pair.trigger) {
+        emit(Phase::kStay, new_pair);
+      } else {
+        emit(Phase::kExit, old_pair);
+        emit(Phase::kEnter, new_pair);
+      }
+    }
+  }
+  std::swap(pairs_, found_);
+}
+
+void Physics::Dispatch() {
+  for (size_t i = 0; i < events_.size(); ++i) {
+    const PendingEvent& event = events_[i];
+    Deliver(event, event.first, event.second, event.contact);
+    Deliver(event, event.second, event.first, Flipped(event.contact));
+  }
+}
+
+void Physics::Deliver(const PendingEvent& event, const engine::Weak<Collider>& self_handle,
+                      const engine::Weak<Collider>& other_handle, const ContactPoint& contact) {
+  // A hook may disable or destroy either collider, or the next receiver.
+  auto live = [&] {
+    Collider* self = self_handle.Get();
+    Collider* other = other_handle.Get();
+    return self && other && self->registered_ && other->registered_;
+  };
+  if (!live()) return;
+  receivers_.clear();
+  for (const auto& component : self_handle->GetGameObject().Components()) {
+    if (auto* r = dynamic_cast<ContactReceiver*>(component.get()); r && component->IsActiveAndEnabled()) {
+      receivers_.push_back({component.get(), r});
+    }
+  }
+  for (const Receiver& r : receivers_) {
+    if (!live()) return;
+    engine::Component* component = r.component.Get();
+    if (!component || !component->IsActiveAndEnabled()) continue;
+    Collider& other = *other_handle;
+    try {
+      if (event.trigger) {
+        switch (event.phase) {
+          case Phase::kEnter: r.receiver->OnTriggerEnter(other); break;
+          case Phase::kStay: r.receiver->OnTriggerStay(other); break;
+          case Phase::kExit: r.receiver->OnTriggerExit(other); break;
+        }
+      } else {
+        const Collision collision(other, other.AttachedRigidbody(), std::span<const ContactPoint>(&contact, 1));
+        switch (event.phase) {
+          case Phase::kEnter: r.receiver->OnCollisionEnter(collision); break;
+          case Phase::kStay: r.receiver->OnCollisionStay(collision); break;
+          case Phase::kExit: r.receiver->OnCollisionExit(collision); break;
+        }
+      }
+    } catch (const std::exception& e) {
+      world_->GetConsole().LogError(e.what());
+    } catch (...) {
+      world_->GetConsole().LogError("unknown exception");
+    }
+  }
+}
+
+// ---- Queries ----
+
+template <typename Visit>
+void Physics::ForQueried(LayerMask mask, QueryTriggers triggers, Visit&& visit) const {
+  for (Collider* c : colliders_) {
+    if (!mask.Contains(c->Layer())) continue;
+    if (triggers == QueryTriggers::kIgnore && c->IsTrigger()) continue;
+    if (!visit(*c)) return;
+  }
+}
+
+int Physics::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, LayerMask mask,
+                           QueryTriggers triggers) const {
+  if (results.empty() || !Finite(center) || !(radius >= 0.0f)) return 0;
+  const Shape probe{ShapeKind::kSphere, Sphere{center, radius}, {}};
+  const Aabb probe_bounds = BoundsOf(probe);
+  size_t count = 0;
+  ForQueried(mask, triggers, [&](Collider& c) {
+    const Shape shape = c.WorldShape();
+    if (!probe_bounds.Overlaps(BoundsOf(shape)) || Contact(probe, shape).separation > 0.0f) return true;
+    results[count++] = &c;
+    return count < results.size();
+  });
+  return static_cast<int>(count);
+}
+
+std::optional<RaycastHit> Physics::CastNearest(Vector3 origin, float radius, Vector3 direction, float max_distance,
+                                               LayerMask mask, QueryTriggers triggers) const {
+  const Vector3 unit = direction.Normalized();
+  if (unit == Vector3::Zero() || !Finite(origin) || !(max_distance >= 0.0f) || !(radius >= 0.0f)) return std::nullopt;
+  std::optional<RaycastHit> best;
+  ForQueried(mask, triggers, [&](Collider& c) {
+    const Shape shape = c.WorldShape();
+    const std::optional<CastHit> hit = radius > 0.0f ? physics::SphereCast(origin, radius, unit, max_distance, shape)
+                                                     : physics::Raycast(origin, unit, max_distance, shape);
+    if (hit && (!best || hit->distance < best->distance)) best = RaycastHit{&c, hit->point, hit->normal, hit->distance};
+    return true;
+  });
+  return best;
+}
+
+int Physics::CastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
+                     float max_distance, LayerMask mask, QueryTriggers triggers) {
+  const Vector3 unit = direction.Normalized();
+  if (results.empty() || unit == Vector3::Zero() || !Finite(origin) || !(max_distance >= 0.0f) || !(radius >= 0.0f)) {
+    return 0;
+  }
+  hits_.clear();
+  ForQueried(mask, triggers, [&](Collider& c) {
+    const Shape shape = c.WorldShape();
+    const std::optional<CastHit> hit = radius > 0.0f ? physics::SphereCast(origin, radius, unit, max_distance, shape)
+                                                     : physics::Raycast(origin, unit, max_distance, shape);
+    if (hit) hits_.push_back({&c, hit->point, hit->normal, hit->distance});
+    return true;
+  });
+  // Stable: equal distances keep the order of creation.
+  std::stable_sort(hits_.begin(), hits_.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  const size_t count = std::min(hits_.size(), results.size());
+  std::copy_n(hits_.begin(), count, results.begin());
+  return static_cast<int>(count);
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float max_distance, LayerMask mask,
+                                           QueryTriggers triggers) const {
+  return CastNearest(origin, 0.0f, direction, max_distance, mask, triggers);
+}
+
+int Physics::RaycastAll(Vector3 origin, Vector3 direction, std::span<RaycastHit> results, float max_distance,
+                        LayerMask mask, QueryTriggers triggers) {
+  return CastAll(origin, 0.0f, direction, results, max_distance, mask, triggers);
+}
+
+std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, float max_distance,
+                                              LayerMask mask, QueryTriggers triggers) const {
+  assert(radius >= 0.0f);
+  return CastNearest(origin, radius, direction, max_distance, mask, triggers);
+}
+
+int Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
+                           float max_distance, LayerMask mask, QueryTriggers triggers) {
+  assert(radius >= 0.0f);
+  return CastAll(origin, radius, direction, results, max_distance, mask, triggers);
+}
+
+}  // namespace physics
