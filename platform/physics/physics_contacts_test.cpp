@@ -150,8 +150,7 @@ TEST_F(PhysicsWorld, TeleportCrossesAWallWithoutAContactWhileAMoveStopsAtIt) {
   // The teleport lands at once; the move waits for the step.
   EXPECT_FLOAT_EQ(Z(teleported), 10.0f);
   EXPECT_FLOAT_EQ(Z(moved), 0.0f);
-  world_.GetTime().SetFixedDeltaTime(kStepSeconds);
-  // Movers would overwrite the asked move: switch them off.
+  // The movers would replace the asked move: switch them off.
   Move(teleported).SetEnabled(false);
   Move(moved).SetEnabled(false);
   Steps(1);

@@ -3,7 +3,7 @@
 // Rigidbody makes its object, and the colliders on it and below it, move
 // through the physics step. It carries no momentum of its own and no gravity:
 // in each fixed step it moves to the position asked by MovePosition, or else
-// by its velocity; a dynamic body's solid spheres are swept along the way,
+// (unless kinematic) by its velocity; a dynamic body's solid spheres are swept along the way,
 // stop and slide at static solids and are pushed out of them along the
 // contact normal; a kinematic body moves exactly as asked. Constraints freeze
 // axes of that motion. Its position is its object's world position: a

@@ -2,9 +2,10 @@
 
 // World-space shapes and the geometry the physics runs on them: bounds,
 // closest points, contacts with a separation and a normal, and ray and
-// swept-sphere casts. Pure functions of values: the same inputs give the
-// same bits on every run and machine (no fused or reordered arithmetic is
-// relied on). Thread-safe.
+// swept-sphere casts. Pure functions of values built only from + - * / and
+// sqrt, so the same inputs give the same bits on every run and on every
+// machine that rounds IEEE single precision alike (this library is built
+// without contraction into fused multiply-adds). Thread-safe.
 
 #include <optional>
 
