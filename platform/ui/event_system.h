@@ -10,8 +10,8 @@
 //   move:    exit and enter as the hovered object changes; begin drag once
 //            the pointer has moved the drag threshold from where it pressed
 //            (at once when the handler turned the threshold off), then drag;
-//            a drag cancels the pending click (pointer up to a press handler
-//            that is not the dragged one);
+//            a drag cancels the pending click of a press handler that is not
+//            the dragged object (it gets its pointer up then);
 //   release: pointer up, click when it ends on the object that took the
 //            press and no drag began (not for a cancelled touch), drop on the
 //            object under the point after a drag, end drag, pointer exit

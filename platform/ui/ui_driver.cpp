@@ -27,6 +27,21 @@ GameObject* UiDriver::Find(std::string_view path_or_name) const {
       if (GameObject* found = root->FindDescendant(path_or_name)) return found;
     }
   }
+  if (slash == std::string_view::npos) return nullptr;
+  // A path may also start at any object, not only at a root.
+  for (int i = 0; i < world_.SceneCount(); ++i) {
+    for (GameObject* root : world_.GetSceneAt(i)->GetRootGameObjects()) {
+      std::vector<GameObject*> stack{root};
+      while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->Name() == first) {
+          if (GameObject* found = o->FindChild(path_or_name.substr(slash + 1))) return found;
+        }
+        stack.insert(stack.end(), o->Children().rbegin(), o->Children().rend());
+      }
+    }
+  }
   return nullptr;
 }
 

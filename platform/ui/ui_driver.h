@@ -25,7 +25,8 @@ class UiDriver {
   explicit UiDriver(engine::World& world, float frame_seconds = kDefaultFrameSeconds)
       : world_(world), frame_seconds_(frame_seconds) {}
 
-  // A '/' path of names from a root object of a loaded scene, or the first
+  // A '/' path of names (from a root object of a loaded scene, else from
+  // the first object in hierarchy order where it resolves), or the first
   // object of that name in hierarchy order; null when none.
   engine::GameObject* Find(std::string_view path_or_name) const;
   template <typename T>
