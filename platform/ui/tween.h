@@ -147,16 +147,20 @@ class ValueCore final : public TweenCore {
     has_from_ = true;
   }
   void SetRelative(bool relative) override { relative_ = relative; }
+  // Rewrites the end from the start value when the tween starts.
+  void SetEndAdjuster(std::function<T(T start, T end)> adjust) { adjust_end_ = std::move(adjust); }
   void Release() override {
     TweenCore::Release();
     getter_ = nullptr;
     setter_ = nullptr;
+    adjust_end_ = nullptr;
   }
 
  protected:
   void Capture() override {
     if (!has_from_) start_ = getter_ ? getter_() : T{};
     if (relative_) end_ = Add(start_, end_);
+    if (adjust_end_) end_ = adjust_end_(start_, end_);
   }
   void Render(int loop, double local, bool /*forward*/, bool /*fire*/) override {
     float u = duration > 0.0 ? static_cast<float>(local / duration) : 1.0f;
@@ -169,6 +173,7 @@ class ValueCore final : public TweenCore {
  private:
   std::function<T()> getter_;
   std::function<void(T)> setter_;
+  std::function<T(T, T)> adjust_end_;
   T start_{};
   T end_;
   bool has_from_ = false;
