@@ -41,6 +41,11 @@ class HandlerTable {
   void Register(int16_t msgType, Handler handler) { handlers_[msgType] = std::move(handler); }
   void Unregister(int16_t msgType) { handlers_.erase(msgType); }
   bool Contains(int16_t msgType) const { return handlers_.contains(msgType); }
+  // The handler of `msgType`, or null; valid until the table next changes.
+  const Handler* Find(int16_t msgType) const {
+    const auto it = handlers_.find(msgType);
+    return it == handlers_.end() ? nullptr : &it->second;
+  }
   size_t size() const { return handlers_.size(); }
   void clear() { handlers_.clear(); }
 

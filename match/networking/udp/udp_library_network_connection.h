@@ -1,0 +1,61 @@
+#pragma once
+
+// UdpLibraryNetworkConnection is a short-lived view of one ENet peer: the
+// server makes one per event and per packet, the client one per link. It
+// remembers which link it stands for (the peer's slot and ENet's connect id)
+// and holds its host weakly, so a view kept after its peer left, after the
+// slot went to another client, or after the host was destroyed sends nothing
+// and answers false instead of reaching the wrong peer. Ids are the peer's
+// index plus one; 0 is a view without a peer. Latency is the one-way figure
+// of udp_host.h. Frame-loop only.
+
+#include <enet/enet.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "match/networking/network_connection.h"
+#include "match/networking/network_writer_wrappers.h"
+#include "match/networking/networking_config.h"
+#include "match/networking/udp/udp_host.h"
+
+namespace udp {
+
+class UdpLibraryNetworkConnection final : public networking::INetworkConnection {
+ public:
+  using WriterPtr = std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper>;
+
+  // A view of the link `peer` of `host` holds now; sends go through `writer`
+  // (a client shares its own with its connection). REQUIRES: `writer` is not
+  // null and `peer` is one of `host`'s peers.
+  UdpLibraryNetworkConnection(const networking::UdpLibraryConfig& config, const HostPtr& host, ENetPeer& peer,
+                              WriterPtr writer);
+
+  int32_t connectionId() const override { return connection_id_; }
+  // 0 once the link is gone.
+  int32_t Latency() const override;
+  // True: framed and queued on channel 0 with the settings' reliable method.
+  // False: the link is gone, the body cannot be encoded or the packet is
+  // larger than the largest message (nothing is sent).
+  bool Send(int16_t msgType, const networking::IMessageBase& msg) override;
+  // The same on channel 1, unreliable sequenced.
+  bool SendUnreliable(int16_t msgType, const networking::IMessageBase& msg) override;
+  // Asks ENet to close the link once what is queued for it has gone out.
+  void Disconnect() override;
+  void Dispose() override {}
+
+  // The peer while this view's link is connected, else null.
+  ENetPeer* LivePeer() const;
+
+ private:
+  bool SendOn(uint8_t channel, uint32_t flags, int16_t msgType, const networking::IMessageBase& msg);
+
+  // Fixed after construction.
+  const networking::UdpLibraryConfig config_;
+  const std::weak_ptr<ENetHost> host_;
+  const int32_t connection_id_;
+  const enet_uint32 connect_id_;
+  const WriterPtr writer_;
+};
+
+}  // namespace udp

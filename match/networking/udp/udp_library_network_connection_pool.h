@@ -1,0 +1,53 @@
+#pragma once
+
+// UdpLibraryNetworkConnectionPool is the connections of one UdpLibraryServer:
+// its accepted ENet peers, looked up afresh at every call (the library's
+// peers are the source of truth), and the match server's bot connections.
+// Bot ids count down from -1; every negative id is a bot id, and a lookup of
+// one gives a new bot connection even when none was created. An id no
+// accepted peer holds gives a null connection. Frame-loop only.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "match/networking/network_connection_pool.h"
+
+namespace core {
+class CoroutineWrapper;
+}  // namespace core
+
+namespace udp {
+
+class UdpLibraryServer;
+
+class UdpLibraryNetworkConnectionPool final : public networking::INetworkConnectionPool {
+ public:
+  // REQUIRES: all three outlive the pool.
+  UdpLibraryNetworkConnectionPool(UdpLibraryServer& server, networking::IBotNetworkConnectionFactory& bots,
+                                  core::CoroutineWrapper& host)
+      : server_(server), bots_(bots), host_(host) {}
+
+  static bool IsBotConnectionId(int32_t id) { return id < 0; }
+
+  // The accepted peers that are connected.
+  int32_t ConnectionsCount() const override;
+  // A bot connection with the next bot id (-1, -2, ...).
+  std::shared_ptr<networking::INetworkConnection> CreateBotConnection() override;
+  // Negative: a new bot connection with that id; an accepted peer's id: a
+  // new view of it; anything else: a new null connection.
+  std::shared_ptr<networking::INetworkConnection> FindConnection(int32_t connectionId) override;
+  // A new view of every accepted, connected peer, in id order.
+  std::vector<std::shared_ptr<networking::INetworkConnection>> Connections() override;
+
+ private:
+  // Fixed after construction.
+  UdpLibraryServer& server_;
+  networking::IBotNetworkConnectionFactory& bots_;
+  core::CoroutineWrapper& host_;
+
+  // Frame-loop state.
+  int32_t last_bot_id_ = 0;
+};
+
+}  // namespace udp

@@ -1,0 +1,162 @@
+#pragma once
+
+// UdpLibraryServer is the match server's one UDP listener for all its rooms,
+// on ENet. It accepts at most NetworkingConfig::MaxConnections peers and
+// refuses the next with a disconnect the client reports as 520 (FORMAT.md);
+// it reports connects, disconnects and received messages only from inside
+// Update, to the five handler properties and to one handler per message id.
+// It keeps the server up against bad peers: a packet shorter than an id, a
+// body its reader rejects, or a handler that throws ends with a log line
+// (never the body: some carry access tokens) while the peer stays connected;
+// larger packets than the largest message are refused by ENet; a peer may
+// leave only so much data waiting and have only so many packets handled per
+// Update; a peer that is connected but has no join accepted within the
+// time-out is dropped. It never calls OnConnectErrorHandler,
+// OnDisconnectErrorHandler or OnDataErrorHandler. Frame-loop only.
+//
+// A peer counts as joined once a JoinMatch message of it was handled and its
+// handler answered a code below kJoinRefusedCode (the default HandlerResult
+// answers 0); a refused join leaves the peer's time-out running.
+
+#include <enet/enet.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "match/networking/network_writer_wrappers.h"
+#include "match/networking/server.h"
+#include "match/networking/udp/udp_host.h"
+#include "match/networking/udp/udp_library_network_connection.h"
+#include "match/networking/udp/udp_library_network_connection_pool.h"
+
+namespace core {
+class CoroutineWrapper;
+}  // namespace core
+
+namespace udp {
+
+struct UdpLibraryServerOptions {
+  // A connected peer without an accepted join is dropped after this long: a
+  // client joins right after connecting, and a silent peer holds one of the
+  // server's few slots.
+  static constexpr int64_t kDefaultUnjoinedTimeoutMs = 10000;
+
+  // The address to listen on; empty: every interface.
+  std::string bind_host;
+  int64_t unjoined_timeout_ms = kDefaultUnjoinedTimeoutMs;
+};
+
+class UdpLibraryServer final : public networking::IServer {
+ public:
+  // A JoinMatch handler answering this code or more refused the join.
+  static constexpr int32_t kJoinRefusedCode = 400;
+  // ENet peer slots beyond MaxConnections, so that a refusal never waits for a free slot.
+  static constexpr size_t kRefusalPeerSlots = 4;
+  // Bounds of one Update, so that a flood delays no other room for long: the
+  // events handled in all, and the packets of one peer (a client sends about
+  // 60 a second; this leaves room for several seconds of backlog).
+  static constexpr int kMaxEventsPerUpdate = 8192;
+  static constexpr int kMaxPacketsPerPeerPerUpdate = 512;
+  static_assert(kMaxPacketsPerPeerPerUpdate < kMaxEventsPerUpdate);
+
+  // `host` and `bots` are handed to the pool; `clock` times the join time-out.
+  // REQUIRES: `host` and `bots` outlive the server; `clock` is not null.
+  UdpLibraryServer(core::CoroutineWrapper& host, networking::IBotNetworkConnectionFactory& bots,
+                   std::shared_ptr<const core::IDeviceClock> clock, UdpLibraryServerOptions options = {});
+  ~UdpLibraryServer() override;
+  UdpLibraryServer(const UdpLibraryServer&) = delete;
+  UdpLibraryServer& operator=(const UdpLibraryServer&) = delete;
+
+  const networking::OnConnectedDelegate& OnConnectedHandler() const override { return on_connected_; }
+  void SetOnConnectedHandler(networking::OnConnectedDelegate handler) override { on_connected_ = std::move(handler); }
+  const networking::OnConnectErrorDelegate& OnConnectErrorHandler() const override { return on_connect_error_; }
+  void SetOnConnectErrorHandler(networking::OnConnectErrorDelegate handler) override {
+    on_connect_error_ = std::move(handler);
+  }
+  const networking::OnDisconnectedDelegate& OnDisconnectedHandler() const override { return on_disconnected_; }
+  void SetOnDisconnectedHandler(networking::OnDisconnectedDelegate handler) override {
+    on_disconnected_ = std::move(handler);
+  }
+  const networking::OnDisconnectErrorDelegate& OnDisconnectErrorHandler() const override {
+    return on_disconnect_error_;
+  }
+  void SetOnDisconnectErrorHandler(networking::OnDisconnectErrorDelegate handler) override {
+    on_disconnect_error_ = std::move(handler);
+  }
+  const networking::OnDataErrorDelegate& OnDataErrorHandler() const override { return on_data_error_; }
+  void SetOnDataErrorHandler(networking::OnDataErrorDelegate handler) override { on_data_error_ = std::move(handler); }
+
+  networking::INetworkConnectionPool& ConnectionPool() override { return pool_; }
+  const networking::ServerHandlerTable& handlers() const override { return handlers_; }
+
+  void Initialize() override {}
+  // Keeps the settings; every peer accepted later gets its ping interval and
+  // time-out. Answers true.
+  bool Configure(const networking::NetworkingConfig& config) override;
+  // True: listening on `port` (0: a port the system chooses, see
+  // ListeningPort). False: already listening, or the address or port cannot
+  // be opened.
+  bool Listen(int32_t port) override;
+  // Tells every peer (code 3), then closes the socket; no event follows.
+  void Stop() override;
+  // Handles what arrived (within the bounds above), drops idle unjoined
+  // peers and sends what the handlers queued.
+  void Update() override;
+  // Every accepted peer, once what is queued for it has gone out (code 0).
+  void DisconnectAllConnections() override;
+  void UnregisterHandler(int16_t msgType) override { handlers_.Unregister(msgType); }
+  void RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) override {
+    handlers_.Register(msgType, std::move(handler));
+  }
+
+  // The ENet host, null until Listen and after Stop.
+  ENetHost* Manager() const { return host_.get(); }
+  const networking::NetworkingConfig& Config() const { return config_; }
+  // The accepted peers that are connected.
+  int32_t AcceptedPeerCount() const;
+  // A new view of the accepted peer with that id, or null.
+  std::shared_ptr<UdpLibraryNetworkConnection> AcceptedConnection(int32_t connectionId);
+  // The port listened on, 0 when not listening.
+  uint16_t ListeningPort() const { return host_ ? host_->address.port : 0; }
+
+ private:
+  struct PeerState {
+    bool accepted = false;
+    bool joined = false;
+    bool dropping = false;
+    int64_t connected_at_ms = 0;
+    int packets_this_update = 0;
+  };
+
+  void HandleConnect(ENetPeer& peer);
+  void HandleDisconnect(ENetPeer& peer);
+  void HandleReceive(ENetPeer& peer, ENetPacket& packet, uint8_t channel);
+  void Dispatch(ENetPeer& peer, PeerState& state, std::span<const uint8_t> packet);
+  void DropIdleUnjoinedPeers();
+  std::shared_ptr<UdpLibraryNetworkConnection> ViewOf(ENetPeer& peer);
+  PeerState& StateOf(const ENetPeer& peer);
+
+  // Fixed after construction.
+  const std::shared_ptr<const core::IDeviceClock> clock_;
+  const UdpLibraryServerOptions options_;
+
+  // Frame-loop state.
+  networking::NetworkingConfig config_;
+  HostPtr host_;
+  std::vector<PeerState> states_;  // by peer index, beside the library's peers
+  // Shared by every view: a send completes before the next starts.
+  std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper> writer_ =
+      std::make_shared<networking::UdpLibraryNetworkWriterWrapper>();
+  networking::OnConnectedDelegate on_connected_;
+  networking::OnConnectErrorDelegate on_connect_error_;
+  networking::OnDisconnectedDelegate on_disconnected_;
+  networking::OnDisconnectErrorDelegate on_disconnect_error_;
+  networking::OnDataErrorDelegate on_data_error_;
+  networking::ServerHandlerTable handlers_;
+  UdpLibraryNetworkConnectionPool pool_;
+};
+
+}  // namespace udp

@@ -1,0 +1,466 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/coroutine_wrapper.h"
+#include "core/logger.h"
+#include "match/networking/gameplay_messages.h"
+#include "match/networking/gameplay_msg.h"
+#include "match/networking/netcode_bridge.h"
+#include "match/networking/udp/lossy_link_test_support.h"
+#include "match/networking/udp/udp_format.h"
+#include "match/networking/udp/udp_library_client.h"
+#include "match/networking/udp/udp_library_server.h"
+#include "match/simulation/netcode/transmission.h"
+#include "platform/engine/world.h"
+
+namespace udp {
+namespace {
+
+using networking::GameplayMsg;
+using networking::HandlerResult;
+using networking::INetworkConnection;
+using networking::INetworkMessage;
+using networking::NullMessage;
+using Request = networking::NetcodeBody<netcode::RequestTransmission>;
+using Relayed = networking::NetcodeBody<netcode::MatchTransmission>;
+
+// A bot connection that only remembers its id.
+class FakeBot final : public INetworkConnection {
+ public:
+  explicit FakeBot(int32_t id) : id_(id) {}
+  int32_t connectionId() const override { return id_; }
+  int32_t Latency() const override { return 0; }
+  bool Send(int16_t, const networking::IMessageBase&) override { return true; }
+  bool SendUnreliable(int16_t, const networking::IMessageBase&) override { return true; }
+  void Disconnect() override {}
+  void Dispose() override {}
+
+ private:
+  int32_t id_;
+};
+
+class FakeBots final : public networking::IBotNetworkConnectionFactory {
+ public:
+  std::shared_ptr<INetworkConnection> Create(int32_t id, networking::IServer&, core::CoroutineWrapper&) override {
+    return std::make_shared<FakeBot>(id);
+  }
+};
+
+// Short time-outs, so that a connect nobody answers fails within a second.
+networking::UdpLibraryConfig TestConfig() {
+  networking::UdpLibraryConfig config;
+  config.DisconnectTimeout = 300;
+  config.PingInterval = 100;
+  return config;
+}
+
+struct ConnectOutcome {
+  bool succeeded = false;
+  std::optional<int32_t> failure;
+  bool Done() const { return succeeded || failure.has_value(); }
+};
+
+// One ENet server on 127.0.0.1 and the clients of one world, pumped in a
+// bounded loop that waits on the server's socket at most 1 ms per round.
+class UdpTransportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::Logger::Install(std::make_shared<core::StructuredLogger>(
+        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Information), sink_));
+    server_.Configure(networking::NetworkingConfig());
+    ASSERT_TRUE(server_.Listen(0));
+    port_ = server_.ListeningPort();
+    server_.SetOnConnectedHandler([this](INetworkConnection& c) { connected_ids_.push_back(c.connectionId()); });
+    server_.SetOnDisconnectedHandler([this](INetworkConnection& c) { disconnected_ids_.push_back(c.connectionId()); });
+    server_.RegisterHandler(GameplayMsg::Healthcheck, [](INetworkMessage& m) {
+      m.conn().Send(GameplayMsg::Healthcheck, NullMessage{});
+      return HandlerResult{};
+    });
+  }
+  void TearDown() override {
+    clients_.clear();
+    server_.Stop();
+    core::Logger::Install(nullptr);
+  }
+
+  UdpLibraryClient& AddClient() {
+    clients_.push_back(std::make_unique<UdpLibraryClient>(world_, TestConfig(),
+                                                          std::make_shared<networking::NullLatencyMonitor>()));
+    return *clients_.back();
+  }
+  ConnectOutcome& Connect(UdpLibraryClient& client, uint16_t port = 0) {
+    outcomes_.push_back(std::make_unique<ConnectOutcome>());
+    ConnectOutcome& outcome = *outcomes_.back();
+    client.Connect("127.0.0.1", port != 0 ? port : port_, [&outcome] { outcome.succeeded = true; },
+                   [&outcome](int32_t code) { outcome.failure = code; });
+    return outcome;
+  }
+  ConnectOutcome& ConnectAndWait(UdpLibraryClient& client) {
+    ConnectOutcome& outcome = Connect(client);
+    EXPECT_TRUE(PumpUntil([&] { return outcome.Done(); }));
+    return outcome;
+  }
+
+  void Pump() {
+    if (link_) link_->Pump();
+    if (extra_pump_) extra_pump_();
+    server_.Update();
+    world_.RunFrame(1.0f / 60.0f);
+  }
+  bool PumpUntil(const std::function<bool()>& done, int max_rounds = 5000) {
+    for (int round = 0; round < max_rounds; ++round) {
+      if (done()) return true;
+      Pump();
+      if (!done()) Wait();
+    }
+    return done();
+  }
+  // A few rounds more, for what should not happen.
+  void PumpRounds(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+      Pump();
+      Wait();
+    }
+  }
+  // At most 1 ms until the server (or, without one, the first client) has traffic.
+  void Wait() {
+    if (server_.Manager() != nullptr) {
+      WaitForTraffic(*server_.Manager(), 1);
+    } else if (!clients_.empty() && clients_.front()->Manager() != nullptr) {
+      WaitForTraffic(*clients_.front()->Manager(), 1);
+    }
+  }
+  int CountLogged(const std::string& message_template) const {
+    int count = 0;
+    for (const core::LogEvent& event : sink_->Events()) count += event.message_template == message_template;
+    return count;
+  }
+
+  std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
+  engine::World world_;
+  core::CoroutineWrapper host_{world_, "host"};
+  FakeBots bots_;
+  std::shared_ptr<core::ManualDeviceClock> clock_ = std::make_shared<core::ManualDeviceClock>(1'000'000);
+  UdpLibraryServer server_{host_, bots_, clock_, UdpLibraryServerOptions{"127.0.0.1", 10'000}};
+  uint16_t port_ = 0;
+  std::vector<std::unique_ptr<UdpLibraryClient>> clients_;
+  std::vector<std::unique_ptr<ConnectOutcome>> outcomes_;
+  std::vector<int32_t> connected_ids_;
+  std::vector<int32_t> disconnected_ids_;
+  std::unique_ptr<testing::LossyLink> link_;
+  std::function<void()> extra_pump_;
+};
+
+TEST_F(UdpTransportTest, AClientConnectsAndItsHealthchecksAreAnswered) {
+  UdpLibraryClient& client = AddClient();
+  EXPECT_FALSE(client.Connected());
+  EXPECT_EQ(client.Ping(), -1);
+  client.Send(GameplayMsg::Healthcheck, NullMessage{});  // no connection yet: dropped
+
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  EXPECT_TRUE(client.Connected());
+  EXPECT_GE(client.Ping(), 0);
+  EXPECT_EQ(connected_ids_, (std::vector<int32_t>{1}));
+  EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 1);
+
+  int answers = 0;
+  client.On(GameplayMsg::Healthcheck, [&](networking::INetworkReader&) { ++answers; });
+  for (int i = 0; i < 3; ++i) client.Send(GameplayMsg::Healthcheck, NullMessage{});
+  EXPECT_TRUE(PumpUntil([&] { return answers == 3; }));
+}
+
+TEST_F(UdpTransportTest, TransmissionsAreRelayedOnBothChannelsWithTheSummedLatency) {
+  UdpLibraryClient& a = AddClient();
+  UdpLibraryClient& b = AddClient();
+  ASSERT_TRUE(ConnectAndWait(a).succeeded);
+  ASSERT_TRUE(ConnectAndWait(b).succeeded);
+  // A relay as a room does it: to the other connection, with both latencies summed.
+  server_.RegisterHandler(GameplayMsg::RequestTransmission, [this](INetworkMessage& m) {
+    const Request request = m.ReadMessage<Request>();
+    const int32_t from = m.conn().connectionId();
+    const auto to = server_.ConnectionPool().FindConnection(from == 1 ? 2 : 1);
+    const Relayed relayed(netcode::MatchTransmission(request.Body().id, request.Body().data,
+                                                     static_cast<int16_t>(m.conn().Latency() + to->Latency())));
+    if (request.Body().reliable) {
+      to->Send(GameplayMsg::Transmission, relayed);
+    } else {
+      to->SendUnreliable(GameplayMsg::Transmission, relayed);
+    }
+    return HandlerResult{};
+  });
+  std::vector<netcode::MatchTransmission> received;
+  b.On<Relayed>(GameplayMsg::Transmission, [&](const Relayed& m) { received.push_back(m.Body()); });
+
+  a.Send(GameplayMsg::RequestTransmission, Request(netcode::RequestTransmission(0, true, false, {1, 2, 3})));
+  a.SendUnreliable(GameplayMsg::RequestTransmission, Request(netcode::RequestTransmission(0, false, false, {4})));
+  ASSERT_TRUE(PumpUntil([&] { return received.size() == 2; }));
+  std::vector<std::vector<uint8_t>> data;
+  for (const auto& m : received) {
+    EXPECT_EQ(m.id, 0);
+    EXPECT_GE(m.latency, 0);
+    data.push_back(m.data);
+  }
+  EXPECT_EQ(data, (std::vector<std::vector<uint8_t>>{{1, 2, 3}, {4}}));
+}
+
+TEST_F(UdpTransportTest, The33rdPeerIsRefusedWith520AndASlotFreedIsTakenAgain) {
+  for (int i = 0; i < networking::NetworkingConfig::MaxConnections; ++i) {
+    ASSERT_TRUE(ConnectAndWait(AddClient()).succeeded) << "peer " << i + 1;
+  }
+  EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 32);
+  UdpLibraryClient& extra = AddClient();
+  const ConnectOutcome& refused = ConnectAndWait(extra);
+  EXPECT_FALSE(refused.succeeded);
+  EXPECT_EQ(refused.failure, 520);
+  EXPECT_FALSE(extra.Connected());
+  EXPECT_EQ(connected_ids_.size(), 32u);  // the owner never heard of the refused peer
+  EXPECT_EQ(connected_ids_.front(), 1);
+
+  clients_.front()->Disconnect();
+  ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }));
+  EXPECT_EQ(disconnected_ids_, (std::vector<int32_t>{1}));
+  EXPECT_TRUE(ConnectAndWait(extra).succeeded);
+  EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 32);
+}
+
+TEST_F(UdpTransportTest, AConnectNobodyAnswersFailsWith520) {
+  server_.Stop();
+  UdpLibraryClient& client = AddClient();
+  const ConnectOutcome& outcome = Connect(client, port_);
+  EXPECT_TRUE(PumpUntil([&] { return outcome.Done(); }, 20000));
+  EXPECT_EQ(outcome.failure, 520);
+  EXPECT_FALSE(outcome.succeeded);
+}
+
+TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
+  UdpLibraryClient& leaving = AddClient();
+  UdpLibraryClient& staying = AddClient();
+  ASSERT_TRUE(ConnectAndWait(leaving).succeeded);
+  ASSERT_TRUE(ConnectAndWait(staying).succeeded);
+  int leaving_lost = 0;
+  int staying_lost = 0;
+  auto s1 = leaving.OnDisconnectedHandler().Subscribe([&] { ++leaving_lost; });
+  auto s2 = staying.OnDisconnectedHandler().Subscribe([&] { ++staying_lost; });
+
+  leaving.Disconnect();
+  ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }));
+  server_.DisconnectAllConnections();
+  ASSERT_TRUE(PumpUntil([&] { return staying_lost == 1 && disconnected_ids_.size() == 2; }));
+  PumpRounds(20);
+  EXPECT_EQ(leaving_lost, 0);
+  EXPECT_EQ(staying_lost, 1);
+  EXPECT_FALSE(staying.Connected());
+  EXPECT_EQ(staying.Ping(), -1);
+  EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 0);
+}
+
+TEST_F(UdpTransportTest, ConnectingTwiceGivesOneSuccessAndForceDisconnectCutsAConnectShort) {
+  UdpLibraryClient& client = AddClient();
+  int successes = 0;
+  client.Connect("127.0.0.1", port_, [&] { ++successes; }, [](int32_t) {});
+  client.Connect("127.0.0.1", port_, [&] { ++successes; }, [](int32_t) {});
+  ASSERT_TRUE(PumpUntil([&] { return successes == 1; }));
+  PumpRounds(20);
+  EXPECT_EQ(successes, 1);
+
+  UdpLibraryClient& cut = AddClient();
+  const ConnectOutcome& outcome = Connect(cut);
+  cut.ForceDisconnect();
+  ASSERT_TRUE(PumpUntil([&] { return outcome.Done(); }));
+  EXPECT_EQ(outcome.failure, 520);
+}
+
+TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
+  // A raw ENet peer that sends what no client of ours would.
+  ENetHost* raw = enet_host_create(nullptr, 1, format::kChannelCount, 0, 0);
+  ASSERT_NE(raw, nullptr);
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  address.port = port_;
+  ENetPeer* peer = enet_host_connect(raw, &address, format::kChannelCount, 0);
+  bool raw_connected = false;
+  extra_pump_ = [&] {
+    ENetEvent event;
+    while (enet_host_service(raw, &event, 0) > 0) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) raw_connected = true;
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+  };
+  ASSERT_TRUE(PumpUntil([&] { return raw_connected && connected_ids_.size() == 1; }));
+  int errors_handled = 0;
+  server_.RegisterHandler(GameplayMsg::JoinMatchError, [&](INetworkMessage& m) {
+    m.ReadMessage<networking::GameplayErrorMessage>();
+    ++errors_handled;
+    return HandlerResult{};
+  });
+  int healthchecks = 0;
+  server_.RegisterHandler(GameplayMsg::Healthcheck, [&](INetworkMessage&) {
+    ++healthchecks;
+    return HandlerResult{};
+  });
+  auto send = [&](std::vector<uint8_t> bytes) {
+    enet_peer_send(peer, format::kReliableChannel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+  };
+  send({0x01});              // shorter than an id
+  send({0xFC, 0x03, 0x05});  // JoinMatchError (1020) cut inside its code
+  send({0x39, 0x05});        // id 1337: nobody handles it
+  send({0x70, 0x17});        // Healthcheck (6000)
+  ASSERT_TRUE(PumpUntil([&] { return healthchecks == 1; }));
+  PumpRounds(10);
+  EXPECT_EQ(errors_handled, 0);
+  EXPECT_EQ(CountLogged("{transport} dropped a packet of {bytes} bytes from {connectionId}: no message id"), 1);
+  EXPECT_EQ(CountLogged("{transport} dropped a malformed msgType {msgType} from {connectionId}: {error}"), 1);
+  EXPECT_EQ(CountLogged("UdpLibraryServer cant handle msgType {msgType}"), 1);
+  EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 1);
+  EXPECT_TRUE(disconnected_ids_.empty());
+
+  // Larger than the largest message: ENet refuses it before reassembling it
+  // (the insisting peer's reliable channel stalls until its link times out),
+  // and everyone else is served as before.
+  std::vector<uint8_t> huge(format::kMaxPacketBytes + 1, 0x00);
+  huge[0] = 0x70;
+  huge[1] = 0x17;
+  send(huge);
+  UdpLibraryClient& other = AddClient();
+  ASSERT_TRUE(ConnectAndWait(other).succeeded);
+  other.Send(GameplayMsg::Healthcheck, NullMessage{});
+  ASSERT_TRUE(PumpUntil([&] { return healthchecks == 2; }));
+  PumpRounds(10);
+  EXPECT_EQ(healthchecks, 2);
+  extra_pump_ = nullptr;
+  enet_host_destroy(raw);
+}
+
+TEST_F(UdpTransportTest, PeersWithoutAnAcceptedJoinAreDroppedAfterTheTimeOut) {
+  server_.RegisterHandler(GameplayMsg::JoinMatch, [](INetworkMessage& m) {
+    const auto join = m.ReadMessage<networking::JoinMatchMessage>();
+    return join.MatchId == "known" ? HandlerResult{} : HandlerResult{404, "Match not found."};
+  });
+  UdpLibraryClient& joined = AddClient();
+  UdpLibraryClient& refused = AddClient();
+  UdpLibraryClient& silent = AddClient();
+  for (UdpLibraryClient* client : {&joined, &refused, &silent}) ASSERT_TRUE(ConnectAndWait(*client).succeeded);
+  networking::JoinMatchMessage join;
+  join.AccessToken = "secret-token";
+  join.MatchId = "known";
+  joined.Send(GameplayMsg::JoinMatch, join);
+  join.MatchId = "unknown";
+  refused.Send(GameplayMsg::JoinMatch, join);
+  PumpRounds(30);
+  EXPECT_TRUE(disconnected_ids_.empty());
+
+  clock_->AdvanceMilliseconds(10'000);
+  ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 2; }));
+  PumpRounds(20);
+  EXPECT_TRUE(joined.Connected());
+  EXPECT_FALSE(refused.Connected());
+  EXPECT_FALSE(silent.Connected());
+  EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 1);
+  for (const std::string& line : sink_->Lines()) EXPECT_EQ(line.find("secret-token"), std::string::npos);
+}
+
+TEST_F(UdpTransportTest, ThePoolAddressesPeersBotsAndNobody) {
+  UdpLibraryClient& client = AddClient();
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  networking::INetworkConnectionPool& pool = server_.ConnectionPool();
+  EXPECT_EQ(pool.FindConnection(-3)->connectionId(), -3);
+  EXPECT_EQ(pool.CreateBotConnection()->connectionId(), -1);
+  EXPECT_EQ(pool.CreateBotConnection()->connectionId(), -2);
+  EXPECT_TRUE(UdpLibraryNetworkConnectionPool::IsBotConnectionId(-1));
+  EXPECT_FALSE(UdpLibraryNetworkConnectionPool::IsBotConnectionId(0));
+
+  const auto nobody = pool.FindConnection(7);
+  EXPECT_EQ(nobody->connectionId(), 0);
+  EXPECT_TRUE(nobody->Send(GameplayMsg::Healthcheck, NullMessage{}));
+  const auto peer = pool.FindConnection(1);
+  EXPECT_EQ(peer->connectionId(), 1);
+  ASSERT_EQ(pool.Connections().size(), 1u);
+  EXPECT_EQ(pool.Connections()[0]->connectionId(), 1);
+
+  // A view kept after its peer left sends nothing, even once the slot is taken again.
+  client.ForceDisconnect();
+  ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }));
+  ASSERT_TRUE(ConnectAndWait(AddClient()).succeeded);
+  EXPECT_EQ(pool.FindConnection(1)->connectionId(), 1);
+  EXPECT_FALSE(peer->Send(GameplayMsg::Healthcheck, NullMessage{}));
+}
+
+TEST_F(UdpTransportTest, AnUnknownIdOnTheClientIsLoggedAndLaterMessagesArrive) {
+  UdpLibraryClient& client = AddClient();
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  server_.RegisterHandler(GameplayMsg::Healthcheck, [](INetworkMessage& m) {
+    m.conn().Send(GameplayMsg::LatencyLevel, NullMessage{});  // the client has no handler for it
+    m.conn().Send(GameplayMsg::Healthcheck, NullMessage{});
+    return HandlerResult{};
+  });
+  int answers = 0;
+  client.On(GameplayMsg::Healthcheck, [&](networking::INetworkReader&) { ++answers; });
+  client.Send(GameplayMsg::Healthcheck, NullMessage{});
+  ASSERT_TRUE(PumpUntil([&] { return answers == 1; }));
+  EXPECT_EQ(CountLogged("UdpLibraryClient cant handle msgType {msgType}"), 1);
+  EXPECT_TRUE(client.Connected());
+}
+
+TEST_F(UdpTransportTest, TheLatencyMonitorSamplesMinusOneUntilConnectedThenThePing) {
+  auto monitor = std::make_shared<networking::LatencyMonitor>(host_);
+  clients_.push_back(std::make_unique<UdpLibraryClient>(world_, TestConfig(), monitor));
+  UdpLibraryClient& client = *clients_.back();
+  std::vector<int16_t> series;
+  client.StartLatencyMonitor(50, [&](std::vector<int16_t> samples) { series = std::move(samples); });
+  PumpRounds(4);  // 4 frames of 1/60 s: about one more sample
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  const size_t before = monitor->Samples().size();
+  ASSERT_TRUE(PumpUntil([&] { return monitor->Samples().size() >= before + 3; }));
+  client.Disconnect();
+  ASSERT_GE(series.size(), before + 3);
+  EXPECT_EQ(series.front(), -1);
+  EXPECT_GE(series.back(), 0);
+}
+
+TEST_F(UdpTransportTest, OverALossyLinkReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMostOnce) {
+  link_ = std::make_unique<testing::LossyLink>(port_, 20260101);
+  UdpLibraryClient& client = AddClient();
+  ConnectOutcome& outcome = Connect(client, link_->Port());
+  ASSERT_TRUE(PumpUntil([&] { return outcome.Done(); }));
+  ASSERT_TRUE(outcome.succeeded);
+  link_->SetLoss(0.2);
+  link_->SetDuplication(0.1);
+  link_->SetReordering(0.2);
+  link_->SetLagPumps(2);
+
+  std::vector<int32_t> reliable;
+  std::vector<int32_t> unreliable;
+  server_.RegisterHandler(GameplayMsg::JoinMatchError, [&](INetworkMessage& m) {
+    reliable.push_back(m.ReadMessage<networking::GameplayErrorMessage>().Code);
+    return HandlerResult{};
+  });
+  server_.RegisterHandler(GameplayMsg::LatencyLevel, [&](INetworkMessage& m) {
+    unreliable.push_back(m.ReadMessage<networking::GameplayErrorMessage>().Code);
+    return HandlerResult{};
+  });
+  constexpr int kMessages = 200;
+  for (int i = 0; i < kMessages; ++i) {
+    client.Send(GameplayMsg::JoinMatchError, networking::GameplayErrorMessage(i, "r"));
+    client.SendUnreliable(GameplayMsg::LatencyLevel, networking::GameplayErrorMessage(i, "u"));
+    Pump();
+  }
+  ASSERT_TRUE(PumpUntil([&] { return reliable.size() >= kMessages; }, 20000));
+  PumpRounds(20);
+  std::vector<int32_t> expected(kMessages);
+  for (int i = 0; i < kMessages; ++i) expected[i] = i;
+  EXPECT_EQ(reliable, expected);
+  EXPECT_LT(unreliable.size(), static_cast<size_t>(kMessages));
+  for (size_t i = 1; i < unreliable.size(); ++i) EXPECT_LT(unreliable[i - 1], unreliable[i]);
+  EXPECT_GT(link_->Dropped(), 0);
+  EXPECT_GT(link_->Duplicated(), 0);
+  EXPECT_TRUE(client.Connected());
+}
+
+}  // namespace
+}  // namespace udp
