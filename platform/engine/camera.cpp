@@ -31,8 +31,7 @@ float Camera::Aspect() const {
 namespace {
 // Half extents of the view at `distance` in front of the camera.
 Vector2 HalfExtents(const Camera& c, float distance) {
-  const float half_h = c.Orthographic() ? c.OrthographicSize()
-                                        : distance * std::tan(c.FieldOfView() * 0.5f * kDeg2Rad);
+  const float half_h = c.Orthographic() ? c.OrthographicSize() : distance * std::tan(c.FieldOfView() * 0.5f * kDeg2Rad);
   return {half_h * c.Aspect(), half_h};
 }
 }  // namespace

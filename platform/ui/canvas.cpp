@@ -79,9 +79,9 @@ void Canvas::RefreshPlacement() {
   if (!rect || !IsRootCanvas() || render_mode_ == RenderMode::kWorldSpace) return;
   engine::Screen& screen = GetWorld().GetScreen();
   engine::Camera* camera = render_mode_ == RenderMode::kScreenSpaceCamera ? WorldCamera() : nullptr;
-  const engine::Rect pixels = camera ? camera->PixelRect()
-                                     : engine::Rect(0.0f, 0.0f, static_cast<float>(screen.Width()),
-                                                    static_cast<float>(screen.Height()));
+  const engine::Rect pixels =
+      camera ? camera->PixelRect()
+             : engine::Rect(0.0f, 0.0f, static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
   rect->SetAnchors(Vector2::Zero(), Vector2::Zero());
   rect->SetPivot({0.5f, 0.5f});
   rect->SetSizeDelta(pixels.Size() / scale_factor_);

@@ -12,7 +12,8 @@ Canvas* CanvasScaler::GetCanvas() const { return GetComponent<Canvas>(); }
 
 void CanvasScaler::SetCanvasScaleFactor(float factor) {
   Canvas* canvas = GetCanvas();
-  if (canvas && factor > 0.0f && std::isfinite(factor) && canvas->ScaleFactor() != factor) canvas->SetScaleFactor(factor);
+  if (canvas && factor > 0.0f && std::isfinite(factor) && canvas->ScaleFactor() != factor)
+    canvas->SetScaleFactor(factor);
 }
 
 void CanvasScaler::SetCanvasReferencePixelsPerUnit(float value) {

@@ -262,7 +262,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.pointer_press_raycast = data.pointer_current_raycast;
     DeselectIfSelectionChanged(over, data);
     if (data.pointer_enter.Get() != over) HandlePointerExitAndEnter(data, over);
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* press =
+        ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!press) press = GetEventHandler<IPointerClickHandler>(over);
     const float now = GetWorld().GetTime().UnscaledTime();
     if (press && press == data.pointer_press.Get() && now - data.click_time < kMultiClickSeconds) {
@@ -274,9 +275,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.pointer_press = press;
     data.raw_pointer_press = over;
     data.pointer_drag = GetEventHandler<IDragHandler>(over);
-    Execute<IInitializePotentialDragHandler>(data.pointer_drag.Get(), [&](IInitializePotentialDragHandler& h) {
-      h.OnInitializePotentialDrag(data);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        data.pointer_drag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
   }
   if (released) {
     GameObject* press = data.pointer_press.Get();

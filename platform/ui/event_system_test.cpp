@@ -110,9 +110,9 @@ TEST_F(EventFixture, DragPastTheThresholdCancelsAClickOfAnotherObject) {
 TEST_F(EventFixture, AnObjectDraggedItselfStillClicksWhenReleasedOnIt) {
   GameObject* handle = Widget("Handle", canvas);
   driver.Drag(*handle, {60, 0}, 3);
-  EXPECT_EQ(log, (std::vector<std::string>{"Handle:enter", "Handle:down", "Handle:begin-drag", "Handle:drag",
-                                           "Handle:drag", "Handle:drag", "Handle:up", "Handle:click",
-                                           "Handle:end-drag", "Handle:exit"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"Handle:enter", "Handle:down", "Handle:begin-drag", "Handle:drag", "Handle:drag",
+                                      "Handle:drag", "Handle:up", "Handle:click", "Handle:end-drag", "Handle:exit"}));
 }
 
 TEST_F(EventFixture, AWobbleBelowTheThresholdIsStillATap) {
@@ -198,12 +198,11 @@ TEST_P(CanvasGroupTable, RaycastsPassOnlyWhereEveryGroupBlocks) {
   EXPECT_EQ(TopHit({500, 500}), expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, CanvasGroupTable,
-    ::testing::Values(GroupCase{"all block", true, false, true, true},
-                      GroupCase{"parent lets through", false, false, true, false},
-                      GroupCase{"parent ignored", false, true, true, true},
-                      GroupCase{"own group lets through", true, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Groups, CanvasGroupTable,
+                         ::testing::Values(GroupCase{"all block", true, false, true, true},
+                                           GroupCase{"parent lets through", false, false, true, false},
+                                           GroupCase{"parent ignored", false, true, true, true},
+                                           GroupCase{"own group lets through", true, false, false, false}));
 
 TEST_F(EventFixture, NonInteractableGroupSilencesButtonsButStillBlocks) {
   Widget("Backdrop", canvas);

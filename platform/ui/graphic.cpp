@@ -5,7 +5,6 @@
 
 namespace ui {
 
-
 using engine::Color32;
 using engine::Vector2;
 

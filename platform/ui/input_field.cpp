@@ -82,7 +82,8 @@ bool InputField::Accepts(char32_t c, const std::string& current) const {
              (c == '\'' && !current.empty() && current.back() != '\'');
     case ContentType::kEmailAddress:
       if (c == '@') return current.find('@') == std::string::npos;
-      return IsDigit(c) || IsAsciiLetter(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
+      return IsDigit(c) || IsAsciiLetter(c) ||
+             std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string_view::npos;
   }
   return false;
 }

@@ -22,7 +22,15 @@ namespace ui {
 class InputField : public Selectable, public IPointerClickHandler {
  public:
   enum class ContentType {
-    kStandard, kAutocorrected, kIntegerNumber, kDecimalNumber, kAlphanumeric, kName, kEmailAddress, kPassword, kPin
+    kStandard,
+    kAutocorrected,
+    kIntegerNumber,
+    kDecimalNumber,
+    kAlphanumeric,
+    kName,
+    kEmailAddress,
+    kPassword,
+    kPin
   };
   // Raised with the new text after every change (typing or SetText).
   engine::Event<const std::string&> OnValueChanged;

@@ -305,20 +305,22 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool is_ver
   const float surplus = size - GetTotalPreferredSize(axis);
   if (surplus > 0.0f) {
     if (GetTotalFlexibleSize(axis) == 0.0f) {
-      pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
+      pos = GetStartOffset(axis,
+                           GetTotalPreferredSize(axis) - (axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
     } else if (GetTotalFlexibleSize(axis) > 0.0f) {
       flexible_multiplier = surplus / GetTotalFlexibleSize(axis);
     }
   }
   float min_max_lerp = 0.0f;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-    min_max_lerp = engine::mathf::Clamp01((size - GetTotalMinSize(axis)) /
-                                          (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+    min_max_lerp =
+        engine::mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
   }
   for (RectTransform* child : RectChildren()) {
     float min, preferred, flexible;
     GetChildSizes(*child, axis, &min, &preferred, &flexible);
-    const float child_size = engine::mathf::LerpUnclamped(min, preferred, min_max_lerp) + flexible * flexible_multiplier;
+    const float child_size =
+        engine::mathf::LerpUnclamped(min, preferred, min_max_lerp) + flexible * flexible_multiplier;
     if (control_size_[axis]) {
       SetChildAlongAxis(*child, axis, pos, child_size);
     } else {
@@ -387,8 +389,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     min_rows = constraint_count_;
   } else {
     const float width = Rect().Size().x;
-    const int columns = std::max(
-        1, static_cast<int>(std::floor((width - Padding().Horizontal() + spacing_.x + 0.001f) / (cell_size_.x + spacing_.x))));
+    const int columns = std::max(1, static_cast<int>(std::floor((width - Padding().Horizontal() + spacing_.x + 0.001f) /
+                                                                (cell_size_.x + spacing_.x))));
     min_rows = CeilDiv(n, columns);
   }
   const float space = Padding().Vertical() + (cell_size_.y + spacing_.y) * min_rows - spacing_.y;
@@ -420,8 +422,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (n > cells_y) cells_x = CeilDiv(n, cells_y);
   } else {
     auto fit = [](float space, float cell, float spacing) {
-      return cell + spacing <= 0.0f ? INT_MAX
-                                    : std::max(1, static_cast<int>(std::floor((space + spacing + 0.001f) / (cell + spacing))));
+      return cell + spacing <= 0.0f
+                 ? INT_MAX
+                 : std::max(1, static_cast<int>(std::floor((space + spacing + 0.001f) / (cell + spacing))));
     };
     cells_x = fit(size.x - Padding().Horizontal(), cell_size_.x, spacing_.x);
     cells_y = fit(size.y - Padding().Vertical(), cell_size_.y, spacing_.y);

@@ -56,7 +56,15 @@ class ILayoutIgnorer {
 
 // Positions 0..8: upper left, centre, right; middle ...; lower ... (the stored values).
 enum class TextAnchor : uint8_t {
-  kUpperLeft, kUpperCenter, kUpperRight, kMiddleLeft, kMiddleCenter, kMiddleRight, kLowerLeft, kLowerCenter, kLowerRight
+  kUpperLeft,
+  kUpperCenter,
+  kUpperRight,
+  kMiddleLeft,
+  kMiddleCenter,
+  kMiddleRight,
+  kLowerLeft,
+  kLowerCenter,
+  kLowerRight
 };
 
 struct RectOffset {

@@ -152,17 +152,19 @@ TEST_P(GridTable, FixedColumnCountFillsFromTheStartCorner) {
   EXPECT_FLOAT_EQ(grid->PreferredHeight(), 2 * 40 + 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corners, GridTable,
-    ::testing::Values(
-        GridCase{GridLayoutGroup::Corner::kUpperLeft, GridLayoutGroup::StartAxis::kHorizontal,
-                 {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
-        GridCase{GridLayoutGroup::Corner::kUpperRight, GridLayoutGroup::StartAxis::kHorizontal,
-                 {{2, 0}, {1, 0}, {0, 0}, {2, 1}, {1, 1}}},
-        GridCase{GridLayoutGroup::Corner::kLowerLeft, GridLayoutGroup::StartAxis::kHorizontal,
-                 {{0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}}},
-        GridCase{GridLayoutGroup::Corner::kUpperLeft, GridLayoutGroup::StartAxis::kVertical,
-                 {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}}));
+INSTANTIATE_TEST_SUITE_P(Corners, GridTable,
+                         ::testing::Values(GridCase{GridLayoutGroup::Corner::kUpperLeft,
+                                                    GridLayoutGroup::StartAxis::kHorizontal,
+                                                    {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
+                                           GridCase{GridLayoutGroup::Corner::kUpperRight,
+                                                    GridLayoutGroup::StartAxis::kHorizontal,
+                                                    {{2, 0}, {1, 0}, {0, 0}, {2, 1}, {1, 1}}},
+                                           GridCase{GridLayoutGroup::Corner::kLowerLeft,
+                                                    GridLayoutGroup::StartAxis::kHorizontal,
+                                                    {{0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}}},
+                                           GridCase{GridLayoutGroup::Corner::kUpperLeft,
+                                                    GridLayoutGroup::StartAxis::kVertical,
+                                                    {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}}));
 
 TEST_F(LayoutFixture, ContentSizeFitterTakesTheGroupsPreferredSize) {
   auto* group = group_object->AddComponent<VerticalLayoutGroup>();

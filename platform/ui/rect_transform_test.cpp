@@ -50,7 +50,7 @@ TEST_F(RectFixture, StretchedChildFollowsItsAnchorsAndOffsets) {
   panel.SetOffsetMax({-30, -40});
   EXPECT_EQ(panel.Size(), Vector2(960, 940));
   const auto corners = panel.GetWorldCorners();
-  EXPECT_EQ(corners[0], Vector3(10, 20, 0));   // bottom left
+  EXPECT_EQ(corners[0], Vector3(10, 20, 0));    // bottom left
   EXPECT_EQ(corners[2], Vector3(970, 960, 0));  // top right
   EXPECT_EQ(panel.OffsetMin(), Vector2(10, 20));
   EXPECT_EQ(panel.OffsetMax(), Vector2(-30, -40));
@@ -139,14 +139,14 @@ TEST_P(ScalerTable, ScaleWithScreenSize) {
   EXPECT_NEAR(RectTransform::Of(*root)->Size().x * canvas->ScaleFactor(), c.width, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ScalerTable,
-    ::testing::Values(ScalerCase{1080, 1920, ScreenMatchMode::kMatchWidthOrHeight, 0.0f, 0.96f},
-                      ScalerCase{1125, 2436, ScreenMatchMode::kMatchWidthOrHeight, 1.0f, 1.0f},
-                      // Halfway in log space: sqrt(0.96 * 1920 / 2436).
-                      ScalerCase{1080, 1920, ScreenMatchMode::kMatchWidthOrHeight, 0.5f, 0.869856f},
-                      ScalerCase{1080, 1920, ScreenMatchMode::kExpand, 0.0f, 1920.0f / 2436.0f},
-                      ScalerCase{1080, 1920, ScreenMatchMode::kShrink, 0.0f, 0.96f}));
+INSTANTIATE_TEST_SUITE_P(Modes, ScalerTable,
+                         ::testing::Values(ScalerCase{1080, 1920, ScreenMatchMode::kMatchWidthOrHeight, 0.0f, 0.96f},
+                                           ScalerCase{1125, 2436, ScreenMatchMode::kMatchWidthOrHeight, 1.0f, 1.0f},
+                                           // Halfway in log space: sqrt(0.96 * 1920 / 2436).
+                                           ScalerCase{1080, 1920, ScreenMatchMode::kMatchWidthOrHeight, 0.5f,
+                                                      0.869856f},
+                                           ScalerCase{1080, 1920, ScreenMatchMode::kExpand, 0.0f, 1920.0f / 2436.0f},
+                                           ScalerCase{1080, 1920, ScreenMatchMode::kShrink, 0.0f, 0.96f}));
 
 }  // namespace
 }  // namespace ui

@@ -153,7 +153,7 @@ bool ScrollRect::LocalCursor(const PointerEventData& data, Vector2* local) const
   const RectTransform* view = Viewport();
   const Canvas* canvas = Canvas::Of(GetGameObject());
   return view && rect_utility::ScreenPointToLocalPointInRectangle(*view, data.position,
-                                                                 canvas ? canvas->EventCamera() : nullptr, local);
+                                                                  canvas ? canvas->EventCamera() : nullptr, local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
@@ -219,7 +219,8 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movement_ == MovementType::kElastic && At(offset, axis) != 0.0f) {
         float speed = At(velocity_, axis);
-        At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity_, dt);
+        At(position, axis) =
+            SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity_, dt);
         if (std::fabs(speed) < 1.0f) speed = 0.0f;
         At(velocity_, axis) = speed;
       } else if (inertia_) {

@@ -61,11 +61,21 @@ void Selectable::DoStateTransition() {
   if (transition_ == Transition::kColorTint) {
     engine::Color c = colors_.normal;
     switch (state) {
-      case SelectionState::kNormal: c = colors_.normal; break;
-      case SelectionState::kHighlighted: c = colors_.highlighted; break;
-      case SelectionState::kPressed: c = colors_.pressed; break;
-      case SelectionState::kSelected: c = colors_.selected; break;
-      case SelectionState::kDisabled: c = colors_.disabled; break;
+      case SelectionState::kNormal:
+        c = colors_.normal;
+        break;
+      case SelectionState::kHighlighted:
+        c = colors_.highlighted;
+        break;
+      case SelectionState::kPressed:
+        c = colors_.pressed;
+        break;
+      case SelectionState::kSelected:
+        c = colors_.selected;
+        break;
+      case SelectionState::kDisabled:
+        c = colors_.disabled;
+        break;
     }
     graphic->SetTintColor(c * colors_.color_multiplier);
   } else if (transition_ == Transition::kSpriteSwap) {
@@ -73,11 +83,20 @@ void Selectable::DoStateTransition() {
     if (!image) return;
     std::optional<Sprite> sprite;
     switch (state) {
-      case SelectionState::kNormal: break;
-      case SelectionState::kHighlighted: sprite = sprites_.highlighted; break;
-      case SelectionState::kPressed: sprite = sprites_.pressed; break;
-      case SelectionState::kSelected: sprite = sprites_.selected; break;
-      case SelectionState::kDisabled: sprite = sprites_.disabled; break;
+      case SelectionState::kNormal:
+        break;
+      case SelectionState::kHighlighted:
+        sprite = sprites_.highlighted;
+        break;
+      case SelectionState::kPressed:
+        sprite = sprites_.pressed;
+        break;
+      case SelectionState::kSelected:
+        sprite = sprites_.selected;
+        break;
+      case SelectionState::kDisabled:
+        sprite = sprites_.disabled;
+        break;
     }
     image->SetSprite(sprite ? sprite : normal_sprite_);
   }
@@ -280,7 +299,9 @@ float Slider::NormalizedValue() const {
   return engine::mathf::InverseLerp(min_, max_, Value());
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(engine::mathf::LerpUnclamped(min_, max_, engine::mathf::Clamp01(v))); }
+void Slider::SetNormalizedValue(float v) {
+  SetValue(engine::mathf::LerpUnclamped(min_, max_, engine::mathf::Clamp01(v)));
+}
 
 void Slider::UpdateVisuals() {
   const float n = NormalizedValue();
@@ -315,7 +336,8 @@ void Slider::UpdateDrag(const PointerEventData& data) {
   if (!area) area = RectTransform::Of(GetGameObject());
   const Canvas* canvas = Canvas::Of(GetGameObject());
   Vector2 local;
-  if (!area || !rect_utility::ScreenPointToLocalPointInRectangle(*area, data.position, canvas ? canvas->EventCamera() : nullptr, &local)) {
+  if (!area || !rect_utility::ScreenPointToLocalPointInRectangle(*area, data.position,
+                                                                 canvas ? canvas->EventCamera() : nullptr, &local)) {
     return;
   }
   const engine::Rect r = area->GetRect();

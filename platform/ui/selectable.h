@@ -185,7 +185,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float ClampValue(float v) const;
   void UpdateVisuals();
   void UpdateDrag(const PointerEventData& data);
-  int AxisIndex() const { return direction_ == Direction::kLeftToRight || direction_ == Direction::kRightToLeft ? 0 : 1; }
+  int AxisIndex() const {
+    return direction_ == Direction::kLeftToRight || direction_ == Direction::kRightToLeft ? 0 : 1;
+  }
   bool Reversed() const { return direction_ == Direction::kRightToLeft || direction_ == Direction::kTopToBottom; }
 
   float min_ = 0.0f;

@@ -74,15 +74,14 @@ TEST_P(BestFitTable, PicksTheLargestSizeThatFits) {
   EXPECT_EQ(text->FontSizeUsedForBestFit(), c.expected_pixels) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BestFitTable,
-    ::testing::Values(FitCase{"abcd", 1000, 1000, 1, true, 40},  // the maximum fits
-                      FitCase{"abcd", 60, 100, 1, false, 30},    // one line: 4 x 0.5 x 30 = 60
-                      FitCase{"abcd", 60, 100, 1, true, 40},     // wrapped: "abc", "d" in 80
-                      FitCase{"ab cd", 40, 40, 1, true, 20},     // two lines of 20 in 40
-                      FitCase{"abcdefgh", 1, 1, 1, true, 10},    // nothing fits: the minimum
-                      FitCase{"abcd", 60, 100, 1.5f, false, 45},  // in pixels: 30 units x 1.5
-                      FitCase{"", 10, 10, 1, true, 40}));
+INSTANTIATE_TEST_SUITE_P(Cases, BestFitTable,
+                         ::testing::Values(FitCase{"abcd", 1000, 1000, 1, true, 40},   // the maximum fits
+                                           FitCase{"abcd", 60, 100, 1, false, 30},     // one line: 4 x 0.5 x 30 = 60
+                                           FitCase{"abcd", 60, 100, 1, true, 40},      // wrapped: "abc", "d" in 80
+                                           FitCase{"ab cd", 40, 40, 1, true, 20},      // two lines of 20 in 40
+                                           FitCase{"abcdefgh", 1, 1, 1, true, 10},     // nothing fits: the minimum
+                                           FitCase{"abcd", 60, 100, 1.5f, false, 45},  // in pixels: 30 units x 1.5
+                                           FitCase{"", 10, 10, 1, true, 40}));
 
 TEST_F(TextFixture, BestFitOffReportsTheFontSizeInPixels) {
   canvas->SetScaleFactor(2);
