@@ -68,7 +68,8 @@ class Loop {
     for (int i = 0; i < kClients; ++i) {
       clients_.push_back(std::make_unique<udp::UdpLibraryClient>(world_, networking::UdpLibraryConfig(),
                                                                  std::make_shared<networking::NullLatencyMonitor>()));
-      clients_.back()->Connect("127.0.0.1", server_.ListeningPort(), [&connected] { ++connected; }, nullptr);
+      clients_.back()->Connect(
+          "127.0.0.1", server_.ListeningPort(), [&connected] { ++connected; }, nullptr);
       clients_.back()->On(GameplayMsg::Healthcheck, [this](networking::INetworkReader&) { ++answers_; });
       clients_.back()->On(GameplayMsg::Transmission, [this](networking::INetworkReader&) { ++relayed_; });
       while (connected <= i) Pump();
@@ -146,6 +147,11 @@ void BM_RelayedStatePackets16Clients(benchmark::State& state) {
   state.SetItemsProcessed(loop.relayed_);
   state.counters["delivered"] = benchmark::Counter(static_cast<double>(loop.relayed_) / static_cast<double>(sent));
 }
-BENCHMARK(BM_RelayedStatePackets16Clients)->Arg(1)->Arg(0)->ArgName("reliable")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RelayedStatePackets16Clients)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("reliable")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

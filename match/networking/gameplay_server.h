@@ -40,8 +40,7 @@ class IGameplayServer {
   // Sends `message` to each id in order (reliable channel).
   virtual void Send(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds) = 0;
   // The same on the unreliable channel.
-  virtual void SendUnreliable(int16_t msgType, const IMessageBase& message,
-                              std::span<const int32_t> connectionIds) = 0;
+  virtual void SendUnreliable(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds) = 0;
   virtual void Stop() = 0;
 };
 

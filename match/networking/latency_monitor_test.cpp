@@ -18,8 +18,9 @@ class LatencyMonitorTest : public ::testing::Test {
     for (float t = 0.0f; t < seconds - 1e-4f; t += 0.5f) world_.RunFrame(0.5f);
   }
   void Start(float period_ms = 1000.0f) {
-    monitor_.StartMonitoring(period_ms, [this] { return next_sample_++; },
-                             [this](std::vector<int16_t> samples) { completions_.push_back(samples); });
+    monitor_.StartMonitoring(
+        period_ms, [this] { return next_sample_++; },
+        [this](std::vector<int16_t> samples) { completions_.push_back(samples); });
   }
 
   engine::World world_;
@@ -73,7 +74,8 @@ TEST_F(LatencyMonitorTest, DisposeDropsTheCallbackAndAResumedMonitorStopsQuietly
 }
 
 TEST_F(LatencyMonitorTest, RecordsWhatTheSamplerSaysIncludingNoConnection) {
-  monitor_.StartMonitoring(500.0f, [] { return int16_t{-1}; }, nullptr);
+  monitor_.StartMonitoring(
+      500.0f, [] { return int16_t{-1}; }, nullptr);
   Advance(1.0f);
   monitor_.StopMonitoring();  // no callback: nothing to call
   EXPECT_EQ(monitor_.Samples(), (std::vector<int16_t>{-1, -1, -1}));

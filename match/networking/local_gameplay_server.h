@@ -47,13 +47,11 @@ class LocalGameplayServer final : public IGameplayServer {
   }
   void UnregisterHandler(int16_t msgType) override { loopback_.RemoveHandler(msgType); }
   void Send(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds) override;
-  void SendUnreliable(int16_t msgType, const IMessageBase& message,
-                      std::span<const int32_t> connectionIds) override;
+  void SendUnreliable(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds) override;
   void Stop() override {}
 
  private:
-  void SendLater(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds,
-                 bool reliable);
+  void SendLater(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds, bool reliable);
 
   // Fixed after construction.
   Loopback& loopback_;

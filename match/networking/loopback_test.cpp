@@ -58,7 +58,8 @@ class LocalMatchTest : public ::testing::Test {
 
 TEST_F(LocalMatchTest, ConnectIsImmediateButSuccessArrivesNextFrame) {
   int success_frame = -1;
-  client_.Connect("ignored", 0, [&] { success_frame = frame_; }, [](int32_t) { FAIL(); });
+  client_.Connect(
+      "ignored", 0, [&] { success_frame = frame_; }, [](int32_t) { FAIL(); });
   EXPECT_TRUE(client_.Connected());
   EXPECT_EQ(success_frame, -1);
   RunFrame();
@@ -170,8 +171,14 @@ TEST_F(LocalMatchTest, SendsToTheBotAndToUnknownIdsAreSwallowed) {
 TEST_F(LocalMatchTest, RegisteringReplacesAndRemovingUnknownEntriesDoesNothing) {
   client_.Connect("", 0, nullptr, nullptr);
   std::string seen;
-  server_.RegisterHandler(kPing, [&](INetworkMessage&) { seen += "first"; return HandlerResult{}; });
-  server_.RegisterHandler(kPing, [&](INetworkMessage&) { seen += "second"; return HandlerResult{}; });
+  server_.RegisterHandler(kPing, [&](INetworkMessage&) {
+    seen += "first";
+    return HandlerResult{};
+  });
+  server_.RegisterHandler(kPing, [&](INetworkMessage&) {
+    seen += "second";
+    return HandlerResult{};
+  });
   server_.UnregisterHandler(kError);
   client_.RemoveHandler(kError);
   client_.Send(kPing, NullMessage{});

@@ -30,9 +30,9 @@ inline constexpr uint32_t kConnectData = 0;
 
 // The data of the server's disconnects.
 enum class DisconnectCode : uint32_t {
-  kNormal = 0,        // asked by the owner (DisconnectAllConnections, a room)
-  kServerFull = 1,    // refused: the server already holds its maximum of peers
-  kIdleUnjoined = 2,  // dropped: no accepted join within the time-out
+  kNormal = 0,         // asked by the owner (DisconnectAllConnections, a room)
+  kServerFull = 1,     // refused: the server already holds its maximum of peers
+  kIdleUnjoined = 2,   // dropped: no accepted join within the time-out
   kServerStopped = 3,  // the server stopped
 };
 

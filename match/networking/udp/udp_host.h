@@ -19,7 +19,6 @@
 
 #include "core/logger.h"
 #include "match/networking/byte_reader.h"
-
 #include "match/networking/networking_config.h"
 
 namespace udp {
@@ -76,8 +75,8 @@ void RunHandler(std::string_view transport, int16_t msg_type, int32_t connection
     core::Logger::LogWarning("{transport} dropped a malformed msgType {msgType} from {connectionId}: {error}",
                              transport, msg_type, connection_id, std::string_view(e.what()));
   } catch (const std::exception& e) {
-    core::Logger::LogError(e, "{transport} handler of msgType {msgType} failed for {connectionId}", transport,
-                           msg_type, connection_id);
+    core::Logger::LogError(e, "{transport} handler of msgType {msgType} failed for {connectionId}", transport, msg_type,
+                           connection_id);
   }
 }
 

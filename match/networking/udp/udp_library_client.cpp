@@ -163,7 +163,8 @@ void UdpLibraryClient::ServiceRetiringHosts() {
 }
 
 void UdpLibraryClient::ClosePeerNow() {
-  if (peer_ != nullptr && host_) enet_peer_disconnect_now(peer_, static_cast<enet_uint32>(format::DisconnectCode::kNormal));
+  if (peer_ != nullptr && host_)
+    enet_peer_disconnect_now(peer_, static_cast<enet_uint32>(format::DisconnectCode::kNormal));
   peer_ = nullptr;
 }
 
@@ -176,8 +177,8 @@ void UdpLibraryClient::SendUnreliable(int16_t type, const networking::IMessageBa
 }
 
 void UdpLibraryClient::StartLatencyMonitor(int32_t period, std::function<void(std::vector<int16_t>)> onComplete) {
-  monitor_->StartMonitoring(static_cast<float>(period), [this] { return static_cast<int16_t>(Ping()); },
-                            std::move(onComplete));
+  monitor_->StartMonitoring(
+      static_cast<float>(period), [this] { return static_cast<int16_t>(Ping()); }, std::move(onComplete));
 }
 
 void UdpLibraryClient::Poll() {
@@ -189,8 +190,8 @@ void UdpLibraryClient::Poll() {
   if (!host_) return;
   polling_ = true;
   ENetEvent event;
-  for (int handled = 0; handled < kMaxEventsPerPoll && !close_host_after_poll_ &&
-                        enet_host_service(host_.get(), &event, 0) > 0;
+  for (int handled = 0;
+       handled < kMaxEventsPerPoll && !close_host_after_poll_ && enet_host_service(host_.get(), &event, 0) > 0;
        ++handled) {
     HandleEvent(event);
   }

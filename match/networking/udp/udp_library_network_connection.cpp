@@ -47,7 +47,8 @@ bool UdpLibraryNetworkConnection::SendOn(uint8_t channel, uint32_t flags, int16_
 }
 
 void UdpLibraryNetworkConnection::Disconnect() {
-  if (ENetPeer* peer = LivePeer()) enet_peer_disconnect_later(peer, static_cast<enet_uint32>(format::DisconnectCode::kNormal));
+  if (ENetPeer* peer = LivePeer())
+    enet_peer_disconnect_later(peer, static_cast<enet_uint32>(format::DisconnectCode::kNormal));
 }
 
 }  // namespace udp

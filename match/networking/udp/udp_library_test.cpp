@@ -90,15 +90,16 @@ class UdpTransportTest : public ::testing::Test {
   }
 
   UdpLibraryClient& AddClient() {
-    clients_.push_back(std::make_unique<UdpLibraryClient>(world_, TestConfig(),
-                                                          std::make_shared<networking::NullLatencyMonitor>()));
+    clients_.push_back(
+        std::make_unique<UdpLibraryClient>(world_, TestConfig(), std::make_shared<networking::NullLatencyMonitor>()));
     return *clients_.back();
   }
   ConnectOutcome& Connect(UdpLibraryClient& client, uint16_t port = 0) {
     outcomes_.push_back(std::make_unique<ConnectOutcome>());
     ConnectOutcome& outcome = *outcomes_.back();
-    client.Connect("127.0.0.1", port != 0 ? port : port_, [&outcome] { outcome.succeeded = true; },
-                   [&outcome](int32_t code) { outcome.failure = code; });
+    client.Connect(
+        "127.0.0.1", port != 0 ? port : port_, [&outcome] { outcome.succeeded = true; },
+        [&outcome](int32_t code) { outcome.failure = code; });
     return outcome;
   }
   ConnectOutcome& ConnectAndWait(UdpLibraryClient& client) {
@@ -263,8 +264,10 @@ TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
 TEST_F(UdpTransportTest, ConnectingTwiceGivesOneSuccessAndForceDisconnectCutsAConnectShort) {
   UdpLibraryClient& client = AddClient();
   int successes = 0;
-  client.Connect("127.0.0.1", port_, [&] { ++successes; }, [](int32_t) {});
-  client.Connect("127.0.0.1", port_, [&] { ++successes; }, [](int32_t) {});
+  client.Connect(
+      "127.0.0.1", port_, [&] { ++successes; }, [](int32_t) {});
+  client.Connect(
+      "127.0.0.1", port_, [&] { ++successes; }, [](int32_t) {});
   ASSERT_TRUE(PumpUntil([&] { return successes == 1; }));
   PumpRounds(20);
   EXPECT_EQ(successes, 1);
@@ -305,7 +308,8 @@ TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
     return HandlerResult{};
   });
   auto send = [&](std::vector<uint8_t> bytes) {
-    enet_peer_send(peer, format::kReliableChannel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_peer_send(peer, format::kReliableChannel,
+                   enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
   };
   send({0x01});              // shorter than an id
   send({0xFC, 0x03, 0x05});  // JoinMatchError (1020) cut inside its code
