@@ -18,6 +18,7 @@ void RecyclingList::Awake() { scroll_rect_ = GetComponent<ScrollRect>(); }
 
 void RecyclingList::OnEnable() {
   if (ScrollRect* s = Scroller()) s->SetEnabled(true);
+  jump_.Play();  // a jump frozen by OnDisable goes on
 }
 
 void RecyclingList::OnDisable() {
