@@ -56,15 +56,17 @@ struct ServerItem {
 
 class TourInfo {
  public:
+  TourInfo() = default;
   TourInfo(int32_t trophies, bool relocked) : trophies_(trophies), relocked_(relocked) {}
   int32_t Trophies() const { return trophies_; }
   void SetTrophies(int32_t value) { trophies_ = value; }
   bool Relocked() const { return relocked_; }
   void SetRelocked(bool value) { relocked_ = value; }
+  bool operator==(const TourInfo&) const = default;
 
  private:
-  int32_t trophies_;
-  bool relocked_;
+  int32_t trophies_ = 0;
+  bool relocked_ = false;  // the tour was locked again
 };
 
 }  // namespace gameplay_data

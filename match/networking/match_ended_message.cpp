@@ -38,8 +38,8 @@ void WriteResult(INetworkWriter& writer, const EndMatchPlayerResult& result) {
   writer.Write(static_cast<int16_t>(result.TourInfo.size()));
   for (const auto& [tour_id, info] : result.TourInfo) {
     writer.Write(tour_id);
-    writer.Write(info.Trophies);
-    writer.Write(info.Relocked);
+    writer.Write(info.Trophies());
+    writer.Write(info.Relocked());
   }
   writer.Write(result.Score);
   writer.Write(result.PlayerId);
@@ -81,7 +81,7 @@ EndMatchPlayerResult ReadResult(INetworkReader& reader) {
     std::string tour_id = reader.ReadString();
     const int32_t trophies = reader.ReadInt32();
     const bool relocked = reader.ReadBoolean();
-    result.TourInfo.Set(tour_id, networking::TourInfo{trophies, relocked});
+    result.TourInfo.Set(tour_id, gameplay_data::TourInfo(trophies, relocked));
   }
   result.Score = reader.ReadInt16();
   result.PlayerId = reader.ReadInt16();

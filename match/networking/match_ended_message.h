@@ -13,20 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "gameplay_data/player_item_info.h"
+#include "gameplay_data/player_profiles.h"
 #include "match/networking/message_base.h"
 #include "match/networking/ordered_map.h"
 
 namespace networking {
 
-// The side of a player in a match.
-enum class Team : uint8_t { None = 0, A = 1, B = 2 };
-
-// One tour's standing after the match.
-struct TourInfo {
-  int32_t Trophies = 0;
-  bool Relocked = false;  // the tour was locked again
-  bool operator==(const TourInfo&) const = default;
-};
+// The side of a player and the standing in one tour are the shared gameplay types.
+using gameplay_data::Team;
+using gameplay_data::TourInfo;
 
 struct EndMatchConsumedItem {
   std::string ItemId;
@@ -112,7 +108,7 @@ struct EndMatchPlayerResult {
   std::optional<MatchEndOfferMessage> Offer;            // absent on reading when none was sent
   std::optional<MatchEndArenaOfferMessage> ArenaOffer;  // likewise
   bool Forfeited = false;
-  OrderedMap<std::string, networking::TourInfo> TourInfo;  // by tour id
+  OrderedMap<std::string, gameplay_data::TourInfo> TourInfo;  // by tour id
   int32_t Mu = 0;
   int32_t Sigma = 0;
 

@@ -28,7 +28,7 @@ std::vector<F> ResultFields(const EndMatchPlayerResult& r) {
                       F::I(static_cast<int64_t>(r.ConsumedItems.size()))};
   for (const auto& item : r.ConsumedItems) f.insert(f.end(), {F::S(item.ItemId), F::I(item.ItemAmount)});
   f.push_back(F::H(static_cast<int64_t>(r.TourInfo.size())));
-  for (const auto& [id, info] : r.TourInfo) f.insert(f.end(), {F::S(id), F::I(info.Trophies), F::B(info.Relocked)});
+  for (const auto& [id, info] : r.TourInfo) f.insert(f.end(), {F::S(id), F::I(info.Trophies()), F::B(info.Relocked())});
   f.insert(f.end(), {F::H(r.Score), F::H(r.PlayerId), F::S(r.PlayerName), F::S(r.TourId), F::H(r.Prize.BagSlot),
                      F::S(r.Prize.BagType), F::S(r.Prize.TourId)});
   const bool offer = r.Offer && r.Offer->HasOffer();

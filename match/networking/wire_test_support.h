@@ -134,8 +134,8 @@ inline EndMatchPlayerResult SampleResult(std::string id, bool with_offers) {
         MatchEndOfferMessage("a1", "Arena", "sku.a1", "epic", "arena", 1, 2, 3, 4, "t3"), 5, "2024-05-01");
   }
   r.Forfeited = false;
-  r.TourInfo.Set("t2", networking::TourInfo{1030, false});
-  r.TourInfo.Set("t1", networking::TourInfo{400, true});
+  r.TourInfo.Set("t2", gameplay_data::TourInfo{1030, false});
+  r.TourInfo.Set("t1", gameplay_data::TourInfo{400, true});
   r.Mu = 25;
   r.Sigma = 8;
   return r;

@@ -1,36 +1,26 @@
 #pragma once
 
 // The plain value types that readers and writers carry: float vectors, colours
-// and a quaternion. Only their components travel, in declaration order.
-// They stand in for the engine's math types until the engine offers its own.
+// and a quaternion. Only their components travel, in declaration order. All
+// but Vector4, which the engine lacks, are the engine's own math types; every
+// colour on the wire carries its four components, so the engine's opaque
+// default alpha never reaches it.
 
-#include <cstdint>
+#include "platform/engine/color.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/vector.h"
 
 namespace networking {
 
-struct Vector2 {
-  float x = 0, y = 0;
-  bool operator==(const Vector2&) const = default;
-};
-struct Vector3 {
-  float x = 0, y = 0, z = 0;
-  bool operator==(const Vector3&) const = default;
-};
+using engine::Color;
+using engine::Color32;
+using engine::Quaternion;
+using engine::Vector2;
+using engine::Vector3;
+
 struct Vector4 {
   float x = 0, y = 0, z = 0, w = 0;
   bool operator==(const Vector4&) const = default;
-};
-struct Color {
-  float r = 0, g = 0, b = 0, a = 0;
-  bool operator==(const Color&) const = default;
-};
-struct Color32 {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
-  bool operator==(const Color32&) const = default;
-};
-struct Quaternion {
-  float x = 0, y = 0, z = 0, w = 1;
-  bool operator==(const Quaternion&) const = default;
 };
 
 }  // namespace networking
