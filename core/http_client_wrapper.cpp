@@ -46,7 +46,8 @@ engine::Routine HttpClientWrapper::Download(int32_t index, net::HttpRequest requ
       if (!outcome.done) http->Cancel(id);
     }
   } cancel_on_exit{http, id, *outcome};
-  co_await engine::WaitUntil{[outcome] { return outcome->done; }};
+  // Not WaitUntil: GCC 12 destroys a co_await temporary holding a capturing lambda twice.
+  while (!outcome->done) co_await engine::NextFrame{};
   if (life.lock()) Complete(index, outcome->response);
 }
 
