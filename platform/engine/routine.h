@@ -47,6 +47,11 @@ struct WaitFixedSteps {
 };
 // Resumes in the routine phase of the first frame after this one in which
 // `predicate` answers true; it is asked once per frame from then on.
+// g++ 12 destroys a lambda written inside a co_await expression twice, which
+// frees non-trivial captures (a shared_ptr, a string) twice. Name the wait
+// first when the predicate captures such values:
+//   engine::WaitUntil ready{[state] { return state->done; }};
+//   co_await std::move(ready);
 struct WaitUntil {
   std::function<bool()> predicate;
 };

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +40,25 @@ template <typename Wait>
 Routine AwaitThenSet(Wait wait, bool& done) {
   co_await std::move(wait);
   done = true;
+}
+
+// The named-wait form keeps a predicate's shared captures counted exactly once.
+Routine WaitForFlag(std::shared_ptr<bool> flag, bool& done) {
+  WaitUntil raised{[flag] { return *flag; }};
+  co_await std::move(raised);
+  done = true;
+}
+
+TEST_F(RoutineTest, PredicateCapturesAreReleasedOnce) {
+  auto flag = std::make_shared<bool>(false);
+  bool done = false;
+  world.StartRoutine(*host, WaitForFlag(flag, done));
+  world.RunFrame(1.0f / 60);
+  *flag = true;
+  world.RunFrame(1.0f / 60);
+  world.RunFrame(1.0f / 60);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
