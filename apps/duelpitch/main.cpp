@@ -2,7 +2,10 @@
 
 #include "core/defines.h"
 #include "core/logger.h"
+#include "core/coroutine_wrapper.h"
 #include "core/runtime_configuration.h"
+#include "platform/engine/world.h"
+#include "services/main_thread_dispatcher.h"
 
 int main() {
   using core::Defines;
@@ -22,5 +25,16 @@ int main() {
   core::ReleaseRuntimeConfiguration runtime_configuration;
   core::Logger::LogVerbose("Remote configuration defaults {remoteConfig}",
                            runtime_configuration.RemoteConfig()->ValuesToJson());
+
+  // The headless engine with the long-lived hosts every later service runs on.
+  // Until the start-up sequence exists, the client runs one second of frames
+  // at the phone's 60 Hz and leaves.
+  engine::World world;
+  core::CoroutineWrapper coroutine_wrapper(world, "CoroutineWrapper");
+  services::MainThreadDispatcher::Initialize(world);
+  constexpr int kFramesToRun = 60;
+  constexpr float kFrameSeconds = 1.0f / 60.0f;
+  for (int frame = 0; frame < kFramesToRun; ++frame) world.RunFrame(kFrameSeconds);
+  core::Logger::LogInfo("Ran {frames} frames on the headless engine", world.GetTime().FrameCount());
   return 0;
 }
