@@ -91,7 +91,9 @@ class SmartTextInitializer {
   float font_scale_;
 };
 
-// A label that applies the current SmartTextInitializer when it is created.
+// A label that applies the current SmartTextInitializer when it is created
+// (its Awake): give it its asset font and sizes in its view template, whose
+// builder runs before Awake.
 class SmartText : public ui::Text {
  protected:
   void Awake() override;
