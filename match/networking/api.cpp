@@ -2,9 +2,12 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "core/json_object_extensions.h"
 
 namespace networking {
 namespace {
@@ -44,11 +47,8 @@ API APIExtensions::Get(std::string_view value) {
 
 API APIExtensions::Get(const nlohmann::ordered_json* protocol_config) {
   if (protocol_config == nullptr || protocol_config->is_null()) return Default;
-  if (!protocol_config->is_object()) throw std::invalid_argument("protocolConfig is not an object");
-  const auto member = protocol_config->find("connectionAPI");
-  if (member == protocol_config->end() || member->is_null()) return Default;
-  if (!member->is_string()) throw std::invalid_argument("connectionAPI is not a string");
-  return Get(member->get_ref<const std::string&>());
+  const auto value = core::Get<std::optional<std::string>>(*protocol_config, "connectionAPI");
+  return value ? Get(*value) : Default;
 }
 
 std::string APIExtensions::Name(API api) {

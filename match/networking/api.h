@@ -25,10 +25,11 @@ struct APIExtensions {
   // error: the value is neither a name nor a number, or overflows 32 bits).
   static API Get(std::string_view value);
 
-  // Passes the string member "connectionAPI" of `protocol_config` to Get; a
-  // missing object (nullptr or JSON null), a missing member or a null value
-  // give Default. Throws std::invalid_argument when the object is not an
-  // object, the member is not a string, or Get refuses it.
+  // Passes the member "connectionAPI" of `protocol_config`, read as text by the
+  // core's typed getters (a number reads as its digits), to Get; a missing
+  // object (nullptr or JSON null), a missing member or a null value give
+  // Default. Throws core::JsonError when the object is not an object or the
+  // member is no text, std::invalid_argument when Get refuses the text.
   static API Get(const nlohmann::ordered_json* protocol_config);
 
   // The name of a transport ("UdpLibrary"), or its number for a value outside them.

@@ -6,7 +6,7 @@
 // before anything is allocated). JoinMatchMessage, EquippingMessage,
 // EndMatchMessage and GameplayCheatMessage carry the player's access token:
 // never log them. The end-of-match bodies are in match_ended_message.h, the
-// transmissions in transmission_messages.h.
+// transmissions in netcode_bridge.h.
 
 #include <cstdint>
 #include <memory>

@@ -1,20 +1,14 @@
 #include "match/networking/gameplay_remote_config.h"
 
-#include <cmath>
 #include <limits>
-#include <stdexcept>
-#include <string>
+
+#include "core/json_object_extensions.h"
 
 namespace networking {
 namespace {
 
 float ReadFloat(const nlohmann::ordered_json& data, const char* key, float default_value) {
-  const auto member = data.find(key);
-  if (member == data.end() || member->is_null()) return default_value;
-  if (!member->is_number()) throw std::invalid_argument(std::string("gameplayConfig.") + key + " is not a number");
-  const auto value = static_cast<float>(member->get<double>());
-  if (!std::isfinite(value)) throw std::invalid_argument(std::string("gameplayConfig.") + key + " is out of range");
-  return value;
+  return core::GetWithDefault<float>(data, key, default_value);
 }
 
 // Zero or negative is no time to live nor a step: the default stands in.
@@ -35,7 +29,6 @@ GameplayRemoteConfig::GameplayRemoteConfig(const engine::Preferences& preference
 GameplayRemoteConfig::GameplayRemoteConfig(const nlohmann::ordered_json* data, engine::Preferences& preferences) {
   static const nlohmann::ordered_json kEmpty = nlohmann::ordered_json::object();
   const nlohmann::ordered_json& object = data == nullptr || data->is_null() ? kEmpty : *data;
-  if (!object.is_object()) throw std::invalid_argument("gameplayConfig is not an object");
   const float max_ttl = Positive(ReadFloat(object, "maxTTL", kDefaultMaxTTL), kDefaultMaxTTL);
   const float fixed_delta_time =
       Positive(ReadFloat(object, "fixedDeltaTime", kDefaultFixedDeltaTime), kDefaultFixedDeltaTime);

@@ -45,9 +45,10 @@ class GameplayRemoteConfig final : public IGameplayRemoteConfig {
   // From the match-found "gameplayConfig" object, then stored in `preferences`
   // (and saved). A missing object (nullptr or JSON null), a missing key or a
   // null value gives the default; a MaxTTL or FixedDeltaTime of zero or less
-  // gives its default too. Throws std::invalid_argument naming the key when
-  // a value is not a number or does not fit a finite float, or when `data` is
-  // not an object; nothing is stored then.
+  // gives its default too. Values convert by the core's typed getters, so
+  // numeric text counts as a number. Throws core::JsonError naming the key
+  // when a value does not convert to a finite float, or when `data` is not an
+  // object; nothing is stored then.
   GameplayRemoteConfig(const nlohmann::ordered_json* data, engine::Preferences& preferences);
 
   // From six values, stored nowhere. Note the order: the minimum stroke time

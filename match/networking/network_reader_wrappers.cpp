@@ -80,7 +80,9 @@ std::vector<uint8_t> UdpLibraryNetworkReaderWrapper::ReadBytesAndSize() {
 std::optional<std::string> MultiplayerPackageNetworkReaderWrapper::ReadOptionalString() {
   const uint16_t count_plus_one = reader_.ReadUInt16();
   if (count_plus_one == 0) return std::nullopt;
-  return reader_.ReadText(count_plus_one - 1u);
+  const size_t count = count_plus_one - 1u;
+  if (count > wire::kMaxStringBytes16) throw FormatError("string count " + std::to_string(count) + " too long");
+  return reader_.ReadText(count);
 }
 
 std::vector<uint8_t> MultiplayerPackageNetworkReaderWrapper::ReadBytesAndSize() {

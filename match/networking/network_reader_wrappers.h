@@ -61,7 +61,8 @@ class UdpLibraryNetworkReaderWrapper final : public ByteNetworkReader {
   std::vector<uint8_t> ReadBytesAndSize() override;
 };
 
-// Counts plus one, 0 standing for absent; any non-zero bool byte is true.
+// Counts plus one, 0 standing for absent; strings of 32,768 bytes or more
+// refused; any non-zero bool byte is true.
 class MultiplayerPackageNetworkReaderWrapper final : public ByteNetworkReader {
  public:
   using ByteNetworkReader::ByteNetworkReader;

@@ -152,6 +152,12 @@ TEST(WireEncodings, ValuesAnEncodingCannotCarryFailTheWriterAndWriteNothing) {
   EXPECT_EQ(legacy->Writer().Size(), 2u + 32767u);
 }
 
+// `head`, then `count` bytes 'x': a count the data does hold.
+Bytes WithTail(Bytes head, size_t count) {
+  head.insert(head.end(), count, 'x');
+  return head;
+}
+
 TEST(WireEncodings, ReadersRefuseWhatTheDataCannotHold) {
   struct Case {
     const char* what;
@@ -163,8 +169,10 @@ TEST(WireEncodings, ReadersRefuseWhatTheDataCannotHold) {
       {"int32 past the end", Encoding::UdpLibrary, {1, 2, 3}, [](INetworkReader& r) { r.ReadInt32(); }},
       {"string longer than the data", Encoding::UdpLibrary, {5, 0, 0, 0, 'a'}, [](INetworkReader& r) { r.ReadString(); }},
       {"huge string count", Encoding::UdpLibrary, {0xFF, 0xFF, 0xFF, 0x7F}, [](INetworkReader& r) { r.ReadString(); }},
-      {"legacy string of 32768", Encoding::LegacyNet, {0x00, 0x80}, [](INetworkReader& r) { r.ReadString(); }},
+      {"legacy string of 32768", Encoding::LegacyNet, WithTail({0x00, 0x80}, 32768), [](INetworkReader& r) { r.ReadString(); }},
       {"package string past the end", Encoding::MultiplayerPackage, {3, 0, 'a'}, [](INetworkReader& r) { r.ReadString(); }},
+      {"package string of 32768", Encoding::MultiplayerPackage, WithTail({0x01, 0x80}, 32768),
+       [](INetworkReader& r) { r.ReadString(); }},
       {"package array past the end", Encoding::MultiplayerPackage, {0xFF, 0xFF, 0xFF, 0xFF},
        [](INetworkReader& r) { r.ReadBytesAndSize(); }},
       {"negative raw count", Encoding::LegacyNet, {1, 2}, [](INetworkReader& r) { r.ReadBytes(-1); }},

@@ -1,5 +1,6 @@
 #include "match/networking/networking_config.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -11,10 +12,12 @@ template <typename U>
 void Override(const nlohmann::ordered_json& overrides, const char* key, U& field) {
   const auto member = overrides.find(key);
   if (member == overrides.end()) return;
-  if (!member->is_number_integer()) throw std::invalid_argument(std::string("protocolConfig.") + key + " is not an integer");
-  const uint64_t bits = member->is_number_unsigned() ? member->get<uint64_t>()
-                                                     : static_cast<uint64_t>(member->get<int64_t>());
-  field = static_cast<U>(bits);
+  // Only a 64-bit integer: above the int64 range a JSON number counts as a double.
+  const bool int64 = member->is_number_integer() &&
+                     (!member->is_number_unsigned() ||
+                      member->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
+  if (!int64) throw std::invalid_argument(std::string("protocolConfig.") + key + " is not an integer");
+  field = static_cast<U>(static_cast<uint64_t>(member->get<int64_t>()));
 }
 
 }  // namespace

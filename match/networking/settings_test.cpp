@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json_object_extensions.h"
 #include "match/networking/api.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "match/networking/networking_config.h"
@@ -36,8 +37,15 @@ TEST(APIExtensions, AMissingOrNullConnectionApiSelectsTheDefault) {
   EXPECT_EQ(APIExtensions::Get(&no_member), API::UdpLibrary);
   EXPECT_EQ(APIExtensions::Get(&empty), API::UdpLibrary);
   EXPECT_EQ(APIExtensions::Get(&legacy), API::LegacyNet);
+  // The member is read as text: a number counts as its digits.
   const Json number = {{"connectionAPI", 1}};
-  EXPECT_THROW(APIExtensions::Get(&number), std::invalid_argument);
+  EXPECT_EQ(APIExtensions::Get(&number), API::LegacyNet);
+  const Json seven = {{"connectionAPI", "7"}};
+  EXPECT_EQ(static_cast<int32_t>(APIExtensions::Get(&seven)), 7);
+  const Json nested = {{"connectionAPI", Json::object()}};
+  EXPECT_THROW(APIExtensions::Get(&nested), core::JsonError);
+  const Json not_an_object = Json::array();
+  EXPECT_THROW(APIExtensions::Get(&not_an_object), core::JsonError);
   EXPECT_EQ(APIExtensions::Name(API::LegacyNet), "LegacyNet");
   EXPECT_EQ(APIExtensions::Name(static_cast<API>(7)), "7");
 }
@@ -70,7 +78,7 @@ TEST(NetworkingConfig, TakesTheServerDefinesThenTheOverridesCutToWidth) {
 
 TEST(NetworkingConfig, AnOverrideThatIsNotAnIntegerFailsTheConstruction) {
   for (const Json& bad : {Json{{"ackDelay", "33"}}, Json{{"ackDelay", 33.5}}, Json{{"resendTimeout", true}},
-                          Json::array()}) {
+                          Json{{"ackDelay", 18446744073709551615ull}}, Json::array()}) {
     EXPECT_THROW(NetworkingConfig({}, &bad), std::invalid_argument) << bad.dump();
   }
 }
@@ -110,10 +118,20 @@ TEST(GameplayRemoteConfig, AMissingObjectGivesTheDefaultsAndBadValuesStoreNothin
   const GameplayRemoteConfig missing(nullptr, preferences);
   EXPECT_EQ(missing.StrokeTimeTolerance(), 0.5f);
   engine::Preferences untouched;
-  for (const Json& bad : {Json{{"maxTTL", "2"}}, Json{{"minStrokeTime", 1e300}}, Json::array()}) {
-    EXPECT_THROW(GameplayRemoteConfig(&bad, untouched), std::invalid_argument) << bad.dump();
+  for (const Json& bad : {Json{{"maxTTL", "two"}}, Json{{"minStrokeTime", 1e300}}, Json{{"maxTTL", "NaN"}},
+                          Json{{"strokeTimeTolerance", Json::array()}}, Json::array()}) {
+    EXPECT_THROW(GameplayRemoteConfig(&bad, untouched), core::JsonError) << bad.dump();
   }
   EXPECT_TRUE(untouched.Entries().empty());
+}
+
+TEST(GameplayRemoteConfig, NumericTextConvertsAsTheCoreGettersDo) {
+  engine::Preferences preferences;
+  const Json data = {{"maxTTL", "2.5"}, {"strokeTimeTolerance", " 0.25 "}, {"minStrokeTime", "0"}};
+  const GameplayRemoteConfig config(&data, preferences);
+  EXPECT_EQ(config.MaxTTL(), 2.5f);
+  EXPECT_EQ(config.StrokeTimeTolerance(), 0.25f);
+  EXPECT_EQ(config.MinStrokeTime(), 0.0f);
 }
 
 TEST(GameplayRemoteConfig, TheSixValueFormTakesTheMinimumStrokeTimeBeforeItsTolerance) {
