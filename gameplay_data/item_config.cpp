@@ -51,7 +51,8 @@ FloatSequence Multipliers(const Json& skill) {
 
 StringSkillsAttributes ParseSkills(const Json& skills) {
   StringSkillsAttributes result;
-  if (!skills.is_object()) return result;  // missing or null: the default skills
+  if (skills.is_null()) return result;  // missing or null: the default skills
+  core::detail::RequireObject(skills);
   if (const Json* long_catch = core::detail::FindMember(skills, "longCatch")) {
     result.LongCatch = LongCatchAttributes(Multipliers(*long_catch));
   }
@@ -69,7 +70,7 @@ StringSkillsAttributes ParseSkills(const Json& skills) {
 
 }  // namespace
 
-std::string_view ItemTypeName(ItemType type) {
+std::string ItemTypeName(ItemType type) {
   switch (type) {
     case ItemType::Character: return "Character";
     case ItemType::Coach: return "Coach";
@@ -80,7 +81,7 @@ std::string_view ItemTypeName(ItemType type) {
     case ItemType::Workout: return "Workout";
     case ItemType::String: return "String";
   }
-  return "Unknown";
+  return std::to_string(static_cast<int32_t>(type));
 }
 
 AttributeIdentifierType AttributeOfPhysicsKey(std::string_view key) {
@@ -256,7 +257,7 @@ void ItemConfig::Parse(const Json& entry) {
   }
 
   const Json* skills = core::detail::FindMember(entry, "skills");
-  skills_ = std::make_shared<const StringSkillsAttributes>(ParseSkills(skills ? *skills : kEmptyObject));
+  skills_ = std::make_shared<const StringSkillsAttributes>(ParseSkills(skills ? *skills : Json()));
   info_ = ItemInfo(metagame);
   constant_physics_ = std::make_shared<const ConstantPhysicsItemInfo>(constants ? *constants : kEmptyObject);
   physics_ = std::move(levels);
@@ -285,8 +286,7 @@ const PhysicsItemInfo& ItemConfig::GetPhysics(int level) const {
 
 const ConstantPhysicsItemInfo& ItemConfig::GetConstantPhysics() const {
   if (!IsCharacter()) {
-    throw MethodAccessError("Should not access ConstantPhysics through a item of type " +
-                            std::string(ItemTypeName(info_.Type())));
+    throw MethodAccessError("Should not access ConstantPhysics through a item of type " + ItemTypeName(info_.Type()));
   }
   static const ConstantPhysicsItemInfo kDefault;
   return constant_physics_ ? *constant_physics_ : kDefault;

@@ -34,7 +34,8 @@ enum class ItemType : int32_t {
   String = 7,
 };
 inline constexpr int kItemTypeCount = 8;
-std::string_view ItemTypeName(ItemType type);
+// The enumerator's name; the number for a type no enumerator has.
+std::string ItemTypeName(ItemType type);
 
 enum class ItemRarity : int32_t { COMMON = 0, RARE = 1, EPIC = 2, UNIQUE = 3, UNKNOWN = 4 };
 

@@ -97,6 +97,18 @@ TEST(ItemConfig, ConstantsDefaultWhenAbsentAndBelongToCharactersOnly) {
   } catch (const MethodAccessError& e) {
     EXPECT_STREQ(e.what(), "Should not access ConstantPhysics through a item of type Coach");
   }
+  // The file's types are stored untested: an unknown one is named by its number.
+  const Json odd = Json::parse(R"({"physics": [], "metagame": {"rarity": 0, "type": 9, "category": 0, "upgrades": []}})");
+  EXPECT_THROW(
+      {
+        try {
+          ItemConfig("odd", odd).GetConstantPhysics();
+        } catch (const MethodAccessError& e) {
+          EXPECT_STREQ(e.what(), "Should not access ConstantPhysics through a item of type 9");
+          throw;
+        }
+      },
+      MethodAccessError);
 }
 
 TEST(ItemConfig, SkillsParseOrDefault) {
@@ -140,6 +152,8 @@ TEST(ItemConfig, MalformedEntriesFailWhole) {
       R"({"physics": [], "metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": [{"quantity": 1}]}})",
       R"({"physics": [{"agility": "fast"}], "metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": []}})",
       R"({"physics": [], "skills": {"longCatch": {}}, "metagame": {"rarity": 0, "type": 7, "category": 0, "upgrades": []}})",
+      R"({"physics": [], "skills": 5, "metagame": {"rarity": 0, "type": 7, "category": 0, "upgrades": []}})",
+      R"({"physics": [], "skills": [], "metagame": {"rarity": 0, "type": 7, "category": 0, "upgrades": []}})",
   };
   for (const char* text : cases) {
     EXPECT_THROW(ItemConfig("x", Json::parse(text)), core::JsonError) << text;

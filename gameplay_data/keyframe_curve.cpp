@@ -10,7 +10,8 @@ KeyframeCurve::KeyframeCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)
 
 float KeyframeCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
-  if (time <= keys_.front().Time) return keys_.front().Value;
+  // Negated so a NaN input reads the first key instead of running past the end.
+  if (!(time > keys_.front().Time)) return keys_.front().Value;
   if (time >= keys_.back().Time) return keys_.back().Value;
   auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                [](float t, const Keyframe& k) { return t < k.Time; });

@@ -2,8 +2,8 @@
 
 // KeyframeCurve maps an input value to an output through keyframes joined by
 // cubic Hermite segments (value and in/out tangents per key). Inputs before
-// the first key or after the last read that key's value. An empty curve
-// reads 0. Immutable after construction; safe to share between threads.
+// the first key or after the last read that key's value; NaN reads the
+// first key. An empty curve reads 0. Immutable after construction; safe to share between threads.
 
 #include <vector>
 

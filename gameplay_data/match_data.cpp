@@ -22,7 +22,6 @@ bool IsAcceptableChoice(const std::string& item_id, const IItemConfigCollection&
 
 void MatchData::UpdateMatchdata(const std::map<int32_t, std::string>& player_item_ids,
                                 const IItemConfigCollection& item_configs) {
-  bool changed = false;
   for (const auto& [game_id, item_id] : player_item_ids) {
     ProfilePtr* target = nullptr;
     if (p1_ && p1_->Id() == game_id && !p1_->IsBot()) {
@@ -32,9 +31,9 @@ void MatchData::UpdateMatchdata(const std::map<int32_t, std::string>& player_ite
     }
     if (target == nullptr || !IsAcceptableChoice(item_id, item_configs)) continue;
     *target = CreatePlayerGameplayProfile(**target, item_id, item_configs);
-    changed = true;
+    // At once: a later pair may throw, and the maps must still match P1 and P2.
+    Rebuild();
   }
-  if (changed) Rebuild();
 }
 
 std::shared_ptr<PlayerGameplayProfile> MatchData::CreatePlayerGameplayProfile(

@@ -123,6 +123,9 @@ class MatchData : public BaseMatchData<IPlayerGameplayProfile> {
   // id, from the handshake). A choice is applied only to a real player and
   // only when the catalogue gives the item type String; any other id is
   // logged and ignored, so a peer cannot add equipment by naming an item.
+  // Throws std::out_of_range (after the catalogue's log) when a rebuilt
+  // player's equipped item is not in the catalogue; the pairs applied before
+  // stay applied, and the look-up maps always match P1 and P2.
   void UpdateMatchdata(const std::map<int32_t, std::string>& player_item_ids, const IItemConfigCollection& item_configs);
 
   static std::shared_ptr<PlayerGameplayProfile> CreatePlayerGameplayProfile(

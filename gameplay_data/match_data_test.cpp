@@ -165,6 +165,18 @@ TEST_F(MatchDataTest, ChoiceThatIsNotAStringIsIgnored) {
   EXPECT_EQ(match->P1()->EquippedItems(), before->EquippedItems());
 }
 
+TEST_F(MatchDataTest, FailingChoiceKeepsMapsInStepWithParticipants) {
+  const MatchmakingData m = Matchmaking(Json::parse(kMatchFound));
+  auto stale = std::make_shared<PlayerMatchmakingProfile>("p-2", "Bo", "", 0, Team::B, nullptr,
+                                                          std::vector<ServerItem>{{"ghost", 0}}, "", 0, "", 0, 0, 0, 0);
+  MatchData match("m", "", "T1", 0, 0, 1, std::make_shared<PlayerGameplayProfile>(1, m.P1()),
+                  std::make_shared<PlayerGameplayProfile>(2, stale), 7, true, "normalMatch");
+  EXPECT_THROW(match.UpdateMatchdata({{1, "string2"}, {2, "string2"}}, catalogue_), std::out_of_range);
+  EXPECT_EQ(match.P1()->EquippedItems().back().Id, "string2");
+  EXPECT_EQ(match.Profiles().at(1), match.P1());
+  EXPECT_EQ(match.GetPlayerGameplayProfile("p-1"), match.P1());
+}
+
 TEST(ServerMatchData, ClientFormSharesProfilesAndDropsRematchCount) {
   auto server_profile = [](const std::string& id, const std::string& token, Team team, const std::string& skill) {
     auto mm = std::make_shared<PlayerServerMatchmakingProfile>(id, token, "T1", "n", "", 0, std::vector<std::string>{"default"},
