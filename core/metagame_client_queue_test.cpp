@@ -70,6 +70,9 @@ TEST(NetworkUtils, SecondsVariantConvertsToWholeMilliseconds) {
   }
   // 0.0025 s is 2.5 ms, which rounds to 2 (halves to even): h = 1.
   EXPECT_FLOAT_EQ(NetworkUtils::CalculateRetryBackoff(1, 0.0025f, 1.0f, 0.0f), 0.001f);
+  // The product is single-precision: 0.0065f x 1000 is exactly 6.5, so 6 ms (a double product, 6.5000001,
+  // would give 7): d = 12 at attempt 2, h = 6.
+  EXPECT_FLOAT_EQ(NetworkUtils::CalculateRetryBackoff(2, 0.0065f, 1.0f, 0.0f), 0.006f);
 }
 
 TEST(MetagameClientQueue, IsServerErrorWhenAMessageOrA400Or500Code) {

@@ -13,8 +13,8 @@ namespace core {
 
 class NetworkUtils {
  public:
-  // Why 30: 2^30 is the largest power of two whose product with a positive delay still fits the
-  // 64-bit arithmetic; maxDelay caps the pause long before.
+  // Why 30: any 32-bit delay shifted by 30 bits still fits the 64-bit arithmetic; maxDelay caps the
+  // pause long before.
   static constexpr int32_t kMaxBackoffExponent = 30;
 
   // Milliseconds: h + ceil(u x h) with h = d / 2 (truncated) and u uniform in [0, 1]. A delay or
