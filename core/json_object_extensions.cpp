@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number_text.h"
+
 namespace core {
 namespace detail {
 
@@ -49,7 +51,10 @@ Kind KindOf(const Json& value) {
   }
 }
 
-std::string ValueText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string ValueText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  return value.is_number_float() ? core::NumberText(value.get<double>()) : value.dump();
+}
 
 std::string At(std::string_view key) { return " at key '" + std::string(key) + "'"; }
 
@@ -254,12 +259,7 @@ std::optional<DateTime> ParseIsoDateTime(std::string_view text) {
   return time_point_cast<system_clock::duration>(local - offset);
 }
 
-std::string NumberText(const Json& value) {
-  if (!value.is_number_float()) return value.dump();
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
-  return std::string(buffer, result.ptr);
-}
+
 
 }  // namespace
 
@@ -305,7 +305,7 @@ T Convert(const Json& value, std::string_view key) {
         return value.get<std::string>();
       case Kind::kInt64:
       case Kind::kDouble:
-        return NumberText(value);
+        return ValueText(value);
       case Kind::kBool:
         return value.get<bool>() ? "true" : "false";
       default:

@@ -104,6 +104,9 @@ TEST(JsonGet, TextFromNumbersAndBooleans) {
   EXPECT_EQ(Read<std::string>("-3"), "-3");
   EXPECT_EQ(Read<std::string>("1.5"), "1.5");
   EXPECT_EQ(Read<std::string>("2.0"), "2");
+  EXPECT_EQ(Read<std::string>("100000.0"), "100000");
+  EXPECT_EQ(Read<std::string>("0.0001"), "0.0001");
+  EXPECT_EQ(Read<std::string>("1e-7"), "1E-07");
   EXPECT_EQ(Read<std::string>("true"), "true");
 }
 

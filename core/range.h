@@ -6,12 +6,13 @@
 // bounds and values compare in the total order where NaN is below every
 // number and equal to itself.
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "core/number_text.h"
 
 namespace core {
 
@@ -48,9 +49,8 @@ class Range {
   }
 
   static std::string Text(const T& value) {
-    if constexpr (std::is_floating_point_v<T>) {
-      char buffer[64];
-      return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+      return NumberText(value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
       return std::string(std::string_view(value));
     } else {

@@ -40,6 +40,7 @@ TEST(Range, TextForm) {
   EXPECT_EQ(Range<double>(0.4, 4).ToString(), "[0.4, 4]");
   EXPECT_EQ(Range<float>(0.45f, 0.75f).ToString(), "[0.45, 0.75]");
   EXPECT_EQ(Range<int>(-1, 3).ToString(), "[-1, 3]");
+  EXPECT_EQ(Range<double>(0.0001, 100000).ToString(), "[0.0001, 100000]");
 }
 
 }  // namespace
