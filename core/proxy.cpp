@@ -16,6 +16,11 @@ const ProxyMethod* ProxyMethodTable::Resolve(std::string_view name, const ProxyA
 
 std::any Invocation::Proceed() {
   if (method_ == nullptr) throw std::logic_error("No operation " + method_name_ + " accepts these arguments");
+  // The interceptor may have replaced the arguments: never read past them.
+  if (args_.size() != method_->parameters.size()) {
+    throw std::invalid_argument(method_->name + " takes " + std::to_string(method_->parameters.size()) +
+                                " arguments, not " + std::to_string(args_.size()));
+  }
   return method_->call(args_);
 }
 

@@ -81,7 +81,9 @@ class Invocation {
 
   // Performs the operation with the arguments and returns its result (empty
   // for an operation without one). Throws std::logic_error when no operation
-  // was resolved, and what the operation throws.
+  // was resolved, std::invalid_argument when Args no longer has the
+  // operation's number of arguments, std::bad_any_cast when one is of another
+  // type, and what the operation throws.
   std::any Proceed();
 
  private:

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace core {
 namespace {
 
@@ -21,9 +23,11 @@ class RecordingInterceptor : public IInterceptor {
  public:
   std::any Intercept(Invocation& invocation) override {
     seen.push_back(invocation.MethodName() + "/" + std::to_string(invocation.Args().size()));
+    if (replace_args) invocation.SetArgs(*replace_args);
     return swallow ? std::any() : invocation.Proceed();
   }
   bool swallow = false;
+  std::optional<ProxyArgs> replace_args;
   std::vector<std::string> seen;
 };
 
@@ -61,6 +65,16 @@ TEST_F(ProxyTest, UnresolvedCallsFailOnProceedAndEmptyArgumentsAreRefused) {
   EXPECT_THROW(proxy_.Invoke("Missing", {}), std::logic_error);
   EXPECT_THROW(proxy_.Invoke("AddTask", {std::any()}), std::invalid_argument);
   EXPECT_TRUE(barrier_.calls.empty());
+}
+
+TEST_F(ProxyTest, ArgumentsReplacedByTheInterceptorMustStillFitTheOperation) {
+  interceptor_->replace_args = ProxyArgs{};
+  EXPECT_THROW(proxy_.Invoke("AddTask", {std::string("load")}), std::invalid_argument);
+  interceptor_->replace_args = ProxyArgs{1.5};
+  EXPECT_THROW(proxy_.Invoke("AddTask", {std::string("load")}), std::bad_any_cast);
+  interceptor_->replace_args = ProxyArgs{std::string("other")};
+  proxy_.Invoke("AddTask", {std::string("load")});
+  EXPECT_THAT(barrier_.calls, ElementsAre("AddTask(string) other"));
 }
 
 }  // namespace
