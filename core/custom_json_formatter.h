@@ -5,8 +5,8 @@
 //   "time"   universal time, 2024-05-01T12:34:56.1234567Z (seven digits, Z)
 //   "msg"    the raw message template
 //   "@r"     only when a hole of the template has a format: the renderings of
-//            those holes in template order (a hole without its property
-//            renders as its raw text)
+//            those holes in template order, padded to their alignment
+//            (a hole without its property renders as its raw text)
 //   "level"  the level's name, always
 //   "@x"     only when the event carries an exception: its text
 //   then every property in the event's order; a name that begins with "@"

@@ -63,6 +63,7 @@ TEST_F(LoggerTest, FormattedHolesAreRenderedUnderAtR) {
   Logger::LogInfo("{plain} then {mask:X}", 1, 255);
   Logger::LogInfo("{a} only", 1);
   Logger::LogInfo("{missing:F2} and {{braces}}");
+  Logger::LogInfo("[{right,6:F1}|{left,-6:F1}|{narrow,2:F1}]", 1.5, 2.5, 123.0);
   EXPECT_THAT(Lines(), ElementsAre(std::string("{") + kTime +
                                        R"(,"msg":"Took {Seconds:0.0} s","@r":["3.1"],"level":"Information",)"
                                        R"("Seconds":3.14159})",
@@ -72,7 +73,11 @@ TEST_F(LoggerTest, FormattedHolesAreRenderedUnderAtR) {
                                    std::string("{") + kTime + R"(,"msg":"{a} only","level":"Information","a":1})",
                                    std::string("{") + kTime +
                                        R"(,"msg":"{missing:F2} and {{braces}}","@r":["{missing:F2}"],)"
-                                       R"("level":"Information"})"));
+                                       R"("level":"Information"})",
+                                   std::string("{") + kTime +
+                                       R"(,"msg":"[{right,6:F1}|{left,-6:F1}|{narrow,2:F1}]",)"
+                                       R"("@r":["   1.5","2.5   ","123.0"],"level":"Information",)"
+                                       R"("right":1.5,"left":2.5,"narrow":123.0})"));
 }
 
 TEST_F(LoggerTest, EventsBelowTheLevelAreDroppedWithoutConvertingValues) {
@@ -185,6 +190,11 @@ TEST(MessageTemplate, TokensAndRenderings) {
       {true, "0.0", "true"},
   };
   for (const auto& c : cases) EXPECT_EQ(RenderFormatted(c.value, c.format), c.expected) << c.format;
+  // Long renderings are whole, not cut or dropped.
+  const std::string huge = RenderFormatted(1e308, "F99");
+  EXPECT_EQ(huge.size(), 309u + 1 + 99);
+  EXPECT_EQ(huge.substr(0, 2), "10");
+  EXPECT_EQ(RenderFormatted(0.5, "0." + std::string(500, '0')), "0.5" + std::string(499, '0'));
 }
 
 TEST(RoundTripTime, SevenFractionalDigitsInUniversalTime) {

@@ -6,6 +6,20 @@
 #include <optional>
 
 namespace core {
+namespace {
+
+// Widths are written in code; the cap keeps a typo from padding megabytes.
+constexpr int kMaxAlignment = 10'000;
+
+}  // namespace
+
+std::string Aligned(std::string text, int alignment) {
+  const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
+  if (text.size() >= width) return text;
+  const std::string padding(width - text.size(), ' ');
+  return alignment < 0 ? text + padding : padding + text;
+}
+
 namespace detail {
 
 size_t ParseHole(std::string_view text, TemplateToken& token) {
@@ -23,10 +37,15 @@ size_t ParseHole(std::string_view text, TemplateToken& token) {
   std::string_view rest = body.substr(name_end);
   if (!rest.empty() && rest.front() == ',') {
     size_t i = 1;
-    if (i < rest.size() && rest[i] == '-') ++i;
+    const bool left = i < rest.size() && rest[i] == '-';
+    if (left) ++i;
     const size_t digits_start = i;
-    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
+    int width = 0;
+    for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9'; ++i) {
+      width = std::min(width * 10 + (rest[i] - '0'), kMaxAlignment);
+    }
     if (i == digits_start) return 0;
+    token.alignment = left ? -width : width;
     rest.remove_prefix(i);
   }
   if (!rest.empty()) {
@@ -43,9 +62,13 @@ size_t ParseHole(std::string_view text, TemplateToken& token) {
 namespace {
 
 std::string Fixed(double value, int decimals) {
-  char buffer[400];
-  const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return n > 0 && n < static_cast<int>(sizeof buffer) ? std::string(buffer, n) : std::string();
+  // Sized by a first pass: 1e308 with 99 decimals needs over 400 characters.
+  const int n = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+  if (n <= 0) return std::string();
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+  text.resize(static_cast<size_t>(n));
+  return text;
 }
 
 std::string Grouped(std::string digits) {

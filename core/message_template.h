@@ -18,7 +18,12 @@ struct TemplateToken {
   std::string_view raw;     // the token's text as written, braces included
   std::string_view name;    // holes only: without the marker
   std::string_view format;  // holes only: empty when none
+  int alignment = 0;        // holes only: width to pad to, left-aligned when negative; 0 when none
 };
+
+// `text` padded with spaces to the token's alignment width: on the left for a
+// positive alignment, on the right for a negative one.
+std::string Aligned(std::string text, int alignment);
 
 // Calls visit(const TemplateToken&) for each token in template order.
 template <typename Visitor>
