@@ -1,7 +1,5 @@
 #include "gameplay_data/item_config.h"
 
-#include <charconv>
-#include <cmath>
 
 #include "core/json_object_extensions.h"
 #include "core/unique_id.h"
@@ -31,12 +29,7 @@ const Json& RequireObject(const Json& object, std::string_view key) { return Req
 // Multipliers are read through their text form, as the file's writers expect.
 float MultiplierOf(const Json& element) {
   const std::string text = element.is_string() ? element.get<std::string>() : element.dump();
-  float value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) {
-    throw core::JsonFormatError("Multiplier " + text + " is not a number");
-  }
-  return value;
+  return core::detail::Convert<float>(Json(text), "multipliers");
 }
 
 // An empty sequence would leave no current multiplier: it means "no effect".
@@ -277,8 +270,9 @@ int ItemConfig::GetCappedLevel(int level, int cap) const {
 }
 
 const PhysicsItemInfo& ItemConfig::GetPhysics(int level) const {
-  const int index = level + info_.BaseLevel() - 1;
-  if (!physics_ || index < 0 || static_cast<size_t>(index) >= physics_->size()) {
+  // Wide: levels arrive in replays and match messages, and must not overflow.
+  const int64_t index = int64_t{level} + info_.BaseLevel() - 1;
+  if (!physics_ || index < 0 || static_cast<uint64_t>(index) >= physics_->size()) {
     throw std::out_of_range("No physics at level " + std::to_string(level) + " of item " + id_);
   }
   return (*physics_)[static_cast<size_t>(index)];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "gameplay_data/item_fixture.h"
 
 namespace gameplay_data {
@@ -39,6 +41,8 @@ TEST(ItemConfig, LevelsAreStoredRelativeToTheBaseLevel) {
   EXPECT_EQ(base3.GetPhysics(1).Speed, 8);
   EXPECT_THROW(base3.GetPhysics(2), std::out_of_range);
   EXPECT_THROW(base1.GetPhysics(-1), std::out_of_range);
+  EXPECT_THROW(base3.GetPhysics(std::numeric_limits<int>::max()), std::out_of_range);
+  EXPECT_THROW(base1.GetPhysics(std::numeric_limits<int>::min()), std::out_of_range);
 }
 
 TEST(ItemConfig, LevelArithmetic) {
@@ -130,6 +134,21 @@ TEST(ItemConfig, SkillsParseOrDefault) {
     EXPECT_EQ(d.QuickCatch.Value(), 1);
     EXPECT_EQ(d.StaminaBuff.StaminaMultiplier, 1);
     EXPECT_EQ(d.CriticalBuff.CriticalChance, 0);
+  }
+}
+
+TEST(ItemConfig, MultipliersReadTheirTextAsTheJsonGettersDo) {
+  const Json entry = Json::parse(R"({"physics": [], "skills": {"quickCatch": {"multipliers": [" 0.5 ", "+0.75", 2]}},
+      "metagame": {"rarity": 0, "type": 7, "category": 0, "upgrades": []}})");
+  const ItemConfig item("s", entry);
+  const QuickCatchAttributes& quick = item.SkillAttributes().QuickCatch;
+  EXPECT_EQ(quick.GetUnableToSwingMultiplierWithIndex(0), 0.5f);
+  EXPECT_EQ(quick.GetUnableToSwingMultiplierWithIndex(1), 0.75f);
+  EXPECT_EQ(quick.GetUnableToSwingMultiplierWithIndex(2), 2.0f);
+  for (const char* bad : {R"(["fast"])", R"(["NaN"])", R"([true])", R"([[1]])"}) {
+    Json broken = entry;
+    broken["skills"]["quickCatch"]["multipliers"] = Json::parse(bad);
+    EXPECT_THROW(ItemConfig("s", broken), core::JsonError) << bad;
   }
 }
 
