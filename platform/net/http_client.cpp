@@ -8,6 +8,8 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -110,8 +112,10 @@ struct CurlHttpClient::Impl {
   }
 
   void Release(Transfer& t) {
-    curl_multi_remove_handle(multi, t.easy);
-    curl_easy_cleanup(t.easy);
+    if (t.easy != nullptr) {
+      curl_multi_remove_handle(multi, t.easy);
+      curl_easy_cleanup(t.easy);
+    }
     curl_slist_free_all(t.header_list);
   }
 
@@ -164,7 +168,7 @@ struct CurlHttpClient::Impl {
   void Finish(Transfer& t, CURLcode code) {
     HttpResponse& response = t.response;
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (t.easy != nullptr) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int32_t>(status);
     if (code == CURLE_OK) return;
     if (t.too_large || code == CURLE_FILESIZE_EXCEEDED) {
@@ -190,7 +194,10 @@ struct CurlHttpClient::Impl {
   CURLM* multi = nullptr;
   uint64_t last_id = 0;
   bool polling = false;
+  bool fail_next_start = false;
   std::unordered_map<uint64_t, std::unique_ptr<Transfer>> transfers;
+  // Transfers libcurl refused to start; their failure is reported by the next Poll.
+  std::vector<uint64_t> not_started;
 };
 
 CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {}
@@ -202,11 +209,12 @@ uint64_t CurlHttpClient::Send(HttpRequest request, HttpCallback callback) {
   t->id = ++impl_->last_id;
   t->request = std::move(request);
   t->callback = std::move(callback);
-  t->easy = curl_easy_init();
-  impl_->Configure(*t);
+  const bool fail = std::exchange(impl_->fail_next_start, false);
+  t->easy = fail ? nullptr : curl_easy_init();
   const uint64_t id = t->id;
   // A failure to start (no handle, bad options) is reported like any other, from Poll().
-  curl_multi_add_handle(impl_->multi, t->easy);
+  if (t->easy != nullptr) impl_->Configure(*t);
+  if (t->easy == nullptr || curl_multi_add_handle(impl_->multi, t->easy) != CURLM_OK) impl_->not_started.push_back(id);
   impl_->transfers.emplace(id, std::move(t));
   return id;
 }
@@ -226,6 +234,12 @@ void CurlHttpClient::Poll() {
   int running = 0;
   curl_multi_perform(impl_->multi, &running);
   std::vector<uint64_t> done;
+  for (uint64_t id : std::exchange(impl_->not_started, {})) {
+    auto it = impl_->transfers.find(id);
+    if (it == impl_->transfers.end()) continue;  // cancelled meanwhile
+    impl_->Finish(*it->second, CURLE_FAILED_INIT);
+    done.push_back(id);
+  }
   int left = 0;
   while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -245,6 +259,8 @@ void CurlHttpClient::Poll() {
   }
   impl_->polling = false;
 }
+
+void CurlHttpClient::FailNextStart() { impl_->fail_next_start = true; }
 
 void CurlHttpClient::PollFor(int32_t max_wait_ms) {
   int ready = 0;

@@ -128,6 +128,8 @@ class CurlHttpClient final : public IHttpClient {
   // Test hooks.
   // Waits up to `max_wait_ms` for network work, then polls. Blocks: for tests and tools, never in a frame.
   void PollFor(int32_t max_wait_ms);
+  // The next Send fails to start, as when libcurl runs out of memory.
+  void FailNextStart();
 
  private:
   struct Impl;

@@ -172,6 +172,15 @@ TEST_F(HttpClientTest, RefusedConnectionIsANetworkError) {
   EXPECT_EQ(r.error, HttpError::kNetwork);
 }
 
+TEST_F(HttpClientTest, TransferThatCannotStartFailsOnTheNextPoll) {
+  client_.FailNextStart();
+  const HttpResponse r = Exchange(Get(server_.Url("/hello")));
+  EXPECT_EQ(r.error, HttpError::kNetwork);
+  EXPECT_FALSE(r.error_text.empty());
+  EXPECT_EQ(client_.PendingCount(), 0u);
+  EXPECT_TRUE(Exchange(Get(server_.Url("/hello"))).Ok());  // the switch covers one request only
+}
+
 TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
   int calls = 0;
   const uint64_t first = client_.Send(Get(server_.Url("/hello")), [&](const HttpResponse&) { ++calls; });
