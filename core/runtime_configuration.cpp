@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/bounded_json.h"
 #include "core/logger.h"
 
 namespace core {
@@ -53,12 +54,13 @@ void RemoteConfigOverrider::ApplyRemoteConfigOverrides(const RemoteConfigPtr& re
 
 Json RemoteConfigOverrider::ReadOverrides() const {
   if (!preferences_.HasKey(kOverridesKey)) return Json::object();
-  Json overrides = Json::parse(preferences_.GetString(kOverridesKey), nullptr, /*allow_exceptions=*/false);
-  if (!overrides.is_object()) {
+  // Bounded: the merge and its copies recurse over the stored value.
+  std::optional<Json> overrides = ParseBoundedJsonObject(preferences_.GetString(kOverridesKey));
+  if (!overrides) {
     Logger::LogWarning("Stored remote configuration overrides are not a JSON object; none are applied");
     return Json::object();
   }
-  return overrides;
+  return std::move(*overrides);
 }
 
 void RemoteConfigOverrider::SaveOverrides(const Json& overrides) {

@@ -89,8 +89,8 @@ class DebugRuntimeConfiguration;
 
 // Forces remote keys on one DebugRuntimeConfiguration. The overrides are the
 // preference "debug_rc_overrides": the text of a JSON object of keys and the
-// values to force ("{}" when absent; a stored text that is not a JSON object
-// reads as "{}" with a warning).
+// values to force ("{}" when absent; a stored text that is not a JSON object,
+// or nests deeper than kMaxJsonDepth, reads as "{}" with a warning).
 class RemoteConfigOverrider {
  public:
   static constexpr const char* kOverridesKey = "debug_rc_overrides";

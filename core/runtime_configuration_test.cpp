@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace core {
@@ -170,9 +171,15 @@ TEST_F(DebugRuntimeConfigurationTest, GetValueReadsTheCurrentRecordByName) {
 }
 
 TEST_F(DebugRuntimeConfigurationTest, UnreadableStoredOverridesAreIgnored) {
-  preferences_.SetString("debug_rc_overrides", "[1, 2");
-  const DebugRuntimeConfiguration configuration(preferences_);
-  EXPECT_EQ(*configuration.RemoteConfig(), RemoteConfig());
+  // Deep nesting must not drive the recursion of the merge and its copies.
+  const std::string deep = R"({"EnableAds": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string& stored : {std::string("[1, 2"), std::string("[1, 2]"), deep}) {
+    SCOPED_TRACE(stored.substr(0, 20));
+    preferences_.SetString("debug_rc_overrides", stored);
+    DebugRuntimeConfiguration configuration(preferences_);
+    EXPECT_EQ(*configuration.RemoteConfig(), RemoteConfig());
+    EXPECT_EQ(configuration.Overrider().ReadOverrides(), Json::object());
+  }
 }
 
 }  // namespace
