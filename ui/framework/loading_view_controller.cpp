@@ -70,7 +70,10 @@ void LoadingViewController::SetupProgressMessage(const std::string& message) {
 void LoadingViewController::ForceCompletion(std::function<void()> callback) {
   if (LoadingView* view = TView()) {
     view->ForceCompletion(force_completion_seconds_, std::move(callback));
+    return;
   }
+  // No bar left to fill: dropping the callback would keep the loading phase open for good.
+  if (callback) callback();
 }
 
 }  // namespace framework

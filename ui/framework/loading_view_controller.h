@@ -6,7 +6,8 @@
 // every frame, and only ForceCompletion fills it: it eases the bar from
 // where it stands to full over the given seconds of unscaled time and then
 // runs its callback once, in the update phase of the frame the bar gets
-// full (never inside the call). The loading hints are left to the screen
+// full (never inside the call); a controller whose view the engine already
+// destroyed runs it at once. The loading hints are left to the screen
 // factory. Frame-loop only.
 
 #include <functional>

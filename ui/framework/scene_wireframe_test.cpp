@@ -175,6 +175,19 @@ TEST_F(SceneWireframeTest, AReleaseFromAnUnknownRequesterRunsItsCompletionAtOnce
   EXPECT_TRUE(LoadingShown());
 }
 
+TEST_F(SceneWireframeTest, ALoadingViewDestroyedByTheEngineStillEndsItsPhase) {
+  wireframe->PresentLoadingView("a");
+  world.Destroy(&factory->last_loading->TView()->GetGameObject());
+  RunFrames(1);
+  ASSERT_EQ(factory->last_loading->TView(), nullptr);
+
+  wireframe->DismissLoading("a", Note("a done"));
+
+  EXPECT_EQ(log, (Log{"PresentedLoading", "DismissedLoading", "a done"}));
+  EXPECT_EQ(wireframe->CurrentViewController(), nullptr);
+  EXPECT_EQ(wireframe->LoadingBarrier(), nullptr);
+}
+
 TEST_F(SceneWireframeTest, ARequesterAskingAgainWhileTheBarFillsKeepsTheViewAndTheEarlierCompletions) {
   wireframe->PresentLoadingView("a");
   wireframe->DismissLoading("a", Note("a done"));
