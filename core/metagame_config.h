@@ -24,6 +24,8 @@ class MetagameConfig : public IMetagameConfig {
 
  protected:
   void SetHash(std::string hash) { hash_ = std::move(hash); }
+  // The hash is kept in its text form whatever JSON kind the backend sent.
+  void SetHashFrom(const Json& hash) { SetHash(hash.is_string() ? hash.get<std::string>() : hash.dump()); }
 
  private:
   std::string hash_;

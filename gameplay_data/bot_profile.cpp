@@ -233,7 +233,7 @@ BotProfile BotProfileFromSpec(std::string bot_id, const Json& bot_spec) {
 void BotsConfig::UpdateConfig(const Json& data) {
   specs_.clear();
   if (const Json* hash = core::detail::FindMember(data, "hash")) {
-    SetHash(hash->is_string() ? hash->get<std::string>() : hash->dump());
+    SetHashFrom(*hash);
   }
   const Json* content = core::detail::FindMember(data, "content");
   if (content == nullptr) return;

@@ -24,7 +24,7 @@ void ItemConfigCollection::UpdateConfig(const core::Json& data) {
     index.emplace(key, items.size());
     items.push_back(std::move(item));
   }
-  SetHash(hash->is_string() ? hash->get<std::string>() : hash->dump());
+  SetHashFrom(*hash);
   items_ = std::move(items);
   index_ = std::move(index);
 }

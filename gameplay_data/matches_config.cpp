@@ -20,7 +20,7 @@ void MatchesConfig::UpdateConfig(const core::Json& data) {
   const core::Json* content = core::detail::FindMember(data, "content");
   if (content == nullptr) return;
   if (const core::Json* hash = core::detail::FindMember(data, "hash")) {
-    SetHash(hash->is_string() ? hash->get<std::string>() : hash->dump());
+    SetHashFrom(*hash);
   }
   points_.clear();
   const core::Json* table = content->is_object() ? core::detail::FindMember(*content, "pointsToWinMatch") : nullptr;
