@@ -1,6 +1,8 @@
 #include "platform/engine/preferences.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -82,7 +84,12 @@ bool Preferences::Save() {
   ++save_count_;
   if (!file_) return true;
   nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : entries_) doc[key] = Encode(value);
+  // Sorted, so the same table always writes the same file.
+  std::vector<const std::pair<const std::string, Value>*> sorted;
+  sorted.reserve(entries_.size());
+  for (const auto& entry : entries_) sorted.push_back(&entry);
+  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  for (const auto* entry : sorted) doc[entry->first] = Encode(entry->second);
   std::error_code ec;
   if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
   std::filesystem::path tmp = *file_;

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -42,13 +42,14 @@ class Preferences {
 
   // Test hooks.
   int SaveCount() const { return save_count_; }
-  const std::map<std::string, Value>& Entries() const { return entries_; }
+  const std::unordered_map<std::string, Value>& Entries() const { return entries_; }
   // Last load error, empty when the file loaded or did not exist.
   const std::string& LoadError() const { return load_error_; }
 
  private:
   std::optional<std::filesystem::path> file_;
-  std::map<std::string, Value> entries_;
+  // Hashed: the match reads its tuning values on every access.
+  std::unordered_map<std::string, Value> entries_;
   std::string load_error_;
   int save_count_ = 0;
 };
