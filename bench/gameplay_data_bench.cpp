@@ -19,11 +19,16 @@ Json Catalogue(int items, int levels) {
   for (int i = 0; i < items; ++i) {
     Json physics = Json::array();
     for (int level = 0; level < levels; ++level) {
-      physics.push_back({{"servePower", 0.1 * level}, {"attackPower", 0.2 * level}, {"blocking", 0.3},
-                         {"defense", 0.4}, {"agility", 1.0 + level}, {"defenseAccuracy", 1.5}});
+      physics.push_back({{"servePower", 0.1 * level},
+                         {"attackPower", 0.2 * level},
+                         {"blocking", 0.3},
+                         {"defense", 0.4},
+                         {"agility", 1.0 + level},
+                         {"defenseAccuracy", 1.5}});
     }
     Json upgrades = Json::array();
-    for (int level = 1; level < levels; ++level) upgrades.push_back({{"quantity", level * 2}, {"softCost", level * 50}});
+    for (int level = 1; level < levels; ++level)
+      upgrades.push_back({{"quantity", level * 2}, {"softCost", level * 50}});
     content["item-" + std::to_string(i)] = {
         {"physics", physics},
         {"non_upgradable_physics", {{"height", 1.8}, {"maxShotSpeed", 30}, {"responseTimeK", 0.5}}},

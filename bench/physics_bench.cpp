@@ -83,8 +83,7 @@ struct Arena {
       box("RightOutDetector", {5.0f, 1.0f, 20.5f * side}, {4.0f, 2.0f, 0.4f}, true);
       box("TopOutDetector", {0.0f, 2.6f, 20.5f * side}, {6.0f, 1.0f, 0.4f}, true);
       for (int i = 0; i < 4; ++i) {
-        box("Barrier", {-4.5f + 3.0f * i, 0.9f, (6.0f + 2.0f * i) * side}, {1.8f, 1.8f, 0.3f}, true, kBall,
-            15.0f * i);
+        box("Barrier", {-4.5f + 3.0f * i, 0.9f, (6.0f + 2.0f * i) * side}, {1.8f, 1.8f, 0.3f}, true, kBall, 15.0f * i);
       }
       box("PowerUp", {2.0f, 0.5f, 9.0f * side}, {1.0f, 1.0f, 1.0f}, true);
     }

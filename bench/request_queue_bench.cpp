@@ -118,7 +118,8 @@ void BM_QueueOverImmediateFake(benchmark::State& state) {
   core::MetagameClientQueue queue(client, routines);
   int64_t done = 0;
   for (auto _ : state) {
-    queue.Request("metagame.chestHandler.openMatchChest", Body, [&done](const Json&) { ++done; }, nullptr);
+    queue.Request(
+        "metagame.chestHandler.openMatchChest", Body, [&done](const Json&) { ++done; }, nullptr);
   }
   state.SetItemsProcessed(done);
 }

@@ -8,8 +8,8 @@
 
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/recycling_list.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_list.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/tween_sequence.h"

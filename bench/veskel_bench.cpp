@@ -52,8 +52,8 @@ void BM_RequestRoundTrip(benchmark::State& state) {
         [&](const veskel::VeskelError&) { done = true; });
     while (!done) loop.client->PollFor(1ms);
   }
-  state.counters["round_trips_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["round_trips_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RequestRoundTrip)->ArgName("tls")->Arg(0)->Arg(1)->UseRealTime();
 

@@ -60,7 +60,8 @@ EndMatchPlayerResult Result(const char* id) {
 
 template <typename Writer, typename Reader>
 void BM_MatchEndedRoundTrip(benchmark::State& state) {
-  const MatchEndedMessage message({Result("3f1e0c4a-0000-4000-8000-000000000001"), Result("3f1e0c4a-0000-4000-8000-000000000002")});
+  const MatchEndedMessage message(
+      {Result("3f1e0c4a-0000-4000-8000-000000000001"), Result("3f1e0c4a-0000-4000-8000-000000000002")});
   Writer writer;
   for (auto _ : state) {
     writer.Reset();

@@ -139,9 +139,9 @@ void CustomJsonFormatter::FormatEvent(const LogEvent& event, std::string& output
     output += any_rendering ? "," : ",\"@r\":[";
     any_rendering = true;
     const Json* value = event.FindProperty(token.name);
-    AppendString(value != nullptr ? Aligned(RenderFormatted(*value, token.format), token.alignment)
-                                  : std::string(token.raw),
-                 output);
+    AppendString(
+        value != nullptr ? Aligned(RenderFormatted(*value, token.format), token.alignment) : std::string(token.raw),
+        output);
   });
   if (any_rendering) output += ']';
 

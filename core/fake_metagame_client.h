@@ -43,8 +43,8 @@ class FakeMetagameClient final : public core::IMetagameClient {
                core::MetagameFailure failure) override {
     Request(route, parameters, kDefaultTimeout, std::move(success), std::move(failure));
   }
-  void Request(const std::string& route, const core::Json& parameters, int32_t timeout,
-               core::MetagameSuccess success, core::MetagameFailure failure) override {
+  void Request(const std::string& route, const core::Json& parameters, int32_t timeout, core::MetagameSuccess success,
+               core::MetagameFailure failure) override {
     if (answer_at_once) {
       if (success) success(at_once_payload);
       return;

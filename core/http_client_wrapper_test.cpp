@@ -38,7 +38,8 @@ class HttpClientWrapperTest : public ::testing::Test {
 
   int32_t Get(const std::string& path) {
     return wrapper_->Request(
-        server_.Url(path), [this, path](const std::vector<uint8_t>& body) { log_.push_back(path + " ok " + std::to_string(body.size())); },
+        server_.Url(path),
+        [this, path](const std::vector<uint8_t>& body) { log_.push_back(path + " ok " + std::to_string(body.size())); },
         [this, path](const std::string& error) { log_.push_back(path + " fail " + error); });
   }
 
@@ -114,7 +115,8 @@ TEST(HttpClientWrapper, UnreachableHostFailsWithTheNetworkError) {
   net::PollEveryFrame(world, http);
   HttpClientWrapper wrapper(routines, http);
   std::string error;
-  wrapper.Request("http://127.0.0.1:1/x", nullptr, [&](const std::string& e) { error = e; }, 5);
+  wrapper.Request(
+      "http://127.0.0.1:1/x", nullptr, [&](const std::string& e) { error = e; }, 5);
   for (int i = 0; i < kMaxFrames && wrapper.Count() > 0; ++i) {
     world.RunFrame(0.016f);
     http->PollFor(10);

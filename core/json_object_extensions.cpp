@@ -259,8 +259,6 @@ std::optional<DateTime> ParseIsoDateTime(std::string_view text) {
   return time_point_cast<system_clock::duration>(local - offset);
 }
 
-
-
 }  // namespace
 
 void RequireObject(const Json& object) {

@@ -25,8 +25,8 @@ void MetagameClient::Request(const std::string& route, const Json& parameters, M
   Request(route, parameters, kDefaultTimeout, std::move(success), std::move(failure));
 }
 
-void MetagameClient::Request(const std::string& route, const Json& parameters, int32_t timeout,
-                             MetagameSuccess success, MetagameFailure failure) {
+void MetagameClient::Request(const std::string& route, const Json& parameters, int32_t timeout, MetagameSuccess success,
+                             MetagameFailure failure) {
   if (!veskel_) return;
   auto shared_failure = std::make_shared<MetagameFailure>(std::move(failure));
   veskel_->Request(

@@ -23,8 +23,7 @@ namespace core {
 class IMetagameClientTest {
  public:
   virtual ~IMetagameClientTest() = default;
-  virtual void ConnectNetworkStateChangedEvent(veskel::VeskelNetWorkState state,
-                                               const veskel::NetworkError& error) = 0;
+  virtual void ConnectNetworkStateChangedEvent(veskel::VeskelNetWorkState state, const veskel::NetworkError& error) = 0;
 };
 
 class MetagameClient final : public IMetagameClient, public IMetagameClientTest {

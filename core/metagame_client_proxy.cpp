@@ -28,11 +28,10 @@ ProxyMethodTable MetagameClientMethods(std::shared_ptr<IMetagameClient> target) 
       .Add<>("Connect", [target] { target->Connect(); })
       .Add<>("Dispose", [target] { target->Dispose(); })
       .Add<>("Reconnect", [target] { target->Reconnect(); })
-      .Add<HealthCheckSuccess, HealthCheckFailure>(
-          "HealthCheck",
-          [target](HealthCheckSuccess success, HealthCheckFailure failure) {
-            target->HealthCheck(std::move(success), std::move(failure));
-          })
+      .Add<HealthCheckSuccess, HealthCheckFailure>("HealthCheck",
+                                                   [target](HealthCheckSuccess success, HealthCheckFailure failure) {
+                                                     target->HealthCheck(std::move(success), std::move(failure));
+                                                   })
       .Add<std::string, PushCallback>(
           "Subscribe",
           [target](std::string route, PushCallback callback) { target->Subscribe(route, std::move(callback)); })

@@ -23,9 +23,7 @@ bool IsServerError(const std::string& message, const std::string& code) {
   return !message.empty() || code.find("500") != std::string::npos || code.find("400") != std::string::npos;
 }
 
-std::string MetagameClientQueueRequest::ToString() const {
-  return route_ + " (#" + std::to_string(identifier_) + ")";
-}
+std::string MetagameClientQueueRequest::ToString() const { return route_ + " (#" + std::to_string(identifier_) + ")"; }
 
 void MetagameClientQueueRequest::Cancel() {
   success_ = nullptr;
@@ -86,8 +84,8 @@ int32_t MetagameClientQueue::Request(const std::string& route, const RequestOpti
   return request->identifier_;
 }
 
-int32_t MetagameClientQueue::RequestOffQueue(const std::string& route, QueueParameters parameters,
-                                             QueueSuccess success, QueueFailure failure) {
+int32_t MetagameClientQueue::RequestOffQueue(const std::string& route, QueueParameters parameters, QueueSuccess success,
+                                             QueueFailure failure) {
   return RequestOffQueue(route, RequestOptions{}, std::move(parameters), std::move(success), std::move(failure));
 }
 
@@ -161,9 +159,8 @@ void MetagameClientQueue::AfterPause(const RequestPtr& request, uint64_t attempt
 
 void MetagameClientQueue::FailForGood(const RequestPtr& request, const Failure& failure) {
   MetagameErrorHandlingStrategy strategy =
-      request->custom_error_strategy_
-          ? request->custom_error_strategy_(failure.message, failure.code, failure.data)
-          : request->error_strategy_;
+      request->custom_error_strategy_ ? request->custom_error_strategy_(failure.message, failure.code, failure.data)
+                                      : request->error_strategy_;
   if (strategy == MetagameErrorHandlingStrategy::Recover) {
     strategy = IsServerError(failure.message, failure.code) ? MetagameErrorHandlingStrategy::Abort
                                                             : MetagameErrorHandlingStrategy::Retry;

@@ -106,8 +106,8 @@ class IMetagameClientQueue {
                           QueueSuccess success, QueueFailure failure) = 0;
   virtual int32_t RequestOffQueue(const std::string& route, QueueParameters parameters, QueueSuccess success,
                                   QueueFailure failure) = 0;
-  virtual int32_t RequestOffQueue(const std::string& route, const RequestOptions& options,
-                                  QueueParameters parameters, QueueSuccess success, QueueFailure failure) = 0;
+  virtual int32_t RequestOffQueue(const std::string& route, const RequestOptions& options, QueueParameters parameters,
+                                  QueueSuccess success, QueueFailure failure) = 0;
   // Unknown or finished identifiers are ignored.
   virtual void CancelRequest(int32_t index) = 0;
 };
@@ -119,9 +119,7 @@ class NullMetagameClientQueue final : public IMetagameClientQueue {
   int32_t Request(const std::string&, const RequestOptions&, QueueParameters, QueueSuccess, QueueFailure) override {
     return ++last_;
   }
-  int32_t RequestOffQueue(const std::string&, QueueParameters, QueueSuccess, QueueFailure) override {
-    return ++last_;
-  }
+  int32_t RequestOffQueue(const std::string&, QueueParameters, QueueSuccess, QueueFailure) override { return ++last_; }
   int32_t RequestOffQueue(const std::string&, const RequestOptions&, QueueParameters, QueueSuccess,
                           QueueFailure) override {
     return ++last_;

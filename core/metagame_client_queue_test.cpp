@@ -161,7 +161,10 @@ TEST_F(QueueTest, RequestWhileDisconnectedWaitsForResume) {
 
 TEST_F(QueueTest, NextQueuedRequestGoesOutBeforeThePreviousSuccessCallback) {
   queue_->Request(
-      "first", [] { return Json{{"n", 1}}; },
+      "first",
+      [] {
+        return Json{{"n", 1}};
+      },
       [this](const Json&) { log_.push_back("first ok, sent " + std::to_string(client_->sent.size())); }, nullptr);
   Queue("second");
   EXPECT_EQ(SentRoutes(), std::vector<std::string>{"first"});

@@ -261,8 +261,9 @@ TEST_F(MetagameClientTest, HealthCheckSendsEmptyBodyWithTimeOutTwo) {
   int successes = 0;
   std::vector<std::string> failures;
   for (int i = 0; i < 2; ++i) {
-    client_->HealthCheck([&] { ++successes; },
-                         [&](const std::string& message, const std::string& code) { failures.push_back(message + "/" + code); });
+    client_->HealthCheck(
+        [&] { ++successes; },
+        [&](const std::string& message, const std::string& code) { failures.push_back(message + "/" + code); });
   }
   ASSERT_EQ(library_->requests.size(), 2u);
   EXPECT_EQ(library_->requests[0].route, "connector.healthCheckHandler.healthCheck");

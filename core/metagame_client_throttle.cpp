@@ -18,9 +18,8 @@ std::function<float()> OwnGenerator() {
 
 }  // namespace
 
-MetagameClientThrottle::MetagameClientThrottle(std::shared_ptr<IMetagameClient> client, float latency,
-                                               float variance, CoroutineWrapper& routines,
-                                               std::function<float()> random)
+MetagameClientThrottle::MetagameClientThrottle(std::shared_ptr<IMetagameClient> client, float latency, float variance,
+                                               CoroutineWrapper& routines, std::function<float()> random)
     : client_(std::move(client)),
       latency_(latency),
       variance_(variance),

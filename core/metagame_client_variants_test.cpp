@@ -26,7 +26,8 @@ TEST(MetagameClientThrottle, RequestsLeaveHalfARoundTripLateAndSpacedInOrder) {
   auto inner = std::make_shared<FakeMetagameClient>();
   MetagameClientThrottle throttle(inner, 0.2f, 0.0f, routines, [] { return 0.5f; });
   int answers = 0;
-  throttle.Request("first", Json::object(), [&](const Json&) { ++answers; }, nullptr);
+  throttle.Request(
+      "first", Json::object(), [&](const Json&) { ++answers; }, nullptr);
   throttle.Request("second", Json{{"n", 2}}, 5, nullptr, nullptr);
   std::vector<std::pair<std::string, int>> departures;  // route, frame of 10 ms
   for (int frame = 1; frame <= 20; ++frame) {
@@ -99,9 +100,8 @@ TEST(MetagameClientProxy, EveryOperationGoesThroughInvokeByName) {
   f.client.Handler();
   EXPECT_EQ(f.interceptor->calls,
             (std::vector<std::string>{"Request/4", "Request/5", "IsConnected/0", "IsDisconnected/0", "Connect/0",
-                                      "Reconnect/0", "HealthCheck/2", "Subscribe/2", "Unsubscribe/1",
-                                      "TryDisconnect/0", "ForceDisconnect/0", "Disconnect/0", "Dispose/0",
-                                      "get_Handler/0"}));
+                                      "Reconnect/0", "HealthCheck/2", "Subscribe/2", "Unsubscribe/1", "TryDisconnect/0",
+                                      "ForceDisconnect/0", "Disconnect/0", "Dispose/0", "get_Handler/0"}));
   ASSERT_EQ(f.target->sent.size(), 2u);
   EXPECT_EQ(f.target->sent[1].timeout, 3);
 }
@@ -147,8 +147,9 @@ TEST(MetagameClientProxy, HandlerIsWrappedSoItSeesTheProxyAsItsClient) {
 TEST(NullMetagameClient, DropsEverythingAndAnswersFalse) {
   NullMetagameClient client;
   int calls = 0;
-  client.Request("a", Json::object(), [&](const Json&) { ++calls; },
-                 [&](const std::string&, const std::string&, const Json&) { ++calls; });
+  client.Request(
+      "a", Json::object(), [&](const Json&) { ++calls; },
+      [&](const std::string&, const std::string&, const Json&) { ++calls; });
   client.HealthCheck([&] { ++calls; }, [&](const std::string&, const std::string&) { ++calls; });
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(client.IsConnected());

@@ -32,8 +32,7 @@ std::string ToAscii(const std::string& text) {
     size_t length = byte >= 0xF0 && byte <= 0xF7 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 && byte < 0xE0 ? 2 : 1;
     if (byte >= 0xF8) length = 1;
     size_t taken = 1;
-    while (taken < length && i + taken < text.size() &&
-           (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80) {
+    while (taken < length && i + taken < text.size() && (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80) {
       ++taken;
     }
     const bool complete = taken == length && length > 1;
@@ -58,7 +57,8 @@ std::string Md5UpperHex(const std::string& bytes) {
 
 bool CodeContains(const Json& entry, const char* part) {
   const auto code = entry.find("code");
-  return code != entry.end() && code->is_string() && code->get_ref<const std::string&>().find(part) != std::string::npos;
+  return code != entry.end() && code->is_string() &&
+         code->get_ref<const std::string&>().find(part) != std::string::npos;
 }
 
 std::string CodeOf(const Json& entry) {
@@ -102,9 +102,9 @@ const Json& MetagameConfigLoader::GetConfig(const std::string& config_type) cons
 bool MetagameConfigLoader::LoadConfig(const std::string& config_type, const Json& entry) {
   configs_[config_type] = entry;
   const auto hash_member = entry.is_object() ? entry.find("hash") : entry.end();
-  const std::string hash =
-      entry.is_object() && hash_member != entry.end() && hash_member->is_string() ? hash_member->get<std::string>()
-                                                                                   : "";
+  const std::string hash = entry.is_object() && hash_member != entry.end() && hash_member->is_string()
+                               ? hash_member->get<std::string>()
+                               : "";
   if (!WriteFileAtomically(DataPath(config_type), entry.dump())) {
     Logger::LogError("Config {configName} could not be stored", config_type);
     return false;

@@ -105,11 +105,12 @@ void BotMovementConfig::ParseJson(const Json& json) {
 }
 
 Json BotMovementConfig::ToJson() const {
-  return {{"mode",
-           {{"autoWalk", GetWeight(AutoWalk)}, {"fastWalk", GetWeight(FastWalk)}, {"randomWalk", GetWeight(RandomWalk)}}},
-          {"parameters",
-           {{"fastWalkDistanceThreshold", FastWalkDistanceThreshold},
-            {"advanceOnPowerDumpChance", AdvanceOnPowerDumpChance}}}};
+  return {
+      {"mode",
+       {{"autoWalk", GetWeight(AutoWalk)}, {"fastWalk", GetWeight(FastWalk)}, {"randomWalk", GetWeight(RandomWalk)}}},
+      {"parameters",
+       {{"fastWalkDistanceThreshold", FastWalkDistanceThreshold},
+        {"advanceOnPowerDumpChance", AdvanceOnPowerDumpChance}}}};
 }
 
 void BotMovementConfig::SetParameters(double fast_walk_distance_threshold, double advance_on_power_dump_chance) {

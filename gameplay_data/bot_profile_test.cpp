@@ -84,8 +84,8 @@ TEST(BotProfile, NullProfileHasNoRecordsAndSpecParses) {
 TEST(MatchesConfig, PointsToWinFallbacks) {
   MatchesConfig config;
   EXPECT_EQ(config.GetPointsToWinMatch("normalMatch", "T"), 7);
-  config.UpdateConfig(Json::parse(
-      R"({"content": {"pointsToWinMatch": {"default": {"default": 5}, "tournamentMatch": {"T": 3}}}})"));
+  config.UpdateConfig(
+      Json::parse(R"({"content": {"pointsToWinMatch": {"default": {"default": 5}, "tournamentMatch": {"T": 3}}}})"));
   EXPECT_EQ(config.GetPointsToWinMatch("tournamentMatch", "T"), 3);
   EXPECT_EQ(config.GetPointsToWinMatch("tournamentMatch", "U"), 7);
   EXPECT_EQ(config.GetPointsToWinMatch("normalMatch", "T"), 5);

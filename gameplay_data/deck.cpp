@@ -70,8 +70,8 @@ Deck Deck::Cap(int cap_level) const {
       }
       const int capped = catalogue_->GetItemConfig(*item->ItemId())->GetCappedLevel(item->Level(), cap_level);
       lowered = lowered || capped < item->Level();
-      slots->Set(type, std::make_shared<PlayerItemInfo>(item->ItemId(), item->CopiesOwned(), capped,
-                                                            item->Equipped(), item->IsNew()));
+      slots->Set(type, std::make_shared<PlayerItemInfo>(item->ItemId(), item->CopiesOwned(), capped, item->Equipped(),
+                                                        item->IsNew()));
     }
   }
   Deck result(std::move(slots), catalogue_);

@@ -94,7 +94,8 @@ TEST_F(DeckTest, CloneSharesSlotsAndResetsFlags) {
 }
 
 TEST(PlayerItemInfo, ParsesOwnedItemAndRequiresItsMembers) {
-  const PlayerItemInfo item(core::Json::parse(R"({"id": "a", "quantity": 3, "level": 2, "equipped": true, "new": false})"));
+  const PlayerItemInfo item(
+      core::Json::parse(R"({"id": "a", "quantity": 3, "level": 2, "equipped": true, "new": false})"));
   EXPECT_EQ(item.ItemId(), "a");
   EXPECT_EQ(item.CopiesOwned(), 3);
   EXPECT_EQ(item.Level(), 2);

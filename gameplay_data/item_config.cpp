@@ -1,6 +1,5 @@
 #include "gameplay_data/item_config.h"
 
-
 #include "core/json_object_extensions.h"
 #include "core/unique_id.h"
 
@@ -65,14 +64,22 @@ StringSkillsAttributes ParseSkills(const Json& skills) {
 
 std::string ItemTypeName(ItemType type) {
   switch (type) {
-    case ItemType::Character: return "Character";
-    case ItemType::Coach: return "Coach";
-    case ItemType::Sunglasses: return "Sunglasses";
-    case ItemType::KneePad: return "KneePad";
-    case ItemType::Wristband: return "Wristband";
-    case ItemType::Diet: return "Diet";
-    case ItemType::Workout: return "Workout";
-    case ItemType::String: return "String";
+    case ItemType::Character:
+      return "Character";
+    case ItemType::Coach:
+      return "Coach";
+    case ItemType::Sunglasses:
+      return "Sunglasses";
+    case ItemType::KneePad:
+      return "KneePad";
+    case ItemType::Wristband:
+      return "Wristband";
+    case ItemType::Diet:
+      return "Diet";
+    case ItemType::Workout:
+      return "Workout";
+    case ItemType::String:
+      return "String";
   }
   return std::to_string(static_cast<int32_t>(type));
 }
@@ -80,9 +87,9 @@ std::string ItemTypeName(ItemType type) {
 AttributeIdentifierType AttributeOfPhysicsKey(std::string_view key) {
   using A = AttributeIdentifierType;
   static constexpr std::pair<std::string_view, A> kTable[] = {
-      {"servePower", A::SERVE},       {"serveAccuracy", A::SERVE},     {"attackPower", A::ATTACK},
-      {"attackAccuracy", A::ATTACK},  {"setting", A::SETTING},         {"settingAccuracy", A::SETTING},
-      {"blocking", A::DEFENSE},       {"defense", A::DEFENSE},         {"agility", A::AGILITY},
+      {"servePower", A::SERVE},        {"serveAccuracy", A::SERVE},    {"attackPower", A::ATTACK},
+      {"attackAccuracy", A::ATTACK},   {"setting", A::SETTING},        {"settingAccuracy", A::SETTING},
+      {"blocking", A::DEFENSE},        {"defense", A::DEFENSE},        {"agility", A::AGILITY},
       {"defenseAccuracy", A::STAMINA}, {"minRecoverTime", A::RECOVER}, {"maxRecoverTime", A::RECOVER},
       {"responseTime", A::RESPONSE},
   };
@@ -170,13 +177,20 @@ PhysicsItemInfo::PhysicsItemInfo(const Json& level) {
 
 StrokeAttributes PhysicsItemInfo::GetAttributePhysics(AttributeIdentifierType attribute) const {
   switch (attribute) {
-    case AttributeIdentifierType::SERVE: return {PowerServe, AccuracyServe};
-    case AttributeIdentifierType::SETTING: return {PowerSetting, AccuracySetting};
-    case AttributeIdentifierType::ATTACK: return {PowerAttack, AccuracyAttack};
-    case AttributeIdentifierType::DEFENSE: return {PowerBlocking, AccuracyBlocking};
-    case AttributeIdentifierType::AGILITY: return {Speed, 0};
-    case AttributeIdentifierType::STAMINA: return {Stamina, 0};
-    default: return {};
+    case AttributeIdentifierType::SERVE:
+      return {PowerServe, AccuracyServe};
+    case AttributeIdentifierType::SETTING:
+      return {PowerSetting, AccuracySetting};
+    case AttributeIdentifierType::ATTACK:
+      return {PowerAttack, AccuracyAttack};
+    case AttributeIdentifierType::DEFENSE:
+      return {PowerBlocking, AccuracyBlocking};
+    case AttributeIdentifierType::AGILITY:
+      return {Speed, 0};
+    case AttributeIdentifierType::STAMINA:
+      return {Stamina, 0};
+    default:
+      return {};
   }
 }
 

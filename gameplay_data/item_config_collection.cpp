@@ -12,7 +12,8 @@ void ItemConfigCollection::UpdateConfig(const core::Json& data) {
   const core::Json* hash = core::detail::FindMember(data, "hash");
   if (hash == nullptr) throw core::JsonInvalidCastError("Member \"hash\" is missing");
   const core::Json* content = core::detail::FindMember(data, "content");
-  if (content == nullptr || !content->is_object()) throw core::JsonInvalidCastError("Member \"content\" is not a JSON object");
+  if (content == nullptr || !content->is_object())
+    throw core::JsonInvalidCastError("Member \"content\" is not a JSON object");
 
   std::vector<ItemConfigPtr> items;
   std::unordered_map<std::string, size_t> index;

@@ -58,8 +58,8 @@ class ItemConfigCollection final : public IItemConfigCollection, public core::Me
   core::OrderedMap<std::string, ItemConfigPtr> GetItemsConfig(const std::vector<std::string>& ids) const override;
 
  private:
-  std::vector<ItemConfigPtr> items_;                   // catalogue order
-  std::unordered_map<std::string, size_t> index_;      // id -> position in items_
+  std::vector<ItemConfigPtr> items_;               // catalogue order
+  std::unordered_map<std::string, size_t> index_;  // id -> position in items_
 };
 
 }  // namespace gameplay_data

@@ -53,9 +53,9 @@ TEST(ItemConfigCollection, LaterUpdateReplacesWholeAndOldEntriesStayValid) {
 TEST(ItemConfigCollection, FailedUpdateKeepsThePreviousCatalogueAndHash) {
   ItemConfigCollection catalogue;
   catalogue.UpdateConfig(testing::ItemsFile());
-  for (const char* bad : {R"({"content": {}})", R"({"hash": "x"})", R"({"hash": "x", "content": []})",
-                          R"({"hash": "x", "content": {"a": 1}})",
-                          R"({"hash": "x", "content": {"a": {"physics": []}}})"}) {
+  for (const char* bad :
+       {R"({"content": {}})", R"({"hash": "x"})", R"({"hash": "x", "content": []})",
+        R"({"hash": "x", "content": {"a": 1}})", R"({"hash": "x", "content": {"a": {"physics": []}}})"}) {
     EXPECT_THROW(catalogue.UpdateConfig(Json::parse(bad)), core::JsonError) << bad;
     EXPECT_EQ(catalogue.Hash(), "h-1");
     EXPECT_TRUE(catalogue.HasItem("char"));

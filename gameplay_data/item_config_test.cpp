@@ -24,10 +24,9 @@ TEST(ItemConfig, ReadsPhysicsUnderTheFilesCrosswiseNames) {
   EXPECT_EQ(p.AccuracyBlocking, 6);  // "defense"
   EXPECT_EQ(p.PowerSetting, 7);
   EXPECT_EQ(p.AccuracySetting, 8);
-  EXPECT_EQ(p.Speed, 2);             // "agility"
-  EXPECT_EQ(p.Stamina, 10);          // "defenseAccuracy"
+  EXPECT_EQ(p.Speed, 2);     // "agility"
+  EXPECT_EQ(p.Stamina, 10);  // "defenseAccuracy"
 }
-
 
 TEST(ItemConfig, LevelsAreStoredRelativeToTheBaseLevel) {
   const ItemConfig base1 = Entry("char");   // base level 1 by default, two steps
@@ -75,9 +74,9 @@ TEST(ItemConfig, StarterItemsHaveNoStepsAndAreNotStrings) {
 
 TEST(ItemConfig, RelevantAttributesComeFromEveryPhysicsKey) {
   const ItemConfig item = Entry("char");
-  for (auto a : {AttributeIdentifierType::SERVE, AttributeIdentifierType::ATTACK, AttributeIdentifierType::DEFENSE,
-                 AttributeIdentifierType::SETTING, AttributeIdentifierType::AGILITY,
-                 AttributeIdentifierType::STAMINA}) {
+  for (auto a :
+       {AttributeIdentifierType::SERVE, AttributeIdentifierType::ATTACK, AttributeIdentifierType::DEFENSE,
+        AttributeIdentifierType::SETTING, AttributeIdentifierType::AGILITY, AttributeIdentifierType::STAMINA}) {
     EXPECT_TRUE(item.IsRelevantAttribute(a)) << static_cast<int>(a);
   }
   EXPECT_FALSE(item.IsRelevantAttribute(AttributeIdentifierType::RECOVER));
@@ -93,7 +92,8 @@ TEST(ItemConfig, ConstantsDefaultWhenAbsentAndBelongToCharactersOnly) {
   EXPECT_EQ(item.GetConstantPhysics().ScoreByBallSpeedCurveType, -1);
   EXPECT_EQ(item.GetConstantPhysics().ScoreByHandicapTimeCurveType, -1);
   EXPECT_EQ(item.GetConstantPhysics().MaxShotSpeed, 0);
-  const Json bare = Json::parse(R"({"physics": [], "metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": []}})");
+  const Json bare =
+      Json::parse(R"({"physics": [], "metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": []}})");
   EXPECT_EQ(ItemConfig("c", bare).GetConstantPhysics().ScoreByBallDistanceCurveType, -1);
   try {
     Entry("coach").GetConstantPhysics();
@@ -102,7 +102,8 @@ TEST(ItemConfig, ConstantsDefaultWhenAbsentAndBelongToCharactersOnly) {
     EXPECT_STREQ(e.what(), "Should not access ConstantPhysics through a item of type Coach");
   }
   // The file's types are stored untested: an unknown one is named by its number.
-  const Json odd = Json::parse(R"({"physics": [], "metagame": {"rarity": 0, "type": 9, "category": 0, "upgrades": []}})");
+  const Json odd =
+      Json::parse(R"({"physics": [], "metagame": {"rarity": 0, "type": 9, "category": 0, "upgrades": []}})");
   EXPECT_THROW(
       {
         try {
@@ -163,11 +164,11 @@ TEST(ItemConfig, EmptyMultiplierListMeansNoEffect) {
 
 TEST(ItemConfig, MalformedEntriesFailWhole) {
   const char* cases[] = {
-      R"({"metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": []}})",                  // no physics
-      R"({"physics": {}, "metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": []}})",   // not an array
-      R"({"physics": []})",                                                                          // no metagame
-      R"({"physics": [], "metagame": []})",                                                          // not an object
-      R"({"physics": [], "metagame": {"type": 0, "category": 0, "upgrades": []}})",                 // no rarity
+      R"({"metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": []}})",                 // no physics
+      R"({"physics": {}, "metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": []}})",  // not an array
+      R"({"physics": []})",                                                                       // no metagame
+      R"({"physics": [], "metagame": []})",                                                       // not an object
+      R"({"physics": [], "metagame": {"type": 0, "category": 0, "upgrades": []}})",               // no rarity
       R"({"physics": [], "metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": [{"quantity": 1}]}})",
       R"({"physics": [{"agility": "fast"}], "metagame": {"rarity": 0, "type": 0, "category": 0, "upgrades": []}})",
       R"({"physics": [], "skills": {"longCatch": {}}, "metagame": {"rarity": 0, "type": 7, "category": 0, "upgrades": []}})",

@@ -13,8 +13,7 @@ float KeyframeCurve::Evaluate(float time) const {
   // Negated so a NaN input reads the first key instead of running past the end.
   if (!(time > keys_.front().Time)) return keys_.front().Value;
   if (time >= keys_.back().Time) return keys_.back().Value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.Time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.Time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   const float span = b.Time - a.Time;

@@ -37,14 +37,12 @@ void MatchData::UpdateMatchdata(const std::map<int32_t, std::string>& player_ite
 }
 
 std::shared_ptr<PlayerGameplayProfile> MatchData::CreatePlayerGameplayProfile(
-    const IPlayerGameplayProfile& player, const std::string& item_id,
-    const IItemConfigCollection& item_configs) {
+    const IPlayerGameplayProfile& player, const std::string& item_id, const IItemConfigCollection& item_configs) {
   return std::make_shared<PlayerGameplayProfile>(player.Id(), CreateMatchmakingProfile(player, item_id, item_configs));
 }
 
 std::shared_ptr<PlayerMatchmakingProfile> MatchData::CreateMatchmakingProfile(
-    const IPlayerGameplayProfile& player, const std::string& item_id,
-    const IItemConfigCollection& item_configs) {
+    const IPlayerGameplayProfile& player, const std::string& item_id, const IItemConfigCollection& item_configs) {
   std::vector<ServerItem> items;
   for (const ServerItem& item : player.EquippedItems()) {
     if (!item_id.empty() && item_configs.GetItemConfig(item.Id)->IsString()) continue;
@@ -55,7 +53,8 @@ std::shared_ptr<PlayerMatchmakingProfile> MatchData::CreateMatchmakingProfile(
   const PhysicsAggregator aggregator(item_configs);
   auto physics = std::make_shared<PhysicsAttributes>(aggregator.AggregateItems(items));
   auto deck_dependent = std::make_shared<DeckDependentAttributes>(aggregator.GetDeckDependentAttributes(items));
-  auto skills = std::make_shared<StringSkillsAttributes>(aggregator.GetStringSkillsAttributes(physics->CharacterSpeed, items));
+  auto skills =
+      std::make_shared<StringSkillsAttributes>(aggregator.GetStringSkillsAttributes(physics->CharacterSpeed, items));
   auto attributes = std::make_shared<AttributesWrapper>(physics, deck_dependent, skills);
   return std::make_shared<PlayerMatchmakingProfile>(
       player.PlayerId(), player.Name(), player.ProviderUserPicUrl(), player.Trophies(), player.Team(),

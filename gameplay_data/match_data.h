@@ -126,16 +126,17 @@ class MatchData : public BaseMatchData<IPlayerGameplayProfile> {
   // Throws std::out_of_range (after the catalogue's log) when a rebuilt
   // player's equipped item is not in the catalogue; the pairs applied before
   // stay applied, and the look-up maps always match P1 and P2.
-  void UpdateMatchdata(const std::map<int32_t, std::string>& player_item_ids, const IItemConfigCollection& item_configs);
+  void UpdateMatchdata(const std::map<int32_t, std::string>& player_item_ids,
+                       const IItemConfigCollection& item_configs);
 
-  static std::shared_ptr<PlayerGameplayProfile> CreatePlayerGameplayProfile(
-      const IPlayerGameplayProfile& player, const std::string& item_id,
-      const IItemConfigCollection& item_configs);
+  static std::shared_ptr<PlayerGameplayProfile> CreatePlayerGameplayProfile(const IPlayerGameplayProfile& player,
+                                                                            const std::string& item_id,
+                                                                            const IItemConfigCollection& item_configs);
   // The player's items with every String replaced by `item_id` (when not
   // empty) at level 0, and attributes aggregated afresh from them.
-  static std::shared_ptr<PlayerMatchmakingProfile> CreateMatchmakingProfile(
-      const IPlayerGameplayProfile& player, const std::string& item_id,
-      const IItemConfigCollection& item_configs);
+  static std::shared_ptr<PlayerMatchmakingProfile> CreateMatchmakingProfile(const IPlayerGameplayProfile& player,
+                                                                            const std::string& item_id,
+                                                                            const IItemConfigCollection& item_configs);
 };
 
 class NullMatchData final : public MatchData {
@@ -195,9 +196,8 @@ class MatchmakingDataBase {
 
 class MatchmakingData final : public MatchmakingDataBase<PlayerMatchmakingProfile> {
  public:
-  MatchmakingData(std::string match_id, std::optional<std::string> region, std::string match_type,
-                  std::string tour_id, float time_scale, int32_t points, ProfilePtr p1, ProfilePtr p2,
-                  int32_t match_quality);
+  MatchmakingData(std::string match_id, std::optional<std::string> region, std::string match_type, std::string tour_id,
+                  float time_scale, int32_t points, ProfilePtr p1, ProfilePtr p2, int32_t match_quality);
 
   const std::optional<std::string>& Region() const { return region_; }
   int32_t MatchQuality() const { return match_quality_; }
@@ -231,9 +231,9 @@ class ServerMatchmakingData final : public MatchmakingDataBase<PlayerServerMatch
 struct BasicGameplayProfile {
   BasicGameplayProfile() = default;
   BasicGameplayProfile(int16_t id, std::string player_id, std::string provider_user_pic_url, Team team,
-                       std::string name, int32_t trophies, int32_t max_trophies,
-                       std::vector<ServerItem> equipped_items, std::string equipped_skin,
-                       const gameplay_data::AttributesWrapper& attributes, int32_t mu, int32_t sigma);
+                       std::string name, int32_t trophies, int32_t max_trophies, std::vector<ServerItem> equipped_items,
+                       std::string equipped_skin, const gameplay_data::AttributesWrapper& attributes, int32_t mu,
+                       int32_t sigma);
 
   int16_t id = 0;
   std::string playerId;

@@ -13,25 +13,29 @@ using core::Json;
 
 // The client's descriptor factories come with the start-up code; these
 // stand-ins build the records the way they will.
-std::shared_ptr<AttributesWrapper> Aggregate(const std::vector<ServerItem>& items, const IItemConfigCollection& catalogue,
-                                             const Json* bot_physics) {
+std::shared_ptr<AttributesWrapper> Aggregate(const std::vector<ServerItem>& items,
+                                             const IItemConfigCollection& catalogue, const Json* bot_physics) {
   const PhysicsAggregator aggregator(catalogue);
   auto physics = std::make_shared<PhysicsAttributes>(aggregator.AggregateItems(items));
   auto deck = std::make_shared<DeckDependentAttributes>(aggregator.GetDeckDependentAttributes(items));
   if (bot_physics) physics->OverrideBotAttributes(*bot_physics);
-  auto skills = std::make_shared<StringSkillsAttributes>(aggregator.GetStringSkillsAttributes(physics->CharacterSpeed, items));
+  auto skills =
+      std::make_shared<StringSkillsAttributes>(aggregator.GetStringSkillsAttributes(physics->CharacterSpeed, items));
   return std::make_shared<AttributesWrapper>(physics, deck, skills);
 }
 
-std::shared_ptr<PlayerMatchmakingProfile> ProfileFromJson(const Json& e, Team team, const IItemConfigCollection& catalogue,
+std::shared_ptr<PlayerMatchmakingProfile> ProfileFromJson(const Json& e, Team team,
+                                                          const IItemConfigCollection& catalogue,
                                                           const IBotsConfig& bots) {
   std::vector<ServerItem> items;
   if (const Json* list = core::detail::FindMember(e, "items")) {
-    for (const Json& item : *list) items.push_back({core::Get<std::string>(item, "id"), core::Get<int32_t>(item, "level")});
+    for (const Json& item : *list)
+      items.push_back({core::Get<std::string>(item, "id"), core::Get<int32_t>(item, "level")});
   }
   const std::string bot_skill = core::Get<std::string>(e, "botSkill");
   const Json* bot_physics = nullptr;
-  if (core::Get<std::string>(e, "id") == kBotPlayerId) bot_physics = core::detail::FindMember(bots.GetBotSpec(bot_skill), "physics");
+  if (core::Get<std::string>(e, "id") == kBotPlayerId)
+    bot_physics = core::detail::FindMember(bots.GetBotSpec(bot_skill), "physics");
   return std::make_shared<PlayerMatchmakingProfile>(
       core::Get<std::string>(e, "id"), core::Get<std::string>(e, "name"),
       core::GetWithDefault<std::string>(e, "providerUserPicURL", ""), core::Get<int32_t>(e, "trophies"), team,
@@ -62,12 +66,11 @@ class MatchDataTest : public ::testing::Test {
 
   MatchmakingData Matchmaking(const Json& answer) {
     const std::string type = core::GetWithDefault<std::string>(answer, "matchType", "");
-    return MatchmakingData(core::Get<std::string>(answer, "matchId"),
-                           core::Get<std::optional<std::string>>(answer, "region"), type, "T1",
-                           1 / core::Get<float>(answer, "slowdownFactor"), points_.GetPointsToWinMatch(type, "T1"),
-                           ProfileFromJson(answer["teamA"][0], Team::A, catalogue_, bots_),
-                           ProfileFromJson(answer["teamB"][0], Team::B, catalogue_, bots_),
-                           core::Get<int32_t>(answer, "matchQuality"));
+    return MatchmakingData(
+        core::Get<std::string>(answer, "matchId"), core::Get<std::optional<std::string>>(answer, "region"), type, "T1",
+        1 / core::Get<float>(answer, "slowdownFactor"), points_.GetPointsToWinMatch(type, "T1"),
+        ProfileFromJson(answer["teamA"][0], Team::A, catalogue_, bots_),
+        ProfileFromJson(answer["teamB"][0], Team::B, catalogue_, bots_), core::Get<int32_t>(answer, "matchQuality"));
   }
 
   std::shared_ptr<MatchData> Descriptor(const MatchmakingData& m) {
@@ -123,8 +126,8 @@ TEST_F(MatchDataTest, BotMatchNeedsBothParticipantsAndOneBot) {
 TEST(PlayerProfiles, BotIdMustMatchExactly) {
   for (auto [id, bot] : std::vector<std::pair<std::string, bool>>{
            {kBotPlayerId, true}, {"00000000-0000-0000-0000-00000000000A", false}, {"p-1", false}}) {
-    auto profile = std::make_shared<PlayerMatchmakingProfile>(id, "n", "", 0, Team::A, nullptr, std::vector<ServerItem>{},
-                                                              "", 0, "", 0, 0, 0, 0);
+    auto profile = std::make_shared<PlayerMatchmakingProfile>(id, "n", "", 0, Team::A, nullptr,
+                                                              std::vector<ServerItem>{}, "", 0, "", 0, 0, 0, 0);
     EXPECT_EQ(PlayerGameplayProfile(1, profile).IsBot(), bot) << id;
   }
 }
@@ -179,9 +182,9 @@ TEST_F(MatchDataTest, FailingChoiceKeepsMapsInStepWithParticipants) {
 
 TEST(ServerMatchData, ClientFormSharesProfilesAndDropsRematchCount) {
   auto server_profile = [](const std::string& id, const std::string& token, Team team, const std::string& skill) {
-    auto mm = std::make_shared<PlayerServerMatchmakingProfile>(id, token, "T1", "n", "", 0, std::vector<std::string>{"default"},
-                                                               team, nullptr, std::vector<ServerItem>{}, "", 0, skill, 0,
-                                                               0, 0, 0, "");
+    auto mm = std::make_shared<PlayerServerMatchmakingProfile>(id, token, "T1", "n", "", 0,
+                                                               std::vector<std::string>{"default"}, team, nullptr,
+                                                               std::vector<ServerItem>{}, "", 0, skill, 0, 0, 0, 0, "");
     return std::make_shared<PlayerServerGameplayProfile>(team == Team::A ? 1 : 2, mm);
   };
   ServerMatchData server("m", "eu", "T1", 7, 0, 1, server_profile("p-1", "tok-1", Team::A, ""),

@@ -71,8 +71,7 @@ float PhysicsAggregator::RelativeBuff(float v) {
   return static_cast<float>(std::nearbyint(static_cast<double>(v) * 100.0) / 100.0);
 }
 
-void PhysicsAggregator::SetBasicItem(PhysicsAttributes& a, const PhysicsItemInfo& p,
-                                     const ConstantPhysicsItemInfo& c) {
+void PhysicsAggregator::SetBasicItem(PhysicsAttributes& a, const PhysicsItemInfo& p, const ConstantPhysicsItemInfo& c) {
   // The character adds what equipment adds, plus the blocking pair (the same
   // values as the defense pair) and the constants.
   CombineItemAbsolute(a, p);

@@ -85,7 +85,8 @@ TEST_F(AggregatorTest, StringsMultiplyStaminaInOrder) {
 TEST(RelativeBuff, RoundsToTwoDecimalsTiesToEven) {
   struct Case {
     float in, out;
-  } cases[] = {{0, 1}, {1.125f, 1.12f}, {1.1f, 1.1f}, {1.135f, 1.13f}, {-0.5f, -0.5f}, {std::numeric_limits<float>::denorm_min(), 1}};
+  } cases[] = {{0, 1},          {1.125f, 1.12f}, {1.1f, 1.1f},
+               {1.135f, 1.13f}, {-0.5f, -0.5f},  {std::numeric_limits<float>::denorm_min(), 1}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(PhysicsAggregator::RelativeBuff(c.in), c.out) << c.in;
 }
 

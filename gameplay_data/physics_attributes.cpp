@@ -31,14 +31,22 @@ PhysicsAttributes::PhysicsAttributes(float stamina, float max_shot_speed, float 
 
 StrokeAttributes PhysicsAttributes::GetAttributePhysics(AttributeIdentifierType attribute) const {
   switch (attribute) {
-    case AttributeIdentifierType::SERVE: return ServeAttributes;
-    case AttributeIdentifierType::SETTING: return SettingAttributes;
-    case AttributeIdentifierType::ATTACK: return AttackAttributes;
-    case AttributeIdentifierType::DEFENSE: return DefenseAttributes;
-    case AttributeIdentifierType::AGILITY: return {CharacterSpeed, 0};
-    case AttributeIdentifierType::BLOCKING: return BlockingAttributes;
-    case AttributeIdentifierType::STAMINA: return {Stamina, 0};
-    default: return {};
+    case AttributeIdentifierType::SERVE:
+      return ServeAttributes;
+    case AttributeIdentifierType::SETTING:
+      return SettingAttributes;
+    case AttributeIdentifierType::ATTACK:
+      return AttackAttributes;
+    case AttributeIdentifierType::DEFENSE:
+      return DefenseAttributes;
+    case AttributeIdentifierType::AGILITY:
+      return {CharacterSpeed, 0};
+    case AttributeIdentifierType::BLOCKING:
+      return BlockingAttributes;
+    case AttributeIdentifierType::STAMINA:
+      return {Stamina, 0};
+    default:
+      return {};
   }
 }
 

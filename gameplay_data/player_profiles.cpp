@@ -2,14 +2,11 @@
 
 namespace gameplay_data {
 
-PlayerMatchmakingProfile::PlayerMatchmakingProfile(std::string player_id, std::string name,
-                                                   std::string provider_user_pic_url, int32_t trophies,
-                                                   gameplay_data::Team side,
-                                                   std::shared_ptr<gameplay_data::AttributesWrapper> attributes,
-                                                   std::vector<ServerItem> equipped_items, std::string equipped_skin,
-                                                   int32_t hard_currency, std::string bot_skill,
-                                                   int32_t number_of_matches, int32_t max_trophies, int32_t mu,
-                                                   int32_t sigma)
+PlayerMatchmakingProfile::PlayerMatchmakingProfile(
+    std::string player_id, std::string name, std::string provider_user_pic_url, int32_t trophies,
+    gameplay_data::Team side, std::shared_ptr<gameplay_data::AttributesWrapper> attributes,
+    std::vector<ServerItem> equipped_items, std::string equipped_skin, int32_t hard_currency, std::string bot_skill,
+    int32_t number_of_matches, int32_t max_trophies, int32_t mu, int32_t sigma)
     : player_id_(std::move(player_id)),
       trophies_(trophies),
       team_(side),

@@ -28,8 +28,8 @@ inline constexpr const char* kBotPlayerId = "00000000-0000-0000-0000-00000000000
 
 class PlayerMatchmakingProfile {
  public:
-  PlayerMatchmakingProfile(std::string player_id, std::string name, std::string provider_user_pic_url,
-                           int32_t trophies, Team side, std::shared_ptr<gameplay_data::AttributesWrapper> attributes,
+  PlayerMatchmakingProfile(std::string player_id, std::string name, std::string provider_user_pic_url, int32_t trophies,
+                           Team side, std::shared_ptr<gameplay_data::AttributesWrapper> attributes,
                            std::vector<ServerItem> equipped_items, std::string equipped_skin, int32_t hard_currency,
                            std::string bot_skill, int32_t number_of_matches, int32_t max_trophies, int32_t mu,
                            int32_t sigma);
@@ -70,8 +70,8 @@ class PlayerMatchmakingProfile {
 
 class PlayerServerMatchmakingProfile final : public PlayerMatchmakingProfile {
  public:
-  PlayerServerMatchmakingProfile(std::string player_id, std::string access_token, std::string tour_id,
-                                 std::string name, std::string provider_user_pic_url, int32_t trophies,
+  PlayerServerMatchmakingProfile(std::string player_id, std::string access_token, std::string tour_id, std::string name,
+                                 std::string provider_user_pic_url, int32_t trophies,
                                  std::vector<std::string> ab_groups, gameplay_data::Team side,
                                  std::shared_ptr<gameplay_data::AttributesWrapper> attributes,
                                  std::vector<ServerItem> equipped_items, std::string equipped_skin,

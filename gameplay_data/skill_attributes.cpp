@@ -32,7 +32,8 @@ int NextPosition(const FloatSequence& values, int position) {
 }  // namespace
 
 LongCatchAttributes::LongCatchAttributes() : max_speed_boost_(SingleOne()) {}
-LongCatchAttributes::LongCatchAttributes(FloatSequence max_speed_boost) : max_speed_boost_(std::move(max_speed_boost)) {}
+LongCatchAttributes::LongCatchAttributes(FloatSequence max_speed_boost)
+    : max_speed_boost_(std::move(max_speed_boost)) {}
 float LongCatchAttributes::Value() const { return First(max_speed_boost_); }
 float LongCatchAttributes::GetMaxSpeedBoostWithIndex(int index) const { return At(max_speed_boost_, index); }
 void LongCatchAttributes::IncreaseUsage() { position_ = NextPosition(max_speed_boost_, position_); }

@@ -86,8 +86,8 @@ std::string Expected() {
   if constexpr (std::is_same_v<T, float>) {
     return "a decimal number";
   } else {
-    const std::string range =
-        " (" + std::to_string(+std::numeric_limits<T>::min()) + " to " + std::to_string(+std::numeric_limits<T>::max()) + ")";
+    const std::string range = " (" + std::to_string(+std::numeric_limits<T>::min()) + " to " +
+                              std::to_string(+std::numeric_limits<T>::max()) + ")";
     if constexpr (std::is_signed_v<T>) return "a 32-bit integer" + range;
     if constexpr (sizeof(T) == 1) return "an unsigned 8-bit integer" + range;
     if constexpr (sizeof(T) == 2) return "an unsigned 16-bit integer" + range;

@@ -63,9 +63,11 @@ const Override kOverrides[] = {
     {"GAME_VESKEL_METRICS_STATSD_ENABLED", "true", [](ServerDefines& d) { d.statsdEnabled = true; }},
     {"GAME_SERVER_STACK", "blue", [](ServerDefines& d) { d.stack = "blue"; }},
     {"GAME_SERVER_REGION", "us", [](ServerDefines& d) { d.region = "us"; }},
-    {"GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS", "http://etcd:2379", [](ServerDefines& d) { d.etcdAddr = "http://etcd:2379"; }},
+    {"GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS", "http://etcd:2379",
+     [](ServerDefines& d) { d.etcdAddr = "http://etcd:2379"; }},
     {"GAME_VESKEL_CLUSTER_SD_ETCD_PREFIX", "ball/", [](ServerDefines& d) { d.etcdPrefix = "ball/"; }},
-    {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT", "nats://nats:4222", [](ServerDefines& d) { d.natsAddr = "nats://nats:4222"; }},
+    {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT", "nats://nats:4222",
+     [](ServerDefines& d) { d.natsAddr = "nats://nats:4222"; }},
     {"RPC_REQ_TIMEOUT", "7000", [](ServerDefines& d) { d.rpcReqTimeout = 7000; }},
     {"DRAVEL_UPDATE_INTERVAL", "5", [](ServerDefines& d) { d.dravelUpdateInterval = 5; }},
     {"MAX_NUMBER_OF_MATCHES", "16", [](ServerDefines& d) { d.maxNumberOfMatches = 16; }},
@@ -91,7 +93,8 @@ const Override kOverrides[] = {
     {"GAMEPLAY_ACK_DELAY", "2", [](ServerDefines& d) { d.ackDelay = 2; }},
     {"GAMEPLAY_ALL_COST_TIMEOUT", "3", [](ServerDefines& d) { d.allCostTimeout = 3; }},
     {"GAMEPLAY_MAX_ATTEMPTS", "255", [](ServerDefines& d) { d.maxConnectionAttempt = 255; }},
-    {"GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE", "65535", [](ServerDefines& d) { d.maxCombinedReliableMessageSize = 65535; }},
+    {"GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE", "65535",
+     [](ServerDefines& d) { d.maxCombinedReliableMessageSize = 65535; }},
     {"GAMEPLAY_MAX_QUEUE_SIZE", "0", [](ServerDefines& d) { d.maxSentMessageQueueSize = 0; }},
     {"GAMEPLAY_MIN_UPDATE_TIMEOUT", "4", [](ServerDefines& d) { d.minUpdateTimeout = 4; }},
     {"GAMEPLAY_DISCONNECT_TIMEOUT", "5", [](ServerDefines& d) { d.disconnectTimeout = 5; }},
@@ -176,14 +179,14 @@ TEST(ServerDefines, ValueThatDoesNotParseIsAnErrorNamingTheVariable) {
     const char* variable;
     const char* value;
   } cases[] = {
-      {"GAMEPLAY_MAX_ATTEMPTS", "300"},           {"GAMEPLAY_MAX_QUEUE_SIZE", "65536"},
-      {"GAMEPLAY_PING_TIMEOUT", "-1"},            {"GAMEPLAY_PING_TIMEOUT", "4294967296"},
-      {"RPC_REQ_TIMEOUT", "2147483648"},          {"RPC_REQ_TIMEOUT", "12ms"},
-      {"RPC_REQ_TIMEOUT", " 12"},                 {"TARGET_FRAME_RATE", "6.0"},
-      {"LOG_LEVEL", "Warning"},                   {"MATCH_START_TIMEOUT", "ten"},
-      {"MATCH_START_TIMEOUT", "inf"},             {"MATCH_ABORT_TIMEOUT", "nan"},
-      {"MATCH_ABORT_TIMEOUT", "1e99"},            {"GAME_CHEATS_ENABLED", "yes"},
-      {"GAME_AUTHORITATIVE_SERVER", "1"},         {"ETCD_LOG_SYNC", "   "},
+      {"GAMEPLAY_MAX_ATTEMPTS", "300"},   {"GAMEPLAY_MAX_QUEUE_SIZE", "65536"},
+      {"GAMEPLAY_PING_TIMEOUT", "-1"},    {"GAMEPLAY_PING_TIMEOUT", "4294967296"},
+      {"RPC_REQ_TIMEOUT", "2147483648"},  {"RPC_REQ_TIMEOUT", "12ms"},
+      {"RPC_REQ_TIMEOUT", " 12"},         {"TARGET_FRAME_RATE", "6.0"},
+      {"LOG_LEVEL", "Warning"},           {"MATCH_START_TIMEOUT", "ten"},
+      {"MATCH_START_TIMEOUT", "inf"},     {"MATCH_ABORT_TIMEOUT", "nan"},
+      {"MATCH_ABORT_TIMEOUT", "1e99"},    {"GAME_CHEATS_ENABLED", "yes"},
+      {"GAME_AUTHORITATIVE_SERVER", "1"}, {"ETCD_LOG_SYNC", "   "},
   };
   for (const auto& c : cases) {
     const SettingsError error = ReadError({{c.variable, c.value}});

@@ -71,7 +71,8 @@ TEST(MainThreadDispatcher, ThrowingActionIsLoggedAndTheNextStillRuns) {
   dispatcher.Dispatch([&] { after = true; });
   world.RunFrame(kFrame);
   EXPECT_TRUE(after);
-  EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kError, "Exception occurred on dispatcher list: bad action"));
+  EXPECT_TRUE(
+      world.GetConsole().Contains(engine::LogType::kError, "Exception occurred on dispatcher list: bad action"));
 }
 
 TEST(MainThreadDispatcher, DispatchAfterWaitsGameTimeFromTheNextFrame) {

@@ -1,7 +1,6 @@
 // The dedicated match server: reads its settings and hosts match rooms.
 
 #include <nlohmann/json.hpp>
-
 #include <variant>
 
 #include "core/logger.h"
@@ -27,8 +26,7 @@ int main() {
 
   auto settings = server::ReadServerDefines(server::ProcessEnvironment(), server::MachineName());
   if (const auto* error = std::get_if<server::SettingsError>(&settings)) {
-    core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", error->variable,
-                           error->message);
+    core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", error->variable, error->message);
     return kExitConfigurationError;
   }
   // Warning, so that the settings in use stand in the log of every start.

@@ -1,8 +1,8 @@
 // The game client: builds the composition root and runs the frame loop.
 
+#include "core/coroutine_wrapper.h"
 #include "core/defines.h"
 #include "core/logger.h"
-#include "core/coroutine_wrapper.h"
 #include "core/runtime_configuration.h"
 #include "platform/engine/world.h"
 #include "services/main_thread_dispatcher.h"

@@ -73,8 +73,7 @@ TEST_F(MetagameClientIntegration, AnswersFailuresHealthCheckAndPushes) {
   ConnectNow();
   std::vector<std::string> log;
   client_->Request(
-      "metagame.playerHandler.get", Json::object(), [&](const Json& p) { log.push_back("ok " + p.dump()); },
-      nullptr);
+      "metagame.playerHandler.get", Json::object(), [&](const Json& p) { log.push_back("ok " + p.dump()); }, nullptr);
   client_->Request("metagame.playerHandler.fail", Json::object(), nullptr,
                    [&](const std::string&, const std::string& code, const Json& data) {
                      log.push_back("fail " + code + " " + data["code"].get<std::string>());
@@ -115,7 +114,10 @@ TEST_F(MetagameClientIntegration, QueuedRequestsRunInOrderOverTheSession) {
   std::vector<int> order;
   for (int i = 1; i <= 3; ++i) {
     queue.Request(
-        "metagame.echo", [i] { return Json{{"i", i}}; },
+        "metagame.echo",
+        [i] {
+          return Json{{"i", i}};
+        },
         [&order](const Json& payload) { order.push_back(payload["echo"]["i"].get<int>()); }, nullptr);
   }
   EXPECT_EQ(queue.GetQueueSize(), 3);  // not connected yet: waiting

@@ -6,10 +6,9 @@
 // outside the three transports; the callers that build transports reject it.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace networking {
 

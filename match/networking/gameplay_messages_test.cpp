@@ -97,8 +97,7 @@ TEST(GameplayMessages, EveryHandshakeBodyWritesItsFieldsInWireOrder) {
            {F::I(404), F::S("Match not found.")}),
       Case("default PrepareMatchMessage", PrepareMatchMessage{}, {F::I(0), F::I(0), F::I(10), F::I(0)}),
       Case("PrepareMatchMessage", prepare,
-           {F::I(2), F::S("p-b"), F::H(2), F::S("p-a"), F::H(1), F::I(1), F::H(2), F::S("boots"), F::I(1234),
-            F::I(5)}),
+           {F::I(2), F::S("p-b"), F::H(2), F::S("p-a"), F::H(1), F::I(1), F::H(2), F::S("boots"), F::I(1234), F::I(5)}),
       Case("EquippingMessage", equipping, {F::S("tok"), F::S("boots"), F::S("m1"), F::I(2)}),
       Case("EquippedMessage", equipped, {F::I(1), F::I(2), F::S("a")}),
       Case("EndMatchMessage", end, {F::S("tok"), F::S("m1"), F::I(3), F::I(7), F::S("p-a")}),
@@ -131,10 +130,10 @@ TEST(GameplayMessages, TransmissionsCarryTheFoldedPacketWithItsLength) {
   netcode::MatchTransmission relayed(1, {0xAA, 0xBB, 0xCC}, 120);
   const NetcodeBody<netcode::RequestTransmission> request_body(request);
   const NetcodeBody<netcode::MatchTransmission> relayed_body(relayed);
-  CheckAll({WriteOnlyCase("RequestTransmission", NetcodeBodyRef(request),
-                          {F::U8(1), F::B(true), F::B(false), F::Data("\xAA\xBB\xCC")}),
-            WriteOnlyCase("MatchTransmission", NetcodeBodyRef(relayed),
-                          {F::U8(1), F::Data("\xAA\xBB\xCC"), F::H(120)})});
+  CheckAll(
+      {WriteOnlyCase("RequestTransmission", NetcodeBodyRef(request),
+                     {F::U8(1), F::B(true), F::B(false), F::Data("\xAA\xBB\xCC")}),
+       WriteOnlyCase("MatchTransmission", NetcodeBodyRef(relayed), {F::U8(1), F::Data("\xAA\xBB\xCC"), F::H(120)})});
 
   for (Encoding e : testing::kEncodings) {
     const auto req = testing::Decode<NetcodeBody<netcode::RequestTransmission>>(e, testing::Encode(e, request_body));
@@ -169,8 +168,8 @@ TEST(GameplayMsg, NamesEveryIdOfTheCatalogue) {
 
 TEST(GameplayMsg, MarksTheIdsWhoseBodiesCarryTheAccessToken) {
   for (const auto& [id, name] : GameplayMsg::Names()) {
-    const bool expected = id == GameplayMsg::JoinMatch || id == GameplayMsg::Equipped ||
-                          id == GameplayMsg::EndMatch || id == GameplayMsg::GameplayFeaturesCheat;
+    const bool expected = id == GameplayMsg::JoinMatch || id == GameplayMsg::Equipped || id == GameplayMsg::EndMatch ||
+                          id == GameplayMsg::GameplayFeaturesCheat;
     EXPECT_EQ(GameplayMsg::CarriesAccessToken(id), expected) << name;
   }
 }

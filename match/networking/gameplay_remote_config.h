@@ -59,8 +59,8 @@ class GameplayRemoteConfig final : public IGameplayRemoteConfig {
   // Sets the six values (same order as the six-value constructor), writes them
   // to `preferences` under their keys and saves the preferences.
   void SetGameplayRemoteConfig(engine::Preferences& preferences, float max_ttl, float fixed_delta_time,
-                               float general_latency_tolerance, float receive_latency_tolerance,
-                               float min_stroke_time, float stroke_time_tolerance);
+                               float general_latency_tolerance, float receive_latency_tolerance, float min_stroke_time,
+                               float stroke_time_tolerance);
 
   float MaxTTL() const override { return max_ttl_; }
   float FixedDeltaTime() const override { return fixed_delta_time_; }

@@ -11,12 +11,12 @@ namespace {
 constexpr size_t kMinConsumedItemBytes = 2 + 4;
 constexpr size_t kMinTourInfoBytes = 2 + 4 + 1;
 constexpr size_t kMinResultBytes = 3 * 2            // Id, PlayerName, TourId
-                                  + 4 * 4 + 8 + 4  // trophies and currencies
-                                  + 4 + 2          // consumed items and tour counts
-                                  + 2 + 2          // Score, PlayerId
-                                  + 2 + 2 * 2      // Prize
-                                  + 3 * 1          // offer flags, Forfeited
-                                  + 4 + 4;         // Mu, Sigma
+                                   + 4 * 4 + 8 + 4  // trophies and currencies
+                                   + 4 + 2          // consumed items and tour counts
+                                   + 2 + 2          // Score, PlayerId
+                                   + 2 + 2 * 2      // Prize
+                                   + 3 * 1          // offer flags, Forfeited
+                                   + 4 + 4;         // Mu, Sigma
 constexpr size_t kMinReplayEntryBytes = 2 + 2 + 2 + 1;
 
 constexpr size_t kMaxInt16Count = std::numeric_limits<int16_t>::max();
@@ -113,8 +113,7 @@ void EndMatchPrize::Deserialize(INetworkReader& reader) {
 MatchEndOfferMessage::MatchEndOfferMessage(std::string id, std::string name, std::string sku,
                                            std::string chest_reward_type, std::string purchase_type,
                                            int32_t soft_currency_reward, int32_t hard_currency_reward,
-                                           int32_t hard_currency_cost, int32_t soft_currency_cost,
-                                           std::string tour_id)
+                                           int32_t hard_currency_cost, int32_t soft_currency_cost, std::string tour_id)
     : Id(std::move(id)),
       Name(std::move(name)),
       Sku(std::move(sku)),

@@ -16,15 +16,27 @@ using testing::F;
 using Bytes = std::vector<uint8_t>;
 
 std::vector<F> OfferFields(const MatchEndOfferMessage& o) {
-  return {F::S(o.Id), F::S(o.Name), F::S(o.Sku), F::S(o.ChestRewardType), F::S(o.PurchaseType),
-          F::I(o.SoftCurrencyReward), F::I(o.HardCurrencyReward), F::I(o.HardCurrencyCost),
-          F::I(o.SoftCurrencyCost), F::S(o.TourID)};
+  return {F::S(o.Id),
+          F::S(o.Name),
+          F::S(o.Sku),
+          F::S(o.ChestRewardType),
+          F::S(o.PurchaseType),
+          F::I(o.SoftCurrencyReward),
+          F::I(o.HardCurrencyReward),
+          F::I(o.HardCurrencyCost),
+          F::I(o.SoftCurrencyCost),
+          F::S(o.TourID)};
 }
 
 // The wire order of one result, which is not its declaration order.
 std::vector<F> ResultFields(const EndMatchPlayerResult& r) {
-  std::vector<F> f = {F::S(r.Id), F::I(r.TrophiesDelta), F::I(r.SoftCurrencyDelta), F::I(r.HardCurrencyDelta),
-                      F::I(r.Trophies), F::L(r.SoftCurrency), F::I(r.HardCurrency),
+  std::vector<F> f = {F::S(r.Id),
+                      F::I(r.TrophiesDelta),
+                      F::I(r.SoftCurrencyDelta),
+                      F::I(r.HardCurrencyDelta),
+                      F::I(r.Trophies),
+                      F::L(r.SoftCurrency),
+                      F::I(r.HardCurrency),
                       F::I(static_cast<int64_t>(r.ConsumedItems.size()))};
   for (const auto& item : r.ConsumedItems) f.insert(f.end(), {F::S(item.ItemId), F::I(item.ItemAmount)});
   f.push_back(F::H(static_cast<int64_t>(r.TourInfo.size())));
@@ -33,7 +45,8 @@ std::vector<F> ResultFields(const EndMatchPlayerResult& r) {
                      F::S(r.Prize.BagType), F::S(r.Prize.TourId)});
   const bool offer = r.Offer && r.Offer->HasOffer();
   f.push_back(F::B(offer));
-  if (offer) for (const F& x : OfferFields(*r.Offer)) f.push_back(x);
+  if (offer)
+    for (const F& x : OfferFields(*r.Offer)) f.push_back(x);
   const bool arena = r.ArenaOffer && r.ArenaOffer->HasOffer();
   f.push_back(F::B(arena));
   if (arena) {
@@ -122,7 +135,8 @@ TEST(EndMatchPlayerResult, TheNilIdentifierIsABotAndAnEmptyBagTypeNoPrize) {
 
 TEST(ReplayMatchEndedMessage, WritesOneCountThenScoresThenForfeitsPerTeam) {
   const ReplayMatchEndedMessage message({{Team::A, 3}, {Team::B, 1}}, {{Team::A, false}, {Team::B, true}});
-  const std::vector<F> fields = {F::H(2), F::H(1), F::H(3), F::H(2), F::H(1), F::H(1), F::B(false), F::H(2), F::B(true)};
+  const std::vector<F> fields = {F::H(2), F::H(1),     F::H(3), F::H(2),   F::H(1),
+                                 F::H(1), F::B(false), F::H(2), F::B(true)};
   for (Encoding e : testing::kEncodings) {
     const Bytes bytes = testing::Encode(e, message);
     EXPECT_EQ(bytes, Expected(e, fields));
@@ -133,8 +147,8 @@ TEST(ReplayMatchEndedMessage, WritesOneCountThenScoresThenForfeitsPerTeam) {
 
 TEST(ReplayMatchEndedMessage, ATeamWithoutAForfeitEntryStillGetsOneSoTheCountHolds) {
   const ReplayMatchEndedMessage message({{Team::A, 2}, {Team::B, 0}}, {{Team::B, true}});
-  const auto read = testing::Decode<ReplayMatchEndedMessage>(Encoding::LegacyNet,
-                                                             testing::Encode(Encoding::LegacyNet, message));
+  const auto read =
+      testing::Decode<ReplayMatchEndedMessage>(Encoding::LegacyNet, testing::Encode(Encoding::LegacyNet, message));
   EXPECT_EQ(read.forfeited, (OrderedMap<Team, bool>{{Team::A, false}, {Team::B, true}}));
 }
 

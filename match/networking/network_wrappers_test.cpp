@@ -32,6 +32,7 @@ struct EncodingCase {
 };
 
 TEST(WireEncodings, EveryOperationWritesTheBytesOfItsTransport) {
+  // clang-format off
   const std::vector<EncodingCase> cases = {
       {"string é", [](INetworkWriter& w) { w.Write("\xC3\xA9"); },
        {0x02, 0x00, 0x00, 0x00, 0xC3, 0xA9}, {0x03, 0x00, 0xC3, 0xA9}, {0x02, 0x00, 0xC3, 0xA9}},
@@ -56,6 +57,7 @@ TEST(WireEncodings, EveryOperationWritesTheBytesOfItsTransport) {
       {"vector2 (1, -2)", [](INetworkWriter& w) { w.Write(Vector2{1, -2}); },
        {0, 0, 0x80, 0x3F, 0, 0, 0, 0xC0}, {0, 0, 0x80, 0x3F, 0, 0, 0, 0xC0}, {0, 0, 0x80, 0x3F, 0, 0, 0, 0xC0}},
   };
+  // clang-format on
   for (const EncodingCase& c : cases) {
     EXPECT_EQ(Write(Encoding::UdpLibrary, c.write), c.udp) << c.what;
     EXPECT_EQ(Write(Encoding::MultiplayerPackage, c.write), c.package) << c.what;
@@ -131,12 +133,14 @@ TEST(WireEncodings, ValuesAnEncodingCannotCarryFailTheWriterAndWriteNothing) {
     Encoding encoding;
     std::function<void(INetworkWriter&)> write;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {Encoding::LegacyNet, [&](INetworkWriter& w) { w.Write(long_string); }},
       {Encoding::MultiplayerPackage, [&](INetworkWriter& w) { w.Write(long_string); }},
       {Encoding::LegacyNet, [&](INetworkWriter& w) { w.WriteBytesAndSize(long_bytes); }},
       {Encoding::LegacyNet, [&](INetworkWriter& w) { w.Write(std::span<const uint8_t>(long_bytes)); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto writer = MakeWriter(c.encoding);
     c.write(*writer);
@@ -167,13 +171,22 @@ TEST(WireEncodings, ReadersRefuseWhatTheDataCannotHold) {
   };
   const std::vector<Case> cases = {
       {"int32 past the end", Encoding::UdpLibrary, {1, 2, 3}, [](INetworkReader& r) { r.ReadInt32(); }},
-      {"string longer than the data", Encoding::UdpLibrary, {5, 0, 0, 0, 'a'}, [](INetworkReader& r) { r.ReadString(); }},
+      {"string longer than the data",
+       Encoding::UdpLibrary,
+       {5, 0, 0, 0, 'a'},
+       [](INetworkReader& r) { r.ReadString(); }},
       {"huge string count", Encoding::UdpLibrary, {0xFF, 0xFF, 0xFF, 0x7F}, [](INetworkReader& r) { r.ReadString(); }},
-      {"legacy string of 32768", Encoding::LegacyNet, WithTail({0x00, 0x80}, 32768), [](INetworkReader& r) { r.ReadString(); }},
-      {"package string past the end", Encoding::MultiplayerPackage, {3, 0, 'a'}, [](INetworkReader& r) { r.ReadString(); }},
+      {"legacy string of 32768", Encoding::LegacyNet, WithTail({0x00, 0x80}, 32768),
+       [](INetworkReader& r) { r.ReadString(); }},
+      {"package string past the end",
+       Encoding::MultiplayerPackage,
+       {3, 0, 'a'},
+       [](INetworkReader& r) { r.ReadString(); }},
       {"package string of 32768", Encoding::MultiplayerPackage, WithTail({0x01, 0x80}, 32768),
        [](INetworkReader& r) { r.ReadString(); }},
-      {"package array past the end", Encoding::MultiplayerPackage, {0xFF, 0xFF, 0xFF, 0xFF},
+      {"package array past the end",
+       Encoding::MultiplayerPackage,
+       {0xFF, 0xFF, 0xFF, 0xFF},
        [](INetworkReader& r) { r.ReadBytesAndSize(); }},
       {"negative raw count", Encoding::LegacyNet, {1, 2}, [](INetworkReader& r) { r.ReadBytes(-1); }},
       {"NaN", Encoding::LegacyNet, {0, 0, 0xC0, 0x7F}, [](INetworkReader& r) { r.ReadSingle(); }},

@@ -43,7 +43,8 @@ void ByteNetworkWriter::Fail(std::string error) {
 // UdpLibrary
 
 void UdpLibraryNetworkWriterWrapper::Write(std::string_view value) {
-  if (value.size() > wire::kUdpLibraryMaxByteCount) return Fail(TooLong("string", value.size(), wire::kUdpLibraryMaxByteCount));
+  if (value.size() > wire::kUdpLibraryMaxByteCount)
+    return Fail(TooLong("string", value.size(), wire::kUdpLibraryMaxByteCount));
   writer_.WriteUInt32(static_cast<uint32_t>(value.size()));
   writer_.WriteBytes(AsBytes(value));
 }
@@ -51,7 +52,8 @@ void UdpLibraryNetworkWriterWrapper::Write(std::string_view value) {
 void UdpLibraryNetworkWriterWrapper::WriteAbsentString() { writer_.WriteUInt32(0); }
 
 void UdpLibraryNetworkWriterWrapper::WriteBytesAndSize(std::span<const uint8_t> bytes) {
-  if (bytes.size() > wire::kUdpLibraryMaxByteCount) return Fail(TooLong("byte array", bytes.size(), wire::kUdpLibraryMaxByteCount));
+  if (bytes.size() > wire::kUdpLibraryMaxByteCount)
+    return Fail(TooLong("byte array", bytes.size(), wire::kUdpLibraryMaxByteCount));
   writer_.WriteUInt32(static_cast<uint32_t>(bytes.size()));
   writer_.WriteBytes(bytes);
 }
@@ -89,7 +91,8 @@ void LegacyNetNetworkWriterWrapper::Write(std::string_view value) {
 void LegacyNetNetworkWriterWrapper::WriteAbsentString() { writer_.WriteUInt16(0); }
 
 void LegacyNetNetworkWriterWrapper::Write(std::span<const uint8_t> bytes) {
-  if (bytes.size() > wire::kLegacyNetMaxByteCount) return Fail(TooLong("bytes", bytes.size(), wire::kLegacyNetMaxByteCount));
+  if (bytes.size() > wire::kLegacyNetMaxByteCount)
+    return Fail(TooLong("bytes", bytes.size(), wire::kLegacyNetMaxByteCount));
   writer_.WriteBytes(bytes);
 }
 

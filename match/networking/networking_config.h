@@ -7,26 +7,24 @@
 // changed afterwards.
 
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json.hpp>
-
+#include <vector>
 
 namespace networking {
 
 // The match server's transport settings with their defaults (the server reads
 // them from its environment; a phone keeps the defaults).
 struct TransportDefines {
-  uint32_t pingTimeout = 500;                     // ms
-  uint32_t resendTimeout = 1200;                  // ms
-  uint32_t ackDelay = 33;                         // ms
-  uint32_t allCostTimeout = 20;                   // ms
+  uint32_t pingTimeout = 500;     // ms
+  uint32_t resendTimeout = 1200;  // ms
+  uint32_t ackDelay = 33;         // ms
+  uint32_t allCostTimeout = 20;   // ms
   uint8_t maxConnectionAttempt = 10;
   uint16_t maxCombinedReliableMessageSize = 100;  // bytes
   uint16_t maxSentMessageQueueSize = 128;
-  uint32_t minUpdateTimeout = 10;                 // ms
-  uint32_t disconnectTimeout = 4000;              // ms
-  uint32_t sendDelay = 0;                         // ms
+  uint32_t minUpdateTimeout = 10;     // ms
+  uint32_t disconnectTimeout = 4000;  // ms
+  uint32_t sendDelay = 0;             // ms
   bool operator==(const TransportDefines&) const = default;
 };
 

@@ -1,6 +1,8 @@
 // Framing on each transport, received-packet wrappers, and delivery to
 // handlers: an unknown id or a malformed body is dropped, never fatal.
 
+#include "match/networking/packet_framing.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/message_handlers.h"
-#include "match/networking/packet_framing.h"
 #include "match/networking/wire_test_support.h"
 
 namespace networking {
@@ -74,8 +75,8 @@ TEST(PacketFraming, TheLoopbackBodyIsTheLegacyEncodingWithoutIdOrLength) {
 TEST(NetworkMessages, AUdpPacketIsReadAsItsIdAndABodyReader) {
   UdpLibraryNetworkWriterWrapper writer;
   ASSERT_TRUE(FrameUdpLibraryPacket(writer, GameplayMsg::JoinMatch, testing::SampleJoinMatch()));
-  auto message = UdpLibraryNetworkMessageWrapper::FromPacket(writer.Writer().Bytes(),
-                                                             std::make_shared<NullNetworkConnection>());
+  auto message =
+      UdpLibraryNetworkMessageWrapper::FromPacket(writer.Writer().Bytes(), std::make_shared<NullNetworkConnection>());
   EXPECT_EQ(message->msgType(), GameplayMsg::JoinMatch);
   EXPECT_EQ(message->ReadMessage<JoinMatchMessage>(), testing::SampleJoinMatch());
   EXPECT_THROW(UdpLibraryNetworkMessageWrapper::FromPacket(Bytes{1}, std::make_shared<NullNetworkConnection>()),
@@ -97,10 +98,10 @@ class FixedIdConnection final : public INetworkConnection {
 };
 
 TEST(NetworkMessages, AGenericMessageKeepsTheBodyAndNamesTheChosenConnection) {
-  MultiplayerPackageMessage envelope{GameplayMsg::LeftMatch, testing::Encode(testing::Encoding::MultiplayerPackage,
-                                                                            LeftMatchMessage{})};
-  auto inner = std::make_shared<MultiplayerPackageNetworkMessageWrapper>(envelope,
-                                                                        std::make_shared<NullNetworkConnection>());
+  MultiplayerPackageMessage envelope{GameplayMsg::LeftMatch,
+                                     testing::Encode(testing::Encoding::MultiplayerPackage, LeftMatchMessage{})};
+  auto inner =
+      std::make_shared<MultiplayerPackageNetworkMessageWrapper>(envelope, std::make_shared<NullNetworkConnection>());
   GenericNetworkMessage generic(inner, std::make_shared<FixedIdConnection>(-1));
   EXPECT_EQ(generic.msgType(), GameplayMsg::LeftMatch);
   EXPECT_EQ(generic.conn().connectionId(), -1);

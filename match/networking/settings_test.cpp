@@ -17,8 +17,8 @@ TEST(APIExtensions, ChoosesTheTransportByNameOrNumber) {
     const char* value;
     int32_t api;
   };
-  const Case cases[] = {{"", 2}, {"legacynet", 1}, {"LegacyNet", 1}, {"UDPLIBRARY", 2}, {"MultiplayerPackage", 0},
-                        {"0", 0}, {"1", 1}, {"7", 7}};
+  const Case cases[] = {{"", 2},  {"legacynet", 1}, {"LegacyNet", 1}, {"UDPLIBRARY", 2}, {"MultiplayerPackage", 0},
+                        {"0", 0}, {"1", 1},         {"7", 7}};
   for (const Case& c : cases) EXPECT_EQ(static_cast<int32_t>(APIExtensions::Get(c.value)), c.api) << c.value;
   for (const char* bad : {"foo", "-1", "1.0", " 1", "99999999999"}) {
     EXPECT_THROW(APIExtensions::Get(bad), std::invalid_argument) << bad;
@@ -64,8 +64,10 @@ TEST(NetworkingConfig, TakesTheServerDefinesThenTheOverridesCutToWidth) {
   TransportDefines defines;
   defines.sendDelay = 7;
   defines.ackDelay = 40;
-  const Json overrides = {{"disconnectTimeout", 8000}, {"maxConnectionAttempt", 266},
-                          {"maxSentMessageQueueSize", 70000}, {"pingTimeout", -1}};
+  const Json overrides = {{"disconnectTimeout", 8000},
+                          {"maxConnectionAttempt", 266},
+                          {"maxSentMessageQueueSize", 70000},
+                          {"pingTimeout", -1}};
   const LegacyNetConnectionConfig legacy = NetworkingConfig(defines, &overrides).GetLegacyNetConfig().DefaultConfig;
   EXPECT_EQ(legacy.DisconnectTimeoutMs, 8000u);
   EXPECT_EQ(legacy.MaxConnectionAttempt, 10);  // 266 cut to 8 bits
@@ -96,8 +98,11 @@ TEST(GameplayRemoteConfig, ADeviceThatNeverReceivedAMatchHasTheDefaults) {
 
 TEST(GameplayRemoteConfig, MatchDataIsReadStoredAndUsedByLaterMatches) {
   engine::Preferences preferences;
-  const Json data = {{"maxTTL", 0}, {"fixedDeltaTime", -1}, {"generalLatencyTolerance", 0},
-                     {"receiveLatencyTolerance", nullptr}, {"minStrokeTime", 0.2}};
+  const Json data = {{"maxTTL", 0},
+                     {"fixedDeltaTime", -1},
+                     {"generalLatencyTolerance", 0},
+                     {"receiveLatencyTolerance", nullptr},
+                     {"minStrokeTime", 0.2}};
   const GameplayRemoteConfig from_match(&data, preferences);
   EXPECT_EQ(from_match.MaxTTL(), 2.0f);
   EXPECT_EQ(from_match.FixedDeltaTime(), 0.016666668f);

@@ -22,27 +22,36 @@ inline constexpr Encoding kEncodings[] = {Encoding::UdpLibrary, Encoding::Multip
 
 inline std::string Name(Encoding encoding) {
   switch (encoding) {
-    case Encoding::UdpLibrary: return "UdpLibrary";
-    case Encoding::MultiplayerPackage: return "MultiplayerPackage";
-    case Encoding::LegacyNet: return "LegacyNet";
+    case Encoding::UdpLibrary:
+      return "UdpLibrary";
+    case Encoding::MultiplayerPackage:
+      return "MultiplayerPackage";
+    case Encoding::LegacyNet:
+      return "LegacyNet";
   }
   return "?";
 }
 
 inline std::unique_ptr<ByteNetworkWriter> MakeWriter(Encoding encoding) {
   switch (encoding) {
-    case Encoding::UdpLibrary: return std::make_unique<UdpLibraryNetworkWriterWrapper>();
-    case Encoding::MultiplayerPackage: return std::make_unique<MultiplayerPackageNetworkWriterWrapper>();
-    case Encoding::LegacyNet: return std::make_unique<LegacyNetNetworkWriterWrapper>();
+    case Encoding::UdpLibrary:
+      return std::make_unique<UdpLibraryNetworkWriterWrapper>();
+    case Encoding::MultiplayerPackage:
+      return std::make_unique<MultiplayerPackageNetworkWriterWrapper>();
+    case Encoding::LegacyNet:
+      return std::make_unique<LegacyNetNetworkWriterWrapper>();
   }
   return nullptr;
 }
 
 inline std::unique_ptr<ByteNetworkReader> MakeReader(Encoding encoding, std::span<const uint8_t> bytes) {
   switch (encoding) {
-    case Encoding::UdpLibrary: return std::make_unique<UdpLibraryNetworkReaderWrapper>(bytes);
-    case Encoding::MultiplayerPackage: return std::make_unique<MultiplayerPackageNetworkReaderWrapper>(bytes);
-    case Encoding::LegacyNet: return std::make_unique<LegacyNetNetworkReaderWrapper>(bytes);
+    case Encoding::UdpLibrary:
+      return std::make_unique<UdpLibraryNetworkReaderWrapper>(bytes);
+    case Encoding::MultiplayerPackage:
+      return std::make_unique<MultiplayerPackageNetworkReaderWrapper>(bytes);
+    case Encoding::LegacyNet:
+      return std::make_unique<LegacyNetNetworkReaderWrapper>(bytes);
   }
   return nullptr;
 }
@@ -85,11 +94,19 @@ inline std::vector<uint8_t> Expected(Encoding e, const std::vector<F>& fields) {
   std::vector<uint8_t> out;
   for (const F& f : fields) {
     switch (f.kind) {
-      case F::I16: PutLittleEndian(out, static_cast<uint64_t>(f.number), 2); break;
-      case F::I32: PutLittleEndian(out, static_cast<uint64_t>(f.number), 4); break;
-      case F::I64: PutLittleEndian(out, static_cast<uint64_t>(f.number), 8); break;
+      case F::I16:
+        PutLittleEndian(out, static_cast<uint64_t>(f.number), 2);
+        break;
+      case F::I32:
+        PutLittleEndian(out, static_cast<uint64_t>(f.number), 4);
+        break;
+      case F::I64:
+        PutLittleEndian(out, static_cast<uint64_t>(f.number), 8);
+        break;
       case F::Bool:
-      case F::Byte: out.push_back(static_cast<uint8_t>(f.number)); break;
+      case F::Byte:
+        out.push_back(static_cast<uint8_t>(f.number));
+        break;
       case F::Str:
       case F::Blob: {
         const size_t n = f.text.size();

@@ -18,11 +18,11 @@ CheatsMenu::CheatsMenu(engine::Preferences& prefs, const UIUtils& ui) : prefs_(p
     prefs_.Set##Key(value);                                     \
     Notify(Event(), value, #Name);                              \
   }
-#define DP_TUNING_INPUT_MODE_PROPERTY(Type, Name, Key, Group)          \
-  Type CheatsMenu::Name() const { return prefs_.Key(); }               \
-  void CheatsMenu::Set##Name(Type value) {                             \
-    prefs_.Set##Key(value);                                            \
-    Notify(NewInputModeChanged(), prefs_.SelectedInputMode(), #Name);  \
+#define DP_TUNING_INPUT_MODE_PROPERTY(Type, Name, Key, Group)         \
+  Type CheatsMenu::Name() const { return prefs_.Key(); }              \
+  void CheatsMenu::Set##Name(Type value) {                            \
+    prefs_.Set##Key(value);                                           \
+    Notify(NewInputModeChanged(), prefs_.SelectedInputMode(), #Name); \
   }
 #define DP_TUNING_CUSTOM_PROPERTY(Type, Name, Group)
 #define DP_TUNING_READONLY_PROPERTY(Type, Name, Group)
@@ -46,29 +46,29 @@ float CheatsMenu::JumpButtonY() const { return prefs_.JumpButtonPosition().y; }
 float CheatsMenu::DashButtonX() const { return prefs_.DashButtonPosition().x; }
 float CheatsMenu::DashButtonY() const { return prefs_.DashButtonPosition().y; }
 
-void CheatsMenu::SetButtonComponent(Vector3 (CheatsPreferences::*get)() const,
-                                    void (CheatsPreferences::*set)(Vector3), float Vector3::*component,
-                                    float value, core::Event<Vector3>& event, std::string_view property_name) {
+void CheatsMenu::SetButtonComponent(Vector3 (CheatsPreferences::*get)() const, void (CheatsPreferences::*set)(Vector3),
+                                    float Vector3::*component, float value, core::Event<Vector3>& event,
+                                    std::string_view property_name) {
   Vector3 position = (prefs_.*get)();
   position.*component = value;
   (prefs_.*set)(position);
   Notify(event, ui_.TransformScreenCoordinates((prefs_.*get)()), property_name);
 }
 void CheatsMenu::SetJumpButtonX(float value) {
-  SetButtonComponent(&CheatsPreferences::JumpButtonPosition, &CheatsPreferences::SetJumpButtonPosition,
-                     &Vector3::x, value, jump_button_position_changed_, "JumpButtonX");
+  SetButtonComponent(&CheatsPreferences::JumpButtonPosition, &CheatsPreferences::SetJumpButtonPosition, &Vector3::x,
+                     value, jump_button_position_changed_, "JumpButtonX");
 }
 void CheatsMenu::SetJumpButtonY(float value) {
-  SetButtonComponent(&CheatsPreferences::JumpButtonPosition, &CheatsPreferences::SetJumpButtonPosition,
-                     &Vector3::y, value, jump_button_position_changed_, "JumpButtonY");
+  SetButtonComponent(&CheatsPreferences::JumpButtonPosition, &CheatsPreferences::SetJumpButtonPosition, &Vector3::y,
+                     value, jump_button_position_changed_, "JumpButtonY");
 }
 void CheatsMenu::SetDashButtonX(float value) {
-  SetButtonComponent(&CheatsPreferences::DashButtonPosition, &CheatsPreferences::SetDashButtonPosition,
-                     &Vector3::x, value, dash_button_position_changed_, "DashButtonX");
+  SetButtonComponent(&CheatsPreferences::DashButtonPosition, &CheatsPreferences::SetDashButtonPosition, &Vector3::x,
+                     value, dash_button_position_changed_, "DashButtonX");
 }
 void CheatsMenu::SetDashButtonY(float value) {
-  SetButtonComponent(&CheatsPreferences::DashButtonPosition, &CheatsPreferences::SetDashButtonPosition,
-                     &Vector3::y, value, dash_button_position_changed_, "DashButtonY");
+  SetButtonComponent(&CheatsPreferences::DashButtonPosition, &CheatsPreferences::SetDashButtonPosition, &Vector3::y,
+                     value, dash_button_position_changed_, "DashButtonY");
 }
 
 float CheatsMenu::JoystickScale() const { return prefs_.JoystickScale().x; }
@@ -116,11 +116,9 @@ void CheatsMenu::InjectHooks(IManagerHooks& manager) {
   Subscriptions& hooks = manager_hooks_[&manager];
   hooks.push_back(trajectory_preview_changed_.Subscribe([&manager](bool on) { manager.SetTrajectoryPreviewOn(on); }));
   hooks.push_back(dash_swipe_changed_.Subscribe([&manager](bool on) { manager.SetDashButtonHidden(on); }));
-  hooks.push_back(
-      dash_button_position_changed_.Subscribe([&manager](Vector3 p) { manager.SetDashButtonPosition(p); }));
+  hooks.push_back(dash_button_position_changed_.Subscribe([&manager](Vector3 p) { manager.SetDashButtonPosition(p); }));
   hooks.push_back(dash_button_scale_changed_.Subscribe([&manager](float s) { manager.SetDashButtonScale(s); }));
-  hooks.push_back(
-      jump_button_position_changed_.Subscribe([&manager](Vector3 p) { manager.SetJumpButtonPosition(p); }));
+  hooks.push_back(jump_button_position_changed_.Subscribe([&manager](Vector3 p) { manager.SetJumpButtonPosition(p); }));
   hooks.push_back(jump_button_scale_changed_.Subscribe([&manager](float s) { manager.SetJumpButtonScale(s); }));
   hooks.push_back(new_input_mode_changed_.Subscribe([&manager](NewInputPresets m) { manager.SetNewInputMode(m); }));
 }

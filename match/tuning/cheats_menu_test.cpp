@@ -19,10 +19,9 @@ std::string Show(Vector3 v) {
 class Recorder {
  public:
   explicit Recorder(CheatsMenu& menu) {
-    Keep(menu.PropertyChanged().Subscribe(
-        [this, &menu](CheatsMenu& sender, std::string_view name) {
-          log.push_back(std::string(&sender == &menu ? "" : "other:") + std::string(name));
-        }));
+    Keep(menu.PropertyChanged().Subscribe([this, &menu](CheatsMenu& sender, std::string_view name) {
+      log.push_back(std::string(&sender == &menu ? "" : "other:") + std::string(name));
+    }));
     Keep(menu.NewInputModeChanged().Subscribe(
         [this](NewInputPresets m) { log.push_back("NewInputModeChanged " + std::to_string(int(m))); }));
     Keep(menu.JumpButtonPositionChanged().Subscribe(
@@ -36,8 +35,8 @@ class Recorder {
         [this](float r) { log.push_back("BallVirtualRadiusChanged " + std::to_string(r)); }));
     Keep(menu.TrajectoryPreviewChanged().Subscribe(
         [this](bool on) { log.push_back(std::string("TrajectoryPreviewChanged ") + (on ? "1" : "0")); }));
-    Keep(menu.OnStaminaUpdated().Subscribe(
-        [this](float s) { log.push_back("OnStaminaUpdated " + std::to_string(s)); }));
+    Keep(
+        menu.OnStaminaUpdated().Subscribe([this](float s) { log.push_back("OnStaminaUpdated " + std::to_string(s)); }));
   }
   std::vector<std::string> Take() { return std::exchange(log, {}); }
   std::vector<std::string> log;
@@ -103,7 +102,7 @@ TEST_F(CheatsMenuTest, ButtonSettersReplaceOneComponentAndReportCanvasUnits) {
   EXPECT_EQ(menu_.DashButtonY(), 0.5f);
   const Log expected = {"JumpButtonPositionChanged (562,487,5)", "JumpButtonX",  // default canvas 1125 x 2436
                         "JumpButtonPositionChanged (500,500,5)", "JumpButtonY",
-                        "DashButtonPositionChanged (0,1000,0)", "DashButtonY"};
+                        "DashButtonPositionChanged (0,1000,0)",  "DashButtonY"};
   EXPECT_EQ(recorder_.Take(), expected);
 }
 
@@ -125,11 +124,10 @@ TEST_F(CheatsMenuTest, StaminaLivesInMemoryOnly) {
 
 TEST_F(CheatsMenuTest, LoadSettingsNotifiesOnlyThePropertyWritesInOrder) {
   menu_.LoadSettings();
-  const Log expected = {"CD_Pos_Height",       "CD_Pos_Offset",    "CD_Tgt_Height", "CD_Tgt_Offset",
-                        "CA_Pos_Height",       "CA_Pos_Offset",    "CA_Tgt_Height", "CA_Tgt_Offset",
-                        "EnableBallConstrain", "FreeMove",         "UseJoystick",   "MaxCurvature",
-                        "CurveInputModifier",  "SplitDashAndJump", "NewInputModeChanged 3",
-                        "CurrentInputMode"};
+  const Log expected = {"CD_Pos_Height",       "CD_Pos_Offset",    "CD_Tgt_Height",         "CD_Tgt_Offset",
+                        "CA_Pos_Height",       "CA_Pos_Offset",    "CA_Tgt_Height",         "CA_Tgt_Offset",
+                        "EnableBallConstrain", "FreeMove",         "UseJoystick",           "MaxCurvature",
+                        "CurveInputModifier",  "SplitDashAndJump", "NewInputModeChanged 3", "CurrentInputMode"};
   EXPECT_EQ(recorder_.Take(), expected);
   menu_.EnforceProductionSettings();  // its own writes are direct
   EXPECT_EQ(recorder_.Take(), expected);
@@ -179,10 +177,11 @@ TEST_F(CheatsMenuTest, InputPresetsWriteModeDInTheirOrder) {
               (std::vector{c.length_in_min, c.duration_in_max, c.kt, c.length_in_max, c.kl}));
   }
   menu_.ABTest_InputA();
-  const Log expected = {"NewInputModeChanged 0", "ModeD_Length_InMin", "NewInputModeChanged 0",
-                        "ModeD_Duration_InMax",  "NewInputModeChanged 0", "ModeD_KT",
-                        "NewInputModeChanged 0", "ModeD_Length_InMax", "NewInputModeChanged 0",
-                        "ModeD_KL"};
+  const Log expected = {"NewInputModeChanged 0", "ModeD_Length_InMin",
+                        "NewInputModeChanged 0", "ModeD_Duration_InMax",
+                        "NewInputModeChanged 0", "ModeD_KT",
+                        "NewInputModeChanged 0", "ModeD_Length_InMax",
+                        "NewInputModeChanged 0", "ModeD_KL"};
   const Log log = recorder_.Take();
   EXPECT_EQ(Log(log.end() - 10, log.end()), expected);
 }
@@ -320,8 +319,8 @@ TEST_F(CheatsMenuTest, InjectedManagerAndJoystickFollowTheControlsUntilRemoved) 
   menu_.SetJumpButtonScale(3.0f);
   menu_.SetModeD_KL(30.0f);
   menu_.SetJoystickScale(2.0f);
-  EXPECT_EQ(manager.log, (Log{"preview 0", "dash hidden 1", "dash at (0,0,0)", "dash scale 2.000000",
-                              "jump at (0,0,0)", "jump scale 3.000000", "mode 3"}));
+  EXPECT_EQ(manager.log, (Log{"preview 0", "dash hidden 1", "dash at (0,0,0)", "dash scale 2.000000", "jump at (0,0,0)",
+                              "jump scale 3.000000", "mode 3"}));
   EXPECT_EQ(joystick.log, (Log{"joystick 2.000000"}));
 
   menu_.RemoveHooks(manager);

@@ -52,8 +52,7 @@ class StoredKey {
 template <>
 class StoredKey<Vector2> {
  public:
-  explicit StoredKey(std::string_view name)
-      : x_(std::string(name) + "_x"), y_(std::string(name) + "_y") {}
+  explicit StoredKey(std::string_view name) : x_(std::string(name) + "_x"), y_(std::string(name) + "_y") {}
   Vector2 Read(const engine::Preferences& prefs) const { return {prefs.GetFloat(x_), prefs.GetFloat(y_)}; }
   void Write(engine::Preferences& prefs, Vector2 value) const {
     prefs.SetFloat(x_, value.x);
@@ -140,8 +139,8 @@ void CheatsPreferences::Put(const std::string& key, uint64_t value) {
   StoredKey<std::string>(key).Write(*prefs_, std::to_string(value));
 }
 
-#define DP_TUNING_KEY(Type, Name)                                                      \
-  Type CheatsPreferences::Name() const { return k##Name.Read(*prefs_); }               \
+#define DP_TUNING_KEY(Type, Name)                                        \
+  Type CheatsPreferences::Name() const { return k##Name.Read(*prefs_); } \
   void CheatsPreferences::Set##Name(Type value) { k##Name.Write(*prefs_, value); }
 #include "match/tuning/cheats_preferences_keys.inc"
 #undef DP_TUNING_KEY

@@ -64,8 +64,8 @@ std::span<const std::string_view> ChoicesOf() {
     static constexpr std::string_view kNames[] = {"Version1", "Version2"};
     return kNames;
   } else if constexpr (std::is_same_v<T, BotDifficulty>) {
-    static constexpr std::string_view kNames[] = {"None",       "Onboarding", "VeryEasy",    "Easy",
-                                                  "NormalLow",  "NormalHigh", "HardLow",     "HardHigh",
+    static constexpr std::string_view kNames[] = {"None",        "Onboarding",  "VeryEasy", "Easy",
+                                                  "NormalLow",   "NormalHigh",  "HardLow",  "HardHigh",
                                                   "VeryHardLow", "VeryHardHigh"};
     return kNames;
   } else {
@@ -91,14 +91,14 @@ T FromPanel(const PanelValue& value) {
   }
 }
 
-#define DP_TUNING_ROW(Type, Name, Group, Setter)                                                      \
-  PanelRow{#Name,                                                                                     \
-           Group,                                                                                     \
-           DisplayNameOf(#Name),                                                                      \
-           RangeOf(#Name),                                                                            \
-           ValueTypeOf<Type>(),                                                                       \
-           ChoicesOf<Type>(),                                                                         \
-           [](const CheatsMenu& menu) { return ToPanel<Type>(menu.Name()); },                         \
+#define DP_TUNING_ROW(Type, Name, Group, Setter)                              \
+  PanelRow{#Name,                                                             \
+           Group,                                                             \
+           DisplayNameOf(#Name),                                              \
+           RangeOf(#Name),                                                    \
+           ValueTypeOf<Type>(),                                               \
+           ChoicesOf<Type>(),                                                 \
+           [](const CheatsMenu& menu) { return ToPanel<Type>(menu.Name()); }, \
            Setter},
 #define DP_TUNING_SETTER(Type, Name) \
   [](CheatsMenu& menu, const PanelValue& value) { menu.Set##Name(FromPanel<Type>(value)); }

@@ -51,7 +51,9 @@ TEST(NameUtils, DrawsTheEntryAtTheIndexTheGeneratorGives) {
 
 TEST(NameUtils, ARandomDrawIsANonEmptyTableEntry) {
   std::mt19937 generator(7);
-  auto range = [&](int32_t min, int32_t max) { return std::uniform_int_distribution<int32_t>(min, max - 1)(generator); };
+  auto range = [&](int32_t min, int32_t max) {
+    return std::uniform_int_distribution<int32_t>(min, max - 1)(generator);
+  };
   const auto names = NameUtils::RandomNames();
   for (int i = 0; i < 100; ++i) {
     const std::string_view name = NameUtils::GetRandomBotName(range);

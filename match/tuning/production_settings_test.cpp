@@ -43,6 +43,7 @@ Row None(std::string key, ValueType type) { return {std::move(key), type, std::n
 
 Value Enum(auto e) { return static_cast<int32_t>(e); }
 
+// clang-format off
 std::vector<Row> Catalogue() {
   std::vector<Row> rows = {
       // Match rules, time and bot switches.
@@ -155,16 +156,23 @@ std::vector<Row> Catalogue() {
   }
   return rows;
 }
+// clang-format on
 
 Value Read(const CheatsPreferences& prefs, const Row& row) {
   switch (row.type) {
-    case ValueType::kBool: return prefs.GetBool(row.key);
+    case ValueType::kBool:
+      return prefs.GetBool(row.key);
     case ValueType::kInt:
-    case ValueType::kEnum: return prefs.GetInt(row.key);
-    case ValueType::kFloat: return prefs.GetFloat(row.key);
-    case ValueType::kString: return prefs.GetString(row.key);
-    case ValueType::kVector2: return prefs.GetVector2(row.key);
-    case ValueType::kVector3: return prefs.GetVector3(row.key);
+    case ValueType::kEnum:
+      return prefs.GetInt(row.key);
+    case ValueType::kFloat:
+      return prefs.GetFloat(row.key);
+    case ValueType::kString:
+      return prefs.GetString(row.key);
+    case ValueType::kVector2:
+      return prefs.GetVector2(row.key);
+    case ValueType::kVector3:
+      return prefs.GetVector3(row.key);
   }
   return {};
 }
@@ -172,13 +180,19 @@ Value Read(const CheatsPreferences& prefs, const Row& row) {
 // A stored value that no set-up step would write, as a debug edit leaves it.
 Value Stale(const Row& row) {
   switch (row.type) {
-    case ValueType::kBool: return row.production ? !std::get<bool>(*row.production) : true;
+    case ValueType::kBool:
+      return row.production ? !std::get<bool>(*row.production) : true;
     case ValueType::kInt:
-    case ValueType::kEnum: return int32_t{424242};
-    case ValueType::kFloat: return 777.25f;
-    case ValueType::kString: return std::string("Stale");
-    case ValueType::kVector2: return Vector2{3.5f, -4.5f};
-    case ValueType::kVector3: return Vector3{3.5f, -4.5f, 6.25f};
+    case ValueType::kEnum:
+      return int32_t{424242};
+    case ValueType::kFloat:
+      return 777.25f;
+    case ValueType::kString:
+      return std::string("Stale");
+    case ValueType::kVector2:
+      return Vector2{3.5f, -4.5f};
+    case ValueType::kVector3:
+      return Vector3{3.5f, -4.5f, 6.25f};
   }
   return {};
 }

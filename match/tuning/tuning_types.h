@@ -43,12 +43,18 @@ enum class ValueType { kBool, kInt, kFloat, kString, kVector2, kVector3, kEnum }
 
 template <typename T>
 constexpr ValueType ValueTypeOf() {
-  if constexpr (std::is_same_v<T, bool>) return ValueType::kBool;
-  else if constexpr (std::is_same_v<T, int32_t>) return ValueType::kInt;
-  else if constexpr (std::is_same_v<T, float>) return ValueType::kFloat;
-  else if constexpr (std::is_same_v<T, std::string>) return ValueType::kString;
-  else if constexpr (std::is_same_v<T, Vector2>) return ValueType::kVector2;
-  else if constexpr (std::is_same_v<T, Vector3>) return ValueType::kVector3;
+  if constexpr (std::is_same_v<T, bool>)
+    return ValueType::kBool;
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return ValueType::kInt;
+  else if constexpr (std::is_same_v<T, float>)
+    return ValueType::kFloat;
+  else if constexpr (std::is_same_v<T, std::string>)
+    return ValueType::kString;
+  else if constexpr (std::is_same_v<T, Vector2>)
+    return ValueType::kVector2;
+  else if constexpr (std::is_same_v<T, Vector3>)
+    return ValueType::kVector3;
   else {
     static_assert(std::is_enum_v<T>, "not a stored tuning type");
     return ValueType::kEnum;

@@ -33,8 +33,8 @@ void Component::Schedule(std::string name, float seconds, double rate, std::func
   if (!call || destroying_) return;
   World& w = *world_;
   const double due = w.time_.GameTimeAsDouble() + std::max(0.0f, seconds);
-  w.invocations_.push_back({w.next_invocation_id_++, this, std::move(name), due, rate, w.time_.FrameCount(),
-                            std::move(call), false});
+  w.invocations_.push_back(
+      {w.next_invocation_id_++, this, std::move(name), due, rate, w.time_.FrameCount(), std::move(call), false});
   ++invoke_count_;
 }
 

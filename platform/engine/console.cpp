@@ -7,7 +7,11 @@ namespace engine {
 void Console::Write(LogType type, std::string message) {
   if (type == LogType::kError) ++error_count_;
   if (type == LogType::kWarning) ++warning_count_;
-  if (echo_) std::cerr << (type == LogType::kError ? "[error] " : type == LogType::kWarning ? "[warning] " : "") << message << "\n";
+  if (echo_)
+    std::cerr << (type == LogType::kError     ? "[error] "
+                  : type == LogType::kWarning ? "[warning] "
+                                              : "")
+              << message << "\n";
   entries_.push_back({type, std::move(message)});
   if (entries_.size() > kKeptEntries) entries_.pop_front();
   MessageLogged.Raise(type, entries_.back().message);

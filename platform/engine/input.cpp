@@ -28,7 +28,8 @@ void Input::PressMouseButton(int button) {
   if (button >= 0 && button < kMouseButtons) pending_keys_.push_back({static_cast<uint8_t>(kMouseBase + button), true});
 }
 void Input::ReleaseMouseButton(int button) {
-  if (button >= 0 && button < kMouseButtons) pending_keys_.push_back({static_cast<uint8_t>(kMouseBase + button), false});
+  if (button >= 0 && button < kMouseButtons)
+    pending_keys_.push_back({static_cast<uint8_t>(kMouseBase + button), false});
 }
 
 void Input::BeginTouch(int finger_id, Vector2 position) {
@@ -46,7 +47,8 @@ void Input::BeginFrame(float unscaled_delta) {
   up_.fill(false);
   mouse_down_.fill(false);
   mouse_up_.fill(false);
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::kEnded || t.phase == TouchPhase::kCanceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::kEnded || t.phase == TouchPhase::kCanceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::kStationary;
     t.delta_position = {};
@@ -76,11 +78,13 @@ void Input::BeginFrame(float unscaled_delta) {
   mouse_position_ = pending_mouse_position_;
   for (Touch& t : touches_) t.delta_time = unscaled_delta;
   for (const PendingTouch& p : std::exchange(pending_touches_, {})) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger_id == p.finger_id; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger_id == p.finger_id; });
     switch (p.kind) {
       case PendingTouch::Kind::kBegin:
         assert(it == touches_.end() && "finger already down");
-        if (it == touches_.end()) touches_.push_back({p.finger_id, p.position, {}, unscaled_delta, TouchPhase::kBegan, 1});
+        if (it == touches_.end())
+          touches_.push_back({p.finger_id, p.position, {}, unscaled_delta, TouchPhase::kBegan, 1});
         break;
       case PendingTouch::Kind::kMove:
         if (it == touches_.end() || it->phase == TouchPhase::kEnded || it->phase == TouchPhase::kCanceled) break;

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class KeyCode : uint8_t {
   kNone,
   kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
@@ -26,6 +27,7 @@ enum class KeyCode : uint8_t {
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
   kCount
 };
+// clang-format on
 
 enum class TouchPhase : uint8_t { kBegan, kMoved, kStationary, kEnded, kCanceled };
 

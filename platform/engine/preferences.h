@@ -9,9 +9,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <unordered_map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 namespace engine {

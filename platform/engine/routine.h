@@ -223,8 +223,6 @@ class [[nodiscard]] Routine {
   detail::RoutineCoroutine handle_;
 };
 
-inline auto detail::RoutinePromise::get_return_object() {
-  return Routine(RoutineCoroutine::from_promise(*this));
-}
+inline auto detail::RoutinePromise::get_return_object() { return Routine(RoutineCoroutine::from_promise(*this)); }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,7 +78,8 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
       {"12 fixed steps", [](bool& d) { return AwaitThenSet(WaitFixedSteps{12}, d); }, 1.0f, 2},
       {"fixed steps at scale 0", [](bool& d) { return AwaitThenSet(WaitFixedSteps{1}, d); }, 0.0f, 0},
       {"until the flag", [&flag](bool& d) { return AwaitThenSet(WaitUntil{[&flag] { return flag; }}, d); }, 1.0f, 4},
-      {"while not the flag", [&flag](bool& d) { return AwaitThenSet(WaitWhile{[&flag] { return !flag; }}, d); }, 1.0f, 4},
+      {"while not the flag", [&flag](bool& d) { return AwaitThenSet(WaitWhile{[&flag] { return !flag; }}, d); }, 1.0f,
+       4},
   };
   for (const Case& c : cases) {
     World w;

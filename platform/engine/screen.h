@@ -20,7 +20,9 @@ class Screen {
   int Height() const { return height_; }
   float Dpi() const { return dpi_; }
   // The whole screen unless a safe area was set.
-  Rect SafeArea() const { return safe_area_.value_or(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_))); }
+  Rect SafeArea() const {
+    return safe_area_.value_or(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
+  }
   int SleepTimeout() const { return sleep_timeout_; }
 
   // REQUIRES: width > 0 and height > 0.

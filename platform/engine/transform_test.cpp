@@ -26,7 +26,8 @@ TEST(Math, EulerTurnsAboutZThenXThenY) {
   const Quaternion composed = Quaternion::Euler(0, 40, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 50);
   ExpectNear(q * Vector3(1, 2, 3), composed * Vector3(1, 2, 3));
   for (const Vector3 e : {Vector3(10, 20, 30), Vector3(80, 350, 5), Vector3(0, 180, 0), Vector3(300, 10, 200)}) {
-    ExpectNear(Quaternion::Euler(Quaternion::Euler(e).EulerAngles()) * Vector3(1, 2, 3), Quaternion::Euler(e) * Vector3(1, 2, 3));
+    ExpectNear(Quaternion::Euler(Quaternion::Euler(e).EulerAngles()) * Vector3(1, 2, 3),
+               Quaternion::Euler(e) * Vector3(1, 2, 3));
   }
 }
 
@@ -114,7 +115,7 @@ TEST(InputTest, KeysAndTouchesLastTheirFrame) {
   world.RunFrame(0.01f);
   world.RunFrame(0.01f);
   EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::kBegan, TouchPhase::kMoved, TouchPhase::kStationary,
-                                              TouchPhase::kEnded}));
+                                             TouchPhase::kEnded}));
   EXPECT_EQ(in.TouchCount(), 0);
 }
 

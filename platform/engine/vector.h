@@ -104,7 +104,9 @@ struct Vector3 {
   static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
   static Vector3 Project(Vector3 v, Vector3 on_normal);
   static Vector3 ProjectOnPlane(Vector3 v, Vector3 plane_normal);
-  static Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction - normal * (2.0f * Dot(normal, direction)); }
+  static Vector3 Reflect(Vector3 direction, Vector3 normal) {
+    return direction - normal * (2.0f * Dot(normal, direction));
+  }
   // Unsigned angle in degrees; 0 when one is zero.
   static float Angle(Vector3 from, Vector3 to);
   // Angle in degrees, signed by the side of `axis` the rotation turns around.

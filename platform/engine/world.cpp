@@ -807,8 +807,7 @@ void World::RunRoutinePhase(detail::WaitKind phase) {
         ready = phase == WaitKind::kNextFrame && frame > s.armed_frame;
         break;
       case WaitKind::kSeconds:
-        ready = phase == WaitKind::kNextFrame && frame > s.armed_frame &&
-                time_.time_ + kTimeEpsilonSeconds >= s.until;
+        ready = phase == WaitKind::kNextFrame && frame > s.armed_frame && time_.time_ + kTimeEpsilonSeconds >= s.until;
         break;
       case WaitKind::kRealSeconds:
         ready = phase == WaitKind::kNextFrame && frame > s.armed_frame &&
@@ -860,7 +859,8 @@ bool World::IsRoutineRunning(RoutineHandle handle) const {
 }
 
 size_t World::RoutineCount() const {
-  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->stopped; }));
+  return static_cast<size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->stopped; }));
 }
 
 // ---- Delayed calls ----
@@ -870,12 +870,14 @@ void World::RunInvocations() {
   const int64_t frame = time_.frame_count_;
   std::vector<std::pair<double, uint64_t>> due;
   for (const Invocation& inv : invocations_) {
-    if (!inv.dead && frame > inv.armed_frame && time_.time_ + kTimeEpsilonSeconds >= inv.due) due.emplace_back(inv.due, inv.id);
+    if (!inv.dead && frame > inv.armed_frame && time_.time_ + kTimeEpsilonSeconds >= inv.due)
+      due.emplace_back(inv.due, inv.id);
   }
   if (due.empty()) return;
   std::sort(due.begin(), due.end());
   for (const auto& [when, id] : due) {
-    auto it = std::find_if(invocations_.begin(), invocations_.end(), [id = id](const Invocation& i) { return i.id == id; });
+    auto it =
+        std::find_if(invocations_.begin(), invocations_.end(), [id = id](const Invocation& i) { return i.id == id; });
     if (it == invocations_.end() || it->dead) continue;
     std::function<void()> call;
     if (it->rate < 0.0) {

@@ -173,7 +173,8 @@ class World {
   // Starts an asynchronous load; it completes in the frame phase 4 after
   // SceneLoadFrames() frames (progress climbs meanwhile). Returns null for an
   // unknown name (nothing starts).
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::kAdditive);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                 LoadSceneMode mode = LoadSceneMode::kAdditive);
   // Unloads asynchronously (its objects are destroyed when it completes).
   // Returns null when the scene is not loaded or is the only loaded scene.
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);

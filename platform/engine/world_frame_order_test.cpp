@@ -123,10 +123,10 @@ TEST(WorldFrameOrder, AThirtiethFrameRunsTwoFixedStepsEachBeforePhysicsAndFixedR
   log.clear();
 
   world.RunFrame(kThirtieth);
-  EXPECT_THAT(log, ElementsAre("d.Start", "r.FixedUpdate", "d.FixedUpdate", "physics", "fixed-routine",
-                               "r.FixedUpdate", "d.FixedUpdate", "physics", "fixed-routine",
-                               "r.Update", "d.Update", "frame-routine", "delayed-call", "r.LateUpdate",
-                               "d.LateUpdate", "end-of-frame-routine", "d.OnDisable", "d.OnDestroy"));
+  EXPECT_THAT(log, ElementsAre("d.Start", "r.FixedUpdate", "d.FixedUpdate", "physics", "fixed-routine", "r.FixedUpdate",
+                               "d.FixedUpdate", "physics", "fixed-routine", "r.Update", "d.Update", "frame-routine",
+                               "delayed-call", "r.LateUpdate", "d.LateUpdate", "end-of-frame-routine", "d.OnDisable",
+                               "d.OnDestroy"));
   EXPECT_EQ(world.GetTime().FixedStepCount(), 3);
   EXPECT_EQ(world.GetTime().FrameCount(), 2);
 }

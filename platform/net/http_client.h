@@ -49,11 +49,11 @@ struct HttpRequest {
 
 // What kind of failure left a request without a complete response.
 enum class HttpError {
-  kNone,         // a response arrived (any status, 4xx and 5xx included)
-  kTimeout,      // the time-out ran out
-  kTooLarge,     // the body exceeded max_response_bytes
-  kBadUrl,       // malformed URL or a scheme other than http and https
-  kNetwork,      // resolve, connect, TLS or transfer failure
+  kNone,      // a response arrived (any status, 4xx and 5xx included)
+  kTimeout,   // the time-out ran out
+  kTooLarge,  // the body exceeded max_response_bytes
+  kBadUrl,    // malformed URL or a scheme other than http and https
+  kNetwork,   // resolve, connect, TLS or transfer failure
 };
 
 struct HttpResponse {

@@ -47,7 +47,8 @@ void BoxCollider::SetSize(Vector3 size) {
 Shape BoxCollider::WorldShape() const {
   const engine::Transform& t = GetTransform();
   const Vector3 scale = t.LossyScale();
-  const Vector3 half = Vector3::Scale(size_, Vector3(std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z))) * 0.5f;
+  const Vector3 half =
+      Vector3::Scale(size_, Vector3(std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z))) * 0.5f;
   return {ShapeKind::kBox, {}, Box{t.TransformPoint(center_), t.Rotation(), half}};
 }
 

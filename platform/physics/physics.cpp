@@ -146,7 +146,7 @@ void Physics::Sweep(Rigidbody& body, Vector3 displacement) {
         const Entry& obstacle = entries_[o];
         if (!Collides(sphere, obstacle) || !swept.Overlaps(obstacle.bounds)) continue;
         const std::optional<CastHit> hit = physics::SphereCast(sphere.shape.sphere.center, sphere.shape.sphere.radius,
-                                                      direction, length + kSkinWidth, obstacle.shape);
+                                                               direction, length + kSkinWidth, obstacle.shape);
         if (!hit) continue;
         const float reach = std::fmax(hit->distance - kSkinWidth, 0.0f);
         if (reach < allowed) {
@@ -209,8 +209,12 @@ void Physics::FindPairs() {
       const bool trigger = first.trigger || second.trigger;
       const ShapeContact c = Contact(first.shape, second.shape);
       if (c.separation > (trigger ? 0.0f : kContactOffset)) continue;
-      found_.push_back({first.collider->Id(), second.collider->Id(), trigger, {c.point, c.normal, c.separation},
-                        first.collider, second.collider});
+      found_.push_back({first.collider->Id(),
+                        second.collider->Id(),
+                        trigger,
+                        {c.point, c.normal, c.separation},
+                        first.collider,
+                        second.collider});
     }
   }
   std::sort(found_.begin(), found_.end(),
@@ -273,16 +277,28 @@ void Physics::Deliver(const PendingEvent& event, const engine::Weak<Collider>& s
     try {
       if (event.trigger) {
         switch (event.phase) {
-          case Phase::kEnter: r.receiver->OnTriggerEnter(other); break;
-          case Phase::kStay: r.receiver->OnTriggerStay(other); break;
-          case Phase::kExit: r.receiver->OnTriggerExit(other); break;
+          case Phase::kEnter:
+            r.receiver->OnTriggerEnter(other);
+            break;
+          case Phase::kStay:
+            r.receiver->OnTriggerStay(other);
+            break;
+          case Phase::kExit:
+            r.receiver->OnTriggerExit(other);
+            break;
         }
       } else {
         const Collision collision(other, other.AttachedRigidbody(), std::span<const ContactPoint>(&contact, 1));
         switch (event.phase) {
-          case Phase::kEnter: r.receiver->OnCollisionEnter(collision); break;
-          case Phase::kStay: r.receiver->OnCollisionStay(collision); break;
-          case Phase::kExit: r.receiver->OnCollisionExit(collision); break;
+          case Phase::kEnter:
+            r.receiver->OnCollisionEnter(collision);
+            break;
+          case Phase::kStay:
+            r.receiver->OnCollisionStay(collision);
+            break;
+          case Phase::kExit:
+            r.receiver->OnCollisionExit(collision);
+            break;
         }
       }
     } catch (const std::exception& e) {
@@ -334,8 +350,8 @@ std::optional<RaycastHit> Physics::CastNearest(Vector3 origin, float radius, Vec
   return best;
 }
 
-int Physics::CastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
-                     float max_distance, LayerMask mask, QueryTriggers triggers) {
+int Physics::CastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results, float max_distance,
+                     LayerMask mask, QueryTriggers triggers) {
   const Vector3 unit = direction.Normalized();
   if (results.empty() || unit == Vector3::Zero() || !Finite(origin) || !(max_distance >= 0.0f) || !(radius >= 0.0f)) {
     return 0;

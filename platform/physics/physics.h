@@ -98,8 +98,8 @@ class Physics {
   // The nearest collider of `mask` that the ray meets within `max_distance`,
   // or none (also for a zero direction). A collider holding the origin is
   // not met. The direction need not be of unit length.
-  std::optional<RaycastHit> Raycast(engine::Vector3 origin, engine::Vector3 direction,
-                                    float max_distance = kInfinity, LayerMask mask = LayerMask::All(),
+  std::optional<RaycastHit> Raycast(engine::Vector3 origin, engine::Vector3 direction, float max_distance = kInfinity,
+                                    LayerMask mask = LayerMask::All(),
                                     QueryTriggers triggers = QueryTriggers::kInclude) const;
   std::optional<RaycastHit> Raycast(const engine::Ray& ray, float max_distance = kInfinity,
                                     LayerMask mask = LayerMask::All(),

@@ -92,8 +92,8 @@ TEST_F(PhysicsQueries, RaycastFindsTheNearestSurfaceWithItsNormal) {
   EXPECT_FALSE(physics_.Raycast({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 9.0f));
   EXPECT_FALSE(physics_.Raycast({0.0f, 1.0f, 0.0f}, Vector3::Zero()));
   // Down onto the ground through a mask, from a camera-like height.
-  const auto ground = physics_.Raycast(engine::Ray{{3.0f, 6.0f, -2.0f}, Vector3(0.0f, -1.0f, 0.5f).Normalized()},
-                                       50.0f, LayerMask::Of(9));
+  const auto ground = physics_.Raycast(engine::Ray{{3.0f, 6.0f, -2.0f}, Vector3(0.0f, -1.0f, 0.5f).Normalized()}, 50.0f,
+                                       LayerMask::Of(9));
   ASSERT_TRUE(ground);
   EXPECT_NEAR(ground->point.y, 0.0f, 1e-5f);
   EXPECT_NEAR(ground->point.z, 1.0f, 1e-5f);
@@ -158,19 +158,31 @@ const float kThirdRoot3 = std::sqrt(1.0f / 3.0f);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SweptSphereAgainstBox,
-    ::testing::Values(
-        CastCase{"face", {0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -1.0f}, 3.0f, {0.0f, 0.0f, 1.0f}},
-        CastCase{"edge", {5.0f, 5.0f, 0.0f}, {-1.0f, -1.0f, 0.0f}, 4.0f * std::sqrt(2.0f) - 1.0f,
-                 {kHalfRoot2, kHalfRoot2, 0.0f}},
-        CastCase{"corner", {5.0f, 5.0f, 5.0f}, {-1.0f, -1.0f, -1.0f}, 4.0f * std::sqrt(3.0f) - 1.0f,
-                 {kThirdRoot3, kThirdRoot3, kThirdRoot3}},
-        CastCase{"past an edge within the radius", {5.0f, 1.9f, 0.0f}, {-1.0f, 0.0f, 0.0f},
-                 4.0f - std::sqrt(1.0f - 0.81f), {std::sqrt(0.19f), 0.9f, 0.0f}},
-        CastCase{"past an edge beyond the radius", {5.0f, 2.1f, 0.0f}, {-1.0f, 0.0f, 0.0f}, std::nullopt, {}},
-        CastCase{"starting in the corner region, clear of the box", {1.8f, 1.8f, 0.0f}, {-1.0f, 0.0f, 0.0f},
-                 0.2f, {0.6f, 0.8f, 0.0f}},
-        CastCase{"starting overlapped", {1.5f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, std::nullopt, {}},
-        CastCase{"moving away", {0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}, std::nullopt, {}}));
+    ::testing::Values(CastCase{"face", {0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -1.0f}, 3.0f, {0.0f, 0.0f, 1.0f}},
+                      CastCase{"edge",
+                               {5.0f, 5.0f, 0.0f},
+                               {-1.0f, -1.0f, 0.0f},
+                               4.0f * std::sqrt(2.0f) - 1.0f,
+                               {kHalfRoot2, kHalfRoot2, 0.0f}},
+                      CastCase{"corner",
+                               {5.0f, 5.0f, 5.0f},
+                               {-1.0f, -1.0f, -1.0f},
+                               4.0f * std::sqrt(3.0f) - 1.0f,
+                               {kThirdRoot3, kThirdRoot3, kThirdRoot3}},
+                      CastCase{"past an edge within the radius",
+                               {5.0f, 1.9f, 0.0f},
+                               {-1.0f, 0.0f, 0.0f},
+                               4.0f - std::sqrt(1.0f - 0.81f),
+                               {std::sqrt(0.19f), 0.9f, 0.0f}},
+                      CastCase{
+                          "past an edge beyond the radius", {5.0f, 2.1f, 0.0f}, {-1.0f, 0.0f, 0.0f}, std::nullopt, {}},
+                      CastCase{"starting in the corner region, clear of the box",
+                               {1.8f, 1.8f, 0.0f},
+                               {-1.0f, 0.0f, 0.0f},
+                               0.2f,
+                               {0.6f, 0.8f, 0.0f}},
+                      CastCase{"starting overlapped", {1.5f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, std::nullopt, {}},
+                      CastCase{"moving away", {0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}, std::nullopt, {}}));
 
 TEST(SweptSphereAgainstTurnedBox, FollowsTheBoxsRotation) {
   const physics::Box turned{Vector3::Zero(), Quaternion::Euler(0.0f, 45.0f, 0.0f), Vector3::One()};

@@ -110,14 +110,13 @@ Aabb BoundsOf(const Box& b) {
   const Vector3 ax = b.rotation * Vector3(b.half_extents.x, 0.0f, 0.0f);
   const Vector3 ay = b.rotation * Vector3(0.0f, b.half_extents.y, 0.0f);
   const Vector3 az = b.rotation * Vector3(0.0f, 0.0f, b.half_extents.z);
-  const Vector3 r(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+  const Vector3 r(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                  std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                   std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z));
   return {b.center - r, b.center + r};
 }
 
-Vector3 ClosestPoint(const Box& box, Vector3 p) {
-  return ToWorld(box, ClampToBox(ToLocal(box, p), box.half_extents));
-}
+Vector3 ClosestPoint(const Box& box, Vector3 p) { return ToWorld(box, ClampToBox(ToLocal(box, p), box.half_extents)); }
 
 ShapeContact Contact(const Sphere& a, const Sphere& b) {
   const Vector3 d = a.center - b.center;

@@ -80,10 +80,10 @@ std::optional<CastHit> Raycast(engine::Vector3 origin, engine::Vector3 direction
 // A sphere of `radius` (> 0) swept from `origin` along the unit `direction`,
 // up to `max_distance`; `distance` is how far its centre travels. A shape
 // that the sphere already overlaps at the origin is not hit.
-std::optional<CastHit> SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction,
-                                  float max_distance, const Sphere& target);
-std::optional<CastHit> SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction,
-                                  float max_distance, const Box& target);
+std::optional<CastHit> SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction, float max_distance,
+                                  const Sphere& target);
+std::optional<CastHit> SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction, float max_distance,
+                                  const Box& target);
 
 }  // namespace physics
 
@@ -103,7 +103,7 @@ Aabb BoundsOf(const Shape& s);
 ShapeContact Contact(const Shape& a, const Shape& b);
 std::optional<CastHit> Raycast(engine::Vector3 origin, engine::Vector3 direction, float max_distance,
                                const Shape& target);
-std::optional<CastHit> SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction,
-                                  float max_distance, const Shape& target);
+std::optional<CastHit> SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction, float max_distance,
+                                  const Shape& target);
 
 }  // namespace physics

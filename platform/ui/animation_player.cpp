@@ -13,8 +13,7 @@ namespace {
 void DeliverEvents(engine::GameObject& object, const AnimationClip& clip, double from, double to) {
   if (clip.events.empty() || to <= from) return;
   const double length = clip.length;
-  for (double base = length > 0.0 && clip.loop ? std::floor(from / length) * length : 0.0; base <= to;
-       base += length) {
+  for (double base = length > 0.0 && clip.loop ? std::floor(from / length) * length : 0.0; base <= to; base += length) {
     for (const AnimationEvent& e : clip.events) {
       const double at = base + e.time;
       if (at > from && at <= to) object.SendMessage(e.function, e);
@@ -97,8 +96,7 @@ AnimatorStateInfo Animator::Info(const State& state) const {
   info.name = state.name;
   info.length = state.clip.length;
   info.loop = state.clip.loop;
-  info.normalized_time =
-      state.clip.length > 0.0f ? static_cast<float>(seconds_in_state_ / state.clip.length) : 1.0f;
+  info.normalized_time = state.clip.length > 0.0f ? static_cast<float>(seconds_in_state_ / state.clip.length) : 1.0f;
   return info;
 }
 

@@ -31,7 +31,8 @@ CameraShot VirtualCamera::Shot() const {
   if (const engine::Transform* follow = Follow()) {
     // The orbit turns the camera's offset from its target about the vertical.
     const engine::Vector3 centre = follow->Position();
-    const engine::Quaternion turn = engine::Quaternion::AngleAxis(horizontal_axis_ + heading_bias_, engine::Vector3::Up());
+    const engine::Quaternion turn =
+        engine::Quaternion::AngleAxis(horizontal_axis_ + heading_bias_, engine::Vector3::Up());
     shot.position = centre + turn * (shot.position - centre);
     shot.rotation = turn * shot.rotation;
   }
@@ -91,7 +92,8 @@ CameraShot CameraMixer::Shot() const {
     const float w = std::max(GetWeight(*child), 0.0f);
     if (w <= 0.0f) continue;
     const CameraShot shot = child->Shot();
-    mixed.rotation = total == 0.0f ? shot.rotation : engine::Quaternion::Slerp(mixed.rotation, shot.rotation, w / (total + w));
+    mixed.rotation =
+        total == 0.0f ? shot.rotation : engine::Quaternion::Slerp(mixed.rotation, shot.rotation, w / (total + w));
     total += w;
     position += shot.position * w;
     fov += shot.field_of_view * w;

@@ -36,16 +36,10 @@ float InElastic(float t, float amplitude) {
 }
 
 const char* const kNames[] = {
-    "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InBack", "OutBack", "InOutBack",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBounce", "OutBounce", "InOutBounce",
+    "Linear",    "InSine",    "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InExpo",
+    "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",      "InOutCirc", "InBack",     "OutBack",
+    "InOutBack", "InElastic", "OutElastic", "InOutElastic", "InBounce",  "OutBounce",  "InOutBounce",
 };
 static_assert(std::size(kNames) == static_cast<size_t>(Ease::kInOutBounce) + 1);
 
@@ -56,14 +50,22 @@ float Evaluate(Ease ease, float t, float overshoot) {
   if (t >= 1.0f) return 1.0f;
   const float s = overshoot;
   switch (ease) {
-    case Ease::kLinear: return t;
-    case Ease::kInSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case Ease::kOutSine: return std::sin(t * kPi / 2.0f);
-    case Ease::kInOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-    case Ease::kInQuad: return t * t;
-    case Ease::kOutQuad: return t * (2.0f - t);
-    case Ease::kInOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-    case Ease::kInCubic: return t * t * t;
+    case Ease::kLinear:
+      return t;
+    case Ease::kInSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::kOutSine:
+      return std::sin(t * kPi / 2.0f);
+    case Ease::kInOutSine:
+      return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::kInQuad:
+      return t * t;
+    case Ease::kOutQuad:
+      return t * (2.0f - t);
+    case Ease::kInOutQuad:
+      return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+    case Ease::kInCubic:
+      return t * t * t;
     case Ease::kOutCubic: {
       const float u = 1.0f - t;
       return 1.0f - u * u * u;
@@ -73,7 +75,8 @@ float Evaluate(Ease ease, float t, float overshoot) {
       const float u = 1.0f - t;
       return 1.0f - 4.0f * u * u * u;
     }
-    case Ease::kInQuart: return t * t * t * t;
+    case Ease::kInQuart:
+      return t * t * t * t;
     case Ease::kOutQuart: {
       const float u = 1.0f - t;
       return 1.0f - u * u * u * u;
@@ -83,16 +86,21 @@ float Evaluate(Ease ease, float t, float overshoot) {
       const float u = 1.0f - t;
       return 1.0f - 8.0f * u * u * u * u;
     }
-    case Ease::kInExpo: return std::pow(2.0f, 10.0f * (t - 1.0f));
-    case Ease::kOutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::kInExpo:
+      return std::pow(2.0f, 10.0f * (t - 1.0f));
+    case Ease::kOutExpo:
+      return 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::kInOutExpo:
       return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-    case Ease::kInCirc: return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::kOutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::kInCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::kOutCirc:
+      return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::kInOutCirc:
       return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                       : (std::sqrt(1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t)) + 1.0f) / 2.0f;
-    case Ease::kInBack: return t * t * ((s + 1.0f) * t - s);
+    case Ease::kInBack:
+      return t * t * ((s + 1.0f) * t - s);
     case Ease::kOutBack: {
       const float u = t - 1.0f;
       return u * u * ((s + 1.0f) * u + s) + 1.0f;
@@ -106,12 +114,16 @@ float Evaluate(Ease ease, float t, float overshoot) {
       const float u = 2.0f * t - 2.0f;
       return (u * u * ((s2 + 1.0f) * u + s2) + 2.0f) / 2.0f;
     }
-    case Ease::kInElastic: return InElastic(t, s);
-    case Ease::kOutElastic: return 1.0f - InElastic(1.0f - t, s);
+    case Ease::kInElastic:
+      return InElastic(t, s);
+    case Ease::kOutElastic:
+      return 1.0f - InElastic(1.0f - t, s);
     case Ease::kInOutElastic:
       return t < 0.5f ? InElastic(2.0f * t, s) / 2.0f : 1.0f - InElastic(2.0f - 2.0f * t, s) / 2.0f;
-    case Ease::kInBounce: return 1.0f - OutBounce(1.0f - t);
-    case Ease::kOutBounce: return OutBounce(t);
+    case Ease::kInBounce:
+      return 1.0f - OutBounce(1.0f - t);
+    case Ease::kOutBounce:
+      return OutBounce(t);
     case Ease::kInOutBounce:
       return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
   }

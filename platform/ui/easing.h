@@ -11,6 +11,7 @@
 
 namespace ui {
 
+// clang-format off
 enum class Ease : uint8_t {
   kLinear,
   kInSine, kOutSine, kInOutSine,
@@ -23,6 +24,7 @@ enum class Ease : uint8_t {
   kInElastic, kOutElastic, kInOutElastic,
   kInBounce, kOutBounce, kInOutBounce,
 };
+// clang-format on
 
 // The easing of every tween that sets none (a world may choose another, see
 // TweenManager::SetDefaultEase). Why out-quad: a gentle stop that reads as

@@ -86,10 +86,14 @@ void GestureRecognizer::HandleTouch(const engine::Touch& touch, double now, cons
 
 bool SwipeGestureRecognizer::Matches(SwipeDirection way) const {
   switch (direction_) {
-    case SwipeDirection::kAny: return true;
-    case SwipeDirection::kHorizontal: return way == SwipeDirection::kLeft || way == SwipeDirection::kRight;
-    case SwipeDirection::kVertical: return way == SwipeDirection::kUp || way == SwipeDirection::kDown;
-    default: return way == direction_;
+    case SwipeDirection::kAny:
+      return true;
+    case SwipeDirection::kHorizontal:
+      return way == SwipeDirection::kLeft || way == SwipeDirection::kRight;
+    case SwipeDirection::kVertical:
+      return way == SwipeDirection::kUp || way == SwipeDirection::kDown;
+    default:
+      return way == direction_;
   }
 }
 
@@ -106,10 +110,10 @@ void SwipeGestureRecognizer::OnReleased(const engine::Screen& screen, double ela
   const float dx = DeltaX();
   const float dy = DeltaY();
   const float distance = ToUnits(std::sqrt(dx * dx + dy * dy), screen);
-  const double speed =
-      elapsed_seconds > 0.0 ? distance / elapsed_seconds : std::numeric_limits<double>::infinity();
-  const SwipeDirection way = std::fabs(dx) >= std::fabs(dy) ? (dx < 0.0f ? SwipeDirection::kLeft : SwipeDirection::kRight)
-                                                            : (dy < 0.0f ? SwipeDirection::kDown : SwipeDirection::kUp);
+  const double speed = elapsed_seconds > 0.0 ? distance / elapsed_seconds : std::numeric_limits<double>::infinity();
+  const SwipeDirection way = std::fabs(dx) >= std::fabs(dy)
+                                 ? (dx < 0.0f ? SwipeDirection::kLeft : SwipeDirection::kRight)
+                                 : (dy < 0.0f ? SwipeDirection::kDown : SwipeDirection::kUp);
   const bool recognized = distance > 0.0f && distance >= minimum_distance_ && speed >= minimum_speed_ && Matches(way);
   if (recognized) {
     end_direction_ = way;

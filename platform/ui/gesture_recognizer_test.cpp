@@ -59,8 +59,8 @@ TEST_F(SwipeTest, DistanceSpeedAndDirectionDecide) {
     GestureState outcome;
   };
   const Case cases[] = {
-      {SwipeDirection::kAny, {40, 0}, 0.05f, GestureState::kFailed},          // 0.4 cm: too short
-      {SwipeDirection::kAny, {60, 0}, 1.0f, GestureState::kFailed},           // 0.6 cm in 5 s: too slow
+      {SwipeDirection::kAny, {40, 0}, 0.05f, GestureState::kFailed},  // 0.4 cm: too short
+      {SwipeDirection::kAny, {60, 0}, 1.0f, GestureState::kFailed},   // 0.6 cm in 5 s: too slow
       {SwipeDirection::kAny, {60, 0}, 0.05f, GestureState::kEnded},
       {SwipeDirection::kHorizontal, {100, 100}, 0.05f, GestureState::kEnded},  // 45 degrees is horizontal
       {SwipeDirection::kHorizontal, {99, 100}, 0.05f, GestureState::kFailed},

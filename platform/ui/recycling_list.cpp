@@ -292,8 +292,8 @@ void RecyclingList::Snap() {
 }
 
 void RecyclingList::UpdateScrolling() {
-  const bool moving = std::fabs(Velocity()) > kRestingVelocity || IsTweening() ||
-                      (Scroller() && Scroller()->IsDragging());
+  const bool moving =
+      std::fabs(Velocity()) > kRestingVelocity || IsTweening() || (Scroller() && Scroller()->IsDragging());
   if (moving != scrolling_) {
     scrolling_ = moving;
     ScrollingChanged.Raise(moving);

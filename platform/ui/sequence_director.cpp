@@ -46,7 +46,9 @@ void SequenceDirector::SetAsset(std::shared_ptr<SequenceAsset> asset) {
   graph_.clear();
 }
 
-SequenceTrack* SequenceDirector::FindTrack(const std::string& name) { return asset_ ? FindIn(asset_->tracks, name) : nullptr; }
+SequenceTrack* SequenceDirector::FindTrack(const std::string& name) {
+  return asset_ ? FindIn(asset_->tracks, name) : nullptr;
+}
 
 int SequenceDirector::SetTrackMuted(const std::string& name, bool muted) {
   return asset_ ? MuteIn(asset_->tracks, name, muted) : 0;

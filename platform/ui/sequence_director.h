@@ -121,7 +121,9 @@ class SequenceDirector final : public engine::Component {
   void SetReferenceValue(const std::string& name, engine::GameObject* object) { references_[name] = object; }
   engine::GameObject* GetReferenceValue(const std::string& name) const;
 
-  void SetMarkerHandler(std::string method, MarkerHandler handler) { handlers_[std::move(method)] = std::move(handler); }
+  void SetMarkerHandler(std::string method, MarkerHandler handler) {
+    handlers_[std::move(method)] = std::move(handler);
+  }
   engine::Event<> Played;
   engine::Event<> Paused;
   engine::Event<> Stopped;

@@ -142,8 +142,8 @@ class CallCore final : public TweenCore {
 
 class PunchCore final : public TweenCore {
  public:
-  PunchCore(engine::World& world, std::function<engine::Vector3()> getter,
-            std::function<void(engine::Vector3)> setter, engine::Vector3 punch, int vibrato, float elasticity)
+  PunchCore(engine::World& world, std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+            engine::Vector3 punch, int vibrato, float elasticity)
       : TweenCore(world),
         getter_(std::move(getter)),
         setter_(std::move(setter)),

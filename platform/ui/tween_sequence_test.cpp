@@ -18,7 +18,8 @@ class SequenceTest : public ::testing::Test {
   }
   // A linear tween of `value` to `end` that logs its start and completion.
   Tween Step(std::string name, float& value, float end, float seconds) {
-    return TweenTo<float>(world_, [&value] { return value; }, [&value](float v) { value = v; }, end, seconds)
+    return TweenTo<float>(
+               world_, [&value] { return value; }, [&value](float v) { value = v; }, end, seconds)
         .SetEase(Ease::kLinear)
         .OnStart(Log(name + ".start"))
         .OnComplete(Log(name + ".done"));
@@ -38,11 +39,11 @@ TEST_F(SequenceTest, CallbacksFollowTheTimelineWithJoinsAndIntervals) {
   Sequence s = NewSequence(world_);
   s.OnStart(Log("seq.start")).OnComplete(Log("seq.done"));
   s.AppendCallback(Log("cb@0"));
-  s.Append(Step("a", x_, 1.0f, 0.5f));      // 0 - 0.5
-  s.Join(Step("b", y_, 1.0f, 0.25f));       // 0 - 0.25
-  s.AppendInterval(0.25f);                  // 0.5 - 0.75
+  s.Append(Step("a", x_, 1.0f, 0.5f));  // 0 - 0.5
+  s.Join(Step("b", y_, 1.0f, 0.25f));   // 0 - 0.25
+  s.AppendInterval(0.25f);              // 0.5 - 0.75
   s.AppendCallback(Log("cb@0.75"));
-  s.Append(Step("c", x_, 3.0f, 0.5f));      // 0.75 - 1.25, from a's end
+  s.Append(Step("c", x_, 3.0f, 0.5f));  // 0.75 - 1.25, from a's end
   s.InsertCallback(0.3f, Log("cb@0.3"));
 
   world_.RunFrame(0.1f);
@@ -81,8 +82,8 @@ TEST_F(SequenceTest, RestartLoopsRewindTheChildrenAndRunCallbacksAgain) {
   EXPECT_NEAR(x_, 0.5f, 1e-5f);  // second loop starts from 0 again
   world_.RunFrame(2.0f);
   EXPECT_EQ(x_, 1.0f);
-  EXPECT_EQ(log_, (Log_{"a.start", "a.done", "cb", "loop", "a.start", "a.done", "cb", "loop", "a.start", "a.done",
-                        "cb", "loop"}));
+  EXPECT_EQ(log_, (Log_{"a.start", "a.done", "cb", "loop", "a.start", "a.done", "cb", "loop", "a.start", "a.done", "cb",
+                        "loop"}));
 }
 
 TEST_F(SequenceTest, EndlessYoyoGoesThereAndBack) {

@@ -100,13 +100,19 @@ Tween TweenAnchoredPosition(RectTransform& r, engine::Vector2 end, float duratio
 Tween TweenAnchoredPositionX(RectTransform& r, float end, float duration) {
   return On<float>(
       r.GetGameObject(), &r, [&r] { return r.AnchoredPosition().x; },
-      [&r](float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); }, end, duration);
+      [&r](float x) {
+        r.SetAnchoredPosition({x, r.AnchoredPosition().y});
+      },
+      end, duration);
 }
 
 Tween TweenAnchoredPositionY(RectTransform& r, float end, float duration) {
   return On<float>(
       r.GetGameObject(), &r, [&r] { return r.AnchoredPosition().y; },
-      [&r](float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); }, end, duration);
+      [&r](float y) {
+        r.SetAnchoredPosition({r.AnchoredPosition().x, y});
+      },
+      end, duration);
 }
 
 Tween TweenSizeDelta(RectTransform& r, engine::Vector2 end, float duration) {
@@ -122,19 +128,22 @@ Tween TweenColor(Graphic& g, engine::Color end, float duration) {
 
 Tween TweenAlpha(Graphic& g, float end, float duration) {
   return On<float>(
-      g.GetGameObject(), &g, [&g] { return g.Color().a; }, [&g](float a) { g.SetColor(g.Color().WithAlpha(a)); },
-      end, duration);
+      g.GetGameObject(), &g, [&g] { return g.Color().a; }, [&g](float a) { g.SetColor(g.Color().WithAlpha(a)); }, end,
+      duration);
 }
 
 Tween TweenAlpha(CanvasGroup& group, float end, float duration) {
   return On<float>(
-      group.GetGameObject(), &group, [&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); },
-      end, duration);
+      group.GetGameObject(), &group, [&group] { return group.Alpha(); }, [&group](float a) { group.SetAlpha(a); }, end,
+      duration);
 }
 
 Tween TweenPreferredSize(LayoutElement& e, engine::Vector2 end, float duration) {
   return On<engine::Vector2>(
-      e.GetGameObject(), &e, [&e] { return engine::Vector2{e.PreferredWidth(), e.PreferredHeight()}; },
+      e.GetGameObject(), &e,
+      [&e] {
+        return engine::Vector2{e.PreferredWidth(), e.PreferredHeight()};
+      },
       [&e](engine::Vector2 v) {
         e.SetPreferredWidth(v.x);
         e.SetPreferredHeight(v.y);

@@ -27,8 +27,8 @@ class RectTransform;
 
 // How rotation tweens reach their end angles.
 enum class RotateMode : uint8_t {
-  kFast,        // the shortest way on each axis
-  kBeyond360,   // exactly the angles given (-360 turns once backwards)
+  kFast,       // the shortest way on each axis
+  kBeyond360,  // exactly the angles given (-360 turns once backwards)
 };
 
 // ---- Transforms ----

@@ -15,7 +15,8 @@ namespace {
 class TweenTest : public ::testing::Test {
  protected:
   Tween FloatTo(float end, float seconds) {
-    return TweenTo<float>(world_, [this] { return value_; }, [this](float v) { value_ = v; }, end, seconds);
+    return TweenTo<float>(
+        world_, [this] { return value_; }, [this](float v) { value_ = v; }, end, seconds);
   }
   std::function<void()> Log(std::string name) {
     return [this, name] { log_.push_back(name); };
@@ -96,7 +97,8 @@ TEST_F(TweenTest, LoopKindsShapeEachLoop) {
   for (const Case& c : cases) {
     engine::World world;
     float v = 0.0f;
-    TweenTo<float>(world, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
+    TweenTo<float>(
+        world, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
         .SetEase(Ease::kLinear)
         .SetLoops(2, c.type);
     world.RunFrame(1.5f);

@@ -8,8 +8,9 @@ constexpr size_t kReadChunkBytes = 64 * 1024;
 
 std::variant<asio::ip::tcp::socket, asio::ssl::stream<asio::ip::tcp::socket>> MakeStream(asio::io_context& io,
                                                                                          asio::ssl::context* tls) {
-  if (tls) return std::variant<asio::ip::tcp::socket, asio::ssl::stream<asio::ip::tcp::socket>>(
-      std::in_place_index<1>, io, *tls);
+  if (tls)
+    return std::variant<asio::ip::tcp::socket, asio::ssl::stream<asio::ip::tcp::socket>>(std::in_place_index<1>, io,
+                                                                                         *tls);
   return std::variant<asio::ip::tcp::socket, asio::ssl::stream<asio::ip::tcp::socket>>(std::in_place_index<0>, io);
 }
 

@@ -244,8 +244,8 @@ FrameReader::Result FrameReader::Next(Frame& out) {
   const size_t available = buffer_.size() - start_;
   if (available < format::kHeaderBytes) return Result::kNeedMore;
   const auto* p = reinterpret_cast<const uint8_t*>(buffer_.data() + start_);
-  const uint32_t length = static_cast<uint32_t>(p[1]) << 24 | static_cast<uint32_t>(p[2]) << 16 |
-                          static_cast<uint32_t>(p[3]) << 8 | p[4];
+  const uint32_t length =
+      static_cast<uint32_t>(p[1]) << 24 | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 8 | p[4];
   if (p[0] < format::kFirstFrameType || p[0] > format::kLastFrameType || length > max_body_bytes_) {
     malformed_ = true;
     buffer_.clear();

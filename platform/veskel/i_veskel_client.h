@@ -82,8 +82,7 @@ class IVeskelClient {
     Request(route, std::string(), 0, Parsing<T>(std::move(action), error_action), error_action);
   }
   template <VeskelDecodable T, VeskelEncodable M>
-  void Request(const std::string& route, const M& msg, std::function<void(const T&)> action,
-               ErrorAction error_action) {
+  void Request(const std::string& route, const M& msg, std::function<void(const T&)> action, ErrorAction error_action) {
     Request<T>(route, msg, 0, std::move(action), std::move(error_action));
   }
   template <VeskelDecodable T, VeskelEncodable M>

@@ -114,26 +114,25 @@ void VeskelClient::Connect(const std::string& host, int32_t port, const std::str
 
 void VeskelClient::StartTransport(uint64_t attempt, const asio::ip::tcp::resolver::results_type& endpoints) {
   std::weak_ptr<Connection> weak = connection_;
-  asio::async_connect(connection_->Socket(), endpoints,
-                      [this, attempt, weak](const asio::error_code& ec, const asio::ip::tcp::endpoint&) {
-                        auto connection = weak.lock();
-                        if (attempt != attempt_ || !connection) return;
-                        if (ec) return Close(VeskelNetWorkState::FailToConnect, {kNetConnectFailed, ec.message()});
-                        asio::error_code ignored;
-                        connection->Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
-                        connection->Handshake(asio::ssl::stream_base::client, [this, attempt](
-                                                                                  const asio::error_code& ec) {
-                          if (attempt != attempt_) return;
-                          if (ec) return Close(VeskelNetWorkState::FailToConnect, {kNetTlsFailed, ec.message()});
-                          connection_->Start([this](Frame& frame) { OnFrame(frame); },
-                                             [this](const char* code, const std::string& description) {
-                                               Close(state_ == VeskelClientState::Connecting
-                                                         ? VeskelNetWorkState::FailToConnect
-                                                         : VeskelNetWorkState::Disconnected,
-                                                     {code, description});
-                                             });
-                        });
-                      });
+  asio::async_connect(
+      connection_->Socket(), endpoints,
+      [this, attempt, weak](const asio::error_code& ec, const asio::ip::tcp::endpoint&) {
+        auto connection = weak.lock();
+        if (attempt != attempt_ || !connection) return;
+        if (ec) return Close(VeskelNetWorkState::FailToConnect, {kNetConnectFailed, ec.message()});
+        asio::error_code ignored;
+        connection->Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+        connection->Handshake(asio::ssl::stream_base::client, [this, attempt](const asio::error_code& ec) {
+          if (attempt != attempt_) return;
+          if (ec) return Close(VeskelNetWorkState::FailToConnect, {kNetTlsFailed, ec.message()});
+          connection_->Start([this](Frame& frame) { OnFrame(frame); },
+                             [this](const char* code, const std::string& description) {
+                               Close(state_ == VeskelClientState::Connecting ? VeskelNetWorkState::FailToConnect
+                                                                             : VeskelNetWorkState::Disconnected,
+                                     {code, description});
+                             });
+        });
+      });
 }
 
 void VeskelClient::OnFrame(Frame& frame) {

@@ -63,8 +63,7 @@ class VeskelClient final : public IVeskelClient {
   void Connect(const std::string& host, int32_t port,
                const std::map<std::string, std::string>& handshake_opts) override;
   void Request(const std::string& route, TextAction action, ErrorAction error_action) override;
-  void Request(const std::string& route, const std::string& msg, TextAction action,
-               ErrorAction error_action) override;
+  void Request(const std::string& route, const std::string& msg, TextAction action, ErrorAction error_action) override;
   void Request(const std::string& route, const std::string& msg, int32_t timeout_s, TextAction action,
                ErrorAction error_action) override;
   void Notify(const std::string& route, const std::string& msg) override;

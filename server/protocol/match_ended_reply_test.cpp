@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace protocol {
 namespace {
 
@@ -23,7 +22,9 @@ std::string Varint(uint64_t value) {
 std::string Delimited(int number, const std::string& bytes) {
   return Varint(static_cast<uint64_t>(number) << 3 | 2) + Varint(bytes.size()) + bytes;
 }
-std::string VarintField(int number, uint64_t value) { return Varint(static_cast<uint64_t>(number) << 3) + Varint(value); }
+std::string VarintField(int number, uint64_t value) {
+  return Varint(static_cast<uint64_t>(number) << 3) + Varint(value);
+}
 
 using Chests = std::vector<std::pair<std::string, int>>;
 
@@ -37,9 +38,7 @@ std::string Pack(const Chests& chests) {
 std::string PlayerEntry(const std::string& id, const std::string& result) {
   return Delimited(1, Delimited(1, id) + Delimited(2, result));
 }
-std::string Reply(const std::string& playersEntries) {
-  return Delimited(1, "ZET-200") + Delimited(3, playersEntries);
-}
+std::string Reply(const std::string& playersEntries) { return Delimited(1, "ZET-200") + Delimited(3, playersEntries); }
 
 TEST(ParseMatchEndedReply, BagTypeIsTheLastChestCountedOneInWireOrder) {
   struct Case {

@@ -68,7 +68,8 @@ std::vector<ContractMessage> ContractMessages() {
       {&protos::Response::default_instance(), "response.proto"},
       {&protos::SimpleResponse::default_instance(), "simple_response.proto"},
       {&protos::OnClose::default_instance(), "on_close.proto"},
-      {&protos::ServerMatchesDeleteArg::default_instance(), "Assets/GameServer/volder-protos/server_match_delete.proto"},
+      {&protos::ServerMatchesDeleteArg::default_instance(),
+       "Assets/GameServer/volder-protos/server_match_delete.proto"},
   };
 }
 

@@ -29,9 +29,12 @@ TEST(ClassifyConfigFileCode, LooksAtTheDigitsWhateverThePrefix) {
     ConfigFileAnswer answer;
   };
   const Case cases[] = {
-      {"ZET-200", ConfigFileAnswer::kNewContent}, {"200", ConfigFileAnswer::kNewContent},
-      {"ZET-304", ConfigFileAnswer::kUnchanged},  {"HTTP-304", ConfigFileAnswer::kUnchanged},
-      {"ZET-404", ConfigFileAnswer::kFailed},     {"ZET-500", ConfigFileAnswer::kFailed},
+      {"ZET-200", ConfigFileAnswer::kNewContent},
+      {"200", ConfigFileAnswer::kNewContent},
+      {"ZET-304", ConfigFileAnswer::kUnchanged},
+      {"HTTP-304", ConfigFileAnswer::kUnchanged},
+      {"ZET-404", ConfigFileAnswer::kFailed},
+      {"ZET-500", ConfigFileAnswer::kFailed},
       {"", ConfigFileAnswer::kFailed},
   };
   for (const Case& c : cases) {

@@ -110,16 +110,16 @@ void AsyncLoader::Execute(const std::string& async_task_name, const GroupPtr& gr
   group->operations.reserve(operations.size());
   for (AsyncOperationData& request : operations) {
     assert(request.OnCompleted);
-    LoadOperationPtr op = bundles ? platform_->LoadAssetBundleFromFileAsync(request.Uri)
-                                  : platform_->LoadSceneAdditiveAsync(request.Uri);
+    LoadOperationPtr op =
+        bundles ? platform_->LoadAssetBundleFromFileAsync(request.Uri) : platform_->LoadSceneAdditiveAsync(request.Uri);
     assert(op);
     group->operations.push_back(op);
     op->SetPriority(request.Priority);
     // Weak: the group holds the operation, which holds this completion.
     std::weak_ptr<detail::AsyncLoadGroups> alive = loading_groups_;
     std::weak_ptr<Group> weak_group = group;
-    op->AddCompletion([this, alive, async_task_name, weak_group, on_completed = std::move(request.OnCompleted)](
-                          ILoadOperation& finished) {
+    op->AddCompletion([this, alive, async_task_name, weak_group,
+                       on_completed = std::move(request.OnCompleted)](ILoadOperation& finished) {
       const GroupPtr running = weak_group.lock();
       if (alive.expired() || !running) return;
       OnOperationCompleted(async_task_name, running, finished, on_completed);

@@ -117,8 +117,7 @@ class AsyncLoader {
                                                                       std::function<void()> on_loaded_operations,
                                                                       std::vector<AsyncOperationData> operations);
   // A bundle group with no requests completes inside the call.
-  std::shared_ptr<AsyncLoadProgress> LoadAssetBundlesAsync(ThreadPriority priority,
-                                                           const std::string& async_task_name,
+  std::shared_ptr<AsyncLoadProgress> LoadAssetBundlesAsync(ThreadPriority priority, const std::string& async_task_name,
                                                            std::function<void()> on_loaded_operations,
                                                            std::vector<AsyncOperationData> operations);
 

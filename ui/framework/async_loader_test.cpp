@@ -40,9 +40,7 @@ class AsyncLoaderTest : public ::testing::Test {
   Log log;
 };
 
-TEST_F(AsyncLoaderTest, ANameNeverUsedReadsComplete) {
-  EXPECT_EQ(loader.AsyncGroupLoadProgress("nothing"), 1.0f);
-}
+TEST_F(AsyncLoaderTest, ANameNeverUsedReadsComplete) { EXPECT_EQ(loader.AsyncGroupLoadProgress("nothing"), 1.0f); }
 
 TEST_F(AsyncLoaderTest, GroupProgressIsTheMeanOfTheLoadsStillRunning) {
   auto progress = loader.LoadAssetBundlesAsyncNormalPriority("bundles", GroupDone("bundles"), Requests({"a", "b"}));
@@ -178,8 +176,8 @@ TEST(WorldLoadPlatformTest, LoadsScenesAndReadsBundleFilesOnTheFrameLoop) {
   bundles.back().OnCompleted = note("present");
   bundles.emplace_back(missing, 0);
   bundles.back().OnCompleted = note("missing");
-  loader.LoadAssetBundlesAsyncNormalPriority("bundles", [&log] { log.push_back("bundles loaded"); },
-                                             std::move(bundles));
+  loader.LoadAssetBundlesAsyncNormalPriority(
+      "bundles", [&log] { log.push_back("bundles loaded"); }, std::move(bundles));
   AsyncOperationData unknown("NoSuchScene", 0);
   unknown.OnCompleted = note("unknown");
   EXPECT_THROW(loader.LoadSceneAsyncNormalPriority("unknown", std::move(unknown)), std::invalid_argument);

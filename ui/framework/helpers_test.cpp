@@ -345,8 +345,8 @@ TEST_F(SmartTextTest, OnlyInstalledFallbackFontsAreUsedInTheTablesOrder) {
   auto japanese = SmartTextInitializer::CreateInstance(Language::kJapanese, {"Noto Sans CJK JP", "Arial", "Roboto"});
   ASSERT_TRUE(japanese->Font());
   EXPECT_EQ(japanese->Font()->os_font_names, (std::vector<std::string>{"Roboto", "Noto Sans CJK JP"}));
-  for (Language l : {Language::kChineseSimplified, Language::kChineseTraditional, Language::kJapanese,
-                     Language::kKorean}) {
+  for (Language l :
+       {Language::kChineseSimplified, Language::kChineseTraditional, Language::kJapanese, Language::kKorean}) {
     EXPECT_TRUE(SmartTextInitializer::HasFallbackFont(l));
   }
   EXPECT_FALSE(SmartTextInitializer::HasFallbackFont(Language::kArabic));

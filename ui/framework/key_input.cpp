@@ -5,9 +5,8 @@
 namespace framework {
 
 KeyInputHandler::KeyInputHandler(const engine::Input& input)
-    : key_up_([&input](int key_code) {
-        return key_code == kEscapeKeyCode && input.GetKeyUp(engine::KeyCode::kEscape);
-      }) {}
+    : key_up_(
+          [&input](int key_code) { return key_code == kEscapeKeyCode && input.GetKeyUp(engine::KeyCode::kEscape); }) {}
 
 KeyInputHandler::KeyInputHandler(KeyUpProbe probe) : key_up_(std::move(probe)) { assert(key_up_); }
 

@@ -50,8 +50,7 @@ class LoadProgressMap : public ILoadProgress {
 // A source that always answers the same progress.
 class ConstantLoadProgress : public ILoadProgress {
  public:
-  ConstantLoadProgress(std::string load_name, float progress)
-      : load_name_(std::move(load_name)), progress_(progress) {}
+  ConstantLoadProgress(std::string load_name, float progress) : load_name_(std::move(load_name)), progress_(progress) {}
   std::string LoadName() const override { return load_name_; }
   float LoadProgress() const override { return progress_; }
 

@@ -111,7 +111,9 @@ class SceneWireframeTest : public ::testing::Test {
   void RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) world.RunFrame(kFrameSeconds);
   }
-  bool LoadingShown() const { return wireframe->CurrentViewController() == factory->last_loading && factory->last_loading; }
+  bool LoadingShown() const {
+    return wireframe->CurrentViewController() == factory->last_loading && factory->last_loading;
+  }
   std::shared_ptr<RootController> MakeRoot(const std::string& name) {
     return std::make_shared<RootController>(world, name, log);
   }
@@ -242,8 +244,9 @@ TEST_F(SceneWireframeTest, ProgressAndMessagesWithoutALoadingViewAreDropped) {
 
   wireframe->PresentLoadingView("a");
   wireframe->ShowProgressMessage("Connecting");
-  EXPECT_EQ(factory->last_loading->TView()->GetGameObject().FindChild("ProgressText")->GetComponent<ui::Text>()->GetText(),
-            "Connecting");
+  EXPECT_EQ(
+      factory->last_loading->TView()->GetGameObject().FindChild("ProgressText")->GetComponent<ui::Text>()->GetText(),
+      "Connecting");
 }
 
 TEST_F(SceneWireframeTest, StartHoldsTheViewForStartingAndMetagame) {
@@ -346,11 +349,8 @@ TEST(KeyInputHandlerTest, EscapeWinsOverMenuInOneFrameAndUnsetActionsAreSkipped)
     Log expected;
   };
   const Case cases[] = {
-      {true, true, true, {"escape"}},
-      {false, true, true, {"menu"}},
-      {true, false, true, {"escape"}},
-      {true, true, false, {}},
-      {false, false, true, {}},
+      {true, true, true, {"escape"}}, {false, true, true, {"menu"}}, {true, false, true, {"escape"}},
+      {true, true, false, {}},        {false, false, true, {}},
   };
   for (const Case& c : cases) {
     Log log;

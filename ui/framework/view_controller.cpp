@@ -40,9 +40,9 @@ void ViewController::PlaceChild(ViewController& child) {
 void ViewController::PresentViewController(ViewControllerPtr view_controller) {
   assert(view_controller);
   if (presented_view_controller_) {
-    throw std::logic_error("ViewController (" + ClassNameOf(*this) + "): trying to present " +
-                           ClassNameOf(*view_controller) + " without dismissing presented view controller: " +
-                           ClassNameOf(*presented_view_controller_));
+    throw std::logic_error(
+        "ViewController (" + ClassNameOf(*this) + "): trying to present " + ClassNameOf(*view_controller) +
+        " without dismissing presented view controller: " + ClassNameOf(*presented_view_controller_));
   }
   ViewController& child = AsViewController(*view_controller);
   presented_view_controller_ = view_controller;

@@ -208,7 +208,9 @@ class SyncSpecialPower final : public SyncMessage<SyncSpecialPower> {
  public:
   SyncSpecialPower() = default;
   explicit SyncSpecialPower(const SpecialPowerShotState& shot)
-      : IsSpecialPowerEnabled(shot.activated), TimeShrink(shot.timeShrink), WallReflectionBoost(shot.wallReflectionBoost) {}
+      : IsSpecialPowerEnabled(shot.activated),
+        TimeShrink(shot.timeShrink),
+        WallReflectionBoost(shot.wallReflectionBoost) {}
   void Serialize(Scheme& scheme) override;
 
   bool IsSpecialPowerEnabled = false;

@@ -39,8 +39,8 @@ SyncPlayer SamplePlayer() {
   return player;
 }
 
-const SpecialPowerShotState kShot{.activated = false, .maxCurve = 10, .curveMultiplier = 1, .timeShrink = 0.5f,
-                                  .wallReflectionBoost = 3};
+const SpecialPowerShotState kShot{
+    .activated = false, .maxCurve = 10, .curveMultiplier = 1, .timeShrink = 0.5f, .wallReflectionBoost = 3};
 
 struct Fixture {
   const char* name;
@@ -61,7 +61,8 @@ std::vector<Fixture> Fixtures() {
        std::make_shared<SyncKick>(Vector3{0, 0, -1}, Vector3{1, 2, 3}, 0.5f, 0.25f, 2.0f, Vector3{4, 0, 4}, kShot),
        "04  00000000 00000000 000080BF  0000803F 00000040 00004040  0000003F  0000803E  01  00000040"
        "    00008040 00000000 00008040  00002041  0000803F  0000003F  00004040  00"},
-      {"SyncBall", std::make_shared<SyncBall>(Vector3{1, 0, -1}, Vector3{0.5f, 0, 0.25f}, 2.0f, -1.0f, true, 0.25f, false),
+      {"SyncBall",
+       std::make_shared<SyncBall>(Vector3{1, 0, -1}, Vector3{0.5f, 0, 0.25f}, 2.0f, -1.0f, true, 0.25f, false),
        "05  0000803F 00000000 000080BF  0000003F 00000000 0000803E  00000040  000080BF  01  0000803E  00"},
       {"SyncGiveBallControl", std::make_shared<SyncGiveBallControl>(), "06"},
       {"SyncLoopback", std::make_shared<SyncLoopback>(*SyncLoopback::Wrap(SyncGoal(1, true), true, log)),
@@ -73,8 +74,8 @@ std::vector<Fixture> Fixtures() {
       {"SyncPowerUpSpawn", std::make_shared<SyncPowerUpSpawn>(PowerUpType::SpecialPowerBoost, Vector3{1, 0, -1}),
        "09  02000000  0000803F 00000000 000080BF"},
       {"SyncSpecialPower",
-       std::make_shared<SyncSpecialPower>(SpecialPowerShotState{.activated = true, .timeShrink = 0.5f,
-                                                                .wallReflectionBoost = 3}),
+       std::make_shared<SyncSpecialPower>(
+           SpecialPowerShotState{.activated = true, .timeShrink = 0.5f, .wallReflectionBoost = 3}),
        "0A 01 0000003F 00004040"},
       {"SyncStar", std::make_shared<SyncStar>(5, Vector3{0, 0, 4}), "0B 01 00000000 00000000 00008040"},
   };
@@ -164,8 +165,8 @@ TEST(KestrumSync, ANonFiniteFloatOnTheWireDropsTheMessage) {
 TEST(SyncLoopback, ALoopbackInsideALoopbackIsRefused) {
   RecordingLog log;
   EXPECT_EQ(SyncLoopback::Wrap(SyncLoopback(), false, log), std::nullopt);
-  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[IScheme] Problem while serializing Kestrum",
-                                                   "loop-back inside a loop-back"}));
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{"[IScheme] Problem while serializing Kestrum", "loop-back inside a loop-back"}));
 
   log.lines.clear();
   EXPECT_EQ(UnfoldSync(Hex("07 03 070000 00"), log), nullptr);
@@ -271,9 +272,9 @@ TEST(KestrumSync, ApplyReachesTheTargetsOverloadForItsType) {
   RecordingTarget target;
   for (const Fixture& fixture : Fixtures()) fixture.message->Apply(target, 1, 47);
   EXPECT_EQ(target.calls,
-            (std::vector<std::string>{"Calibration/1/47", "FetchedBall/1/47", "Forfeit/1/47", "Goal/1/47",
-                                      "Goal/1/47", "Kick/1/47", "Ball/1/47", "GiveBall/1/47", "Loopback/1/47",
-                                      "Player/1/47", "PowerUp/1/47", "SpecialPower/1/47", "Star/1/47"}));
+            (std::vector<std::string>{"Calibration/1/47", "FetchedBall/1/47", "Forfeit/1/47", "Goal/1/47", "Goal/1/47",
+                                      "Kick/1/47", "Ball/1/47", "GiveBall/1/47", "Loopback/1/47", "Player/1/47",
+                                      "PowerUp/1/47", "SpecialPower/1/47", "Star/1/47"}));
 }
 
 }  // namespace

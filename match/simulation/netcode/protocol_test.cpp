@@ -35,12 +35,11 @@ struct WithArray final : IHasScheme {
 
 // Twelve types: index 3 is Numbered<3>, index 0 is Empty.
 Protocol TwelveTypes() {
-  return Protocol("Test", {Protocol::TypeOf<Empty>(), Protocol::TypeOf<WithText>(), Protocol::TypeOf<WithArray>(),
-                           Protocol::TypeOf<Numbered<3>>(), Protocol::TypeOf<Numbered<4>>(),
-                           Protocol::TypeOf<Numbered<5>>(), Protocol::TypeOf<Numbered<6>>(),
-                           Protocol::TypeOf<Numbered<7>>(), Protocol::TypeOf<Numbered<8>>(),
-                           Protocol::TypeOf<Numbered<9>>(), Protocol::TypeOf<Numbered<10>>(),
-                           Protocol::TypeOf<Numbered<11>>()});
+  return Protocol(
+      "Test", {Protocol::TypeOf<Empty>(), Protocol::TypeOf<WithText>(), Protocol::TypeOf<WithArray>(),
+               Protocol::TypeOf<Numbered<3>>(), Protocol::TypeOf<Numbered<4>>(), Protocol::TypeOf<Numbered<5>>(),
+               Protocol::TypeOf<Numbered<6>>(), Protocol::TypeOf<Numbered<7>>(), Protocol::TypeOf<Numbered<8>>(),
+               Protocol::TypeOf<Numbered<9>>(), Protocol::TypeOf<Numbered<10>>(), Protocol::TypeOf<Numbered<11>>()});
 }
 
 const std::vector<std::string> kUnknownType{"[IScheme] Type is not part of Protocol Test"};
@@ -50,7 +49,12 @@ std::vector<std::string> ReadError(const std::string& error) {
 }
 
 TEST(Protocol, SignatureIsTheNameThenEveryTypesCodesInOrder) {
-  EXPECT_EQ(TwelveTypes().Signature(), "Test" "" "bstr" "ux" "_32_32_32_32_32_32_32_32_32");
+  EXPECT_EQ(TwelveTypes().Signature(),
+            "Test"
+            ""
+            "bstr"
+            "ux"
+            "_32_32_32_32_32_32_32_32_32");
 }
 
 TEST(Protocol, FoldWritesTheTypeIndexThenTheFields) {

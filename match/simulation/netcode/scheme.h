@@ -84,8 +84,8 @@ class Scheme {
   // 2 to 8 bools packed into one byte field, bit i = argument i. Reading sets
   // every argument from its bit; writing leaves them unchanged.
   template <class... Rest>
-    requires(sizeof...(Rest) <= 6 && (std::same_as<Rest, bool> && ...))
-  void Field(bool& first, bool& second, Rest&... rest) {
+  requires(sizeof...(Rest) <= 6 && (std::same_as<Rest, bool> && ...)) void Field(bool& first, bool& second,
+                                                                                 Rest&... rest) {
     bool* flags[] = {&first, &second, &rest...};
     uint8_t packed = 0;
     for (size_t i = 0; i < std::size(flags); ++i) packed |= static_cast<uint8_t>(*flags[i] ? 1u << i : 0u);

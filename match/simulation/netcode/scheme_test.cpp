@@ -119,9 +119,9 @@ TEST(SchemeWriter, FixedWidthFieldsAreLittleEndian) {
 }
 
 TEST(SchemeReader, ReadsBackEveryPrimitiveField) {
-  const std::vector<uint8_t> bytes = Hex(
-      "FE  FEFF  04030201  FFFFFFFFFFFFFFFF  AB  3412  EFBEADDE  0100000000000000"
-      "0000803F  00000000000000C0  03616263  07  04 05");
+  const std::vector<uint8_t> bytes =
+      Hex("FE  FEFF  04030201  FFFFFFFFFFFFFFFF  AB  3412  EFBEADDE  0100000000000000"
+          "0000803F  00000000000000C0  03616263  07  04 05");
   SchemeReader r(bytes);
   int8_t i8 = 0;
   int16_t i16 = 0;
@@ -270,7 +270,12 @@ TEST(SchemeSignature, AppendsOneCodePerFieldAfterTheName) {
   Sample sample;
   SchemeSignature signature("Name");
   sample.Serialize(signature);
-  EXPECT_EQ(signature.Signature(), "Nameb" "f32" "f32" "f32" "_32");
+  EXPECT_EQ(signature.Signature(),
+            "Nameb"
+            "f32"
+            "f32"
+            "f32"
+            "_32");
 
   SchemeSignature all("");
   int8_t i8;

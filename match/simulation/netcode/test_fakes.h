@@ -164,7 +164,10 @@ inline std::vector<uint8_t> Hex(std::string_view text) {
   std::vector<uint8_t> bytes;
   int high = -1;
   for (char c : text) {
-    int nibble = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    int nibble = c >= '0' && c <= '9'   ? c - '0'
+                 : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                 : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                        : -1;
     if (nibble < 0) continue;
     if (high < 0) {
       high = nibble;

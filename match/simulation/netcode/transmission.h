@@ -23,9 +23,9 @@ struct RequestTransmission final : IMessageBase {
   void Serialize(INetworkWriter& writer) const override;
   bool Deserialize(INetworkReader& reader) override;
 
-  uint8_t id = 0;         // sender slot: 0 for team A's client, 1 otherwise
-  bool reliable = false;  // forward on the reliable channel
-  bool echo = false;      // send it back to its sender as well
+  uint8_t id = 0;             // sender slot: 0 for team A's client, 1 otherwise
+  bool reliable = false;      // forward on the reliable channel
+  bool echo = false;          // send it back to its sender as well
   std::vector<uint8_t> data;  // a folded message
 };
 

@@ -21,7 +21,7 @@ struct Free {
 using Key = std::unique_ptr<EVP_PKEY, Free>;
 using Cert = std::unique_ptr<X509, Free>;
 
-constexpr long kValidBeforeS = 3600;   // tolerates a clock slightly behind
+constexpr long kValidBeforeS = 3600;  // tolerates a clock slightly behind
 constexpr long kValidForS = 24 * 3600;
 
 void Check(bool ok, const char* what) {

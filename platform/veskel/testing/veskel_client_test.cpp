@@ -2,6 +2,8 @@
 // Time-outs run on a manual clock; real time passes only for socket I/O,
 // waited for by polling with a bound.
 
+#include "platform/veskel/veskel_client.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,7 +17,6 @@
 #include "platform/veskel/frame_codec.h"
 #include "platform/veskel/testing/test_certificates.h"
 #include "platform/veskel/testing/veskel_test_server.h"
-#include "platform/veskel/veskel_client.h"
 
 namespace veskel {
 namespace {
@@ -84,8 +85,8 @@ class SessionTest : public ::testing::TestWithParam<bool> {
   void MakeClient(VeskelClientOptions options) {
     client_ = std::make_unique<VeskelClient>(std::move(options));
     events_.clear();
-    subscription_ = client_->NetWorkStateChangedEvent().Subscribe(
-        [this](VeskelNetWorkState state, const NetworkError& error) {
+    subscription_ =
+        client_->NetWorkStateChangedEvent().Subscribe([this](VeskelNetWorkState state, const NetworkError& error) {
           events_.push_back({state, error, client_->State()});
         });
   }
@@ -111,8 +112,10 @@ class SessionTest : public ::testing::TestWithParam<bool> {
   void Connect(const std::string& host = "127.0.0.1") {
     events_.clear();
     client_->Connect(host, server_->Port(), "");
-    ASSERT_TRUE(PollUntil([&] { return Saw(VeskelNetWorkState::Connected) || Saw(VeskelNetWorkState::FailToConnect); }));
-    ASSERT_EQ(client_->State(), VeskelClientState::Connected) << Last(VeskelNetWorkState::FailToConnect)->error.Description;
+    ASSERT_TRUE(
+        PollUntil([&] { return Saw(VeskelNetWorkState::Connected) || Saw(VeskelNetWorkState::FailToConnect); }));
+    ASSERT_EQ(client_->State(), VeskelClientState::Connected)
+        << Last(VeskelNetWorkState::FailToConnect)->error.Description;
   }
 
   // Sends a request and waits for either outcome.
@@ -159,7 +162,8 @@ TEST_P(SessionTest, ConnectsWithHandshakeOptionsAndAnswersRequests) {
 
   const Outcome outcome = RoundTrip("connector.entryHandler.entry", R"({"n":1})");
   ASSERT_TRUE(outcome.answer);
-  EXPECT_EQ(json::parse(*outcome.answer), (json{{"code", "ZET-200"}, {"msg", ""}, {"payload", {{"echo", {{"n", 1}}}}}}));
+  EXPECT_EQ(json::parse(*outcome.answer),
+            (json{{"code", "ZET-200"}, {"msg", ""}, {"payload", {{"echo", {{"n", 1}}}}}}));
   EXPECT_EQ(client_->PendingRequestCount(), 0u);
 }
 
@@ -417,8 +421,8 @@ TEST_P(SessionTest, TypedRequestsAndPushesParseTheirMessages) {
   EXPECT_EQ(error->Code, kErrorBadAnswer);
 
   std::vector<std::string> pushed;
-  client_->OnRoute<TextMessage>("onText", std::function<void(const TextMessage&)>(
-                                              [&](const TextMessage& m) { pushed.push_back(m.value); }));
+  client_->OnRoute<TextMessage>(
+      "onText", std::function<void(const TextMessage&)>([&](const TextMessage& m) { pushed.push_back(m.value); }));
   server_->Push("onText", "bad");
   server_->Push("onText", "good");
   ASSERT_TRUE(PollUntil([&] { return !pushed.empty(); }));
@@ -431,8 +435,8 @@ TEST_P(SessionTest, DisposeClearsEveryCallback) {
   Connect();
   int calls = 0;
   client_->OnRoute("onChat", [&](const std::string&) { ++calls; });
-  client_->Request("metagame.slow.call", "{}", 1, [&](const std::string&) { ++calls; },
-                   [&](const VeskelError&) { ++calls; });
+  client_->Request(
+      "metagame.slow.call", "{}", 1, [&](const std::string&) { ++calls; }, [&](const VeskelError&) { ++calls; });
   server_->Push("onChat", "x");
   ASSERT_TRUE(PollUntil([&] { return server_->RequestCount() == 1; }));
   const size_t seen = events_.size();
@@ -478,7 +482,8 @@ TEST(SessionPolledServer, ServerPolledInTheSameLoopServesTheClient) {
   };
   client.Connect("127.0.0.1", server.Port(), "");
   ASSERT_TRUE(poll_until([&] { return connected; }));
-  client.Request("connector.entryHandler.entry", [&](const std::string& a) { answer = a; }, nullptr);
+  client.Request(
+      "connector.entryHandler.entry", [&](const std::string& a) { answer = a; }, nullptr);
   ASSERT_TRUE(poll_until([&] { return answer.has_value(); }));
   EXPECT_EQ(json::parse(*answer)["payload"], (json{{"ok", true}}));
 }
@@ -522,8 +527,10 @@ class TlsVerificationTest : public ::testing::Test {
     options.root_certificate_pem = trusted_ca_pem;
     VeskelClient client(options);
     std::vector<SeenEvent> events;
-    auto subscription = client.NetWorkStateChangedEvent().Subscribe(
-        [&](VeskelNetWorkState state, const NetworkError& error) { events.push_back({state, error, client.State()}); });
+    auto subscription =
+        client.NetWorkStateChangedEvent().Subscribe([&](VeskelNetWorkState state, const NetworkError& error) {
+          events.push_back({state, error, client.State()});
+        });
     client.Connect(host, server.Port(), "");
     for (int i = 0; i < kMaxPolls && client.State() == VeskelClientState::Connecting; ++i) client.PollFor(1ms);
     client.Poll();

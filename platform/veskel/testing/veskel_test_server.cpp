@@ -72,7 +72,8 @@ void VeskelTestServer::Handle(const std::string& route, RouteHandler handler) {
 }
 
 void VeskelTestServer::HandleWith(const std::string& route, const std::string& code, nlohmann::ordered_json payload) {
-  Handle(route, [code, payload = std::move(payload)](const ServerMessage&) { return Reply::Answer(code, "", payload); });
+  Handle(route,
+         [code, payload = std::move(payload)](const ServerMessage&) { return Reply::Answer(code, "", payload); });
 }
 
 std::vector<ServerMessage> VeskelTestServer::Notifies() const {
@@ -101,7 +102,8 @@ void VeskelTestServer::ForEachOpen(F&& f) {
 
 void VeskelTestServer::Push(const std::string& route, const std::string& body) {
   asio::post(io_, [this, route, body] {
-    ForEachOpen([&](uint64_t, Connection& c) { c.Send([&](std::string& out) { veskel::AppendPush(out, route, body); }); });
+    ForEachOpen(
+        [&](uint64_t, Connection& c) { c.Send([&](std::string& out) { veskel::AppendPush(out, route, body); }); });
   });
 }
 
