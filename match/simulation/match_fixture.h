@@ -108,6 +108,7 @@ class MatchFixture {
     manager = world.CreateGameObject("Manager")->AddComponent<KestrumManager>();
     KestrumManager::Gameplay gameplay;
     gameplay.playerTemplate = kPlayerTemplate;
+    gameplay.joystick = joystick;
     manager->Initialize(local_team_, gameplay, single_player_, context, wrapper, configuration);
     return *manager;
   }
@@ -126,6 +127,7 @@ class MatchFixture {
   MatchContext context;
   std::shared_ptr<MatchDataWrapper> wrapper;
   KestrumManager* manager = nullptr;
+  IJoystickController* joystick = nullptr;  // set before Start
 
  private:
   gameplay_data::Team local_team_;
