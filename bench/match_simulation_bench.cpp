@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "match/simulation/match_fixture.h"
+#include "match/simulation/match_test_support.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "core/runtime_configuration.h"
+#include "core/config/runtime_configuration.h"
 #include "gameplay_data/player_profiles.h"
 #include "match/simulation/joystick_controller.h"
 #include "match/simulation/match_context.h"

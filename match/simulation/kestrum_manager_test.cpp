@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "match/simulation/match_fixture.h"
+#include "match/simulation/match_test_support.h"
 
 namespace simulation {
 namespace {

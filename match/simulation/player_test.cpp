@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/simulation/match_fixture.h"
+#include "match/simulation/match_test_support.h"
 
 namespace simulation {
 namespace {

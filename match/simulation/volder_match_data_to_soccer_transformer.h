@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/runtime_configuration.h"
+#include "core/config/runtime_configuration.h"
 #include "gameplay_data/match_data.h"
 #include "match/simulation/match_data_wrapper.h"
 #include "match/tuning/cheats_menu.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Test helpers of the match simulation: profiles and a match descriptor with
+// Test support of the match simulation: profiles and a match descriptor with
 // chosen physics attributes, a player template with a body and its two
 // contact areas, and a fixture that builds a manager with both players on a
 // world whose tuning store holds the production values and the arena-40
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/runtime_configuration.h"
+#include "core/config/runtime_configuration.h"
 #include "gameplay_data/match_data.h"
 #include "match/simulation/kestrum_manager.h"
 #include "match/simulation/match_context.h"
