@@ -18,6 +18,7 @@
 #include "match/simulation/volder_match_data_to_soccer_transformer.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -58,9 +59,12 @@ inline std::shared_ptr<gameplay_data::MatchData> MakeMatchData(const gameplay_da
 }
 
 // A root with a body, a solid sphere and the Player; children "Fetch" (scale
-// 1, so Radius is 0.5) and "Palm", each a trigger box.
+// 1, so Radius is 0.5) and "Palm", each a trigger box, the team marker with
+// the materials "Blue" and "Red", and the kick-countdown ring on "Ring".
 inline void RegisterPlayerTemplate(engine::World& world) {
-  world.RegisterTemplate(kPlayerTemplate, [&world](engine::GameObject& root) {
+  // Shared by both players, as a template's material is.
+  engine::MaterialPtr ring_material = engine::Material::Create("Ring");
+  world.RegisterTemplate(kPlayerTemplate, [&world, ring_material](engine::GameObject& root) {
     root.AddComponent<physics::Rigidbody>();
     root.AddComponent<physics::SphereCollider>()->SetRadius(0.4f);
     Player* player = root.AddComponent<Player>();
@@ -77,6 +81,12 @@ inline void RegisterPlayerTemplate(engine::World& world) {
     refs.palmDetector = palm;
     refs.fetchArea = {nullptr, fetch_box};
     refs.palmArea = {nullptr, palm_box};
+    engine::GameObject* marker = world.CreateGameObject("TeamMarker", &root);
+    refs.playerTeamMarker = marker->AddComponent<engine::MeshRenderer>();
+    refs.material = {engine::Material::Create("Blue"), engine::Material::Create("Red")};
+    engine::GameObject* ring = world.CreateGameObject("KickCountdown", &root);
+    refs.visualKickCountdown = ring->AddComponent<engine::SpriteRenderer>();
+    refs.visualKickCountdown->SetSharedMaterial(ring_material);
     player->SetTemplateReferences(refs);
   });
 }

@@ -9,6 +9,7 @@
 #include "match/simulation/kestrum_manager.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/world.h"
 #include "platform/physics/collider.h"
 
@@ -54,6 +55,10 @@ void Player::Initialize(KestrumManager& owner, const SoccerGameplayStats& stats)
   manager = &owner;
   Entity::Initialize(GameplayUtils::GetPlayerSpawnPointPosition(*this));
   placement = Position();
+  if (refs_.playerTeamMarker) {
+    refs_.playerTeamMarker->SetSharedMaterial(refs_.material.at(GameplayUtils::GetPlayerIdWithPlayerObject(*this)));
+  }
+  if (refs_.visualKickCountdown) refs_.visualKickCountdown->GetMaterial();
   SetAreas(true, false);
   _movementState = MovementState::Walking;
 }

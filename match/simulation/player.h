@@ -12,12 +12,13 @@
 //
 // Lifecycle: created (Awake: stamina, debug hooks), Initialize once by the
 // manager, fixed steps, destroyed (hooks removed). The ball contact rules,
-// the state message sent every step, the special-power status and the
-// presentation (animations, effects, team marker, camera markers) are not
-// built yet. Frame-loop only.
+// the state message sent every step, the special-power status and the rest
+// of the presentation (animations, effects, camera markers) are not built
+// yet. Frame-loop only.
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/event.h"
 #include "match/simulation/entity.h"
@@ -26,10 +27,13 @@
 #include "match/simulation/stamina_management.h"
 #include "match/tuning/cheats_menu.h"
 #include "match/tuning/debug_hooks.h"
+#include "platform/engine/material.h"
 
 namespace engine {
 class GameObject;
-}
+class Renderer;
+class SpriteRenderer;
+}  // namespace engine
 namespace physics {
 class Collider;
 }
@@ -57,12 +61,19 @@ class Player final : public Entity, public tuning::IPlayerHooks {
     engine::GameObject* palmDetector = nullptr;
     BallPhysicsInteractiveBox fetchArea;
     BallPhysicsInteractiveBox palmArea;
+    // Shows the team colour; takes the entry of `material` at the player id.
+    engine::Renderer* playerTeamMarker = nullptr;
+    // Team-marker materials by player id: at least two.
+    std::vector<engine::MaterialPtr> material;
+    // The kick-countdown ring, tinted for this player alone.
+    engine::SpriteRenderer* visualKickCountdown = nullptr;
   };
 
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
 
   // Once, by the manager. REQUIRES: the manager has already named this object
-  // as its player 0 or 1.
+  // as its player 0 or 1. Throws std::out_of_range when the template gives
+  // fewer team-marker materials than the player id needs.
   void Initialize(KestrumManager& manager, const SoccerGameplayStats& stats);
 
   // Starts a dash and/or jump: the dash moves along x only; the ratio, snapped

@@ -41,6 +41,19 @@ TEST_F(PlayerTest, InitializationPlacesThePlayerAtItsSpawnWithFullStamina) {
   EXPECT_TRUE(match.world.GetConsole().Contains(engine::LogType::kLog, "Initializing player"));
 }
 
+TEST_F(PlayerTest, EachPlayerWearsItsTeamColourAndItsOwnCountdownRing) {
+  auto marker = [](Player& p) {
+    return p.GetGameObject().FindChild("TeamMarker")->GetComponent<engine::Renderer>()->SharedMaterial()->Name();
+  };
+  EXPECT_EQ(marker(p0()), "Blue");
+  EXPECT_EQ(marker(p1()), "Red");
+  auto ring = [](Player& p) {
+    return p.GetGameObject().FindChild("KickCountdown")->GetComponent<engine::Renderer>()->SharedMaterial();
+  };
+  EXPECT_NE(ring(p0()), ring(p1()));
+  EXPECT_EQ(ring(p0())->Name(), "Ring (Instance)");
+}
+
 TEST_F(PlayerTest, WalksToAFarTargetAtItsAgility) {
   p0().placement = {0, 0, -6};
   match.Step(40);
