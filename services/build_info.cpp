@@ -133,6 +133,7 @@ std::string BuildInfo::AppVersion(engine::World& world) {
 }
 
 std::string BuildInfo::LastRunBuildNumber(engine::World& world) {
+  Instance(world);
   return world.PerWorld<Statics>().last_run_build_number;
 }
 

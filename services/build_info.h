@@ -53,7 +53,8 @@ class BuildInfo final : public AutoCreateManager<BuildInfo> {
   static const BuildInfoData* Data(engine::World& world);
   static std::string BuildNumber(engine::World& world);
   static std::string AppVersion(engine::World& world);
-  // The build number stored by the previous run; "" when none (or before the module is created).
+  // The build number stored by the previous run (creates the module object on first use); "" when
+  // none or when there is no record.
   static std::string LastRunBuildNumber(engine::World& world);
   // A record exists and its build number differs from the previous run's.
   static bool HasBuildNumberChanged(engine::World& world);
