@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "platform/engine/world.h"
+#include "platform/native/app_activity.h"
 #include "platform/native/device_info_retriever.h"
 #include "services/device_info.h"
 #include "services/player_id_provider.h"
 #include "services/player_profile.h"
+#include "services/quit_util.h"
 #include "services/region.h"
 
 namespace services {
@@ -112,6 +114,15 @@ TEST(DesktopDeviceInfoRetriever, GivesFactsOfThisMachine) {
   EXPECT_GT(boot, 0);
   // Stable while the wall clock is left alone.
   EXPECT_LT(std::llabs(desktop.GetSystemBootTime() - boot), 1000);
+}
+
+TEST(QuitUtil, SendsTheAppToTheBackgroundAndKeepsItRunning) {
+  engine::World world;
+  auto activity = std::make_shared<native::DesktopAppActivity>();
+  native::InstallAppActivity(world, activity);
+  QuitUtil::Quit(world);
+  EXPECT_EQ(activity->MovesToBack(), 1);
+  EXPECT_FALSE(world.GetApplication().IsQuitting());
 }
 
 }  // namespace
