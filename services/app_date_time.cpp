@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/network_utils.h"
+#include "core/connection/network_utils.h"
 #include "services/time_text.h"
 
 namespace services {

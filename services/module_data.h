@@ -18,8 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "core/bounded_json.h"
-#include "core/json_object_extensions.h"
+#include "core/json/bounded_json.h"
+#include "core/json/json_object_extensions.h"
 #include "platform/engine/world.h"
 #include "services/module_resources.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/custom_json_formatter.h"
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
+#include "core/logging/custom_json_formatter.h"
 
 namespace services {
 

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "platform/native/device_info_retriever.h"
-#include "platform/net/loopback_http_server.h"
+#include "platform/net/http_server_test_support.h"
 #include "services/app_date_time.h"
 #include "services/ntp_clock.h"
 #include "services/ntp_format.h"
