@@ -1,33 +1,13 @@
 #include "services/build_info.h"
 
-#include <cctype>
 #include <utility>
 
 #include "services/module_resources.h"
+#include "services/text_parsing.h"
 
 namespace services {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
-std::optional<bool> ParseBoolean(std::string_view text) {
-  if (EqualsIgnoringCase(text, "true")) return true;
-  if (EqualsIgnoringCase(text, "false")) return false;
-  return std::nullopt;
-}
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
@@ -68,9 +48,9 @@ BuildInfoParse ParseBuildInfo(std::string_view text) {
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     const std::string_view key = line.substr(0, colon);
-    const std::string value(Trim(line.substr(colon + 1)));
+    const std::string value(TrimText(line.substr(colon + 1)));
     const auto flag = [&](bool& member) {
-      const std::optional<bool> parsed = ParseBoolean(value);
+      const std::optional<bool> parsed = ParseBooleanText(value);
       if (!parsed) return false;
       member = *parsed;
       return true;

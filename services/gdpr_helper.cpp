@@ -1,11 +1,11 @@
 #include "services/gdpr_helper.h"
 
 #include <any>
-#include <cctype>
-#include <charconv>
+#include <cstdint>
 #include <optional>
 
 #include "platform/native/consent_library.h"
+#include "services/text_parsing.h"
 
 namespace services {
 
@@ -21,23 +21,6 @@ struct HelperStatics {
   engine::Event<GDPRConsentStatus> on_consent_resolved;
   engine::Event<bool> on_should_ask_updated;
 };
-
-std::optional<int32_t> ParseInt(const std::string& text) {
-  int32_t value = 0;
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  if (begin != end && *begin == '+') ++begin;
-  const auto [ptr, error] = std::from_chars(begin, end, value);
-  if (error != std::errc() || ptr != end || begin == end) return std::nullopt;
-  return value;
-}
-
-std::optional<bool> ParseBool(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (text == "true") return true;
-  if (text == "false") return false;
-  return std::nullopt;
-}
 
 // The message's one text argument, or none when it carries another kind.
 std::optional<std::string> TextArgument(const std::any& argument) {
@@ -94,8 +77,8 @@ ShouldAskForConsentUpdatedCallback& AndroidGDPRHelperBinding::OnShouldAskForCons
 }
 
 void AndroidGDPRHelperBinding::OnConsentResolved(const std::string& status_text) {
-  const std::optional<int32_t> status = ParseInt(status_text);
-  if (!status) {
+  const std::optional<int64_t> status = ParseIntegerText(status_text);
+  if (!status || *status < INT32_MIN || *status > INT32_MAX) {
     GetWorld().GetConsole().LogError("AndroidGDPRHelperBinding: consent status '" + status_text +
                                      "' is not an integer");
     return;
@@ -104,7 +87,7 @@ void AndroidGDPRHelperBinding::OnConsentResolved(const std::string& status_text)
 }
 
 void AndroidGDPRHelperBinding::OnShouldAskForConsentUpdated(const std::string& value_text) {
-  const std::optional<bool> value = ParseBool(value_text);
+  const std::optional<bool> value = ParseBooleanText(value_text);
   if (!value) {
     GetWorld().GetConsole().LogError("AndroidGDPRHelperBinding: '" + value_text + "' is not a boolean");
     return;

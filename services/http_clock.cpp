@@ -1,27 +1,16 @@
 #include "services/http_clock.h"
 
-#include <cctype>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/date_time_extensions.h"
 #include "platform/engine/console.h"
+#include "services/text_parsing.h"
 
 namespace services {
 
 namespace {
-
-std::optional<int64_t> ParseSeconds(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // What the request's callback leaves for the routine.
 struct Outcome {
@@ -64,7 +53,7 @@ engine::Routine HTTPClock::Sync() {
     DownloadFailed(response.ErrorText());
     co_return;
   }
-  const std::optional<int64_t> seconds = ParseSeconds(response.body);
+  const std::optional<int64_t> seconds = ParseIntegerText(response.body);
   if (!seconds) {
     DownloadFailed("failed to parse text to date " + response.body);
     co_return;
