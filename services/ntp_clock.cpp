@@ -31,7 +31,9 @@ struct NtpClock::Shared {
   int in_flight = 0;
   bool current_busy = false;
   bool closed = false;
-  std::function<void()> on_ready;
+  // Held while OnReady runs, so that the clock's end waits for a call under way.
+  std::mutex callback_lock;
+  std::function<void()> on_ready;  // guarded by callback_lock
   std::vector<std::string> warnings;
   // Published: server_time_ms before ready.
   std::atomic<int64_t> server_time_ms{0};
@@ -136,16 +138,19 @@ void RunExchange(std::shared_ptr<NtpClock::Shared> shared, uint64_t exchange, st
                  int32_t timeout_ms) {
   if (const std::optional<sockaddr_in> address = Resolve(*shared, exchange, host, port)) {
     if (const std::optional<int64_t> millis = Exchange(*shared, exchange, *address, timeout_ms)) {
-      std::function<void()> on_ready;
+      bool published = false;
       {
         std::lock_guard<std::mutex> guard(shared->lock);
         if (!shared->closed && exchange == shared->generation) {
           shared->server_time_ms.store(*millis, std::memory_order_relaxed);
           shared->ready.store(true, std::memory_order_release);
-          on_ready = shared->on_ready;
+          published = true;
         }
       }
-      if (on_ready) on_ready();
+      if (published) {
+        std::lock_guard<std::mutex> guard(shared->callback_lock);
+        if (shared->on_ready) shared->on_ready();
+      }
     }
   }
   std::lock_guard<std::mutex> guard(shared->lock);
@@ -159,9 +164,12 @@ void RunExchange(std::shared_ptr<NtpClock::Shared> shared, uint64_t exchange, st
 NtpClock::NtpClock(NtpClockOptions options) : options_(std::move(options)), shared_(std::make_shared<Shared>()) {}
 
 NtpClock::~NtpClock() {
+  {
+    std::lock_guard<std::mutex> guard(shared_->callback_lock);
+    shared_->on_ready = nullptr;
+  }
   std::lock_guard<std::mutex> guard(shared_->lock);
   shared_->closed = true;
-  shared_->on_ready = nullptr;
 }
 
 void NtpClock::Sync() {
@@ -203,7 +211,7 @@ bool NtpClock::Busy() const {
 }
 
 void NtpClock::SetOnReady(std::function<void()> on_ready) {
-  std::lock_guard<std::mutex> guard(shared_->lock);
+  std::lock_guard<std::mutex> guard(shared_->callback_lock);
   shared_->on_ready = std::move(on_ready);
 }
 

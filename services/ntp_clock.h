@@ -48,7 +48,8 @@ class NtpClock {
   std::chrono::system_clock::time_point ServerTime() const;
   // An exchange is in flight.
   bool Busy() const;
-  // Called on the worker thread each time Ready becomes true; may be empty.
+  // Called on the worker thread each time Ready becomes true; may be empty. It must not call
+  // SetOnReady; destroying the clock waits for a call under way.
   void SetOnReady(std::function<void()> on_ready);
   // Index in the host list of the last exchange's host.
   uint32_t LastServerIndex() const { return last_server_; }
