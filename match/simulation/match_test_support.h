@@ -149,13 +149,12 @@ inline void RegisterBarrierTemplates(engine::World& world, std::shared_ptr<Barri
     auto* delayed = root.AddComponent<DelayedStartAnimation>();
     DelayedStartAnimation::TemplateReferences d;
     d.animation = [clips] { clips->played.push_back("Rise"); };
-    d.root = &root.GetTransform();
+    d.root = &world.CreateGameObject("Visual", &root)->GetTransform();
     delayed->SetTemplateReferences(d);
     BarrierModel::TemplateReferences m;
     m.animation = [clips](const std::string& clip) { clips->played.push_back(clip); };
     m.delayedStartAnimation = delayed;
     root.AddComponent<BarrierModel>()->SetTemplateReferences(m);
-    (void)world;
   });
   world.RegisterTemplate(kBarrierTemplate, [&world](engine::GameObject& root) {
     root.AddComponent<physics::Rigidbody>()->SetIsKinematic(true);
@@ -342,6 +341,15 @@ class MatchFixture {
 
   void Step(int fixed_steps = 1) {
     for (int i = 0; i < fixed_steps; ++i) world.RunFrame(kFrameSeconds);
+  }
+
+  // Installs a remote configuration with these barriers (before Start).
+  void SetBarriers(const core::BarriersConfiguration& barriers) {
+    core::RemoteConfig record = *configuration.RemoteConfig();
+    core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+    gameplay.SetBarriers(barriers);
+    record.SetGameplay(gameplay);
+    configuration.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
   }
 
   // A kick as the input sends it: applied here at once and sent.
