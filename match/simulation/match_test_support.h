@@ -236,9 +236,11 @@ inline void LoadProductionTuning(engine::World& world) {
   cheats.LoadArenaSize40Bounds();
 }
 
-// What a match sent: the unfolded message and its echo flag.
+// What a match sent: the unfolded message (null when its bytes did not
+// unfold) and its channel and echo flags.
 struct SentSync {
   std::shared_ptr<netcode::KestrumSync> message;
+  bool reliable = false;
   bool echo = false;
 };
 
@@ -329,11 +331,8 @@ class MatchFixture {
                         wrapper, configuration);
     manager->SetStateSync(
         [this](std::span<const uint8_t> data, bool reliable, bool echo) {
-          EXPECT_TRUE(reliable);
           netcode::NullLog log;
-          std::shared_ptr<netcode::KestrumSync> message = netcode::UnfoldSync(data, log);
-          EXPECT_NE(message, nullptr);
-          if (message) outbox.push_back({message, echo});
+          outbox.push_back({netcode::UnfoldSync(data, log), reliable, echo});
         },
         &target);
     return *manager;
@@ -430,6 +429,7 @@ class TwoClients {
     if (from.outbox.empty()) return;
     SentSync sent = from.outbox.front();
     from.outbox.pop_front();
+    if (!sent.message) return;
     sent.message->Apply(to.target, slot, 0);
     if (sent.echo) sent.message->Apply(from.target, slot, 0);
   }

@@ -421,7 +421,11 @@ TEST(PlayerStateMessages, ALocalPlayerSendsItsStateEveryStepAndOnFreezing) {
   match.manager->FreezePlayers();
   EXPECT_EQ(match.Sent<netcode::SyncPlayer>().size(), 4u);
   EXPECT_EQ(match.Sent<netcode::SyncPlayer>().back()->position, match.P0().Position());
-  for (const auto& sent : match.outbox) EXPECT_FALSE(sent.echo);
+  for (const auto& sent : match.outbox) {
+    EXPECT_NE(sent.message, nullptr);
+    EXPECT_TRUE(sent.reliable);
+    EXPECT_FALSE(sent.echo);
+  }
 }
 
 TEST(PlayerStateMessages, APalmSendsTheBallsStateTwoStepsLater) {
