@@ -208,6 +208,11 @@ std::string FormatArgument(const LocalizationArgument& argument, std::string_vie
         using T = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<T, std::string>) {
           return value;
+        } else if constexpr (std::is_same_v<T, float>) {
+          if (std::isfinite(value) && (format.empty() || format == "G" || format == "g")) {
+            return core::NumberText(value);
+          }
+          return FormatNumber(static_cast<double>(value), format);
         } else {
           return FormatNumber(value, format);
         }

@@ -33,18 +33,19 @@ class LocalizationFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One argument of a lookup: a text, an integer or a real number.
+// One argument of a lookup: a text, an integer or a real number (double or float).
 class LocalizationArgument {
  public:
-  using Value = std::variant<std::string, int64_t, double>;
+  using Value = std::variant<std::string, int64_t, double, float>;
 
   LocalizationArgument(std::string text) : value_(std::move(text)) {}         // NOLINT: implicit by design
   LocalizationArgument(std::string_view text) : value_(std::string(text)) {}  // NOLINT
   LocalizationArgument(const char* text) : value_(std::string(text)) {}       // NOLINT
   template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
   LocalizationArgument(T number) : value_(static_cast<int64_t>(number)) {}  // NOLINT
-  template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
-  LocalizationArgument(T number) : value_(static_cast<double>(number)) {}  // NOLINT
+  LocalizationArgument(double number) : value_(number) {}                   // NOLINT
+  // A float keeps its own shortest text ("0.1", not the double's digits).
+  LocalizationArgument(float number) : value_(number) {}  // NOLINT
 
   const Value& Get() const { return value_; }
 
