@@ -301,6 +301,7 @@ std::string FormatLocalizedText(std::string_view format, const LocalizationArgum
 }
 
 std::string ApplyCaseRule(std::string_view text, LocalizationPreprocess rule, const std::string& culture) {
+  if (rule == LocalizationPreprocess::None) return std::string(text);
   const icu::Locale locale(culture.c_str());
   switch (rule) {
     case LocalizationPreprocess::None:

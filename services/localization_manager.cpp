@@ -66,6 +66,7 @@ void LocalizationManager::Initialize(const std::string& language_id) {
 
 void LocalizationManager::ReadMetadata() {
   build_time_languages_.clear();
+  selected_entry_.reset();
   try {
     const FileReadResult file = FileUtils::LoadNow(strings_path_ / kMetadataFileName);
     if (file.error) throw MetadataError(*file.error);
@@ -108,7 +109,11 @@ void LocalizationManager::SelectLanguage(const std::string& id) {
 }
 
 const LocalizationLanguage* LocalizationManager::SelectedEntry() {
-  return FindLanguage(build_time_languages_, SelectedLanguage());
+  const std::string selected = SelectedLanguage();
+  if (!selected_entry_ || selected_entry_->first != selected) {
+    selected_entry_.emplace(selected, FindLanguage(build_time_languages_, selected));
+  }
+  return selected_entry_->second;
 }
 
 std::optional<LocalizationLanguage> LocalizationManager::SelectedLocalizationLanguage() {

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "services/localization_files.h"
@@ -140,6 +141,8 @@ class LocalizationManager final : public Singleton<LocalizationManager> {
   std::optional<LocalizationTable> selected_table_;
   std::string built_in_version_;
   std::vector<LocalizationLanguage> build_time_languages_;
+  // The entry matching the selection, for the selection it was found for: lookups need it each time.
+  std::optional<std::pair<std::string, const LocalizationLanguage*>> selected_entry_;
 };
 
 }  // namespace services
