@@ -89,11 +89,11 @@ std::optional<std::string> Cluster::Initialize(const GrpcConfig&, const SdConfig
 
 std::optional<std::string> Cluster::RegisterRemote(const Remote& remote, const std::string& name,
                                                    const NameRule& rule) {
-  if (!IsValidName(name) || name.find('.') != std::string::npos) return "invalid remote name '" + name + "'";
+  if (!IsValidToken(name)) return "invalid remote name '" + name + "'";
   std::map<std::string, Remote::RawMethod> added;
   for (const auto& method : remote.Methods()) {
     const std::string part = rule ? rule(method.name) : method.name;
-    if (!IsValidName(part) || part.find('.') != std::string::npos) return "invalid method name '" + part + "'";
+    if (!IsValidToken(part)) return "invalid method name '" + part + "'";
     if (!added.emplace(name + "." + part, method.call).second) return "method " + part + " registered twice";
   }
   std::lock_guard<std::mutex> guard(lock_);

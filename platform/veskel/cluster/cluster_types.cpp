@@ -43,4 +43,6 @@ bool IsValidName(std::string_view name) {
   return true;
 }
 
+bool IsValidToken(std::string_view name) { return IsValidName(name) && name.find('.') == std::string_view::npos; }
+
 }  // namespace veskel::cluster

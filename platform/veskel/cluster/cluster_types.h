@@ -98,5 +98,7 @@ struct Route {
 // True when `name` can stand as a server id or type in a message subject and a discovery key: 1 to 128 letters,
 // digits, '-', '_' and inner single dots.
 bool IsValidName(std::string_view name);
+// A valid name without dots: a server type, a remote's or a method's name, one part of a route.
+bool IsValidToken(std::string_view name);
 
 }  // namespace veskel::cluster

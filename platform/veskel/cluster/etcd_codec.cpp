@@ -105,7 +105,7 @@ std::optional<Server> ParseServerRecord(std::string_view json) {
     if (!it->is_boolean()) return std::nullopt;
     server.frontend = it->get<bool>();
   }
-  if (!IsValidName(server.id) || !IsValidName(server.type)) return std::nullopt;
+  if (!IsValidName(server.id) || !IsValidToken(server.type)) return std::nullopt;
   return server;
 }
 

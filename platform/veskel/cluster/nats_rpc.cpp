@@ -103,7 +103,7 @@ NatsRpc::~NatsRpc() { Stop(); }
 
 std::optional<std::string> NatsRpc::Start() {
   if (link_) return std::string("already started");
-  if (!IsValidName(self_.id) || !IsValidName(self_.type)) return std::string("invalid server id or type");
+  if (!IsValidName(self_.id) || !IsValidToken(self_.type)) return std::string("invalid server id or type");
   natsOptions* options = nullptr;
   if (natsOptions_Create(&options) != NATS_OK) return std::string("cannot create NATS options");
   natsOptions_SetURL(options, config_.endpoint.c_str());
@@ -186,7 +186,7 @@ void NatsRpc::HandleRequest(const std::string& reply, std::string_view bytes) {
 
 void NatsRpc::Call(const std::string& targetId, const Route& route, std::string data, RawDone done) {
   std::optional<RpcError> refused;
-  if (!IsValidName(targetId) || !IsValidName(route.server)) {
+  if (!IsValidName(targetId) || !IsValidToken(route.server)) {
     refused = Error(ErrorCodes::BadRequest, "invalid target server '" + targetId + "' or route");
   }
   uint64_t id = 0;

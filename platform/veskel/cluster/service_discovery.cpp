@@ -45,7 +45,7 @@ std::optional<std::string> EtcdServiceDiscovery::Start() {
   if (FirstEndpoint(config_.endpoints).empty()) return std::string("no etcd endpoint");
   if (config_.heartbeatTTLSec < 1)
     return "heartbeat lifetime must be at least 1 s, is " + std::to_string(config_.heartbeatTTLSec);
-  if (!IsValidName(self_.id) || !IsValidName(self_.type)) {
+  if (!IsValidName(self_.id) || !IsValidToken(self_.type)) {
     return "server id and type must be letters, digits, '-', '_' or inner dots: '" + self_.id + "', '" + self_.type +
            "'";
   }
