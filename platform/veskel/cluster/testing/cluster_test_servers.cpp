@@ -37,32 +37,6 @@ std::string FindProgram(const std::string& name) {
   throw std::runtime_error("program not found: " + name);
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& logFile) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::vector<char*> args;
-  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
-  return pid;
-}
-
-void StopProcess(pid_t pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  const bool ended = WaitFor([pid] { return waitpid(pid, nullptr, WNOHANG) == pid; }, kStopTimeout);
-  if (!ended) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
-}
-
 bool Alive(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
 bool CanConnect(int port) {
@@ -76,7 +50,47 @@ bool CanConnect(int port) {
   return ok;
 }
 
+void Stop(pid_t pid) {
+  if (pid > 0) StopProcess(pid, SIGTERM);
+}
+
 }  // namespace
+
+pid_t SpawnProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                   const std::string& logFile) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<char*> args;
+  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  std::vector<std::string> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry) variables.emplace_back(*entry);
+  variables.insert(variables.end(), environment.begin(), environment.end());
+  std::vector<char*> env;
+  for (auto& variable : variables) env.push_back(variable.data());
+  env.push_back(nullptr);
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
+  return pid;
+}
+
+std::optional<int> StopProcess(pid_t pid, int signal) {
+  kill(pid, signal);
+  int status = 0;
+  const bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, kStopTimeout);
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::nullopt;
+  }
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
+}
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -108,17 +122,17 @@ ClusterTestServers::ClusterTestServers() {
   directory_ = pattern;
   try {
     nats_port_ = FreeLoopbackPort();
-    nats_pid_ = Spawn(
+    nats_pid_ = SpawnProcess(
         {FindProgram("nats-server"), "-a", "127.0.0.1", "-p", std::to_string(nats_port_), "-sd", directory_ + "/nats"},
-        directory_ + "/nats.log");
+        {}, directory_ + "/nats.log");
     etcd_port_ = FreeLoopbackPort();
     const int peer_port = FreeLoopbackPort();
     const std::string client = EtcdAddress();
     const std::string peer = "http://127.0.0.1:" + std::to_string(peer_port);
-    etcd_pid_ = Spawn({FindProgram("etcd"), "--name", "test", "--data-dir", directory_ + "/etcd",
-                       "--listen-client-urls", client, "--advertise-client-urls", client, "--listen-peer-urls", peer,
-                       "--initial-advertise-peer-urls", peer, "--initial-cluster", "test=" + peer},
-                      directory_ + "/etcd.log");
+    etcd_pid_ = SpawnProcess({FindProgram("etcd"), "--name", "test", "--data-dir", directory_ + "/etcd",
+                              "--listen-client-urls", client, "--advertise-client-urls", client, "--listen-peer-urls",
+                              peer, "--initial-advertise-peer-urls", peer, "--initial-cluster", "test=" + peer},
+                             {}, directory_ + "/etcd.log");
     if (!WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) || !Alive(nats_pid_)) {
       throw std::runtime_error("nats-server did not start; see " + directory_ + "/nats.log");
     }
@@ -133,8 +147,8 @@ ClusterTestServers::ClusterTestServers() {
         kStartTimeout);
     if (!etcd_up || !Alive(etcd_pid_)) throw std::runtime_error("etcd did not start; see " + directory_ + "/etcd.log");
   } catch (...) {
-    StopProcess(nats_pid_);
-    StopProcess(etcd_pid_);
+    Stop(nats_pid_);
+    Stop(etcd_pid_);
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
     throw;
@@ -142,8 +156,8 @@ ClusterTestServers::ClusterTestServers() {
 }
 
 ClusterTestServers::~ClusterTestServers() {
-  StopProcess(nats_pid_);
-  StopProcess(etcd_pid_);
+  Stop(nats_pid_);
+  Stop(etcd_pid_);
   std::error_code ignored;
   std::filesystem::remove_all(directory_, ignored);
 }

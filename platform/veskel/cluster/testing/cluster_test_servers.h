@@ -21,6 +21,14 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
 // A port on 127.0.0.1 that was free a moment ago.
 int FreeLoopbackPort();
 
+// Starts `argv` (argv[0] a path) with the environment plus `environment` ("NAME=value"), its output to `logFile`.
+// Throws std::runtime_error when it cannot start.
+pid_t SpawnProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                   const std::string& logFile);
+// Sends `signal` and waits (bounded) for the end: the exit code, or nullopt when it did not exit by itself in time
+// (it is killed then) or ended by a signal.
+std::optional<int> StopProcess(pid_t pid, int signal);
+
 class ClusterTestServers {
  public:
   // Starts both servers and waits until they answer. Throws std::runtime_error when a program is missing or a
