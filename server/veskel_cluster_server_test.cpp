@@ -32,7 +32,7 @@ class FakeCluster : public veskel::cluster::ICluster {
   std::optional<std::string> Initialize(const veskel::cluster::NatsConfig& rpc, const veskel::cluster::SdConfig& sd,
                                         const Server& self, veskel::cluster::NativeLogLevel level,
                                         veskel::cluster::DiscoveryListener listener, const std::string&) override {
-    nats = rpc;
+    natsConfig = rpc;
     return Join(sd, self, level, std::move(listener), "nats");
   }
   std::optional<std::string> Initialize(const veskel::cluster::GrpcConfig&, const veskel::cluster::SdConfig& sd,
@@ -57,11 +57,11 @@ class FakeCluster : public veskel::cluster::ICluster {
 
   // What was asked.
   std::string transport;
-  veskel::cluster::NatsConfig nats;
-  veskel::cluster::SdConfig sd;
-  Server self;
-  veskel::cluster::NativeLogLevel level{};
-  veskel::cluster::DiscoveryListener listener;
+  veskel::cluster::NatsConfig natsConfig;
+  veskel::cluster::SdConfig sdConfig;
+  Server joinedAs;
+  veskel::cluster::NativeLogLevel logLevel{};
+  veskel::cluster::DiscoveryListener discoveryListener;
   std::vector<std::string> remotes;
   std::vector<Call> calls;
   int terminated = 0;
@@ -69,13 +69,13 @@ class FakeCluster : public veskel::cluster::ICluster {
 
  private:
   std::optional<std::string> Join(const veskel::cluster::SdConfig& config, const Server& own,
-                                  veskel::cluster::NativeLogLevel logLevel, veskel::cluster::DiscoveryListener l,
+                                  veskel::cluster::NativeLogLevel level, veskel::cluster::DiscoveryListener l,
                                   std::string kind) {
     transport = std::move(kind);
-    sd = config;
-    self = own;
-    level = logLevel;
-    listener = std::move(l);
+    sdConfig = config;
+    joinedAs = own;
+    logLevel = level;
+    discoveryListener = std::move(l);
     return failJoin;
   }
 };
@@ -101,7 +101,7 @@ class VeskelClusterServerTest : public ::testing::Test {
   // A discovery event from a library thread.
   void Discover(DiscoveryAction action, const std::string& id, const std::string& metadata,
                 const std::string& type = "metagame") {
-    std::thread([&] { fake_->listener(action, Server{id, type, metadata, "h", false}); }).join();
+    std::thread([&] { fake_->discoveryListener(action, Server{id, type, metadata, "h", false}); }).join();
   }
   void RunFrame() { world_.RunFrame(1.0f / 60.0f); }
   std::vector<std::string> LoggedTemplates() const {
@@ -123,10 +123,10 @@ TEST_F(VeskelClusterServerTest, JoinsAsAGameServerWatchingMetagameServers) {
   auto& server = Make();
   EXPECT_FALSE(server.Initialize());
   EXPECT_EQ(fake_->transport, "nats");
-  EXPECT_EQ(fake_->self, (Server{"pod-1", "game", "{}", ServerDefines::localhost(), false}));
-  EXPECT_EQ(fake_->sd.serverTypesFilter, std::vector<std::string>{"metagame"});
-  EXPECT_EQ(fake_->nats.requestTimeoutMs, 5000);
-  EXPECT_EQ(fake_->level, veskel::cluster::NativeLogLevel::Warn);
+  EXPECT_EQ(fake_->joinedAs, (Server{"pod-1", "game", "{}", ServerDefines::localhost(), false}));
+  EXPECT_EQ(fake_->sdConfig.serverTypesFilter, std::vector<std::string>{"metagame"});
+  EXPECT_EQ(fake_->natsConfig.requestTimeoutMs, 5000);
+  EXPECT_EQ(fake_->logLevel, veskel::cluster::NativeLogLevel::Warn);
   EXPECT_FALSE(fake_->metrics.HasReporters()) << "statsd is off by default";
 
   defines_.useGRPC = true;
