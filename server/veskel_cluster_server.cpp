@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/bounded_json.h"
-#include "core/logger.h"
+#include "core/json/bounded_json.h"
+#include "core/logging/logger.h"
 #include "services/main_thread_dispatcher.h"
 
 namespace server {

@@ -6,8 +6,8 @@
 #include <set>
 #include <thread>
 
-#include "core/log_sink.h"
-#include "core/logger.h"
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 #include "platform/engine/world.h"
 #include "services/main_thread_dispatcher.h"
 

@@ -6,8 +6,8 @@
 
 #include <condition_variable>
 
-#include "core/log_sink.h"
-#include "core/logger.h"
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 #include "platform/engine/world.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/veskel_cluster_server.h"

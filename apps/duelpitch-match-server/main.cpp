@@ -8,7 +8,7 @@
 #include <thread>
 #include <variant>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "platform/engine/world.h"
 #include "platform/veskel/cluster/cluster.h"
 #include "server/cluster_configs.h"
