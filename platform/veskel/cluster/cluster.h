@@ -45,7 +45,8 @@ class ICluster {
   // on a library thread, never inside this call while joined.
   virtual void Rpc(const std::string& serverId, const Route& route, const google::protobuf::MessageLite& message,
                    RawDone done) = 0;
-  // Leaves the cluster: the own record is withdrawn, pending calls end with an "unavailable" error. Idempotent.
+  // Leaves the cluster: the own record is withdrawn, pending calls end with an "unavailable" error on this thread.
+  // Idempotent. REQUIRES: not called from the listener, a remote method or a completion (it waits for them).
   virtual void Terminate() = 0;
   virtual Metrics& GetMetrics() = 0;
 };

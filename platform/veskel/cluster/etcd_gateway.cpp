@@ -174,6 +174,19 @@ size_t CollectWatch(char* data, size_t size, size_t count, void* user) {
   return fits && keep ? bytes : 0;
 }
 
+// A JSON POST of `body` (which must outlive the request) to `url`; the returned header list is the caller's to free.
+curl_slist* SetUpPost(CURL* curl, const std::string& url, const std::string& body, int32_t connectTimeoutMs) {
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(connectTimeoutMs));
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  return headers;
+}
+
 }  // namespace
 
 EtcdGateway::EtcdGateway(std::string endpoint, int32_t timeoutMs)
@@ -189,16 +202,9 @@ bool EtcdGateway::Post(const std::string& path, const std::string& body, std::st
     return false;
   }
   Transfer transfer;
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
   const std::string url = endpoint_ + path;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+  curl_slist* headers = SetUpPost(curl, url, body, timeout_ms_);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeout_ms_));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeout_ms_));
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectAnswer);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
   const CURLcode rc = curl_easy_perform(curl);
@@ -302,14 +308,7 @@ bool EtcdGateway::Watch(const std::string& prefix, int64_t startRevision,
   }
   WatchState state;
   state.onEvents = &onEvents;
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeout_ms_));
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_slist* headers = SetUpPost(curl, url, body, timeout_ms_);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectWatch);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
   curl_multi_add_handle(multi, curl);
