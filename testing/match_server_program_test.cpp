@@ -1,9 +1,12 @@
-// The match-server program joins a real cluster, is found by the test backend, and leaves it on SIGTERM.
+// The programs on a real cluster: the match server joins, is found by the test backend and leaves on SIGTERM; the
+// test backend program answers the backend routes.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <atomic>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/server_defines.h"
@@ -39,6 +42,49 @@ TEST(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
   EXPECT_NE(listing->find("soccer/servers/game/" + id), std::string::npos) << *listing;
   EXPECT_EQ(exit_code, 0);
   EXPECT_TRUE(backend.WaitForGameServer(id, false)) << "the record is withdrawn when the program ends";
+  std::filesystem::remove(log);
+}
+
+TEST(TestBackendProgramTest, AnswersTheBackendRoutesUntilTerminated) {
+  ClusterTestServers servers;
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-test-backend-" + std::to_string(getpid()) + ".log")).string();
+  const pid_t program = veskel::cluster::testing::SpawnProcess(
+      {DP_TEST_BACKEND_PROGRAM, "--nats", servers.NatsAddress(), "--etcd", servers.EtcdAddress(), "--id", "mg-7"}, {},
+      log);
+
+  veskel::cluster::Cluster caller;
+  std::atomic<bool> found{false};
+  veskel::cluster::NatsConfig nats;
+  nats.endpoint = servers.NatsAddress();
+  veskel::cluster::SdConfig sd;
+  sd.endpoints = servers.EtcdAddress();
+  sd.etcdPrefix = "soccer/";
+  sd.serverTypesFilter = {"metagame"};
+  auto listener = [&](veskel::cluster::DiscoveryAction action, const veskel::cluster::Server& server) {
+    if (action == veskel::cluster::DiscoveryAction::ServerAdded && server.id == "mg-7") found = true;
+  };
+  ASSERT_EQ(caller.Initialize(nats, sd, {"pod-9", "game", "{}", "h", false}, veskel::cluster::NativeLogLevel::Warn,
+                              listener, ""),
+            std::nullopt);
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] { return found.load(); })) << "see " << log;
+
+  std::mutex lock;
+  std::optional<std::variant<protos::MetagameGetResponse, veskel::cluster::RpcError>> answer;
+  veskel::cluster::RpcAs<protos::MetagameGetResponse>(caller, "mg-7", {"metagame", "metagameRemote", "get"},
+                                                      protos::MetagameGetArg(), [&](auto result) {
+                                                        std::lock_guard<std::mutex> guard(lock);
+                                                        answer = std::move(result);
+                                                      });
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
+    std::lock_guard<std::mutex> guard(lock);
+    return answer.has_value();
+  }));
+  caller.Terminate();
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGTERM), 0);
+  ASSERT_TRUE(answer.has_value());
+  ASSERT_TRUE(std::holds_alternative<protos::MetagameGetResponse>(*answer));
+  EXPECT_EQ(std::get<protos::MetagameGetResponse>(*answer).code(), "ZET-200");
   std::filesystem::remove(log);
 }
 
