@@ -26,6 +26,7 @@ namespace veskel::cluster::testing {
 namespace {
 
 constexpr auto kStartTimeout = std::chrono::seconds(20);
+constexpr int kStartAttempts = 3;
 constexpr auto kStopTimeout = std::chrono::seconds(5);
 constexpr auto kPollStep = std::chrono::milliseconds(10);
 
@@ -120,39 +121,50 @@ ClusterTestServers::ClusterTestServers() {
   std::string pattern = (std::filesystem::temp_directory_path() / "dp-cluster-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
   directory_ = pattern;
-  try {
-    nats_port_ = FreeLoopbackPort();
-    nats_pid_ = SpawnProcess(
-        {FindProgram("nats-server"), "-a", "127.0.0.1", "-p", std::to_string(nats_port_), "-sd", directory_ + "/nats"},
-        {}, directory_ + "/nats.log");
-    etcd_port_ = FreeLoopbackPort();
-    const int peer_port = FreeLoopbackPort();
-    const std::string client = EtcdAddress();
-    const std::string peer = "http://127.0.0.1:" + std::to_string(peer_port);
-    etcd_pid_ = SpawnProcess({FindProgram("etcd"), "--name", "test", "--data-dir", directory_ + "/etcd",
-                              "--listen-client-urls", client, "--advertise-client-urls", client, "--listen-peer-urls",
-                              peer, "--initial-advertise-peer-urls", peer, "--initial-cluster", "test=" + peer},
-                             {}, directory_ + "/etcd.log");
-    if (!WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) || !Alive(nats_pid_)) {
-      throw std::runtime_error("nats-server did not start; see " + directory_ + "/nats.log");
-    }
-    const EtcdGateway gateway(client, 1000);
-    const bool etcd_up = WaitFor(
-        [&] {
-          if (!Alive(etcd_pid_)) return true;
-          std::vector<EtcdGateway::KeyValue> kvs;
-          int64_t revision = 0;
-          return gateway.Range("probe", &kvs, &revision, nullptr);
-        },
-        kStartTimeout);
-    if (!etcd_up || !Alive(etcd_pid_)) throw std::runtime_error("etcd did not start; see " + directory_ + "/etcd.log");
-  } catch (...) {
-    Stop(nats_pid_);
-    Stop(etcd_pid_);
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-    throw;
+  std::string error;
+  // Another process may take a port between our probe and the server's bind; new ports then.
+  for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+    if (TryStart(attempt, &error)) return;
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(directory_, ignored);
+  throw std::runtime_error(error);
+}
+
+bool ClusterTestServers::TryStart(int attempt, std::string* error) {
+  const std::string run = directory_ + "/" + std::to_string(attempt);
+  nats_port_ = FreeLoopbackPort();
+  nats_pid_ = SpawnProcess(
+      {FindProgram("nats-server"), "-a", "127.0.0.1", "-p", std::to_string(nats_port_), "-sd", run + "-nats"}, {},
+      run + "-nats.log");
+  etcd_port_ = FreeLoopbackPort();
+  const int peer_port = FreeLoopbackPort();
+  const std::string client = EtcdAddress();
+  const std::string peer = "http://127.0.0.1:" + std::to_string(peer_port);
+  etcd_pid_ = SpawnProcess({FindProgram("etcd"), "--name", "test", "--data-dir", run + "-etcd", "--listen-client-urls",
+                            client, "--advertise-client-urls", client, "--listen-peer-urls", peer,
+                            "--initial-advertise-peer-urls", peer, "--initial-cluster", "test=" + peer},
+                           {}, run + "-etcd.log");
+  const bool nats_up =
+      WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) && Alive(nats_pid_);
+  const EtcdGateway gateway(client, 1000);
+  const bool etcd_up = nats_up &&
+                       WaitFor(
+                           [&] {
+                             if (!Alive(etcd_pid_)) return true;
+                             std::vector<EtcdGateway::KeyValue> kvs;
+                             int64_t revision = 0;
+                             return gateway.Range("probe", &kvs, &revision, nullptr);
+                           },
+                           kStartTimeout) &&
+                       Alive(etcd_pid_);
+  if (nats_up && etcd_up) return true;
+  *error = (nats_up ? "etcd did not start; see " + run + "-etcd.log"
+                    : "nats-server did not start; see " + run + "-nats.log");
+  Stop(nats_pid_);
+  Stop(etcd_pid_);
+  nats_pid_ = etcd_pid_ = -1;
+  return false;
 }
 
 ClusterTestServers::~ClusterTestServers() {

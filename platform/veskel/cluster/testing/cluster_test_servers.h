@@ -45,6 +45,9 @@ class ClusterTestServers {
   std::optional<std::string> Etcdctl(const std::string& arguments) const;
 
  private:
+  // One start on fresh ports; false with `error` set, nothing left running.
+  bool TryStart(int attempt, std::string* error);
+
   std::string directory_;
   int nats_port_ = 0;
   int etcd_port_ = 0;
