@@ -103,11 +103,23 @@ bool EtcdServiceDiscovery::Sync(std::string* error) {
   int64_t revision = 0;
   if (!gateway_.Range(servers_prefix_, &kvs, &revision, error)) return false;
   std::map<std::string, Entry> found;
+  bool own_listed = false;
   for (const auto& kv : kvs) {
-    if (kv.key == own_key_) continue;
+    if (kv.key == own_key_) {
+      own_listed = true;
+      continue;
+    }
     auto server = ParseServerRecord(kv.value);
     if (!server || ServerKey(config_.etcdPrefix, *server) != kv.key || !IsWatched(*server)) continue;
     found.emplace(kv.key, Entry{std::move(*server), kv.key});
+  }
+  if (!own_listed && lease_.load() != 0) {
+    // Deleted by hand while the lease lives on: the renewals alone would never bring it back.
+    std::string put_error;
+    if (log_) log_(NativeLogLevel::Warn, "own record missing; writing it again");
+    if (!gateway_.Put(own_key_, ServerRecordJson(self_), lease_.load(), &put_error) && log_) {
+      log_(NativeLogLevel::Error, "cannot write the own record again: " + put_error);
+    }
   }
   std::lock_guard<std::mutex> guard(members_lock_);
   // The watch already applied newer changes than this read saw.

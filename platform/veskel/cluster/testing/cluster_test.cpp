@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <sstream>
 
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 
@@ -152,6 +153,38 @@ TEST_F(ClusterTest, RecordLapsesWhenTheMemberStopsRenewingIt) {
 
   b.cluster().Abandon();
   EXPECT_TRUE(a.Heard(DiscoveryAction::ServerRemoved, "b-2"));
+}
+
+TEST_F(ClusterTest, LostRecordIsWrittenAgain) {
+  Member a(*servers_, "a-7", "metagame", {"game"}, "again/");
+  Member b(*servers_, "b-7", "game", {"metagame"}, "again/");
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "b-7"));
+  auto count = [&](DiscoveryAction action) {
+    size_t n = 0;
+    for (const auto& [heard, server] : a.Events()) n += heard == action && server.id == "b-7";
+    return n;
+  };
+
+  // Deleted while its lease lives: the next sync writes it back.
+  ASSERT_TRUE(servers_->Etcdctl("del again/servers/game/b-7").has_value());
+  EXPECT_TRUE(WaitFor([&] { return count(DiscoveryAction::ServerAdded) == 2; }));
+  EXPECT_EQ(count(DiscoveryAction::ServerRemoved), 1u);
+
+  // Its lease revoked (as after an etcd outage longer than the lifetime): the next renewal announces it anew.
+  const auto leases = servers_->Etcdctl("lease list");
+  ASSERT_TRUE(leases.has_value());
+  std::istringstream lines(*leases);
+  std::string line;
+  std::getline(lines, line);  // "found N leases"
+  while (std::getline(lines, line)) ASSERT_TRUE(servers_->Etcdctl("lease revoke " + line).has_value()) << line;
+  EXPECT_TRUE(WaitFor([&] { return count(DiscoveryAction::ServerAdded) == 3; }));
+  EXPECT_EQ(count(DiscoveryAction::ServerRemoved), 2u);
+  const auto listing = servers_->Etcdctl("get --prefix again/servers/");
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_NE(listing->find("again/servers/game/b-7"), std::string::npos);
+  EXPECT_NE(listing->find("again/servers/metagame/a-7"), std::string::npos);
 }
 
 TEST_F(ClusterTest, OnlyWatchedTypesAreReported) {
