@@ -4,7 +4,8 @@
 // configuration and its own record, tells a listener which other members of the watched types come and go,
 // exposes remotes under "<own type>.<remote>.<method>", calls other members' remotes by route, and reports metrics.
 // Cluster is the implementation over NATS and etcd. Listener, remote methods and call completions run on library
-// threads; every operation may be called from any thread. Operations never throw.
+// threads; every operation may be called from any thread. Operations never throw. What members exchange (records,
+// subjects, envelope, error codes, metric datagrams) is described in FORMAT.md beside this header.
 
 #include <google/protobuf/message_lite.h>
 
