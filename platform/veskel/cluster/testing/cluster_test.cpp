@@ -233,9 +233,10 @@ TEST_F(ClusterTest, MembersCallEachOthersRemotesWithProtobufMessages) {
       << "a route part can be registered once";
 }
 
-TEST_F(ClusterTest, SilentPeerFailsAtTheRequestTimeout) {
+TEST_F(ClusterTest, SilentPeerFailsAtTheRequestTimeoutAndCountsAgainstTheLimit) {
   Member a(*servers_, "a-4", "metagame", {}, "silent/");
   Member b(*servers_, "b-4", "game", {}, "silent/");
+  a.nats().serverMaxNumberOfRpcs = 1;
   ASSERT_EQ(a.Join(), std::nullopt);
   ASSERT_EQ(b.Join(), std::nullopt);
   std::mutex lock;
@@ -253,7 +254,13 @@ TEST_F(ClusterTest, SilentPeerFailsAtTheRequestTimeout) {
   ASSERT_TRUE(std::holds_alternative<RpcError>(result));
   EXPECT_EQ(std::get<RpcError>(result).code, ErrorCodes::Timeout);
   EXPECT_GE(waited, std::chrono::milliseconds(kTestRequestTimeoutMs));
+
+  // The held call still counts against the limit of calls in progress.
+  const auto refused = b.Call("a-4", "metagame.slowRemote.wait", "y");
+  ASSERT_TRUE(std::holds_alternative<RpcError>(refused));
+  EXPECT_EQ(std::get<RpcError>(refused).code, ErrorCodes::TooManyRequests);
   std::lock_guard<std::mutex> guard(lock);
+  EXPECT_EQ(held.size(), 1u);
   held.clear();  // a late or dropped answer after the time-out is harmless
 }
 
