@@ -45,6 +45,25 @@ TEST(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
   std::filesystem::remove(log);
 }
 
+TEST(MatchServerProgramTest, ItsRecordLapsesWhenItDies) {
+  ClusterTestServers servers;
+  TestBackendOptions options;
+  options.natsAddress = servers.NatsAddress();
+  options.etcdAddress = servers.EtcdAddress();
+  TestBackend backend(options);
+  ASSERT_EQ(backend.Start(), std::nullopt);
+  const pid_t program = veskel::cluster::testing::SpawnProcess(
+      {DP_MATCH_SERVER_PROGRAM},
+      {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
+       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2"},
+      "/dev/null");
+  const std::string id = server::MachineName();
+  const bool joined = backend.WaitForGameServer(id, true);
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGKILL), std::nullopt);  // no chance to leave
+  ASSERT_TRUE(joined);
+  EXPECT_TRUE(backend.WaitForGameServer(id, false));
+}
+
 TEST(TestBackendProgramTest, AnswersTheBackendRoutesUntilTerminated) {
   ClusterTestServers servers;
   const std::string log =
