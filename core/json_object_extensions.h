@@ -186,10 +186,11 @@ OrderedMap<TKey, TValue> ToDictionary(const Json& object, KeyMapper&& key_mapper
   return map;
 }
 
-// The JSON text of `value` (compact).
+// The JSON text of `value` (compact); text that is not UTF-8 is replaced
+// (U+FFFD), never thrown, since values may come from outside.
 template <typename T>
 std::string SerializeAsJson(const T& value) {
-  return Json(value).dump();
+  return Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace core

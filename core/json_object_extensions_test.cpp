@@ -206,6 +206,7 @@ TEST(JsonToDictionary, KeepsMemberOrderAndRefusesDuplicateMappedKeys) {
 TEST(JsonSerialize, WritesCompactText) {
   EXPECT_EQ(SerializeAsJson(std::vector<int>{1, 2}), "[1,2]");
   EXPECT_EQ(SerializeAsJson(Json::parse(R"({"b":1,"a":2})")), R"({"b":1,"a":2})");
+  EXPECT_EQ(SerializeAsJson(std::string("a\xFF")), "\"a\xEF\xBF\xBD\"");
 }
 
 }  // namespace

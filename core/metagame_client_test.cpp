@@ -82,6 +82,12 @@ TEST_F(MetagameClientTest, RequestSendsTheBodyTextAndTheTimeOutUnchanged) {
   EXPECT_EQ(library_->requests[1].timeout, 7);
 }
 
+TEST_F(MetagameClientTest, BodyTextThatIsNotUtf8IsSentReplacedNotThrown) {
+  EXPECT_NO_THROW(client_->Request("a.b.c", Json{{"x", "h\xFF"}}, nullptr, nullptr));
+  ASSERT_EQ(library_->requests.size(), 1u);
+  EXPECT_EQ(library_->requests[0].msg, "{\"x\":\"h\xEF\xBF\xBD\"}");
+}
+
 TEST_F(MetagameClientTest, AnswerEnvelopeDecidesSuccessAndPayload) {
   struct Case {
     const char* answer;
