@@ -89,7 +89,13 @@ void MetagameClient::Reconnect() {
 void MetagameClient::Attempt(Phase phase) {
   if (!veskel_) return;
   --remaining_attempts_;
-  UnsubscribeListeners();
+  // A connect attempt replaces only its own listener: one during a reconnect
+  // phase leaves the reconnect listener in place. A reconnect drops both.
+  if (phase == Phase::kConnect) {
+    connect_listener_.Reset();
+  } else {
+    UnsubscribeListeners();
+  }
   Subscription& listener = phase == Phase::kConnect ? connect_listener_ : reconnect_listener_;
   listener = veskel_->NetWorkStateChangedEvent().Subscribe(
       [this, phase](VeskelNetWorkState state, const NetworkError& error) { OnNetworkState(phase, state, error); });

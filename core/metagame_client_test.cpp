@@ -250,6 +250,20 @@ TEST_F(MetagameClientTest, ReconnectPhaseRetriesAndReportsReconnected) {
   EXPECT_EQ(handler_->lines, (std::vector<std::string>{"connected", "reconnected"}));
 }
 
+TEST_F(MetagameClientTest, ConnectDuringAReconnectPhaseKeepsTheReconnectListener) {
+  ConnectAndSucceed();
+  client_->Reconnect();
+  library_->state = VeskelClientState::Inited;
+  client_->Connect();
+  EXPECT_EQ(library_->Listeners(), 2u);
+  client_->Connect();  // still one connect-phase listener
+  EXPECT_EQ(library_->Listeners(), 2u);
+  library_->state = VeskelClientState::Connected;
+  library_->Raise(VeskelNetWorkState::Connected);
+  // The reconnect listener was subscribed first, so it hears the event first.
+  EXPECT_EQ(handler_->lines, (std::vector<std::string>{"connected", "reconnected", "connected"}));
+}
+
 TEST_F(MetagameClientTest, TestHookReachesTheConnectPhaseListener) {
   IMetagameClientTest& hook = *client_;
   hook.ConnectNetworkStateChangedEvent(VeskelNetWorkState::Connected, {});
