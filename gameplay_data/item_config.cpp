@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "core/unique_id.h"
 
 namespace gameplay_data {
