@@ -131,11 +131,11 @@ void VeskelClient::StartTransport(uint64_t attempt, const asio::ip::tcp::resolve
         if (ec) return Close(VeskelNetWorkState::FailToConnect, {kNetConnectFailed, ec.message()});
         asio::error_code ignored;
         connection->Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
-        connection->Handshake(asio::ssl::stream_base::client, [this, attempt](const asio::error_code& ec) {
+        connection->Handshake(asio::ssl::stream_base::client, [this, attempt](const asio::error_code& tls_ec) {
           if (attempt != attempt_) return;
-          if (ec) {
+          if (tls_ec) {
             return Close(VeskelNetWorkState::FailToConnect,
-                         {kNetTlsFailed, HandshakeFailure(ec, connection_ ? connection_->NativeTls() : nullptr)});
+                         {kNetTlsFailed, HandshakeFailure(tls_ec, connection_ ? connection_->NativeTls() : nullptr)});
           }
           connection_->Start([this](Frame& frame) { OnFrame(frame); },
                              [this](const char* code, const std::string& description) {
