@@ -143,8 +143,8 @@ core::OrderedMap<std::string, int16_t> BasicMatchData::GameIds() const {
   return ids;
 }
 
-std::map<int16_t, std::string> BasicMatchData::MetagameIds() const {
-  std::map<int16_t, std::string> ids;
+core::OrderedMap<int16_t, std::string> BasicMatchData::MetagameIds() const {
+  core::OrderedMap<int16_t, std::string> ids;
   for (const auto& profile : profiles) ids[profile.id] = profile.playerId;
   return ids;
 }

@@ -61,13 +61,14 @@ class BaseMatchData {
   const ProfilePtr& P1() const { return p1_; }
   const ProfilePtr& P2() const { return p2_; }
 
-  // P1 entered first, then P2, and enumerated in that order (the room copies
-  // it onto the wire): a P2 entry under the same key replaces P1's value.
+  // Each map has P1 entered first, then P2, and enumerates them in that order
+  // (the room copies them onto the wire): a P2 entry under the same key
+  // replaces P1's value.
   const core::OrderedMap<std::string, int16_t>& GameIds() const { return game_ids_; }
-  const std::map<Team, int16_t>& GameIdsByTeam() const { return game_ids_by_team_; }
-  const std::map<int16_t, Team>& TeamsByGameId() const { return teams_by_game_id_; }
-  const std::map<int16_t, std::string>& MetagameIds() const { return metagame_ids_; }
-  const std::map<int16_t, ProfilePtr>& Profiles() const { return profiles_; }
+  const core::OrderedMap<Team, int16_t>& GameIdsByTeam() const { return game_ids_by_team_; }
+  const core::OrderedMap<int16_t, Team>& TeamsByGameId() const { return teams_by_game_id_; }
+  const core::OrderedMap<int16_t, std::string>& MetagameIds() const { return metagame_ids_; }
+  const core::OrderedMap<int16_t, ProfilePtr>& Profiles() const { return profiles_; }
 
   // Throws std::out_of_range for an id neither participant has.
   const ProfilePtr& GetPlayerGameplayProfile(const std::string& player_id) const {
@@ -110,10 +111,10 @@ class BaseMatchData {
  private:
   bool is_bot_match_ = false;
   core::OrderedMap<std::string, int16_t> game_ids_;
-  std::map<Team, int16_t> game_ids_by_team_;
-  std::map<int16_t, Team> teams_by_game_id_;
-  std::map<int16_t, std::string> metagame_ids_;
-  std::map<int16_t, ProfilePtr> profiles_;
+  core::OrderedMap<Team, int16_t> game_ids_by_team_;
+  core::OrderedMap<int16_t, Team> teams_by_game_id_;
+  core::OrderedMap<int16_t, std::string> metagame_ids_;
+  core::OrderedMap<int16_t, ProfilePtr> profiles_;
 };
 
 class MatchData : public BaseMatchData<IPlayerGameplayProfile> {
@@ -266,7 +267,7 @@ struct BasicMatchData {
   bool isBotMatch = false;
 
   core::OrderedMap<std::string, int16_t> GameIds() const;
-  std::map<int16_t, std::string> MetagameIds() const;
+  core::OrderedMap<int16_t, std::string> MetagameIds() const;
 };
 
 struct FriendMatchConfiguration {

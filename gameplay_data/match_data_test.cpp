@@ -223,6 +223,13 @@ TEST(ServerMatchData, ParticipantMapsEnumerateTheFirstPlayerFirst) {
   EXPECT_EQ(entries(match.MetagameIdsByAccessToken()), (Entries{{"tok-a", "alice"}, {"tok-b", "bob"}}));
   const std::vector<std::pair<std::string, int16_t>> game_ids(match.GameIds().begin(), match.GameIds().end());
   EXPECT_EQ(game_ids, (std::vector<std::pair<std::string, int16_t>>{{"alice", 1}, {"bob", 2}}));
+  // Keyed by game id too: P1 first even when its id is the larger one.
+  const ServerMatchData swapped("m", "eu", "T1", 7, 0, 1, ServerProfile("alice", "tok-a", Team::B, ""),
+                                ServerProfile("bob", "tok-b", Team::A, ""), 7, true, "normalMatch");
+  EXPECT_EQ(swapped.MetagameIds().begin()->second, "alice");
+  EXPECT_EQ(swapped.Profiles().begin()->first, 2);
+  EXPECT_EQ(swapped.GameIdsByTeam().begin()->first, Team::B);
+  EXPECT_EQ(swapped.TeamsByGameId().begin()->first, 2);
   const ServerMatchmakingData matchmaking("m", "T1", 1, 7, alice->MatchmakingProfile(), bob->MatchmakingProfile(), {},
                                           0, "normalMatch");
   EXPECT_EQ(entries(matchmaking.GetAccessTokens()), (Entries{{"tok-a", "alice"}, {"tok-b", "bob"}}));
