@@ -1,6 +1,6 @@
 #include "ui/framework/effects/fx_action.h"
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 
 namespace framework::effects {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "platform/engine/world.h"
 #include "platform/ui/recycling_list.h"
 #include "platform/ui/scroll_rect.h"

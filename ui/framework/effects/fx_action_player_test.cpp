@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"

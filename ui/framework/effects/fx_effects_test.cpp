@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "platform/engine/method_registry.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"

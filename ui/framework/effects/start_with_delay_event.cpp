@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "platform/engine/method_registry.h"
 #include "platform/engine/world.h"
 
