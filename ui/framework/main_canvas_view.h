@@ -2,9 +2,9 @@
 
 // MainCanvasView is the base of the screen views that own a canvas. When it
 // wakes it sets its object up as a screen canvas:
-//   - its own orthographic interface camera, on an object of its own (a
-//     canvas cannot follow a camera placed below itself) that lives and dies
-//     with the view and survives scene loads and moves meanwhile;
+//   - its own orthographic interface camera, on a root object of its own (a
+//     canvas cannot follow a camera placed below itself), kept across scene
+//     loads and destroyed with the view, wherever the view is moved;
 //   - a canvas rendered by that camera at plane distance 100;
 //   - a PopupCanvasScaler scaling with the screen size: reference resolution
 //     1125 x 2436, match mode 0 (match width or height), match 1, 100

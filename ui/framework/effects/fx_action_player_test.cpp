@@ -301,6 +301,20 @@ TEST_F(PlayerTest, AnActionMissingItsPartsIsSkippedWithALogAndThePlayStillComple
   EXPECT_NE(lines[1].find("a bound object, an easing curve"), std::string::npos) << lines[1];
 }
 
+TEST_F(PlayerTest, AStopFromAStartListenerEndsTheAdvanceThere) {
+  FxAction starter;
+  starter.SingleEffect = std::make_shared<FxEventStartEffect>();
+  starter.duration = 1;
+  engine::Subscription stop = starter.onActionStartWithDelay->AddListener([this](double) { player->Stop(); });
+  player->AddAction(std::move(starter));
+  Add("b", 0, 1);
+  player->Play(0, Done());
+  Take();
+  Frames(2);
+  EXPECT_THAT(Take(), ElementsAre("b1.ResetState", "b1.ResetState", "b2.SetInitialState")) << "b never prepared";
+  EXPECT_FALSE(player->IsPlaying());
+}
+
 // ---- Backdrop and frozen scrolls ----
 
 class BlockingTest : public PlayerTest {

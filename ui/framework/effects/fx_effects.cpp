@@ -48,6 +48,13 @@ float OpacityOrOne(const GameObject* object) {
   const ui::CanvasGroup* group = GroupOf(object);
   return group ? group->Alpha() : 1.0f;
 }
+// Gives the bound object's group its remembered opacity back, once.
+void RestoreOpacity(const FxPayload& p, float& remembered) {
+  ui::CanvasGroup* group = GroupOf(p.Binding.Get());
+  if (!group || !Remembered(remembered)) return;
+  group->SetAlpha(remembered);
+  remembered = kNaN;
+}
 void SetLocalXY(GameObject& object, Vector2 position) {
   object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
 }
@@ -93,6 +100,32 @@ class Needs {
   const FxPayload& payload_;
   GameObject* bound_;
   std::string text_;
+};
+
+// One vector of the bound object's transform, remembered at initialisation
+// (again at a loop's next cycle) and given back once.
+class RememberedTransformValue {
+ public:
+  using Getter = Vector3 (engine::Transform::*)() const;
+  using Setter = void (engine::Transform::*)(Vector3);
+  RememberedTransformValue(Getter get, Setter set) : get_(get), set_(set) {}
+  void Remember(const FxPayload& p) {
+    if (GameObject* bound = p.Binding.Get()) value_ = (bound->GetTransform().*get_)();
+  }
+  void RememberIfForgotten(const FxPayload& p) {
+    if (!Remembered(value_)) Remember(p);
+  }
+  void Restore(const FxPayload& p) {
+    GameObject* bound = p.Binding.Get();
+    if (!bound || !Remembered(value_)) return;
+    (bound->GetTransform().*set_)(value_);
+    value_ = kForgotten3;
+  }
+
+ private:
+  Getter get_;
+  Setter set_;
+  Vector3 value_ = kForgotten3;
 };
 
 // Kinds whose Complete is the clip at its start (Revert) or its end.
@@ -160,12 +193,7 @@ class FxAlphaImpl : public ClipImpl<FxAlphaEffect> {
     if (ui::CanvasGroup* group = Group(p))
       group->SetAlpha(LerpUnclamped(E().StartAlpha, E().FinalAlpha, Ease(E().EaseCurve, frame_time, duration)));
   }
-  void ResetState(const FxPayload& p) override {
-    ui::CanvasGroup* group = GroupOf(p.Binding.Get());
-    if (!group || !Remembered(initialStateAlpha)) return;
-    group->SetAlpha(initialStateAlpha);
-    initialStateAlpha = kNaN;
-  }
+  void ResetState(const FxPayload& p) override { RestoreOpacity(p, initialStateAlpha); }
 
  private:
   ui::CanvasGroup* Group(const FxPayload& p) {
@@ -241,10 +269,7 @@ class FxBoxRevealImpl : public ClipImpl<FxBoxRevealEffect> {
   void ResetState(const FxPayload& p) override {
     if (ui::RectTransform* rect = _rect.Get()) rect->GetWorld().DestroyImmediate(&rect->GetGameObject());
     _rect.Reset();
-    ui::CanvasGroup* group = GroupOf(p.Binding.Get());
-    if (!group || !Remembered(_initialStateAlpha)) return;
-    group->SetAlpha(_initialStateAlpha);
-    _initialStateAlpha = kNaN;
+    RestoreOpacity(p, _initialStateAlpha);
   }
 
  private:
@@ -372,21 +397,16 @@ class FxMoveImpl : public ClipImpl<FxMoveEffect> {
 class FxMoveTowardsImpl : public ClipImpl<FxMoveTowardsEffect> {
  public:
   using ClipImpl::ClipImpl;
-  void SetInitialState(const FxPayload& p) override { Remember(p); }
+  void SetInitialState(const FxPayload& p) override { initialStatePosition.Remember(p); }
   void Prepare(const FxPayload& p) override {
-    if (!Remembered(initialStatePosition)) Remember(p);
+    initialStatePosition.RememberIfForgotten(p);
     if (GameObject* origin = p.OriginTransform.Get()) startPosition = origin->GetTransform().LocalPosition();
     if (GameObject* target = p.TargetTransform.Get()) finalPosition = target->GetTransform().LocalPosition();
   }
   void ExecuteClip(const FxPayload& p, double frame_time, double duration) override {
     if (GameObject* bound = p.Binding.Get()) bound->GetTransform().SetLocalPosition(PathAt(frame_time, duration));
   }
-  void ResetState(const FxPayload& p) override {
-    GameObject* bound = p.Binding.Get();
-    if (!bound || !Remembered(initialStatePosition)) return;
-    bound->GetTransform().SetLocalPosition(initialStatePosition);
-    initialStatePosition = kForgotten3;
-  }
+  void ResetState(const FxPayload& p) override { initialStatePosition.Restore(p); }
 
  protected:
   virtual Vector3 PathAt(double frame_time, double duration) const {
@@ -396,10 +416,8 @@ class FxMoveTowardsImpl : public ClipImpl<FxMoveTowardsEffect> {
   Vector3 finalPosition;
 
  private:
-  void Remember(const FxPayload& p) {
-    if (GameObject* bound = p.Binding.Get()) initialStatePosition = bound->GetTransform().LocalPosition();
-  }
-  Vector3 initialStatePosition = kForgotten3;
+  RememberedTransformValue initialStatePosition{&engine::Transform::LocalPosition,
+                                                &engine::Transform::SetLocalPosition};
 };
 
 class FxMoveTowardsWithCurveImpl : public FxMoveTowardsImpl {
@@ -430,9 +448,9 @@ class FxMoveTowardsWithCurveImpl : public FxMoveTowardsImpl {
 class FxRotateImpl : public ClipImpl<FxRotateEffect> {
  public:
   using ClipImpl::ClipImpl;
-  void SetInitialState(const FxPayload& p) override { Remember(p); }
+  void SetInitialState(const FxPayload& p) override { initialStateAngle.Remember(p); }
   void Prepare(const FxPayload& p) override {
-    if (!Remembered(initialStateAngle)) Remember(p);
+    initialStateAngle.RememberIfForgotten(p);
     if (GameObject* bound = p.Binding.Get()) startAngle = bound->GetTransform().EulerAngles();
   }
   void ExecuteClip(const FxPayload& p, double frame_time, double duration) override {
@@ -444,18 +462,11 @@ class FxRotateImpl : public ClipImpl<FxRotateEffect> {
          LerpUnclamped(startAngle.y, end.y, Clamp01(Ease(E().RotationCurveY, frame_time, duration))),
          LerpUnclamped(startAngle.z, end.z, Clamp01(Ease(E().RotationCurveZ, frame_time, duration)))});
   }
-  void ResetState(const FxPayload& p) override {
-    GameObject* bound = p.Binding.Get();
-    if (!bound || !Remembered(initialStateAngle)) return;
-    bound->GetTransform().SetLocalEulerAngles(initialStateAngle);
-    initialStateAngle = kForgotten3;
-  }
+  void ResetState(const FxPayload& p) override { initialStateAngle.Restore(p); }
 
  private:
-  void Remember(const FxPayload& p) {
-    if (GameObject* bound = p.Binding.Get()) initialStateAngle = bound->GetTransform().LocalEulerAngles();
-  }
-  Vector3 initialStateAngle = kForgotten3;
+  RememberedTransformValue initialStateAngle{&engine::Transform::LocalEulerAngles,
+                                             &engine::Transform::SetLocalEulerAngles};
   Vector3 startAngle;
 };
 
@@ -464,9 +475,9 @@ class FxRotateImpl : public ClipImpl<FxRotateEffect> {
 class FxScaleImpl : public ClipImpl<FxScaleEffect> {
  public:
   using ClipImpl::ClipImpl;
-  void SetInitialState(const FxPayload& p) override { Remember(p); }
+  void SetInitialState(const FxPayload& p) override { initialState.Remember(p); }
   void Prepare(const FxPayload& p) override {
-    if (!Remembered(initialState)) Remember(p);
+    initialState.RememberIfForgotten(p);
     // A reverse play keeps the start scale of a new implementation, zero.
     if (p.Revert) return;
     if (GameObject* bound = p.Binding.Get()) bound->GetTransform().SetLocalScale(E().StartScale);
@@ -479,18 +490,10 @@ class FxScaleImpl : public ClipImpl<FxScaleEffect> {
     if (E().Clamp) x = Clamp01(x);
     bound->GetTransform().SetLocalScale(Vector3::LerpUnclamped(startScale, E().FinalScale, x));
   }
-  void ResetState(const FxPayload& p) override {
-    GameObject* bound = p.Binding.Get();
-    if (!bound || !Remembered(initialState)) return;
-    bound->GetTransform().SetLocalScale(initialState);
-    initialState = kForgotten3;
-  }
+  void ResetState(const FxPayload& p) override { initialState.Restore(p); }
 
  private:
-  void Remember(const FxPayload& p) {
-    if (GameObject* bound = p.Binding.Get()) initialState = bound->GetTransform().LocalScale();
-  }
-  Vector3 initialState = kForgotten3;
+  RememberedTransformValue initialState{&engine::Transform::LocalScale, &engine::Transform::SetLocalScale};
   Vector3 startScale;
 };
 
@@ -540,10 +543,7 @@ class FxShineImpl : public ClipImpl<FxShineEffect> {
     _rect.Reset();
     if (_maskWasAdded && bound) bound->GetWorld().DestroyImmediate(bound->GetComponent<ui::Mask>());
     _maskWasAdded = false;
-    ui::CanvasGroup* group = GroupOf(bound);
-    if (!group || !Remembered(_parentInitialStateAlpha)) return;
-    group->SetAlpha(_parentInitialStateAlpha);
-    _parentInitialStateAlpha = kNaN;
+    RestoreOpacity(p, _parentInitialStateAlpha);
   }
 
  private:
