@@ -91,6 +91,8 @@ void FxActionPlayer::OnDisable() {
 void FxActionPlayer::OnDestroy() {
   blockInput = false;
   RemoveInputBlock();
+  // Scroll views outliving a running play would stay frozen for good.
+  if (playing_) SetScrollsEnabled(true);
 }
 
 void FxActionPlayer::Advance() {

@@ -24,8 +24,9 @@
 // revert is set plays forwards), and all clocks run twice as fast.
 //
 // Beyond the bare sequence: a play of an empty list completes at the next
-// advance; Stop also removes the backdrop and releases the scroll views; a
-// forward play clears every action's wasReverted. Callbacks are called at
+// advance; Stop, and destroying the player, also remove the backdrop and
+// release the scroll views; a forward play clears every action's
+// wasReverted. Callbacks are called at
 // most once per play, inside the advance, never inside Play; a replaced
 // callback is never called. Frame-loop only.
 

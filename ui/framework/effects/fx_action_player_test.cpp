@@ -388,11 +388,12 @@ TEST_F(BlockingTest, AnInactivePlayerHidesItsBackdropAndShowsItAgainWhenActive) 
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(BlockingTest, DestroyingThePlayerDestroysItsBackdrop) {
+TEST_F(BlockingTest, DestroyingThePlayerDestroysItsBackdropAndReleasesTheScrolls) {
   player->Play();
   world.Destroy(&player->GetGameObject());
   driver.RunFrames(1);
   EXPECT_TRUE(world.FindObjectsOfType<BackdropInputBlock>(true).empty());
+  EXPECT_TRUE(scroll->Enabled());
 }
 
 TEST_F(BlockingTest, ABackdropTemplateThatIsMissingIsLoggedAndThePlayRunsUnblocked) {
