@@ -1,0 +1,37 @@
+#pragma once
+
+// A temporary folder with real preferences and protected-store files for the
+// account and seen-flag tests; Reopen rebuilds both from their files, as a
+// restart of the app would.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "metagame/models/player.h"
+
+namespace metagame {
+
+class StorageFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("dp_metagame_models_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    Reopen();
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  void Reopen() {
+    preferences_ = std::make_unique<engine::Preferences>(folder_ / "preferences.json");
+    protected_store_ = std::make_unique<native::FileProtectedStore>(folder_ / "protected.json");
+  }
+  AccountStorage Storage() { return {*preferences_, *protected_store_}; }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::Preferences> preferences_;
+  std::unique_ptr<native::FileProtectedStore> protected_store_;
+};
+
+}  // namespace metagame
