@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace metagame {
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace metagame {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 
 namespace metagame {
 

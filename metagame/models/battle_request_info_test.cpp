@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/log_sink.h"
-#include "core/logger.h"
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 
 namespace metagame {
 namespace {

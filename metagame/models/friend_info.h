@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "metagame/models/player_online_status.h"
 
 namespace metagame {

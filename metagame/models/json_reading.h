@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace metagame {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace metagame {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "metagame/models/bag_prize.h"
 
 namespace metagame {

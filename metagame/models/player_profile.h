@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "gameplay_data/deck.h"
 #include "metagame/models/league_info_holder.h"
 

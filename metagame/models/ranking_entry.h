@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "metagame/models/player_online_status.h"
 
 namespace metagame {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace metagame {
 
