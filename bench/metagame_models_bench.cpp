@@ -1,10 +1,13 @@
-// Reading a reward and an opened bag, and sorting a ranking of 1,000 rows.
+// Reading a reward and an opened bag, sorting a ranking of 1,000 rows, and
+// parsing the merged bag files.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "core/connection/metagame_config_loader.h"
 #include "metagame/models/bag_prize.h"
+#include "metagame/models/bags_config.h"
 #include "metagame/models/pack_reward.h"
 #include "metagame/models/ranking_entry.h"
 
@@ -56,5 +59,58 @@ void BM_SortRanking1000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SortRanking1000);
+
+}  // namespace
+
+namespace {
+
+// Two bag files as the loader keeps them: the match bags (10 sub-types with
+// contents for 30 tours each) and the other bag settings.
+class BagFiles final : public core::IMetagameConfigLoader {
+ public:
+  BagFiles() {
+    core::Json tours = core::Json::object();
+    for (int tour = 1; tour <= 30; ++tour) {
+      tours["Tour" + std::to_string(tour)] = {{"maxSoftCurrency", 60 * tour}, {"minSoftCurrency", 40 * tour},
+                                              {"minHardCurrency", 0},         {"maxHardCurrency", tour / 5},
+                                              {"numberOfRandomItems", 4},     {"fixedItems", {{"ball", 1}}}};
+    }
+    core::Json sub_types = core::Json::object();
+    for (int i = 0; i < 10; ++i) {
+      sub_types["bag" + std::to_string(i)] = {{"unlockTime", 3600 * (i + 1)},
+                                              {"itemProbabilities", {{"common", 0.7}, {"rare", 0.25}, {"epic", 0.05}}},
+                                              {"tours", tours}};
+    }
+    match_ = {{"code", "200"},
+              {"hash", "m"},
+              {"content",
+               {{"match",
+                 {{"subType", sub_types},
+                  {"accelerationCost", core::Json::parse(R"([{"hoursRemaining": 0, "secondsPerGem": 60}])")}}}}}};
+    rest_ = core::Json::parse(R"({"code": "200", "hash": "r", "content": {
+        "victory": {"pointsToUnlock": 10, "questChestPointsDifficulty": "easy", "rewardTrackClaimScore": 4},
+        "free": {"claimInterval": 14400, "tourTrophiesThreshold": 0.5, "itemProbabilities": {"common": 1}},
+        "quest": {"types": {"q": {"pointsToClaim": 50}}, "cycle": ["q"]},
+        "maxRerollsPerTour": {"Tour1": 2}}})");
+  }
+  const core::Json& GetConfig(const std::string& config_type) const override {
+    return config_type == "match" ? match_ : rest_;
+  }
+
+ private:
+  core::Json match_;
+  core::Json rest_;
+};
+
+void BM_ParseMergedBagFiles(benchmark::State& state) {
+  const BagFiles files;
+  const core::Json merged = core::MetagameConfigHelper::MergeConfigs({"match", "rest"}, files);
+  metagame::BagsConfig config;
+  for (auto _ : state) {
+    config.UpdateConfig(merged);
+    benchmark::DoNotOptimize(config.MatchBagConfigs().size());
+  }
+}
+BENCHMARK(BM_ParseMergedBagFiles);
 
 }  // namespace

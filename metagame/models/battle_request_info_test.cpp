@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/logging/log_sink.h"
-#include "core/logging/logger.h"
+#include "metagame/models/config_test_support.h"
 
 namespace metagame {
 namespace {
 
 class BattleRequestInfoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    core::Logger::Install(std::make_shared<core::StructuredLogger>(
-        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Verbose), sink_));
-  }
-  void TearDown() override { core::Logger::Install(nullptr); }
-
   static BattleRequestInfo Request(const std::string& local_id) {
     auto a = std::make_shared<BattleTeamMemberInfo>(
         core::Json::parse(R"({"id": "A", "name": "Ann", "providerUserPicURL": "http://pic"})"), local_id);
@@ -23,7 +16,7 @@ class BattleRequestInfoTest : public ::testing::Test {
     return BattleRequestInfo("m1", 7, "Tour2", true, a, b);
   }
 
-  std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
+  testing::LogRecorder log_;
 };
 
 TEST_F(BattleRequestInfoTest, ReadsTheSidesAndTellsThePlayersTeam) {
@@ -61,12 +54,12 @@ TEST_F(BattleRequestInfoTest, JoinsOnceAndLogsRepeatedOrMissingIds) {
   request.RemovePlayerFromBattle("A");
   EXPECT_TRUE(request.Joined().empty());
 
-  const std::vector<core::LogEvent> events = sink_->Events();
+  const std::vector<core::LogEvent> events = log_.Events();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].level, core::LogEventLevel::Error);
   EXPECT_EQ(events[0].message_template, "Player already joined battle: {playerId}");
   EXPECT_EQ(events[1].message_template, "Player have not joined battle: {playerId}");
-  EXPECT_NE(sink_->Lines()[1].find("\"playerId\":\"B\""), std::string::npos);
+  EXPECT_NE(log_.Lines()[1].find("\"playerId\":\"B\""), std::string::npos);
 }
 
 TEST_F(BattleRequestInfoTest, ASideThatIsNoObjectFails) {

@@ -6,6 +6,8 @@
 // failure is the core's JsonInvalidCastError, so callers catch one family.
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/json/json_object_extensions.h"
 
@@ -16,7 +18,25 @@ namespace metagame {
 const core::Json& RequireArray(const core::Json& object, std::string_view key);
 // `element` itself; throws JsonInvalidCastError naming `what` when it is no object.
 const core::Json& RequireObjectElement(const core::Json& element, std::string_view what);
+// The object under `key`; throws JsonInvalidCastError when it is missing,
+// null or no object.
+const core::Json& RequireObjectMember(const core::Json& object, std::string_view key);
+// The required array under `key`, each element a number (or numeric text)
+// converted to double, a null element 0. Throws core::JsonError otherwise.
+std::vector<double> ReadNumbers(const core::Json& object, std::string_view key);
 // The member under `key` when it is present and not null, else nullptr.
 const core::Json* FindOptional(const core::Json& object, std::string_view key);
+
+// Sets `key` in an ordered map: a new key goes last, a present one keeps its
+// place and takes the new value.
+template <typename Map, typename Value>
+void InsertOrAssign(Map& map, const typename Map::key_type& key, Value&& value) {
+  auto it = map.find(key);
+  if (it == map.end()) {
+    map.emplace(key, std::forward<Value>(value));
+  } else {
+    it->second = std::forward<Value>(value);
+  }
+}
 
 }  // namespace metagame
