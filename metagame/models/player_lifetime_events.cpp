@@ -39,9 +39,19 @@ std::string LifetimeEvents::GetStringData(const std::string& name) const { retur
 
 int64_t LifetimeEvents::GetLongData(const std::string& name) const {
   const std::string text = GetStringData(name);
+  // Surrounding white space and a leading plus sign are accepted, as by the
+  // integer parse of the stored text elsewhere.
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return 0;
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  const char* begin = text.data() + first;
+  const char* end = text.data() + last + 1;
+  if (*begin == '+') {
+    ++begin;
+    if (begin == end || *begin == '-') return 0;
+  }
   int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const auto [ptr, ec] = std::from_chars(begin, end, value);
   if (ec != std::errc() || ptr != end) return 0;
   return value;
 }

@@ -78,10 +78,12 @@ TEST_F(PlayerLifetimeEventsTest, TextsAndLongsReadBackAndBadLongsReadZero) {
   EXPECT_EQ(events.GetStringData("cancelledMatch"), "");
   EXPECT_EQ(events.GetLongData("absent"), 0);
 
-  for (const char* text : {"", "12x", "abc", " 5", "99999999999999999999"}) {
+  for (const char* text : {"", "12x", "abc", "+-5", "1 2", "99999999999999999999"}) {
     events.SetStringData("dailyQuestsExpiration", text);
     EXPECT_EQ(events.GetLongData("dailyQuestsExpiration"), 0) << text;
   }
+  events.SetStringData("dailyQuestsExpiration", " +5 ");
+  EXPECT_EQ(events.GetLongData("dailyQuestsExpiration"), 5);
   events.SetLongData("dailyQuestsExpiration", INT64_MIN);
   EXPECT_EQ(events.GetLongData("dailyQuestsExpiration"), INT64_MIN);
 }
