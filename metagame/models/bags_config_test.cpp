@@ -7,24 +7,21 @@
 #include "core/atomic_file.h"
 #include "core/connection/metagame_config_loader.h"
 #include "metagame/models/config_test_support.h"
+#include "metagame/models/storage_test_support.h"
 
 namespace metagame {
 namespace {
 
 // The two bag files stored as a real loader keeps them, then merged.
-class BagsConfigTest : public ::testing::Test {
+class BagsConfigTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dp_bags_config_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
+    TempFolderTest::SetUp();
     for (const char* type : {"bags_match", "bags_rest"}) {
       ASSERT_TRUE(core::WriteFileAtomically(folder_ / (std::string(type) + "-data"),
                                             testing::ReadFixtureText(std::string(type) + ".json")));
     }
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   core::Json Merged() {
     core::MetagameConfigLoader loader(folder_, {"bags_match", "bags_rest"});
     EXPECT_TRUE(loader.LoadLocalConfig("bags_match"));
@@ -36,7 +33,6 @@ class BagsConfigTest : public ::testing::Test {
     return config_;
   }
 
-  std::filesystem::path folder_;
   BagsConfig config_;
 };
 

@@ -78,6 +78,9 @@ TEST(RewardTrackConfig, AbsentSectionsReadAsNothing) {
   networking::EndMatchPlayerResult result;
   result.Score = -2;
   EXPECT_EQ(config.GetMatchPoints(result), -6);
+  config.UpdateConfig(core::Json::parse(R"({"content": {"match": {"pointMultiplier": 2000000000}}})"));
+  result.Score = 32767;
+  EXPECT_EQ(config.GetMatchPoints(result), 2147483647);
   config.UpdateConfig(core::Json::object());
   EXPECT_EQ(config.GetMatchPoints(result), 0);
   EXPECT_THROW(config.UpdateConfig(core::Json::parse(R"({"content": {"match": {"pointMultiplier": "x"}}})")),

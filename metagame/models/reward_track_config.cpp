@@ -1,5 +1,7 @@
 #include "metagame/models/reward_track_config.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "metagame/models/json_reading.h"
@@ -27,7 +29,10 @@ void RewardTrackConfig::UpdateConfig(const core::Json& data) {
 }
 
 int32_t RewardTrackConfig::GetMatchPoints(const networking::EndMatchPlayerResult& player_result) const {
-  return int32_t{player_result.Score} * _matchConfig.PointMultiplier;
+  // In 64 bits, then held to the int range, so a large multiplier cannot overflow.
+  const int64_t points = int64_t{player_result.Score} * _matchConfig.PointMultiplier;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(points, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t RewardTrackConfig::GetQuestPoints(QuestDifficulty difficulty) const {
