@@ -102,7 +102,8 @@ TEST(TestBackendProgramTest, AnswersTheBackendRoutesUntilTerminated) {
   caller.Terminate();
   EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGTERM), 0);
   ASSERT_TRUE(answer.has_value());
-  ASSERT_TRUE(std::holds_alternative<protos::MetagameGetResponse>(*answer));
+  ASSERT_TRUE(std::holds_alternative<protos::MetagameGetResponse>(*answer))
+      << std::get<veskel::cluster::RpcError>(*answer).ToString();
   EXPECT_EQ(std::get<protos::MetagameGetResponse>(*answer).code(), "ZET-200");
   std::filesystem::remove(log);
 }

@@ -44,10 +44,6 @@ std::optional<std::string> TestBackend::Start() {
     if (action == DiscoveryAction::ServerAdded && it == game_servers_.end()) game_servers_.push_back(server.id);
     if (action == DiscoveryAction::ServerRemoved && it != game_servers_.end()) game_servers_.erase(it);
   };
-  if (auto error = cluster_.Initialize(nats, sd, self, veskel::cluster::NativeLogLevel::Warn, listener, "")) {
-    return error;
-  }
-
   veskel::cluster::Remote metagame;
   metagame.Add<protos::MetagameGetArg, protos::MetagameGetResponse>(
       "Get", [this](const protos::MetagameGetArg& arg, Answered<protos::MetagameGetResponse> answer) {
@@ -83,9 +79,14 @@ std::optional<std::string> TestBackend::Start() {
        {std::pair{&metagame, "metagameRemote"}, std::pair{&matchmaking, "matchmakingRemote"},
         std::pair{&events, "eventsRemote"}}) {
     if (auto error = cluster_.RegisterRemote(*remote, name, veskel::cluster::LowerFirstLetter)) {
-      cluster_.Terminate();
+      cluster_.Terminate();  // drops the remotes already registered
       return error;
     }
+  }
+  // Registered first: a caller that finds this member finds its remotes too.
+  if (auto error = cluster_.Initialize(nats, sd, self, veskel::cluster::NativeLogLevel::Warn, listener, "")) {
+    cluster_.Terminate();
+    return error;
   }
   return std::nullopt;
 }

@@ -97,7 +97,6 @@ std::optional<std::string> Cluster::RegisterRemote(const Remote& remote, const s
     if (!added.emplace(name + "." + part, method.call).second) return "method " + part + " registered twice";
   }
   std::lock_guard<std::mutex> guard(lock_);
-  if (!rpc_) return std::string("the cluster is not initialized");
   for (const auto& [key, call] : added) {
     if (methods_.count(key) != 0) return "route part " + key + " is already registered";
   }

@@ -38,8 +38,9 @@ class ICluster {
   virtual std::optional<std::string> Initialize(const GrpcConfig& rpc, const SdConfig& discovery, const Server& self,
                                                 NativeLogLevel logLevel, DiscoveryListener listener,
                                                 const std::string& logFile) = 0;
-  // Exposes every method of `remote` as "<own type>.<name>.<rule(method name)>". Failure: why (not joined, a
-  // name that is not a valid route part, a route already taken); nothing is registered then.
+  // Exposes every method of `remote` as "<own type>.<name>.<rule(method name)>", before or after Initialize (before:
+  // no caller can find the member while its remotes are missing). Failure: why (a name that is not a valid route
+  // part, a route already taken); nothing is registered then. Terminate drops every registration.
   virtual std::optional<std::string> RegisterRemote(const Remote& remote, const std::string& name,
                                                     const NameRule& rule) = 0;
   // Calls `route` on the member `serverId` with `message`; `done` receives the answer's bytes or the error, once,
