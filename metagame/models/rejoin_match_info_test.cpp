@@ -84,8 +84,7 @@ TEST(PlayerHighscore, KeepsTheLargerScoreAndOpensOnlinePlayAt600) {
 TEST(PlayerProfile, EarlyAccessEndsAtTheReleaseDateAndTheNameCanBeOverridden) {
   const auto profile = [](int64_t created) {
     return PlayerProfile("Ann", "", nullptr, 1, 2, 3, 4, 5, 6, 7, 8, 0.5f,
-                         std::chrono::system_clock::time_point(std::chrono::seconds(created)),
-                         gameplay_data::Deck(nullptr));
+                         core::DateTime(std::chrono::seconds(created)), gameplay_data::Deck(nullptr));
   };
   EXPECT_TRUE(profile(1571788799).IsEarlyAccess());
   EXPECT_FALSE(profile(1571788800).IsEarlyAccess());
