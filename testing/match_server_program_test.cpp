@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
@@ -17,51 +18,51 @@ namespace {
 
 using veskel::cluster::testing::ClusterTestServers;
 
-TEST(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
-  ClusterTestServers servers;
-  TestBackendOptions options;
-  options.natsAddress = servers.NatsAddress();
-  options.etcdAddress = servers.EtcdAddress();
-  TestBackend backend(options);
-  ASSERT_EQ(backend.Start(), std::nullopt);
+// The test backend on `servers`, and the match-server program pointed at them with a short record lifetime.
+class MatchServerProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestBackendOptions options;
+    options.natsAddress = servers_.NatsAddress();
+    options.etcdAddress = servers_.EtcdAddress();
+    backend_ = std::make_unique<TestBackend>(options);
+    ASSERT_EQ(backend_->Start(), std::nullopt);
+  }
+  pid_t StartProgram(const std::string& log) {
+    return veskel::cluster::testing::SpawnProcess(
+        {DP_MATCH_SERVER_PROGRAM},
+        {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers_.NatsAddress(),
+         "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers_.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2",
+         "ETCD_SYNC_INTERVAL=1"},
+        log);
+  }
 
+  ClusterTestServers servers_;
+  std::unique_ptr<TestBackend> backend_;
+  const std::string id_ = server::MachineName();
+};
+
+TEST_F(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
   const std::string log =
       (std::filesystem::temp_directory_path() / ("dp-match-server-" + std::to_string(getpid()) + ".log")).string();
-  const pid_t program =
-      veskel::cluster::testing::SpawnProcess({DP_MATCH_SERVER_PROGRAM},
-                                             {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
-                                              "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(),
-                                              "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1"},
-                                             log);
-  const std::string id = server::MachineName();
-  const bool joined = backend.WaitForGameServer(id, true);
-  const auto listing = servers.Etcdctl("get --prefix soccer/servers/game/");
+  const pid_t program = StartProgram(log);
+  const bool joined = backend_->WaitForGameServer(id_, true);
+  const auto listing = servers_.Etcdctl("get --prefix soccer/servers/game/");
   const auto exit_code = veskel::cluster::testing::StopProcess(program, SIGTERM);
   EXPECT_TRUE(joined) << "see " << log;
   ASSERT_TRUE(listing.has_value());
-  EXPECT_NE(listing->find("soccer/servers/game/" + id), std::string::npos) << *listing;
+  EXPECT_NE(listing->find("soccer/servers/game/" + id_), std::string::npos) << *listing;
   EXPECT_EQ(exit_code, 0);
-  EXPECT_TRUE(backend.WaitForGameServer(id, false)) << "the record is withdrawn when the program ends";
+  EXPECT_TRUE(backend_->WaitForGameServer(id_, false)) << "the record is withdrawn when the program ends";
   std::filesystem::remove(log);
 }
 
-TEST(MatchServerProgramTest, ItsRecordLapsesWhenItDies) {
-  ClusterTestServers servers;
-  TestBackendOptions options;
-  options.natsAddress = servers.NatsAddress();
-  options.etcdAddress = servers.EtcdAddress();
-  TestBackend backend(options);
-  ASSERT_EQ(backend.Start(), std::nullopt);
-  const pid_t program = veskel::cluster::testing::SpawnProcess(
-      {DP_MATCH_SERVER_PROGRAM},
-      {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
-       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2"},
-      "/dev/null");
-  const std::string id = server::MachineName();
-  const bool joined = backend.WaitForGameServer(id, true);
+TEST_F(MatchServerProgramTest, ItsRecordLapsesWhenItDies) {
+  const pid_t program = StartProgram("/dev/null");
+  const bool joined = backend_->WaitForGameServer(id_, true);
   EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGKILL), std::nullopt);  // no chance to leave
   ASSERT_TRUE(joined);
-  EXPECT_TRUE(backend.WaitForGameServer(id, false));
+  EXPECT_TRUE(backend_->WaitForGameServer(id_, false));
 }
 
 TEST(TestBackendProgramTest, AnswersTheBackendRoutesUntilTerminated) {
