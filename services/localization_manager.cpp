@@ -175,16 +175,23 @@ std::string LocalizationManager::GetLocalizedStringWithPreprocessing(std::string
   return std::string(key);
 }
 
+void LocalizationManager::Broadcast(engine::World& world, const char* message) {
+  for (LocalizedText* text : world.FindObjectsOfType<LocalizedText>()) text->GetGameObject().BroadcastMessage(message);
+}
+
 void LocalizationManager::BroadcastStringsLoadedMessage(engine::World& world) {
-  for (LocalizedText* text : world.FindObjectsOfType<LocalizedText>()) {
-    text->GetGameObject().BroadcastMessage(kStringsLoadedMessage);
-  }
+  Broadcast(world, kStringsLoadedMessage);
 }
 
 void LocalizationManager::BroadcastLanguageChangedMessage(engine::World& world) {
-  for (LocalizedText* text : world.FindObjectsOfType<LocalizedText>()) {
-    text->GetGameObject().BroadcastMessage(kLanguageChangedMessage);
-  }
+  Broadcast(world, kLanguageChangedMessage);
+}
+
+engine::Routine LocalizationManager::LoadInto(std::string id, std::optional<LocalizationTable>& target) {
+  auto table = std::make_shared<LocalizationTable>();
+  engine::Routine load = LoadTable(std::move(id), table);
+  co_await std::move(load);
+  target = std::move(*table);
 }
 
 engine::Routine LocalizationManager::LoadTable(std::string id, std::shared_ptr<LocalizationTable> result) {
@@ -241,15 +248,11 @@ engine::Routine LocalizationManager::LoadTable(std::string id, std::shared_ptr<L
 engine::Routine LocalizationManager::LoadLanguageStrings(OnComplete on_complete) {
   const std::string selected = SelectedLanguage();
   Log(engine::LogType::kLog, "Loading language strings for " + selected);
-  auto english = std::make_shared<LocalizationTable>();
-  engine::Routine load_english = LoadTable(EnglishLangId, english);
+  engine::Routine load_english = LoadInto(EnglishLangId, english_);
   co_await std::move(load_english);
-  english_ = std::move(*english);
   if (selected != EnglishLangId) {
-    auto table = std::make_shared<LocalizationTable>();
-    engine::Routine load_selected = LoadTable(selected, table);
+    engine::Routine load_selected = LoadInto(selected, selected_table_);
     co_await std::move(load_selected);
-    selected_table_ = std::move(*table);
   }
   if (on_complete) on_complete();
 }
@@ -275,10 +278,8 @@ engine::Routine LocalizationManager::SetPreferredLanguageSteps(std::string langu
     SelectLanguage(language_id);
     selected_table_.reset();
     if (language_id != EnglishLangId) {
-      auto table = std::make_shared<LocalizationTable>();
-      engine::Routine load = LoadTable(language_id, table);
+      engine::Routine load = LoadInto(language_id, selected_table_);
       co_await std::move(load);
-      selected_table_ = std::move(*table);
     }
   }
   if (on_complete) on_complete();

@@ -126,6 +126,9 @@ class LocalizationManager final : public Singleton<LocalizationManager> {
   void ReadMetadata();
   // The table of one language: built-in, then the newer downloaded entries.
   engine::Routine LoadTable(std::string id, std::shared_ptr<LocalizationTable> result);
+  // LoadTable, then the table becomes `target` (a table of this manager).
+  engine::Routine LoadInto(std::string id, std::optional<LocalizationTable>& target);
+  static void Broadcast(engine::World& world, const char* message);
   engine::Routine SetPreferredLanguageSteps(std::string language_id, OnComplete on_complete);
   bool AcceptDownload(const LocalizationInfo& info);
   // The text of `table`'s `key` formatted and case-ruled; none when absent or not formattable.

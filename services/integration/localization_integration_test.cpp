@@ -116,11 +116,12 @@ class DownloadableStringsTest : public ::testing::Test {
     std::optional<RemoteAssetsClient::DownloadInfo> info;
   };
 
-  // Runs DownloadStrings on the manager to its end.
-  Outcome Download(int32_t timeout_s = 3, const std::function<void()>& meanwhile = {}) {
+  // Runs DownloadStrings on the manager to its end, through `client` (the service's by default).
+  Outcome Download(int32_t timeout_s = 3, const std::function<void()>& meanwhile = {},
+                   RemoteAssetsClient* client = nullptr) {
     auto outcome = std::make_shared<Outcome>();
     w_.Manager().StartRoutine(w_.Manager().DownloadStrings(
-        client_,
+        client ? *client : client_,
         [outcome](Status status, const std::optional<RemoteAssetsClient::DownloadInfo>& info) {
           outcome->done = true;
           outcome->status = status;
@@ -299,17 +300,7 @@ TEST_F(DownloadableStringsTest, UnreachableOrSilentServiceIsANetworkError) {
   service_.Release();
 
   RemoteAssetsClient closed("http://127.0.0.1:1", "p", 1, http_, w_.World().GetConsole());
-  auto outcome = std::make_shared<Status>(Status::Latest);
-  bool done = false;
-  w_.Manager().StartRoutine(closed.DownloadLocalizationFile(
-      "pt-BR", w_.Manager().DownloadedStringsPath(),
-      [&](Status status, const std::optional<RemoteAssetsClient::DownloadInfo>&) {
-        *outcome = status;
-        done = true;
-      },
-      {}, 3));
-  EXPECT_TRUE(w_.RunUntil([&] { return done; }, 2000, [this] { http_->PollFor(5); }));
-  EXPECT_EQ(*outcome, Status::NetworkError);
+  EXPECT_EQ(Download(3, {}, &closed).status, Status::NetworkError);
 }
 
 TEST_F(DownloadableStringsTest, LanguageChangedDuringTheDownloadMergesNothing) {
