@@ -118,6 +118,7 @@ class LocalizationManager final : public Singleton<LocalizationManager> {
   // Downloads a newer table of the selection through `client` (gated by the built-in strings
   // version) and merges its entries into the live table of its language, unless the selection
   // changed meanwhile; then calls `on_complete` with the client's outcome. No broadcast.
+  // REQUIRES: `client` and the manager outlive the routine (host it on the manager).
   engine::Routine DownloadStrings(RemoteAssetsClient& client, OnDownloaded on_complete, int32_t timeout_s);
 
  private:

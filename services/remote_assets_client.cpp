@@ -138,7 +138,7 @@ engine::Routine RemoteAssetsClient::DownloadLocalizationFile(std::string languag
 
   net::HttpRequest describe;
   describe.url = DescriptionUrl(language);
-  describe.timeout_s = timeout_s;
+  describe.timeout_s = timeout_s > 0 ? timeout_s : kDefaultDescriptionTimeoutS;
   describe.max_response_bytes = kMaxDescriptionBytes;
   auto answer = std::make_shared<Exchange>();
   engine::Routine describing = Fetch(*http_, std::move(describe), answer);

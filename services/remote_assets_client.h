@@ -73,6 +73,8 @@ class RemoteAssetsClient {
   // Why 60 s: a table of a few hundred kilobytes arrives in seconds on a poor mobile link; a stalled
   // store must not hold the start-up task for ever.
   static constexpr int32_t kTableDownloadTimeoutS = 60;
+  // Why 10 s: used when the caller gives no positive time-out; a description is one small answer.
+  static constexpr int32_t kDefaultDescriptionTimeoutS = 10;
 
   // `api_url` without a trailing '/'. REQUIRES: http != nullptr.
   RemoteAssetsClient(std::string api_url, std::string project_name, int64_t build_number,
@@ -81,11 +83,15 @@ class RemoteAssetsClient {
   // A routine (host it on any component): describes, gates and downloads the table of `language`
   // into `folder` (created when missing), then calls `on_complete` once with the outcome and, for
   // the two "downloaded" outcomes only, the download info. `timeout_s` bounds the description
-  // request. Outcomes: NetworkError (no answer, time-out), NotFound (404), ServerError (another
-  // HTTP error, or an answer that is not a description or names no well-formed language), Latest
-  // (the stored description is as new or newer, or unreadable: then it is deleted), UserCancel
-  // (`on_info` refused), DownloadS3Error (the table's download or its write failed; the stored
-  // description stays), SameLanguageDownloaded or DifferentLanguageDownloaded.
+  // request (kDefaultDescriptionTimeoutS when not positive). Outcomes:
+  //   NetworkError     no answer, or the time-out ran out
+  //   NotFound         the service answered 404
+  //   ServerError      another HTTP error, or an answer that is no description or names no
+  //                    well-formed language
+  //   Latest           the stored description is as new or newer, or unreadable (then deleted)
+  //   UserCancel       `on_info` refused the description
+  //   DownloadS3Error  the table's download or its write failed; the stored description stays
+  //   SameLanguageDownloaded, DifferentLanguageDownloaded (the described language differs)
   engine::Routine DownloadLocalizationFile(std::string language, std::filesystem::path folder, OnComplete on_complete,
                                            OnInfo on_info, int32_t timeout_s);
 
