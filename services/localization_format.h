@@ -33,19 +33,20 @@ class LocalizationFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One argument of a lookup: a text, an integer or a real number (double or float).
+// One argument of a lookup: a text, an integer or a real number. Implicit, so that callers pass
+// plain values: GetLocalizedString("coins", 12500, "Ana"). A float keeps its own shortest text
+// ("0.1", not the double's digits).
 class LocalizationArgument {
  public:
   using Value = std::variant<std::string, int64_t, double, float>;
 
-  LocalizationArgument(std::string text) : value_(std::move(text)) {}         // NOLINT: implicit by design
-  LocalizationArgument(std::string_view text) : value_(std::string(text)) {}  // NOLINT
-  LocalizationArgument(const char* text) : value_(std::string(text)) {}       // NOLINT
+  LocalizationArgument(std::string text) : value_(std::move(text)) {}
+  LocalizationArgument(std::string_view text) : value_(std::string(text)) {}
+  LocalizationArgument(const char* text) : value_(std::string(text)) {}
   template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
-  LocalizationArgument(T number) : value_(static_cast<int64_t>(number)) {}  // NOLINT
-  LocalizationArgument(double number) : value_(number) {}                   // NOLINT
-  // A float keeps its own shortest text ("0.1", not the double's digits).
-  LocalizationArgument(float number) : value_(number) {}  // NOLINT
+  LocalizationArgument(T number) : value_(static_cast<int64_t>(number)) {}
+  LocalizationArgument(double number) : value_(number) {}
+  LocalizationArgument(float number) : value_(number) {}
 
   const Value& Get() const { return value_; }
 

@@ -292,6 +292,19 @@ TEST_F(DownloadableStringsTest, FailedTableDownloadKeepsTheStoredDescription) {
   EXPECT_EQ(w_.Manager().GetLocalizedString("button_play"), "Jogar");
 }
 
+TEST_F(DownloadableStringsTest, UnreadableDownloadedTableMergesNothing) {
+  w_.Load("pt-BR");
+  service_.Script([](ServiceScript& s) { s.table_body = "{broken"; });
+  EXPECT_EQ(Download().status, Status::SameLanguageDownloaded);
+  EXPECT_TRUE(w_.Logged(engine::LogType::kWarning, "Failed to read downloaded JSON file "));
+  EXPECT_EQ(w_.Manager().GetLocalizedString("button_play"), "Jogar");
+  // The manager's own reader ignores it later too.
+  bool loaded = false;
+  w_.Manager().StartLoadLanguageStrings([&] { loaded = true; });
+  ASSERT_TRUE(w_.RunUntil([&] { return loaded; }));
+  EXPECT_EQ(w_.Manager().GetLocalizedString("button_play"), "Jogar");
+}
+
 TEST_F(DownloadableStringsTest, UnreachableOrSilentServiceIsANetworkError) {
   w_.Load("pt-BR");
   service_.Script([](ServiceScript& s) { s.hold_description = true; });
