@@ -40,21 +40,13 @@ void BM_FixedStepOfTwoPlayers(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepOfTwoPlayers);
 
-core::RemoteVector3 Candidates(core::RealList x, core::RealList y, core::RealList z) {
-  core::RemoteVector3 v;
-  v.Setx(std::move(x));
-  v.Sety(std::move(y));
-  v.Setz(std::move(z));
-  return v;
-}
-
 void BM_FixedStepWithAFlyingBall(benchmark::State& state) {
   simulation::testing::MatchFixture match(gameplay_data::Team::A, /*single_player=*/true);
   core::BarriersConfiguration barriers;
   barriers.SetUseBarriers(true);
-  barriers.SetUnitSize(Candidates({0.45f}, {1.8f}, {0.3f}));
+  barriers.SetUnitSize(simulation::testing::Candidates({0.45f}, {1.8f}, {0.3f}));
   core::BarrierConfiguration entry;
-  entry.SetPlacement(Candidates({-3, 3}, {0}, {-8, -4}));
+  entry.SetPlacement(simulation::testing::Candidates({-3, 3}, {0}, {-8, -4}));
   entry.SetQuantity({3, 4});
   entry.SetRotation({0, 30});
   entry.SetReflection({0.8f});

@@ -53,10 +53,6 @@ void Ball::Awake() {
   }
 }
 
-void Ball::Start() {
-  // The goal effect is not built; it would be detached from the ball here.
-}
-
 void Ball::OnDestroy() {
   if (hooked_) cheats_->RemoveHooks(static_cast<tuning::IBallHooks&>(*this));
   hooked_ = false;

@@ -187,7 +187,6 @@ class Ball final : public Entity, public tuning::IBallHooks {
 
  protected:
   void Awake() override;
-  void Start() override;
   void LateUpdate() override;
   void OnDestroy() override;
   void OnFixedUpdate() override;

@@ -14,17 +14,9 @@ namespace {
 
 using engine::Vector3;
 
-core::RemoteVector3 List3(core::RealList x, core::RealList y, core::RealList z) {
-  core::RemoteVector3 v;
-  v.Setx(std::move(x));
-  v.Sety(std::move(y));
-  v.Setz(std::move(z));
-  return v;
-}
-
 core::BarrierConfiguration Entry(core::IntList quantity, core::RealList rotation, core::RealList reflection) {
   core::BarrierConfiguration entry;
-  entry.SetPlacement(List3({1, 2, 3}, {0}, {5, 6}));
+  entry.SetPlacement(testing::Candidates({1, 2, 3}, {0}, {5, 6}));
   entry.SetQuantity(std::move(quantity));
   entry.SetRotation(std::move(rotation));
   entry.SetReflection(std::move(reflection));
@@ -34,7 +26,7 @@ core::BarrierConfiguration Entry(core::IntList quantity, core::RealList rotation
 core::BarriersConfiguration Config(std::vector<core::BarrierConfiguration> entries) {
   core::BarriersConfiguration config;
   config.SetUseBarriers(true);
-  config.SetUnitSize(List3({0.45f}, {1.8f}, {0.3f}));
+  config.SetUnitSize(testing::Candidates({0.45f}, {1.8f}, {0.3f}));
   config.SetInstances(std::move(entries));
   return config;
 }
@@ -89,7 +81,7 @@ TEST(BarrierLayout, EntriesThatCannotMakeABarrierAreSkippedWithAWarning) {
   core::BarrierConfiguration empty_quantity = good;
   empty_quantity.SetQuantity({});
   core::BarrierConfiguration empty_x = good;
-  empty_x.SetPlacement(List3({}, {0}, {5}));
+  empty_x.SetPlacement(testing::Candidates({}, {0}, {5}));
   const Layout alone = Calculate(Config({good}), 11);
   // Entries with empty lists take no draws: the good one comes out the same.
   const Layout mixed = Calculate(Config({no_placement, empty_quantity, empty_x, good}), 11);
@@ -104,7 +96,7 @@ TEST(BarrierLayout, EntriesThatCannotMakeABarrierAreSkippedWithAWarning) {
   EXPECT_EQ(Calculate(Config({Entry({0}, {0}, {1}), good}), 11).spawns, zero.spawns);
 
   core::BarriersConfiguration no_size = Config({good});
-  no_size.SetUnitSize(List3({}, {1.8f}, {0.3f}));
+  no_size.SetUnitSize(testing::Candidates({}, {1.8f}, {0.3f}));
   const Layout none = Calculate(no_size, 11);
   EXPECT_TRUE(none.spawns.empty());
   EXPECT_EQ(none.warnings.size(), 1u);

@@ -230,6 +230,15 @@ inline Arena BuildArena(engine::World& world) {
   return arena;
 }
 
+// A remote vector of candidate lists.
+inline core::RemoteVector3 Candidates(core::RealList x, core::RealList y, core::RealList z) {
+  core::RemoteVector3 v;
+  v.Setx(std::move(x));
+  v.Sety(std::move(y));
+  v.Setz(std::move(z));
+  return v;
+}
+
 inline void LoadProductionTuning(engine::World& world) {
   tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(world);
   cheats.EnforceProductionSettings();
