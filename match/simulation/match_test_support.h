@@ -292,10 +292,8 @@ class EntitySyncTarget final : public netcode::ISyncTarget {
     manager_->SetBallSyncer(id == 0 ? 1 : 0);
   }
   void Apply(const netcode::SyncLoopback&, uint8_t, int32_t) override {}
-  void Apply(const netcode::SyncPlayer& m, uint8_t id, int32_t) override {
-    Player& p = *manager_->GetPlayerById(id);
-    p.SetHasBall(m.hasBall);
-    p.SetPosition(m.position);
+  void Apply(const netcode::SyncPlayer& m, uint8_t id, int32_t latency) override {
+    manager_->GetPlayerById(id)->ApplyState(m, latency);
   }
   void Apply(const netcode::SyncPowerUpSpawn&, uint8_t, int32_t) override {}
   void Apply(const netcode::SyncSpecialPower&, uint8_t, int32_t) override {}

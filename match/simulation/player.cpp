@@ -268,6 +268,31 @@ void Player::TrySyncPlayer() {
   manager->SendSync(message, false);
 }
 
+void Player::ApplyState(const netcode::SyncPlayer& state, int32_t latency) {
+  SetHasBall(state.hasBall);
+  SetPosition(state.position);
+  _velocity = state.velocity;
+  placement = state.placement;
+  dashInertia = state.dashInertia;
+  dashCooldown = state.dashCooldown;
+  afterKickCountdown = state.afterKickCountdown;
+  stamina_->SetStamina(state.stamina);
+  stamina_->SetRoundInitialStamina(state.initialStamina);
+  remainingIndividualTime = state.remainingIndividualTime;
+  jumpDuration = state.jumpDuration;
+  jumpCooldown = state.jumpCooldown;
+  jumpInertia = state.jumpInertia;
+  ballPossessionStartTime = state.ballPossessionStartTime;
+  // The special-power cooldown comes with the special power.
+  Simulate(CatchUpTicks(latency));
+  if (state.hasBall && manager && manager->ball) {
+    Ball& ball = *manager->ball;
+    ball.SetPosition(_position);
+    ball.SetVelocity(Vector3::Zero());
+    ball.SetLocked(false);
+  }
+}
+
 void Player::SendSyncBall(bool /*reliable*/) {
   if (!manager || !manager->ball) return;
   const Ball& ball = *manager->ball;

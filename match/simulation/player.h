@@ -42,6 +42,9 @@ class GameObject;
 class Renderer;
 class SpriteRenderer;
 }  // namespace engine
+namespace netcode {
+class SyncPlayer;
+}
 namespace physics {
 class Collider;
 }
@@ -149,6 +152,10 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   // Sends a fetch notice and applies it at once as sent by `source`.
   void SendSyncFetchedBallMessage(Player& source, bool fetched, bool palmed);
   void NotifySyncFetched() { sync_fetched_ball_.Raise(*this); }
+  // The other client's state for this player: overwrites it, catches up the
+  // relay latency, and when it holds the ball puts the ball on it, still and
+  // unlocked. Stamina values are clamped to 0..1.
+  void ApplyState(const netcode::SyncPlayer& state, int32_t latency);
 
   core::Event<Player&>& Dashed() { return dashed_; }
   core::Event<Player&>& FetchedBall() { return fetched_ball_; }

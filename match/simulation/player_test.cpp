@@ -441,6 +441,32 @@ TEST(PlayerStateMessages, APalmSendsTheBallsStateTwoStepsLater) {
   EXPECT_EQ(match.Sent<netcode::SyncBall>().size(), 1u);
 }
 
+TEST(PlayerReceivedState, OverwritesThePlayerCatchesUpAndBringsTheBall) {
+  testing::MatchFixture match;
+  match.Start();
+  netcode::SyncPlayer state;
+  state.hasBall = true;
+  state.position = {2, 0, 10};
+  state.velocity = {0.1f, 0, 0};
+  state.placement = {6, 0, 10};
+  state.stamina = 1.7f;  // a peer's value out of range
+  state.initialStamina = -1;
+  state.remainingIndividualTime = 12;
+  Ball& ball = match.GetBall();
+  ball.SetLocked(true);
+  match.P1().ApplyState(state, 47);  // two steps of catch-up
+  EXPECT_TRUE(match.P1().hasBall());
+  EXPECT_GT(match.P1().Position().x, 2.05f);
+  EXPECT_EQ(match.P1().placement, state.placement);
+  EXPECT_LE(match.P1().GetStaminaManagement().Stamina(), 1.0f);  // clamped, then spent in the catch-up
+  EXPECT_GT(match.P1().GetStaminaManagement().Stamina(), 0.99f);
+  EXPECT_EQ(match.P1().GetStaminaManagement().RoundInitialStamina(), 0.0f);
+  EXPECT_EQ(match.P1().remainingIndividualTime, 12.0f);
+  EXPECT_EQ(ball.Position(), match.P1().Position());
+  EXPECT_EQ(ball.Velocity(), Vector3::Zero());
+  EXPECT_FALSE(ball.Locked());
+}
+
 class ForcedOutTest : public ::testing::Test {
  protected:
   ForcedOutTest() {
