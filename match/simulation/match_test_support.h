@@ -82,9 +82,10 @@ inline std::shared_ptr<gameplay_data::MatchData> MakeMatchData(const gameplay_da
                                                     MakeProfile(1, "p-b", gameplay_data::Team::B, b), 5, true, "");
 }
 
-// A root with a body, a solid sphere and the Player; children "Fetch" (scale
-// 1, so Radius is 0.5) and "Palm", each a trigger box, the team marker with
-// the materials "Blue" and "Red", and the kick-countdown ring on "Ring".
+// A root with a body, a solid sphere and the Player; the displayed body
+// "Display"; the areas' anchor "Anchor" holding "Fetch" (scale 1, so Radius
+// is 0.5) and, under "PalmNode", "Palm", each a tall trigger box; the team
+// marker with the materials "Blue" and "Red", and the kick-countdown ring.
 inline void RegisterPlayerTemplate(engine::World& world) {
   // Shared by both players, as a template's material is.
   engine::MaterialPtr ring_material = engine::Material::Create("Ring");
@@ -93,13 +94,22 @@ inline void RegisterPlayerTemplate(engine::World& world) {
     root.AddComponent<physics::Rigidbody>();
     root.AddComponent<physics::SphereCollider>()->SetRadius(0.4f);
     Player* player = root.AddComponent<Player>();
-    engine::GameObject* fetch = world.CreateGameObject("Fetch", &root);
+    engine::GameObject* display = world.CreateGameObject("Display", &root);
+    engine::GameObject* anchor = world.CreateGameObject("Anchor", &root);
+    // Tall enough to reach a ball on the ground from the areas' height.
+    const engine::Vector3 area_size{1, 3, 1};
+    engine::GameObject* fetch = world.CreateGameObject("Fetch", anchor);
     auto* fetch_box = fetch->AddComponent<physics::BoxCollider>();
+    fetch_box->SetSize(area_size);
     fetch_box->SetIsTrigger(true);
-    engine::GameObject* palm = world.CreateGameObject("Palm", &root);
+    engine::GameObject* palm_node = world.CreateGameObject("PalmNode", anchor);
+    engine::GameObject* palm = world.CreateGameObject("Palm", palm_node);
     auto* palm_box = palm->AddComponent<physics::BoxCollider>();
+    palm_box->SetSize(area_size);
     palm_box->SetIsTrigger(true);
     Player::TemplateReferences refs;
+    refs.fetchPalmRotationAnchor = &anchor->GetTransform();
+    refs.displayNode = &display->GetTransform();
     refs.forwardFetchDash = fetch->AddComponent<PhysicsForwarder>();
     refs.forwarderPalm = palm->AddComponent<PhysicsForwarder>();
     refs.fetchDetector = fetch;

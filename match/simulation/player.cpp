@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 #include "match/simulation/ball.h"
@@ -11,7 +12,10 @@
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/mathf.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 #include "platform/physics/collider.h"
 
@@ -29,6 +33,11 @@ constexpr float kDashingInertia = 0.05f;
 constexpr float kStillDash = 0.001f;
 // Where a fetched ball rests: its radius below the player's ground point.
 constexpr float kFetchedBallHeight = -0.18f;
+constexpr float kFetchAreaHeight = 0.9f;
+constexpr float kFetchAreaDiveHeight = 1.3f;
+// The dive posture holds for all of a dash or jump cooldown but its last 10 steps.
+constexpr int32_t kDivePostureCooldown = 11;
+constexpr float kRadiansToDegrees = 57.29578f;
 
 }  // namespace
 
@@ -130,7 +139,37 @@ void Player::OnFixedUpdate() {
   LimitPosition();
   if (cheats.UseIndividualDuration() && _hasBall) remainingIndividualTime -= step_seconds;
   UpdateStateMachine();
+  UpdateAreasPosture();
   if (HasLocalAuthority()) TrySyncPlayer();
+}
+
+void Player::UpdateAreasPosture() {
+  engine::Transform* anchor = refs_.fetchPalmRotationAnchor;
+  if (!anchor || !refs_.displayNode) return;
+  anchor->SetRotation(engine::Quaternion::LookRotation(refs_.displayNode->Forward(), refs_.displayNode->Up()));
+  anchor->SetLocalPosition(Vector3::Zero());
+  engine::Transform* fetch = refs_.fetchDetector ? &refs_.fetchDetector->GetTransform() : nullptr;
+  const bool player0 = GameplayUtils::GetPlayerIdWithPlayerObject(*this) == 0;
+  if (fetch) fetch->SetLocalPosition({0.0f, kFetchAreaHeight, player0 ? 0.15f : -0.1f});
+  if (dashCooldown < kDivePostureCooldown) return;
+  // A peer's ratio outside [-1, 1] would make the tilt NaN.
+  const float r = std::clamp(_dashJumpRatio, -1.0f, 1.0f);
+  const float sg = dashInertia.x < 0.0f ? -1.0f : 1.0f;
+  anchor->SetRotation(engine::Quaternion::AngleAxis(-std::asin(r) * kRadiansToDegrees * sg, GetTransform().Forward()) *
+                      anchor->Rotation());
+  anchor->SetLocalPosition({engine::mathf::Lerp(0.0f, -1.062f * sg, r), engine::mathf::Lerp(0.0f, 0.5f, r), 0.0f});
+  if (refs_.palmDetector && refs_.palmDetector->GetTransform().Parent()) {
+    engine::Transform& palm_parent = *refs_.palmDetector->GetTransform().Parent();
+    const Vector3 p = palm_parent.LocalPosition();
+    palm_parent.SetLocalPosition({p.x, engine::mathf::Lerp(0.4f, 0.0f, r), p.z});
+  }
+  if (fetch) {
+    const Vector3 p = fetch->LocalPosition();
+    const float y = _movementState == MovementState::Jumping
+                        ? kFetchAreaDiveHeight
+                        : engine::mathf::Lerp(kFetchAreaHeight, kFetchAreaDiveHeight, r);
+    fetch->SetLocalPosition({p.x, y, p.z});
+  }
 }
 
 void Player::ForcedOut() {

@@ -19,9 +19,8 @@
 //
 // Lifecycle: created (Awake: stamina, debug hooks, the areas' trigger
 // handlers), Initialize once by the manager, fixed steps, destroyed (hooks
-// removed). The posture of the contact areas during a dive, the
-// special-power status and the rest of the presentation (animations,
-// effects, camera markers) are not built yet. Frame-loop only.
+// removed). The special-power status and the rest of the presentation
+// (animations, effects, camera markers) are not built yet. Frame-loop only.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +38,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 class Renderer;
 class SpriteRenderer;
 }  // namespace engine
@@ -78,6 +78,11 @@ class Player final : public Entity, public tuning::IPlayerHooks {
     std::vector<engine::MaterialPtr> material;
     // The kick-countdown ring, tinted for this player alone.
     engine::SpriteRenderer* visualKickCountdown = nullptr;
+    // The areas' common parent, turned with the displayed body and tilted in
+    // a dive, and the displayed body; without both the areas keep their
+    // template posture.
+    engine::Transform* fetchPalmRotationAnchor = nullptr;
+    engine::Transform* displayNode = nullptr;
   };
 
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
@@ -197,6 +202,7 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void SetAreas(bool fetchOn, bool palmOn);
   void SetArea(const BallPhysicsInteractiveBox& area, bool on);
   void StepBallRules();
+  void UpdateAreasPosture();
   void HoldBall();
   void ForcedOut();
   bool MayTouchBall() const;

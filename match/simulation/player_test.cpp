@@ -404,6 +404,30 @@ TEST_F(PlayerBallTest, AHolderWalksWithFreeMoveAndTheBallFollows) {
   EXPECT_EQ(ball().curve, 0.0f);
 }
 
+TEST_F(PlayerBallTest, TheAreasTurnWithTheBodyAndTiltTowardsADive) {
+  auto local = [](Player& p, const char* path) {
+    return p.GetGameObject().FindChild(path)->GetTransform().LocalPosition();
+  };
+  match.Step();
+  EXPECT_EQ(local(match.P0(), "Anchor/Fetch"), Vector3(0, 0.9f, 0.15f));
+  EXPECT_EQ(local(match.P1(), "Anchor/Fetch"), Vector3(0, 0.9f, -0.1f));
+
+  match.P0().Dash(1.0f, 0.3f, 0.0f);  // sideways towards +x
+  match.P1().Dash(0.0f, 0.0f, 3.0f);  // straight up
+  match.Step();
+  EXPECT_EQ(local(match.P0(), "Anchor"), Vector3(-1.062f, 0.5f, 0));
+  EXPECT_EQ(local(match.P0(), "Anchor/PalmNode").y, 0.0f);
+  EXPECT_FLOAT_EQ(local(match.P0(), "Anchor/Fetch").y, 1.3f);
+  const Vector3 up = match.P0().GetGameObject().FindChild("Anchor")->GetTransform().Up();
+  EXPECT_NEAR(up.x, 1.0f, 1e-5f);
+  EXPECT_EQ(local(match.P1(), "Anchor"), Vector3::Zero());
+  EXPECT_FLOAT_EQ(local(match.P1(), "Anchor/Fetch").y, 1.3f);  // jumping
+
+  match.Step(59);  // 10 steps of cooldown left: the walking posture again
+  EXPECT_EQ(local(match.P0(), "Anchor"), Vector3::Zero());
+  EXPECT_EQ(local(match.P0(), "Anchor/Fetch").y, 0.9f);
+}
+
 TEST(PlayerRemoteFetch, TheOtherClientsFetchIsPredictedOnAGroundedBall) {
   testing::MatchFixture match;
   match.Start();
