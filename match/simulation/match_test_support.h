@@ -347,9 +347,9 @@ class MatchFixture {
     manager->Initialize(local_team_, gameplay, arena.goal0, arena.goal1, arena.dynamic, single_player_, context,
                         wrapper, configuration);
     manager->SetStateSync(
-        [this](std::span<const uint8_t> data, bool reliable, bool echo) {
+        [this](std::span<const uint8_t> bytes, bool reliable, bool echo) {
           netcode::NullLog log;
-          outbox.push_back({netcode::UnfoldSync(data, log), reliable, echo});
+          outbox.push_back({netcode::UnfoldSync(bytes, log), reliable, echo});
         },
         &target);
     return *manager;
