@@ -24,7 +24,6 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kRadiansToDegrees = 57.29578f;
 // A curve below this share of the kick's curve ends.
 constexpr float kCurveEndShare = 0.2f;
 // A landing slower than this stays on the ground.
@@ -123,7 +122,7 @@ void Ball::OnFixedUpdate() {
   const float c = curve;
   curve = std::fabs(curve) >= std::fabs(kCurveEndShare * _curveNew) ? curve - c * d : 0.0f;
   if (c != 0.0f) {
-    const float theta = (c * d * kRadiansToDegrees) / kRadiansToDegrees;
+    const float theta = c * d;  // radians
     const float cos_t = std::cos(theta);
     const float sin_t = std::sin(theta);
     const Vector3 v = _velocity;
