@@ -1,0 +1,25 @@
+#include "services/base64.h"
+
+#include <gtest/gtest.h>
+
+namespace services {
+namespace {
+
+TEST(Base64, EncodesAndDecodesTheStandardVectors) {
+  const std::pair<std::string, std::string> cases[] = {{"", ""},         {"f", "Zg=="},     {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"},  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+                                                       {"foobar", "Zm9vYmFy"}, {std::string("\0\xFF", 2), "AP8="}};
+  for (const auto& [bytes, text] : cases) {
+    EXPECT_EQ(EncodeBase64(bytes), text);
+    EXPECT_EQ(DecodeBase64(text), bytes) << text;
+  }
+}
+
+TEST(Base64, RefusesMalformedText) {
+  for (const char* text : {"Zg=", "Zg==Zg==", "Z===", "Zm9v!", "Zm=v", "====", "Zm9\n"}) {
+    EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
+  }
+}
+
+}  // namespace
+}  // namespace services
