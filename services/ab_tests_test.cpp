@@ -107,8 +107,11 @@ TEST_F(ABTestTest, GetTestsFollowsTheDocument) {
 }
 
 TEST_F(ABTestTest, DocumentWithoutUsableTestsChangesNothing) {
+  ABTest::Initialize(world);
+  world.RunFrame(0.016f);
   for (const char* document : {R"({"Other": 1})", R"({"OrvoABTests": {}})", R"({"OrvoABTests": {"tests": 5}})"}) {
-    StartWith(document);
+    service.Answer(true, document);
+    RemoteConfig::ForceUpdate(world);
     EXPECT_TRUE(Known().empty()) << document;
     EXPECT_EQ(world.GetPreferences().HasKey(ABTest::kKnowTestsKey), false) << document;
   }

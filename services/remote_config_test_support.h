@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@ class ScriptedRemoteConfigService {
 
   // Answers the oldest pending call.
   void Answer(bool success, const std::string& text) {
+    if (pending.empty()) throw std::logic_error("no download is pending");
     const size_t index = pending.front();
     pending.pop_front();
     auto callback = calls[index].callback;
