@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/json_object_extensions.h"
-#include "core/logger.h"
+#include "core/json/json_object_extensions.h"
+#include "core/logging/logger.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/remote_config.h"
-#include "core/runtime_configuration.h"
+#include "core/config/remote_config.h"
+#include "core/config/runtime_configuration.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
-#include "core/bounded_json.h"
+#include "core/connection/metagame_client.h"
+#include "core/connection/metagame_client_queue.h"
+#include "core/connection/metagame_client_test_support.h"
 #include "core/coroutine_wrapper.h"
-#include "core/fake_metagame_client.h"
-#include "core/metagame_client.h"
-#include "core/metagame_client_queue.h"
+#include "core/json/bounded_json.h"
 #include "platform/engine/world.h"
 #include "platform/veskel/i_veskel_client.h"
 

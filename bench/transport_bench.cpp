@@ -13,7 +13,7 @@
 
 #include "core/clock.h"
 #include "core/coroutine_wrapper.h"
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/latency_monitor.h"

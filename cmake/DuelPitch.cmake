@@ -3,7 +3,7 @@
 # Builds the folder's sources (every *.cpp but *_test.cpp) into the static
 # library <name>, and its *_test.cpp files into one test binary <name>_tests
 # registered with CTest. Headers are included from the project root:
-# #include "core/logger.h".
+# #include "core/logging/logger.h".
 function(dp_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

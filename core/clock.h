@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace core {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace core {
 

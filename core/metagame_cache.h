@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace core {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace core {
 

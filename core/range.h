@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/number_text.h"
+#include "core/json/number_text.h"
 
 namespace core {
 

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 
 namespace gameplay_data {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "gameplay_data/matches_config.h"
 
 namespace gameplay_data {

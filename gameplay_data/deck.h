@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "gameplay_data/item_config_collection.h"
 #include "gameplay_data/player_item_info.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay_data/item_fixture.h"
+#include "gameplay_data/item_test_support.h"
 
 namespace gameplay_data {
 namespace {

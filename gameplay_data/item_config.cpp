@@ -1,6 +1,6 @@
 #include "gameplay_data/item_config.h"
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "core/unique_id.h"
 
 namespace gameplay_data {

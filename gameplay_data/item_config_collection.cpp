@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 
 namespace gameplay_data {
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "core/metagame_config.h"
 #include "gameplay_data/item_config.h"
 

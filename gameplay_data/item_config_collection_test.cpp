@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/logger.h"
-#include "gameplay_data/item_fixture.h"
+#include "core/logging/logger.h"
+#include "gameplay_data/item_test_support.h"
 
 namespace gameplay_data {
 namespace {

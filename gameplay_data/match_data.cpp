@@ -1,6 +1,6 @@
 #include "gameplay_data/match_data.h"
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "gameplay_data/physics_aggregator.h"
 
 namespace gameplay_data {

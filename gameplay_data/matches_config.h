@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "core/metagame_config.h"
 
 namespace gameplay_data {

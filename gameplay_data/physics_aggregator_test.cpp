@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "gameplay_data/item_fixture.h"
+#include "gameplay_data/item_test_support.h"
 
 namespace gameplay_data {
 namespace {

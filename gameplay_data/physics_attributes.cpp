@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace gameplay_data {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace gameplay_data {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace gameplay_data {
 

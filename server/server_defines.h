@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/log_event.h"
+#include "core/logging/log_event.h"
 
 namespace server {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "server/server_defines.h"
 
 namespace {

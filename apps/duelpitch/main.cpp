@@ -1,9 +1,9 @@
 // The game client: builds the composition root and runs the frame loop.
 
+#include "core/config/defines.h"
+#include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
-#include "core/defines.h"
-#include "core/logger.h"
-#include "core/runtime_configuration.h"
+#include "core/logging/logger.h"
 #include "platform/engine/world.h"
 #include "services/main_thread_dispatcher.h"
 

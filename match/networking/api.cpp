@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace networking {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 
 namespace networking {
 namespace {

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <string>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "match/networking/local_network_connection.h"
 #include "match/networking/packet_framing.h"
 

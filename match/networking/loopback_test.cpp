@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/coroutine_wrapper.h"
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/local_client.h"

@@ -1,6 +1,6 @@
 #include "match/networking/networking_log.h"
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 
 namespace networking {
 

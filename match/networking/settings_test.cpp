@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/json_object_extensions.h"
+#include "core/json/json_object_extensions.h"
 #include "match/networking/api.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "match/networking/networking_config.h"

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/engine/world.h"
-#include "platform/net/loopback_http_server.h"
+#include "platform/net/http_server_test_support.h"
 
 namespace net {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "match/networking/byte_reader.h"
 #include "match/networking/networking_config.h"
 

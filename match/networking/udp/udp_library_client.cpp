@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "match/networking/byte_reader.h"
 #include "match/networking/network_message.h"
 #include "match/networking/udp/udp_format.h"

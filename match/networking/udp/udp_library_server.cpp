@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 #include "match/networking/byte_reader.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/network_message.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <typeinfo>
 
-#include "match/simulation/netcode/test_fakes.h"
+#include "match/simulation/netcode/netcode_test_support.h"
 
 namespace netcode {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/simulation/netcode/netcode_test_support.h"
 #include "match/simulation/netcode/room.h"
-#include "match/simulation/netcode/test_fakes.h"
 
 namespace netcode {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "match/simulation/netcode/test_fakes.h"
+#include "match/simulation/netcode/netcode_test_support.h"
 
 namespace netcode {
 namespace {

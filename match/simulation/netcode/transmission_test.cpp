@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "match/simulation/netcode/test_fakes.h"
+#include "match/simulation/netcode/netcode_test_support.h"
 
 namespace netcode {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 
 namespace netcode {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/logger.h"
+#include "core/logging/logger.h"
 
 namespace netcode {
 namespace {

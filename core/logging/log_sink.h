@@ -1,0 +1,56 @@
+#pragma once
+
+// Outputs of the structured logger. A sink receives every event that passed
+// the level test, already enriched, and may be called from any thread: each
+// sink here writes one event at a time under its own lock, so lines never
+// interleave.
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/logging/custom_json_formatter.h"
+#include "core/logging/log_event.h"
+
+namespace core {
+
+class ILogSink {
+ public:
+  virtual ~ILogSink() = default;
+  virtual void Emit(const LogEvent& event) = 0;
+};
+
+// Drops every event.
+class NullLogSink : public ILogSink {
+ public:
+  void Emit(const LogEvent&) override {}
+};
+
+// The default output: each event as one CustomJsonFormatter line on a stream
+// (standard output unless told otherwise), flushed per line.
+class ConsoleLogSink : public ILogSink {
+ public:
+  explicit ConsoleLogSink(std::FILE* stream = stdout) : stream_(stream) {}
+  void Emit(const LogEvent& event) override;
+
+ private:
+  std::FILE* const stream_;
+  std::mutex mutex_;
+};
+
+// Keeps every event and its line (without the line break); for tests.
+class RecordingLogSink : public ILogSink {
+ public:
+  void Emit(const LogEvent& event) override;
+  std::vector<std::string> Lines() const;
+  std::vector<LogEvent> Events() const;
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LogEvent> events_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace core
