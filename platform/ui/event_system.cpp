@@ -139,8 +139,13 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
   Remove(Reg(GetWorld()).systems, this);
-  // Pointers in flight end without clicks, so no widget stays pressed.
-  for (auto& [id, data] : pointers_) ProcessPress(data, false, true, true);
+  // Pointers in flight end without clicks, so no widget stays pressed. Their
+  // last raycast may name objects destroyed since (the world's teardown
+  // destroys them first), so the release aims at nothing.
+  for (auto& [id, data] : pointers_) {
+    data.pointer_current_raycast = RaycastResult{};
+    ProcessPress(data, false, true, true);
+  }
   pointers_.clear();
 }
 
