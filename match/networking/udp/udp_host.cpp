@@ -37,7 +37,7 @@ void ApplyConfig(ENetPeer& peer, const networking::UdpLibraryConfig& config) {
   if (config.PingInterval > 0) enet_peer_ping_interval(&peer, static_cast<enet_uint32>(config.PingInterval));
 }
 
-int32_t OneWayLatencyMs(const ENetPeer& peer) { return static_cast<int32_t>(peer.roundTripTime / 2); }
+int32_t RoundTripMs(const ENetPeer& peer) { return static_cast<int32_t>(peer.roundTripTime); }
 
 int32_t ConnectionIdOf(const ENetHost& host, const ENetPeer& peer) {
   return static_cast<int32_t>(&peer - host.peers) + 1;

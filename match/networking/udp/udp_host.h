@@ -34,9 +34,9 @@ HostPtr CreateHost(const ENetAddress* address, size_t peer_count);
 // (and a connect attempt) ends.
 void ApplyConfig(ENetPeer& peer, const networking::UdpLibraryConfig& config);
 
-// The latency of the link: half of ENet's mean round trip, in ms. Every
-// latency figure of this transport is this one-way estimate (FORMAT.md).
-int32_t OneWayLatencyMs(const ENetPeer& peer);
+// The latency of the link: ENet's mean round trip of the peer, in ms. Every
+// latency figure of this transport is this round-trip time (FORMAT.md).
+int32_t RoundTripMs(const ENetPeer& peer);
 
 // The peer's id: its index in the host's peers plus one (0 stands for none).
 int32_t ConnectionIdOf(const ENetHost& host, const ENetPeer& peer);

@@ -63,7 +63,7 @@ bool UdpLibraryClient::Connected() const { return connection_ != nullptr && conn
 
 int32_t UdpLibraryClient::Ping() const {
   const ENetPeer* peer = connection_ ? connection_->LivePeer() : nullptr;
-  return peer ? OneWayLatencyMs(*peer) : -1;
+  return peer ? RoundTripMs(*peer) : -1;
 }
 
 void UdpLibraryClient::Connect(const std::string& host, int32_t port, std::function<void()> success,
@@ -246,8 +246,9 @@ void UdpLibraryClient::Accept() {
   state_ = LinkState::kConnected;
   std::function<void()> success = std::exchange(pending_success_, nullptr);
   pending_failure_ = nullptr;
-  monitor_->ResumeMonitoring();
   if (success) success();
+  // After the callback, which may already have dropped the link again.
+  if (state_ == LinkState::kConnected) monitor_->ResumeMonitoring();
 }
 
 void UdpLibraryClient::HandleDisconnect() {

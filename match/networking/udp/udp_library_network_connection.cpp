@@ -27,7 +27,7 @@ ENetPeer* UdpLibraryNetworkConnection::LivePeer() const {
 
 int32_t UdpLibraryNetworkConnection::Latency() const {
   const ENetPeer* peer = LivePeer();
-  return peer ? OneWayLatencyMs(*peer) : 0;
+  return peer ? RoundTripMs(*peer) : 0;
 }
 
 bool UdpLibraryNetworkConnection::Send(int16_t msgType, const networking::IMessageBase& msg) {
