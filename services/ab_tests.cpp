@@ -193,7 +193,8 @@ void ABTest::UpdateAnalytics(engine::World& world, const std::vector<Test>& test
   for (const Test& test : tests) {
     if (!test.IsTrackable()) continue;
     statics.logger->LogEvent(
-        kAttributionEvent, {{"name", test.name}, {"version", std::to_string(test.version)}, {"group", test.FormatedGroup()}});
+        kAttributionEvent,
+        {{"name", test.name}, {"version", std::to_string(test.version)}, {"group", test.FormatedGroup()}});
   }
 }
 

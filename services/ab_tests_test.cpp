@@ -71,8 +71,7 @@ TEST_F(ABTestTest, EachAssignmentIsReportedOncePerInstall) {
   const std::string document = Document(R"({"name": "x", "group": "", "version": 2, "state": "active"})");
   StartWith(document);
   ASSERT_EQ(Attributions(), 1u);
-  EXPECT_EQ(sink->events[0].second,
-            (AnalyticsParameters{{"name", "x"}, {"version", "2"}, {"group", "(undef)"}}));
+  EXPECT_EQ(sink->events[0].second, (AnalyticsParameters{{"name", "x"}, {"version", "2"}, {"group", "(undef)"}}));
   EXPECT_EQ(service.calls.size(), 1u);
 
   RemoteConfig::ForceUpdate(world);

@@ -58,8 +58,8 @@ TEST_F(CustomerSupportTest, ScreensReportTheirPlacementAndCarryThePlayersIdentif
   CustomerSupport::ShowSingleFAQ(world, "tour", "question-4");
 
   ASSERT_EQ(sink->events.size(), 3u);
-  EXPECT_EQ(sink->events[0], (std::pair<std::string, AnalyticsParameters>{"ORVO_SHOW_PLAYER_SUPPORT",
-                                                                          {{"placement", "banned"}}}));
+  EXPECT_EQ(sink->events[0],
+            (std::pair<std::string, AnalyticsParameters>{"ORVO_SHOW_PLAYER_SUPPORT", {{"placement", "banned"}}}));
   EXPECT_EQ(sink->events[1].first, "ORVO_SHOW_PLAYER_SUPPORT_FAQ_SECTION");
   EXPECT_EQ(sink->events[2].first, "ORVO_SHOW_PLAYER_SUPPORT_SINGLE_FAQ");
   ASSERT_EQ(sdk->screens.size(), 3u);
@@ -69,7 +69,8 @@ TEST_F(CustomerSupportTest, ScreensReportTheirPlacementAndCarryThePlayersIdentif
   const native::SupportScreenConfig& config = sdk->screens[0].config;
   EXPECT_EQ(config.options, (native::SupportPairs{{"enableContactUs", "after_viewing_faqs"}}));
   std::vector<std::string> fields;
-  for (const auto& field : config.custom_issue_fields) fields.push_back(field.name + "=" + field.type + ":" + field.value);
+  for (const auto& field : config.custom_issue_fields)
+    fields.push_back(field.name + "=" + field.type + ":" + field.value);
   EXPECT_EQ(fields, (std::vector<std::string>{"player_id=sl:player-9", "facebook_id=sl:fb-1", "adid=sl:ad-1",
                                               "fiu=sl:fiu-1", "activation_date=sl:2026-01-02"}));
   EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kLog, "[CustomerSupport] Will show FAQs"));

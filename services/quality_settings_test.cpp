@@ -41,10 +41,10 @@ TEST_F(QualitySettingsTest, LevelComesFromTheFirstMatchingTableThenTheDefault) {
     int32_t level;
   };
   const Case cases[] = {
-      {{"Pixel 9", "google", "tokay", ""}, 4},   // industrial design before model
-      {{"SM-A10", "", "a10", ""}, 3},           // empty brand: the device alone
-      {{"SM-A10", "samsung", "a10", ""}, 0},    // "samsung a10" is not listed; the model is
-      {{"X", "", "", "Mali-G52"}, 2},           // graphics device last
+      {{"Pixel 9", "google", "tokay", ""}, 4},    // industrial design before model
+      {{"SM-A10", "", "a10", ""}, 3},             // empty brand: the device alone
+      {{"SM-A10", "samsung", "a10", ""}, 0},      // "samsung a10" is not listed; the model is
+      {{"X", "", "", "Mali-G52"}, 2},             // graphics device last
       {{"X", "Google", "tokay", "mali-g52"}, 1},  // case-sensitive: nothing matches
   };
   for (const Case& c : cases) EXPECT_EQ(LevelFor(c.facts), c.level) << c.facts.model << " " << c.facts.device;

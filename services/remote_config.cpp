@@ -27,20 +27,20 @@ struct RemoteConfig::Statics {
 namespace {
 
 RemoteConfig::HttpClientGet DefaultGetter(engine::World& world) {
-  return [&world](const std::string& url, const std::string& path, const std::string& login,
-                  const std::string& password, std::function<void(bool, const std::string&)> callback,
-                  const NameValueCollection& query) {
-    SecureNetworking::Get(
-        world, url, path, login, password,
-        [callback = std::move(callback)](const Response* response) {
-          if (!response) {
-            callback(false, "");
-          } else {
-            callback(response->IsSuccess(), response->DataAsText());
-          }
-        },
-        &query);
-  };
+  return
+      [&world](const std::string& url, const std::string& path, const std::string& login, const std::string& password,
+               std::function<void(bool, const std::string&)> callback, const NameValueCollection& query) {
+        SecureNetworking::Get(
+            world, url, path, login, password,
+            [callback = std::move(callback)](const Response* response) {
+              if (!response) {
+                callback(false, "");
+              } else {
+                callback(response->IsSuccess(), response->DataAsText());
+              }
+            },
+            &query);
+      };
 }
 
 }  // namespace
@@ -157,8 +157,7 @@ void RemoteConfig::Download() {
       query);
 }
 
-void RemoteConfig::OnAnswer(bool success, const std::string& response,
-                            std::chrono::system_clock::time_point started) {
+void RemoteConfig::OnAnswer(bool success, const std::string& response, std::chrono::system_clock::time_point started) {
   engine::World& world = GetWorld();
   Statics& statics = StaticsOf(world);
   downloading_ = false;

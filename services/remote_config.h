@@ -67,10 +67,9 @@ class RemoteConfig final : public AutoCreateManager<RemoteConfig> {
   static constexpr float kExpireTimeS = 660.0f;
 
   // (url, path, login, password, callback (success, response text), query).
-  using HttpClientGet =
-      std::function<void(const std::string& url, const std::string& path, const std::string& login,
-                         const std::string& password, std::function<void(bool success, const std::string& response)>,
-                         const NameValueCollection& query)>;
+  using HttpClientGet = std::function<void(
+      const std::string& url, const std::string& path, const std::string& login, const std::string& password,
+      std::function<void(bool success, const std::string& response)>, const NameValueCollection& query)>;
 
   // Once per world: with `client_get`, an existing module object is destroyed first and the getter
   // replaces the default one (SecureNetworking.Get). Creates the module object. A second call only

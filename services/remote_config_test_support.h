@@ -33,13 +33,13 @@ class ScriptedRemoteConfigService {
 
   explicit ScriptedRemoteConfigService(engine::World& world) {
     ModuleResources::Of(world).SetText(RemoteConfigData::kTypeName, kRemoteConfigAsset);
-    RemoteConfig::Initialize(world, [this](const std::string& url, const std::string& path, const std::string& login,
-                                           const std::string& password,
-                                           std::function<void(bool, const std::string&)> callback,
-                                           const NameValueCollection& query) {
-      calls.push_back({url, path, login, password, query, std::move(callback)});
-      pending.push_back(calls.size() - 1);
-    });
+    RemoteConfig::Initialize(
+        world,
+        [this](const std::string& url, const std::string& path, const std::string& login, const std::string& password,
+               std::function<void(bool, const std::string&)> callback, const NameValueCollection& query) {
+          calls.push_back({url, path, login, password, query, std::move(callback)});
+          pending.push_back(calls.size() - 1);
+        });
   }
 
   // Answers the oldest pending call.

@@ -1,8 +1,9 @@
 #include "services/secure_networking.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <chrono>
-#include <strings.h>
 
 #include "core/config/defines.h"
 #include "platform/engine/world.h"
@@ -88,10 +89,8 @@ void SecureNetworking::Get(engine::World& world, const std::string& url, const s
 
 net::HttpRequest SecureNetworking::CreateRequest(const std::string& url, const std::string& path,
                                                  net::HttpMethod method, const std::string& login,
-                                                 const std::string& password,
-                                                 const std::optional<std::string>& content,
-                                                 const NameValueCollection* query,
-                                                 const NameValueCollection* headers) {
+                                                 const std::string& password, const std::optional<std::string>& content,
+                                                 const NameValueCollection* query, const NameValueCollection* headers) {
   std::string base = url;
   if (base.empty() || base.back() != '/') base += '/';
   std::string relative = path;

@@ -83,16 +83,16 @@ TEST(SecureNetworking, QueryKeepsKeyAndValueOrderDropsEmptyValuesAndEncodes) {
   query.Add("abt[x]", "-3");
   query.Add("region", "a b&c");
   query.Add("game_v", "1.2.3");
-  const net::HttpRequest request =
-      SecureNetworking::CreateRequest("http://h", "/config", net::HttpMethod::kGet, "", "", std::nullopt, &query, nullptr);
+  const net::HttpRequest request = SecureNetworking::CreateRequest("http://h", "/config", net::HttpMethod::kGet, "", "",
+                                                                   std::nullopt, &query, nullptr);
   EXPECT_EQ(request.url, "http://h/config?region=US&region=a%20b%26c&abt%5Bx%5D=-3&game_v=1.2.3");
 
   NameValueCollection all_empty;
   all_empty.Add("adid", "");
-  EXPECT_EQ(SecureNetworking::CreateRequest("http://h", "p", net::HttpMethod::kGet, "", "", std::nullopt, &all_empty,
-                                            nullptr)
-                .url,
-            "http://h/p?");
+  EXPECT_EQ(
+      SecureNetworking::CreateRequest("http://h", "p", net::HttpMethod::kGet, "", "", std::nullopt, &all_empty, nullptr)
+          .url,
+      "http://h/p?");
 }
 
 TEST(SecureNetworking, BasicAuthenticationOnlyWhenLoginAndPasswordAreBothSet) {
@@ -116,7 +116,7 @@ TEST(SecureNetworking, BasicAuthenticationOnlyWhenLoginAndPasswordAreBothSet) {
 }
 
 TEST(SecureNetworking, ResponseSuccessIs2xxOr304) {
-  const std::pair<int32_t, bool> cases[] = {{199, false}, {200, true}, {299, true}, {300, false},
+  const std::pair<int32_t, bool> cases[] = {{199, false}, {200, true},  {299, true}, {300, false},
                                             {304, true},  {404, false}, {500, false}};
   for (const auto& [status, success] : cases) EXPECT_EQ(Response("body", status).IsSuccess(), success) << status;
   EXPECT_EQ(Response("", 200).DataAsText(), "");

@@ -38,8 +38,8 @@ class RemoteConfigService {
           server.set_keep_alive_max_count(1);
           server.Get("/config", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard<std::mutex> guard(lock_);
-            seen_.push_back({request.target, request.get_header_value("Authorization"),
-                             request.get_header_value("Content-Type")});
+            seen_.push_back(
+                {request.target, request.get_header_value("Authorization"), request.get_header_value("Content-Type")});
             const size_t index = std::min(seen_.size(), documents_.size()) - 1;
             response.set_content(documents_[index], "application/json");
           });
@@ -67,9 +67,9 @@ class RemoteConfigIntegrationTest : public ::testing::Test {
     native::InstallDeviceInfoRetriever(world, device);
     native::InstallMonitoringLibrary(world, monitoring);
     SecureNetworkingSettings::Of(world).client = client;
-    ModuleResources::Of(world).SetText(
-        RemoteConfigData::kTypeName, R"({"Access": {"productionUrl": ")" + service.BaseUrl() +
-                                         R"(", "productionUserName": "orvo", "productionPassword": "s3cret"}})");
+    ModuleResources::Of(world).SetText(RemoteConfigData::kTypeName,
+                                       R"({"Access": {"productionUrl": ")" + service.BaseUrl() +
+                                           R"(", "productionUserName": "orvo", "productionPassword": "s3cret"}})");
     subscriptions.push_back(RemoteConfig::Changed(world).Subscribe([this] { events.push_back("changed"); }));
     subscriptions.push_back(RemoteConfig::DownloadFinished(world).Subscribe([this] { events.push_back("finished"); }));
     Analytics::SetFacts(world, {"", "2026-01-02", "fiu 1", false, 1});
