@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/encoding/base64.h"
 #include "platform/engine/world.h"
-#include "services/base64.h"
 #include "services/remote_config.h"
 
 namespace services {
@@ -60,7 +60,7 @@ void ABTest::DefaultConfig::AddCustomParameters(const NameValueCollection& param
 
 void ABTest::DefaultSerializer::Save(const std::vector<Test>& tests) {
   engine::Preferences& preferences = world_.GetPreferences();
-  preferences.SetString(kKnowTestsKey, EncodeBase64(ab_tests::WriteTests(tests)));
+  preferences.SetString(kKnowTestsKey, encoding::Base64Encode(ab_tests::WriteTests(tests)));
   if (const auto& second = StaticsOf(world_).remote_serializer) {
     second->Save(tests);
     preferences.SetInt(kLastSavedHashKey, CalculateHash(tests));
@@ -71,7 +71,7 @@ void ABTest::DefaultSerializer::Save(const std::vector<Test>& tests) {
 std::vector<ABTest::Test> ABTest::DefaultSerializer::Load() {
   const std::string stored = world_.GetPreferences().GetString(kKnowTestsKey);
   if (stored.empty()) return {};
-  const std::optional<std::string> bytes = DecodeBase64(stored);
+  const std::optional<std::string> bytes = encoding::Base64Decode(stored);
   std::optional<std::vector<Test>> tests;
   if (bytes) tests = ab_tests::ReadTests(*bytes);
   if (!tests) {

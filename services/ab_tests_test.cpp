@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/encoding/base64.h"
 #include "platform/native/monitoring_library.h"
-#include "services/base64.h"
 #include "services/remote_config_test_support.h"
 
 namespace services {
@@ -117,7 +117,8 @@ TEST_F(ABTestTest, DocumentWithoutUsableTestsChangesNothing) {
 }
 
 TEST_F(ABTestTest, UndecodableStoredListIsDeletedAndReadAsEmpty) {
-  for (const std::string& stored : {std::string("not base64!"), EncodeBase64(std::string("\x00\x01garbage", 9))}) {
+  for (const std::string& stored :
+       {std::string("not base64!"), encoding::Base64Encode(std::string("\x00\x01garbage", 9))}) {
     world.GetPreferences().SetString(ABTest::kKnowTestsKey, stored);
     EXPECT_TRUE(Known().empty());
     EXPECT_FALSE(world.GetPreferences().HasKey(ABTest::kKnowTestsKey));

@@ -6,9 +6,9 @@
 #include <chrono>
 
 #include "core/config/defines.h"
+#include "platform/encoding/base64.h"
 #include "platform/engine/world.h"
 #include "services/app_date_time.h"
-#include "services/base64.h"
 #include "services/monitor.h"
 
 namespace services {
@@ -105,7 +105,7 @@ net::HttpRequest SecureNetworking::CreateRequest(const std::string& url, const s
   request.url = base + relative;
   SetHeader(request.headers, "Content-Type", kContentType);
   if (!login.empty() && !password.empty()) {
-    SetHeader(request.headers, "Authorization", "Basic " + EncodeBase64(login + ":" + password));
+    SetHeader(request.headers, "Authorization", "Basic " + encoding::Base64Encode(login + ":" + password));
   }
   if (headers) {
     for (const auto& entry : headers->Entries()) {

@@ -1,8 +1,8 @@
-#include "services/base64.h"
+#include "platform/encoding/base64.h"
 
 #include <cstdint>
 
-namespace services {
+namespace encoding {
 
 namespace {
 
@@ -19,7 +19,7 @@ int ValueOf(char c) {
 
 }  // namespace
 
-std::string EncodeBase64(std::string_view bytes) {
+std::string Base64Encode(std::string_view bytes) {
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
   for (size_t i = 0; i < bytes.size(); i += 3) {
@@ -35,7 +35,7 @@ std::string EncodeBase64(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::string> DecodeBase64(std::string_view text) {
+std::optional<std::string> Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
   std::string out;
   out.reserve(text.size() / 4 * 3);
@@ -61,4 +61,4 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   return out;
 }
 
-}  // namespace services
+}  // namespace encoding

@@ -1,8 +1,8 @@
-#include "services/base64.h"
+#include "platform/encoding/base64.h"
 
 #include <gtest/gtest.h>
 
-namespace services {
+namespace encoding {
 namespace {
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
@@ -15,16 +15,16 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
                                                        {"foobar", "Zm9vYmFy"},
                                                        {std::string("\0\xFF", 2), "AP8="}};
   for (const auto& [bytes, text] : cases) {
-    EXPECT_EQ(EncodeBase64(bytes), text);
-    EXPECT_EQ(DecodeBase64(text), bytes) << text;
+    EXPECT_EQ(Base64Encode(bytes), text);
+    EXPECT_EQ(Base64Decode(text), bytes) << text;
   }
 }
 
 TEST(Base64, RefusesMalformedText) {
   for (const char* text : {"Zg=", "Zg==Zg==", "Z===", "Zm9v!", "Zm=v", "====", "Zm9\n"}) {
-    EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
+    EXPECT_EQ(Base64Decode(text), std::nullopt) << text;
   }
 }
 
 }  // namespace
-}  // namespace services
+}  // namespace encoding
