@@ -8,14 +8,17 @@
 // record, class name, library name, member layout, a length beyond the
 // limits below or bytes after the end record refuse the whole input. It
 // checks every length against the remaining bytes before it allocates and
-// never throws. Layout and do-not-change marks: FORMAT.md ("Known A/B
-// tests"). Stateless and thread-safe.
+// never throws. Records and fixed values: binary_object_format.h; layout
+// and do-not-change marks: FORMAT.md ("Known A/B tests"). Stateless and
+// thread-safe.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "services/binary_object_format.h"
 
 namespace services::ab_tests {
 
@@ -42,23 +45,6 @@ struct Test {
 };
 
 // Do not change: stored lists written by earlier runs are read with these.
-inline constexpr uint8_t kRecordHeader = 0x00;
-inline constexpr uint8_t kRecordClassWithId = 0x01;
-inline constexpr uint8_t kRecordClassWithMembersAndTypes = 0x05;
-inline constexpr uint8_t kRecordObjectString = 0x06;
-inline constexpr uint8_t kRecordBinaryArray = 0x07;
-inline constexpr uint8_t kRecordObjectNull = 0x0A;
-inline constexpr uint8_t kRecordMessageEnd = 0x0B;
-inline constexpr uint8_t kRecordLibrary = 0x0C;
-inline constexpr uint8_t kArrayTypeSingle = 0;
-inline constexpr uint8_t kBinaryTypePrimitive = 0;
-inline constexpr uint8_t kBinaryTypeString = 1;
-inline constexpr uint8_t kBinaryTypeClass = 4;
-inline constexpr uint8_t kPrimitiveInt32 = 8;
-inline constexpr int32_t kRootId = 1;
-inline constexpr int32_t kHeaderId = -1;
-inline constexpr int32_t kMajorVersion = 1;
-inline constexpr int32_t kMinorVersion = 0;
 inline constexpr int32_t kLibraryId = 2;
 inline constexpr std::string_view kLibraryName = "Orvo.ABTests";
 inline constexpr std::string_view kClassName = "Orvo.ABTests.ABTest+Test";
@@ -68,8 +54,6 @@ inline constexpr std::string_view kMemberNames[] = {"name", "group", "version", 
 inline constexpr int32_t kMaxTests = 4096;
 // Why 1024: test names, groups and states are short identifiers.
 inline constexpr uint32_t kMaxTextBytes = 1024;
-// Why 5: a length prefix carries 7 bits per byte; 5 bytes hold any 32-bit length.
-inline constexpr int kMaxLengthPrefixBytes = 5;
 // The smallest stored element: a ClassWithId record (9 bytes) with four null or int32 values.
 inline constexpr size_t kMinElementBytes = 9 + 4;
 

@@ -31,8 +31,8 @@ TEST(ABTestsFormat, EmptyListHasTheFixedLayout) {
   const std::string bytes = WriteTests({});
   // Header 17, library 5 + 13, array 1 + 4 + 1 + 4 + 4 + 1 + 25 + 4, end 1.
   EXPECT_EQ(bytes.size(), 17u + 18u + 44u + 1u);
-  EXPECT_EQ(static_cast<uint8_t>(bytes.front()), kRecordHeader);
-  EXPECT_EQ(static_cast<uint8_t>(bytes.back()), kRecordMessageEnd);
+  EXPECT_EQ(static_cast<uint8_t>(bytes.front()), binary_object::kRecordHeader);
+  EXPECT_EQ(static_cast<uint8_t>(bytes.back()), binary_object::kRecordMessageEnd);
 }
 
 TEST(ABTestsFormat, EveryTruncationAndTrailingByteIsRefused) {
