@@ -25,6 +25,8 @@ ABTest::Config ABTest::Config::FromJson(const core::Json& member, const Config& 
   const core::Json tests = core::Get<core::Json>(member, "tests");
   if (tests.is_null()) return config;
   if (!tests.is_array()) throw core::JsonError("tests is not an array");
+  // The stored list must stay readable: it holds at most kMaxTests tests of short texts.
+  if (tests.size() > static_cast<size_t>(ab_tests::kMaxTests)) throw core::JsonError("too many tests");
   std::vector<Test> list;
   for (const core::Json& element : tests) {
     if (!element.is_object()) throw core::JsonError("a test is not an object");
@@ -33,6 +35,9 @@ ABTest::Config ABTest::Config::FromJson(const core::Json& member, const Config& 
     test.group = core::Get<std::string>(element, "group");
     test.version = core::GetWithDefault<int32_t>(element, "version", 0);
     test.state = core::Get<std::string>(element, "state");
+    for (const std::string* text : {&test.name, &test.group, &test.state}) {
+      if (text->size() > ab_tests::kMaxTextBytes) throw core::JsonError("a test's text is too long");
+    }
     list.push_back(std::move(test));
   }
   config.tests = std::move(list);
@@ -174,7 +179,7 @@ void ABTest::ConfigUpdated(engine::World& world) {
       match->version = test.version;
       match->group = test.group;
       match->state = test.state;
-    } else {
+    } else if (known.size() < static_cast<size_t>(ab_tests::kMaxTests)) {
       Test added = test;
       if (!statics.update_allowed) {
         force = true;

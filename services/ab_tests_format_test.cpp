@@ -27,6 +27,13 @@ TEST(ABTestsFormat, ListsOfAnySizeReadBackUnchanged) {
   for (const auto& tests : lists) EXPECT_EQ(ReadTests(WriteTests(tests)), tests) << tests.size();
 }
 
+TEST(ABTestsFormat, TextsUpToTheLimitReadBackAndLongerOnesAreRefused) {
+  const std::vector<StoredTest> longest = {{std::string(kMaxTextBytes, 'n'), std::string(200, 'g'), 1, "s"}};
+  EXPECT_EQ(ReadTests(WriteTests(longest)), longest);
+  const std::vector<StoredTest> too_long = {{std::string(kMaxTextBytes + 1, 'n'), "", 1, ""}};
+  EXPECT_EQ(ReadTests(WriteTests(too_long)), std::nullopt);
+}
+
 TEST(ABTestsFormat, EmptyListHasTheFixedLayout) {
   const std::string bytes = WriteTests({});
   // Header 17, library 5 + 13, array 1 + 4 + 1 + 4 + 4 + 1 + 25 + 4, end 1.

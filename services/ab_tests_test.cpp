@@ -116,6 +116,18 @@ TEST_F(ABTestTest, DocumentWithoutUsableTestsChangesNothing) {
   }
 }
 
+TEST_F(ABTestTest, TestWithAnOversizedTextLeavesTheStoredListReadable) {
+  ABTest::Initialize(world);
+  world.RunFrame(0.016f);
+  service.Answer(true, Document(R"({"name": "x", "group": "A", "version": 1, "state": "active"})"));
+  RemoteConfig::ForceUpdate(world);
+  service.Answer(
+      true, Document(R"({"name": "x", "group": "A", "version": 2, "state": "active"},
+                                  {"name": ")" +
+                     std::string(ab_tests::kMaxTextBytes + 1, 'n') + R"(", "group": "", "version": 1, "state": ""})"));
+  EXPECT_EQ(Known(), (std::vector<StoredTest>{{"x", "A", 1, "active"}}));
+}
+
 TEST_F(ABTestTest, UndecodableStoredListIsDeletedAndReadAsEmpty) {
   for (const std::string& stored :
        {std::string("not base64!"), encoding::Base64Encode(std::string("\x00\x01garbage", 9))}) {
