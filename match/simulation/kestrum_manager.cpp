@@ -1,15 +1,19 @@
 #include "match/simulation/kestrum_manager.h"
 
 #include <cassert>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "match/simulation/ball.h"
 #include "match/simulation/barrier.h"
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/netcode/kestrum_sync.h"
+#include "match/simulation/netcode/prototype_link_client.h"
 #include "match/simulation/player.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
 #include "platform/engine/world.h"
 
 namespace simulation {
@@ -77,6 +81,8 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   _goal0 = goal0;
   _goal1 = goal1;
 
+  DrawRandomStartingPlayer();
+
   events_ = std::make_unique<GameplayEventsExposer>(
       *this, _gameplay.soccerInputModule ? *_gameplay.soccerInputModule : kNoInput);
   // The tutorial's part in enabling them comes with the tutorial driver.
@@ -123,6 +129,154 @@ void KestrumManager::ApplyLocally(const netcode::KestrumSync& message, uint8_t p
 void KestrumManager::FixedUpdate() {
   if (_matchEnded) return;
   remainingTime -= GetWorld().GetTime().FixedDeltaTime();
+  TryForceMatchEnd();
+  _hud->UpdateStamina(LocalPlayer()->GetStaminaManagement().Stamina(),
+                      OpponentPlayer()->GetStaminaManagement().Stamina());
+}
+
+void KestrumManager::DrawRandomStartingPlayer() {
+  const int32_t scorer = isBotMatch_ ? engine::Random::Of(GetWorld()).Range(0, 2) : 1;
+  Invoke(scorer == 0 ? "KickStart0" : "KickStart1", kFirstKickOffDelaySeconds,
+         [this, scorer] { scorer == 0 ? KickStart0() : KickStart1(); });
+}
+
+void KestrumManager::ResetObjects(bool restoreStamina, bool repositionPlayer, uint8_t ballOwner) {
+  assert(ballOwner <= 1);
+  if (restoreStamina) {
+    player0->Reset();
+    player1->Reset();
+  }
+  if (repositionPlayer) {
+    player0->ForcePosition(GameplayUtils::GetPlayer0SpawnPointPosition(GetWorld()));
+    player1->ForcePosition(GameplayUtils::GetPlayer1SpawnPointPosition(GetWorld()));
+  }
+  _hud->UpdateOwner(ballOwner == _localPlayerId);
+  player0->SetHasBall(ballOwner == 0);
+  player1->SetHasBall(ballOwner == 1);
+  // No possession has started.
+  player0->ballPossessionStartTime = std::numeric_limits<float>::lowest();
+  player1->ballPossessionStartTime = std::numeric_limits<float>::lowest();
+  ball->Reset();
+  _ballSyncer = ballOwner;
+  Player& owner = *GetPlayerById(ballOwner);
+  Player& other = *GetOpponentOfPlayerByPlayerId(ballOwner);
+  // Whole seconds only: a hold of 2.9 s is 120 steps.
+  owner.kickCountdown = static_cast<int32_t>(std::trunc(Cheats().KickDuration())) * 60;
+  other.kickCountdown = 0;
+  ball->SetPosition(owner.Position());
+  for (Player* player : {player0, player1}) {
+    player->autoChase = false;
+    player->placement = player->Position();
+  }
+  ball->forceZSign = false;
+  ball->SetLocked(false);
+  ball->h = 0.0f;
+  ball->verticalVelocity = 0.0f;
+  ball->ResetVisualColliderAfterOut();
+  if (MatchEndedWithScore()) SendEndMatch();
+  if (!_matchEnded) UnFreezePlayers();
+  AfterReset.Raise();
+}
+
+void KestrumManager::ApplyGoal(const netcode::SyncGoal& message, uint8_t senderId) {
+  if (!Ball::CountsSyncGoal(message, senderId)) return;
+  const bool atGoal1 = message.playerId != 0;
+  if (message.score) {
+    AfterGoal(atGoal1);
+    return;
+  }
+  if (atGoal1) {
+    if (isSinglePlayer_ && ReturnBallToPlayerAfterGoalOrOut) {
+      ResetForBallOut1();
+    } else {
+      Invoke("ResetForBallOut0", kOutResetDelaySeconds, [this] { ResetForBallOut0(); });
+    }
+  } else if (isSinglePlayer_ && ReturnBallToBotAfterGoalOrOut) {
+    ResetForBallOut0();
+  } else {
+    Invoke("ResetForBallOut1", kOutResetDelaySeconds, [this] { ResetForBallOut1(); });
+  }
+  ShowOutText();
+}
+
+// A goal in goal 1 is player 0's; in goal 0, player 1's.
+void KestrumManager::AfterGoal(bool inGoal1) {
+  FreezePlayers();
+  ball->Splash();
+  Player& scorer = inGoal1 ? *player0 : *player1;
+  (inGoal1 ? score0 : score1) += 1;
+  if (ShowGoalTextOnGoal) ShowScoreText(_localTeam == (inGoal1 ? gameplay_data::Team::A : gameplay_data::Team::B));
+  scorer.remainingIndividualTime += static_cast<float>(Cheats().BonusTimePerGoal());
+  // Counted before an immediate reset, so that it sees the new score.
+  const bool immediate =
+      isSinglePlayer_ && (inGoal1 ? ReturnBallToPlayerAfterGoalOrOut : ReturnBallToBotAfterGoalOrOut);
+  if (immediate) {
+    inGoal1 ? KickStart1() : KickStart0();
+  } else if (inGoal1) {
+    Invoke("KickStart0", kGoalResetDelaySeconds, [this] { KickStart0(); });
+  } else {
+    Invoke("KickStart1", kGoalResetDelaySeconds, [this] { KickStart1(); });
+  }
+}
+
+void KestrumManager::ShowScoreText(bool isHome) {
+  const bool localIsA = _localTeam == gameplay_data::Team::A;
+  _hud->AnimateGoal(localIsA ? score0 : score1, localIsA ? score1 : score0, isHome);
+}
+
+std::string KestrumManager::PlayerIdOf(bool local) const {
+  const netcode::MatchProfile* profile = nullptr;
+  if (matchClient_) profile = local ? matchClient_->LocalPlayer() : matchClient_->OpponentPlayer();
+  return profile ? profile->playerId : std::string();
+}
+
+void KestrumManager::Forfeit() {
+  _forfeiterId = PlayerIdOf(true);
+  SendSync(netcode::SyncForfeit(), false);
+}
+
+void KestrumManager::SetOpponentForfeit() { _forfeiterId = PlayerIdOf(false); }
+
+void KestrumManager::TryForceMatchEnd() {
+  if (_matchEnded) return;
+  engine::Console& console = GetWorld().GetConsole();
+  if (MatchEndedWithTime()) {
+    console.Log("Forcing end match due to time");
+    SendEndMatch();
+  } else if (MatchEndedWithForfeit()) {
+    console.Log("Forcing end match due to forfeit");
+    SendEndMatch();
+  }
+}
+
+void KestrumManager::SendEndMatch() {
+  if (_matchEnded) return;
+  FreezePlayers();
+  const bool localIsA = _localTeam == gameplay_data::Team::A;
+  const int32_t own = localIsA ? score0 : score1;
+  const int32_t opponent = localIsA ? score1 : score0;
+  _matchEnded = true;
+  if (matchClient_) matchClient_->EndMatch(own, opponent, _forfeiterId);
+}
+
+bool KestrumManager::MatchEndedWithScore() const {
+  const tuning::CheatsMenu& cheats = Cheats();
+  return cheats.UseGoals() && (score0 >= cheats.Goals() || score1 >= cheats.Goals());
+}
+
+bool KestrumManager::MatchEndedWithTime() const {
+  return Cheats().UseMatchDuration() && remainingTime <= 0.0f && score0 != score1;
+}
+
+bool KestrumManager::OpponentDepletedIndividualTime(float individualRemainingTime) const {
+  const tuning::CheatsMenu& cheats = Cheats();
+  return cheats.UseIndividualDuration() && individualRemainingTime <= 0.0f &&
+         cheats.ForceMatchEndIfIndividualDurationIsZero();
+}
+
+bool KestrumManager::DidMatchEnd(int32_t score, float individualRemainingTime) const {
+  return (Cheats().UseGoals() && score >= Cheats().Goals()) || MatchEndedWithTime() ||
+         OpponentDepletedIndividualTime(individualRemainingTime);
 }
 
 Vector3 KestrumManager::Player0FieldMinBounds() const { return Cheats().Preferences().Player0FieldMinBounds(); }

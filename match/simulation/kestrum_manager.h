@@ -8,14 +8,17 @@
 //
 // Initialize builds the two players and the ball from their templates, gives
 // the players their soccer stats (after the debug stat override), lays out
-// the barriers when the remote configuration enables them and creates the
-// events facade; the fixed step counts the clock down. State-sync messages
+// the barriers when the remote configuration enables them, creates the
+// events facade and schedules the first kick-off 3 s later (player 0 on the
+// ball in an online match). A goal resets after 1.2 s, an out after 0.3 s;
+// the goal target ends the match at a reset, the time rule (at differing
+// scores) and a forfeit on the next fixed step; the end report goes once to
+// the match client, after which the fixed step does nothing. State-sync messages
 // leave through SendSync (folded, reliable, to the packet sender the host
 // sets; nothing in a single-player match) and a sender that needs a message's
 // effect at once hands it to ApplyLocally (the host's sync target). Not built
 // yet: power-ups, bot, quick-shot and imprecision objects, the tutorial
-// driver, the HUD, kick-offs, scoring and end conditions, input switching.
-// Frame-loop only.
+// driver, input switching. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +31,7 @@
 #include "core/event.h"
 #include "gameplay_data/player_profiles.h"
 #include "match/simulation/gameplay_events_exposer.h"
+#include "match/simulation/hud_adapter.h"
 #include "match/simulation/joystick_controller.h"
 #include "match/simulation/match_context.h"
 #include "match/simulation/match_data_wrapper.h"
@@ -38,6 +42,8 @@
 namespace netcode {
 class ISyncTarget;
 class KestrumSync;
+class MatchClientSlot;
+class SyncGoal;
 }  // namespace netcode
 namespace physics {
 class Collider;
@@ -93,6 +99,54 @@ class KestrumManager final : public engine::Component {
                   const core::IRuntimeConfiguration& runtimeConfiguration);
   // Destroys the events facade.
   void Dispose();
+  // The HUD (not owned; null shows nothing) and the world's match client,
+  // which carries the end report and names the players (null: no report).
+  // Set before Initialize.
+  void SetHud(IHudAdapter* hud) { _hud = hud ? hud : &nullHud_; }
+  void SetMatchClient(netcode::MatchClientSlot* matchClient) { matchClient_ = matchClient; }
+  IHudAdapter& Hud() const { return *_hud; }
+
+  // ---- Kick-offs. The digit names the scorer (or the player who sent the
+  // ball out over the other's goal line); the ball goes to the other player.
+  void DrawRandomStartingPlayer();
+  void KickStart0() { ResetObjects(true, true, 1); }
+  void KickStart1() { ResetObjects(true, true, 0); }
+  void Reset0(bool restoreStamina, bool repositionPlayer) { ResetObjects(restoreStamina, repositionPlayer, 1); }
+  void Reset1(bool restoreStamina, bool repositionPlayer) { ResetObjects(restoreStamina, repositionPlayer, 0); }
+  void ResetForBallOut0() { ResetObjects(false, false, 1); }
+  void ResetForBallOut1() { ResetObjects(false, false, 0); }
+  // REQUIRES: `ballOwner` is 0 or 1.
+  void ResetObjects(bool restoreStamina, bool repositionPlayer, uint8_t ballOwner);
+
+  // ---- Scoring and the end.
+  // A received goal or out (after the ball's notice and lock): counts it and
+  // schedules its kick-off when `senderId` is the defender; else nothing.
+  void ApplyGoal(const netcode::SyncGoal& message, uint8_t senderId);
+  void ShowScoreText(bool isHome);
+  void ShowOutText() { _hud->AnimateOut(); }
+  // The local player forfeits: recorded and sent; the report follows on the
+  // next fixed step.
+  void Forfeit();
+  void SetOpponentForfeit();
+  void TryForceMatchEnd();
+  // Once: the scores seen from the local team and the forfeiter id.
+  void SendEndMatch();
+  bool MatchEndedWithScore() const;
+  bool MatchEndedWithTime() const;
+  bool MatchEndedWithForfeit() const { return !_forfeiterId.empty(); }
+  bool OpponentDepletedIndividualTime(float individualRemainingTime) const;
+  bool DidMatchEnd(int32_t score, float individualRemainingTime) const;
+  bool IsGameDrawn() const { return score0 == score1; }
+  const std::string& ForfeiterId() const { return _forfeiterId; }
+
+  // ---- Tutorial switches.
+  bool ReturnBallToPlayerAfterGoalOrOut = false;
+  bool ReturnBallToBotAfterGoalOrOut = false;
+  bool ShowGoalTextOnGoal = true;
+  bool DisableShooting = false;
+  bool DisableMovement = false;
+  bool DisableJump = false;
+  bool DisableDefense = false;
 
   // ---- State sync. `sender` may be empty (nothing leaves); `target` is not
   // owned and may be null (local application does nothing).
@@ -175,6 +229,13 @@ class KestrumManager final : public engine::Component {
   template <class T>
   T* Create(const std::string& templateName);
   void SpawnBarriers();
+  void AfterGoal(bool inGoal1);
+  std::string PlayerIdOf(bool local) const;
+
+  // Delays of the kick-offs, seconds of game time on both clients.
+  static constexpr float kFirstKickOffDelaySeconds = 3.0f;
+  static constexpr float kGoalResetDelaySeconds = 1.2f;
+  static constexpr float kOutResetDelaySeconds = 0.3f;
 
   // Fixed after Initialize.
   gameplay_data::Team _localTeam = gameplay_data::Team::None;
@@ -190,12 +251,16 @@ class KestrumManager final : public engine::Component {
   std::shared_ptr<MatchDataWrapper> matchData_;
   const core::IRuntimeConfiguration* configuration_ = nullptr;
   bool isBotMatch_ = false;
+  NullHudAdapter nullHud_;
+  IHudAdapter* _hud = &nullHud_;
+  netcode::MatchClientSlot* matchClient_ = nullptr;
 
   // Frame-loop state.
   bool _matchEnded = false;
   bool isSinglePlayer_ = false;
   uint8_t _ballSyncer = 0;
   float remainingTime = 0.0f;  // seconds; may go below 0
+  std::string _forfeiterId;    // empty while nobody forfeited
 };
 
 }  // namespace simulation

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/simulation/netcode/byte_stream.h"
 #include "match/simulation/netcode/gameplay_client.h"
 #include "match/simulation/netcode/network_message.h"
 #include "match/simulation/netcode/utils.h"
@@ -30,72 +31,8 @@ class RecordingLog final : public ILog {
   std::vector<std::pair<LogLevel, std::string>> lines;
 };
 
-// Little-endian, 4-byte counts; strings as a 4-byte count and the bytes.
-class ByteNetworkWriter final : public INetworkWriter {
- public:
-  void Write(uint8_t value) override { bytes.push_back(value); }
-  void Write(bool value) override { bytes.push_back(value ? 1 : 0); }
-  void Write(int16_t value) override { PutLittleEndian(static_cast<uint16_t>(value)); }
-  void Write(int32_t value) override { PutLittleEndian(static_cast<uint32_t>(value)); }
-  void WriteBytesAndSize(std::span<const uint8_t> data) override {
-    PutLittleEndian(static_cast<uint32_t>(data.size()));
-    bytes.insert(bytes.end(), data.begin(), data.end());
-  }
-  void WriteString(const std::string& text) {
-    WriteBytesAndSize(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  }
-  std::vector<uint8_t> bytes;
-
- private:
-  template <class U>
-  void PutLittleEndian(U value) {
-    for (size_t i = 0; i < sizeof(U); ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-  }
-};
-
-class ByteNetworkReader final : public INetworkReader {
- public:
-  explicit ByteNetworkReader(std::span<const uint8_t> data) : data_(data) {}
-  bool ReadByte(uint8_t& value) override { return Take(value); }
-  bool ReadBoolean(bool& value) override {
-    uint8_t byte = 0;
-    if (!Take(byte)) return false;
-    value = byte != 0;
-    return true;
-  }
-  bool ReadInt16(int16_t& value) override { return Take(value); }
-  bool ReadInt32(int32_t& value) override { return Take(value); }
-  bool ReadBytesAndSize(std::vector<uint8_t>& out) override {
-    uint32_t count = 0;
-    if (!Peek(count) || count > data_.size() - position_ - sizeof(count)) return false;
-    position_ += sizeof(count);
-    out.assign(data_.begin() + position_, data_.begin() + position_ + count);
-    position_ += count;
-    return true;
-  }
-  bool ReadString(std::string& value) override {
-    std::vector<uint8_t> bytes;
-    if (!ReadBytesAndSize(bytes)) return false;
-    value.assign(bytes.begin(), bytes.end());
-    return true;
-  }
-
- private:
-  template <class T>
-  bool Peek(T& value) const {
-    if (data_.size() - position_ < sizeof(T)) return false;
-    std::memcpy(&value, data_.data() + position_, sizeof(T));  // the test host is little-endian
-    return true;
-  }
-  template <class T>
-  bool Take(T& value) {
-    if (!Peek(value)) return false;
-    position_ += sizeof(T);
-    return true;
-  }
-  std::span<const uint8_t> data_;
-  size_t position_ = 0;
-};
+using netcode::ByteNetworkReader;
+using netcode::ByteNetworkWriter;
 
 class FakeClient final : public IClient {
  public:

@@ -1,0 +1,69 @@
+#pragma once
+
+// IHudAdapter is what the match shows through the match screen: the owner of
+// the ball at each kick-off, the goal and out banners with the score, and the
+// stamina bars. NullHudAdapter shows nothing; RecordingHudAdapter keeps every
+// call in order, for tests and for a headless run that prints the match.
+// Frame-loop only.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace simulation {
+
+class IHudAdapter {
+ public:
+  virtual ~IHudAdapter() = default;
+  // `isHome`: the local player receives the ball.
+  virtual void UpdateOwner(bool isHome) = 0;
+  // Own score first; `isHome`: the local player scored.
+  virtual void AnimateGoal(int32_t scoreA, int32_t scoreB, bool isHome) = 0;
+  virtual void AnimateOut() = 0;
+  // Fill of the local and the opponent stamina bars, 0 to 1.
+  virtual void UpdateStamina(float local, float opponent) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual void HideSpecialPower() = 0;
+};
+
+class NullHudAdapter final : public IHudAdapter {
+ public:
+  void UpdateOwner(bool) override {}
+  void AnimateGoal(int32_t, int32_t, bool) override {}
+  void AnimateOut() override {}
+  void UpdateStamina(float, float) override {}
+  void Show() override {}
+  void Hide() override {}
+  void HideSpecialPower() override {}
+};
+
+class RecordingHudAdapter final : public IHudAdapter {
+ public:
+  struct Goal {
+    int32_t own = 0;
+    int32_t opponent = 0;
+    bool isHome = false;
+  };
+
+  void UpdateOwner(bool isHome) override { owners.push_back(isHome); }
+  void AnimateGoal(int32_t scoreA, int32_t scoreB, bool isHome) override { goals.push_back({scoreA, scoreB, isHome}); }
+  void AnimateOut() override { ++outs; }
+  void UpdateStamina(float local, float opponent) override {
+    localStamina = local;
+    opponentStamina = opponent;
+  }
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+  void HideSpecialPower() override { specialPowerHidden = true; }
+
+  std::vector<bool> owners;
+  std::vector<Goal> goals;
+  int32_t outs = 0;
+  float localStamina = 0;
+  float opponentStamina = 0;
+  bool shown = true;
+  bool specialPowerHidden = false;
+};
+
+}  // namespace simulation
