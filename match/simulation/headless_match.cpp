@@ -1,0 +1,87 @@
+#include "match/simulation/headless_match.h"
+
+#include <cmath>
+
+#include "match/simulation/gameplay_utils.h"
+#include "match/simulation/netcode/kestrum_sync.h"
+
+namespace simulation {
+
+void SendScriptedKick(KestrumManager& manager, Player& kicker, engine::Vector3 kick, float curve, float vertical) {
+  netcode::SyncKick message(kicker.Position(), kick, curve, vertical, std::nullopt, engine::Vector3::Zero(), {});
+  message.curveMultiplier = 1.0f;
+  message.wallReflectionBoost = 1.0f;
+  manager.ApplyLocally(message, GameplayUtils::GetPlayerIdWithPlayerObject(kicker));
+  manager.SendSync(message, false);
+}
+
+void ScriptedPlayer::Act(KestrumManager& manager) {
+  if (manager.Ended()) return;
+  Player& player = *manager.LocalPlayer();
+  if (player.IsFrozen()) return;
+  if (player.hasBall()) {
+    if (player.kickCountdown > 0) return;
+    // Player 0 attacks goal 1 (+z), player 1 goal 0 (-z); aim beside the
+    // goal's centre, away from the keeper's spawn line.
+    const float goalZ = &player == manager.player0 ? 21.0f : -21.0f;
+    const engine::Vector3 target{2.4f, 0.0f, goalZ};
+    engine::Vector3 direction = target - player.Position();
+    direction.y = 0.0f;
+    const float length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+    if (length <= 0.0f) return;
+    SendScriptedKick(manager, player, direction * (kShotSpeed / length));
+    return;
+  }
+  player.placement = manager.ball->Position();
+}
+
+HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
+  headless::LoadProductionTuning(world);
+  headless::RegisterPlayerTemplate(world);
+  headless::RegisterBallTemplate(world);
+  headless::RegisterBarrierTemplates(world, std::make_shared<headless::BarrierClips>());
+  arena = headless::BuildArena(world);
+  host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
+  KestrumAdapter::Scene scene;
+  scene.gameplay.playerTemplate = headless::kPlayerTemplate;
+  scene.gameplay.ballTemplate = headless::kBallTemplate;
+  scene.gameplay.barrierTemplate = headless::kBarrierTemplate;
+  scene.goal0 = arena.goal0;
+  scene.goal1 = arena.goal1;
+  scene.dynamicGameplay = arena.dynamic;
+  host->SetScene(scene);
+  host->SetHud(&hud);
+}
+
+HeadlessMatch::HeadlessMatch(int32_t seed)
+    : data_(headless::MakeMatchData(headless::MidPhysics(), headless::MidPhysics(), seed)) {
+  clients_[0] = std::make_unique<Client>(0);
+  clients_[1] = std::make_unique<Client>(1);
+}
+
+void HeadlessMatch::Play() {
+  for (auto& client : clients_) {
+    client->host->Play(client->configuration, data_, relay_.Client(static_cast<uint8_t>(client->slot)),
+                       client->slot == 0 ? data_->P1()->PlayerId() : data_->P2()->PlayerId());
+  }
+}
+
+void HeadlessMatch::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    for (auto& client : clients_) {
+      if (client->scripted && client->host->Manager()) ScriptedPlayer::Act(*client->host->Manager());
+      client->world.RunFrame(kFrameSeconds);
+    }
+    relay_.Pump();
+  }
+}
+
+bool HeadlessMatch::RunToEnd(int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (ManagerA().Ended() && ManagerB().Ended()) return true;
+    Step();
+  }
+  return ManagerA().Ended() && ManagerB().Ended();
+}
+
+}  // namespace simulation

@@ -1,0 +1,352 @@
+// The match flow between two clients on an in-process relay: the first
+// kick-off, goals decided by the defender and counted by both, the resets,
+// the end rules with their one report, forfeits, the identity the relay
+// gives a sender, and what the host and the sync target refuse.
+
+#include "match/simulation/kestrum_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "match/simulation/headless_match.h"
+#include "match/simulation/kestrum_sync_target.h"
+#include "match/simulation/match_test_support.h"
+#include "match/simulation/netcode/netcode_format.h"
+#include "match/simulation/netcode/transmission.h"
+
+namespace simulation {
+namespace {
+
+using engine::Vector3;
+using netcode::InProcessRelay;
+
+constexpr int kStepsPerSecond = 60;
+
+// Collects what a world's console logged.
+class ConsoleLines {
+ public:
+  explicit ConsoleLines(engine::World& world)
+      : subscription_(world.GetConsole().MessageLogged.Subscribe(
+            [this](engine::LogType, const std::string& text) { lines.push_back(text); })) {}
+  bool Has(const std::string& part) const {
+    for (const std::string& line : lines) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+
+ private:
+  core::Subscription subscription_;
+};
+
+// Both clients without their scripted input, so a test decides every kick.
+class MatchFlowTest : public ::testing::Test {
+ protected:
+  MatchFlowTest() {
+    match.A().scripted = false;
+    match.B().scripted = false;
+  }
+  void PlayToKickOff() {
+    match.Play();
+    match.Step(3 * kStepsPerSecond + 1);
+  }
+  // Player 0 shoots at goal 1 from where it stands; steps until both
+  // clients counted the goal.
+  void ScoreForPlayer0() {
+    const int before = match.ManagerA().score0;
+    KestrumManager& a = match.ManagerA();
+    SendScriptedKick(a, *a.player0, Vector3{2.4f, 0, 21.0f} - a.player0->Position());
+    for (int i = 0; i < 10 * kStepsPerSecond && match.ManagerB().score0 == before; ++i) match.Step();
+    ASSERT_EQ(match.ManagerA().score0, before + 1);
+    ASSERT_EQ(match.ManagerB().score0, before + 1);
+  }
+  const std::vector<InProcessRelay::EndReport>& ReportsOf(int slot) {
+    return match.Relay().Client(static_cast<uint8_t>(slot))->endReports;
+  }
+
+  HeadlessMatch match;
+};
+
+TEST_F(MatchFlowTest, PlayBuildsTheManagerAndTheFirstKickOffGoesToPlayer0AfterThreeSeconds) {
+  match.Play();
+  ASSERT_NE(match.A().host->Manager(), nullptr);
+  ASSERT_NE(match.B().host->Manager(), nullptr);
+  match.Step(3 * kStepsPerSecond - 2);
+  EXPECT_FALSE(match.ManagerA().player0->hasBall());
+  EXPECT_FALSE(match.ManagerB().player0->hasBall());
+  match.Step(3);
+  for (KestrumManager* m : {&match.ManagerA(), &match.ManagerB()}) {
+    EXPECT_TRUE(m->player0->hasBall());
+    EXPECT_FALSE(m->player1->hasBall());
+    EXPECT_EQ(m->BallSyncer(), 0);
+  }
+  // The hold of 5 s is 300 steps; a few have run down since the reset.
+  EXPECT_GT(match.ManagerA().player0->kickCountdown, 290);
+  EXPECT_EQ(match.A().hud.owners, std::vector<bool>{true});
+  EXPECT_EQ(match.B().hud.owners, std::vector<bool>{false});
+}
+
+TEST_F(MatchFlowTest, TheDefendersGoalCountsOnBothClientsAndTheResetFollowsAfterOnePointTwoSeconds) {
+  PlayToKickOff();
+  ScoreForPlayer0();
+  EXPECT_EQ(match.ManagerA().score1, 0);
+  EXPECT_TRUE(match.ManagerA().player0->IsFrozen());
+  ASSERT_EQ(match.A().hud.goals.size(), 1u);
+  EXPECT_EQ(match.A().hud.goals[0].own, 1);
+  EXPECT_TRUE(match.A().hud.goals[0].isHome);
+  ASSERT_EQ(match.B().hud.goals.size(), 1u);
+  EXPECT_EQ(match.B().hud.goals[0].opponent, 1);
+  EXPECT_FALSE(match.B().hud.goals[0].isHome);
+
+  match.Step(static_cast<int>(1.2f * kStepsPerSecond) - 3);
+  EXPECT_FALSE(match.ManagerB().player1->hasBall());
+  match.Step(4);
+  for (KestrumManager* m : {&match.ManagerA(), &match.ManagerB()}) {
+    EXPECT_TRUE(m->player1->hasBall()) << "the conceding player kicks off";
+    EXPECT_FALSE(m->player0->IsFrozen());
+    EXPECT_FALSE(m->Ended());
+  }
+}
+
+TEST_F(MatchFlowTest, TheGoalTargetEndsTheMatchAtTheResetWithOneReportPerClient) {
+  for (HeadlessMatch::Client* c : {&match.A(), &match.B()}) tuning::CheatsMenuOf(c->world).SetGoals(1);
+  PlayToKickOff();
+  ScoreForPlayer0();
+  EXPECT_FALSE(match.ManagerA().Ended());
+  match.Step(static_cast<int>(1.2f * kStepsPerSecond) + 2);
+  EXPECT_TRUE(match.ManagerA().Ended());
+  EXPECT_TRUE(match.ManagerB().Ended());
+  EXPECT_TRUE(match.ManagerA().player0->IsFrozen()) << "not unfrozen at the ending reset";
+  match.Step(kStepsPerSecond);
+  ASSERT_EQ(ReportsOf(0).size(), 1u);
+  ASSERT_EQ(ReportsOf(1).size(), 1u);
+  EXPECT_EQ(ReportsOf(0)[0].playerScore, 1);
+  EXPECT_EQ(ReportsOf(0)[0].opponentScore, 0);
+  EXPECT_EQ(ReportsOf(1)[0].playerScore, 0);
+  EXPECT_EQ(ReportsOf(1)[0].opponentScore, 1);
+  EXPECT_EQ(ReportsOf(0)[0].forfeiterId, "");
+}
+
+TEST_F(MatchFlowTest, TheTimeRuleWaitsForDifferingScoresAndThenEndsOnTheNextStep) {
+  for (HeadlessMatch::Client* c : {&match.A(), &match.B()}) {
+    tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(c->world);
+    cheats.SetUseMatchDuration(true);
+    cheats.SetMatchDuration(1);
+  }
+  match.Play();
+  for (KestrumManager* m : {&match.ManagerA(), &match.ManagerB()}) m->score0 = m->score1 = 2;
+  match.Step(2 * kStepsPerSecond);
+  EXPECT_LT(match.ManagerA().RemainingTime(), 0.0f);
+  EXPECT_FALSE(match.ManagerA().Ended());
+  for (KestrumManager* m : {&match.ManagerA(), &match.ManagerB()}) m->score0 = 3;
+  match.Step();
+  EXPECT_TRUE(match.ManagerA().Ended());
+  EXPECT_TRUE(match.ManagerB().Ended());
+  ASSERT_EQ(ReportsOf(0).size(), 1u);
+  ASSERT_EQ(ReportsOf(1).size(), 1u);
+  EXPECT_EQ(ReportsOf(0)[0].playerScore, 3);
+  EXPECT_EQ(ReportsOf(0)[0].opponentScore, 2);
+  EXPECT_EQ(ReportsOf(1)[0].playerScore, 2);
+  EXPECT_EQ(ReportsOf(1)[0].opponentScore, 3);
+}
+
+TEST_F(MatchFlowTest, AForfeitOrALeftMatchMakesTheLeaverTheForfeiterOnBothSides) {
+  match.Play();
+  match.ManagerA().Forfeit();
+  match.Step(2);
+  ASSERT_EQ(ReportsOf(0).size(), 1u);
+  ASSERT_EQ(ReportsOf(1).size(), 1u);
+  EXPECT_EQ(ReportsOf(0)[0].forfeiterId, "p-a");
+  EXPECT_EQ(ReportsOf(1)[0].forfeiterId, "p-a");
+}
+
+TEST_F(MatchFlowTest, AnOpponentWhoLeavesIsTheForfeiter) {
+  match.Play();
+  match.Relay().Client(1)->Disconnect();
+  match.Step(2);
+  ASSERT_EQ(ReportsOf(0).size(), 1u);
+  EXPECT_EQ(ReportsOf(0)[0].forfeiterId, "p-b");
+}
+
+TEST_F(MatchFlowTest, TheSenderIsTheSlotTheRelayAssignedNotTheIdTheClientWrote) {
+  match.Play();
+  netcode::NullLog log;
+  // Team B's client claims to be team A's: were it believed, team A's client
+  // would take the forfeit for its own and ignore it.
+  const netcode::RequestTransmission forged(0, true, false, *netcode::FoldSync(netcode::SyncForfeit(), log));
+  match.Relay().Client(1)->Send(netcode::format::kMsgRequestTransmission, forged);
+  match.Step(2);
+  ASSERT_EQ(ReportsOf(0).size(), 1u);
+  EXPECT_EQ(ReportsOf(0)[0].forfeiterId, "p-b");
+}
+
+// Records the relayed packets of one client.
+class PacketListener final : public netcode::IMatchClientListener {
+ public:
+  void OnMatchStart(bool) override {}
+  void OnMatchReceivePacket(uint8_t id, std::span<const uint8_t>, int32_t latency) override {
+    received.emplace_back(id, latency);
+  }
+  void OnMatchOpponentLeave() override {}
+  void OnDisconnected() override {}
+  std::vector<std::pair<uint8_t, int32_t>> received;
+};
+
+TEST(InProcessRelayTest, TheLatencyIsTheSumOfTheRoundTripsTheConnectionsReport) {
+  InProcessRelay relay;
+  relay.Client(0)->ping = 30;
+  relay.Client(1)->ping = 20;
+  netcode::NullLog log;
+  netcode::MatchClientSlot slot;
+  netcode::PrototypeLinkClient client(slot, log);
+  PacketListener listener;
+  client.SetListener(&listener);
+  client.StartGame(relay.Client(1), {{"p-a", netcode::Team::A, false}, {"p-b", netcode::Team::B, false}}, "p-b");
+  relay.Client(0)->Send(netcode::format::kMsgRequestTransmission, netcode::RequestTransmission(1, true, true, {6}));
+  relay.Pump();
+  ASSERT_EQ(listener.received.size(), 1u);
+  EXPECT_EQ(listener.received[0], std::make_pair(uint8_t{0}, int32_t{50}));
+}
+
+TEST_F(MatchFlowTest, SameSeedSameBarrierLayoutOnBothClients) {
+  core::BarriersConfiguration barriers;
+  barriers.SetUseBarriers(true);
+  barriers.SetUnitSize(testing::Candidates({0.45f}, {1.8f}, {0.3f}));
+  core::BarrierConfiguration entry;
+  entry.SetPlacement(testing::Candidates({-2, -1, 1, 2}, {0}, {-8, -6, -4}));
+  entry.SetQuantity({1, 2, 3});
+  entry.SetRotation({0, 45, 90});
+  entry.SetReflection({0, 1});
+  barriers.SetInstances({entry, entry});
+  for (HeadlessMatch::Client* c : {&match.A(), &match.B()}) {
+    core::RemoteConfig record = *c->configuration.RemoteConfig();
+    core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+    gameplay.SetBarriers(barriers);
+    record.SetGameplay(gameplay);
+    c->configuration.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
+  }
+  match.Play();
+  ASSERT_EQ(match.ManagerA().barriers.size(), 4u);
+  ASSERT_EQ(match.ManagerB().barriers.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(match.ManagerA().barriers[i]->Position(), match.ManagerB().barriers[i]->Position()) << i;
+  }
+}
+
+TEST_F(MatchFlowTest, PlayWithoutCleanupReplacesTheEarlierManager) {
+  match.Play();
+  KestrumManager* first = match.A().host->Manager();
+  match.Play();
+  EXPECT_NE(match.A().host->Manager(), first);
+  match.Step();
+  int managers = 0;
+  const engine::Transform& root = match.A().host->GetGameObject().GetTransform();
+  for (int i = 0; i < root.ChildCount(); ++i) {
+    if (root.GetChild(i).GetGameObject().GetComponent<KestrumManager>()) ++managers;
+  }
+  EXPECT_EQ(managers, 1);
+}
+
+TEST_F(MatchFlowTest, ABadOrNonFinitePacketIsDroppedWithALog) {
+  match.Play();
+  ConsoleLines console(match.A().world);
+  const Vector3 before = match.ManagerA().ball->Position();
+  match.A().host->OnMatchReceivePacket(1, std::vector<uint8_t>{0xEE, 1, 2}, 0);
+  // A SyncBall whose first float is NaN.
+  std::vector<uint8_t> nan_ball(1 + netcode::format::kSyncBallBytes, 0);
+  nan_ball[0] = 5;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::memcpy(&nan_ball[1], &nan, sizeof nan);
+  match.A().host->OnMatchReceivePacket(1, nan_ball, 0);
+  EXPECT_GE(console.lines.size(), 2u);
+  EXPECT_EQ(match.ManagerA().ball->Position(), before);
+}
+
+// The sync target's refusals, on one client of a two-player match.
+class SyncTargetTest : public ::testing::Test {
+ protected:
+  SyncTargetTest() : console(fixture.world) { fixture.Start(); }
+  testing::MatchFixture fixture;
+  ConsoleLines console;
+};
+
+TEST_F(SyncTargetTest, APowerUpOfUnknownTypeIsIgnoredWithALog) {
+  KestrumSyncTarget target(*fixture.manager);
+  netcode::SyncPowerUpSpawn spawn;
+  spawn._type = 9;
+  spawn.Apply(target, 1, 0);
+  EXPECT_TRUE(console.Has("unknown type 9"));
+}
+
+TEST_F(SyncTargetTest, ALoopBackFromThePeerIsDroppedAndOneOfOurOwnIsApplied) {
+  KestrumSyncTarget target(*fixture.manager);
+  netcode::NullLog log;
+  for (bool returning : {false, true}) {
+    auto loop = netcode::SyncLoopback::Wrap(netcode::SyncGiveBallControl(), returning, log);
+    ASSERT_TRUE(loop);
+    fixture.manager->SetBallSyncer(0);
+    loop->Apply(target, 1, 0);
+    EXPECT_EQ(fixture.manager->BallSyncer(), 0) << returning;
+  }
+  EXPECT_TRUE(console.Has("loop-back"));
+  auto own = netcode::SyncLoopback::Wrap(netcode::SyncGiveBallControl(), false, log);
+  own->Apply(target, 0, 0);
+  EXPECT_EQ(fixture.manager->BallSyncer(), 1);
+}
+
+TEST_F(SyncTargetTest, APeersCalibrationAppliesOnlyWhenDebugBuildsAllowIt) {
+  for (bool accept : {false, true}) {
+    KestrumSyncTarget target(*fixture.manager, accept);
+    int applied = 0;
+    target.SetCalibrationHandler([&applied](std::span<const uint8_t>) { ++applied; });
+    netcode::SyncCalibration(std::vector<uint8_t>{1, 2}).Apply(target, 1, 0);
+    netcode::SyncCalibration(std::vector<uint8_t>{1, 2}).Apply(target, 0, 0);
+    EXPECT_EQ(applied, accept ? 2 : 1);
+  }
+}
+
+TEST(SinglePlayerGoalTest, WithTheImmediateReturnTheScoreCountsBeforeTheResetChecksTheTarget) {
+  testing::MatchFixture fixture(gameplay_data::Team::A, /*single_player=*/true);
+  fixture.cheats.SetGoals(1);
+  KestrumManager& manager = fixture.Start();
+  manager.ReturnBallToPlayerAfterGoalOrOut = true;
+  manager.KickStart1();
+  KestrumSyncTarget target(manager);
+  netcode::SyncGoal(1, true).Apply(target, 1, 0);
+  EXPECT_EQ(manager.score0, 1);
+  EXPECT_TRUE(manager.Ended());
+  EXPECT_TRUE(manager.player0->hasBall());
+}
+
+TEST(SinglePlayerGoalTest, KickDurationCountsWholeSecondsOnly) {
+  testing::MatchFixture fixture;
+  fixture.cheats.SetKickDuration(2.9f);
+  KestrumManager& manager = fixture.Start();
+  manager.KickStart1();
+  EXPECT_EQ(manager.player0->kickCountdown, 120);
+  EXPECT_EQ(manager.player1->kickCountdown, 0);
+}
+
+TEST(HeadlessMatchTest, TwoScriptedPlayersPlayToExactlyOneEndReportEach) {
+  HeadlessMatch match;
+  match.Play();
+  ASSERT_TRUE(match.RunToEnd(60 * kStepsPerSecond * 10));
+  match.Step(kStepsPerSecond);
+  const auto& a = match.Relay().Client(0)->endReports;
+  const auto& b = match.Relay().Client(1)->endReports;
+  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(a[0].playerScore, b[0].opponentScore);
+  EXPECT_EQ(a[0].opponentScore, b[0].playerScore);
+  EXPECT_EQ(std::max(a[0].playerScore, a[0].opponentScore), 5);
+  EXPECT_EQ(match.A().hud.goals.size(), static_cast<size_t>(a[0].playerScore + a[0].opponentScore));
+}
+
+}  // namespace
+}  // namespace simulation
