@@ -20,7 +20,6 @@ void ScriptedPlayer::Act(KestrumManager& manager) {
   Player& player = *manager.LocalPlayer();
   if (player.IsFrozen()) return;
   if (player.hasBall()) {
-    if (player.kickCountdown > 0) return;
     // Player 0 attacks goal 1 (+z), player 1 goal 0 (-z); aim beside the
     // goal's centre, away from the keeper's spawn line.
     const float goalZ = &player == manager.player0 ? 21.0f : -21.0f;

@@ -6,7 +6,7 @@
 // advances only through Step: one frame of a fixed 1/60 s on each client,
 // then the relay delivers what was sent. ScriptedPlayer stands in for a
 // player's input: it walks the local player to the ball and kicks toward the
-// other goal once the kick-off hold is over. Frame-loop only.
+// other goal as soon as it holds the ball. Frame-loop only.
 
 #include <array>
 #include <cstdint>
