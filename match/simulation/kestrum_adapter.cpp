@@ -73,11 +73,11 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   manager_->SetHud(hud_);
   manager_->SetMatchClient(&slot_);
   target_ = std::make_unique<KestrumSyncTarget>(*manager_);
-  manager_->SetStateSync([this](std::span<const uint8_t> data, bool reliable,
-                                bool echo) { slot_.SendPacket(data, reliable, echo); },
-                         target_.get());
-  manager_->Initialize(client_->LocalPlayerTeam(), scene_.gameplay, scene_.goal0, scene_.goal1,
-                       scene_.dynamicGameplay, singlePlayer, *matchContext_, matchData_, *configuration_);
+  manager_->SetStateSync(
+      [this](std::span<const uint8_t> data, bool reliable, bool echo) { slot_.SendPacket(data, reliable, echo); },
+      target_.get());
+  manager_->Initialize(client_->LocalPlayerTeam(), scene_.gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
+                       singlePlayer, *matchContext_, matchData_, *configuration_);
   manager_->ball->CheckForGoals = true;
   manager_->MatchStarted.Raise();
 }

@@ -55,8 +55,8 @@ void KestrumSyncTarget::Apply(const netcode::SyncKick& k, uint8_t playerId, int3
   KestrumManager& m = manager_;
   m.SetBallSyncer(Other(playerId));
   Player& kicker = *m.GetPlayerById(playerId);
-  m.ball->Kick(k.position, k.kick, k.curve, k.aerial, (playerId == 0 ? 0 : 1) != m.LocalPlayerId(), kicker,
-               k.quickshot, k.quickshotTimeShrinkBonus, k.shootSpread, k.maxCurve, k.curveMultiplier, k.timeShrink,
+  m.ball->Kick(k.position, k.kick, k.curve, k.aerial, (playerId == 0 ? 0 : 1) != m.LocalPlayerId(), kicker, k.quickshot,
+               k.quickshotTimeShrinkBonus, k.shootSpread, k.maxCurve, k.curveMultiplier, k.timeShrink,
                k.wallReflectionBoost, k.isSpecialPowerActive);
   for (Player* p : {m.player0, m.player1}) {
     p->SetHasBall(false);
