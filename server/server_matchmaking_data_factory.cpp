@@ -1,7 +1,5 @@
 #include "server/server_matchmaking_data_factory.h"
 
-#include <cmath>
-
 #include "gameplay_data/match_types.h"
 #include "gameplay_data/physics_aggregator.h"
 
@@ -11,15 +9,6 @@ namespace {
 
 using gameplay_data::ServerMatchmakingData;
 using gameplay_data::Team;
-
-// 1 / factor in single precision; a factor that is not positive and finite makes no match.
-float TimeScaleOf(double slowdownFactor) {
-  const auto factor = static_cast<float>(slowdownFactor);
-  if (!std::isfinite(factor) || !(factor > 0)) throw MatchmakingDataError("slowdownFactor must be positive");
-  const float scale = 1.0f / factor;
-  if (!std::isfinite(scale)) throw MatchmakingDataError("slowdownFactor is too small");
-  return scale;
-}
 
 }  // namespace
 
@@ -47,13 +36,11 @@ ServerMatchmakingData ServerMatchmakingDataFactory::CreateFriendMatchmakingData(
 
 ServerMatchmakingData ServerMatchmakingDataFactory::CreateMatchmakingData(const protos::CreateMatchArg& arg,
                                                                           const std::string& matchType) const {
-  if (!gameplay_data::IsValidMatchId(arg.matchid())) {
-    throw MatchmakingDataError("matchId must be 1 to 64 characters of A-Z, a-z, 0-9, '-' and '_'");
-  }
+  match_descriptors::RequireValidMatchId(arg.matchid());
   if (arg.teama().empty() || arg.teamb().empty()) throw MatchmakingDataError("teamA and teamB must not be empty");
   const std::string& tourId = arg.teama(0).tourid();
   const int32_t points = matchesConfig_->GetPointsToWinMatch(matchType, tourId);
-  const float timeScale = TimeScaleOf(arg.slowdownfactor());
+  const float timeScale = match_descriptors::TimeScaleFromSlowdown(arg.slowdownfactor());
   auto teamA = CreateProfiles(arg.teama(), Team::A);
   auto teamB = CreateProfiles(arg.teamb(), Team::B);
   return ServerMatchmakingData(arg.matchid(), tourId, timeScale, points, teamA.front(), teamB.front(),
@@ -66,7 +53,7 @@ std::vector<ServerMatchmakingDataFactory::ProfilePtr> ServerMatchmakingDataFacto
   for (const protos::TeamPlayer& player : players) {
     const auto items = GetEquippedItemsFromPlayer(player);
     const core::Json* botPhysics = nullptr;
-    if (IsBot(player)) botPhysics = core::detail::FindMember(botsConfig_->GetBotSpec(player.botskill()), "physics");
+    if (IsBot(player)) botPhysics = gameplay_data::BotPhysics(botsConfig_->GetBotSpec(player.botskill()));
     auto attributes = gameplay_data::AggregateProfileAttributes(*itemsConfig_, items, botPhysics);
     const std::vector<std::string> abGroups(player.abgroups().begin(), player.abgroups().end());
     profiles.push_back(std::make_shared<gameplay_data::PlayerServerMatchmakingProfile>(

@@ -15,7 +15,6 @@
 #include <google/protobuf/repeated_ptr_field.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,15 +22,13 @@
 #include "gameplay_data/item_config_collection.h"
 #include "gameplay_data/match_data.h"
 #include "gameplay_data/matches_config.h"
+#include "match/descriptors/matchmaking_data_factory.h"
 #include "server/protocol/create_match.pb.h"
 
 namespace server {
 
 // A create-match message that cannot make a match.
-class MatchmakingDataError : public std::invalid_argument {
- public:
-  using std::invalid_argument::invalid_argument;
-};
+using MatchmakingDataError = match_descriptors::MatchDescriptorError;
 
 class ServerMatchmakingDataFactory {
  public:
