@@ -13,10 +13,9 @@
 
 namespace match_descriptors::testing {
 
-struct DescriptorConfigs {
-  DescriptorConfigs() {
-    items->UpdateConfig(gameplay_data::testing::ItemsFile());
-    const core::Json decisions = core::Json::parse(R"({
+// The four decision members of a bot spec, all parseable.
+inline core::Json BotDecisions() {
+  return core::Json::parse(R"({
       "receiveServeDecision": {"mode": {"standStill": 1, "advance": 0, "random": 0, "stepBack": 0},
                                "parameters": {"walkMagnitude": 1}},
       "movementDecision": {"mode": {"autoWalk": 1, "fastWalk": 0, "randomWalk": 0},
@@ -29,6 +28,12 @@ struct DescriptorConfigs {
       "emojiDecision": {"parameters": {"matchBegin": 0.5, "scorePoint": 0.5, "longRallyChance": 0.1,
                                        "longRallyCount": 6, "deuce": 0.2, "matchBeginEmojis": ["hi"],
                                        "scorePointEmojis": [], "deuceEmojis": []}}})");
+}
+
+struct DescriptorConfigs {
+  DescriptorConfigs() {
+    items->UpdateConfig(gameplay_data::testing::ItemsFile());
+    const core::Json decisions = BotDecisions();
     core::Json easy = decisions;
     easy["physics"] = core::Json::parse(R"({"defenseAccuracy": 1, "agility": 2, "forwardSpeedMultiplier": 1,
       "backwardSpeedMultiplier": 1, "height": 1, "reach": 1, "verticalReachFactor": 1, "maxShotSpeed": 1,
