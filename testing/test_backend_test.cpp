@@ -294,6 +294,23 @@ TEST_F(MatchServerTest, DownloadsConfigsThenBuildsAndAnswersCreateCalls) {
   const auto refused = create(arg);
   ASSERT_TRUE(std::holds_alternative<RpcError>(refused));
   EXPECT_EQ(std::get<RpcError>(refused).code, "ZET-400");
+
+  const auto data = *built;
+  const server::IGameplayMatchRemote::Profiles winners = {
+      std::make_shared<gameplay_data::PlayerServerGameplayProfile>(1, data.P1())};
+  const server::IGameplayMatchRemote::Profiles losers = {
+      std::make_shared<gameplay_data::PlayerServerGameplayProfile>(2, data.P2())};
+  std::optional<std::string> reported;
+  remote.MatchEnded(
+      "m-42", "", winners, losers, {{1, {}}, {2, {}}}, 4, 1, "", std::nullopt, 0,
+      [&](const protos::MatchEndedResponse& r) { reported = r.code(); }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return reported.has_value(); }));
+  EXPECT_EQ(*reported, "ZET-200");
+  protos::MatchEndedArg received;
+  ASSERT_TRUE(backend.WaitForRequest("metagame.matchmakingRemote.matchEnded", &received));
+  ASSERT_EQ(received.loserteam_size(), 1);
+  EXPECT_EQ(received.loserteam(0).playerid(), gameplay_data::kBotPlayerId);
+  EXPECT_EQ(received.loserteam(0).botskill(), "plain");
 }
 
 TEST_F(MatchServerTest, SilentBackendFailsAtTheRequestTimeoutOnTheMainLoop) {
