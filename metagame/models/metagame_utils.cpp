@@ -92,25 +92,16 @@ int32_t ClampToInt32(int64_t value) {
       std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// Hours, minutes and the seconds remainder of the countdown texts, in single precision.
+// Hours, minutes and seconds of the countdown texts, in exact integer steps: the single-precision
+// walk (seconds / 3600 as float, then the fractions times 60) loses a minute at many whole minutes
+// (3660 s would read 1 h alone, 3720 s 1 h 1 min).
 struct CountdownParts {
   int64_t hours;
   int64_t minutes;
-  float seconds_left;
+  int64_t seconds;
 };
 
-CountdownParts Split(int64_t seconds) {
-  const float x = static_cast<float>(seconds) / 3600.0f;
-  const int64_t hours = Truncate(x);
-  const float minutes_part = (x - static_cast<float>(hours)) * 60.0f;
-  const int64_t minutes = Truncate(minutes_part);
-  return {hours, minutes, (minutes_part - static_cast<float>(minutes)) * 60.0f};
-}
-
-int64_t RoundHalfToEven(float value) {
-  const float rounded = std::nearbyint(value);
-  return Truncate(rounded);
-}
+CountdownParts Split(int64_t seconds) { return {seconds / 3600, seconds / 60 % 60, seconds % 60}; }
 
 // The digits of `magnitude` / 10^scale rounded half away from zero to `decimals` places, trailing
 // zero decimals dropped.
@@ -432,7 +423,7 @@ std::string MetagameUtils::PrettyStringFromSeconds(IMetagameLocalization& texts,
   const int64_t hours = parts.hours;
   const int64_t minutes = parts.minutes;
   if (hours < 1) {
-    const int64_t secs = RoundHalfToEven(parts.seconds_left);
+    const int64_t secs = parts.seconds;
     if (minutes < 1) return Seconds(texts, secs);
     return Minutes(texts, minutes) + " " + Seconds(texts, secs);
   }
@@ -446,8 +437,8 @@ std::string MetagameUtils::PrettyStringFromSeconds(IMetagameLocalization& texts,
 
 std::string MetagameUtils::PrettyStringFromSecondsFull(IMetagameLocalization& texts, int64_t seconds) {
   const CountdownParts parts = Split(seconds);
-  const int64_t secs = RoundHalfToEven(parts.seconds_left);
-  const int64_t days = Truncate(static_cast<float>(seconds) / 86400.0f);
+  const int64_t secs = parts.seconds;
+  const int64_t days = seconds / SecondsInADay;
   if (days < 1) {
     if (parts.hours < 1 && parts.minutes < 1) return Seconds(texts, secs);
     if (parts.hours < 1) return Minutes(texts, parts.minutes) + " " + Seconds(texts, secs);
@@ -461,7 +452,7 @@ std::string MetagameUtils::SimplePrettyStringFromSeconds(IMetagameLocalization& 
   const CountdownParts parts = Split(seconds);
   if (parts.hours >= 1) return Hours(texts, parts.hours);
   if (parts.minutes >= 1) return Minutes(texts, parts.minutes);
-  return Seconds(texts, Truncate(parts.seconds_left));
+  return Seconds(texts, parts.seconds);
 }
 
 std::string MetagameUtils::FormatBigNumber(int32_t n) {

@@ -101,6 +101,7 @@ class MetagameUtils {
   static std::string Hours(IMetagameLocalization& texts, int64_t n);
   static std::string Minutes(IMetagameLocalization& texts, int64_t n);
   static std::string Seconds(IMetagameLocalization& texts, int64_t n);
+  // The countdown texts count in whole hours, minutes and seconds (integer steps).
   // The two largest parts: no minutes from 24 hours, no seconds from 1 hour.
   static std::string PrettyStringFromSeconds(IMetagameLocalization& texts, int64_t seconds);
   // Every part down to seconds, zero parts shown.
