@@ -18,11 +18,10 @@ void ChampionBadgeConfig::UpdateConfig(const core::Json& data) {
     InsertOrAssign(groups, group, std::move(per_tour));
   }
   const int32_t min_wins = core::GetWithDefault<int32_t>(*content, "minWinCountOnboarding", 0);
-  const std::string expire = core::Get<std::string>(*content, "timeToExpire");
   if (FindOptional(*content, "timeToExpire") == nullptr) {
     throw core::JsonInvalidCastError("Value at key timeToExpire is missing or null");
   }
-  const TimeSpan expire_time = MetagameUtils::ParseStringGoDuration(expire);
+  const TimeSpan expire_time = MetagameUtils::ParseStringGoDuration(core::Get<std::string>(*content, "timeToExpire"));
   TourChampionBadgesPerGroup_ = std::move(groups);
   MinWinCountOnboarding_ = min_wins;
   ExpireTime_ = expire_time;
