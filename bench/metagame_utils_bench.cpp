@@ -79,25 +79,17 @@ void BM_SecondsToHardCurrency(benchmark::State& state) {
 }
 BENCHMARK(BM_SecondsToHardCurrency);
 
-void BM_PrettyStringFromSeconds(benchmark::State& state) {
+void BM_Countdown(benchmark::State& state, std::string (*text)(metagame::IMetagameLocalization&, int64_t)) {
   EnglishTexts texts;
   int64_t seconds = 0;
   for (auto _ : state) {
     seconds = (seconds + 7919) % 200000;
-    benchmark::DoNotOptimize(metagame::MetagameUtils::PrettyStringFromSeconds(texts.Texts(), seconds));
+    benchmark::DoNotOptimize(text(texts.Texts(), seconds));
   }
 }
-BENCHMARK(BM_PrettyStringFromSeconds);
-
-void BM_PrettyStringFromSecondsFull(benchmark::State& state) {
-  EnglishTexts texts;
-  int64_t seconds = 0;
-  for (auto _ : state) {
-    seconds = (seconds + 7919) % 200000;
-    benchmark::DoNotOptimize(metagame::MetagameUtils::PrettyStringFromSecondsFull(texts.Texts(), seconds));
-  }
-}
-BENCHMARK(BM_PrettyStringFromSecondsFull);
+BENCHMARK_CAPTURE(BM_Countdown, PrettyStringFromSeconds, &metagame::MetagameUtils::PrettyStringFromSeconds);
+BENCHMARK_CAPTURE(BM_Countdown, PrettyStringFromSecondsFull, &metagame::MetagameUtils::PrettyStringFromSecondsFull);
+BENCHMARK_CAPTURE(BM_Countdown, SimplePrettyStringFromSeconds, &metagame::MetagameUtils::SimplePrettyStringFromSeconds);
 
 void BM_FormatBigNumber(benchmark::State& state) {
   int32_t n = 0;

@@ -38,18 +38,7 @@ std::string Quoted(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Exactly `count` digits at `pos`.
-bool ReadFixedDigits(std::string_view text, size_t& pos, size_t count, int32_t& out) {
-  if (pos + count > text.size()) return false;
-  out = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (!IsDigit(text[pos + i])) return false;
-    out = out * 10 + (text[pos + i] - '0');
-  }
-  pos += count;
-  return true;
-}
-
+// Consumes `c` at `pos` when it is there.
 bool Expect(std::string_view text, size_t& pos, char c) {
   if (pos >= text.size() || text[pos] != c) return false;
   ++pos;
@@ -241,34 +230,24 @@ int32_t MetagameUtils::GetHardCurrencyAmountToForceOpen(const IBagsConfig& bags_
 // ---- dates and durations
 
 core::DateTime MetagameUtils::ParseStringDate(std::string_view text) {
-  using namespace std::chrono;
-  size_t pos = 0;
-  int32_t y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (!ReadFixedDigits(text, pos, 4, y) || !Expect(text, pos, '-') || !ReadFixedDigits(text, pos, 2, mo) ||
-      !Expect(text, pos, '-') || !ReadFixedDigits(text, pos, 2, d) || !Expect(text, pos, 'T') ||
-      !ReadFixedDigits(text, pos, 2, h) || !Expect(text, pos, ':') || !ReadFixedDigits(text, pos, 2, mi) ||
-      !Expect(text, pos, ':') || !ReadFixedDigits(text, pos, 2, s)) {
+  // The exact shape is checked here; the fields, their ranges and the zone are the core's date
+  // reading, which takes this shape among others.
+  constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
+  const bool offset = text.size() == kShape.size() + 6;
+  if (text.size() < kShape.size()) ThrowBadDate(text);
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    if (kShape[i] == 'd' ? !IsDigit(text[i]) : text[i] != kShape[i]) ThrowBadDate(text);
+  }
+  const std::string_view zone = text.substr(kShape.size());
+  const bool zone_ok = zone.empty() || zone == "Z" ||
+                       (offset && (zone[0] == '+' || zone[0] == '-') && IsDigit(zone[1]) && IsDigit(zone[2]) &&
+                        zone[3] == ':' && IsDigit(zone[4]) && IsDigit(zone[5]));
+  if (!zone_ok) ThrowBadDate(text);
+  try {
+    return core::detail::Convert<core::DateTime>(core::Json(std::string(text)), "date");
+  } catch (const core::JsonFormatError&) {
     ThrowBadDate(text);
   }
-  const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!date.ok() || y < 1 || h > 23 || mi > 59 || s > 59) ThrowBadDate(text);
-  int32_t offset_minutes = 0;
-  if (pos < text.size() && text[pos] == 'Z') {
-    ++pos;
-  } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    const int32_t sign = text[pos++] == '-' ? -1 : 1;
-    int32_t oh = 0, om = 0;
-    if (!ReadFixedDigits(text, pos, 2, oh) || !Expect(text, pos, ':') || !ReadFixedDigits(text, pos, 2, om) ||
-        oh > 14 || om > 59) {
-      ThrowBadDate(text);
-    }
-    offset_minutes = sign * (oh * 60 + om);
-  }
-  if (pos != text.size()) ThrowBadDate(text);
-  const core::DateTime instant =
-      core::DateTime{sys_days{date}} + hours{h} + minutes{mi} + seconds{s} - minutes{offset_minutes};
-  if (instant < core::kMinDateTime || instant > core::kMaxDateTime) ThrowBadDate(text);
-  return instant;
 }
 
 int64_t MetagameUtils::SecondsSinceStringDate(std::string_view text) {
