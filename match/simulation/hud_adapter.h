@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "match/simulation/onboarding.h"
+
 namespace simulation {
 
 class IHudAdapter {
@@ -25,6 +27,8 @@ class IHudAdapter {
   virtual void Show() = 0;
   virtual void Hide() = 0;
   virtual void HideSpecialPower() = 0;
+  // Score panel, stamina bars and leave button as a tutorial step shows them.
+  virtual void ConfigureForOnboarding(const OnboardingStepSettings& settings) = 0;
 };
 
 class NullHudAdapter final : public IHudAdapter {
@@ -36,6 +40,7 @@ class NullHudAdapter final : public IHudAdapter {
   void Show() override {}
   void Hide() override {}
   void HideSpecialPower() override {}
+  void ConfigureForOnboarding(const OnboardingStepSettings&) override {}
 };
 
 class RecordingHudAdapter final : public IHudAdapter {
@@ -56,6 +61,7 @@ class RecordingHudAdapter final : public IHudAdapter {
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
   void HideSpecialPower() override { specialPowerHidden = true; }
+  void ConfigureForOnboarding(const OnboardingStepSettings& settings) override { onboarding.push_back(settings); }
 
   std::vector<bool> owners;
   std::vector<Goal> goals;
@@ -64,6 +70,7 @@ class RecordingHudAdapter final : public IHudAdapter {
   float opponentStamina = 0;
   bool shown = true;
   bool specialPowerHidden = false;
+  std::vector<OnboardingStepSettings> onboarding;
 };
 
 }  // namespace simulation

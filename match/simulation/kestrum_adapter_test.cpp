@@ -18,6 +18,7 @@
 #include "match/simulation/match_test_support.h"
 #include "match/simulation/netcode/netcode_format.h"
 #include "match/simulation/netcode/transmission.h"
+#include "match/simulation/onboarding.h"
 
 namespace simulation {
 namespace {
@@ -331,6 +332,51 @@ TEST(SinglePlayerGoalTest, KickDurationCountsWholeSecondsOnly) {
   manager.KickStart1();
   EXPECT_EQ(manager.player0->kickCountdown, 120);
   EXPECT_EQ(manager.player1->kickCountdown, 0);
+}
+
+// A tutorial driver that stays on one step until told otherwise.
+class OneStepOnboarding final : public IOnboarding {
+ public:
+  bool Completed() const override { return completed; }
+  const OnboardingStepSettings& CurrentStepSettings() const override { return settings; }
+  core::Event<const OnboardingStepSettings&>& OnStepChange() override { return stepChange; }
+  core::Event<>& OnOnboardingCompleted() override { return done; }
+  void Initialize(KestrumManager&) override { ++initialized; }
+  void UpdateStep() override { ++updates; }
+
+  bool completed = false;
+  OnboardingStepSettings settings;
+  core::Event<const OnboardingStepSettings&> stepChange;
+  core::Event<> done;
+  int initialized = 0;
+  int updates = 0;
+};
+
+TEST(TutorialStepTest, TheFirstStepAppliesAtInitializeAndCompletionRestoresTheGoalTarget) {
+  testing::MatchFixture fixture(gameplay_data::Team::A, /*single_player=*/true);
+  OneStepOnboarding onboarding;
+  onboarding.settings.BotStartWithBall = true;
+  onboarding.settings.ScoreToFinishMatch = 2;
+  onboarding.settings.ReturnBallToPlayerAfterGoalOrOut = true;
+  onboarding.settings.ShowGoalTextOnGoal = false;
+  fixture.onboarding = &onboarding;
+  KestrumManager& manager = fixture.Start();
+  EXPECT_EQ(onboarding.initialized, 1);
+  EXPECT_TRUE(manager.player1->hasBall());
+  EXPECT_EQ(manager.player1->kickCountdown, 300);
+  EXPECT_EQ(manager.player1->Position(), GameplayUtils::GetPlayer1SpawnPointPosition(fixture.world));
+  EXPECT_EQ(fixture.cheats.Goals(), 2);
+  EXPECT_TRUE(manager.ReturnBallToPlayerAfterGoalOrOut);
+  EXPECT_FALSE(manager.ShowGoalTextOnGoal);
+  EXPECT_FALSE(manager.player0->GetStaminaManagement().IsStaminaConsumptionActive());
+  fixture.Step();
+  EXPECT_EQ(onboarding.updates, 1);
+
+  onboarding.completed = true;
+  onboarding.done.Raise();
+  EXPECT_EQ(fixture.cheats.Goals(), 5);
+  EXPECT_TRUE(manager.player0->GetStaminaManagement().IsStaminaConsumptionActive());
+  EXPECT_FALSE(manager.ShowGoalTextOnGoal) << "the other switches keep the last step's values";
 }
 
 TEST(HeadlessMatchTest, TwoScriptedPlayersPlayToExactlyOneEndReportEach) {

@@ -85,7 +85,14 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
 
   events_ = std::make_unique<GameplayEventsExposer>(
       *this, _gameplay.soccerInputModule ? *_gameplay.soccerInputModule : kNoInput);
-  // The tutorial's part in enabling them comes with the tutorial driver.
+  if (_onboarding && !_onboarding->Completed()) {
+    onboardingStep_ = _onboarding->OnStepChange().Subscribe(
+        [this](const OnboardingStepSettings& settings) { UpdateOnboardingSettings(settings); });
+    onboardingCompleted_ = _onboarding->OnOnboardingCompleted().Subscribe([this] { ResetOnboardingSettings(); });
+    _onboarding->Initialize(*this);
+    UpdateOnboardingSettings(_onboarding->CurrentStepSettings());
+  }
+  // Whether the player finished the tutorial comes with the tutorial cache.
   if (configuration_->RemoteConfig()->Gameplay().Barriers().UseBarriers()) SpawnBarriers();
 }
 
@@ -130,8 +137,40 @@ void KestrumManager::FixedUpdate() {
   if (_matchEnded) return;
   remainingTime -= GetWorld().GetTime().FixedDeltaTime();
   TryForceMatchEnd();
+  if (_onboarding && !_onboarding->Completed()) _onboarding->UpdateStep();
   _hud->UpdateStamina(LocalPlayer()->GetStaminaManagement().Stamina(),
                       OpponentPlayer()->GetStaminaManagement().Stamina());
+}
+
+void KestrumManager::UpdateOnboardingSettings(const OnboardingStepSettings& settings) {
+  player1->GetGameObject().SetActive(settings.BotRequired);
+  player0->ignorePossessionForceOut = settings.IgnorePossessionForceOut;
+  player1->ignorePossessionForceOut = settings.IgnorePossessionForceOut;
+  _hud->ConfigureForOnboarding(settings);
+  ball->CheckForGoals = settings.CheckForGoalOrOut;
+  ball->CheckForBallStuck = settings.CheckForBallStuck;
+  ReturnBallToPlayerAfterGoalOrOut = settings.ReturnBallToPlayerAfterGoalOrOut;
+  ReturnBallToBotAfterGoalOrOut = settings.ReturnBallToBotAfterGoalOrOut;
+  DisableMovement = settings.DisableMovement;
+  DisableShooting = settings.DisableShooting;
+  DisableJump = settings.DisableJump;
+  DisableDefense = settings.DisableDefense;
+  Cheats().SetGoals(settings.ScoreToFinishMatch);
+  ResetObjects(true, true, settings.BotStartWithBall ? 1 : 0);
+  _hud->HideSpecialPower();
+  ShowGoalTextOnGoal = settings.ShowGoalTextOnGoal;
+  ball->QuickShotActive = false;
+  if (!IsSandbox()) {
+    player0->GetStaminaManagement().DisableStaminaConsumption();
+    player1->GetStaminaManagement().DisableStaminaConsumption();
+  }
+}
+
+void KestrumManager::ResetOnboardingSettings() {
+  Cheats().SetGoals(5);
+  _hud->Show();
+  player0->GetStaminaManagement().EnableStaminaConsumption();
+  player1->GetStaminaManagement().EnableStaminaConsumption();
 }
 
 void KestrumManager::DrawRandomStartingPlayer() {

@@ -18,7 +18,7 @@
 // sets; nothing in a single-player match) and a sender that needs a message's
 // effect at once hands it to ApplyLocally (the host's sync target). Not built
 // yet: power-ups, bot, quick-shot and imprecision objects, the tutorial
-// driver, input switching. Frame-loop only.
+// driver's steps themselves, input switching. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +35,7 @@
 #include "match/simulation/joystick_controller.h"
 #include "match/simulation/match_context.h"
 #include "match/simulation/match_data_wrapper.h"
+#include "match/simulation/onboarding.h"
 #include "match/tuning/cheats_menu.h"
 #include "platform/engine/component.h"
 #include "platform/engine/vector.h"
@@ -105,6 +106,16 @@ class KestrumManager final : public engine::Component {
   void SetHud(IHudAdapter* hud) { _hud = hud ? hud : &nullHud_; }
   void SetMatchClient(netcode::MatchClientSlot* matchClient) { matchClient_ = matchClient; }
   IHudAdapter& Hud() const { return *_hud; }
+  // The tutorial driver (not owned; null: none, as outside the tutorial).
+  // Set before Initialize; an unfinished one has its first step applied there.
+  void SetOnboarding(IOnboarding* onboarding) { _onboarding = onboarding; }
+
+  // ---- Tutorial steps.
+  // Applies one step's switches and kicks off anew.
+  void UpdateOnboardingSettings(const OnboardingStepSettings& settings);
+  // The tutorial completed: the goal target back to 5, the HUD shown, stamina
+  // spent again; the other switches keep the last step's values.
+  void ResetOnboardingSettings();
 
   // ---- Kick-offs. The digit names the scorer (or the player who sent the
   // ball out over the other's goal line); the ball goes to the other player.
@@ -254,6 +265,9 @@ class KestrumManager final : public engine::Component {
   NullHudAdapter nullHud_;
   IHudAdapter* _hud = &nullHud_;
   netcode::MatchClientSlot* matchClient_ = nullptr;
+  IOnboarding* _onboarding = nullptr;
+  core::Subscription onboardingStep_;
+  core::Subscription onboardingCompleted_;
 
   // Frame-loop state.
   bool _matchEnded = false;

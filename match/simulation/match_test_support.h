@@ -128,6 +128,7 @@ class MatchFixture {
     auto soccer = VolderMatchDataToSoccerTransformer::Transform(cheats, configuration, *data);
     wrapper = std::make_shared<MatchDataWrapper>(data, soccer);
     manager = world.CreateGameObject("Manager")->AddComponent<KestrumManager>();
+    manager->SetOnboarding(onboarding);
     KestrumManager::Gameplay gameplay;
     gameplay.playerTemplate = kPlayerTemplate;
     gameplay.ballTemplate = kBallTemplate;
@@ -187,6 +188,7 @@ class MatchFixture {
   KestrumManager* manager = nullptr;
   IJoystickController* joystick = nullptr;    // set before Start
   const ISoccerInputModule* input = nullptr;  // set before Start
+  IOnboarding* onboarding = nullptr;          // set before Start
   std::shared_ptr<BarrierClips> clips = std::make_shared<BarrierClips>();
   Arena arena;
   EntitySyncTarget target;
