@@ -51,9 +51,8 @@ void KestrumSyncTarget::Apply(const netcode::SyncGoal& message, uint8_t playerId
   manager_.ApplyGoal(message, playerId);
 }
 
-void KestrumSyncTarget::Apply(const netcode::SyncKick& k, uint8_t playerId, int32_t) {
-  KestrumManager& m = manager_;
-  m.SetBallSyncer(Other(playerId));
+void ApplySyncKick(KestrumManager& m, const netcode::SyncKick& k, uint8_t playerId) {
+  m.SetBallSyncer(playerId == 0 ? 1 : 0);
   Player& kicker = *m.GetPlayerById(playerId);
   m.ball->Kick(k.position, k.kick, k.curve, k.aerial, (playerId == 0 ? 0 : 1) != m.LocalPlayerId(), kicker, k.quickshot,
                k.quickshotTimeShrinkBonus, k.shootSpread, k.maxCurve, k.curveMultiplier, k.timeShrink,
@@ -67,6 +66,10 @@ void KestrumSyncTarget::Apply(const netcode::SyncKick& k, uint8_t playerId, int3
   kicker.kickCountdown = 0;
   Player& other = *m.GetOpponentOfPlayerByPlayerId(playerId == 0 ? 0 : 1);
   if (other.HasLocalAuthority()) other.SendSyncBall(false);
+}
+
+void KestrumSyncTarget::Apply(const netcode::SyncKick& message, uint8_t playerId, int32_t) {
+  ApplySyncKick(manager_, message, playerId);
 }
 
 void KestrumSyncTarget::Apply(const netcode::SyncBall& message, uint8_t, int32_t) {

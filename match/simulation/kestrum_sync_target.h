@@ -19,6 +19,11 @@ namespace simulation {
 
 class KestrumManager;
 
+// A kick on both clients: the ball's flight (waiting for the receiver's state
+// on the kicker's own client), both players without the ball, the kicker's
+// counters, and the receiving side's ball state sent at once.
+void ApplySyncKick(KestrumManager& manager, const netcode::SyncKick& message, uint8_t playerId);
+
 class KestrumSyncTarget final : public netcode::ISyncTarget {
  public:
 #ifdef NDEBUG

@@ -25,6 +25,7 @@
 #include "match/simulation/headless_arena.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_manager.h"
+#include "match/simulation/kestrum_sync_target.h"
 #include "match/simulation/match_context.h"
 #include "match/simulation/match_data_wrapper.h"
 #include "match/simulation/netcode/kestrum_sync.h"
@@ -70,23 +71,7 @@ class EntitySyncTarget final : public netcode::ISyncTarget {
     manager_->ball->NotifySyncScoredGoal(id);
     if (Ball::CountsSyncGoal(m, id)) counted.push_back(m);
   }
-  void Apply(const netcode::SyncKick& k, uint8_t id, int32_t) override {
-    KestrumManager& m = *manager_;
-    m.SetBallSyncer(id == 0 ? 1 : 0);
-    Player& kicker = *m.GetPlayerById(id);
-    m.ball->Kick(k.position, k.kick, k.curve, k.aerial, (id == 0 ? 0 : 1) != m.LocalPlayerId(), kicker, k.quickshot,
-                 k.quickshotTimeShrinkBonus, k.shootSpread, k.maxCurve, k.curveMultiplier, k.timeShrink,
-                 k.wallReflectionBoost, k.isSpecialPowerActive);
-    for (Player* p : {m.player0, m.player1}) {
-      p->SetHasBall(false);
-      p->lastKickCount = 0;
-    }
-    kicker.didKick = true;
-    kicker.ignoreBallCountdown = m.Cheats().BallIgnoreCooldown();
-    kicker.kickCountdown = 0;
-    Player& other = *m.GetOpponentOfPlayerByPlayerId(id == 0 ? 0 : 1);
-    if (other.HasLocalAuthority()) other.SendSyncBall(false);
-  }
+  void Apply(const netcode::SyncKick& k, uint8_t id, int32_t) override { ApplySyncKick(*manager_, k, id); }
   void Apply(const netcode::SyncBall& m, uint8_t, int32_t) override { manager_->ball->ApplyState(m); }
   void Apply(const netcode::SyncGiveBallControl&, uint8_t id, int32_t) override {
     manager_->SetBallSyncer(id == 0 ? 1 : 0);
