@@ -379,6 +379,29 @@ TEST(TutorialStepTest, TheFirstStepAppliesAtInitializeAndCompletionRestoresTheGo
   EXPECT_FALSE(manager.ShowGoalTextOnGoal) << "the other switches keep the last step's values";
 }
 
+TEST(OutTest, AnOutFromTheDefenderResetsAfterAPauseWithoutFreezingAndAPeersClaimOnlyLocks) {
+  testing::MatchFixture fixture;
+  KestrumManager& manager = fixture.Start();
+  RecordingHudAdapter hud;
+  manager.SetHud(&hud);
+  KestrumSyncTarget target(manager);
+  // Player 0's client claims an out behind goal 1, and a goal there: neither is its call.
+  netcode::SyncGoal(1, false).Apply(target, 0, 0);
+  netcode::SyncGoal(1, true).Apply(target, 0, 0);
+  EXPECT_TRUE(manager.ball->Locked());
+  EXPECT_EQ(manager.score0, 0);
+  EXPECT_EQ(hud.outs, 0);
+
+  netcode::SyncGoal(1, false).Apply(target, 1, 0);
+  EXPECT_EQ(hud.outs, 1);
+  EXPECT_FALSE(manager.player0->IsFrozen());
+  fixture.Step(static_cast<int>(0.3f * kStepsPerSecond) - 2);
+  EXPECT_FALSE(manager.player1->hasBall());
+  fixture.Step(3);
+  EXPECT_TRUE(manager.player1->hasBall()) << "the defender takes the ball";
+  EXPECT_EQ(manager.player1->kickCountdown, 300);
+}
+
 TEST(HeadlessMatchTest, TwoScriptedPlayersPlayToExactlyOneEndReportEach) {
   HeadlessMatch match;
   match.Play();
