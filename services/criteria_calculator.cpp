@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include "core/json/bounded_json.h"
+
 namespace services {
 
 namespace {
@@ -142,6 +144,22 @@ bool CriteriaCalculator::Calculate(const TriggerEvent* trigger_event, const std:
   const bool* result = std::get_if<bool>(&operands.front());
   if (result == nullptr) throw MalformedCriteriaException("should have bool result");
   return *result;
+}
+
+CriteriaOutcome CalculateCriteriaText(CriteriaCalculator& calculator, const TriggerEvent* trigger_event,
+                                      std::string_view operation_json) {
+  const std::optional<core::Json> tokens = core::ParseBoundedJson(operation_json);
+  if (!tokens || !tokens->is_array()) return {std::nullopt, "criteria is not a list of tokens"};
+  std::vector<std::string> operation;
+  for (const core::Json& token : *tokens) {
+    if (!token.is_string()) return {std::nullopt, "criteria is not a list of tokens"};
+    operation.push_back(token.get<std::string>());
+  }
+  try {
+    return {calculator.Calculate(trigger_event, operation), ""};
+  } catch (const MalformedCriteriaException& error) {
+    return {std::nullopt, error.what()};
+  }
 }
 
 }  // namespace services

@@ -10,8 +10,10 @@
 // only (fields may read counters and the game).
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "services/criteria_field_fetcher.h"
@@ -50,5 +52,16 @@ class CriteriaCalculator {
  private:
   CriteriaFieldFetcher& fetcher_;
 };
+
+// The outcome of a criteria read from text: its result, or the error message.
+struct CriteriaOutcome {
+  std::optional<bool> result;
+  std::string error;
+};
+
+// Text in, outcome out, never a throw: `operation_json` is a criteria's JSON list of tokens, as the
+// rules service sends it (the entry point for fuzzing the evaluator).
+CriteriaOutcome CalculateCriteriaText(CriteriaCalculator& calculator, const TriggerEvent* trigger_event,
+                                      std::string_view operation_json);
 
 }  // namespace services

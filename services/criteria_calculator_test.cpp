@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "core/json/json_object_extensions.h"
 #include "platform/engine/world.h"
 #include "services/analytics.h"
 #include "services/counter_manager.h"
@@ -199,11 +200,18 @@ TEST_F(CriteriaTest, NoTextCrashesTheEvaluator) {
   for (int round = 0; round < 3000; ++round) {
     std::vector<std::string> tokens(random() % 7);
     for (auto& token : tokens) token = alphabet[random() % std::size(alphabet)];
-    try {
-      calculator.Calculate(round % 2 ? &event : nullptr, tokens);
-    } catch (const MalformedCriteriaException&) {
-    }
+    const CriteriaOutcome outcome =
+        CalculateCriteriaText(calculator, round % 2 ? &event : nullptr, core::Json(tokens).dump());
+    EXPECT_NE(outcome.result.has_value(), !outcome.error.empty());
   }
+  // clang-format off
+  const std::pair<std::string, std::string> texts[] = {
+      {"", "criteria is not a list of tokens"}, {"[1]", "criteria is not a list of tokens"},
+      {std::string(100000, '['), "criteria is not a list of tokens"},
+      {R"(["1", "$EQ", "1"])", ""}, {R"(["$NOPE"])", "unknown operator: $NOPE"},
+  };
+  // clang-format on
+  for (const auto& [text, error] : texts) EXPECT_EQ(CalculateCriteriaText(calculator, &event, text).error, error);
 }
 
 TEST(CriteriaFieldTest, ReadsAndWritesTextsCultureInvariant) {
