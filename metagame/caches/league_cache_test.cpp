@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "metagame/caches/cache_test_support.h"
 
 namespace metagame {
@@ -53,6 +55,13 @@ TEST_F(LeagueCacheTest, TheLeagueLoadsWithItsEndAndPositions) {
   cache_.UpdateCache(league_);
   EXPECT_EQ(cache_.MaxLeagueType(), "silver");
   EXPECT_FALSE(cache_.HasReachedLeague("silver"));
+}
+
+TEST_F(LeagueCacheTest, AFarEndClampsInsteadOfWrappingIntoExpired) {
+  league_["validUntil"] = "2200-01-01T00:00:00Z";
+  cache_.UpdateCache(league_);
+  EXPECT_EQ(cache_.LeagueSecondsLeft(), std::numeric_limits<int32_t>::max());
+  EXPECT_FALSE(cache_.LeagueExpired());
 }
 
 TEST_F(LeagueCacheTest, PositionsMoveOnce) {
