@@ -3,13 +3,13 @@
 // NullGameplayClient is the do-nothing IGameplayClient: no transport client,
 // never connected, no retries; its events accept subscribers and are never
 // raised, and every call returns at once without effect and without calling
-// any callback.
+// any callback. Test fakes derive from it and override what they watch.
 
 #include "match/networking/gameplay_client.h"
 
 namespace networking {
 
-class NullGameplayClient final : public IGameplayClient {
+class NullGameplayClient : public IGameplayClient {
  public:
   IClient* Client() override { return nullptr; }
   int32_t JoinMatchConnectionRetries() const override { return 0; }
