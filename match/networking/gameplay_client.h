@@ -95,7 +95,26 @@ class IGameplayClient : public IHealthcheckClient {
   virtual void OnLatencyLevelReceived(std::function<void(const LatencyLevelMessage&)> callback) = 0;
 };
 
-class GameplayClient final : public IGameplayClient {
+// The six events of an IGameplayClient, held for its implementations.
+class GameplayClientEvents : public IGameplayClient {
+ public:
+  core::Event<>& OnDisconnectedHandler() override { return on_disconnected_; }
+  core::Event<>& OnErrorHandler() override { return on_error_; }
+  core::Event<>& OnReconnectedHandler() override { return on_reconnected_; }
+  core::Event<>& OnUnableToReconnectHandler() override { return on_unable_to_reconnect_; }
+  core::Event<>& OnCancelledHandler() override { return on_cancelled_; }
+  core::Event<>& OnConnectErrorHandler() override { return on_connect_error_; }
+
+ protected:
+  core::Event<> on_disconnected_;
+  core::Event<> on_error_;
+  core::Event<> on_reconnected_;
+  core::Event<> on_unable_to_reconnect_;
+  core::Event<> on_cancelled_;
+  core::Event<> on_connect_error_;
+};
+
+class GameplayClient final : public GameplayClientEvents {
  public:
   static constexpr const char* kConnectFailedText = "Couldn't connect to other player.";
   static constexpr const char* kUnknownErrorText = "Unknown error.";
@@ -114,13 +133,7 @@ class GameplayClient final : public IGameplayClient {
   bool AutoReconnect() const { return auto_reconnect_; }
   void SetAutoReconnect(bool value) { auto_reconnect_ = value; }
 
-  core::Event<>& OnDisconnectedHandler() override { return on_disconnected_; }
-  core::Event<>& OnErrorHandler() override { return on_error_; }
-  core::Event<>& OnReconnectedHandler() override { return on_reconnected_; }
-  core::Event<>& OnUnableToReconnectHandler() override { return on_unable_to_reconnect_; }
-  // Never raised: cancellation arrives through OnMatchCancelled.
-  core::Event<>& OnCancelledHandler() override { return on_cancelled_; }
-  core::Event<>& OnConnectErrorHandler() override { return on_connect_error_; }
+  // OnCancelledHandler is never raised: cancellation arrives through OnMatchCancelled.
 
   void ResetHandlers() override { client_->RemoveHandler(GameplayMsg::JoinedMatch); }
   void ResetLeftMatchHandler() override { client_->RemoveHandler(GameplayMsg::LeftMatch); }
@@ -175,12 +188,6 @@ class GameplayClient final : public IGameplayClient {
   FailureCallback on_connect_failure_handler_;
   ReconnectAction reconnect_action_;
   std::string access_token_;  // never logged
-  core::Event<> on_disconnected_;
-  core::Event<> on_error_;
-  core::Event<> on_reconnected_;
-  core::Event<> on_unable_to_reconnect_;
-  core::Event<> on_cancelled_;
-  core::Event<> on_connect_error_;
   int32_t join_match_connection_retries_ = 0;
   bool auto_reconnect_ = false;
   core::Subscription error_subscription_;

@@ -29,7 +29,7 @@ class Time;
 
 namespace networking {
 
-class GameplayClientThrottle final : public IGameplayClient {
+class GameplayClientThrottle final : public GameplayClientEvents {
  public:
   // Draws uniformly from [0, 1).
   using Random = std::function<float()>;
@@ -46,13 +46,6 @@ class GameplayClientThrottle final : public IGameplayClient {
   IClient* Client() override { return client_->Client(); }
   int32_t JoinMatchConnectionRetries() const override { return client_->JoinMatchConnectionRetries(); }
   bool Connected() const override { return client_->Connected(); }
-
-  core::Event<>& OnDisconnectedHandler() override { return on_disconnected_; }
-  core::Event<>& OnErrorHandler() override { return on_error_; }
-  core::Event<>& OnReconnectedHandler() override { return on_reconnected_; }
-  core::Event<>& OnUnableToReconnectHandler() override { return on_unable_to_reconnect_; }
-  core::Event<>& OnCancelledHandler() override { return on_cancelled_; }
-  core::Event<>& OnConnectErrorHandler() override { return on_connect_error_; }
 
   void ResetHandlers() override;
   void ResetLeftMatchHandler() override { client_->ResetLeftMatchHandler(); }
@@ -109,12 +102,6 @@ class GameplayClientThrottle final : public IGameplayClient {
   // Frame-loop state.
   double last_arrival_timestamp_;
   double last_departure_timestamp_;
-  core::Event<> on_disconnected_;
-  core::Event<> on_error_;
-  core::Event<> on_reconnected_;
-  core::Event<> on_unable_to_reconnect_;
-  core::Event<> on_cancelled_;
-  core::Event<> on_connect_error_;
   std::vector<core::Subscription> construction_forwarders_;
   std::vector<core::Subscription> connect_forwarders_;
 };

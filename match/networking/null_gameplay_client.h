@@ -9,18 +9,11 @@
 
 namespace networking {
 
-class NullGameplayClient : public IGameplayClient {
+class NullGameplayClient : public GameplayClientEvents {
  public:
   IClient* Client() override { return nullptr; }
   int32_t JoinMatchConnectionRetries() const override { return 0; }
   bool Connected() const override { return false; }
-
-  core::Event<>& OnDisconnectedHandler() override { return on_disconnected_; }
-  core::Event<>& OnErrorHandler() override { return on_error_; }
-  core::Event<>& OnReconnectedHandler() override { return on_reconnected_; }
-  core::Event<>& OnUnableToReconnectHandler() override { return on_unable_to_reconnect_; }
-  core::Event<>& OnCancelledHandler() override { return on_cancelled_; }
-  core::Event<>& OnConnectErrorHandler() override { return on_connect_error_; }
 
   void ResetHandlers() override {}
   void ResetLeftMatchHandler() override {}
@@ -46,14 +39,6 @@ class NullGameplayClient : public IGameplayClient {
   void OnJoinedMatch(std::function<void(const NullMessage&)>) override {}
   void OnLeftMatch(std::function<void(const LeftMatchMessage&)>) override {}
   void OnLatencyLevelReceived(std::function<void(const LatencyLevelMessage&)>) override {}
-
- private:
-  core::Event<> on_disconnected_;
-  core::Event<> on_error_;
-  core::Event<> on_reconnected_;
-  core::Event<> on_unable_to_reconnect_;
-  core::Event<> on_cancelled_;
-  core::Event<> on_connect_error_;
 };
 
 }  // namespace networking
