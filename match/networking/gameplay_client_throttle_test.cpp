@@ -131,5 +131,16 @@ TEST_F(ThrottleTest, NoticesArriveLateInOrderAndEventsAreForwarded) {
   EXPECT_EQ(reconnected, 1);
 }
 
+TEST_F(ThrottleTest, PendingActionsDieWithTheThrottle) {
+  GameplayClientThrottle& throttle = Make(0.1f, 0);
+  bool answered = false;
+  throttle.SendEndMatch(1, 0, "");
+  throttle.OnJoinedMatch([&](const NullMessage&) { answered = true; });
+  inner_->joined(NullMessage{});
+  throttle_.reset();  // the inner client goes with it
+  RunFor(0.2f);
+  EXPECT_FALSE(answered);
+}
+
 }  // namespace
 }  // namespace networking
