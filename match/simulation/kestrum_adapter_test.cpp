@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "match/networking/netcode_bridge.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_sync_target.h"
 #include "match/simulation/match_test_support.h"
@@ -181,7 +182,7 @@ TEST_F(MatchFlowTest, TheSenderIsTheSlotTheRelayAssignedNotTheIdTheClientWrote) 
   // Team B's client claims to be team A's: were it believed, team A's client
   // would take the forfeit for its own and ignore it.
   const netcode::RequestTransmission forged(0, true, false, *netcode::FoldSync(netcode::SyncForfeit(), log));
-  match.Relay().Client(1)->Send(netcode::format::kMsgRequestTransmission, forged);
+  match.Relay().Client(1)->Client()->Send(netcode::format::kMsgRequestTransmission, networking::NetcodeBodyRef(forged));
   match.Step(2);
   ASSERT_EQ(ReportsOf(0).size(), 1u);
   EXPECT_EQ(ReportsOf(0)[0].forfeiterId, "p-b");
@@ -209,7 +210,8 @@ TEST(InProcessRelayTest, TheLatencyIsTheSumOfTheRoundTripsTheConnectionsReport) 
   PacketListener listener;
   client.SetListener(&listener);
   client.StartGame(relay.Client(1), {{"p-a", netcode::Team::A, false}, {"p-b", netcode::Team::B, false}}, "p-b");
-  relay.Client(0)->Send(netcode::format::kMsgRequestTransmission, netcode::RequestTransmission(1, true, true, {6}));
+  const netcode::RequestTransmission request(1, true, true, {6});
+  relay.Client(0)->Client()->Send(netcode::format::kMsgRequestTransmission, networking::NetcodeBodyRef(request));
   relay.Pump();
   ASSERT_EQ(listener.received.size(), 1u);
   EXPECT_EQ(listener.received[0], std::make_pair(uint8_t{0}, int32_t{50}));

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "match/simulation/netcode/byte_stream.h"
+#include "match/networking/byte_reader.h"
+#include "match/networking/gameplay_messages.h"
+#include "match/networking/netcode_bridge.h"
+#include "match/networking/network_reader_wrappers.h"
+#include "match/networking/network_writer_wrappers.h"
 #include "match/simulation/netcode/netcode_format.h"
 #include "match/simulation/netcode/transmission.h"
 
@@ -13,46 +17,56 @@ InProcessRelay::InProcessRelay() {
   for (uint8_t slot = 0; slot < 2; ++slot) endpoints_.push_back(std::make_shared<Endpoint>(*this, slot));
 }
 
-void InProcessRelay::Endpoint::Send(int16_t messageId, const IMessageBase& message) {
-  if (!connected_ || messageId != format::kMsgRequestTransmission) return;
-  ByteNetworkWriter writer;
+bool InProcessRelay::Transport::Connected() const { return endpoint_.connected_; }
+
+int32_t InProcessRelay::Transport::Ping() const { return endpoint_.connected_ ? endpoint_.ping : -1; }
+
+void InProcessRelay::Transport::Disconnect() { endpoint_.Disconnect(); }
+
+void InProcessRelay::Transport::Send(int16_t messageId, const networking::IMessageBase& message) {
+  if (!endpoint_.connected_ || messageId != format::kMsgRequestTransmission) return;
+  InProcessRelay& relay = endpoint_.relay_;
+  const uint8_t slot = endpoint_.slot_;
+  networking::UdpLibraryNetworkWriterWrapper writer;
   message.Serialize(writer);
-  ByteNetworkReader reader(writer.bytes);
-  RequestTransmission request;
-  if (!request.Deserialize(reader)) return;
-  const int32_t sum = std::max(0, relay_.endpoints_[0]->Ping()) + std::max(0, relay_.endpoints_[1]->Ping());
+  const std::vector<uint8_t> bytes = writer.ToArray();
+  networking::UdpLibraryNetworkReaderWrapper reader(bytes);
+  networking::NetcodeBody<RequestTransmission> request;
+  try {
+    request.Deserialize(reader);
+  } catch (const networking::FormatError&) {
+    return;
+  }
+  const int32_t sum =
+      std::max(0, relay.endpoints_[0]->transport_.Ping()) + std::max(0, relay.endpoints_[1]->transport_.Ping());
   const auto latency = static_cast<int16_t>(std::min<int32_t>(sum, std::numeric_limits<int16_t>::max()));
   // The slot of this connection, whatever id the client wrote.
-  const MatchTransmission relayed(slot_, std::move(request.data), latency);
-  relay_.Queue(slot_ == 0 ? 1 : 0, format::kMsgTransmission, relayed);
-  if (request.echo) relay_.Queue(slot_, format::kMsgTransmission, relayed);
+  const networking::NetcodeBody<MatchTransmission> relayed(
+      MatchTransmission(slot, std::move(request.Body().data), latency));
+  relay.Queue(slot == 0 ? 1 : 0, format::kMsgTransmission, relayed);
+  if (request.Body().echo) relay.Queue(slot, format::kMsgTransmission, relayed);
 }
 
 void InProcessRelay::Endpoint::Disconnect() {
   if (!connected_) return;
   connected_ = false;
-  struct LeftMatchBody final : IMessageBase {
-    std::string playerId;
-    void Serialize(INetworkWriter& writer) const override {
-      writer.WriteBytesAndSize(std::span(reinterpret_cast<const uint8_t*>(playerId.data()), playerId.size()));
-    }
-    bool Deserialize(INetworkReader&) override { return false; }
-  } body;
-  body.playerId = "slot-" + std::to_string(slot_);
-  relay_.Queue(slot_ == 0 ? 1 : 0, format::kMsgLeftMatch, body);
+  networking::LeftMatchMessage left;
+  left.PlayerId = "slot-" + std::to_string(slot_);
+  relay_.Queue(slot_ == 0 ? 1 : 0, format::kMsgLeftMatch, left);
 }
 
 void InProcessRelay::Endpoint::Deliver(int16_t messageId, const std::vector<uint8_t>& body) {
-  auto it = handlers_.find(messageId);
-  if (!connected_ || it == handlers_.end()) return;
-  ByteNetworkReader reader(body);
-  it->second(reader);
+  auto it = transport_.handlers_.find(messageId);
+  if (!connected_ || it == transport_.handlers_.end()) return;
+  networking::UdpLibraryNetworkReaderWrapper reader(body);
+  const networking::ReaderHandler handler = it->second;
+  handler(reader);
 }
 
-void InProcessRelay::Queue(uint8_t to, int16_t messageId, const IMessageBase& message) {
-  ByteNetworkWriter writer;
+void InProcessRelay::Queue(uint8_t to, int16_t messageId, const networking::IMessageBase& message) {
+  networking::UdpLibraryNetworkWriterWrapper writer;
   message.Serialize(writer);
-  queue_.push_back({to, messageId, std::move(writer.bytes)});
+  queue_.push_back({to, messageId, writer.ToArray()});
 }
 
 void InProcessRelay::Pump() {

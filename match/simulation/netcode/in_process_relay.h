@@ -11,11 +11,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "match/networking/client.h"
+#include "match/networking/message_base.h"
+#include "match/networking/null_gameplay_client.h"
 #include "match/simulation/netcode/gameplay_client.h"
 
 namespace netcode {
@@ -28,26 +32,55 @@ class InProcessRelay {
     std::string forfeiterId;
   };
 
-  // One connection of the relay.
-  class Endpoint final : public IGameplayClient, public IClient {
-   public:
-    Endpoint(InProcessRelay& relay, uint8_t slot) : relay_(relay), slot_(slot) {}
+  class Endpoint;
 
-    IClient& Client() override { return *this; }
-    core::Event<>& OnDisconnectedHandler() override { return onDisconnected_; }
+  // The transport client of one connection.
+  class Transport final : public networking::IClient {
+   public:
+    explicit Transport(Endpoint& endpoint) : endpoint_(endpoint) {}
+    bool Connected() const override;
+    int32_t Ping() const override;
+    int32_t PacketsLost() const override { return 0; }
+    core::Event<>& OnDisconnectedHandler() override { return lost_; }
+    core::Event<int32_t>& OnErrorHandler() override { return error_; }
+    void Connect(const std::string&, int32_t, std::function<void()>, std::function<void(int32_t)>) override {}
+    void Disconnect() override;
+    void ForceDisconnect() override { Disconnect(); }
+    void Dispose() override {}
+    // Only RequestTransmission is relayed; other ids and bad bodies are dropped.
+    void Send(int16_t messageId, const networking::IMessageBase& message) override;
+    void SendUnreliable(int16_t messageId, const networking::IMessageBase& message) override {
+      Send(messageId, message);
+    }
+    using networking::IClient::On;
+    void On(int16_t messageId, networking::ReaderHandler handler) override {
+      handlers_[messageId] = std::move(handler);
+    }
+    void RemoveHandler(int16_t messageId) override { handlers_.erase(messageId); }
+    void StartLatencyMonitor(int32_t, std::function<void(std::vector<int16_t>)>) override {}
+    void StopLatencyMonitor() override {}
+
+   private:
+    friend class InProcessRelay;
+    Endpoint& endpoint_;
+    std::map<int16_t, networking::ReaderHandler> handlers_;
+    core::Event<> lost_;
+    core::Event<int32_t> error_;
+  };
+
+  // One connection of the relay: the gameplay client over its transport (the
+  // rest of the gameplay client does nothing).
+  class Endpoint final : public networking::NullGameplayClient {
+   public:
+    Endpoint(InProcessRelay& relay, uint8_t slot) : relay_(relay), slot_(slot), transport_(*this) {}
+
+    networking::IClient* Client() override { return &transport_; }
+    bool Connected() const override { return connected_; }
     void SendEndMatch(int32_t playerScore, int32_t opponentScore, const std::string& forfeiterId) override {
       endReports.push_back({playerScore, opponentScore, forfeiterId});
     }
     // Leaves the match: the other slot is told, this one sends no more.
     void Disconnect() override;
-    void Dispose() override {}
-
-    int32_t Ping() const override { return connected_ ? ping : -1; }
-    int32_t PacketsLost() const override { return 0; }
-    void On(int16_t messageId, Handler handler) override { handlers_[messageId] = std::move(handler); }
-    // Only RequestTransmission is relayed; other ids are dropped.
-    void Send(int16_t messageId, const IMessageBase& message) override;
-    void SendUnreliable(int16_t messageId, const IMessageBase& message) override { Send(messageId, message); }
 
     // Round-trip time the connection reports, ms.
     int32_t ping = 0;
@@ -60,8 +93,7 @@ class InProcessRelay {
     InProcessRelay& relay_;
     uint8_t slot_;
     bool connected_ = true;
-    std::map<int16_t, Handler> handlers_;
-    core::Event<> onDisconnected_;
+    Transport transport_;
   };
 
   InProcessRelay();
@@ -77,7 +109,7 @@ class InProcessRelay {
     int16_t messageId;
     std::vector<uint8_t> body;
   };
-  void Queue(uint8_t to, int16_t messageId, const IMessageBase& message);
+  void Queue(uint8_t to, int16_t messageId, const networking::IMessageBase& message);
 
   std::vector<std::shared_ptr<Endpoint>> endpoints_;
   std::deque<Packet> queue_;

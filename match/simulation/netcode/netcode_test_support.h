@@ -1,8 +1,9 @@
 #pragma once
 
 // Fakes for the netcode's tests: a recording log, a byte writer and reader
-// with the default transport's widths, and a scripted gameplay client whose
-// transport records what is sent and delivers what a test hands it.
+// with the default transport's widths, and a scripted gameplay client (over
+// the networking layer's interfaces) whose transport records what is sent
+// and delivers what a test hands it.
 
 #include <cstdint>
 #include <cstring>
@@ -13,7 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "match/simulation/netcode/byte_stream.h"
+#include "match/networking/network_reader_wrappers.h"
+#include "match/networking/network_writer_wrappers.h"
+#include "match/networking/null_gameplay_client.h"
 #include "match/simulation/netcode/gameplay_client.h"
 #include "match/simulation/netcode/network_message.h"
 #include "match/simulation/netcode/utils.h"
@@ -31,10 +34,76 @@ class RecordingLog final : public ILog {
   std::vector<std::pair<LogLevel, std::string>> lines;
 };
 
-using netcode::ByteNetworkReader;
-using netcode::ByteNetworkWriter;
+// Little-endian, 4-byte counts; strings as a 4-byte count and the bytes.
+class ByteNetworkWriter final : public INetworkWriter {
+ public:
+  void Write(uint8_t value) override { bytes.push_back(value); }
+  void Write(bool value) override { bytes.push_back(value ? 1 : 0); }
+  void Write(int16_t value) override { PutLittleEndian(static_cast<uint16_t>(value)); }
+  void Write(int32_t value) override { PutLittleEndian(static_cast<uint32_t>(value)); }
+  void WriteBytesAndSize(std::span<const uint8_t> data) override {
+    PutLittleEndian(static_cast<uint32_t>(data.size()));
+    bytes.insert(bytes.end(), data.begin(), data.end());
+  }
+  void WriteString(const std::string& text) {
+    WriteBytesAndSize(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  }
+  std::vector<uint8_t> bytes;
 
-class FakeClient final : public IClient {
+ private:
+  template <class U>
+  void PutLittleEndian(U value) {
+    for (size_t i = 0; i < sizeof(U); ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  }
+};
+
+class ByteNetworkReader final : public INetworkReader {
+ public:
+  explicit ByteNetworkReader(std::span<const uint8_t> data) : data_(data) {}
+  bool ReadByte(uint8_t& value) override { return Take(value); }
+  bool ReadBoolean(bool& value) override {
+    uint8_t byte = 0;
+    if (!Take(byte)) return false;
+    value = byte != 0;
+    return true;
+  }
+  bool ReadInt16(int16_t& value) override { return Take(value); }
+  bool ReadInt32(int32_t& value) override { return Take(value); }
+  bool ReadBytesAndSize(std::vector<uint8_t>& out) override {
+    uint32_t count = 0;
+    if (!Peek(count) || count > data_.size() - position_ - sizeof(count)) return false;
+    position_ += sizeof(count);
+    out.assign(data_.begin() + position_, data_.begin() + position_ + count);
+    position_ += count;
+    return true;
+  }
+  bool ReadString(std::string& value) override {
+    std::vector<uint8_t> bytes;
+    if (!ReadBytesAndSize(bytes)) return false;
+    value.assign(bytes.begin(), bytes.end());
+    return true;
+  }
+
+ private:
+  template <class T>
+  bool Peek(T& value) const {
+    if (data_.size() - position_ < sizeof(T)) return false;
+    std::memcpy(&value, data_.data() + position_, sizeof(T));  // the test host is little-endian
+    return true;
+  }
+  template <class T>
+  bool Take(T& value) {
+    if (!Peek(value)) return false;
+    position_ += sizeof(T);
+    return true;
+  }
+  std::span<const uint8_t> data_;
+  size_t position_ = 0;
+};
+
+// A transport that records what is sent and delivers what a test hands it,
+// both in the default transport's encoding.
+class FakeClient final : public networking::IClient {
  public:
   struct Sent {
     int16_t messageId;
@@ -42,38 +111,54 @@ class FakeClient final : public IClient {
     std::vector<uint8_t> body;
   };
 
+  bool Connected() const override { return true; }
   int32_t Ping() const override { return ping; }
   int32_t PacketsLost() const override { return packetsLost; }
-  void On(int16_t messageId, Handler handler) override { handlers[messageId] = std::move(handler); }
-  void Send(int16_t messageId, const IMessageBase& message) override { Record(messageId, true, message); }
-  void SendUnreliable(int16_t messageId, const IMessageBase& message) override { Record(messageId, false, message); }
+  core::Event<>& OnDisconnectedHandler() override { return lost; }
+  core::Event<int32_t>& OnErrorHandler() override { return error; }
+  void Connect(const std::string&, int32_t, std::function<void()>, std::function<void(int32_t)>) override {}
+  void Disconnect() override {}
+  void ForceDisconnect() override {}
+  void Dispose() override {}
+  void Send(int16_t messageId, const networking::IMessageBase& message) override { Record(messageId, true, message); }
+  void SendUnreliable(int16_t messageId, const networking::IMessageBase& message) override {
+    Record(messageId, false, message);
+  }
+  using networking::IClient::On;
+  void On(int16_t messageId, networking::ReaderHandler handler) override { handlers[messageId] = std::move(handler); }
+  void RemoveHandler(int16_t messageId) override { handlers.erase(messageId); }
+  void StartLatencyMonitor(int32_t, std::function<void(std::vector<int16_t>)>) override {}
+  void StopLatencyMonitor() override {}
 
   // Hands a packet body to the handler of its id; false when there is none.
   bool Deliver(int16_t messageId, std::span<const uint8_t> body) {
     auto it = handlers.find(messageId);
     if (it == handlers.end()) return false;
-    ByteNetworkReader reader(body);
-    it->second(reader);
+    networking::UdpLibraryNetworkReaderWrapper reader(body);
+    const networking::ReaderHandler handler = it->second;
+    handler(reader);
     return true;
   }
 
   int32_t ping = -1;
   int32_t packetsLost = 0;
-  std::map<int16_t, Handler> handlers;
+  std::map<int16_t, networking::ReaderHandler> handlers;
   std::vector<Sent> sent;
   // Called inside Send, as a synchronous loop-back transport would.
   std::function<void(const Sent&)> onSend;
+  core::Event<> lost;
+  core::Event<int32_t> error;
 
  private:
-  void Record(int16_t messageId, bool reliable, const IMessageBase& message) {
-    ByteNetworkWriter writer;
+  void Record(int16_t messageId, bool reliable, const networking::IMessageBase& message) {
+    networking::UdpLibraryNetworkWriterWrapper writer;
     message.Serialize(writer);
-    sent.push_back({messageId, reliable, std::move(writer.bytes)});
+    sent.push_back({messageId, reliable, writer.ToArray()});
     if (onSend) onSend(Sent(sent.back()));
   }
 };
 
-class FakeGameplayClient final : public IGameplayClient {
+class FakeGameplayClient final : public networking::NullGameplayClient {
  public:
   struct EndReport {
     int32_t playerScore;
@@ -81,7 +166,7 @@ class FakeGameplayClient final : public IGameplayClient {
     std::string forfeiterId;
   };
 
-  IClient& Client() override { return client; }
+  networking::IClient* Client() override { return &client; }
   core::Event<>& OnDisconnectedHandler() override { return onDisconnected; }
   void SendEndMatch(int32_t playerScore, int32_t opponentScore, const std::string& forfeiterId) override {
     endReports.push_back({playerScore, opponentScore, forfeiterId});
