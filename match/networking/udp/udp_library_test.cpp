@@ -12,12 +12,14 @@
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/netcode_bridge.h"
-#include "match/networking/udp/lossy_link_test_support.h"
+#include "match/networking/relay_test_support.h"
 #include "match/networking/udp/udp_format.h"
 #include "match/networking/udp/udp_library_client.h"
 #include "match/networking/udp/udp_library_server.h"
 #include "match/simulation/netcode/transmission.h"
 #include "platform/engine/world.h"
+#include "platform/net/lossy_link_test_support.h"
+#include "platform/net/udp_host.h"
 
 namespace udp {
 namespace {
@@ -132,9 +134,9 @@ class UdpTransportTest : public ::testing::Test {
   // At most 1 ms until the server (or, without one, the first client) has traffic.
   void Wait() {
     if (server_.Manager() != nullptr) {
-      WaitForTraffic(*server_.Manager(), 1);
+      server_.Manager()->WaitForTraffic(1);
     } else if (!clients_.empty() && clients_.front()->Manager() != nullptr) {
-      WaitForTraffic(*clients_.front()->Manager(), 1);
+      clients_.front()->Manager()->WaitForTraffic(1);
     }
   }
   int CountLogged(const std::string& message_template) const {
@@ -154,7 +156,7 @@ class UdpTransportTest : public ::testing::Test {
   std::vector<std::unique_ptr<ConnectOutcome>> outcomes_;
   std::vector<int32_t> connected_ids_;
   std::vector<int32_t> disconnected_ids_;
-  std::unique_ptr<testing::LossyLink> link_;
+  std::unique_ptr<net::testing::LossyLink> link_;
   std::function<void()> extra_pump_;
 };
 
@@ -182,19 +184,8 @@ TEST_F(UdpTransportTest, TransmissionsAreRelayedOnBothChannelsWithTheSummedLaten
   ASSERT_TRUE(ConnectAndWait(a).succeeded);
   ASSERT_TRUE(ConnectAndWait(b).succeeded);
   // A relay as a room does it: to the other connection, with both latencies summed.
-  server_.RegisterHandler(GameplayMsg::RequestTransmission, [this](INetworkMessage& m) {
-    const Request request = m.ReadMessage<Request>();
-    const int32_t from = m.conn().connectionId();
-    const auto to = server_.ConnectionPool().FindConnection(from == 1 ? 2 : 1);
-    const Relayed relayed(netcode::MatchTransmission(request.Body().id, request.Body().data,
-                                                     static_cast<int16_t>(m.conn().Latency() + to->Latency())));
-    if (request.Body().reliable) {
-      to->Send(GameplayMsg::Transmission, relayed);
-    } else {
-      to->SendUnreliable(GameplayMsg::Transmission, relayed);
-    }
-    return HandlerResult{};
-  });
+  server_.RegisterHandler(GameplayMsg::RequestTransmission,
+                          networking::testing::RelayHandler(server_, [](int32_t from) { return from == 1 ? 2 : 1; }));
   std::vector<netcode::MatchTransmission> received;
   b.On<Relayed>(GameplayMsg::Transmission, [&](const Relayed& m) { received.push_back(m.Body()); });
 
@@ -280,20 +271,17 @@ TEST_F(UdpTransportTest, ConnectingTwiceGivesOneSuccessAndForceDisconnectCutsACo
 }
 
 TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
-  // A raw ENet peer that sends what no client of ours would.
-  ENetHost* raw = enet_host_create(nullptr, 1, format::kChannelCount, 0, 0);
+  // A raw peer without the transport's limits that sends what no client of ours would.
+  net::UdpHostOptions options;
+  options.channel_count = format::kChannelCount;
+  std::unique_ptr<net::UdpHost> raw = net::UdpHost::Create(options);
   ASSERT_NE(raw, nullptr);
-  ENetAddress address{};
-  enet_address_set_host_ip(&address, "127.0.0.1");
-  address.port = port_;
-  ENetPeer* peer = enet_host_connect(raw, &address, format::kChannelCount, 0);
+  const std::optional<size_t> peer = raw->Connect("127.0.0.1", port_, 0);
+  ASSERT_TRUE(peer.has_value());
   bool raw_connected = false;
   extra_pump_ = [&] {
-    ENetEvent event;
-    while (enet_host_service(raw, &event, 0) > 0) {
-      if (event.type == ENET_EVENT_TYPE_CONNECT) raw_connected = true;
-      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-    }
+    net::UdpEvent event;
+    while (raw->Service(event)) raw_connected = raw_connected || event.type == net::UdpEvent::Type::kConnect;
   };
   ASSERT_TRUE(PumpUntil([&] { return raw_connected && connected_ids_.size() == 1; }));
   int errors_handled = 0;
@@ -307,10 +295,7 @@ TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
     ++healthchecks;
     return HandlerResult{};
   });
-  auto send = [&](std::vector<uint8_t> bytes) {
-    enet_peer_send(peer, format::kReliableChannel,
-                   enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-  };
+  auto send = [&](std::vector<uint8_t> bytes) { raw->Send(*peer, format::kReliableChannel, /*reliable=*/true, bytes); };
   send({0x01});              // shorter than an id
   send({0xFC, 0x03, 0x05});  // JoinMatchError (1020) cut inside its code
   send({0x39, 0x05});        // id 1337: nobody handles it
@@ -338,7 +323,6 @@ TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
   PumpRounds(10);
   EXPECT_EQ(healthchecks, 2);
   extra_pump_ = nullptr;
-  enet_host_destroy(raw);
 }
 
 TEST_F(UdpTransportTest, PeersWithoutAnAcceptedJoinAreDroppedAfterTheTimeOut) {
@@ -428,7 +412,7 @@ TEST_F(UdpTransportTest, TheLatencyMonitorSamplesMinusOneUntilConnectedThenThePi
 }
 
 TEST_F(UdpTransportTest, OverALossyLinkReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMostOnce) {
-  link_ = std::make_unique<testing::LossyLink>(port_, 20260101);
+  link_ = std::make_unique<net::testing::LossyLink>(port_, 20260101);
   UdpLibraryClient& client = AddClient();
   ConnectOutcome& outcome = Connect(client, link_->Port());
   ASSERT_TRUE(PumpUntil([&] { return outcome.Done(); }));
