@@ -122,9 +122,9 @@ void VeskelClient::StartTransport(uint64_t attempt, const asio::ip::tcp::resolve
         if (ec) return Close(VeskelNetWorkState::FailToConnect, {kNetConnectFailed, ec.message()});
         asio::error_code ignored;
         connection->Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
-        connection->Handshake(asio::ssl::stream_base::client, [this, attempt](const asio::error_code& ec) {
+        connection->Handshake(asio::ssl::stream_base::client, [this, attempt](const asio::error_code& tls_error) {
           if (attempt != attempt_) return;
-          if (ec) return Close(VeskelNetWorkState::FailToConnect, {kNetTlsFailed, ec.message()});
+          if (tls_error) return Close(VeskelNetWorkState::FailToConnect, {kNetTlsFailed, tls_error.message()});
           connection_->Start([this](Frame& frame) { OnFrame(frame); },
                              [this](const char* code, const std::string& description) {
                                Close(state_ == VeskelClientState::Connecting ? VeskelNetWorkState::FailToConnect

@@ -17,8 +17,8 @@ namespace netcode {
 
 struct RequestTransmission final : IMessageBase {
   RequestTransmission() = default;
-  RequestTransmission(uint8_t id, bool reliable, bool echo, std::vector<uint8_t> data)
-      : id(id), reliable(reliable), echo(echo), data(std::move(data)) {}
+  RequestTransmission(uint8_t sender, bool on_reliable, bool to_sender_too, std::vector<uint8_t> folded)
+      : id(sender), reliable(on_reliable), echo(to_sender_too), data(std::move(folded)) {}
 
   void Serialize(INetworkWriter& writer) const override;
   bool Deserialize(INetworkReader& reader) override;
@@ -31,8 +31,8 @@ struct RequestTransmission final : IMessageBase {
 
 struct MatchTransmission final : IMessageBase {
   MatchTransmission() = default;
-  MatchTransmission(uint8_t id, std::vector<uint8_t> data, int16_t latency)
-      : id(id), data(std::move(data)), latency(latency) {}
+  MatchTransmission(uint8_t sender, std::vector<uint8_t> folded, int16_t latency_ms)
+      : id(sender), data(std::move(folded)), latency(latency_ms) {}
 
   void Serialize(INetworkWriter& writer) const override;
   bool Deserialize(INetworkReader& reader) override;
@@ -44,7 +44,7 @@ struct MatchTransmission final : IMessageBase {
 
 struct MatchTick final : IMessageBase {
   MatchTick() = default;
-  explicit MatchTick(int32_t tick) : tick(tick) {}
+  explicit MatchTick(int32_t value) : tick(value) {}
 
   void Serialize(INetworkWriter& writer) const override { writer.Write(tick); }
   bool Deserialize(INetworkReader& reader) override { return reader.ReadInt32(tick); }
