@@ -21,7 +21,7 @@ struct RequestTransmission final : IMessageBase {
       : id(sender), reliable(on_reliable), echo(to_sender_too), data(std::move(folded)) {}
 
   void Serialize(INetworkWriter& writer) const override;
-  bool Deserialize(INetworkReader& reader) override;
+  void Deserialize(INetworkReader& reader) override;
 
   uint8_t id = 0;             // sender slot: 0 for team A's client, 1 otherwise
   bool reliable = false;      // forward on the reliable channel
@@ -35,7 +35,7 @@ struct MatchTransmission final : IMessageBase {
       : id(sender), data(std::move(folded)), latency(latency_ms) {}
 
   void Serialize(INetworkWriter& writer) const override;
-  bool Deserialize(INetworkReader& reader) override;
+  void Deserialize(INetworkReader& reader) override;
 
   uint8_t id = 0;             // the sender slot copied from the request
   std::vector<uint8_t> data;  // the folded message, unchanged
@@ -47,7 +47,7 @@ struct MatchTick final : IMessageBase {
   explicit MatchTick(int32_t value) : tick(value) {}
 
   void Serialize(INetworkWriter& writer) const override { writer.Write(tick); }
-  bool Deserialize(INetworkReader& reader) override { return reader.ReadInt32(tick); }
+  void Deserialize(INetworkReader& reader) override { tick = reader.ReadInt32(); }
 
   int32_t tick = 0;
 };
