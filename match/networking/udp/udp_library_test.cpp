@@ -91,9 +91,9 @@ class UdpTransportTest : public ::testing::Test {
     core::Logger::Install(nullptr);
   }
 
-  UdpLibraryClient& AddClient() {
+  UdpLibraryClient& AddClient(const networking::UdpLibraryConfig& config = TestConfig()) {
     clients_.push_back(
-        std::make_unique<UdpLibraryClient>(world_, TestConfig(), std::make_shared<networking::NullLatencyMonitor>()));
+        std::make_unique<UdpLibraryClient>(world_, config, std::make_shared<networking::NullLatencyMonitor>()));
     return *clients_.back();
   }
   ConnectOutcome& Connect(UdpLibraryClient& client, uint16_t port = 0) {
@@ -411,16 +411,38 @@ TEST_F(UdpTransportTest, TheLatencyMonitorSamplesMinusOneUntilConnectedThenThePi
   EXPECT_GE(series.back(), 0);
 }
 
-TEST_F(UdpTransportTest, OverALossyLinkReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMostOnce) {
+// One setting of the lossy link between a client and the server.
+struct LinkCase {
+  double loss = 0.0;
+  double duplication = 0.0;
+  double reordering = 0.0;
+  int lag_pumps = 0;
+  int messages = 0;
+};
+
+std::string LinkCaseName(const ::testing::TestParamInfo<LinkCase>& case_info) {
+  const LinkCase& c = case_info.param;
+  auto percent = [](double p) { return std::to_string(static_cast<int>(p * 100)); };
+  return "Loss" + percent(c.loss) + "Dup" + percent(c.duplication) + "Reorder" + percent(c.reordering) + "Lag" +
+         std::to_string(c.lag_pumps) + "Messages" + std::to_string(c.messages);
+}
+
+class UdpLossyLinkTest : public UdpTransportTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(UdpLossyLinkTest, ReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMostOnceInOrder) {
+  const LinkCase& c = GetParam();
   link_ = std::make_unique<net::testing::LossyLink>(port_, 20260101);
-  UdpLibraryClient& client = AddClient();
+  // A lossy link needs retransmissions, which the short test time-out would end.
+  networking::UdpLibraryConfig config = TestConfig();
+  config.DisconnectTimeout = 10'000;
+  UdpLibraryClient& client = AddClient(config);
   ConnectOutcome& outcome = Connect(client, link_->Port());
   ASSERT_TRUE(PumpUntil([&] { return outcome.Done(); }));
   ASSERT_TRUE(outcome.succeeded);
-  link_->SetLoss(0.2);
-  link_->SetDuplication(0.1);
-  link_->SetReordering(0.2);
-  link_->SetLagPumps(2);
+  link_->SetLoss(c.loss);
+  link_->SetDuplication(c.duplication);
+  link_->SetReordering(c.reordering);
+  link_->SetLagPumps(c.lag_pumps);
 
   std::vector<int32_t> reliable;
   std::vector<int32_t> unreliable;
@@ -432,23 +454,45 @@ TEST_F(UdpTransportTest, OverALossyLinkReliableMessagesArriveOnceInOrderAndUnrel
     unreliable.push_back(m.ReadMessage<networking::GameplayErrorMessage>().Code);
     return HandlerResult{};
   });
-  constexpr int kMessages = 200;
-  for (int i = 0; i < kMessages; ++i) {
+  for (int i = 0; i < c.messages; ++i) {
     client.Send(GameplayMsg::JoinMatchError, networking::GameplayErrorMessage(i, "r"));
     client.SendUnreliable(GameplayMsg::LatencyLevel, networking::GameplayErrorMessage(i, "u"));
     Pump();
   }
-  ASSERT_TRUE(PumpUntil([&] { return reliable.size() >= kMessages; }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return reliable.size() >= static_cast<size_t>(c.messages) || !client.Connected(); },
+                        100 * c.messages));
   PumpRounds(20);
-  std::vector<int32_t> expected(kMessages);
-  for (int i = 0; i < kMessages; ++i) expected[i] = i;
+  std::vector<int32_t> expected(c.messages);
+  for (int i = 0; i < c.messages; ++i) expected[i] = i;
   EXPECT_EQ(reliable, expected);
-  EXPECT_LT(unreliable.size(), static_cast<size_t>(kMessages));
+  EXPECT_LE(unreliable.size(), static_cast<size_t>(c.messages));
+  if (c.loss > 0) {
+    EXPECT_LT(unreliable.size(), static_cast<size_t>(c.messages));
+  }
   for (size_t i = 1; i < unreliable.size(); ++i) EXPECT_LT(unreliable[i - 1], unreliable[i]);
-  EXPECT_GT(link_->Dropped(), 0);
-  EXPECT_GT(link_->Duplicated(), 0);
+  EXPECT_EQ(link_->Dropped() > 0, c.loss > 0);
+  EXPECT_EQ(link_->Duplicated() > 0, c.duplication > 0);
   EXPECT_TRUE(client.Connected());
 }
+
+// Short runs for every build; the "Soak" instantiation runs only under the CTest label soak.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Quick, UdpLossyLinkTest, ::testing::Values(
+    //       loss  dup   reorder lag messages
+    LinkCase{0.2,  0.1,  0.2,    2,  200},
+    LinkCase{0.0,  0.0,  0.0,    0,  100},
+    LinkCase{0.3,  0.0,  0.0,    0,  100},
+    LinkCase{0.0,  0.3,  0.3,    4,  100}), LinkCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Soak, UdpLossyLinkTest, ::testing::ValuesIn([] {
+  std::vector<LinkCase> cases;
+  for (double loss : {0.0, 0.1, 0.3})
+    for (double duplication : {0.0, 0.2})
+      for (double reordering : {0.0, 0.3})
+        for (int lag : {0, 8}) cases.push_back(LinkCase{loss, duplication, reordering, lag, 500});
+  return cases;
+}()), LinkCaseName);
+// clang-format on
 
 }  // namespace
 }  // namespace udp
