@@ -24,8 +24,13 @@ function(dp_library name)
     if(ARG_SOAK)
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." TEST_FILTER "-Soak*"
         PROPERTIES LABELS "${ARG_TEST_LABELS}")
+      # Discovery flattens a list of labels, so a script run after it labels the soak tests.
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." TEST_FILTER "Soak*"
-        PROPERTIES LABELS "${ARG_TEST_LABELS};soak")
+        TEST_LIST ${name}_soak_tests)
+      set(soak_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_soak_labels.cmake)
+      file(WRITE ${soak_script}
+        "if(${name}_soak_tests)\n  set_tests_properties(\${${name}_soak_tests} PROPERTIES LABELS \"${ARG_TEST_LABELS};soak\")\nendif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${soak_script})
     else()
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." PROPERTIES LABELS "${ARG_TEST_LABELS}")
     endif()
