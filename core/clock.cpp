@@ -18,7 +18,9 @@ int64_t SaturatingSubtract(int64_t a, int64_t b) {
 
 }  // namespace
 
-int64_t SystemDeviceClock::UtcMilliseconds() const { return ToMillis(std::chrono::system_clock::now()); }
+int64_t SystemDeviceClock::UtcMilliseconds() const {
+  return ToMillis(std::chrono::time_point_cast<DateTicks>(std::chrono::system_clock::now()));
+}
 
 std::shared_ptr<const IDeviceClock> SystemDeviceClock::Shared() {
   static const auto instance = std::make_shared<const SystemDeviceClock>();

@@ -17,8 +17,8 @@ int64_t ToMillis(DateTime instant);
 int64_t ToEpoch(DateTime instant);
 
 // 1970-01-01 00:00:00 UTC plus `seconds`. Seconds beyond the range an instant
-// can hold (about the years 1678 to 2261) give the earliest or latest instant
-// instead of wrapping, since the value may come from outside.
+// can hold (about 29000 years either side of 1970) give the earliest or latest
+// instant instead of wrapping, since the value may come from outside.
 DateTime FromEpoch(int64_t seconds);
 
 }  // namespace core

@@ -44,9 +44,7 @@ void TaskBarrier::RemoveTask(const std::string& task) {
   if (auto it = Find(task); it != tasks_.end()) tasks_.erase(it);
 }
 
-void TaskBarrier::AddCompletion(TaskBarrierCompletion completion) {
-  completions_.push_back({next_completion_id_++, std::move(completion)});
-}
+void TaskBarrier::AddCompletion(TaskBarrierCompletion completion) { completions_.push_back(std::move(completion)); }
 
 void TaskBarrier::AddStatusCallback(TaskBarrierStatusCallback status_callback) {
   status_callback_ = std::move(status_callback);
@@ -98,16 +96,12 @@ void TaskBarrier::SendStatus(const std::string& cause) {
 void TaskBarrier::CheckCompletion() {
   if (!CompletedTasks()) return;
   const std::shared_ptr<bool> alive = alive_;
-  const std::vector<Completion> run = completions_;
-  for (const Completion& completion : run) {
-    if (completion.run) completion.run();
+  const std::vector<TaskBarrierCompletion> run = completions_;
+  for (const TaskBarrierCompletion& completion : run) {
+    if (completion) completion();
     if (!*alive) return;
   }
-  if (destroy_completion_) {
-    std::erase_if(completions_, [&](const Completion& c) {
-      return std::any_of(run.begin(), run.end(), [&](const Completion& r) { return r.id == c.id; });
-    });
-  }
+  if (destroy_completion_) completions_.clear();
 }
 
 std::shared_ptr<ITaskBarrier> TaskBarrierFactory::CreateTaskBarrier() { return std::make_shared<TaskBarrier>(); }

@@ -7,8 +7,9 @@
 // AddTask sets a task back to waiting and the completions run again at the
 // next check that finds every task done, unless they were set to be cleared
 // after running. A check runs the completions present when it starts; a
-// completion may change the barrier (what it adds runs at the next check) or
-// destroy it (the rest of that run is then skipped). Frame-loop only.
+// completion may change the barrier (what it adds runs at the next check, or
+// is cleared with the rest when clearing after running is set) or destroy it
+// (the rest of that run is then skipped). Frame-loop only.
 
 #include <any>
 #include <cstdint>
@@ -46,7 +47,8 @@ class ITaskBarrier {
   // (again, if it was), sends the status line and, in automatic mode, runs
   // the completions when every task is done.
   virtual void TaskDone(const std::string& task) = 0;
-  // Completions are cleared after they have run.
+  // After each run the whole completion list is cleared, completions added
+  // during the run included.
   virtual void DestroyCompletionAfterExecution() = 0;
   // Switches automatic mode off for good.
   virtual void ExecuteCompletionManually() = 0;
@@ -94,10 +96,6 @@ class TaskBarrier : public ITaskBarrier {
     std::string name;
     bool done;
   };
-  struct Completion {
-    uint64_t id;
-    TaskBarrierCompletion run;
-  };
 
   std::vector<Task>::iterator Find(const std::string& task);
   std::vector<Task>::const_iterator Find(const std::string& task) const;
@@ -105,8 +103,7 @@ class TaskBarrier : public ITaskBarrier {
   void CheckCompletion();
 
   std::vector<Task> tasks_;  // few per barrier: a linear search beats a map
-  std::vector<Completion> completions_;
-  uint64_t next_completion_id_ = 1;
+  std::vector<TaskBarrierCompletion> completions_;
   TaskBarrierStatusCallback status_callback_;
   bool destroy_completion_ = false;
   bool execute_automatically_ = true;

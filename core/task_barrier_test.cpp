@@ -71,14 +71,14 @@ TEST_F(TaskBarrierTest, DestroyedCompletionsRunOnceAndAreGone) {
   EXPECT_THAT(runs_, ElementsAre("done"));
 }
 
-TEST_F(TaskBarrierTest, ACompletionAddedWhileRunningSurvivesTheClearing) {
+TEST_F(TaskBarrierTest, ClearingAfterARunAlsoTakesCompletionsAddedDuringIt) {
   TaskBarrier barrier({"a"});
   barrier.DestroyCompletionAfterExecution();
   barrier.AddCompletion([&] { barrier.AddCompletion(Completion("later")); });
   barrier.TaskDone("a");
   EXPECT_THAT(runs_, IsEmpty());
   barrier.TaskDone("a");
-  EXPECT_THAT(runs_, ElementsAre("later"));
+  EXPECT_THAT(runs_, IsEmpty());
 }
 
 TEST_F(TaskBarrierTest, ManualModeRunsOnlyOnExecuteCompletion) {

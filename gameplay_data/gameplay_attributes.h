@@ -8,17 +8,17 @@
 
 #include <string>
 
-#include "gameplay_data/keyframe_curve.h"
 #include "gameplay_data/physics_attributes.h"
+#include "platform/engine/animation_curve.h"
 
 namespace gameplay_data {
 
 struct BallScoringCurves {
-  KeyframeCurve ScoreByBallSpeedCurve;
-  KeyframeCurve ScoreByBallRelativeHeightCurve;
-  KeyframeCurve ScoreByBallAbsoluteHeightCurve;
-  KeyframeCurve ScoreByBallDistanceCurve;
-  KeyframeCurve NormalizedScoreByNormalizedHandicapTimeCurve;
+  engine::AnimationCurve ScoreByBallSpeedCurve;
+  engine::AnimationCurve ScoreByBallRelativeHeightCurve;
+  engine::AnimationCurve ScoreByBallAbsoluteHeightCurve;
+  engine::AnimationCurve ScoreByBallDistanceCurve;
+  engine::AnimationCurve NormalizedScoreByNormalizedHandicapTimeCurve;
 };
 
 class GameplayAttributes {

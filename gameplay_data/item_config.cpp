@@ -1,5 +1,9 @@
 #include "gameplay_data/item_config.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/json/json_object_extensions.h"
 #include "core/unique_id.h"
 
@@ -276,11 +280,25 @@ const StringSkillsAttributes& ItemConfig::SkillAttributes() const {
   return skills_ ? *skills_ : kDefault;
 }
 
-int ItemConfig::GetNextLevel(int level) const { return std::min(level + 1, GetMaxLevel()); }
+namespace {
+
+int ClampToInt(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int ItemConfig::GetNextLevel(int level) const {
+  return static_cast<int>(std::min<int64_t>(int64_t{level} + 1, GetMaxLevel()));
+}
+
+int ItemConfig::GetDisplayLevel(int level) const { return ClampToInt(int64_t{level} + info_.BaseLevel()); }
+
+int ItemConfig::GetDisplayMaxLevel() const { return ClampToInt(int64_t{GetMaxLevel()} + info_.BaseLevel()); }
 
 int ItemConfig::GetCappedLevel(int level, int cap) const {
-  const int base = info_.BaseLevel();
-  return std::max(std::min(level + base, cap) - base, 0);
+  const int64_t base = info_.BaseLevel();
+  return ClampToInt(std::max<int64_t>(std::min<int64_t>(level + base, cap) - base, 0));
 }
 
 const PhysicsItemInfo& ItemConfig::GetPhysics(int level) const {

@@ -181,8 +181,10 @@ class ItemConfig {
   }
   bool IsMaxLevel(int current_level) const { return current_level >= GetMaxLevel(); }
   int GetNextLevel(int level) const;
-  int GetDisplayLevel(int level) const { return level + info_.BaseLevel(); }
-  int GetDisplayMaxLevel() const { return GetMaxLevel() + info_.BaseLevel(); }
+  // The level helpers add in 64 bits and clamp to the int range: levels and
+  // base levels come from outside and may stand at the int limits.
+  int GetDisplayLevel(int level) const;
+  int GetDisplayMaxLevel() const;
   int GetCappedLevel(int level, int cap) const;
 
   // Throws std::out_of_range when level + base level - 1 is outside the list.

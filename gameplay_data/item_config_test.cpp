@@ -44,6 +44,30 @@ TEST(ItemConfig, LevelsAreStoredRelativeToTheBaseLevel) {
   EXPECT_THROW(base1.GetPhysics(std::numeric_limits<int>::min()), std::out_of_range);
 }
 
+TEST(ItemConfig, LevelHelpersAtTheIntLimitsClampInsteadOfOverflowing) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const ItemConfig base1 = Entry("char");  // two steps
+  EXPECT_EQ(base1.GetDisplayLevel(kMax), kMax);
+  EXPECT_EQ(base1.GetCappedLevel(kMax, 4), 3);
+  EXPECT_EQ(base1.GetCappedLevel(kMax, kMax), kMax - 1);
+  EXPECT_EQ(base1.GetCappedLevel(kMin, kMax), 0);
+  EXPECT_EQ(base1.GetNextLevel(kMax), 2);
+
+  Json entry = testing::ItemsFile()["content"]["char"];
+  entry["metagame"]["baseLevel"] = kMax;
+  const ItemConfig top("top", entry);
+  EXPECT_EQ(top.GetDisplayLevel(0), kMax);
+  EXPECT_EQ(top.GetDisplayLevel(kMax), kMax);
+  EXPECT_EQ(top.GetDisplayMaxLevel(), kMax);
+  EXPECT_EQ(top.GetCappedLevel(kMax, 10), 0);
+  EXPECT_EQ(top.GetCappedLevel(5, kMax), 0);
+  entry["metagame"]["baseLevel"] = kMin;
+  const ItemConfig bottom("bottom", entry);
+  EXPECT_EQ(bottom.GetDisplayLevel(-1), kMin);
+  EXPECT_EQ(bottom.GetCappedLevel(kMax, kMax), kMax);
+}
+
 TEST(ItemConfig, LevelArithmetic) {
   const ItemConfig item = Entry("char");
   EXPECT_EQ(item.GetMaxLevel(), 2);

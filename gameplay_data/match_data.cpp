@@ -62,16 +62,16 @@ std::shared_ptr<PlayerMatchmakingProfile> MatchData::CreateMatchmakingProfile(
       player.NumberOfMatches(), player.MaxTrophies(), player.Mu(), player.Sigma());
 }
 
-std::unordered_map<std::string, std::string> ServerMatchData::AccessTokensByMetagameId() const {
-  std::unordered_map<std::string, std::string> tokens;
+core::OrderedMap<std::string, std::string> ServerMatchData::AccessTokensByMetagameId() const {
+  core::OrderedMap<std::string, std::string> tokens;
   for (const ProfilePtr* p : {&p1_, &p2_}) {
     if (*p) tokens[(*p)->PlayerId()] = (*p)->AccessToken();
   }
   return tokens;
 }
 
-std::unordered_map<std::string, std::string> ServerMatchData::MetagameIdsByAccessToken() const {
-  std::unordered_map<std::string, std::string> ids;
+core::OrderedMap<std::string, std::string> ServerMatchData::MetagameIdsByAccessToken() const {
+  core::OrderedMap<std::string, std::string> ids;
   for (const ProfilePtr* p : {&p1_, &p2_}) {
     if (*p) ids[(*p)->AccessToken()] = (*p)->PlayerId();
   }
@@ -108,8 +108,8 @@ ServerMatchmakingData::ServerMatchmakingData(std::string match_id, std::string t
       RoomIndex(room_index),
       bot_profiles_(std::move(bot_profiles)) {}
 
-std::unordered_map<std::string, std::string> ServerMatchmakingData::GetAccessTokens() const {
-  std::unordered_map<std::string, std::string> tokens;
+core::OrderedMap<std::string, std::string> ServerMatchmakingData::GetAccessTokens() const {
+  core::OrderedMap<std::string, std::string> tokens;
   for (const ProfilePtr* p : {&P1(), &P2()}) {
     if (*p) tokens[(*p)->AccessToken()] = (*p)->PlayerId();
   }
@@ -137,14 +137,14 @@ BasicGameplayProfile::BasicGameplayProfile(int16_t id_, std::string player_id, s
   if (attributes.StringSkills) stringSkillsAttributes = *attributes.StringSkills;
 }
 
-std::unordered_map<std::string, int16_t> BasicMatchData::GameIds() const {
-  std::unordered_map<std::string, int16_t> ids;
+core::OrderedMap<std::string, int16_t> BasicMatchData::GameIds() const {
+  core::OrderedMap<std::string, int16_t> ids;
   for (const auto& profile : profiles) ids[profile.playerId] = profile.id;
   return ids;
 }
 
-std::map<int16_t, std::string> BasicMatchData::MetagameIds() const {
-  std::map<int16_t, std::string> ids;
+core::OrderedMap<int16_t, std::string> BasicMatchData::MetagameIds() const {
+  core::OrderedMap<int16_t, std::string> ids;
   for (const auto& profile : profiles) ids[profile.id] = profile.playerId;
   return ids;
 }

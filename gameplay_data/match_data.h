@@ -12,9 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "core/json/json_object_extensions.h"
 #include "gameplay_data/bot_profile.h"
 #include "gameplay_data/item_config_collection.h"
 #include "gameplay_data/player_profiles.h"
@@ -61,12 +61,14 @@ class BaseMatchData {
   const ProfilePtr& P1() const { return p1_; }
   const ProfilePtr& P2() const { return p2_; }
 
-  // P1 entered first, then P2: a P2 entry under the same key replaces P1's.
-  const std::unordered_map<std::string, int16_t>& GameIds() const { return game_ids_; }
-  const std::map<Team, int16_t>& GameIdsByTeam() const { return game_ids_by_team_; }
-  const std::map<int16_t, Team>& TeamsByGameId() const { return teams_by_game_id_; }
-  const std::map<int16_t, std::string>& MetagameIds() const { return metagame_ids_; }
-  const std::map<int16_t, ProfilePtr>& Profiles() const { return profiles_; }
+  // Each map has P1 entered first, then P2, and enumerates them in that order
+  // (the room copies them onto the wire): a P2 entry under the same key
+  // replaces P1's value.
+  const core::OrderedMap<std::string, int16_t>& GameIds() const { return game_ids_; }
+  const core::OrderedMap<Team, int16_t>& GameIdsByTeam() const { return game_ids_by_team_; }
+  const core::OrderedMap<int16_t, Team>& TeamsByGameId() const { return teams_by_game_id_; }
+  const core::OrderedMap<int16_t, std::string>& MetagameIds() const { return metagame_ids_; }
+  const core::OrderedMap<int16_t, ProfilePtr>& Profiles() const { return profiles_; }
 
   // Throws std::out_of_range for an id neither participant has.
   const ProfilePtr& GetPlayerGameplayProfile(const std::string& player_id) const {
@@ -108,11 +110,11 @@ class BaseMatchData {
 
  private:
   bool is_bot_match_ = false;
-  std::unordered_map<std::string, int16_t> game_ids_;
-  std::map<Team, int16_t> game_ids_by_team_;
-  std::map<int16_t, Team> teams_by_game_id_;
-  std::map<int16_t, std::string> metagame_ids_;
-  std::map<int16_t, ProfilePtr> profiles_;
+  core::OrderedMap<std::string, int16_t> game_ids_;
+  core::OrderedMap<Team, int16_t> game_ids_by_team_;
+  core::OrderedMap<int16_t, Team> teams_by_game_id_;
+  core::OrderedMap<int16_t, std::string> metagame_ids_;
+  core::OrderedMap<int16_t, ProfilePtr> profiles_;
 };
 
 class MatchData : public BaseMatchData<IPlayerGameplayProfile> {
@@ -149,8 +151,8 @@ class ServerMatchData : public BaseMatchData<IPlayerServerGameplayProfile> {
   using BaseMatchData::BaseMatchData;
 
   // Secrets: never log these maps.
-  std::unordered_map<std::string, std::string> AccessTokensByMetagameId() const;
-  std::unordered_map<std::string, std::string> MetagameIdsByAccessToken() const;
+  core::OrderedMap<std::string, std::string> AccessTokensByMetagameId() const;
+  core::OrderedMap<std::string, std::string> MetagameIdsByAccessToken() const;
   // The client form over the same profile objects; RematchCount is not carried.
   std::shared_ptr<gameplay_data::MatchData> MatchData() const;
 };
@@ -219,7 +221,7 @@ class ServerMatchmakingData final : public MatchmakingDataBase<PlayerServerMatch
 
   const std::vector<BotProfile>& BotProfiles() const { return bot_profiles_; }
   // Access token -> player id, P1 then P2. Secrets: never log it.
-  std::unordered_map<std::string, std::string> GetAccessTokens() const;
+  core::OrderedMap<std::string, std::string> GetAccessTokens() const;
 
   int32_t RoomIndex;
 
@@ -264,8 +266,8 @@ struct BasicMatchData {
   std::string matchType;
   bool isBotMatch = false;
 
-  std::unordered_map<std::string, int16_t> GameIds() const;
-  std::map<int16_t, std::string> MetagameIds() const;
+  core::OrderedMap<std::string, int16_t> GameIds() const;
+  core::OrderedMap<int16_t, std::string> MetagameIds() const;
 };
 
 struct FriendMatchConfiguration {

@@ -180,24 +180,59 @@ TEST_F(MatchDataTest, FailingChoiceKeepsMapsInStepWithParticipants) {
   EXPECT_EQ(match.GetPlayerGameplayProfile("p-1"), match.P1());
 }
 
+std::shared_ptr<PlayerServerGameplayProfile> ServerProfile(const std::string& id, const std::string& token, Team team,
+                                                           const std::string& skill) {
+  auto mm = std::make_shared<PlayerServerMatchmakingProfile>(id, token, "T1", "n", "", 0,
+                                                             std::vector<std::string>{"default"}, team, nullptr,
+                                                             std::vector<ServerItem>{}, "", 0, skill, 0, 0, 0, 0, "");
+  return std::make_shared<PlayerServerGameplayProfile>(team == Team::A ? 1 : 2, mm);
+}
+
 TEST(ServerMatchData, ClientFormSharesProfilesAndDropsRematchCount) {
-  auto server_profile = [](const std::string& id, const std::string& token, Team team, const std::string& skill) {
-    auto mm = std::make_shared<PlayerServerMatchmakingProfile>(id, token, "T1", "n", "", 0,
-                                                               std::vector<std::string>{"default"}, team, nullptr,
-                                                               std::vector<ServerItem>{}, "", 0, skill, 0, 0, 0, 0, "");
-    return std::make_shared<PlayerServerGameplayProfile>(team == Team::A ? 1 : 2, mm);
-  };
-  ServerMatchData server("m", "eu", "T1", 7, 0, 1, server_profile("p-1", "tok-1", Team::A, ""),
-                         server_profile("bot", "tok-2", Team::B, "easy"), 7, true, "normalMatch");
+  ServerMatchData server("m", "eu", "T1", 7, 0, 1, ServerProfile("p-1", "tok-1", Team::A, ""),
+                         ServerProfile(kBotPlayerId, "tok-2", Team::B, "easy"), 7, true, "normalMatch");
   server.RematchCount = 3;
   EXPECT_TRUE(server.IsBotMatch());
   EXPECT_EQ(server.AccessTokensByMetagameId().at("p-1"), "tok-1");
-  EXPECT_EQ(server.MetagameIdsByAccessToken().at("tok-2"), "bot");
+  EXPECT_EQ(server.MetagameIdsByAccessToken().at("tok-2"), kBotPlayerId);
   const auto client = server.MatchData();
   EXPECT_EQ(client->RematchCount, 0);
   EXPECT_EQ(client->P1().get(), static_cast<IPlayerGameplayProfile*>(server.P1().get()));
   EXPECT_TRUE(client->IsBotMatch());
   EXPECT_EQ(client->Seed, 7);
+}
+
+TEST(ServerMatchData, BotIsTheAllZeroIdNotTheBotSkill) {
+  // A replay rebuilds its participants with an empty bot skill: its bot stays a bot.
+  const ServerMatchData replayed("m", "eu", "", 7, 0, 1, ServerProfile("p-1", "p-1", Team::A, ""),
+                                 ServerProfile(kBotPlayerId, kBotPlayerId, Team::B, ""), 7, true, "normalMatch");
+  EXPECT_TRUE(replayed.P2()->IsBot());
+  EXPECT_TRUE(replayed.IsBotMatch());
+  EXPECT_TRUE(replayed.MatchData()->IsBotMatch());
+  EXPECT_FALSE(ServerProfile("p-2", "t", Team::B, "easy")->IsBot());
+}
+
+TEST(ServerMatchData, ParticipantMapsEnumerateTheFirstPlayerFirst) {
+  // "bob" would come first in a hash map; the maps keep P1 then P2.
+  const auto alice = ServerProfile("alice", "tok-a", Team::A, "");
+  const auto bob = ServerProfile("bob", "tok-b", Team::B, "");
+  const ServerMatchData match("m", "eu", "T1", 7, 0, 1, alice, bob, 7, true, "normalMatch");
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  const auto entries = [](const auto& map) { return Entries(map.begin(), map.end()); };
+  EXPECT_EQ(entries(match.AccessTokensByMetagameId()), (Entries{{"alice", "tok-a"}, {"bob", "tok-b"}}));
+  EXPECT_EQ(entries(match.MetagameIdsByAccessToken()), (Entries{{"tok-a", "alice"}, {"tok-b", "bob"}}));
+  const std::vector<std::pair<std::string, int16_t>> game_ids(match.GameIds().begin(), match.GameIds().end());
+  EXPECT_EQ(game_ids, (std::vector<std::pair<std::string, int16_t>>{{"alice", 1}, {"bob", 2}}));
+  // Keyed by game id too: P1 first even when its id is the larger one.
+  const ServerMatchData swapped("m", "eu", "T1", 7, 0, 1, ServerProfile("alice", "tok-a", Team::B, ""),
+                                ServerProfile("bob", "tok-b", Team::A, ""), 7, true, "normalMatch");
+  EXPECT_EQ(swapped.MetagameIds().begin()->second, "alice");
+  EXPECT_EQ(swapped.Profiles().begin()->first, 2);
+  EXPECT_EQ(swapped.GameIdsByTeam().begin()->first, Team::B);
+  EXPECT_EQ(swapped.TeamsByGameId().begin()->first, 2);
+  const ServerMatchmakingData matchmaking("m", "T1", 1, 7, alice->MatchmakingProfile(), bob->MatchmakingProfile(), {},
+                                          0, "normalMatch");
+  EXPECT_EQ(entries(matchmaking.GetAccessTokens()), (Entries{{"tok-a", "alice"}, {"tok-b", "bob"}}));
 }
 
 TEST(BasicMatchData, MapsFollowProfileOrder) {
@@ -209,6 +244,7 @@ TEST(BasicMatchData, MapsFollowProfileOrder) {
   basic.profiles.back().id = 2;
   basic.profiles.back().playerId = "a";
   EXPECT_EQ(basic.GameIds().at("a"), 2);
+  EXPECT_EQ(basic.GameIds().size(), 1u);
   EXPECT_EQ(basic.MetagameIds().size(), 2u);
   EXPECT_EQ(GetOpposingTeam(Team::None), Team::B);
   EXPECT_EQ(GetOpposingTeam(Team::B), Team::A);

@@ -23,7 +23,7 @@ enum class Team : uint8_t { None = 0, A = 1, B = 2 };
 // A for B, B for every other value (None included).
 inline Team GetOpposingTeam(Team team) { return team == Team::B ? Team::A : Team::B; }
 
-// The player id of every bot on the client.
+// The player id of every bot, on the client and on the match server.
 inline constexpr const char* kBotPlayerId = "00000000-0000-0000-0000-000000000000";
 
 class PlayerMatchmakingProfile {
@@ -124,6 +124,9 @@ class IPlayerServerGameplayProfile : public IPlayerGameplayProfile {
 };
 
 // Reads every property but Id, P0_w and IsBot from the wrapped profile.
+// IsBot is exactly the all-zero id in its lower-case text form, on both
+// sides: a replay rebuilds server profiles without a bot skill, and its bot
+// must stay a bot.
 template <typename Profile, typename Interface>
 class GameplayProfileOver : public Interface {
  public:
@@ -147,6 +150,7 @@ class GameplayProfileOver : public Interface {
   int32_t HardCurrency() const override { return profile_->HardCurrency(); }
   const std::string& BotSkill() const override { return profile_->BotSkill(); }
   int32_t NumberOfMatches() const override { return profile_->NumberOfMatches(); }
+  bool IsBot() const override { return PlayerId() == kBotPlayerId; }
   int32_t MaxTrophies() const override { return profile_->MaxTrophies(); }
   int32_t Mu() const override { return profile_->Mu(); }
   int32_t Sigma() const override { return profile_->Sigma(); }
@@ -162,16 +166,12 @@ class GameplayProfileOver : public Interface {
 class PlayerGameplayProfile final : public GameplayProfileOver<PlayerMatchmakingProfile, IPlayerGameplayProfile> {
  public:
   using GameplayProfileOver::GameplayProfileOver;
-  // Exactly the all-zero id in its lower-case text form.
-  bool IsBot() const override { return PlayerId() == kBotPlayerId; }
 };
 
 class PlayerServerGameplayProfile final
     : public GameplayProfileOver<PlayerServerMatchmakingProfile, IPlayerServerGameplayProfile> {
  public:
   using GameplayProfileOver::GameplayProfileOver;
-  // The match server knows its bots by their skill, not by their id.
-  bool IsBot() const override { return !BotSkill().empty(); }
   const std::string& AccessToken() const override { return profile_->AccessToken(); }
   const std::string& TourId() const override { return profile_->TourId(); }
   const std::string& PaymentMethod() const override { return profile_->PaymentMethod(); }

@@ -56,9 +56,22 @@ std::optional<bool> ParseBoolean(std::string_view text) {
   return std::nullopt;
 }
 
-// The whole text as a decimal number of type T: no blanks, no '+', within T's range, finite.
+// The text as a decimal number of type T, within T's range. Integers are read
+// as the platform reads them: surrounding blanks and a leading sign allowed
+// ("-0" too for unsigned types); decimals must be the whole text and finite.
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
+  if constexpr (std::is_integral_v<T>) {
+    text = TrimBlanks(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative || (!text.empty() && text.front() == '+') ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    if (std::is_unsigned_v<T> && negative) {
+      if (digits.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+      return T{0};
+    }
+    if (!negative) text = digits;  // from_chars takes a '-' but no '+'
+  }
   T value{};
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);

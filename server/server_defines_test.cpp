@@ -150,6 +150,21 @@ TEST(ServerDefines, BooleansIgnoreLetterCaseAndSurroundingBlanks) {
   }
 }
 
+TEST(ServerDefines, IntegersTakeSurroundingBlanksAndALeadingSign) {
+  const ServerDefines d = Read({{"RPC_REQ_TIMEOUT", " 12\t"},
+                                {"MAX_NUMBER_OF_MATCHES", "+9"},
+                                {"ETCD_RETRIES", " -3 "},
+                                {"GAMEPLAY_MAX_ATTEMPTS", " +20 "},
+                                {"GAMEPLAY_SEND_DELAY", "-0"},
+                                {"GAMEPLAY_MAX_QUEUE_SIZE", "+00065535"}});
+  EXPECT_EQ(d.rpcReqTimeout, 12);
+  EXPECT_EQ(d.maxNumberOfMatches, 9);
+  EXPECT_EQ(d.etcdMaxNumberOfRetries, -3);
+  EXPECT_EQ(d.maxConnectionAttempt, 20);
+  EXPECT_EQ(d.sendDelay, 0u);
+  EXPECT_EQ(d.maxSentMessageQueueSize, 65535);
+}
+
 TEST(ServerDefines, AllowRejoinIsLenient) {
   const struct {
     const char* value;
@@ -182,7 +197,9 @@ TEST(ServerDefines, ValueThatDoesNotParseIsAnErrorNamingTheVariable) {
       {"GAMEPLAY_MAX_ATTEMPTS", "300"},   {"GAMEPLAY_MAX_QUEUE_SIZE", "65536"},
       {"GAMEPLAY_PING_TIMEOUT", "-1"},    {"GAMEPLAY_PING_TIMEOUT", "4294967296"},
       {"RPC_REQ_TIMEOUT", "2147483648"},  {"RPC_REQ_TIMEOUT", "12ms"},
-      {"RPC_REQ_TIMEOUT", " 12"},         {"TARGET_FRAME_RATE", "6.0"},
+      {"RPC_REQ_TIMEOUT", "+-12"},        {"TARGET_FRAME_RATE", "6.0"},
+      {"RPC_REQ_TIMEOUT", "1 2"},         {"RPC_REQ_TIMEOUT", " + "},
+      {"GAMEPLAY_MAX_ATTEMPTS", "-5"},    {"GAMEPLAY_MAX_ATTEMPTS", "--0"},
       {"LOG_LEVEL", "Warning"},           {"MATCH_START_TIMEOUT", "ten"},
       {"MATCH_START_TIMEOUT", "inf"},     {"MATCH_ABORT_TIMEOUT", "nan"},
       {"MATCH_ABORT_TIMEOUT", "1e99"},    {"GAME_CHEATS_ENABLED", "yes"},

@@ -14,6 +14,7 @@
 
 #include "core/config/build_settings.h"
 #include "core/logging/log_event.h"
+#include "platform/engine/application.h"
 
 namespace core {
 
@@ -56,6 +57,11 @@ struct Defines {
   static constexpr std::string_view ratingUrl = DP_APP_STORE_PAGE;
   static constexpr std::string_view certificateName = "ca_root_addtrust_2021.crt";
   static constexpr std::string_view certificateFullPath = certificateName;
+  // The app's folder of read-only data files, as the running app reports it
+  // (a per-world value, so a function). Carried; nothing reads it.
+  static std::string certificatePath(const engine::Application& application) {
+    return application.StreamingAssetsPath().string();
+  }
   static constexpr std::string_view remoteAssetsServer = DP_REMOTE_ASSETS_SERVER;
   static constexpr std::string_view remoteAssetsProject = "pellmora";
   static constexpr std::string_view socialShareURL = DP_WEB_SITE;

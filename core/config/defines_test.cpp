@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/world.h"
+
 namespace core {
 namespace {
 
@@ -17,6 +19,15 @@ TEST(Defines, IdsCannotChangeThePathOrQuery) {
   EXPECT_EQ(Defines::ReplayURL("../x?y"), std::string(DP_REPLAY_STORAGE_HOST) + "/pellmora/replay/..%2Fx%3Fy.vrp");
   EXPECT_EQ(Defines::ShareReplayURL("a&b=c", "p 1"),
             std::string(Defines::socialShareURL) + "/replay?matchId=a%26b%3Dc&playerPublicId=p%201");
+}
+
+TEST(Defines, CertificatePathIsTheAppsReadOnlyDataFolder) {
+  engine::WorldOptions options;
+  options.streaming_assets = "/app/data";
+  const engine::World world(options);
+  EXPECT_EQ(Defines::certificatePath(world.GetApplication()), "/app/data");
+  EXPECT_EQ(Defines::certificatePath(engine::World().GetApplication()), "");
+  EXPECT_EQ(Defines::certificateFullPath, Defines::certificateName);
 }
 
 TEST(Defines, TheOnlyEnvironmentIsProduction) {

@@ -314,7 +314,8 @@ TEST(InboxPopupDatesTest, DatesParseWithTheExactPatternAndAreUniversalTime) {
       {"2024-03-01T10:00:00+02:00", Utc(2024, 3, 1, 8, 0, 0)},
       {"2024-03-01T00:15:00-01:30", Utc(2024, 3, 1, 1, 45, 0)},
       {"2024-02-29T23:59:59Z", Utc(2024, 2, 29, 23, 59, 59)},
-      {"9999-12-31T23:59:59Z", DateTime::max()},  // beyond the instant range: clamped
+      {"9999-12-31T23:59:59Z", Utc(9999, 12, 31, 23, 59, 59)},
+      {"0001-01-01T00:00:00Z", Utc(1, 1, 1, 0, 0, 0)},
       {"2024-03-01 10:00:00", std::nullopt},
       {"2024-03-01T10:00", std::nullopt},
       {"2024-03-01T10:00:00.5Z", std::nullopt},

@@ -54,13 +54,17 @@ engine::Routine HttpClientWrapper::Download(int32_t index, net::HttpRequest requ
 void HttpClientWrapper::Complete(int32_t index, const net::HttpResponse& response) {
   const auto it = handlers_.find(index);
   if (it == handlers_.end()) return;
-  HttpRequestHandler handler = std::move(it->second);
-  handlers_.erase(it);
+  // Moved out, since the callback may start requests (moving the entries) or
+  // cancel this one; the entry itself stays until the callback has run.
+  const auto success = std::move(it->second.Success);
+  const auto failure = std::move(it->second.Failure);
+  const std::weak_ptr<bool> life = life_;
   if (response.Ok()) {
-    if (handler.Success) handler.Success(std::vector<uint8_t>(response.body.begin(), response.body.end()));
-  } else if (handler.Failure) {
-    handler.Failure(response.ErrorText());
+    if (success) success(std::vector<uint8_t>(response.body.begin(), response.body.end()));
+  } else if (failure) {
+    failure(response.ErrorText());
   }
+  if (life.lock()) handlers_.erase(index);
 }
 
 void HttpClientWrapper::CancelRequest(int32_t index) {

@@ -47,7 +47,8 @@ class HttpClientWrapper final : public ICancelableClient {
   // Starts the download and returns its index. Later: `success(body)` for a status below 400, or
   // `failure(error text)` for a network error, a time-out, a body above the size limit or a status of
   // 400 or more (its status line, e.g. "HTTP/1.1 404 Not Found"). `timeout_s` <= 0 takes
-  // kDefaultTimeoutS. When the host is gone nothing is sent and nothing calls back.
+  // kDefaultTimeoutS. When the host is gone nothing is sent and nothing calls back. The request
+  // is removed after its callback has run, so the callback still counts it in Count().
   int32_t Request(const std::string& url, std::function<void(const std::vector<uint8_t>&)> success,
                   std::function<void(const std::string&)> failure, int32_t timeout_s = 0);
   // Clears the handler of a request that has not completed; otherwise nothing.

@@ -69,6 +69,16 @@ TEST_F(HttpClientWrapperTest, RequestsGetIndexesAndCompleteOnTheFrameLoop) {
   EXPECT_EQ(log_, (std::vector<std::string>{"/missing fail HTTP/1.1 404 Not Found", "/picture ok 6"}));
 }
 
+TEST_F(HttpClientWrapperTest, TheCallbackRunsBeforeTheRequestIsRemoved) {
+  std::vector<int32_t> counts;
+  wrapper_->Request(
+      server_.Url("/picture"), [&](const std::vector<uint8_t>&) { counts.push_back(wrapper_->Count()); }, nullptr);
+  RunUntilDone();
+  wrapper_->Request(server_.Url("/missing"), nullptr, [&](const std::string&) { counts.push_back(wrapper_->Count()); });
+  RunUntilDone();
+  EXPECT_EQ(counts, (std::vector<int32_t>{1, 1}));
+}
+
 TEST_F(HttpClientWrapperTest, BodyAboveTheLimitFails) {
   Get("/huge");
   RunUntilDone();

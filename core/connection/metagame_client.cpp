@@ -29,8 +29,9 @@ void MetagameClient::Request(const std::string& route, const Json& parameters, i
                              MetagameFailure failure) {
   if (!veskel_) return;
   auto shared_failure = std::make_shared<MetagameFailure>(std::move(failure));
+  // Replaced, not thrown: a body may carry text from outside that is not UTF-8.
   veskel_->Request(
-      route, parameters.dump(), timeout,
+      route, parameters.dump(-1, ' ', false, Json::error_handler_t::replace), timeout,
       [this, success = std::move(success), shared_failure](const std::string& text) {
         HandleAnswer(text, success, *shared_failure);
       },
@@ -88,7 +89,13 @@ void MetagameClient::Reconnect() {
 void MetagameClient::Attempt(Phase phase) {
   if (!veskel_) return;
   --remaining_attempts_;
-  UnsubscribeListeners();
+  // A connect attempt replaces only its own listener: one during a reconnect
+  // phase leaves the reconnect listener in place. A reconnect drops both.
+  if (phase == Phase::kConnect) {
+    connect_listener_.Reset();
+  } else {
+    UnsubscribeListeners();
+  }
   Subscription& listener = phase == Phase::kConnect ? connect_listener_ : reconnect_listener_;
   listener = veskel_->NetWorkStateChangedEvent().Subscribe(
       [this, phase](VeskelNetWorkState state, const NetworkError& error) { OnNetworkState(phase, state, error); });

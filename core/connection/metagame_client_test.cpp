@@ -82,6 +82,12 @@ TEST_F(MetagameClientTest, RequestSendsTheBodyTextAndTheTimeOutUnchanged) {
   EXPECT_EQ(library_->requests[1].timeout, 7);
 }
 
+TEST_F(MetagameClientTest, BodyTextThatIsNotUtf8IsSentReplacedNotThrown) {
+  EXPECT_NO_THROW(client_->Request("a.b.c", Json{{"x", "h\xFF"}}, nullptr, nullptr));
+  ASSERT_EQ(library_->requests.size(), 1u);
+  EXPECT_EQ(library_->requests[0].msg, "{\"x\":\"h\xEF\xBF\xBD\"}");
+}
+
 TEST_F(MetagameClientTest, AnswerEnvelopeDecidesSuccessAndPayload) {
   struct Case {
     const char* answer;
@@ -242,6 +248,20 @@ TEST_F(MetagameClientTest, ReconnectPhaseRetriesAndReportsReconnected) {
   library_->state = VeskelClientState::Connected;
   library_->Raise(VeskelNetWorkState::Connected);
   EXPECT_EQ(handler_->lines, (std::vector<std::string>{"connected", "reconnected"}));
+}
+
+TEST_F(MetagameClientTest, ConnectDuringAReconnectPhaseKeepsTheReconnectListener) {
+  ConnectAndSucceed();
+  client_->Reconnect();
+  library_->state = VeskelClientState::Inited;
+  client_->Connect();
+  EXPECT_EQ(library_->Listeners(), 2u);
+  client_->Connect();  // still one connect-phase listener
+  EXPECT_EQ(library_->Listeners(), 2u);
+  library_->state = VeskelClientState::Connected;
+  library_->Raise(VeskelNetWorkState::Connected);
+  // The reconnect listener was subscribed first, so it hears the event first.
+  EXPECT_EQ(handler_->lines, (std::vector<std::string>{"connected", "reconnected", "connected"}));
 }
 
 TEST_F(MetagameClientTest, TestHookReachesTheConnectPhaseListener) {

@@ -55,6 +55,17 @@ std::string Md5UpperHex(const std::string& bytes) {
   return out;
 }
 
+// The JSON writer refuses text that is not UTF-8; a stored hash it would
+// refuse cannot go into a request.
+bool IsUtf8(const std::string& text) {
+  try {
+    (void)Json(text).dump();
+    return true;
+  } catch (const Json::type_error&) {
+    return false;
+  }
+}
+
 bool CodeContains(const Json& entry, const char* part) {
   const auto code = entry.find("code");
   return code != entry.end() && code->is_string() &&
@@ -77,7 +88,10 @@ const std::vector<std::string>& MetagameConfigLoader::FingerprintTypes() {
 
 MetagameConfigLoader::MetagameConfigLoader(std::filesystem::path folder, std::vector<std::string> config_types)
     : folder_(std::move(folder)), config_types_(std::move(config_types)) {
-  for (const std::string& type : config_types_) hashes_[type] = ReadWholeFile(HashPath(type)).value_or("");
+  for (const std::string& type : config_types_) {
+    std::string hash = ReadWholeFile(HashPath(type)).value_or("");
+    hashes_[type] = IsUtf8(hash) ? std::move(hash) : "";
+  }
 }
 
 std::filesystem::path MetagameConfigLoader::DataPath(const std::string& config_type) const {

@@ -44,7 +44,8 @@ class MetagameConfigLoader final : public IMetagameConfigLoader {
   // The eight item files whose stored text makes the fingerprint, in its order.
   static const std::vector<std::string>& FingerprintTypes();
 
-  // Reads "<type>-hash" of every type from `folder` (the empty text when absent).
+  // Reads "<type>-hash" of every type from `folder` (the empty text when absent, or
+  // when the file is not UTF-8 text: such a hash counts as none).
   MetagameConfigLoader(std::filesystem::path folder, std::vector<std::string> config_types);
 
   const std::vector<std::string>& ConfigTypes() const { return config_types_; }

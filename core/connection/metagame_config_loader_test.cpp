@@ -60,6 +60,15 @@ TEST_F(ConfigFolder, FirstRunSendsEmptyHashesAndStoresEveryType) {
   EXPECT_EQ(next.FilesRequest(), Json::parse(R"({"files":{"tours":"h1","items":"h2"}})"));
 }
 
+TEST_F(ConfigFolder, StoredHashThatIsNotUtf8CountsAsNone) {
+  Write("tours-hash", "h\xC3\x28\xFF");
+  Write("items-hash", "h\xC3\xA9");
+  MetagameConfigLoader loader(folder_, {"tours", "items"});
+  EXPECT_EQ(loader.GetHash("tours"), "");
+  EXPECT_EQ(loader.GetHash("items"), "h\xC3\xA9");
+  EXPECT_EQ(loader.FilesRequest().dump(), "{\"files\":{\"tours\":\"\",\"items\":\"h\xC3\xA9\"}}");
+}
+
 TEST_F(ConfigFolder, UnchangedTablesAreReadBackAndNothingIsWritten) {
   Write("tours-data", R"({"code":"200","content":{"t":1},"hash":"h1"})");
   Write("tours-hash", "h1");

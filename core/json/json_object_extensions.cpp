@@ -222,21 +222,22 @@ std::optional<DateTime> ParseIsoDateTime(std::string_view text) {
   }
   const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
   if (!date.ok()) return std::nullopt;
-  nanoseconds fraction{0};
+  DateTicks fraction{0};
   if (pos < text.size() && (text[pos] == 'T' || text[pos] == 't' || text[pos] == ' ')) {
     ++pos;
     if (!ReadDigits(text, pos, 2, h) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, mi)) return std::nullopt;
     if (Expect(text, pos, ':')) {
       if (!ReadDigits(text, pos, 2, s)) return std::nullopt;
       if (Expect(text, pos, '.')) {
-        int64_t ns = 0;
+        constexpr int kTickDigits = 7;
+        int64_t ticks = 0;
         int digits = 0;
         for (; pos < text.size() && IsDigit(text[pos]); ++pos, ++digits) {
-          if (digits < 9) ns = ns * 10 + (text[pos] - '0');  // finer digits are dropped
+          if (digits < kTickDigits) ticks = ticks * 10 + (text[pos] - '0');  // finer digits are dropped
         }
         if (digits == 0) return std::nullopt;
-        for (int i = digits; i < 9; ++i) ns *= 10;
-        fraction = nanoseconds{ns};
+        for (int i = digits; i < kTickDigits; ++i) ticks *= 10;
+        fraction = DateTicks{ticks};
       }
     }
     if (h > 23 || mi > 59 || s > 59) return std::nullopt;
@@ -255,8 +256,9 @@ std::optional<DateTime> ParseIsoDateTime(std::string_view text) {
     }
   }
   if (pos != text.size()) return std::nullopt;
-  const auto local = sys_days{date} + hours{h} + minutes{mi} + seconds{s} + fraction;
-  return time_point_cast<system_clock::duration>(local - offset);
+  const DateTime instant = DateTime{sys_days{date}} + hours{h} + minutes{mi} + seconds{s} + fraction - offset;
+  if (instant < kMinDateTime || instant > kMaxDateTime) return std::nullopt;
+  return instant;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 //
 // Targets of Get<T> / GetWithDefault<T>:
 //   value types:  bool, int16_t, int32_t, int64_t, uint64_t, float, double,
-//                 std::chrono::system_clock::time_point (a date)
+//                 DateTime (a date)
 //   object types: std::string (text), Json (any value: nested object or array)
 //   std::optional<X> of any of them: nullopt for a missing key or null.
 //
@@ -30,7 +30,9 @@
 //   - bool from number: true unless 0; from text: "true"/"false" in any case
 //     (surrounding white space allowed), otherwise JsonFormatError;
 //   - date from text: ISO-8601 "YYYY-MM-DD[(T| )hh:mm[:ss[.fraction]]][Z|+hh:mm|-hh:mm]",
-//     a text without offset is universal time; otherwise JsonFormatError;
+//     a text without offset is universal time, fractions finer than 100 ns
+//     are dropped; otherwise, and for an instant outside the years 1 to 9999
+//     UTC, JsonFormatError;
 //   - text from a number or a bool: its text form ("12", "1.5", "true");
 //   - every other pair (object or array where a number or text is wanted, a
 //     number where a date is wanted, ...): JsonInvalidCastError.
@@ -52,7 +54,13 @@
 namespace core {
 
 using Json = nlohmann::ordered_json;
-using DateTime = std::chrono::system_clock::time_point;
+// 100-ns ticks in 64 bits: the whole range of dates, years 1 to 9999, fits
+// (nanoseconds would wrap outside about 1678 to 2262).
+using DateTicks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+using DateTime = std::chrono::time_point<std::chrono::system_clock, DateTicks>;
+// The first and the last instant a date read from text may be.
+inline constexpr DateTime kMinDateTime{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
+inline constexpr DateTime kMaxDateTime{std::chrono::sys_days{std::chrono::year{10000} / 1 / 1} - DateTicks{1}};
 // Map that keeps insertion order: ToDictionary keeps the object's member order.
 template <typename Key, typename Value>
 using OrderedMap = nlohmann::ordered_map<Key, Value>;
@@ -178,10 +186,11 @@ OrderedMap<TKey, TValue> ToDictionary(const Json& object, KeyMapper&& key_mapper
   return map;
 }
 
-// The JSON text of `value` (compact).
+// The JSON text of `value` (compact); text that is not UTF-8 is replaced
+// (U+FFFD), never thrown, since values may come from outside.
 template <typename T>
 std::string SerializeAsJson(const T& value) {
-  return Json(value).dump();
+  return Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace core

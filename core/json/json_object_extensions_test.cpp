@@ -123,6 +123,21 @@ TEST(JsonGet, DatesFromIsoText) {
   }
 }
 
+TEST(JsonGet, DatesCoverTheYearsOneToNineThousandNineHundredNinetyNine) {
+  using namespace std::chrono;
+  const auto last = sys_days{9999y / December / 31} + 23h + 59min + 59s;
+  EXPECT_EQ(Read<DateTime>("\"9999-12-31T23:59:59Z\""), last);
+  EXPECT_EQ(Read<DateTime>("\"9999-12-31T23:59:59.9999999Z\""), kMaxDateTime);
+  EXPECT_EQ(Read<DateTime>("\"0001-01-01T00:00:00Z\""), kMinDateTime);
+  EXPECT_EQ(year_month_day{floor<days>(Read<DateTime>("\"0001-01-01T00:00:00Z\""))}, 1y / January / 1);
+  EXPECT_EQ(Read<DateTime>("\"1600-02-29T06:00:00+06:00\""), DateTime{sys_days{1600y / February / 29}});
+  // Outside the range, also once the offset is applied: refused, never wrapped.
+  for (const char* text :
+       {"\"0000-12-31T23:59:59Z\"", "\"0001-01-01T00:30:00+01:00\"", "\"9999-12-31T23:30:00-01:00\""}) {
+    EXPECT_THROW(Read<DateTime>(text), JsonFormatError) << text;
+  }
+}
+
 TEST(JsonGet, MissingOrNullFailsForValueTypesAndIsNoneForObjectTypes) {
   const Json object = {{"null", nullptr}, {"n", 1}};
   for (const char* key : {"absent", "null"}) {
@@ -191,6 +206,7 @@ TEST(JsonToDictionary, KeepsMemberOrderAndRefusesDuplicateMappedKeys) {
 TEST(JsonSerialize, WritesCompactText) {
   EXPECT_EQ(SerializeAsJson(std::vector<int>{1, 2}), "[1,2]");
   EXPECT_EQ(SerializeAsJson(Json::parse(R"({"b":1,"a":2})")), R"({"b":1,"a":2})");
+  EXPECT_EQ(SerializeAsJson(std::string("a\xFF")), "\"a\xEF\xBF\xBD\"");
 }
 
 }  // namespace

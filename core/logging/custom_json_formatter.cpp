@@ -1,7 +1,10 @@
 #include "core/logging/custom_json_formatter.h"
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
+#include "core/json/number_text.h"
 #include "core/logging/message_template.h"
 
 namespace core {
@@ -100,6 +103,35 @@ void AppendValue(const Json& value, std::string& output) {
     case Json::value_t::number_unsigned:
       output += value.dump();  // short: fits the string's inline buffer
       break;
+    case Json::value_t::number_float: {
+      // As the platform prints a real number (100000, 1.5E-07); JSON has no
+      // NaN or infinity, so those stay null.
+      const double number = value.get<double>();
+      output += std::isfinite(number) ? NumberText(number) : "null";
+      break;
+    }
+    case Json::value_t::array: {
+      output += '[';
+      bool first = true;
+      for (const Json& element : value) {
+        if (!std::exchange(first, false)) output += ',';
+        AppendValue(element, output);
+      }
+      output += ']';
+      break;
+    }
+    case Json::value_t::object: {
+      output += '{';
+      bool first = true;
+      for (const auto& member : value.items()) {
+        if (!std::exchange(first, false)) output += ',';
+        AppendString(member.key(), output);
+        output += ':';
+        AppendValue(member.value(), output);
+      }
+      output += '}';
+      break;
+    }
     default:
       output += value.dump(-1, ' ', false, Json::error_handler_t::replace);
   }

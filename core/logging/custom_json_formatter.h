@@ -12,6 +12,8 @@
 //   then every property in the event's order; a name that begins with "@"
 //   gets a second "@" so that no property can pass for the members above.
 // Strings use standard JSON escaping; invalid UTF-8 is replaced, never thrown.
+// Real numbers, also inside arrays and objects, print as the platform prints
+// them (100000, 1.5, 1.5E-07: NumberText); NaN and infinities as null.
 // Stateless and thread-safe.
 
 #include <chrono>

@@ -3,10 +3,13 @@
 #include <cxxabi.h>
 
 #include <cassert>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <typeinfo>
 
+#include "core/json/number_text.h"
 #include "core/logging/custom_json_formatter.h"
 #include "core/logging/message_template.h"
 
@@ -35,6 +38,14 @@ std::string TypeName(const std::type_info& type) {
 }  // namespace
 
 nlohmann::ordered_json ToLogValue(std::chrono::system_clock::time_point value) { return FormatRoundTripTime(value); }
+
+nlohmann::ordered_json ToLogValue(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  const std::string text = NumberText(value);
+  double widened = value;
+  std::from_chars(text.data(), text.data() + text.size(), widened);  // culture-invariant, unlike strtod
+  return widened;
+}
 
 std::string ExceptionText(const std::exception& exception) {
   return TypeName(typeid(exception)) + ": " + exception.what();

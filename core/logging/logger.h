@@ -61,6 +61,8 @@ nlohmann::ordered_json ToLogValue(const T& value) {
   return nlohmann::ordered_json(value);
 }
 inline nlohmann::ordered_json ToLogValue(std::string_view value) { return std::string(value); }
+// A float as the double of its own shortest digits, so 0.1f prints 0.1.
+nlohmann::ordered_json ToLogValue(float value);
 nlohmann::ordered_json ToLogValue(std::chrono::system_clock::time_point value);
 template <typename T>
 nlohmann::ordered_json ToLogValue(const std::optional<T>& value) {

@@ -77,7 +77,16 @@ TEST_F(LoggerTest, FormattedHolesAreRenderedUnderAtR) {
                                    std::string("{") + kTime +
                                        R"(,"msg":"[{right,6:F1}|{left,-6:F1}|{narrow,2:F1}]",)"
                                        R"("@r":["   1.5","2.5   ","123.0"],"level":"Information",)"
-                                       R"("right":1.5,"left":2.5,"narrow":123.0})"));
+                                       R"("right":1.5,"left":2.5,"narrow":123})"));
+}
+
+TEST_F(LoggerTest, RealNumbersPrintAsThePlatformPrintsThem) {
+  Logger::LogWarning("{big} {tiny} {whole} {single} {list} {nan}", 100000.0, 1.5e-7, 2.0, 0.1f,
+                     std::vector<double>{1.5, 1e15}, std::nan(""));
+  EXPECT_THAT(Lines(), ElementsAre(std::string("{") + kTime +
+                                   R"(,"msg":"{big} {tiny} {whole} {single} {list} {nan}","level":"Warning",)"
+                                   R"("big":100000,"tiny":1.5E-07,"whole":2,"single":0.1,"list":[1.5,1E+15],)"
+                                   R"("nan":null})"));
 }
 
 TEST_F(LoggerTest, EventsBelowTheLevelAreDroppedWithoutConvertingValues) {
@@ -193,7 +202,7 @@ TEST(MessageTemplate, TokensAndRenderings) {
       {2, "F", "2.00"},
       {1234567.891, "N2", "1,234,567.89"},
       {0.256, "P1", "25.6 %"},
-      {1234.5, "E3", "1.234E+003"},
+      {1234.5, "E3", "1.235E+003"},  // a half, away from zero
       {3.14159, "0.0", "3.1"},
       {1234.5, "#,##0.00", "1,234.50"},
       {2.5, "0.##", "2.5"},
@@ -201,6 +210,19 @@ TEST(MessageTemplate, TokensAndRenderings) {
       {7, "000", "007"},
       {-0.04, "0.0", "0.0"},
       {1.5, "X", "1.5"},
+      {100000.0, "X", "100000"},
+      {1.5e-7, "X", "1.5E-07"},
+      // Halves round away from zero, on the exact binary value.
+      {2.5, "F0", "3"},
+      {-2.5, "F0", "-3"},
+      {0.125, "F2", "0.13"},
+      {1.005, "F2", "1.00"},  // 1.00499999999999989...
+      {0.5, "0", "1"},
+      {2.5, "N0", "3"},
+      {1.25, "E1", "1.3E+000"},
+      {-1.25, "e1", "-1.3e+000"},
+      {9.96, "E1", "1.0E+001"},
+      {0.0, "E2", "0.00E+000"},
       {"text", "F2", "text"},
       {true, "0.0", "true"},
   };

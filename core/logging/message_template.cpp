@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+
+#include "core/json/number_text.h"
 
 namespace core {
 namespace {
@@ -61,14 +64,73 @@ size_t ParseHole(std::string_view text, TemplateToken& token) {
 
 namespace {
 
-std::string Fixed(double value, int decimals) {
-  // Sized by a first pass: 1e308 with 99 decimals needs over 400 characters.
-  const int n = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+// printf of one double, sized by a first pass: 1e308 with 1074 decimals needs
+// over 1400 characters.
+std::string Printed(const char* format, int precision, double value) {
+  const int n = std::snprintf(nullptr, 0, format, precision, value);
   if (n <= 0) return std::string();
   std::string text(static_cast<size_t>(n) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+  std::snprintf(text.data(), text.size(), format, precision, value);
   text.resize(static_cast<size_t>(n));
   return text;
+}
+
+// Adds one unit in the last digit of `digits` (a '.' is skipped); a carry out
+// of the first digit adds a leading '1'.
+void RoundUp(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] == '.') continue;
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(0, 1, '1');
+}
+
+// printf prints the exact value of a double with this many decimals (the
+// longest exact expansion has 1074), or significant digits (at most 767).
+constexpr int kExactFixedDigits = 1074;
+constexpr int kExactSignificantDigits = 800;
+
+// `magnitude` (not negative) with `decimals` digits after the point, rounded
+// half away from zero on its exact value, as the platform rounds (2.5 -> 3,
+// 0.125 -> 0.13), not to the even neighbour.
+std::string Fixed(double magnitude, int decimals) {
+  if (!std::isfinite(magnitude) || decimals >= kExactFixedDigits) return Printed("%.*f", decimals, magnitude);
+  const std::string exact = Printed("%.*f", kExactFixedDigits, magnitude);
+  const size_t point = exact.find('.');
+  std::string text = exact.substr(0, decimals > 0 ? point + 1 + static_cast<size_t>(decimals) : point);
+  if (exact[point + 1 + static_cast<size_t>(decimals)] >= '5') RoundUp(text);
+  return text;
+}
+
+// `number` in scientific notation with `decimals` digits after the point and
+// at least three exponent digits (1.000000E+003), rounded half away from zero.
+std::string Scientific(double number, int decimals, char e) {
+  if (!std::isfinite(number)) return Printed(e == 'E' ? "%.*E" : "%.*e", decimals, number);
+  const std::string exact = Printed("%.*E", std::max(kExactSignificantDigits, decimals + 1), number);
+  const bool negative = exact.front() == '-';
+  const size_t mark = exact.find('E');
+  std::string digits = exact.substr(negative ? 1 : 0, mark - (negative ? 1 : 0));
+  digits.erase(1, 1);  // the point
+  int exponent = std::atoi(exact.c_str() + mark + 1);
+  const char next = digits[static_cast<size_t>(decimals) + 1];
+  digits.resize(static_cast<size_t>(decimals) + 1);
+  if (next >= '5') {
+    RoundUp(digits);
+    if (digits.size() > static_cast<size_t>(decimals) + 1) {  // 9.99 -> 10.0: one more power of ten
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  std::string text = negative ? "-" : "";
+  text += digits.substr(0, 1);
+  if (decimals > 0) text += "." + digits.substr(1);
+  char exponent_text[16];
+  std::snprintf(exponent_text, sizeof exponent_text, "%c%c%03d", e, exponent < 0 ? '-' : '+', std::abs(exponent));
+  return text + exponent_text;
 }
 
 std::string Grouped(std::string digits) {
@@ -128,15 +190,8 @@ std::optional<std::string> StandardFormat(const nlohmann::ordered_json& value, c
       return Sign(scaled, whole, fraction) + whole + (fraction.empty() ? "" : "." + fraction) + (percent ? " %" : "");
     }
     case 'E':
-    case 'e': {
-      char buffer[64];
-      std::snprintf(buffer, sizeof buffer, kind == 'E' ? "%.*E" : "%.*e", precision < 0 ? 6 : precision, number);
-      std::string text = buffer;
-      // At least three exponent digits: 1.000000E+003.
-      const size_t sign = text.find_last_of("+-");
-      if (sign != std::string::npos && sign > 0 && text.size() - sign - 1 < 3) text.insert(sign + 1, 1, '0');
-      return text;
-    }
+    case 'e':
+      return Scientific(number, precision < 0 ? 6 : precision, kind);
     default:
       return std::nullopt;
   }
@@ -174,8 +229,10 @@ std::optional<std::string> CustomFormat(double number, std::string_view format) 
 }
 
 std::string PlainText(const nlohmann::ordered_json& value) {
-  return value.is_string() ? value.get<std::string>()
-                           : value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  if (value.is_string()) return value.get<std::string>();
+  // A real number as the platform prints it: 100000, not 100000.0.
+  if (value.is_number_float() && std::isfinite(value.get<double>())) return NumberText(value.get<double>());
+  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // ILatencyMonitor samples a client's ping at a fixed period and hands the
 // samples over when it stops. Frame-loop only. Beside it: NullLatencyMonitor,
 // which samples nothing, and LatencyMonitor, which samples on the frame loop.
-// The samples are what the client's Ping reports: one-way milliseconds, -1
+// The samples are what the client's Ping reports: round-trip milliseconds, -1
 // while there is no connection (udp/udp_host.h says how they are measured).
 
 #include <cstdint>

@@ -20,7 +20,7 @@ enum class KeyCode : uint8_t {
   kNone,
   kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
   kN, kO, kP, kQ, kR, kS, kT, kU, kV, kW, kX, kY, kZ,
-  kAlpha0, kAlpha1, kAlpha2, kAlpha3, kAlpha4, kAlpha5, kAlpha6, kAlpha7, kAlpha8, kAlpha9,
+  kAlpha0, kAlpha1, kAlpha2, kAlpha3, kAlpha4, kAlpha5, kAlpha6, kAlpha7, kAlpha8, kAlpha9, kMinus,
   kUpArrow, kDownArrow, kLeftArrow, kRightArrow,
   kSpace, kReturn, kEscape, kTab, kBackspace, kLeftShift, kRightShift, kLeftControl, kRightControl,
   kLeftAlt, kRightAlt,

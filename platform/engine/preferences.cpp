@@ -96,7 +96,8 @@ bool Preferences::Save() {
   tmp += ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << doc.dump();
+    // Replaced, not thrown: a key or text may have come from outside and not be UTF-8.
+    out << doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     out.flush();
     if (!out) return false;
   }

@@ -49,6 +49,18 @@ TEST_F(PreferencesFile, SavedValuesSurviveReload) {
   EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
 }
 
+TEST_F(PreferencesFile, TextThatIsNotUtf8IsSavedReplacedWithTheRest) {
+  {
+    Preferences prefs(File());
+    prefs.SetString("bad\xFF", "x\xC3");
+    prefs.SetInt("i", 4);
+    ASSERT_TRUE(prefs.Save());
+  }
+  Preferences again(File());
+  EXPECT_EQ(again.GetInt("i"), 4);
+  EXPECT_EQ(again.GetString("bad\xEF\xBF\xBD"), "x\xEF\xBF\xBD");
+}
+
 TEST_F(PreferencesFile, CorruptFileLoadsEmptyWithError) {
   std::ofstream(File()) << "{not json";
   Preferences prefs(File());

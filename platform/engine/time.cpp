@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/screen.h"
 
@@ -21,6 +22,12 @@ void Screen::SetSize(int width, int height) {
   assert(width > 0 && height > 0);
   width_ = width;
   height_ = height;
+}
+
+void Screen::SetOrientation(DeviceOrientation orientation) {
+  auto landscape = [](DeviceOrientation o) { return o != DeviceOrientation::kPortrait; };
+  if (landscape(orientation) != landscape(orientation_)) std::swap(width_, height_);
+  orientation_ = orientation;
 }
 
 }  // namespace engine

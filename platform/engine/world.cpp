@@ -115,6 +115,7 @@ void World::RunFrame(float dt) {
     Component* c = components_[i];
     if (c && c->started_ && c->enable_called_) Guard([c] { c->LateUpdate(); });
   }
+  post_late_update_hooks_.Raise();
 
   ++end_of_frame_pass_;
   RunRoutinePhase(detail::WaitKind::kEndOfFrame);
@@ -151,6 +152,10 @@ void World::RunFixedStep() {
 
 Subscription World::AddFixedStepHook(std::function<void(float)> hook) {
   return fixed_step_hooks_.Subscribe([this, hook = std::move(hook)](float dt) { Guard([&] { hook(dt); }); });
+}
+
+Subscription World::AddPostLateUpdateHook(std::function<void()> hook) {
+  return post_late_update_hooks_.Subscribe([this, hook = std::move(hook)] { Guard([&] { hook(); }); });
 }
 
 void World::FlushStarts() {

@@ -18,7 +18,8 @@
 //   4. Routines (next frame, seconds, real seconds, until, while), then
 //      delayed calls (Component::Invoke), then asynchronous scene loads and
 //      unloads with their completions.
-//   5. Every LateUpdate.
+//   5. Every LateUpdate, then the post-late-update hooks (in the order
+//      added): what must act after all other per-frame updates.
 //   6. Routines waiting for the end of the frame.
 //   7. End-of-frame destroys: objects and components asked to be destroyed
 //      this frame, or whose destroy delay has run out.
@@ -90,6 +91,9 @@ class World {
   // before the fixed-step routines: the physics stepper registers here.
   // Hooks run in the order added.
   [[nodiscard]] Subscription AddFixedStepHook(std::function<void(float fixed_delta)> hook);
+  // Called once per frame after every LateUpdate, before the end-of-frame
+  // routines. A hook added during the phase first runs in the next frame.
+  [[nodiscard]] Subscription AddPostLateUpdateHook(std::function<void()> hook);
 
   // ---- Objects ----
   // A new active root object in the active scene (or under `parent`, keeping
@@ -338,6 +342,7 @@ class World {
   std::vector<PendingLoad> scene_ops_;
   std::vector<std::pair<std::shared_ptr<AsyncOperation>, std::function<void(AsyncOperation&)>>> deferred_completions_;
   Event<float> fixed_step_hooks_;
+  Event<> post_late_update_hooks_;
   std::unordered_map<std::string, TemplateBuilder> templates_;
   std::unordered_map<std::string, SceneBuilder> scene_builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -185,5 +185,27 @@ TEST(WorldFrameOrder, ErrorInAHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(world.GetConsole().Contains(LogType::kError, "boom"));
 }
 
+TEST(WorldFrameOrder, PostLateUpdateHooksRunAfterEveryLateUpdateInTheOrderAdded) {
+  Log log;
+  World world;
+  world.CreateGameObject("a")->AddComponent<Recorder>(log, "a");
+  Subscription later;
+  Subscription first = world.AddPostLateUpdateHook([&] {
+    log.push_back("hook1");
+    if (!later.Active()) later = world.AddPostLateUpdateHook([&] { log.push_back("hook2"); });
+  });
+  world.CreateGameObject("b")->AddComponent<Recorder>(log, "b");
+  log.clear();
+  world.RunFrame(0.001f);
+  EXPECT_THAT(log, ElementsAre("a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "hook1"));
+  log.clear();
+  world.RunFrame(0.001f);
+  EXPECT_THAT(log, ElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "hook1", "hook2"));
+  first.Reset();
+  log.clear();
+  world.RunFrame(0.001f);
+  EXPECT_THAT(log, ElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "hook2"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -138,7 +138,8 @@ struct CurlHttpClient::Impl {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(r.timeout_s, 0)) * 1000L);
     const int32_t connect_s = r.connect_timeout_s > 0 ? r.connect_timeout_s : kDefaultConnectTimeoutS;
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_s) * 1000L);
-    if (r.max_response_bytes > 0) {
+    // The limit is on bodies received: a HEAD announcing a large body transfers none.
+    if (r.max_response_bytes > 0 && r.method != HttpMethod::kHead) {
       curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.max_response_bytes));
     }
     switch (r.method) {

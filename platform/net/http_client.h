@@ -43,7 +43,8 @@ struct HttpRequest {
   int32_t timeout_s = 0;
   // Until the connection is open, seconds; 0: kDefaultConnectTimeoutS.
   int32_t connect_timeout_s = 0;
-  // Largest response body accepted; 0: no limit.
+  // Largest response body accepted; 0: no limit. A HEAD receives no body, so
+  // its announced length is not held against the limit.
   int64_t max_response_bytes = 0;
 };
 

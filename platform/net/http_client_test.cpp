@@ -151,6 +151,17 @@ TEST_F(HttpClientTest, BodyAboveTheLimitIsRefused) {
   EXPECT_TRUE(Exchange(std::move(request)).Ok());
 }
 
+TEST_F(HttpClientTest, HeadIsNotHeldToTheBodyLimit) {
+  HttpRequest request = Get(server_.Url("/big"));
+  request.method = HttpMethod::kHead;
+  request.max_response_bytes = 1000;
+  const HttpResponse r = Exchange(std::move(request));
+  EXPECT_EQ(r.error, HttpError::kNone) << r.ErrorText();
+  EXPECT_TRUE(r.Ok());
+  EXPECT_EQ(r.Header("Content-Length"), "100000");
+  EXPECT_TRUE(r.body.empty());
+}
+
 TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken) {
   for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "not a url"}) {
     const HttpResponse r = Exchange(Get(url));

@@ -157,6 +157,8 @@ uint32_t UdpHost::RoundTripMs(size_t slot) const { return impl_->Peer(slot).roun
 
 uint32_t UdpHost::PacketsLost(size_t slot) const { return impl_->Peer(slot).packetsLost; }
 
+void UdpHost::SetRoundTripMs(size_t slot, uint32_t ms) { impl_->Peer(slot).roundTripTime = ms; }
+
 std::string UdpHost::AddressText(size_t slot) const {
   const ENetAddress& address = impl_->Peer(slot).address;
   std::array<char, 64> ip{};

@@ -104,6 +104,10 @@ class UdpHost {
   // "127.0.0.1:port"-style text of the peer's address, for logs.
   std::string AddressText(size_t slot) const;
 
+  // Test hooks.
+  // Sets the peer's round trip as if ENet had measured it.
+  void SetRoundTripMs(size_t slot, uint32_t ms);
+
  private:
   struct Impl;
   explicit UdpHost(std::unique_ptr<Impl> impl);

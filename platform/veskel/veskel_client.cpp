@@ -47,6 +47,15 @@ std::string ConfigureTls(asio::ssl::context& ctx, const VeskelClientOptions& opt
   return {};
 }
 
+// The handshake error, with the certificate check that failed when it was one
+// (another name or address, expired, self-signed, unknown issuer), so an
+// operator can tell the refusals apart.
+std::string HandshakeFailure(const asio::error_code& ec, SSL* ssl) {
+  const long verify = ssl ? SSL_get_verify_result(ssl) : X509_V_OK;
+  if (verify == X509_V_OK) return ec.message();
+  return ec.message() + ": " + X509_verify_cert_error_string(verify);
+}
+
 // Makes the TLS session check the certificate's name against `host` and send it as the server name.
 bool BindHostName(SSL* ssl, const std::string& host) {
   if (IsIpLiteral(host)) return X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str()) == 1;
@@ -122,9 +131,12 @@ void VeskelClient::StartTransport(uint64_t attempt, const asio::ip::tcp::resolve
         if (ec) return Close(VeskelNetWorkState::FailToConnect, {kNetConnectFailed, ec.message()});
         asio::error_code ignored;
         connection->Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
-        connection->Handshake(asio::ssl::stream_base::client, [this, attempt](const asio::error_code& tls_error) {
+        connection->Handshake(asio::ssl::stream_base::client, [this, attempt](const asio::error_code& tls_ec) {
           if (attempt != attempt_) return;
-          if (tls_error) return Close(VeskelNetWorkState::FailToConnect, {kNetTlsFailed, tls_error.message()});
+          if (tls_ec) {
+            return Close(VeskelNetWorkState::FailToConnect,
+                         {kNetTlsFailed, HandshakeFailure(tls_ec, connection_ ? connection_->NativeTls() : nullptr)});
+          }
           connection_->Start([this](Frame& frame) { OnFrame(frame); },
                              [this](const char* code, const std::string& description) {
                                Close(state_ == VeskelClientState::Connecting ? VeskelNetWorkState::FailToConnect

@@ -58,6 +58,7 @@ inline constexpr const char* kNetResolveFailed = "resolve_failed";
 inline constexpr const char* kNetConnectFailed = "connect_failed";
 inline constexpr const char* kNetConnectTimeout = "connect_timeout";
 inline constexpr const char* kNetTlsConfig = "tls_config";
+// Description: the handshake error and, for a refused certificate, the check that failed.
 inline constexpr const char* kNetTlsFailed = "tls_failed";
 inline constexpr const char* kNetHandshakeRefused = "handshake_refused";
 inline constexpr const char* kNetConnectionLost = "connection_lost";

@@ -226,8 +226,9 @@ void UdpLibraryClient::Accept() {
   state_ = LinkState::kConnected;
   std::function<void()> success = std::exchange(pending_success_, nullptr);
   pending_failure_ = nullptr;
-  monitor_->ResumeMonitoring();
   if (success) success();
+  // After the callback, which may already have dropped the link again.
+  if (state_ == LinkState::kConnected) monitor_->ResumeMonitoring();
 }
 
 void UdpLibraryClient::HandleDisconnect() {

@@ -10,7 +10,7 @@
 // answer within the settings' DisconnectTimeout, or no usable address). A
 // packet shorter than an id, a body its reader rejects, or a handler that
 // throws is logged and dropped (never the body) and the link stays up.
-// Ping is the one-way latency (udp_transport.h), -1 without a connection.
+// Ping is the round-trip time (udp_transport.h), -1 without a connection.
 // Frame-loop only.
 //
 // Lifecycle: idle -> connecting (Connect) -> connected (accept) -> idle

@@ -28,7 +28,7 @@ HostPtr UdpLibraryNetworkConnection::LiveHost() const {
 
 int32_t UdpLibraryNetworkConnection::Latency() const {
   const HostPtr host = LiveHost();
-  return host ? OneWayLatencyMs(*host, slot_) : 0;
+  return host ? RoundTripMs(*host, slot_) : 0;
 }
 
 bool UdpLibraryNetworkConnection::Send(int16_t msgType, const networking::IMessageBase& msg) {

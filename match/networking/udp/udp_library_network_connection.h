@@ -6,7 +6,7 @@
 // and holds its host weakly, so a view kept after its peer left, after the
 // slot went to another client, or after the host was destroyed sends nothing
 // and answers false instead of reaching the wrong peer. Ids are the peer's
-// index plus one; 0 is a view without a peer. Latency is the one-way figure
+// index plus one; 0 is a view without a peer. Latency is the round-trip figure
 // of udp_transport.h. Frame-loop only.
 
 #include <cstdint>

@@ -54,6 +54,19 @@ class FakeBots final : public networking::IBotNetworkConnectionFactory {
   }
 };
 
+// Records the calls it gets into a log shared with the test.
+class RecordingMonitor final : public networking::ILatencyMonitor {
+ public:
+  explicit RecordingMonitor(std::shared_ptr<std::vector<std::string>> log) : log_(std::move(log)) {}
+  void StartMonitoring(float, Sampler, OnComplete) override { log_->push_back("start"); }
+  void ResumeMonitoring() override { log_->push_back("resume"); }
+  void StopMonitoring() override { log_->push_back("stop"); }
+  void Dispose() override { log_->push_back("dispose"); }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> log_;
+};
+
 // Short time-outs, so that a connect nobody answers fails within a second.
 networking::UdpLibraryConfig TestConfig() {
   networking::UdpLibraryConfig config;
@@ -409,6 +422,34 @@ TEST_F(UdpTransportTest, TheLatencyMonitorSamplesMinusOneUntilConnectedThenThePi
   ASSERT_GE(series.size(), before + 3);
   EXPECT_EQ(series.front(), -1);
   EXPECT_GE(series.back(), 0);
+}
+
+TEST_F(UdpTransportTest, TheAcceptCallsSuccessBeforeTheLatencyMonitorResumes) {
+  auto log = std::make_shared<std::vector<std::string>>();
+  clients_.push_back(std::make_unique<UdpLibraryClient>(world_, TestConfig(), std::make_shared<RecordingMonitor>(log)));
+  UdpLibraryClient& client = *clients_.back();
+  bool done = false;
+  client.Connect(
+      "127.0.0.1", port_,
+      [&] {
+        log->push_back("success");
+        done = true;
+      },
+      [&](int32_t) { done = true; });
+  ASSERT_TRUE(PumpUntil([&] { return done; }));
+  EXPECT_EQ(*log, (std::vector<std::string>{"success", "resume"}));
+}
+
+TEST_F(UdpTransportTest, LatencyIsTheRoundTripTimeOnBothEnds) {
+  UdpLibraryClient& client = AddClient();
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  ASSERT_EQ(client.Manager()->PeerCount(), 1u);
+  client.Manager()->SetRoundTripMs(0, 80);
+  EXPECT_EQ(client.Ping(), 80);
+  server_.Manager()->SetRoundTripMs(0, 60);
+  const auto connection = server_.ConnectionPool().FindConnection(1);
+  ASSERT_NE(connection, nullptr);
+  EXPECT_EQ(connection->Latency(), 60);
 }
 
 // One setting of the lossy link between a client and the server.

@@ -25,9 +25,7 @@ void ApplyConfig(net::UdpHost& host, size_t slot, const networking::UdpLibraryCo
   host.SetTimeout(slot, timeout_ms, config.PingInterval > 0 ? static_cast<uint32_t>(config.PingInterval) : 0);
 }
 
-int32_t OneWayLatencyMs(const net::UdpHost& host, size_t slot) {
-  return static_cast<int32_t>(host.RoundTripMs(slot) / 2);
-}
+int32_t RoundTripMs(const net::UdpHost& host, size_t slot) { return static_cast<int32_t>(host.RoundTripMs(slot)); }
 
 std::optional<size_t> SlotOf(const net::UdpHost& host, int32_t connection_id) {
   if (connection_id < 1 || static_cast<size_t>(connection_id) > host.PeerCount()) return std::nullopt;

@@ -36,9 +36,9 @@ HostPtr CreateHost(size_t peer_count, bool listen = false, const std::string& bi
 // (and a connect attempt) ends.
 void ApplyConfig(net::UdpHost& host, size_t slot, const networking::UdpLibraryConfig& config);
 
-// The latency of the link: half of ENet's mean round trip, in ms. Every
-// latency figure of this transport is this one-way estimate (FORMAT.md).
-int32_t OneWayLatencyMs(const net::UdpHost& host, size_t slot);
+// The latency of the link: ENet's mean round trip of the peer, in ms. Every
+// latency figure of this transport is this round-trip time (FORMAT.md).
+int32_t RoundTripMs(const net::UdpHost& host, size_t slot);
 
 // The peer's id: its slot plus one (0 stands for none).
 inline int32_t ConnectionIdOf(size_t slot) { return static_cast<int32_t>(slot) + 1; }

@@ -43,7 +43,7 @@ void AddExtension(X509* cert, X509* issuer, int nid, const std::string& value) {
 }
 
 // Issuer null: self-issued; signing is left to Sign.
-Cert NewCert(const std::string& common_name, EVP_PKEY* key, X509* issuer) {
+Cert NewCert(const std::string& common_name, EVP_PKEY* key, X509* issuer, bool expired = false) {
   Cert cert(X509_new());
   Check(cert != nullptr && X509_set_version(cert.get(), 2) == 1, "certificate");
   unsigned char serial[8];
@@ -52,8 +52,8 @@ Cert NewCert(const std::string& common_name, EVP_PKEY* key, X509* issuer) {
   BIGNUM* bn = BN_bin2bn(serial, sizeof serial, nullptr);
   Check(bn != nullptr && BN_to_ASN1_INTEGER(bn, X509_get_serialNumber(cert.get())) != nullptr, "serial");
   BN_free(bn);
-  X509_gmtime_adj(X509_getm_notBefore(cert.get()), -kValidBeforeS);
-  X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValidForS);
+  X509_gmtime_adj(X509_getm_notBefore(cert.get()), expired ? -kValidForS : -kValidBeforeS);
+  X509_gmtime_adj(X509_getm_notAfter(cert.get()), expired ? -kValidBeforeS : kValidForS);
   X509_NAME* name = X509_get_subject_name(cert.get());
   Check(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
                                    reinterpret_cast<const unsigned char*>(common_name.c_str()), -1, -1, 0) == 1,
@@ -77,7 +77,7 @@ std::string Pem(Write write) {
 }  // namespace
 
 TestCertificates MakeTestCertificates(const std::vector<std::string>& dns_names,
-                                      const std::vector<std::string>& ip_addresses) {
+                                      const std::vector<std::string>& ip_addresses, CertificateFlaw flaw) {
   Key ca_key = NewKey();
   Cert ca = NewCert("DuelPitch Test Root", ca_key.get(), nullptr);
   AddExtension(ca.get(), ca.get(), NID_basic_constraints, "critical,CA:TRUE");
@@ -85,17 +85,23 @@ TestCertificates MakeTestCertificates(const std::vector<std::string>& dns_names,
   AddExtension(ca.get(), ca.get(), NID_subject_key_identifier, "hash");
   Sign(ca.get(), ca_key.get());
 
+  const bool self_signed = flaw == CertificateFlaw::kSelfSigned;
   Key server_key = NewKey();
-  Cert server = NewCert("DuelPitch Test Server", server_key.get(), ca.get());
+  Cert server = NewCert("DuelPitch Test Server", server_key.get(), self_signed ? nullptr : ca.get(),
+                        flaw == CertificateFlaw::kExpired);
+  X509* issuer = self_signed ? server.get() : ca.get();
+  EVP_PKEY* issuer_key = self_signed ? server_key.get() : ca_key.get();
   std::string alt_names;
   for (const auto& dns : dns_names) alt_names += (alt_names.empty() ? "DNS:" : ",DNS:") + dns;
   for (const auto& ip : ip_addresses) alt_names += (alt_names.empty() ? "IP:" : ",IP:") + ip;
-  AddExtension(server.get(), ca.get(), NID_basic_constraints, "critical,CA:FALSE");
-  AddExtension(server.get(), ca.get(), NID_key_usage, "critical,digitalSignature");
-  AddExtension(server.get(), ca.get(), NID_ext_key_usage, "serverAuth");
-  if (!alt_names.empty()) AddExtension(server.get(), ca.get(), NID_subject_alt_name, alt_names);
-  AddExtension(server.get(), ca.get(), NID_authority_key_identifier, "keyid");
-  Sign(server.get(), ca_key.get());
+  AddExtension(server.get(), issuer, NID_basic_constraints, "critical,CA:FALSE");
+  // A self-signed certificate must be allowed to sign to count as one.
+  AddExtension(server.get(), issuer, NID_key_usage,
+               self_signed ? "critical,digitalSignature,keyCertSign" : "critical,digitalSignature");
+  AddExtension(server.get(), issuer, NID_ext_key_usage, "serverAuth");
+  if (!alt_names.empty()) AddExtension(server.get(), issuer, NID_subject_alt_name, alt_names);
+  if (!self_signed) AddExtension(server.get(), issuer, NID_authority_key_identifier, "keyid");
+  Sign(server.get(), issuer_key);
 
   TestCertificates out;
   out.ca_pem = Pem([&](BIO* b) { return PEM_write_bio_X509(b, ca.get()); });

@@ -15,9 +15,17 @@ struct TestCertificates {
   std::string server_key_pem;    // its private key
 };
 
+// What is wrong with the server certificate, for the tests of refusals.
+enum class CertificateFlaw {
+  kNone,
+  kExpired,     // valid until an hour ago
+  kSelfSigned,  // signed with its own key; ca_pem is still the root's
+};
+
 // The server certificate names `dns_names` and `ip_addresses` as subject alternative names.
 // Throws std::runtime_error when OpenSSL fails.
 TestCertificates MakeTestCertificates(const std::vector<std::string>& dns_names = {"localhost"},
-                                      const std::vector<std::string>& ip_addresses = {"127.0.0.1"});
+                                      const std::vector<std::string>& ip_addresses = {"127.0.0.1"},
+                                      CertificateFlaw flaw = CertificateFlaw::kNone);
 
 }  // namespace veskel_testing

@@ -544,27 +544,39 @@ TEST_F(TlsVerificationTest, ConnectsByDnsNameThatTheCertificateNames) {
   EXPECT_EQ(events.back().state, VeskelNetWorkState::Connected);
 }
 
-TEST_F(TlsVerificationTest, RefusesAnUntrustedChainOrAWrongNameOrABadRoot) {
+TEST_F(TlsVerificationTest, RefusalsSayWhichCheckFailed) {
+  using veskel_testing::CertificateFlaw;
   const TestCertificates other_authority = veskel_testing::MakeTestCertificates();
   const TestCertificates other_name = veskel_testing::MakeTestCertificates({"metagame.example"}, {});
+  const TestCertificates expired =
+      veskel_testing::MakeTestCertificates({"localhost"}, {"127.0.0.1"}, CertificateFlaw::kExpired);
+  const TestCertificates self_signed =
+      veskel_testing::MakeTestCertificates({"localhost"}, {"127.0.0.1"}, CertificateFlaw::kSelfSigned);
   struct Case {
     const char* name;
     const TestCertificates& server;
     std::string trusted;
     std::string host;
     const char* error;
+    const char* reason;  // in the description
   };
   const std::vector<Case> cases = {
-      {"chain from another authority", other_authority, Certificates().ca_pem, "127.0.0.1", kNetTlsFailed},
-      {"name not in the certificate", other_name, other_name.ca_pem, "127.0.0.1", kNetTlsFailed},
-      {"dns name not in the certificate", other_name, other_name.ca_pem, "localhost", kNetTlsFailed},
-      {"root that does not load", Certificates(), "not a certificate", "127.0.0.1", kNetTlsConfig},
+      {"unknown issuer", other_authority, Certificates().ca_pem, "127.0.0.1", kNetTlsFailed,
+       "unable to get local issuer certificate"},
+      {"address not in the certificate", other_name, other_name.ca_pem, "127.0.0.1", kNetTlsFailed,
+       "IP address mismatch"},
+      {"another host name", other_name, other_name.ca_pem, "localhost", kNetTlsFailed, "hostname mismatch"},
+      {"expired", expired, expired.ca_pem, "127.0.0.1", kNetTlsFailed, "certificate has expired"},
+      {"self-signed", self_signed, self_signed.ca_pem, "127.0.0.1", kNetTlsFailed, "self-signed certificate"},
+      {"root that does not load", Certificates(), "not a certificate", "127.0.0.1", kNetTlsConfig, "root certificate"},
   };
   for (const Case& c : cases) {
     const auto events = ConnectWith(c.server, c.trusted, c.host);
     ASSERT_FALSE(events.empty()) << c.name;
     EXPECT_EQ(events.back().state, VeskelNetWorkState::FailToConnect) << c.name;
     EXPECT_EQ(events.back().error.Error, c.error) << c.name << ": " << events.back().error.Description;
+    EXPECT_NE(events.back().error.Description.find(c.reason), std::string::npos)
+        << c.name << ": " << events.back().error.Description;
   }
 }
 

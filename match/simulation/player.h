@@ -1,0 +1,185 @@
+#pragma once
+
+// Player is the match's player entity: one per side, both built by the match
+// manager from the same template and initialized with that side's soccer
+// stats. On every fixed step it walks towards its target point with inertia
+// at the speed of its Agility, dashes sideways and jumps on a parabola after
+// Dash, spends stamina (which slows it when low), keeps inside its own half
+// at least Radius() from each edge, and runs its movement state machine. The
+// velocity it hands the entity base is a displacement per step; the stored
+// height is 0 after every step and the body's height is the jump height.
+// Both clients step both players; freezing stops a player's step entirely.
+//
+// Lifecycle: created (Awake: stamina, debug hooks), Initialize once by the
+// manager, fixed steps, destroyed (hooks removed). The ball contact rules,
+// the state message sent every step, the special-power status and the rest
+// of the presentation (animations, effects, camera markers) are not built
+// yet. Frame-loop only.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/event.h"
+#include "match/simulation/entity.h"
+#include "match/simulation/physics_forwarder.h"
+#include "match/simulation/soccer_gameplay_stats.h"
+#include "match/simulation/stamina_management.h"
+#include "match/tuning/cheats_menu.h"
+#include "match/tuning/debug_hooks.h"
+#include "platform/engine/material.h"
+
+namespace engine {
+class GameObject;
+class Renderer;
+class SpriteRenderer;
+}  // namespace engine
+namespace physics {
+class Collider;
+}
+
+namespace simulation {
+
+class KestrumManager;
+
+class Player final : public Entity, public tuning::IPlayerHooks {
+ public:
+  enum class MovementState : int32_t { Frozen = 0, Walking = 1, Dashing = 2, Jumping = 3 };
+
+  // A contact area: the debug object that draws it and its volume.
+  struct BallPhysicsInteractiveBox {
+    engine::GameObject* debug = nullptr;
+    physics::Collider* collider = nullptr;
+  };
+
+  // What the view template sets; every reference must be set.
+  struct TemplateReferences {
+    PhysicsForwarder* forwarderPalm = nullptr;
+    PhysicsForwarder* forwardFetchDash = nullptr;
+    // The areas' objects; scaled by Defense at initialization.
+    engine::GameObject* fetchDetector = nullptr;
+    engine::GameObject* palmDetector = nullptr;
+    BallPhysicsInteractiveBox fetchArea;
+    BallPhysicsInteractiveBox palmArea;
+    // Shows the team colour; takes the entry of `material` at the player id.
+    engine::Renderer* playerTeamMarker = nullptr;
+    // Team-marker materials by player id: at least two.
+    std::vector<engine::MaterialPtr> material;
+    // The kick-countdown ring, tinted for this player alone.
+    engine::SpriteRenderer* visualKickCountdown = nullptr;
+  };
+
+  void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
+
+  // Once, by the manager. REQUIRES: the manager has already named this object
+  // as its player 0 or 1. Throws std::out_of_range when the template gives
+  // fewer team-marker materials than the player id needs.
+  void Initialize(KestrumManager& manager, const SoccerGameplayStats& stats);
+
+  // Starts a dash and/or jump: the dash moves along x only; the ratio, snapped
+  // to 0 or 1 near its ends, splits sideways (1) from upward (0).
+  void Dash(float dashJumpRatio, float dashInertiaX, float jumpInertiaY);
+  // `position` clamped into this player's half, at height 0.
+  engine::Vector3 Bound(engine::Vector3 position) const;
+  void LimitPosition() { _position = Bound(_position); }
+  // Half the smaller horizontal scale of the fetch area.
+  float Radius() const;
+  void FreezePlayer();
+  void UnFreezePlayer();
+  // Places the player and makes the point its target.
+  void ForcePosition(engine::Vector3 position);
+  // The kick-off recovery of spent stamina.
+  void Reset() { stamina_->RecoverSpentStaminaInRound(); }
+  void SetTriggersWalking();
+
+  bool IsDashing() const;
+  bool IsJumping() const;
+  bool IsIdle() const;
+  bool IsMovingFast() const;
+  // This is the manager's local player, or the match is single-player.
+  bool HasLocalAuthority() const;
+
+  // ---- Debug hooks of the tuning store.
+  void SetCharacterScale(float scale) override;
+  void SetFetchRangeShown(bool shown) override;
+  // The body-size effects are presentation, not built yet.
+  void EnableBigHead() override {}
+  void DisableBigHead() override {}
+  void EnableBigHands() override {}
+  void DisableBigHands() override {}
+  void EnableBigFoot() override {}
+  void DisableBigFoot() override {}
+
+  StaminaManagement& GetStaminaManagement() const { return *stamina_; }
+  const SoccerGameplayStats& Stats() const { return _stats; }
+  MovementState GetMovementState() const { return _movementState; }
+  bool IsFrozen() const { return _frozen; }
+  bool hasBall() const { return _hasBall; }
+  void SetHasBall(bool hasBall) { _hasBall = hasBall; }
+  float DashJumpRatio() const { return _dashJumpRatio; }
+  KestrumManager* Manager() const { return manager; }
+  bool FetchAreaOn() const;
+  bool PalmAreaOn() const;
+
+  core::Event<Player&>& Dashed() { return dashed_; }
+  core::Event<Player&>& FetchedBall() { return fetched_ball_; }
+  core::Event<Player&>& SyncFetchedBall() { return sync_fetched_ball_; }
+  core::Event<Player&>& PalmedBall() { return palmed_ball_; }
+
+  // ---- Movement state, read and written by the input, the bot, kick-offs
+  // and the state messages.
+  engine::Vector3 dashInertia;  // per step; decays every step
+  engine::Vector3 moveInertia;  // per step
+  engine::Vector3 placement;    // the target point
+  engine::Vector3 interceptionPoint;
+  bool quickKick = false;
+  int32_t dashCooldown = 0;  // steps
+  int32_t kickCountdown = 0;
+  int32_t afterKickCountdown = 0;
+  int32_t ignoreBallCountdown = 0;
+  int32_t jumpDuration = 0;
+  int32_t jumpCooldown = 0;
+  int32_t lastKickCount = 0;
+  bool didKick = false;
+  float remainingIndividualTime = 0.0f;  // seconds
+  engine::Vector3 jumpInertia;           // units per second, along world up
+  bool autoChase = false;
+  float ballPossessionStartTime = 0.0f;  // seconds of game time
+  bool ignorePossessionForceOut = false;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnFixedUpdate() override;
+
+ private:
+  // The walking speed factor: 1 with touch input, the joystick's magnitude
+  // (with its burst) otherwise.
+  float WalkingSpeedFactor() const;
+  void ConstrainVelocityForPlayersIfNeeded();
+  void UpdateStateMachine();
+  void SetAreas(bool fetchOn, bool palmOn);
+  static void SetArea(const BallPhysicsInteractiveBox& area, bool on);
+
+  // Fixed after Awake / Initialize.
+  tuning::CheatsMenu* cheats_ = nullptr;
+  std::unique_ptr<StaminaManagement> stamina_;
+  TemplateReferences refs_;
+  KestrumManager* manager = nullptr;
+  SoccerGameplayStats _stats;
+  engine::Vector3 _boundingBlueMin, _boundingBlueMax;
+  engine::Vector3 _boundingRedMin, _boundingRedMax;
+  bool hooked_ = false;
+
+  // Frame-loop state.
+  bool _hasBall = false;
+  bool _frozen = false;
+  MovementState _movementState = MovementState::Walking;
+  float _dashJumpRatio = 0.0f;
+  core::Event<Player&> dashed_;
+  core::Event<Player&> fetched_ball_;
+  core::Event<Player&> sync_fetched_ball_;
+  core::Event<Player&> palmed_ball_;
+};
+
+}  // namespace simulation

@@ -1,0 +1,294 @@
+// The player's fixed step: walking with inertia inside its half, dash and
+// jump, the stamina they spend, the constraints while the local player holds
+// the ball, freezing and the movement state machine.
+
+#include "match/simulation/player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "match/simulation/match_test_support.h"
+
+namespace simulation {
+namespace {
+
+using engine::Vector3;
+using State = Player::MovementState;
+
+class PlayerTest : public ::testing::Test {
+ protected:
+  PlayerTest() { match.Start(); }
+  Player& p0() { return match.P0(); }
+  Player& p1() { return match.P1(); }
+
+  testing::MatchFixture match;
+};
+
+TEST_F(PlayerTest, InitializationPlacesThePlayerAtItsSpawnWithFullStamina) {
+  EXPECT_NEAR(p0().Position().z, -16.34f, 1e-5f);
+  EXPECT_EQ(p0().placement, p0().Position());
+  EXPECT_EQ(p0().GetStaminaManagement().Stamina(), 1.0f);
+  EXPECT_FLOAT_EQ(p0().GetStaminaManagement().StaminaConsumptionReduction(),
+                  p0().Stats().StaminaConsumptionReduction());
+  EXPECT_EQ(p0().GetMovementState(), State::Walking);
+  EXPECT_TRUE(p0().FetchAreaOn());
+  EXPECT_FALSE(p0().PalmAreaOn());
+  EXPECT_FLOAT_EQ(p0().remainingIndividualTime, 45.0f);
+  // The areas are scaled by Defense, so the radius is half of it.
+  EXPECT_FLOAT_EQ(p0().Radius(), 0.5f * p0().Stats().Defense());
+  EXPECT_TRUE(match.world.GetConsole().Contains(engine::LogType::kLog, "Initializing player"));
+}
+
+TEST_F(PlayerTest, EachPlayerWearsItsTeamColourAndItsOwnCountdownRing) {
+  auto marker = [](Player& p) {
+    return p.GetGameObject().FindChild("TeamMarker")->GetComponent<engine::Renderer>()->SharedMaterial()->Name();
+  };
+  EXPECT_EQ(marker(p0()), "Blue");
+  EXPECT_EQ(marker(p1()), "Red");
+  auto ring = [](Player& p) {
+    return p.GetGameObject().FindChild("KickCountdown")->GetComponent<engine::Renderer>()->SharedMaterial();
+  };
+  EXPECT_NE(ring(p0()), ring(p1()));
+  EXPECT_EQ(ring(p0())->Name(), "Ring (Instance)");
+}
+
+TEST_F(PlayerTest, WalksToAFarTargetAtItsAgility) {
+  p0().placement = {0, 0, -6};
+  match.Step(40);
+  EXPECT_NEAR(p0().moveInertia.Magnitude(), p0().Stats().Agility(), 1e-4f);
+  match.Step(100);
+  // Near the target it coasts to a stop within Agility x 5.
+  EXPECT_LT(std::fabs(p0().Position().z + 6.0f), p0().Stats().Agility() * 5 + 0.6f);
+  EXPECT_LT(p0().moveInertia.Magnitude(), 1e-3f);
+}
+
+TEST_F(PlayerTest, ANearTargetOnlyLetsTheWalkDecay) {
+  p0().moveInertia = {0.05f, 0, 0};
+  p0().placement = p0().Position() + Vector3(p0().Stats().Agility() * 4, 0, 0);
+  match.Step();
+  EXPECT_FLOAT_EQ(p0().moveInertia.x, 0.05f * 0.8f);
+}
+
+TEST_F(PlayerTest, ATargetOutsideTheHalfKeepsThePlayerRadiusInside) {
+  p0().placement = {30, 0, 10};
+  p1().placement = {-30, 0, -10};
+  match.Step(400);
+  const float r0 = p0().Radius();
+  EXPECT_NEAR(p0().Position().x, 7 - r0, 1e-4f);
+  EXPECT_NEAR(p0().Position().z, -0.5f - r0, 1e-4f);
+  EXPECT_NEAR(p1().Position().x, -7 + p1().Radius(), 1e-4f);
+  EXPECT_NEAR(p1().Position().z, 0.5f + p1().Radius(), 1e-4f);
+}
+
+TEST_F(PlayerTest, RightAfterAKickOnlyTheDashMoves) {
+  p0().moveInertia = {0.1f, 0, 0};
+  p0().placement = {0, 0, -5};
+  p0().Dash(1.0f, 0.3f, 3.0f);
+  p0().afterKickCountdown = 5;
+  const Vector3 before = p0().Position();
+  match.Step();
+  EXPECT_EQ(p0().moveInertia, Vector3::Zero());
+  match.Step();
+  EXPECT_GT(p0().Position().x - before.x, 0.2f);
+}
+
+TEST_F(PlayerTest, DashSplitsSidewaysFromUpwardAndAlwaysCostsTheSame) {
+  // clang-format off
+  const struct { float ratio; float jump; } cases[] = {{0.05f, 3.0f}, {0.5f, 1.5f}, {0.95f, 0.0f}};
+  // clang-format on
+  for (const auto& c : cases) {
+    Player& p = p0();
+    p.GetStaminaManagement().Reset();
+    p.Dash(c.ratio, 0.2f, 3.0f);
+    EXPECT_FLOAT_EQ(p.jumpInertia.y, c.jump) << c.ratio;
+    EXPECT_EQ(p.dashInertia.x, 0.2f);
+    EXPECT_EQ(p.dashCooldown, 70);
+    EXPECT_EQ(p.jumpDuration, 70);
+    EXPECT_NEAR(p.GetStaminaManagement().Stamina(), 1.0f - 0.1f / p.Stats().StaminaConsumptionReduction(), 1e-6f);
+  }
+}
+
+TEST_F(PlayerTest, DashRaisesDashedWithThePlayer) {
+  Player* dashed = nullptr;
+  auto sub = p0().Dashed().Subscribe([&](Player& p) { dashed = &p; });
+  p0().Dash(0.0f, 0.0f, 3.0f);
+  EXPECT_EQ(dashed, &p0());
+}
+
+TEST_F(PlayerTest, AJumpFollowsTheParabolaAndTheStoredHeightStaysZero) {
+  p0().Dash(0.0f, 0.0f, 3.0f);
+  float peak = 0;
+  int peak_step = 0;
+  for (int step = 1; step <= 70; ++step) {
+    match.Step();
+    const float h = match.BodyHeight(p0());
+    EXPECT_GE(h, 0.0f);
+    EXPECT_EQ(p0().Position().y, 0.0f);
+    if (h > peak) {
+      peak = h;
+      peak_step = step;
+    }
+  }
+  EXPECT_EQ(peak_step, 30);
+  EXPECT_NEAR(peak, 0.75f, 1e-4f);
+  EXPECT_EQ(match.BodyHeight(p0()), 0.0f);
+}
+
+TEST_F(PlayerTest, StateMachineFollowsDashJumpAndTheirEnd) {
+  p0().Dash(1.0f, 0.3f, 3.0f);
+  match.Step();
+  EXPECT_EQ(p0().GetMovementState(), State::Dashing);
+  EXPECT_TRUE(p0().PalmAreaOn());
+  match.Step(75);
+  EXPECT_EQ(p0().GetMovementState(), State::Walking);
+  EXPECT_FALSE(p0().PalmAreaOn());
+
+  p1().Dash(0.0f, 0.0f, 3.0f);
+  match.Step();
+  EXPECT_EQ(p1().GetMovementState(), State::Jumping);
+  EXPECT_TRUE(p1().IsJumping());
+  EXPECT_TRUE(p1().FetchAreaOn() && p1().PalmAreaOn());
+  match.Step(70);
+  EXPECT_EQ(p1().GetMovementState(), State::Walking);
+}
+
+TEST_F(PlayerTest, ADashThatFadesDuringTheJumpStaysDashing) {
+  p0().Dash(0.5f, 0.3f, 3.0f);
+  match.Step(45);  // 0.3 x 0.92^45 < 0.01, the jump still runs
+  EXPECT_FALSE(p0().IsDashing());
+  EXPECT_TRUE(p0().IsJumping());
+  EXPECT_EQ(p0().GetMovementState(), State::Dashing);
+}
+
+TEST_F(PlayerTest, AFrozenPlayerKeepsItsCountdownsUntilUnfrozen) {
+  p0().Dash(1.0f, 0.3f, 0.0f);
+  p0().kickCountdown = 50;
+  match.cheats.SetUseIndividualDuration(true);
+  p0().remainingIndividualTime = 0;
+  match.Step(5);
+  const int cooldown = p0().dashCooldown;
+  match.manager->FreezePlayers();
+  EXPECT_EQ(p0().GetMovementState(), State::Frozen);
+  EXPECT_FALSE(p0().FetchAreaOn() || p0().PalmAreaOn());
+  EXPECT_EQ(p0().dashInertia, Vector3::Zero());
+  match.Step();
+  const Vector3 at = p0().Body()->Position();
+  match.Step(20);
+  EXPECT_EQ(p0().dashCooldown, cooldown);
+  EXPECT_EQ(p0().kickCountdown, 45);
+  EXPECT_EQ(p0().Body()->Position(), at);
+  match.manager->UnFreezePlayers();
+  EXPECT_EQ(p0().GetMovementState(), State::Walking);
+  match.Step();
+  EXPECT_EQ(p0().dashCooldown, cooldown - 1);
+  EXPECT_EQ(p0().kickCountdown, 44);
+}
+
+TEST_F(PlayerTest, WhileTheLocalPlayerHoldsTheBallBackwardMovesAreSlowed) {
+  p0().SetHasBall(true);  // production FreeMove lets the holder walk
+  p0().moveInertia = {0.1f, 0, -0.1f};
+  p0().placement = p0().Position() + Vector3(5, 0, -5);
+  p1().placement = p1().Position() + Vector3(5, 0, -5);
+  match.Step();
+  const Vector3 walk = p0().moveInertia;
+  const Vector3 moved0 = p0().Body()->Position() - p0().Position();
+  EXPECT_NEAR(moved0.x, walk.x, 1e-6f);
+  EXPECT_NEAR(moved0.z, walk.z * 0.6f, 1e-6f);
+  // The rule takes the local player's side for the opponent's entity too.
+  const Vector3 moved1 = p1().Body()->Position() - p1().Position();
+  EXPECT_NEAR(moved1.z, p1().moveInertia.z * 0.6f, 1e-6f);
+  p0().SetHasBall(false);
+  match.Step();
+  const Vector3 free1 = p1().Body()->Position() - p1().Position();
+  EXPECT_NEAR(free1.z, p1().moveInertia.z, 1e-6f);
+}
+
+TEST_F(PlayerTest, TheHolderDoesNotWalkUnlessFreeMoveIsOn) {
+  match.cheats.SetFreeMove(false);
+  p0().SetHasBall(true);
+  p0().placement = {0, 0, -5};
+  match.Step(10);
+  EXPECT_EQ(p0().placement, p0().Position());
+  EXPECT_NEAR(p0().Position().z, -16.34f, 1e-5f);
+}
+
+TEST_F(PlayerTest, RunningSpendsStaminaAndStandingDoesNot) {
+  match.Step(10);
+  EXPECT_EQ(p0().GetStaminaManagement().Stamina(), 1.0f);
+  p0().placement = {0, 0, -3};
+  match.Step(60);
+  EXPECT_LT(p0().GetStaminaManagement().Stamina(), 1.0f);
+  EXPECT_GT(p0().GetStaminaManagement().Stamina(), 1.0f - 60 * 0.00036f / 0.9f);
+}
+
+TEST_F(PlayerTest, LowStaminaSlowsTheWalk) {
+  p0().placement = {0, 0, -3};
+  p1().placement = {0, 0, 3};
+  p1().GetStaminaManagement().SetStamina(0.0f);
+  match.Step(30);
+  const float full = (p0().Body()->Position() - p0().Position()).Magnitude();
+  const float tired = (p1().Body()->Position() - p1().Position()).Magnitude();
+  EXPECT_NEAR(tired, full * 0.8f, 1e-5f);
+}
+
+TEST_F(PlayerTest, ForcePositionPlacesThePlayerAndKeepsItThere) {
+  p0().ForcePosition({2, 0, -8});
+  match.Step(30);
+  EXPECT_NEAR(p0().Position().x, 2.0f, 1e-5f);
+  EXPECT_NEAR(p0().Position().z, -8.0f, 1e-5f);
+}
+
+TEST_F(PlayerTest, CharacterScaleFollowsTheTuningStore) {
+  match.cheats.SetCharacterScale(1.5f);
+  EXPECT_EQ(p0().GetTransform().LocalScale(), Vector3(1.5f, 1.5f, 1.5f));
+  EXPECT_EQ(p1().GetTransform().LocalScale(), Vector3(1.5f, 1.5f, 1.5f));
+}
+
+TEST_F(PlayerTest, QueriesOfMovementAndAuthority) {
+  EXPECT_TRUE(p0().IsIdle());
+  EXPECT_FALSE(p0().IsMovingFast());
+  p0().moveInertia = {0.03f, 0, 0};
+  EXPECT_TRUE(p0().IsMovingFast());
+  EXPECT_TRUE(p0().HasLocalAuthority());
+  EXPECT_FALSE(p1().HasLocalAuthority());
+  match.manager->SetIsSinglePlayer(true);
+  EXPECT_TRUE(p1().HasLocalAuthority());
+}
+
+TEST(PlayerJoystick, TheJoystickMagnitudeAndItsBurstSetTheWalkingSpeed) {
+  class Stick final : public IJoystickController {
+   public:
+    float Magnitude() const override { return magnitude; }
+    float magnitude = 0.0f;
+  };
+  Stick stick;
+  testing::MatchFixture match;
+  match.cheats.SetUseJoystick(true);
+  match.cheats.SetMinSpeedMagn(0.2f);
+  match.cheats.SetBurstThreshold(0.9f);
+  match.cheats.SetMoveSpeedBurst(0.5f);
+  match.joystick = &stick;
+  match.Start();
+  Player& p = match.P0();
+  // clang-format off
+  const struct { float magnitude; float stamina; float factor; } cases[] = {
+      {0.0f, 1.0f, 0.2f}, {0.5f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.5f}, {1.0f, 0.3f, 1.0f},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    stick.magnitude = c.magnitude;
+    p.GetStaminaManagement().SetStamina(c.stamina);
+    p.GetStaminaManagement().DisableStaminaConsumption();
+    p.ForcePosition({0, 0, -16});
+    p.placement = {0, 0, -1};
+    match.Step(60);
+    const float handicap = 1.0f - 0.2f * p.GetStaminaManagement().GetPenalty();
+    const float speed = (p.Body()->Position() - p.Position()).Magnitude();
+    EXPECT_NEAR(speed, p.Stats().Agility() * c.factor * handicap, 1e-4f) << c.magnitude << " " << c.stamina;
+  }
+}
+
+}  // namespace
+}  // namespace simulation

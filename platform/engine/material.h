@@ -1,0 +1,33 @@
+#pragma once
+
+// Material is a named rendering material: its shader values and keywords
+// (shader_values.h). Materials are shared by pointer, so "the same material"
+// means the same object and a change reaches every renderer or widget that
+// holds it; Copy makes an independent one. Frame-loop only.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/engine/shader_values.h"
+
+namespace engine {
+
+class Material;
+using MaterialPtr = std::shared_ptr<Material>;
+
+class Material : public ShaderValues {
+ public:
+  explicit Material(std::string name) : name_(std::move(name)) {}
+  static MaterialPtr Create(std::string name) { return std::make_shared<Material>(std::move(name)); }
+  // A new material with this one's name, values and keywords.
+  MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+ private:
+  std::string name_;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "platform/native/protected_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <system_error>
+
+namespace native {
+
+namespace {
+
+// Writes all of `contents` to a new user-only file and syncs it.
+bool WriteUserOnlyFile(const std::filesystem::path& path, std::string_view contents) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return false;
+  // An older temporary file may carry wider rights: narrow them.
+  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  size_t written = 0;
+  while (ok && written < contents.size()) {
+    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      ok = false;
+    else
+      written += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
+}  // namespace
+
+FileProtectedStore::FileProtectedStore(std::filesystem::path file) : file_(std::move(file)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+  std::string text;
+  if (std::filesystem::is_regular_file(file_, ec)) {
+    std::ifstream in(file_, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const auto doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    load_error_ = "protected store file is not a JSON object: " + file_.string();
+    return;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (value.is_string()) entries_[key] = value.get<std::string>();
+  }
+}
+
+std::optional<std::string> FileProtectedStore::GetString(const std::string& key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
+
+void FileProtectedStore::SetString(const std::string& key, std::string value) { entries_[key] = std::move(value); }
+
+void FileProtectedStore::DeleteKey(const std::string& key) { entries_.erase(key); }
+
+bool FileProtectedStore::Flush() {
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : entries_) doc[key] = value;
+  std::error_code ec;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  std::filesystem::path tmp = file_;
+  tmp += ".tmp";
+  if (!WriteUserOnlyFile(tmp, doc.dump())) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  std::filesystem::rename(tmp, file_, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  load_error_.clear();
+  return true;
+}
+
+}  // namespace native

@@ -1,0 +1,29 @@
+#pragma once
+
+// The texts in which the trusted clock stores its values in the preferences:
+// a time span in constant format ("[-][d.]hh:mm:ss[.fffffff]"), an instant as
+// round-trip text ("2024-05-01T12:34:56.1234567Z") and an instant as whole
+// seconds ("2024-05-01 12:34:56", UTC). Parsers refuse anything else with
+// none, since the texts come from a file the player can edit. Stateless.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+using TimeSpan = std::chrono::system_clock::duration;
+using Instant = std::chrono::system_clock::time_point;
+
+// Days only when not zero; the fraction (100 ns digits) only when not zero.
+std::string FormatTimeSpan(TimeSpan span);
+std::optional<TimeSpan> ParseTimeSpan(std::string_view text);
+
+std::string FormatRoundTrip(Instant instant);
+// Also accepts an offset instead of Z (converted to UTC) and fewer fraction digits.
+std::optional<Instant> ParseDateText(std::string_view text);
+
+std::string FormatWholeSeconds(Instant instant);
+
+}  // namespace services

@@ -1,0 +1,32 @@
+#include "ui/framework/popup_canvas_scaler.h"
+
+#include <algorithm>
+
+#include "platform/engine/world.h"
+
+namespace framework {
+
+void PopupCanvasScaler::HandleScaleWithScreenSize() {
+  // The headless engine has one display: its rendering size is the screen's.
+  const engine::Screen& screen = GetWorld().GetScreen();
+  const float w = static_cast<float>(screen.Width());
+  const float h = static_cast<float>(screen.Height());
+  const float ref_w = ReferenceResolution().x;
+  const float ref_h = ReferenceResolution().y;
+  float factor = 1.0f;
+  switch (GetScreenMatchMode()) {
+    case ui::ScreenMatchMode::kMatchWidthOrHeight:
+      factor = w / h > maxRatio ? h / (ref_w / maxRatio) : w / ref_w;
+      break;
+    case ui::ScreenMatchMode::kExpand:
+      factor = std::min(w / ref_w, h / ref_h);
+      break;
+    case ui::ScreenMatchMode::kShrink:
+      factor = std::max(w / ref_w, h / ref_h);
+      break;
+  }
+  SetCanvasScaleFactor(factor);
+  SetCanvasReferencePixelsPerUnit(ReferencePixelsPerUnit());
+}
+
+}  // namespace framework
