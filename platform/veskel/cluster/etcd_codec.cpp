@@ -6,57 +6,9 @@ namespace veskel::cluster {
 
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr size_t kMaxRecordBytes = 64 * 1024;  // a record is a few hundred bytes; more is not a member's
 
-int DecodeSextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
 }  // namespace
-
-std::string Base64Encode(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const uint32_t n =
-        (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8) | uint32_t(uint8_t(bytes[i + 2]));
-    out += {kAlphabet[(n >> 18) & 63], kAlphabet[(n >> 12) & 63], kAlphabet[(n >> 6) & 63], kAlphabet[n & 63]};
-  }
-  if (const size_t rest = bytes.size() - i; rest > 0) {
-    uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
-    if (rest == 2) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-    out += {kAlphabet[(n >> 18) & 63], kAlphabet[(n >> 12) & 63], rest == 2 ? kAlphabet[(n >> 6) & 63] : '=', '='};
-  }
-  return out;
-}
-
-std::optional<std::string> Base64Decode(std::string_view text) {
-  if (text.size() % 4 != 0) return std::nullopt;
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    const bool last = i + 4 == text.size();
-    const int padding = (text[i + 3] == '=') + (text[i + 2] == '=' && text[i + 3] == '=');
-    if (padding > 0 && !last) return std::nullopt;
-    uint32_t n = 0;
-    for (int k = 0; k < 4 - padding; ++k) {
-      const int sextet = DecodeSextet(text[i + k]);
-      if (sextet < 0) return std::nullopt;
-      n |= uint32_t(sextet) << (18 - 6 * k);
-    }
-    out.push_back(char((n >> 16) & 0xff));
-    if (padding < 2) out.push_back(char((n >> 8) & 0xff));
-    if (padding < 1) out.push_back(char(n & 0xff));
-  }
-  return out;
-}
 
 std::string PrefixRangeEnd(std::string_view prefix) {
   std::string end(prefix);

@@ -9,13 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/encoding/base64.h"
 #include "platform/veskel/cluster/cluster_types.h"
 
 namespace veskel::cluster {
 
-std::string Base64Encode(std::string_view bytes);
-// nullopt for a length that is not a multiple of four, a byte outside the alphabet or misplaced padding.
-std::optional<std::string> Base64Decode(std::string_view text);
+// nullopt from Base64Decode for a length that is not a multiple of four, a byte outside the alphabet or misplaced
+// padding.
+using encoding::Base64Decode;
+using encoding::Base64Encode;
 
 // The smallest key greater than every key that starts with `prefix` ("\0" for an empty prefix: the whole space).
 std::string PrefixRangeEnd(std::string_view prefix);
