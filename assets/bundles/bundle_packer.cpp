@@ -57,10 +57,13 @@ std::vector<uint8_t> PackOne(const Json& bundle, const std::filesystem::path& so
     }
     if (auto colors = Get<std::optional<Json>>(item, "colors")) {
       for (const auto& [key, value] : core::ToDictionary<Json>(*colors)) {
-        const std::vector<double> rgba = core::GetList<double>(Json{{"c", value}}, "c");
+        // Whole numbers (1) and fractions (0.5) alike.
+        std::vector<float> rgba;
+        for (const Json& channel : core::GetList<Json>(Json{{"c", value}}, "c")) {
+          rgba.push_back(Get<float>(Json{{"v", channel}}, "v"));
+        }
         if (rgba.size() != 4) throw std::runtime_error("colour " + key + " needs four numbers");
-        material.SetColor(key, {static_cast<float>(rgba[0]), static_cast<float>(rgba[1]), static_cast<float>(rgba[2]),
-                                static_cast<float>(rgba[3])});
+        material.SetColor(key, {rgba[0], rgba[1], rgba[2], rgba[3]});
       }
     }
     if (Get<std::optional<Json>>(item, "keywords")) {
