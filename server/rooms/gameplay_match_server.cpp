@@ -50,10 +50,19 @@ GameplayMatchServer::GameplayMatchServer(
       logger_(core::Logger::ForContext(
           std::make_shared<core::MatchServerEnricher>(match_data_->MatchId, MetagameIdsOf(*match_data_)))) {}
 
-GameplayMatchServer::~GameplayMatchServer() {
+GameplayMatchServer::~GameplayMatchServer() { KillTimers(); }
+
+void GameplayMatchServer::KillTimers() {
   for (const char* prefix : {kTimeoutTimer, kStartTimer, kForceEquipTimer, kForfeitTimer}) {
     timers_.Kill(TimerId(prefix), false);
   }
+  timeout_timer_ = start_timer_ = force_equip_timer_ = forfeit_timer_ = false;
+}
+
+std::function<void()> GameplayMatchServer::Guarded(std::function<void()> action) const {
+  return [alive = std::weak_ptr<const int>(alive_), action = std::move(action)] {
+    if (alive.lock()) action();
+  };
 }
 
 bool GameplayMatchServer::CanConnect(const std::string& accessToken) const {
@@ -256,7 +265,8 @@ void GameplayMatchServer::ReceivedEquipped(int32_t connectionId, const networkin
                      message.ItemId);
   if (equipped_) return;
   logger_.LogWarning("Create forceEquipTimer(s)");
-  timers_.Schedule(TimerId(kForceEquipTimer), settings_.consumableOfferTolerance, [this] { ForceEquipConsumable(); });
+  timers_.Schedule(TimerId(kForceEquipTimer), settings_.consumableOfferTolerance,
+                   Guarded([this] { ForceEquipConsumable(); }));
   force_equip_timer_ = true;
 }
 
@@ -307,10 +317,10 @@ void GameplayMatchServer::ReceivedReadyForMatch(int32_t connectionId) {
   }
   const double interval = static_cast<double>(settings_.consumableOfferDelay + settings_.consumableOfferTolerance) +
                           settings_.matchStartTimeout;
-  timers_.Schedule(TimerId(kStartTimer), interval, [this] {
-    start_timer_ = false;
-    StartMatch();
-  });
+  timers_.Schedule(TimerId(kStartTimer), interval, Guarded([this] {
+                     start_timer_ = false;
+                     StartMatch();
+                   }));
   start_timer_ = true;
   logger_.LogWarning("Add StartTimer");
 }
@@ -332,10 +342,10 @@ void GameplayMatchServer::StartMatch() {
 }
 
 void GameplayMatchServer::TriggerMatchTimeout(std::function<void()> cancelCallback) {
-  timers_.Schedule(TimerId(kTimeoutTimer), settings_.matchAbortTimeout, [this, cancelCallback] {
-    timeout_timer_ = false;
-    CancelMatch(cancelCallback);
-  });
+  timers_.Schedule(TimerId(kTimeoutTimer), settings_.matchAbortTimeout, Guarded([this, cancelCallback] {
+                     timeout_timer_ = false;
+                     CancelMatch(cancelCallback);
+                   }));
   timeout_timer_ = true;
 }
 
@@ -392,10 +402,10 @@ void GameplayMatchServer::ScheduleForfeit(const std::string& metagameId, int16_t
     Forfeit(metagameId, gameId);
     return;
   }
-  timers_.Schedule(TimerId(kForfeitTimer), settings_.matchAutoForfeitTimeout, [this, metagameId, gameId] {
-    forfeit_timer_ = false;
-    Forfeit(metagameId, gameId);
-  });
+  timers_.Schedule(TimerId(kForfeitTimer), settings_.matchAutoForfeitTimeout, Guarded([this, metagameId, gameId] {
+                     forfeit_timer_ = false;
+                     Forfeit(metagameId, gameId);
+                   }));
   forfeit_timer_ = true;
 }
 
@@ -459,8 +469,10 @@ void GameplayMatchServer::SendMatchEnd(const std::string& senderId, const Scores
   report.LoserPoints = score_of(loser_id);
   report.ReplayUrl = end_handler_ ? end_handler_->BuildReplayUrl(report.MatchId) : std::string();
   report.RematchCount = match_data_->RematchCount + 1;
-  report.Answer = [this, scores, answer_ids](const protos::MatchEndedResponse& answer) {
-    if (!end_handler_) return;
+  // The backend may answer after the room is gone.
+  report.Answer = [this, alive = std::weak_ptr<const int>(alive_), scores,
+                   answer_ids](const protos::MatchEndedResponse& answer) {
+    if (!alive.lock() || !end_handler_) return;
     match_ended_message_ = end_handler_->Parse(answer, scores);
     if (match_ended_message_) SendMessage(GameplayMsg::EndMatch, *match_ended_message_, GetConnectionIds(answer_ids));
   };
@@ -533,10 +545,7 @@ void GameplayMatchServer::SendStartGame() {
 void GameplayMatchServer::Cleanup() {
   if (simulation_) simulation_->Destroy();
   simulation_.reset();
-  for (const char* prefix : {kTimeoutTimer, kStartTimer, kForceEquipTimer, kForfeitTimer}) {
-    timers_.Kill(TimerId(prefix), false);
-  }
-  timeout_timer_ = start_timer_ = force_equip_timer_ = forfeit_timer_ = false;
+  KillTimers();
 }
 
 }  // namespace server::rooms

@@ -7,8 +7,8 @@
 // message that names a seat is trusted only from the connection bound to
 // that seat: senders are always the room's binding, never a claimed id.
 // Access tokens are never logged. Its timers live in the server's
-// RoomTimers; Cleanup and the destructor kill all of them, so none fires
-// into a destroyed room. Main loop only.
+// RoomTimers; Cleanup and the destructor kill all of them, and neither a
+// timer nor a late backend answer acts on a destroyed room. Main loop only.
 
 #include <cstdint>
 #include <functional>
@@ -137,6 +137,9 @@ class GameplayMatchServer {
   void CountBotMatch(const gameplay_data::IPlayerServerGameplayProfile& player, const char* result,
                      const gameplay_data::IPlayerServerGameplayProfile& opponent);
   TeamProfiles CreateTeam(int16_t gameId) const;
+  void KillTimers();
+  // Runs `action` only while this room lives.
+  std::function<void()> Guarded(std::function<void()> action) const;
   std::string TimerId(const char* prefix) const { return prefix + match_data_->MatchId; }
 
   std::shared_ptr<const gameplay_data::ServerMatchData> match_data_;
@@ -165,6 +168,7 @@ class GameplayMatchServer {
   std::shared_ptr<const networking::IMessageBase> match_ended_message_;
   std::shared_ptr<IMatchServerEndMatchHandler> end_handler_;
   std::shared_ptr<IRoomSimulation> simulation_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 }  // namespace server::rooms

@@ -89,29 +89,15 @@ class FakeEndHandler final : public IMatchServerEndMatchHandler {
   std::vector<Scores> parsed;
 };
 
-class FakeConnection final : public networking::INetworkConnection {
- public:
-  explicit FakeConnection(int32_t id) : id_(id) {}
-  int32_t connectionId() const override { return id_; }
-  int32_t Latency() const override { return 0; }
-  bool Send(int16_t, const networking::IMessageBase&) override { return true; }
-  bool SendUnreliable(int16_t, const networking::IMessageBase&) override { return true; }
-  void Disconnect() override {}
-  void Dispose() override {}
-
- private:
-  int32_t id_;
-};
-
 class FakeMessage final : public networking::INetworkMessage {
  public:
-  explicit FakeMessage(int32_t connectionId) : connection_(connectionId) {}
+  FakeMessage() = default;
   int16_t msgType() const override { return GameplayMsg::RequestTransmission; }
   networking::INetworkConnection& conn() const override { return connection_; }
   networking::INetworkReader& reader() override { throw std::logic_error("the room never reads relayed bodies"); }
 
  private:
-  mutable FakeConnection connection_;
+  mutable networking::NullNetworkConnection connection_;  // connection id 0
 };
 
 const std::string kZeroId = core::UniqueId::Empty.ToString();
@@ -507,18 +493,19 @@ TEST_F(RoomTest, ReportedEquipmentDropsStrings) {
 TEST_F(RoomTest, RelayRaisesWithTheBoundSeatAndDropsUnboundConnections) {
   Build();
   Join(1, "tok-1");
-  Join(2, "tok-2");
   std::vector<int16_t> senders;
   auto action =
       room_->OnActionHandler.Subscribe([&](int16_t id, networking::INetworkMessage&) { senders.push_back(id); });
   auto inputs =
       room_->OnInputsHandler.Subscribe([&](int16_t id, const networking::InputMessage&) { senders.push_back(id); });
-  FakeMessage from_two(2);
-  FakeMessage from_stranger(9);
-  room_->ReceivedAction(from_two);
-  room_->ReceivedAction(from_stranger);
-  room_->ReceivedInputs(1, networking::InputMessage{});
+  FakeMessage on_connection_zero;
+  room_->ReceivedAction(on_connection_zero);
   room_->ReceivedInputs(9, networking::InputMessage{});
+  EXPECT_THAT(senders, IsEmpty());
+
+  Join(0, "tok-2");
+  room_->ReceivedAction(on_connection_zero);
+  room_->ReceivedInputs(1, networking::InputMessage{});
   EXPECT_THAT(senders, ElementsAre(2, 1));
 }
 
@@ -554,6 +541,17 @@ TEST_F(RoomTest, CleanupAndDestructionKillEveryPendingTimer) {
   room_.reset();
   timers_.Advance(60);  // a completion into the destroyed room would crash here
   EXPECT_THAT(reports_, IsEmpty());
+}
+
+TEST_F(RoomTest, AnswerArrivingAfterTheRoomIsGoneIsDropped) {
+  Build();
+  Start();
+  room_->ReceivedEndMatch(1, 7, 3, "");
+  ASSERT_EQ(reports_.size(), 1u);
+  room_.reset();
+  reports_[0].Answer(protos::MatchEndedResponse{});
+  EXPECT_THAT(end_handler_->parsed, IsEmpty());
+  EXPECT_THAT(router_.Of(GameplayMsg::EndMatch), IsEmpty());
 }
 
 TEST(RoomTimersTest, KillStopsEveryTimerOfTheIdAndMayCompleteThem) {
