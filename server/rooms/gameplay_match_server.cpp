@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/config/defines.h"
 #include "core/logging/log_enrichers.h"
 #include "core/unique_id.h"
 #include "gameplay_data/physics_aggregator.h"
+#include "match/descriptors/match_data_factory.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
 
@@ -38,12 +40,14 @@ GameplayMatchServer::GameplayMatchServer(
     std::shared_ptr<const gameplay_data::ServerMatchData> matchData,
     core::OrderedMap<std::string, std::string> accessTokens, IGameplayMatchRouter& router,
     std::shared_ptr<const gameplay_data::IBaseMetagameConfigCollection> configCollection, int32_t roomIndex,
-    const ServerDefines& settings, RoomTimers& timers, IRoomMetrics& metrics)
+    networking::GameplayRemoteConfig gameplayRemoteConfig, const ServerDefines& settings, RoomTimers& timers,
+    IRoomMetrics& metrics)
     : match_data_(std::move(matchData)),
       access_tokens_(std::move(accessTokens)),
       router_(router),
       config_collection_(std::move(configCollection)),
       room_index_(roomIndex),
+      gameplay_remote_config_(gameplayRemoteConfig),
       settings_(settings),
       timers_(timers),
       metrics_(metrics),
@@ -540,6 +544,16 @@ void GameplayMatchServer::SendReplayMatchEnd(Scores scores, networking::OrderedM
 void GameplayMatchServer::SendStartGame() {
   SendMessageToAll(GameplayMsg::StartMatch, networking::StartGameMessage{});
   metrics_.Count(StartMatchCounter, {});
+}
+
+void GameplayMatchServer::UploadReplay(std::vector<networking::Replay::Input> inputs,
+                                       networking::InputMessageHistory inputMessageHistory) {
+  if (!end_handler_) return;
+  networking::Replay replay(core::Defines::gameplayVersion, std::string(core::Defines::replayVersion),
+                            config_collection_ ? config_collection_->LocalHash() : std::string(),
+                            match_descriptors::MatchDataFactory::CreateBasicMatchData(*match_data_->MatchData()),
+                            gameplay_remote_config_, std::move(inputs), std::move(inputMessageHistory));
+  end_handler_->UploadReplay(match_data_->MatchId, replay);
 }
 
 void GameplayMatchServer::Cleanup() {

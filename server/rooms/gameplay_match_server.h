@@ -58,7 +58,8 @@ class GameplayMatchServer {
   GameplayMatchServer(std::shared_ptr<const gameplay_data::ServerMatchData> matchData,
                       core::OrderedMap<std::string, std::string> accessTokens, IGameplayMatchRouter& router,
                       std::shared_ptr<const gameplay_data::IBaseMetagameConfigCollection> configCollection,
-                      int32_t roomIndex, const ServerDefines& settings, RoomTimers& timers, IRoomMetrics& metrics);
+                      int32_t roomIndex, networking::GameplayRemoteConfig gameplayRemoteConfig,
+                      const ServerDefines& settings, RoomTimers& timers, IRoomMetrics& metrics);
   ~GameplayMatchServer();
   GameplayMatchServer(const GameplayMatchServer&) = delete;
   GameplayMatchServer& operator=(const GameplayMatchServer&) = delete;
@@ -106,6 +107,7 @@ class GameplayMatchServer {
   void SendMatchCancel();
   void SendReplayMatchEnd(Scores scores, networking::OrderedMap<gameplay_data::Team, bool> forfeited);
   void SendStartGame();
+  void UploadReplay(std::vector<networking::Replay::Input> inputs, networking::InputMessageHistory inputMessageHistory);
   void Cleanup();
 
   core::Event<int16_t, const networking::InputMessage&> OnInputsHandler;
@@ -147,6 +149,7 @@ class GameplayMatchServer {
   IGameplayMatchRouter& router_;
   std::shared_ptr<const gameplay_data::IBaseMetagameConfigCollection> config_collection_;
   int32_t room_index_;
+  networking::GameplayRemoteConfig gameplay_remote_config_;
   const ServerDefines& settings_;
   RoomTimers& timers_;
   IRoomMetrics& metrics_;

@@ -8,6 +8,7 @@
 
 #include "core/unique_id.h"
 #include "gameplay_data/item_test_support.h"
+#include "gameplay_data/physics_aggregator.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
 #include "server/server_config_client.h"
@@ -86,6 +87,12 @@ class FakeEndHandler final : public IMatchServerEndMatchHandler {
     parsed.push_back(scores);
     return std::make_shared<networking::MatchEndedMessage>();
   }
+  void UploadReplay(const std::string& matchId, const networking::Replay& replay) override {
+    uploads.push_back(matchId);
+    replays.push_back(replay);
+  }
+  std::vector<std::string> uploads;
+  std::vector<networking::Replay> replays;
   std::vector<Scores> parsed;
 };
 
@@ -102,11 +109,13 @@ class FakeMessage final : public networking::INetworkMessage {
 
 const std::string kZeroId = core::UniqueId::Empty.ToString();
 
-std::shared_ptr<gameplay_data::PlayerServerGameplayProfile> Profile(int16_t gameId, const std::string& token,
-                                                                    const std::string& string, int32_t matches) {
+std::shared_ptr<gameplay_data::PlayerServerGameplayProfile> Profile(
+    const gameplay_data::IItemConfigCollection& catalogue, int16_t gameId, const std::string& token,
+    const std::string& string, int32_t matches) {
+  const std::vector<gameplay_data::ServerItem> items{{"char", 1}, {string, 0}};
   auto profile = std::make_shared<gameplay_data::PlayerServerMatchmakingProfile>(
       "p-" + std::to_string(gameId), token, "T1", "name", "", 10, std::vector<std::string>{},
-      gameId == 1 ? Team::A : Team::B, nullptr, std::vector<gameplay_data::ServerItem>{{"char", 1}, {string, 0}}, "", 0,
+      gameId == 1 ? Team::A : Team::B, gameplay_data::AggregateProfileAttributes(catalogue, items), items, "", 0,
       gameId == 1 ? "skill-1" : "skill-2", matches, 0, 0, 0, "");
   return std::make_shared<gameplay_data::PlayerServerGameplayProfile>(gameId, profile);
 }
@@ -114,14 +123,15 @@ std::shared_ptr<gameplay_data::PlayerServerGameplayProfile> Profile(int16_t game
 class RoomTest : public ::testing::Test {
  protected:
   void Build(std::string secondToken = "tok-2", int32_t firstMatches = 5, int32_t secondMatches = 5) {
-    auto data = std::make_shared<gameplay_data::ServerMatchData>(
-        "m-1", "eu", "T1", 42, 0, 1.0f, Profile(1, "tok-1", "string", firstMatches),
-        Profile(2, secondToken, "string2", secondMatches), 7, false, "normalMatch");
-    data->RematchCount = 3;
     auto catalogue = std::make_shared<gameplay_data::ItemConfigCollection>();
     catalogue->UpdateConfig(gameplay_data::testing::ItemsFile());
+    auto data = std::make_shared<gameplay_data::ServerMatchData>(
+        "m-1", "eu", "T1", 42, 0, 1.0f, Profile(*catalogue, 1, "tok-1", "string", firstMatches),
+        Profile(*catalogue, 2, secondToken, "string2", secondMatches), 7, false, "normalMatch");
+    data->RematchCount = 3;
     auto configs = std::make_shared<ServerConfigCollection>(catalogue, nullptr, nullptr, "hash");
     room_ = std::make_unique<GameplayMatchServer>(data, data->MetagameIdsByAccessToken(), router_, configs, 0,
+                                                  networking::GameplayRemoteConfig(2, 0.02f, 1, 0.5f, 0.1f, 0.5f),
                                                   settings_, timers_, metrics_);
     room_->SetSimulation(simulation_);
     room_->SetMatchResultParser(end_handler_);
@@ -552,6 +562,19 @@ TEST_F(RoomTest, AnswerArrivingAfterTheRoomIsGoneIsDropped) {
   reports_[0].Answer(protos::MatchEndedResponse{});
   EXPECT_THAT(end_handler_->parsed, IsEmpty());
   EXPECT_THAT(router_.Of(GameplayMsg::EndMatch), IsEmpty());
+}
+
+TEST_F(RoomTest, UploadReplayHandsTheRecordedMatchToTheEndHandler) {
+  Build();
+  room_->UploadReplay({{12, {}, nullptr}}, networking::InputMessageHistory{});
+  ASSERT_THAT(end_handler_->uploads, ElementsAre("m-1"));
+  const networking::Replay& replay = end_handler_->replays[0];
+  EXPECT_EQ(replay.Hash(), "hash");
+  EXPECT_EQ(replay.MatchData().matchId, "m-1");
+  EXPECT_EQ(replay.MatchData().seed, 42);
+  EXPECT_EQ(replay.MatchData().profiles.size(), 2u);
+  EXPECT_FLOAT_EQ(replay.GameplayRemoteConfig().FixedDeltaTime(), 0.02f);
+  EXPECT_EQ(replay.Inputs().size(), 1u);
 }
 
 TEST(RoomTimersTest, KillStopsEveryTimerOfTheIdAndMayCompleteThem) {

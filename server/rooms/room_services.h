@@ -16,6 +16,7 @@
 #include "match/networking/gameplay_server.h"
 #include "match/networking/message_base.h"
 #include "match/networking/ordered_map.h"
+#include "match/networking/replay.h"
 #include "server/protocol/match_ended.pb.h"
 
 namespace server::rooms {
@@ -49,6 +50,7 @@ class IMatchServerEndMatchHandler {
   // The message sent to the players as EndMatch for this answer.
   virtual std::shared_ptr<const networking::IMessageBase> Parse(const protos::MatchEndedResponse& answer,
                                                                 const Scores& scores) = 0;
+  virtual void UploadReplay(const std::string& matchId, const networking::Replay& replay) = 0;
 };
 
 class IRoomMetrics {
