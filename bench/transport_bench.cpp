@@ -18,6 +18,7 @@
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/latency_monitor.h"
 #include "match/networking/netcode_bridge.h"
+#include "match/networking/relay_test_support.h"
 #include "match/networking/udp/udp_library_client.h"
 #include "match/networking/udp/udp_library_server.h"
 #include "match/simulation/netcode/transmission.h"
@@ -29,7 +30,6 @@ using networking::GameplayMsg;
 using networking::HandlerResult;
 using networking::INetworkMessage;
 using Request = networking::NetcodeBody<netcode::RequestTransmission>;
-using Relayed = networking::NetcodeBody<netcode::MatchTransmission>;
 
 constexpr int kClients = 16;
 
@@ -51,19 +51,9 @@ class Loop {
       m.conn().Send(GameplayMsg::Healthcheck, networking::NullMessage{});
       return HandlerResult{};
     });
-    server_.RegisterHandler(GameplayMsg::RequestTransmission, [this](INetworkMessage& m) {
-      const Request request = m.ReadMessage<Request>();
-      const int32_t from = m.conn().connectionId();
-      const auto to = server_.ConnectionPool().FindConnection(from % 2 == 1 ? from + 1 : from - 1);
-      const Relayed relayed(netcode::MatchTransmission(request.Body().id, request.Body().data,
-                                                       static_cast<int16_t>(m.conn().Latency() + to->Latency())));
-      if (request.Body().reliable) {
-        to->Send(GameplayMsg::Transmission, relayed);
-      } else {
-        to->SendUnreliable(GameplayMsg::Transmission, relayed);
-      }
-      return HandlerResult{};
-    });
+    server_.RegisterHandler(
+        GameplayMsg::RequestTransmission,
+        networking::testing::RelayHandler(server_, [](int32_t from) { return from % 2 == 1 ? from + 1 : from - 1; }));
     int connected = 0;
     for (int i = 0; i < kClients; ++i) {
       clients_.push_back(std::make_unique<udp::UdpLibraryClient>(world_, networking::UdpLibraryConfig(),

@@ -239,7 +239,7 @@ UniqueId TimeBasedUniqueIdGenerator::Next() {
 
 size_t std::hash<core::UniqueId>::operator()(const core::UniqueId& id) const noexcept {
   const auto bytes = id.ToByteArray();
-  uint64_t hash = 1469598103934665603ull;  // FNV-1a
-  for (uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
-  return static_cast<size_t>(hash);
+  uint64_t value = 1469598103934665603ull;  // FNV-1a
+  for (uint8_t byte : bytes) value = (value ^ byte) * 1099511628211ull;
+  return static_cast<size_t>(value);
 }

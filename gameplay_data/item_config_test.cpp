@@ -153,8 +153,8 @@ TEST(ItemConfig, SkillsParseOrDefault) {
 
   const Json only_counters = Json::parse(R"({"physics": [], "skills": {"counterStroke": []},
       "metagame": {"rarity": 0, "type": 7, "category": 0, "upgrades": []}})");
-  for (const ItemConfig& item : {Entry("coach"), ItemConfig("s", only_counters)}) {
-    const auto& d = item.SkillAttributes();
+  for (const ItemConfig& counters_only : {Entry("coach"), ItemConfig("s", only_counters)}) {
+    const auto& d = counters_only.SkillAttributes();
     EXPECT_EQ(d.LongCatch.Value(), 1);
     EXPECT_EQ(d.QuickCatch.Value(), 1);
     EXPECT_EQ(d.StaminaBuff.StaminaMultiplier, 1);

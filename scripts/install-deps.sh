@@ -17,6 +17,7 @@ packages=(
   libicu-dev
   libnats-dev nats-server etcd-server etcd-client
   libcpp-httplib-dev
+  clang-format
 )
 
 missing=()

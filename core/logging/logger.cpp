@@ -27,12 +27,6 @@ std::shared_ptr<LoggingLevelSwitch>& FacadeSwitch() {
   return level_switch;
 }
 
-// Every logger ever installed: see Logger::Install.
-std::vector<std::shared_ptr<StructuredLogger>>& Retained() {
-  static std::vector<std::shared_ptr<StructuredLogger>> loggers;
-  return loggers;
-}
-
 std::string TypeName(const std::type_info& type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -133,19 +127,10 @@ LogEventLevel Logger::LogLevel() { return LoggingLevelSwitch()->MinimumLevel(); 
 void Logger::SetLogLevel(LogEventLevel level) { LoggingLevelSwitch()->SetMinimumLevel(level); }
 
 void Logger::Install(std::shared_ptr<StructuredLogger> logger) {
-  const std::lock_guard lock(FacadeMutex());
-  if (logger) Retained().push_back(logger);
-  installed_.store(logger.get(), std::memory_order_release);
+  installed_.store(std::move(logger), std::memory_order_release);
 }
 
-std::shared_ptr<StructuredLogger> Logger::Installed() {
-  const std::lock_guard lock(FacadeMutex());
-  StructuredLogger* current = installed_.load(std::memory_order_acquire);
-  for (const auto& logger : Retained()) {
-    if (logger.get() == current) return logger;
-  }
-  return nullptr;
-}
+std::shared_ptr<StructuredLogger> Logger::Installed() { return installed_.load(std::memory_order_acquire); }
 
 LoggerInstance Logger::ForContext(std::shared_ptr<const ILogEventEnricher> enricher) {
   return LoggerInstance(Installed(), std::move(enricher));

@@ -186,15 +186,16 @@ class Logger {
   static LogEventLevel LogLevel();
   static void SetLogLevel(LogEventLevel level);
 
-  // Makes `logger` the process-wide logger (null: silent again). An installed
-  // logger is kept alive until the process ends, so a call racing with a later
-  // Install never touches a freed one.
+  // Makes `logger` the process-wide logger (null: silent again). A call that
+  // is writing holds its own reference, so one racing with a later Install
+  // never touches a freed logger; a replaced logger is released once the last
+  // such call is done.
   static void Install(std::shared_ptr<StructuredLogger> logger);
   static std::shared_ptr<StructuredLogger> Installed();
 
   // Whether an event of `level` would be written now.
   static bool IsEnabled(LogEventLevel level) {
-    const StructuredLogger* logger = installed_.load(std::memory_order_acquire);
+    const std::shared_ptr<StructuredLogger> logger = installed_.load(std::memory_order_acquire);
     return logger != nullptr && logger->IsEnabled(level);
   }
 
@@ -209,11 +210,11 @@ class Logger {
   template <typename... Args>
   static void Emit(LogEventLevel level, const std::exception* exception, std::string_view message_template,
                    const Args&... values) {
-    StructuredLogger* logger = installed_.load(std::memory_order_acquire);
+    const std::shared_ptr<StructuredLogger> logger = installed_.load(std::memory_order_acquire);
     if (logger != nullptr) logger->Write(level, exception, nullptr, message_template, values...);
   }
 
-  static inline std::atomic<StructuredLogger*> installed_{nullptr};
+  static inline std::atomic<std::shared_ptr<StructuredLogger>> installed_;
 };
 
 #undef DP_LOG_OPERATIONS

@@ -147,6 +147,21 @@ TEST_F(LoggerTest, NothingIsWrittenBeforeInstallation) {
   EXPECT_THAT(Lines(), IsEmpty());
 }
 
+TEST_F(LoggerTest, AReplacedLoggerIsReleasedUnlessACallerStillHoldsIt) {
+  std::weak_ptr<StructuredLogger> first = Logger::Installed();
+  std::shared_ptr<StructuredLogger> held = Configure().CreateLogger();
+  std::weak_ptr<StructuredLogger> second = held;
+  Logger::Install(std::move(held));
+  EXPECT_TRUE(first.expired());
+  LoggerInstance bound = Logger::ForContext(std::make_shared<ColorEnricher>("red"));
+  Logger::Install(Configure().CreateLogger());
+  EXPECT_FALSE(second.expired());  // the bound instance keeps writing to it
+  bound.LogFatal("still here");
+  bound = LoggerInstance(nullptr, nullptr);
+  EXPECT_TRUE(second.expired());
+  EXPECT_EQ(Lines().size(), 1u);
+}
+
 TEST(LogEnrichers, AddIfAbsentOrReplaceByKind) {
   LogEvent event;
   event.properties = {{"MatchId", "own"}, {"App", "Client"}, {"color", "blue"}};

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "core/format_error.h"
+
 namespace networking {
 
-// Malformed bytes from outside. Thrown only by readers; the code that takes a
-// packet off a transport catches it, reports it and drops that packet.
-class FormatError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Malformed bytes from outside (core/format_error.h): thrown only by readers;
+// the code that takes a packet off a transport catches it, reports it and
+// drops that packet.
+using FormatError = core::FormatError;
 
 class ByteReader {
  public:

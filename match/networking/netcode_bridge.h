@@ -5,8 +5,8 @@
 // The adapters put the netcode's small writer and reader interfaces over ours,
 // so a netcode body is written and read with the encoding of whatever
 // transport carries it. NetcodeBody<T> presents a netcode body as an
-// IMessageBase; its Deserialize throws FormatError when the netcode body
-// reports a short or malformed read, like every other body here.
+// IMessageBase. Both readers share one contract (core::FormatError on a
+// malformed body), so a netcode body's errors pass through unchanged.
 
 #include <utility>
 
@@ -29,16 +29,15 @@ class NetcodeWriterAdapter final : public netcode::INetworkWriter {
   networking::INetworkWriter& writer_;
 };
 
-// Each read answers false, out-value unchanged, where our reader would throw.
 class NetcodeReaderAdapter final : public netcode::INetworkReader {
  public:
   explicit NetcodeReaderAdapter(networking::INetworkReader& reader) : reader_(reader) {}
-  bool ReadByte(uint8_t& value) override;
-  bool ReadBoolean(bool& value) override;
-  bool ReadInt16(int16_t& value) override;
-  bool ReadInt32(int32_t& value) override;
-  bool ReadBytesAndSize(std::vector<uint8_t>& bytes) override;
-  bool ReadString(std::string& value) override;
+  uint8_t ReadByte() override { return reader_.ReadByte(); }
+  bool ReadBoolean() override { return reader_.ReadBoolean(); }
+  int16_t ReadInt16() override { return reader_.ReadInt16(); }
+  int32_t ReadInt32() override { return reader_.ReadInt32(); }
+  std::vector<uint8_t> ReadBytesAndSize() override { return reader_.ReadBytesAndSize(); }
+  std::string ReadString() override { return reader_.ReadString(); }
 
  private:
   networking::INetworkReader& reader_;
@@ -59,7 +58,7 @@ class NetcodeBody final : public IMessageBase {
   }
   void Deserialize(INetworkReader& reader) override {
     NetcodeReaderAdapter adapter(reader);
-    if (!body_.Deserialize(adapter)) throw FormatError("malformed netcode body");
+    body_.Deserialize(adapter);
   }
 
  private:

@@ -123,11 +123,11 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndAndItsErrorReachesTheParent) {
     if (fail) throw std::runtime_error("child failed");
     l.push_back("child end");
   };
-  host->StartRoutine([](std::vector<std::string>& l, auto child) -> Routine {
-    co_await child(l, false);
+  host->StartRoutine([](std::vector<std::string>& l, auto make_child) -> Routine {
+    co_await make_child(l, false);
     l.push_back("parent after child");
     try {
-      co_await child(l, true);
+      co_await make_child(l, true);
     } catch (const std::runtime_error& e) {
       l.push_back(std::string("caught ") + e.what());
     }

@@ -142,9 +142,9 @@ class CallCore final : public TweenCore {
 
 class PunchCore final : public TweenCore {
  public:
-  PunchCore(engine::World& world, std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+  PunchCore(engine::World& owner, std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
             engine::Vector3 punch, int vibrato, float elasticity)
-      : TweenCore(world),
+      : TweenCore(owner),
         getter_(std::move(getter)),
         setter_(std::move(setter)),
         punch_(punch),

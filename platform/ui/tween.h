@@ -140,8 +140,8 @@ T Add(T a, T b) {
 template <typename T>
 class ValueCore final : public TweenCore {
  public:
-  ValueCore(engine::World& world, std::function<T()> getter, std::function<void(T)> setter, T end)
-      : TweenCore(world), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+  ValueCore(engine::World& owner, std::function<T()> getter, std::function<void(T)> setter, T end)
+      : TweenCore(owner), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
   void SetFrom(T start) {
     start_ = start;
     has_from_ = true;

@@ -25,9 +25,11 @@ constexpr size_t kClientPeerSlots = 1;
 constexpr size_t kMaxRetiringHosts = 4;
 constexpr std::string_view kTransportName = "UdpLibraryClient";
 
-bool HasLinkedPeer(const ENetHost& host) {
-  for (size_t i = 0; i < host.peerCount; ++i) {
-    if (host.peers[i].state != ENET_PEER_STATE_DISCONNECTED) return true;
+constexpr uint32_t kNormalCode = static_cast<uint32_t>(format::DisconnectCode::kNormal);
+
+bool HasLinkedPeer(const net::UdpHost& host) {
+  for (size_t i = 0; i < host.PeerCount(); ++i) {
+    if (host.State(i) != net::UdpPeerState::kIdle) return true;
   }
   return false;
 }
@@ -44,7 +46,7 @@ void GameUdpLibraryClientBehaviour::LateUpdate() {
 
 UdpLibraryClient::UdpLibraryClient(engine::World& world, const networking::UdpLibraryConfig& config,
                                    std::shared_ptr<networking::ILatencyMonitor> monitor)
-    : config_(config), monitor_(std::move(monitor)), host_(CreateHost(nullptr, kClientPeerSlots)) {
+    : config_(config), monitor_(std::move(monitor)), host_(CreateHost(kClientPeerSlots)) {
   assert(monitor_ != nullptr);
   if (!host_) core::Logger::LogError("UdpLibraryClient cannot open its socket");
   engine::GameObject* object = world.CreateGameObject("UdpLibraryClient");
@@ -59,12 +61,9 @@ UdpLibraryClient::~UdpLibraryClient() {
   ClosePeerNow();
 }
 
-bool UdpLibraryClient::Connected() const { return connection_ != nullptr && connection_->LivePeer() != nullptr; }
+bool UdpLibraryClient::Connected() const { return connection_ != nullptr && connection_->Live(); }
 
-int32_t UdpLibraryClient::Ping() const {
-  const ENetPeer* peer = connection_ ? connection_->LivePeer() : nullptr;
-  return peer ? RoundTripMs(*peer) : -1;
-}
+int32_t UdpLibraryClient::Ping() const { return Connected() ? connection_->Latency() : -1; }
 
 void UdpLibraryClient::Connect(const std::string& host, int32_t port, std::function<void()> success,
                                std::function<void(int32_t)> failure) {
@@ -77,26 +76,24 @@ void UdpLibraryClient::Connect(const std::string& host, int32_t port, std::funct
   state_ = LinkState::kConnecting;
   if (host_used_ || !host_) {
     RetireHost();
-    host_ = CreateHost(nullptr, kClientPeerSlots);
+    host_ = CreateHost(kClientPeerSlots);
     if (!host_) core::Logger::LogError("UdpLibraryClient cannot open its socket");
   }
   host_used_ = host_ != nullptr;
 
-  ENetAddress address{};
-  if (!host_ || port < 0 || port > 65535 || enet_address_set_host(&address, host.c_str()) != 0) {
+  if (!host_ || port < 0 || port > 65535) {
     fail_on_next_poll_ = true;
     return;
   }
-  address.port = static_cast<enet_uint16>(port);
-  peer_ = enet_host_connect(host_.get(), &address, format::kChannelCount, format::kConnectData);
-  if (peer_ == nullptr) {
+  peer_ = host_->Connect(host, static_cast<uint16_t>(port), format::kConnectData);
+  if (!peer_) {
     fail_on_next_poll_ = true;
     return;
   }
   peer_lost_seen_ = 0;
-  ApplyConfig(*peer_, config_);
+  ApplyConfig(*host_, *peer_, config_);
   // The connect request goes out now, not at the next poll.
-  enet_host_flush(host_.get());
+  host_->Flush();
 }
 
 void UdpLibraryClient::Disconnect() {
@@ -105,10 +102,8 @@ void UdpLibraryClient::Disconnect() {
   fail_on_next_poll_ = false;
   pending_success_ = nullptr;
   pending_failure_ = nullptr;
-  if (peer_ != nullptr && host_) {
-    enet_peer_disconnect_later(peer_, static_cast<enet_uint32>(format::DisconnectCode::kNormal));
-  }
-  peer_ = nullptr;
+  if (peer_ && host_) host_->DisconnectLater(*peer_, kNormalCode);
+  peer_.reset();
   connection_.reset();
   state_ = LinkState::kIdle;
   monitor_->StopMonitoring();
@@ -153,19 +148,16 @@ void UdpLibraryClient::RetireHost() {
 }
 
 void UdpLibraryClient::ServiceRetiringHosts() {
-  ENetEvent event;
   for (const HostPtr& host : retiring_) {
-    for (int handled = 0; handled < kMaxEventsPerPoll && enet_host_service(host.get(), &event, 0) > 0; ++handled) {
-      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-    }
+    // What a retiring link receives is dropped.
+    for (int handled = 0; handled < kMaxEventsPerPoll && host->Service(event_); ++handled) continue;
   }
   std::erase_if(retiring_, [](const HostPtr& host) { return !HasLinkedPeer(*host); });
 }
 
 void UdpLibraryClient::ClosePeerNow() {
-  if (peer_ != nullptr && host_)
-    enet_peer_disconnect_now(peer_, static_cast<enet_uint32>(format::DisconnectCode::kNormal));
-  peer_ = nullptr;
+  if (peer_ && host_) host_->DisconnectNow(*peer_, kNormalCode);
+  peer_.reset();
 }
 
 void UdpLibraryClient::Send(int16_t type, const networking::IMessageBase& message) {
@@ -189,11 +181,8 @@ void UdpLibraryClient::Poll() {
   ServiceRetiringHosts();
   if (!host_) return;
   polling_ = true;
-  ENetEvent event;
-  for (int handled = 0;
-       handled < kMaxEventsPerPoll && !close_host_after_poll_ && enet_host_service(host_.get(), &event, 0) > 0;
-       ++handled) {
-    HandleEvent(event);
+  for (int handled = 0; handled < kMaxEventsPerPoll && !close_host_after_poll_ && host_->Service(event_); ++handled) {
+    HandleEvent(event_);
   }
   polling_ = false;
   if (close_host_after_poll_) {
@@ -205,39 +194,30 @@ void UdpLibraryClient::Poll() {
 }
 
 void UdpLibraryClient::Flush() {
-  if (host_) enet_host_flush(host_.get());
+  if (host_) host_->Flush();
 }
 
-void UdpLibraryClient::HandleEvent(const ENetEvent& event) {
-  const bool ours = event.peer != nullptr && event.peer == peer_;
+void UdpLibraryClient::HandleEvent(const net::UdpEvent& event) {
+  const bool ours = peer_ && event.slot == *peer_;
   switch (event.type) {
-    case ENET_EVENT_TYPE_CONNECT:
+    case net::UdpEvent::Type::kConnect:
       if (ours && state_ == LinkState::kConnecting) state_ = LinkState::kAwaitingAccept;
       break;
-    case ENET_EVENT_TYPE_RECEIVE:
-      if (ours && subscribed_) {
-        HandleReceive(*event.packet, event.channelID);
-      } else {
-        enet_packet_destroy(event.packet);
-      }
+    case net::UdpEvent::Type::kReceive:
+      if (ours && subscribed_) HandleReceive(event);
       break;
-    case ENET_EVENT_TYPE_DISCONNECT:
+    case net::UdpEvent::Type::kDisconnect:
       if (ours) HandleDisconnect();
-      break;
-    case ENET_EVENT_TYPE_NONE:
       break;
   }
 }
 
-void UdpLibraryClient::HandleReceive(ENetPacket& packet, uint8_t channel) {
+void UdpLibraryClient::HandleReceive(const net::UdpEvent& event) {
   // Only an accepted peer gets packets, so any packet completes the accept.
   if (state_ == LinkState::kAwaitingAccept) Accept();
-  if (state_ != LinkState::kConnected || channel == format::kControlChannel || !subscribed_) {
-    enet_packet_destroy(&packet);
-    return;
-  }
-  const std::vector<uint8_t> bytes(packet.data, packet.data + packet.dataLength);
-  enet_packet_destroy(&packet);
+  if (state_ != LinkState::kConnected || event.channel == format::kControlChannel || !subscribed_) return;
+  // The event's buffer is reused by the next service, which a handler may cause.
+  const std::vector<uint8_t> bytes = event.data;
   Dispatch(bytes);
 }
 
@@ -252,7 +232,7 @@ void UdpLibraryClient::Accept() {
 }
 
 void UdpLibraryClient::HandleDisconnect() {
-  peer_ = nullptr;
+  peer_.reset();
   const LinkState was = std::exchange(state_, LinkState::kIdle);
   if (!subscribed_) return;
   if (was == LinkState::kConnecting || was == LinkState::kAwaitingAccept) {
@@ -286,9 +266,9 @@ void UdpLibraryClient::Dispatch(std::span<const uint8_t> bytes) {
 }
 
 void UdpLibraryClient::CountLostPackets() {
-  if (peer_ == nullptr) return;
+  if (!peer_) return;
   // ENet restarts its count every few seconds: a smaller figure is a new count.
-  const enet_uint32 lost = peer_->packetsLost;
+  const uint32_t lost = host_->PacketsLost(*peer_);
   packets_lost_ += lost >= peer_lost_seen_ ? lost - peer_lost_seen_ : lost;
   peer_lost_seen_ = lost;
 }

@@ -10,7 +10,7 @@
 // answer within the settings' DisconnectTimeout, or no usable address). A
 // packet shorter than an id, a body its reader rejects, or a handler that
 // throws is logged and dropped (never the body) and the link stays up.
-// Ping is the round-trip time (udp_host.h), -1 without a connection.
+// Ping is the round-trip time (udp_transport.h), -1 without a connection.
 // Frame-loop only.
 //
 // Lifecycle: idle -> connecting (Connect) -> connected (accept) -> idle
@@ -20,11 +20,10 @@
 // nor OnDisconnectedHandler follows it; ForceDisconnect keeps them, so a
 // connect it cuts short still reports failure(520) on the next poll.
 
-#include <enet/enet.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,8 @@
 #include "match/networking/latency_monitor.h"
 #include "match/networking/network_writer_wrappers.h"
 #include "match/networking/networking_config.h"
-#include "match/networking/udp/udp_host.h"
 #include "match/networking/udp/udp_library_network_connection.h"
+#include "match/networking/udp/udp_transport.h"
 #include "platform/engine/component.h"
 #include "platform/engine/weak.h"
 
@@ -109,14 +108,14 @@ class UdpLibraryClient final : public networking::IClient {
   void Flush();
 
   // Test hooks.
-  ENetHost* Manager() const { return host_.get(); }
+  net::UdpHost* Manager() const { return host_.get(); }
   const std::shared_ptr<UdpLibraryNetworkConnection>& Connection() const { return connection_; }
 
  private:
   enum class LinkState { kIdle, kConnecting, kAwaitingAccept, kConnected };
 
-  void HandleEvent(const ENetEvent& event);
-  void HandleReceive(ENetPacket& packet, uint8_t channel);
+  void HandleEvent(const net::UdpEvent& event);
+  void HandleReceive(const net::UdpEvent& event);
   void HandleDisconnect();
   void Accept();
   void Dispatch(std::span<const uint8_t> packet);
@@ -138,7 +137,7 @@ class UdpLibraryClient final : public networking::IClient {
   bool host_used_ = false;  // a connect was made on host_
   std::vector<HostPtr> retiring_;
   engine::Weak<GameUdpLibraryClientBehaviour> behaviour_;
-  ENetPeer* peer_ = nullptr;  // the link being made or held, a peer of host_
+  std::optional<size_t> peer_;  // the slot of host_ whose link is being made or held
   LinkState state_ = LinkState::kIdle;
   std::shared_ptr<UdpLibraryNetworkConnection> connection_;
   bool subscribed_ = false;
@@ -151,7 +150,8 @@ class UdpLibraryClient final : public networking::IClient {
   core::Event<> on_disconnected_;
   core::Event<int32_t> on_error_;
   uint64_t packets_lost_ = 0;
-  enet_uint32 peer_lost_seen_ = 0;
+  uint32_t peer_lost_seen_ = 0;
+  net::UdpEvent event_;  // reused by every service
 };
 
 }  // namespace udp

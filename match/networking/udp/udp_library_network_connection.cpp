@@ -8,47 +8,49 @@
 namespace udp {
 
 UdpLibraryNetworkConnection::UdpLibraryNetworkConnection(const networking::UdpLibraryConfig& config,
-                                                         const HostPtr& host, ENetPeer& peer, WriterPtr writer)
+                                                         const HostPtr& host, size_t slot, WriterPtr writer)
     : config_(config),
       host_(host),
-      connection_id_(ConnectionIdOf(*host, peer)),
-      connect_id_(peer.connectID),
+      slot_(slot),
+      connection_id_(ConnectionIdOf(slot)),
+      connect_id_(host->ConnectId(slot)),
       writer_(std::move(writer)) {
   assert(writer_ != nullptr);
 }
 
-ENetPeer* UdpLibraryNetworkConnection::LivePeer() const {
-  const HostPtr host = host_.lock();
-  if (!host) return nullptr;
-  ENetPeer* peer = PeerOf(*host, connection_id_);
-  if (peer == nullptr || peer->connectID != connect_id_ || peer->state != ENET_PEER_STATE_CONNECTED) return nullptr;
-  return peer;
+HostPtr UdpLibraryNetworkConnection::LiveHost() const {
+  HostPtr host = host_.lock();
+  if (!host || host->ConnectId(slot_) != connect_id_ || host->State(slot_) != net::UdpPeerState::kConnected) {
+    return nullptr;
+  }
+  return host;
 }
 
 int32_t UdpLibraryNetworkConnection::Latency() const {
-  const ENetPeer* peer = LivePeer();
-  return peer ? RoundTripMs(*peer) : 0;
+  const HostPtr host = LiveHost();
+  return host ? RoundTripMs(*host, slot_) : 0;
 }
 
 bool UdpLibraryNetworkConnection::Send(int16_t msgType, const networking::IMessageBase& msg) {
-  return SendOn(format::kReliableChannel, PacketFlags(config_.ReliableMethod), msgType, msg);
+  return SendOn(format::kReliableChannel, IsReliable(config_.ReliableMethod), msgType, msg);
 }
 
 bool UdpLibraryNetworkConnection::SendUnreliable(int16_t msgType, const networking::IMessageBase& msg) {
-  return SendOn(format::kUnreliableChannel, 0, msgType, msg);
+  return SendOn(format::kUnreliableChannel, false, msgType, msg);
 }
 
-bool UdpLibraryNetworkConnection::SendOn(uint8_t channel, uint32_t flags, int16_t msgType,
+bool UdpLibraryNetworkConnection::SendOn(uint8_t channel, bool reliable, int16_t msgType,
                                          const networking::IMessageBase& msg) {
-  ENetPeer* peer = LivePeer();
-  if (peer == nullptr) return false;
+  const HostPtr host = LiveHost();
+  if (!host) return false;
   if (!networking::FrameUdpLibraryPacket(*writer_, msgType, msg)) return false;
-  return SendPacket(*peer, channel, flags, writer_->Writer().Bytes());
+  return host->Send(slot_, channel, reliable, writer_->Writer().Bytes());
 }
 
 void UdpLibraryNetworkConnection::Disconnect() {
-  if (ENetPeer* peer = LivePeer())
-    enet_peer_disconnect_later(peer, static_cast<enet_uint32>(format::DisconnectCode::kNormal));
+  if (const HostPtr host = LiveHost()) {
+    host->DisconnectLater(slot_, static_cast<uint32_t>(format::DisconnectCode::kNormal));
+  }
 }
 
 }  // namespace udp

@@ -1,15 +1,13 @@
 #pragma once
 
-// UdpLibraryNetworkConnection is a short-lived view of one ENet peer: the
+// UdpLibraryNetworkConnection is a short-lived view of one UDP peer: the
 // server makes one per event and per packet, the client one per link. It
 // remembers which link it stands for (the peer's slot and ENet's connect id)
 // and holds its host weakly, so a view kept after its peer left, after the
 // slot went to another client, or after the host was destroyed sends nothing
 // and answers false instead of reaching the wrong peer. Ids are the peer's
 // index plus one; 0 is a view without a peer. Latency is the round-trip figure
-// of udp_host.h. Frame-loop only.
-
-#include <enet/enet.h>
+// of udp_transport.h. Frame-loop only.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +15,7 @@
 #include "match/networking/network_connection.h"
 #include "match/networking/network_writer_wrappers.h"
 #include "match/networking/networking_config.h"
-#include "match/networking/udp/udp_host.h"
+#include "match/networking/udp/udp_transport.h"
 
 namespace udp {
 
@@ -25,10 +23,10 @@ class UdpLibraryNetworkConnection final : public networking::INetworkConnection 
  public:
   using WriterPtr = std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper>;
 
-  // A view of the link `peer` of `host` holds now; sends go through `writer`
-  // (a client shares its own with its connection). REQUIRES: `writer` is not
-  // null and `peer` is one of `host`'s peers.
-  UdpLibraryNetworkConnection(const networking::UdpLibraryConfig& config, const HostPtr& host, ENetPeer& peer,
+  // A view of the link the peer in `slot` of `host` holds now; sends go
+  // through `writer` (a client shares its own with its connection).
+  // REQUIRES: `writer` is not null and `slot` is one of `host`'s slots.
+  UdpLibraryNetworkConnection(const networking::UdpLibraryConfig& config, const HostPtr& host, size_t slot,
                               WriterPtr writer);
 
   int32_t connectionId() const override { return connection_id_; }
@@ -44,17 +42,20 @@ class UdpLibraryNetworkConnection final : public networking::INetworkConnection 
   void Disconnect() override;
   void Dispose() override {}
 
-  // The peer while this view's link is connected, else null.
-  ENetPeer* LivePeer() const;
+  // True while this view's link is connected.
+  bool Live() const { return LiveHost() != nullptr; }
 
  private:
-  bool SendOn(uint8_t channel, uint32_t flags, int16_t msgType, const networking::IMessageBase& msg);
+  // The host while this view's link is connected, else null.
+  HostPtr LiveHost() const;
+  bool SendOn(uint8_t channel, bool reliable, int16_t msgType, const networking::IMessageBase& msg);
 
   // Fixed after construction.
   const networking::UdpLibraryConfig config_;
-  const std::weak_ptr<ENetHost> host_;
+  const std::weak_ptr<net::UdpHost> host_;
+  const size_t slot_;
   const int32_t connection_id_;
-  const enet_uint32 connect_id_;
+  const uint32_t connect_id_;
   const WriterPtr writer_;
 };
 

@@ -16,10 +16,11 @@ namespace {
 
 constexpr std::string_view kTransportName = "UdpLibraryServer";
 
-constexpr enet_uint32 Code(format::DisconnectCode code) { return static_cast<enet_uint32>(code); }
+constexpr uint32_t Code(format::DisconnectCode code) { return static_cast<uint32_t>(code); }
 
-bool IsLinked(const ENetPeer& peer) {
-  return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE;
+bool IsLinked(const net::UdpHost& host, size_t slot) {
+  const net::UdpPeerState state = host.State(slot);
+  return state != net::UdpPeerState::kIdle && state != net::UdpPeerState::kZombie;
 }
 
 }  // namespace
@@ -39,15 +40,12 @@ bool UdpLibraryServer::Configure(const networking::NetworkingConfig& config) {
 
 bool UdpLibraryServer::Listen(int32_t port) {
   if (host_ || port < 0 || port > 65535) return false;
-  ENetAddress address{};
-  address.host = ENET_HOST_ANY;
-  address.port = static_cast<enet_uint16>(port);
-  if (!options_.bind_host.empty() && enet_address_set_host_ip(&address, options_.bind_host.c_str()) != 0) {
+  if (!options_.bind_host.empty() && !net::UdpHost::IsIpAddress(options_.bind_host)) {
     core::Logger::LogError("UdpLibraryServer cannot listen on {host}: not an address", options_.bind_host);
     return false;
   }
   const size_t peer_count = networking::NetworkingConfig::MaxConnections + kRefusalPeerSlots;
-  host_ = CreateHost(&address, peer_count);
+  host_ = CreateHost(peer_count, /*listen=*/true, options_.bind_host, static_cast<uint16_t>(port));
   if (!host_) {
     core::Logger::LogError("UdpLibraryServer cannot listen on port {port}", port);
     return false;
@@ -58,9 +56,8 @@ bool UdpLibraryServer::Listen(int32_t port) {
 
 void UdpLibraryServer::Stop() {
   if (!host_) return;
-  for (size_t i = 0; i < host_->peerCount; ++i) {
-    ENetPeer& peer = host_->peers[i];
-    if (IsLinked(peer)) enet_peer_disconnect_now(&peer, Code(format::DisconnectCode::kServerStopped));
+  for (size_t i = 0; i < host_->PeerCount(); ++i) {
+    if (IsLinked(*host_, i)) host_->DisconnectNow(i, Code(format::DisconnectCode::kServerStopped));
   }
   host_.reset();
   states_.clear();
@@ -69,106 +66,93 @@ void UdpLibraryServer::Stop() {
 void UdpLibraryServer::Update() {
   if (!host_) return;
   for (PeerState& state : states_) state.packets_this_update = 0;
-  ENetEvent event;
-  for (int handled = 0; handled < kMaxEventsPerUpdate && host_ && enet_host_service(host_.get(), &event, 0) > 0;
-       ++handled) {
-    switch (event.type) {
-      case ENET_EVENT_TYPE_CONNECT:
-        HandleConnect(*event.peer);
+  for (int handled = 0; handled < kMaxEventsPerUpdate && host_ && host_->Service(event_); ++handled) {
+    switch (event_.type) {
+      case net::UdpEvent::Type::kConnect:
+        HandleConnect(event_.slot);
         break;
-      case ENET_EVENT_TYPE_DISCONNECT:
-        HandleDisconnect(*event.peer);
+      case net::UdpEvent::Type::kDisconnect:
+        HandleDisconnect(event_.slot);
         break;
-      case ENET_EVENT_TYPE_RECEIVE:
-        HandleReceive(*event.peer, *event.packet, event.channelID);
-        break;
-      case ENET_EVENT_TYPE_NONE:
+      case net::UdpEvent::Type::kReceive:
+        HandleReceive(event_);
         break;
     }
   }
   if (!host_) return;  // a handler stopped the server
   DropIdleUnjoinedPeers();
-  enet_host_flush(host_.get());
+  host_->Flush();
 }
 
 void UdpLibraryServer::DisconnectAllConnections() {
   if (!host_) return;
-  for (size_t i = 0; i < host_->peerCount; ++i) {
-    ENetPeer& peer = host_->peers[i];
-    if (states_[i].accepted && peer.state == ENET_PEER_STATE_CONNECTED) {
-      enet_peer_disconnect_later(&peer, Code(format::DisconnectCode::kNormal));
-    }
+  for (size_t i = 0; i < host_->PeerCount(); ++i) {
+    if (IsAcceptedAndConnected(i)) host_->DisconnectLater(i, Code(format::DisconnectCode::kNormal));
   }
 }
 
 int32_t UdpLibraryServer::AcceptedPeerCount() const {
   if (!host_) return 0;
   int32_t count = 0;
-  for (size_t i = 0; i < host_->peerCount; ++i) {
-    if (states_[i].accepted && host_->peers[i].state == ENET_PEER_STATE_CONNECTED) ++count;
-  }
+  for (size_t i = 0; i < host_->PeerCount(); ++i) count += IsAcceptedAndConnected(i) ? 1 : 0;
   return count;
 }
 
 std::shared_ptr<UdpLibraryNetworkConnection> UdpLibraryServer::AcceptedConnection(int32_t connectionId) {
   if (!host_) return nullptr;
-  ENetPeer* peer = PeerOf(*host_, connectionId);
-  if (peer == nullptr || !StateOf(*peer).accepted || peer->state != ENET_PEER_STATE_CONNECTED) return nullptr;
-  return ViewOf(*peer);
+  const std::optional<size_t> slot = SlotOf(*host_, connectionId);
+  if (!slot || !IsAcceptedAndConnected(*slot)) return nullptr;
+  return ViewOf(*slot);
 }
 
-UdpLibraryServer::PeerState& UdpLibraryServer::StateOf(const ENetPeer& peer) {
-  return states_[static_cast<size_t>(ConnectionIdOf(*host_, peer) - 1)];
+bool UdpLibraryServer::IsAcceptedAndConnected(size_t slot) const {
+  return states_[slot].accepted && host_->State(slot) == net::UdpPeerState::kConnected;
 }
 
-std::shared_ptr<UdpLibraryNetworkConnection> UdpLibraryServer::ViewOf(ENetPeer& peer) {
-  return std::make_shared<UdpLibraryNetworkConnection>(config_.GetUdpLibraryConfig(), host_, peer, writer_);
+std::shared_ptr<UdpLibraryNetworkConnection> UdpLibraryServer::ViewOf(size_t slot) {
+  return std::make_shared<UdpLibraryNetworkConnection>(config_.GetUdpLibraryConfig(), host_, slot, writer_);
 }
 
-void UdpLibraryServer::HandleConnect(ENetPeer& peer) {
-  PeerState& state = StateOf(peer);
+void UdpLibraryServer::HandleConnect(size_t slot) {
+  PeerState& state = states_[slot];
   state = PeerState{};
   if (AcceptedPeerCount() >= networking::NetworkingConfig::MaxConnections) {
-    core::Logger::LogWarning("UdpLibraryServer refused {address}: already {peers} peers", AddressText(peer.address),
+    core::Logger::LogWarning("UdpLibraryServer refused {address}: already {peers} peers", host_->AddressText(slot),
                              networking::NetworkingConfig::MaxConnections);
-    enet_peer_disconnect(&peer, Code(format::DisconnectCode::kServerFull));
+    host_->Disconnect(slot, Code(format::DisconnectCode::kServerFull));
     return;
   }
-  ApplyConfig(peer, config_.GetUdpLibraryConfig());
+  ApplyConfig(*host_, slot, config_.GetUdpLibraryConfig());
   state.accepted = true;
   state.connected_at_ms = clock_->UtcMilliseconds();
   const uint8_t accept[format::kAcceptPacketBytes] = {format::kAcceptTag};
-  SendPacket(peer, format::kControlChannel, ENET_PACKET_FLAG_RELIABLE, accept);
-  if (on_connected_) on_connected_(*ViewOf(peer));
+  host_->Send(slot, format::kControlChannel, /*reliable=*/true, accept);
+  if (on_connected_) on_connected_(*ViewOf(slot));
 }
 
-void UdpLibraryServer::HandleDisconnect(ENetPeer& peer) {
-  PeerState& state = StateOf(peer);
+void UdpLibraryServer::HandleDisconnect(size_t slot) {
+  PeerState& state = states_[slot];
   const bool was_accepted = state.accepted;
   state = PeerState{};
-  if (was_accepted && on_disconnected_) on_disconnected_(*ViewOf(peer));
+  if (was_accepted && on_disconnected_) on_disconnected_(*ViewOf(slot));
 }
 
-void UdpLibraryServer::HandleReceive(ENetPeer& peer, ENetPacket& packet, uint8_t channel) {
-  PeerState& state = StateOf(peer);
-  const bool wanted = state.accepted && channel != format::kControlChannel &&
+void UdpLibraryServer::HandleReceive(const net::UdpEvent& event) {
+  PeerState& state = states_[event.slot];
+  const bool wanted = state.accepted && event.channel != format::kControlChannel &&
                       ++state.packets_this_update <= kMaxPacketsPerPeerPerUpdate;
   if (state.accepted && state.packets_this_update == kMaxPacketsPerPeerPerUpdate + 1) {
     core::Logger::LogWarning("UdpLibraryServer dropping packets of {connectionId}: more than {packets} in one update",
-                             ConnectionIdOf(*host_, peer), kMaxPacketsPerPeerPerUpdate);
+                             ConnectionIdOf(event.slot), kMaxPacketsPerPeerPerUpdate);
   }
-  if (!wanted) {
-    enet_packet_destroy(&packet);
-    return;
-  }
-  // The message copies the bytes, so the packet goes back to ENet before any handler runs.
-  const std::vector<uint8_t> bytes(packet.data, packet.data + packet.dataLength);
-  enet_packet_destroy(&packet);
-  Dispatch(peer, state, bytes);
+  if (!wanted) return;
+  // The event's buffer is reused by the next service, which a handler may cause.
+  const std::vector<uint8_t> bytes = event.data;
+  Dispatch(event.slot, state, bytes);
 }
 
-void UdpLibraryServer::Dispatch(ENetPeer& peer, PeerState& state, std::span<const uint8_t> bytes) {
-  const int32_t connection_id = ConnectionIdOf(*host_, peer);
+void UdpLibraryServer::Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> bytes) {
+  const int32_t connection_id = ConnectionIdOf(slot);
   const std::optional<ReceivedPacket> packet = SplitPacket(bytes, kTransportName, connection_id);
   if (!packet) return;
   const networking::GameNetworkMessageDelegate* found = handlers_.Find(packet->msgType);
@@ -177,8 +161,8 @@ void UdpLibraryServer::Dispatch(ENetPeer& peer, PeerState& state, std::span<cons
     return;
   }
   const networking::GameNetworkMessageDelegate handler = *found;  // it may replace itself
-  networking::UdpLibraryNetworkMessageWrapper message(packet->msgType, packet->body, ViewOf(peer));
-  const ENetHost* host_before = host_.get();
+  networking::UdpLibraryNetworkMessageWrapper message(packet->msgType, packet->body, ViewOf(slot));
+  const net::UdpHost* host_before = host_.get();
   RunHandler(kTransportName, packet->msgType, connection_id, [&] {
     const networking::HandlerResult result = handler(message);
     // The handler may have stopped the server: `state` is valid only while the host is the same.
@@ -191,15 +175,14 @@ void UdpLibraryServer::Dispatch(ENetPeer& peer, PeerState& state, std::span<cons
 
 void UdpLibraryServer::DropIdleUnjoinedPeers() {
   const int64_t now_ms = clock_->UtcMilliseconds();
-  for (size_t i = 0; i < host_->peerCount; ++i) {
+  for (size_t i = 0; i < host_->PeerCount(); ++i) {
     PeerState& state = states_[i];
-    ENetPeer& peer = host_->peers[i];
-    if (!state.accepted || state.joined || state.dropping || peer.state != ENET_PEER_STATE_CONNECTED) continue;
+    if (!IsAcceptedAndConnected(i) || state.joined || state.dropping) continue;
     if (now_ms - state.connected_at_ms < options_.unjoined_timeout_ms) continue;
     state.dropping = true;
     core::Logger::LogWarning("UdpLibraryServer dropping {connectionId}: not joined within {timeoutMs} ms",
-                             ConnectionIdOf(*host_, peer), options_.unjoined_timeout_ms);
-    enet_peer_disconnect(&peer, Code(format::DisconnectCode::kIdleUnjoined));
+                             ConnectionIdOf(i), options_.unjoined_timeout_ms);
+    host_->Disconnect(i, Code(format::DisconnectCode::kIdleUnjoined));
   }
 }
 
@@ -217,9 +200,9 @@ std::shared_ptr<networking::INetworkConnection> UdpLibraryNetworkConnectionPool:
 
 std::vector<std::shared_ptr<networking::INetworkConnection>> UdpLibraryNetworkConnectionPool::Connections() {
   std::vector<std::shared_ptr<networking::INetworkConnection>> connections;
-  const ENetHost* host = server_.Manager();
+  const net::UdpHost* host = server_.Manager();
   if (host == nullptr) return connections;
-  for (size_t i = 1; i <= host->peerCount; ++i) {
+  for (size_t i = 1; i <= host->PeerCount(); ++i) {
     if (auto view = server_.AcceptedConnection(static_cast<int32_t>(i))) connections.push_back(std::move(view));
   }
   return connections;

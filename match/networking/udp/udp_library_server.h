@@ -18,8 +18,6 @@
 // handler answered a code below kJoinRefusedCode (the default HandlerResult
 // answers 0); a refused join leaves the peer's time-out running.
 
-#include <enet/enet.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,9 +26,9 @@
 #include "core/clock.h"
 #include "match/networking/network_writer_wrappers.h"
 #include "match/networking/server.h"
-#include "match/networking/udp/udp_host.h"
 #include "match/networking/udp/udp_library_network_connection.h"
 #include "match/networking/udp/udp_library_network_connection_pool.h"
+#include "match/networking/udp/udp_transport.h"
 
 namespace core {
 class CoroutineWrapper;
@@ -113,14 +111,14 @@ class UdpLibraryServer final : public networking::IServer {
   }
 
   // The ENet host, null until Listen and after Stop.
-  ENetHost* Manager() const { return host_.get(); }
+  net::UdpHost* Manager() const { return host_.get(); }
   const networking::NetworkingConfig& Config() const { return config_; }
   // The accepted peers that are connected.
   int32_t AcceptedPeerCount() const;
   // A new view of the accepted peer with that id, or null.
   std::shared_ptr<UdpLibraryNetworkConnection> AcceptedConnection(int32_t connectionId);
   // The port listened on, 0 when not listening.
-  uint16_t ListeningPort() const { return host_ ? host_->address.port : 0; }
+  uint16_t ListeningPort() const { return host_ ? host_->Port() : 0; }
 
  private:
   struct PeerState {
@@ -131,13 +129,13 @@ class UdpLibraryServer final : public networking::IServer {
     int packets_this_update = 0;
   };
 
-  void HandleConnect(ENetPeer& peer);
-  void HandleDisconnect(ENetPeer& peer);
-  void HandleReceive(ENetPeer& peer, ENetPacket& packet, uint8_t channel);
-  void Dispatch(ENetPeer& peer, PeerState& state, std::span<const uint8_t> packet);
+  void HandleConnect(size_t slot);
+  void HandleDisconnect(size_t slot);
+  void HandleReceive(const net::UdpEvent& event);
+  void Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> packet);
   void DropIdleUnjoinedPeers();
-  std::shared_ptr<UdpLibraryNetworkConnection> ViewOf(ENetPeer& peer);
-  PeerState& StateOf(const ENetPeer& peer);
+  std::shared_ptr<UdpLibraryNetworkConnection> ViewOf(size_t slot);
+  bool IsAcceptedAndConnected(size_t slot) const;
 
   // Fixed after construction.
   const std::shared_ptr<const core::IDeviceClock> clock_;
@@ -146,7 +144,8 @@ class UdpLibraryServer final : public networking::IServer {
   // Frame-loop state.
   networking::NetworkingConfig config_;
   HostPtr host_;
-  std::vector<PeerState> states_;  // by peer index, beside the library's peers
+  std::vector<PeerState> states_;  // by slot, beside the library's peers
+  net::UdpEvent event_;            // reused by every service
   // Shared by every view: a send completes before the next starts.
   std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper> writer_ =
       std::make_shared<networking::UdpLibraryNetworkWriterWrapper>();

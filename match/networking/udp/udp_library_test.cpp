@@ -12,12 +12,14 @@
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/netcode_bridge.h"
-#include "match/networking/udp/lossy_link_test_support.h"
+#include "match/networking/relay_test_support.h"
 #include "match/networking/udp/udp_format.h"
 #include "match/networking/udp/udp_library_client.h"
 #include "match/networking/udp/udp_library_server.h"
 #include "match/simulation/netcode/transmission.h"
 #include "platform/engine/world.h"
+#include "platform/net/lossy_link_test_support.h"
+#include "platform/net/udp_host.h"
 
 namespace udp {
 namespace {
@@ -102,9 +104,9 @@ class UdpTransportTest : public ::testing::Test {
     core::Logger::Install(nullptr);
   }
 
-  UdpLibraryClient& AddClient() {
+  UdpLibraryClient& AddClient(const networking::UdpLibraryConfig& config = TestConfig()) {
     clients_.push_back(
-        std::make_unique<UdpLibraryClient>(world_, TestConfig(), std::make_shared<networking::NullLatencyMonitor>()));
+        std::make_unique<UdpLibraryClient>(world_, config, std::make_shared<networking::NullLatencyMonitor>()));
     return *clients_.back();
   }
   ConnectOutcome& Connect(UdpLibraryClient& client, uint16_t port = 0) {
@@ -145,9 +147,9 @@ class UdpTransportTest : public ::testing::Test {
   // At most 1 ms until the server (or, without one, the first client) has traffic.
   void Wait() {
     if (server_.Manager() != nullptr) {
-      WaitForTraffic(*server_.Manager(), 1);
+      server_.Manager()->WaitForTraffic(1);
     } else if (!clients_.empty() && clients_.front()->Manager() != nullptr) {
-      WaitForTraffic(*clients_.front()->Manager(), 1);
+      clients_.front()->Manager()->WaitForTraffic(1);
     }
   }
   int CountLogged(const std::string& message_template) const {
@@ -167,7 +169,7 @@ class UdpTransportTest : public ::testing::Test {
   std::vector<std::unique_ptr<ConnectOutcome>> outcomes_;
   std::vector<int32_t> connected_ids_;
   std::vector<int32_t> disconnected_ids_;
-  std::unique_ptr<testing::LossyLink> link_;
+  std::unique_ptr<net::testing::LossyLink> link_;
   std::function<void()> extra_pump_;
 };
 
@@ -195,19 +197,8 @@ TEST_F(UdpTransportTest, TransmissionsAreRelayedOnBothChannelsWithTheSummedLaten
   ASSERT_TRUE(ConnectAndWait(a).succeeded);
   ASSERT_TRUE(ConnectAndWait(b).succeeded);
   // A relay as a room does it: to the other connection, with both latencies summed.
-  server_.RegisterHandler(GameplayMsg::RequestTransmission, [this](INetworkMessage& m) {
-    const Request request = m.ReadMessage<Request>();
-    const int32_t from = m.conn().connectionId();
-    const auto to = server_.ConnectionPool().FindConnection(from == 1 ? 2 : 1);
-    const Relayed relayed(netcode::MatchTransmission(request.Body().id, request.Body().data,
-                                                     static_cast<int16_t>(m.conn().Latency() + to->Latency())));
-    if (request.Body().reliable) {
-      to->Send(GameplayMsg::Transmission, relayed);
-    } else {
-      to->SendUnreliable(GameplayMsg::Transmission, relayed);
-    }
-    return HandlerResult{};
-  });
+  server_.RegisterHandler(GameplayMsg::RequestTransmission,
+                          networking::testing::RelayHandler(server_, [](int32_t from) { return from == 1 ? 2 : 1; }));
   std::vector<netcode::MatchTransmission> received;
   b.On<Relayed>(GameplayMsg::Transmission, [&](const Relayed& m) { received.push_back(m.Body()); });
 
@@ -293,20 +284,17 @@ TEST_F(UdpTransportTest, ConnectingTwiceGivesOneSuccessAndForceDisconnectCutsACo
 }
 
 TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
-  // A raw ENet peer that sends what no client of ours would.
-  ENetHost* raw = enet_host_create(nullptr, 1, format::kChannelCount, 0, 0);
+  // A raw peer without the transport's limits that sends what no client of ours would.
+  net::UdpHostOptions options;
+  options.channel_count = format::kChannelCount;
+  std::unique_ptr<net::UdpHost> raw = net::UdpHost::Create(options);
   ASSERT_NE(raw, nullptr);
-  ENetAddress address{};
-  enet_address_set_host_ip(&address, "127.0.0.1");
-  address.port = port_;
-  ENetPeer* peer = enet_host_connect(raw, &address, format::kChannelCount, 0);
+  const std::optional<size_t> peer = raw->Connect("127.0.0.1", port_, 0);
+  ASSERT_TRUE(peer.has_value());
   bool raw_connected = false;
   extra_pump_ = [&] {
-    ENetEvent event;
-    while (enet_host_service(raw, &event, 0) > 0) {
-      if (event.type == ENET_EVENT_TYPE_CONNECT) raw_connected = true;
-      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-    }
+    net::UdpEvent event;
+    while (raw->Service(event)) raw_connected = raw_connected || event.type == net::UdpEvent::Type::kConnect;
   };
   ASSERT_TRUE(PumpUntil([&] { return raw_connected && connected_ids_.size() == 1; }));
   int errors_handled = 0;
@@ -320,10 +308,7 @@ TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
     ++healthchecks;
     return HandlerResult{};
   });
-  auto send = [&](std::vector<uint8_t> bytes) {
-    enet_peer_send(peer, format::kReliableChannel,
-                   enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-  };
+  auto send = [&](std::vector<uint8_t> bytes) { raw->Send(*peer, format::kReliableChannel, /*reliable=*/true, bytes); };
   send({0x01});              // shorter than an id
   send({0xFC, 0x03, 0x05});  // JoinMatchError (1020) cut inside its code
   send({0x39, 0x05});        // id 1337: nobody handles it
@@ -351,7 +336,6 @@ TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
   PumpRounds(10);
   EXPECT_EQ(healthchecks, 2);
   extra_pump_ = nullptr;
-  enet_host_destroy(raw);
 }
 
 TEST_F(UdpTransportTest, PeersWithoutAnAcceptedJoinAreDroppedAfterTheTimeOut) {
@@ -459,25 +443,47 @@ TEST_F(UdpTransportTest, TheAcceptCallsSuccessBeforeTheLatencyMonitorResumes) {
 TEST_F(UdpTransportTest, LatencyIsTheRoundTripTimeOnBothEnds) {
   UdpLibraryClient& client = AddClient();
   ASSERT_TRUE(ConnectAndWait(client).succeeded);
-  ASSERT_EQ(client.Manager()->peerCount, 1u);
-  client.Manager()->peers[0].roundTripTime = 80;
+  ASSERT_EQ(client.Manager()->PeerCount(), 1u);
+  client.Manager()->SetRoundTripMs(0, 80);
   EXPECT_EQ(client.Ping(), 80);
-  server_.Manager()->peers[0].roundTripTime = 60;
+  server_.Manager()->SetRoundTripMs(0, 60);
   const auto connection = server_.ConnectionPool().FindConnection(1);
   ASSERT_NE(connection, nullptr);
   EXPECT_EQ(connection->Latency(), 60);
 }
 
-TEST_F(UdpTransportTest, OverALossyLinkReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMostOnce) {
-  link_ = std::make_unique<testing::LossyLink>(port_, 20260101);
-  UdpLibraryClient& client = AddClient();
+// One setting of the lossy link between a client and the server.
+struct LinkCase {
+  double loss = 0.0;
+  double duplication = 0.0;
+  double reordering = 0.0;
+  int lag_pumps = 0;
+  int messages = 0;
+};
+
+std::string LinkCaseName(const ::testing::TestParamInfo<LinkCase>& case_info) {
+  const LinkCase& c = case_info.param;
+  auto percent = [](double p) { return std::to_string(static_cast<int>(p * 100)); };
+  return "Loss" + percent(c.loss) + "Dup" + percent(c.duplication) + "Reorder" + percent(c.reordering) + "Lag" +
+         std::to_string(c.lag_pumps) + "Messages" + std::to_string(c.messages);
+}
+
+class UdpLossyLinkTest : public UdpTransportTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(UdpLossyLinkTest, ReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMostOnceInOrder) {
+  const LinkCase& c = GetParam();
+  link_ = std::make_unique<net::testing::LossyLink>(port_, 20260101);
+  // A lossy link needs retransmissions, which the short test time-out would end.
+  networking::UdpLibraryConfig config = TestConfig();
+  config.DisconnectTimeout = 10'000;
+  UdpLibraryClient& client = AddClient(config);
   ConnectOutcome& outcome = Connect(client, link_->Port());
   ASSERT_TRUE(PumpUntil([&] { return outcome.Done(); }));
   ASSERT_TRUE(outcome.succeeded);
-  link_->SetLoss(0.2);
-  link_->SetDuplication(0.1);
-  link_->SetReordering(0.2);
-  link_->SetLagPumps(2);
+  link_->SetLoss(c.loss);
+  link_->SetDuplication(c.duplication);
+  link_->SetReordering(c.reordering);
+  link_->SetLagPumps(c.lag_pumps);
 
   std::vector<int32_t> reliable;
   std::vector<int32_t> unreliable;
@@ -489,23 +495,45 @@ TEST_F(UdpTransportTest, OverALossyLinkReliableMessagesArriveOnceInOrderAndUnrel
     unreliable.push_back(m.ReadMessage<networking::GameplayErrorMessage>().Code);
     return HandlerResult{};
   });
-  constexpr int kMessages = 200;
-  for (int i = 0; i < kMessages; ++i) {
+  for (int i = 0; i < c.messages; ++i) {
     client.Send(GameplayMsg::JoinMatchError, networking::GameplayErrorMessage(i, "r"));
     client.SendUnreliable(GameplayMsg::LatencyLevel, networking::GameplayErrorMessage(i, "u"));
     Pump();
   }
-  ASSERT_TRUE(PumpUntil([&] { return reliable.size() >= kMessages; }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return reliable.size() >= static_cast<size_t>(c.messages) || !client.Connected(); },
+                        100 * c.messages));
   PumpRounds(20);
-  std::vector<int32_t> expected(kMessages);
-  for (int i = 0; i < kMessages; ++i) expected[i] = i;
+  std::vector<int32_t> expected(c.messages);
+  for (int i = 0; i < c.messages; ++i) expected[i] = i;
   EXPECT_EQ(reliable, expected);
-  EXPECT_LT(unreliable.size(), static_cast<size_t>(kMessages));
+  EXPECT_LE(unreliable.size(), static_cast<size_t>(c.messages));
+  if (c.loss > 0) {
+    EXPECT_LT(unreliable.size(), static_cast<size_t>(c.messages));
+  }
   for (size_t i = 1; i < unreliable.size(); ++i) EXPECT_LT(unreliable[i - 1], unreliable[i]);
-  EXPECT_GT(link_->Dropped(), 0);
-  EXPECT_GT(link_->Duplicated(), 0);
+  EXPECT_EQ(link_->Dropped() > 0, c.loss > 0);
+  EXPECT_EQ(link_->Duplicated() > 0, c.duplication > 0);
   EXPECT_TRUE(client.Connected());
 }
+
+// Short runs for every build; the "Soak" instantiation runs only under the CTest label soak.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Quick, UdpLossyLinkTest, ::testing::Values(
+    //       loss  dup   reorder lag messages
+    LinkCase{0.2,  0.1,  0.2,    2,  200},
+    LinkCase{0.0,  0.0,  0.0,    0,  100},
+    LinkCase{0.3,  0.0,  0.0,    0,  100},
+    LinkCase{0.0,  0.3,  0.3,    4,  100}), LinkCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Soak, UdpLossyLinkTest, ::testing::ValuesIn([] {
+  std::vector<LinkCase> cases;
+  for (double loss : {0.0, 0.1, 0.3})
+    for (double duplication : {0.0, 0.2})
+      for (double reordering : {0.0, 0.3})
+        for (int lag : {0, 8}) cases.push_back(LinkCase{loss, duplication, reordering, lag, 500});
+  return cases;
+}()), LinkCaseName);
+// clang-format on
 
 }  // namespace
 }  // namespace udp

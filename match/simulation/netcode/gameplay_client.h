@@ -40,7 +40,7 @@ using networking::IGameplayClient;
 // Body of GameplayMsg.LeftMatch: the player who left the match.
 // Only received, so it reads and never writes.
 struct LeftMatchMessage {
-  bool Deserialize(INetworkReader& reader) { return reader.ReadString(PlayerId); }
+  void Deserialize(INetworkReader& reader) { PlayerId = reader.ReadString(); }
 
   std::string PlayerId;
 };

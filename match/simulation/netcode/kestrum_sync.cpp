@@ -45,16 +45,15 @@ void SyncGoal::Serialize(Scheme& scheme) {
   scheme.Field(score);
 }
 
-SyncKick::SyncKick(Vector3 position, Vector3 kick, float curve, float aerial,
-                   std::optional<float> quickShotTimeShrinkBonus, Vector3 shootSpread,
-                   const SpecialPowerShotState& shot)
-    : position(position),
-      kick(kick),
-      curve(curve),
-      aerial(aerial),
+SyncKick::SyncKick(Vector3 at, Vector3 kick_force, float curve_amount, float aerial_amount,
+                   std::optional<float> quickShotTimeShrinkBonus, Vector3 spread, const SpecialPowerShotState& shot)
+    : position(at),
+      kick(kick_force),
+      curve(curve_amount),
+      aerial(aerial_amount),
       quickshot(quickShotTimeShrinkBonus.has_value() && !shot.activated),
       quickshotTimeShrinkBonus(quickshot ? *quickShotTimeShrinkBonus : shot.timeShrink),
-      shootSpread(shootSpread),
+      shootSpread(spread),
       maxCurve(shot.maxCurve),
       curveMultiplier(shot.curveMultiplier),
       timeShrink(shot.timeShrink),

@@ -61,7 +61,7 @@ enum class PowerUpType : int32_t { StaminaBoost = 0, PrecisionBoost = 1, Special
 class SyncCalibration final : public SyncMessage<SyncCalibration> {
  public:
   SyncCalibration() = default;
-  explicit SyncCalibration(std::vector<uint8_t> data) : data(std::move(data)) {}
+  explicit SyncCalibration(std::vector<uint8_t> bytes) : data(std::move(bytes)) {}
   // The bytes of a new SchemeWriter after the panel's Serialize ran on it;
   // nothing when the writer refused a field.
   static std::optional<SyncCalibration> FromPanel(IHasScheme& panel);
@@ -91,7 +91,7 @@ class SyncForfeit final : public SyncMessage<SyncForfeit> {
 class SyncGoal final : public SyncMessage<SyncGoal> {
  public:
   SyncGoal() = default;
-  SyncGoal(uint8_t playerId, bool score) : playerId(playerId), score(score) {}
+  SyncGoal(uint8_t goal_of, bool is_score) : playerId(goal_of), score(is_score) {}
   void Serialize(Scheme& scheme) override;
 
   uint8_t playerId = 0;
@@ -104,8 +104,8 @@ class SyncKick final : public SyncMessage<SyncKick> {
   SyncKick() = default;
   // `quickShotTimeShrinkBonus` is the quick-shot trigger's bonus, or nothing
   // without a trigger; the spread point is the shot imprecision's.
-  SyncKick(Vector3 position, Vector3 kick, float curve, float aerial, std::optional<float> quickShotTimeShrinkBonus,
-           Vector3 shootSpread, const SpecialPowerShotState& shot);
+  SyncKick(Vector3 at, Vector3 kick_force, float curve_amount, float aerial_amount,
+           std::optional<float> quickShotTimeShrinkBonus, Vector3 spread, const SpecialPowerShotState& shot);
   void Serialize(Scheme& scheme) override;
 
   Vector3 position;
@@ -126,15 +126,15 @@ class SyncKick final : public SyncMessage<SyncKick> {
 class SyncBall final : public SyncMessage<SyncBall> {
  public:
   SyncBall() = default;
-  SyncBall(Vector3 position, Vector3 velocity, float verticalVelocity, float curve, bool forceZSign, float height,
-           bool canCollide)
-      : position(position),
-        velocity(velocity),
-        verticalVelocity(verticalVelocity),
-        curve(curve),
-        forceZSign(forceZSign),
-        height(height),
-        canCollide(canCollide) {}
+  SyncBall(Vector3 at, Vector3 ground_velocity, float vertical_velocity, float curve_amount, bool force_z_sign,
+           float height_above_ground, bool can_collide)
+      : position(at),
+        velocity(ground_velocity),
+        verticalVelocity(vertical_velocity),
+        curve(curve_amount),
+        forceZSign(force_z_sign),
+        height(height_above_ground),
+        canCollide(can_collide) {}
   void Serialize(Scheme& scheme) override;
 
   Vector3 position;
@@ -223,7 +223,7 @@ class SyncStar final : public SyncMessage<SyncStar> {
  public:
   SyncStar() = default;
   // `player` = 0 for player 0, 1 for any other index.
-  SyncStar(uint8_t playerIndex, Vector3 position) : player(playerIndex == 0 ? 0 : 1), position(position) {}
+  SyncStar(uint8_t playerIndex, Vector3 at) : player(playerIndex == 0 ? 0 : 1), position(at) {}
   void Serialize(Scheme& scheme) override;
 
   uint8_t player = 0;

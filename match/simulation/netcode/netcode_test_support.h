@@ -60,42 +60,36 @@ class ByteNetworkWriter final : public INetworkWriter {
 class ByteNetworkReader final : public INetworkReader {
  public:
   explicit ByteNetworkReader(std::span<const uint8_t> data) : data_(data) {}
-  bool ReadByte(uint8_t& value) override { return Take(value); }
-  bool ReadBoolean(bool& value) override {
-    uint8_t byte = 0;
-    if (!Take(byte)) return false;
-    value = byte != 0;
-    return true;
-  }
-  bool ReadInt16(int16_t& value) override { return Take(value); }
-  bool ReadInt32(int32_t& value) override { return Take(value); }
-  bool ReadBytesAndSize(std::vector<uint8_t>& out) override {
-    uint32_t count = 0;
-    if (!Peek(count) || count > data_.size() - position_ - sizeof(count)) return false;
+  uint8_t ReadByte() override { return Take<uint8_t>(); }
+  bool ReadBoolean() override { return Take<uint8_t>() != 0; }
+  int16_t ReadInt16() override { return Take<int16_t>(); }
+  int32_t ReadInt32() override { return Take<int32_t>(); }
+  std::vector<uint8_t> ReadBytesAndSize() override {
+    const auto count = Peek<uint32_t>();
+    if (count > data_.size() - position_ - sizeof(count)) throw core::FormatError("count beyond the body");
     position_ += sizeof(count);
-    out.assign(data_.begin() + position_, data_.begin() + position_ + count);
+    std::vector<uint8_t> out(data_.begin() + position_, data_.begin() + position_ + count);
     position_ += count;
-    return true;
+    return out;
   }
-  bool ReadString(std::string& value) override {
-    std::vector<uint8_t> bytes;
-    if (!ReadBytesAndSize(bytes)) return false;
-    value.assign(bytes.begin(), bytes.end());
-    return true;
+  std::string ReadString() override {
+    const std::vector<uint8_t> bytes = ReadBytesAndSize();
+    return std::string(bytes.begin(), bytes.end());
   }
 
  private:
   template <class T>
-  bool Peek(T& value) const {
-    if (data_.size() - position_ < sizeof(T)) return false;
+  T Peek() const {
+    if (data_.size() - position_ < sizeof(T)) throw core::FormatError("body cut short");
+    T value;
     std::memcpy(&value, data_.data() + position_, sizeof(T));  // the test host is little-endian
-    return true;
+    return value;
   }
   template <class T>
-  bool Take(T& value) {
-    if (!Peek(value)) return false;
+  T Take() {
+    const T value = Peek<T>();
     position_ += sizeof(T);
-    return true;
+    return value;
   }
   std::span<const uint8_t> data_;
   size_t position_ = 0;

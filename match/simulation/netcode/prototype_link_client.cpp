@@ -87,7 +87,9 @@ void PrototypeLinkClient::LeaveMatch() {
 void PrototypeLinkClient::OnTransmission(INetworkReader& body) {
   MatchTransmission nested;
   MatchTransmission& transmission = receiving_ ? nested : incoming_;
-  if (!transmission.Deserialize(body)) {
+  try {
+    transmission.Deserialize(body);
+  } catch (const core::FormatError&) {
     log_.Write(LogLevel::kWarning, "[MatchClient] Dropped a transmission whose body is cut short");
     return;
   }
@@ -100,7 +102,9 @@ void PrototypeLinkClient::OnTransmission(INetworkReader& body) {
 
 void PrototypeLinkClient::OnLeftMatch(INetworkReader& body, const std::string& localPlayerId) {
   LeftMatchMessage message;
-  if (!message.Deserialize(body)) {
+  try {
+    message.Deserialize(body);
+  } catch (const core::FormatError&) {
     log_.Write(LogLevel::kWarning, "[MatchClient] Dropped a left-match notice whose body is cut short");
     return;
   }

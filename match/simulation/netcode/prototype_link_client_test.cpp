@@ -186,7 +186,7 @@ TEST_F(MatchClientTest, NestedSendsAndReceivesKeepTheirOwnBytes) {
   gameplay->client.onSend = [&](const testing::FakeClient::Sent& sent) {
     RequestTransmission request;
     testing::ByteNetworkReader reader(sent.body);
-    ASSERT_TRUE(request.Deserialize(reader));
+    ASSERT_NO_THROW(request.Deserialize(reader));
     Receive(format::kMsgTransmission, TransmissionBody(request.id, request.data, 10));
   };
   std::vector<std::vector<uint8_t>> seenAfterNested;

@@ -9,9 +9,11 @@ void RequestTransmission::Serialize(INetworkWriter& writer) const {
   writer.WriteBytesAndSize(data);
 }
 
-bool RequestTransmission::Deserialize(INetworkReader& reader) {
-  return reader.ReadByte(id) && reader.ReadBoolean(reliable) && reader.ReadBoolean(echo) &&
-         reader.ReadBytesAndSize(data);
+void RequestTransmission::Deserialize(INetworkReader& reader) {
+  id = reader.ReadByte();
+  reliable = reader.ReadBoolean();
+  echo = reader.ReadBoolean();
+  data = reader.ReadBytesAndSize();
 }
 
 void MatchTransmission::Serialize(INetworkWriter& writer) const {
@@ -20,8 +22,10 @@ void MatchTransmission::Serialize(INetworkWriter& writer) const {
   writer.Write(latency);
 }
 
-bool MatchTransmission::Deserialize(INetworkReader& reader) {
-  return reader.ReadByte(id) && reader.ReadBytesAndSize(data) && reader.ReadInt16(latency);
+void MatchTransmission::Deserialize(INetworkReader& reader) {
+  id = reader.ReadByte();
+  data = reader.ReadBytesAndSize();
+  latency = reader.ReadInt16();
 }
 
 }  // namespace netcode

@@ -17,11 +17,11 @@ namespace netcode {
 
 struct RequestTransmission final : IMessageBase {
   RequestTransmission() = default;
-  RequestTransmission(uint8_t id, bool reliable, bool echo, std::vector<uint8_t> data)
-      : id(id), reliable(reliable), echo(echo), data(std::move(data)) {}
+  RequestTransmission(uint8_t sender, bool on_reliable, bool to_sender_too, std::vector<uint8_t> folded)
+      : id(sender), reliable(on_reliable), echo(to_sender_too), data(std::move(folded)) {}
 
   void Serialize(INetworkWriter& writer) const override;
-  bool Deserialize(INetworkReader& reader) override;
+  void Deserialize(INetworkReader& reader) override;
 
   uint8_t id = 0;             // sender slot: 0 for team A's client, 1 otherwise
   bool reliable = false;      // forward on the reliable channel
@@ -31,11 +31,11 @@ struct RequestTransmission final : IMessageBase {
 
 struct MatchTransmission final : IMessageBase {
   MatchTransmission() = default;
-  MatchTransmission(uint8_t id, std::vector<uint8_t> data, int16_t latency)
-      : id(id), data(std::move(data)), latency(latency) {}
+  MatchTransmission(uint8_t sender, std::vector<uint8_t> folded, int16_t latency_ms)
+      : id(sender), data(std::move(folded)), latency(latency_ms) {}
 
   void Serialize(INetworkWriter& writer) const override;
-  bool Deserialize(INetworkReader& reader) override;
+  void Deserialize(INetworkReader& reader) override;
 
   uint8_t id = 0;             // the sender slot copied from the request
   std::vector<uint8_t> data;  // the folded message, unchanged
@@ -44,10 +44,10 @@ struct MatchTransmission final : IMessageBase {
 
 struct MatchTick final : IMessageBase {
   MatchTick() = default;
-  explicit MatchTick(int32_t tick) : tick(tick) {}
+  explicit MatchTick(int32_t value) : tick(value) {}
 
   void Serialize(INetworkWriter& writer) const override { writer.Write(tick); }
-  bool Deserialize(INetworkReader& reader) override { return reader.ReadInt32(tick); }
+  void Deserialize(INetworkReader& reader) override { tick = reader.ReadInt32(); }
 
   int32_t tick = 0;
 };

@@ -28,7 +28,7 @@ TEST(Transmission, EnvelopesReadBackWhatTheyWrote) {
   const std::vector<uint8_t> request = Hex("01 01 01 02000000 0806");
   RequestTransmission r;
   ByteNetworkReader requestReader(request);
-  ASSERT_TRUE(r.Deserialize(requestReader));
+  ASSERT_NO_THROW(r.Deserialize(requestReader));
   EXPECT_EQ(r.id, 1);
   EXPECT_TRUE(r.reliable);
   EXPECT_TRUE(r.echo);
@@ -37,7 +37,7 @@ TEST(Transmission, EnvelopesReadBackWhatTheyWrote) {
   const std::vector<uint8_t> match = Hex("01 01000000 06 2F00");
   MatchTransmission m;
   ByteNetworkReader matchReader(match);
-  ASSERT_TRUE(m.Deserialize(matchReader));
+  ASSERT_NO_THROW(m.Deserialize(matchReader));
   EXPECT_EQ(m.id, 1);
   EXPECT_EQ(m.data, Hex("06"));
   EXPECT_EQ(m.latency, 47);
@@ -48,13 +48,13 @@ TEST(Transmission, ABodyCutShortOrWithAnOversizedCountIsRefused) {
     const std::vector<uint8_t> body = Hex(hex);
     ByteNetworkReader reader(body);
     RequestTransmission request;
-    EXPECT_FALSE(request.Deserialize(reader)) << hex;
+    EXPECT_THROW(request.Deserialize(reader), core::FormatError) << hex;
   }
   for (const char* hex : {"01 01000000 06", "01 02000000 06 2F00"}) {
     const std::vector<uint8_t> body = Hex(hex);
     ByteNetworkReader reader(body);
     MatchTransmission transmission;
-    EXPECT_FALSE(transmission.Deserialize(reader)) << hex;
+    EXPECT_THROW(transmission.Deserialize(reader), core::FormatError) << hex;
   }
 }
 

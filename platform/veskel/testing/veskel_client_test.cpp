@@ -145,7 +145,7 @@ class SessionTest : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(PlainAndTls, SessionTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Tls" : "Plain"; });
+                         [](const auto& param_info) { return param_info.param ? "Tls" : "Plain"; });
 
 TEST_P(SessionTest, ConnectsWithHandshakeOptionsAndAnswersRequests) {
   server_->Handle("connector.entryHandler.entry", [](const ServerMessage& request) {

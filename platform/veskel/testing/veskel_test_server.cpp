@@ -168,10 +168,10 @@ void VeskelTestServer::Accept() {
       sessions_[id] = Session{connection, false};
       asio::error_code ignored;
       connection->Socket().set_option(asio::ip::tcp::no_delay(true), ignored);
-      connection->Handshake(asio::ssl::stream_base::server, [this, id](const asio::error_code& ec) {
+      connection->Handshake(asio::ssl::stream_base::server, [this, id](const asio::error_code& handshake_error) {
         auto it = sessions_.find(id);
         if (it == sessions_.end()) return;
-        if (ec) return Drop(id);
+        if (handshake_error) return Drop(id);
         it->second.connection->Start([this, id](Frame& frame) { OnFrame(id, frame); },
                                      [this, id](const char*, const std::string&) { Drop(id); });
       });

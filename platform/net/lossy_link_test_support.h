@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-namespace udp::testing {
+namespace net::testing {
 
 class LossyLink {
  public:
@@ -136,4 +136,4 @@ class LossyLink {
   int duplicated_ = 0;
 };
 
-}  // namespace udp::testing
+}  // namespace net::testing

@@ -1,0 +1,76 @@
+#pragma once
+
+// The few operations the UdpLibrary client and server share on top of
+// platform/net's UdpHost: making a host with the transport's channels and
+// limits, applying the settings to a peer, the latency figure, connection
+// ids, splitting a received packet and running a handler so that nothing it
+// throws passes. A host is held in a shared_ptr so that connection views
+// can hold it weakly and never touch a peer of a destroyed host. Frame-loop
+// only.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/logging/logger.h"
+#include "match/networking/byte_reader.h"
+#include "match/networking/networking_config.h"
+#include "platform/net/udp_host.h"
+
+namespace udp {
+
+using HostPtr = std::shared_ptr<net::UdpHost>;
+
+// A client host (one link, no bind) or, with `listen`, a server host on
+// `bind_ip` (empty: every interface) and `port` (0: one the system
+// chooses), with `peer_count` peers and the transport's channels and
+// limits; null when the socket cannot be opened.
+HostPtr CreateHost(size_t peer_count, bool listen = false, const std::string& bind_ip = {}, uint16_t port = 0);
+
+// Applies the ping interval and the time-out after which an unanswered link
+// (and a connect attempt) ends.
+void ApplyConfig(net::UdpHost& host, size_t slot, const networking::UdpLibraryConfig& config);
+
+// The latency of the link: ENet's mean round trip of the peer, in ms. Every
+// latency figure of this transport is this round-trip time (FORMAT.md).
+int32_t RoundTripMs(const net::UdpHost& host, size_t slot);
+
+// The peer's id: its slot plus one (0 stands for none).
+inline int32_t ConnectionIdOf(size_t slot) { return static_cast<int32_t>(slot) + 1; }
+// The slot of a connection id, or nullopt when the id names no peer of the host.
+std::optional<size_t> SlotOf(const net::UdpHost& host, int32_t connection_id);
+
+// Every reliable method is ENet's reliable delivery, the others unreliable sequenced.
+bool IsReliable(networking::DeliveryMethod method);
+
+// A received packet split into its message id and body (viewing the packet).
+struct ReceivedPacket {
+  int16_t msgType = 0;
+  std::span<const uint8_t> body;
+};
+// Nullopt, logged as from `transport` and `connection_id`, when the packet
+// is shorter than an id.
+std::optional<ReceivedPacket> SplitPacket(std::span<const uint8_t> packet, std::string_view transport,
+                                          int32_t connection_id);
+
+// Runs a message handler so that nothing it throws passes: a malformed body
+// is logged as a warning, any other error as an error, never with the body.
+template <typename Handler>
+void RunHandler(std::string_view transport, int16_t msg_type, int32_t connection_id, Handler&& handler) {
+  try {
+    handler();
+  } catch (const networking::FormatError& e) {
+    core::Logger::LogWarning("{transport} dropped a malformed msgType {msgType} from {connectionId}: {error}",
+                             transport, msg_type, connection_id, std::string_view(e.what()));
+  } catch (const std::exception& e) {
+    core::Logger::LogError(e, "{transport} handler of msgType {msgType} failed for {connectionId}", transport, msg_type,
+                           connection_id);
+  }
+}
+
+}  // namespace udp

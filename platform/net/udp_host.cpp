@@ -1,0 +1,169 @@
+#include "platform/net/udp_host.h"
+
+#include <enet/enet.h>
+
+#include <array>
+#include <cassert>
+#include <mutex>
+
+namespace net {
+namespace {
+
+bool InitializeEnet() {
+  static std::once_flag once;
+  static bool initialised = false;
+  std::call_once(once, [] { initialised = enet_initialize() == 0; });
+  return initialised;
+}
+
+}  // namespace
+
+struct UdpHost::Impl {
+  ENetHost* host = nullptr;
+  size_t max_packet_bytes = 0;
+
+  ENetPeer& Peer(size_t slot) const {
+    assert(slot < host->peerCount);
+    return host->peers[slot];
+  }
+};
+
+std::unique_ptr<UdpHost> UdpHost::Create(const UdpHostOptions& options) {
+  assert(options.peer_count > 0 && options.channel_count > 0);
+  if (!InitializeEnet()) return nullptr;
+  ENetAddress address{};
+  address.host = ENET_HOST_ANY;
+  address.port = options.port;
+  if (options.listen && !options.bind_ip.empty() && enet_address_set_host_ip(&address, options.bind_ip.c_str()) != 0) {
+    return nullptr;
+  }
+  ENetHost* host =
+      enet_host_create(options.listen ? &address : nullptr, options.peer_count, options.channel_count, 0, 0);
+  if (host == nullptr) return nullptr;
+  if (options.max_packet_bytes > 0) host->maximumPacketSize = options.max_packet_bytes;
+  if (options.max_waiting_data_bytes > 0) host->maximumWaitingData = options.max_waiting_data_bytes;
+  auto impl = std::make_unique<Impl>();
+  impl->host = host;
+  impl->max_packet_bytes = options.max_packet_bytes;
+  return std::unique_ptr<UdpHost>(new UdpHost(std::move(impl)));
+}
+
+bool UdpHost::IsIpAddress(const std::string& text) {
+  ENetAddress address{};
+  return enet_address_set_host_ip(&address, text.c_str()) == 0;
+}
+
+UdpHost::UdpHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+UdpHost::~UdpHost() { enet_host_destroy(impl_->host); }
+
+size_t UdpHost::PeerCount() const { return impl_->host->peerCount; }
+
+uint16_t UdpHost::Port() const { return impl_->host->address.port; }
+
+std::optional<size_t> UdpHost::Connect(const std::string& host_name, uint16_t port, uint32_t data) {
+  ENetAddress address{};
+  if (enet_address_set_host(&address, host_name.c_str()) != 0) return std::nullopt;
+  address.port = port;
+  ENetPeer* peer = enet_host_connect(impl_->host, &address, impl_->host->channelLimit, data);
+  if (peer == nullptr) return std::nullopt;
+  return static_cast<size_t>(peer - impl_->host->peers);
+}
+
+bool UdpHost::Service(UdpEvent& event) {
+  ENetEvent raw;
+  for (;;) {
+    if (enet_host_service(impl_->host, &raw, 0) <= 0) return false;
+    if (raw.type == ENET_EVENT_TYPE_NONE) continue;
+    event.slot = static_cast<size_t>(raw.peer - impl_->host->peers);
+    event.channel = raw.channelID;
+    event.data.clear();
+    switch (raw.type) {
+      case ENET_EVENT_TYPE_CONNECT:
+        event.type = UdpEvent::Type::kConnect;
+        break;
+      case ENET_EVENT_TYPE_DISCONNECT:
+        event.type = UdpEvent::Type::kDisconnect;
+        break;
+      case ENET_EVENT_TYPE_RECEIVE:
+        event.type = UdpEvent::Type::kReceive;
+        event.data.assign(raw.packet->data, raw.packet->data + raw.packet->dataLength);
+        enet_packet_destroy(raw.packet);
+        break;
+      case ENET_EVENT_TYPE_NONE:
+        break;
+    }
+    return true;
+  }
+}
+
+void UdpHost::Flush() { enet_host_flush(impl_->host); }
+
+bool UdpHost::WaitForTraffic(uint32_t timeout_ms) {
+  enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+  return enet_socket_wait(impl_->host->socket, &condition, timeout_ms) == 0 &&
+         (condition & ENET_SOCKET_WAIT_RECEIVE) != 0;
+}
+
+bool UdpHost::Send(size_t slot, uint8_t channel, bool reliable, std::span<const uint8_t> bytes) {
+  if (impl_->max_packet_bytes > 0 && bytes.size() > impl_->max_packet_bytes) return false;
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  if (packet == nullptr) return false;
+  if (enet_peer_send(&impl_->Peer(slot), channel, packet) < 0) {
+    enet_packet_destroy(packet);
+    return false;
+  }
+  return true;
+}
+
+void UdpHost::DisconnectNow(size_t slot, uint32_t code) { enet_peer_disconnect_now(&impl_->Peer(slot), code); }
+
+void UdpHost::DisconnectLater(size_t slot, uint32_t code) { enet_peer_disconnect_later(&impl_->Peer(slot), code); }
+
+void UdpHost::Disconnect(size_t slot, uint32_t code) { enet_peer_disconnect(&impl_->Peer(slot), code); }
+
+void UdpHost::SetTimeout(size_t slot, uint32_t timeout_ms, uint32_t ping_interval_ms) {
+  ENetPeer& peer = impl_->Peer(slot);
+  // Minimum and maximum alike: the link ends after exactly this long without
+  // an answer, however ENet's round-trip estimate moves.
+  enet_peer_timeout(&peer, 0, timeout_ms, timeout_ms);
+  if (ping_interval_ms > 0) enet_peer_ping_interval(&peer, ping_interval_ms);
+}
+
+UdpPeerState UdpHost::State(size_t slot) const {
+  switch (impl_->Peer(slot).state) {
+    case ENET_PEER_STATE_DISCONNECTED:
+      return UdpPeerState::kIdle;
+    case ENET_PEER_STATE_CONNECTING:
+    case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
+    case ENET_PEER_STATE_CONNECTION_PENDING:
+    case ENET_PEER_STATE_CONNECTION_SUCCEEDED:
+      return UdpPeerState::kConnecting;
+    case ENET_PEER_STATE_CONNECTED:
+      return UdpPeerState::kConnected;
+    case ENET_PEER_STATE_DISCONNECT_LATER:
+    case ENET_PEER_STATE_DISCONNECTING:
+    case ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT:
+      return UdpPeerState::kDisconnecting;
+    case ENET_PEER_STATE_ZOMBIE:
+      return UdpPeerState::kZombie;
+  }
+  return UdpPeerState::kIdle;
+}
+
+uint32_t UdpHost::ConnectId(size_t slot) const { return impl_->Peer(slot).connectID; }
+
+uint32_t UdpHost::RoundTripMs(size_t slot) const { return impl_->Peer(slot).roundTripTime; }
+
+uint32_t UdpHost::PacketsLost(size_t slot) const { return impl_->Peer(slot).packetsLost; }
+
+void UdpHost::SetRoundTripMs(size_t slot, uint32_t ms) { impl_->Peer(slot).roundTripTime = ms; }
+
+std::string UdpHost::AddressText(size_t slot) const {
+  const ENetAddress& address = impl_->Peer(slot).address;
+  std::array<char, 64> ip{};
+  if (enet_address_get_host_ip(&address, ip.data(), ip.size()) != 0) return "?:" + std::to_string(address.port);
+  return std::string(ip.data()) + ":" + std::to_string(address.port);
+}
+
+}  // namespace net

@@ -1,0 +1,118 @@
+#pragma once
+
+// UdpHost is one ENet host behind names of our own: a socket with a fixed
+// number of peer slots, reliable and unreliable channels, connects,
+// disconnects carrying a 32-bit code, and events taken one at a time. Peers
+// are addressed by their slot (0 to PeerCount() - 1); a slot is reused by a
+// later link, which then has another ConnectId. A packet larger than the
+// host's largest packet is refused on sending and dropped on receiving
+// before it is reassembled, and a peer may leave only so much received data
+// waiting between two services. Nothing here blocks but WaitForTraffic.
+// Frame-loop only: ENet runs no threads here, and a host is serviced only
+// by its owner.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace net {
+
+struct UdpHostOptions {
+  // Where a server listens: an IP address text (empty: every interface) and
+  // a port (0: one the system chooses). A client host binds nowhere.
+  bool listen = false;
+  std::string bind_ip;
+  uint16_t port = 0;
+  size_t peer_count = 1;
+  size_t channel_count = 1;
+  size_t max_packet_bytes = 0;
+  size_t max_waiting_data_bytes = 0;
+};
+
+// Where a peer's link stands.
+enum class UdpPeerState {
+  kIdle,           // no link in the slot
+  kConnecting,     // the handshake is under way
+  kConnected,      // the link is up
+  kDisconnecting,  // a disconnect was asked and is under way
+  kZombie,         // the link ended; its disconnect event is still to be taken
+};
+
+struct UdpEvent {
+  enum class Type { kConnect, kDisconnect, kReceive };
+  Type type = Type::kConnect;
+  size_t slot = 0;
+  uint8_t channel = 0;
+  // kReceive: a copy of the packet's bytes (the packet itself is gone).
+  std::vector<uint8_t> data;
+};
+
+class UdpHost {
+ public:
+  // A new host with `options`, or null when ENet cannot be initialised, the
+  // bind address is not an IP address or the socket cannot be opened.
+  // REQUIRES: peer_count and channel_count are above 0.
+  static std::unique_ptr<UdpHost> Create(const UdpHostOptions& options);
+  // True when `text` is an IP address a host can bind to.
+  static bool IsIpAddress(const std::string& text);
+
+  ~UdpHost();
+  UdpHost(const UdpHost&) = delete;
+  UdpHost& operator=(const UdpHost&) = delete;
+
+  size_t PeerCount() const;
+  // The port the socket is bound to.
+  uint16_t Port() const;
+
+  // Starts a link to `host_name` (an IP address or a name, resolved here)
+  // and `port`, with `data` in the handshake. The slot of the new link, or
+  // nullopt when the name does not resolve or every slot is taken.
+  std::optional<size_t> Connect(const std::string& host_name, uint16_t port, uint32_t data);
+
+  // Takes the next event without waiting; false when there is none. `event`
+  // is filled only on true, and its data buffer is reused.
+  bool Service(UdpEvent& event);
+  // Sends what is queued now instead of at the next service.
+  void Flush();
+  // Waits at most `timeout_ms` until the socket has something to read; true
+  // when it has. For tests and benchmarks that pump hosts in a loop.
+  bool WaitForTraffic(uint32_t timeout_ms);
+
+  // Queues `bytes` for the peer in `slot` on `channel`. True: queued. False:
+  // larger than the largest packet, or ENet refused it (nothing is sent).
+  bool Send(size_t slot, uint8_t channel, bool reliable, std::span<const uint8_t> bytes);
+  // Ends the link with `code`: at once without telling the owner (Now), once
+  // what is queued has gone out (Later), or after a goodbye exchange.
+  void DisconnectNow(size_t slot, uint32_t code);
+  void DisconnectLater(size_t slot, uint32_t code);
+  void Disconnect(size_t slot, uint32_t code);
+  // An unanswered link ends after exactly `timeout_ms`; pings go out every
+  // `ping_interval_ms` (0 keeps ENet's interval).
+  void SetTimeout(size_t slot, uint32_t timeout_ms, uint32_t ping_interval_ms);
+
+  UdpPeerState State(size_t slot) const;
+  // What tells one link of a slot from a later one.
+  uint32_t ConnectId(size_t slot) const;
+  // ENet's mean round trip, in ms.
+  uint32_t RoundTripMs(size_t slot) const;
+  // Packets ENet counted lost; it restarts its count every few seconds.
+  uint32_t PacketsLost(size_t slot) const;
+  // "127.0.0.1:port"-style text of the peer's address, for logs.
+  std::string AddressText(size_t slot) const;
+
+  // Test hooks.
+  // Sets the peer's round trip as if ENet had measured it.
+  void SetRoundTripMs(size_t slot, uint32_t ms);
+
+ private:
+  struct Impl;
+  explicit UdpHost(std::unique_ptr<Impl> impl);
+
+  const std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace net
