@@ -5,7 +5,7 @@
 # library <name>, and its *_test.cpp files into one test binary <name>_tests
 # registered with CTest. With SOAK, the tests whose suite name starts with
 # "Soak" (a "Soak" instantiation) carry the label soak as well; ctest -LE soak
-# leaves them out. Headers are included from the project root:
+# leaves them out. A fuzz build (DP_FUZZ) builds no test binary. Headers are included from the project root:
 # #include "core/logging/logger.h".
 function(dp_library name)
   cmake_parse_arguments(ARG "SOAK" "" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
@@ -18,7 +18,11 @@ function(dp_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY DP_LIBRARIES ${name})
-  if(tests)
+  if(DP_FUZZ)
+    # Only the libraries a harness links are built.
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+  if(tests AND NOT DP_FUZZ)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
     if(ARG_SOAK)
