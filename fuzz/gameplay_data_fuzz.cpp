@@ -44,7 +44,7 @@ void ItemCatalogue(const Json& json) {
     if (catalogue.GetAllItemsList().size() != before) __builtin_trap();  // a failed update keeps the catalogue
   }
   (void)catalogue.GetItemsByType();
-  (void)catalogue.GetMaximumLevelAnItemMayHave();
+  if (!catalogue.GetAllItemsList().empty()) (void)catalogue.GetMaximumLevelAnItemMayHave();
 }
 
 void OwnedItemsAndDeck(const Json& json) {
@@ -52,6 +52,7 @@ void OwnedItemsAndDeck(const Json& json) {
   for (const Json& owned : json.is_array() ? json : Json::array({json})) {
     auto item = std::make_shared<gameplay_data::PlayerItemInfo>(owned);
     if (!item->ItemId()) continue;
+    if (!Catalogue()->HasItem(*item->ItemId())) continue;  // the catalogue refuses unknown ids by contract
     if (auto config = deck.GetItemConfig(*item->ItemId())) deck.Set(config->MetagameInfo().Type(), item);
   }
   (void)deck.EquippedItems();

@@ -3,6 +3,8 @@
 // next variable asked for, an empty line an unset one) and the backend's
 // match-end reply. Each ends in the settings, a settings error or nothing.
 
+#include <google/protobuf/stubs/logging.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,6 +32,12 @@ void Settings(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The protobuf library logs every refused text field; the refusal is what is tested.
+  static const bool quiet = [] {
+    google::protobuf::SetLogHandler(nullptr);
+    return true;
+  }();
+  (void)quiet;
   if (size < 1) return 0;
   std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   switch (data[0] % 2) {

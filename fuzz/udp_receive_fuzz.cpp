@@ -1,6 +1,7 @@
 // The ENet transport's receive on both ends, over loopback: the first byte
 // picks the end and the channel, the rest is one packet sent by a raw peer
-// (to the server) or a raw server (to the client), followed by a
+// (to the server, after a join) or a raw server (to the client, after the
+// accept), followed by a
 // Healthcheck that tells when the packet has been handled. Every id's
 // handler reads its body; a bad packet is dropped and the link stays up.
 
@@ -90,7 +91,11 @@ struct Rig {
       if (event.type == net::UdpEvent::Type::kDisconnect) peer_slot.reset();
     }
     while (raw_server->Service(event)) {
-      if (event.type == net::UdpEvent::Type::kConnect) client_slot = event.slot;
+      if (event.type == net::UdpEvent::Type::kConnect) {
+        client_slot = event.slot;
+        const uint8_t accept[udp::format::kAcceptPacketBytes] = {udp::format::kAcceptTag};
+        raw_server->Send(event.slot, udp::format::kControlChannel, true, accept);
+      }
       if (event.type == net::UdpEvent::Type::kDisconnect) client_slot.reset();
     }
     server.Update();

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DecodeEvery(input);
   if (input.empty()) return 0;
   // The first byte cuts the stream into pieces of that many bytes (at least one).
-  const size_t piece = static_cast<size_t>(input[0]) + 1;
+  const size_t piece = static_cast<size_t>(static_cast<uint8_t>(input[0])) + 1;
   input.remove_prefix(1);
   veskel::FrameReader reader(kMaxBodyBytes);
   veskel::Frame frame;
