@@ -1,5 +1,8 @@
 // The frame loop's cost: an empty frame, a frame with 1,000 components, and
-// the main-thread dispatcher fed from four threads.
+// the main-thread dispatcher fed from four threads; and the component look-up
+// by type on an object of eight components, as the widget raycast and the
+// contact delivery scan them: through dynamic_cast (the look-up before type
+// ids) and through the per-type ids (GetComponent and As).
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +50,58 @@ void BM_FrameWith1000Routines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_FrameWith1000Routines);
+
+struct Part0 : engine::Component {};
+struct Part1 : engine::Component {};
+struct Part2 : engine::Component {};
+struct Part3 : engine::Component {};
+struct Part4 : engine::Component {};
+struct Part5 : engine::Component {};
+struct Part6 : engine::Component {};
+struct Wanted : engine::Component {};
+struct Missing : engine::Component {};
+
+engine::GameObject* EightComponents(engine::World& world) {
+  engine::GameObject* o = world.CreateGameObject("widget");
+  o->AddComponent<Part0>();
+  o->AddComponent<Part1>();
+  o->AddComponent<Part2>();
+  o->AddComponent<Part3>();
+  o->AddComponent<Part4>();
+  o->AddComponent<Part5>();
+  o->AddComponent<Part6>();
+  o->AddComponent<Wanted>();
+  return o;
+}
+
+// The scan every look-up did before type ids.
+template <typename T>
+T* DynamicCastLookUp(const engine::GameObject& o) {
+  for (const auto& c : o.Components()) {
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+void BM_ComponentLookUpDynamicCast(benchmark::State& state) {
+  engine::World world;
+  engine::GameObject* o = EightComponents(world);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DynamicCastLookUp<Wanted>(*o));
+    benchmark::DoNotOptimize(DynamicCastLookUp<Missing>(*o));
+  }
+}
+BENCHMARK(BM_ComponentLookUpDynamicCast);
+
+void BM_ComponentLookUpTypeId(benchmark::State& state) {
+  engine::World world;
+  engine::GameObject* o = EightComponents(world);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(o->GetComponent<Wanted>());
+    benchmark::DoNotOptimize(o->GetComponent<Missing>());
+  }
+}
+BENCHMARK(BM_ComponentLookUpTypeId);
 
 // Four threads dispatch 1,000 actions each; one frame drains them.
 void BM_DispatcherFourThreads(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Match simulation hot path: one engine fixed step of a match with two
 // players walking to targets that change, dashing and jumping now and then,
-// each on its body with its two contact areas.
+// each on its body with its two contact areas; and one with a ball in flight
+// (curving, bouncing, reflected by walls and barriers) in the full arena.
 
 #include <benchmark/benchmark.h>
 
@@ -31,11 +32,43 @@ void BM_FixedStepOfTwoPlayers(benchmark::State& state) {
       p1.GetStaminaManagement().Reset();
     }
     match.Step();
+    match.outbox.clear();
     ++step;
   }
   benchmark::DoNotOptimize(p0.Position());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FixedStepOfTwoPlayers);
+
+void BM_FixedStepWithAFlyingBall(benchmark::State& state) {
+  simulation::testing::MatchFixture match(gameplay_data::Team::A, /*single_player=*/true);
+  core::BarriersConfiguration barriers;
+  barriers.SetUseBarriers(true);
+  barriers.SetUnitSize(simulation::testing::Candidates({0.45f}, {1.8f}, {0.3f}));
+  core::BarrierConfiguration entry;
+  entry.SetPlacement(simulation::testing::Candidates({-3, 3}, {0}, {-8, -4}));
+  entry.SetQuantity({3, 4});
+  entry.SetRotation({0, 30});
+  entry.SetReflection({0.8f});
+  barriers.SetInstances({entry, entry});
+  match.SetBarriers(barriers);
+  match.Start();
+  simulation::Ball& ball = match.GetBall();
+  ball.CheckForGoals = false;  // the flight goes on behind the goal lines
+  int64_t step = 0;
+  for (auto _ : state) {
+    if (step % 180 == 0) {
+      const float side = (step / 180) % 2 == 0 ? 1.0f : -1.0f;
+      ball.ApplyState(netcode::SyncBall({0, 0, -2}, {0.08f * side, 0, 0.25f}, 4.0f, 0.2f * side, true, 0, true));
+      ball.gravity = match.cheats.BallGravity();
+    }
+    match.Step();
+    match.outbox.clear();
+    ++step;
+  }
+  benchmark::DoNotOptimize(ball.Position());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FixedStepWithAFlyingBall);
 
 }  // namespace

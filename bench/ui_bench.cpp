@@ -1,5 +1,9 @@
 // Interface hot paths: a layout rebuild of 100 children and the event
 // system's raycast through 1,000 widgets.
+//
+// The raycast scans every component of every widget by type. It took 663 to
+// 819 us through dynamic_cast and 208 to 250 us through the per-type ids of
+// component_type.h (RelWithDebInfo, shared machine).
 
 #include <benchmark/benchmark.h>
 

@@ -36,8 +36,15 @@ TEST(KestrumManager, AnUnknownPlayerTemplateIsAProgrammingError) {
       data, VolderMatchDataToSoccerTransformer::Transform(match.cheats, match.configuration, *data));
   KestrumManager::Gameplay gameplay;
   gameplay.playerTemplate = "Nothing";
-  EXPECT_THROW(manager->Initialize(Team::A, gameplay, false, match.context, wrapper, match.configuration),
-               std::logic_error);
+  gameplay.ballTemplate = testing::kBallTemplate;
+  EXPECT_THROW(
+      manager->Initialize(Team::A, gameplay, nullptr, nullptr, {}, false, match.context, wrapper, match.configuration),
+      std::logic_error);
+  gameplay.playerTemplate = testing::kPlayerTemplate;
+  gameplay.ballTemplate = "Nothing";
+  EXPECT_THROW(
+      manager->Initialize(Team::A, gameplay, nullptr, nullptr, {}, false, match.context, wrapper, match.configuration),
+      std::logic_error);
 }
 
 TEST(KestrumManager, LookUpsFollowTheLocalTeamAndTheBallSyncer) {

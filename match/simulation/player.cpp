@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
+#include "match/simulation/ball.h"
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/kestrum_calibration.h"
 #include "match/simulation/kestrum_manager.h"
+#include "match/simulation/netcode/kestrum_sync.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/mathf.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 #include "platform/physics/collider.h"
 
@@ -22,6 +28,16 @@ using engine::Vector3;
 constexpr float kStillInertia = 0.01f;
 // Why 5: a walker this many steps of its speed from the target coasts to it.
 constexpr float kCoastingSteps = 5.0f;
+// A fetch with more dash inertia than this happened during a dash.
+constexpr float kDashingInertia = 0.05f;
+constexpr float kStillDash = 0.001f;
+// Where a fetched ball rests: its radius below the player's ground point.
+constexpr float kFetchedBallHeight = -0.18f;
+constexpr float kFetchAreaHeight = 0.9f;
+constexpr float kFetchAreaDiveHeight = 1.3f;
+// The dive posture holds for all of a dash or jump cooldown but its last 10 steps.
+constexpr int32_t kDivePostureCooldown = 11;
+constexpr float kRadiansToDegrees = 57.29578f;
 
 }  // namespace
 
@@ -30,20 +46,29 @@ void Player::Awake() {
   stamina_ = std::make_unique<StaminaManagement>(*this, *cheats_);
   cheats_->InjectHooks(static_cast<tuning::IPlayerHooks&>(*this));
   hooked_ = true;
+  if (refs_.forwardFetchDash) {
+    fetch_subscription_ =
+        refs_.forwardFetchDash->TriggerEnter().Subscribe([this](physics::Collider& c) { OnFetchRangeTriggered(c); });
+  }
+  if (refs_.forwarderPalm) {
+    palm_subscription_ =
+        refs_.forwarderPalm->TriggerEnter().Subscribe([this](physics::Collider& c) { OnPalmRangeTriggered(c); });
+  }
 }
 
 void Player::OnDestroy() {
   if (hooked_) cheats_->RemoveHooks(static_cast<tuning::IPlayerHooks&>(*this));
   hooked_ = false;
+  fetch_subscription_ = {};
+  palm_subscription_ = {};
 }
 
 void Player::Initialize(KestrumManager& owner, const SoccerGameplayStats& stats) {
   GetWorld().GetConsole().Log("Initializing player");
   _stats = stats;
   stamina_->SetStaminaConsumptionReduction(stats.StaminaConsumptionReduction());
-  for (engine::GameObject* detector : {refs_.palmDetector, refs_.fetchDetector}) {
-    if (detector) detector->GetTransform().SetLocalScale(detector->GetTransform().LocalScale() * stats.Defense());
-  }
+  UpdatePalmRangeSize();
+  UpdateFetchRangeSize();
   stamina_->Reset();
   remainingIndividualTime = static_cast<float>(cheats_->IndividualDuration());
   _boundingBlueMin = owner.Player0FieldMinBounds();
@@ -71,6 +96,7 @@ void Player::OnFixedUpdate() {
   if (dashCooldown >= 1) --dashCooldown;
   if (afterKickCountdown >= 1) --afterKickCountdown;
   if (cheats.UseIndividualDuration() && remainingIndividualTime <= 0.0f && kickCountdown >= 1) --kickCountdown;
+  ForcedOut();
   // Counts down without a floor; saturating keeps a long match defined.
   if (ignoreBallCountdown > std::numeric_limits<int32_t>::min()) --ignoreBallCountdown;
 
@@ -82,9 +108,7 @@ void Player::OnFixedUpdate() {
   }
   if (dashCooldown >= 1) placement = _position;
 
-  // The ball contact rules of the step come with the ball; holding it pins
-  // the target already.
-  if (_hasBall && !cheats.FreeMove()) placement = _position;
+  StepBallRules();
 
   dashInertia *= KestrumCalibration::DashInertia;
 
@@ -115,7 +139,215 @@ void Player::OnFixedUpdate() {
   LimitPosition();
   if (cheats.UseIndividualDuration() && _hasBall) remainingIndividualTime -= step_seconds;
   UpdateStateMachine();
-  // The state message of a locally owned player is sent here once built.
+  UpdateAreasPosture();
+  if (HasLocalAuthority()) TrySyncPlayer();
+}
+
+void Player::UpdateAreasPosture() {
+  engine::Transform* anchor = refs_.fetchPalmRotationAnchor;
+  if (!anchor || !refs_.displayNode) return;
+  anchor->SetRotation(engine::Quaternion::LookRotation(refs_.displayNode->Forward(), refs_.displayNode->Up()));
+  anchor->SetLocalPosition(Vector3::Zero());
+  engine::Transform* fetch = refs_.fetchDetector ? &refs_.fetchDetector->GetTransform() : nullptr;
+  const bool player0 = GameplayUtils::GetPlayerIdWithPlayerObject(*this) == 0;
+  if (fetch) fetch->SetLocalPosition({0.0f, kFetchAreaHeight, player0 ? 0.15f : -0.1f});
+  if (dashCooldown < kDivePostureCooldown) return;
+  // A peer's ratio outside [-1, 1] would make the tilt NaN.
+  const float r = std::clamp(_dashJumpRatio, -1.0f, 1.0f);
+  const float sg = dashInertia.x < 0.0f ? -1.0f : 1.0f;
+  anchor->SetRotation(engine::Quaternion::AngleAxis(-std::asin(r) * kRadiansToDegrees * sg, GetTransform().Forward()) *
+                      anchor->Rotation());
+  anchor->SetLocalPosition({engine::mathf::Lerp(0.0f, -1.062f * sg, r), engine::mathf::Lerp(0.0f, 0.5f, r), 0.0f});
+  if (refs_.palmDetector && refs_.palmDetector->GetTransform().Parent()) {
+    engine::Transform& palm_parent = *refs_.palmDetector->GetTransform().Parent();
+    const Vector3 p = palm_parent.LocalPosition();
+    palm_parent.SetLocalPosition({p.x, engine::mathf::Lerp(0.4f, 0.0f, r), p.z});
+  }
+  if (fetch) {
+    const Vector3 p = fetch->LocalPosition();
+    const float y = _movementState == MovementState::Jumping
+                        ? kFetchAreaDiveHeight
+                        : engine::mathf::Lerp(kFetchAreaHeight, kFetchAreaDiveHeight, r);
+    fetch->SetLocalPosition({p.x, y, p.z});
+  }
+}
+
+void Player::ForcedOut() {
+  if (lastKickCount < std::numeric_limits<int32_t>::max()) ++lastKickCount;
+  const int32_t ticks = cheats_->TicksBeforeForceOut();
+  // No period, no forced out.
+  if (ignorePossessionForceOut || ticks <= 0 || lastKickCount % ticks < ticks - 1 || !manager) return;
+  // The ball goes to the player not holding it; that player's client alone
+  // sends, so the out is sent once and counted by both clients.
+  const uint8_t receiver = manager->player1->hasBall() ? 0 : 1;
+  if (GameplayUtils::GetPlayerIdWithPlayerObject(*this) != receiver || !HasLocalAuthority()) return;
+  const netcode::SyncGoal out(receiver, false);
+  manager->SendSync(out, true);
+  if (manager->IsSinglePlayer()) manager->ApplyLocally(out, receiver);
+}
+
+void Player::StepBallRules() {
+  Ball* ball = manager ? manager->ball : nullptr;
+  if (ball && manager->IsSyncingBall(*this, true) && !HasLocalAuthority() && !_hasBall && ball->h == 0.0f &&
+      Vector3::Distance(_position, ball->Position()) < Radius() + Ball::Radius()) {
+    // The other client's fetch, predicted instead of waiting for its messages.
+    SetHasBall(true);
+  }
+  if (quickKick && dashInertia.Magnitude() < kStillDash) quickKick = false;
+  if (_hasBall) HoldBall();
+}
+
+void Player::HoldBall() {
+  if (!cheats_->FreeMove()) placement = _position;
+  Ball* ball = manager ? manager->ball : nullptr;
+  if (!ball) return;
+  ball->SetPosition(_position);
+  ball->SetVelocity(Vector3::Zero());
+  ball->curve = 0.0f;
+}
+
+void Player::SetHasBall(bool hasBall) {
+  if (hasBall == _hasBall) return;
+  _hasBall = hasBall;
+  // The camera state follows with the presentation.
+  Ball* ball = manager ? manager->ball : nullptr;
+  if (!ball) return;
+  if (hasBall) {
+    ball->DisableTrail();
+  } else {
+    ball->EnableTrail();
+  }
+}
+
+void Player::OnFetchRangeTriggered(physics::Collider& other) {
+  if (manager && manager->ball && &other == manager->ball->VisualBallCollider()) TryPickupBall();
+}
+
+void Player::OnPalmRangeTriggered(physics::Collider& other) {
+  if (manager && manager->ball && &other == manager->ball->VisualBallCollider()) TryPalmBall();
+}
+
+bool Player::MayTouchBall() const {
+  const Ball& ball = *manager->ball;
+  return manager->IsSyncingBall(*this, true) && HasLocalAuthority() && !ball.Locked() && ignoreBallCountdown <= 0 &&
+         !_hasBall;
+}
+
+void Player::TryPickupBall() {
+  Ball& ball = *manager->ball;
+  if (!ball.canCollide || !MayTouchBall()) return;
+  ball.canCollide = false;
+  ball.NotifyPlayerPickedUpBall(dashCooldown <= 0 && jumpDuration <= 0, false);
+  kickCountdown = static_cast<int32_t>(std::trunc(cheats_->KickDuration())) * 60;
+  SetHasBall(true);
+  ballPossessionStartTime = GetWorld().GetTime().GameTime();
+  if (dashInertia.Magnitude() > kDashingInertia) ball.gravity = cheats_->BallGravity();
+  TrySyncPlayer();
+  ball.SetPosition({_position.x, kFetchedBallHeight, _position.z});
+  ball.SetVelocity(Vector3::Zero());
+  ball.verticalVelocity = 0.0f;
+  ball.curve = 0.0f;
+  ball.forceZSign = false;
+  TrySyncBall();
+  fetched_ball_.Raise(*this);
+  SendSyncFetchedBallMessage(*this, true, false);
+}
+
+void Player::TryPalmBall() {
+  Ball& ball = *manager->ball;
+  if (!ball.canCollide) return;
+  SetPalmColliderEnabled(false);
+  Vector3 v = (ball.Velocity() + _velocity) * cheats_->ReflectionVelocityPalm();
+  // Never towards the palming player's own goal line.
+  if (GetTransform().Position().z * v.z > 0.0f) v.z = -v.z;
+  if (!MayTouchBall()) return;
+  ball.canCollide = false;
+  ball.NotifyPlayerPalmedBall();
+  TrySyncPlayer();
+  ball.SetVelocity(v);
+  ball.verticalVelocity = cheats_->ReflectionVerticalVelocityPalm();
+  ball.curve = 0.0f;
+  ball.forceZSign = false;
+  StartRoutine(DelayedBallSync());
+  palmed_ball_.Raise(*this);
+  SendSyncFetchedBallMessage(*this, false, true);
+}
+
+engine::Routine Player::DelayedBallSync() {
+  co_await engine::WaitFixedSteps{2};
+  TrySyncBall();
+}
+
+void Player::SetFetchColliderEnabled(bool enabled) { SetArea(refs_.fetchArea, enabled); }
+
+void Player::SetPalmColliderEnabled(bool enabled) { SetArea(refs_.palmArea, enabled); }
+
+void Player::UpdateDetectorRangeSize(engine::GameObject* detector) {
+  if (detector) detector->GetTransform().SetLocalScale(detector->GetTransform().LocalScale() * _stats.Defense());
+}
+
+void Player::TrySyncPlayer() {
+  if (!manager) return;
+  netcode::SyncPlayer message;
+  message.hasBall = _hasBall;
+  message.position = _position;
+  message.dashInertia = dashInertia;
+  message.velocity = _velocity;
+  message.placement = placement;
+  message.dashCooldown = dashCooldown;
+  message.afterKickCountdown = afterKickCountdown;
+  message.stamina = stamina_->Stamina();
+  message.initialStamina = stamina_->RoundInitialStamina();
+  message.remainingIndividualTime = remainingIndividualTime;
+  message.jumpCooldown = jumpCooldown;
+  message.jumpDuration = jumpDuration;
+  message.ballPossessionStartTime = ballPossessionStartTime;
+  // The special-power cooldown comes with the special power.
+  message.jumpInertia = jumpInertia;
+  manager->SendSync(message, false);
+}
+
+void Player::ApplyState(const netcode::SyncPlayer& state, int32_t latency) {
+  SetHasBall(state.hasBall);
+  SetPosition(state.position);
+  _velocity = state.velocity;
+  placement = state.placement;
+  dashInertia = state.dashInertia;
+  dashCooldown = state.dashCooldown;
+  afterKickCountdown = state.afterKickCountdown;
+  stamina_->SetStamina(state.stamina);
+  stamina_->SetRoundInitialStamina(state.initialStamina);
+  remainingIndividualTime = state.remainingIndividualTime;
+  jumpDuration = state.jumpDuration;
+  jumpCooldown = state.jumpCooldown;
+  jumpInertia = state.jumpInertia;
+  ballPossessionStartTime = state.ballPossessionStartTime;
+  // The special-power cooldown comes with the special power.
+  Simulate(CatchUpTicks(latency));
+  if (state.hasBall && manager && manager->ball) {
+    Ball& ball = *manager->ball;
+    ball.SetPosition(_position);
+    ball.SetVelocity(Vector3::Zero());
+    ball.SetLocked(false);
+  }
+}
+
+void Player::SendSyncBall(bool /*reliable*/) {
+  if (!manager || !manager->ball) return;
+  const Ball& ball = *manager->ball;
+  const netcode::SyncBall message(ball.Position(), ball.Velocity(), ball.verticalVelocity, ball.curve, ball.forceZSign,
+                                  ball.h, ball.canCollide);
+  manager->SendSync(message, manager->IsSinglePlayer());
+}
+
+void Player::TrySyncBall() {
+  if (manager && HasLocalAuthority() && manager->IsSyncingBall(*this, true)) SendSyncBall(false);
+}
+
+void Player::SendSyncFetchedBallMessage(Player& source, bool fetched, bool palmed) {
+  const netcode::SyncFetchedBall message(fetched, palmed);
+  manager->SendSync(message, manager->IsSinglePlayer());
+  manager->ApplyLocally(message, GameplayUtils::GetPlayerIdWithPlayerObject(source));
 }
 
 float Player::WalkingSpeedFactor() const {
@@ -177,11 +409,13 @@ void Player::FreezePlayer() {
   _frozen = true;
   moveInertia = dashInertia = jumpInertia = _velocity = Vector3::Zero();
   UpdateStateMachine();
+  if (HasLocalAuthority()) TrySyncPlayer();
 }
 
 void Player::UnFreezePlayer() {
   _frozen = false;
   UpdateStateMachine();
+  if (HasLocalAuthority()) TrySyncPlayer();
 }
 
 void Player::ForcePosition(Vector3 position) {
@@ -224,6 +458,7 @@ bool Player::PalmAreaOn() const { return refs_.palmArea.collider && refs_.palmAr
 
 void Player::SetArea(const BallPhysicsInteractiveBox& area, bool on) {
   if (area.collider) area.collider->SetEnabled(on);
+  if (area.debug) area.debug->SetActive(on && cheats_->ShowFetchRange());
 }
 
 void Player::SetAreas(bool fetchOn, bool palmOn) {

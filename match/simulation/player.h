@@ -10,11 +10,17 @@
 // height is 0 after every step and the body's height is the jump height.
 // Both clients step both players; freezing stops a player's step entirely.
 //
-// Lifecycle: created (Awake: stamina, debug hooks), Initialize once by the
-// manager, fixed steps, destroyed (hooks removed). The ball contact rules,
-// the state message sent every step, the special-power status and the rest
-// of the presentation (animations, effects, camera markers) are not built
-// yet. Frame-loop only.
+// The ball side: the fetch area catches the ball and the palm area (on while
+// dashing or jumping) deflects it, only on the client that simulates the
+// ball and has authority over the player, which then tells the other client.
+// A player with local authority sends its state every step. After
+// TicksBeforeForceOut steps without a kick the ball is given to the player
+// not holding it by a forced out, sent once, by that player's client.
+//
+// Lifecycle: created (Awake: stamina, debug hooks, the areas' trigger
+// handlers), Initialize once by the manager, fixed steps, destroyed (hooks
+// removed). The special-power status and the rest of the presentation
+// (animations, effects, camera markers) are not built yet. Frame-loop only.
 
 #include <cstdint>
 #include <memory>
@@ -28,12 +34,17 @@
 #include "match/tuning/cheats_menu.h"
 #include "match/tuning/debug_hooks.h"
 #include "platform/engine/material.h"
+#include "platform/engine/routine.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 class Renderer;
 class SpriteRenderer;
 }  // namespace engine
+namespace netcode {
+class SyncPlayer;
+}
 namespace physics {
 class Collider;
 }
@@ -67,6 +78,11 @@ class Player final : public Entity, public tuning::IPlayerHooks {
     std::vector<engine::MaterialPtr> material;
     // The kick-countdown ring, tinted for this player alone.
     engine::SpriteRenderer* visualKickCountdown = nullptr;
+    // The areas' common parent, turned with the displayed body and tilted in
+    // a dive, and the displayed body; without both the areas keep their
+    // template posture.
+    engine::Transform* fetchPalmRotationAnchor = nullptr;
+    engine::Transform* displayNode = nullptr;
   };
 
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
@@ -115,11 +131,36 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   MovementState GetMovementState() const { return _movementState; }
   bool IsFrozen() const { return _frozen; }
   bool hasBall() const { return _hasBall; }
-  void SetHasBall(bool hasBall) { _hasBall = hasBall; }
+  // Acts only on a change: switches the ball's trail off while held.
+  void SetHasBall(bool hasBall);
   float DashJumpRatio() const { return _dashJumpRatio; }
   KestrumManager* Manager() const { return manager; }
   bool FetchAreaOn() const;
   bool PalmAreaOn() const;
+
+  // ---- The ball.
+  void OnFetchRangeTriggered(physics::Collider& other);
+  void OnPalmRangeTriggered(physics::Collider& other);
+  void TryPickupBall();
+  void TryPalmBall();
+  void SetFetchColliderEnabled(bool enabled);
+  void SetPalmColliderEnabled(bool enabled);
+  void UpdatePalmRangeSize() { UpdateDetectorRangeSize(refs_.palmDetector); }
+  void UpdateFetchRangeSize() { UpdateDetectorRangeSize(refs_.fetchDetector); }
+  void UpdateDetectorRangeSize(engine::GameObject* detector);
+  // ---- State messages.
+  void TrySyncPlayer();
+  // Sends the manager's ball as it is now; always reliable, whatever the flag.
+  void SendSyncBall(bool reliable);
+  // SendSyncBall when this player has local authority and simulates the ball.
+  void TrySyncBall();
+  // Sends a fetch notice and applies it at once as sent by `source`.
+  void SendSyncFetchedBallMessage(Player& source, bool fetched, bool palmed);
+  void NotifySyncFetched() { sync_fetched_ball_.Raise(*this); }
+  // The other client's state for this player: overwrites it, catches up the
+  // relay latency, and when it holds the ball puts the ball on it, still and
+  // unlocked. Stamina values are clamped to 0..1.
+  void ApplyState(const netcode::SyncPlayer& state, int32_t latency);
 
   core::Event<Player&>& Dashed() { return dashed_; }
   core::Event<Player&>& FetchedBall() { return fetched_ball_; }
@@ -159,7 +200,13 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void ConstrainVelocityForPlayersIfNeeded();
   void UpdateStateMachine();
   void SetAreas(bool fetchOn, bool palmOn);
-  static void SetArea(const BallPhysicsInteractiveBox& area, bool on);
+  void SetArea(const BallPhysicsInteractiveBox& area, bool on);
+  void StepBallRules();
+  void UpdateAreasPosture();
+  void HoldBall();
+  void ForcedOut();
+  bool MayTouchBall() const;
+  engine::Routine DelayedBallSync();
 
   // Fixed after Awake / Initialize.
   tuning::CheatsMenu* cheats_ = nullptr;
@@ -170,6 +217,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   engine::Vector3 _boundingBlueMin, _boundingBlueMax;
   engine::Vector3 _boundingRedMin, _boundingRedMax;
   bool hooked_ = false;
+  core::Subscription fetch_subscription_;
+  core::Subscription palm_subscription_;
 
   // Frame-loop state.
   bool _hasBall = false;

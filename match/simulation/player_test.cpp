@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "match/simulation/match_test_support.h"
+#include "platform/engine/trail_renderer.h"
 
 namespace simulation {
 namespace {
@@ -287,6 +288,251 @@ TEST(PlayerJoystick, TheJoystickMagnitudeAndItsBurstSetTheWalkingSpeed) {
     const float handicap = 1.0f - 0.2f * p.GetStaminaManagement().GetPenalty();
     const float speed = (p.Body()->Position() - p.Position()).Magnitude();
     EXPECT_NEAR(speed, p.Stats().Agility() * c.factor * handicap, 1e-4f) << c.magnitude << " " << c.stamina;
+  }
+}
+
+// ---- The ball: fetch, palm, holding, the forced out and the state messages.
+
+void PlaceBall(Ball& ball, Vector3 position, Vector3 velocity = Vector3::Zero()) {
+  ball.ApplyState(netcode::SyncBall(position, velocity, 0.0f, 0.0f, false, 0.0f, true));
+}
+
+class PlayerBallTest : public ::testing::Test {
+ protected:
+  PlayerBallTest() : match(gameplay_data::Team::A, /*single_player=*/true) { match.Start(); }
+  Ball& ball() { return match.GetBall(); }
+
+  testing::MatchFixture match;
+};
+
+TEST_F(PlayerBallTest, ABallRollingIntoTheFetchAreaIsCaughtAndHeld) {
+  int fetched = 0, synced = 0;
+  auto a = match.P1().FetchedBall().Subscribe([&](Player&) { ++fetched; });
+  auto b = match.P1().SyncFetchedBall().Subscribe([&](Player&) { ++synced; });
+  PlaceBall(ball(), {0, 0, 14}, {0, 0, 0.1f});
+  match.Step(25);
+  EXPECT_TRUE(match.P1().hasBall());
+  EXPECT_EQ(fetched, 1);
+  EXPECT_EQ(synced, 1);  // the notice is applied here at once
+  EXPECT_EQ(match.P1().kickCountdown, 300);
+  EXPECT_EQ(ball().FlightInteractions(), Ball::PlayerFetchOnGround);
+  EXPECT_EQ(ball().Velocity(), Vector3::Zero());
+  EXPECT_NEAR(Vector3::Distance(ball().Position(), match.P1().Position()), 0.0f, 1e-4f);
+}
+
+TEST_F(PlayerBallTest, ALockedBallIsNeitherFetchedNorPalmed) {
+  PlaceBall(ball(), match.P1().Position());
+  ball().SetLocked(true);
+  match.P1().TryPickupBall();
+  match.P1().TryPalmBall();
+  EXPECT_FALSE(match.P1().hasBall());
+  EXPECT_EQ(ball().FlightInteractions(), Ball::None);
+  EXPECT_TRUE(ball().canCollide);
+}
+
+TEST_F(PlayerBallTest, TheKickerCannotCatchItsOwnShotAtOnceTheOpponentCan) {
+  match.Kick(match.P0(), Vector3::Zero());
+  match.Step();
+  ball().canCollide = true;
+  match.P0().TryPickupBall();
+  EXPECT_FALSE(match.P0().hasBall());
+  EXPECT_EQ(match.P0().ignoreBallCountdown, 29);
+  match.P1().TryPickupBall();
+  EXPECT_TRUE(match.P1().hasBall());
+}
+
+TEST_F(PlayerBallTest, AFetchDuringADashOrJumpCooldownIsADivingFetch) {
+  match.P1().Dash(1.0f, 0.3f, 0.0f);
+  match.Step(60);  // the dash has died out, its cooldown still runs
+  ASSERT_GT(match.P1().dashCooldown, 0);
+  PlaceBall(ball(), {-5, 0, 10});
+  match.P1().TryPickupBall();
+  EXPECT_EQ(ball().FlightInteractions(), Ball::PlayerFetchDiving);
+}
+
+TEST_F(PlayerBallTest, APalmedBallNeverHeadsForThePalmersOwnGoalLine) {
+  // clang-format off
+  const struct { int player; float ballZ; float expectedZ; } cases[] = {
+      {0, 1.0f, 0.15f}, {0, -1.0f, 0.15f}, {1, 1.0f, -0.15f}, {1, -1.0f, -0.15f}};
+  // clang-format on
+  for (const auto& c : cases) {
+    Player& p = c.player == 0 ? match.P0() : match.P1();
+    int palmed = 0, fetched = 0;
+    auto a = p.PalmedBall().Subscribe([&](Player&) { ++palmed; });
+    auto b = p.FetchedBall().Subscribe([&](Player&) { ++fetched; });
+    PlaceBall(ball(), {3, 0, p.Position().z}, {0, 0, c.ballZ});
+    ball().curve = 0.3f;
+    p.SetPalmColliderEnabled(true);
+    p.TryPalmBall();
+    EXPECT_NEAR(ball().Velocity().z, c.expectedZ, 1e-6f) << c.player << " " << c.ballZ;
+    EXPECT_EQ(ball().verticalVelocity, 3.0f);
+    EXPECT_EQ(ball().curve, 0.0f);
+    EXPECT_FALSE(p.PalmAreaOn());
+    EXPECT_EQ(palmed, 1);
+    EXPECT_EQ(fetched, 0);
+    EXPECT_TRUE(ball().FlightInteractions() & Ball::PlayerFetchDiving);
+  }
+}
+
+TEST_F(PlayerBallTest, ARefusedPalmStillSwitchesThePalmAreaOff) {
+  PlaceBall(ball(), {3, 0, -10}, {0, 0, -1});
+  match.P0().ignoreBallCountdown = 10;
+  match.P0().SetPalmColliderEnabled(true);
+  match.P0().TryPalmBall();
+  EXPECT_FALSE(match.P0().PalmAreaOn());
+  EXPECT_EQ(ball().Velocity().z, -1.0f);
+}
+
+TEST_F(PlayerBallTest, SettingPossessionToItsValueLeavesTheTrailAlone) {
+  auto* trail = ball().GetGameObject().GetComponentInChildren<engine::TrailRenderer>();
+  match.P0().SetHasBall(true);
+  EXPECT_FALSE(trail->Emitting());
+  trail->SetEmitting(true);
+  match.P0().SetHasBall(true);
+  EXPECT_TRUE(trail->Emitting());
+  match.P0().SetHasBall(false);
+  EXPECT_TRUE(trail->Emitting());
+}
+
+TEST_F(PlayerBallTest, AHolderWalksWithFreeMoveAndTheBallFollows) {
+  ASSERT_TRUE(match.cheats.FreeMove());
+  match.P0().SetHasBall(true);
+  match.P0().placement = {4, 0, -10};
+  match.Step(40);
+  EXPECT_GT(match.P0().Position().x, 1.0f);
+  EXPECT_LT(Vector3::Distance(ball().Position(), match.P0().Position()), match.P0().Stats().Agility() * 2);
+  EXPECT_EQ(ball().curve, 0.0f);
+}
+
+TEST_F(PlayerBallTest, TheAreasTurnWithTheBodyAndTiltTowardsADive) {
+  auto local = [](Player& p, const char* path) {
+    return p.GetGameObject().FindChild(path)->GetTransform().LocalPosition();
+  };
+  match.Step();
+  EXPECT_EQ(local(match.P0(), "Anchor/Fetch"), Vector3(0, 0.9f, 0.15f));
+  EXPECT_EQ(local(match.P1(), "Anchor/Fetch"), Vector3(0, 0.9f, -0.1f));
+
+  match.P0().Dash(1.0f, 0.3f, 0.0f);  // sideways towards +x
+  match.P1().Dash(0.0f, 0.0f, 3.0f);  // straight up
+  match.Step();
+  EXPECT_EQ(local(match.P0(), "Anchor"), Vector3(-1.062f, 0.5f, 0));
+  EXPECT_EQ(local(match.P0(), "Anchor/PalmNode").y, 0.0f);
+  EXPECT_FLOAT_EQ(local(match.P0(), "Anchor/Fetch").y, 1.3f);
+  const Vector3 up = match.P0().GetGameObject().FindChild("Anchor")->GetTransform().Up();
+  EXPECT_NEAR(up.x, 1.0f, 1e-5f);
+  EXPECT_EQ(local(match.P1(), "Anchor"), Vector3::Zero());
+  EXPECT_FLOAT_EQ(local(match.P1(), "Anchor/Fetch").y, 1.3f);  // jumping
+
+  match.Step(59);  // 10 steps of cooldown left: the walking posture again
+  EXPECT_EQ(local(match.P0(), "Anchor"), Vector3::Zero());
+  EXPECT_EQ(local(match.P0(), "Anchor/Fetch").y, 0.9f);
+}
+
+TEST(PlayerRemoteFetch, TheOtherClientsFetchIsPredictedOnAGroundedBall) {
+  testing::MatchFixture match;
+  match.Start();
+  match.manager->SetBallSyncer(1);
+  PlaceBall(match.GetBall(), match.P1().Position());
+  match.Step();
+  EXPECT_TRUE(match.P1().hasBall());
+}
+
+TEST(PlayerStateMessages, ALocalPlayerSendsItsStateEveryStepAndOnFreezing) {
+  testing::MatchFixture match;
+  match.Start();
+  match.Step(3);
+  EXPECT_EQ(match.Sent<netcode::SyncPlayer>().size(), 3u);  // the local player's only
+  match.manager->FreezePlayers();
+  EXPECT_EQ(match.Sent<netcode::SyncPlayer>().size(), 4u);
+  EXPECT_EQ(match.Sent<netcode::SyncPlayer>().back()->position, match.P0().Position());
+  for (const auto& sent : match.outbox) {
+    EXPECT_NE(sent.message, nullptr);
+    EXPECT_TRUE(sent.reliable);
+    EXPECT_FALSE(sent.echo);
+  }
+}
+
+TEST(PlayerStateMessages, APalmSendsTheBallsStateTwoStepsLater) {
+  testing::MatchFixture match;
+  match.Start();
+  PlaceBall(match.GetBall(), {3, 0, -10}, {0, 0, -1});
+  match.P0().TryPalmBall();
+  ASSERT_EQ(match.Sent<netcode::SyncFetchedBall>().size(), 1u);
+  EXPECT_TRUE(match.Sent<netcode::SyncFetchedBall>()[0]->Palmed);
+  match.Step();
+  EXPECT_TRUE(match.Sent<netcode::SyncBall>().empty());
+  match.Step();
+  EXPECT_EQ(match.Sent<netcode::SyncBall>().size(), 1u);
+}
+
+TEST(PlayerReceivedState, OverwritesThePlayerCatchesUpAndBringsTheBall) {
+  testing::MatchFixture match;
+  match.Start();
+  netcode::SyncPlayer state;
+  state.hasBall = true;
+  state.position = {2, 0, 10};
+  state.velocity = {0.1f, 0, 0};
+  state.placement = {6, 0, 10};
+  state.stamina = 1.7f;  // a peer's value out of range
+  state.initialStamina = -1;
+  state.remainingIndividualTime = 12;
+  Ball& ball = match.GetBall();
+  ball.SetLocked(true);
+  match.P1().ApplyState(state, 47);  // two steps of catch-up
+  EXPECT_TRUE(match.P1().hasBall());
+  EXPECT_GT(match.P1().Position().x, 2.05f);
+  EXPECT_EQ(match.P1().placement, state.placement);
+  EXPECT_LE(match.P1().GetStaminaManagement().Stamina(), 1.0f);  // clamped, then spent in the catch-up
+  EXPECT_GT(match.P1().GetStaminaManagement().Stamina(), 0.99f);
+  EXPECT_EQ(match.P1().GetStaminaManagement().RoundInitialStamina(), 0.0f);
+  EXPECT_EQ(match.P1().remainingIndividualTime, 12.0f);
+  EXPECT_EQ(ball.Position(), match.P1().Position());
+  EXPECT_EQ(ball.Velocity(), Vector3::Zero());
+  EXPECT_FALSE(ball.Locked());
+}
+
+class ForcedOutTest : public ::testing::Test {
+ protected:
+  ForcedOutTest() {
+    clients.Start();
+    for (testing::MatchFixture* c : {&clients.a, &clients.b}) c->GetBall().CheckForBallStuck = false;
+    clients.a.Kick(clients.a.P0(), Vector3::Zero());
+    clients.Pump();
+  }
+  size_t SentOuts() const {
+    return clients.a.Sent<netcode::SyncGoal>().size() + clients.b.Sent<netcode::SyncGoal>().size();
+  }
+  size_t Counted() const { return clients.a.target.counted.size(); }
+
+  testing::TwoClients clients;
+};
+
+TEST_F(ForcedOutTest, OneClientSendsItOnceAfterTicksBeforeForceOutStepsWithoutAKick) {
+  clients.Step(1198);
+  EXPECT_EQ(Counted(), 0u);
+  clients.a.Step();
+  clients.b.Step();
+  EXPECT_EQ(SentOuts(), 1u);
+  EXPECT_EQ(clients.b.Sent<netcode::SyncGoal>().size(), 1u);  // the client the ball goes to
+  clients.Pump();
+  EXPECT_EQ(Counted(), 1u);
+  EXPECT_EQ(clients.b.target.counted.size(), 1u);
+  EXPECT_EQ(clients.a.target.counted[0].playerId, 1);  // nobody held it: to player 1
+}
+
+TEST_F(ForcedOutTest, ItRepeatsEveryPeriodWhileNobodyKicks) {
+  for (testing::MatchFixture* c : {&clients.a, &clients.b}) c->cheats.SetTicksBeforeForceOut(50);
+  clients.Step(49);
+  EXPECT_EQ(Counted(), 1u);
+  clients.Step(50);
+  EXPECT_EQ(Counted(), 2u);
+}
+
+TEST_F(ForcedOutTest, APeriodOfZeroOrLessDisablesIt) {
+  for (int32_t ticks : {0, -5}) {
+    for (testing::MatchFixture* c : {&clients.a, &clients.b}) c->cheats.SetTicksBeforeForceOut(ticks);
+    clients.Step(100);
+    EXPECT_EQ(Counted(), 0u) << ticks;
   }
 }
 

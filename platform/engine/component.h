@@ -42,6 +42,7 @@
 
 namespace engine {
 
+class ComponentTypeCache;
 class GameObject;
 class Transform;
 class World;
@@ -115,6 +116,7 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class ComponentTypeCache;
 
   // rate < 0: once.
   void Schedule(std::string name, float seconds, double rate, std::function<void()> call);
@@ -123,6 +125,8 @@ class Component {
   GameObject* game_object_ = nullptr;
   World* world_ = nullptr;
   std::shared_ptr<detail::Life> life_ = std::make_shared<detail::Life>();
+  // The type it was made as (component_type.h); 0 when unknown.
+  uint32_t type_id_ = 0;
   // Frame-loop state.
   size_t slot_ = 0;
   uint32_t routine_count_ = 0;

@@ -7,7 +7,7 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name, Scene* scene)
-    : world_(world), name_(std::move(name)), scene_(scene) {}
+    : world_(world), types_(world.PerWorld<ComponentTypeCache>()), name_(std::move(name)), scene_(scene) {}
 
 GameObject::~GameObject() = default;
 
@@ -51,6 +51,7 @@ void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
       stack.insert(stack.end(), o->children_.begin(), o->children_.end());
     }
   }
+  transform_.Moved();
   if (world_position_stays) {
     transform_.SetPosition(position);
     transform_.SetRotation(rotation);

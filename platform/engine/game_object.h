@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/weak.h"
 
@@ -79,6 +80,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->type_id_ = ComponentTypeIdOf<T>();
     T* raw = owned.get();
     Attach(std::move(owned));
     return raw;
@@ -87,7 +89,8 @@ class GameObject {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      if (c->destroying_) continue;
+      if (T* t = types_.Cast<T>(*c)) return t;
     }
     return nullptr;
   }
@@ -95,9 +98,16 @@ class GameObject {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (c->destroying_) continue;
+      if (T* t = types_.Cast<T>(*c)) out.push_back(t);
     }
     return out;
+  }
+  // One of this object's components as a T (or derived), or null: the answer
+  // of dynamic_cast, at the cost of a table read (component_type.h).
+  template <typename T>
+  T* As(Component& component) const {
+    return types_.Cast<T>(component);
   }
   // On this object, then its descendants depth-first; inactive objects are
   // skipped unless `include_inactive`.
@@ -148,13 +158,15 @@ class GameObject {
   void CollectInChildren(bool include_inactive, std::vector<T*>& out) const {
     if (!include_inactive && !active_in_hierarchy_) return;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (c->destroying_) continue;
+      if (T* t = types_.Cast<T>(*c)) out.push_back(t);
     }
     for (GameObject* child : children_) child->CollectInChildren<T>(include_inactive, out);
   }
 
   // Fixed after construction.
   World& world_;
+  ComponentTypeCache& types_;
   std::shared_ptr<detail::Life> life_ = std::make_shared<detail::Life>();
   Transform transform_{*this};
   // Frame-loop state.

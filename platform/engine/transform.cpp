@@ -49,6 +49,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
   const GameObject* parent = owner_.Parent();
   local_position_ = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+  Moved();
 }
 
 Quaternion Transform::Rotation() const {
@@ -60,6 +61,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion world) {
   const GameObject* parent = owner_.Parent();
   local_rotation_ = parent ? (Quaternion::Inverse(parent->GetTransform().Rotation()) * world).Normalized() : world;
+  Moved();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -80,7 +82,7 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::Rotate(Vector3 euler_deg, Space space) {
   const Quaternion q = Quaternion::Euler(euler_deg);
   if (space == Space::kSelf) {
-    local_rotation_ = (local_rotation_ * q).Normalized();
+    SetLocalRotation((local_rotation_ * q).Normalized());
   } else {
     SetRotation((q * Rotation()).Normalized());
   }
@@ -89,7 +91,7 @@ void Transform::Rotate(Vector3 euler_deg, Space space) {
 void Transform::Rotate(Vector3 axis, float angle_deg, Space space) {
   const Quaternion q = Quaternion::AngleAxis(angle_deg, axis);
   if (space == Space::kSelf) {
-    local_rotation_ = (local_rotation_ * q).Normalized();
+    SetLocalRotation((local_rotation_ * q).Normalized());
   } else {
     SetRotation((q * Rotation()).Normalized());
   }
@@ -99,6 +101,11 @@ void Transform::LookAt(Vector3 world_target, Vector3 world_up) {
   const Vector3 forward = world_target - Position();
   if (forward.SqrMagnitude() < 1e-12f) return;
   SetRotation(Quaternion::LookRotation(forward, world_up));
+}
+
+void Transform::Moved() {
+  ++placement_version_;
+  for (GameObject* child : owner_.Children()) child->GetTransform().Moved();
 }
 
 Transform* Transform::Parent() const {

@@ -4,9 +4,11 @@
 // scale relative to its parent, and the world placement they compose to.
 // Every GameObject has exactly one, owned by it; the hierarchy itself (parent,
 // children, sibling order) lives on the GameObject and is forwarded here.
-// World values are computed from the chain of parents on each read.
+// World values are computed from the chain of parents on each read; a
+// placement version tells readers that cache them when to compute again.
 // Frame-loop only.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/quaternion.h"
@@ -27,13 +29,22 @@ class Transform {
   GameObject& GetGameObject() const { return owner_; }
 
   Vector3 LocalPosition() const { return local_position_; }
-  void SetLocalPosition(Vector3 p) { local_position_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    local_position_ = p;
+    Moved();
+  }
   Quaternion LocalRotation() const { return local_rotation_; }
-  void SetLocalRotation(Quaternion q) { local_rotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    local_rotation_ = q;
+    Moved();
+  }
   Vector3 LocalScale() const { return local_scale_; }
-  void SetLocalScale(Vector3 s) { local_scale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    local_scale_ = s;
+    Moved();
+  }
   Vector3 LocalEulerAngles() const { return local_rotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 deg) { local_rotation_ = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -79,11 +90,22 @@ class Transform {
   Transform& Root() const;
   bool IsChildOf(const Transform& ancestor) const;
 
+  // Grows whenever the world placement may have changed: a write to this
+  // transform's or an ancestor's local values, or a new parent. Equal
+  // versions mean an equal world placement.
+  uint64_t PlacementVersion() const { return placement_version_; }
+
  private:
+  friend class GameObject;
+
+  // Bumps the placement version of this transform and every descendant.
+  void Moved();
+
   GameObject& owner_;
   Vector3 local_position_;
   Quaternion local_rotation_;
   Vector3 local_scale_ = Vector3::One();
+  uint64_t placement_version_ = 0;
 };
 
 }  // namespace engine

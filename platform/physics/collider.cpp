@@ -27,12 +27,24 @@ int Collider::Layer() const { return GetGameObject().Layer(); }
 
 bool Collider::CompareTag(std::string_view tag) const { return GetGameObject().CompareTag(tag); }
 
+const Shape& Collider::WorldShape() const {
+  const uint64_t version = GetTransform().PlacementVersion();
+  if (!shape_known_ || shape_version_ != version) {
+    shape_ = ComputeWorldShape();
+    bounds_ = BoundsOf(shape_);
+    shape_version_ = version;
+    shape_known_ = true;
+  }
+  return shape_;
+}
+
 void SphereCollider::SetRadius(float radius) {
   assert(radius >= 0.0f);
   radius_ = radius;
+  ShapeChanged();
 }
 
-Shape SphereCollider::WorldShape() const {
+Shape SphereCollider::ComputeWorldShape() const {
   const engine::Transform& t = GetTransform();
   const Vector3 scale = t.LossyScale();
   const float largest = std::fmax(std::fabs(scale.x), std::fmax(std::fabs(scale.y), std::fabs(scale.z)));
@@ -42,9 +54,10 @@ Shape SphereCollider::WorldShape() const {
 void BoxCollider::SetSize(Vector3 size) {
   assert(size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f);
   size_ = size;
+  ShapeChanged();
 }
 
-Shape BoxCollider::WorldShape() const {
+Shape BoxCollider::ComputeWorldShape() const {
   const engine::Transform& t = GetTransform();
   const Vector3 scale = t.LossyScale();
   const Vector3 half =

@@ -6,7 +6,10 @@
 // it is enabled and its object is active; it moves with the first enabled
 // Rigidbody on its object or an ancestor, and is static without one. Its
 // contacts reach the ContactReceiver components of its own object
-// (contact.h). Frame-loop only.
+// (contact.h). Its world shape is computed when first asked after its
+// transform chain or its own shape values changed, and kept until then, so
+// the colliders that do not move (walls, goals, detectors) cost nothing to
+// look at again. Frame-loop only.
 
 #include <cstdint>
 #include <string_view>
@@ -34,8 +37,11 @@ class Collider : public engine::Component {
   bool CompareTag(std::string_view tag) const;
 
   // Its shape and bounds in the world, as its transform places it now.
-  virtual Shape WorldShape() const = 0;
-  Aabb Bounds() const { return BoundsOf(WorldShape()); }
+  const Shape& WorldShape() const;
+  const Aabb& Bounds() const {
+    WorldShape();
+    return bounds_;
+  }
 
   // Order of creation within its world; contacts and query results follow it.
   uint64_t Id() const { return id_; }
@@ -44,6 +50,10 @@ class Collider : public engine::Component {
   explicit Collider(ShapeKind kind) : kind_(kind) {}
   void OnEnable() final;
   void OnDisable() final;
+  // The world shape from the transform as it is now.
+  virtual Shape ComputeWorldShape() const = 0;
+  // Its own shape values changed: the kept world shape is stale.
+  void ShapeChanged() { shape_known_ = false; }
 
  private:
   friend class Physics;
@@ -54,6 +64,11 @@ class Collider : public engine::Component {
   uint64_t id_ = 0;
   bool is_trigger_ = false;
   bool registered_ = false;
+  // The kept world shape and the placement version it was computed at.
+  mutable Shape shape_;
+  mutable Aabb bounds_;
+  mutable uint64_t shape_version_ = 0;
+  mutable bool shape_known_ = false;
 };
 
 // A sphere around a point of its object.
@@ -63,12 +78,15 @@ class SphereCollider final : public Collider {
 
   // In the object's local space; the radius scales by the object's largest scale.
   engine::Vector3 Center() const { return center_; }
-  void SetCenter(engine::Vector3 center) { center_ = center; }
+  void SetCenter(engine::Vector3 center) {
+    center_ = center;
+    ShapeChanged();
+  }
   float Radius() const { return radius_; }
   // REQUIRES: radius >= 0.
   void SetRadius(float radius);
 
-  Shape WorldShape() const override;
+  Shape ComputeWorldShape() const override;
 
  private:
   engine::Vector3 center_;
@@ -82,12 +100,15 @@ class BoxCollider final : public Collider {
 
   // In the object's local space; the size scales by the object's scale.
   engine::Vector3 Center() const { return center_; }
-  void SetCenter(engine::Vector3 center) { center_ = center; }
+  void SetCenter(engine::Vector3 center) {
+    center_ = center;
+    ShapeChanged();
+  }
   engine::Vector3 Size() const { return size_; }
   // Takes effect at once, also while touching. REQUIRES: every component >= 0.
   void SetSize(engine::Vector3 size);
 
-  Shape WorldShape() const override;
+  Shape ComputeWorldShape() const override;
 
  private:
   engine::Vector3 center_;

@@ -80,9 +80,9 @@ void Physics::Refresh() {
   entries_.clear();
   obstacles_.clear();
   for (Collider* c : colliders_) {
-    const Shape shape = c->WorldShape();
+    const Shape& shape = c->WorldShape();
     Rigidbody* body = c->AttachedRigidbody();
-    entries_.push_back({c, body, shape, BoundsOf(shape), c->Layer(), c->IsTrigger()});
+    entries_.push_back({c, body, shape, c->Bounds(), c->Layer(), c->IsTrigger()});
     if (!c->IsTrigger() && (!body || body->IsKinematic())) obstacles_.push_back(entries_.size() - 1);
   }
 }
@@ -264,8 +264,9 @@ void Physics::Deliver(const PendingEvent& event, const engine::Weak<Collider>& s
   };
   if (!live()) return;
   receivers_.clear();
-  for (const auto& component : self_handle->GetGameObject().Components()) {
-    if (auto* r = dynamic_cast<ContactReceiver*>(component.get()); r && component->IsActiveAndEnabled()) {
+  const engine::GameObject& self_object = self_handle->GetGameObject();
+  for (const auto& component : self_object.Components()) {
+    if (auto* r = self_object.As<ContactReceiver>(*component); r && component->IsActiveAndEnabled()) {
       receivers_.push_back({component.get(), r});
     }
   }
@@ -327,8 +328,7 @@ int Physics::OverlapSphere(Vector3 center, float radius, std::span<Collider*> re
   const Aabb probe_bounds = BoundsOf(probe);
   size_t count = 0;
   ForQueried(mask, triggers, [&](Collider& c) {
-    const Shape shape = c.WorldShape();
-    if (!probe_bounds.Overlaps(BoundsOf(shape)) || Contact(probe, shape).separation > 0.0f) return true;
+    if (!probe_bounds.Overlaps(c.Bounds()) || Contact(probe, c.WorldShape()).separation > 0.0f) return true;
     results[count++] = &c;
     return count < results.size();
   });
@@ -341,7 +341,7 @@ std::optional<RaycastHit> Physics::CastNearest(Vector3 origin, float radius, Vec
   if (unit == Vector3::Zero() || !Finite(origin) || !(max_distance >= 0.0f) || !(radius >= 0.0f)) return std::nullopt;
   std::optional<RaycastHit> best;
   ForQueried(mask, triggers, [&](Collider& c) {
-    const Shape shape = c.WorldShape();
+    const Shape& shape = c.WorldShape();
     const std::optional<CastHit> hit = radius > 0.0f ? physics::SphereCast(origin, radius, unit, max_distance, shape)
                                                      : physics::Raycast(origin, unit, max_distance, shape);
     if (hit && (!best || hit->distance < best->distance)) best = RaycastHit{&c, hit->point, hit->normal, hit->distance};
@@ -358,7 +358,7 @@ int Physics::CastAll(Vector3 origin, float radius, Vector3 direction, std::span<
   }
   hits_.clear();
   ForQueried(mask, triggers, [&](Collider& c) {
-    const Shape shape = c.WorldShape();
+    const Shape& shape = c.WorldShape();
     const std::optional<CastHit> hit = radius > 0.0f ? physics::SphereCast(origin, radius, unit, max_distance, shape)
                                                      : physics::Raycast(origin, unit, max_distance, shape);
     if (hit) hits_.push_back({&c, hit->point, hit->normal, hit->distance});

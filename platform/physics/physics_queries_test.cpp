@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "platform/engine/world.h"
@@ -192,6 +193,65 @@ TEST(SweptSphereAgainstTurnedBox, FollowsTheBoxsRotation) {
   EXPECT_NEAR(hit->distance, 5.0f - std::sqrt(2.0f) - 0.5f, 1e-4f);
   EXPECT_NEAR(hit->normal.x, 1.0f, 1e-4f);
   EXPECT_NEAR(hit->point.x, std::sqrt(2.0f), 1e-4f);
+}
+
+// Shapes are kept between steps until something moves them; every kind of
+// move must reach the queries at once.
+TEST_F(PhysicsQueries, KeptShapesFollowEveryChangeThatMovesThem) {
+  GameObject* arena = world_.CreateGameObject("Arena");
+  GameObject* other_parent = world_.CreateGameObject("Other");
+  other_parent->GetTransform().SetPosition({0, 0, 50});
+  auto* wall = static_cast<BoxCollider*>(Box("Wall", {0, 0, 0}, {1, 1, 1}));
+  wall->GetGameObject().SetParent(arena);
+  engine::Transform& t = wall->GetTransform();
+  std::array<Collider*, 4> buffer{};
+  auto hits = [&](Vector3 at) { return Physics::Of(world_).OverlapSphere(at, 0.1f, buffer) == 1; };
+  ASSERT_TRUE(hits({0, 0, 0}));
+
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    Vector3 now_at;
+  };
+  const Case cases[] = {
+      {"own local position",
+       [&] {
+         t.SetLocalPosition({5, 0, 0});
+       },
+       {5, 0, 0}},
+      {"parent position",
+       [&] {
+         arena->GetTransform().SetPosition({0, 3, 0});
+       },
+       {5, 3, 0}},
+      {"parent rotation",
+       [&] {
+         arena->GetTransform().SetEulerAngles({0, 90, 0});
+       },
+       {0, 3, -5}},
+      {"parent scale",
+       [&] {
+         arena->GetTransform().SetLocalScale({2, 2, 2});
+       },
+       {0, 3, -10}},
+      {"own centre",
+       [&] {
+         wall->SetCenter({0, 1, 0});
+       },
+       {0, 5, -10}},
+      {"own size",
+       [&] {
+         wall->SetSize({10, 1, 1});
+       },
+       {0, 5, -18}},
+      {"new parent, local placement kept", [&] { wall->GetGameObject().SetParent(other_parent, false); }, {5, 1, 50}},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    world_.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(hits(c.now_at)) << c.change;
+    EXPECT_FALSE(hits({0, 0, 0})) << c.change;
+  }
 }
 
 }  // namespace

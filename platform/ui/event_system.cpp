@@ -39,23 +39,23 @@ struct Walk {
     if (!o.ActiveInHierarchy()) return;
     bool own = true, ignore_above = false;
     for (const auto& c : o.Components()) {
-      const engine::Component* comp = c.get();
-      if (!comp->Enabled()) continue;
-      if (auto* g = dynamic_cast<const CanvasGroup*>(comp)) {
+      engine::Component& comp = *c;
+      if (!comp.Enabled()) continue;
+      if (auto* g = o.As<const CanvasGroup>(comp)) {
         own = own && g->BlocksRaycasts();
         ignore_above = ignore_above || g->IgnoreParentGroups();
-      } else if (!root && dynamic_cast<const GraphicRaycaster*>(comp)) {
+      } else if (!root && o.As<const GraphicRaycaster>(comp)) {
         return;  // covered by its own raycaster
-      } else if (auto* canvas = dynamic_cast<const Canvas*>(comp); canvas && !root) {
+      } else if (auto* canvas = o.As<const Canvas>(comp); canvas && !root) {
         if (canvas->OverrideSorting()) sorting_order = canvas->SortingOrder();
-      } else if (dynamic_cast<const RectMask2D*>(comp) || dynamic_cast<const Mask*>(comp)) {
+      } else if (o.As<const RectMask2D>(comp) || o.As<const Mask>(comp)) {
         const RectTransform* rect = RectTransform::Of(o);
         if (rect && !rect_utility::RectangleContainsScreenPoint(*rect, screen, camera)) return;
       }
     }
     const bool blocks = (ignore_above || blocks_above) && own;
     for (const auto& c : o.Components()) {
-      const auto* g = dynamic_cast<const Graphic*>(c.get());
+      const auto* g = o.As<const Graphic>(*c);
       if (!g || !g->Enabled()) continue;
       const int d = depth++;
       if (!g->RaycastTarget() || !blocks) continue;
@@ -139,8 +139,13 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
   Remove(Reg(GetWorld()).systems, this);
-  // Pointers in flight end without clicks, so no widget stays pressed.
-  for (auto& [id, data] : pointers_) ProcessPress(data, false, true, true);
+  // Pointers in flight end without clicks, so no widget stays pressed. Their
+  // last raycast may name objects destroyed since (the world's teardown
+  // destroys them first), so the release aims at nothing.
+  for (auto& [id, data] : pointers_) {
+    data.pointer_current_raycast = RaycastResult{};
+    ProcessPress(data, false, true, true);
+  }
   pointers_.clear();
 }
 

@@ -164,7 +164,7 @@ template <typename H>
 bool CanHandle(const engine::GameObject& object) {
   if (!object.ActiveInHierarchy()) return false;
   for (const auto& c : object.Components()) {
-    if (dynamic_cast<H*>(c.get()) && c->Enabled()) return true;
+    if (c->Enabled() && object.As<H>(*c)) return true;
   }
   return false;
 }
@@ -185,13 +185,13 @@ bool Execute(engine::GameObject* object, Call&& call) {
   if (!object || !object->ActiveInHierarchy()) return false;
   std::vector<engine::Weak<engine::Component>> handlers;
   for (const auto& c : object->Components()) {
-    if (dynamic_cast<H*>(c.get()) && c->Enabled()) handlers.emplace_back(c.get());
+    if (c->Enabled() && object->As<H>(*c)) handlers.emplace_back(c.get());
   }
   bool any = false;
   for (auto& weak : handlers) {
     engine::Component* c = weak.Get();
     if (!c || !c->IsActiveAndEnabled()) continue;
-    call(*dynamic_cast<H*>(c));
+    call(*c->GetGameObject().As<H>(*c));
     any = true;
   }
   return any;

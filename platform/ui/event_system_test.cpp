@@ -247,5 +247,17 @@ TEST_F(EventFixture, NoCurrentEventSystemOnceItIsDisabled) {
   EXPECT_EQ(EventSystem::Current(world), nullptr);
 }
 
+// The pointer's last raycast still names the destroyed widget; disabling the
+// system (as the world's teardown does) must not reach it.
+TEST_F(EventFixture, DisablingWithAPressOnADestroyedWidgetEndsItWithoutTouchingIt) {
+  GameObject* button = Widget("Button", canvas);
+  world.GetInput().BeginTouch(0, {500, 500});
+  world.RunFrame(0.016f);
+  world.DestroyImmediate(button);
+  log.clear();
+  EventSystem::Current(world)->SetEnabled(false);
+  EXPECT_TRUE(log.empty());
+}
+
 }  // namespace
 }  // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+
+// EtcdGateway is a blocking client of etcd's v3 JSON gateway: leases, puts, prefix reads and a prefix watch. Each
+// call makes its own HTTP request, so one gateway may be used from several threads at once. Calls never throw;
+// every failure comes back as an error text. Answers are read within a size bound.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veskel::cluster {
+
+class EtcdGateway {
+ public:
+  struct KeyValue {
+    std::string key;
+    std::string value;
+    int64_t modRevision = 0;  // the revision of the change that wrote (or deleted) the key
+  };
+  struct WatchEvent {
+    bool deleted = false;
+    KeyValue kv;  // the value is empty for a delete
+  };
+
+  // `endpoint` is "http://host:port"; `timeoutMs` bounds each request but the watch.
+  EtcdGateway(std::string endpoint, int32_t timeoutMs);
+
+  // The new lease's id, or nullopt with `error` set.
+  std::optional<int64_t> Grant(int32_t ttlSec, std::string* error) const;
+  // The lease's remaining seconds after the renewal: 0 when etcd no longer knows the lease; nullopt on failure.
+  std::optional<int64_t> KeepAlive(int64_t lease, std::string* error) const;
+  bool Revoke(int64_t lease, std::string* error) const;
+  // Writes `value` under `key`, bound to `lease` when it is not 0.
+  bool Put(const std::string& key, const std::string& value, int64_t lease, std::string* error) const;
+  // Every key under `prefix`; `revision` receives the store's revision of that read.
+  bool Range(const std::string& prefix, std::vector<KeyValue>* out, int64_t* revision, std::string* error) const;
+  // Streams changes under `prefix` from `startRevision` to `onEvents` (on the calling thread) until the stream
+  // fails or `stop` becomes true; returns false with `error` set when it ended for a reason other than `stop`.
+  bool Watch(const std::string& prefix, int64_t startRevision,
+             const std::function<void(const std::vector<WatchEvent>&)>& onEvents, const std::atomic<bool>& stop,
+             std::string* error) const;
+
+ private:
+  bool Post(const std::string& path, const std::string& body, std::string* answer, std::string* error) const;
+  // Posts and parses; nullopt with `error` set when the request, the JSON or etcd's own answer failed.
+  std::optional<nlohmann::ordered_json> PostJson(const std::string& path, const nlohmann::ordered_json& body,
+                                                 std::string* error) const;
+
+  // Fixed after construction.
+  const std::string endpoint_;
+  const int32_t timeout_ms_;
+};
+
+}  // namespace veskel::cluster

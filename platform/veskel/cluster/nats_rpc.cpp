@@ -1,0 +1,330 @@
+#include "platform/veskel/cluster/nats_rpc.h"
+
+#include <nats/nats.h>
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "platform/veskel/cluster/envelope.pb.h"
+
+namespace veskel::cluster {
+
+namespace {
+
+constexpr std::string_view kSubjectRoot = "veskel.servers.";
+
+std::string StatusText(natsStatus status) {
+  const char* last = nats_GetLastError(nullptr);
+  std::string text = natsStatus_GetText(status);
+  if (last != nullptr && *last != '\0') text += std::string(" (") + last + ")";
+  return text;
+}
+
+RpcError Error(std::string_view code, std::string message) { return RpcError{std::string(code), std::move(message)}; }
+
+}  // namespace
+
+struct NatsRpc::Link {
+  std::mutex lock;
+  natsConnection* conn = nullptr;  // null once stopped: late replies are dropped
+  natsSubscription* requests = nullptr;
+  natsSubscription* replies = nullptr;
+
+  bool Publish(const std::string& subject, const std::string& bytes, const char* reply, std::string* error) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (conn == nullptr) {
+      if (error) *error = "not connected";
+      return false;
+    }
+    const natsStatus status =
+        reply == nullptr ? natsConnection_Publish(conn, subject.c_str(), bytes.data(), int(bytes.size()))
+                         : natsConnection_PublishRequest(conn, subject.c_str(), reply, bytes.data(), int(bytes.size()));
+    if (status != NATS_OK) {
+      if (error) *error = StatusText(status);
+      return false;
+    }
+    return true;
+  }
+};
+
+// Sent once; a request dropped unanswered answers an internal error.
+class NatsRpc::ReplyState {
+ public:
+  ReplyState(std::shared_ptr<NatsRpc::Link> link, std::string subject, std::shared_ptr<std::atomic<int32_t>> inFlight)
+      : link_(std::move(link)), subject_(std::move(subject)), in_flight_(std::move(inFlight)) {}
+  ~ReplyState() { Send(Error(ErrorCodes::Internal, "the remote did not answer")); }
+
+  void Send(RawResult result) {
+    if (answered_.exchange(true)) return;
+    in_flight_->fetch_sub(1);
+    veskel_cluster::Response response;
+    if (auto* data = std::get_if<std::string>(&result)) {
+      response.set_data(std::move(*data));
+    } else {
+      const auto& error = std::get<RpcError>(result);
+      response.mutable_error()->set_code(error.code);
+      response.mutable_error()->set_msg(error.message);
+    }
+    link_->Publish(subject_, response.SerializeAsString(), nullptr, nullptr);
+  }
+
+ private:
+  const std::shared_ptr<NatsRpc::Link> link_;
+  const std::string subject_;
+  const std::shared_ptr<std::atomic<int32_t>> in_flight_;
+  std::atomic<bool> answered_{false};
+};
+
+struct NatsRpc::Callbacks {
+  static void OnRequest(natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
+    const char* reply = natsMsg_GetReply(msg);
+    static_cast<NatsRpc*>(closure)->HandleRequest(reply ? reply : "",
+                                                  std::string_view(natsMsg_GetData(msg), natsMsg_GetDataLength(msg)));
+    natsMsg_Destroy(msg);
+  }
+  static void OnReply(natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
+    const char* subject = natsMsg_GetSubject(msg);
+    static_cast<NatsRpc*>(closure)->HandleReply(subject ? subject : "",
+                                                std::string_view(natsMsg_GetData(msg), natsMsg_GetDataLength(msg)),
+                                                natsMsg_IsNoResponders(msg));
+    natsMsg_Destroy(msg);
+  }
+};
+
+std::string NatsRpc::SubjectOf(const std::string& type, const std::string& id) {
+  return std::string(kSubjectRoot) + type + "." + id;
+}
+
+NatsRpc::NatsRpc(NatsConfig config, Server self, RequestFn onRequest, LogFn log)
+    : config_(std::move(config)), self_(std::move(self)), on_request_(std::move(onRequest)), log_(std::move(log)) {}
+
+NatsRpc::~NatsRpc() { Stop(); }
+
+std::optional<std::string> NatsRpc::Start() {
+  if (link_) return std::string("already started");
+  if (!IsValidName(self_.id) || !IsValidToken(self_.type)) return std::string("invalid server id or type");
+  natsOptions* options = nullptr;
+  if (natsOptions_Create(&options) != NATS_OK) return std::string("cannot create NATS options");
+  natsOptions_SetURL(options, config_.endpoint.c_str());
+  natsOptions_SetTimeout(options, config_.connectionTimeoutMs);
+  natsOptions_SetMaxReconnect(options, config_.maxReconnectionRetries);
+  natsOptions_SetName(options, self_.id.c_str());
+  natsConnection* conn = nullptr;
+  natsStatus status = NATS_ERR;
+  const int attempts = 1 + std::max(0, config_.maxReconnectionRetries);
+  for (int attempt = 0; attempt < attempts && status != NATS_OK; ++attempt) {
+    status = natsConnection_Connect(&conn, options);
+  }
+  natsOptions_Destroy(options);
+  if (status != NATS_OK) return "cannot connect to NATS at " + config_.endpoint + ": " + StatusText(status);
+
+  natsInbox* inbox = nullptr;
+  natsInbox_Create(&inbox);
+  reply_prefix_ = std::string(inbox) + ".";
+  natsInbox_Destroy(inbox);
+
+  auto link = std::make_shared<Link>();
+  link->conn = conn;
+  {
+    // Set before subscribing: requests may arrive as soon as the subscription exists.
+    std::lock_guard<std::mutex> guard(pending_lock_);
+    link_ = link;
+    stopping_ = false;
+  }
+  const std::string own = SubjectOf(self_.type, self_.id);
+  status = natsConnection_Subscribe(&link->requests, conn, own.c_str(), Callbacks::OnRequest, this);
+  if (status == NATS_OK) {
+    status = natsConnection_Subscribe(&link->replies, conn, (reply_prefix_ + "*").c_str(), Callbacks::OnReply, this);
+  }
+  if (status == NATS_OK && config_.maxPendingMessages > 0) {
+    status = natsSubscription_SetPendingLimits(link->requests, config_.maxPendingMessages, -1);
+  }
+  if (status == NATS_OK) status = natsConnection_FlushTimeout(conn, config_.connectionTimeoutMs);
+  if (status != NATS_OK) {
+    const std::string error = "cannot listen on " + own + ": " + StatusText(status);
+    {
+      std::lock_guard<std::mutex> guard(link->lock);
+      link->conn = nullptr;
+    }
+    natsConnection_Close(conn);
+    natsSubscription_Destroy(link->requests);
+    natsSubscription_Destroy(link->replies);
+    natsConnection_Destroy(conn);
+    std::lock_guard<std::mutex> guard(pending_lock_);
+    link_.reset();
+    return error;
+  }
+  timeout_thread_ = std::thread([this] { TimeoutLoop(); });
+  return std::nullopt;
+}
+
+void NatsRpc::HandleRequest(const std::string& reply, std::string_view bytes) {
+  if (reply.empty()) return;  // nobody waits for an answer
+  auto state = std::make_shared<ReplyState>(link_, reply, in_flight_);
+  if (in_flight_->fetch_add(1) >= config_.serverMaxNumberOfRpcs) {
+    state->Send(Error(ErrorCodes::TooManyRequests, "too many requests in progress"));
+    return;
+  }
+  veskel_cluster::Request request;
+  if (!request.ParseFromArray(bytes.data(), int(bytes.size()))) {
+    state->Send(Error(ErrorCodes::BadRequest, "unreadable request envelope"));
+    return;
+  }
+  const auto route = Route::Parse(request.route());
+  if (!route) {
+    state->Send(Error(ErrorCodes::BadRequest, "malformed route '" + request.route() + "'"));
+    return;
+  }
+  if (route->server != self_.type) {
+    state->Send(Error(ErrorCodes::NotFound, "route " + request.route() + " is not for a " + self_.type + " server"));
+    return;
+  }
+  on_request_(*route, std::move(*request.mutable_data()),
+              [state](RawResult result) { state->Send(std::move(result)); });
+}
+
+void NatsRpc::Call(const std::string& targetId, const Route& route, std::string data, RawDone done) {
+  std::optional<RpcError> refused;
+  if (!IsValidName(targetId) || !IsValidToken(route.server)) {
+    refused = Error(ErrorCodes::BadRequest, "invalid target server '" + targetId + "' or route");
+  }
+  uint64_t id = 0;
+  std::shared_ptr<Link> link;
+  {
+    std::unique_lock<std::mutex> guard(pending_lock_);
+    if (stopping_ || !link_) {
+      guard.unlock();
+      done(Error(ErrorCodes::Unavailable, "the cluster is not running"));
+      return;
+    }
+    id = next_id_++;
+    // A refused call ends on the timeout thread at once, so that it never ends inside this call.
+    const auto deadline =
+        refused ? std::chrono::steady_clock::time_point::min()
+                : std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, config_.requestTimeoutMs));
+    pending_.emplace(id, Pending{std::move(done), deadline, refused});
+    link = link_;
+  }
+  pending_changed_.notify_all();
+  if (refused) return;
+
+  veskel_cluster::Request request;
+  request.set_route(route.ToString());
+  request.set_data(std::move(data));
+  request.set_sender_id(self_.id);
+  request.set_sender_type(self_.type);
+  std::string error;
+  const std::string reply = reply_prefix_ + std::to_string(id);
+  if (!link->Publish(SubjectOf(route.server, targetId), request.SerializeAsString(), reply.c_str(), &error)) {
+    Finish(id, Error(ErrorCodes::Unavailable, "cannot send to " + targetId + ": " + error));
+  }
+}
+
+void NatsRpc::Finish(uint64_t id, RawResult result) {
+  RawDone done;
+  {
+    std::lock_guard<std::mutex> guard(pending_lock_);
+    const auto it = pending_.find(id);
+    if (it == pending_.end()) return;  // already timed out or answered
+    done = std::move(it->second.done);
+    pending_.erase(it);
+  }
+  if (done) done(std::move(result));
+}
+
+void NatsRpc::HandleReply(const std::string& subject, std::string_view bytes, bool noResponders) {
+  if (subject.size() <= reply_prefix_.size() || subject.compare(0, reply_prefix_.size(), reply_prefix_) != 0) return;
+  uint64_t id = 0;
+  const char* first = subject.data() + reply_prefix_.size();
+  const char* last = subject.data() + subject.size();
+  if (const auto [end, ec] = std::from_chars(first, last, id); ec != std::errc() || end != last) return;
+  if (noResponders) {
+    Finish(id, Error(ErrorCodes::Unavailable, "no server listens on the target's subject"));
+    return;
+  }
+  veskel_cluster::Response response;
+  if (!response.ParseFromArray(bytes.data(), int(bytes.size()))) {
+    Finish(id, Error(ErrorCodes::Internal, "unreadable answer envelope"));
+    return;
+  }
+  if (response.has_error() && !response.error().code().empty()) {
+    Finish(id, RpcError{response.error().code(), response.error().msg()});
+    return;
+  }
+  Finish(id, std::move(*response.mutable_data()));
+}
+
+void NatsRpc::TimeoutLoop() {
+  std::unique_lock<std::mutex> guard(pending_lock_);
+  while (!stopping_) {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::pair<RawDone, RpcError>> expired;
+    auto next = std::chrono::steady_clock::time_point::max();
+    for (auto it = pending_.begin(); it != pending_.end();) {
+      if (it->second.deadline <= now) {
+        expired.emplace_back(
+            std::move(it->second.done),
+            it->second.refused.value_or(
+                Error(ErrorCodes::Timeout, "no answer within " + std::to_string(config_.requestTimeoutMs) + " ms")));
+        it = pending_.erase(it);
+      } else {
+        next = std::min(next, it->second.deadline);
+        ++it;
+      }
+    }
+    if (!expired.empty()) {
+      guard.unlock();
+      for (auto& [done, error] : expired) {
+        if (done) done(std::move(error));
+      }
+      guard.lock();
+      continue;
+    }
+    if (next == std::chrono::steady_clock::time_point::max()) {
+      pending_changed_.wait(guard);
+    } else {
+      pending_changed_.wait_until(guard, next);
+    }
+  }
+}
+
+void NatsRpc::Stop() {
+  std::shared_ptr<Link> link;
+  {
+    std::lock_guard<std::mutex> guard(pending_lock_);
+    link = link_;
+  }
+  if (!link) return;
+  // Requests already taken are handed over (and may still answer); new ones are no longer taken. Draining both
+  // subscriptions also waits for their handlers to return.
+  const int64_t deadline_ms = std::max(1, config_.serverShutdownDeadlineMs);
+  natsSubscription_Drain(link->requests);
+  natsSubscription_Drain(link->replies);
+  natsSubscription_WaitForDrainCompletion(link->requests, deadline_ms);
+  natsSubscription_WaitForDrainCompletion(link->replies, deadline_ms);
+  std::map<uint64_t, Pending> left;
+  {
+    std::lock_guard<std::mutex> guard(pending_lock_);
+    stopping_ = true;
+    left.swap(pending_);
+    link_.reset();
+  }
+  pending_changed_.notify_all();
+  timeout_thread_.join();
+  natsConnection* conn = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(link->lock);
+    conn = link->conn;
+    link->conn = nullptr;
+  }
+  natsConnection_Close(conn);
+  natsSubscription_Destroy(link->requests);
+  natsSubscription_Destroy(link->replies);
+  natsConnection_Destroy(conn);
+  for (auto& [id, pending] : left) {
+    if (pending.done) pending.done(Error(ErrorCodes::Unavailable, "the cluster was terminated"));
+  }
+}
+
+}  // namespace veskel::cluster

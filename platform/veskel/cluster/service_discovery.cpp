@@ -1,0 +1,246 @@
+#include "platform/veskel/cluster/service_discovery.h"
+
+#include <algorithm>
+
+#include "platform/veskel/cluster/etcd_codec.h"
+
+namespace veskel::cluster {
+
+namespace {
+
+constexpr int32_t kRequestTimeoutMs = 5000;  // one etcd request; the lease outlives a few of them
+constexpr int64_t kMinRenewPeriodMs = 100;
+constexpr int64_t kWatchRetryMs = 1000;  // after a broken watch, so a down etcd is not hammered
+
+std::string FirstEndpoint(const std::string& endpoints) {
+  std::string first = endpoints.substr(0, endpoints.find(','));
+  while (!first.empty() && first.back() == '/') first.pop_back();
+  return first;
+}
+
+}  // namespace
+
+EtcdServiceDiscovery::EtcdServiceDiscovery(SdConfig config, Server self, DiscoveryListener listener, LogFn log)
+    : config_(std::move(config)),
+      self_(std::move(self)),
+      listener_(std::move(listener)),
+      log_(std::move(log)),
+      gateway_(FirstEndpoint(config_.endpoints), kRequestTimeoutMs),
+      servers_prefix_(ServersPrefix(config_.etcdPrefix)),
+      own_key_(ServerKey(config_.etcdPrefix, self_)) {}
+
+EtcdServiceDiscovery::~EtcdServiceDiscovery() { Stop(); }
+
+template <typename Fn>
+bool EtcdServiceDiscovery::Retry(Fn&& step, std::string* error) const {
+  const int attempts = 1 + std::max(0, config_.maxNumberOfRetries);
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    if (step(error)) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> EtcdServiceDiscovery::Start() {
+  if (started_) return std::string("service discovery already started");
+  if (FirstEndpoint(config_.endpoints).empty()) return std::string("no etcd endpoint");
+  if (config_.heartbeatTTLSec < 1)
+    return "heartbeat lifetime must be at least 1 s, is " + std::to_string(config_.heartbeatTTLSec);
+  if (!IsValidName(self_.id) || !IsValidToken(self_.type)) {
+    return "server id and type must be letters, digits, '-', '_' or inner dots: '" + self_.id + "', '" + self_.type +
+           "'";
+  }
+  std::string error;
+  if (!Announce(&error)) return "cannot announce the server in etcd: " + error;
+  if (!Retry([this](std::string* e) { return Sync(e); }, &error)) {
+    std::string ignored;
+    gateway_.Revoke(lease_.load(), &ignored);
+    return "cannot read the servers from etcd: " + error;
+  }
+  started_ = true;
+  stopping_ = false;
+  threads_.emplace_back([this] { RenewLoop(); });
+  threads_.emplace_back([this] { SyncLoop(); });
+  threads_.emplace_back([this] { WatchLoop(); });
+  return std::nullopt;
+}
+
+bool EtcdServiceDiscovery::Announce(std::string* error) {
+  std::optional<int64_t> lease;
+  if (!Retry(
+          [&](std::string* e) {
+            lease = gateway_.Grant(config_.heartbeatTTLSec, e);
+            return lease.has_value();
+          },
+          error)) {
+    return false;
+  }
+  const std::string record = ServerRecordJson(self_);
+  if (!Retry([&](std::string* e) { return gateway_.Put(own_key_, record, *lease, e); }, error)) {
+    std::string ignored;
+    gateway_.Revoke(*lease, &ignored);
+    return false;
+  }
+  lease_ = *lease;
+  return true;
+}
+
+bool EtcdServiceDiscovery::IsWatched(const Server& server) const {
+  const auto& types = config_.serverTypesFilter;
+  return types.empty() || std::find(types.begin(), types.end(), server.type) != types.end();
+}
+
+void EtcdServiceDiscovery::Report(DiscoveryAction action, const Server& server) {
+  if (config_.logServerDetails && log_) {
+    log_(NativeLogLevel::Info,
+         std::string(action == DiscoveryAction::ServerAdded ? "server added: " : "server removed: ") +
+             ServerRecordJson(server));
+  }
+  if (listener_) listener_(action, server);
+}
+
+bool EtcdServiceDiscovery::Sync(std::string* error) {
+  std::vector<EtcdGateway::KeyValue> kvs;
+  int64_t revision = 0;
+  if (!gateway_.Range(servers_prefix_, &kvs, &revision, error)) return false;
+  std::map<std::string, Entry> found;
+  bool own_listed = false;
+  for (const auto& kv : kvs) {
+    if (kv.key == own_key_) {
+      own_listed = true;
+      continue;
+    }
+    auto server = ParseServerRecord(kv.value);
+    if (!server || ServerKey(config_.etcdPrefix, *server) != kv.key || !IsWatched(*server)) continue;
+    found.emplace(kv.key, Entry{std::move(*server), kv.key});
+  }
+  if (!own_listed && lease_.load() != 0) {
+    // Deleted by hand while the lease lives on: the renewals alone would never bring it back.
+    std::string put_error;
+    if (log_) log_(NativeLogLevel::Warn, "own record missing; writing it again");
+    if (!gateway_.Put(own_key_, ServerRecordJson(self_), lease_.load(), &put_error) && log_) {
+      log_(NativeLogLevel::Error, "cannot write the own record again: " + put_error);
+    }
+  }
+  std::lock_guard<std::mutex> guard(members_lock_);
+  // The watch already applied newer changes than this read saw.
+  if (revision < applied_revision_) return true;
+  applied_revision_ = revision;
+  watch_from_ = revision + 1;
+  for (auto it = known_.begin(); it != known_.end();) {
+    const auto now = found.find(it->first);
+    if (now == found.end() || !(now->second.server == it->second.server)) {
+      const Server gone = it->second.server;
+      it = known_.erase(it);
+      Report(DiscoveryAction::ServerRemoved, gone);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& [key, entry] : found) {
+    if (known_.count(key) != 0) continue;
+    const Server added = entry.server;
+    known_.emplace(key, std::move(entry));
+    Report(DiscoveryAction::ServerAdded, added);
+  }
+  if (config_.logServerSync && log_) {
+    log_(NativeLogLevel::Info, "servers synced: " + std::to_string(known_.size()) + " known");
+  }
+  return true;
+}
+
+void EtcdServiceDiscovery::OnWatchEvents(const std::vector<EtcdGateway::WatchEvent>& events) {
+  std::lock_guard<std::mutex> guard(members_lock_);
+  for (const auto& event : events) {
+    const auto& kv = event.kv;
+    if (kv.modRevision != 0 && kv.modRevision <= applied_revision_) continue;
+    applied_revision_ = std::max(applied_revision_, kv.modRevision);
+    watch_from_ = applied_revision_ + 1;
+    if (kv.key == own_key_) continue;
+    const auto known = known_.find(kv.key);
+    std::optional<Server> server;
+    if (!event.deleted) {
+      server = ParseServerRecord(kv.value);
+      if (server && (ServerKey(config_.etcdPrefix, *server) != kv.key || !IsWatched(*server))) server.reset();
+    }
+    if (known != known_.end() && (!server || !(*server == known->second.server))) {
+      const Server gone = known->second.server;
+      known_.erase(known);
+      Report(DiscoveryAction::ServerRemoved, gone);
+    }
+    if (server && known_.count(kv.key) == 0) {
+      known_.emplace(kv.key, Entry{*server, kv.key});
+      Report(DiscoveryAction::ServerAdded, *server);
+    }
+  }
+}
+
+bool EtcdServiceDiscovery::WaitStopping(int64_t ms) {
+  std::unique_lock<std::mutex> guard(wait_lock_);
+  return wait_.wait_for(guard, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+}
+
+void EtcdServiceDiscovery::RenewLoop() {
+  const int64_t period = std::max<int64_t>(kMinRenewPeriodMs, int64_t(config_.heartbeatTTLSec) * 1000 / 3);
+  while (!WaitStopping(period)) {
+    std::string error;
+    const auto left = gateway_.KeepAlive(lease_.load(), &error);
+    if (!left) {
+      // A short etcd outage is survived: the lease outlives a few missed renewals.
+      if (log_) log_(NativeLogLevel::Warn, "lease renewal failed: " + error);
+      continue;
+    }
+    if (*left <= 0) {
+      if (log_) log_(NativeLogLevel::Warn, "lease lapsed; announcing the server again");
+      if (!Announce(&error) && log_) log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
+      continue;
+    }
+    if (config_.logHeartbeat && log_) log_(NativeLogLevel::Info, "lease renewed, " + std::to_string(*left) + " s");
+  }
+}
+
+void EtcdServiceDiscovery::SyncLoop() {
+  const int64_t period = std::max<int64_t>(1, config_.syncServersIntervalSec) * 1000;
+  while (!WaitStopping(period)) {
+    std::string error;
+    if (!Sync(&error) && log_) log_(NativeLogLevel::Warn, "server sync failed: " + error);
+  }
+}
+
+void EtcdServiceDiscovery::WatchLoop() {
+  while (!stopping_.load()) {
+    std::string error;
+    const bool ok = gateway_.Watch(
+        servers_prefix_, watch_from_.load(), [this](const auto& events) { OnWatchEvents(events); }, stopping_, &error);
+    if (ok || stopping_.load()) break;
+    if (log_) log_(NativeLogLevel::Warn, error);
+    if (WaitStopping(kWatchRetryMs)) break;
+    // Whatever the broken watch missed.
+    if (!Sync(&error) && log_) log_(NativeLogLevel::Warn, "server sync failed: " + error);
+  }
+}
+
+void EtcdServiceDiscovery::StopThreads() {
+  {
+    std::lock_guard<std::mutex> guard(wait_lock_);
+    stopping_ = true;
+  }
+  wait_.notify_all();
+  for (auto& thread : threads_) thread.join();
+  threads_.clear();
+}
+
+void EtcdServiceDiscovery::Stop() {
+  if (!started_) return;
+  StopThreads();
+  std::string error;
+  if (!gateway_.Revoke(lease_.load(), &error) && log_) log_(NativeLogLevel::Warn, "lease revoke failed: " + error);
+  started_ = false;
+}
+
+void EtcdServiceDiscovery::Abandon() {
+  if (!started_) return;
+  StopThreads();
+  started_ = false;
+}
+
+}  // namespace veskel::cluster

@@ -1,0 +1,342 @@
+// Two members of one cluster on real NATS and etcd servers: discovery, remotes, failures and metrics.
+
+#include "platform/veskel/cluster/cluster.h"
+
+#include <google/protobuf/wrappers.pb.h>
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <sstream>
+
+#include "platform/veskel/cluster/testing/cluster_test_servers.h"
+
+namespace veskel::cluster {
+namespace {
+
+using google::protobuf::StringValue;
+using testing::ClusterTestServers;
+using testing::StatsdCatcher;
+using testing::WaitFor;
+
+constexpr int32_t kTestTtlSec = 2;  // the shortest lease etcd grants with its default timing
+constexpr int32_t kTestRequestTimeoutMs = 300;
+
+// One member and what its listener heard.
+class Member {
+ public:
+  Member(const ClusterTestServers& servers, std::string id, std::string type, std::vector<std::string> watched,
+         std::string prefix = "test/") {
+    nats_.endpoint = servers.NatsAddress();
+    nats_.requestTimeoutMs = kTestRequestTimeoutMs;
+    sd_.endpoints = servers.EtcdAddress();
+    sd_.etcdPrefix = std::move(prefix);
+    sd_.serverTypesFilter = std::move(watched);
+    sd_.heartbeatTTLSec = kTestTtlSec;
+    sd_.syncServersIntervalSec = 1;
+    self_ = Server{std::move(id), std::move(type), R"({"stack":"blue"})", "host", false};
+  }
+
+  std::optional<std::string> Join() {
+    return cluster_.Initialize(
+        nats_, sd_, self_, NativeLogLevel::Warn,
+        [this](DiscoveryAction action, const Server& server) {
+          std::lock_guard<std::mutex> guard(lock_);
+          events_.emplace_back(action, server);
+        },
+        "");
+  }
+
+  bool Heard(DiscoveryAction action, const std::string& id) {
+    return WaitFor([&] {
+      std::lock_guard<std::mutex> guard(lock_);
+      for (const auto& [a, server] : events_) {
+        if (a == action && server.id == id) return true;
+      }
+      return false;
+    });
+  }
+
+  std::vector<std::pair<DiscoveryAction, Server>> Events() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return events_;
+  }
+
+  // Calls and waits for the end of the call.
+  std::variant<StringValue, RpcError> Call(const std::string& target, const std::string& route,
+                                           const std::string& text) {
+    StringValue arg;
+    arg.set_value(text);
+    std::mutex lock;
+    std::optional<std::variant<StringValue, RpcError>> result;
+    RpcAs<StringValue>(cluster_, target, *Route::Parse(route), arg, [&](std::variant<StringValue, RpcError> r) {
+      std::lock_guard<std::mutex> guard(lock);
+      result = std::move(r);
+    });
+    EXPECT_TRUE(WaitFor([&] {
+      std::lock_guard<std::mutex> guard(lock);
+      return result.has_value();
+    }));
+    std::lock_guard<std::mutex> guard(lock);
+    return result.value_or(RpcError{"none", "no result"});
+  }
+
+  Cluster& cluster() { return cluster_; }
+  NatsConfig& nats() { return nats_; }
+  SdConfig& sd() { return sd_; }
+
+ private:
+  NatsConfig nats_;
+  SdConfig sd_;
+  Server self_;
+  Cluster cluster_;
+  std::mutex lock_;
+  std::vector<std::pair<DiscoveryAction, Server>> events_;
+};
+
+class ClusterTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { servers_ = new ClusterTestServers(); }
+  static void TearDownTestSuite() {
+    delete servers_;
+    servers_ = nullptr;
+  }
+  static ClusterTestServers* servers_;
+};
+
+ClusterTestServers* ClusterTest::servers_ = nullptr;
+
+// A remote whose "Upper" answers the argument in capitals and whose "Fail" answers an error.
+Remote EchoRemote() {
+  Remote remote;
+  remote.Add<StringValue, StringValue>("Upper", [](const StringValue& arg, Answered<StringValue> answer) {
+    StringValue out;
+    for (char c : arg.value()) out.mutable_value()->push_back(char(std::toupper(uint8_t(c))));
+    answer(out);
+  });
+  remote.Add<StringValue, StringValue>("Fail", [](const StringValue&, Answered<StringValue> answer) {
+    answer(RpcError{"ZET-409", "conflict"});
+  });
+  return remote;
+}
+
+TEST_F(ClusterTest, MembersSeeEachOthersArrivalAndDepartureAndTheRecordIsInEtcd) {
+  Member a(*servers_, "a-1", "metagame", {"game"}, "join/");
+  Member b(*servers_, "b-1", "game", {"metagame"}, "join/");
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  EXPECT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "b-1"));
+  EXPECT_TRUE(b.Heard(DiscoveryAction::ServerAdded, "a-1"));
+  const auto added = b.Events().front().second;
+  EXPECT_EQ(added, (Server{"a-1", "metagame", R"({"stack":"blue"})", "host", false}));
+
+  const auto listing = servers_->Etcdctl("get --prefix join/servers/");
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_NE(listing->find("join/servers/game/b-1"), std::string::npos) << *listing;
+  EXPECT_NE(listing->find(R"("id":"a-1","type":"metagame")"), std::string::npos) << *listing;
+
+  b.cluster().Terminate();
+  EXPECT_TRUE(a.Heard(DiscoveryAction::ServerRemoved, "b-1"));
+  EXPECT_EQ(servers_->Etcdctl("get --prefix join/servers/game/"), std::string());
+  // Each member hears the other once and never itself.
+  for (const auto& [action, server] : a.Events()) EXPECT_EQ(server.id, "b-1");
+  EXPECT_EQ(a.Events().size(), 2u);
+}
+
+TEST_F(ClusterTest, RecordLapsesWhenTheMemberStopsRenewingIt) {
+  Member a(*servers_, "a-2", "metagame", {"game"}, "lapse/");
+  Member b(*servers_, "b-2", "game", {"metagame"}, "lapse/");
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "b-2"));
+  // Renewals keep the record past several lifetimes while the member lives.
+  EXPECT_FALSE(WaitFor([&] { return a.Events().size() > 1; }, std::chrono::milliseconds(kTestTtlSec * 1500)));
+
+  b.cluster().Abandon();
+  EXPECT_TRUE(a.Heard(DiscoveryAction::ServerRemoved, "b-2"));
+}
+
+TEST_F(ClusterTest, LostRecordIsWrittenAgain) {
+  Member a(*servers_, "a-7", "metagame", {"game"}, "again/");
+  Member b(*servers_, "b-7", "game", {"metagame"}, "again/");
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "b-7"));
+  auto count = [&](DiscoveryAction action) {
+    size_t n = 0;
+    for (const auto& [heard, server] : a.Events()) n += heard == action && server.id == "b-7";
+    return n;
+  };
+
+  // Deleted while its lease lives: the next sync writes it back.
+  ASSERT_TRUE(servers_->Etcdctl("del again/servers/game/b-7").has_value());
+  EXPECT_TRUE(WaitFor([&] { return count(DiscoveryAction::ServerAdded) == 2; }));
+  EXPECT_EQ(count(DiscoveryAction::ServerRemoved), 1u);
+
+  // Its lease revoked (as after an etcd outage longer than the lifetime): the next renewal announces it anew.
+  const auto leases = servers_->Etcdctl("lease list");
+  ASSERT_TRUE(leases.has_value());
+  std::istringstream lines(*leases);
+  std::string line;
+  std::getline(lines, line);  // "found N leases"
+  while (std::getline(lines, line)) ASSERT_TRUE(servers_->Etcdctl("lease revoke " + line).has_value()) << line;
+  EXPECT_TRUE(WaitFor([&] { return count(DiscoveryAction::ServerAdded) == 3; }));
+  EXPECT_EQ(count(DiscoveryAction::ServerRemoved), 2u);
+  const auto listing = servers_->Etcdctl("get --prefix again/servers/");
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_NE(listing->find("again/servers/game/b-7"), std::string::npos);
+  EXPECT_NE(listing->find("again/servers/metagame/a-7"), std::string::npos);
+}
+
+TEST_F(ClusterTest, OnlyWatchedTypesAreReported) {
+  Member watcher(*servers_, "w-1", "game", {"metagame"}, "filter/");
+  Member other(*servers_, "o-1", "chat", {}, "filter/");
+  Member wanted(*servers_, "m-1", "metagame", {}, "filter/");
+  ASSERT_EQ(watcher.Join(), std::nullopt);
+  ASSERT_EQ(other.Join(), std::nullopt);
+  ASSERT_EQ(wanted.Join(), std::nullopt);
+  EXPECT_TRUE(watcher.Heard(DiscoveryAction::ServerAdded, "m-1"));
+  EXPECT_TRUE(other.Heard(DiscoveryAction::ServerAdded, "w-1"));  // an empty filter reports every type
+  for (const auto& [action, server] : watcher.Events()) EXPECT_EQ(server.type, "metagame");
+}
+
+TEST_F(ClusterTest, MembersCallEachOthersRemotesWithProtobufMessages) {
+  Member a(*servers_, "a-3", "metagame", {"game"}, "rpc/");
+  Member b(*servers_, "b-3", "game", {"metagame"}, "rpc/");
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  ASSERT_EQ(a.cluster().RegisterRemote(EchoRemote(), "echoRemote", LowerFirstLetter), std::nullopt);
+  ASSERT_EQ(b.cluster().RegisterRemote(EchoRemote(), "gameRemote", LowerFirstLetter), std::nullopt);
+
+  const auto from_b = b.Call("a-3", "metagame.echoRemote.upper", "hello");
+  ASSERT_TRUE(std::holds_alternative<StringValue>(from_b));
+  EXPECT_EQ(std::get<StringValue>(from_b).value(), "HELLO");
+  const auto from_a = a.Call("b-3", "game.gameRemote.upper", "x y");
+  ASSERT_TRUE(std::holds_alternative<StringValue>(from_a));
+  EXPECT_EQ(std::get<StringValue>(from_a).value(), "X Y");
+
+  // clang-format off
+  const struct { const char* target; const char* route; std::string_view code; } failures[] = {
+    {"a-3", "metagame.echoRemote.fail", "ZET-409"},                  // the remote's own error
+    {"a-3", "metagame.echoRemote.Upper", ErrorCodes::NotFound},      // the name rule made it "upper"
+    {"a-3", "metagame.otherRemote.upper", ErrorCodes::NotFound},
+    {"a-3", "game.echoRemote.upper", ErrorCodes::Unavailable},       // nobody of that type has that id
+    {"nobody", "metagame.echoRemote.upper", ErrorCodes::Unavailable},
+    {"bad id", "metagame.echoRemote.upper", ErrorCodes::BadRequest},
+  };
+  // clang-format on
+  for (const auto& failure : failures) {
+    const auto result = b.Call(failure.target, failure.route, "x");
+    ASSERT_TRUE(std::holds_alternative<RpcError>(result)) << failure.route;
+    EXPECT_EQ(std::get<RpcError>(result).code, failure.code) << failure.target << " " << failure.route;
+  }
+  EXPECT_NE(b.cluster().RegisterRemote(EchoRemote(), "gameRemote", LowerFirstLetter), std::nullopt)
+      << "a route part can be registered once";
+}
+
+TEST_F(ClusterTest, SilentPeerFailsAtTheRequestTimeoutAndCountsAgainstTheLimit) {
+  Member a(*servers_, "a-4", "metagame", {}, "silent/");
+  Member b(*servers_, "b-4", "game", {}, "silent/");
+  a.nats().serverMaxNumberOfRpcs = 1;
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  std::mutex lock;
+  std::vector<Answered<StringValue>> held;  // answers kept, never given
+  Remote silent;
+  silent.Add<StringValue, StringValue>("Wait", [&](const StringValue&, Answered<StringValue> answer) {
+    std::lock_guard<std::mutex> guard(lock);
+    held.push_back(std::move(answer));
+  });
+  ASSERT_EQ(a.cluster().RegisterRemote(silent, "slowRemote", LowerFirstLetter), std::nullopt);
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = b.Call("a-4", "metagame.slowRemote.wait", "x");
+  const auto waited = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(std::holds_alternative<RpcError>(result));
+  EXPECT_EQ(std::get<RpcError>(result).code, ErrorCodes::Timeout);
+  EXPECT_GE(waited, std::chrono::milliseconds(kTestRequestTimeoutMs));
+
+  // The held call still counts against the limit of calls in progress.
+  const auto refused = b.Call("a-4", "metagame.slowRemote.wait", "y");
+  ASSERT_TRUE(std::holds_alternative<RpcError>(refused));
+  EXPECT_EQ(std::get<RpcError>(refused).code, ErrorCodes::TooManyRequests);
+  std::lock_guard<std::mutex> guard(lock);
+  EXPECT_EQ(held.size(), 1u);
+  held.clear();  // a late or dropped answer after the time-out is harmless
+}
+
+TEST_F(ClusterTest, CallsPendingAtTerminateEndUnavailable) {
+  Member a(*servers_, "a-5", "metagame", {}, "term/");
+  Member b(*servers_, "b-5", "game", {}, "term/");
+  a.nats().requestTimeoutMs = 60000;
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  std::atomic<bool> reached{false};
+  Remote silent;
+  std::vector<Answered<StringValue>> held;
+  silent.Add<StringValue, StringValue>("Wait", [&](const StringValue&, Answered<StringValue> answer) {
+    held.push_back(std::move(answer));
+    reached = true;
+  });
+  ASSERT_EQ(b.cluster().RegisterRemote(silent, "slowRemote", LowerFirstLetter), std::nullopt);
+  std::atomic<bool> ended{false};
+  RpcError error;
+  RpcAs<StringValue>(a.cluster(), "b-5", *Route::Parse("game.slowRemote.wait"), StringValue(),
+                     [&](std::variant<StringValue, RpcError> result) {
+                       error = std::get<RpcError>(result);
+                       ended = true;
+                     });
+  ASSERT_TRUE(WaitFor([&] { return reached.load(); }));
+  a.cluster().Terminate();
+  EXPECT_TRUE(ended.load());
+  EXPECT_EQ(error.code, ErrorCodes::Unavailable);
+  held.clear();
+}
+
+TEST_F(ClusterTest, MetricsReachTheStatsdAgentWithTheirTags) {
+  StatsdCatcher agent;
+  Member a(*servers_, "a-6", "game", {}, "metrics/");
+  ASSERT_EQ(a.Join(), std::nullopt);
+  std::string error;
+  auto reporter = StatsdReporter::Create("127.0.0.1", agent.Port(), "soccer.", {{"game", "soccer"}}, &error);
+  ASSERT_NE(reporter, nullptr) << error;
+  a.cluster().GetMetrics().AddReporter(std::move(reporter));
+
+  a.cluster().GetMetrics().ReportSummary("frame_time", {{"stack", "blue"}}, 0.25);
+  a.cluster().GetMetrics().ReportGauge("matches", {}, 3);
+  a.cluster().GetMetrics().ReportCount("handled", {{"code", "200"}}, 1);
+  EXPECT_TRUE(agent.WaitForDatagram("soccer.frame_time:0.25|h|#game:soccer,stack:blue"));
+  EXPECT_TRUE(agent.WaitForDatagram("soccer.matches:3|g|#game:soccer"));
+  EXPECT_TRUE(agent.WaitForDatagram("soccer.handled:1|c|#game:soccer,code:200"));
+}
+
+TEST_F(ClusterTest, JoinFailsCleanlyWithoutItsServers) {
+  const int dead_port = testing::FreeLoopbackPort();
+  Member no_nats(*servers_, "x-1", "game", {}, "fail/");
+  no_nats.nats().endpoint = "nats://127.0.0.1:" + std::to_string(dead_port);
+  no_nats.nats().maxReconnectionRetries = 0;
+  const auto nats_error = no_nats.Join();
+  ASSERT_TRUE(nats_error.has_value());
+  EXPECT_NE(nats_error->find("NATS"), std::string::npos) << *nats_error;
+
+  Member no_etcd(*servers_, "x-2", "game", {}, "fail/");
+  no_etcd.sd().endpoints = "http://127.0.0.1:" + std::to_string(dead_port);
+  const auto etcd_error = no_etcd.Join();
+  ASSERT_TRUE(etcd_error.has_value());
+  EXPECT_NE(etcd_error->find("service discovery"), std::string::npos) << *etcd_error;
+  // Nothing stayed joined: a later call fails at once.
+  const auto result = no_etcd.Call("x-2", "game.r.m", "x");
+  ASSERT_TRUE(std::holds_alternative<RpcError>(result));
+  EXPECT_EQ(std::get<RpcError>(result).code, ErrorCodes::Unavailable);
+
+  Member grpc(*servers_, "x-3", "game", {}, "fail/");
+  EXPECT_TRUE(grpc.cluster()
+                  .Initialize(GrpcConfig{}, grpc.sd(), Server{"x-3", "game", "{}", "h", false}, NativeLogLevel::Warn,
+                              nullptr, "")
+                  .has_value());
+
+  Member bad_name(*servers_, "bad id", "game", {}, "fail/");
+  EXPECT_TRUE(bad_name.Join().has_value());
+}
+
+}  // namespace
+}  // namespace veskel::cluster

@@ -1,0 +1,51 @@
+#include "server/cluster_configs.h"
+
+#include <charconv>
+
+namespace server {
+
+namespace {
+
+constexpr int32_t kNatsConnectionTimeoutMs = 1000;
+constexpr int32_t kNatsServerShutdownDeadlineMs = 10000;
+constexpr int32_t kNatsServerMaxNumberOfRpcs = 2147483647;
+constexpr int32_t kNatsMaxReconnectionRetries = 3;
+constexpr int32_t kNatsMaxPendingMessages = 100;
+
+}  // namespace
+
+std::variant<ClusterConfigs, std::string> BuildClusterConfigs(const ServerDefines& defines) {
+  int32_t grpc_port = 0;
+  const std::string& text = defines.grpcPort;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), grpc_port);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    return "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT is not an integer: \"" + text + "\"";
+  }
+  ClusterConfigs configs;
+  configs.sd.endpoints = defines.etcdAddr;
+  configs.sd.etcdPrefix = defines.etcdPrefix;
+  configs.sd.serverTypesFilter = {kMetagameServerType};
+  configs.sd.heartbeatTTLSec = defines.etcdHeartbeatTTLSec;
+  configs.sd.logHeartbeat = defines.etcdLogHeartbeat;
+  configs.sd.logServerSync = defines.etcdLogServerSync;
+  configs.sd.logServerDetails = defines.etcdLogServerDetails;
+  configs.sd.syncServersIntervalSec = defines.etcdSyncServersIntervalSec;
+  configs.sd.maxNumberOfRetries = defines.etcdMaxNumberOfRetries;
+
+  configs.nats.endpoint = defines.natsAddr;
+  configs.nats.connectionTimeoutMs = kNatsConnectionTimeoutMs;
+  configs.nats.requestTimeoutMs = defines.rpcReqTimeout;
+  configs.nats.serverShutdownDeadlineMs = kNatsServerShutdownDeadlineMs;
+  configs.nats.serverMaxNumberOfRpcs = kNatsServerMaxNumberOfRpcs;
+  configs.nats.maxReconnectionRetries = kNatsMaxReconnectionRetries;
+  configs.nats.maxPendingMessages = kNatsMaxPendingMessages;
+
+  configs.grpc.host = defines.grpcHost;
+  configs.grpc.port = grpc_port;
+  configs.grpc.serverShutdownDeadlineMs = defines.grpcServerShutdownDeadlineMs;
+  configs.grpc.serverMaxNumberOfRpcs = defines.grpcServerMaxNumberOfRpcs;
+  configs.grpc.clientRpcTimeoutMs = defines.grpcClientRpcTimeoutMs;
+  return configs;
+}
+
+}  // namespace server

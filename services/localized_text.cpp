@@ -1,0 +1,32 @@
+#include "services/localized_text.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/text.h"
+#include "services/localization_manager.h"
+
+namespace services {
+
+void LocalizedText::Awake() {
+  const auto refresh = [this](const std::any&) { Refresh(); };
+  SetMessageHandler(LocalizationManager::kStringsLoadedMessage, refresh);
+  SetMessageHandler(LocalizationManager::kLanguageChangedMessage, refresh);
+}
+
+void LocalizedText::SetParameters(std::vector<std::string> parameters) {
+  parameters_ = std::move(parameters);
+  Refresh();
+}
+
+void LocalizedText::Refresh() {
+  ui::Text* text = GetComponent<ui::Text>();
+  if (!text || key_.empty()) return;
+  LocalizationManager* manager = LocalizationManager::Instance(GetWorld());
+  if (!manager) {
+    text->SetText("");
+    return;
+  }
+  const LocalizationArguments arguments(parameters_.begin(), parameters_.end());
+  text->SetText(manager->GetLocalizedStringWithPreprocessing(key_, preprocess_, arguments));
+}
+
+}  // namespace services

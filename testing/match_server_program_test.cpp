@@ -1,0 +1,113 @@
+// The programs on a real cluster: the match server joins, is found by the test backend and leaves on SIGTERM; the
+// test backend program answers the backend routes.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "platform/veskel/cluster/testing/cluster_test_servers.h"
+#include "server/server_defines.h"
+#include "testing/test_backend.h"
+
+namespace testing_support {
+namespace {
+
+using veskel::cluster::testing::ClusterTestServers;
+
+// The test backend on `servers`, and the match-server program pointed at them with a short record lifetime.
+class MatchServerProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestBackendOptions options;
+    options.natsAddress = servers_.NatsAddress();
+    options.etcdAddress = servers_.EtcdAddress();
+    backend_ = std::make_unique<TestBackend>(options);
+    ASSERT_EQ(backend_->Start(), std::nullopt);
+  }
+  pid_t StartProgram(const std::string& log) {
+    return veskel::cluster::testing::SpawnProcess(
+        {DP_MATCH_SERVER_PROGRAM},
+        {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers_.NatsAddress(),
+         "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers_.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2",
+         "ETCD_SYNC_INTERVAL=1"},
+        log);
+  }
+
+  ClusterTestServers servers_;
+  std::unique_ptr<TestBackend> backend_;
+  const std::string id_ = server::MachineName();
+};
+
+TEST_F(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-match-server-" + std::to_string(getpid()) + ".log")).string();
+  const pid_t program = StartProgram(log);
+  const bool joined = backend_->WaitForGameServer(id_, true);
+  const auto listing = servers_.Etcdctl("get --prefix soccer/servers/game/");
+  const auto exit_code = veskel::cluster::testing::StopProcess(program, SIGTERM);
+  EXPECT_TRUE(joined) << "see " << log;
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_NE(listing->find("soccer/servers/game/" + id_), std::string::npos) << *listing;
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_TRUE(backend_->WaitForGameServer(id_, false)) << "the record is withdrawn when the program ends";
+  std::filesystem::remove(log);
+}
+
+TEST_F(MatchServerProgramTest, ItsRecordLapsesWhenItDies) {
+  const pid_t program = StartProgram("/dev/null");
+  const bool joined = backend_->WaitForGameServer(id_, true);
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGKILL), std::nullopt);  // no chance to leave
+  ASSERT_TRUE(joined);
+  EXPECT_TRUE(backend_->WaitForGameServer(id_, false));
+}
+
+TEST(TestBackendProgramTest, AnswersTheBackendRoutesUntilTerminated) {
+  ClusterTestServers servers;
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-test-backend-" + std::to_string(getpid()) + ".log")).string();
+  const pid_t program = veskel::cluster::testing::SpawnProcess(
+      {DP_TEST_BACKEND_PROGRAM, "--nats", servers.NatsAddress(), "--etcd", servers.EtcdAddress(), "--id", "mg-7"}, {},
+      log);
+
+  veskel::cluster::Cluster caller;
+  std::atomic<bool> found{false};
+  veskel::cluster::NatsConfig nats;
+  nats.endpoint = servers.NatsAddress();
+  veskel::cluster::SdConfig sd;
+  sd.endpoints = servers.EtcdAddress();
+  sd.etcdPrefix = "soccer/";
+  sd.serverTypesFilter = {"metagame"};
+  auto listener = [&](veskel::cluster::DiscoveryAction action, const veskel::cluster::Server& server) {
+    if (action == veskel::cluster::DiscoveryAction::ServerAdded && server.id == "mg-7") found = true;
+  };
+  ASSERT_EQ(caller.Initialize(nats, sd, {"pod-9", "game", "{}", "h", false}, veskel::cluster::NativeLogLevel::Warn,
+                              listener, ""),
+            std::nullopt);
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] { return found.load(); })) << "see " << log;
+
+  std::mutex lock;
+  std::optional<std::variant<protos::MetagameGetResponse, veskel::cluster::RpcError>> answer;
+  veskel::cluster::RpcAs<protos::MetagameGetResponse>(caller, "mg-7", {"metagame", "metagameRemote", "get"},
+                                                      protos::MetagameGetArg(), [&](auto result) {
+                                                        std::lock_guard<std::mutex> guard(lock);
+                                                        answer = std::move(result);
+                                                      });
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
+    std::lock_guard<std::mutex> guard(lock);
+    return answer.has_value();
+  }));
+  caller.Terminate();
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGTERM), 0);
+  ASSERT_TRUE(answer.has_value());
+  ASSERT_TRUE(std::holds_alternative<protos::MetagameGetResponse>(*answer))
+      << std::get<veskel::cluster::RpcError>(*answer).ToString();
+  EXPECT_EQ(std::get<protos::MetagameGetResponse>(*answer).code(), "ZET-200");
+  std::filesystem::remove(log);
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,87 @@
+#pragma once
+
+// TestBackend is a stand-in for one backend server in tests and local runs: a cluster member of type "metagame"
+// whose metadata names a chosen stack. It serves "metagame.metagameRemote.get", "metagame.matchmakingRemote.
+// matchEnded", "...friendMatchEnded", "...matchCancelled" and "metagame.eventsRemote.tournamentMatchEnded" with
+// answers the test sets (a success code by default), records every request it received, lists the game servers it
+// discovered, and calls their "game.gameRemote.*" methods. Answer functions are set before Start and run on library
+// threads; everything else is thread-safe.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/veskel/cluster/cluster.h"
+#include "server/protocol/create_match.pb.h"
+#include "server/protocol/create_match_response.pb.h"
+#include "server/protocol/match_cancelled.pb.h"
+#include "server/protocol/match_ended.pb.h"
+#include "server/protocol/metagame.pb.h"
+#include "server/protocol/simple_response.pb.h"
+
+namespace testing_support {
+
+struct TestBackendOptions {
+  std::string natsAddress;  // "nats://127.0.0.1:<port>"
+  std::string etcdAddress;  // "http://127.0.0.1:<port>"
+  std::string etcdPrefix = "soccer/";
+  std::string serverId = "metagame-1";
+  std::string stack = "default";  // empty: the metadata has no "stack" member
+  int32_t heartbeatTTLSec = 2;
+  int32_t syncServersIntervalSec = 1;
+  int32_t requestTimeoutMs = 2000;
+};
+
+class TestBackend {
+ public:
+  struct Request {
+    std::string route;
+    std::string bytes;  // the argument message, serialized
+  };
+
+  explicit TestBackend(TestBackendOptions options);
+  ~TestBackend();
+
+  // Answers; each receives the parsed argument.
+  std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> onConfigGet;
+  std::function<protos::MatchEndedResponse(const std::string& route, const protos::MatchEndedArg&)> onMatchEnded;
+  std::function<protos::SimpleResponse(const protos::MatchCancelledArg&)> onMatchCancelled;
+
+  // Joins the cluster and registers the remotes. Success: nullopt; failure: why.
+  std::optional<std::string> Start();
+  // Leaves the cluster. Idempotent.
+  void Stop();
+
+  std::vector<Request> Requests() const;
+  // Waits until a request on `route` arrived; its argument parsed into `arg` when given.
+  bool WaitForRequest(const std::string& route, google::protobuf::MessageLite* arg = nullptr,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  // Ids of the game servers currently discovered.
+  std::vector<std::string> GameServers() const;
+  bool WaitForGameServer(const std::string& id, bool present,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+  // Calls "game.gameRemote.<method>" on the game server `serverId`; `done` runs on a library thread.
+  void CallGameRemote(const std::string& serverId, const std::string& method, const protos::CreateMatchArg& arg,
+                      veskel::cluster::Answered<protos::CreateMatchResponse> done);
+
+  veskel::cluster::Cluster& Cluster() { return cluster_; }
+
+ private:
+  template <typename Arg>
+  void Record(const std::string& route, const Arg& arg);
+
+  // Fixed after construction.
+  const TestBackendOptions options_;
+
+  veskel::cluster::Cluster cluster_;
+  mutable std::mutex lock_;
+  std::vector<Request> requests_;
+  std::vector<std::string> game_servers_;
+};
+
+}  // namespace testing_support

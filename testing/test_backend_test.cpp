@@ -1,0 +1,244 @@
+// The match server's cluster membership against the test backend, on real NATS and etcd servers.
+
+#include "testing/test_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
+#include "platform/engine/world.h"
+#include "platform/veskel/cluster/testing/cluster_test_servers.h"
+#include "server/veskel_cluster_server.h"
+#include "services/main_thread_dispatcher.h"
+
+namespace testing_support {
+namespace {
+
+using veskel::cluster::RpcError;
+using veskel::cluster::testing::ClusterTestServers;
+using veskel::cluster::testing::StatsdCatcher;
+using veskel::cluster::testing::WaitFor;
+
+constexpr int32_t kRequestTimeoutMs = 400;
+
+// One match server on its own frame loop, with its log recorded.
+class MatchServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { servers_ = new ClusterTestServers(); }
+  static void TearDownTestSuite() {
+    delete servers_;
+    servers_ = nullptr;
+  }
+  void SetUp() override {
+    core::Logger::Install(std::make_shared<core::StructuredLogger>(
+        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Warning), sink_));
+    defines_.natsAddr = servers_->NatsAddress();
+    defines_.etcdAddr = servers_->EtcdAddress();
+    defines_.etcdHeartbeatTTLSec = 2;
+    defines_.etcdSyncServersIntervalSec = 1;
+    defines_.rpcReqTimeout = kRequestTimeoutMs;
+    defines_.stack = "blue";
+  }
+  void TearDown() override {
+    server_.reset();
+    core::Logger::Install(nullptr);
+  }
+
+  TestBackendOptions Backend(std::string id, std::string stack) {
+    TestBackendOptions options;
+    options.natsAddress = servers_->NatsAddress();
+    options.etcdAddress = servers_->EtcdAddress();
+    options.serverId = std::move(id);
+    options.stack = std::move(stack);
+    return options;
+  }
+  server::VeskelClusterServer& MakeServer(const std::string& id = "pod-1") {
+    server_ = std::make_unique<server::VeskelClusterServer>(
+        std::get<server::ClusterConfigs>(server::BuildClusterConfigs(defines_)), defines_, id, [this] { ++ready_; },
+        queue_, std::make_unique<veskel::cluster::Cluster>());
+    return *server_;
+  }
+  // Runs frames until `condition` holds, within a bound.
+  bool RunUntil(const std::function<bool()>& condition) {
+    return WaitFor([&] {
+      world_.RunFrame(1.0f / 60.0f);
+      return condition();
+    });
+  }
+  // Sends one call and runs frames until its outcome arrives on the main loop.
+  template <typename T>
+  std::variant<T, RpcError> Call(const std::string& route, const google::protobuf::MessageLite& arg) {
+    std::optional<std::variant<T, RpcError>> outcome;
+    server_->RPC<T>(
+        route, arg, [&](const T& answer) { outcome = answer; }, [&](const RpcError& error) { outcome = error; });
+    EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); })) << route;
+    return outcome.value_or(RpcError{"none", "no outcome"});
+  }
+  std::vector<std::string> LoggedTemplates() const {
+    std::vector<std::string> templates;
+    for (const core::LogEvent& event : sink_->Events()) templates.push_back(event.message_template);
+    return templates;
+  }
+
+  static ClusterTestServers* servers_;
+  std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
+  engine::World world_;
+  std::shared_ptr<services::DispatchQueue> queue_ = services::MainThreadDispatcher::Create(world_).Queue();
+  server::ServerDefines defines_;
+  std::unique_ptr<server::VeskelClusterServer> server_;
+  int ready_ = 0;
+};
+
+ClusterTestServers* MatchServerTest::servers_ = nullptr;
+
+TEST_F(MatchServerTest, FindsTheBackendOfItsStackAndCallsItsRemotes) {
+  TestBackend other(Backend("metagame-red", "red"));
+  TestBackend backend(Backend("metagame-blue", "blue"));
+  backend.onConfigGet = [](const protos::MetagameGetArg& arg) {
+    protos::MetagameGetResponse response;
+    response.set_code("ZET-200");
+    auto& file = (*response.mutable_payload()->mutable_files())["items"];
+    file.set_code(arg.files().count("items") ? "ZET-304" : "ZET-200");
+    return response;
+  };
+  ASSERT_EQ(other.Start(), std::nullopt);
+  ASSERT_EQ(backend.Start(), std::nullopt);
+  auto& server = MakeServer();
+  ASSERT_FALSE(server.Initialize());
+  ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
+  EXPECT_EQ(server.ValidServers(), std::vector<std::string>{"metagame-blue"});
+
+  protos::MetagameGetArg get;
+  (*get.mutable_files())["items"] = "hash-1";
+  const auto configs = Call<protos::MetagameGetResponse>("metagame.metagameRemote.get", get);
+  ASSERT_TRUE(std::holds_alternative<protos::MetagameGetResponse>(configs));
+  EXPECT_EQ(std::get<protos::MetagameGetResponse>(configs).payload().files().at("items").code(), "ZET-304");
+
+  protos::MatchEndedArg ended;
+  ended.set_matchid("m-1");
+  for (const char* route : {"metagame.matchmakingRemote.matchEnded", "metagame.matchmakingRemote.friendMatchEnded",
+                            "metagame.eventsRemote.tournamentMatchEnded"}) {
+    const auto answer = Call<protos::MatchEndedResponse>(route, ended);
+    ASSERT_TRUE(std::holds_alternative<protos::MatchEndedResponse>(answer)) << route;
+    EXPECT_EQ(std::get<protos::MatchEndedResponse>(answer).code(), "ZET-200");
+    protos::MatchEndedArg received;
+    EXPECT_TRUE(backend.WaitForRequest(route, &received));
+    EXPECT_EQ(received.matchid(), "m-1");
+  }
+  protos::MatchCancelledArg cancelled;
+  cancelled.set_matchid("m-2");
+  EXPECT_TRUE(std::holds_alternative<protos::SimpleResponse>(
+      Call<protos::SimpleResponse>("metagame.matchmakingRemote.matchCancelled", cancelled)));
+  EXPECT_TRUE(other.Requests().empty()) << "a backend of another stack is never called";
+
+  const auto listing = servers_->Etcdctl("get --prefix soccer/servers/game/");
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_NE(listing->find("soccer/servers/game/pod-1"), std::string::npos) << *listing;
+  EXPECT_NE(listing->find(R"("type":"game","metadata":"{}")"), std::string::npos) << *listing;
+}
+
+TEST_F(MatchServerTest, BackendCallsTheGameRemoteAndBothSeeEachOtherLeave) {
+  TestBackend backend(Backend("metagame-1", ""));  // no stack member: "default"
+  defines_.stack = "default";
+  ASSERT_EQ(backend.Start(), std::nullopt);
+  auto& server = MakeServer("pod-2");
+  ASSERT_FALSE(server.Initialize());
+  ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
+
+  veskel::cluster::Remote remote;
+  remote.Add<protos::CreateMatchArg, protos::CreateMatchResponse>(
+      "CreateMatch",
+      [](const protos::CreateMatchArg& arg, veskel::cluster::Answered<protos::CreateMatchResponse> answer) {
+        protos::CreateMatchResponse response;
+        response.set_code("ZET-200");
+        response.set_msg("room for " + arg.matchid());
+        answer(response);
+      });
+  ASSERT_EQ(server.RegisterRemote(remote, "gameRemote", veskel::cluster::LowerFirstLetter), std::nullopt);
+  ASSERT_TRUE(backend.WaitForGameServer("pod-2", true));
+
+  std::mutex lock;
+  std::optional<std::variant<protos::CreateMatchResponse, RpcError>> created;
+  protos::CreateMatchArg arg;
+  arg.set_matchid("m-9");
+  backend.CallGameRemote("pod-2", "createMatch", arg, [&](std::variant<protos::CreateMatchResponse, RpcError> r) {
+    std::lock_guard<std::mutex> guard(lock);
+    created = std::move(r);
+  });
+  ASSERT_TRUE(WaitFor([&] {
+    std::lock_guard<std::mutex> guard(lock);
+    return created.has_value();
+  }));
+  ASSERT_TRUE(std::holds_alternative<protos::CreateMatchResponse>(*created));
+  EXPECT_EQ(std::get<protos::CreateMatchResponse>(*created).msg(), "room for m-9");
+
+  backend.Stop();
+  ASSERT_TRUE(WaitFor([&] { return server.ValidServers().empty(); }));
+  sink_->Clear();
+  const auto failed = Call<protos::MetagameGetResponse>("metagame.metagameRemote.get", protos::MetagameGetArg());
+  ASSERT_TRUE(std::holds_alternative<RpcError>(failed));
+  EXPECT_EQ(std::get<RpcError>(failed).code, "ZET-404");
+  EXPECT_EQ(LoggedTemplates(), std::vector<std::string>{"Failed to RPC route: {Route}, error: {Error}"});
+
+  TestBackend watcher(Backend("metagame-2", ""));
+  ASSERT_EQ(watcher.Start(), std::nullopt);
+  ASSERT_TRUE(watcher.WaitForGameServer("pod-2", true));
+  server.Destroy();
+  EXPECT_TRUE(watcher.WaitForGameServer("pod-2", false));
+}
+
+TEST_F(MatchServerTest, SilentBackendFailsAtTheRequestTimeoutOnTheMainLoop) {
+  TestBackend backend(Backend("metagame-slow", "blue"));
+  std::mutex lock;
+  std::condition_variable released;
+  bool release = false;
+  backend.onConfigGet = [&](const protos::MetagameGetArg&) {
+    std::unique_lock<std::mutex> guard(lock);
+    released.wait(guard, [&] { return release; });
+    return protos::MetagameGetResponse();
+  };
+  // Lets the held handler go however the test ends, before the backend stops.
+  struct Release {
+    std::function<void()> run;
+    ~Release() { run(); }
+  } release_at_end{[&] {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      release = true;
+    }
+    released.notify_all();
+  }};
+  ASSERT_EQ(backend.Start(), std::nullopt);
+  auto& server = MakeServer("pod-3");
+  ASSERT_FALSE(server.Initialize());
+  ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto outcome = Call<protos::MetagameGetResponse>("metagame.metagameRemote.get", protos::MetagameGetArg());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kRequestTimeoutMs));
+  ASSERT_TRUE(std::holds_alternative<RpcError>(outcome));
+  EXPECT_EQ(std::get<RpcError>(outcome).code, "ZET-504");
+}
+
+TEST_F(MatchServerTest, MetricsCarryTheConstantTags) {
+  StatsdCatcher agent;
+  defines_.statsdEnabled = true;
+  defines_.statsdAddr = "127.0.0.1:" + std::to_string(agent.Port());
+  auto& server = MakeServer("pod-4");
+  ASSERT_FALSE(server.Initialize());
+  server.GetMetrics().ReportSummary("frame_time", {{"pod_name", "pod-4"}}, 0.016);
+  EXPECT_TRUE(agent.WaitForDatagram("soccer.frame_time:0.016|h|#game:soccer,serverType:game,stack:blue,pod_name:pod-4"))
+      << (agent.Received().empty() ? std::string("nothing received") : agent.Received().front());
+}
+
+TEST_F(MatchServerTest, JoinFailureIsReported) {
+  defines_.natsAddr = "nats://127.0.0.1:" + std::to_string(veskel::cluster::testing::FreeLoopbackPort());
+  auto& server = MakeServer("pod-5");
+  EXPECT_TRUE(server.Initialize());
+  EXPECT_EQ(LoggedTemplates(), std::vector<std::string>{"Failed to initialize veskel server! {Error}"});
+}
+
+}  // namespace
+}  // namespace testing_support
