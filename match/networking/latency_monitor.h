@@ -4,7 +4,7 @@
 // samples over when it stops. Frame-loop only. Beside it: NullLatencyMonitor,
 // which samples nothing, and LatencyMonitor, which samples on the frame loop.
 // The samples are what the client's Ping reports: round-trip milliseconds, -1
-// while there is no connection (udp/udp_host.h says how they are measured).
+// while there is no connection (udp/udp_transport.h says how they are measured).
 
 #include <cstdint>
 #include <functional>
