@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/json/bounded_json.h"
+#include "fuzz/json_readers.h"
 #include "gameplay_data/bot_profile.h"
 #include "gameplay_data/deck.h"
 #include "gameplay_data/item_config_collection.h"
@@ -99,28 +99,14 @@ void MatchFound(const Json& json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1) return 0;
-  auto json = core::ParseBoundedJson(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-  if (!json) return 0;
-  try {
-    switch (data[0] % 5) {
-      case 0:
-        ItemCatalogue(*json);
-        break;
-      case 1:
-        OwnedItemsAndDeck(*json);
-        break;
-      case 2:
-        Bots(*json);
-        break;
-      case 3:
-        PointsToWin(*json);
-        break;
-      case 4:
-        if (json->is_object()) MatchFound(*json);
-        break;
-    }
-  } catch (const core::JsonError&) {
-  }
-  return 0;
+  static const fuzz::JsonReader kReaders[] = {
+      ItemCatalogue,
+      OwnedItemsAndDeck,
+      Bots,
+      PointsToWin,
+      [](const Json& json) {
+        if (json.is_object()) MatchFound(json);
+      },
+  };
+  return fuzz::RunJsonReader(kReaders, data, size);
 }

@@ -22,7 +22,7 @@ using networking::testing::Encoding;
 const ClientHandlerTable& Table(bool toServer) {
   static const auto tables = [] {
     std::pair<ClientHandlerTable, ClientHandlerTable> both;
-    for (const fuzz::WireBody& body : fuzz::WireBodies()) {
+    for (const fuzz::SampleBody& body : fuzz::WireBodies()) {
       (body.toServer ? both.first : both.second).Register(body.msgType, body.read);
     }
     return both;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/json/bounded_json.h"
+#include "fuzz/json_readers.h"
 #include "metagame/models/attributes_config.h"
 #include "metagame/models/bag_prize.h"
 #include "metagame/models/bag_prize_distribution.h"
@@ -34,7 +34,7 @@ void Update(const Json& json) {
 }
 
 // clang-format off
-void (*const kReaders[])(const Json&) = {
+const fuzz::JsonReader kReaders[] = {
     [](const Json& j) { (void)metagame::PackReward(j, [] { return std::string("T1"); }); },
     [](const Json& j) { (void)metagame::BagPrize(j); },
     [](const Json& j) { (void)metagame::BagPrizeDistribution(j); },
@@ -57,12 +57,5 @@ void (*const kReaders[])(const Json&) = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 1) return 0;
-  auto json = core::ParseBoundedJson(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-  if (!json) return 0;
-  try {
-    kReaders[data[0] % std::size(kReaders)](*json);
-  } catch (const core::JsonError&) {
-  }
-  return 0;
+  return fuzz::RunJsonReader(kReaders, data, size);
 }

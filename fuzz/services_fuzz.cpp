@@ -1,7 +1,9 @@
 // The services' outside texts and datagrams, the first byte picking the
 // reader: a network-time reply against the request it answers, the HTTP time
-// service's answer body through the clock that reads it, and the consent
-// library's two messages. Each ends in a value or a logged refusal.
+// service's answer body through the clock that reads it, the consent
+// library's two messages, the stored list of A/B tests, a downloaded strings
+// table and a localized text's placeholders. Each ends in a value, a refusal
+// or the format error the formatter documents.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +13,11 @@
 #include <string>
 
 #include "platform/engine/world.h"
+#include "services/ab_tests_format.h"
 #include "services/gdpr_helper.h"
 #include "services/http_clock.h"
+#include "services/localization_files.h"
+#include "services/localization_format.h"
 #include "services/ntp_format.h"
 
 namespace {
@@ -70,13 +75,28 @@ void ConsentMessages(const std::string& text) {
   binding->OnShouldAskForConsentUpdated(text);
 }
 
+void AbTests(const std::string& bytes) {
+  auto tests = services::ab_tests::ReadTests(bytes);
+  if (!tests) return;
+  // What was read writes back to a list that reads the same.
+  if (services::ab_tests::ReadTests(services::ab_tests::WriteTests(*tests)) != tests) __builtin_trap();
+}
+
+void Localization(const std::string& text) {
+  (void)services::ParseStringTable(text);
+  try {
+    (void)services::FormatLocalizedText(text, {"text", int64_t{-12}, 1.5, 2.5f});
+  } catch (const services::LocalizationFormatError&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   std::span<const uint8_t> input(data + 1, size - 1);
   const std::string text(input.begin(), input.end());
-  switch (data[0] % 3) {
+  switch (data[0] % 5) {
     case 0:
       NtpReply(input);
       break;
@@ -85,6 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case 2:
       ConsentMessages(text);
+      break;
+    case 3:
+      AbTests(text);
+      break;
+    case 4:
+      Localization(text);
       break;
   }
   return 0;

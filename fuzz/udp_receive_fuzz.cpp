@@ -68,7 +68,7 @@ struct Rig {
   Rig() {
     server.Configure(networking::NetworkingConfig());
     if (!server.Listen(0) || !peer || !raw_server) __builtin_trap();
-    for (const fuzz::WireBody& body : fuzz::WireBodies()) {
+    for (const fuzz::SampleBody& body : fuzz::WireBodies()) {
       if (body.toServer) {
         server.RegisterHandler(body.msgType, [read = body.read](networking::INetworkMessage& m) {
           read(m.reader());
@@ -116,7 +116,7 @@ struct Rig {
     if (!peer_slot) return false;
     const size_t slot = *peer_slot;
     if (!PumpUntil([&] { return peer->State(slot) == net::UdpPeerState::kConnected; })) return false;
-    const auto join = fuzz::WireBodies().front().sample(fuzz::Encoding::UdpLibrary);
+    const auto join = fuzz::WireBodies().front().encode(fuzz::Encoding::UdpLibrary);
     std::vector<uint8_t> packet = {0xE8, 0x03};  // JoinMatch (1000): the join is accepted
     packet.insert(packet.end(), join.begin(), join.end());
     peer->Send(slot, udp::format::kReliableChannel, true, packet);

@@ -1,8 +1,7 @@
 #pragma once
 
-// The match-wire bodies the fuzz harnesses read, each with the id it travels
-// under and a filled sample, and the valid inputs the seed writer encodes for
-// a harness from them. Test and fuzz support only.
+// The valid inputs the seed writer encodes for a harness from the match-wire
+// sample bodies, and the first byte of the match_wire harness. Fuzz support only.
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "match/networking/gameplay_msg.h"
 #include "match/networking/wire_test_support.h"
 #include "match/simulation/netcode/kestrum_sync.h"
 
@@ -19,60 +17,11 @@ namespace fuzz {
 using Bytes = std::vector<uint8_t>;
 using networking::testing::Encoding;
 
-struct WireBody {
-  int16_t msgType;
-  bool toServer;  // the body a client sends under that id; else the one it receives
-  std::function<Bytes(Encoding)> sample;
-  std::function<void(networking::INetworkReader&)> read;  // throws FormatError on malformed bytes
-};
+using networking::testing::SampleBody;
 
-template <typename T>
-WireBody Body(int16_t msgType, bool toServer, T sample) {
-  return {msgType, toServer, [sample](Encoding e) { return networking::testing::Encode(e, sample); },
-          [](networking::INetworkReader& reader) { (void)networking::ReadMessage<T>(reader); }};
-}
-
-inline const std::vector<WireBody>& WireBodies() {
-  using namespace networking;
-  using M = GameplayMsg;
-  static const std::vector<WireBody> bodies = [] {
-    PrepareMatchMessage prepare;
-    prepare.GameIds.Set("a", 1);
-    prepare.ConsumableIds.Set(1, "boots");
-    EquippedMessage equipped;
-    equipped.PlayerItemIds.Set(1, "boots");
-    EquippingMessage equipping;
-    equipping.AccessToken = "t";
-    EndMatchMessage end;
-    end.ForfeitId = "x";
-    GameplayCheatMessage cheat;
-    cheat.MatchId = "m";
-    LeftMatchMessage left;
-    left.PlayerId = "p";
-    return std::vector<WireBody>{
-        Body(M::JoinMatch, true, testing::SampleJoinMatch()),
-        Body(M::PreparingMatch, true, NullMessage{}),
-        Body(M::ReadyForMatch, true, NullMessage{}),
-        Body(M::JoinMatchError, false, GameplayErrorMessage(403, "no")),
-        Body(M::Equipped, true, equipping),
-        Body(M::Equipped, false, equipped),
-        Body(M::Input, true, InputMessage({{static_cast<InputMessageType>(1), nullptr}})),
-        Body(M::PrepareMatch, false, prepare),
-        Body(M::StartMatch, false, StartGameMessage{}),
-        Body(M::EndMatch, true, end),
-        Body(M::EndMatch, false,
-             MatchEndedMessage({testing::SampleResult("a", true), testing::SampleResult("b", false)})),
-        Body(M::EndReplayMatch, false, ReplayMatchEndedMessage({{Team::A, 1}}, {{Team::A, true}})),
-        Body(M::CancelMatch, false, NullMessage{}),
-        Body(M::JoinedMatch, false, NullMessage{}),
-        Body(M::LeftMatch, false, left),
-        Body(M::GameplayFeaturesCheat, true, cheat),
-        Body(M::Healthcheck, true, NullMessage{}),
-        Body(M::LatencyLevel, false, LatencyLevelMessage{}),
-        Body(M::RequestTransmission, true, NetcodeBody<netcode::RequestTransmission>({0, true, true, {1, 2, 3}})),
-        Body(M::Transmission, false, NetcodeBody<netcode::MatchTransmission>({1, {4, 5}, 9})),
-    };
-  }();
+// The bodies of match/networking's test support, built once.
+inline const std::vector<SampleBody>& WireBodies() {
+  static const std::vector<SampleBody> bodies = networking::testing::SampleBodies();
   return bodies;
 }
 
@@ -94,13 +43,13 @@ inline std::vector<Bytes> WireSamples(std::string_view harness) {
   std::vector<Bytes> samples;
   if (harness == "match_wire") {
     Bytes stream;
-    for (const WireBody& body : WireBodies()) {
+    for (const SampleBody& body : WireBodies()) {
       for (Encoding e : networking::testing::kEncodings) {
         // A body alone: its id (two bytes) picks the reader.
         Bytes alone{WireSelector(e, WireMode::Body)};
         PutInt16(alone, body.msgType);
         alone.push_back(body.toServer ? 1 : 0);
-        Bytes encoded = body.sample(e);
+        Bytes encoded = body.encode(e);
         alone.insert(alone.end(), encoded.begin(), encoded.end());
         samples.push_back(alone);
         Bytes package{WireSelector(e, WireMode::MultiplayerPackage)};
@@ -110,10 +59,10 @@ inline std::vector<Bytes> WireSamples(std::string_view harness) {
       }
       Bytes udp{WireSelector(Encoding::UdpLibrary, WireMode::UdpLibraryPacket)};
       PutInt16(udp, body.msgType);
-      Bytes encoded = body.sample(Encoding::UdpLibrary);
+      Bytes encoded = body.encode(Encoding::UdpLibrary);
       udp.insert(udp.end(), encoded.begin(), encoded.end());
       samples.push_back(udp);
-      Bytes legacy = body.sample(Encoding::LegacyNet);
+      Bytes legacy = body.encode(Encoding::LegacyNet);
       PutInt16(stream, static_cast<int16_t>(legacy.size()));
       PutInt16(stream, body.msgType);
       stream.insert(stream.end(), legacy.begin(), legacy.end());
