@@ -231,6 +231,12 @@ BotProfile BotProfileFromSpec(std::string bot_id, const Json& bot_spec) {
   return BotProfile(std::move(bot_id), std::move(receive), std::move(movement), std::move(stroke), std::move(emoji));
 }
 
+const Json* BotPhysics(const Json& bot_spec) {
+  if (!bot_spec.is_object()) return nullptr;
+  const auto found = bot_spec.find("physics");
+  return found != bot_spec.end() && found->is_object() ? &*found : nullptr;
+}
+
 void BotsConfig::UpdateConfig(const Json& data) {
   specs_.clear();
   if (const Json* hash = core::detail::FindMember(data, "hash")) {

@@ -152,6 +152,9 @@ class NullBotProfile final : public BotProfile {
 // when a decision member or a required weight or parameter is missing.
 BotProfile BotProfileFromSpec(std::string bot_id, const core::Json& bot_spec);
 
+// The "physics" object of a bot spec, or null when the spec has none (or it is not an object).
+const core::Json* BotPhysics(const core::Json& bot_spec);
+
 class IBotsConfig {
  public:
   virtual ~IBotsConfig() = default;

@@ -50,12 +50,7 @@ std::shared_ptr<PlayerMatchmakingProfile> MatchData::CreateMatchmakingProfile(
   }
   if (!item_id.empty()) items.push_back({item_id, 0});
 
-  const PhysicsAggregator aggregator(item_configs);
-  auto physics = std::make_shared<PhysicsAttributes>(aggregator.AggregateItems(items));
-  auto deck_dependent = std::make_shared<DeckDependentAttributes>(aggregator.GetDeckDependentAttributes(items));
-  auto skills =
-      std::make_shared<StringSkillsAttributes>(aggregator.GetStringSkillsAttributes(physics->CharacterSpeed, items));
-  auto attributes = std::make_shared<AttributesWrapper>(physics, deck_dependent, skills);
+  auto attributes = AggregateProfileAttributes(item_configs, items);
   return std::make_shared<PlayerMatchmakingProfile>(
       player.PlayerId(), player.Name(), player.ProviderUserPicUrl(), player.Trophies(), player.Team(),
       std::move(attributes), std::move(items), player.EquippedSkin(), player.HardCurrency(), player.BotSkill(),

@@ -13,17 +13,6 @@ using core::Json;
 
 // The client's descriptor factories come with the start-up code; these
 // stand-ins build the records the way they will.
-std::shared_ptr<AttributesWrapper> Aggregate(const std::vector<ServerItem>& items,
-                                             const IItemConfigCollection& catalogue, const Json* bot_physics) {
-  const PhysicsAggregator aggregator(catalogue);
-  auto physics = std::make_shared<PhysicsAttributes>(aggregator.AggregateItems(items));
-  auto deck = std::make_shared<DeckDependentAttributes>(aggregator.GetDeckDependentAttributes(items));
-  if (bot_physics) physics->OverrideBotAttributes(*bot_physics);
-  auto skills =
-      std::make_shared<StringSkillsAttributes>(aggregator.GetStringSkillsAttributes(physics->CharacterSpeed, items));
-  return std::make_shared<AttributesWrapper>(physics, deck, skills);
-}
-
 std::shared_ptr<PlayerMatchmakingProfile> ProfileFromJson(const Json& e, Team team,
                                                           const IItemConfigCollection& catalogue,
                                                           const IBotsConfig& bots) {
@@ -39,7 +28,7 @@ std::shared_ptr<PlayerMatchmakingProfile> ProfileFromJson(const Json& e, Team te
   return std::make_shared<PlayerMatchmakingProfile>(
       core::Get<std::string>(e, "id"), core::Get<std::string>(e, "name"),
       core::GetWithDefault<std::string>(e, "providerUserPicURL", ""), core::Get<int32_t>(e, "trophies"), team,
-      Aggregate(items, catalogue, bot_physics), items, core::Get<std::string>(e, "skinId"),
+      AggregateProfileAttributes(catalogue, items, bot_physics), items, core::Get<std::string>(e, "skinId"),
       core::Get<int32_t>(e, "hardCurrency"), bot_skill, core::GetWithDefault<int32_t>(e, "totalMatches", 0),
       core::Get<int32_t>(e, "maxTrophies"), core::Get<int32_t>(e, "mu"), core::Get<int32_t>(e, "sigma"));
 }

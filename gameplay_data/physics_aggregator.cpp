@@ -107,4 +107,16 @@ void PhysicsAggregator::CombineString(PhysicsAttributes& a, const PhysicsItemInf
   a.Stamina = a.Stamina * RelativeBuff(p.Stamina);
 }
 
+std::shared_ptr<AttributesWrapper> AggregateProfileAttributes(const IItemConfigCollection& catalogue,
+                                                              std::span<const ServerItem> items,
+                                                              const core::Json* bot_physics) {
+  const PhysicsAggregator aggregator(catalogue);
+  auto physics = std::make_shared<PhysicsAttributes>(aggregator.AggregateItems(items));
+  auto deck_dependent = std::make_shared<DeckDependentAttributes>(aggregator.GetDeckDependentAttributes(items));
+  if (bot_physics != nullptr) physics->OverrideBotAttributes(*bot_physics);
+  auto skills =
+      std::make_shared<StringSkillsAttributes>(aggregator.GetStringSkillsAttributes(physics->CharacterSpeed, items));
+  return std::make_shared<AttributesWrapper>(std::move(physics), std::move(deck_dependent), std::move(skills));
+}
+
 }  // namespace gameplay_data

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 
+#include "core/json/json_object_extensions.h"
 #include "gameplay_data/item_config_collection.h"
 #include "gameplay_data/physics_attributes.h"
 #include "gameplay_data/player_item_info.h"
@@ -40,5 +41,12 @@ class PhysicsAggregator {
 
   const IItemConfigCollection& catalogue_;
 };
+
+// The three attribute records of one participant, aggregated from its items by a new aggregator. When
+// `bot_physics` is given the physics are then overridden from it (a bot's "physics" spec), and the string skills
+// read the overridden character speed. Throws what the aggregator and OverrideBotAttributes throw.
+std::shared_ptr<AttributesWrapper> AggregateProfileAttributes(const IItemConfigCollection& catalogue,
+                                                              std::span<const ServerItem> items,
+                                                              const core::Json* bot_physics = nullptr);
 
 }  // namespace gameplay_data

@@ -7,6 +7,11 @@ void BinaryObjectWriter::Int32(int32_t value) {
   for (int i = 0; i < 4; ++i) Byte(static_cast<uint8_t>(bits >> (8 * i)));
 }
 
+void BinaryObjectWriter::Int64(int64_t value) {
+  const auto bits = static_cast<uint64_t>(value);
+  for (int i = 0; i < 8; ++i) Byte(static_cast<uint8_t>(bits >> (8 * i)));
+}
+
 void BinaryObjectWriter::Text(std::string_view text) {
   auto length = static_cast<uint32_t>(text.size());
   do {
@@ -44,6 +49,15 @@ bool BinaryObjectReader::Int32(int32_t& value) {
   for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at_ + i])) << (8 * i);
   at_ += 4;
   value = static_cast<int32_t>(bits);
+  return true;
+}
+
+bool BinaryObjectReader::Int64(int64_t& value) {
+  if (Remaining() < 8) return false;
+  uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(static_cast<uint8_t>(bytes_[at_ + i])) << (8 * i);
+  at_ += 8;
+  value = static_cast<int64_t>(bits);
   return true;
 }
 

@@ -32,6 +32,7 @@ inline constexpr uint8_t kBinaryTypePrimitive = 0;
 inline constexpr uint8_t kBinaryTypeString = 1;
 inline constexpr uint8_t kBinaryTypeClass = 4;
 inline constexpr uint8_t kPrimitiveInt32 = 8;
+inline constexpr uint8_t kPrimitiveInt64 = 9;
 inline constexpr int32_t kRootId = 1;
 inline constexpr int32_t kHeaderId = -1;
 inline constexpr int32_t kMajorVersion = 1;
@@ -45,6 +46,7 @@ class BinaryObjectWriter {
  public:
   void Byte(uint8_t value) { out_ += static_cast<char>(value); }
   void Int32(int32_t value);
+  void Int64(int64_t value);
   // The length prefix, then the bytes.
   void Text(std::string_view text);
   // The stream header with root id kRootId.
@@ -64,6 +66,7 @@ class BinaryObjectReader {
   size_t Remaining() const { return bytes_.size() - at_; }
   bool Byte(uint8_t& value);
   bool Int32(int32_t& value);
+  bool Int64(int64_t& value);
   // A text of at most `max_bytes` bytes (and at most the remaining ones).
   bool Text(std::string& text, uint32_t max_bytes);
   bool Expect(uint8_t expected);

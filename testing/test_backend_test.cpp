@@ -3,13 +3,19 @@
 #include "testing/test_backend.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <condition_variable>
+#include <filesystem>
 
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
+#include "gameplay_data/item_test_support.h"
+#include "match/descriptors/descriptor_test_support.h"
 #include "platform/engine/world.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
+#include "server/gameplay_match_remote.h"
+#include "server/server_config_client.h"
 #include "server/veskel_cluster_server.h"
 #include "services/main_thread_dispatcher.h"
 
@@ -187,6 +193,124 @@ TEST_F(MatchServerTest, BackendCallsTheGameRemoteAndBothSeeEachOtherLeave) {
   ASSERT_TRUE(watcher.WaitForGameServer("pod-2", true));
   server.Destroy();
   EXPECT_TRUE(watcher.WaitForGameServer("pod-2", false));
+}
+
+TEST_F(MatchServerTest, DownloadsConfigsThenBuildsAndAnswersCreateCalls) {
+  TestBackend backend(Backend("metagame-cfg", "blue"));
+  backend.onConfigGet = [](const protos::MetagameGetArg& arg) {
+    protos::MetagameGetResponse response;
+    auto& files = *response.mutable_payload()->mutable_files();
+    const std::pair<const char*, std::string> contents[] = {
+        {"items", gameplay_data::testing::ItemsFile()["content"].dump()},
+        {"bots", core::Json{{"botsPerSkill", {{"plain", match_descriptors::testing::BotDecisions()}}}}.dump()},
+        {"matches", R"({"pointsToWinMatch": {"default": {"T1": 4}}})"}};
+    for (const auto& [name, content] : contents) {
+      auto& file = files[name];
+      const bool stored = !arg.files().at(name).empty();
+      file.set_code(stored ? "ZET-304" : "ZET-200");
+      if (!stored) file.set_content(content);
+      file.set_hash(std::string("h-") + name);
+    }
+    return response;
+  };
+  ASSERT_EQ(backend.Start(), std::nullopt);
+  auto& server = MakeServer("pod-6");
+  ASSERT_FALSE(server.Initialize());
+  ASSERT_TRUE(RunUntil([&] { return ready_ == 1; }));
+
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("dp_match_server_configs_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  gameplay_data::DownloadableConfigs names;
+  names.ItemConfigs = {"items"};
+  names.BotsConfig = "bots";
+  names.MatchesConfig = "matches";
+  std::optional<server::ServerConfigCollection> configs;
+  for (int download = 0; download < 2; ++download) {  // the second reads the stored copies
+    configs.reset();
+    server::ServerConfigClient client(server, names, folder);
+    client.GetMetagameConfigs([&](const server::ServerConfigCollection& c) { configs = c; },
+                              [](const std::string& code, const core::Json&) { ADD_FAILURE() << code; });
+    ASSERT_TRUE(RunUntil([&] { return configs.has_value(); }));
+  }
+  std::filesystem::remove_all(folder);
+
+  server::GameplayMatchRemote remote(
+      server,
+      server::ServerMatchmakingDataFactory(configs->BotsConfig(), configs->ItemsConfig(), configs->MatchesConfig()),
+      queue_, "1.0");
+  ASSERT_TRUE(remote.StartListening());
+  std::optional<gameplay_data::ServerMatchmakingData> built;
+  auto handler = remote.CreateMatchAction().Subscribe([&](const gameplay_data::ServerMatchmakingData& data) {
+    built = data;
+    protos::CreateMatchResponse response;
+    response.set_code("ZET-200");
+    return response;
+  });
+  ASSERT_TRUE(backend.WaitForGameServer("pod-6", true));
+
+  // Answers come back on a library thread while this thread runs the frames that build them.
+  auto create = [&](const protos::CreateMatchArg& arg) {
+    auto answer = std::make_shared<std::optional<std::variant<protos::CreateMatchResponse, RpcError>>>();
+    auto lock = std::make_shared<std::mutex>();
+    backend.CallGameRemote("pod-6", "createBotMatch", arg,
+                           [answer, lock](std::variant<protos::CreateMatchResponse, RpcError> r) {
+                             std::lock_guard<std::mutex> guard(*lock);
+                             *answer = std::move(r);
+                           });
+    EXPECT_TRUE(RunUntil([&] {
+      std::lock_guard<std::mutex> guard(*lock);
+      return answer->has_value();
+    }));
+    std::lock_guard<std::mutex> guard(*lock);
+    return answer->value_or(RpcError{"none", "no answer"});
+  };
+  protos::CreateMatchArg arg;
+  arg.set_matchid("m-42");
+  arg.set_slowdownfactor(0.8);
+  arg.set_roomindex(2);
+  auto* human = arg.add_teama();
+  human->set_id("p-1");
+  human->set_tourid("T1");
+  human->set_accesstoken("token-1");
+  auto* bot = arg.add_teamb();
+  bot->set_id("bot-1");
+  bot->set_accesstoken("bot-1");
+  bot->set_botskill("plain");
+  const auto answer = create(arg);
+  ASSERT_TRUE(std::holds_alternative<protos::CreateMatchResponse>(answer)) << std::get<RpcError>(answer).message;
+  EXPECT_EQ(std::get<protos::CreateMatchResponse>(answer).code(), "ZET-200");
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->MatchId(), "m-42");
+  EXPECT_EQ(built->TimeScale(), 1.25f);
+  EXPECT_EQ(built->Points(), 4);
+  EXPECT_EQ(built->RoomIndex, 2);
+  EXPECT_EQ(built->P2()->PlayerId(), gameplay_data::kBotPlayerId);
+  ASSERT_EQ(built->BotProfiles().size(), 1u);
+  EXPECT_EQ(built->BotProfiles()[0].BotId(), "bot-1");
+
+  arg.set_matchid("../../m-42");
+  const auto refused = create(arg);
+  ASSERT_TRUE(std::holds_alternative<RpcError>(refused));
+  EXPECT_EQ(std::get<RpcError>(refused).code, "ZET-400");
+
+  const auto data = *built;
+  const server::IGameplayMatchRemote::Profiles winners = {
+      std::make_shared<gameplay_data::PlayerServerGameplayProfile>(1, data.P1())};
+  const server::IGameplayMatchRemote::Profiles losers = {
+      std::make_shared<gameplay_data::PlayerServerGameplayProfile>(2, data.P2())};
+  std::optional<std::string> reported;
+  remote.MatchEnded(
+      "m-42", "", winners, losers, {{1, {}}, {2, {}}}, 4, 1, "", std::nullopt, 0,
+      [&](const protos::MatchEndedResponse& r) { reported = r.code(); }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return reported.has_value(); }));
+  EXPECT_EQ(*reported, "ZET-200");
+  protos::MatchEndedArg received;
+  ASSERT_TRUE(backend.WaitForRequest("metagame.matchmakingRemote.matchEnded", &received));
+  ASSERT_EQ(received.loserteam_size(), 1);
+  EXPECT_EQ(received.loserteam(0).playerid(), gameplay_data::kBotPlayerId);
+  EXPECT_EQ(received.loserteam(0).botskill(), "plain");
 }
 
 TEST_F(MatchServerTest, SilentBackendFailsAtTheRequestTimeoutOnTheMainLoop) {
