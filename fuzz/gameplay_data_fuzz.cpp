@@ -17,6 +17,8 @@
 #include "gameplay_data/item_test_support.h"
 #include "gameplay_data/matches_config.h"
 #include "gameplay_data/player_item_info.h"
+#include "match/descriptors/descriptor_test_support.h"
+#include "match/descriptors/matchmaking_data_factory.h"
 #include "match/networking/api.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "platform/engine/preferences.h"
@@ -84,6 +86,10 @@ void PointsToWin(const Json& json) {
 }
 
 void MatchFound(const Json& json) {
+  static const match_descriptors::testing::DescriptorConfigs configs;
+  static const match_descriptors::MatchmakingDataFactory factory(configs.items, configs.bots, configs.matches);
+  (void)factory.CreateMatchmakingData("T1", json);  // a descriptor or the reason why not, never a throw
+  if (!json.is_object()) return;
   engine::Preferences preferences;
   const Json* gameplay = core::detail::FindMember(json, "gameplayConfig");
   try {
@@ -100,13 +106,7 @@ void MatchFound(const Json& json) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzz::JsonReader kReaders[] = {
-      ItemCatalogue,
-      OwnedItemsAndDeck,
-      Bots,
-      PointsToWin,
-      [](const Json& json) {
-        if (json.is_object()) MatchFound(json);
-      },
+      ItemCatalogue, OwnedItemsAndDeck, Bots, PointsToWin, MatchFound,
   };
   return fuzz::RunJsonReader(kReaders, data, size);
 }

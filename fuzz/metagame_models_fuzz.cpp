@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "fuzz/json_readers.h"
+#include "metagame/models/ads_config.h"
 #include "metagame/models/attributes_config.h"
 #include "metagame/models/bag_prize.h"
 #include "metagame/models/bag_prize_distribution.h"
@@ -14,7 +15,13 @@
 #include "metagame/models/battle_request_info.h"
 #include "metagame/models/buy_info.h"
 #include "metagame/models/champion_badge.h"
+#include "metagame/models/events_config.h"
+#include "metagame/models/leagues_config.h"
+#include "metagame/models/maxed_card_trade_config.h"
 #include "metagame/models/pack_reward.h"
+#include "metagame/models/packs_config.h"
+#include "metagame/models/piggy_bank_config.h"
+#include "metagame/models/player_config.h"
 #include "metagame/models/quest_type_spec.h"
 #include "metagame/models/quests_config.h"
 #include "metagame/models/ranking_entry.h"
@@ -51,6 +58,13 @@ const fuzz::JsonReader kReaders[] = {
     Update<metagame::QuestsConfig>,
     Update<metagame::RewardTrackConfig>,
     Update<metagame::BagsConfig>,
+    Update<metagame::AdsConfig>,
+    Update<metagame::EventsConfig>,
+    Update<metagame::LeaguesConfig>,
+    Update<metagame::PacksConfig>,
+    Update<metagame::PiggyBankConfig>,
+    Update<metagame::PlayerConfig>,
+    Update<metagame::MaxedCardTradeConfig>,
 };
 // clang-format on
 

@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
   int selectors = std::stoi(argv[3]);
   std::set<Bytes> seeds;
   for (int a = 4; a < argc; ++a) {
+    if (std::filesystem::is_directory(argv[a])) continue;
     std::ifstream in(argv[a], std::ios::binary);
     if (!in) {
       std::cerr << "cannot read " << argv[a] << "\n";
