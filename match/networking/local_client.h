@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,18 +39,19 @@ class LocalClient final : public IClient {
   // Ignores host, port and failure.
   void Connect(const std::string& host, int32_t port, std::function<void()> success,
                std::function<void(int32_t)> failure) override;
-  // Both remove this client's handler table and clear Connected; the
-  // connection stays in the pool. REQUIRES: Connect was called.
+  // Both remove the connection's handlers from the loop-back and clear
+  // Connected; the connection stays in the pool. Nothing before Connect.
   void Disconnect() override;
   void ForceDisconnect() override { Disconnect(); }
   void Dispose() override {}
 
-  // Both deliver on the next frame, in send order. REQUIRES: Connect was called.
+  // Both deliver on the next frame, in send order; dropped before Connect.
   void Send(int16_t type, const IMessageBase& message) override;
   void SendUnreliable(int16_t type, const IMessageBase& message) override { Send(type, message); }
 
   using IClient::On;
-  // REQUIRES: Connect was called.
+  // Handlers are the client's own: registered before Connect or kept over a
+  // Disconnect, they are installed on every new connection.
   void On(int16_t type, ReaderHandler callback) override;
   void RemoveHandler(int16_t type) override;
 
@@ -60,6 +62,8 @@ class LocalClient final : public IClient {
   const std::shared_ptr<INetworkConnection>& Connection() const { return connection_; }
 
  private:
+  void Install(int16_t type, ReaderHandler callback);
+
   // Fixed after construction.
   Loopback& loopback_;
   core::CoroutineWrapper& host_;
@@ -68,6 +72,7 @@ class LocalClient final : public IClient {
 
   // Frame-loop state.
   std::shared_ptr<INetworkConnection> connection_;
+  std::map<int16_t, ReaderHandler> handlers_;
   bool connected_ = false;
   core::Event<> on_disconnected_;
   core::Event<int32_t> on_error_;

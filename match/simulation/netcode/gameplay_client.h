@@ -1,10 +1,9 @@
 #pragma once
 
-// The least of the gameplay networking layer and of the match descriptor that
-// the match client needs: the transport client (IClient), the gameplay client
-// of one match (IGameplayClient), the left-match notice, and the two players'
-// profiles as plain values. The networking library is adapted to these where
-// the match is put together. Frame-loop only.
+// What the match client needs besides the gameplay networking layer's
+// gameplay client (IGameplayClient, used as it is on every transport): the
+// left-match notice and the two players' profiles as plain values.
+// Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +11,7 @@
 
 #include "core/event.h"
 #include "gameplay_data/player_profiles.h"
+#include "match/networking/gameplay_client.h"
 #include "match/simulation/netcode/network_message.h"
 
 namespace netcode {
@@ -32,36 +32,10 @@ struct MatchPlayers {
   MatchProfile p2;
 };
 
-// The transport client of one match connection.
-class IClient {
- public:
-  using Handler = std::function<void(INetworkReader& body)>;
-
-  virtual ~IClient() = default;
-  // Round-trip time in ms, -1 when not connected.
-  virtual int32_t Ping() const = 0;
-  virtual int32_t PacketsLost() const = 0;
-  // Registers the handler for packets with this id; it replaces an earlier one.
-  // The handler reads the body from the reader and must not keep it.
-  virtual void On(int16_t messageId, Handler handler) = 0;
-  // Sends on the reliable channel when connected, otherwise nothing.
-  virtual void Send(int16_t messageId, const IMessageBase& message) = 0;
-  virtual void SendUnreliable(int16_t messageId, const IMessageBase& message) = 0;
-};
-
-// The client side of one match.
-class IGameplayClient {
- public:
-  virtual ~IGameplayClient() = default;
-  virtual IClient& Client() = 0;
-  // Raised when the match connection is lost.
-  virtual core::Event<>& OnDisconnectedHandler() = 0;
-  // Sends the end report; `forfeiterId` is a player id or "".
-  virtual void SendEndMatch(int32_t playerScore, int32_t opponentScore, const std::string& forfeiterId) = 0;
-  virtual void Disconnect() = 0;
-  // Disconnects the transport client and releases it.
-  virtual void Dispose() = 0;
-};
+// The match talks to the gameplay networking layer's one gameplay client;
+// the names here keep the netcode's code short.
+using networking::IClient;
+using networking::IGameplayClient;
 
 // Body of GameplayMsg.LeftMatch: the player who left the match.
 // Only received, so it reads and never writes.

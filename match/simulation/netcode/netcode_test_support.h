@@ -1,8 +1,9 @@
 #pragma once
 
 // Fakes for the netcode's tests: a recording log, a byte writer and reader
-// with the default transport's widths, and a scripted gameplay client whose
-// transport records what is sent and delivers what a test hands it.
+// with the default transport's widths, and a scripted gameplay client (over
+// the networking layer's interfaces) whose transport records what is sent
+// and delivers what a test hands it.
 
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "match/networking/network_reader_wrappers.h"
+#include "match/networking/network_writer_wrappers.h"
+#include "match/networking/null_gameplay_client.h"
 #include "match/simulation/netcode/gameplay_client.h"
 #include "match/simulation/netcode/network_message.h"
 #include "match/simulation/netcode/utils.h"
@@ -91,7 +95,9 @@ class ByteNetworkReader final : public INetworkReader {
   size_t position_ = 0;
 };
 
-class FakeClient final : public IClient {
+// A transport that records what is sent and delivers what a test hands it,
+// both in the default transport's encoding.
+class FakeClient final : public networking::IClient {
  public:
   struct Sent {
     int16_t messageId;
@@ -99,38 +105,54 @@ class FakeClient final : public IClient {
     std::vector<uint8_t> body;
   };
 
+  bool Connected() const override { return true; }
   int32_t Ping() const override { return ping; }
   int32_t PacketsLost() const override { return packetsLost; }
-  void On(int16_t messageId, Handler handler) override { handlers[messageId] = std::move(handler); }
-  void Send(int16_t messageId, const IMessageBase& message) override { Record(messageId, true, message); }
-  void SendUnreliable(int16_t messageId, const IMessageBase& message) override { Record(messageId, false, message); }
+  core::Event<>& OnDisconnectedHandler() override { return lost; }
+  core::Event<int32_t>& OnErrorHandler() override { return error; }
+  void Connect(const std::string&, int32_t, std::function<void()>, std::function<void(int32_t)>) override {}
+  void Disconnect() override {}
+  void ForceDisconnect() override {}
+  void Dispose() override {}
+  void Send(int16_t messageId, const networking::IMessageBase& message) override { Record(messageId, true, message); }
+  void SendUnreliable(int16_t messageId, const networking::IMessageBase& message) override {
+    Record(messageId, false, message);
+  }
+  using networking::IClient::On;
+  void On(int16_t messageId, networking::ReaderHandler handler) override { handlers[messageId] = std::move(handler); }
+  void RemoveHandler(int16_t messageId) override { handlers.erase(messageId); }
+  void StartLatencyMonitor(int32_t, std::function<void(std::vector<int16_t>)>) override {}
+  void StopLatencyMonitor() override {}
 
   // Hands a packet body to the handler of its id; false when there is none.
   bool Deliver(int16_t messageId, std::span<const uint8_t> body) {
     auto it = handlers.find(messageId);
     if (it == handlers.end()) return false;
-    ByteNetworkReader reader(body);
-    it->second(reader);
+    networking::UdpLibraryNetworkReaderWrapper reader(body);
+    const networking::ReaderHandler handler = it->second;
+    handler(reader);
     return true;
   }
 
   int32_t ping = -1;
   int32_t packetsLost = 0;
-  std::map<int16_t, Handler> handlers;
+  std::map<int16_t, networking::ReaderHandler> handlers;
   std::vector<Sent> sent;
   // Called inside Send, as a synchronous loop-back transport would.
   std::function<void(const Sent&)> onSend;
+  core::Event<> lost;
+  core::Event<int32_t> error;
 
  private:
-  void Record(int16_t messageId, bool reliable, const IMessageBase& message) {
-    ByteNetworkWriter writer;
+  void Record(int16_t messageId, bool reliable, const networking::IMessageBase& message) {
+    networking::UdpLibraryNetworkWriterWrapper writer;
     message.Serialize(writer);
-    sent.push_back({messageId, reliable, std::move(writer.bytes)});
+    sent.push_back({messageId, reliable, writer.ToArray()});
     if (onSend) onSend(Sent(sent.back()));
   }
 };
 
-class FakeGameplayClient final : public IGameplayClient {
+class FakeGameplayClient final : public networking::NullGameplayClient {
  public:
   struct EndReport {
     int32_t playerScore;
@@ -138,7 +160,7 @@ class FakeGameplayClient final : public IGameplayClient {
     std::string forfeiterId;
   };
 
-  IClient& Client() override { return client; }
+  networking::IClient* Client() override { return &client; }
   core::Event<>& OnDisconnectedHandler() override { return onDisconnected; }
   void SendEndMatch(int32_t playerScore, int32_t opponentScore, const std::string& forfeiterId) override {
     endReports.push_back({playerScore, opponentScore, forfeiterId});

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "match/networking/netcode_bridge.h"
 #include "match/simulation/netcode/netcode_format.h"
 
 namespace netcode {
@@ -35,12 +36,16 @@ void PrototypeLinkClient::StartGame(std::shared_ptr<IGameplayClient> gameplayCli
   client_ = std::move(gameplayClient);
 
   std::weak_ptr<PrototypeLinkClient*> weak = alive_;
-  client_->Client().On(format::kMsgTransmission, [weak](INetworkReader& body) {
-    if (auto self = weak.lock()) (*self)->OnTransmission(body);
-  });
-  client_->Client().On(format::kMsgLeftMatch, [weak, playerId](INetworkReader& body) {
-    if (auto self = weak.lock()) (*self)->OnLeftMatch(body, playerId);
-  });
+  if (IClient* transport = client_->Client()) {
+    transport->On(format::kMsgTransmission, networking::ReaderHandler([weak](networking::INetworkReader& body) {
+                    networking::NetcodeReaderAdapter reader(body);
+                    if (auto self = weak.lock()) (*self)->OnTransmission(reader);
+                  }));
+    transport->On(format::kMsgLeftMatch, networking::ReaderHandler([weak, playerId](networking::INetworkReader& body) {
+                    networking::NetcodeReaderAdapter reader(body);
+                    if (auto self = weak.lock()) (*self)->OnLeftMatch(reader, playerId);
+                  }));
+  }
   disconnect_subscriptions_.push_back(client_->OnDisconnectedHandler().Subscribe([weak] {
     auto self = weak.lock();
     if (self && (*self)->listener_) (*self)->listener_->OnDisconnected();
@@ -60,10 +65,13 @@ void PrototypeLinkClient::SendPacket(std::span<const uint8_t> data, bool reliabl
   request.data.assign(data.begin(), data.end());
   const bool outer = !sending_;
   sending_ = true;
-  if (reliable) {
-    client_->Client().Send(format::kMsgRequestTransmission, request);
-  } else {
-    client_->Client().SendUnreliable(format::kMsgRequestTransmission, request);
+  if (IClient* transport = client_->Client()) {
+    const networking::NetcodeBodyRef body(request);
+    if (reliable) {
+      transport->Send(format::kMsgRequestTransmission, body);
+    } else {
+      transport->SendUnreliable(format::kMsgRequestTransmission, body);
+    }
   }
   if (outer) sending_ = false;
 }

@@ -78,9 +78,9 @@ class PrototypeLinkClient {
   bool IsSinglePlayer() const { return opponent_data_.isBot; }
   // The id of every RequestTransmission this client sends.
   uint8_t SenderSlot() const { return LocalPlayerTeam() == Team::A ? 0 : 1; }
-  // 0 without a gameplay client.
-  int32_t Ping() const { return client_ ? client_->Client().Ping() : 0; }
-  int32_t PackageLoss() const { return client_ ? client_->Client().PacketsLost() : 0; }
+  // 0 without a gameplay client or transport; Ping is the round-trip time.
+  int32_t Ping() const { return client_ && client_->Client() ? client_->Client()->Ping() : 0; }
+  int32_t PackageLoss() const { return client_ && client_->Client() ? client_->Client()->PacketsLost() : 0; }
 
  private:
   void OnTransmission(INetworkReader& body);
