@@ -5,11 +5,19 @@
 // quit state (changed through World::SetApplicationFocus, SetApplicationPause
 // and Quit). Frame-loop only.
 
+#include <cstdint>
 #include <filesystem>
 
 namespace engine {
 
 enum class RuntimePlatform { kDesktop, kAndroid, kIos, kServer };
+
+// How the device reaches the internet. Do not change the numbers.
+enum class NetworkReachability : int32_t {
+  kNotReachable = 0,
+  kReachableViaCarrierDataNetwork = 1,
+  kReachableViaLocalAreaNetwork = 2,
+};
 
 class Application {
  public:
@@ -21,6 +29,10 @@ class Application {
   const std::filesystem::path& PersistentDataPath() const { return persistent_data_; }
   // Files the system may delete; empty when the world has none.
   const std::filesystem::path& TemporaryCachePath() const { return cache_; }
+
+  // A desktop reaches the internet through its local-area network until told otherwise (tests inject it).
+  NetworkReachability InternetReachability() const { return reachability_; }
+  void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
 
   int TargetFrameRate() const { return target_frame_rate_; }
   void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
@@ -34,6 +46,7 @@ class Application {
   std::filesystem::path streaming_assets_;
   std::filesystem::path persistent_data_;
   std::filesystem::path cache_;
+  NetworkReachability reachability_ = NetworkReachability::kReachableViaLocalAreaNetwork;
   // -1: the platform's default.
   int target_frame_rate_ = -1;
   bool focused_ = true;

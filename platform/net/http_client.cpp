@@ -229,6 +229,11 @@ void CurlHttpClient::Cancel(uint64_t id) {
 
 size_t CurlHttpClient::PendingCount() const { return impl_->transfers.size(); }
 
+int64_t CurlHttpClient::BytesReceived(uint64_t id) const {
+  auto it = impl_->transfers.find(id);
+  return it == impl_->transfers.end() ? 0 : static_cast<int64_t>(it->second->response.body.size());
+}
+
 void CurlHttpClient::Poll() {
   if (impl_->polling) return;
   impl_->polling = true;

@@ -93,6 +93,8 @@ class IHttpClient {
   virtual void Cancel(uint64_t id) = 0;
   // Requests sent and not yet delivered or cancelled.
   virtual size_t PendingCount() const = 0;
+  // Body bytes received so far by a pending request; 0 for an unknown id (and by default).
+  virtual int64_t BytesReceived(uint64_t /*id*/) const { return 0; }
   // Runs the transfer work that is ready and delivers every finished request. Never blocks. A call
   // from inside one of its own callbacks does nothing.
   virtual void Poll() = 0;
@@ -124,6 +126,7 @@ class CurlHttpClient final : public IHttpClient {
   uint64_t Send(HttpRequest request, HttpCallback callback) override;
   void Cancel(uint64_t id) override;
   size_t PendingCount() const override;
+  int64_t BytesReceived(uint64_t id) const override;
   void Poll() override;
 
   // Test hooks.

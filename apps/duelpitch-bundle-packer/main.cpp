@@ -1,0 +1,37 @@
+// duelpitch-bundle-packer: packs the bundles of a packing description into
+// bundle files and their manifest (assets/bundles/bundle_packer.h).
+//   duelpitch-bundle-packer <description.json> <output folder>
+// Files the description names are read relative to the description's folder.
+// Exit codes: 0 packed, 64 bad arguments, 65 bad description.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "assets/bundles/bundle_packer.h"
+#include "core/json/bounded_json.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: duelpitch-bundle-packer <description.json> <output folder>\n";
+    return 64;
+  }
+  const std::filesystem::path description_path = argv[1];
+  std::ifstream file(description_path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::optional<core::Json> description = core::ParseBoundedJsonObject(text.str());
+  if (!file || !description) {
+    std::cerr << "cannot read a JSON object from " << description_path << "\n";
+    return 65;
+  }
+  const assets::PackResult result = assets::PackBundles(*description, description_path.parent_path(), argv[2]);
+  if (!result.Error.empty()) {
+    std::cerr << "packing failed: " << result.Error << "\n";
+    return 65;
+  }
+  for (const assets::AssetBundleInfo& info : result.Entries) {
+    std::cout << info.Name << " " << info.Size << " bytes, CRC " << info.Crc << ", hash " << info.HashString << "\n";
+  }
+  return 0;
+}
