@@ -43,8 +43,8 @@ void AssetBundleWebRequest::SendWebRequest() {
   engine::PostToLaterFrame(world_, [weak] {
     auto self = weak.lock();
     if (!self || self->IsDone() || self->aborting_) return;
-    engine::BundleCache& cache = engine::BundleCache::Of(self->world_);
-    if (std::optional<std::vector<uint8_t>> bytes = cache.Read(self->key_)) {
+    engine::BundleCache& stored = engine::BundleCache::Of(self->world_);
+    if (std::optional<std::vector<uint8_t>> bytes = stored.Read(self->key_)) {
       if (self->Check(std::move(*bytes)).empty()) {
         self->from_cache_ = true;
         self->Finish(WebRequestResult::kSuccess, {});
@@ -52,7 +52,7 @@ void AssetBundleWebRequest::SendWebRequest() {
       }
     }
     // A cached copy that no longer opens is dropped and fetched again.
-    cache.Remove(self->key_);
+    stored.Remove(self->key_);
     self->StartDownload();
   });
 }
