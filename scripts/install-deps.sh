@@ -3,7 +3,9 @@
 # programs need, on a bare Debian 12 as well: --no-install-recommends brings
 # nothing beyond what is listed, so the tools CMake calls are listed too.
 # Idempotent: only missing packages are installed, and the package lists are
-# refreshed once, only when something is missing.
+# refreshed once, only when something is missing. With --fuzz, also the
+# compiler of the fuzz pass: clang-16 with its libFuzzer and sanitizer runtimes
+# (left out of the default install, which builds with g++).
 set -euo pipefail
 
 packages=(
@@ -19,6 +21,9 @@ packages=(
   libcpp-httplib-dev
   clang-format
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-16 libclang-rt-16-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

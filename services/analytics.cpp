@@ -47,8 +47,11 @@ void Analytics::LogEvent(engine::World& world, const std::string& event_id, cons
 void Analytics::AddLogger(engine::World& world, std::shared_ptr<IAnalyticsLogger> sink) {
   AnalyticsState& state = State(world);
   if (!state.initialized || !sink) return;
-  const bool same_class = std::any_of(state.sinks.begin(), state.sinks.end(),
-                                      [&](const auto& held) { return typeid(*held) == typeid(*sink); });
+  const IAnalyticsLogger& added = *sink;
+  const bool same_class = std::any_of(state.sinks.begin(), state.sinks.end(), [&](const auto& held) {
+    const IAnalyticsLogger& kept = *held;
+    return typeid(kept) == typeid(added);
+  });
   if (!same_class) state.sinks.push_back(std::move(sink));
 }
 

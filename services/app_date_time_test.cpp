@@ -183,6 +183,8 @@ TEST_F(AppDateTimeTest, HttpAnswersAreReadAsUnixSecondsAndBadOnesAreLogged) {
       {" 86400\n", 200, true, ""},
       {"tomorrow", 200, false, "Core: error while getting remote clock: failed to parse text to date tomorrow"},
       {"99999999999999999999", 200, false, "failed to parse text to date 99999999999999999999"},
+      {"99999999999", 200, false, "failed to parse text to date 99999999999"},  // past what ServerTime holds
+      {"-99999999999", 200, false, "failed to parse text to date -99999999999"},
       {"", 200, false, "failed to parse text to date "},
       {"86400", 503, false, "Core: error while getting remote clock: HTTP/1.1 503"},
   };

@@ -18,6 +18,15 @@ struct Outcome {
   net::HttpResponse response;
 };
 
+// True when Unix `seconds` is an instant ServerTime can hold (about the years 1678 to 2262):
+// a larger answer would overflow its nanoseconds.
+bool FitsServerTime(int64_t seconds) {
+  using ServerTime = std::chrono::system_clock::duration;
+  constexpr int64_t kMaxSeconds = std::chrono::duration_cast<std::chrono::seconds>(ServerTime::max()).count();
+  constexpr int64_t kMinSeconds = std::chrono::duration_cast<std::chrono::seconds>(ServerTime::min()).count();
+  return seconds >= kMinSeconds && seconds <= kMaxSeconds;
+}
+
 }  // namespace
 
 HTTPClock::HTTPClock(std::string server_url, std::shared_ptr<net::IHttpClient> client, engine::Console& console,
@@ -54,7 +63,7 @@ engine::Routine HTTPClock::Sync() {
     co_return;
   }
   const std::optional<int64_t> seconds = ParseIntegerText(response.body);
-  if (!seconds) {
+  if (!seconds || !FitsServerTime(*seconds)) {
     DownloadFailed("failed to parse text to date " + response.body);
     co_return;
   }

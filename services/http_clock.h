@@ -4,6 +4,7 @@
 // address per Sync, whose body is the Unix time in seconds as a decimal
 // integer. A usable answer writes ServerTime, sets Ready and calls OnReady;
 // an HTTP or network error, the time-out, or a body that is not an integer
+// (or one past the instants ServerTime can hold, about the years 1678 to 2262)
 // ends the exchange without a result and logs "Core: error while getting
 // remote clock: {0}" as a warning. Frame-loop only: the exchange is a
 // routine hosted by the caller, and the HTTP client must be polled (the

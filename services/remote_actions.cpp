@@ -72,12 +72,12 @@ std::optional<ApiConfig> ApiConfig::FromJson(const std::string& text) {
       return trigger;
     });
     config.criteria = ReadList<Criteria>(*document, "criteria", [](const Json& object) {
-      Criteria criteria;
-      criteria.id = core::GetWithDefault<int32_t>(object, "id", 0);
+      Criteria entry;
+      entry.id = core::GetWithDefault<int32_t>(object, "id", 0);
       const Json* operation = core::detail::FindMember(object, "operation");
       if (operation != nullptr && !operation->is_null())
-        criteria.operation = core::GetList<std::string>(object, "operation");
-      return criteria;
+        entry.operation = core::GetList<std::string>(object, "operation");
+      return entry;
     });
     config.actions = ReadList<Action>(*document, "actions", [](const Json& object) {
       Action action;

@@ -30,39 +30,16 @@ Reader Make(std::string name, T sample) {
           [](Encoding e, const Bytes& bytes) { (void)testing::Decode<T>(e, bytes); }};
 }
 
+// Every body of the catalogue, and the parts of the match-end body read on their own.
 std::vector<Reader> EveryReader() {
-  PrepareMatchMessage prepare;
-  prepare.GameIds.Set("a", 1);
-  prepare.ConsumableIds.Set(1, "boots");
-  EquippedMessage equipped;
-  equipped.PlayerItemIds.Set(1, "boots");
-  EquippingMessage equipping;
-  equipping.AccessToken = "t";
-  EndMatchMessage end;
-  end.ForfeitId = "x";
-  GameplayCheatMessage cheat;
-  cheat.MatchId = "m";
-  LeftMatchMessage left;
-  left.PlayerId = "p";
-  return {
-      Make("JoinMatchMessage", testing::SampleJoinMatch()),
-      Make("GameplayErrorMessage", GameplayErrorMessage(403, "no")),
-      Make("PrepareMatchMessage", prepare),
-      Make("EquippingMessage", equipping),
-      Make("EquippedMessage", equipped),
-      Make("InputMessage", InputMessage({{static_cast<InputMessageType>(1), nullptr}})),
-      Make("EndMatchMessage", end),
-      Make("GameplayCheatMessage", cheat),
-      Make("LeftMatchMessage", left),
-      Make("LatencyLevelMessage", LatencyLevelMessage{}),
-      Make("RequestTransmission", NetcodeBody<netcode::RequestTransmission>({0, true, true, {1, 2, 3}})),
-      Make("MatchTransmission", NetcodeBody<netcode::MatchTransmission>({1, {4, 5}, 9})),
-      Make("MatchEndedMessage",
-           MatchEndedMessage({testing::SampleResult("a", true), testing::SampleResult("b", false)})),
-      Make("ReplayMatchEndedMessage", ReplayMatchEndedMessage({{Team::A, 1}}, {{Team::A, true}})),
-      Make("EndMatchPrize", EndMatchPrize(1, "gold", "t")),
-      Make("MatchEndArenaOfferMessage", MatchEndArenaOfferMessage()),
-  };
+  std::vector<Reader> readers;
+  for (const testing::SampleBody& body : testing::SampleBodies()) {
+    readers.push_back({body.name, body.encode,
+                       [read = body.read](Encoding e, const Bytes& bytes) { read(*testing::MakeReader(e, bytes)); }});
+  }
+  readers.push_back(Make("EndMatchPrize", EndMatchPrize(1, "gold", "t")));
+  readers.push_back(Make("MatchEndArenaOfferMessage", MatchEndArenaOfferMessage()));
+  return readers;
 }
 
 // True when the read ended in a body or a FormatError; anything else fails the test.

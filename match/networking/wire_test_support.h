@@ -1,14 +1,16 @@
 #pragma once
 
 // Test helpers: encode and decode a body on each of the three encodings, and
-// one filled sample of every body of the catalogue.
+// one filled sample of every body of the catalogue with the id it travels under.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "match/networking/gameplay_messages.h"
+#include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
 #include "match/networking/netcode_bridge.h"
 #include "match/networking/network_reader_wrappers.h"
@@ -156,6 +158,65 @@ inline EndMatchPlayerResult SampleResult(std::string id, bool with_offers) {
   r.Mu = 25;
   r.Sigma = 8;
   return r;
+}
+
+// One body of the catalogue: its id, its direction, a filled sample and its reader.
+struct SampleBody {
+  std::string name;
+  int16_t msgType;
+  bool toServer;  // the body a client sends under that id; else the one it receives
+  std::function<std::vector<uint8_t>(Encoding)> encode;
+  std::function<void(INetworkReader&)> read;  // throws FormatError on malformed bytes
+};
+
+template <typename T>
+SampleBody MakeSampleBody(std::string name, int16_t msgType, bool toServer, T sample) {
+  return {std::move(name), msgType, toServer, [sample](Encoding e) { return Encode(e, sample); },
+          [](INetworkReader& reader) { (void)ReadMessage<T>(reader); }};
+}
+
+// Every body the match sends, each under its id.
+inline std::vector<SampleBody> SampleBodies() {
+  using M = GameplayMsg;
+  PrepareMatchMessage prepare;
+  prepare.GameIds.Set("a", 1);
+  prepare.ConsumableIds.Set(1, "boots");
+  EquippedMessage equipped;
+  equipped.PlayerItemIds.Set(1, "boots");
+  EquippingMessage equipping;
+  equipping.AccessToken = "t";
+  EndMatchMessage end;
+  end.ForfeitId = "x";
+  GameplayCheatMessage cheat;
+  cheat.MatchId = "m";
+  LeftMatchMessage left;
+  left.PlayerId = "p";
+  return {
+      MakeSampleBody("JoinMatchMessage", M::JoinMatch, true, SampleJoinMatch()),
+      MakeSampleBody("PreparingMatch", M::PreparingMatch, true, NullMessage{}),
+      MakeSampleBody("ReadyForMatch", M::ReadyForMatch, true, NullMessage{}),
+      MakeSampleBody("GameplayErrorMessage", M::JoinMatchError, false, GameplayErrorMessage(403, "no")),
+      MakeSampleBody("EquippingMessage", M::Equipped, true, equipping),
+      MakeSampleBody("EquippedMessage", M::Equipped, false, equipped),
+      MakeSampleBody("InputMessage", M::Input, true, InputMessage({{static_cast<InputMessageType>(1), nullptr}})),
+      MakeSampleBody("PrepareMatchMessage", M::PrepareMatch, false, prepare),
+      MakeSampleBody("StartGameMessage", M::StartMatch, false, StartGameMessage{}),
+      MakeSampleBody("EndMatchMessage", M::EndMatch, true, end),
+      MakeSampleBody("MatchEndedMessage", M::EndMatch, false,
+                     MatchEndedMessage({SampleResult("a", true), SampleResult("b", false)})),
+      MakeSampleBody("ReplayMatchEndedMessage", M::EndReplayMatch, false,
+                     ReplayMatchEndedMessage({{Team::A, 1}}, {{Team::A, true}})),
+      MakeSampleBody("CancelMatch", M::CancelMatch, false, NullMessage{}),
+      MakeSampleBody("JoinedMatch", M::JoinedMatch, false, NullMessage{}),
+      MakeSampleBody("LeftMatchMessage", M::LeftMatch, false, left),
+      MakeSampleBody("GameplayCheatMessage", M::GameplayFeaturesCheat, true, cheat),
+      MakeSampleBody("Healthcheck", M::Healthcheck, true, NullMessage{}),
+      MakeSampleBody("LatencyLevelMessage", M::LatencyLevel, false, LatencyLevelMessage{}),
+      MakeSampleBody("RequestTransmission", M::RequestTransmission, true,
+                     NetcodeBody<netcode::RequestTransmission>({0, true, true, {1, 2, 3}})),
+      MakeSampleBody("MatchTransmission", M::Transmission, false,
+                     NetcodeBody<netcode::MatchTransmission>({1, {4, 5}, 9})),
+  };
 }
 
 }  // namespace networking::testing

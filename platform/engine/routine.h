@@ -111,11 +111,11 @@ struct RoutinePromise {
     std::coroutine_handle<> await_suspend(RoutineCoroutine self) noexcept {
       RoutinePromise& p = self.promise();
       if (!p.parent) return std::noop_coroutine();
-      RoutineCoroutine parent = p.parent;
+      RoutineCoroutine waiting = p.parent;
       p.state->child_error = p.error;
       p.state->stack.pop_back();
       self.destroy();
-      return parent;
+      return waiting;
     }
     void await_resume() const noexcept {}
   };

@@ -290,7 +290,7 @@ TEST(IntersectionMap, NullElementOnlyLogs) {
 }
 
 TEST(IntersectionMap, BucketSizeMustBePositive) {
-  EXPECT_THROW(Map(Fixp::Zero), std::invalid_argument);
+  EXPECT_THROW((void)Map(Fixp::Zero), std::invalid_argument);
   EXPECT_THROW(Map(Fixp(-1)), std::invalid_argument);
 }
 

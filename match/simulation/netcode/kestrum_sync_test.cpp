@@ -90,7 +90,9 @@ TEST(KestrumSync, EveryMessageFoldsAndUnfoldsByteExactly) {
 
     std::unique_ptr<KestrumSync> unfolded = UnfoldSync(expected, log);
     ASSERT_NE(unfolded, nullptr);
-    EXPECT_EQ(typeid(*unfolded), typeid(*fixture.message));
+    const KestrumSync& read = *unfolded;
+    const auto& written = *fixture.message;
+    EXPECT_EQ(typeid(read), typeid(written));
     EXPECT_EQ(FoldSync(*unfolded, log), expected);  // every field came back
     EXPECT_TRUE(log.lines.empty());
   }

@@ -1,0 +1,98 @@
+#pragma once
+
+// The valid inputs the seed writer encodes for a harness from the match-wire
+// sample bodies, and the first byte of the match_wire harness. Fuzz support only.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "match/networking/wire_test_support.h"
+#include "match/simulation/netcode/kestrum_sync.h"
+
+namespace fuzz {
+
+using Bytes = std::vector<uint8_t>;
+using networking::testing::Encoding;
+
+using networking::testing::SampleBody;
+
+// The bodies of match/networking's test support, built once.
+inline const std::vector<SampleBody>& WireBodies() {
+  static const std::vector<SampleBody> bodies = networking::testing::SampleBodies();
+  return bodies;
+}
+
+// The match_wire harness's first byte: the encoding, then what is read.
+inline constexpr size_t kEncodingCount = std::size(networking::testing::kEncodings);
+enum class WireMode : uint8_t { Body, LegacyNetStream, UdpLibraryPacket, MultiplayerPackage };
+inline constexpr size_t kWireModeCount = 4;
+inline uint8_t WireSelector(Encoding e, WireMode mode) {
+  return static_cast<uint8_t>(static_cast<size_t>(e) + kEncodingCount * static_cast<size_t>(mode));
+}
+
+inline void PutInt16(Bytes& out, int16_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xff));
+  out.push_back(static_cast<uint8_t>((value >> 8) & 0xff));
+}
+
+// Valid inputs of `harness` built from the samples; none for other harnesses.
+inline std::vector<Bytes> WireSamples(std::string_view harness) {
+  std::vector<Bytes> samples;
+  if (harness == "match_wire") {
+    Bytes stream;
+    for (const SampleBody& body : WireBodies()) {
+      for (Encoding e : networking::testing::kEncodings) {
+        // A body alone: its id (two bytes) picks the reader.
+        Bytes alone{WireSelector(e, WireMode::Body)};
+        PutInt16(alone, body.msgType);
+        alone.push_back(body.toServer ? 1 : 0);
+        Bytes encoded = body.encode(e);
+        alone.insert(alone.end(), encoded.begin(), encoded.end());
+        samples.push_back(alone);
+        Bytes package{WireSelector(e, WireMode::MultiplayerPackage)};
+        PutInt16(package, body.msgType);
+        package.insert(package.end(), encoded.begin(), encoded.end());
+        samples.push_back(package);
+      }
+      Bytes udp{WireSelector(Encoding::UdpLibrary, WireMode::UdpLibraryPacket)};
+      PutInt16(udp, body.msgType);
+      Bytes encoded = body.encode(Encoding::UdpLibrary);
+      udp.insert(udp.end(), encoded.begin(), encoded.end());
+      samples.push_back(udp);
+      Bytes legacy = body.encode(Encoding::LegacyNet);
+      PutInt16(stream, static_cast<int16_t>(legacy.size()));
+      PutInt16(stream, body.msgType);
+      stream.insert(stream.end(), legacy.begin(), legacy.end());
+    }
+    stream.insert(stream.begin(), WireSelector(Encoding::LegacyNet, WireMode::LegacyNetStream));
+    samples.push_back(stream);
+  }
+  if (harness == "netcode") {
+    netcode::NullLog log;
+    const auto& protocol = netcode::KestrumSync::Protocol();
+    std::vector<std::unique_ptr<netcode::IHasScheme>> messages;
+    messages.push_back(std::make_unique<netcode::SyncGoal>(1, true));
+    messages.push_back(std::make_unique<netcode::SyncFetchedBall>(true, false));
+    messages.push_back(std::make_unique<netcode::SyncCalibration>(Bytes{1, 2, 3}));
+    messages.push_back(std::make_unique<netcode::SyncStar>(1, netcode::Vector3{}));
+    for (size_t i = 0; i < protocol.TypeCount(); ++i) {
+      Bytes bytes{static_cast<uint8_t>(i)};
+      bytes.resize(64);
+      samples.push_back(bytes);
+    }
+    for (const auto& message : messages) {
+      if (auto folded = protocol.Fold(*message, log)) samples.push_back(*folded);
+      if (auto* sync = dynamic_cast<netcode::KestrumSync*>(message.get())) {
+        if (auto wrapped = netcode::SyncLoopback::Wrap(*sync, true, log)) {
+          if (auto folded = protocol.Fold(*wrapped, log)) samples.push_back(*folded);
+        }
+      }
+    }
+  }
+  return samples;
+}
+
+}  // namespace fuzz
