@@ -1,6 +1,6 @@
 // The gameplay data read from the backend, the first byte picking the
 // decoder: the item catalogue, owned items and a deck of them, the bots
-// config and a bot built from each of its specs, the points-to-win table,
+// config and a bot built from each of its entries, the points-to-win table,
 // and the gameplay and protocol configs of a match-found answer. Each ends in
 // the data or a JsonError (the catalogue then keeps what it had).
 
@@ -68,9 +68,9 @@ void Bots(const Json& json) {
   const Json* content = json.is_object() ? core::detail::FindMember(json, "content") : nullptr;
   const Json* skills = content && content->is_object() ? core::detail::FindMember(*content, "botsPerSkill") : nullptr;
   if (!skills || !skills->is_object()) return;
-  for (const auto& [skill, spec] : skills->items()) {
+  for (const auto& [skill, entry] : skills->items()) {
     try {
-      (void)gameplay_data::BotProfileFromSpec("bot", bots.GetBotSpec(skill));
+      (void)gameplay_data::BotProfileFromEntry("bot", bots.GetBotSpec(skill));
     } catch (const core::JsonError&) {
     }
   }

@@ -22,7 +22,7 @@
 #include "metagame/models/packs_config.h"
 #include "metagame/models/piggy_bank_config.h"
 #include "metagame/models/player_config.h"
-#include "metagame/models/quest_type_spec.h"
+#include "metagame/models/quest_templates.h"
 #include "metagame/models/quests_config.h"
 #include "metagame/models/ranking_entry.h"
 #include "metagame/models/rejoin_match_info.h"

@@ -219,22 +219,22 @@ BotProfile::BotProfile(std::string bot_id, std::shared_ptr<BotReceiveServeConfig
       stroke_(std::move(stroke)),
       emoji_(std::move(emoji)) {}
 
-BotProfile BotProfileFromSpec(std::string bot_id, const Json& bot_spec) {
+BotProfile BotProfileFromEntry(std::string bot_id, const Json& bot_entry) {
   auto receive = std::make_shared<BotReceiveServeConfig>();
-  receive->ParseJson(Member(bot_spec, "receiveServeDecision"));
+  receive->ParseJson(Member(bot_entry, "receiveServeDecision"));
   auto movement = std::make_shared<BotMovementConfig>();
-  movement->ParseJson(Member(bot_spec, "movementDecision"));
+  movement->ParseJson(Member(bot_entry, "movementDecision"));
   auto stroke = std::make_shared<BotStrokeConfig>();
-  stroke->ParseJson(Member(bot_spec, "strokeDecision"));
+  stroke->ParseJson(Member(bot_entry, "strokeDecision"));
   auto emoji = std::make_shared<BotEmojiConfig>();
-  emoji->ParseJson(Member(bot_spec, "emojiDecision"));
+  emoji->ParseJson(Member(bot_entry, "emojiDecision"));
   return BotProfile(std::move(bot_id), std::move(receive), std::move(movement), std::move(stroke), std::move(emoji));
 }
 
-const Json* BotPhysics(const Json& bot_spec) {
-  if (!bot_spec.is_object()) return nullptr;
-  const auto found = bot_spec.find("physics");
-  return found != bot_spec.end() && found->is_object() ? &*found : nullptr;
+const Json* BotPhysics(const Json& bot_entry) {
+  if (!bot_entry.is_object()) return nullptr;
+  const auto found = bot_entry.find("physics");
+  return found != bot_entry.end() && found->is_object() ? &*found : nullptr;
 }
 
 void BotsConfig::UpdateConfig(const Json& data) {
@@ -248,7 +248,7 @@ void BotsConfig::UpdateConfig(const Json& data) {
   if (bots == nullptr || !bots->is_object()) {
     throw core::JsonInvalidCastError("Bots config content has no object \"botsPerSkill\"");
   }
-  for (const auto& [skill, bot_spec] : bots->items()) specs_[skill] = bot_spec.is_object() ? bot_spec : Json();
+  for (const auto& [skill, bot_entry] : bots->items()) specs_[skill] = bot_entry.is_object() ? bot_entry : Json();
 }
 
 const Json& BotsConfig::GetBotSpec(const std::string& skill) const {

@@ -150,10 +150,10 @@ class NullBotProfile final : public BotProfile {
 
 // Builds the four records from the JSON description of a bot. Throws core::JsonError
 // when a decision member or a required weight or parameter is missing.
-BotProfile BotProfileFromSpec(std::string bot_id, const core::Json& bot_spec);
+BotProfile BotProfileFromEntry(std::string bot_id, const core::Json& bot_entry);
 
-// The "physics" object of a bot spec, or null when the spec has none (or it is not an object).
-const core::Json* BotPhysics(const core::Json& bot_spec);
+// The "physics" object of a bot's entry, or null when the entry has none (or it is not an object).
+const core::Json* BotPhysics(const core::Json& bot_entry);
 
 class IBotsConfig {
  public:

@@ -60,7 +60,7 @@ TEST(BotProfile, NullProfileHasNoRecordsAndSpecParses) {
   const NullBotProfile null;
   EXPECT_EQ(null.BotId(), "");
   EXPECT_EQ(null.StrokeConfig(), nullptr);
-  const Json bot_spec = Json::parse(R"({
+  const Json bot_entry = Json::parse(R"({
     "receiveServeDecision": {"mode": {"standStill": 1, "advance": 0, "random": 0, "stepBack": 0}, "parameters": {"walkMagnitude": 1}},
     "movementDecision": {"mode": {"autoWalk": 1, "fastWalk": 0, "randomWalk": 0},
                          "parameters": {"fastWalkDistanceThreshold": 2, "advanceOnPowerDumpChance": 0.5}},
@@ -70,15 +70,15 @@ TEST(BotProfile, NullProfileHasNoRecordsAndSpecParses) {
                                       "dumbStrokeFarChance": 0.1, "missStrokeChance": 0.05, "missStrokeOutboundRange": 2}},
     "emojiDecision": {"parameters": {"matchBegin": 0.5, "scorePoint": 0.5, "longRallyChance": 0.1, "longRallyCount": 6,
                                      "deuce": 0.2, "matchBeginEmojis": ["hi", 7], "scorePointEmojis": [], "deuceEmojis": []}}})");
-  const BotProfile bot = BotProfileFromSpec("bot-1", bot_spec);
+  const BotProfile bot = BotProfileFromEntry("bot-1", bot_entry);
   EXPECT_EQ(bot.StrokeConfig()->NormalizedSwipeSpeed().Maximum(), 0.8);
   EXPECT_EQ(bot.StrokeConfig()->DumbStrokeRange().Minimum(), 1);
   EXPECT_EQ(bot.EmojiConfig()->LongRallyCount, 6);
   EXPECT_EQ(bot.EmojiConfig()->MatchBeginEmojis, (std::vector<std::string>{"hi", "7"}));
   EXPECT_EQ(bot.MovementConfig()->GetWeight(BotMovementConfig::AdvanceToNet), 0);
-  Json broken = bot_spec;
+  Json broken = bot_entry;
   broken["strokeDecision"]["parameters"].erase("missStrokeChance");
-  EXPECT_THROW(BotProfileFromSpec("bot-1", broken), core::JsonError);
+  EXPECT_THROW(BotProfileFromEntry("bot-1", broken), core::JsonError);
 }
 
 TEST(MatchesConfig, PointsToWinFallbacks) {

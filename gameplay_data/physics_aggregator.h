@@ -43,8 +43,8 @@ class PhysicsAggregator {
 };
 
 // The three attribute records of one participant, aggregated from its items by a new aggregator. When
-// `bot_physics` is given the physics are then overridden from it (a bot's "physics" spec), and the string skills
-// read the overridden character speed. Throws what the aggregator and OverrideBotAttributes throw.
+// `bot_physics` is given the physics are then overridden from it (the "physics" of the bot's entry), and the string
+// skills read the overridden character speed. Throws what the aggregator and OverrideBotAttributes throw.
 std::shared_ptr<AttributesWrapper> AggregateProfileAttributes(const IItemConfigCollection& catalogue,
                                                               std::span<const ServerItem> items,
                                                               const core::Json* bot_physics = nullptr);

@@ -5,7 +5,8 @@
 # Idempotent: only missing packages are installed, and the package lists are
 # refreshed once, only when something is missing. With --fuzz, also the
 # compiler of the fuzz pass: clang-16 with its libFuzzer and sanitizer runtimes
-# (left out of the default install, which builds with g++).
+# (left out of the default install, which builds with g++). With --list, only
+# prints the package names, one line, for a caller that installs them itself.
 set -euo pipefail
 
 packages=(
@@ -21,8 +22,17 @@ packages=(
   libcpp-httplib-dev
   clang-format
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang-16 libclang-rt-16-dev)
+list=0
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;
+    --list) list=1 ;;
+    *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+if [ "$list" -eq 1 ]; then
+  echo "${packages[*]}"
+  exit 0
 fi
 
 missing=()

@@ -77,7 +77,7 @@ void ServerMatchmakingDataFactory::AppendTeamBotProfiles(const Players& players,
                                                          std::vector<gameplay_data::BotProfile>& botProfiles) const {
   for (const protos::TeamPlayer& player : players) {
     if (!IsBot(player)) continue;
-    botProfiles.push_back(gameplay_data::BotProfileFromSpec(player.id(), botsConfig_->GetBotSpec(player.botskill())));
+    botProfiles.push_back(gameplay_data::BotProfileFromEntry(player.id(), botsConfig_->GetBotSpec(player.botskill())));
   }
 }
 

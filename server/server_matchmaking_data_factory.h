@@ -3,13 +3,13 @@
 // ServerMatchmakingDataFactory turns the backend's create-match message into the match server's descriptor: match
 // id and tour, time scale, points to win, one server profile per team member (attributes aggregated from its
 // items), one bot profile per bot member, the room index and the match type. A member with a non-empty bot skill is
-// a bot: its physics come from its bots-config spec when that has "physics", and its profile carries the all-zero
+// a bot: its physics come from its bots-config entry when that has "physics", and its profile carries the all-zero
 // player id, so that every reader of the descriptor (IsBot, the game-id map sent to the clients) sees a bot; its
 // bot profile keeps the member's own id, and its access token stays the member's.
 //
 // The message comes from outside: a match id that is not 1 to 64 characters of [A-Za-z0-9_-], an empty team or a
 // slowdown factor that is not a positive finite number is refused with MatchmakingDataError before anything is
-// built. An unknown bot skill or a malformed spec or item fails with the config's error. Nothing is half built.
+// built. An unknown bot skill or a malformed entry or item fails with the config's error. Nothing is half built.
 // Stateless between calls; the configs are shared and read-only.
 
 #include <google/protobuf/repeated_ptr_field.h>

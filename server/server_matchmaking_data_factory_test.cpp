@@ -96,7 +96,7 @@ TEST_F(ServerMatchmakingDataFactoryTest, BotSkillMarksABotWithTheAllZeroId) {
   EXPECT_EQ(data.P2()->PlayerId(), kBotPlayerId);
   EXPECT_EQ(data.P2()->AccessToken(), "token-bot-7");
   EXPECT_TRUE(gameplay_data::PlayerServerGameplayProfile(2, data.P2()).IsBot());
-  EXPECT_FLOAT_EQ(data.P2()->AttributesWrapper()->Physics->CharacterSpeed, 2);  // the spec's physics
+  EXPECT_FLOAT_EQ(data.P2()->AttributesWrapper()->Physics->CharacterSpeed, 2);  // the bot entry's physics
   ASSERT_EQ(data.BotProfiles().size(), 1u);
   EXPECT_EQ(data.BotProfiles()[0].BotId(), "bot-7");
   EXPECT_EQ(data.BotProfiles()[0].EmojiConfig()->LongRallyCount, 6);

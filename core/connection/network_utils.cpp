@@ -10,7 +10,7 @@ namespace core {
 namespace {
 
 int32_t ToWholeMilliseconds(float seconds) {
-  // A single-precision product, as the pauses are specified; the default mode rounds halves to even.
+  // A single-precision product, as the pauses are defined; the default mode rounds halves to even.
   const float product = seconds * 1000.0f;
   const double ms = std::nearbyint(static_cast<double>(product));
   return static_cast<int32_t>(std::clamp(std::isnan(ms) ? 0.0 : ms, 0.0, 2147483647.0));

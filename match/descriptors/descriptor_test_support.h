@@ -13,7 +13,7 @@
 
 namespace match_descriptors::testing {
 
-// The four decision members of a bot spec, all parseable.
+// The four decision members of a bot entry, all parseable.
 inline core::Json BotDecisions() {
   return core::Json::parse(R"({
       "receiveServeDecision": {"mode": {"standStill": 1, "advance": 0, "random": 0, "stepBack": 0},

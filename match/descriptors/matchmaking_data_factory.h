@@ -3,7 +3,7 @@
 // MatchmakingDataFactory reads what matchmaking delivers into the descriptors a match is played from: the
 // backend's match-found message (a JSON object, also the matchmaking JSON of a match to rejoin) into a
 // MatchmakingData, and the compact match record of a replay back into a server-side ServerMatchmakingData. A
-// player whose "id" is the all-zero id is a bot: its bots-config spec's "physics", when present, overrides the
+// player whose "id" is the all-zero id is a bot: the "physics" of its bots-config entry, when present, overrides the
 // physics aggregated from its items, and its string skills read the overridden character speed.
 //
 // Both readers are decoders of outside data: any JSON value or record gives a descriptor or the reason why not

@@ -78,9 +78,9 @@ FreeBagConfig ReadFree(const core::Json& free) {
 std::shared_ptr<const QuestsBagConfig> ReadQuest(const core::Json& quest) {
   auto config = std::make_shared<QuestsBagConfig>();
   config->Types.emplace();
-  for (const auto& [sub_type, spec] : RequireObjectMember(quest, "types").items()) {
+  for (const auto& [sub_type, entry] : RequireObjectMember(quest, "types").items()) {
     InsertOrAssign(*config->Types, sub_type,
-                   QuestBagTypeSpec(core::Get<int32_t>(RequireObjectElement(spec, "types"), "pointsToClaim")));
+                   QuestBagTypeSpec(core::Get<int32_t>(RequireObjectElement(entry, "types"), "pointsToClaim")));
   }
   config->Cycle.emplace();
   for (const core::Json& name : RequireArray(quest, "cycle")) {

@@ -36,9 +36,9 @@ void QuestsConfig::UpdateConfig(const core::Json& data) {
 }
 
 int32_t QuestsConfig::GetQuestChestPoints(QuestType type, QuestDifficulty difficulty) const {
-  const auto spec = _questTypesSpecs.find(type);
-  if (spec == _questTypesSpecs.end()) throw std::out_of_range("Quest class is not configured");
-  const auto& mapping = spec->second.DifficultyRewardsMapping();
+  const auto found = _questTypesSpecs.find(type);
+  if (found == _questTypesSpecs.end()) throw std::out_of_range("Quest class is not configured");
+  const auto& mapping = found->second.DifficultyRewardsMapping();
   const auto reward = mapping.find(difficulty);
   if (reward == mapping.end()) throw std::out_of_range("Quest difficulty is not configured");
   const auto points = _questChestPointSpecs.find(reward->second);

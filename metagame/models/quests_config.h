@@ -12,7 +12,7 @@
 
 #include "core/json/json_object_extensions.h"
 #include "core/metagame_config.h"
-#include "metagame/models/quest_type_spec.h"
+#include "metagame/models/quest_templates.h"
 
 namespace metagame {
 

@@ -1,4 +1,4 @@
-#include "metagame/models/quest_type_spec.h"
+#include "metagame/models/quest_templates.h"
 
 #include "metagame/models/json_reading.h"
 

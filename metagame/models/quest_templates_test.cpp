@@ -1,4 +1,4 @@
-#include "metagame/models/quest_type_spec.h"
+#include "metagame/models/quest_templates.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,9 @@ TEST(QuestUtils, TextsAreExactAndNullHasNoText) {
 }
 
 TEST(QuestTypeSpec, MapsDifficultiesAndLaterMembersOverwrite) {
-  const QuestTypeSpec spec(core::Json::parse(R"({"difficultyRewardsMapping":
+  const QuestTypeSpec questType(core::Json::parse(R"({"difficultyRewardsMapping":
       {"easy": "medium", "hard": "hard", "extreme": "easy", "easy": "hard", "legend": "medium"}})"));
-  const QuestTypeSpec::Mapping& mapping = spec.DifficultyRewardsMapping();
+  const QuestTypeSpec::Mapping& mapping = questType.DifficultyRewardsMapping();
   EXPECT_EQ(mapping.at(QuestDifficulty::Hard), QuestDifficulty::Hard);
   EXPECT_EQ(mapping.at(QuestDifficulty::Null), QuestDifficulty::Medium);
   EXPECT_EQ(mapping.count(QuestDifficulty::Medium), 0u);
