@@ -4,10 +4,11 @@
 // GameplayClient runs over, for the transport the match-found data names:
 // CreateConnectionClient with a latency monitor that samples the ping,
 // CreateThrottledConnectionClient for the engine's own latency simulation,
-// with a monitor that does nothing. It keeps no state between calls; the
-// caller owns what each call builds. Only the UdpLibrary transport exists in
-// this build: the two others are refused like any value outside the three
-// transports, with std::out_of_range. Frame-loop only.
+// with a monitor that does nothing (and, on the LegacyNet and
+// MultiplayerPackage transports, a throttling connector with the runtime
+// configuration's latency and packet loss). It keeps no state between
+// calls; the caller owns what each call builds. A value outside the three
+// transports is refused with std::out_of_range. Frame-loop only.
 
 #include <memory>
 
@@ -24,7 +25,7 @@ namespace engine {
 class World;
 }  // namespace engine
 
-namespace udp {
+namespace transports {
 
 class GameClientFactory {
  public:
@@ -34,9 +35,9 @@ class GameClientFactory {
       : world_(world), host_(host), networking_config_(networkingConfig), configuration_(configuration) {}
 
   // Throws std::out_of_range ("api", with "Implementation needed") for a
-  // transport this build does not have.
+  // value outside the three transports.
   std::unique_ptr<networking::IClient> CreateConnectionClient(networking::API api) const;
-  // Throws std::out_of_range ("api") for a transport this build does not have.
+  // Throws std::out_of_range ("api") for a value outside the three transports.
   std::unique_ptr<networking::IClient> CreateThrottledConnectionClient(networking::API api) const;
 
  private:
@@ -46,4 +47,4 @@ class GameClientFactory {
   const core::IRuntimeConfiguration& configuration_;
 };
 
-}  // namespace udp
+}  // namespace transports

@@ -1,0 +1,34 @@
+#include "match/networking/legacy/legacy_net_network_connection_pool.h"
+
+#include "match/networking/legacy/legacy_net_network_connection_wrapper.h"
+#include "match/networking/legacy/legacy_net_server.h"
+
+namespace legacy {
+
+int32_t LegacyNetNetworkConnectionPool::ConnectionsCount() const {
+  int32_t count = 0;
+  for (const auto& connection : server_.connections()) count += connection ? 1 : 0;
+  return count;
+}
+
+std::shared_ptr<networking::INetworkConnection> LegacyNetNetworkConnectionPool::CreateBotConnection() {
+  return bots_.Create(--last_bot_id_, server_, host_);
+}
+
+std::shared_ptr<networking::INetworkConnection> LegacyNetNetworkConnectionPool::FindConnection(int32_t connectionId) {
+  if (auto connection = server_.FindConnection(connectionId)) {
+    return std::make_shared<LegacyNetNetworkConnectionWrapper>(connection);
+  }
+  if (IsBotConnectionId(connectionId)) return bots_.Create(connectionId, server_, host_);
+  return std::make_shared<networking::NullNetworkConnection>();
+}
+
+std::vector<std::shared_ptr<networking::INetworkConnection>> LegacyNetNetworkConnectionPool::Connections() {
+  std::vector<std::shared_ptr<networking::INetworkConnection>> connections;
+  for (const auto& connection : server_.connections()) {
+    connections.push_back(std::make_shared<LegacyNetNetworkConnectionWrapper>(connection));
+  }
+  return connections;
+}
+
+}  // namespace legacy

@@ -1,0 +1,80 @@
+#pragma once
+
+// LegacyNetServer is the match server's listener over the legacy layer: the
+// layer's simple server with the handler properties of IServer, each called
+// only when set and with a new connection wrapper. It is the only transport
+// server that passes all five kinds of notice on: connects, disconnects,
+// refused connects (a full server), disconnect errors (a link that timed
+// out, before its disconnect) and data errors (a packet that is not whole
+// messages). Messages reach one handler per id; a handler that throws or a
+// malformed body is logged and the link stays up. Frame-loop only.
+
+#include <cstdint>
+
+#include "match/networking/legacy/legacy_net_network_connection_pool.h"
+#include "match/networking/message_handlers.h"
+#include "match/networking/networking_config.h"
+#include "match/networking/server.h"
+#include "platform/legacy_net/simple_server.h"
+
+namespace core {
+class CoroutineWrapper;
+}  // namespace core
+
+namespace legacy {
+
+class LegacyNetServer final : public legacy_net::SimpleServer, public networking::IServer {
+ public:
+  // REQUIRES: all three outlive the server.
+  LegacyNetServer(engine::World& world, core::CoroutineWrapper& host, networking::IBotNetworkConnectionFactory& bots)
+      : SimpleServer(world), pool_(*this, bots, host) {}
+
+  const networking::OnConnectedDelegate& OnConnectedHandler() const override { return on_connected_; }
+  void SetOnConnectedHandler(networking::OnConnectedDelegate handler) override { on_connected_ = std::move(handler); }
+  const networking::OnConnectErrorDelegate& OnConnectErrorHandler() const override { return on_connect_error_; }
+  void SetOnConnectErrorHandler(networking::OnConnectErrorDelegate handler) override {
+    on_connect_error_ = std::move(handler);
+  }
+  const networking::OnDisconnectedDelegate& OnDisconnectedHandler() const override { return on_disconnected_; }
+  void SetOnDisconnectedHandler(networking::OnDisconnectedDelegate handler) override {
+    on_disconnected_ = std::move(handler);
+  }
+  const networking::OnDisconnectErrorDelegate& OnDisconnectErrorHandler() const override {
+    return on_disconnect_error_;
+  }
+  void SetOnDisconnectErrorHandler(networking::OnDisconnectErrorDelegate handler) override {
+    on_disconnect_error_ = std::move(handler);
+  }
+  const networking::OnDataErrorDelegate& OnDataErrorHandler() const override { return on_data_error_; }
+  void SetOnDataErrorHandler(networking::OnDataErrorDelegate handler) override { on_data_error_ = std::move(handler); }
+
+  networking::INetworkConnectionPool& ConnectionPool() override { return pool_; }
+  const networking::ServerHandlerTable& handlers() const override { return handlers_; }
+
+  void Initialize() override { SimpleServer::Initialize(); }
+  bool Configure(const networking::NetworkingConfig& config) override;
+  bool Listen(int32_t port) override { return SimpleServer::Listen(port); }
+  void Stop() override { SimpleServer::Stop(); }
+  void Update() override { SimpleServer::Update(); }
+  void DisconnectAllConnections() override { SimpleServer::DisconnectAllConnections(); }
+  void RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) override;
+  void UnregisterHandler(int16_t msgType) override;
+
+ protected:
+  void OnConnected(const ConnectionPtr& conn) override;
+  void OnDisconnected(const ConnectionPtr& conn) override;
+  void OnConnectError(int32_t connectionId, uint8_t error) override;
+  void OnDisconnectError(const ConnectionPtr& conn, uint8_t error) override;
+  void OnDataError(const ConnectionPtr& conn, uint8_t error) override;
+
+ private:
+  networking::OnConnectedDelegate on_connected_;
+  networking::OnConnectErrorDelegate on_connect_error_;
+  networking::OnDisconnectedDelegate on_disconnected_;
+  networking::OnDisconnectErrorDelegate on_disconnect_error_;
+  networking::OnDataErrorDelegate on_data_error_;
+  networking::ServerHandlerTable handlers_;
+  LegacyNetNetworkConnectionPool pool_;
+};
+
+}  // namespace legacy
