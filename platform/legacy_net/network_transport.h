@@ -4,7 +4,7 @@
 // the channels of a host topology), numbered from 0 per world, and their
 // connections. A message on the wire is its body length (uint16), its id
 // (int16) and its body, all little-endian; one packet carries whole
-// messages only (FORMAT.md). Ids 32, 33 and 34 are the layer's own notices
+// messages only (match/networking/FORMAT.md). Ids 32, 33 and 34 are the layer's own notices
 // of a client: connected, disconnected and error; a server accepts a link
 // by sending it an empty message 32, and refuses one by closing it with
 // kRefusedCode. Frame-loop only.

@@ -3,7 +3,7 @@
 // The multiplayer package: one client and one server per world (a world is
 // a process of the game), each speaking envelopes {int16 msgType, body} on
 // two channels of a reliable-UDP transport (0 reliable and ordered, 1
-// unreliable; wire layout in FORMAT.md). Notices (connect, disconnect,
+// unreliable; wire layout in match/networking/FORMAT.md). Notices (connect, disconnect,
 // error, envelope) go to one handler per kind, registered with the rule that
 // envelopes are taken only from an authenticated connection; everything is
 // delivered from inside Update, on the frame loop. The package's transport

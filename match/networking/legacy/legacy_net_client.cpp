@@ -57,8 +57,7 @@ int32_t LegacyNetClient::PacketsLost() const {
 
 void LegacyNetClient::Connect(const std::string& host, int32_t port, std::function<void()> success,
                               std::function<void(int32_t)> failure) {
-  pending_success_ = std::move(success);
-  pending_failure_ = std::move(failure);
+  pending_.Set(std::move(success), std::move(failure));
   client_.RegisterHandler(legacy_net::kConnectMsgId, [this](legacy_net::NetworkMessage&) { OnConnected(); });
   client_.RegisterHandler(legacy_net::kDisconnectMsgId, [this](legacy_net::NetworkMessage&) { OnDisconnected(); });
   client_.RegisterHandler(legacy_net::kErrorMsgId, [this](legacy_net::NetworkMessage& message) { OnError(message); });
@@ -107,34 +106,20 @@ void LegacyNetClient::StartLatencyMonitor(int32_t period, std::function<void(std
 }
 
 void LegacyNetClient::OnConnected() {
-  std::function<void()> success = std::exchange(pending_success_, nullptr);
-  pending_failure_ = nullptr;
-  if (success) success();
+  pending_.Succeed();
   monitor_->ResumeMonitoring();
 }
 
 void LegacyNetClient::OnDisconnected() {
   UnregisterNotices();
-  std::function<void(int32_t)> failure = std::exchange(pending_failure_, nullptr);
-  pending_success_ = nullptr;
-  if (failure) {
-    failure(kConnectFailedCode);
-  } else {
-    on_disconnected_.Raise();
-  }
+  if (!pending_.Fail(kConnectFailedCode)) on_disconnected_.Raise();
 }
 
 void LegacyNetClient::OnError(const legacy_net::NetworkMessage& message) {
   const int32_t code = message.ErrorCode();
   // The client's own host, host 0 of a client process; never a server's in the same process.
   if (const std::optional<int32_t> host = client_.HostId()) legacy_net::NetworkTransport::Of(world_).RemoveHost(*host);
-  pending_success_ = nullptr;
-  std::function<void(int32_t)> failure = std::exchange(pending_failure_, nullptr);
-  if (failure) {
-    failure(code);
-  } else {
-    on_error_.Raise(code);
-  }
+  if (!pending_.Fail(code)) on_error_.Raise(code);
 }
 
 }  // namespace legacy

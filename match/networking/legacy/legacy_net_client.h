@@ -19,6 +19,7 @@
 #include "match/networking/latency_monitor.h"
 #include "match/networking/network_writer_wrappers.h"
 #include "match/networking/networking_config.h"
+#include "match/networking/pending_connect.h"
 #include "platform/legacy_net/network_client.h"
 
 namespace engine {
@@ -113,8 +114,7 @@ class LegacyNetClient final : public networking::IClient {
   const std::shared_ptr<networking::ILatencyMonitor> monitor_;
   legacy_net::NetworkClient client_;
   networking::LegacyNetNetworkWriterWrapper writer_;
-  std::function<void()> pending_success_;
-  std::function<void(int32_t)> pending_failure_;
+  networking::PendingConnect pending_;
   core::Event<> on_disconnected_;
   core::Event<int32_t> on_error_;
 };

@@ -5,21 +5,22 @@
 
 namespace legacy {
 
+LegacyNetNetworkConnectionPool::LegacyNetNetworkConnectionPool(LegacyNetServer& server,
+                                                               networking::IBotNetworkConnectionFactory& bots,
+                                                               core::CoroutineWrapper& host)
+    : TransportConnectionPool(server, bots, host), server_(server) {}
+
 int32_t LegacyNetNetworkConnectionPool::ConnectionsCount() const {
   int32_t count = 0;
   for (const auto& connection : server_.connections()) count += connection ? 1 : 0;
   return count;
 }
 
-std::shared_ptr<networking::INetworkConnection> LegacyNetNetworkConnectionPool::CreateBotConnection() {
-  return bots_.Create(--last_bot_id_, server_, host_);
-}
-
 std::shared_ptr<networking::INetworkConnection> LegacyNetNetworkConnectionPool::FindConnection(int32_t connectionId) {
   if (auto connection = server_.FindConnection(connectionId)) {
     return std::make_shared<LegacyNetNetworkConnectionWrapper>(connection);
   }
-  if (IsBotConnectionId(connectionId)) return bots_.Create(connectionId, server_, host_);
+  if (IsBotConnectionId(connectionId)) return BotConnection(connectionId);
   return std::make_shared<networking::NullNetworkConnection>();
 }
 

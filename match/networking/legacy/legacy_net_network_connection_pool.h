@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "match/networking/network_connection_pool.h"
+#include "match/networking/transport_connection_pool.h"
 
 namespace core {
 class CoroutineWrapper;
@@ -23,25 +23,18 @@ namespace legacy {
 
 class LegacyNetServer;
 
-class LegacyNetNetworkConnectionPool final : public networking::INetworkConnectionPool {
+class LegacyNetNetworkConnectionPool final : public networking::TransportConnectionPool {
  public:
   // REQUIRES: all three outlive the pool.
   LegacyNetNetworkConnectionPool(LegacyNetServer& server, networking::IBotNetworkConnectionFactory& bots,
-                                 core::CoroutineWrapper& host)
-      : server_(server), bots_(bots), host_(host) {}
-
-  static bool IsBotConnectionId(int32_t id) { return id < 0; }
+                                 core::CoroutineWrapper& host);
 
   int32_t ConnectionsCount() const override;
-  std::shared_ptr<networking::INetworkConnection> CreateBotConnection() override;
   std::shared_ptr<networking::INetworkConnection> FindConnection(int32_t connectionId) override;
   std::vector<std::shared_ptr<networking::INetworkConnection>> Connections() override;
 
  private:
   LegacyNetServer& server_;
-  networking::IBotNetworkConnectionFactory& bots_;
-  core::CoroutineWrapper& host_;
-  int32_t last_bot_id_ = 0;
 };
 
 }  // namespace legacy

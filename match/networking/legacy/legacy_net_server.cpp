@@ -19,7 +19,7 @@ bool LegacyNetServer::Configure(const networking::NetworkingConfig& config) {
 }
 
 void LegacyNetServer::RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) {
-  handlers_.Register(msgType, handler);
+  TransportServer::RegisterHandler(msgType, handler);
   SimpleServer::RegisterHandler(msgType, [msgType, handler = std::move(handler)](legacy_net::NetworkMessage& message) {
     networking::LegacyNetNetworkMessageWrapper wrapped(
         msgType, message.body, std::make_shared<LegacyNetNetworkConnectionWrapper>(message.conn));
@@ -28,7 +28,7 @@ void LegacyNetServer::RegisterHandler(int16_t msgType, networking::GameNetworkMe
 }
 
 void LegacyNetServer::UnregisterHandler(int16_t msgType) {
-  handlers_.Unregister(msgType);
+  TransportServer::UnregisterHandler(msgType);
   SimpleServer::UnregisterHandler(msgType);
 }
 

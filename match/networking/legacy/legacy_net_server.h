@@ -14,7 +14,7 @@
 #include "match/networking/legacy/legacy_net_network_connection_pool.h"
 #include "match/networking/message_handlers.h"
 #include "match/networking/networking_config.h"
-#include "match/networking/server.h"
+#include "match/networking/transport_server.h"
 #include "platform/legacy_net/simple_server.h"
 
 namespace core {
@@ -23,33 +23,13 @@ class CoroutineWrapper;
 
 namespace legacy {
 
-class LegacyNetServer final : public legacy_net::SimpleServer, public networking::IServer {
+class LegacyNetServer final : public legacy_net::SimpleServer, public networking::TransportServer {
  public:
   // REQUIRES: all three outlive the server.
   LegacyNetServer(engine::World& world, core::CoroutineWrapper& host, networking::IBotNetworkConnectionFactory& bots)
       : SimpleServer(world), pool_(*this, bots, host) {}
 
-  const networking::OnConnectedDelegate& OnConnectedHandler() const override { return on_connected_; }
-  void SetOnConnectedHandler(networking::OnConnectedDelegate handler) override { on_connected_ = std::move(handler); }
-  const networking::OnConnectErrorDelegate& OnConnectErrorHandler() const override { return on_connect_error_; }
-  void SetOnConnectErrorHandler(networking::OnConnectErrorDelegate handler) override {
-    on_connect_error_ = std::move(handler);
-  }
-  const networking::OnDisconnectedDelegate& OnDisconnectedHandler() const override { return on_disconnected_; }
-  void SetOnDisconnectedHandler(networking::OnDisconnectedDelegate handler) override {
-    on_disconnected_ = std::move(handler);
-  }
-  const networking::OnDisconnectErrorDelegate& OnDisconnectErrorHandler() const override {
-    return on_disconnect_error_;
-  }
-  void SetOnDisconnectErrorHandler(networking::OnDisconnectErrorDelegate handler) override {
-    on_disconnect_error_ = std::move(handler);
-  }
-  const networking::OnDataErrorDelegate& OnDataErrorHandler() const override { return on_data_error_; }
-  void SetOnDataErrorHandler(networking::OnDataErrorDelegate handler) override { on_data_error_ = std::move(handler); }
-
   networking::INetworkConnectionPool& ConnectionPool() override { return pool_; }
-  const networking::ServerHandlerTable& handlers() const override { return handlers_; }
 
   void Initialize() override { SimpleServer::Initialize(); }
   bool Configure(const networking::NetworkingConfig& config) override;
@@ -68,12 +48,6 @@ class LegacyNetServer final : public legacy_net::SimpleServer, public networking
   void OnDataError(const ConnectionPtr& conn, uint8_t error) override;
 
  private:
-  networking::OnConnectedDelegate on_connected_;
-  networking::OnConnectErrorDelegate on_connect_error_;
-  networking::OnDisconnectedDelegate on_disconnected_;
-  networking::OnDisconnectErrorDelegate on_disconnect_error_;
-  networking::OnDataErrorDelegate on_data_error_;
-  networking::ServerHandlerTable handlers_;
   LegacyNetNetworkConnectionPool pool_;
 };
 

@@ -47,8 +47,7 @@ int32_t MultiplayerPackageClient::PacketsLost() const {
 
 void MultiplayerPackageClient::Connect(const std::string& host, int32_t port, std::function<void()> success,
                                        std::function<void(int32_t)> failure) {
-  pending_success_ = std::move(success);
-  pending_failure_ = std::move(failure);
+  pending_.Set(std::move(success), std::move(failure));
   RegisterNotices();
   connector_->Connect(host, port);
 }
@@ -105,32 +104,18 @@ void MultiplayerPackageClient::StartLatencyMonitor(int32_t period,
 }
 
 void MultiplayerPackageClient::OnConnect(const mpkg::Notice& notice) {
-  std::function<void()> success = std::exchange(pending_success_, nullptr);
-  pending_failure_ = nullptr;
   notice.connection->SetAuthenticated(true);
-  if (success) success();
+  pending_.Succeed();
   monitor_->ResumeMonitoring();
 }
 
 void MultiplayerPackageClient::OnDisconnect() {
   UnregisterNotices();
-  std::function<void(int32_t)> failure = std::exchange(pending_failure_, nullptr);
-  pending_success_ = nullptr;
-  if (failure) {
-    failure(kConnectFailedCode);
-  } else {
-    on_disconnected_.Raise();
-  }
+  if (!pending_.Fail(kConnectFailedCode)) on_disconnected_.Raise();
 }
 
 void MultiplayerPackageClient::OnError(int32_t code) {
-  std::function<void(int32_t)> failure = std::exchange(pending_failure_, nullptr);
-  pending_success_ = nullptr;
-  if (failure) {
-    failure(code);
-  } else {
-    on_error_.Raise(code);
-  }
+  if (!pending_.Fail(code)) on_error_.Raise(code);
 }
 
 void MultiplayerPackageClient::OnEnvelope(const mpkg::Notice& notice) {

@@ -24,6 +24,7 @@
 #include "match/networking/message_handlers.h"
 #include "match/networking/network_reader_wrappers.h"
 #include "match/networking/network_writer_wrappers.h"
+#include "match/networking/pending_connect.h"
 
 namespace engine {
 class World;
@@ -124,8 +125,7 @@ class MultiplayerPackageClient final : public networking::IClient {
   const std::shared_ptr<networking::ILatencyMonitor> monitor_;
   networking::ClientHandlerTable handlers_;
   networking::MultiplayerPackageNetworkWriterWrapper writer_;
-  std::function<void()> pending_success_;
-  std::function<void(int32_t)> pending_failure_;
+  networking::PendingConnect pending_;
   core::Event<> on_disconnected_;
   core::Event<int32_t> on_error_;
 };

@@ -6,17 +6,18 @@
 
 namespace package {
 
+MultiplayerPackageNetworkConnectionPool::MultiplayerPackageNetworkConnectionPool(
+    engine::World& world, MultiplayerPackageServer& server, networking::IBotNetworkConnectionFactory& bots,
+    core::CoroutineWrapper& host)
+    : TransportConnectionPool(server, bots, host), world_(world) {}
+
 int32_t MultiplayerPackageNetworkConnectionPool::ConnectionsCount() const {
   return static_cast<int32_t>(mpkg::Package::Of(world_).Server().Connections().size());
 }
 
-std::shared_ptr<networking::INetworkConnection> MultiplayerPackageNetworkConnectionPool::CreateBotConnection() {
-  return bots_.Create(--last_bot_id_, server_, host_);
-}
-
 std::shared_ptr<networking::INetworkConnection> MultiplayerPackageNetworkConnectionPool::FindConnection(
     int32_t connectionId) {
-  if (IsBotConnectionId(connectionId)) return bots_.Create(connectionId, server_, host_);
+  if (IsBotConnectionId(connectionId)) return BotConnection(connectionId);
   if (auto connection = mpkg::Package::Of(world_).Server().FindConnection(connectionId)) {
     return std::make_shared<MultiplayerPackageNetworkConnectionWrapper>(connection);
   }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "match/networking/network_connection_pool.h"
+#include "match/networking/transport_connection_pool.h"
 
 namespace core {
 class CoroutineWrapper;
@@ -24,26 +24,18 @@ namespace package {
 
 class MultiplayerPackageServer;
 
-class MultiplayerPackageNetworkConnectionPool final : public networking::INetworkConnectionPool {
+class MultiplayerPackageNetworkConnectionPool final : public networking::TransportConnectionPool {
  public:
   // REQUIRES: all four outlive the pool.
   MultiplayerPackageNetworkConnectionPool(engine::World& world, MultiplayerPackageServer& server,
-                                          networking::IBotNetworkConnectionFactory& bots, core::CoroutineWrapper& host)
-      : world_(world), server_(server), bots_(bots), host_(host) {}
-
-  static bool IsBotConnectionId(int32_t id) { return id < 0; }
+                                          networking::IBotNetworkConnectionFactory& bots, core::CoroutineWrapper& host);
 
   int32_t ConnectionsCount() const override;
-  std::shared_ptr<networking::INetworkConnection> CreateBotConnection() override;
   std::shared_ptr<networking::INetworkConnection> FindConnection(int32_t connectionId) override;
   std::vector<std::shared_ptr<networking::INetworkConnection>> Connections() override;
 
  private:
   engine::World& world_;
-  MultiplayerPackageServer& server_;
-  networking::IBotNetworkConnectionFactory& bots_;
-  core::CoroutineWrapper& host_;
-  int32_t last_bot_id_ = 0;
 };
 
 }  // namespace package

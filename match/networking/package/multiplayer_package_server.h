@@ -17,7 +17,7 @@
 #include "match/networking/message_handlers.h"
 #include "match/networking/networking_config.h"
 #include "match/networking/package/multiplayer_package_network_connection_pool.h"
-#include "match/networking/server.h"
+#include "match/networking/transport_server.h"
 
 namespace core {
 class CoroutineWrapper;
@@ -33,7 +33,7 @@ struct Notice;
 
 namespace package {
 
-class MultiplayerPackageServer final : public networking::IServer {
+class MultiplayerPackageServer final : public networking::TransportServer {
  public:
   // REQUIRES: all three outlive the server.
   MultiplayerPackageServer(engine::World& world, core::CoroutineWrapper& host,
@@ -43,27 +43,7 @@ class MultiplayerPackageServer final : public networking::IServer {
   MultiplayerPackageServer(const MultiplayerPackageServer&) = delete;
   MultiplayerPackageServer& operator=(const MultiplayerPackageServer&) = delete;
 
-  const networking::OnConnectedDelegate& OnConnectedHandler() const override { return on_connected_; }
-  void SetOnConnectedHandler(networking::OnConnectedDelegate handler) override { on_connected_ = std::move(handler); }
-  const networking::OnConnectErrorDelegate& OnConnectErrorHandler() const override { return on_connect_error_; }
-  void SetOnConnectErrorHandler(networking::OnConnectErrorDelegate handler) override {
-    on_connect_error_ = std::move(handler);
-  }
-  const networking::OnDisconnectedDelegate& OnDisconnectedHandler() const override { return on_disconnected_; }
-  void SetOnDisconnectedHandler(networking::OnDisconnectedDelegate handler) override {
-    on_disconnected_ = std::move(handler);
-  }
-  const networking::OnDisconnectErrorDelegate& OnDisconnectErrorHandler() const override {
-    return on_disconnect_error_;
-  }
-  void SetOnDisconnectErrorHandler(networking::OnDisconnectErrorDelegate handler) override {
-    on_disconnect_error_ = std::move(handler);
-  }
-  const networking::OnDataErrorDelegate& OnDataErrorHandler() const override { return on_data_error_; }
-  void SetOnDataErrorHandler(networking::OnDataErrorDelegate handler) override { on_data_error_ = std::move(handler); }
-
   networking::INetworkConnectionPool& ConnectionPool() override { return pool_; }
-  const networking::ServerHandlerTable& handlers() const override { return handlers_; }
 
   void Initialize() override {}
   bool Configure(const networking::NetworkingConfig& config) override {
@@ -77,10 +57,6 @@ class MultiplayerPackageServer final : public networking::IServer {
   void Stop() override;
   void Update() override {}
   void DisconnectAllConnections() override;
-  void RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) override {
-    handlers_.Register(msgType, std::move(handler));
-  }
-  void UnregisterHandler(int16_t msgType) override { handlers_.Unregister(msgType); }
 
   const networking::NetworkingConfig& Config() const { return config_; }
   // The port listened on, 0 when not listening.
@@ -91,12 +67,6 @@ class MultiplayerPackageServer final : public networking::IServer {
 
   engine::World& world_;
   networking::NetworkingConfig config_;
-  networking::OnConnectedDelegate on_connected_;
-  networking::OnConnectErrorDelegate on_connect_error_;
-  networking::OnDisconnectedDelegate on_disconnected_;
-  networking::OnDisconnectErrorDelegate on_disconnect_error_;
-  networking::OnDataErrorDelegate on_data_error_;
-  networking::ServerHandlerTable handlers_;
   MultiplayerPackageNetworkConnectionPool pool_;
 };
 

@@ -25,13 +25,7 @@
 namespace package {
 namespace {
 
-class NoBots final : public networking::IBotNetworkConnectionFactory {
- public:
-  std::shared_ptr<networking::INetworkConnection> Create(int32_t, networking::IServer&,
-                                                         core::CoroutineWrapper&) override {
-    return nullptr;
-  }
-};
+using networking::testing::NoBots;
 
 // Client and server share the world's package, on 127.0.0.1; the package's
 // updater drives both after every frame.
