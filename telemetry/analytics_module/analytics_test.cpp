@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/engine/culture_info.h"
@@ -10,7 +11,9 @@
 #include "platform/native/monitoring_library.h"
 #include "services/module_resources.h"
 #include "services/player_profile.h"
+#include "telemetry/analytics_module/analytics_helper.h"
 #include "telemetry/analytics_module/analytics_test_support.h"
+#include "telemetry/analytics_module/sedrin_analytics_logger.h"
 
 namespace telemetry {
 namespace {
@@ -204,6 +207,41 @@ TEST_F(AnalyticsTest, LastSessionIsStoredOnPauseAndAnUnreadableTextReadsAsNone) 
   world.GetPreferences().SetString(Analytics::kLastSessionTimeKey, "01.06.2025 08:00:00");
   const auto now = Analytics::LastSession(world);
   EXPECT_GT(now, instant);
+}
+
+}  // namespace
+}  // namespace telemetry
+
+namespace telemetry {
+namespace {
+
+TEST(SedrinConsoleLoggerTest, TheDevelopmentBindingRaisesItsEventsAndKeepsItsFirstInstallId) {
+  engine::World world;
+  std::vector<std::string> lines;
+  AnalyticsHelper::SetWriter(world, [&](engine::LogType, const std::string& line) { lines.push_back(line); });
+  std::vector<std::string> received;
+  auto& events = SedrinConsoleLogger::EventsOf(world);
+  auto on_event = events.ReceivedEvent.Subscribe(
+      [&](const std::string& id, const AnalyticsParameters&, bool) { received.push_back(id); });
+  auto on_header = events.HeaderModifiedEvent.Subscribe(
+      [&](const std::string& key, const std::string& value) { received.push_back(key + "=" + value); });
+  Analytics::Initialize(world);
+  Analytics::SendEvent(world, "Opened", {{"Screen", "Shop"}, {"Tab", "2"}}, true);
+  Analytics::SetHeaderModifier(world, "buildNumber", 7);
+  EXPECT_EQ(received, (std::vector<std::string>{"Opened", "buildNumber=7"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "[SedrinConsoleLogger] LogEvent eventId:Opened oneTime:True\nparameters: Screen: Shop\nTab: 2\n"),
+            lines.end());
+
+  const std::string fiu = Analytics::FirstInstallId(world);
+  EXPECT_EQ(fiu.size(), 36u);
+  EXPECT_EQ(Analytics::FirstInstallId(world), fiu);
+  SedrinConsoleLogger::ClearFiu(world);
+  EXPECT_NE(Analytics::FirstInstallId(world), fiu);
+
+  SedrinConsoleLogger::CleanupEvents(world);
+  Analytics::SendEvent(world, "After");
+  EXPECT_EQ(received.size(), 2u);
 }
 
 }  // namespace
