@@ -1,33 +1,14 @@
 // One analytics event through the module: LogEvent with 20 parameters of
 // mixed types, delivered to 3 sinks (the native-SDK sink over a do-nothing
 // binding and two counting sinks), and the heap allocations it costs
-// (counted by the replaced operator new below). Items are events.
+// (counted by the replaced operator new of allocation_counting.h). Items are events.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counting.h"
 #include "platform/engine/culture_info.h"
 #include "platform/engine/world.h"
 #include "telemetry/analytics_module/analytics.h"
-
-// The replacements below pair malloc with free; GCC cannot see that once it
-// inlines them into standard containers.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace telemetry {
 namespace {
