@@ -65,7 +65,7 @@ class Analytics final : public services::AutoCreateManager<Analytics> {
                        const AnalyticsObjectParameters& parameters = {}, bool one_time = false);
   // The message's full type name and its flattened fields (ProtobufSedrinParser); a null message is not sent.
   static void SendEvent(engine::World& world, const google::protobuf::Message* message, bool one_time = false);
-  // REQUIRES: value is not null. The value's text goes to the native-SDK sink.
+  // The value's text ("" for null) goes to the native-SDK sink.
   static void SetHeaderModifier(engine::World& world, const std::string& key, const AnalyticsValue& value);
   static void AddLogger(engine::World& world, std::shared_ptr<IAnalyticsLogger> logger);
   static void RemoveLogger(engine::World& world, const std::shared_ptr<IAnalyticsLogger>& logger);

@@ -7,8 +7,8 @@
 // at 7 and doubles at 15 significant digits (rounded; exponent form "E+07",
 // "E-05" below 1e-4 or from 1e7, resp. 1e15, up) with the culture's decimal
 // separator, bools as "True"/"False", enumeration members by name (the
-// decimal number when the member has none), dates in the culture's short date
-// and long time. Stateless.
+// decimal number when the member has none), dates (UTC) in the culture's
+// short date and long time. Stateless.
 
 #include <chrono>
 #include <cstdint>
@@ -34,7 +34,7 @@ using AnalyticsValue = std::variant<std::monostate, std::string, int32_t, int64_
 using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
 using AnalyticsObjectParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
-// REQUIRES: the value is not null (std::monostate); a null gives "".
+// A null (std::monostate) gives ""; callers leave nulls out before.
 std::string AnalyticsValueText(const AnalyticsValue& value, const engine::CultureInfo& culture);
 
 // Members by name for an enum with a table of (member, name) pairs.
