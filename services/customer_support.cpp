@@ -5,8 +5,8 @@
 
 #include "platform/engine/world.h"
 #include "services/ab_tests.h"
-#include "services/player_profile.h"
-#include "services/text_parsing.h"
+#include "services/framework/player_profile.h"
+#include "services/framework/text_parsing.h"
 #include "telemetry/analytics_module/analytics.h"
 
 namespace services {

@@ -8,7 +8,7 @@
 #include "platform/native/monitoring_library.h"
 #include "platform/native/support_sdk.h"
 #include "services/ab_tests.h"
-#include "services/player_profile.h"
+#include "services/framework/player_profile.h"
 #include "services/remote_config_test_support.h"
 #include "telemetry/analytics_module/analytics.h"
 #include "telemetry/analytics_module/analytics_test_support.h"

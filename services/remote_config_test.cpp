@@ -8,7 +8,7 @@
 
 #include "platform/native/device_info_retriever.h"
 #include "platform/native/monitoring_library.h"
-#include "services/module_resources.h"
+#include "services/framework/module_resources.h"
 #include "services/remote_config_test_support.h"
 #include "telemetry/analytics_module/analytics.h"
 #include "telemetry/analytics_module/analytics_test_support.h"

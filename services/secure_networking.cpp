@@ -8,7 +8,7 @@
 #include "core/config/defines.h"
 #include "platform/encoding/base64.h"
 #include "platform/engine/world.h"
-#include "services/app_date_time.h"
+#include "services/framework/app_date_time.h"
 #include "telemetry/analytics_module/monitor.h"
 
 namespace services {

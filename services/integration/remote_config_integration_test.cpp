@@ -13,7 +13,7 @@
 #include "platform/native/monitoring_library.h"
 #include "platform/net/http_server_test_support.h"
 #include "services/ab_tests.h"
-#include "services/module_resources.h"
+#include "services/framework/module_resources.h"
 #include "services/remote_config.h"
 #include "telemetry/analytics_module/analytics.h"
 #include "telemetry/analytics_module/analytics_test_support.h"

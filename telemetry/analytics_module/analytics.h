@@ -33,7 +33,7 @@
 #include <string>
 
 #include "platform/engine/event.h"
-#include "services/singleton.h"
+#include "services/framework/singleton.h"
 #include "telemetry/analytics_module/analytics_internal.h"
 #include "telemetry/analytics_module/analytics_logger.h"
 #include "telemetry/analytics_module/analytics_value.h"

@@ -1,4 +1,4 @@
-#include "services/module_resources.h"
+#include "services/framework/module_resources.h"
 
 #include <filesystem>
 #include <fstream>

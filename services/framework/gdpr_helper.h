@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "services/singleton.h"
+#include "services/framework/singleton.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "services/app_date_time.h"
+#include "services/framework/app_date_time.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/native/device_info_retriever.h"
-#include "services/time_text.h"
+#include "services/framework/time_text.h"
 
 namespace services {
 namespace {

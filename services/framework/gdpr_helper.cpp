@@ -1,11 +1,11 @@
-#include "services/gdpr_helper.h"
+#include "services/framework/gdpr_helper.h"
 
 #include <any>
 #include <cstdint>
 #include <optional>
 
 #include "platform/native/consent_library.h"
-#include "services/text_parsing.h"
+#include "services/framework/text_parsing.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "services/ntp_clock.h"
+#include "services/framework/ntp_clock.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -18,7 +18,7 @@
 #include <thread>
 #include <utility>
 
-#include "services/ntp_format.h"
+#include "services/framework/ntp_format.h"
 
 namespace services {
 

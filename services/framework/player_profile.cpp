@@ -1,4 +1,4 @@
-#include "services/player_profile.h"
+#include "services/framework/player_profile.h"
 
 #include "platform/engine/world.h"
 

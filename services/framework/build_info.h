@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/singleton.h"
+#include "services/framework/singleton.h"
 
 namespace services {
 

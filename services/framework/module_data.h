@@ -21,7 +21,7 @@
 #include "core/json/bounded_json.h"
 #include "core/json/json_object_extensions.h"
 #include "platform/engine/world.h"
-#include "services/module_resources.h"
+#include "services/framework/module_resources.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "services/text_parsing.h"
+#include "services/framework/text_parsing.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "services/ntp_format.h"
+#include "services/framework/ntp_format.h"
 
 #include <gtest/gtest.h>
 

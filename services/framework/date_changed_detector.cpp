@@ -1,10 +1,10 @@
-#include "services/date_changed_detector.h"
+#include "services/framework/date_changed_detector.h"
 
 #include <optional>
 
 #include "platform/engine/world.h"
 #include "platform/native/device_info_retriever.h"
-#include "services/time_text.h"
+#include "services/framework/time_text.h"
 
 namespace services {
 

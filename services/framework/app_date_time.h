@@ -37,10 +37,10 @@
 #include "core/clock.h"
 #include "platform/engine/event.h"
 #include "platform/net/http_client.h"
-#include "services/date_changed_detector.h"
-#include "services/http_clock.h"
-#include "services/ntp_clock.h"
-#include "services/singleton.h"
+#include "services/framework/date_changed_detector.h"
+#include "services/framework/http_clock.h"
+#include "services/framework/ntp_clock.h"
+#include "services/framework/singleton.h"
 
 namespace services {
 

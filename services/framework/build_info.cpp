@@ -1,9 +1,9 @@
-#include "services/build_info.h"
+#include "services/framework/build_info.h"
 
 #include <utility>
 
-#include "services/module_resources.h"
-#include "services/text_parsing.h"
+#include "services/framework/module_resources.h"
+#include "services/framework/text_parsing.h"
 
 namespace services {
 

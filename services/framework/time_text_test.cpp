@@ -1,4 +1,4 @@
-#include "services/time_text.h"
+#include "services/framework/time_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/gdpr_helper.h"
+#include "services/framework/gdpr_helper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/module_data.h"
+#include "services/framework/module_data.h"
 
 namespace services {
 

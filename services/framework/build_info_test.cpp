@@ -1,4 +1,4 @@
-#include "services/build_info.h"
+#include "services/framework/build_info.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "services/module_resources.h"
+#include "services/framework/module_resources.h"
 
 namespace services {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/http_clock.h"
+#include "services/framework/http_clock.h"
 
 #include <optional>
 #include <string_view>
@@ -6,7 +6,7 @@
 
 #include "core/date_time_extensions.h"
 #include "platform/engine/console.h"
-#include "services/text_parsing.h"
+#include "services/framework/text_parsing.h"
 
 namespace services {
 

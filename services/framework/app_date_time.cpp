@@ -1,9 +1,9 @@
-#include "services/app_date_time.h"
+#include "services/framework/app_date_time.h"
 
 #include <utility>
 
 #include "core/connection/network_utils.h"
-#include "services/time_text.h"
+#include "services/framework/time_text.h"
 
 namespace services {
 
