@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "platform/engine/world.h"
-#include "services/build_info.h"
+#include "services/framework/build_info.h"
 #include "services/counter_manager.h"
 
 namespace services {

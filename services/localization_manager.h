@@ -38,7 +38,7 @@
 #include "services/localization_format.h"
 #include "services/localization_language.h"
 #include "services/remote_assets_client.h"
-#include "services/singleton.h"
+#include "services/framework/singleton.h"
 
 namespace services {
 

@@ -8,7 +8,7 @@
 #include "core/json/bounded_json.h"
 #include "services/localization_files.h"
 #include "services/localization_language.h"
-#include "services/text_parsing.h"
+#include "services/framework/text_parsing.h"
 
 namespace services {
 
