@@ -16,9 +16,9 @@
 #include "services/ab_tests_format.h"
 #include "services/framework/gdpr_helper.h"
 #include "services/framework/http_clock.h"
+#include "services/framework/ntp_format.h"
 #include "services/localization_files.h"
 #include "services/localization_format.h"
-#include "services/framework/ntp_format.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "core/json/bounded_json.h"
 #include "platform/engine/world.h"
+#include "services/device_info.h"
 #include "services/framework/app_date_time.h"
 #include "services/framework/build_info.h"
-#include "services/device_info.h"
 #include "services/region.h"
 #include "telemetry/analytics_module/analytics.h"
 

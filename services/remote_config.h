@@ -34,8 +34,8 @@
 #include "core/json/json_object_extensions.h"
 #include "platform/engine/event.h"
 #include "services/framework/module_data.h"
-#include "services/secure_networking.h"
 #include "services/framework/singleton.h"
+#include "services/secure_networking.h"
 #include "telemetry/analytics_module/monitor.h"
 
 namespace services {
