@@ -37,8 +37,7 @@ void Warn(const UplinkOptions& options, const std::string& text) {
   }
 }
 
-// 128 random bits as a version-4 UUID text.
-std::string NewId(std::mt19937_64& bits) {
+std::string UuidText(std::mt19937_64& bits) {
   uint64_t high = bits();
   uint64_t low = bits();
   high = (high & ~0xF000ull) | 0x4000ull;
@@ -94,6 +93,8 @@ std::optional<uint64_t> SeqOf(const Json& event) {
 }
 
 }  // namespace
+
+std::string RandomUuid() { return UuidText(IdBits()); }
 
 Uplink::Uplink(IHttpClient& http, UplinkOptions options, UplinkClock clock, int32_t seed)
     : http_(http), options_(std::move(options)), clock_(std::move(clock)), random_(seed) {
@@ -226,7 +227,7 @@ void Uplink::OpenSpoolFile() {
 
 void Uplink::Enqueue(const std::string& name, bool oneTime, const UplinkFields& header, const UplinkFields& params) {
   Json event;
-  event["id"] = NewId(IdBits());
+  event["id"] = RandomUuid();
   event["seq"] = next_seq_++;
   event["timeMs"] = clock_.unix_ms();
   event["name"] = name;
@@ -256,7 +257,7 @@ void Uplink::Enqueue(const std::string& name, bool oneTime, const UplinkFields& 
 
 void Uplink::Seal() {
   if (open_events_.empty()) return;
-  std::string body = "{\"batchId\":" + Dump(NewId(IdBits())) + ",\"installId\":" + Dump(options_.install_id) +
+  std::string body = "{\"batchId\":" + Dump(RandomUuid()) + ",\"installId\":" + Dump(options_.install_id) +
                      ",\"dropped\":" + std::to_string(dropped_pending_) + ",\"events\":[";
   for (size_t i = 0; i < open_events_.size(); ++i) {
     if (i > 0) body += ',';

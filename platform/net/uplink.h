@@ -47,6 +47,9 @@
 
 namespace net {
 
+// 128 random bits as a version-4 UUID text (lower-case, hyphenated).
+std::string RandomUuid();
+
 using UplinkFields = std::vector<std::pair<std::string, std::string>>;
 
 struct UplinkOptions {

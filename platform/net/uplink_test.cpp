@@ -11,48 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/held_http_client_test_support.h"
+
 namespace net {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Holds every request until the test answers it.
-class HeldHttpClient final : public IHttpClient {
- public:
-  struct Held {
-    uint64_t id;
-    HttpRequest request;
-    HttpCallback callback;
-  };
-  uint64_t Send(HttpRequest request, HttpCallback callback) override {
-    held.push_back({++last_id, std::move(request), std::move(callback)});
-    ++sent;
-    return last_id;
-  }
-  void Cancel(uint64_t id) override {
-    std::erase_if(held, [id](const Held& h) { return h.id == id; });
-    ++cancelled;
-  }
-  size_t PendingCount() const override { return held.size(); }
-  void Poll() override {}
-
-  // Answers the oldest request with `status` (0: no answer, with `error`).
-  Json Answer(int32_t status, HttpError error = HttpError::kNone, HttpHeaders headers = {}) {
-    Held h = std::move(held.front());
-    held.erase(held.begin());
-    HttpResponse response;
-    response.status = status;
-    response.error = error;
-    response.headers = std::move(headers);
-    h.callback(response);
-    return Json::parse(h.request.body);
-  }
-
-  std::vector<Held> held;
-  uint64_t last_id = 0;
-  int sent = 0;
-  int cancelled = 0;
-};
+using net_testing::HeldHttpClient;
 
 class UplinkTest : public ::testing::Test {
  protected:
