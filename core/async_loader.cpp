@@ -1,15 +1,14 @@
-#include "ui/framework/async_loader.h"
+#include "core/async_loader.h"
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/engine/async_operation.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 
-namespace framework {
+namespace core {
 
 namespace detail {
 
@@ -186,6 +185,7 @@ class WorldSceneOperation : public ILoadOperation {
   bool IsDone() const override { return op_->IsDone(); }
   bool Failed() const override { return IsDone() && op_->GetScene() == nullptr; }
   engine::Scene* GetScene() const override { return op_->GetScene(); }
+  engine::AssetBundlePtr GetAssetBundle() const override { return nullptr; }
   int32_t Priority() const override { return priority_; }
   void SetPriority(int32_t priority) override { priority_ = priority; }
   void AddCompletion(std::function<void(ILoadOperation&)> completion) override {
@@ -203,69 +203,27 @@ class WorldSceneOperation : public ILoadOperation {
 
 class BundleFileOperation : public ILoadOperation {
  public:
-  explicit BundleFileOperation(std::string path) : path_(std::move(path)) {}
-  float Progress() const override { return done_ ? 1.0f : 0.0f; }
-  bool IsDone() const override { return done_; }
-  bool Failed() const override { return failed_; }
+  explicit BundleFileOperation(std::shared_ptr<engine::AssetBundleCreateRequest> request)
+      : request_(std::move(request)) {}
+  float Progress() const override { return request_->Progress(); }
+  bool IsDone() const override { return request_->IsDone(); }
+  bool Failed() const override { return IsDone() && !request_->GetAssetBundle(); }
   engine::Scene* GetScene() const override { return nullptr; }
+  engine::AssetBundlePtr GetAssetBundle() const override { return request_->GetAssetBundle(); }
   int32_t Priority() const override { return priority_; }
   void SetPriority(int32_t priority) override { priority_ = priority; }
   void AddCompletion(std::function<void(ILoadOperation&)> completion) override {
-    completions_.push_back(std::move(completion));
+    std::weak_ptr<BundleFileOperation> self = self_;
+    request_->AddCompletion([self, completion = std::move(completion)](engine::AssetBundleCreateRequest&) {
+      if (auto op = self.lock()) completion(*op);
+    });
   }
-  // Reads the file and runs the completions; later additions wait for the next call.
-  void Finish() {
-    if (!done_) {
-      done_ = true;
-      std::ifstream file(path_, std::ios::binary);
-      failed_ = !file.good();
-    }
-    auto completions = std::move(completions_);
-    completions_.clear();
-    for (auto& completion : completions) completion(*this);
-  }
-  bool HasCompletions() const { return !completions_.empty(); }
+  std::weak_ptr<BundleFileOperation> self_;
 
  private:
-  std::string path_;
-  bool done_ = false;
-  bool failed_ = false;
+  std::shared_ptr<engine::AssetBundleCreateRequest> request_;
   int32_t priority_ = 0;
-  std::vector<std::function<void(ILoadOperation&)>> completions_;
 };
-
-// Finishes started bundle reads in the update phase after they started.
-class BundleReadHost : public engine::Component {
- public:
-  void Add(std::shared_ptr<BundleFileOperation> op) { pending_.push_back(std::move(op)); }
-
- protected:
-  void Update() override {
-    auto due = std::move(pending_);
-    pending_.clear();
-    for (auto& op : due) {
-      op->Finish();
-      if (op->HasCompletions()) pending_.push_back(op);
-    }
-  }
-
- private:
-  std::vector<std::shared_ptr<BundleFileOperation>> pending_;
-};
-
-struct BundleReadHostHandle {
-  engine::Weak<BundleReadHost> host;
-};
-
-BundleReadHost& HostOf(engine::World& world) {
-  BundleReadHostHandle& handle = world.PerWorld<BundleReadHostHandle>();
-  if (!handle.host) {
-    engine::GameObject* object = world.CreateGameObject("AsyncLoaderBundleReads");
-    world.DontDestroyOnLoad(object);
-    handle.host = object->AddComponent<BundleReadHost>();
-  }
-  return *handle.host;
-}
 
 }  // namespace
 
@@ -280,8 +238,8 @@ LoadOperationPtr WorldLoadPlatform::LoadSceneAdditiveAsync(const std::string& ur
 }
 
 LoadOperationPtr WorldLoadPlatform::LoadAssetBundleFromFileAsync(const std::string& path) {
-  auto op = std::make_shared<BundleFileOperation>(path);
-  HostOf(world_).Add(op);
+  auto op = std::make_shared<BundleFileOperation>(engine::AssetBundle::LoadFromFileAsync(world_, path));
+  op->self_ = op;
   return op;
 }
 
@@ -289,6 +247,12 @@ LoadOperationPtr WorldLoadPlatform::LoadAssetBundleFromFileAsync(const std::stri
 
 void ScriptedLoadPlatform::Operation::AddCompletion(std::function<void(ILoadOperation&)> completion) {
   completions_.push_back(std::move(completion));
+}
+
+void ScriptedLoadPlatform::Operation::CompleteWithBundle(engine::AssetBundlePtr bundle) {
+  if (done_) return;
+  bundle_ = std::move(bundle);
+  Complete(!bundle_);
 }
 
 void ScriptedLoadPlatform::Operation::Complete(bool failed) {
@@ -319,4 +283,4 @@ std::shared_ptr<ScriptedLoadPlatform::Operation> ScriptedLoadPlatform::Find(cons
   return nullptr;
 }
 
-}  // namespace framework
+}  // namespace core
