@@ -278,6 +278,11 @@ void AssetBundleLibrary::LoadBuiltinBundle(const std::string& name, const AssetB
 
 void AssetBundleLibrary::DownloadBundle(const AssetBundleStatePtr& state, const AssetBundleInfo& info,
                                         BundleCompletion on_completed) {
+  // A cached copy needs no storage location: it loads even while discovery runs or has failed (offline).
+  if (info.IsCached(engine::BundleCache::Of(world_))) {
+    SendDownload(state, info, _urlRequester.BundlesUrl(), std::move(on_completed));
+    return;
+  }
   const Self self = self_;
   const std::weak_ptr<AssetBundleState> weak_state = state;
   const uint64_t generation = state->CancelGeneration;

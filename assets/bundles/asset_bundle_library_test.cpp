@@ -401,10 +401,9 @@ TEST_F(AssetBundleLibraryTest, CachedRemoteBundlesLoadAtSetUpAfterARestartWithou
   events_.clear();
 
   NewWorld();
-  Frame();  // the storage HEAD
-  const size_t sent = http_->sent.size();
+  http_->head_fails = true;  // offline: the cache needs no storage location
   SetupRemote();
-  EXPECT_EQ(http_->sent.size(), sent);
+  EXPECT_EQ(http_->Gets(), 0u);
   EXPECT_TRUE(events_.empty());  // a copy from the cache is no download
   EXPECT_FALSE(library_->WillNeedLoad("skins_a").NeedsLoad);
   EXPECT_FALSE(library_->WillNeedLoad("remoteitemsassetbundle").NeedsLoad);
