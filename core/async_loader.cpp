@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "platform/engine/async_operation.h"
-#include "platform/engine/component.h"
-#include "platform/engine/game_object.h"
 
 namespace core {
 
@@ -178,50 +176,39 @@ std::shared_ptr<AsyncLoadProgress> AsyncLoader::ProgressOf(const std::string& as
 
 namespace {
 
-class WorldSceneOperation : public ILoadOperation {
+engine::Scene* SceneOf(const engine::AsyncOperation& op) { return op.GetScene(); }
+engine::Scene* SceneOf(const engine::AssetBundleCreateRequest&) { return nullptr; }
+engine::AssetBundlePtr BundleOf(const engine::AsyncOperation&) { return nullptr; }
+engine::AssetBundlePtr BundleOf(const engine::AssetBundleCreateRequest& request) { return request.GetAssetBundle(); }
+
+// A scene load or a bundle-file load of the world; failed when done without its scene or bundle.
+template <typename EngineOperation>
+class WorldOperation : public ILoadOperation {
  public:
-  explicit WorldSceneOperation(std::shared_ptr<engine::AsyncOperation> op) : op_(std::move(op)) {}
+  static std::shared_ptr<WorldOperation> Wrap(std::shared_ptr<EngineOperation> op) {
+    auto wrapped = std::shared_ptr<WorldOperation>(new WorldOperation(std::move(op)));
+    wrapped->self_ = wrapped;
+    return wrapped;
+  }
   float Progress() const override { return op_->Progress(); }
   bool IsDone() const override { return op_->IsDone(); }
-  bool Failed() const override { return IsDone() && op_->GetScene() == nullptr; }
-  engine::Scene* GetScene() const override { return op_->GetScene(); }
-  engine::AssetBundlePtr GetAssetBundle() const override { return nullptr; }
+  bool Failed() const override { return IsDone() && GetScene() == nullptr && GetAssetBundle() == nullptr; }
+  engine::Scene* GetScene() const override { return SceneOf(*op_); }
+  engine::AssetBundlePtr GetAssetBundle() const override { return BundleOf(*op_); }
   int32_t Priority() const override { return priority_; }
   void SetPriority(int32_t priority) override { priority_ = priority; }
   void AddCompletion(std::function<void(ILoadOperation&)> completion) override {
-    std::weak_ptr<WorldSceneOperation> self = self_;
-    op_->AddCompletion([self, completion = std::move(completion)](engine::AsyncOperation&) {
+    std::weak_ptr<WorldOperation> self = self_;
+    op_->AddCompletion([self, completion = std::move(completion)](EngineOperation&) {
       if (auto op = self.lock()) completion(*op);
     });
   }
-  std::weak_ptr<WorldSceneOperation> self_;
 
  private:
-  std::shared_ptr<engine::AsyncOperation> op_;
-  int32_t priority_ = 0;
-};
+  explicit WorldOperation(std::shared_ptr<EngineOperation> op) : op_(std::move(op)) {}
 
-class BundleFileOperation : public ILoadOperation {
- public:
-  explicit BundleFileOperation(std::shared_ptr<engine::AssetBundleCreateRequest> request)
-      : request_(std::move(request)) {}
-  float Progress() const override { return request_->Progress(); }
-  bool IsDone() const override { return request_->IsDone(); }
-  bool Failed() const override { return IsDone() && !request_->GetAssetBundle(); }
-  engine::Scene* GetScene() const override { return nullptr; }
-  engine::AssetBundlePtr GetAssetBundle() const override { return request_->GetAssetBundle(); }
-  int32_t Priority() const override { return priority_; }
-  void SetPriority(int32_t priority) override { priority_ = priority; }
-  void AddCompletion(std::function<void(ILoadOperation&)> completion) override {
-    std::weak_ptr<BundleFileOperation> self = self_;
-    request_->AddCompletion([self, completion = std::move(completion)](engine::AssetBundleCreateRequest&) {
-      if (auto op = self.lock()) completion(*op);
-    });
-  }
-  std::weak_ptr<BundleFileOperation> self_;
-
- private:
-  std::shared_ptr<engine::AssetBundleCreateRequest> request_;
+  std::shared_ptr<EngineOperation> op_;
+  std::weak_ptr<WorldOperation> self_;
   int32_t priority_ = 0;
 };
 
@@ -232,15 +219,11 @@ WorldLoadPlatform::WorldLoadPlatform(engine::World& world) : world_(world) {}
 LoadOperationPtr WorldLoadPlatform::LoadSceneAdditiveAsync(const std::string& uri) {
   std::shared_ptr<engine::AsyncOperation> op = world_.LoadSceneAsync(uri, engine::LoadSceneMode::kAdditive);
   if (!op) throw std::invalid_argument("Unknown scene: " + uri);
-  auto wrapped = std::make_shared<WorldSceneOperation>(std::move(op));
-  wrapped->self_ = wrapped;
-  return wrapped;
+  return WorldOperation<engine::AsyncOperation>::Wrap(std::move(op));
 }
 
 LoadOperationPtr WorldLoadPlatform::LoadAssetBundleFromFileAsync(const std::string& path) {
-  auto op = std::make_shared<BundleFileOperation>(engine::AssetBundle::LoadFromFileAsync(world_, path));
-  op->self_ = op;
-  return op;
+  return WorldOperation<engine::AssetBundleCreateRequest>::Wrap(engine::AssetBundle::LoadFromFileAsync(world_, path));
 }
 
 // ---- ScriptedLoadPlatform ----
