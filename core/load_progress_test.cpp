@@ -8,17 +8,6 @@
 namespace core {
 namespace {
 
-class FixedProgress : public ILoadProgress {
- public:
-  FixedProgress(std::string name, float value) : name_(std::move(name)), value_(value) {}
-  std::string LoadName() const override { return name_; }
-  float LoadProgress() const override { return value_; }
-
- private:
-  std::string name_;
-  float value_;
-};
-
 TEST(LoadProgressTest, SmoothProgressMapsOntoTheBarsStretchAndClamps) {
   const struct {
     float inner;
@@ -26,7 +15,7 @@ TEST(LoadProgressTest, SmoothProgressMapsOntoTheBarsStretchAndClamps) {
   } cases[] = {{0.0f, 0.5f}, {1.0f, 0.99f}, {0.5f, 0.745f}, {-3.0f, 0.5f}, {7.0f, 0.99f}};
   for (const auto& c : cases) {
     SmoothProgress smooth;
-    smooth.SetProgress(std::make_shared<FixedProgress>("x", c.inner));
+    smooth.SetProgress(std::make_shared<ConstantLoadProgress>("x", c.inner));
     EXPECT_FLOAT_EQ(smooth.LoadProgress(), c.shown) << c.inner;
   }
   EXPECT_FLOAT_EQ(SmoothProgress().LoadProgress(), 0.5f);
@@ -45,7 +34,7 @@ TEST(LoadProgressTest, TheMapAveragesByNameAndRefusesDuplicatesAtConstruction) {
 }
 
 TEST(LoadProgressTest, TheWrapperStandsInUntilItsContinuationSuppliesASource) {
-  LoadProgressWrapper wrapper([] { return std::make_shared<FixedProgress>("assets", 0.3f); }, "pending");
+  LoadProgressWrapper wrapper([] { return std::make_shared<ConstantLoadProgress>("assets", 0.3f); }, "pending");
   EXPECT_EQ(wrapper.LoadName(), "pending");
   EXPECT_EQ(wrapper.LoadProgress(), 0.0f);
   wrapper.Continue();

@@ -412,7 +412,7 @@ void AssetBundleLibrary::LoadEssentialRemoteBundles(std::function<void(bool)> co
 
 void AssetBundleLibrary::SetupRemoteAssetBundleCollection(std::shared_ptr<const AssetBundleCollection> collection,
                                                           std::function<void(bool)> completed) {
-  assert(collection);
+  if (!collection) throw std::invalid_argument("SetupRemoteAssetBundleCollection needs a collection");
   _remoteAssetBundleCollection = std::move(collection);
   KeepRoutine(_coroutineWrapper.StartRoutine(SetupRoutine(std::move(completed))));
 }

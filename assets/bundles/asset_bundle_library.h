@@ -126,7 +126,7 @@ class IAssetBundleLibrary {
   // manifest's total size, truncated, + 16 MiB), rebuilds the remote states
   // (a name kept keeps its state) and loads the entries already cached, then
   // calls `completed` (true at once, inside the call, when none is cached).
-  // REQUIRES: collection is not null.
+  // Throws std::invalid_argument for a null collection (the null manifest loader's answer).
   virtual void SetupRemoteAssetBundleCollection(std::shared_ptr<const AssetBundleCollection> collection,
                                                 std::function<void(bool)> completed) = 0;
   // Starts the background downloads; while a loop of this library runs, does
