@@ -546,6 +546,18 @@ TEST_F(AssetBundleLibraryTest, TheCarrierOnlyCancelActsOnlyOnACarrierNetwork) {
   EXPECT_EQ(events_, std::vector<std::string>{"error skins_a 0 Request aborted"});
 }
 
+TEST_F(AssetBundleLibraryTest, DisallowingDownloadsDropsADownloadStillWaitingForTheStorageLocation) {
+  SetupRemote();
+  std::vector<std::string> answers;
+  library_->LoadAssetBundle("skins_a",
+                            [&answers](AssetBundleWrapperPtr w) { answers.push_back(w ? "bundle" : "none"); });
+  library_->SetAllowDownloads(false);  // before the storage HEAD is answered
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(answers, std::vector<std::string>{"none"});
+  EXPECT_EQ(http_->Gets(), 0u);
+  EXPECT_NE(Load("skins_a"), nullptr);  // a later request downloads it
+}
+
 // ---- Background downloads ----
 
 TEST_F(AssetBundleLibraryTest, TheBackgroundLoopDownloadsOneBundleAtATimeOnALocalNetwork) {
