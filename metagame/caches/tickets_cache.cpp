@@ -7,21 +7,11 @@
 #include "metagame/models/json_reading.h"
 
 namespace metagame {
-namespace {
-
-const core::Json kEmptyObject = core::Json::object();
-
-const core::Json& ObjectOrEmpty(const core::Json& object, std::string_view key) {
-  return FindOptional(object, key) == nullptr ? kEmptyObject : RequireObjectMember(object, key);
-}
-
-}  // namespace
-
 void TicketsCache::UpdateCache(const core::Json& data) {
   if (data.is_null()) return;
   LoadAside(tickets_, [&data](Records& next) {
     next.clear();
-    next.insert_or_assign(TicketKind::FreeEntryTicket, TicketData(kEmptyObject));
+    next.insert_or_assign(TicketKind::FreeEntryTicket, TicketData(core::Json::object()));
     ReadInto(next, data);
   });
   NotifyObservers();
@@ -32,7 +22,7 @@ void TicketsCache::LoadTicketsCache(const core::Json& data) {
 }
 
 void TicketsCache::ReadInto(Records& records, const core::Json& data) {
-  const core::Json& kinds = ObjectOrEmpty(ObjectOrEmpty(data, kTicketsJsonKey), kTicketsJsonKey);
+  const core::Json& kinds = ObjectMemberOrEmpty(ObjectMemberOrEmpty(data, kTicketsJsonKey), kTicketsJsonKey);
   for (const auto& [name, record] : kinds.items()) {
     TicketKind kind;
     try {

@@ -6,16 +6,6 @@
 #include "metagame/models/json_reading.h"
 
 namespace metagame {
-namespace {
-
-const core::Json kEmptyObject = core::Json::object();
-
-const core::Json& ObjectOrEmpty(const core::Json& object, std::string_view key) {
-  return FindOptional(object, key) == nullptr ? kEmptyObject : RequireObjectMember(object, key);
-}
-
-}  // namespace
-
 PlayerTournamentMetadata::PlayerTournamentMetadata(const core::Json& data) {
   if (!data.is_object()) throw core::JsonInvalidCastError("Tournament metadata is not an object");
   for (const auto& [key, value] : data.items()) values_.emplace(key, core::Json(value));
@@ -32,10 +22,10 @@ void PlayerTournamentMetadataExtensionMethods::Concat(PlayerTournamentMetadata& 
 PlayerTournament::PlayerTournament(const Player* player, const core::Json& data, const core::IClock& clock,
                                    const IEventsConfig& events_config)
     : player_(player),
-      tournament_(ObjectOrEmpty(data, "tournament"), clock, events_config),
+      tournament_(ObjectMemberOrEmpty(data, "tournament"), clock, events_config),
       // The league named by the entry's "league" value.
       league_(tournament_.GetLeague(core::GetWithDefault<std::string>(data, "league", ""))),
-      metadata_(ObjectOrEmpty(data, "metadata")) {
+      metadata_(ObjectMemberOrEmpty(data, "metadata")) {
   if (FindOptional(data, "brackets") != nullptr) {
     for (const core::Json& bracket : RequireArray(data, "brackets")) AddBracket(bracket);
   }
@@ -123,7 +113,7 @@ bool PlayerTournament::MarkDirty() {
 }
 
 bool PlayerTournament::UpdateBracket(const core::Json& data) {
-  const core::Json& bracket_data = ObjectOrEmpty(data, "bracket");
+  const core::Json& bracket_data = ObjectMemberOrEmpty(data, "bracket");
   const std::string id = core::GetWithDefault<std::string>(bracket_data, "bracketId", "");
   is_dirty_ = false;
   for (const std::unique_ptr<TournamentBracket>& bracket : brackets_) {

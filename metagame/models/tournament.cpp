@@ -30,10 +30,8 @@ Tournament::Tournament(const core::Json& tournament, const core::IClock& clock, 
   if (FindOptional(tournament, "metadata") != nullptr) {
     const core::Json& metadata = RequireObjectMember(tournament, "metadata");
     name_key_ = core::GetWithDefault<std::string>(metadata, "nameKey", "default_tournament");
-    const core::Json* customization = FindOptional(metadata, "customization");
     customization_asset_ =
-        Asset(customization == nullptr ? core::Json::object() : RequireObjectMember(metadata, "customization"),
-              "DefaultTournamentAssets", "viewsassetbundle");
+        Asset(ObjectMemberOrEmpty(metadata, "customization"), "DefaultTournamentAssets", "viewsassetbundle");
   }
   if (FindOptional(tournament, "rounds") != nullptr) {
     for (const core::Json& round : RequireArray(tournament, "rounds")) {

@@ -10,12 +10,6 @@
 namespace metagame {
 namespace {
 
-const core::Json kEmptyObject = core::Json::object();
-
-const core::Json& ObjectOrEmpty(const core::Json& object, std::string_view key) {
-  return FindOptional(object, key) == nullptr ? kEmptyObject : RequireObjectMember(object, key);
-}
-
 template <typename Map>
 Map Interpolate(const Map& min_counts, const Map& max_counts, float t) {
   Map counts;
@@ -41,8 +35,9 @@ TournamentReward::TournamentReward(int32_t rank, const core::Json& reward)
       soft_currency_(core::GetWithDefault<int32_t>(reward, "softCurrency", 0)),
       hard_currency_(core::GetWithDefault<int32_t>(reward, "hardCurrency", 0)),
       items_(core::ToDictionary<gameplay_data::ItemRarity, int32_t>(
-          ObjectOrEmpty(reward, "items"), [](const std::string& text) { return MetagameExtensions::GetRarity(text); })),
-      fixed_items_(core::ToDictionary<int32_t>(ObjectOrEmpty(reward, "fixedItems"))) {}
+          ObjectMemberOrEmpty(reward, "items"),
+          [](const std::string& text) { return MetagameExtensions::GetRarity(text); })),
+      fixed_items_(core::ToDictionary<int32_t>(ObjectMemberOrEmpty(reward, "fixedItems"))) {}
 
 TournamentReward::TournamentReward(int32_t rank, const TournamentReward& min_reward, const TournamentReward& max_reward,
                                    float t)
@@ -73,8 +68,8 @@ int32_t TournamentReward::GetItemAmount(gameplay_data::ItemRarity rarity) const 
 TournamentRewardRange::TournamentRewardRange(const core::Json& range)
     : start_rank_(core::GetWithDefault<int32_t>(range, "startRank", 0)),
       end_rank_(core::GetWithDefault<int32_t>(range, "endRank", 0)),
-      min_reward_(end_rank_, ObjectOrEmpty(range, "minReward")),
-      max_reward_(start_rank_, ObjectOrEmpty(range, "maxReward")) {}
+      min_reward_(end_rank_, ObjectMemberOrEmpty(range, "minReward")),
+      max_reward_(start_rank_, ObjectMemberOrEmpty(range, "maxReward")) {}
 
 TournamentReward TournamentRewardRange::GetReward(int32_t rank) const {
   if (start_rank_ == end_rank_ || rank < start_rank_) return max_reward_;
