@@ -1,0 +1,37 @@
+#include "metagame/models/special_offer_pack_data.h"
+
+#include "metagame/models/json_reading.h"
+
+namespace metagame {
+
+namespace {
+
+const core::Json& PackInfo(const core::Json& data) { return RequireObjectMember(data, "packInfo"); }
+const core::Json& Metadata(const core::Json& data) { return RequireObjectMember(PackInfo(data), "metadata"); }
+
+}  // namespace
+
+SpecialOfferPackData::SpecialOfferPackData(const core::Json& data, const core::IClock& clock,
+                                           IMetagameLocalization& texts)
+    : clock_(&clock),
+      texts_(&texts),
+      HomeTitleKey_(core::GetWithDefault<std::string>(Metadata(data), "homeTitleKey", kDefaultHomeTitleKey)),
+      StoreTitleKey_(core::GetWithDefault<std::string>(Metadata(data), "storeTitleKey", kDefaultStoreTitleKey)),
+      Value_(core::Get<int32_t>(Metadata(data), "offerValue")),
+      CustomizationAsset_(ObjectOrEmpty(Metadata(data), "customization"), kDefaultAssetName, "viewsassetbundle"),
+      ExpirationTime_(0),
+      Id_(core::Get<std::string>(PackInfo(data), "packId")),
+      NameKey_(core::GetWithDefault<std::string>(Metadata(data), "nameKey", kDefaultNameKey)),
+      BuyInfo_(RequireObjectMember(PackInfo(data), "buyInfo")),
+      Reward_(RequireObjectMember(PackInfo(data), "reward")) {
+  const OfferExpiry expiry = OfferExpiry::FromDateString(core::Get<std::string>(data, "validUntil"));
+  ExpirationTime_ = expiry.Time;
+  ExpirationDate_ = expiry.Date;
+}
+
+const std::string& SpecialOfferPackData::MinTour() const {
+  static const std::string kNoTour;
+  return kNoTour;
+}
+
+}  // namespace metagame
