@@ -9,18 +9,18 @@ namespace metagame {
 ArenaOfferPackData::ArenaOfferPackData(const core::IClock& clock, const IToursConfig& tours_config,
                                        const core::Json& pack_info, std::string_view valid_until,
                                        IMetagameLocalization& texts)
-    : PurchasePackData(pack_info), clock_(&clock), texts_(&texts) {
+    : PurchasePackData(pack_info), OneTimeOffer(clock, texts) {
   const core::Json& metadata = RequireObjectMember(pack_info, "metadata");
   TourId_ = core::Get<std::string>(metadata, "tour");
   Value_ = core::Get<int32_t>(metadata, "offerValue");
   tour_ = tours_config.GetTourById(TourId_);
-  SetExpiry(valid_until);
+  SetUnquotedExpiry(valid_until);
 }
 
 ArenaOfferPackData::ArenaOfferPackData(const core::IClock& clock, const IToursConfig& tours_config,
                                        const networking::MatchEndArenaOfferMessage& message,
                                        IMetagameLocalization& texts)
-    : clock_(&clock), texts_(&texts), tour_(tours_config.GetTourById(message.TourID)), TourId_(message.TourID) {
+    : OneTimeOffer(clock, texts), tour_(tours_config.GetTourById(message.TourID)), TourId_(message.TourID) {
   SetId(message.Id);
   SetNameKey(message.Name);
   Value_ = message.OfferValue;
@@ -31,27 +31,25 @@ ArenaOfferPackData::ArenaOfferPackData(const core::IClock& clock, const IToursCo
   reward.SetChestsTourId(TourId_);
   if (!message.ChestRewardType.empty()) reward.Chests().emplace(message.ChestRewardType, 1);
   SetReward(std::move(reward));
-  SetExpiry(message.DateString);
+  SetUnquotedExpiry(message.DateString);
 }
 
-void ArenaOfferPackData::SetExpiry(std::string_view date_string) {
+void ArenaOfferPackData::SetUnquotedExpiry(std::string_view date_string) {
   std::string unquoted(date_string);
   unquoted.erase(std::remove(unquoted.begin(), unquoted.end(), '"'), unquoted.end());
-  const OfferExpiry expiry = OfferExpiry::FromDateString(unquoted);
-  ExpirationTime_ = expiry.Time;
-  ExpirationDate_ = expiry.Date;
+  SetExpiry(OfferExpiry::FromDateString(unquoted));
 }
 
 std::string ArenaOfferPackData::Title() const {
-  return texts_->GetLocalizedString("shop_arena_offer_tour", {tour_.TourNumber()});
+  return Texts().GetLocalizedString("shop_arena_offer_tour", {tour_.TourNumber()});
 }
 
-std::string ArenaOfferPackData::HomeTitle() const { return texts_->GetLocalizedString("tour_offer_section_title", {}); }
+std::string ArenaOfferPackData::HomeTitle() const { return Texts().GetLocalizedString("tour_offer_section_title", {}); }
 
 std::string ArenaOfferPackData::Description() const {
-  return texts_->GetLocalizedString("shop_arena_offer_tour_title", {tour_.TourNumber()});
+  return Texts().GetLocalizedString("shop_arena_offer_tour_title", {tour_.TourNumber()});
 }
 
-std::string ArenaOfferPackData::UniqueId() const { return Id() + "_" + std::to_string(ExpirationTime_); }
+std::string ArenaOfferPackData::UniqueId() const { return Id() + "_" + std::to_string(ExpirationTime()); }
 
 }  // namespace metagame

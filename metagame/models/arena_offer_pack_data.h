@@ -20,7 +20,7 @@
 
 namespace metagame {
 
-class ArenaOfferPackData final : public PurchasePackData, public IOffer {
+class ArenaOfferPackData final : public PurchasePackData, public OneTimeOffer {
  public:
   static constexpr const char* kKind = "ArenaOffer";
   static constexpr const char* kAssetBundle = "offertourassetbundle";
@@ -45,36 +45,23 @@ class ArenaOfferPackData final : public PurchasePackData, public IOffer {
   std::string HomeTitle() const override;
   std::string StoreTitle() const override { return HomeTitle(); }
   std::string Description() const override;
-  std::string Footnote() const override { return ""; }
   std::string PackId() const override { return TourId_; }
   // Id, "_" and the expiry second.
   std::string UniqueId() const override;
   std::string Kind() const override { return kKind; }
   int32_t Value() const override { return Value_; }
-  int64_t RemainingTime() const override { return OfferExtensions::RemainingTime(*this, *clock_); }
-  int64_t ExpirationTime() const override { return ExpirationTime_; }
-  core::DateTime ExpirationDate() const override { return ExpirationDate_; }
-  int32_t PurchaseLimit() const override { return 1; }
   Asset CustomizationAsset() const override { return Asset(kAssetName, kAssetBundle); }
-  const OfferSegmentation* Segmentation() const override { return nullptr; }
-  int32_t PurchaseCount() const override { return Purchased_ ? 1 : 0; }
 
   const std::string& TourId() const { return TourId_; }
   const TourConfig& Tour() const { return tour_; }
-  bool Purchased() const { return Purchased_; }
-  void SetPurchased(bool value) { Purchased_ = value; }
 
  private:
-  void SetExpiry(std::string_view date_string);
+  // Every double quote dropped first.
+  void SetUnquotedExpiry(std::string_view date_string);
 
-  const core::IClock* clock_;
-  IMetagameLocalization* texts_;
   TourConfig tour_;
   std::string TourId_;
-  bool Purchased_ = false;
   int32_t Value_ = 0;
-  int64_t ExpirationTime_ = 0;
-  core::DateTime ExpirationDate_{};
 };
 
 }  // namespace metagame

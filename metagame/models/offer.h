@@ -16,6 +16,7 @@
 #include "core/json/json_object_extensions.h"
 #include "metagame/models/asset.h"
 #include "metagame/models/buy_info.h"
+#include "metagame/models/metagame_localization.h"
 #include "metagame/models/pack_reward.h"
 
 namespace metagame {
@@ -80,6 +81,15 @@ class IOffer {
   virtual int32_t PurchaseCount() const = 0;
 };
 
+// An offer's expiry read from a backend date ("yyyy-MM-ddTHH:mm:ssK").
+struct OfferExpiry {
+  int64_t Time = 0;
+  core::DateTime Date{};
+
+  // Throws core::JsonFormatError for an empty or malformed date.
+  static OfferExpiry FromDateString(std::string_view text);
+};
+
 class OfferExtensions {
  public:
   // max(0, ExpirationTime - now).
@@ -95,13 +105,32 @@ class OfferExtensions {
   static bool HasDescription(const IOffer& offer) { return !offer.Description().empty(); }
 };
 
-// An offer's expiry read from a backend date ("yyyy-MM-ddTHH:mm:ssK").
-struct OfferExpiry {
-  int64_t Time = 0;
-  core::DateTime Date{};
+// The shared part of the offers bought at most once (starter and tour
+// offers): an expiry, a purchased mark, no segmentation and no footnote.
+class OneTimeOffer : public IOffer {
+ public:
+  std::string Footnote() const override { return ""; }
+  int64_t RemainingTime() const override { return OfferExtensions::RemainingTime(*this, *clock_); }
+  int64_t ExpirationTime() const override { return expiry_.Time; }
+  core::DateTime ExpirationDate() const override { return expiry_.Date; }
+  int32_t PurchaseLimit() const override { return 1; }
+  const OfferSegmentation* Segmentation() const override { return nullptr; }
+  int32_t PurchaseCount() const override { return purchased_ ? 1 : 0; }
 
-  // Throws core::JsonFormatError for an empty or malformed date.
-  static OfferExpiry FromDateString(std::string_view text);
+  bool Purchased() const { return purchased_; }
+  void SetPurchased(bool value) { purchased_ = value; }
+
+ protected:
+  // REQUIRES: `clock` and `texts` outlive the offer.
+  OneTimeOffer(const core::IClock& clock, IMetagameLocalization& texts) : clock_(&clock), texts_(&texts) {}
+  void SetExpiry(OfferExpiry expiry) { expiry_ = expiry; }
+  IMetagameLocalization& Texts() const { return *texts_; }
+
+ private:
+  const core::IClock* clock_;
+  IMetagameLocalization* texts_;
+  bool purchased_ = false;
+  OfferExpiry expiry_;
 };
 
 // The object under `key`, or an empty object when it is missing or null.

@@ -71,11 +71,8 @@ const Hook* RemoteOfferPackData::FindHook(HookType type) const {
 RemoteOffer::RemoteOffer(const core::Json& data, const core::IClock& clock, IMetagameLocalization& texts)
     : clock_(&clock),
       Pack_(ObjectOrEmpty(data, "packInfo"), texts),
+      Expiry_(OfferExpiry::FromDateString(core::Get<std::string>(data, "validUntil"))),
       PurchaseCount_(core::GetWithDefault<int32_t>(data, "purchaseCount", 0)),
-      Id_(core::GetWithDefault<std::string>(data, "id", "")) {
-  const OfferExpiry expiry = OfferExpiry::FromDateString(core::Get<std::string>(data, "validUntil"));
-  ExpirationTime_ = expiry.Time;
-  ExpirationDate_ = expiry.Date;
-}
+      Id_(core::GetWithDefault<std::string>(data, "id", "")) {}
 
 }  // namespace metagame

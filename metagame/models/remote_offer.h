@@ -93,8 +93,8 @@ class RemoteOffer final : public IOffer {
   std::string Kind() const override { return Pack_.Kind(); }
   int32_t Value() const override { return Pack_.Value(); }
   int64_t RemainingTime() const override { return OfferExtensions::RemainingTime(*this, *clock_); }
-  int64_t ExpirationTime() const override { return ExpirationTime_; }
-  core::DateTime ExpirationDate() const override { return ExpirationDate_; }
+  int64_t ExpirationTime() const override { return Expiry_.Time; }
+  core::DateTime ExpirationDate() const override { return Expiry_.Date; }
   int32_t PurchaseLimit() const override { return Pack_.PurchaseLimit(); }
   Asset CustomizationAsset() const override { return Pack_.CustomizationAsset(); }
   const metagame::BuyInfo& BuyInfo() const override { return Pack_.BuyInfo(); }
@@ -108,8 +108,7 @@ class RemoteOffer final : public IOffer {
  private:
   const core::IClock* clock_;
   RemoteOfferPackData Pack_;
-  int64_t ExpirationTime_ = 0;
-  core::DateTime ExpirationDate_{};
+  OfferExpiry Expiry_;
   int32_t PurchaseCount_;
   std::string Id_;
 };

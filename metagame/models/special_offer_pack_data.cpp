@@ -13,20 +13,16 @@ const core::Json& Metadata(const core::Json& data) { return RequireObjectMember(
 
 SpecialOfferPackData::SpecialOfferPackData(const core::Json& data, const core::IClock& clock,
                                            IMetagameLocalization& texts)
-    : clock_(&clock),
-      texts_(&texts),
+    : OneTimeOffer(clock, texts),
       HomeTitleKey_(core::GetWithDefault<std::string>(Metadata(data), "homeTitleKey", kDefaultHomeTitleKey)),
       StoreTitleKey_(core::GetWithDefault<std::string>(Metadata(data), "storeTitleKey", kDefaultStoreTitleKey)),
       Value_(core::Get<int32_t>(Metadata(data), "offerValue")),
       CustomizationAsset_(ObjectOrEmpty(Metadata(data), "customization"), kDefaultAssetName, "viewsassetbundle"),
-      ExpirationTime_(0),
       Id_(core::Get<std::string>(PackInfo(data), "packId")),
       NameKey_(core::GetWithDefault<std::string>(Metadata(data), "nameKey", kDefaultNameKey)),
       BuyInfo_(RequireObjectMember(PackInfo(data), "buyInfo")),
       Reward_(RequireObjectMember(PackInfo(data), "reward")) {
-  const OfferExpiry expiry = OfferExpiry::FromDateString(core::Get<std::string>(data, "validUntil"));
-  ExpirationTime_ = expiry.Time;
-  ExpirationDate_ = expiry.Date;
+  SetExpiry(OfferExpiry::FromDateString(core::Get<std::string>(data, "validUntil")));
 }
 
 const std::string& SpecialOfferPackData::MinTour() const {
