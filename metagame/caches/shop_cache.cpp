@@ -34,7 +34,7 @@ PackMap ReadPacks(const core::Json& entries, std::string_view what) {
 
 TourPackMap ReadTourPacks(const core::Json& data, std::string_view key) {
   TourPackMap tours;
-  for (const auto& [tour, entries] : ObjectOrEmpty(data, key).items()) {
+  for (const auto& [tour, entries] : ObjectMemberOrEmpty(data, key).items()) {
     tours.emplace(tour, ReadPacks(entries, std::string(key) + "." + tour));
   }
   return tours;
@@ -49,7 +49,7 @@ PlayerStoreDeal ReadDeal(const core::Json& entry) {
                          core::GetWithDefault<int32_t>(pack_info, "purchaseCountLimit", 0),
                          core::GetWithDefault<int32_t>(pack_info, "lockedMultiplier", 0),
                          core::GetWithDefault<int32_t>(entry, "purchaseCount", 0),
-                         PackReward(ObjectOrEmpty(pack_info, "reward")),
+                         PackReward(ObjectMemberOrEmpty(pack_info, "reward")),
                          core::GetWithDefault<std::string>(pack_info, "minTour", ""));
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 
-#include "metagame/models/json_reading.h"
 #include "metagame/models/metagame_utils.h"
 
 namespace metagame {
@@ -47,13 +46,6 @@ OfferExpiry OfferExpiry::FromDateString(std::string_view text) {
   expiry.Date = MetagameUtils::ParseStringDate(text);
   expiry.Time = std::chrono::duration_cast<std::chrono::seconds>(expiry.Date - MetagameUtils::Epoch).count();
   return expiry;
-}
-
-const core::Json& ObjectOrEmpty(const core::Json& object, std::string_view key) {
-  static const core::Json kEmpty = core::Json::object();
-  const core::Json* found = FindOptional(object, key);
-  if (found == nullptr) return kEmpty;
-  return RequireObjectMember(object, key);
 }
 
 }  // namespace metagame

@@ -133,8 +133,4 @@ class OneTimeOffer : public IOffer {
   OfferExpiry expiry_;
 };
 
-// The object under `key`, or an empty object when it is missing or null.
-// Throws core::JsonInvalidCastError for a member of another kind.
-const core::Json& ObjectOrEmpty(const core::Json& object, std::string_view key);
-
 }  // namespace metagame

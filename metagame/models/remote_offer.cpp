@@ -6,7 +6,7 @@ namespace metagame {
 
 namespace {
 
-const core::Json& Metadata(const core::Json& pack_info) { return ObjectOrEmpty(pack_info, "metadata"); }
+const core::Json& Metadata(const core::Json& pack_info) { return ObjectMemberOrEmpty(pack_info, "metadata"); }
 
 std::string Text(const core::Json& object, std::string_view key, const char* fallback) {
   return core::GetWithDefault<std::string>(object, key, fallback);
@@ -14,7 +14,7 @@ std::string Text(const core::Json& object, std::string_view key, const char* fal
 
 OfferSegmentation ReadSegmentation(const core::Json& metadata) {
   OfferSegmentation segmentation;
-  for (const auto& [name, value] : ObjectOrEmpty(metadata, "segment").items())
+  for (const auto& [name, value] : ObjectMemberOrEmpty(metadata, "segment").items())
     segmentation.emplace(name, core::Json(value));
   return segmentation;
 }
@@ -35,7 +35,7 @@ RemoteOfferPackData::RemoteOfferPackData(const core::Json& pack_info, IMetagameL
     : texts_(&texts),
       Value_(core::GetWithDefault<int32_t>(Metadata(pack_info), "offerValue", 0)),
       PurchaseLimit_(core::GetWithDefault<int32_t>(pack_info, "purchaseCountLimit", 1)),
-      CustomizationAsset_(ObjectOrEmpty(Metadata(pack_info), "customization"), "", kDefaultBundle),
+      CustomizationAsset_(ObjectMemberOrEmpty(Metadata(pack_info), "customization"), "", kDefaultBundle),
       Priority_(core::GetWithDefault<int32_t>(Metadata(pack_info), "priority", 0)),
       HomeTitleKey_(Text(Metadata(pack_info), "homeTitleKey", kDefaultHomeTitleKey)),
       StoreTitleKey_(Text(Metadata(pack_info), "storeTitleKey", kDefaultStoreTitleKey)),
@@ -45,8 +45,8 @@ RemoteOfferPackData::RemoteOfferPackData(const core::Json& pack_info, IMetagameL
       Segmentation_(ReadSegmentation(Metadata(pack_info))),
       Hooks_(ReadHooks(Metadata(pack_info))),
       Id_(core::Get<std::string>(pack_info, "packId")),
-      BuyInfo_(ObjectOrEmpty(pack_info, "buyInfo")),
-      Reward_(ObjectOrEmpty(pack_info, "reward")),
+      BuyInfo_(ObjectMemberOrEmpty(pack_info, "buyInfo")),
+      Reward_(ObjectMemberOrEmpty(pack_info, "reward")),
       NameKey_(Text(Metadata(pack_info), "nameKey", kDefaultNameKey)) {}
 
 const std::string& RemoteOfferPackData::MinTour() const {
@@ -70,7 +70,7 @@ const Hook* RemoteOfferPackData::FindHook(HookType type) const {
 
 RemoteOffer::RemoteOffer(const core::Json& data, const core::IClock& clock, IMetagameLocalization& texts)
     : clock_(&clock),
-      Pack_(ObjectOrEmpty(data, "packInfo"), texts),
+      Pack_(ObjectMemberOrEmpty(data, "packInfo"), texts),
       Expiry_(OfferExpiry::FromDateString(core::Get<std::string>(data, "validUntil"))),
       PurchaseCount_(core::GetWithDefault<int32_t>(data, "purchaseCount", 0)),
       Id_(core::GetWithDefault<std::string>(data, "id", "")) {}

@@ -17,7 +17,7 @@ SpecialOfferPackData::SpecialOfferPackData(const core::Json& data, const core::I
       HomeTitleKey_(core::GetWithDefault<std::string>(Metadata(data), "homeTitleKey", kDefaultHomeTitleKey)),
       StoreTitleKey_(core::GetWithDefault<std::string>(Metadata(data), "storeTitleKey", kDefaultStoreTitleKey)),
       Value_(core::Get<int32_t>(Metadata(data), "offerValue")),
-      CustomizationAsset_(ObjectOrEmpty(Metadata(data), "customization"), kDefaultAssetName, "viewsassetbundle"),
+      CustomizationAsset_(ObjectMemberOrEmpty(Metadata(data), "customization"), kDefaultAssetName, "viewsassetbundle"),
       Id_(core::Get<std::string>(PackInfo(data), "packId")),
       NameKey_(core::GetWithDefault<std::string>(Metadata(data), "nameKey", kDefaultNameKey)),
       BuyInfo_(RequireObjectMember(PackInfo(data), "buyInfo")),
