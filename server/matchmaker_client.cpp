@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/config/defines.h"
+#include "platform/encoding/percent_encoding.h"
 
 namespace server {
 
@@ -31,7 +31,7 @@ void MatchmakerClient::RegisterIntoMatchmaker(const std::string& gameId, const s
   net::HttpRequest request;
   request.method = net::HttpMethod::kPut;
   request.url =
-      matchmaker_url_ + "/games/" + core::PercentEncode(gameId) + "/rooms/" + kRoomType + "/room/registerRoom";
+      matchmaker_url_ + "/games/" + encoding::PercentEncode(gameId) + "/rooms/" + kRoomType + "/room/registerRoom";
   request.headers = {{"Content-Type", "application/json; charset=UTF-8"}};
   request.body = body.dump();
   request.timeout_s = kRegisterTimeoutS;

@@ -4,26 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/encoding/percent_encoding.h"
+
 namespace dravel {
 namespace {
-
-// Every byte but A-Z a-z 0-9 - . _ ~ as %XX: a room id can never leave its path segment.
-std::string EncodeSegment(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[b >> 4];
-      out += kHex[b & 0x0F];
-    }
-  }
-  return out;
-}
 
 bool IsHttpAddress(const std::string& address) {
   const auto starts = [&](const char* prefix) { return address.rfind(prefix, 0) == 0; };
@@ -71,7 +55,7 @@ ClientHandle HttpDravelLibrary::CreateClientWithPingInterval(const std::string& 
   if (!IsHttpAddress(apiAddress)) return 0;
   std::string api = apiAddress;
   while (api.back() == '/') api.pop_back();
-  clients_[++last_handle_] = Client{api, EncodeSegment(room_id_)};
+  clients_[++last_handle_] = Client{api, encoding::PercentEncode(room_id_)};
   return last_handle_;
 }
 
@@ -81,7 +65,7 @@ bool HttpDravelLibrary::InitializeWithSchedulerAndId(ClientHandle client, const 
                                                      const std::string& id) {
   const auto found = clients_.find(client);
   if (found == clients_.end()) return false;
-  found->second.room = EncodeSegment(id);
+  found->second.room = encoding::PercentEncode(id);
   return Put(client, "initialize", "", nlohmann::ordered_json{{"scheduler", scheduler}}.dump());
 }
 

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <utility>
 
-#include "core/config/defines.h"
 #include "core/logging/logger.h"
+#include "platform/encoding/percent_encoding.h"
 #include "server/rooms/aws4_signer_for_authorization_header.h"
 
 namespace server::rooms {
@@ -29,7 +29,7 @@ ReplayUploader::ReplayUploader(const ServerDefines& settings, ReplayStorage stor
 
 std::string ReplayUploader::BuildReplayUrl(const std::string& fileName) {
   return storage_.Scheme + "://" + settings_.replayAWSS3Bucket + "." + storage_.Host + "/" +
-         core::PercentEncode(settings_.replayAWSS3Project) + "/replay/" + core::PercentEncode(fileName);
+         encoding::PercentEncode(settings_.replayAWSS3Project) + "/replay/" + encoding::PercentEncode(fileName);
 }
 
 std::string ReplayUploader::Upload(const std::string& fileName, std::span<const uint8_t> payload) {
