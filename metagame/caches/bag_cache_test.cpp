@@ -381,5 +381,87 @@ TEST_F(BagCacheTest, DebugUnlocksOpenEveryFreeAndVictoryBag) {
   EXPECT_EQ(observer_.Count(), 1);
 }
 
+// A whole run on the fake clock: every state change, event and notification
+// in the order a player's session produces them.
+TEST_F(BagCacheTest, AScriptedSessionShowsStatesEventsAndNotifications) {
+  std::vector<std::string> log;
+  const auto bags_observer = core::MakeCacheObserver<IBagCacheReadonly>([&](const IBagCacheReadonly& bags) {
+    std::string line = "bags:";
+    for (const MatchBag& bag : bags.MatchBags())
+      line += " " + std::to_string(static_cast<int>(bag.GetBagState(clock_)));
+    log.push_back(line + " quest " + std::to_string(bags.GetQuestChest()->PointsFilled()));
+  });
+  cache_.AddCacheObserverCallback(bags_observer, true);
+  const auto season_observer = core::MakeCacheObserver<ISeasonCacheReadonly>([&](const ISeasonCacheReadonly& season) {
+    log.push_back("season: score " + std::to_string(season.CurrentSeason()->RewardsTrack().Score()));
+  });
+  season_cache_.AddCacheObserverCallback(season_observer, true);
+  const core::Subscription victory =
+      cache_.AddVictoryBagPointsChangedObserver([&](const VictoryBag& bag, int32_t points) {
+        log.push_back("victory +" + std::to_string(points) + " = " + std::to_string(bag.Points()));
+      });
+  const core::Subscription incremented =
+      season_cache_.AddIncrementedScoreHandler([&](const PlayerSeason& season, const RewardsTrack::Progress& p) {
+        log.push_back("track " + season.Id() + " +" + std::to_string(p.Amount));
+      });
+  const SeasonScoreIncremented callback = [&](const RewardsTrack::Progress& p) {
+    log.push_back("callback " + std::to_string(p.PreviousScore) + "->" + std::to_string(p.Score));
+  };
+  networking::EndMatchPlayerResult won;
+  won.Score = 2;
+
+  SetPremium(false);
+  Load();
+  season_cache_.UpdateCache(testing::CacheFixture("season.json"));
+  // A won bag goes into the first empty slot.
+  cache_.AddBagAtIndex(cache_.GetFirstEmptyMatchBagSlot(), "silver", "Tour1", std::nullopt, 0);
+  // The unlocking gold bag runs out and is opened.
+  clock_.Advance(3600);
+  cache_.CollectedPrize(2);
+  // The won bag is unlocked, the server's time is taken, and it is opened.
+  cache_.StartUnlockingBag(1);
+  cache_.UnlockedBag(1, clock_.Now() + 10795);
+  EXPECT_EQ(cache_.SecondsToNextMatchBagUnlock(), 10795);
+  clock_.Advance(10795);
+  EXPECT_TRUE(cache_.OpenMatchBags());
+  cache_.CollectedPrize(1);
+  // Victory points fill the closest victory bag, which is collected without premium.
+  EXPECT_EQ(cache_.IncrementPoints(2), nullptr);
+  EXPECT_EQ(cache_.AvailableVictoryChests(), 1);
+  cache_.CollectedVictoryBag("2026-01-02T00:00:00Z", callback);
+  // The quest chest fills and is claimed.
+  cache_.IncreaseQuestChestPoints(5);
+  cache_.ClaimQuestChest();
+  // Season points: nothing without premium, the match's points with it.
+  EXPECT_EQ(season_cache_.GiveMatchPoints(won, callback), 0);
+  SetPremium(true);
+  EXPECT_EQ(season_cache_.GiveMatchPoints(won, callback), 6);
+  cache_.CollectedVictoryBag("2026-01-02T00:00:00Z", callback);
+
+  // clang-format off
+  EXPECT_EQ(log, (std::vector<std::string>{
+      "bags: 1 0 2 0 quest 40",
+      "season: score 10",
+      "bags: 1 1 2 0 quest 40",
+      "bags: 1 1 0 0 quest 40",
+      "bags: 1 2 0 0 quest 40",
+      "bags: 1 0 0 0 quest 40",
+      "victory +2 = 10",
+      "bags: 1 0 0 0 quest 45",
+      "bags: 1 0 0 0 quest 45",
+      "bags: 1 0 0 0 quest 50",
+      "bags: 1 0 0 0 quest 0",
+      "track S2 +6",
+      "season: score 16",
+      "callback 10->16",
+      "track S2 +4",
+      "season: score 0",
+      "callback 16->0",
+      "bags: 1 0 0 0 quest 0",
+  }));
+  // clang-format on
+  EXPECT_EQ(season_cache_.CurrentSeason()->RewardsTrack().FreeTrack().LastUnlockedMilestoneIndex(), 0);
+}
+
 }  // namespace
 }  // namespace metagame
