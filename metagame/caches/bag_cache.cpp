@@ -5,16 +5,12 @@
 
 #include "core/logging/logger.h"
 #include "metagame/caches/cache_load.h"
+#include "metagame/models/int_range.h"
 #include "metagame/models/json_reading.h"
 #include "metagame/models/metagame_utils.h"
 
 namespace metagame {
 namespace {
-
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // Smallest UnlockAt, the first of equals; as const as the bags.
 template <typename Bags>

@@ -1,8 +1,6 @@
 #include "metagame/models/free_bag.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "metagame/models/int_range.h"
 #include "metagame/models/json_reading.h"
 #include "metagame/models/metagame_utils.h"
 
@@ -23,8 +21,7 @@ VictoryBag::VictoryBag(int32_t points_to_unlock, const core::Json& data)
   int64_t sum = 0;
   const core::Json& tours = RequireObjectMember(data, "tours");
   for (const auto& member : tours.items()) sum += core::Get<int32_t>(tours, member.key());
-  points_ = static_cast<int32_t>(
-      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  points_ = ClampToInt32(sum);
 }
 
 }  // namespace metagame

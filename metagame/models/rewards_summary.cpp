@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "metagame/models/int_range.h"
 #include "metagame/models/metagame_utils.h"
 
 namespace metagame {
@@ -13,11 +14,6 @@ using gameplay_data::ItemRarity;
 
 constexpr ItemRarity kRarities[] = {ItemRarity::COMMON, ItemRarity::RARE, ItemRarity::EPIC, ItemRarity::UNIQUE,
                                     ItemRarity::UNKNOWN};
-
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 

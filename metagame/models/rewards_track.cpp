@@ -4,15 +4,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "metagame/models/int_range.h"
 #include "metagame/models/json_reading.h"
 
 namespace metagame {
 namespace {
-
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 const core::Json& TrackMember(const core::Json& data, std::string_view section, const std::string& track_key) {
   const core::Json& object = RequireObjectMember(data, section);
