@@ -236,6 +236,22 @@ TEST_F(BagCacheTest, AClosestVictoryBagOnCooldownTakesNothing) {
   EXPECT_TRUE(victory_events_.empty());
 }
 
+TEST_F(BagCacheTest, WithoutVictoryOrFreeBagsQueriesAnswerNoneAndCollectsFail) {
+  Json chests = testing::CacheFixture("chests.json");
+  chests["victoryChests"] = Json::array();
+  chests["freeChests"] = Json::array();
+  cache_.UpdateCache(chests);
+  observer_.Take();
+  EXPECT_FALSE(cache_.IsVictoryChestInCooldown());
+  EXPECT_EQ(cache_.ClosestToOpenVictoryBag(), nullptr);
+  EXPECT_EQ(cache_.FarthestToOpenFreeBag(), nullptr);
+  EXPECT_EQ(cache_.IncrementPoints(5), nullptr);
+  EXPECT_THROW(cache_.CollectedVictoryBag("2026-01-02T00:00:00Z", {}), std::logic_error);
+  EXPECT_THROW(cache_.CollectedFreeBag("2026-01-02T00:00:00Z"), std::logic_error);
+  EXPECT_EQ(cache_.GetQuestChest()->PointsFilled(), 40);
+  EXPECT_EQ(observer_.Count(), 0);
+}
+
 TEST_F(BagCacheTest, ACollectedVictoryBagFeedsTheTrackWithPremiumElseTheQuestChest) {
   Load();
   season_cache_.UpdateCache(testing::CacheFixture("season.json"));
