@@ -1,9 +1,8 @@
 #include "metagame/models/season.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
+#include "metagame/models/int_range.h"
 #include "metagame/models/json_reading.h"
 #include "metagame/models/metagame_utils.h"
 
@@ -15,14 +14,9 @@ const core::Json& ObjectOrEmpty(const core::Json& object, std::string_view key) 
   return FindOptional(object, key) != nullptr ? RequireObjectMember(object, key) : kEmpty;
 }
 
-// The window's length in whole seconds, truncated toward zero. Saturates (NaN
-// reads 0), since the fraction comes from the backend.
-int64_t WindowSeconds(float fraction, float duration) {
-  const float seconds = std::trunc(fraction * duration);
-  if (std::isnan(seconds)) return 0;
-  constexpr float kLimit = 9.2e18f;  // just inside the int64 range
-  return static_cast<int64_t>(std::clamp(seconds, -kLimit, kLimit));
-}
+// The window's length in whole seconds, truncated toward zero and saturated,
+// since the fraction comes from the backend.
+int64_t WindowSeconds(float fraction, float duration) { return TruncateToInt64(fraction * duration); }
 
 }  // namespace
 
