@@ -14,9 +14,13 @@ const core::Json& ObjectOrEmpty(const core::Json& object, std::string_view key) 
   return FindOptional(object, key) != nullptr ? RequireObjectMember(object, key) : kEmpty;
 }
 
-// The window's length in whole seconds, truncated toward zero and saturated,
-// since the fraction comes from the backend.
-int64_t WindowSeconds(float fraction, float duration) { return TruncateToInt64(fraction * duration); }
+// The window's length in whole seconds, truncated toward zero and held well
+// inside the int64 range, so start + window cannot overflow: the fraction
+// comes from the backend.
+int64_t WindowSeconds(float fraction, float duration) {
+  constexpr int64_t kMaxWindowSeconds = 9'000'000'000'000'000'000;  // dates lie within +-2.6e11 s
+  return std::clamp(TruncateToInt64(fraction * duration), -kMaxWindowSeconds, kMaxWindowSeconds);
+}
 
 }  // namespace
 
