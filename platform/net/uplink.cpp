@@ -160,7 +160,7 @@ void Uplink::Recover() {
       continue;
     }
     for (const Json& event : body["events"]) highest_seq = std::max(highest_seq, *SeqOf(event));
-    batches_.push_back(Batch{number, body["events"].size(), text->size()});
+    PushBatch(Batch{number, body["events"].size(), text->size()});
     // A batch written after the state was last saved already carries the dropped count.
     if (number >= next_batch_) {
       next_batch_ = number + 1;
@@ -270,7 +270,7 @@ void Uplink::Seal() {
     Warn(options_, "cannot seal a batch");
     return;
   }
-  batches_.push_back(Batch{number, open_events_.size(), body.size()});
+  PushBatch(Batch{number, open_events_.size(), body.size()});
   next_batch_ = number + 1;
   dropped_pending_ = 0;
   WriteState();
@@ -282,27 +282,32 @@ void Uplink::Seal() {
   EnforceBounds();
 }
 
-size_t Uplink::SpooledEvents() const {
-  size_t events = open_events_.size();
-  for (const Batch& batch : batches_) events += batch.events;
-  return events;
+size_t Uplink::SpooledEvents() const { return open_events_.size() + sealed_events_; }
+
+void Uplink::PushBatch(const Batch& batch) {
+  batches_.push_back(batch);
+  sealed_events_ += batch.events;
+  sealed_bytes_ += batch.bytes;
+}
+
+void Uplink::EraseBatch(size_t index) {
+  sealed_events_ -= batches_[index].events;
+  sealed_bytes_ -= batches_[index].bytes;
+  batches_.erase(batches_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void Uplink::EnforceBounds() {
   for (;;) {
-    size_t events = open_events_.size();
-    size_t bytes = open_bytes_;
-    for (const Batch& batch : batches_) {
-      events += batch.events;
-      bytes += batch.bytes;
+    if (open_events_.size() + sealed_events_ <= options_.max_spooled_events &&
+        open_bytes_ + sealed_bytes_ <= options_.max_spooled_bytes) {
+      return;
     }
-    if (events <= options_.max_spooled_events && bytes <= options_.max_spooled_bytes) return;
     // The batch in flight stays: its answer may be on the way.
     const size_t oldest = in_flight_ != 0 ? 1 : 0;
     if (batches_.size() <= oldest) return;
     const Batch gone = batches_[oldest];
     RemoveBatch(gone);
-    batches_.erase(batches_.begin() + static_cast<std::ptrdiff_t>(oldest));
+    EraseBatch(oldest);
     dropped_pending_ += gone.events;
     dropped_total_ += gone.events;
     WriteState();
@@ -327,7 +332,10 @@ void Uplink::Send() {
   std::optional<std::string> body = ReadWhole(BatchPath(batch.number));
   if (!body) {
     Warn(options_, "a sealed batch vanished from the spool");
-    batches_.pop_front();
+    dropped_pending_ += batch.events;
+    dropped_total_ += batch.events;
+    EraseBatch(0);
+    WriteState();
     return;
   }
   HttpRequest request;
@@ -347,7 +355,7 @@ void Uplink::OnAnswer(const HttpResponse& response) {
   const Batch batch = batches_.front();
   if (response.error == HttpError::kNone && response.status >= 200 && response.status < 300) {
     RemoveBatch(batch);
-    batches_.pop_front();
+    EraseBatch(0);
     delivered_ += batch.events;
     attempts_ = 0;
     next_attempt_at_ = 0;
@@ -388,7 +396,7 @@ void Uplink::SetAside(const Batch& batch, const HttpResponse& response) {
   aside += kRejectedSuffix;
   std::error_code ec;
   std::filesystem::rename(BatchPath(batch.number), aside, ec);
-  batches_.pop_front();
+  EraseBatch(0);
   attempts_ = 0;
   next_attempt_at_ = 0;
   // Undelivered for good: reported as dropped with the next batch.

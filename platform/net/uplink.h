@@ -123,6 +123,8 @@ class Uplink {
   void OpenSpoolFile();
   void EnforceBounds();
   void RemoveBatch(const Batch& batch);
+  void PushBatch(const Batch& batch);
+  void EraseBatch(size_t index);
   void Send();
   void OnAnswer(const HttpResponse& response);
   void Retry(const HttpResponse& response);
@@ -139,6 +141,8 @@ class Uplink {
   uint64_t next_batch_ = 1;
   uint64_t dropped_pending_ = 0;          // dropped, not yet reported in a sealed batch
   std::deque<Batch> batches_;             // sealed, oldest first
+  size_t sealed_events_ = 0;
+  size_t sealed_bytes_ = 0;
   std::vector<std::string> open_events_;  // each one compact JSON object
   size_t open_bytes_ = 0;
   double open_since_ = 0;
