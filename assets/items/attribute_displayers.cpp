@@ -30,7 +30,7 @@ int32_t TruncateToInt32(float value) {
   return static_cast<int32_t>(truncated);
 }
 
-std::string IntegerText(int64_t value, const engine::CultureInfo& culture) {
+std::string WholeNumberText(int64_t value, const engine::CultureInfo& culture) {
   if (value >= 0) return std::to_string(value);
   // Through unsigned so that the most negative value has a magnitude too.
   const uint64_t magnitude = 0 - static_cast<uint64_t>(value);
@@ -69,40 +69,32 @@ std::string FixedText(float value, int decimals, bool grouped, const engine::Cul
   return value < 0 && !zero ? culture.negative_sign + out : out;
 }
 
-std::string IntegerDisplayFormatter::GetDisplayFormatted(float value) const {
-  return IntegerText(TruncateToInt32(value), Culture());
+std::string IntegerText(float value, const engine::CultureInfo& culture) {
+  return WholeNumberText(TruncateToInt32(value), culture);
 }
 
-std::string DistanceDisplayFormatter::GetDisplayFormatted(float value) const {
-  return FixedText(value, 2, false, Culture()) + "m";
+std::string DistanceText(float value, const engine::CultureInfo& culture) {
+  return FixedText(value, 2, false, culture) + "m";
 }
 
-std::string FloatDisplayFormatter::GetDisplayFormatted(float value) const {
-  return FixedText(value, 1, false, Culture());
+std::string FloatText(float value, const engine::CultureInfo& culture) { return FixedText(value, 1, false, culture); }
+
+std::string ThousandSeparatorText(float value, const engine::CultureInfo& culture) {
+  return FixedText(value, 0, true, culture);
 }
 
-std::string IntegerThousandSeparatorFormatter::GetDisplayFormatted(float value) const {
-  return FixedText(value, 0, true, Culture());
+std::string MillisecondsText(float value, const engine::CultureInfo& culture) {
+  return FixedText(value * 1000.0f, 0, false, culture) + " ms";
 }
 
-std::string MillisecondsDisplayFormatter::GetDisplayFormatted(float value) const {
-  return FixedText(value * 1000.0f, 0, false, Culture()) + " ms";
+std::string PercentageText(float value, const engine::CultureInfo& culture) {
+  return WholeNumberText(TruncateToInt32(value * 100.0f), culture) + "%";
 }
 
-std::string PercentageDisplayFormatter::GetDisplayFormatted(float value) const {
-  return IntegerText(TruncateToInt32(value * 100.0f), Culture()) + "%";
+std::string PlusText(float value, const engine::CultureInfo& culture) {
+  return "+" + WholeNumberText(TruncateToInt32(value), culture);
 }
 
-std::string PlusDisplayFormatter::GetDisplayFormatted(float value) const {
-  return "+" + IntegerText(TruncateToInt32(value), Culture());
-}
-
-std::string ResponseAndRecoverDisplayFormatter::GetDisplayFormatted(float value) const {
-  return FixedText(value, 0, false, Culture());
-}
-
-std::string SpeedDisplayFormatter::GetDisplayFormatted(float value) const {
-  return FixedText(value, 0, false, Culture());
-}
+std::string WholeText(float value, const engine::CultureInfo& culture) { return FixedText(value, 0, false, culture); }
 
 }  // namespace assets
