@@ -139,8 +139,8 @@ class Uplink {
   // Spool state.
   uint64_t next_seq_ = 1;
   uint64_t next_batch_ = 1;
-  uint64_t dropped_pending_ = 0;          // dropped, not yet reported in a sealed batch
-  std::deque<Batch> batches_;             // sealed, oldest first
+  uint64_t dropped_pending_ = 0;  // dropped, not yet reported in a sealed batch
+  std::deque<Batch> batches_;     // sealed, oldest first
   size_t sealed_events_ = 0;
   size_t sealed_bytes_ = 0;
   std::vector<std::string> open_events_;  // each one compact JSON object
