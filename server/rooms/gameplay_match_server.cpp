@@ -106,10 +106,9 @@ int32_t GameplayMatchServer::GetPlayerConnectionCount() const {
   }));
 }
 
-std::vector<int32_t> GameplayMatchServer::GetConnectionIds() const {
-  std::vector<int32_t> ids;
-  for (const auto& [game_id, connection_id] : id_connections_) ids.push_back(connection_id);
-  return ids;
+void GameplayMatchServer::RefreshConnectionIds() {
+  seat_connection_ids_.clear();
+  for (const auto& [game_id, connection_id] : id_connections_) seat_connection_ids_.push_back(connection_id);
 }
 
 std::vector<int32_t> GameplayMatchServer::GetConnectionIds(const std::vector<int16_t>& gameIds) const {
@@ -173,6 +172,7 @@ void GameplayMatchServer::AddConnection(const std::string& accessToken, int32_t 
   }
   connection_ids_[connectionId] = accessToken;
   id_connections_[*game_id] = connectionId;
+  RefreshConnectionIds();
 }
 
 void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
@@ -185,6 +185,7 @@ void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
   auto seat = id_connections_.find(*game_id);
   if (seat == id_connections_.end() || seat->second != connectionId) return;
   id_connections_.erase(seat);
+  RefreshConnectionIds();
   networking::LeftMatchMessage left;
   left.PlayerId = metagame_id->second;
   SendMessageToAll(GameplayMsg::LeftMatch, left);
