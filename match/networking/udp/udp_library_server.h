@@ -131,7 +131,7 @@ class UdpLibraryServer final : public networking::IServer {
 
   void HandleConnect(size_t slot);
   void HandleDisconnect(size_t slot);
-  void HandleReceive(const net::UdpEvent& event);
+  void HandleReceive(net::UdpEvent& event);
   void Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> packet);
   void DropIdleUnjoinedPeers();
   std::shared_ptr<UdpLibraryNetworkConnection> ViewOf(size_t slot);
@@ -146,6 +146,11 @@ class UdpLibraryServer final : public networking::IServer {
   HostPtr host_;
   std::vector<PeerState> states_;  // by slot, beside the library's peers
   net::UdpEvent event_;            // reused by every service
+  ReceiveBuffer receive_buffer_;
+  // One view per slot, made again for the slot's next link or new settings.
+  std::vector<std::shared_ptr<UdpLibraryNetworkConnection>> views_;
+  std::vector<uint64_t> view_config_epoch_;
+  uint64_t config_epoch_ = 0;
   // Shared by every view: a send completes before the next starts.
   std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper> writer_ =
       std::make_shared<networking::UdpLibraryNetworkWriterWrapper>();
