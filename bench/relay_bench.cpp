@@ -1,0 +1,322 @@
+// A match room relaying state transmissions over the UDP transport on
+// loopback (127.0.0.1), beside a raw ENet relay of the same packets, in the
+// same run. Two transport clients: A sends reliable RequestTransmissions of
+// a 48-byte folded message; the room's relay sends each on to B as a
+// MatchTransmission, while the raw relay, a bare ENet host, forwards the
+// same packet bytes from one peer to the other and does nothing else. One
+// thread pumps the server and both clients, as the frame loops would, so
+// the clients' share is the same on both sides and the difference is the
+// match server's.
+//
+// Counters, per relayed message (warm pools, after a warm-up):
+//   user_us      user CPU of the whole loop (server and both clients)
+//   msgs_per_cpu_s  relayed messages per second of CPU (user + system) of one core
+//   allocs       operator new calls (our code and the standard library)
+//   enet_allocs  blocks ENet took from the system (its allocator is pooled)
+// BM_RoomVersusRawEnetUserCpu alternates the two relays batch by batch and
+// reports the ratio of their user CPU per message.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/coroutine_wrapper.h"
+#include "match/networking/gameplay_msg.h"
+#include "match/networking/latency_monitor.h"
+#include "match/networking/netcode_bridge.h"
+#include "match/networking/packet_framing.h"
+#include "match/networking/udp/udp_format.h"
+#include "match/networking/udp/udp_library_client.h"
+#include "match/networking/udp/udp_library_server.h"
+#include "match/simulation/netcode/transmission.h"
+#include "platform/engine/world.h"
+#include "platform/net/block_pool.h"
+#include "platform/net/udp_host.h"
+#include "server/rooms/gameplay_match_server.h"
+#include "server/rooms/room_test_support.h"
+#include "server/rooms/simulation_factory.h"
+#include "server/server_config_client.h"
+
+// The counting allocator: every operator new of the process. GCC takes the
+// replaced operators for the built-in ones and would flag their free().
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<uint64_t> g_news{0};
+}  // namespace
+
+void* operator new(std::size_t bytes) {
+  g_news.fetch_add(1, std::memory_order_relaxed);
+  if (void* block = std::malloc(bytes != 0 ? bytes : 1)) return block;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t bytes, std::align_val_t align) {
+  g_news.fetch_add(1, std::memory_order_relaxed);
+  const auto alignment = static_cast<std::size_t>(align);
+  if (void* block = std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+
+namespace {
+
+using networking::GameplayMsg;
+using networking::HandlerResult;
+using networking::INetworkMessage;
+using Request = networking::NetcodeBody<netcode::RequestTransmission>;
+
+constexpr int kBatch = 64;
+constexpr int kWarmUpBatches = 64;
+constexpr size_t kFoldedBytes = 48;
+
+int64_t UserMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<int64_t>(usage.ru_utime.tv_sec) * 1'000'000 + usage.ru_utime.tv_usec;
+}
+
+int64_t CpuMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return (static_cast<int64_t>(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1'000'000 + usage.ru_utime.tv_usec +
+         usage.ru_stime.tv_usec;
+}
+
+struct Sample {
+  int64_t user_us = 0;
+  int64_t cpu_us = 0;
+  uint64_t news = 0;
+  uint64_t enet = 0;
+  static Sample Now() {
+    return {UserMicros(), CpuMicros(), g_news.load(std::memory_order_relaxed), net::BlockPool::SystemAllocations()};
+  }
+};
+
+void Report(benchmark::State& state, const Sample& start, int64_t messages) {
+  const Sample end = Sample::Now();
+  const auto n = static_cast<double>(messages);
+  state.counters["user_us"] = static_cast<double>(end.user_us - start.user_us) / n;
+  state.counters["msgs_per_cpu_s"] = n * 1e6 / static_cast<double>(end.cpu_us - start.cpu_us);
+  state.counters["allocs"] = static_cast<double>(end.news - start.news) / n;
+  state.counters["enet_allocs"] = static_cast<double>(end.enet - start.enet) / n;
+  state.SetItemsProcessed(messages);
+}
+
+class NoBots final : public networking::IBotNetworkConnectionFactory {
+ public:
+  std::shared_ptr<networking::INetworkConnection> Create(int32_t, networking::IServer&,
+                                                         core::CoroutineWrapper&) override {
+    return std::make_shared<networking::NullNetworkConnection>();
+  }
+};
+
+// The room's view of the transport: the server's pool, and sends by id.
+class UdpRouter final : public server::rooms::IGameplayMatchRouter {
+ public:
+  explicit UdpRouter(networking::IServer& server) : server_(server) {}
+  void SendMessage(int16_t msgType, const networking::IMessageBase& message,
+                   std::span<const int32_t> connectionIds) override {
+    for (int32_t id : connectionIds) server_.ConnectionPool().FindConnection(id)->Send(msgType, message);
+  }
+  void SendMessageUnreliable(int16_t msgType, const networking::IMessageBase& message,
+                             std::span<const int32_t> connectionIds) override {
+    for (int32_t id : connectionIds) server_.ConnectionPool().FindConnection(id)->SendUnreliable(msgType, message);
+  }
+  networking::IGameplayServer& Server() override { return facade_; }
+
+ private:
+  class Facade final : public networking::IGameplayServer {
+   public:
+    explicit Facade(networking::IServer& server) : server_(server) {}
+    networking::INetworkConnectionPool* ConnectionPool() override { return &server_.ConnectionPool(); }
+    networking::NetworkingConfig NetworkingConfig() const override { return null_.NetworkingConfig(); }
+    std::unique_ptr<networking::IGameplayRemoteConfig> GameplayRemoteConfig() const override {
+      return null_.GameplayRemoteConfig();
+    }
+    core::Event<networking::INetworkConnection&>& OnConnectedHandler() override { return null_.OnConnectedHandler(); }
+    core::Event<networking::INetworkConnection&>& OnDisconnectedHandler() override {
+      return null_.OnDisconnectedHandler();
+    }
+    void DisconnectAllClients() override {}
+    void Update() override {}
+    void Initialize(int32_t) override {}
+    void RegisterHandler(int16_t, networking::GameNetworkMessageDelegate) override {}
+    void UnregisterHandler(int16_t) override {}
+    void Send(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
+    void SendUnreliable(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
+    void Stop() override {}
+
+   private:
+    networking::IServer& server_;
+    networking::NullGameplayServer null_;
+  };
+
+  networking::IServer& server_;
+  Facade facade_{server_};
+};
+
+// A started room on the UDP server with its two clients.
+class RoomRelay {
+ public:
+  RoomRelay() {
+    server_.Configure(networking::NetworkingConfig());
+    server_.Listen(0);
+    std::vector<int32_t> ids;
+    server_.SetOnConnectedHandler([&ids](networking::INetworkConnection& c) { ids.push_back(c.connectionId()); });
+    server_.RegisterHandler(GameplayMsg::RequestTransmission, [this](INetworkMessage& m) {
+      room_->ReceivedAction(m);
+      return HandlerResult{};
+    });
+    auto catalogue = server::rooms::testing::TestCatalogue();
+    auto data = server::rooms::testing::TwoSeatMatch("bench", *catalogue);
+    room_ = std::make_unique<server::rooms::GameplayMatchServer>(
+        data, data->MetagameIdsByAccessToken(), router_,
+        std::make_shared<server::ServerConfigCollection>(catalogue, nullptr, nullptr, "hash"), 0, config_, settings_,
+        timers_, metrics_);
+    simulation_ = server::rooms::SoccerSimulationFactory(world_).CreateSimulation(config_, *data->MatchData(), *room_);
+    for (auto* client : {&a_, &b_}) {
+      const size_t before = ids.size();
+      client->Connect("127.0.0.1", server_.ListeningPort(), nullptr, nullptr);
+      while (ids.size() == before || !client->Connected()) Pump();
+    }
+    room_->AddConnection("tok-1", ids[0]);
+    room_->AddConnection("tok-2", ids[1]);
+    b_.On(GameplayMsg::Transmission, [this](networking::INetworkReader&) { ++relayed_; });
+    for (int i = 0; i < kWarmUpBatches; ++i) RelayBatch();
+  }
+
+  void RelayBatch() {
+    for (int i = 0; i < kBatch; ++i) a_.Send(GameplayMsg::RequestTransmission, request_);
+    a_.Flush();
+    const int64_t target = sent_ += kBatch;
+    while (relayed_ < target) Pump();
+  }
+
+ private:
+  void Pump() {
+    server_.Update();
+    a_.Poll();
+    a_.Flush();
+    b_.Poll();
+    b_.Flush();
+  }
+
+  engine::World world_;
+  core::CoroutineWrapper host_{world_, "host"};
+  NoBots bots_;
+  udp::UdpLibraryServer server_{
+      host_, bots_, std::make_shared<core::ManualDeviceClock>(),
+      udp::UdpLibraryServerOptions{"127.0.0.1", udp::UdpLibraryServerOptions::kDefaultUnjoinedTimeoutMs}};
+  UdpRouter router_{server_};
+  networking::GameplayRemoteConfig config_{2, 0.02f, 1, 0.5f, 0.1f, 0.5f};
+  server::ServerDefines settings_;
+  server::rooms::RoomTimers timers_;
+  server::rooms::testing::RecordingMetrics metrics_;
+  std::unique_ptr<server::rooms::GameplayMatchServer> room_;
+  std::shared_ptr<server::rooms::Simulation> simulation_;
+  udp::UdpLibraryClient a_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  udp::UdpLibraryClient b_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  const Request request_{netcode::RequestTransmission(0, true, false, std::vector<uint8_t>(kFoldedBytes, 0x5A))};
+  int64_t sent_ = 0;
+  int64_t relayed_ = 0;
+};
+
+// The same two clients on a raw ENet host that forwards every packet of one
+// client to the other, unchanged, after the transport's accept.
+class RawEnetRelay {
+ public:
+  RawEnetRelay() {
+    net::UdpHostOptions options;
+    options.listen = true;
+    options.bind_ip = "127.0.0.1";
+    options.peer_count = 4;
+    options.channel_count = udp::format::kChannelCount;
+    options.max_packet_bytes = udp::format::kMaxPacketBytes;
+    server_ = net::UdpHost::Create(options);
+    for (auto* client : {&a_, &b_}) {
+      client->Connect("127.0.0.1", server_->Port(), nullptr, nullptr);
+      while (!client->Connected()) Pump();
+    }
+    // What B gets is the request itself.
+    b_.On(GameplayMsg::RequestTransmission, [this](networking::INetworkReader&) { ++relayed_; });
+    for (int i = 0; i < kWarmUpBatches; ++i) RelayBatch();
+  }
+
+  void RelayBatch() {
+    for (int i = 0; i < kBatch; ++i) a_.Send(GameplayMsg::RequestTransmission, request_);
+    a_.Flush();
+    const int64_t target = sent_ += kBatch;
+    while (relayed_ < target) Pump();
+  }
+
+ private:
+  void Pump() {
+    while (server_->Service(event_)) {
+      if (event_.type == net::UdpEvent::Type::kConnect) {
+        slots_.push_back(event_.slot);
+        const uint8_t accept[udp::format::kAcceptPacketBytes] = {udp::format::kAcceptTag};
+        server_->Send(event_.slot, udp::format::kControlChannel, true, accept);
+      }
+      if (event_.type != net::UdpEvent::Type::kReceive || slots_.size() < 2) continue;
+      const size_t to = event_.slot == slots_[0] ? slots_[1] : slots_[0];
+      server_->Send(to, event_.channel, event_.channel == udp::format::kReliableChannel, event_.data);
+    }
+    server_->Flush();
+    a_.Poll();
+    a_.Flush();
+    b_.Poll();
+    b_.Flush();
+  }
+
+  engine::World world_;
+  std::unique_ptr<net::UdpHost> server_;
+  udp::UdpLibraryClient a_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  udp::UdpLibraryClient b_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  const Request request_{netcode::RequestTransmission(0, true, false, std::vector<uint8_t>(kFoldedBytes, 0x5A))};
+  std::vector<size_t> slots_;
+  net::UdpEvent event_;
+  int64_t sent_ = 0;
+  int64_t relayed_ = 0;
+};
+
+template <typename Relay>
+void BM_Relay(benchmark::State& state) {
+  Relay relay;
+  const Sample start = Sample::Now();
+  for (auto _ : state) relay.RelayBatch();
+  Report(state, start, static_cast<int64_t>(state.iterations()) * kBatch);
+}
+BENCHMARK_TEMPLATE(BM_Relay, RoomRelay)->Name("BM_RoomRelay")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_Relay, RawEnetRelay)->Name("BM_RawEnetRelay")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One iteration: a batch through each relay; the ratio of their user CPU.
+void BM_RoomVersusRawEnetUserCpu(benchmark::State& state) {
+  RoomRelay room;
+  RawEnetRelay raw;
+  int64_t room_us = 0;
+  int64_t raw_us = 0;
+  for (auto _ : state) {
+    const int64_t before = UserMicros();
+    room.RelayBatch();
+    const int64_t middle = UserMicros();
+    raw.RelayBatch();
+    room_us += middle - before;
+    raw_us += UserMicros() - middle;
+  }
+  const auto messages = static_cast<double>(state.iterations()) * kBatch;
+  state.counters["room_user_us"] = static_cast<double>(room_us) / messages;
+  state.counters["raw_user_us"] = static_cast<double>(raw_us) / messages;
+  state.counters["ratio"] = raw_us > 0 ? static_cast<double>(room_us) / static_cast<double>(raw_us) : 0.0;
+}
+BENCHMARK(BM_RoomVersusRawEnetUserCpu)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
