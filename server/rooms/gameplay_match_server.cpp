@@ -108,7 +108,11 @@ int32_t GameplayMatchServer::GetPlayerConnectionCount() const {
 
 void GameplayMatchServer::RefreshConnectionIds() {
   seat_connection_ids_.clear();
-  for (const auto& [game_id, connection_id] : id_connections_) seat_connection_ids_.push_back(connection_id);
+  seat_game_ids_.clear();
+  for (const auto& [game_id, connection_id] : id_connections_) {
+    seat_connection_ids_.push_back(connection_id);
+    seat_game_ids_.push_back(game_id);
+  }
 }
 
 std::vector<int32_t> GameplayMatchServer::GetConnectionIds(const std::vector<int16_t>& gameIds) const {
@@ -361,7 +365,15 @@ void GameplayMatchServer::ReceivedInputs(int32_t connectionId, const networking:
 }
 
 void GameplayMatchServer::ReceivedAction(networking::INetworkMessage& message) {
-  auto token = HasConnectionId(message.conn().connectionId());
+  // The seated connections answer without a look-up by token: this runs for every relayed packet.
+  const int32_t connection_id = message.conn().connectionId();
+  for (size_t i = 0; i < seat_connection_ids_.size(); ++i) {
+    if (seat_connection_ids_[i] == connection_id) {
+      OnActionHandler.Raise(seat_game_ids_[i], message);
+      return;
+    }
+  }
+  auto token = HasConnectionId(connection_id);
   if (!token) return;
   if (auto game_id = GameIdOfToken(*token)) OnActionHandler.Raise(*game_id, message);
 }

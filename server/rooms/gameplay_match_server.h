@@ -161,6 +161,7 @@ class GameplayMatchServer {
   std::map<int32_t, std::string> connection_ids_;
   std::map<int16_t, int32_t> id_connections_;
   std::vector<int32_t> seat_connection_ids_;  // id_connections_'s values in seat order
+  std::vector<int16_t> seat_game_ids_;        // and their keys, for the relay's per-packet look-up
   std::map<std::string, networking::EquippingMessage> players_equipped_;
   std::set<std::string> players_joined_;
   std::set<std::string> players_ready_;

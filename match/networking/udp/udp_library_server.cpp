@@ -185,6 +185,9 @@ void UdpLibraryServer::Dispatch(size_t slot, PeerState& state, std::span<const u
 
 void UdpLibraryServer::DropIdleUnjoinedPeers() {
   const int64_t now_ms = clock_->UtcMilliseconds();
+  // Not at every update: the time-out is seconds long, and updates may come thousands of times a second.
+  if (last_idle_scan_ms_ && now_ms - *last_idle_scan_ms_ < kIdleScanIntervalMs) return;
+  last_idle_scan_ms_ = now_ms;
   for (size_t i = 0; i < host_->PeerCount(); ++i) {
     PeerState& state = states_[i];
     if (!IsAcceptedAndConnected(i) || state.joined || state.dropping) continue;
