@@ -119,51 +119,6 @@ class NoBots final : public networking::IBotNetworkConnectionFactory {
   }
 };
 
-// The room's view of the transport: the server's pool, and sends by id.
-class UdpRouter final : public server::rooms::IGameplayMatchRouter {
- public:
-  explicit UdpRouter(networking::IServer& server) : server_(server) {}
-  void SendMessage(int16_t msgType, const networking::IMessageBase& message,
-                   std::span<const int32_t> connectionIds) override {
-    for (int32_t id : connectionIds) server_.ConnectionPool().FindConnection(id)->Send(msgType, message);
-  }
-  void SendMessageUnreliable(int16_t msgType, const networking::IMessageBase& message,
-                             std::span<const int32_t> connectionIds) override {
-    for (int32_t id : connectionIds) server_.ConnectionPool().FindConnection(id)->SendUnreliable(msgType, message);
-  }
-  networking::IGameplayServer& Server() override { return facade_; }
-
- private:
-  class Facade final : public networking::IGameplayServer {
-   public:
-    explicit Facade(networking::IServer& server) : server_(server) {}
-    networking::INetworkConnectionPool* ConnectionPool() override { return &server_.ConnectionPool(); }
-    networking::NetworkingConfig NetworkingConfig() const override { return null_.NetworkingConfig(); }
-    std::unique_ptr<networking::IGameplayRemoteConfig> GameplayRemoteConfig() const override {
-      return null_.GameplayRemoteConfig();
-    }
-    core::Event<networking::INetworkConnection&>& OnConnectedHandler() override { return null_.OnConnectedHandler(); }
-    core::Event<networking::INetworkConnection&>& OnDisconnectedHandler() override {
-      return null_.OnDisconnectedHandler();
-    }
-    void DisconnectAllClients() override {}
-    void Update() override {}
-    void Initialize(int32_t) override {}
-    void RegisterHandler(int16_t, networking::GameNetworkMessageDelegate) override {}
-    void UnregisterHandler(int16_t) override {}
-    void Send(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
-    void SendUnreliable(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
-    void Stop() override {}
-
-   private:
-    networking::IServer& server_;
-    networking::NullGameplayServer null_;
-  };
-
-  networking::IServer& server_;
-  Facade facade_{server_};
-};
-
 // A started room on the UDP server with its two clients.
 class RoomRelay {
  public:
@@ -216,7 +171,7 @@ class RoomRelay {
   udp::UdpLibraryServer server_{
       host_, bots_, std::make_shared<core::ManualDeviceClock>(),
       udp::UdpLibraryServerOptions{"127.0.0.1", udp::UdpLibraryServerOptions::kDefaultUnjoinedTimeoutMs}};
-  UdpRouter router_{server_};
+  server::rooms::testing::TransportRouter router_{server_};
   networking::GameplayRemoteConfig config_{2, 0.02f, 1, 0.5f, 0.1f, 0.5f};
   server::ServerDefines settings_;
   server::rooms::RoomTimers timers_;

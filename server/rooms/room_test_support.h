@@ -19,6 +19,7 @@
 #include "match/networking/netcode_bridge.h"
 #include "match/networking/network_message.h"
 #include "match/networking/network_writer_wrappers.h"
+#include "match/networking/server.h"
 #include "match/simulation/netcode/transmission.h"
 #include "server/rooms/i_replay_uploader.h"
 #include "server/rooms/room_services.h"
@@ -125,6 +126,51 @@ class RecordingRouter final : public IGameplayMatchRouter {
     }
     sent.push_back(std::move(s));
   }
+};
+
+// A router over a transport server: the room's view is the server's pool, and sends go by id.
+class TransportRouter final : public IGameplayMatchRouter {
+ public:
+  explicit TransportRouter(networking::IServer& server) : server_(server) {}
+  void SendMessage(int16_t msgType, const networking::IMessageBase& message,
+                   std::span<const int32_t> connectionIds) override {
+    for (int32_t id : connectionIds) server_.ConnectionPool().FindConnection(id)->Send(msgType, message);
+  }
+  void SendMessageUnreliable(int16_t msgType, const networking::IMessageBase& message,
+                             std::span<const int32_t> connectionIds) override {
+    for (int32_t id : connectionIds) server_.ConnectionPool().FindConnection(id)->SendUnreliable(msgType, message);
+  }
+  networking::IGameplayServer& Server() override { return facade_; }
+
+ private:
+  class Facade final : public networking::IGameplayServer {
+   public:
+    explicit Facade(networking::IServer& server) : server_(server) {}
+    networking::INetworkConnectionPool* ConnectionPool() override { return &server_.ConnectionPool(); }
+    networking::NetworkingConfig NetworkingConfig() const override { return null_.NetworkingConfig(); }
+    std::unique_ptr<networking::IGameplayRemoteConfig> GameplayRemoteConfig() const override {
+      return null_.GameplayRemoteConfig();
+    }
+    core::Event<networking::INetworkConnection&>& OnConnectedHandler() override { return null_.OnConnectedHandler(); }
+    core::Event<networking::INetworkConnection&>& OnDisconnectedHandler() override {
+      return null_.OnDisconnectedHandler();
+    }
+    void DisconnectAllClients() override {}
+    void Update() override {}
+    void Initialize(int32_t) override {}
+    void RegisterHandler(int16_t, networking::GameNetworkMessageDelegate) override {}
+    void UnregisterHandler(int16_t) override {}
+    void Send(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
+    void SendUnreliable(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
+    void Stop() override {}
+
+   private:
+    networking::IServer& server_;
+    networking::NullGameplayServer null_;
+  };
+
+  networking::IServer& server_;
+  Facade facade_{server_};
 };
 
 class RecordingMetrics final : public IRoomMetrics {
