@@ -21,11 +21,11 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
+#include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_counting.h"
 #include "core/clock.h"
 #include "core/coroutine_wrapper.h"
 #include "match/networking/gameplay_msg.h"
@@ -43,29 +43,6 @@
 #include "server/rooms/room_test_support.h"
 #include "server/rooms/simulation_factory.h"
 #include "server/server_config_client.h"
-
-// The counting allocator: every operator new of the process. GCC takes the
-// replaced operators for the built-in ones and would flag their free().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<uint64_t> g_news{0};
-}  // namespace
-
-void* operator new(std::size_t bytes) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(bytes != 0 ? bytes : 1)) return block;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t bytes, std::align_val_t align) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  const auto alignment = static_cast<std::size_t>(align);
-  if (void* block = std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -97,7 +74,8 @@ struct Sample {
   uint64_t news = 0;
   uint64_t enet = 0;
   static Sample Now() {
-    return {UserMicros(), CpuMicros(), g_news.load(std::memory_order_relaxed), net::BlockPool::SystemAllocations()};
+    return {UserMicros(), CpuMicros(), g_allocations.load(std::memory_order_relaxed),
+            net::BlockPool::SystemAllocations()};
   }
 };
 
@@ -119,14 +97,58 @@ class NoBots final : public networking::IBotNetworkConnectionFactory {
   }
 };
 
-// A started room on the UDP server with its two clients.
-class RoomRelay {
+// The two transport clients of either relay: A sends, B counts what it gets.
+class ClientPair {
+ public:
+  virtual ~ClientPair() = default;
+
+  void RelayBatch() {
+    for (int i = 0; i < kBatch; ++i) a_.Send(GameplayMsg::RequestTransmission, request_);
+    a_.Flush();
+    const int64_t target = sent_ += kBatch;
+    while (relayed_ < target) Pump();
+  }
+
+ protected:
+  // Connects both clients to `port`, B counting messages of `relayedType`, then warms up.
+  void Start(int32_t port, int16_t relayedType, const std::function<bool()>& serverSawBoth) {
+    for (auto* client : {&a_, &b_}) {
+      client->Connect("127.0.0.1", port, nullptr, nullptr);
+      while (!client->Connected()) Pump();
+    }
+    while (!serverSawBoth()) Pump();
+    b_.On(relayedType, [this](networking::INetworkReader&) { ++relayed_; });
+  }
+  void WarmUp() {
+    for (int i = 0; i < kWarmUpBatches; ++i) RelayBatch();
+  }
+  virtual void PumpServer() = 0;
+
+  engine::World world_;
+
+ private:
+  void Pump() {
+    PumpServer();
+    for (auto* client : {&a_, &b_}) {
+      client->Poll();
+      client->Flush();
+    }
+  }
+
+  udp::UdpLibraryClient a_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  udp::UdpLibraryClient b_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  const Request request_{netcode::RequestTransmission(0, true, false, std::vector<uint8_t>(kFoldedBytes, 0x5A))};
+  int64_t sent_ = 0;
+  int64_t relayed_ = 0;
+};
+
+// A started room on the UDP server.
+class RoomRelay final : public ClientPair {
  public:
   RoomRelay() {
     server_.Configure(networking::NetworkingConfig());
     server_.Listen(0);
-    std::vector<int32_t> ids;
-    server_.SetOnConnectedHandler([&ids](networking::INetworkConnection& c) { ids.push_back(c.connectionId()); });
+    server_.SetOnConnectedHandler([this](networking::INetworkConnection& c) { ids_.push_back(c.connectionId()); });
     server_.RegisterHandler(GameplayMsg::RequestTransmission, [this](INetworkMessage& m) {
       room_->ReceivedAction(m);
       return HandlerResult{};
@@ -138,34 +160,15 @@ class RoomRelay {
         std::make_shared<server::ServerConfigCollection>(catalogue, nullptr, nullptr, "hash"), 0, config_, settings_,
         timers_, metrics_);
     simulation_ = server::rooms::SoccerSimulationFactory(world_).CreateSimulation(config_, *data->MatchData(), *room_);
-    for (auto* client : {&a_, &b_}) {
-      const size_t before = ids.size();
-      client->Connect("127.0.0.1", server_.ListeningPort(), nullptr, nullptr);
-      while (ids.size() == before || !client->Connected()) Pump();
-    }
-    room_->AddConnection("tok-1", ids[0]);
-    room_->AddConnection("tok-2", ids[1]);
-    b_.On(GameplayMsg::Transmission, [this](networking::INetworkReader&) { ++relayed_; });
-    for (int i = 0; i < kWarmUpBatches; ++i) RelayBatch();
-  }
-
-  void RelayBatch() {
-    for (int i = 0; i < kBatch; ++i) a_.Send(GameplayMsg::RequestTransmission, request_);
-    a_.Flush();
-    const int64_t target = sent_ += kBatch;
-    while (relayed_ < target) Pump();
+    Start(server_.ListeningPort(), GameplayMsg::Transmission, [this] { return ids_.size() == 2; });
+    room_->AddConnection("tok-1", ids_[0]);
+    room_->AddConnection("tok-2", ids_[1]);
+    WarmUp();
   }
 
  private:
-  void Pump() {
-    server_.Update();
-    a_.Poll();
-    a_.Flush();
-    b_.Poll();
-    b_.Flush();
-  }
+  void PumpServer() override { server_.Update(); }
 
-  engine::World world_;
   core::CoroutineWrapper host_{world_, "host"};
   NoBots bots_;
   udp::UdpLibraryServer server_{
@@ -178,16 +181,12 @@ class RoomRelay {
   server::rooms::testing::RecordingMetrics metrics_;
   std::unique_ptr<server::rooms::GameplayMatchServer> room_;
   std::shared_ptr<server::rooms::Simulation> simulation_;
-  udp::UdpLibraryClient a_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
-  udp::UdpLibraryClient b_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
-  const Request request_{netcode::RequestTransmission(0, true, false, std::vector<uint8_t>(kFoldedBytes, 0x5A))};
-  int64_t sent_ = 0;
-  int64_t relayed_ = 0;
+  std::vector<int32_t> ids_;
 };
 
-// The same two clients on a raw ENet host that forwards every packet of one
-// client to the other, unchanged, after the transport's accept.
-class RawEnetRelay {
+// A bare ENet host that forwards every packet of one client to the other,
+// unchanged, after the transport's accept.
+class RawEnetRelay final : public ClientPair {
  public:
   RawEnetRelay() {
     net::UdpHostOptions options;
@@ -197,24 +196,13 @@ class RawEnetRelay {
     options.channel_count = udp::format::kChannelCount;
     options.max_packet_bytes = udp::format::kMaxPacketBytes;
     server_ = net::UdpHost::Create(options);
-    for (auto* client : {&a_, &b_}) {
-      client->Connect("127.0.0.1", server_->Port(), nullptr, nullptr);
-      while (!client->Connected()) Pump();
-    }
     // What B gets is the request itself.
-    b_.On(GameplayMsg::RequestTransmission, [this](networking::INetworkReader&) { ++relayed_; });
-    for (int i = 0; i < kWarmUpBatches; ++i) RelayBatch();
-  }
-
-  void RelayBatch() {
-    for (int i = 0; i < kBatch; ++i) a_.Send(GameplayMsg::RequestTransmission, request_);
-    a_.Flush();
-    const int64_t target = sent_ += kBatch;
-    while (relayed_ < target) Pump();
+    Start(server_->Port(), GameplayMsg::RequestTransmission, [this] { return slots_.size() == 2; });
+    WarmUp();
   }
 
  private:
-  void Pump() {
+  void PumpServer() override {
     while (server_->Service(event_)) {
       if (event_.type == net::UdpEvent::Type::kConnect) {
         slots_.push_back(event_.slot);
@@ -226,21 +214,11 @@ class RawEnetRelay {
       server_->Send(to, event_.channel, event_.channel == udp::format::kReliableChannel, event_.data);
     }
     server_->Flush();
-    a_.Poll();
-    a_.Flush();
-    b_.Poll();
-    b_.Flush();
   }
 
-  engine::World world_;
   std::unique_ptr<net::UdpHost> server_;
-  udp::UdpLibraryClient a_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
-  udp::UdpLibraryClient b_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
-  const Request request_{netcode::RequestTransmission(0, true, false, std::vector<uint8_t>(kFoldedBytes, 0x5A))};
   std::vector<size_t> slots_;
   net::UdpEvent event_;
-  int64_t sent_ = 0;
-  int64_t relayed_ = 0;
 };
 
 template <typename Relay>

@@ -28,9 +28,4 @@ void GameLoop::Update() { const core::LogContext context(log_enrichers_); }
 
 void GameLoop::LateUpdate() { const core::LogContext context(log_enrichers_); }
 
-void GameLoop::OnDestroy() {
-  on_start_ = nullptr;
-  on_stop_ = nullptr;
-}
-
 }  // namespace match_loop

@@ -43,7 +43,9 @@ class GameLoopBase : public engine::Component, public IGameLoop {
   engine::GameObject& GetGameObject() const override { return engine::Component::GetGameObject(); }
 };
 
-class GameLoop : public GameLoopBase {
+// The loop properties as plain stored values, for the loops built on `Base`.
+template <typename Base>
+class StoredLoopProperties : public Base {
  public:
   const Action& OnStart() const override { return on_start_; }
   void SetOnStart(Action action) override { on_start_ = std::move(action); }
@@ -51,6 +53,21 @@ class GameLoop : public GameLoopBase {
   void SetOnStop(Action action) override { on_stop_ = std::move(action); }
   const core::LogEnrichers& LogEnrichers() const override { return log_enrichers_; }
   void SetLogEnrichers(core::LogEnrichers enrichers) override { log_enrichers_ = std::move(enrichers); }
+
+ protected:
+  void ClearActions() {
+    on_start_ = nullptr;
+    on_stop_ = nullptr;
+  }
+
+  // Frame-loop state.
+  Action on_start_;
+  Action on_stop_;
+  core::LogEnrichers log_enrichers_;
+};
+
+class GameLoop : public StoredLoopProperties<GameLoopBase> {
+ public:
   void Start() override;
   void Stop() override;
 
@@ -59,13 +76,7 @@ class GameLoop : public GameLoopBase {
   void FixedUpdate() override;
   void Update() override;
   void LateUpdate() override;
-  void OnDestroy() override;
-
- private:
-  // Frame-loop state.
-  Action on_start_;
-  Action on_stop_;
-  core::LogEnrichers log_enrichers_;
+  void OnDestroy() override { ClearActions(); }
 };
 
 // Activates `loop`'s object, then runs `onStart` when set; Stop the same

@@ -12,18 +12,12 @@
 
 namespace match_loop {
 
-class NullGameLoop final : public IGameLoop {
+class NullGameLoop final : public StoredLoopProperties<IGameLoop> {
  public:
   static constexpr const char* kObjectName = "NullLoop";
 
   explicit NullGameLoop(engine::World& world) : object_(world.CreateGameObject(kObjectName)) {}
 
-  const Action& OnStart() const override { return on_start_; }
-  void SetOnStart(Action action) override { on_start_ = std::move(action); }
-  const Action& OnStop() const override { return on_stop_; }
-  void SetOnStop(Action action) override { on_stop_ = std::move(action); }
-  const core::LogEnrichers& LogEnrichers() const override { return log_enrichers_; }
-  void SetLogEnrichers(core::LogEnrichers enrichers) override { log_enrichers_ = std::move(enrichers); }
   // REQUIRES: the object has not been destroyed yet.
   engine::GameObject& GetGameObject() const override { return *object_.Get(); }
   void Start() override {}
@@ -31,9 +25,6 @@ class NullGameLoop final : public IGameLoop {
 
  private:
   engine::Weak<engine::GameObject> object_;
-  Action on_start_;
-  Action on_stop_;
-  core::LogEnrichers log_enrichers_;
 };
 
 }  // namespace match_loop

@@ -60,8 +60,8 @@ class FakePool final : public networking::INetworkConnectionPool {
 // NullGameplayServer's answers, with a pool.
 class PooledGameplayServer final : public networking::IGameplayServer {
  public:
-  FakePool pool;
-  networking::INetworkConnectionPool* ConnectionPool() override { return &pool; }
+  explicit PooledGameplayServer(networking::INetworkConnectionPool& pool) : pool_(pool) {}
+  networking::INetworkConnectionPool* ConnectionPool() override { return &pool_; }
   networking::NetworkingConfig NetworkingConfig() const override { return null_.NetworkingConfig(); }
   std::unique_ptr<networking::IGameplayRemoteConfig> GameplayRemoteConfig() const override {
     return null_.GameplayRemoteConfig();
@@ -80,6 +80,7 @@ class PooledGameplayServer final : public networking::IGameplayServer {
   void Stop() override {}
 
  private:
+  networking::INetworkConnectionPool& pool_;
   networking::NullGameplayServer null_;
 };
 
@@ -111,7 +112,8 @@ class RecordingRouter final : public IGameplayMatchRouter {
     return found;
   }
 
-  PooledGameplayServer server;
+  FakePool pool;
+  PooledGameplayServer server{pool};
   std::vector<SentMessage> sent;
 
  private:
@@ -143,34 +145,8 @@ class TransportRouter final : public IGameplayMatchRouter {
   networking::IGameplayServer& Server() override { return facade_; }
 
  private:
-  class Facade final : public networking::IGameplayServer {
-   public:
-    explicit Facade(networking::IServer& server) : server_(server) {}
-    networking::INetworkConnectionPool* ConnectionPool() override { return &server_.ConnectionPool(); }
-    networking::NetworkingConfig NetworkingConfig() const override { return null_.NetworkingConfig(); }
-    std::unique_ptr<networking::IGameplayRemoteConfig> GameplayRemoteConfig() const override {
-      return null_.GameplayRemoteConfig();
-    }
-    core::Event<networking::INetworkConnection&>& OnConnectedHandler() override { return null_.OnConnectedHandler(); }
-    core::Event<networking::INetworkConnection&>& OnDisconnectedHandler() override {
-      return null_.OnDisconnectedHandler();
-    }
-    void DisconnectAllClients() override {}
-    void Update() override {}
-    void Initialize(int32_t) override {}
-    void RegisterHandler(int16_t, networking::GameNetworkMessageDelegate) override {}
-    void UnregisterHandler(int16_t) override {}
-    void Send(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
-    void SendUnreliable(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
-    void Stop() override {}
-
-   private:
-    networking::IServer& server_;
-    networking::NullGameplayServer null_;
-  };
-
   networking::IServer& server_;
-  Facade facade_{server_};
+  PooledGameplayServer facade_{server_.ConnectionPool()};
 };
 
 class RecordingMetrics final : public IRoomMetrics {

@@ -28,9 +28,4 @@ void ServerGameLoop::RunStep(core::Event<>& step) {
   }
 }
 
-void ServerGameLoop::OnDestroy() {
-  on_start_ = nullptr;
-  on_stop_ = nullptr;
-}
-
 }  // namespace server::rooms

@@ -27,14 +27,8 @@
 
 namespace server::rooms {
 
-class ServerGameLoop final : public match_loop::GameLoopBase {
+class ServerGameLoop final : public match_loop::StoredLoopProperties<match_loop::GameLoopBase> {
  public:
-  const match_loop::Action& OnStart() const override { return on_start_; }
-  void SetOnStart(match_loop::Action action) override { on_start_ = std::move(action); }
-  const match_loop::Action& OnStop() const override { return on_stop_; }
-  void SetOnStop(match_loop::Action action) override { on_stop_ = std::move(action); }
-  const core::LogEnrichers& LogEnrichers() const override { return log_enrichers_; }
-  void SetLogEnrichers(core::LogEnrichers enrichers) override { log_enrichers_ = std::move(enrichers); }
   void Start() override;
   void Stop() override;
 
@@ -49,15 +43,12 @@ class ServerGameLoop final : public match_loop::GameLoopBase {
   void Awake() override;
   void FixedUpdate() override { RunStep(OnFixedUpdate); }
   void Update() override { RunStep(OnUpdate); }
-  void OnDestroy() override;
+  void OnDestroy() override { ClearActions(); }
 
  private:
   void RunStep(core::Event<>& step);
 
   // Frame-loop state.
-  core::LogEnrichers log_enrichers_;
-  match_loop::Action on_start_;
-  match_loop::Action on_stop_;
   std::shared_ptr<IMatchExceptionHandler> exception_handler_ = std::make_shared<NullMatchExceptionHandler>();
 };
 

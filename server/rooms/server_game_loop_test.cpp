@@ -177,8 +177,8 @@ class RoomCrashTest : public LoggingTest {
 
     server->AddConnection("tok-1", firstConnection);
     server->AddConnection("tok-2", firstConnection + 1);
-    router_.server.pool.Add(firstConnection, 10);
-    router_.server.pool.Add(firstConnection + 1, 20);
+    router_.pool.Add(firstConnection, 10);
+    router_.pool.Add(firstConnection + 1, 20);
     for (int32_t id : {firstConnection, firstConnection + 1}) server->ReceivedJoinMatch(id, false);
     for (int32_t id : {firstConnection, firstConnection + 1}) server->ReceivedReadyForMatch(id);
     EXPECT_TRUE(server->Started());

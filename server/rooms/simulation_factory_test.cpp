@@ -133,11 +133,11 @@ class RelayTest : public FactoryTest {
     simulation_ = SoccerSimulationFactory(world_).CreateSimulation(config_, *data_->MatchData(), *room_);
     room_->AddConnection("tok-1", 7);
     room_->AddConnection("tok-2", 9);
-    router_.server.pool.Add(7, 30);
-    router_.server.pool.Add(9, 45);
+    router_.pool.Add(7, 30);
+    router_.pool.Add(9, 45);
   }
   void Send(int32_t connection, netcode::RequestTransmission request) {
-    auto packet = testing::RequestPacket(router_.server.pool.FindConnection(connection), request);
+    auto packet = testing::RequestPacket(router_.pool.FindConnection(connection), request);
     room_->ReceivedAction(*packet);
   }
 
@@ -185,8 +185,8 @@ TEST_F(RelayTest, ReusedBuffersNeverLeakOneMessageIntoTheNext) {
 }
 
 TEST_F(RelayTest, TheLatencySumKeepsItsLowSixteenBits) {
-  router_.server.pool.Add(7, 40000);
-  router_.server.pool.Add(9, 40000);
+  router_.pool.Add(7, 40000);
+  router_.pool.Add(9, 40000);
   Send(7, netcode::RequestTransmission(0, true, false, {1}));
   EXPECT_EQ(router_.sent.back().transmission->latency, static_cast<int16_t>(80000));
 }
@@ -199,7 +199,7 @@ TEST_F(RelayTest, AMalformedRequestIsRefusedBeforeAnythingIsSent) {
   writer.Write(int32_t{1000});  // more bytes announced than follow
   const std::vector<uint8_t> body = writer.ToArray();
   networking::UdpLibraryNetworkMessageWrapper packet(GameplayMsg::RequestTransmission, body,
-                                                     router_.server.pool.FindConnection(7));
+                                                     router_.pool.FindConnection(7));
   EXPECT_THROW(room_->ReceivedAction(packet), networking::FormatError);
   EXPECT_TRUE(router_.sent.empty());
 }
