@@ -455,8 +455,8 @@ void KestrumAdapter::DoProportionalDashJump(Vector2 d, DiveInfo& info) {
   const float offsetX = std::fabs(info.position.x - p.x);
   float m;
   if (swipe) {
-    const float x = cheats.DashSwipeMultiplier() == tuning::DashSwipeMultiplierType::Duration ? info.time
-                                                                                              : info.horizontalLength;
+    const float x =
+        cheats.DashSwipeMultiplier() == tuning::DashSwipeMultiplierType::Duration ? info.time : info.horizontalLength;
     m = std::clamp(2.0f * x, cheats.MinimumInputDashMultiplier(), cheats.MaxInputDashMultiplier());
   } else {
     m = std::min(offsetX, kMaxTouchDashMultiplier);

@@ -131,7 +131,8 @@ void KestrumManager::CreateShotMechanics() {
   localSpreader_ = std::make_unique<ShootPositionSpreader>(*LocalPlayer(), *ball, *matchContext_, *localTriggers_);
   opponentSpreader_ =
       std::make_unique<ShootPositionSpreader>(*OpponentPlayer(), *ball, *matchContext_, *opponentTriggers_);
-  imprecisionCue_ = std::make_unique<ShootImprecisionVisualCue>(*this, _gameplay.imprecisionCueTemplate, *localSpreader_);
+  imprecisionCue_ =
+      std::make_unique<ShootImprecisionVisualCue>(*this, _gameplay.imprecisionCueTemplate, *localSpreader_);
 }
 
 void KestrumManager::SetSpecialPowerShot(std::unique_ptr<ISpecialPowerShot> shot) {

@@ -155,8 +155,8 @@ void QuickShooter::CompleteQuickShot() {
 }
 
 void QuickShooter::SaveState() {
-  _state = {_velocityDecayStartDelay, _velocityDecay, _isQuickShooting, TimeShrinkBonus, _matchContext.TimeShrink,
-            _timeShrink};
+  _state = {_velocityDecayStartDelay, _velocityDecay,           _isQuickShooting,
+            TimeShrinkBonus,          _matchContext.TimeShrink, _timeShrink};
 }
 
 void QuickShooter::RestoreState() {

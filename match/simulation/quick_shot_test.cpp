@@ -24,7 +24,9 @@ class QuickShotTest : public ::testing::Test {
   QuickShotTest() { match.Start(); }
 
   float Now() { return match.world.GetTime().GameTime(); }
-  IQuickShotTrigger* Active() { return match.manager->LocalPlayerQuickShotTriggerAggregator().GetActiveTrigger(match.P0()); }
+  IQuickShotTrigger* Active() {
+    return match.manager->LocalPlayerQuickShotTriggerAggregator().GetActiveTrigger(match.P0());
+  }
   // Player 0 holds the ball and runs `degrees` off straight at the other goal.
   void RunWithTheBall(float degrees, int steps) {
     Player& p = match.P0();

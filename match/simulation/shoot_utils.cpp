@@ -40,7 +40,9 @@ Launch Ballistic(float range, float flightTime, float g) {
 
 // The horizontal speed that makes the total speed `cap` with `vertical`
 // kept; 0 when the vertical speed alone exceeds the cap.
-float HorizontalUnderCap(float cap, float vertical) { return std::sqrt(std::max(0.0f, cap * cap - vertical * vertical)); }
+float HorizontalUnderCap(float cap, float vertical) {
+  return std::sqrt(std::max(0.0f, cap * cap - vertical * vertical));
+}
 
 }  // namespace
 
@@ -57,16 +59,24 @@ void InputTest_Calibration::Setup(float inMinValue, float inMaxValue, float outM
 float InputTest_Calibration::Get(const KickInfo& info) const {
   float value = 0.0f;
   switch (mode) {
-    case Mode::Time: value = info.time; break;
-    case Mode::Length: value = info.length; break;
-    case Mode::Velocity: value = info.time != 0.0f ? info.length / info.time : 0.0f; break;
-    case Mode::VelocityInverse: value = info.length != 0.0f ? info.time / info.length : 0.0f; break;
+    case Mode::Time:
+      value = info.time;
+      break;
+    case Mode::Length:
+      value = info.length;
+      break;
+    case Mode::Velocity:
+      value = info.time != 0.0f ? info.length / info.time : 0.0f;
+      break;
+    case Mode::VelocityInverse:
+      value = info.length != 0.0f ? info.time / info.length : 0.0f;
+      break;
   }
   return std::clamp(value, std::min(inMin, inMax), std::max(inMin, inMax));
 }
 
-Vector3 ShootUtils::CalculateKickVectorD(const tuning::CheatsMenu& cheats, float length, float time,
-                                         Vector3 direction, float curve, float& h) {
+Vector3 ShootUtils::CalculateKickVectorD(const tuning::CheatsMenu& cheats, float length, float time, Vector3 direction,
+                                         float curve, float& h) {
   const Launch launch =
       Ballistic(length * cheats.ModeD_KL(), time * cheats.ModeD_KT(), std::fabs(cheats.BallGravity()));
   const float cap = cheats.ModeD_Velocity_OutMax();

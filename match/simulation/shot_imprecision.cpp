@@ -33,7 +33,10 @@ const tuning::CheatsMenu& CheatsOf(const Player& player) { return player.Manager
 
 ShootPositionSpreader::ShootPositionSpreader(Player& source, Ball& ball, MatchContext& matchContext,
                                              QuickShotTriggerAggregator& quickShotTriggerAggregator)
-    : _source(source), _ball(ball), _matchContext(matchContext), _quickShotTriggerAggregator(quickShotTriggerAggregator) {}
+    : _source(source),
+      _ball(ball),
+      _matchContext(matchContext),
+      _quickShotTriggerAggregator(quickShotTriggerAggregator) {}
 
 ShootPositionSpreader::ShootSpread ShootPositionSpreader::SpreadShot(Vector3 velocity, float curve) {
   if (!CheatsOf(_source).ImprecisionEnabled()) return {};
@@ -48,8 +51,8 @@ ShootPositionSpreader::ShootSpread ShootPositionSpreader::FastSpreadShot(Vector3
 ShootPositionSpreader::ShootSpread ShootPositionSpreader::Spread(Vector3 velocity, float distance, float curve) {
   LastIntersectionDistance = distance;
   LastHorizontalVelocity = Horizontal(velocity);
-  const Vector3 effective = GameplayUtils::GetEffectiveVelocity(
-      velocity, _matchContext, _quickShotTriggerAggregator.GetActiveTrigger(_source));
+  const Vector3 effective = GameplayUtils::GetEffectiveVelocity(velocity, _matchContext,
+                                                                _quickShotTriggerAggregator.GetActiveTrigger(_source));
   LastEffectiveHorizontalVelocity = Horizontal(effective);
   const float radius = CalculateMaxSpreadDistance(effective, distance, curve);
   LastSpread = {radius, CalculateSpreadPoint(effective, radius)};
@@ -70,8 +73,8 @@ float ShootPositionSpreader::CalculateSizeIncrementByVelocity(Vector3 effectiveV
 
 float ShootPositionSpreader::CalculateSizeIncrementByDistance(float distance) const {
   const tuning::CheatsMenu& cheats = CheatsOf(_source);
-  return std::max(0.0f, distance - cheats.ImprecisionMinDistance()) *
-         cheats.ImprecisionSizeIncrementPerDistanceUnit() * 0.5f;
+  return std::max(0.0f, distance - cheats.ImprecisionMinDistance()) * cheats.ImprecisionSizeIncrementPerDistanceUnit() *
+         0.5f;
 }
 
 float ShootPositionSpreader::CalculateSizeIncrementByCurve(float curve) const {
@@ -145,8 +148,10 @@ void ShootImprecisionVisualCue::RegisterHooks() {
   goal_ = events->TrajectoryPreviewIntersectedGoal.Subscribe([this](const TrajectoryPreviewIntersectedGoalEvent& e) {
     CacheIntersection(e.IntersectionPoint, GameplayUtils::GetOpponentFieldDirection(*_manager->LocalPlayer()));
   });
-  ground_ = events->TrajectoryPreviewIntersectedGround.Subscribe(
-      [this](const TrajectoryPreviewIntersectedGroundEvent& e) { CacheIntersection(e.IntersectionPoint, Vector3::Up()); });
+  ground_ =
+      events->TrajectoryPreviewIntersectedGround.Subscribe([this](const TrajectoryPreviewIntersectedGroundEvent& e) {
+        CacheIntersection(e.IntersectionPoint, Vector3::Up());
+      });
   shot_ = events->PlayerShot.Subscribe([this](const PlayerShotCompleteEvent& e) {
     if (_manager && e.Source == _manager->LocalPlayer()) ShowAt(_intersectionPosition, _intersectionNormal);
   });

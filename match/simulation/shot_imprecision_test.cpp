@@ -49,7 +49,7 @@ TEST_F(ShotImprecisionTest, TheRadiusGrowsWithSpeedDistanceAndCurve) {
   EXPECT_NEAR(Spreader().CalculateSizeIncrementByVelocity({0, 0, 30.0f}), 0.225f, 1e-5f);
 }
 
-TEST_F(ShotImprecisionTest, SpreadPointsOfAShotAlongThepitchLieInsideTheDiscOnTheGoalPlane) {
+TEST_F(ShotImprecisionTest, SpreadPointsOfAShotAlongThePitchLieInsideTheDiscOnTheGoalPlane) {
   match.context.TimeShrink = 1.5f;
   const Vector3 shot{0.0f, 0.0f, 30.0f};
   for (int i = 0; i < 50; ++i) {

@@ -49,8 +49,9 @@ void SpecialPowerShotCooldown::UpdateCooldown() {
 float SpecialPowerShotCooldown::GetTimeIncrement() const {
   if (!_owner) return 0.0f;
   const float frame = _owner->GetWorld().GetTime().DeltaTime();
-  return IsOpponentControllingBall() ? frame * tuning::CheatsMenuOf(_owner->GetWorld()).SpecialPowerOpponentIncrementBonus()
-                                     : frame;
+  return IsOpponentControllingBall()
+             ? frame * tuning::CheatsMenuOf(_owner->GetWorld()).SpecialPowerOpponentIncrementBonus()
+             : frame;
 }
 
 bool SpecialPowerShotCooldown::IsOpponentControllingBall() const {
@@ -100,14 +101,14 @@ SpecialPowerShotBase::SpecialPowerShotBase(KestrumManager& manager, GameplayEven
       _localSpecialPowerStatus(localStatus),
       _opponentSpecialPowerStatus(opponentStatus),
       _eventsExposer(eventsExposer) {
-  hooks_.push_back(localStatus.Cooldown().OnSpecialPowerCharged.Subscribe([this] {
-    _localSpecialPowerStatus.IsCharged = true;
-  }));
+  hooks_.push_back(
+      localStatus.Cooldown().OnSpecialPowerCharged.Subscribe([this] { _localSpecialPowerStatus.IsCharged = true; }));
   hooks_.push_back(opponentStatus.Cooldown().OnSpecialPowerCharged.Subscribe([this] {
     if (_kestrumManager.IsBotMatch()) _opponentSpecialPowerStatus.IsCharged = true;
   }));
   hooks_.push_back(eventsExposer.SyncPlayerFetched.Subscribe([this](Player& player) { OnPlayerFetched(player); }));
-  hooks_.push_back(eventsExposer.SyncPlayerScored.Subscribe([this](const PlayerScoredGoalEvent&) { OnPlayerScored(); }));
+  hooks_.push_back(
+      eventsExposer.SyncPlayerScored.Subscribe([this](const PlayerScoredGoalEvent&) { OnPlayerScored(); }));
   hooks_.push_back(
       eventsExposer.PlayerShotOutBall.Subscribe([this](const PlayerShotOutBallEvent&) { OnPlayerShotOutBall(); }));
 }

@@ -197,8 +197,8 @@ class SpecialPowerShotBase : public IManualSpecialPowerShot {
 
  protected:
   // All must outlive the shot.
-  SpecialPowerShotBase(KestrumManager& manager, GameplayEventsExposer& eventsExposer,
-                       SpecialPowerStatus& localStatus, SpecialPowerStatus& opponentStatus);
+  SpecialPowerShotBase(KestrumManager& manager, GameplayEventsExposer& eventsExposer, SpecialPowerStatus& localStatus,
+                       SpecialPowerStatus& opponentStatus);
 
   virtual void OnPlayerFetched(Player& player) = 0;
   // A goal or out message was applied.
@@ -226,8 +226,8 @@ class SpecialPowerShotBase : public IManualSpecialPowerShot {
 
 class ManualSpecialPowerShot final : public SpecialPowerShotBase {
  public:
-  ManualSpecialPowerShot(KestrumManager& manager, GameplayEventsExposer& eventsExposer,
-                         SpecialPowerStatus& localStatus, SpecialPowerStatus& opponentStatus)
+  ManualSpecialPowerShot(KestrumManager& manager, GameplayEventsExposer& eventsExposer, SpecialPowerStatus& localStatus,
+                         SpecialPowerStatus& opponentStatus)
       : SpecialPowerShotBase(manager, eventsExposer, localStatus, opponentStatus) {}
 
   void NotifyPlayerShooting() override {}

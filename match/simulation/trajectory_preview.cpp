@@ -69,8 +69,8 @@ bool TrajectoryPreview::Show(KestrumManager& manager, Vector3 kick, float curve,
   }
 
   shooter.SaveState();
-  shooter.TimeShrinkBonus =
-      GameplayUtils::GetQuickShotTimeShrinkBonus(manager.LocalPlayerQuickShotTriggerAggregator().GetActiveTrigger(local));
+  shooter.TimeShrinkBonus = GameplayUtils::GetQuickShotTimeShrinkBonus(
+      manager.LocalPlayerQuickShotTriggerAggregator().GetActiveTrigger(local));
   shooter.Start(attack);
   if (powered) context.TimeShrink = spTimeShrink;
 
@@ -79,8 +79,7 @@ bool TrajectoryPreview::Show(KestrumManager& manager, Vector3 kick, float curve,
   const float threshold = std::fabs(kCurveEndShare * c0);
   const int limit = SampleLimit(cheats.MaxTrajectoryDistance(), u.z);
   const bool attacksPlusZ = &local == manager.player0;
-  const float goalLine =
-      attacksPlusZ ? manager.Player1FieldSafeMaxBounds().z : manager.Player0FieldSafeMinBounds().z;
+  const float goalLine = attacksPlusZ ? manager.Player1FieldSafeMaxBounds().z : manager.Player0FieldSafeMinBounds().z;
 
   path_.assign(kPointSlots, Vector3::Zero());
   shadow_.assign(kPointSlots, Vector3::Zero());
