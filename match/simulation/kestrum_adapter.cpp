@@ -250,6 +250,21 @@ void KestrumAdapter::HandleKeyboardInput() {
   }
 }
 
+void KestrumAdapter::ReadCheatInputs() {
+  const engine::Input& input = GetWorld().GetInput();
+  engine::Time& time = GetWorld().GetTime();
+  if (input.GetKeyDown(engine::KeyCode::kMinus)) time.SetTimeScale(0.0f);
+  if (input.GetKeyDown(engine::KeyCode::kAlpha0)) time.SetTimeScale(1.0f);
+  // clang-format off
+  const engine::KeyCode digits[] = {engine::KeyCode::kAlpha1, engine::KeyCode::kAlpha2, engine::KeyCode::kAlpha3,
+                                    engine::KeyCode::kAlpha4, engine::KeyCode::kAlpha5, engine::KeyCode::kAlpha6,
+                                    engine::KeyCode::kAlpha7, engine::KeyCode::kAlpha8, engine::KeyCode::kAlpha9};
+  // clang-format on
+  for (int i = 0; i < 9; ++i) {
+    if (input.GetKeyDown(digits[i])) time.SetTimeScale(static_cast<float>(i + 1) / 10.0f);
+  }
+}
+
 // ---- Moves.
 
 void KestrumAdapter::MovePlayer(Vector3 position) {

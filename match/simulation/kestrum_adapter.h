@@ -123,6 +123,9 @@ class KestrumAdapter final : public engine::Component,
   void DisplayDebug(engine::Vector3 kick, engine::Vector3 startPoint);
   void TurnOffBestPath();
   void UpdateSpecialPowerBars();
+  // Debug keys for the engine's time scale: minus 0, digits 1 to 9 a tenth
+  // each, 0 back to 1. The frame loop does not call it.
+  void ReadCheatInputs();
 
   // ---- Test hooks.
   bool IsKicking() const { return _isKicking; }

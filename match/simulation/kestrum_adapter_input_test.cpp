@@ -17,6 +17,7 @@
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/player.h"
+#include "platform/engine/input.h"
 
 namespace simulation {
 namespace {
@@ -174,6 +175,42 @@ TEST_F(InputLayerTest, ATapMovesThePlayerAndATapNearTheBallChasesIt) {
   tuning::CheatsMenuOf(match.B().world).SetUseJoystick(true);
   HostB().DoMove(MoveInfo{{-3.0f, 0.0f, 12.0f}});
   EXPECT_NE(B1().placement, Vector3(-3.0f, 0.0f, 12.0f)) << "with the joystick on, taps do not move";
+}
+
+TEST_F(InputLayerTest, HeldMovementKeysMoveThePlayerAndReleasingThemStopsItOnce) {
+  int moved = 0;
+  const core::Subscription s =
+      match.ManagerA().GetGameplayEventsExposer()->PlayerMoved.Subscribe([&moved](Player&) { ++moved; });
+  engine::Input& input = match.A().world.GetInput();
+  input.PressKey(engine::KeyCode::kW);
+  input.PressKey(engine::KeyCode::kD);
+  match.Step(3);
+  EXPECT_EQ(moved, 3);
+  const Vector3 ahead = A0().placement - A0().Position();
+  EXPECT_NEAR(ahead.Magnitude(), 5.0f, 0.5f);
+  EXPECT_GT(ahead.z, 0.0f);
+  EXPECT_GT(ahead.x, 0.0f);
+  input.ReleaseKey(engine::KeyCode::kW);
+  input.ReleaseKey(engine::KeyCode::kD);
+  match.Step(3);
+  EXPECT_EQ(moved, 4);
+}
+
+TEST_F(InputLayerTest, DebugKeysSetTheTimeScale) {
+  engine::World& world = match.A().world;
+  struct Case {
+    engine::KeyCode key;
+    float scale;
+  };
+  for (const Case& c : {Case{engine::KeyCode::kMinus, 0.0f}, Case{engine::KeyCode::kAlpha3, 0.3f},
+                        Case{engine::KeyCode::kAlpha9, 0.9f}, Case{engine::KeyCode::kAlpha0, 1.0f}}) {
+    world.GetInput().PressKey(c.key);
+    world.RunFrame(HeadlessMatch::kFrameSeconds);  // the press is seen from the next frame
+    HostA().ReadCheatInputs();
+    world.GetInput().ReleaseKey(c.key);
+    world.RunFrame(HeadlessMatch::kFrameSeconds);
+    EXPECT_FLOAT_EQ(world.GetTime().TimeScale(), c.scale);
+  }
 }
 
 TEST_F(InputLayerTest, TheManualButtonActivatesAChargedPowerOnBothClientsAndTheKickCarriesIt) {
