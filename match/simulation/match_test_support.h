@@ -118,6 +118,7 @@ class MatchFixture {
     gameplay.playerTemplate = kPlayerTemplate;
     gameplay.ballTemplate = kBallTemplate;
     gameplay.barrierTemplate = kBarrierTemplate;
+    gameplay.imprecisionCueTemplate = kImprecisionCueTemplate;
     gameplay.joystick = joystick;
     gameplay.soccerInputModule = input;
     manager->Initialize(local_team_, gameplay, arena.goal0, arena.goal1, arena.dynamic, single_player_, context,

@@ -125,8 +125,13 @@ TEST_F(ShotImprecisionTest, TheCueShowsAtTheGoalPlaneAfterAPreviewThatReachedThe
   EXPECT_FLOAT_EQ(cue.ShownAt().x, 1.5f);
   EXPECT_FLOAT_EQ(cue.ShownAt().y, 1.0f + Ball::Radius());
   EXPECT_FLOAT_EQ(cue.ShownAt().z, m.Player1FieldSafeMaxBounds().z);
+  ASSERT_NE(cue.Cue(), nullptr);
+  EXPECT_TRUE(cue.Cue()->GetGameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(cue.Cue()->GetTransform().LocalScale().x, 2.0f * cue.LastRadius);
+  EXPECT_EQ(cue.Cue()->GetTransform().Position(), cue.ShownAt());
   m.OnTrajectoryPreviewHidden();
   EXPECT_FALSE(cue.Shown());
+  EXPECT_FALSE(cue.Cue()->GetGameObject().ActiveSelf());
 
   m.OnTrajectoryPreviewReachedGround({{0, 0, 5}, 1, {}, 0.0f});
   match.Kick(match.P0(), {0, 0, 20});
