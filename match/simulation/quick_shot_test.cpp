@@ -24,6 +24,12 @@ class QuickShotTest : public ::testing::Test {
   QuickShotTest() { match.Start(); }
 
   float Now() { return match.world.GetTime().GameTime(); }
+  // Player 0 has just taken a flying ball cleanly.
+  void PickUpCleanly() {
+    match.GetBall().Reset();
+    match.GetBall().NotifyPlayerPickedUpBall(true, false);
+    match.P0().ballPossessionStartTime = Now();
+  }
   IQuickShotTrigger* Active() {
     return match.manager->LocalPlayerQuickShotTriggerAggregator().GetActiveTrigger(match.P0());
   }
@@ -66,9 +72,7 @@ TEST_F(QuickShotTest, OnlyACleanPickUpOfAFlyingBallEarnsACounterAttack) {
 
   CounterAttackQuickShotTrigger trigger(match.GetBall());
   match.Step();
-  match.GetBall().Reset();
-  match.GetBall().NotifyPlayerPickedUpBall(true, false);
-  match.P0().ballPossessionStartTime = Now();
+  PickUpCleanly();
   EXPECT_TRUE(trigger.CanPerformAction(match.P0()));
   match.GetBall().NotifyPlayerPalmedBall();
   EXPECT_FALSE(trigger.CanPerformAction(match.P0())) << "a palm spoils it";
@@ -77,9 +81,7 @@ TEST_F(QuickShotTest, OnlyACleanPickUpOfAFlyingBallEarnsACounterAttack) {
 TEST_F(QuickShotTest, TheCounterAttackLastsOneSecondWhileItsRingEmpties) {
   CounterAttackQuickShotTrigger trigger(match.GetBall());
   match.Step();
-  match.GetBall().Reset();
-  match.GetBall().NotifyPlayerPickedUpBall(true, false);
-  match.P0().ballPossessionStartTime = Now();
+  PickUpCleanly();
   EXPECT_TRUE(trigger.CanPerformAction(match.P0()));
   EXPECT_FLOAT_EQ(trigger.GetFillAmount(), 1.0f);
   match.Step(kStepsPerSecond / 2);
@@ -99,9 +101,7 @@ TEST_F(QuickShotTest, RunningTwentyNineDegreesOffStraightForOnePointSevenFiveSec
   EXPECT_FLOAT_EQ(Active()->GetTimeShrinkBonus(), 0.07f);
 
   // Both can act: the counter attack comes first.
-  match.GetBall().Reset();
-  match.GetBall().NotifyPlayerPickedUpBall(true, false);
-  match.P0().ballPossessionStartTime = Now();
+  PickUpCleanly();
   ASSERT_NE(Active(), nullptr);
   EXPECT_FLOAT_EQ(Active()->GetTimeShrinkBonus(), 0.2f);
 

@@ -148,36 +148,22 @@ float SpecialPowerShotBase::Boosted(float active, float ordinary, bool local) co
   return (local ? IsActivatedForLocalPlayer() : IsActivated()) ? active : ordinary;
 }
 
+float SpecialPowerShotBase::CurveMultiplier(bool local) const {
+  return Boosted(_kestrumManager.Cheats().SpecialPowerCurvatureMultiplier(), 1.0f, local);
+}
+
+float SpecialPowerShotBase::MaxCurvature(bool local) const {
+  const tuning::CheatsMenu& cheats = _kestrumManager.Cheats();
+  return Boosted(cheats.MaxCurvatureWithSpecialPower(), cheats.MaxCurvature(), local);
+}
+
+float SpecialPowerShotBase::TimeShrink(bool local) const {
+  const tuning::CheatsMenu& cheats = _kestrumManager.Cheats();
+  return Boosted(cheats.TimeShrink() + cheats.SpecialPowerTimeShrinkBonus(), cheats.TimeShrink(), local);
+}
+
 float SpecialPowerShotBase::GetWallReflectionBoost() const {
   return Boosted(_kestrumManager.Cheats().WallBounceSpecialPowerBoost(), 1.0f, false);
-}
-
-float SpecialPowerShotBase::GetCurveMultiplier() const {
-  return Boosted(_kestrumManager.Cheats().SpecialPowerCurvatureMultiplier(), 1.0f, false);
-}
-
-float SpecialPowerShotBase::GetMaxCurvature() const {
-  const tuning::CheatsMenu& cheats = _kestrumManager.Cheats();
-  return Boosted(cheats.MaxCurvatureWithSpecialPower(), cheats.MaxCurvature(), false);
-}
-
-float SpecialPowerShotBase::GetTimeShrink() const {
-  const tuning::CheatsMenu& cheats = _kestrumManager.Cheats();
-  return Boosted(cheats.TimeShrink() + cheats.SpecialPowerTimeShrinkBonus(), cheats.TimeShrink(), false);
-}
-
-float SpecialPowerShotBase::GetLocalPlayerCurveMultiplier() const {
-  return Boosted(_kestrumManager.Cheats().SpecialPowerCurvatureMultiplier(), 1.0f, true);
-}
-
-float SpecialPowerShotBase::GetLocalPlayerMaxCurvature() const {
-  const tuning::CheatsMenu& cheats = _kestrumManager.Cheats();
-  return Boosted(cheats.MaxCurvatureWithSpecialPower(), cheats.MaxCurvature(), true);
-}
-
-float SpecialPowerShotBase::GetLocalPlayerTimeShrink() const {
-  const tuning::CheatsMenu& cheats = _kestrumManager.Cheats();
-  return Boosted(cheats.TimeShrink() + cheats.SpecialPowerTimeShrinkBonus(), cheats.TimeShrink(), true);
 }
 
 void SpecialPowerShotBase::Dispose() {

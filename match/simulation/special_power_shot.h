@@ -175,13 +175,13 @@ class SpecialPowerShotBase : public IManualSpecialPowerShot {
   void OnOpponentCooldownProgressChanged(std::function<void(float)> callback) override;
   bool IsActivated() const override;
   float GetWallReflectionBoost() const override;
-  float GetCurveMultiplier() const override;
-  float GetMaxCurvature() const override;
-  float GetTimeShrink() const override;
+  float GetCurveMultiplier() const override { return CurveMultiplier(false); }
+  float GetMaxCurvature() const override { return MaxCurvature(false); }
+  float GetTimeShrink() const override { return TimeShrink(false); }
   bool IsActivatedForLocalPlayer() const override;
-  float GetLocalPlayerCurveMultiplier() const override;
-  float GetLocalPlayerMaxCurvature() const override;
-  float GetLocalPlayerTimeShrink() const override;
+  float GetLocalPlayerCurveMultiplier() const override { return CurveMultiplier(true); }
+  float GetLocalPlayerMaxCurvature() const override { return MaxCurvature(true); }
+  float GetLocalPlayerTimeShrink() const override { return TimeShrink(true); }
   SpecialPowerStatus& GetLocalStatus() override { return _localSpecialPowerStatus; }
   void Dispose() override;
   const UltimatePowerShotStatistics& Statistics() const override { return statistics_; }
@@ -211,7 +211,11 @@ class SpecialPowerShotBase : public IManualSpecialPowerShot {
   // left active.
   void Deactivate(bool restart);
   void Activated() const;
+  // `active` while the power is on (the local player's only, with `local`).
   float Boosted(float active, float ordinary, bool local) const;
+  float CurveMultiplier(bool local) const;
+  float MaxCurvature(bool local) const;
+  float TimeShrink(bool local) const;
 
   KestrumManager& _kestrumManager;
   SpecialPowerStatus& _localSpecialPowerStatus;
