@@ -1,31 +1,12 @@
 // Encode and decode of the two state-sync messages sent most often, and the
-// heap allocations each costs (counted by the replaced operator new below).
+// heap allocations each costs (counted by the replaced operator new of allocation_counting.h).
 // Hot paths fold into a reused buffer and unfold into a reused message; the
 // "New" variants show the cost of a fresh buffer or message per call.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counting.h"
 #include "match/simulation/netcode/kestrum_sync.h"
-
-// The replacements below pair malloc with free; GCC cannot see that once it
-// inlines them into standard containers.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace netcode {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "platform/engine/world.h"
 #include "platform/native/device_info_retriever.h"
-#include "services/app_date_time.h"
-#include "services/date_changed_detector.h"
-#include "services/ntp_format.h"
-#include "services/time_text.h"
+#include "services/framework/app_date_time.h"
+#include "services/framework/date_changed_detector.h"
+#include "services/framework/ntp_format.h"
+#include "services/framework/time_text.h"
 
 namespace {
 

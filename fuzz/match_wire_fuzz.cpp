@@ -1,6 +1,7 @@
 // The match wire: every body's reader on each of the three encodings, reached
 // through the handler dispatch of its message id, and the framings (a
-// LegacyNet stream split into messages, a UdpLibrary packet split into id and
+// LegacyNet stream split into messages, checked against the legacy layer's
+// own split, a package envelope, a UdpLibrary packet split into id and
 // body). The first byte picks the encoding and the mode (fuzz/wire_samples.h).
 // Every read ends in a body or a FormatError caught by the dispatch.
 
@@ -12,6 +13,8 @@
 #include "match/networking/message_handlers.h"
 #include "match/networking/packet_framing.h"
 #include "match/networking/udp/udp_transport.h"
+#include "platform/legacy_net/network_transport.h"
+#include "platform/package/package.h"
 
 namespace {
 
@@ -50,11 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Dispatch(e, Int16At(rest), rest[2] != 0, rest.subspan(3));
       break;
     case fuzz::WireMode::MultiplayerPackage:
-      if (rest.size() < 2) return 0;
-      Dispatch(e, Int16At(rest), true, rest.subspan(2));
-      Dispatch(e, Int16At(rest), false, rest.subspan(2));
+      if (const auto envelope = mpkg::DecodeEnvelope(rest)) {
+        Dispatch(e, envelope->msgType, true, envelope->msgData);
+        Dispatch(e, envelope->msgType, false, envelope->msgData);
+      }
       break;
-    case fuzz::WireMode::LegacyNetStream:
+    case fuzz::WireMode::LegacyNetStream: {
+      // The legacy layer's own split must agree with the framing's, message by message.
+      const auto frames = legacy_net::SplitFrames(rest);
+      size_t next = 0;
       while (!rest.empty()) {
         networking::LegacyNetFrame frame;
         try {
@@ -63,11 +70,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           break;
         }
         if (frame.frameBytes == 0 || frame.frameBytes > rest.size()) __builtin_trap();
+        if (frames &&
+            (next >= frames->size() || (*frames)[next].msgType != frame.msgType ||
+             (*frames)[next].body.data() != frame.body.data() || (*frames)[next].body.size() != frame.body.size())) {
+          __builtin_trap();
+        }
+        ++next;
         Dispatch(Encoding::LegacyNet, frame.msgType, true, frame.body);
         Dispatch(Encoding::LegacyNet, frame.msgType, false, frame.body);
         rest = rest.subspan(frame.frameBytes);
       }
+      if (frames && next != frames->size()) __builtin_trap();
       break;
+    }
     case fuzz::WireMode::UdpLibraryPacket:
       if (auto packet = udp::SplitPacket(rest, "fuzz", 1)) {
         Dispatch(Encoding::UdpLibrary, packet->msgType, true, packet->body);

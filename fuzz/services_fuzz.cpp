@@ -14,11 +14,11 @@
 
 #include "platform/engine/world.h"
 #include "services/ab_tests_format.h"
-#include "services/gdpr_helper.h"
-#include "services/http_clock.h"
+#include "services/framework/gdpr_helper.h"
+#include "services/framework/http_clock.h"
+#include "services/framework/ntp_format.h"
 #include "services/localization_files.h"
 #include "services/localization_format.h"
-#include "services/ntp_format.h"
 
 namespace {
 

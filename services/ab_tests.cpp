@@ -5,6 +5,7 @@
 #include "platform/encoding/base64.h"
 #include "platform/engine/world.h"
 #include "services/remote_config.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 
@@ -93,13 +94,13 @@ void ABTest::DefaultSerializer::Clear() {
 
 int32_t ABTest::DefaultSerializer::LastSavedHash() const { return world_.GetPreferences().GetInt(kLastSavedHashKey); }
 
-void ABTest::DefaultLogger::LogEvent(const std::string& event_id, const AnalyticsParameters& parameters) {
+void ABTest::DefaultLogger::LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters) {
   std::string key = kLogEventKeyPrefix + event_id;
   for (const auto& [name, value] : parameters) key += value;
   engine::Preferences& preferences = world_.GetPreferences();
   if (preferences.HasKey(key)) return;
   preferences.SetInt(key, 1);
-  Analytics::LogEvent(world_, event_id, parameters);
+  telemetry::Analytics::SendEvent(world_, event_id, parameters);
 }
 
 void ABTest::Initialize(engine::World& world, std::shared_ptr<IConfig> config,

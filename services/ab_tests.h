@@ -28,8 +28,8 @@
 #include "core/json/json_object_extensions.h"
 #include "platform/engine/event.h"
 #include "services/ab_tests_format.h"
-#include "services/analytics.h"
 #include "services/secure_networking.h"
+#include "telemetry/analytics_module/analytics_logger.h"
 
 namespace engine {
 class World;
@@ -73,7 +73,7 @@ class ABTest {
   class IAnalyticsLogger {
    public:
     virtual ~IAnalyticsLogger() = default;
-    virtual void LogEvent(const std::string& event_id, const AnalyticsParameters& parameters) = 0;
+    virtual void LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters) = 0;
   };
 
   // The remote-config module's document, Changed event and query.
@@ -105,7 +105,7 @@ class ABTest {
   class DefaultLogger final : public IAnalyticsLogger {
    public:
     explicit DefaultLogger(engine::World& world) : world_(world) {}
-    void LogEvent(const std::string& event_id, const AnalyticsParameters& parameters) override;
+    void LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters) override;
 
    private:
     engine::World& world_;

@@ -9,18 +9,19 @@
 #include "platform/encoding/base64.h"
 #include "platform/native/monitoring_library.h"
 #include "services/remote_config_test_support.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 namespace {
 
 using StoredTest = ABTest::Test;
 
-class RecordingSink final : public IAnalyticsLogger {
+class RecordingSink final : public telemetry::IAnalyticsLogger {
  public:
-  void LogEvent(const std::string& event_id, const AnalyticsParameters& parameters, bool) override {
+  void LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters, bool) override {
     events.push_back({event_id, parameters});
   }
-  std::vector<std::pair<std::string, AnalyticsParameters>> events;
+  std::vector<std::pair<std::string, telemetry::AnalyticsParameters>> events;
 };
 
 class MemorySaver final : public ABTest::ITestSerializer {
@@ -37,8 +38,8 @@ class ABTestTest : public ::testing::Test {
  protected:
   ABTestTest() {
     native::InstallMonitoringLibrary(world, std::make_shared<native::DesktopMonitoringLibrary>());
-    Analytics::Initialize(world);
-    Analytics::AddLogger(world, sink);
+    telemetry::Analytics::Initialize(world);
+    telemetry::Analytics::AddLogger(world, sink);
   }
   // Initialises the module and answers the first download with `document`.
   void StartWith(const std::string& document) {
@@ -71,7 +72,8 @@ TEST_F(ABTestTest, EachAssignmentIsReportedOncePerInstall) {
   const std::string document = Document(R"({"name": "x", "group": "", "version": 2, "state": "active"})");
   StartWith(document);
   ASSERT_EQ(Attributions(), 1u);
-  EXPECT_EQ(sink->events[0].second, (AnalyticsParameters{{"name", "x"}, {"version", "2"}, {"group", "(undef)"}}));
+  EXPECT_EQ(sink->events[0].second,
+            (telemetry::AnalyticsParameters{{"name", "x"}, {"version", "2"}, {"group", "(undef)"}}));
   EXPECT_EQ(service.calls.size(), 1u);
 
   RemoteConfig::ForceUpdate(world);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/engine/world.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 
@@ -45,7 +46,8 @@ CounterManager::CounterManager(engine::World& world, int32_t session_count)
 
 CounterManager::~CounterManager() = default;
 
-void CounterManager::LogEvent(const std::string& event_id, const AnalyticsParameters& /*parameters*/, bool /*timed*/) {
+void CounterManager::LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& /*parameters*/,
+                              bool /*timed*/) {
   storage_.StoreEvent(event_id);
 }
 
@@ -74,7 +76,7 @@ int64_t CounterManager::GetActionCountForSessions(int64_t action_id, int64_t ses
 }
 
 void CounterManager::Watch() {
-  Analytics::AddLogger(world_, shared_from_this());
+  telemetry::Analytics::AddLogger(world_, shared_from_this());
   if (pause_saver_) return;
   engine::GameObject* saver = world_.CreateGameObject("RemoteActions.CounterPauseSaver");
   saver->AddComponent<CounterPauseSaver>(weak_from_this());
@@ -83,7 +85,7 @@ void CounterManager::Watch() {
 }
 
 void CounterManager::UnWatch() {
-  Analytics::RemoveLogger(world_, shared_from_this());
+  telemetry::Analytics::RemoveLogger(world_, shared_from_this());
   StopSavingOnPause();
 }
 

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/engine/weak.h"
-#include "services/analytics.h"
 #include "services/counter_storage.h"
+#include "telemetry/analytics_module/analytics_logger.h"
 
 namespace engine {
 class GameObject;
@@ -23,14 +23,14 @@ class World;
 
 namespace services {
 
-class CounterManager final : public IAnalyticsLogger, public std::enable_shared_from_this<CounterManager> {
+class CounterManager final : public telemetry::IAnalyticsLogger, public std::enable_shared_from_this<CounterManager> {
  public:
   CounterManager(engine::World& world, int32_t session_count);
   ~CounterManager() override;
   CounterManager(const CounterManager&) = delete;
   CounterManager& operator=(const CounterManager&) = delete;
 
-  void LogEvent(const std::string& event_id, const AnalyticsParameters& parameters, bool timed) override;
+  void LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters, bool timed) override;
   void CountAction(int64_t action_id) { storage_.StoreAction(action_id); }
 
   int64_t GetEventCountForDays(const std::string& event_name, int64_t days);

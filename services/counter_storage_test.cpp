@@ -10,6 +10,7 @@
 #include "platform/engine/world.h"
 #include "services/counter_manager.h"
 #include "services/remote_actions_test_support.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 namespace {
@@ -113,13 +114,13 @@ TEST(CounterManagerTest, CountsEverySinkEventAnswersWithConsoleLinesAndSavesOnPa
   engine::WorldOptions options;
   options.persistent_data = folder;
   engine::World world(options);
-  Analytics::Initialize(world);
+  telemetry::Analytics::Initialize(world);
   auto manager = std::make_shared<CounterManager>(world, 7);
   // Both files missing: nothing written to the console.
   EXPECT_EQ(world.GetConsole().WarningCount() + world.GetConsole().ErrorCount(), 0u);
   manager->Watch();
-  Analytics::LogEvent(world, "shop_opened");
-  Analytics::LogEvent(world, "shop_opened");
+  telemetry::Analytics::SendEvent(world, "shop_opened");
+  telemetry::Analytics::SendEvent(world, "shop_opened");
   manager->CountAction(12);
   EXPECT_EQ(manager->GetEventCountForSessions("shop_opened", 0), 2);
   EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kLog,
@@ -139,7 +140,7 @@ TEST(CounterManagerTest, CountsEverySinkEventAnswersWithConsoleLinesAndSavesOnPa
   EXPECT_EQ(reread.Actions(), manager->Storage().Actions());
 
   manager->UnWatch();
-  Analytics::LogEvent(world, "shop_opened");
+  telemetry::Analytics::SendEvent(world, "shop_opened");
   EXPECT_EQ(manager->Storage().CountEventsOverSessions("shop_opened", 0), 2);
 }
 

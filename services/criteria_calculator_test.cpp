@@ -8,8 +8,8 @@
 
 #include "core/json/json_object_extensions.h"
 #include "platform/engine/world.h"
-#include "services/analytics.h"
 #include "services/counter_manager.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 namespace {
@@ -36,7 +36,7 @@ class GameFields final : public ILiveOpsCriteriaFieldFetcher {
 class CriteriaTest : public ::testing::Test {
  protected:
   CriteriaTest() {
-    Analytics::Initialize(world);
+    telemetry::Analytics::Initialize(world);
     game->player->Add("level", [] { return CriteriaField(int64_t{12}); })
         .Add("broken", []() -> LiveOpsObject::Member { throw std::runtime_error("gone"); })
         .Add("none", [] { return LiveOpsObject::Member(); });
@@ -95,8 +95,8 @@ TEST_F(CriteriaTest, EvaluatesComparisonsListsAndFields) {
       {{"!system.platform", "$EQ", "linux"}, true},
   };
   // clang-format on
-  Analytics::LogEvent(world, "match_end");
-  Analytics::LogEvent(world, "match_end");
+  telemetry::Analytics::SendEvent(world, "match_end");
+  telemetry::Analytics::SendEvent(world, "match_end");
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.tokens));
     EXPECT_EQ(Calculate(c.tokens), c.expected);

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "platform/engine/world.h"
-#include "services/build_info.h"
 #include "services/counter_manager.h"
+#include "services/framework/build_info.h"
 
 namespace services {
 

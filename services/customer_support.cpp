@@ -5,9 +5,9 @@
 
 #include "platform/engine/world.h"
 #include "services/ab_tests.h"
-#include "services/analytics.h"
-#include "services/player_profile.h"
-#include "services/text_parsing.h"
+#include "services/framework/player_profile.h"
+#include "services/framework/text_parsing.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 
@@ -57,7 +57,7 @@ bool PrepareScreen(engine::World& world, const std::string& log_text, const std:
                    const std::string& placement) {
   Log(world, log_text);
   if (!VersionSupported(world)) return false;
-  Analytics::LogEvent(world, event, {{"placement", placement}});
+  telemetry::Analytics::SendEvent(world, event, {{"placement", placement}});
   return true;
 }
 
@@ -116,9 +116,9 @@ native::SupportScreenConfig CustomerSupport::CreateConfigMap(engine::World& worl
   config.custom_issue_fields = {
       {"player_id", "sl", PlayerProfile::PlayerId(world)},
       {"facebook_id", "sl", statics.facebook_id_provider ? statics.facebook_id_provider() : ""},
-      {"adid", "sl", Analytics::AdId(world)},
-      {"fiu", "sl", Analytics::FirstInstallId(world)},
-      {"activation_date", "sl", Analytics::ActivationDate(world)},
+      {"adid", "sl", telemetry::Analytics::AdId(world)},
+      {"fiu", "sl", telemetry::Analytics::FirstInstallId(world)},
+      {"activation_date", "sl", telemetry::Analytics::ActivationDate(world)},
   };
   return config;
 }

@@ -20,7 +20,7 @@
 
 #include "core/json/json_object_extensions.h"
 #include "platform/native/support_sdk.h"
-#include "services/module_data.h"
+#include "services/framework/module_data.h"
 
 namespace engine {
 class World;

@@ -8,19 +8,20 @@
 #include "platform/native/monitoring_library.h"
 #include "platform/native/support_sdk.h"
 #include "services/ab_tests.h"
-#include "services/analytics.h"
-#include "services/player_profile.h"
+#include "services/framework/player_profile.h"
 #include "services/remote_config_test_support.h"
+#include "telemetry/analytics_module/analytics.h"
+#include "telemetry/analytics_module/analytics_test_support.h"
 
 namespace services {
 namespace {
 
-class RecordingSink final : public IAnalyticsLogger {
+class RecordingSink final : public telemetry::IAnalyticsLogger {
  public:
-  void LogEvent(const std::string& event_id, const AnalyticsParameters& parameters, bool) override {
+  void LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters, bool) override {
     events.push_back({event_id, parameters});
   }
-  std::vector<std::pair<std::string, AnalyticsParameters>> events;
+  std::vector<std::pair<std::string, telemetry::AnalyticsParameters>> events;
 };
 
 class CustomerSupportTest : public ::testing::Test {
@@ -32,9 +33,13 @@ class CustomerSupportTest : public ::testing::Test {
         CustomerSupportData::kTypeName,
         R"({"SupportApiKey": "key-secret", "SupportAndroidAppId": "app_1", "SupportAppName": "duel",
             "SupportDomain": "support.example"})");
-    Analytics::SetFacts(world, {"ad-1", "2026-01-02", "fiu-1", false, 1});
-    Analytics::Initialize(world);
-    Analytics::AddLogger(world, sink);
+    const auto sedrin = telemetry::InstallRecordingSedrin(world);
+    sedrin->ad_id = "ad-1";
+    sedrin->activation_date = "2026-01-02";
+    sedrin->first_install_id = "fiu-1";
+    sedrin->session_count = 1;
+    telemetry::Analytics::Initialize(world);
+    telemetry::Analytics::AddLogger(world, sink);
   }
 
   engine::World world;
@@ -58,8 +63,8 @@ TEST_F(CustomerSupportTest, ScreensReportTheirPlacementAndCarryThePlayersIdentif
   CustomerSupport::ShowSingleFAQ(world, "tour", "question-4");
 
   ASSERT_EQ(sink->events.size(), 3u);
-  EXPECT_EQ(sink->events[0],
-            (std::pair<std::string, AnalyticsParameters>{"ORVO_SHOW_PLAYER_SUPPORT", {{"placement", "banned"}}}));
+  EXPECT_EQ(sink->events[0], (std::pair<std::string, telemetry::AnalyticsParameters>{"ORVO_SHOW_PLAYER_SUPPORT",
+                                                                                     {{"placement", "banned"}}}));
   EXPECT_EQ(sink->events[1].first, "ORVO_SHOW_PLAYER_SUPPORT_FAQ_SECTION");
   EXPECT_EQ(sink->events[2].first, "ORVO_SHOW_PLAYER_SUPPORT_SINGLE_FAQ");
   ASSERT_EQ(sdk->screens.size(), 3u);

@@ -7,8 +7,8 @@
 #include "platform/native/app_activity.h"
 #include "platform/native/device_info_retriever.h"
 #include "services/device_info.h"
+#include "services/framework/player_profile.h"
 #include "services/player_id_provider.h"
-#include "services/player_profile.h"
 #include "services/quit_util.h"
 #include "services/region.h"
 

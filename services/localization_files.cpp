@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/json/bounded_json.h"
-#include "services/text_parsing.h"
+#include "services/framework/text_parsing.h"
 
 namespace services {
 

@@ -34,11 +34,11 @@
 #include <utility>
 #include <vector>
 
+#include "services/framework/singleton.h"
 #include "services/localization_files.h"
 #include "services/localization_format.h"
 #include "services/localization_language.h"
 #include "services/remote_assets_client.h"
-#include "services/singleton.h"
 
 namespace services {
 

@@ -13,7 +13,7 @@
 
 #include "core/json/json_object_extensions.h"
 #include "platform/engine/event.h"
-#include "services/singleton.h"
+#include "services/framework/singleton.h"
 
 namespace services {
 

@@ -1,6 +1,6 @@
 #include "services/player_id_provider.h"
 
-#include "services/player_profile.h"
+#include "services/framework/player_profile.h"
 
 namespace services {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "services/module_data.h"
+#include "services/framework/module_data.h"
 
 namespace services {
 

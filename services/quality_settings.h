@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/json/json_object_extensions.h"
-#include "services/module_data.h"
+#include "services/framework/module_data.h"
 
 namespace engine {
 class World;

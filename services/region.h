@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "services/singleton.h"
+#include "services/framework/singleton.h"
 
 namespace services {
 

@@ -8,9 +8,10 @@
 #include "core/json/bounded_json.h"
 #include "platform/encoding/base64.h"
 #include "platform/engine/world.h"
-#include "services/build_info.h"
+#include "services/framework/build_info.h"
 #include "services/main_thread_dispatcher.h"
 #include "services/secure_networking.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 
@@ -195,7 +196,8 @@ void RemoteActionsApi::HandleSecnetCallback(const Response* response) {
 
 // ---- TriggerListener ----
 
-void TriggerListener::LogEvent(const std::string& event_id, const AnalyticsParameters& parameters, bool /*timed*/) {
+void TriggerListener::LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters,
+                               bool /*timed*/) {
   if (!listener_) return;
   TriggerEvent event{event_id, std::map<std::string, std::string>()};
   for (const auto& [key, value] : parameters) (*event.Parameters)[key] = value;
@@ -246,7 +248,7 @@ void RemoteActions::Initialize() {
   const std::string token = *rc_config_->apiToken();
   const std::string bundle_path = "api/v1/bundles/" + Bundle(world_);
   const std::weak_ptr<int> life = life_;
-  counters_ = std::make_shared<CounterManager>(world_, Analytics::SessionCount(world_));
+  counters_ = std::make_shared<CounterManager>(world_, telemetry::Analytics::SessionCount(world_));
   criteria_field_fetcher_ = std::make_unique<CriteriaFieldFetcher>(world_, custom_field_fetcher_, counters_);
   rules_api_ = std::make_unique<RemoteActionsApi>(
       world_, url_, bundle_path + "/rules", token, player_id_,
@@ -285,7 +287,7 @@ void RemoteActions::Initialize() {
   }
   counters_->Watch();
   trigger_listener_->SetListener([this](const TriggerEvent& event) { HandleTrigger(event); });
-  Analytics::AddLogger(world_, trigger_listener_);
+  telemetry::Analytics::AddLogger(world_, trigger_listener_);
   _initialized = true;
   if (audience_api_) audience_api_->GetCriteriaFields();
   rules_api_->GetRules();
@@ -296,7 +298,7 @@ void RemoteActions::Dispose() {
   if (rules_api_) rules_api_->Pause();
   if (audience_api_) audience_api_->Pause();
   if (trigger_listener_) {
-    Analytics::RemoveLogger(world_, trigger_listener_);
+    telemetry::Analytics::RemoveLogger(world_, trigger_listener_);
     trigger_listener_->SetListener(nullptr);
   }
   if (counters_) {
@@ -306,8 +308,8 @@ void RemoteActions::Dispose() {
   tables_ = std::make_shared<Tables>();
 }
 
-void RemoteActions::Log(const std::string& event_id, const AnalyticsParameters& parameters) {
-  Analytics::LogEvent(world_, event_id, parameters);
+void RemoteActions::Log(const std::string& event_id, const telemetry::AnalyticsParameters& parameters) {
+  telemetry::Analytics::SendEvent(world_, event_id, parameters);
 }
 
 void RemoteActions::HandleFetchConfig(const ApiConfig& api_config) {
@@ -374,10 +376,10 @@ void RemoteActions::HandleRules(const Tables& tables, const ApiConfig::Trigger& 
     bool passes = true;
     for (const ApiConfig::Id& reference : rule.criteria.value_or(std::vector<ApiConfig::Id>())) {
       const std::string criteria_id = std::to_string(reference.id);
-      const AnalyticsParameters error_parameters = {{"trigger_id", std::to_string(trigger.id)},
-                                                    {"trigger_event", trigger.event_name},
-                                                    {"rule_id", rule_id},
-                                                    {"criteria_id", criteria_id}};
+      const telemetry::AnalyticsParameters error_parameters = {{"trigger_id", std::to_string(trigger.id)},
+                                                               {"trigger_event", trigger.event_name},
+                                                               {"rule_id", rule_id},
+                                                               {"criteria_id", criteria_id}};
       const auto criteria = tables.criteria.find(reference.id);
       if (criteria == tables.criteria.end()) {
         console.LogError(std::string(kPrefix) + "remote-actions unknown criteria (" + criteria_id + ") for rule (" +
@@ -445,7 +447,7 @@ void RemoteActions::ExecuteAudienceReport(std::vector<std::string> fields) {
   // Built and logged on the frame loop, where the fields and the counters its event updates live.
   MainThreadDispatcher::Create(world_).Dispatch([this, life, fields = std::move(fields)] {
     if (life.expired()) return;
-    AnalyticsParameters report;
+    telemetry::AnalyticsParameters report;
     for (const std::string& field : fields) {
       const FetchedField value = criteria_field_fetcher_->Fetch(field, nullptr);
       std::string text;

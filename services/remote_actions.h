@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "core/config/remote_config.h"
-#include "services/analytics.h"
 #include "services/counter_manager.h"
 #include "services/criteria_calculator.h"
 #include "services/criteria_field_fetcher.h"
+#include "telemetry/analytics_module/analytics_logger.h"
 
 namespace engine {
 class World;
@@ -120,10 +120,10 @@ class RemoteActionsApi {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-class TriggerListener final : public IAnalyticsLogger {
+class TriggerListener final : public telemetry::IAnalyticsLogger {
  public:
   using Listener = std::function<void(const TriggerEvent&)>;
-  void LogEvent(const std::string& event_id, const AnalyticsParameters& parameters, bool timed) override;
+  void LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters, bool timed) override;
   void SetListener(Listener listener) { listener_ = std::move(listener); }
 
  private:
@@ -167,7 +167,7 @@ class RemoteActions {
   void HandleTrigger(const TriggerEvent& trigger_event);
   void HandleRules(const Tables& tables, const ApiConfig::Trigger& trigger, const TriggerEvent& trigger_event);
   void ExecuteAudienceReport(std::vector<std::string> fields);
-  void Log(const std::string& event_id, const AnalyticsParameters& parameters = {});
+  void Log(const std::string& event_id, const telemetry::AnalyticsParameters& parameters = {});
 
   engine::World& world_;
   bool _initialized = false;

@@ -10,6 +10,7 @@
 #include "services/main_thread_dispatcher.h"
 #include "services/remote_actions_test_support.h"
 #include "services/secure_networking.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 namespace {
@@ -62,8 +63,8 @@ class RemoteActionsTest : public ::testing::Test {
     engine::WorldOptions options;
     options.persistent_data = testing_support::FreshFolder("dp_remote_actions");
     world = std::make_unique<engine::World>(options);
-    Analytics::Initialize(*world);
-    Analytics::AddLogger(*world, analytics);
+    telemetry::Analytics::Initialize(*world);
+    telemetry::Analytics::AddLogger(*world, analytics);
     MainThreadDispatcher::Create(*world);
     SecureNetworkingSettings::Of(*world).client = http;
     config->Setenabled(true);
@@ -127,16 +128,16 @@ TEST_F(RemoteActionsTest, RequestsTheRulesWithTheTokenAndInstallsThem) {
                       std::pair<std::string, std::string>("Authorization", "Bearer dDBrM24=")),
             http->requests[0].headers.end());
   EXPECT_EQ(Count("ra:get-rules-success"), 1u);
-  Analytics::LogEvent(*world, "match_end");
-  Analytics::LogEvent(*world, "other");
+  telemetry::Analytics::SendEvent(*world, "match_end");
+  telemetry::Analytics::SendEvent(*world, "other");
   EXPECT_EQ(executor->Ids(), (std::vector<int32_t>{5}));
   const RecordedEvent* executed = analytics->Find("ra:action-executed");
   ASSERT_NE(executed, nullptr);
-  EXPECT_EQ(executed->parameters, (AnalyticsParameters{{"trigger_id", "100"},
-                                                       {"trigger_event", "match_end"},
-                                                       {"rule_id", "1"},
-                                                       {"action_id", "5"},
-                                                       {"action_type", "offer"}}));
+  EXPECT_EQ(executed->parameters, (telemetry::AnalyticsParameters{{"trigger_id", "100"},
+                                                                  {"trigger_event", "match_end"},
+                                                                  {"rule_id", "1"},
+                                                                  {"action_id", "5"},
+                                                                  {"action_type", "offer"}}));
   EXPECT_EQ(Count("ra:rule-action-executed-1"), 1u);
   EXPECT_EQ(engine->Counters()->GetActionCountForSessions(5, 0), 1);
 }
@@ -155,8 +156,8 @@ TEST_F(RemoteActionsTest, AtMostOneNonComposableActionPerEventAndDisabledRulesAr
                    {"id": 6, "action": {"id": 99}})",
                    R"({"id": 50, "type": "a"}, {"id": 51, "type": "a"}, {"id": 52, "type": "a"},
                    {"id": 53, "type": "c", "composable": true})"));
-  Analytics::LogEvent(*world, "match_end");
-  Analytics::LogEvent(*world, "match_end");
+  telemetry::Analytics::SendEvent(*world, "match_end");
+  telemetry::Analytics::SendEvent(*world, "match_end");
   EXPECT_EQ(executor->Ids(), (std::vector<int32_t>{51, 53, 51, 53}));
   EXPECT_TRUE(
       world->GetConsole().Contains(engine::LogType::kLog, "ignoring rule (4) because it's disabled by remote-config"));
@@ -176,7 +177,7 @@ TEST_F(RemoteActionsTest, MissingOrMalformedCriteriaEndTheEventsHandling) {
     Start(200,
           Rules(R"({"id": 1, "criteria": )" + criteria + R"(, "action": {"id": 5}}, {"id": 2, "action": {"id": 5}})",
                 R"({"id": 5, "type": "c", "composable": true})"));
-    Analytics::LogEvent(*world, "match_end");
+    telemetry::Analytics::SendEvent(*world, "match_end");
     EXPECT_TRUE(executor->executed.empty());
     const RecordedEvent* error = analytics->Find(event);
     ASSERT_NE(error, nullptr);
@@ -252,11 +253,11 @@ TEST_F(RemoteActionsTest, ServerErrorsRetryWithBackOffAndClientErrorsEndTheDownl
 
 TEST_F(RemoteActionsTest, DisposeStopsAScheduledRetryAndSavesTheCounters) {
   Start(503, "");
-  Analytics::LogEvent(*world, "match_end");
+  telemetry::Analytics::SendEvent(*world, "match_end");
   engine->Dispose();
   for (int i = 0; i < 5; ++i) Pump(30.0f);
   EXPECT_EQ(http->requests.size(), 1u);
-  Analytics::LogEvent(*world, "match_end");
+  telemetry::Analytics::SendEvent(*world, "match_end");
   EXPECT_TRUE(executor->executed.empty());
   CounterStorage stored(world->GetConsole(), world->GetApplication().PersistentDataPath(), 0, 0);
   stored.Load();
@@ -267,7 +268,7 @@ TEST_F(RemoteActionsTest, ActionEventsFiringFurtherTriggersAreBounded) {
   Start(200, R"({"triggers": [{"id": 1, "event_name": "ra:action-executed", "rules": [{"id": 1, "action": {"id": 1}}]},
                 {"id": 2, "event_name": "go", "rules": [{"id": 2, "action": {"id": 1}}]}],
                 "actions": [{"id": 1, "type": "c", "composable": true}]})");
-  Analytics::LogEvent(*world, "go");
+  telemetry::Analytics::SendEvent(*world, "go");
   EXPECT_EQ(executor->executed.size(), static_cast<size_t>(RemoteActions::kMaxNestedTriggers));
 }
 
@@ -283,7 +284,8 @@ TEST_F(RemoteActionsTest, AudienceReportIsLoggedOnTheFrameLoop) {
   Pump();
   const RecordedEvent* report = analytics->Find("ra:criteira-fields-sent-to-sedrin");
   ASSERT_NE(report, nullptr);
-  EXPECT_EQ(report->parameters, (AnalyticsParameters{{"!system.platform", "linux"}, {"7", "7"}, {"!nothing", ""}}));
+  EXPECT_EQ(report->parameters,
+            (telemetry::AnalyticsParameters{{"!system.platform", "linux"}, {"7", "7"}, {"!nothing", ""}}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/net/http_client.h"
-#include "services/analytics.h"
+#include "telemetry/analytics_module/analytics_logger.h"
 
 namespace services::testing_support {
 
@@ -28,13 +28,14 @@ inline std::filesystem::path FreshFolder(const std::string& prefix) {
 
 struct RecordedEvent {
   std::string name;
-  AnalyticsParameters parameters;
+  telemetry::AnalyticsParameters parameters;
 };
 
 // The analytics module's recording sink.
-class RecordingAnalytics final : public IAnalyticsLogger {
+class RecordingAnalytics final : public telemetry::IAnalyticsLogger {
  public:
-  void LogEvent(const std::string& event_id, const AnalyticsParameters& parameters, bool /*timed*/) override {
+  void LogEvent(const std::string& event_id, const telemetry::AnalyticsParameters& parameters,
+                bool /*timed*/) override {
     events.push_back({event_id, parameters});
   }
   std::vector<std::string> Names() const {

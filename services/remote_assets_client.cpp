@@ -6,9 +6,9 @@
 #include "core/atomic_file.h"
 #include "core/config/defines.h"
 #include "core/json/bounded_json.h"
+#include "services/framework/text_parsing.h"
 #include "services/localization_files.h"
 #include "services/localization_language.h"
-#include "services/text_parsing.h"
 
 namespace services {
 

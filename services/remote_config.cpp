@@ -5,11 +5,11 @@
 
 #include "core/json/bounded_json.h"
 #include "platform/engine/world.h"
-#include "services/analytics.h"
-#include "services/app_date_time.h"
-#include "services/build_info.h"
 #include "services/device_info.h"
+#include "services/framework/app_date_time.h"
+#include "services/framework/build_info.h"
 #include "services/region.h"
+#include "telemetry/analytics_module/analytics.h"
 
 namespace services {
 
@@ -100,10 +100,10 @@ NameValueCollection RemoteConfig::GetQueryParameters(engine::World& world) {
   query.Add("language", Region::Locale(world));
   query.Add("os_v", DeviceInfo::SystemVersion(world));
   query.Add("device_type", DeviceInfo::Model(world));
-  query.Add("adid", Analytics::AdId(world));
-  query.Add("activation_date", Analytics::ActivationDate(world));
-  query.Add("fiu", Analytics::FirstInstallId(world));
-  query.Add("fresh_install", Analytics::IsFirstSession(world) ? "True" : "False");
+  query.Add("adid", telemetry::Analytics::AdId(world));
+  query.Add("activation_date", telemetry::Analytics::ActivationDate(world));
+  query.Add("fiu", telemetry::Analytics::FirstInstallId(world));
+  query.Add("fresh_install", telemetry::Analytics::IsFirstSession(world) ? "True" : "False");
   query.Add("platform", "android");
   query.Add("build_n", BuildInfo::BuildNumber(world));
   query.Add("lib_v", kApiVersion);
@@ -122,7 +122,7 @@ engine::Event<>& RemoteConfig::ConfigUnchanged(engine::World& world) { return St
 
 void RemoteConfig::Awake() {
   AutoCreateManager<RemoteConfig>::Awake();
-  Analytics::Initialize(GetWorld());
+  telemetry::Analytics::Initialize(GetWorld());
 }
 
 void RemoteConfig::Start() { Download(); }
@@ -175,7 +175,7 @@ void RemoteConfig::OnAnswer(bool success, const std::string& response, std::chro
   native::MonitoringParameters parameters{{"success", success ? "True" : "False"}};
   if (!success) parameters.emplace_back("response", response);
   parameters.emplace_back("duration", std::to_string(duration_ms));
-  Monitor(world, kMonitorId).LogEvent("download", parameters);
+  telemetry::Monitor(world, kMonitorId).LogEvent("download", parameters);
 }
 
 void RemoteConfig::UpdateLocalConfig(const std::string& new_config) {
@@ -214,7 +214,7 @@ std::optional<core::Json> RemoteConfig::Member(const std::string& root_element, 
 }
 
 void RemoteConfig::SendDeserializeFailure() {
-  Monitor(GetWorld(), kMonitorId).LogEvent("failToDeserializeResponse", {{"response", CachedData()}});
+  telemetry::Monitor(GetWorld(), kMonitorId).LogEvent("failToDeserializeResponse", {{"response", CachedData()}});
 }
 
 }  // namespace services

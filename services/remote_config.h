@@ -33,10 +33,10 @@
 
 #include "core/json/json_object_extensions.h"
 #include "platform/engine/event.h"
-#include "services/module_data.h"
-#include "services/monitor.h"
+#include "services/framework/module_data.h"
+#include "services/framework/singleton.h"
 #include "services/secure_networking.h"
-#include "services/singleton.h"
+#include "telemetry/analytics_module/monitor.h"
 
 namespace services {
 

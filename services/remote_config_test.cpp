@@ -8,9 +8,10 @@
 
 #include "platform/native/device_info_retriever.h"
 #include "platform/native/monitoring_library.h"
-#include "services/analytics.h"
-#include "services/module_resources.h"
+#include "services/framework/module_resources.h"
 #include "services/remote_config_test_support.h"
+#include "telemetry/analytics_module/analytics.h"
+#include "telemetry/analytics_module/analytics_test_support.h"
 
 namespace services {
 namespace {
@@ -162,8 +163,13 @@ TEST_F(RemoteConfigTest, QueryDescribesTheDeviceInOrderThenTheCustomCollections)
   device->region_code = "FR";
   device->language_code = "fr";
   native::InstallDeviceInfoRetriever(world, device);
-  Analytics::SetFacts(world, {"ad-1", "2026-01-02", "fiu-1", true, 3});
-  Analytics::Initialize(world);
+  const auto sedrin = telemetry::InstallRecordingSedrin(world);
+  sedrin->ad_id = "ad-1";
+  sedrin->activation_date = "2026-01-02";
+  sedrin->first_install_id = "fiu-1";
+  sedrin->first_session = true;
+  sedrin->session_count = 3;
+  telemetry::Analytics::Initialize(world);
   auto custom = std::make_shared<NameValueCollection>();
   custom->Add("region", "again");
   custom->Add("abt[x]", "2");

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/engine/world.h"
-#include "services/module_resources.h"
+#include "services/framework/module_resources.h"
 #include "services/remote_config.h"
 
 namespace services::testing {

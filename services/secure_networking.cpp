@@ -8,8 +8,8 @@
 #include "core/config/defines.h"
 #include "platform/encoding/base64.h"
 #include "platform/engine/world.h"
-#include "services/app_date_time.h"
-#include "services/monitor.h"
+#include "services/framework/app_date_time.h"
+#include "telemetry/analytics_module/monitor.h"
 
 namespace services {
 
@@ -145,7 +145,7 @@ void SecureNetworking::GetResponse(engine::World& world, net::HttpRequest reques
 
 void SecureNetworking::LogMonitorEvent(engine::World& world, const std::string& event_id,
                                        const native::MonitoringParameters& parameters) {
-  Monitor(world, kMonitorId).LogEvent(event_id, parameters);
+  telemetry::Monitor(world, kMonitorId).LogEvent(event_id, parameters);
 }
 
 std::string SecureNetworking::WithoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }

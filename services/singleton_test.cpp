@@ -1,10 +1,10 @@
-#include "services/singleton.h"
+#include "services/framework/singleton.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "services/module_data.h"
+#include "services/framework/module_data.h"
 #include "services/region.h"
 
 namespace services {

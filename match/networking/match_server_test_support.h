@@ -2,11 +2,12 @@
 
 // Test support: ScriptedMatchServer plays the match server's side of the join
 // handshake on any server that takes message handlers (the local gameplay
-// server, the UdpLibrary server). It hosts one match id and one accepted
-// access token, answers JoinMatch at once (the second player counts as
-// joined), and records what every step received. Frame-loop only.
+// server, the transport servers), and NoBots stands in for a server's bot factory. It hosts one match id and one
+// accepted access token, answers JoinMatch at once (the second player counts as joined), and records what every step
+// received. Frame-loop only.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +18,16 @@
 #include "match/networking/match_ended_message.h"
 #include "match/networking/message_handlers.h"
 #include "match/networking/network_connection.h"
+#include "match/networking/network_connection_pool.h"
 #include "match/networking/network_message.h"
 
 namespace networking::testing {
+
+// A server whose rooms never ask for bots.
+class NoBots final : public IBotNetworkConnectionFactory {
+ public:
+  std::shared_ptr<INetworkConnection> Create(int32_t, IServer&, core::CoroutineWrapper&) override { return nullptr; }
+};
 
 class ScriptedMatchServer {
  public:

@@ -78,12 +78,14 @@ bool UdpHost::Service(UdpEvent& event) {
     event.slot = static_cast<size_t>(raw.peer - impl_->host->peers);
     event.channel = raw.channelID;
     event.data.clear();
+    event.code = 0;
     switch (raw.type) {
       case ENET_EVENT_TYPE_CONNECT:
         event.type = UdpEvent::Type::kConnect;
         break;
       case ENET_EVENT_TYPE_DISCONNECT:
         event.type = UdpEvent::Type::kDisconnect;
+        event.code = raw.data;
         break;
       case ENET_EVENT_TYPE_RECEIVE:
         event.type = UdpEvent::Type::kReceive;

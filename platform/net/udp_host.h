@@ -47,6 +47,8 @@ struct UdpEvent {
   Type type = Type::kConnect;
   size_t slot = 0;
   uint8_t channel = 0;
+  // kDisconnect: the code the other end closed the link with; 0 when it timed out.
+  uint32_t code = 0;
   // kReceive: a copy of the packet's bytes (the packet itself is gone).
   std::vector<uint8_t> data;
 };

@@ -11,12 +11,13 @@
 
 #include "platform/engine/world.h"
 #include "platform/net/http_server_test_support.h"
-#include "services/analytics.h"
 #include "services/main_thread_dispatcher.h"
 #include "services/remote_actions_game_fakes.h"
 #include "services/remote_actions_test_support.h"
 #include "services/remote_actions_wrapper.h"
 #include "services/secure_networking.h"
+#include "telemetry/analytics_module/analytics.h"
+#include "telemetry/analytics_module/analytics_test_support.h"
 
 namespace services {
 namespace {
@@ -75,9 +76,10 @@ class RemoteActionsIntegrationTest : public ::testing::Test {
  protected:
   RemoteActionsIntegrationTest() { options.persistent_data = FreshFolder("dp_remote_actions_integration"); }
   void StartLogin(engine::World& world) {
-    Analytics::SetFacts(world, {"", "", "", false, 5});
-    Analytics::Initialize(world);
-    Analytics::AddLogger(world, analytics);
+    const auto sedrin = telemetry::InstallRecordingSedrin(world);
+    sedrin->session_count = 5;
+    telemetry::Analytics::Initialize(world);
+    telemetry::Analytics::AddLogger(world, analytics);
     MainThreadDispatcher::Create(world);
     SecureNetworkingSettings::Of(world).client = client;
     auto config = std::make_shared<core::RCConfig>();
@@ -114,10 +116,10 @@ TEST_F(RemoteActionsIntegrationTest, EventsFireRulesWithCountersAndCallTheGameEx
     EXPECT_EQ(service.Targets(), (std::vector<std::string>{"/api/v1/bundles//rules?player_id=p-1"}));
     EXPECT_EQ(service.Authorizations(), (std::vector<std::string>{"Bearer dDBrM24="}));
 
-    Analytics::LogEvent(world, "match_won", {{"level", "2"}});
+    telemetry::Analytics::SendEvent(world, "match_won", {{"level", "2"}});
     EXPECT_TRUE(offers->requests.empty());
     EXPECT_TRUE(shop->offers.empty());
-    Analytics::LogEvent(world, "match_won", {{"level", "5"}});
+    telemetry::Analytics::SendEvent(world, "match_won", {{"level", "5"}});
     ASSERT_EQ(offers->requests.size(), 1u);
     EXPECT_EQ(offers->requests[0].ID, "lvl");
     EXPECT_EQ(offers->requests[0].Parameters, core::Json::parse(R"(["5"])"));
@@ -134,7 +136,7 @@ TEST_F(RemoteActionsIntegrationTest, EventsFireRulesWithCountersAndCallTheGameEx
   engine::World world(options);
   StartLogin(world);
   ASSERT_TRUE(RunUntil(world, "ra:get-rules-success"));
-  Analytics::LogEvent(world, "match_won", {{"level", "1"}});
+  telemetry::Analytics::SendEvent(world, "match_won", {{"level", "1"}});
   EXPECT_TRUE(shop->offers.empty());
   remote_actions->Dispose();
 }

@@ -13,9 +13,10 @@
 #include "platform/native/monitoring_library.h"
 #include "platform/net/http_server_test_support.h"
 #include "services/ab_tests.h"
-#include "services/analytics.h"
-#include "services/module_resources.h"
+#include "services/framework/module_resources.h"
 #include "services/remote_config.h"
+#include "telemetry/analytics_module/analytics.h"
+#include "telemetry/analytics_module/analytics_test_support.h"
 
 namespace services {
 namespace {
@@ -72,7 +73,10 @@ class RemoteConfigIntegrationTest : public ::testing::Test {
                                            R"(", "productionUserName": "orvo", "productionPassword": "s3cret"}})");
     subscriptions.push_back(RemoteConfig::Changed(world).Subscribe([this] { events.push_back("changed"); }));
     subscriptions.push_back(RemoteConfig::DownloadFinished(world).Subscribe([this] { events.push_back("finished"); }));
-    Analytics::SetFacts(world, {"", "2026-01-02", "fiu 1", false, 1});
+    const auto sedrin = telemetry::InstallRecordingSedrin(world);
+    sedrin->activation_date = "2026-01-02";
+    sedrin->first_install_id = "fiu 1";
+    sedrin->session_count = 1;
     RemoteConfig::Initialize(world);
   }
   // Runs frames until `finished` downloads have finished.

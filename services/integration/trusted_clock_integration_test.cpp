@@ -18,9 +18,9 @@
 
 #include "platform/native/device_info_retriever.h"
 #include "platform/net/http_server_test_support.h"
-#include "services/app_date_time.h"
-#include "services/ntp_clock.h"
-#include "services/ntp_format.h"
+#include "services/framework/app_date_time.h"
+#include "services/framework/ntp_clock.h"
+#include "services/framework/ntp_format.h"
 
 namespace services {
 namespace {

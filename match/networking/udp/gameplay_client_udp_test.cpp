@@ -15,13 +15,7 @@
 namespace udp {
 namespace {
 
-class NoBots final : public networking::IBotNetworkConnectionFactory {
- public:
-  std::shared_ptr<networking::INetworkConnection> Create(int32_t, networking::IServer&,
-                                                         core::CoroutineWrapper&) override {
-    return nullptr;
-  }
-};
+using networking::testing::NoBots;
 
 // The whole handshake of a GameplayClient over ENet on 127.0.0.1 against a
 // scripted match server.

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "match/networking/network_connection_pool.h"
+#include "match/networking/transport_connection_pool.h"
 
 namespace core {
 class CoroutineWrapper;
@@ -21,19 +21,14 @@ namespace udp {
 
 class UdpLibraryServer;
 
-class UdpLibraryNetworkConnectionPool final : public networking::INetworkConnectionPool {
+class UdpLibraryNetworkConnectionPool final : public networking::TransportConnectionPool {
  public:
   // REQUIRES: all three outlive the pool.
   UdpLibraryNetworkConnectionPool(UdpLibraryServer& server, networking::IBotNetworkConnectionFactory& bots,
-                                  core::CoroutineWrapper& host)
-      : server_(server), bots_(bots), host_(host) {}
-
-  static bool IsBotConnectionId(int32_t id) { return id < 0; }
+                                  core::CoroutineWrapper& host);
 
   // The accepted peers that are connected.
   int32_t ConnectionsCount() const override;
-  // A bot connection with the next bot id (-1, -2, ...).
-  std::shared_ptr<networking::INetworkConnection> CreateBotConnection() override;
   // Negative: a new bot connection with that id; an accepted peer's id: a
   // new view of it; anything else: a new null connection.
   std::shared_ptr<networking::INetworkConnection> FindConnection(int32_t connectionId) override;
@@ -41,13 +36,7 @@ class UdpLibraryNetworkConnectionPool final : public networking::INetworkConnect
   std::vector<std::shared_ptr<networking::INetworkConnection>> Connections() override;
 
  private:
-  // Fixed after construction.
   UdpLibraryServer& server_;
-  networking::IBotNetworkConnectionFactory& bots_;
-  core::CoroutineWrapper& host_;
-
-  // Frame-loop state.
-  int32_t last_bot_id_ = 0;
 };
 
 }  // namespace udp

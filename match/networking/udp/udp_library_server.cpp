@@ -186,14 +186,15 @@ void UdpLibraryServer::DropIdleUnjoinedPeers() {
   }
 }
 
+UdpLibraryNetworkConnectionPool::UdpLibraryNetworkConnectionPool(UdpLibraryServer& server,
+                                                                 networking::IBotNetworkConnectionFactory& bots,
+                                                                 core::CoroutineWrapper& host)
+    : TransportConnectionPool(server, bots, host), server_(server) {}
+
 int32_t UdpLibraryNetworkConnectionPool::ConnectionsCount() const { return server_.AcceptedPeerCount(); }
 
-std::shared_ptr<networking::INetworkConnection> UdpLibraryNetworkConnectionPool::CreateBotConnection() {
-  return bots_.Create(--last_bot_id_, server_, host_);
-}
-
 std::shared_ptr<networking::INetworkConnection> UdpLibraryNetworkConnectionPool::FindConnection(int32_t connectionId) {
-  if (IsBotConnectionId(connectionId)) return bots_.Create(connectionId, server_, host_);
+  if (IsBotConnectionId(connectionId)) return BotConnection(connectionId);
   if (std::shared_ptr<UdpLibraryNetworkConnection> view = server_.AcceptedConnection(connectionId)) return view;
   return std::make_shared<networking::NullNetworkConnection>();
 }

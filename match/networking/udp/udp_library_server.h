@@ -25,7 +25,7 @@
 
 #include "core/clock.h"
 #include "match/networking/network_writer_wrappers.h"
-#include "match/networking/server.h"
+#include "match/networking/transport_server.h"
 #include "match/networking/udp/udp_library_network_connection.h"
 #include "match/networking/udp/udp_library_network_connection_pool.h"
 #include "match/networking/udp/udp_transport.h"
@@ -47,7 +47,7 @@ struct UdpLibraryServerOptions {
   int64_t unjoined_timeout_ms = kDefaultUnjoinedTimeoutMs;
 };
 
-class UdpLibraryServer final : public networking::IServer {
+class UdpLibraryServer final : public networking::TransportServer {
  public:
   // A JoinMatch handler answering this code or more refused the join.
   static constexpr int32_t kJoinRefusedCode = 400;
@@ -68,27 +68,7 @@ class UdpLibraryServer final : public networking::IServer {
   UdpLibraryServer(const UdpLibraryServer&) = delete;
   UdpLibraryServer& operator=(const UdpLibraryServer&) = delete;
 
-  const networking::OnConnectedDelegate& OnConnectedHandler() const override { return on_connected_; }
-  void SetOnConnectedHandler(networking::OnConnectedDelegate handler) override { on_connected_ = std::move(handler); }
-  const networking::OnConnectErrorDelegate& OnConnectErrorHandler() const override { return on_connect_error_; }
-  void SetOnConnectErrorHandler(networking::OnConnectErrorDelegate handler) override {
-    on_connect_error_ = std::move(handler);
-  }
-  const networking::OnDisconnectedDelegate& OnDisconnectedHandler() const override { return on_disconnected_; }
-  void SetOnDisconnectedHandler(networking::OnDisconnectedDelegate handler) override {
-    on_disconnected_ = std::move(handler);
-  }
-  const networking::OnDisconnectErrorDelegate& OnDisconnectErrorHandler() const override {
-    return on_disconnect_error_;
-  }
-  void SetOnDisconnectErrorHandler(networking::OnDisconnectErrorDelegate handler) override {
-    on_disconnect_error_ = std::move(handler);
-  }
-  const networking::OnDataErrorDelegate& OnDataErrorHandler() const override { return on_data_error_; }
-  void SetOnDataErrorHandler(networking::OnDataErrorDelegate handler) override { on_data_error_ = std::move(handler); }
-
   networking::INetworkConnectionPool& ConnectionPool() override { return pool_; }
-  const networking::ServerHandlerTable& handlers() const override { return handlers_; }
 
   void Initialize() override {}
   // Keeps the settings; every peer accepted later gets its ping interval and
@@ -105,10 +85,6 @@ class UdpLibraryServer final : public networking::IServer {
   void Update() override;
   // Every accepted peer, once what is queued for it has gone out (code 0).
   void DisconnectAllConnections() override;
-  void UnregisterHandler(int16_t msgType) override { handlers_.Unregister(msgType); }
-  void RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) override {
-    handlers_.Register(msgType, std::move(handler));
-  }
 
   // The ENet host, null until Listen and after Stop.
   net::UdpHost* Manager() const { return host_.get(); }
@@ -149,12 +125,6 @@ class UdpLibraryServer final : public networking::IServer {
   // Shared by every view: a send completes before the next starts.
   std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper> writer_ =
       std::make_shared<networking::UdpLibraryNetworkWriterWrapper>();
-  networking::OnConnectedDelegate on_connected_;
-  networking::OnConnectErrorDelegate on_connect_error_;
-  networking::OnDisconnectedDelegate on_disconnected_;
-  networking::OnDisconnectErrorDelegate on_disconnect_error_;
-  networking::OnDataErrorDelegate on_data_error_;
-  networking::ServerHandlerTable handlers_;
   UdpLibraryNetworkConnectionPool pool_;
 };
 

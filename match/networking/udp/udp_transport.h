@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +18,7 @@
 
 #include "core/logging/logger.h"
 #include "match/networking/byte_reader.h"
+#include "match/networking/handler_guard.h"
 #include "match/networking/networking_config.h"
 #include "platform/net/udp_host.h"
 
@@ -58,19 +58,6 @@ struct ReceivedPacket {
 std::optional<ReceivedPacket> SplitPacket(std::span<const uint8_t> packet, std::string_view transport,
                                           int32_t connection_id);
 
-// Runs a message handler so that nothing it throws passes: a malformed body
-// is logged as a warning, any other error as an error, never with the body.
-template <typename Handler>
-void RunHandler(std::string_view transport, int16_t msg_type, int32_t connection_id, Handler&& handler) {
-  try {
-    handler();
-  } catch (const networking::FormatError& e) {
-    core::Logger::LogWarning("{transport} dropped a malformed msgType {msgType} from {connectionId}: {error}",
-                             transport, msg_type, connection_id, std::string_view(e.what()));
-  } catch (const std::exception& e) {
-    core::Logger::LogError(e, "{transport} handler of msgType {msgType} failed for {connectionId}", transport, msg_type,
-                           connection_id);
-  }
-}
+using networking::RunHandler;
 
 }  // namespace udp
