@@ -24,8 +24,10 @@ class AssetPromiseCompositeTest : public ::testing::Test {
   int reported_ = 0;
 };
 
+// A missing promise has nothing to wait for.
 TEST_F(AssetPromiseCompositeTest, OverCompletedPromisesOrNoneItIsCompleteAtOnce) {
-  for (const std::vector<PromisePtr>& promises : {std::vector<PromisePtr>{}, std::vector<PromisePtr>{Done(), Done()}}) {
+  for (const std::vector<PromisePtr>& promises :
+       {std::vector<PromisePtr>{}, std::vector<PromisePtr>{Done(), nullptr, Done()}}) {
     AssetPromiseComposite composite(host_, promises);
     EXPECT_TRUE(composite.AllCompleted());
     composite.OnAllCompleted([this] { ++reported_; });
