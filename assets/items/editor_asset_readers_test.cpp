@@ -6,28 +6,18 @@
 #include <vector>
 
 #include "assets/items/item_asset_readers.h"
-#include "core/logging/log_sink.h"
-#include "core/logging/logger.h"
+#include "assets/items/item_assets_test_support.h"
 
 namespace assets {
 namespace {
 
 class EditorAssetReadersTest : public ::testing::Test {
  protected:
-  EditorAssetReadersTest() {
-    core::Logger::Install(std::make_shared<core::StructuredLogger>(
-        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Verbose), log_));
-    RegisterItemAssetReaders(readers_);
-  }
-  ~EditorAssetReadersTest() override { core::Logger::Install(nullptr); }
-  std::vector<std::string> LoggedErrors() const {
-    std::vector<std::string> out;
-    for (const core::LogEvent& e : log_->Events()) out.push_back(e.message_template);
-    return out;
-  }
+  EditorAssetReadersTest() { RegisterItemAssetReaders(readers_); }
+  std::vector<std::string> LoggedErrors() const { return log_.Templates(); }
 
+  testing::LogRecorder log_;
   EditorAssetReaders readers_;
-  std::shared_ptr<core::RecordingLogSink> log_ = std::make_shared<core::RecordingLogSink>();
 };
 
 TEST_F(EditorAssetReadersTest, ReadsEveryFieldUnderItsSerializedName) {
@@ -79,7 +69,7 @@ TEST_F(EditorAssetReadersTest, AWrongTypeFailsTheAssetNamingAssetAndField) {
       {R"({"_shoes": [7]})", "_shoes[0]"}};
   // clang-format on
   for (const auto& [text, field] : cases) {
-    log_->Clear();
+    log_.Clear();
     EXPECT_EQ(readers_.ReadText<BuiltinItemAssetsCollection>(text, "Builtin"), nullptr) << text;
     const std::vector<std::string> errors = LoggedErrors();
     ASSERT_EQ(errors.size(), 1u) << text;

@@ -10,8 +10,7 @@
 
 #include "assets/bundles/bundle_packer.h"
 #include "assets/items/item_asset_readers.h"
-#include "core/logging/log_sink.h"
-#include "core/logging/logger.h"
+#include "assets/items/item_assets_test_support.h"
 #include "platform/engine/asset_bundle.h"
 
 namespace assets {
@@ -39,8 +38,6 @@ std::vector<std::string> Ids(const auto& list) {
 class ItemAssetRepositoryTest : public ::testing::Test {
  protected:
   ItemAssetRepositoryTest() {
-    core::Logger::Install(std::make_shared<core::StructuredLogger>(
-        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Verbose), log_));
     RegisterItemAssetReaders(readers_);
     root_ = fs::temp_directory_path() /
             ("dp_item_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -50,10 +47,7 @@ class ItemAssetRepositoryTest : public ::testing::Test {
                      {"_racquets", {Record("racquet-1")}},  {"_shoes", {Record("shoes-1")}},
                      {"_wristbands", {Record("wrist-1")}},  {"_strings", {Strings("str-1", "stringsbundle1")}}};
   }
-  ~ItemAssetRepositoryTest() override {
-    fs::remove_all(root_);
-    core::Logger::Install(nullptr);
-  }
+  ~ItemAssetRepositoryTest() override { fs::remove_all(root_); }
 
   // The bundle "itemsassetbundle" with each (asset name, record) given.
   AssetBundleWrapper Pack(const std::vector<std::pair<std::string, Json>>& records) {
@@ -79,16 +73,12 @@ class ItemAssetRepositoryTest : public ::testing::Test {
     EXPECT_NE(builtin, nullptr);
     return ItemAssetRepository(builtin);
   }
-  std::vector<std::string> LoggedErrors() const {
-    std::vector<std::string> out;
-    for (const core::LogEvent& e : log_->Events()) out.push_back(e.message_template);
-    return out;
-  }
+  std::vector<std::string> LoggedErrors() const { return log_.Templates(); }
 
   fs::path root_;
   Json builtin_json_;
+  testing::LogRecorder log_;
   EditorAssetReaders readers_;
-  std::shared_ptr<core::RecordingLogSink> log_ = std::make_shared<core::RecordingLogSink>();
 };
 
 TEST_F(ItemAssetRepositoryTest, ListsEveryKindFromTheBuiltinCollection) {
@@ -124,7 +114,7 @@ TEST_F(ItemAssetRepositoryTest, RemoteStringsFollowTheBuiltinOnesAndASecondColle
 
 TEST_F(ItemAssetRepositoryTest, AMissingIdLogsOnceAndGivesNone) {
   const ItemAssetRepository repository = Repository();
-  log_->Clear();
+  log_.Clear();
   EXPECT_EQ(repository.GetGripAssetById("nobody"), nullptr);
   EXPECT_EQ(LoggedErrors(), std::vector<std::string>{"Item asset id nobody could not be found!"});
 }
