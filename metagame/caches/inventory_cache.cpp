@@ -23,8 +23,7 @@ constexpr std::array<const char*, gameplay_data::kItemTypeCount> kSlotMembers{
 
 int32_t InitialDeckCount(const IPlayerConfig* player_config, const IPremiumConfig* premium_config) {
   if (player_config == nullptr || premium_config == nullptr) return InventoryCache::kDefaultDeckCount;
-  const int64_t count =
-      static_cast<int64_t>(player_config->InitialDecksQty()) + premium_config->ExtraDecksQty();
+  const int64_t count = static_cast<int64_t>(player_config->InitialDecksQty()) + premium_config->ExtraDecksQty();
   return count < 1 ? 0 : ClampToInt32(count);
 }
 
@@ -197,9 +196,9 @@ void InventoryCache::EarnItem(const std::string& item_key, int32_t quantity) {
     state_.inventory.emplace(item_key, std::make_shared<PlayerItemInfo>(item_key, quantity, 0, false, is_new));
   } else {
     const PlayerItemInfo& old = *it->second;
-    auto record = std::make_shared<PlayerItemInfo>(
-        item_key, ClampToInt32(static_cast<int64_t>(old.CopiesOwned()) + quantity), old.Level(), old.Equipped(),
-        old.IsNew());
+    auto record =
+        std::make_shared<PlayerItemInfo>(item_key, ClampToInt32(static_cast<int64_t>(old.CopiesOwned()) + quantity),
+                                         old.Level(), old.Equipped(), old.IsNew());
     it->second = record;
     Repoint(type, item_key, record);
   }

@@ -114,7 +114,9 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
   PlayerItemInfoPtr GetEquippedItem(gameplay_data::ItemType type) const override {
     return ActiveDeck().TryGetItemInfo(type);
   }
-  PlayerItemInfoPtr GetEquippedCharacter() const override { return GetEquippedItem(gameplay_data::ItemType::Character); }
+  PlayerItemInfoPtr GetEquippedCharacter() const override {
+    return GetEquippedItem(gameplay_data::ItemType::Character);
+  }
   PlayerItemInfoPtr GetEquippedRacquet() const override { return GetEquippedItem(gameplay_data::ItemType::Coach); }
   PlayerItemInfoPtr GetEquippedGrip() const override { return GetEquippedItem(gameplay_data::ItemType::KneePad); }
   PlayerItemInfoPtr GetEquippedShoes() const override { return GetEquippedItem(gameplay_data::ItemType::Sunglasses); }

@@ -197,8 +197,8 @@ TEST_F(InventoryCacheTest, ConsumingMayLeaveANegativeCount) {
 TEST_F(InventoryCacheTest, TheReplacementStringIsTheRookieElseTheDearestWithoutAPackFirst) {
   ShopCache shop(player_cache_, tours_, clock_, runtime_, localization_);
   const auto pack = [](const char* id, const char* item, int gems) {
-    return core::Json{{"packInfo", {{"packId", id}, {"buyInfo", {{"hardCurrency", gems}}},
-                                    {"reward", {{"items", {{item, 5}}}}}}}};
+    return core::Json{
+        {"packInfo", {{"packId", id}, {"buyInfo", {{"hardCurrency", gems}}}, {"reward", {{"items", {{item, 5}}}}}}}};
   };
   shop.UpdateCache({{"itemPacksValidUntil", "2026-12-28T00:00:00Z"},
                     {"consumablePacks", {pack("gold_5", "string_gold", 30), pack("silver_5", "string_silver", 20)}}});
@@ -236,7 +236,7 @@ TEST_F(InventoryCacheTest, AReloadShrinksAppendsAndKeepsSlotsNamedByTheEmptyId) 
   EXPECT_EQ(observer_.Take(), 1);
   ASSERT_EQ(cache_.Decks().size(), 3u);
   EXPECT_EQ(cache_.ActiveDeckId(), 2);
-  EXPECT_EQ(Slot(1, ItemType::Coach), old_coach);   // the earlier record stays
+  EXPECT_EQ(Slot(1, ItemType::Coach), old_coach);  // the earlier record stays
   EXPECT_NE(Slot(1, ItemType::Coach), Record("coach_1"));
   EXPECT_FALSE(Slot(2, ItemType::Coach)->ItemId());  // a fresh deck's slot
 
@@ -258,7 +258,10 @@ TEST_F(InventoryCacheTest, AMalformedInventoryFailsTheLoadAndChangesNothing) {
       {"a negative position", [](core::Json& p) { DeckObject(p, 1)["position"] = -1; }},
       {"a missing slot", [](core::Json& p) { DeckObject(p, 1).erase("diet"); }},
       {"a deck without locked", [](core::Json& p) { DeckObject(p, 0).erase("locked"); }},
-      {"an item without level", [](core::Json& p) { p["items"]["band"] = {{"id", "band"}, {"quantity", 1}}; }},
+      {"an item without level",
+       [](core::Json& p) {
+         p["items"]["band"] = {{"id", "band"}, {"quantity", 1}};
+       }},
       {"a skin that is no text", [](core::Json& p) { p["skins"].push_back(3); }},
       {"no decks", [](core::Json& p) { p.erase("decks"); }},
   };
@@ -284,8 +287,8 @@ TEST(InventoryCacheDecks, TheInitialDeckCountComesFromBothConfigs) {
     std::optional<int32_t> extra;
     size_t decks;
   };
-  const std::vector<Case> cases = {{2, 3, 5}, {1, 0, 1}, {std::nullopt, 3, 5}, {2, std::nullopt, 5}, {0, 0, 0},
-                                   {-4, 2, 0}};
+  const std::vector<Case> cases = {{2, 3, 5}, {1, 0, 1}, {std::nullopt, 3, 5}, {2, std::nullopt, 5},
+                                   {0, 0, 0}, {-4, 2, 0}};
   core::ReleaseRuntimeConfiguration runtime;
   SkinConfigCollection skins;
   for (const Case& c : cases) {
@@ -314,8 +317,8 @@ TEST(InventoryCacheDecks, TheInitialDeckCountComesFromBothConfigs) {
 
 TEST_F(InventoryCacheTest, NewCardsOfABagAreThoseOwnedAtLevelZeroWithExactlyThePrizesCopies) {
   // char_b: 1 copy at level 0; coach_1: 5 copies; coach_2: level 1; band: not owned.
-  const std::vector<BagItemPrize> prizes = {{"char_b", 1}, {"coach_1", 2}, {"coach_2", 0}, {"band", 1},
-                                            {std::nullopt, 1}, {"coach_1", 5}};
+  const std::vector<BagItemPrize> prizes = {{"char_b", 1}, {"coach_1", 2},    {"coach_2", 0},
+                                            {"band", 1},   {std::nullopt, 1}, {"coach_1", 5}};
   const std::vector<BagItemPrize> fresh = MetagameCacheUtils::GetNewAcquiredCardsOnAddedDeck(cache_, prizes);
   ASSERT_EQ(fresh.size(), 2u);
   EXPECT_EQ(fresh[0].Key(), "char_b");

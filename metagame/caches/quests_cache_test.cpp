@@ -18,13 +18,22 @@ constexpr int64_t kDailyEnd = kNewYear + 3600;
 
 core::Json QuestJson(const std::string& id, const std::string& type, const std::string& difficulty, int score,
                      int target, bool claimed = false, const std::string& expires = "2026-01-01T01:00:00Z") {
-  return {{"id", id},         {"templateId", "t_" + id}, {"class", type},      {"difficulty", difficulty},
-          {"parameters", core::Json::object()},          {"score", score},     {"targetScore", target},
-          {"claimed", claimed}, {"rerolled", false},     {"rewards", {{"hardCurrency", 2}}}, {"expiresAt", expires}};
+  return {{"id", id},
+          {"templateId", "t_" + id},
+          {"class", type},
+          {"difficulty", difficulty},
+          {"parameters", core::Json::object()},
+          {"score", score},
+          {"targetScore", target},
+          {"claimed", claimed},
+          {"rerolled", false},
+          {"rewards", {{"hardCurrency", 2}}},
+          {"expiresAt", expires}};
 }
 
 core::Json Payload(core::Json active, core::Json expired = core::Json::array(), int rerolls = 0) {
-  return {{"rerollCount", rerolls}, {"activeQuests", std::move(active)}, {"unclaimedExpiredQuests", std::move(expired)}};
+  return {
+      {"rerollCount", rerolls}, {"activeQuests", std::move(active)}, {"unclaimedExpiredQuests", std::move(expired)}};
 }
 
 std::vector<std::string> Ids(const QuestList& quests) {
@@ -46,8 +55,8 @@ class QuestsCacheTest : public testing::SeasonWorld {
 
   engine::Random random_;
   BagCache bag_cache_{player_cache_, premium_cache_, season_cache_, bags_, runtime_, quests_, tours_, clock_};
-  QuestsCache cache_{player_cache_, premium_cache_, bag_cache_, lifetime_events_, quests_, reward_track_, clock_,
-                     preferences_, random_};
+  QuestsCache cache_{player_cache_, premium_cache_, bag_cache_,   lifetime_events_, quests_,
+                     reward_track_, clock_,         preferences_, random_};
   testing::CountingObserver<IQuestsCacheReadonly> observer_{cache_};
 };
 
@@ -76,12 +85,13 @@ TEST_F(QuestsCacheTest, PremiumQuestsAreDroppedWhilePremiumIsOff) {
 TEST_F(QuestsCacheTest, APushCopiesOnlyAHigherScoreAndNotifiesOnlyWhenOneRose) {
   cache_.UpdateCache(SortFixture());
   observer_.Take();
-  core::Json same = {{"updatedPlayerQuests", {QuestJson("e", "daily", "hard", 1, 5), QuestJson("x", "daily", "hard", 9, 9)}}};
+  core::Json same = {
+      {"updatedPlayerQuests", {QuestJson("e", "daily", "hard", 1, 5), QuestJson("x", "daily", "hard", 9, 9)}}};
   EXPECT_TRUE(cache_.UpdateProgress(same).empty());
   EXPECT_EQ(observer_.Take(), 0);
 
-  core::Json pushed = {{"updatedPlayerQuests",
-                        {QuestJson("d", "daily", "hard", 0, 5), QuestJson("e", "daily", "hard", 5, 99, true)}}};
+  core::Json pushed = {
+      {"updatedPlayerQuests", {QuestJson("d", "daily", "hard", 0, 5), QuestJson("e", "daily", "hard", 5, 99, true)}}};
   const std::vector<QuestProgressInfo> progress = cache_.UpdateProgress(pushed);
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_EQ(progress[0].Quest().Id, "e");
@@ -102,8 +112,8 @@ TEST_F(QuestsCacheTest, AlmostCompletedByTheTruncatedPercentageOrThePointsLeft) 
     int target;
     bool almost;
   };
-  const std::vector<Case> cases = {{9, 10, true}, {8, 10, false}, {2, 3, true}, {10, 10, false}, {179, 200, false},
-                                   {180, 200, true}, {-5, 0, false}};
+  const std::vector<Case> cases = {{9, 10, true},     {8, 10, false},   {2, 3, true},  {10, 10, false},
+                                   {179, 200, false}, {180, 200, true}, {-5, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.score) + " of " + std::to_string(c.target));
     Quest quest;
@@ -165,8 +175,8 @@ TEST_F(QuestsCacheTest, TheDailySetIsSeenPerPlayerAndANewOneClearsTheDeviceWideR
 // A day of quests on the fake clock: the load, a match's progress push, a
 // claim of a completed quest and of an expired one, and the expiry.
 TEST_F(QuestsCacheTest, ALoadPushAndClaimOnTheClock) {
-  cache_.UpdateCache(Payload({QuestJson("win", "daily", "easy", 1, 3), QuestJson("goals", "lifetime", "hard", 0, 10,
-                                                                                false, "2027-01-01T00:00:00Z")},
+  cache_.UpdateCache(Payload({QuestJson("win", "daily", "easy", 1, 3),
+                              QuestJson("goals", "lifetime", "hard", 0, 10, false, "2027-01-01T00:00:00Z")},
                              {QuestJson("yesterday", "daily", "medium", 4, 4, false, "2025-12-31T00:00:00Z")}, 1));
   EXPECT_EQ(cache_.RerollCount(), 1);
   EXPECT_TRUE(cache_.RerollEnabled());
@@ -177,8 +187,7 @@ TEST_F(QuestsCacheTest, ALoadPushAndClaimOnTheClock) {
   EXPECT_FALSE(cache_.HasAnyAlmostCompletedQuest());
 
   clock_.Advance(600);
-  const auto progress =
-      cache_.UpdateProgress({{"updatedPlayerQuests", {QuestJson("win", "daily", "easy", 3, 3)}}});
+  const auto progress = cache_.UpdateProgress({{"updatedPlayerQuests", {QuestJson("win", "daily", "easy", 3, 3)}}});
   ASSERT_EQ(progress.size(), 1u);
   EXPECT_EQ(Ids(cache_.ActiveQuests()), (std::vector<std::string>{"win", "goals"}));  // claimable first
   EXPECT_EQ(cache_.CountQuestsToClaim(), 2);

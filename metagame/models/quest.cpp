@@ -75,8 +75,7 @@ Quest::Quest(const core::Json& data, const core::IClock& clock, const IQuestsCon
       clock_(&clock) {
   LocalizedParameters = ParameterMap(Parameters);
   const core::DateTime expires_at = core::Get<core::DateTime>(data, "expiresAt");
-  ExpiresAtUnixTimestamp =
-      std::chrono::duration_cast<std::chrono::seconds>(expires_at - MetagameUtils::Epoch).count();
+  ExpiresAtUnixTimestamp = std::chrono::duration_cast<std::chrono::seconds>(expires_at - MetagameUtils::Epoch).count();
   Rewards = QuestRewards(RequireObjectMember(data, "rewards"),
                          PointsOrZero([&] { return quests_config.GetQuestChestPoints(Type, Difficulty); }),
                          PointsOrZero([&] { return reward_track_config.GetQuestPoints(Difficulty); }));
@@ -117,8 +116,6 @@ std::string Quest::ParseParameter(const std::optional<std::string>& parameter, c
          parameter->substr(head);
 }
 
-int32_t QuestProgressInfo::DiffScore() const {
-  return ClampToInt32(static_cast<int64_t>(NewScore()) - old_score_);
-}
+int32_t QuestProgressInfo::DiffScore() const { return ClampToInt32(static_cast<int64_t>(NewScore()) - old_score_); }
 
 }  // namespace metagame

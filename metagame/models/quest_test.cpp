@@ -92,8 +92,9 @@ TEST_F(QuestTest, PointsComeFromTheConfigsAndWhatTheyLackGivesZero) {
   };
   // daily maps easy to medium (5 points), premium easy to hard (9); the track
   // pays easy 10 and medium 20, has no hard value and its "Easy" names Null (99).
-  const std::vector<Case> cases = {{"daily", "easy", 5, 10},   {"daily", "hard", 9, 0},  {"premium", "easy", 9, 10},
-                                   {"lifetime", "medium", 0, 20}, {"Daily", "easy", 0, 10}, {"daily", "extreme", 0, 99}};
+  const std::vector<Case> cases = {{"daily", "easy", 5, 10},   {"daily", "hard", 9, 0},
+                                   {"premium", "easy", 9, 10}, {"lifetime", "medium", 0, 20},
+                                   {"Daily", "easy", 0, 10},   {"daily", "extreme", 0, 99}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.difficulty);
     core::Json data = QuestJson();
