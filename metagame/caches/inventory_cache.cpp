@@ -97,6 +97,8 @@ void InventoryCache::ReadInventory(const core::Json& inventory, State& next) con
     deck.SetName(core::Get<std::optional<std::string>>(deck_data, "name"));
     deck.SetLocked(core::Get<bool>(deck_data, "locked"));
   }
+  // A shrunk list without an equipped deck would leave the active deck outside it.
+  if (static_cast<size_t>(next.active_deck_id) >= next.decks.size()) next.active_deck_id = 0;
 }
 
 const Deck& InventoryCache::ActiveDeck() const { return state_.decks.at(state_.active_deck_id); }

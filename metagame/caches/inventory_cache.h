@@ -92,7 +92,8 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
                  const IPremiumConfig* premium_config);
 
   // Replaces items, skins and last skins, resizes and fills the decks from an
-  // "inventory" object, and notifies once. Throws core::JsonError for a
+  // "inventory" object, and notifies once. Without an equipped deck the
+  // active one stays, or is deck 0 when the list shrank below it. Throws core::JsonError for a
   // malformed object, a deck naming an item that "items" lacks, or a deck
   // position beyond the next one; the cache is then unchanged and nobody is
   // notified.

@@ -242,9 +242,11 @@ TEST_F(InventoryCacheTest, AReloadShrinksAppendsAndKeepsSlotsNamedByTheEmptyId) 
 
   payload["decks"].erase(1);
   payload["decks"].erase(1);
+  DeckObject(payload, 0)["equipped"] = false;
   cache_.UpdateCache(payload);
   EXPECT_EQ(cache_.Decks().size(), 1u);
-  EXPECT_EQ(cache_.ActiveDeckId(), 0);
+  EXPECT_EQ(cache_.ActiveDeckId(), 0);  // deck 2 is gone and none is equipped
+  EXPECT_EQ(&cache_.ActiveDeck(), &cache_.Decks()[0]);
 }
 
 TEST_F(InventoryCacheTest, AMalformedInventoryFailsTheLoadAndChangesNothing) {
