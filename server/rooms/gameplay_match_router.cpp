@@ -314,43 +314,33 @@ HandlerResult GameplayMatchRouter::ReceivedReadyForMatch(networking::INetworkMes
 
 HandlerResult GameplayMatchRouter::ReceivedInputs(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  std::string matchId;
-  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
-  if (room == nullptr) {
-    if (ShouldLog(connectionId, !matchId.empty())) {
-      core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", matchId, 404);
-    }
-    return {404, kMatchNotFound};
-  }
+  const std::shared_ptr<GameplayMatchServer> room = RoomForInputs(connectionId);
+  if (room == nullptr) return {404, kMatchNotFound};
   room->ReceivedInputs(connectionId, message.ReadMessage<networking::InputMessage>());
   return kOk;
 }
 
 HandlerResult GameplayMatchRouter::ReceivedAction(networking::INetworkMessage& message) {
-  const int32_t connectionId = message.conn().connectionId();
-  std::string matchId;
-  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
-  if (room == nullptr) {
-    if (ShouldLog(connectionId, !matchId.empty())) {
-      core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", matchId, 404);
-    }
-    return {404, kMatchNotFound};
-  }
+  const std::shared_ptr<GameplayMatchServer> room = RoomForInputs(message.conn().connectionId());
+  if (room == nullptr) return {404, kMatchNotFound};
   room->ReceivedAction(message);
   return kOk;
 }
 
+std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::RoomForInputs(int32_t connectionId) {
+  std::string matchId;
+  std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
+  if (room == nullptr && ShouldLog(connectionId, !matchId.empty())) {
+    core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", matchId, 404);
+  }
+  return room;
+}
+
 HandlerResult GameplayMatchRouter::ReceivedEndMatch(networking::INetworkMessage& message) {
   const auto end = message.ReadMessage<networking::EndMatchMessage>();
-  const std::shared_ptr<GameplayMatchServer> room = FindRoom(end.MatchId);
-  if (room == nullptr) {
-    core::Logger::LogError("Match {matchId} not found.", end.MatchId);
-    return {404, "Match {matchId} not found."};
-  }
-  std::string metagameId;
-  if (!room->CanConnect(end.AccessToken, metagameId)) {
-    core::Logger::LogError("You're not allowed to join the match {matchId}.", end.MatchId);
-    return {403, "You're not allowed to join the match {matchId}."};
+  std::shared_ptr<GameplayMatchServer> room;
+  if (const HandlerResult refused = SeatedRoom(end.MatchId, end.AccessToken, room); refused.code != 200) {
+    return refused;
   }
   // The room trusts only the seat bound to the sending connection.
   room->ReceivedEndMatch(message.conn().connectionId(), end.PlayerScore, end.OpponentScore, end.ForfeitId);
@@ -360,20 +350,28 @@ HandlerResult GameplayMatchRouter::ReceivedEndMatch(networking::INetworkMessage&
 HandlerResult GameplayMatchRouter::ReceivedCheats(networking::INetworkMessage& message) {
   if (!settings_.cheatsEnabled) return {401, "Cheats are disabled."};
   const auto cheat = message.ReadMessage<networking::GameplayCheatMessage>();
-  const std::shared_ptr<GameplayMatchServer> room = FindRoom(cheat.MatchId);
-  if (room == nullptr) {
-    core::Logger::LogError("Match {matchId} not found.", cheat.MatchId);
-    return {404, "Match {matchId} not found."};
-  }
-  std::string metagameId;
-  if (!room->CanConnect(cheat.AccessToken, metagameId)) {
-    core::Logger::LogError("You're not allowed to join the match {matchId}.", cheat.MatchId);
-    return {403, "You're not allowed to join the match {matchId}."};
+  std::shared_ptr<GameplayMatchServer> room;
+  if (const HandlerResult refused = SeatedRoom(cheat.MatchId, cheat.AccessToken, room); refused.code != 200) {
+    return refused;
   }
   const int32_t connectionId = message.conn().connectionId();
   if (cheat.Cheat.WinMatch) room->ReceivedWinMatch(connectionId);
   if (cheat.Cheat.LoseMatch) room->ReceivedLoseMatch(connectionId);
   if (cheat.Cheat.CancelMatch) CancelMatchServer(room, cheat.MatchId, nullptr);
+  return kOk;
+}
+
+HandlerResult GameplayMatchRouter::SeatedRoom(const std::string& matchId, const std::string& accessToken,
+                                              std::shared_ptr<GameplayMatchServer>& room) const {
+  room = FindRoom(matchId);
+  if (room == nullptr) {
+    core::Logger::LogError("Match {matchId} not found.", matchId);
+    return {404, "Match {matchId} not found."};
+  }
+  if (!room->CanConnect(accessToken)) {
+    core::Logger::LogError("You're not allowed to join the match {matchId}.", matchId);
+    return {403, "You're not allowed to join the match {matchId}."};
+  }
   return kOk;
 }
 

@@ -106,6 +106,11 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   // The room recorded for the connection, or null; `matchId` receives the record.
   std::shared_ptr<GameplayMatchServer> RecordedRoom(int32_t connectionId, std::string& matchId) const;
   std::shared_ptr<GameplayMatchServer> FindRoom(const std::string& matchId) const;
+  // The room recorded for an Input or RequestTransmission sender, or null (logged).
+  std::shared_ptr<GameplayMatchServer> RoomForInputs(int32_t connectionId);
+  // The room of `matchId` when `accessToken` holds one of its seats; otherwise the refusal (logged).
+  networking::HandlerResult SeatedRoom(const std::string& matchId, const std::string& accessToken,
+                                       std::shared_ptr<GameplayMatchServer>& room) const;
   // Logs an unjoined connection's line only the first time.
   bool ShouldLog(int32_t connectionId, bool recorded);
   void CancelMatchServer(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,

@@ -20,21 +20,6 @@ using networking::GameplayMsg;
 using networking::HandlerResult;
 using testing::MatchmakingSeat;
 
-class NoSimulations final : public ISimulationFactory {
- public:
-  std::shared_ptr<Simulation> CreateReplaySimulation(const networking::IGameplayRemoteConfig&,
-                                                     const gameplay_data::MatchData&,
-                                                     const std::vector<networking::Replay::Input>&,
-                                                     const networking::InputMessageHistory&,
-                                                     GameplayMatchServer&) override {
-    return nullptr;
-  }
-  std::shared_ptr<Simulation> CreateSimulation(const networking::IGameplayRemoteConfig&,
-                                               const gameplay_data::MatchData&, GameplayMatchServer&) override {
-    return nullptr;
-  }
-};
-
 networking::JoinMatchMessage Join(const std::string& matchId, const std::string& token) {
   networking::JoinMatchMessage join;
   join.MatchId = matchId;
@@ -72,7 +57,7 @@ class RouterTest : public ::testing::Test {
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ = testing::TestCatalogue();
   testing::ScriptedGameplayServer server_;
   testing::RecordingRemote remote_;
-  NoSimulations simulations_;
+  testing::NoSimulations simulations_;
   ServerDefines settings_;
   RoomTimers timers_;
   testing::RecordingMetrics metrics_;
@@ -244,6 +229,25 @@ TEST_F(RouterTest, ATimeOutCancelsTheRoomOnce) {
   EXPECT_GE(first->CountOf(GameplayMsg::CancelMatch), 1);
   EXPECT_EQ(remote_.cancelled, std::vector<std::string>{"m-1"});
   EXPECT_EQ(metrics_.CountOf(GameplayMatchRouter::kMatchServerDestroyMetric), 1);
+}
+
+TEST_F(RouterTest, AReportThatCannotStartCancelsTheRoomOnlyWhenAuthoritative) {
+  remote_.fail = true;
+  settings_.cheatsEnabled = true;
+  for (bool authoritative : {false, true}) {
+    settings_.isAuthoritative = authoritative;
+    const std::string id = authoritative ? "m-auth" : "m-plain";
+    router_.ReceivedCreateMatch(Data(id));
+    JoinBoth(id);
+    for (int32_t c : {1, 2}) server_.Receive(c, GameplayMsg::ReadyForMatch, networking::NullMessage{});
+    networking::GameplayCheatMessage win;
+    win.MatchId = id;
+    win.AccessToken = "tok-1";
+    win.Cheat.WinMatch = true;
+    server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, win);
+    EXPECT_EQ(router_.Matches().contains(id), !authoritative) << id;
+  }
+  EXPECT_EQ(remote_.cancelled, std::vector<std::string>{"m-auth"});
 }
 
 TEST_F(RouterTest, CancellingAnUnknownMatchDoesNothing) {

@@ -17,6 +17,7 @@
 #include "match/networking/network_message.h"
 #include "match/networking/network_writer_wrappers.h"
 #include "server/i_gameplay_match_remote.h"
+#include "server/rooms/simulation_factory.h"
 
 namespace server::rooms::testing {
 
@@ -170,6 +171,21 @@ class RecordingRemote final : public IGameplayMatchRemote {
     }
   }
   CreateMatchEvent create_;
+};
+
+class NoSimulations final : public ISimulationFactory {
+ public:
+  std::shared_ptr<Simulation> CreateReplaySimulation(const networking::IGameplayRemoteConfig&,
+                                                     const gameplay_data::MatchData&,
+                                                     const std::vector<networking::Replay::Input>&,
+                                                     const networking::InputMessageHistory&,
+                                                     GameplayMatchServer&) override {
+    return nullptr;
+  }
+  std::shared_ptr<Simulation> CreateSimulation(const networking::IGameplayRemoteConfig&,
+                                               const gameplay_data::MatchData&, GameplayMatchServer&) override {
+    return nullptr;
+  }
 };
 
 inline std::shared_ptr<gameplay_data::PlayerServerMatchmakingProfile> MatchmakingSeat(

@@ -30,21 +30,6 @@ namespace {
 using gameplay_data::Team;
 using networking::GameplayMsg;
 
-class NoSimulations final : public ISimulationFactory {
- public:
-  std::shared_ptr<Simulation> CreateReplaySimulation(const networking::IGameplayRemoteConfig&,
-                                                     const gameplay_data::MatchData&,
-                                                     const std::vector<networking::Replay::Input>&,
-                                                     const networking::InputMessageHistory&,
-                                                     GameplayMatchServer&) override {
-    return nullptr;
-  }
-  std::shared_ptr<Simulation> CreateSimulation(const networking::IGameplayRemoteConfig&,
-                                               const gameplay_data::MatchData&, GameplayMatchServer&) override {
-    return nullptr;
-  }
-};
-
 class MatchRouterOverUdpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,7 +73,7 @@ class MatchRouterOverUdpTest : public ::testing::Test {
   GameplayServer facade_{server_, networking::NetworkingConfig(),
                          networking::GameplayRemoteConfig(2, 0.02f, 1, 0.5f, 0.1f, 0.5f), metrics_};
   testing::RecordingRemote remote_;
-  NoSimulations simulations_;
+  testing::NoSimulations simulations_;
   ServerDefines settings_;
   RoomTimers timers_;
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ = testing::TestCatalogue();
