@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async_loader.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -130,6 +131,8 @@ TEST_F(ScenePoolTest, TheBackgroundPriorityComesBackWhenOverlappingLoadsEnd) {
   EXPECT_EQ(resources.BackgroundLoadingPriority(), engine::ThreadPriority::kLow);
   Frames();
   EXPECT_EQ(resources.BackgroundLoadingPriority(), engine::ThreadPriority::kHigh);
+  // The asynchronous loader reads the same world priority.
+  EXPECT_EQ(core::WorldLoadPlatform(world_).BackgroundLoadingPriority(), engine::ThreadPriority::kHigh);
 }
 
 TEST_F(ScenePoolTest, DisposeDropsTheWaitingCompletionsAndKeepsTheScenes) {
