@@ -11,6 +11,7 @@
 
 #include "platform/engine/bounds.h"
 #include "platform/engine/material.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/shader_values.h"
 
 namespace engine {
@@ -49,7 +50,6 @@ class ComputeBuffer {
   bool released_ = false;
 };
 
-enum class ShadowCastingMode : uint8_t { kOff, kOn };
 enum class MeshTopology : uint8_t { kTriangles };
 
 struct ProceduralDraw {
