@@ -9,15 +9,6 @@
 
 namespace effects {
 
-void MeshParticles::Start() {
-  if (BuffersAvailable()) GeneratePoints();
-}
-
-void MeshParticles::OnValidate() {
-  ReleaseBuffer();
-  if (BuffersAvailable()) GeneratePoints();
-}
-
 void MeshParticles::GeneratePoints() {
   PrepareGeneration();
   const engine::MeshFilter* filter = GetComponent<engine::MeshFilter>();

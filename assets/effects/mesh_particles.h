@@ -9,7 +9,7 @@
 
 namespace effects {
 
-class MeshParticles : public ProceduralParticles {
+class MeshParticles : public BufferedParticles {
  public:
   // One element of "_Points" (24 bytes; do not change: the shaders read it).
   struct Point {
@@ -20,12 +20,10 @@ class MeshParticles : public ProceduralParticles {
 
   engine::Bounds bounds;
 
-  void GeneratePoints();
-  void OnValidate() override;
+  void GeneratePoints() override;
   engine::Bounds GetBounds() const { return WorldBounds(bounds); }
 
  protected:
-  void Start() override;
   void LateUpdate() override;
 };
 

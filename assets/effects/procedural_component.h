@@ -65,4 +65,21 @@ class ProceduralParticles : public ProceduralComponent {
   int VerticesFor(int particles) const { return particles * ParticleGeometry::PrimitiveCount(geometryType) * 3; }
 };
 
+// Particles whose points live in a GPU buffer: generated when started and on
+// every editor change (the old buffer released first), only on devices with
+// GPU buffers.
+class BufferedParticles : public ProceduralParticles {
+ public:
+  virtual void GeneratePoints() = 0;
+  void OnValidate() override {
+    ReleaseBuffer();
+    if (BuffersAvailable()) GeneratePoints();
+  }
+
+ protected:
+  void Start() override {
+    if (BuffersAvailable()) GeneratePoints();
+  }
+};
+
 }  // namespace effects

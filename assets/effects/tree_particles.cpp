@@ -26,15 +26,6 @@ engine::Vector4 LayerVector(TreeParticles::ParticleLayer layer) {
 }
 }  // namespace
 
-void TreeParticles::Start() {
-  if (BuffersAvailable()) GeneratePoints();
-}
-
-void TreeParticles::OnValidate() {
-  ReleaseBuffer();
-  if (BuffersAvailable()) GeneratePoints();
-}
-
 void TreeParticles::GeneratePoints() {
   PrepareGeneration();
   const TreeBranches* tree = GetComponent<TreeBranches>();

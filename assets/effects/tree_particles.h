@@ -12,7 +12,7 @@
 
 namespace effects {
 
-class TreeParticles : public ProceduralParticles {
+class TreeParticles : public BufferedParticles {
  public:
   enum class ParticleLayer : int32_t { Layer1 = 1, Layer2 = 2, Layer3 = 3, Layer4 = 4 };
   struct Point {
@@ -23,14 +23,12 @@ class TreeParticles : public ProceduralParticles {
 
   ParticleLayer particleLayer = ParticleLayer::Layer1;
 
-  void GeneratePoints();
-  void OnValidate() override;
+  void GeneratePoints() override;
   engine::Bounds GetBounds() const;
   // Particles drawn at the tree's latest detail factor.
   int DrawnCount() const;
 
  protected:
-  void Start() override;
   void LateUpdate() override;
 };
 
