@@ -67,34 +67,37 @@ std::vector<const PlayerItemInfo*> Pointers(const std::vector<PlayerItemInfo>& c
   return items;
 }
 
-std::string InventoryText(const std::vector<const PlayerItemInfo*>& cards, const IItemConfigCollection& catalogue,
-                          const engine::CultureInfo& culture) {
+// The by-type text of owned cards, each group folded with `entry`.
+template <typename Entry>
+std::string CardsByType(const std::vector<const PlayerItemInfo*>& cards, const IItemConfigCollection& catalogue,
+                        Entry entry) {
   return ByType(
       cards, catalogue, [](const PlayerItemInfo& card) -> const auto& { return card.ItemId(); },
-      [&culture](const std::vector<const PlayerItemInfo*>& group) {
-        return AnalyticsEncodings::StringfyCards(group, [&culture](const PlayerItemInfo* card, std::string& text) {
-          AppendId(text, card->ItemId());
-          text += ':';
-          AppendInt(text, card->CopiesOwned(), culture);
-          text += ':';
-          AppendInt(text, card->Level(), culture);
-          text += '|';
-        });
+      [&entry](const std::vector<const PlayerItemInfo*>& group) {
+        return AnalyticsEncodings::StringfyCards(group, entry);
       });
+}
+
+std::string InventoryText(const std::vector<const PlayerItemInfo*>& cards, const IItemConfigCollection& catalogue,
+                          const engine::CultureInfo& culture) {
+  return CardsByType(cards, catalogue, [&culture](const PlayerItemInfo* card, std::string& text) {
+    AppendId(text, card->ItemId());
+    text += ':';
+    AppendInt(text, card->CopiesOwned(), culture);
+    text += ':';
+    AppendInt(text, card->Level(), culture);
+    text += '|';
+  });
 }
 
 std::string DeckText(const std::vector<const PlayerItemInfo*>& cards, const IItemConfigCollection& catalogue,
                      const engine::CultureInfo& culture) {
-  return ByType(
-      cards, catalogue, [](const PlayerItemInfo& card) -> const auto& { return card.ItemId(); },
-      [&culture](const std::vector<const PlayerItemInfo*>& group) {
-        return AnalyticsEncodings::StringfyCards(group, [&culture](const PlayerItemInfo* card, std::string& text) {
-          AppendId(text, card->ItemId());
-          text += ':';
-          AppendInt(text, card->Level(), culture);
-          text += '|';
-        });
-      });
+  return CardsByType(cards, catalogue, [&culture](const PlayerItemInfo* card, std::string& text) {
+    AppendId(text, card->ItemId());
+    text += ':';
+    AppendInt(text, card->Level(), culture);
+    text += '|';
+  });
 }
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
