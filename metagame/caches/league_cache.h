@@ -13,6 +13,7 @@
 #include "core/metagame_cache.h"
 #include "metagame/models/leagues_config.h"
 #include "metagame/models/player_league_info.h"
+#include "metagame/models/tournament.h"
 
 namespace metagame {
 
@@ -28,7 +29,7 @@ class ILeagueCacheReadonly : public core::IMetagameCacheDelegate<ILeagueCacheRea
   virtual void UpdatePreviousPosition() = 0;
 };
 
-class LeagueCache final : public core::MetagameCache<ILeagueCacheReadonly> {
+class LeagueCache final : public core::MetagameCache<ILeagueCacheReadonly>, public ITournamentLeagueCache {
  public:
   // REQUIRES: both outlive the cache.
   LeagueCache(const ILeaguesConfig& leagues_config, const core::IClock& clock)
@@ -50,7 +51,7 @@ class LeagueCache final : public core::MetagameCache<ILeagueCacheReadonly> {
   void UpdatePlayerPosition(int32_t current_position, int32_t previous_position);
   void UpdatePlayerPosition(int32_t new_position);
   bool HasReachedLeague(const std::string& league_type) const;
-  const std::string& MaxLeagueType() const { return state_.max_league_type; }
+  const std::string& MaxLeagueType() const override { return state_.max_league_type; }
   void SetMaxLeagueType(std::string value) { state_.max_league_type = std::move(value); }
 
  private:

@@ -40,4 +40,9 @@ const core::Json* FindOptional(const core::Json& object, std::string_view key) {
   return core::detail::FindMember(object, key);
 }
 
+const core::Json& ObjectMemberOrEmpty(const core::Json& object, std::string_view key) {
+  static const core::Json kEmptyObject = core::Json::object();
+  return FindOptional(object, key) == nullptr ? kEmptyObject : RequireObjectMember(object, key);
+}
+
 }  // namespace metagame

@@ -26,6 +26,9 @@ const core::Json& RequireObjectMember(const core::Json& object, std::string_view
 std::vector<double> ReadNumbers(const core::Json& object, std::string_view key);
 // The member under `key` when it is present and not null, else nullptr.
 const core::Json* FindOptional(const core::Json& object, std::string_view key);
+// The object under `key`, or an empty object when it is missing or null;
+// throws JsonInvalidCastError when it is another kind.
+const core::Json& ObjectMemberOrEmpty(const core::Json& object, std::string_view key);
 
 // Sets `key` in an ordered map: a new key goes last, a present one keeps its
 // place and takes the new value.
