@@ -25,9 +25,4 @@ int32_t QuestRewards::GetMainRewardAmount() const {
   }
 }
 
-int32_t PlayerStoreDeal::ItemCost(bool unlocked) const {
-  if (IsGift) return Cost;
-  return unlocked ? PurchaseInitialPrice + PriceDelta * PurchaseCount : PurchaseInitialPrice * LockedMultiplier;
-}
-
 }  // namespace telemetry

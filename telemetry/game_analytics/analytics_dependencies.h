@@ -1,7 +1,7 @@
 #pragma once
 
 // What the game analytics service reads of the player-state caches and
-// metagame records that have not landed yet, in the smallest form that the
+// metagame records that are not built yet, in the smallest form that the
 // service's own operations need and with the names the design gives them.
 // Types that the service only passes on by reference are declared, not
 // defined. When the caches and records land, their own types replace these.
@@ -20,20 +20,12 @@
 namespace telemetry {
 
 // Records passed through the interface only.
-class PlayerTournament;
-class Tournament;
-class TournamentLeague;
-class TournamentReward;
-class TournamentBracket;
-class TournamentPlayerEntry;
 class MatchBag;
 class ItemAttributeFactory;
 
 // Read-only views the service keeps but does not read in its frame.
 class IDeviceAnalyticsInfo;
-class IShopCacheReadonly;
 class IBagCacheReadonly;
-class ITournamentCacheReadonly;
 class IPiggyBankCacheReadonly;
 class IQuestsCacheReadonly;
 class ISeasonCacheReadonly;
@@ -69,23 +61,6 @@ struct Quest {
   int32_t TargetScore = 0;
   bool Claimed = false;
   bool Completed() const { return Score >= TargetScore; }
-};
-
-// The shop deal of one card (a value record); the empty deal has no reward.
-struct PlayerStoreDeal {
-  std::optional<metagame::PackReward> Reward;
-  std::string PackId;
-  int32_t Cost = 0;
-  std::string MinTour;
-  int32_t PriceDelta = 0;
-  int32_t PurchaseInitialPrice = 0;
-  int32_t PurchaseLimit = 0;
-  int32_t LockedMultiplier = 0;
-  int32_t PurchaseCount = 0;
-  bool IsGift = false;
-
-  // Cost for a gift; else the owned price or the locked price.
-  int32_t ItemCost(bool unlocked) const;
 };
 
 class IInventoryCacheReadonly {

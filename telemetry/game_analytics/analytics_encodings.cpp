@@ -162,18 +162,18 @@ std::string AnalyticsEncodings::StringfyGameplayCards(const std::vector<gameplay
       });
 }
 
-std::string AnalyticsEncodings::StringfyShopCards(const std::vector<PlayerStoreDeal>& deals,
+std::string AnalyticsEncodings::StringfyShopCards(const std::vector<metagame::PlayerStoreDeal>& deals,
                                                   const core::OrderedMap<std::string, PlayerItemInfo>& owned,
                                                   const IItemConfigCollection& catalogue,
                                                   const engine::CultureInfo& culture) {
   struct Entry {
     const std::string* item_id;
-    const PlayerStoreDeal* deal;
+    const metagame::PlayerStoreDeal* deal;
   };
   std::array<std::vector<Entry>, kRarityNames.size()> groups;
-  for (const PlayerStoreDeal& deal : deals) {
-    if (deal.IsGift || !deal.Reward || deal.Reward->Items().empty()) continue;
-    const std::string& item_id = deal.Reward->Items().begin()->first;
+  for (const metagame::PlayerStoreDeal& deal : deals) {
+    if (deal.IsGift() || deal.Reward().Items().empty()) continue;
+    const std::string& item_id = deal.Reward().Items().begin()->first;
     const ItemConfigPtr config = Lookup(catalogue, item_id);
     if (config == nullptr) continue;
     const auto rarity = static_cast<size_t>(config->MetagameInfo().Rarity());
@@ -186,7 +186,7 @@ std::string AnalyticsEncodings::StringfyShopCards(const std::vector<PlayerStoreD
         StringfyCards(groups[rarity], [&](const Entry& entry, std::string& text) {
           text += *entry.item_id;
           text += ':';
-          AppendInt(text, entry.deal->PurchaseLimit, culture);
+          AppendInt(text, entry.deal->PurchaseLimit(), culture);
           text += ':';
           AppendInt(text, entry.deal->ItemCost(owned.find(*entry.item_id) != owned.end()), culture);
           text += '|';

@@ -7,7 +7,7 @@
 // analytics module's value texts in the given culture (the culture's negative
 // sign, its decimal separator for doubles). The by-type and shop texts are
 // compact JSON objects ("{}" when empty). A card, deal or item whose id the
-// catalogue lacks, or a deal without a reward item, is left out of its text
+// catalogue lacks, or a deal whose reward holds no item, is left out of its text
 // (the catalogue logs the id); nothing here throws for such input.
 // Stateless; every function changes nothing.
 
@@ -24,6 +24,7 @@
 #include "gameplay_data/player_item_info.h"
 #include "metagame/models/bag_prize.h"
 #include "metagame/models/pack_reward.h"
+#include "metagame/models/player_store_deal.h"
 #include "platform/engine/culture_info.h"
 #include "telemetry/analytics_module/analytics_value.h"
 #include "telemetry/game_analytics/analytics_dependencies.h"
@@ -68,7 +69,7 @@ class AnalyticsEncodings {
 
   // One member per rarity in rarity order: id:limit:cost for every deal that is not a gift, the cost asked
   // with whether `owned` holds the item.
-  static std::string StringfyShopCards(const std::vector<PlayerStoreDeal>& deals,
+  static std::string StringfyShopCards(const std::vector<metagame::PlayerStoreDeal>& deals,
                                        const core::OrderedMap<std::string, gameplay_data::PlayerItemInfo>& owned,
                                        const gameplay_data::IItemConfigCollection& catalogue,
                                        const engine::CultureInfo& culture);

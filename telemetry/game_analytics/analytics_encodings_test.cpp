@@ -19,18 +19,12 @@ using E = AnalyticsEncodings;
 
 PlayerItemInfo Card(const std::string& id, int32_t copies, int32_t level) { return {id, copies, level, false, false}; }
 
-PlayerStoreDeal Deal(const std::string& item_id, int32_t limit, int32_t initial, int32_t delta, int32_t multiplier,
-                     int32_t bought, bool gift = false) {
-  PlayerStoreDeal deal;
-  deal.Reward.emplace();
-  deal.Reward->Items()[item_id] = 1;
-  deal.PurchaseLimit = limit;
-  deal.PurchaseInitialPrice = initial;
-  deal.PriceDelta = delta;
-  deal.LockedMultiplier = multiplier;
-  deal.PurchaseCount = bought;
-  deal.IsGift = gift;
-  return deal;
+// A gift costs 0; every other deal costs 1.
+metagame::PlayerStoreDeal Deal(const std::string& item_id, int32_t limit, int32_t initial, int32_t delta,
+                               int32_t multiplier, int32_t bought, bool gift = false) {
+  metagame::PackReward reward;
+  reward.Items()[item_id] = 1;
+  return {"pack-" + item_id, gift ? 0 : 1, initial, delta, limit, multiplier, bought, reward, ""};
 }
 
 Quest MakeQuest(int32_t gems, int32_t coins, int32_t score, int32_t target) {
@@ -81,8 +75,8 @@ TEST_F(AnalyticsEncodingsTest, TheWorkedExample) {
 
   core::OrderedMap<std::string, PlayerItemInfo> owned;
   owned["itemA"] = Card("itemA", 1, 1);
-  const std::vector<PlayerStoreDeal> deals = {Deal("itemA", 10, 20, 5, 0, 2), Deal("itemB", 5, 10, 0, 3, 0),
-                                              Deal("itemC", 1, 99, 0, 0, 0, /*gift=*/true)};
+  const std::vector<metagame::PlayerStoreDeal> deals = {Deal("itemA", 10, 20, 5, 0, 2), Deal("itemB", 5, 10, 0, 3, 0),
+                                                        Deal("itemC", 1, 99, 0, 0, 0, /*gift=*/true)};
   EXPECT_EQ(E::StringfyShopCards(deals, owned, *catalogue, culture), R"({"common":"itemB:5:30","rare":"itemA:10:30"})");
 
   metagame::PackReward reward;
@@ -128,9 +122,9 @@ TEST_F(AnalyticsEncodingsTest, GameplayCardsKeepTheFirstItemOfEachType) {
 }
 
 TEST_F(AnalyticsEncodingsTest, ShopCardsSkipGiftsAndPriceByOwnership) {
-  const std::vector<PlayerStoreDeal> gifts = {Deal("itemA", 1, 5, 0, 0, 0, true)};
+  const std::vector<metagame::PlayerStoreDeal> gifts = {Deal("itemA", 1, 5, 0, 0, 0, true)};
   EXPECT_EQ(E::StringfyShopCards(gifts, {}, *catalogue, culture), "{}");
-  const std::vector<PlayerStoreDeal> deal = {Deal("itemA", 4, 20, 5, 3, 1)};
+  const std::vector<metagame::PlayerStoreDeal> deal = {Deal("itemA", 4, 20, 5, 3, 1)};
   core::OrderedMap<std::string, PlayerItemInfo> owned;
   EXPECT_EQ(E::StringfyShopCards(deal, owned, *catalogue, culture), R"({"rare":"itemA:4:60"})");
   owned["itemA"] = Card("itemA", 0, 1);
@@ -201,10 +195,8 @@ TEST_F(AnalyticsEncodingsTest, CardsAndDealsTheCatalogueLacksAreLeftOut) {
   EXPECT_EQ(E::StringfyInventoryCards({Card("ghost", 1, 1), Card("itemB", 1, 1)}, *catalogue, culture),
             R"({"character":"itemB:1:1"})");
   EXPECT_EQ(E::StringfyGameplayCards({{"ghost", 1}}, *catalogue, culture), "{}");
-  PlayerStoreDeal no_reward;
-  PlayerStoreDeal no_item;
-  no_item.Reward.emplace();
-  EXPECT_EQ(E::StringfyShopCards({Deal("ghost", 1, 1, 1, 1, 0), no_reward, no_item}, {}, *catalogue, culture), "{}");
+  metagame::PlayerStoreDeal no_item("pack-empty", 5, 5, 0, 1, 1, 0, metagame::PackReward{}, "");
+  EXPECT_EQ(E::StringfyShopCards({Deal("ghost", 1, 1, 1, 1, 0), no_item}, {}, *catalogue, culture), "{}");
   core::Logger::Install(nullptr);
   EXPECT_EQ(sink->Lines().size(), 3u);
 }

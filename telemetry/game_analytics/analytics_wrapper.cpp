@@ -54,7 +54,7 @@ void AnalyticsWrapper::SetMatchMemory(int32_t tour_number, const std::optional<s
   SetMatchMemoryFor(tour_number, kBetMatch, match_id, match_region, opponent_id);
 }
 
-void AnalyticsWrapper::SetTournamentMatchMemory(const PlayerTournament& /*tournament*/,
+void AnalyticsWrapper::SetTournamentMatchMemory(const metagame::PlayerTournament& /*tournament*/,
                                                 const std::optional<std::string>& match_id,
                                                 const std::optional<std::string>& match_region,
                                                 const std::optional<std::string>& /*player_game_id*/,

@@ -13,7 +13,7 @@ void AnalyticsWrapper::CurrencyReSyncEvent(const std::string& /*tour_id*/, int32
                                            int32_t /*soft_currency_delta*/, int32_t /*hard_currency_delta*/,
                                            int32_t /*trophies_absolute*/, int64_t /*soft_currency_absolute*/,
                                            int32_t /*hard_currency_absolute*/, bool /*won_match*/) {}
-void AnalyticsWrapper::StartTournamentMatchEvent(const PlayerTournament& /*tournament*/,
+void AnalyticsWrapper::StartTournamentMatchEvent(const metagame::PlayerTournament& /*tournament*/,
                                                  const std::string& /*match_id*/,
                                                  const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
                                                  const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/) {}
@@ -27,12 +27,12 @@ void AnalyticsWrapper::LostMatch(const gameplay_data::IPlayerGameplayProfile& /*
                                  float /*player_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
                                  int32_t /*hard_currency_delta*/, int32_t /*opponent_mu_after*/,
                                  int32_t /*opponent_sigma_after*/) {}
-void AnalyticsWrapper::WonTournamentMatch(const PlayerTournament& /*tournament*/,
+void AnalyticsWrapper::WonTournamentMatch(const metagame::PlayerTournament& /*tournament*/,
                                           const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
                                           const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
                                           float /*opponent_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
                                           int32_t /*hard_currency_delta*/) {}
-void AnalyticsWrapper::LostTournamentMatch(const PlayerTournament& /*tournament*/,
+void AnalyticsWrapper::LostTournamentMatch(const metagame::PlayerTournament& /*tournament*/,
                                            const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
                                            const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
                                            float /*player_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
@@ -62,28 +62,28 @@ void AnalyticsWrapper::LostPoint(bool /*hit_self_court*/) {}
 void AnalyticsWrapper::PressedPlayOnMainMenu() {}
 void AnalyticsWrapper::PressedEnterTour(int32_t /*entry_fee*/, int32_t /*tour_number*/, int32_t /*total_trophies*/,
                                         int32_t /*trophies_gain_if_win*/) {}
-void AnalyticsWrapper::PressedEnterTournamentMatch(const PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::PressedEnterTournamentMatch(const metagame::PlayerTournament& /*tournament*/) {}
 void AnalyticsWrapper::EnteredMatchmaking(int32_t /*tour_number*/) {}
-void AnalyticsWrapper::EnteredTournamentMatchmaking(const PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::EnteredTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
 void AnalyticsWrapper::PressedCancelMatchmaking(int32_t /*tour_number*/) {}
-void AnalyticsWrapper::PressedCancelTournamentMatchmaking(const PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::PressedCancelTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
 void AnalyticsWrapper::MinimizedMatchmaking(int32_t /*tour_number*/) {}
-void AnalyticsWrapper::MinimizedTournamentMatchmaking(const PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::MinimizedTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
 void AnalyticsWrapper::FoundMatch(int32_t /*tour_number*/, const std::string& /*match_id*/,
                                   int32_t /*opponent_trophies*/, float /*max_ttl*/, bool /*against_bot*/,
                                   int32_t /*match_quality*/) {}
-void AnalyticsWrapper::FoundMatchOnTournamentMatchmaking(const PlayerTournament& /*tournament*/,
+void AnalyticsWrapper::FoundMatchOnTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/,
                                                          const std::string& /*match_id*/, int32_t /*opponent_trophies*/,
                                                          float /*max_ttl*/, bool /*opponent_is_bot*/) {}
 void AnalyticsWrapper::EnteredMatchFromMatchmaking(int32_t /*tour_number*/, const std::string& /*match_id*/,
                                                    int32_t /*opponent_trophies*/, bool /*opponent_is_bot*/,
                                                    int32_t /*match_quality*/, int32_t /*opponent_elo*/,
                                                    int32_t /*opponent_sigma*/) {}
-void AnalyticsWrapper::EnteredMatchFromTournamentMatchmaking(const PlayerTournament& /*tournament*/,
+void AnalyticsWrapper::EnteredMatchFromTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/,
                                                              const std::string& /*match_id*/,
                                                              int32_t /*opponent_trophies*/, bool /*opponent_is_bot*/) {}
 void AnalyticsWrapper::MatchmakingError(const std::string& /*error*/, int32_t /*tour_number*/) {}
-void AnalyticsWrapper::TournamentMatchmakingError(const PlayerTournament& /*tournament*/,
+void AnalyticsWrapper::TournamentMatchmakingError(const metagame::PlayerTournament& /*tournament*/,
                                                   const std::string& /*error*/) {}
 void AnalyticsWrapper::UserMinimizedMatch() {}
 void AnalyticsWrapper::UserReconnectedToMatch() {}
@@ -207,19 +207,20 @@ void AnalyticsWrapper::RefreshMaxedCardTradeClicked(bool /*success*/, int32_t /*
 void AnalyticsWrapper::MaxedCardTradeConfirmation(bool /*success*/, const std::string& /*reason*/) {}
 
 // Tournament screen click events
-void AnalyticsWrapper::ClickedTournamentRules(const Tournament& /*tournament*/) {}
-void AnalyticsWrapper::ClickedTournamentDeck(const PlayerTournament& /*tournament*/) {}
-void AnalyticsWrapper::ClickedTournamentReward(const Tournament& /*tournament*/, const TournamentReward& /*reward*/,
+void AnalyticsWrapper::ClickedTournamentRules(const metagame::Tournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedTournamentDeck(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedTournamentReward(const metagame::Tournament& /*tournament*/,
+                                               const metagame::TournamentReward& /*reward*/,
                                                const std::string& /*location*/) {}
-void AnalyticsWrapper::ClickedTournamentLeague(const Tournament& /*tournament*/, const TournamentLeague& /*league*/,
-                                               bool /*can_enroll*/) {}
-void AnalyticsWrapper::ClickedTournamentPrizes(const PlayerTournament& /*tournament*/) {}
-void AnalyticsWrapper::ClickedTournamentRanking(const PlayerTournament& /*tournament*/) {}
-void AnalyticsWrapper::ClickedTournamentPlayer(const PlayerTournament& /*tournament*/,
-                                               const TournamentPlayerEntry& /*entry*/) {}
-void AnalyticsWrapper::ClickedTryAgain(const PlayerTournament& /*tournament*/) {}
-void AnalyticsWrapper::ClickedEnterTournament(const Tournament& /*tournament*/,
-                                              const TournamentLeague& /*tournament_league*/) {}
+void AnalyticsWrapper::ClickedTournamentLeague(const metagame::Tournament& /*tournament*/,
+                                               const metagame::TournamentLeague& /*league*/, bool /*can_enroll*/) {}
+void AnalyticsWrapper::ClickedTournamentPrizes(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedTournamentRanking(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedTournamentPlayer(const metagame::PlayerTournament& /*tournament*/,
+                                               const metagame::TournamentPlayerEntry& /*entry*/) {}
+void AnalyticsWrapper::ClickedTryAgain(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedEnterTournament(const metagame::Tournament& /*tournament*/,
+                                              const metagame::TournamentLeague& /*tournament_league*/) {}
 
 // Shop and card events
 void AnalyticsWrapper::ShowCompareCardInfo(const std::string& /*item_id*/, const std::string& /*current_item_id*/) {}
@@ -341,20 +342,21 @@ void AnalyticsWrapper::ShowLeagueStandingWithoutPrize(int32_t /*players_in_leagu
                                                       const std::string& /*old_league_type*/,
                                                       const std::string& /*old_league_id*/, bool /*advanced*/) {}
 void AnalyticsWrapper::RankingChangeAfterMatch(int32_t /*old_pos*/, int32_t /*new_pos*/) {}
-void AnalyticsWrapper::CancelEnterTournament(const Tournament& /*tournament*/,
-                                             const TournamentLeague& /*tournament_league*/,
+void AnalyticsWrapper::CancelEnterTournament(const metagame::Tournament& /*tournament*/,
+                                             const metagame::TournamentLeague& /*tournament_league*/,
                                              const std::string& /*reason*/) {}
-void AnalyticsWrapper::SeenTournamentRoundResult(const PlayerTournament& /*tournament*/,
-                                                 const TournamentBracket& /*bracket*/, bool /*disqualified*/) {}
-void AnalyticsWrapper::EnteredTournament(const Tournament& /*tournament*/,
-                                         const TournamentLeague& /*tournament_league*/, int32_t /*soft_cost*/,
+void AnalyticsWrapper::SeenTournamentRoundResult(const metagame::PlayerTournament& /*tournament*/,
+                                                 const metagame::TournamentBracket& /*bracket*/,
+                                                 bool /*disqualified*/) {}
+void AnalyticsWrapper::EnteredTournament(const metagame::Tournament& /*tournament*/,
+                                         const metagame::TournamentLeague& /*tournament_league*/, int32_t /*soft_cost*/,
                                          int32_t /*hard_cost*/) {}
-void AnalyticsWrapper::TournamentEventPopupSeen(const Tournament& /*tournament*/,
-                                                const TournamentLeague& /*tournament_league*/) {}
-void AnalyticsWrapper::TournamentEventPopupLetsGo(const Tournament& /*tournament*/,
-                                                  const TournamentLeague& /*tournament_league*/) {}
-void AnalyticsWrapper::TournamentEventPopupClosed(const Tournament& /*tournament*/,
-                                                  const TournamentLeague& /*tournament_league*/) {}
+void AnalyticsWrapper::TournamentEventPopupSeen(const metagame::Tournament& /*tournament*/,
+                                                const metagame::TournamentLeague& /*tournament_league*/) {}
+void AnalyticsWrapper::TournamentEventPopupLetsGo(const metagame::Tournament& /*tournament*/,
+                                                  const metagame::TournamentLeague& /*tournament_league*/) {}
+void AnalyticsWrapper::TournamentEventPopupClosed(const metagame::Tournament& /*tournament*/,
+                                                  const metagame::TournamentLeague& /*tournament_league*/) {}
 void AnalyticsWrapper::ChampionBadgeReceived(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
                                              const std::string& /*tour_id*/, const std::string& /*location*/) {}
 void AnalyticsWrapper::ChampionBadgeGemsReceived(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
@@ -376,20 +378,20 @@ void AnalyticsWrapper::ChampionBadgeLastChanceLost(int32_t /*badge_level*/, cons
                                                    const std::string& /*tour_id*/) {}
 
 // Offer and bag reward events
-void AnalyticsWrapper::ShownOffer(const services::IOffer& /*offer*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::ShownOfferButton(const services::IOffer& /*offer*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::ClickedOffer(const services::IOffer& /*offer*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::ClickedOfferButton(const services::IOffer& /*offer*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::ClosedOffer(const services::IOffer& /*offer*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::PurchasedOfferWithCurrency(const services::IOffer& /*offer*/, int32_t /*hard_cost*/,
+void AnalyticsWrapper::ShownOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ShownOfferButton(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ClickedOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ClickedOfferButton(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ClosedOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::PurchasedOfferWithCurrency(const metagame::IOffer& /*offer*/, int32_t /*hard_cost*/,
                                                   int32_t /*soft_cost*/, bool /*forced_gems*/,
                                                   const std::string& /*location*/) {}
-void AnalyticsWrapper::ContextualOfferCreated(const services::IOffer& /*offer*/, int32_t /*action_id*/,
+void AnalyticsWrapper::ContextualOfferCreated(const metagame::IOffer& /*offer*/, int32_t /*action_id*/,
                                               const std::string& /*location*/) {}
-void AnalyticsWrapper::OpenOfferBagRewards(const services::IOffer& /*offer*/, const metagame::BagPrize& /*prize*/,
+void AnalyticsWrapper::OpenOfferBagRewards(const metagame::IOffer& /*offer*/, const metagame::BagPrize& /*prize*/,
                                            const std::string& /*location*/) {}
 void AnalyticsWrapper::OpenPendingBag(const metagame::BagPrize& /*prize*/, const std::string& /*analytics_prefix*/) {}
-void AnalyticsWrapper::CollectedTournamentRewards(const PlayerTournament& /*tournament*/,
+void AnalyticsWrapper::CollectedTournamentRewards(const metagame::PlayerTournament& /*tournament*/,
                                                   const metagame::BagPrize& /*prize*/) {}
 void AnalyticsWrapper::BuyBag(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
                               const std::string& /*source_location*/) {}

@@ -15,9 +15,9 @@ namespace {
 using std::nullopt;
 
 // The tournament setter never reads its tournament, so any object stands in for one.
-const PlayerTournament& AnyTournament() {
+const metagame::PlayerTournament& AnyTournament() {
   static const char placeholder = 0;
-  return reinterpret_cast<const PlayerTournament&>(placeholder);
+  return reinterpret_cast<const metagame::PlayerTournament&>(placeholder);
 }
 
 class AnalyticsWrapperTest : public ::testing::Test {

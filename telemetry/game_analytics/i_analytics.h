@@ -23,12 +23,17 @@
 #include "metagame/caches/region_cache.h"
 #include "metagame/models/bag_prize.h"
 #include "metagame/models/battle_request_info.h"
+#include "metagame/models/offer.h"
 #include "metagame/models/pack_reward.h"
 #include "metagame/models/player_recovery_info.h"
+#include "metagame/models/player_tournament.h"
 #include "metagame/models/quest_utils.h"
+#include "metagame/models/tournament.h"
+#include "metagame/models/tournament_bracket.h"
+#include "metagame/models/tournament_league.h"
+#include "metagame/models/tournament_reward.h"
 #include "platform/engine/vector.h"
 #include "platform/veskel/veskel_types.h"
-#include "services/remote_actions_wrapper.h"
 #include "telemetry/analytics_module/analytics_value.h"
 #include "telemetry/game_analytics/analytics_dependencies.h"
 
@@ -152,7 +157,8 @@ class IAnalytics : public IShopAnalytics,
                               const std::optional<std::string>& match_region,
                               const std::optional<std::string>& player_id,
                               const std::optional<std::string>& opponent_id) = 0;
-  virtual void SetTournamentMatchMemory(const PlayerTournament& tournament, const std::optional<std::string>& match_id,
+  virtual void SetTournamentMatchMemory(const metagame::PlayerTournament& tournament,
+                                        const std::optional<std::string>& match_id,
                                         const std::optional<std::string>& match_region,
                                         const std::optional<std::string>& player_game_id,
                                         const std::optional<std::string>& opponent_id) = 0;
@@ -162,7 +168,7 @@ class IAnalytics : public IShopAnalytics,
   virtual void CurrencyReSyncEvent(const std::string& tour_id, int32_t trophies_delta, int32_t soft_currency_delta,
                                    int32_t hard_currency_delta, int32_t trophies_absolute,
                                    int64_t soft_currency_absolute, int32_t hard_currency_absolute, bool won_match) = 0;
-  virtual void StartTournamentMatchEvent(const PlayerTournament& tournament, const std::string& match_id,
+  virtual void StartTournamentMatchEvent(const metagame::PlayerTournament& tournament, const std::string& match_id,
                                          const gameplay_data::IPlayerGameplayProfile& player_profile,
                                          const gameplay_data::IPlayerGameplayProfile& opponent_profile) = 0;
   virtual void WonMatch(const gameplay_data::IPlayerGameplayProfile& player_profile,
@@ -173,11 +179,11 @@ class IAnalytics : public IShopAnalytics,
                          const gameplay_data::IPlayerGameplayProfile& opponent_profile, float player_score,
                          bool forfeited, int32_t soft_currency_delta, int32_t hard_currency_delta,
                          int32_t opponent_mu_after, int32_t opponent_sigma_after) = 0;
-  virtual void WonTournamentMatch(const PlayerTournament& tournament,
+  virtual void WonTournamentMatch(const metagame::PlayerTournament& tournament,
                                   const gameplay_data::IPlayerGameplayProfile& player_profile,
                                   const gameplay_data::IPlayerGameplayProfile& opponent_profile, float opponent_score,
                                   bool forfeited, int32_t soft_currency_delta, int32_t hard_currency_delta) = 0;
-  virtual void LostTournamentMatch(const PlayerTournament& tournament,
+  virtual void LostTournamentMatch(const metagame::PlayerTournament& tournament,
                                    const gameplay_data::IPlayerGameplayProfile& player_profile,
                                    const gameplay_data::IPlayerGameplayProfile& opponent_profile, float player_score,
                                    bool forfeited, int32_t soft_currency_delta, int32_t hard_currency_delta) = 0;
@@ -186,24 +192,26 @@ class IAnalytics : public IShopAnalytics,
   virtual void PressedPlayOnMainMenu() = 0;
   virtual void PressedEnterTour(int32_t entry_fee, int32_t tour_number, int32_t total_trophies,
                                 int32_t trophies_gain_if_win) = 0;
-  virtual void PressedEnterTournamentMatch(const PlayerTournament& tournament) = 0;
+  virtual void PressedEnterTournamentMatch(const metagame::PlayerTournament& tournament) = 0;
   virtual void EnteredMatchmaking(int32_t tour_number) = 0;
-  virtual void EnteredTournamentMatchmaking(const PlayerTournament& tournament) = 0;
+  virtual void EnteredTournamentMatchmaking(const metagame::PlayerTournament& tournament) = 0;
   virtual void PressedCancelMatchmaking(int32_t tour_number) = 0;
-  virtual void PressedCancelTournamentMatchmaking(const PlayerTournament& tournament) = 0;
+  virtual void PressedCancelTournamentMatchmaking(const metagame::PlayerTournament& tournament) = 0;
   virtual void MinimizedMatchmaking(int32_t tour_number) = 0;
-  virtual void MinimizedTournamentMatchmaking(const PlayerTournament& tournament) = 0;
+  virtual void MinimizedTournamentMatchmaking(const metagame::PlayerTournament& tournament) = 0;
   virtual void FoundMatch(int32_t tour_number, const std::string& match_id, int32_t opponent_trophies, float max_ttl,
                           bool against_bot, int32_t match_quality) = 0;
-  virtual void FoundMatchOnTournamentMatchmaking(const PlayerTournament& tournament, const std::string& match_id,
-                                                 int32_t opponent_trophies, float max_ttl, bool opponent_is_bot) = 0;
+  virtual void FoundMatchOnTournamentMatchmaking(const metagame::PlayerTournament& tournament,
+                                                 const std::string& match_id, int32_t opponent_trophies, float max_ttl,
+                                                 bool opponent_is_bot) = 0;
   virtual void EnteredMatchFromMatchmaking(int32_t tour_number, const std::string& match_id, int32_t opponent_trophies,
                                            bool opponent_is_bot, int32_t match_quality, int32_t opponent_elo,
                                            int32_t opponent_sigma) = 0;
-  virtual void EnteredMatchFromTournamentMatchmaking(const PlayerTournament& tournament, const std::string& match_id,
-                                                     int32_t opponent_trophies, bool opponent_is_bot) = 0;
+  virtual void EnteredMatchFromTournamentMatchmaking(const metagame::PlayerTournament& tournament,
+                                                     const std::string& match_id, int32_t opponent_trophies,
+                                                     bool opponent_is_bot) = 0;
   virtual void MatchmakingError(const std::string& error, int32_t tour_number) = 0;
-  virtual void TournamentMatchmakingError(const PlayerTournament& tournament, const std::string& error) = 0;
+  virtual void TournamentMatchmakingError(const metagame::PlayerTournament& tournament, const std::string& error) = 0;
   virtual void UserMinimizedMatch() = 0;
   virtual void UserReconnectedToMatch() = 0;
   virtual void UserDisconnectedFromMatch() = 0;
@@ -254,16 +262,17 @@ class IAnalytics : public IShopAnalytics,
   virtual void ClickedClaim(const std::string& path) = 0;
   virtual void ClickedEvents(const std::string& source_location) = 0;
   virtual void ClickedHome(const std::string& source_location) = 0;
-  virtual void ClickedTournamentRules(const Tournament& tournament) = 0;
-  virtual void ClickedTournamentDeck(const PlayerTournament& tournament) = 0;
-  virtual void ClickedTournamentReward(const Tournament& tournament, const TournamentReward& reward,
+  virtual void ClickedTournamentRules(const metagame::Tournament& tournament) = 0;
+  virtual void ClickedTournamentDeck(const metagame::PlayerTournament& tournament) = 0;
+  virtual void ClickedTournamentReward(const metagame::Tournament& tournament, const metagame::TournamentReward& reward,
                                        const std::string& location) = 0;
-  virtual void ClickedTournamentLeague(const Tournament& tournament, const TournamentLeague& league,
+  virtual void ClickedTournamentLeague(const metagame::Tournament& tournament, const metagame::TournamentLeague& league,
                                        bool can_enroll) = 0;
-  virtual void ClickedTournamentPrizes(const PlayerTournament& tournament) = 0;
-  virtual void ClickedTournamentRanking(const PlayerTournament& tournament) = 0;
-  virtual void ClickedTournamentPlayer(const PlayerTournament& tournament, const TournamentPlayerEntry& entry) = 0;
-  virtual void ClickedTryAgain(const PlayerTournament& tournament) = 0;
+  virtual void ClickedTournamentPrizes(const metagame::PlayerTournament& tournament) = 0;
+  virtual void ClickedTournamentRanking(const metagame::PlayerTournament& tournament) = 0;
+  virtual void ClickedTournamentPlayer(const metagame::PlayerTournament& tournament,
+                                       const metagame::TournamentPlayerEntry& entry) = 0;
+  virtual void ClickedTryAgain(const metagame::PlayerTournament& tournament) = 0;
   virtual void ShowCompareCardInfo(const std::string& item_id, const std::string& current_item_id) = 0;
   virtual void ShowCardInfo(const std::string& item_id, AnalyticsObjectParameters& parameters) = 0;
   virtual void ShowCardInfo(const std::string& item_id) = 0;
@@ -362,28 +371,31 @@ class IAnalytics : public IShopAnalytics,
   virtual void SendDeckCopy(const gameplay_data::DeckSlots& player_items, const gameplay_data::DeckSlots& items_to_copy,
                             const std::string& player_skin, const std::string& opponent_skin, int32_t to_index,
                             const std::string& opponent_id, bool success) = 0;
-  virtual void ShownOffer(const services::IOffer& offer, const std::string& location) = 0;
-  virtual void ShownOfferButton(const services::IOffer& offer, const std::string& location) = 0;
-  virtual void ClickedOffer(const services::IOffer& offer, const std::string& location) = 0;
-  virtual void ClickedOfferButton(const services::IOffer& offer, const std::string& location) = 0;
-  virtual void ClosedOffer(const services::IOffer& offer, const std::string& location) = 0;
-  virtual void PurchasedOfferWithCurrency(const services::IOffer& offer, int32_t hard_cost, int32_t soft_cost,
+  virtual void ShownOffer(const metagame::IOffer& offer, const std::string& location) = 0;
+  virtual void ShownOfferButton(const metagame::IOffer& offer, const std::string& location) = 0;
+  virtual void ClickedOffer(const metagame::IOffer& offer, const std::string& location) = 0;
+  virtual void ClickedOfferButton(const metagame::IOffer& offer, const std::string& location) = 0;
+  virtual void ClosedOffer(const metagame::IOffer& offer, const std::string& location) = 0;
+  virtual void PurchasedOfferWithCurrency(const metagame::IOffer& offer, int32_t hard_cost, int32_t soft_cost,
                                           bool forced_gems, const std::string& location) = 0;
-  virtual void ContextualOfferCreated(const services::IOffer& offer, int32_t action_id,
+  virtual void ContextualOfferCreated(const metagame::IOffer& offer, int32_t action_id,
                                       const std::string& location) = 0;
-  virtual void OpenOfferBagRewards(const services::IOffer& offer, const metagame::BagPrize& prize,
+  virtual void OpenOfferBagRewards(const metagame::IOffer& offer, const metagame::BagPrize& prize,
                                    const std::string& location) = 0;
   virtual void OpenPendingBag(const metagame::BagPrize& prize, const std::string& analytics_prefix) = 0;
   virtual void RouteError(const std::optional<std::string>& route, const std::optional<std::string>& error,
                           const std::optional<std::string>& code) = 0;
   virtual void RouteUnrecoverableError(const std::optional<std::string>& route, const std::optional<std::string>& error,
                                        const std::optional<std::string>& code) = 0;
-  virtual void ClickedEnterTournament(const Tournament& tournament, const TournamentLeague& tournament_league) = 0;
-  virtual void CancelEnterTournament(const Tournament& tournament, const TournamentLeague& tournament_league,
+  virtual void ClickedEnterTournament(const metagame::Tournament& tournament,
+                                      const metagame::TournamentLeague& tournament_league) = 0;
+  virtual void CancelEnterTournament(const metagame::Tournament& tournament,
+                                     const metagame::TournamentLeague& tournament_league,
                                      const std::string& reason) = 0;
-  virtual void CollectedTournamentRewards(const PlayerTournament& tournament, const metagame::BagPrize& prize) = 0;
-  virtual void SeenTournamentRoundResult(const PlayerTournament& tournament, const TournamentBracket& bracket,
-                                         bool disqualified) = 0;
+  virtual void CollectedTournamentRewards(const metagame::PlayerTournament& tournament,
+                                          const metagame::BagPrize& prize) = 0;
+  virtual void SeenTournamentRoundResult(const metagame::PlayerTournament& tournament,
+                                         const metagame::TournamentBracket& bracket, bool disqualified) = 0;
   virtual void ConsumedItem(const gameplay_data::PlayerItemInfo& item, const std::string& source_location) = 0;
   virtual void GameplayLatency(const std::vector<int16_t>& latency_samples, int32_t period) = 0;
   virtual void ReceivePositionWaitTime(const std::vector<int32_t>& wait_time_samples) = 0;
@@ -403,8 +415,9 @@ class IAnalytics : public IShopAnalytics,
   virtual void AttemptToConnectToMetagame() = 0;
   virtual void PingsByRegion(const metagame::RegionPings& pings) = 0;
   virtual void FailedToPingRooms() = 0;
-  virtual void EnteredTournament(const Tournament& tournament, const TournamentLeague& tournament_league,
-                                 int32_t soft_cost, int32_t hard_cost) = 0;
+  virtual void EnteredTournament(const metagame::Tournament& tournament,
+                                 const metagame::TournamentLeague& tournament_league, int32_t soft_cost,
+                                 int32_t hard_cost) = 0;
   virtual void SelectedInitialCharacter(const std::string& character_id) = 0;
   virtual void SendNoStringsPopUpShow(const std::string& location,
                                       const std::vector<gameplay_data::PlayerItemInfo>& player_items,
@@ -430,9 +443,12 @@ class IAnalytics : public IShopAnalytics,
   virtual void SendPlayerHasNoStrings(const std::vector<gameplay_data::PlayerItemInfo>& player_items) = 0;
   virtual void ServerError(const std::string& error_code) = 0;
   virtual void SendBackButtonQuit() = 0;
-  virtual void TournamentEventPopupSeen(const Tournament& tournament, const TournamentLeague& tournament_league) = 0;
-  virtual void TournamentEventPopupLetsGo(const Tournament& tournament, const TournamentLeague& tournament_league) = 0;
-  virtual void TournamentEventPopupClosed(const Tournament& tournament, const TournamentLeague& tournament_league) = 0;
+  virtual void TournamentEventPopupSeen(const metagame::Tournament& tournament,
+                                        const metagame::TournamentLeague& tournament_league) = 0;
+  virtual void TournamentEventPopupLetsGo(const metagame::Tournament& tournament,
+                                          const metagame::TournamentLeague& tournament_league) = 0;
+  virtual void TournamentEventPopupClosed(const metagame::Tournament& tournament,
+                                          const metagame::TournamentLeague& tournament_league) = 0;
   virtual void ConvertedGemsToCoins(int32_t converted_soft_currency, int32_t missing_soft_currency,
                                     int32_t hard_currency_cost, const std::string& location) = 0;
   virtual void AssetBundleDownloaded(const std::string& name, const std::string& url, int64_t status_code,

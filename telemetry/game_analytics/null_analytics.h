@@ -17,7 +17,8 @@ class NullAnalytics final : public IAnalytics {
                       const std::optional<std::string>& /*match_region*/,
                       const std::optional<std::string>& /*player_id*/,
                       const std::optional<std::string>& /*opponent_id*/) override {}
-  void SetTournamentMatchMemory(const PlayerTournament& /*tournament*/, const std::optional<std::string>& /*match_id*/,
+  void SetTournamentMatchMemory(const metagame::PlayerTournament& /*tournament*/,
+                                const std::optional<std::string>& /*match_id*/,
                                 const std::optional<std::string>& /*match_region*/,
                                 const std::optional<std::string>& /*player_game_id*/,
                                 const std::optional<std::string>& /*opponent_id*/) override {}
@@ -28,7 +29,7 @@ class NullAnalytics final : public IAnalytics {
                            int32_t /*hard_currency_delta*/, int32_t /*trophies_absolute*/,
                            int64_t /*soft_currency_absolute*/, int32_t /*hard_currency_absolute*/,
                            bool /*won_match*/) override {}
-  void StartTournamentMatchEvent(const PlayerTournament& /*tournament*/, const std::string& /*match_id*/,
+  void StartTournamentMatchEvent(const metagame::PlayerTournament& /*tournament*/, const std::string& /*match_id*/,
                                  const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
                                  const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/) override {}
   void WonMatch(const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
@@ -39,12 +40,12 @@ class NullAnalytics final : public IAnalytics {
                  const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/, float /*player_score*/,
                  bool /*forfeited*/, int32_t /*soft_currency_delta*/, int32_t /*hard_currency_delta*/,
                  int32_t /*opponent_mu_after*/, int32_t /*opponent_sigma_after*/) override {}
-  void WonTournamentMatch(const PlayerTournament& /*tournament*/,
+  void WonTournamentMatch(const metagame::PlayerTournament& /*tournament*/,
                           const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
                           const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/, float /*opponent_score*/,
                           bool /*forfeited*/, int32_t /*soft_currency_delta*/,
                           int32_t /*hard_currency_delta*/) override {}
-  void LostTournamentMatch(const PlayerTournament& /*tournament*/,
+  void LostTournamentMatch(const metagame::PlayerTournament& /*tournament*/,
                            const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
                            const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/, float /*player_score*/,
                            bool /*forfeited*/, int32_t /*soft_currency_delta*/,
@@ -54,25 +55,27 @@ class NullAnalytics final : public IAnalytics {
   void PressedPlayOnMainMenu() override {}
   void PressedEnterTour(int32_t /*entry_fee*/, int32_t /*tour_number*/, int32_t /*total_trophies*/,
                         int32_t /*trophies_gain_if_win*/) override {}
-  void PressedEnterTournamentMatch(const PlayerTournament& /*tournament*/) override {}
+  void PressedEnterTournamentMatch(const metagame::PlayerTournament& /*tournament*/) override {}
   void EnteredMatchmaking(int32_t /*tour_number*/) override {}
-  void EnteredTournamentMatchmaking(const PlayerTournament& /*tournament*/) override {}
+  void EnteredTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) override {}
   void PressedCancelMatchmaking(int32_t /*tour_number*/) override {}
-  void PressedCancelTournamentMatchmaking(const PlayerTournament& /*tournament*/) override {}
+  void PressedCancelTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) override {}
   void MinimizedMatchmaking(int32_t /*tour_number*/) override {}
-  void MinimizedTournamentMatchmaking(const PlayerTournament& /*tournament*/) override {}
+  void MinimizedTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) override {}
   void FoundMatch(int32_t /*tour_number*/, const std::string& /*match_id*/, int32_t /*opponent_trophies*/,
                   float /*max_ttl*/, bool /*against_bot*/, int32_t /*match_quality*/) override {}
-  void FoundMatchOnTournamentMatchmaking(const PlayerTournament& /*tournament*/, const std::string& /*match_id*/,
-                                         int32_t /*opponent_trophies*/, float /*max_ttl*/,
-                                         bool /*opponent_is_bot*/) override {}
+  void FoundMatchOnTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/,
+                                         const std::string& /*match_id*/, int32_t /*opponent_trophies*/,
+                                         float /*max_ttl*/, bool /*opponent_is_bot*/) override {}
   void EnteredMatchFromMatchmaking(int32_t /*tour_number*/, const std::string& /*match_id*/,
                                    int32_t /*opponent_trophies*/, bool /*opponent_is_bot*/, int32_t /*match_quality*/,
                                    int32_t /*opponent_elo*/, int32_t /*opponent_sigma*/) override {}
-  void EnteredMatchFromTournamentMatchmaking(const PlayerTournament& /*tournament*/, const std::string& /*match_id*/,
-                                             int32_t /*opponent_trophies*/, bool /*opponent_is_bot*/) override {}
+  void EnteredMatchFromTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/,
+                                             const std::string& /*match_id*/, int32_t /*opponent_trophies*/,
+                                             bool /*opponent_is_bot*/) override {}
   void MatchmakingError(const std::string& /*error*/, int32_t /*tour_number*/) override {}
-  void TournamentMatchmakingError(const PlayerTournament& /*tournament*/, const std::string& /*error*/) override {}
+  void TournamentMatchmakingError(const metagame::PlayerTournament& /*tournament*/,
+                                  const std::string& /*error*/) override {}
   void UserMinimizedMatch() override {}
   void UserReconnectedToMatch() override {}
   void UserDisconnectedFromMatch() override {}
@@ -125,17 +128,17 @@ class NullAnalytics final : public IAnalytics {
   void ClickedClaim(const std::string& /*path*/) override {}
   void ClickedEvents(const std::string& /*source_location*/) override {}
   void ClickedHome(const std::string& /*source_location*/) override {}
-  void ClickedTournamentRules(const Tournament& /*tournament*/) override {}
-  void ClickedTournamentDeck(const PlayerTournament& /*tournament*/) override {}
-  void ClickedTournamentReward(const Tournament& /*tournament*/, const TournamentReward& /*reward*/,
+  void ClickedTournamentRules(const metagame::Tournament& /*tournament*/) override {}
+  void ClickedTournamentDeck(const metagame::PlayerTournament& /*tournament*/) override {}
+  void ClickedTournamentReward(const metagame::Tournament& /*tournament*/, const metagame::TournamentReward& /*reward*/,
                                const std::string& /*location*/) override {}
-  void ClickedTournamentLeague(const Tournament& /*tournament*/, const TournamentLeague& /*league*/,
+  void ClickedTournamentLeague(const metagame::Tournament& /*tournament*/, const metagame::TournamentLeague& /*league*/,
                                bool /*can_enroll*/) override {}
-  void ClickedTournamentPrizes(const PlayerTournament& /*tournament*/) override {}
-  void ClickedTournamentRanking(const PlayerTournament& /*tournament*/) override {}
-  void ClickedTournamentPlayer(const PlayerTournament& /*tournament*/,
-                               const TournamentPlayerEntry& /*entry*/) override {}
-  void ClickedTryAgain(const PlayerTournament& /*tournament*/) override {}
+  void ClickedTournamentPrizes(const metagame::PlayerTournament& /*tournament*/) override {}
+  void ClickedTournamentRanking(const metagame::PlayerTournament& /*tournament*/) override {}
+  void ClickedTournamentPlayer(const metagame::PlayerTournament& /*tournament*/,
+                               const metagame::TournamentPlayerEntry& /*entry*/) override {}
+  void ClickedTryAgain(const metagame::PlayerTournament& /*tournament*/) override {}
   void ShowCompareCardInfo(const std::string& /*item_id*/, const std::string& /*current_item_id*/) override {}
   void ShowCardInfo(const std::string& /*item_id*/, AnalyticsObjectParameters& /*parameters*/) override {}
   void ShowCardInfo(const std::string& /*item_id*/) override {}
@@ -235,30 +238,31 @@ class NullAnalytics final : public IAnalytics {
   void SendDeckCopy(const gameplay_data::DeckSlots& /*player_items*/, const gameplay_data::DeckSlots& /*items_to_copy*/,
                     const std::string& /*player_skin*/, const std::string& /*opponent_skin*/, int32_t /*to_index*/,
                     const std::string& /*opponent_id*/, bool /*success*/) override {}
-  void ShownOffer(const services::IOffer& /*offer*/, const std::string& /*location*/) override {}
-  void ShownOfferButton(const services::IOffer& /*offer*/, const std::string& /*location*/) override {}
-  void ClickedOffer(const services::IOffer& /*offer*/, const std::string& /*location*/) override {}
-  void ClickedOfferButton(const services::IOffer& /*offer*/, const std::string& /*location*/) override {}
-  void ClosedOffer(const services::IOffer& /*offer*/, const std::string& /*location*/) override {}
-  void PurchasedOfferWithCurrency(const services::IOffer& /*offer*/, int32_t /*hard_cost*/, int32_t /*soft_cost*/,
+  void ShownOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) override {}
+  void ShownOfferButton(const metagame::IOffer& /*offer*/, const std::string& /*location*/) override {}
+  void ClickedOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) override {}
+  void ClickedOfferButton(const metagame::IOffer& /*offer*/, const std::string& /*location*/) override {}
+  void ClosedOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) override {}
+  void PurchasedOfferWithCurrency(const metagame::IOffer& /*offer*/, int32_t /*hard_cost*/, int32_t /*soft_cost*/,
                                   bool /*forced_gems*/, const std::string& /*location*/) override {}
-  void ContextualOfferCreated(const services::IOffer& /*offer*/, int32_t /*action_id*/,
+  void ContextualOfferCreated(const metagame::IOffer& /*offer*/, int32_t /*action_id*/,
                               const std::string& /*location*/) override {}
-  void OpenOfferBagRewards(const services::IOffer& /*offer*/, const metagame::BagPrize& /*prize*/,
+  void OpenOfferBagRewards(const metagame::IOffer& /*offer*/, const metagame::BagPrize& /*prize*/,
                            const std::string& /*location*/) override {}
   void OpenPendingBag(const metagame::BagPrize& /*prize*/, const std::string& /*analytics_prefix*/) override {}
   void RouteError(const std::optional<std::string>& /*route*/, const std::optional<std::string>& /*error*/,
                   const std::optional<std::string>& /*code*/) override {}
   void RouteUnrecoverableError(const std::optional<std::string>& /*route*/, const std::optional<std::string>& /*error*/,
                                const std::optional<std::string>& /*code*/) override {}
-  void ClickedEnterTournament(const Tournament& /*tournament*/,
-                              const TournamentLeague& /*tournament_league*/) override {}
-  void CancelEnterTournament(const Tournament& /*tournament*/, const TournamentLeague& /*tournament_league*/,
+  void ClickedEnterTournament(const metagame::Tournament& /*tournament*/,
+                              const metagame::TournamentLeague& /*tournament_league*/) override {}
+  void CancelEnterTournament(const metagame::Tournament& /*tournament*/,
+                             const metagame::TournamentLeague& /*tournament_league*/,
                              const std::string& /*reason*/) override {}
-  void CollectedTournamentRewards(const PlayerTournament& /*tournament*/,
+  void CollectedTournamentRewards(const metagame::PlayerTournament& /*tournament*/,
                                   const metagame::BagPrize& /*prize*/) override {}
-  void SeenTournamentRoundResult(const PlayerTournament& /*tournament*/, const TournamentBracket& /*bracket*/,
-                                 bool /*disqualified*/) override {}
+  void SeenTournamentRoundResult(const metagame::PlayerTournament& /*tournament*/,
+                                 const metagame::TournamentBracket& /*bracket*/, bool /*disqualified*/) override {}
   void ConsumedItem(const gameplay_data::PlayerItemInfo& /*item*/, const std::string& /*source_location*/) override {}
   void GameplayLatency(const std::vector<int16_t>& /*latency_samples*/, int32_t /*period*/) override {}
   void ReceivePositionWaitTime(const std::vector<int32_t>& /*wait_time_samples*/) override {}
@@ -278,8 +282,9 @@ class NullAnalytics final : public IAnalytics {
   void AttemptToConnectToMetagame() override {}
   void PingsByRegion(const metagame::RegionPings& /*pings*/) override {}
   void FailedToPingRooms() override {}
-  void EnteredTournament(const Tournament& /*tournament*/, const TournamentLeague& /*tournament_league*/,
-                         int32_t /*soft_cost*/, int32_t /*hard_cost*/) override {}
+  void EnteredTournament(const metagame::Tournament& /*tournament*/,
+                         const metagame::TournamentLeague& /*tournament_league*/, int32_t /*soft_cost*/,
+                         int32_t /*hard_cost*/) override {}
   void SelectedInitialCharacter(const std::string& /*character_id*/) override {}
   void SendNoStringsPopUpShow(const std::string& /*location*/,
                               const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/,
@@ -305,12 +310,12 @@ class NullAnalytics final : public IAnalytics {
   void SendPlayerHasNoStrings(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/) override {}
   void ServerError(const std::string& /*error_code*/) override {}
   void SendBackButtonQuit() override {}
-  void TournamentEventPopupSeen(const Tournament& /*tournament*/,
-                                const TournamentLeague& /*tournament_league*/) override {}
-  void TournamentEventPopupLetsGo(const Tournament& /*tournament*/,
-                                  const TournamentLeague& /*tournament_league*/) override {}
-  void TournamentEventPopupClosed(const Tournament& /*tournament*/,
-                                  const TournamentLeague& /*tournament_league*/) override {}
+  void TournamentEventPopupSeen(const metagame::Tournament& /*tournament*/,
+                                const metagame::TournamentLeague& /*tournament_league*/) override {}
+  void TournamentEventPopupLetsGo(const metagame::Tournament& /*tournament*/,
+                                  const metagame::TournamentLeague& /*tournament_league*/) override {}
+  void TournamentEventPopupClosed(const metagame::Tournament& /*tournament*/,
+                                  const metagame::TournamentLeague& /*tournament_league*/) override {}
   void ConvertedGemsToCoins(int32_t /*converted_soft_currency*/, int32_t /*missing_soft_currency*/,
                             int32_t /*hard_currency_cost*/, const std::string& /*location*/) override {}
   void AssetBundleDownloaded(const std::string& /*name*/, const std::string& /*url*/, int64_t /*status_code*/,
