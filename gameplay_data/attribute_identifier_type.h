@@ -4,6 +4,7 @@
 // skill records and the item-card screens. The numbers travel in configs.
 
 #include <cstdint>
+#include <string>
 
 namespace gameplay_data {
 
@@ -27,5 +28,8 @@ enum class AttributeIdentifierType : int32_t {
   SCORE_BUFF_FOREHAND = 16,
   NULL_ATTRIBUTE = 17,  // no attribute; "NULL" cannot be an enumerator name in C++
 };
+
+// The enumerator's name ("NULL" for NULL_ATTRIBUTE); the number for a type no enumerator has.
+std::string AttributeIdentifierTypeName(AttributeIdentifierType type);
 
 }  // namespace gameplay_data

@@ -171,7 +171,8 @@ class EnvironmentReader {
   std::optional<SettingsError> error_;
 };
 
-// "scheme://user:password@host" becomes "scheme://***@host", for each address of a comma-separated list.
+}  // namespace
+
 std::string WithoutUserInfo(std::string_view addresses) {
   std::string out;
   size_t pos = 0;
@@ -193,6 +194,8 @@ std::string WithoutUserInfo(std::string_view addresses) {
   }
   return out;
 }
+
+namespace {
 
 std::string Shown(bool value) { return value ? "true" : "false"; }
 std::string Shown(float value) {

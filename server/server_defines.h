@@ -112,6 +112,10 @@ struct SettingsError {
 std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLookup& lookup,
                                                              std::string_view machineName);
 
+// "scheme://user:password@host" becomes "scheme://***@host", for each address of a comma-separated list; for
+// logging addresses that may carry credentials.
+std::string WithoutUserInfo(std::string_view addresses);
+
 // The settings as (name, value) pairs in declaration order, for the start-up log. The object-storage keys show
 // only whether they are set, and addresses show "***" in place of any user name and password.
 std::vector<std::pair<std::string_view, std::string>> DescribeServerDefines(const ServerDefines& defines);

@@ -23,6 +23,8 @@ const char* MethodName(net::HttpMethod method) {
       return "HEAD";
     case net::HttpMethod::kPut:
       return "PUT";
+    case net::HttpMethod::kPost:
+      return "POST";
   }
   return "GET";
 }

@@ -1,14 +1,19 @@
 // The programs on a real cluster: the match server joins, is found by the test backend and leaves on SIGTERM; the
-// test backend program answers the backend routes.
+// test backend program answers the backend routes and runs the telemetry collector.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <regex>
+#include <string>
 
+#include "platform/net/http_client.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/server_defines.h"
 #include "testing/test_backend.h"
@@ -106,6 +111,51 @@ TEST(TestBackendProgramTest, AnswersTheBackendRoutesUntilTerminated) {
   ASSERT_TRUE(std::holds_alternative<protos::MetagameGetResponse>(*answer))
       << std::get<veskel::cluster::RpcError>(*answer).ToString();
   EXPECT_EQ(std::get<protos::MetagameGetResponse>(*answer).code(), "ZET-200");
+  std::filesystem::remove(log);
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream file(path);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(TestBackendProgramTest, RunsTheCollectorAndCountsWhatItReceived) {
+  veskel::cluster::testing::ClusterTestServers servers;
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-collector-" + std::to_string(getpid()) + ".log")).string();
+  const pid_t program =
+      veskel::cluster::testing::SpawnProcess({DP_TEST_BACKEND_PROGRAM, "--nats", servers.NatsAddress(), "--etcd",
+                                              servers.EtcdAddress(), "--collector-port", "0"},
+                                             {}, log);
+  std::smatch match;
+  const std::regex address("telemetry collector on (http://127\\.0\\.0\\.1:[0-9]+/analytics)");
+  std::string text;
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
+    text = ReadAll(log);
+    return std::regex_search(text, match, address);
+  })) << "see "
+      << log;
+  if (!match.empty()) {
+    net::CurlHttpClient http;
+    net::HttpRequest request;
+    request.method = net::HttpMethod::kPost;
+    request.url = match[1];
+    request.body = R"({"batchId":"b1","installId":"i","dropped":0,"events":[{"id":"e1","seq":1,"name":"Login"}]})";
+    request.timeout_s = 10;
+    std::optional<int32_t> status;
+    http.Send(request, [&](const net::HttpResponse& response) { status = response.status; });
+    while (!status) http.PollFor(100);
+    EXPECT_EQ(*status, 200);
+  }
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGTERM), 0);
+  EXPECT_NE(ReadAll(log).find("telemetry collector received 1 analytics and 0 monitoring events"), std::string::npos)
+      << ReadAll(log);
   std::filesystem::remove(log);
 }
 

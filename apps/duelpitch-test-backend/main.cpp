@@ -1,17 +1,24 @@
 // The test backend as a program, for local runs: one metagame cluster member of a chosen stack that answers every
-// backend route with a success code and prints the route of each request it receives, until SIGTERM.
+// backend route with a success code and prints the route of each request it receives, until SIGTERM. With
+// --collector-port it also runs the telemetry collector on that port of 127.0.0.1 (0: a free one) and, on leaving,
+// prints how many analytics and monitoring events it received.
 //
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
-//                          [--stack default] [--id metagame-1]
+//                          [--stack default] [--id metagame-1] [--collector-port 0]
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "testing/analytics_collector.h"
 #include "testing/test_backend.h"
 
 namespace {
@@ -30,6 +37,7 @@ int main(int argc, char** argv) {
   testing_support::TestBackendOptions options;
   options.heartbeatTTLSec = 10;
   options.syncServersIntervalSec = 10;
+  std::optional<int> collector_port;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (i + 1 >= argc) {
@@ -47,14 +55,35 @@ int main(int argc, char** argv) {
       options.stack = value;
     } else if (flag == "--id") {
       options.serverId = value;
+    } else if (flag == "--collector-port") {
+      int port = -1;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+      if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+        std::fprintf(stderr, "--collector-port takes a port number, not %s\n", value.c_str());
+        return kExitUsage;
+      }
+      collector_port = port;
     } else {
       std::fprintf(stderr, "unknown option %s\n", std::string(flag).c_str());
       return kExitUsage;
     }
   }
   if (options.natsAddress.empty() || options.etcdAddress.empty()) {
-    std::fprintf(stderr, "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--collector-port N]\n",
+                 argv[0]);
     return kExitUsage;
+  }
+
+  std::unique_ptr<testing_support::AnalyticsCollector> collector;
+  if (collector_port) {
+    try {
+      collector = std::make_unique<testing_support::AnalyticsCollector>(*collector_port);
+    } catch (const std::runtime_error& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return kExitUnavailable;
+    }
+    std::printf("telemetry collector on %s and %s\n", collector->Url("/analytics").c_str(),
+                collector->Url("/monitoring").c_str());
   }
 
   testing_support::TestBackend backend(options);
@@ -74,5 +103,9 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(kPollPeriod);
   }
   backend.Stop();
+  if (collector) {
+    std::printf("telemetry collector received %zu analytics and %zu monitoring events\n",
+                collector->EventCount("analytics"), collector->EventCount("monitoring"));
+  }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/config/defines.h"
 
+#include "platform/encoding/percent_encoding.h"
+
 namespace core {
 
 const EnvironmentData& EnvironmentData::ProductionEnv() {
@@ -9,23 +11,7 @@ const EnvironmentData& EnvironmentData::ProductionEnv() {
 
 std::vector<EnvironmentData> EnvironmentData::AllEnvs() { return {ProductionEnv()}; }
 
-std::string PercentEncode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  encoded.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += kHex[byte >> 4];
-      encoded += kHex[byte & 0x0F];
-    }
-  }
-  return encoded;
-}
+std::string PercentEncode(std::string_view text) { return encoding::PercentEncode(text); }
 
 std::string Defines::ReplayURL(std::string_view replay_id) {
   std::string url(replayBaseUrl);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "metagame/models/int_range.h"
 #include "services/localization_format.h"
 
 namespace metagame {
@@ -66,19 +67,6 @@ int32_t ParseInt32(std::string_view text) {
     throw core::JsonFormatError("Value " + Quoted(text) + " was either too large or too small for an Int32");
   }
   return static_cast<int32_t>(value);
-}
-
-// Float to integer truncated toward zero, saturated: float steps of a huge count must not be undefined.
-int64_t Truncate(float value) {
-  constexpr float kLimit = 9.2e18f;
-  if (!(value < kLimit)) return std::numeric_limits<int64_t>::max();
-  if (!(value > -kLimit)) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(value);
-}
-
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Hours, minutes and seconds of the countdown texts, in exact integer steps: the single-precision
@@ -196,7 +184,7 @@ std::pair<int32_t, int64_t> MetagameUtils::GetChestAccelerationCost(const IBagsC
     if (static_cast<float>(tier->HoursRemaining) < hours) {
       const int64_t part = time_remaining - int64_t{tier->HoursRemaining} * 3600;
       const float gems = std::ceil(static_cast<float>(part) / static_cast<float>(tier->SecondsPerGem));
-      return {ClampToInt32(Truncate(gems)), part};
+      return {ClampToInt32(TruncateToInt64(gems)), part};
     }
   }
   throw std::logic_error("No acceleration tier below " + std::to_string(time_remaining) + " seconds");
@@ -544,7 +532,7 @@ int32_t BagConfigExtensions::GetTotalItemsPerRarity(const IBagConfig& bag_config
   const auto& shares = bag_config.RarityToProbability();
   const auto it = shares.find(std::string(MetagameExtensions::GetStringId(rarity)));
   const float share = it == shares.end() ? 0.0f : it->second;
-  return ClampToInt32(Truncate(share * static_cast<float>(total_items)));
+  return ClampToInt32(TruncateToInt64(share * static_cast<float>(total_items)));
 }
 
 BagSummary BagConfigExtensions::GetSummary(const IBagConfig& bag_config, const std::string& tour_id) {

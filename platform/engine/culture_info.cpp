@@ -53,6 +53,7 @@ CultureInfo CultureInfo::FromLocale(const std::string& locale_id) {
   icu::DecimalFormatSymbols symbols(locale, status);
   if (U_SUCCESS(status)) {
     culture.decimal_separator = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    culture.group_separator = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
     culture.negative_sign = Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));
   }
   const std::unique_ptr<icu::DateFormat> date(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));

@@ -1,7 +1,7 @@
 #pragma once
 
 // CultureInfo is the device's culture as far as value texts need it: the
-// decimal separator, the negative sign and the short-date and long-time
+// decimal and group separators, the negative sign and the short-date and long-time
 // patterns (ICU pattern letters). The world's current culture is read from
 // ICU's default locale (the process environment) on first use and can be
 // replaced, so tests fix it. Per world; frame-loop only.
@@ -17,11 +17,13 @@ struct CultureInfo {
   // The locale id ("de-DE"); empty for the invariant culture.
   std::string name;
   std::string decimal_separator = ".";
+  // Between groups of three digits of a whole number ("1,234").
+  std::string group_separator = ",";
   std::string negative_sign = "-";
   std::string short_date_pattern = "MM/dd/yyyy";
   std::string long_time_pattern = "HH:mm:ss";
 
-  // Point, hyphen-minus, "MM/dd/yyyy" and "HH:mm:ss": the same on every device.
+  // Point, comma, hyphen-minus, "MM/dd/yyyy" and "HH:mm:ss": the same on every device.
   static CultureInfo Invariant();
   // The conventions ICU holds for the locale id ("fr-FR" or "fr_FR"); an id ICU does not know gives its
   // root data, which matches the invariant separators.

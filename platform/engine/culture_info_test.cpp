@@ -13,9 +13,11 @@ using namespace std::chrono;
 TEST(CultureInfoTest, SeparatorsAndPatternsComeFromTheLocale) {
   const CultureInfo german = CultureInfo::FromLocale("de-DE");
   EXPECT_EQ(german.decimal_separator, ",");
+  EXPECT_EQ(german.group_separator, ".");
   EXPECT_EQ(german.negative_sign, "-");
   const CultureInfo us = CultureInfo::FromLocale("en_US");
   EXPECT_EQ(us.decimal_separator, ".");
+  EXPECT_EQ(us.group_separator, ",");
   const auto instant = sys_days{2024y / March / 1} + 13h + 5min + 9s;
   EXPECT_EQ(german.FormatDateTime(instant), "01.03.24 13:05:09");
   EXPECT_NE(us.FormatDateTime(instant).find("1:05:09"), std::string::npos);

@@ -2,12 +2,14 @@
 
 // IAnalyticsSdk is the native analytics SDK's bridge class as the phone's
 // bridge offers it: initialisation with the key and the debug flag, events
-// with a flat map of texts and the one-time flag, header values, and the
-// install facts. Outside a device build nothing is sent anywhere:
+// with a flat map of texts and the one-time flag, header values, the install
+// facts and the tracking consent. HttpAnalyticsSdk (http_telemetry.h) is the
+// real one. Outside a device build nothing is sent anywhere:
 // DesktopAnalyticsSdk keeps the calls and answers facts a test sets, so tests
 // can read what a device would have received. Frame-loop only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,6 +34,8 @@ class IAnalyticsSdk {
   virtual std::string GetFirstInstallId() = 0;
   virtual int32_t GetFirstInstallAppVersion() = 0;
   virtual std::string GetAdvertisingId() = 0;
+  // Calls `listener` with whether the player allows tracking, once that is known.
+  virtual void AddTrackingConsentListener(std::function<void(bool)> listener) = 0;
 };
 
 class DesktopAnalyticsSdk final : public IAnalyticsSdk {
@@ -65,6 +69,10 @@ class DesktopAnalyticsSdk final : public IAnalyticsSdk {
   std::string GetFirstInstallId() override { return facts.first_install_id; }
   int32_t GetFirstInstallAppVersion() override { return facts.first_install_app_version; }
   std::string GetAdvertisingId() override { return facts.advertising_id; }
+  // Allowed at once: a desktop has no consent to wait for.
+  void AddTrackingConsentListener(std::function<void(bool)> listener) override {
+    if (listener) listener(true);
+  }
 
   std::vector<std::pair<std::string, bool>> inits;
   std::vector<Event> events;

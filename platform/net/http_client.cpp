@@ -155,11 +155,17 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_READDATA, &t);
         curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
         break;
+      case HttpMethod::kPost:
+        // The request outlives the transfer, so curl may read the body in place.
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+        break;
     }
     for (const auto& [name, value] : r.headers) {
       t.header_list = curl_slist_append(t.header_list, (name + ": " + value).c_str());
     }
-    if (r.method == HttpMethod::kPut) {
+    if (r.method == HttpMethod::kPut || r.method == HttpMethod::kPost) {
       // Without this curl waits for a 100 Continue before sending the body.
       t.header_list = curl_slist_append(t.header_list, "Expect:");
     }

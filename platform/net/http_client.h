@@ -1,6 +1,6 @@
 #pragma once
 
-// IHttpClient sends HTTP GET, HEAD and PUT requests and hands each one's
+// IHttpClient sends HTTP GET, HEAD, PUT and POST requests and hands each one's
 // response, or the reason it has none, to its callback. Delivery guarantee:
 // callbacks never run inside Send; they run from inside Poll(), on the thread
 // that calls Poll() (the frame loop: PollEveryFrame does it in Update), and
@@ -29,7 +29,7 @@ class World;
 
 namespace net {
 
-enum class HttpMethod { kGet, kHead, kPut };
+enum class HttpMethod { kGet, kHead, kPut, kPost };
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -37,7 +37,7 @@ struct HttpRequest {
   HttpMethod method = HttpMethod::kGet;
   std::string url;
   HttpHeaders headers;
-  // Sent by PUT; ignored by GET and HEAD.
+  // Sent by PUT and POST; ignored by GET and HEAD.
   std::string body;
   // Whole exchange, seconds; 0: no limit of its own (the connect time-out still holds).
   int32_t timeout_s = 0;

@@ -44,11 +44,13 @@ class Routes {
             released_.wait(lock, [this] { return release_; });
             res.set_content("late", "text/plain");
           });
-          s.Put("/upload", [this](const httplib::Request& req, httplib::Response& res) {
+          const auto upload = [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex_);
-            uploaded_ = req.body + " as " + req.get_header_value("Content-Type");
+            uploaded_ = req.method + " " + req.body + " as " + req.get_header_value("Content-Type");
             res.status = 201;
-          });
+          };
+          s.Put("/upload", upload);
+          s.Post("/upload", upload);
         }) {}
   ~Routes() {
     {
@@ -129,14 +131,16 @@ TEST_F(HttpClientTest, HeadHasHeadersWithoutBody) {
   EXPECT_EQ(r.Header("X-Answer"), "42");
 }
 
-TEST_F(HttpClientTest, PutSendsBodyAndHeaders) {
-  HttpRequest request = Get(server_.Url("/upload"));
-  request.method = HttpMethod::kPut;
-  request.body = std::string(70000, 'r');
-  request.headers = {{"Content-Type", "application/octet-stream"}};
-  const HttpResponse r = Exchange(std::move(request));
-  EXPECT_EQ(r.status, 201);
-  EXPECT_EQ(server_.Uploaded(), std::string(70000, 'r') + " as application/octet-stream");
+TEST_F(HttpClientTest, PutAndPostSendBodyAndHeaders) {
+  for (const auto& [method, name] : {std::pair{HttpMethod::kPut, "PUT"}, std::pair{HttpMethod::kPost, "POST"}}) {
+    HttpRequest request = Get(server_.Url("/upload"));
+    request.method = method;
+    request.body = std::string(70000, 'r');
+    request.headers = {{"Content-Type", "application/octet-stream"}};
+    const HttpResponse r = Exchange(std::move(request));
+    EXPECT_EQ(r.status, 201);
+    EXPECT_EQ(server_.Uploaded(), std::string(name) + " " + std::string(70000, 'r') + " as application/octet-stream");
+  }
 }
 
 TEST_F(HttpClientTest, BodyAboveTheLimitIsRefused) {

@@ -101,8 +101,9 @@ void SedrinAndroidLogger::SetHeaderModifier(const std::string& key, const std::s
   native::AnalyticsSdkOf(world_).AddHeaderModifier(key, value);
 }
 
+// The SDK answers from the consent it knows rather than granting at once.
 void SedrinAndroidLogger::AddTrackingConsentListener(std::function<void(bool)> listener) {
-  if (listener) listener(true);
+  native::AnalyticsSdkOf(world_).AddTrackingConsentListener(std::move(listener));
 }
 
 std::string SedrinAndroidLogger::AdId() { return native::AnalyticsSdkOf(world_).GetAdvertisingId(); }

@@ -20,25 +20,12 @@
 namespace telemetry {
 
 // Records passed through the interface only.
-class MatchBag;
 class ItemAttributeFactory;
 
 // Read-only views the service keeps but does not read in its frame.
 class IDeviceAnalyticsInfo;
-class IBagCacheReadonly;
 class IPiggyBankCacheReadonly;
 class IQuestsCacheReadonly;
-class ISeasonCacheReadonly;
-
-struct RewardsTrack {
-  // One score increase of the season track.
-  struct Progress {
-    int32_t PreviousScore = 0;
-    int32_t Score = 0;
-    int32_t Amount = 0;
-    bool UnlockedMilestone = false;
-  };
-};
 
 // The reward of a quest: gems, coins, items and bags, in their order.
 struct QuestRewards {

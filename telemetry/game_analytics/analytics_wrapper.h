@@ -25,9 +25,11 @@
 #include <string>
 
 #include "gameplay_data/item_config_collection.h"
+#include "metagame/caches/bag_cache.h"
 #include "metagame/caches/league_cache.h"
 #include "metagame/caches/player_cache.h"
 #include "metagame/caches/region_cache.h"
+#include "metagame/caches/season_cache.h"
 #include "metagame/caches/shop_cache.h"
 #include "metagame/caches/tournament_cache.h"
 #include "metagame/models/bags_config.h"
@@ -56,12 +58,12 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
     const IInventoryCacheReadonly* inventoryCache = nullptr;
     const metagame::ILeagueCacheReadonly* leagueCache = nullptr;
     const metagame::IShopCacheReadonly* shopCache = nullptr;
-    const IBagCacheReadonly* bagCache = nullptr;
+    const metagame::IBagCacheReadonly* bagCache = nullptr;
     const metagame::ITournamentCacheReadonly* tournamentCache = nullptr;
     const metagame::IRegionCacheReadonly* regionCache = nullptr;
     const IPiggyBankCacheReadonly* piggyBankCache = nullptr;
     const IQuestsCacheReadonly* questsCache = nullptr;
-    const ISeasonCacheReadonly* seasonCache = nullptr;
+    const metagame::ISeasonCacheReadonly* seasonCache = nullptr;
     const metagame::IToursConfig* toursConfig = nullptr;
     const metagame::IBagsConfig* bagsConfig = nullptr;
     std::shared_ptr<const gameplay_data::IItemConfigCollection> itemsConfig;
@@ -235,7 +237,7 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void ClickedRematch(const std::string& tour_id, bool won_match, int32_t my_points, int32_t their_points) override;
   void SetOnboardMemory(int32_t stage) override;
   void TutorialWinScreen() override;
-  void TutorialOpenBag(const MatchBag& bag_info, const metagame::BagPrize& prize, int32_t acquired_hard,
+  void TutorialOpenBag(const metagame::MatchBag& bag_info, const metagame::BagPrize& prize, int32_t acquired_hard,
                        int32_t acquired_soft, const std::vector<metagame::BagItemPrize>& unlocked_cards,
                        const std::vector<metagame::BagItemPrize>& acquired_cards, int64_t seconds_remaining,
                        int64_t initial_seconds) override;
@@ -247,7 +249,7 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void TutorialChangeName(const std::string& new_nick) override;
   void TutorialWonMatch(int32_t opponent_score, int32_t soft_currency_delta) override;
   void TutorialLostMatch(int32_t player_score, int32_t soft_currency_delta) override;
-  void TutorialBuyOpenBagNow(const MatchBag& bag_info, int64_t seconds_remaining, int64_t initial_seconds,
+  void TutorialBuyOpenBagNow(const metagame::MatchBag& bag_info, int64_t seconds_remaining, int64_t initial_seconds,
                              int32_t price, bool has_any_other_bag_being_opened) override;
   void TutorialEquippedCard(const std::string& item_id) override;
   void TutorialCompleted() override;
@@ -278,7 +280,7 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void ReplayShared(const std::string& replay_id, const std::string& channel) override;
   void ShowLeagueStandingWithPrize(int32_t players_in_league, const std::string& old_league_type,
                                    const std::string& old_league_id, bool advanced,
-                                   const MatchBag& chest_reward) override;
+                                   const metagame::MatchBag& chest_reward) override;
   void ShowLeagueStandingWithoutPrize(int32_t players_in_league, const std::string& old_league_type,
                                       const std::string& old_league_id, bool advanced) override;
   void RankingChangeAfterMatch(int32_t old_pos, int32_t new_pos) override;
@@ -393,7 +395,7 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void QuestsClaimReward(metagame::QuestType type, const std::string& quest_id, const std::string& template_id,
                          const std::string& difficulty, const std::string& reward_type, int32_t reward_amount) override;
   void ShowQuests() override;
-  void BattlePassProgress(SeasonPointsSource points_source, const RewardsTrack::Progress& progress) override;
+  void BattlePassProgress(SeasonPointsSource points_source, const metagame::RewardsTrack::Progress& progress) override;
   void EnteredBattlePassScreen() override;
   void ClickedBattlePassTab(const std::string& tab_name) override;
   void BattlePassClaimPrize(const metagame::PackReward& claimed_reward) override;

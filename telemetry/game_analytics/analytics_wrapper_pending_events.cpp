@@ -287,7 +287,7 @@ void AnalyticsWrapper::SendPlayerHasNoStrings(const std::vector<gameplay_data::P
 
 // Tutorial and onboarding events
 void AnalyticsWrapper::TutorialWinScreen() {}
-void AnalyticsWrapper::TutorialOpenBag(const MatchBag& /*bag_info*/, const metagame::BagPrize& /*prize*/,
+void AnalyticsWrapper::TutorialOpenBag(const metagame::MatchBag& /*bag_info*/, const metagame::BagPrize& /*prize*/,
                                        int32_t /*acquired_hard*/, int32_t /*acquired_soft*/,
                                        const std::vector<metagame::BagItemPrize>& /*unlocked_cards*/,
                                        const std::vector<metagame::BagItemPrize>& /*acquired_cards*/,
@@ -301,7 +301,7 @@ void AnalyticsWrapper::TutorialNewBag(const std::string& /*bag_type*/, const std
 void AnalyticsWrapper::TutorialChangeName(const std::string& /*new_nick*/) {}
 void AnalyticsWrapper::TutorialWonMatch(int32_t /*opponent_score*/, int32_t /*soft_currency_delta*/) {}
 void AnalyticsWrapper::TutorialLostMatch(int32_t /*player_score*/, int32_t /*soft_currency_delta*/) {}
-void AnalyticsWrapper::TutorialBuyOpenBagNow(const MatchBag& /*bag_info*/, int64_t /*seconds_remaining*/,
+void AnalyticsWrapper::TutorialBuyOpenBagNow(const metagame::MatchBag& /*bag_info*/, int64_t /*seconds_remaining*/,
                                              int64_t /*initial_seconds*/, int32_t /*price*/,
                                              bool /*has_any_other_bag_being_opened*/) {}
 void AnalyticsWrapper::TutorialEquippedCard(const std::string& /*item_id*/) {}
@@ -337,7 +337,7 @@ void AnalyticsWrapper::BuyBagForcedOpen(const std::string& /*item_id*/, int32_t 
 void AnalyticsWrapper::ShowLeagueStandingWithPrize(int32_t /*players_in_league*/,
                                                    const std::string& /*old_league_type*/,
                                                    const std::string& /*old_league_id*/, bool /*advanced*/,
-                                                   const MatchBag& /*chest_reward*/) {}
+                                                   const metagame::MatchBag& /*chest_reward*/) {}
 void AnalyticsWrapper::ShowLeagueStandingWithoutPrize(int32_t /*players_in_league*/,
                                                       const std::string& /*old_league_type*/,
                                                       const std::string& /*old_league_id*/, bool /*advanced*/) {}
@@ -506,7 +506,7 @@ void AnalyticsWrapper::QuestsClaimReward(metagame::QuestType /*type*/, const std
                                          const std::string& /*reward_type*/, int32_t /*reward_amount*/) {}
 void AnalyticsWrapper::ShowQuests() {}
 void AnalyticsWrapper::BattlePassProgress(SeasonPointsSource /*points_source*/,
-                                          const RewardsTrack::Progress& /*progress*/) {}
+                                          const metagame::RewardsTrack::Progress& /*progress*/) {}
 void AnalyticsWrapper::EnteredBattlePassScreen() {}
 void AnalyticsWrapper::ClickedBattlePassTab(const std::string& /*tab_name*/) {}
 void AnalyticsWrapper::BattlePassClaimPrize(const metagame::PackReward& /*claimed_reward*/) {}

@@ -23,11 +23,13 @@
 #include "metagame/caches/region_cache.h"
 #include "metagame/models/bag_prize.h"
 #include "metagame/models/battle_request_info.h"
+#include "metagame/models/match_bag.h"
 #include "metagame/models/offer.h"
 #include "metagame/models/pack_reward.h"
 #include "metagame/models/player_recovery_info.h"
 #include "metagame/models/player_tournament.h"
 #include "metagame/models/quest_utils.h"
+#include "metagame/models/rewards_track.h"
 #include "metagame/models/tournament.h"
 #include "metagame/models/tournament_bracket.h"
 #include "metagame/models/tournament_league.h"
@@ -318,8 +320,9 @@ class IAnalytics : public IShopAnalytics,
   virtual void ClickedRematch(const std::string& tour_id, bool won_match, int32_t my_points, int32_t their_points) = 0;
   virtual void SetOnboardMemory(int32_t stage) = 0;
   virtual void TutorialWinScreen() = 0;
-  virtual void TutorialOpenBag(const MatchBag& bag_info, const metagame::BagPrize& prize, int32_t acquired_hard,
-                               int32_t acquired_soft, const std::vector<metagame::BagItemPrize>& unlocked_cards,
+  virtual void TutorialOpenBag(const metagame::MatchBag& bag_info, const metagame::BagPrize& prize,
+                               int32_t acquired_hard, int32_t acquired_soft,
+                               const std::vector<metagame::BagItemPrize>& unlocked_cards,
                                const std::vector<metagame::BagItemPrize>& acquired_cards, int64_t seconds_remaining,
                                int64_t initial_seconds) = 0;
   virtual void TutorialUpgradeCard(const std::string& item_id, int32_t soft_currency_cost,
@@ -331,8 +334,8 @@ class IAnalytics : public IShopAnalytics,
   virtual void TutorialChangeName(const std::string& new_nick) = 0;
   virtual void TutorialWonMatch(int32_t opponent_score, int32_t soft_currency_delta) = 0;
   virtual void TutorialLostMatch(int32_t player_score, int32_t soft_currency_delta) = 0;
-  virtual void TutorialBuyOpenBagNow(const MatchBag& bag_info, int64_t seconds_remaining, int64_t initial_seconds,
-                                     int32_t price, bool has_any_other_bag_being_opened) = 0;
+  virtual void TutorialBuyOpenBagNow(const metagame::MatchBag& bag_info, int64_t seconds_remaining,
+                                     int64_t initial_seconds, int32_t price, bool has_any_other_bag_being_opened) = 0;
   virtual void TutorialEquippedCard(const std::string& item_id) = 0;
   virtual void TutorialCompleted() = 0;
   virtual void SetOnboardingStartMemory() = 0;
@@ -362,7 +365,7 @@ class IAnalytics : public IShopAnalytics,
   virtual void ReplayShared(const std::string& replay_id, const std::string& channel) = 0;
   virtual void ShowLeagueStandingWithPrize(int32_t players_in_league, const std::string& old_league_type,
                                            const std::string& old_league_id, bool advanced,
-                                           const MatchBag& chest_reward) = 0;
+                                           const metagame::MatchBag& chest_reward) = 0;
   virtual void ShowLeagueStandingWithoutPrize(int32_t players_in_league, const std::string& old_league_type,
                                               const std::string& old_league_id, bool advanced) = 0;
   virtual void RankingChangeAfterMatch(int32_t old_pos, int32_t new_pos) = 0;
@@ -481,7 +484,8 @@ class IAnalytics : public IShopAnalytics,
                                  const std::string& difficulty, const std::string& reward_type,
                                  int32_t reward_amount) = 0;
   virtual void ShowQuests() = 0;
-  virtual void BattlePassProgress(SeasonPointsSource points_source, const RewardsTrack::Progress& progress) = 0;
+  virtual void BattlePassProgress(SeasonPointsSource points_source,
+                                  const metagame::RewardsTrack::Progress& progress) = 0;
   virtual void EnteredBattlePassScreen() = 0;
   virtual void ClickedBattlePassTab(const std::string& tab_name) = 0;
   virtual void BattlePassClaimPrize(const metagame::PackReward& claimed_reward) = 0;

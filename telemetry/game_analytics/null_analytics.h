@@ -185,8 +185,9 @@ class NullAnalytics final : public IAnalytics {
                       int32_t /*their_points*/) override {}
   void SetOnboardMemory(int32_t /*stage*/) override {}
   void TutorialWinScreen() override {}
-  void TutorialOpenBag(const MatchBag& /*bag_info*/, const metagame::BagPrize& /*prize*/, int32_t /*acquired_hard*/,
-                       int32_t /*acquired_soft*/, const std::vector<metagame::BagItemPrize>& /*unlocked_cards*/,
+  void TutorialOpenBag(const metagame::MatchBag& /*bag_info*/, const metagame::BagPrize& /*prize*/,
+                       int32_t /*acquired_hard*/, int32_t /*acquired_soft*/,
+                       const std::vector<metagame::BagItemPrize>& /*unlocked_cards*/,
                        const std::vector<metagame::BagItemPrize>& /*acquired_cards*/, int64_t /*seconds_remaining*/,
                        int64_t /*initial_seconds*/) override {}
   void TutorialUpgradeCard(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
@@ -198,8 +199,9 @@ class NullAnalytics final : public IAnalytics {
   void TutorialChangeName(const std::string& /*new_nick*/) override {}
   void TutorialWonMatch(int32_t /*opponent_score*/, int32_t /*soft_currency_delta*/) override {}
   void TutorialLostMatch(int32_t /*player_score*/, int32_t /*soft_currency_delta*/) override {}
-  void TutorialBuyOpenBagNow(const MatchBag& /*bag_info*/, int64_t /*seconds_remaining*/, int64_t /*initial_seconds*/,
-                             int32_t /*price*/, bool /*has_any_other_bag_being_opened*/) override {}
+  void TutorialBuyOpenBagNow(const metagame::MatchBag& /*bag_info*/, int64_t /*seconds_remaining*/,
+                             int64_t /*initial_seconds*/, int32_t /*price*/,
+                             bool /*has_any_other_bag_being_opened*/) override {}
   void TutorialEquippedCard(const std::string& /*item_id*/) override {}
   void TutorialCompleted() override {}
   void SetOnboardingStartMemory() override {}
@@ -229,7 +231,7 @@ class NullAnalytics final : public IAnalytics {
   void ReplayShared(const std::string& /*replay_id*/, const std::string& /*channel*/) override {}
   void ShowLeagueStandingWithPrize(int32_t /*players_in_league*/, const std::string& /*old_league_type*/,
                                    const std::string& /*old_league_id*/, bool /*advanced*/,
-                                   const MatchBag& /*chest_reward*/) override {}
+                                   const metagame::MatchBag& /*chest_reward*/) override {}
   void ShowLeagueStandingWithoutPrize(int32_t /*players_in_league*/, const std::string& /*old_league_type*/,
                                       const std::string& /*old_league_id*/, bool /*advanced*/) override {}
   void RankingChangeAfterMatch(int32_t /*old_pos*/, int32_t /*new_pos*/) override {}
@@ -349,7 +351,8 @@ class NullAnalytics final : public IAnalytics {
                          const std::string& /*template_id*/, const std::string& /*difficulty*/,
                          const std::string& /*reward_type*/, int32_t /*reward_amount*/) override {}
   void ShowQuests() override {}
-  void BattlePassProgress(SeasonPointsSource /*points_source*/, const RewardsTrack::Progress& /*progress*/) override {}
+  void BattlePassProgress(SeasonPointsSource /*points_source*/,
+                          const metagame::RewardsTrack::Progress& /*progress*/) override {}
   void EnteredBattlePassScreen() override {}
   void ClickedBattlePassTab(const std::string& /*tab_name*/) override {}
   void BattlePassClaimPrize(const metagame::PackReward& /*claimed_reward*/) override {}

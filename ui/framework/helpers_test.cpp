@@ -1,4 +1,4 @@
-// Load progress sources, safe areas, list helpers, scriptable events and
+// Safe areas, list helpers, scriptable events and
 // language-aware text.
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include "platform/ui/sequence_director.h"
 #include "ui/framework/framework.h"
 #include "ui/framework/list_helpers.h"
-#include "ui/framework/load_progress.h"
 #include "ui/framework/safe_area_utils.h"
 #include "ui/framework/scriptable_event.h"
 #include "ui/framework/smart_text.h"
@@ -24,53 +23,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-// ---- Load progress ----
-
-class FixedProgress : public ILoadProgress {
- public:
-  FixedProgress(std::string name, float value) : name_(std::move(name)), value_(value) {}
-  std::string LoadName() const override { return name_; }
-  float LoadProgress() const override { return value_; }
-
- private:
-  std::string name_;
-  float value_;
-};
-
-TEST(LoadProgressTest, SmoothProgressMapsOntoTheBarsStretchAndClamps) {
-  const struct {
-    float inner;
-    float shown;
-  } cases[] = {{0.0f, 0.5f}, {1.0f, 0.99f}, {0.5f, 0.745f}, {-3.0f, 0.5f}, {7.0f, 0.99f}};
-  for (const auto& c : cases) {
-    SmoothProgress smooth;
-    smooth.SetProgress(std::make_shared<FixedProgress>("x", c.inner));
-    EXPECT_FLOAT_EQ(smooth.LoadProgress(), c.shown) << c.inner;
-  }
-  EXPECT_FLOAT_EQ(SmoothProgress().LoadProgress(), 0.5f);
-}
-
-TEST(LoadProgressTest, TheMapAveragesByNameAndRefusesDuplicatesAtConstruction) {
-  LoadProgressMap map({std::make_shared<CompletedLoadProgress>("connect_progress"),
-                       std::make_shared<ZeroLoadProgress>("config_progress")});
-  EXPECT_FLOAT_EQ(map.LoadProgress(), 0.5f);
-  map.AddLoadProgress(std::make_shared<CompletedLoadProgress>("config_progress"));
-  EXPECT_FLOAT_EQ(map.LoadProgress(), 1.0f);
-  EXPECT_EQ(map.LoadName(), "LoadProgressMap");
-
-  EXPECT_THROW(LoadProgressMap({std::make_shared<CompletedLoadProgress>("a"), std::make_shared<ZeroLoadProgress>("a")}),
-               std::invalid_argument);
-}
-
-TEST(LoadProgressTest, TheWrapperStandsInUntilItsContinuationSuppliesASource) {
-  LoadProgressWrapper wrapper([] { return std::make_shared<FixedProgress>("assets", 0.3f); }, "pending");
-  EXPECT_EQ(wrapper.LoadName(), "pending");
-  EXPECT_EQ(wrapper.LoadProgress(), 0.0f);
-  wrapper.Continue();
-  EXPECT_EQ(wrapper.LoadName(), "assets");
-  EXPECT_FLOAT_EQ(wrapper.LoadProgress(), 0.3f);
-}
 
 // ---- Safe area ----
 

@@ -58,7 +58,7 @@ LoadingViewController::LoadingViewController(engine::World& world, const std::st
     : ViewControllerImplementation<LoadingView>(world, view_template),
       force_completion_seconds_(force_completion_seconds) {}
 
-void LoadingViewController::SetupLoadProgress(LoadProgressPtr load_progress) {
+void LoadingViewController::SetupLoadProgress(core::LoadProgressPtr load_progress) {
   assert(load_progress);
   if (LoadingView* view = TView()) view->SetProgress(std::move(load_progress));
 }

@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "core/load_progress.h"
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "ui/framework/load_progress.h"
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/view.h"
 #include "ui/framework/view_controller_implementation.h"
@@ -35,7 +35,7 @@ class LoadingView : public CanvasView {
   void SetBar(ui::Image* bar) { bar_ = bar; }
   void SetLabel(ui::Text* label) { label_ = label; }
   // REQUIRES: progress is not null.
-  void SetProgress(LoadProgressPtr progress) { smooth_progress_->SetProgress(std::move(progress)); }
+  void SetProgress(core::LoadProgressPtr progress) { smooth_progress_->SetProgress(std::move(progress)); }
   void SetMessage(const std::string& message);
   // A later call replaces an earlier callback still waiting and starts
   // again from where the bar stands.
@@ -54,8 +54,8 @@ class LoadingView : public CanvasView {
 
   engine::Weak<ui::Image> bar_;
   engine::Weak<ui::Text> label_;
-  std::shared_ptr<SmoothProgress> smooth_progress_ = std::make_shared<SmoothProgress>();
-  float displayed_ = SmoothProgress::kStart;
+  std::shared_ptr<core::SmoothProgress> smooth_progress_ = std::make_shared<core::SmoothProgress>();
+  float displayed_ = core::SmoothProgress::kStart;
   bool completing_ = false;
   bool completed_ = false;
   float complete_from_ = 0.0f;
@@ -73,7 +73,7 @@ class LoadingViewController : public ViewControllerImplementation<LoadingView>, 
 
   void Present() override {}
   void Dismiss() override {}
-  void SetupLoadProgress(LoadProgressPtr load_progress) override;
+  void SetupLoadProgress(core::LoadProgressPtr load_progress) override;
   void SetupProgressMessage(const std::string& message) override;
   void ForceCompletion(std::function<void()> callback) override;
 

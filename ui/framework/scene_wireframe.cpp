@@ -61,7 +61,7 @@ void SceneWireframe::SetActiveScene(const std::string& scene_name) {
 
 void SceneWireframe::SetActiveScene(engine::Scene* scene) { world_.SetActiveScene(scene); }
 
-void SceneWireframe::Start(std::shared_ptr<framework::LoadProgressMap> progress_map) {
+void SceneWireframe::Start(std::shared_ptr<core::LoadProgressMap> progress_map) {
   load_progress_map_ = std::move(progress_map);
   PresentLoadingView(kStartingRequester);
   PresentLoadingView(kMetagameRequester);
@@ -158,13 +158,13 @@ void SceneWireframe::DismissLoadingView() {
   dismissed_loading_.Raise();
 }
 
-void SceneWireframe::AddLoadProgress(LoadProgressPtr load_progress) {
+void SceneWireframe::AddLoadProgress(core::LoadProgressPtr load_progress) {
   assert(load_progress);
   if (!loading_view_controller_) return;
   if (load_progress_map_) {
     load_progress_map_->AddLoadProgress(std::move(load_progress));
   } else {
-    load_progress_map_ = std::make_shared<framework::LoadProgressMap>(std::vector<LoadProgressPtr>{load_progress});
+    load_progress_map_ = std::make_shared<core::LoadProgressMap>(std::vector<core::LoadProgressPtr>{load_progress});
   }
   loading_view_controller_->SetupLoadProgress(load_progress_map_);
 }

@@ -20,12 +20,12 @@
 #include <string>
 
 #include "core/event.h"
+#include "core/load_progress.h"
 #include "core/task_barrier.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
 #include "ui/framework/key_input.h"
-#include "ui/framework/load_progress.h"
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/view.h"
 #include "ui/framework/view_controller.h"
@@ -38,7 +38,7 @@ class ISceneWireframe {
   // The loading controller while one is shown, else the root controller (or null).
   virtual ViewControllerPtr CurrentViewController() const = 0;
   // The progress map of the current loading phase, or null.
-  virtual std::shared_ptr<framework::LoadProgressMap> LoadProgressMap() const = 0;
+  virtual std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const = 0;
   // The window view; null once destroyed.
   virtual framework::View* Window() const = 0;
   // Raised when the loading view is shown and when it goes away.
@@ -60,7 +60,7 @@ class ISceneWireframe {
   virtual void SetActiveScene(engine::Scene* scene) = 0;
   // Keeps the map as the phase's map and asks for the loading view as
   // "starting" and "metagame".
-  virtual void Start(std::shared_ptr<framework::LoadProgressMap> progress_map) = 0;
+  virtual void Start(std::shared_ptr<core::LoadProgressMap> progress_map) = 0;
   // Tears everything down: root dismissed and destroyed, window destroyed,
   // loading view dismissed without running completions, keys unsubscribed.
   virtual void Destroy() = 0;
@@ -75,7 +75,7 @@ class ISceneWireframe {
   // Adds (or replaces by name) a source of the phase's progress map and hands
   // the map to the loading view; dropped without a loading view.
   // REQUIRES: load_progress is not null.
-  virtual void AddLoadProgress(LoadProgressPtr load_progress) = 0;
+  virtual void AddLoadProgress(core::LoadProgressPtr load_progress) = 0;
   // Forwarded to the root controller's OnApplicationFocusInternal /
   // OnApplicationPauseInternal.
   virtual void OnApplicationFocus(bool focus) = 0;
@@ -100,8 +100,8 @@ class SceneWireframe : public ISceneWireframe, public IOverlayMessageDisplayer {
   SceneWireframe& operator=(const SceneWireframe&) = delete;
 
   ViewControllerPtr CurrentViewController() const override;
-  std::shared_ptr<framework::LoadProgressMap> LoadProgressMap() const override { return load_progress_map_; }
-  void SetLoadProgressMap(std::shared_ptr<framework::LoadProgressMap> map) { load_progress_map_ = std::move(map); }
+  std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return load_progress_map_; }
+  void SetLoadProgressMap(std::shared_ptr<core::LoadProgressMap> map) { load_progress_map_ = std::move(map); }
   framework::View* Window() const override { return view_.Get(); }
   core::Event<>& PresentedLoading() override { return presented_loading_; }
   core::Event<>& DismissedLoading() override { return dismissed_loading_; }
@@ -111,13 +111,13 @@ class SceneWireframe : public ISceneWireframe, public IOverlayMessageDisplayer {
                              std::function<void()> completion) override;
   void SetActiveScene(const std::string& scene_name) override;
   void SetActiveScene(engine::Scene* scene) override;
-  void Start(std::shared_ptr<framework::LoadProgressMap> progress_map) override;
+  void Start(std::shared_ptr<core::LoadProgressMap> progress_map) override;
   void Destroy() override;
   void ShowMessage(const std::string& message, std::function<void()> callback) override;
   void PresentLoadingView(const std::string& requester_id) override;
   void ShowProgressMessage(const std::string& message) override;
   void DismissLoading(const std::string& requester_id, std::function<void()> completion) override;
-  void AddLoadProgress(LoadProgressPtr load_progress) override;
+  void AddLoadProgress(core::LoadProgressPtr load_progress) override;
   void OnApplicationFocus(bool focus) override;
   void OnApplicationPause(bool pause) override;
   void ShowOnWindow(IViewController& view_controller) override;
@@ -145,7 +145,7 @@ class SceneWireframe : public ISceneWireframe, public IOverlayMessageDisplayer {
   std::shared_ptr<ILoadingViewController> loading_view_controller_;
   std::shared_ptr<core::ITaskBarrier> task_barrier_;
   engine::Weak<CanvasView> view_;
-  std::shared_ptr<framework::LoadProgressMap> load_progress_map_;
+  std::shared_ptr<core::LoadProgressMap> load_progress_map_;
   core::Event<> presented_loading_;
   core::Event<> dismissed_loading_;
 };

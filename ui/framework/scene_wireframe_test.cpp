@@ -226,9 +226,9 @@ TEST_F(SceneWireframeTest, TheBarShowsThePlainAverageOfItsSourcesSmoothed) {
   RunFrames(1);
   EXPECT_FLOAT_EQ(factory->last_loading->TView()->DisplayedProgress(), 0.5f);
 
-  wireframe->AddLoadProgress(std::make_shared<CompletedLoadProgress>("connect_progress"));
-  wireframe->AddLoadProgress(std::make_shared<CompletedLoadProgress>("assets"));
-  wireframe->AddLoadProgress(std::make_shared<ZeroLoadProgress>("assets"));
+  wireframe->AddLoadProgress(std::make_shared<core::CompletedLoadProgress>("connect_progress"));
+  wireframe->AddLoadProgress(std::make_shared<core::CompletedLoadProgress>("assets"));
+  wireframe->AddLoadProgress(std::make_shared<core::ZeroLoadProgress>("assets"));
   RunFrames(1);
 
   ASSERT_NE(wireframe->LoadProgressMap(), nullptr);
@@ -238,7 +238,7 @@ TEST_F(SceneWireframeTest, TheBarShowsThePlainAverageOfItsSourcesSmoothed) {
 }
 
 TEST_F(SceneWireframeTest, ProgressAndMessagesWithoutALoadingViewAreDropped) {
-  wireframe->AddLoadProgress(std::make_shared<CompletedLoadProgress>("x"));
+  wireframe->AddLoadProgress(std::make_shared<core::CompletedLoadProgress>("x"));
   wireframe->ShowProgressMessage("hello");
   EXPECT_EQ(wireframe->LoadProgressMap(), nullptr);
 
@@ -250,7 +250,7 @@ TEST_F(SceneWireframeTest, ProgressAndMessagesWithoutALoadingViewAreDropped) {
 }
 
 TEST_F(SceneWireframeTest, StartHoldsTheViewForStartingAndMetagame) {
-  auto map = std::make_shared<LoadProgressMap>();
+  auto map = std::make_shared<core::LoadProgressMap>();
   wireframe->Start(map);
 
   EXPECT_TRUE(wireframe->IsStarting());

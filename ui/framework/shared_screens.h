@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/framework/load_progress.h"
+#include "core/load_progress.h"
 #include "ui/framework/view.h"
 #include "ui/framework/view_controller.h"
 
@@ -20,7 +20,7 @@ namespace framework {
 class ILoadingViewController : public virtual IViewController {
  public:
   // From then on the bar shows that progress, smoothed, read every frame.
-  virtual void SetupLoadProgress(LoadProgressPtr load_progress) = 0;
+  virtual void SetupLoadProgress(core::LoadProgressPtr load_progress) = 0;
   virtual void SetupProgressMessage(const std::string& message) = 0;
   // Fills the bar, then runs `callback` once, later on the frame loop
   // (nothing when it is empty).

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "assets/bundles/asset_bundle_library.h"
 #include "assets/bundles/asset_bundle_url_requester.h"
 #include "assets/bundles/builtin_bundle_manifest_loader.h"
 #include "assets/bundles/bundle_packer.h"
@@ -53,6 +54,7 @@ class ContentHost {
             }
           });
           s.Get(R"(/storage/([\w.]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            ++gets_;
             const std::filesystem::path path = files_ / std::string(req.matches[1]);
             if (!std::filesystem::exists(path)) {
               res.status = 404;
@@ -73,10 +75,12 @@ class ContentHost {
   std::string StorageUrl() const { return server_.Url("/storage"); }
   std::string Origin() const { return server_.Url(""); }
   int Heads() const { return heads_; }
+  int Gets() const { return gets_; }
 
  private:
   const std::filesystem::path files_;
   std::atomic<int> heads_{0};
+  std::atomic<int> gets_{0};
   std::mutex mutex_;
   std::condition_variable released_;
   bool release_ = false;
@@ -269,6 +273,96 @@ TEST_F(BundleStorageTest, ADownloadedBundleIsCachedUnderItsManifestKeyAcrossWorl
   EXPECT_EQ(second->Result(), net::WebRequestResult::kSuccess) << second->Error();
   EXPECT_TRUE(second->ServedFromCache());
   EXPECT_TRUE(second->GetAssetBundle()->LoadSprite("Boots"));
+}
+
+// ---- The asset-bundle library over the storage host ----
+
+class BundleLibraryStorageTest : public BundleStorageTest {
+ protected:
+  BundleLibraryStorageTest() { NewLibrary(); }
+  ~BundleLibraryStorageTest() override { library_.reset(); }
+
+  // A new run of the app: a new world over the same cache folder and a new library.
+  void NewLibrary() {
+    library_.reset();
+    NewWorld();
+    AssetBundleLibraryOptions options;
+    options.BundleRedirectUrl = host_->Url("/redirect/ok");
+    options.Platform = "android";
+    options.BuildNumber = "417";
+    options.UrlRequesterSettings = settings_;
+    library_ = AssetBundleLibraryFactory::Create(
+        *world_, std::make_shared<core::AsyncLoader>(std::make_shared<core::WorldLoadPlatform>(*world_)),
+        std::move(options), core::CoroutineWrapper(*world_, "CoroutineWrapper"), http_);
+    events_.clear();
+    downloaded_ =
+        library_->AssetBundleDownloaded.Subscribe([this](const std::string& name, const std::string&, int64_t code,
+                                                         uint64_t, float, std::chrono::duration<double>, bool) {
+          events_.push_back("downloaded " + name + " " + std::to_string(code));
+        });
+    failed_ = library_->AssetBundleDownloadError.Subscribe(
+        [this](const std::string& name, const std::string&, int64_t, uint64_t, float, std::chrono::duration<double>,
+               bool, const std::exception& error) { events_.push_back("error " + name + " " + error.what()); });
+    collection_ = std::make_shared<AssetBundleCollection>(packed_.Entries);
+    bool set_up = false;
+    library_->SetupRemoteAssetBundleCollection(collection_, [&set_up](bool) { set_up = true; });
+    RunUntil([&set_up] { return set_up; });
+  }
+
+  std::shared_ptr<AssetBundleCollection> collection_;
+  std::shared_ptr<AssetBundleLibrary> library_;
+  std::vector<std::string> events_;
+  core::Subscription downloaded_;
+  core::Subscription failed_;
+};
+
+TEST_F(BundleLibraryStorageTest, RemoteBundlesDownloadOnceForEveryCallerAndComeFromTheCacheAfterARestart) {
+  std::vector<AssetBundleWrapperPtr> answers;
+  for (int i = 0; i < 2; ++i) {
+    library_->LoadAssetBundle("skins", [&answers](AssetBundleWrapperPtr w) { answers.push_back(std::move(w)); });
+  }
+  RunUntil([&answers] { return answers.size() == 2; });
+  ASSERT_NE(answers[0], nullptr);
+  EXPECT_EQ(answers[0], answers[1]);
+  EXPECT_TRUE(answers[0]->ContainsScene("Arena2"));
+  EXPECT_EQ(host_->Gets(), 1);
+  EXPECT_EQ(events_, std::vector<std::string>{"downloaded skins 200"});
+
+  NewLibrary();  // the set-up loads the cached bundle
+  EXPECT_NE(library_->GetLoadedAssetBundleWrapper("skins"), nullptr);
+  EXPECT_EQ(host_->Gets(), 1);
+  EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(BundleLibraryStorageTest, AnAbortedDownloadFailsWithItsEventAndTheNextRequestSucceeds) {
+  library_->SetAllowDownloads(true);
+  std::vector<AssetBundleWrapperPtr> answers;
+  library_->LoadAssetBundle("remoteitemsassetbundle",
+                            [&answers](AssetBundleWrapperPtr w) { answers.push_back(std::move(w)); });
+  RunUntil([this] {
+    return library_->GetDownloadStats("remoteitemsassetbundle").IsDownloading && http_->PendingCount() > 0;
+  });
+  library_->SetAllowDownloads(false);
+  RunUntil([&answers] { return answers.size() == 1; });
+  EXPECT_EQ(answers[0], nullptr);
+  EXPECT_EQ(events_, std::vector<std::string>{"error remoteitemsassetbundle Request aborted"});
+
+  library_->SetAllowDownloads(true);
+  bool loaded = false;
+  library_->LoadEssentialRemoteBundles([&loaded](bool) { loaded = true; });
+  RunUntil([&loaded] { return loaded; });
+  ASSERT_NE(library_->GetLoadedAssetBundleWrapper("remoteitemsassetbundle"), nullptr);
+  EXPECT_TRUE(
+      library_->GetLoadedAssetBundleWrapper("remoteitemsassetbundle")->ContainsAsset("RemoteItemAssetsCollection"));
+}
+
+TEST_F(BundleLibraryStorageTest, TheBackgroundLoopFetchesTheBackgroundBundlesUnderTheFrameLoop) {
+  library_->SetAllowDownloads(true);
+  library_->LoadBundlesInBackground();
+  RunUntil([this] { return !library_->IsBackgroundLoopRunning(); });
+  EXPECT_NE(library_->GetLoadedAssetBundleWrapper("skins"), nullptr);
+  EXPECT_EQ(library_->GetLoadedAssetBundleWrapper("remoteitemsassetbundle"), nullptr);  // essential: not background
+  EXPECT_EQ(host_->Gets(), 1);
 }
 
 }  // namespace

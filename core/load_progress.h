@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace framework {
+namespace core {
 
 class ILoadProgress {
  public:
@@ -110,4 +110,4 @@ class LoadProgressWrapper : public ILoadProgress {
   LoadProgressPtr load_progress_;
 };
 
-}  // namespace framework
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "ui/framework/load_progress.h"
+#include "core/load_progress.h"
 
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
-namespace framework {
+namespace core {
 
 LoadProgressMap::LoadProgressMap(const std::vector<LoadProgressPtr>& sources) {
   for (const LoadProgressPtr& source : sources) {
@@ -51,4 +51,4 @@ float LoadProgressWrapper::LoadProgress() const { return load_progress_ ? load_p
 
 void LoadProgressWrapper::Continue() { load_progress_ = continuation_ ? continuation_() : nullptr; }
 
-}  // namespace framework
+}  // namespace core

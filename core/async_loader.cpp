@@ -1,15 +1,12 @@
-#include "ui/framework/async_loader.h"
+#include "core/async_loader.h"
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/engine/async_operation.h"
-#include "platform/engine/component.h"
-#include "platform/engine/game_object.h"
 
-namespace framework {
+namespace core {
 
 namespace detail {
 
@@ -179,93 +176,41 @@ std::shared_ptr<AsyncLoadProgress> AsyncLoader::ProgressOf(const std::string& as
 
 namespace {
 
-class WorldSceneOperation : public ILoadOperation {
+engine::Scene* SceneOf(const engine::AsyncOperation& op) { return op.GetScene(); }
+engine::Scene* SceneOf(const engine::AssetBundleCreateRequest&) { return nullptr; }
+engine::AssetBundlePtr BundleOf(const engine::AsyncOperation&) { return nullptr; }
+engine::AssetBundlePtr BundleOf(const engine::AssetBundleCreateRequest& request) { return request.GetAssetBundle(); }
+
+// A scene load or a bundle-file load of the world; failed when done without its scene or bundle.
+template <typename EngineOperation>
+class WorldOperation : public ILoadOperation {
  public:
-  explicit WorldSceneOperation(std::shared_ptr<engine::AsyncOperation> op) : op_(std::move(op)) {}
+  static std::shared_ptr<WorldOperation> Wrap(std::shared_ptr<EngineOperation> op) {
+    auto wrapped = std::shared_ptr<WorldOperation>(new WorldOperation(std::move(op)));
+    wrapped->self_ = wrapped;
+    return wrapped;
+  }
   float Progress() const override { return op_->Progress(); }
   bool IsDone() const override { return op_->IsDone(); }
-  bool Failed() const override { return IsDone() && op_->GetScene() == nullptr; }
-  engine::Scene* GetScene() const override { return op_->GetScene(); }
+  bool Failed() const override { return IsDone() && GetScene() == nullptr && GetAssetBundle() == nullptr; }
+  engine::Scene* GetScene() const override { return SceneOf(*op_); }
+  engine::AssetBundlePtr GetAssetBundle() const override { return BundleOf(*op_); }
   int32_t Priority() const override { return priority_; }
   void SetPriority(int32_t priority) override { priority_ = priority; }
   void AddCompletion(std::function<void(ILoadOperation&)> completion) override {
-    std::weak_ptr<WorldSceneOperation> self = self_;
-    op_->AddCompletion([self, completion = std::move(completion)](engine::AsyncOperation&) {
+    std::weak_ptr<WorldOperation> self = self_;
+    op_->AddCompletion([self, completion = std::move(completion)](EngineOperation&) {
       if (auto op = self.lock()) completion(*op);
     });
   }
-  std::weak_ptr<WorldSceneOperation> self_;
 
  private:
-  std::shared_ptr<engine::AsyncOperation> op_;
+  explicit WorldOperation(std::shared_ptr<EngineOperation> op) : op_(std::move(op)) {}
+
+  std::shared_ptr<EngineOperation> op_;
+  std::weak_ptr<WorldOperation> self_;
   int32_t priority_ = 0;
 };
-
-class BundleFileOperation : public ILoadOperation {
- public:
-  explicit BundleFileOperation(std::string path) : path_(std::move(path)) {}
-  float Progress() const override { return done_ ? 1.0f : 0.0f; }
-  bool IsDone() const override { return done_; }
-  bool Failed() const override { return failed_; }
-  engine::Scene* GetScene() const override { return nullptr; }
-  int32_t Priority() const override { return priority_; }
-  void SetPriority(int32_t priority) override { priority_ = priority; }
-  void AddCompletion(std::function<void(ILoadOperation&)> completion) override {
-    completions_.push_back(std::move(completion));
-  }
-  // Reads the file and runs the completions; later additions wait for the next call.
-  void Finish() {
-    if (!done_) {
-      done_ = true;
-      std::ifstream file(path_, std::ios::binary);
-      failed_ = !file.good();
-    }
-    auto completions = std::move(completions_);
-    completions_.clear();
-    for (auto& completion : completions) completion(*this);
-  }
-  bool HasCompletions() const { return !completions_.empty(); }
-
- private:
-  std::string path_;
-  bool done_ = false;
-  bool failed_ = false;
-  int32_t priority_ = 0;
-  std::vector<std::function<void(ILoadOperation&)>> completions_;
-};
-
-// Finishes started bundle reads in the update phase after they started.
-class BundleReadHost : public engine::Component {
- public:
-  void Add(std::shared_ptr<BundleFileOperation> op) { pending_.push_back(std::move(op)); }
-
- protected:
-  void Update() override {
-    auto due = std::move(pending_);
-    pending_.clear();
-    for (auto& op : due) {
-      op->Finish();
-      if (op->HasCompletions()) pending_.push_back(op);
-    }
-  }
-
- private:
-  std::vector<std::shared_ptr<BundleFileOperation>> pending_;
-};
-
-struct BundleReadHostHandle {
-  engine::Weak<BundleReadHost> host;
-};
-
-BundleReadHost& HostOf(engine::World& world) {
-  BundleReadHostHandle& handle = world.PerWorld<BundleReadHostHandle>();
-  if (!handle.host) {
-    engine::GameObject* object = world.CreateGameObject("AsyncLoaderBundleReads");
-    world.DontDestroyOnLoad(object);
-    handle.host = object->AddComponent<BundleReadHost>();
-  }
-  return *handle.host;
-}
 
 }  // namespace
 
@@ -274,21 +219,23 @@ WorldLoadPlatform::WorldLoadPlatform(engine::World& world) : world_(world) {}
 LoadOperationPtr WorldLoadPlatform::LoadSceneAdditiveAsync(const std::string& uri) {
   std::shared_ptr<engine::AsyncOperation> op = world_.LoadSceneAsync(uri, engine::LoadSceneMode::kAdditive);
   if (!op) throw std::invalid_argument("Unknown scene: " + uri);
-  auto wrapped = std::make_shared<WorldSceneOperation>(std::move(op));
-  wrapped->self_ = wrapped;
-  return wrapped;
+  return WorldOperation<engine::AsyncOperation>::Wrap(std::move(op));
 }
 
 LoadOperationPtr WorldLoadPlatform::LoadAssetBundleFromFileAsync(const std::string& path) {
-  auto op = std::make_shared<BundleFileOperation>(path);
-  HostOf(world_).Add(op);
-  return op;
+  return WorldOperation<engine::AssetBundleCreateRequest>::Wrap(engine::AssetBundle::LoadFromFileAsync(world_, path));
 }
 
 // ---- ScriptedLoadPlatform ----
 
 void ScriptedLoadPlatform::Operation::AddCompletion(std::function<void(ILoadOperation&)> completion) {
   completions_.push_back(std::move(completion));
+}
+
+void ScriptedLoadPlatform::Operation::CompleteWithBundle(engine::AssetBundlePtr bundle) {
+  if (done_) return;
+  bundle_ = std::move(bundle);
+  Complete(!bundle_);
 }
 
 void ScriptedLoadPlatform::Operation::Complete(bool failed) {
@@ -319,4 +266,4 @@ std::shared_ptr<ScriptedLoadPlatform::Operation> ScriptedLoadPlatform::Find(cons
   return nullptr;
 }
 
-}  // namespace framework
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "ui/framework/async_loader.h"
+#include "core/async_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/asset_bundle_writer.h"
 #include "platform/engine/world.h"
 
-namespace framework {
+namespace core {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -150,11 +151,15 @@ TEST_F(AsyncLoaderTest, ProgressSourcesOutliveTheLoader) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST(WorldLoadPlatformTest, LoadsScenesAndReadsBundleFilesOnTheFrameLoop) {
+TEST(WorldLoadPlatformTest, LoadsScenesAndOpensBundleFilesOnTheFrameLoop) {
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "async_loader_test";
   std::filesystem::create_directories(dir);
   const std::string present = (dir / "essential.bundle").string();
-  std::ofstream(present) << "bundle";
+  engine::AssetBundleWriter writer;
+  writer.AddRecord("Config", "{}");
+  ASSERT_TRUE(writer.WriteToFile(present));
+  const std::string damaged = (dir / "damaged.bundle").string();
+  std::ofstream(damaged) << "not a bundle";
   const std::string missing = (dir / "missing.bundle").string();
 
   engine::World world;
@@ -164,7 +169,8 @@ TEST(WorldLoadPlatformTest, LoadsScenesAndReadsBundleFilesOnTheFrameLoop) {
   Log log;
   auto note = [&log](const std::string& name) {
     return [&log, name](ILoadOperation& op) {
-      log.push_back(name + (op.Failed() ? " failed" : " ok") + (op.GetScene() ? " " + op.GetScene()->Name() : ""));
+      log.push_back(name + (op.Failed() ? " failed" : " ok") + (op.GetScene() ? " " + op.GetScene()->Name() : "") +
+                    (op.GetAssetBundle() && op.GetAssetBundle()->Contains("Config") ? " with Config" : ""));
     };
   };
 
@@ -174,6 +180,8 @@ TEST(WorldLoadPlatformTest, LoadsScenesAndReadsBundleFilesOnTheFrameLoop) {
   std::vector<AsyncOperationData> bundles;
   bundles.emplace_back(present, 0);
   bundles.back().OnCompleted = note("present");
+  bundles.emplace_back(damaged, 0);
+  bundles.back().OnCompleted = note("damaged");
   bundles.emplace_back(missing, 0);
   bundles.back().OnCompleted = note("missing");
   loader.LoadAssetBundlesAsyncNormalPriority(
@@ -186,13 +194,14 @@ TEST(WorldLoadPlatformTest, LoadsScenesAndReadsBundleFilesOnTheFrameLoop) {
   for (int i = 0; i < 3; ++i) world.RunFrame(1.0f / 60.0f);
 
   auto at = [&log](const char* entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
-  ASSERT_EQ(log.size(), 4u);
-  EXPECT_LT(at("scene ok Arena"), 4);
-  EXPECT_LT(at("present ok"), at("bundles loaded"));
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_LT(at("scene ok Arena"), 5);
+  EXPECT_LT(at("present ok with Config"), at("bundles loaded"));
+  EXPECT_LT(at("damaged failed"), at("bundles loaded"));
   EXPECT_LT(at("missing failed"), at("bundles loaded"));
   EXPECT_EQ(platform->BackgroundLoadingPriority(), ThreadPriority::kNormal);
   std::filesystem::remove_all(dir);
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace core

@@ -5,8 +5,9 @@
 // loading priority while they run, reports each group's progress as an
 // ILoadProgress for the loading view, and calls back per load and once per
 // group. Each load's OnCompleted runs when it finishes, with the finished
-// operation (whose own state tells success or failure: the loader reports
-// no errors of its own); the group's action runs after the last of them.
+// operation (whose own state tells success or failure, and which holds the
+// opened bundle of a bundle load: the loader reports no errors of its own);
+// the group's action runs after the last of them.
 // Once no group runs, the priority goes back to Normal. The loads themselves
 // come from an ILoadPlatform: WorldLoadPlatform over the engine,
 // ScriptedLoadPlatform for tests. Frame-loop only.
@@ -18,11 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "core/load_progress.h"
+#include "platform/engine/asset_bundle.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/world.h"
-#include "ui/framework/load_progress.h"
 
-namespace framework {
+namespace core {
 
 // The platform's background loading priority levels.
 enum class ThreadPriority : int32_t { kLow = 0, kBelowNormal = 1, kNormal = 2, kHigh = 4 };
@@ -38,6 +40,8 @@ class ILoadOperation {
   virtual bool Failed() const = 0;
   // The scene a scene load made, or null.
   virtual engine::Scene* GetScene() const = 0;
+  // The bundle a bundle load opened, or null (a scene load, or a file that failed).
+  virtual engine::AssetBundlePtr GetAssetBundle() const = 0;
   virtual int32_t Priority() const = 0;
   virtual void SetPriority(int32_t priority) = 0;
   // Runs `completion` once it is done, always later on the frame loop.
@@ -52,8 +56,9 @@ class ILoadPlatform {
   // Starts an additive load of the scene named `uri`. Throws
   // std::invalid_argument (nothing starts) for a scene it does not know.
   virtual LoadOperationPtr LoadSceneAdditiveAsync(const std::string& uri) = 0;
-  // Starts reading the asset bundle at `path`; a file that cannot be read
-  // gives an operation that finishes Failed. Never null.
+  // Starts opening the asset bundle at `path`; a file that cannot be read
+  // or opened gives an operation that finishes Failed, without a bundle.
+  // Never null.
   virtual LoadOperationPtr LoadAssetBundleFromFileAsync(const std::string& path) = 0;
   virtual ThreadPriority BackgroundLoadingPriority() const = 0;
   virtual void SetBackgroundLoadingPriority(ThreadPriority priority) = 0;
@@ -144,10 +149,10 @@ class AsyncLoader {
   const std::shared_ptr<detail::AsyncLoadGroups> loading_groups_;
 };
 
-// Scene loads through the world; bundle files are read by the engine's
-// stand-in: the file is read whole when its operation completes, one frame
-// after it starts (Failed when it cannot be read). Background priority is
-// kept here, as the headless engine loads at one speed.
+// Scene loads and bundle-file loads through the world (a bundle opens on a
+// later frame; a missing or damaged file finishes Failed and writes the
+// engine's error line). Background priority is kept here, as the headless
+// engine loads at one speed.
 class WorldLoadPlatform : public ILoadPlatform {
  public:
   explicit WorldLoadPlatform(engine::World& world);
@@ -174,6 +179,7 @@ class ScriptedLoadPlatform : public ILoadPlatform {
     bool IsDone() const override { return done_; }
     bool Failed() const override { return failed_; }
     engine::Scene* GetScene() const override { return nullptr; }
+    engine::AssetBundlePtr GetAssetBundle() const override { return bundle_; }
     int32_t Priority() const override { return priority_; }
     void SetPriority(int32_t priority) override { priority_ = priority; }
     void AddCompletion(std::function<void(ILoadOperation&)> completion) override;
@@ -182,6 +188,8 @@ class ScriptedLoadPlatform : public ILoadPlatform {
     void SetProgress(float progress) { progress_ = progress; }
     // Marks it done (progress 1) and runs its completions once.
     void Complete(bool failed = false);
+    // The same with the bundle it opened (Failed when null).
+    void CompleteWithBundle(engine::AssetBundlePtr bundle);
 
    private:
     std::string uri_;
@@ -189,6 +197,7 @@ class ScriptedLoadPlatform : public ILoadPlatform {
     int32_t priority_ = 0;
     bool done_ = false;
     bool failed_ = false;
+    engine::AssetBundlePtr bundle_;
     std::vector<std::function<void(ILoadOperation&)>> completions_;
   };
 
@@ -210,4 +219,4 @@ class ScriptedLoadPlatform : public ILoadPlatform {
   std::string unknown_scene_;
 };
 
-}  // namespace framework
+}  // namespace core

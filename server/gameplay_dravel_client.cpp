@@ -1,0 +1,91 @@
+#include "server/gameplay_dravel_client.h"
+
+#include <cassert>
+#include <utility>
+
+namespace server {
+
+GameplayDravelClient::GameplayDravelClient(std::shared_ptr<DravelClient> dravel, const std::string& dravelUrl,
+                                           ServerStatusReport report, std::string veskelServerId, std::string region,
+                                           int32_t maxNumberOfMatches, int32_t percentageUsage,
+                                           int32_t dravelUpdateInterval,
+                                           dravel::TerminatingCallback terminatingCallback,
+                                           std::function<void()> terminateAction,
+                                           std::shared_ptr<const core::IDeviceClock> clock)
+    : dravel_(std::move(dravel)),
+      report_(std::move(report)),
+      veskel_server_id_(std::move(veskelServerId)),
+      region_(std::move(region)),
+      max_number_of_matches_(maxNumberOfMatches),
+      percentage_usage_(percentageUsage),
+      clock_(std::move(clock)),
+      dravel_update_interval_(dravelUpdateInterval),
+      terminate_action_(std::move(terminateAction)) {
+  assert(dravel_ != nullptr && report_ && clock_ != nullptr);
+  dravel_->Initialize(dravelUrl, "", "", false, 30.0f, std::move(terminatingCallback), "{}");
+}
+
+void GameplayDravelClient::SetActiveMatches(const nlohmann::ordered_json& activeMatches) {
+  active_matches_ = activeMatches;
+}
+
+nlohmann::ordered_json GameplayDravelClient::StatusMetadata() const {
+  nlohmann::ordered_json metadata = nlohmann::ordered_json::object();
+  metadata["max_matches"] = std::to_string(max_number_of_matches_);
+  metadata["veskel_server_id"] = veskel_server_id_;
+  metadata["region"] = region_;
+  if (active_matches_.is_object()) {
+    for (const auto& [name, value] : active_matches_.items()) metadata[name] = value;
+  }
+  return metadata;
+}
+
+bool GameplayDravelClient::RefreshStatus() {
+  const int32_t running = report_().MatchesCount;
+  const Status before = status_;
+  if (running >= max_number_of_matches_) {
+    if (status_ == Status::Ready) status_ = Status::Occupied;
+  } else if (status_ == Status::Terminating) {
+    if (running == 0) status_ = Status::Terminated;
+  } else if (status_ == Status::Occupied) {
+    // In 64 bits: large settings must not overflow into a wrong threshold.
+    const int64_t threshold = int64_t{max_number_of_matches_} * percentage_usage_ / 100;
+    if (running <= threshold) status_ = Status::Ready;
+  }
+  return status_ != before;
+}
+
+void GameplayDravelClient::SendStatus() { dravel_->UpdateStatus(status_, StatusMetadata().dump()); }
+
+void GameplayDravelClient::UpdateAndForceSendStatus() {
+  RefreshStatus();
+  SendStatus();
+}
+
+void GameplayDravelClient::Update() {
+  dravel_->RunPendingTerminating();
+  if (RefreshStatus()) SendStatus();
+  if (status_ == Status::Terminated && terminate_action_) {
+    const std::function<void()> action = std::exchange(terminate_action_, nullptr);
+    action();
+  }
+  const int64_t now_ms = clock_->UtcMilliseconds();
+  if (!last_dravel_update_ms_ || now_ms - *last_dravel_update_ms_ >= int64_t{dravel_update_interval_} * 1000) {
+    dravel_->Ping(StatusMetadata().dump());
+    last_dravel_update_ms_ = now_ms;
+  }
+}
+
+void GameplayDravelClient::Terminate() {
+  if (status_ == Status::Terminated) return;
+  status_ = Status::Terminating;
+  SendStatus();
+}
+
+void GameplayDravelClient::ForceTerminatedStatus() {
+  const bool was_terminated = status_ == Status::Terminated;
+  status_ = Status::Terminated;
+  if (!was_terminated) SendStatus();
+}
+
+}  // namespace server
