@@ -44,4 +44,22 @@ void FieldEnricher::Enrich(LogEvent& event) const {
   for (const auto& field : fields_) event.AddOrUpdateProperty(field.name, field.value);
 }
 
+namespace {
+
+thread_local std::vector<const ILogEventEnricher*> ambient_enrichers;
+
+}  // namespace
+
+LogContext::LogContext(const LogEnrichers& enrichers) : count_(enrichers.size()) {
+  for (const auto& enricher : enrichers) ambient_enrichers.push_back(enricher.get());
+}
+
+LogContext::~LogContext() { ambient_enrichers.resize(ambient_enrichers.size() - count_); }
+
+void LogContext::Enrich(LogEvent& event) {
+  for (const ILogEventEnricher* enricher : ambient_enrichers) {
+    if (enricher != nullptr) enricher->Enrich(event);
+  }
+}
+
 }  // namespace core

@@ -5,6 +5,7 @@
 // are bound, so "if absent" leaves a hole of the same name alone. Immutable
 // after construction, hence safe to share between threads.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,27 @@ class FieldEnricher : public ILogEventEnricher {
 
  private:
   Fields fields_;
+};
+
+using LogEnrichers = std::vector<std::shared_ptr<const ILogEventEnricher>>;
+
+// The ambient log context of the calling thread: while a LogContext lives,
+// its enrichers apply to every event that thread writes, after the bound
+// enricher. Scopes nest; each takes its own enrichers off again when it
+// ends, also when unwinding. Pushing no enrichers costs nothing.
+class LogContext {
+ public:
+  // REQUIRES: `enrichers` outlives the scope.
+  explicit LogContext(const LogEnrichers& enrichers);
+  ~LogContext();
+  LogContext(const LogContext&) = delete;
+  LogContext& operator=(const LogContext&) = delete;
+
+  // Runs the enrichers of every live scope of this thread, outermost first.
+  static void Enrich(LogEvent& event);
+
+ private:
+  const size_t count_;
 };
 
 }  // namespace core

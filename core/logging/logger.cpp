@@ -73,6 +73,7 @@ void StructuredLogger::WriteBound(LogEventLevel level, const std::exception* exc
     event.properties.push_back({std::string(token.name), std::move(values[next++])});
   });
   if (enricher != nullptr) enricher->Enrich(event);
+  LogContext::Enrich(event);
   for (const auto& property : fixed_properties_) event.AddPropertyIfAbsent(property.name, property.value);
   sink_->Emit(event);
 }

@@ -13,7 +13,9 @@ namespace {
 
 using namespace std::chrono;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 const system_clock::time_point kNow =
     time_point_cast<system_clock::duration>(sys_days{2024y / May / 1} + 12h + 34min + 56s + nanoseconds{123456700});
@@ -160,6 +162,28 @@ TEST_F(LoggerTest, AReplacedLoggerIsReleasedUnlessACallerStillHoldsIt) {
   bound = LoggerInstance(nullptr, nullptr);
   EXPECT_TRUE(second.expired());
   EXPECT_EQ(Lines().size(), 1u);
+}
+
+TEST_F(LoggerTest, AmbientContextTagsEventsOnlyWhileItsScopeLives) {
+  const LogEnrichers outer{std::make_shared<FieldEnricher>(FieldEnricher::Fields{{"loop", "a"}})};
+  const LogEnrichers inner{std::make_shared<ColorEnricher>("red")};
+  try {
+    const LogContext outer_scope(outer);
+    {
+      const LogContext inner_scope(inner);
+      Logger::LogWarning("both");
+    }
+    Logger::LogWarning("outer");
+    throw std::runtime_error("unwinds");
+  } catch (const std::runtime_error&) {
+  }
+  Logger::LogWarning("none");
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_THAT(lines[0], HasSubstr(R"("loop":"a","color":"red")"));
+  EXPECT_THAT(lines[1], HasSubstr(R"("loop":"a")"));
+  EXPECT_THAT(lines[1], Not(HasSubstr("color")));
+  EXPECT_THAT(lines[2], Not(HasSubstr("loop")));
 }
 
 TEST(LogEnrichers, AddIfAbsentOrReplaceByKind) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -38,13 +39,18 @@ enum class DispatchOutcome {
 template <typename Handler>
 class HandlerTable {
  public:
-  void Register(int16_t msgType, Handler handler) { handlers_[msgType] = std::move(handler); }
+  void Register(int16_t msgType, Handler handler) {
+    handlers_[msgType] = std::make_shared<const Handler>(std::move(handler));
+  }
   void Unregister(int16_t msgType) { handlers_.erase(msgType); }
   bool Contains(int16_t msgType) const { return handlers_.contains(msgType); }
   // The handler of `msgType`, or null; valid until the table next changes.
-  const Handler* Find(int16_t msgType) const {
+  const Handler* Find(int16_t msgType) const { return FindShared(msgType).get(); }
+  // The same, kept alive by the caller even if the handler replaces itself
+  // (sharing it allocates nothing, unlike copying it).
+  std::shared_ptr<const Handler> FindShared(int16_t msgType) const {
     const auto it = handlers_.find(msgType);
-    return it == handlers_.end() ? nullptr : &it->second;
+    return it == handlers_.end() ? nullptr : it->second;
   }
   size_t size() const { return handlers_.size(); }
   void clear() { handlers_.clear(); }
@@ -55,9 +61,9 @@ class HandlerTable {
   DispatchOutcome Dispatch(int16_t msgType, std::string* error, Args&&... args) const {
     const auto it = handlers_.find(msgType);
     if (it == handlers_.end()) return DispatchOutcome::NoHandler;
-    const Handler handler = it->second;  // a copy: the handler may replace itself
+    const std::shared_ptr<const Handler> handler = it->second;  // the handler may replace itself
     try {
-      handler(std::forward<Args>(args)...);
+      (*handler)(std::forward<Args>(args)...);
     } catch (const FormatError& e) {
       if (error != nullptr) *error = e.what();
       return DispatchOutcome::Malformed;
@@ -66,7 +72,7 @@ class HandlerTable {
   }
 
  private:
-  std::unordered_map<int16_t, Handler> handlers_;
+  std::unordered_map<int16_t, std::shared_ptr<const Handler>> handlers_;
 };
 
 using ServerHandlerTable = HandlerTable<GameNetworkMessageDelegate>;

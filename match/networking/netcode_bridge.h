@@ -37,6 +37,7 @@ class NetcodeReaderAdapter final : public netcode::INetworkReader {
   int16_t ReadInt16() override { return reader_.ReadInt16(); }
   int32_t ReadInt32() override { return reader_.ReadInt32(); }
   std::vector<uint8_t> ReadBytesAndSize() override { return reader_.ReadBytesAndSize(); }
+  std::span<const uint8_t> ReadBytesAndSizeView() override { return reader_.ReadBytesAndSizeView(); }
   std::string ReadString() override { return reader_.ReadString(); }
 
  private:

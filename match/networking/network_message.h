@@ -67,6 +67,26 @@ class UdpLibraryNetworkMessageWrapper final : public ByteNetworkMessage<UdpLibra
                                                                      std::shared_ptr<INetworkConnection> connection);
 };
 
+// A UdpLibrary packet read in place: the body is a view of the transport's
+// buffer and the connection is borrowed, so receiving copies and allocates
+// nothing. REQUIRES: both outlive the message (a handler call).
+class UdpLibraryNetworkMessageView final : public INetworkMessage {
+ public:
+  UdpLibraryNetworkMessageView(int16_t msg_type, std::span<const uint8_t> body, INetworkConnection& connection)
+      : msg_type_(msg_type), conn_(connection), reader_(body) {}
+  UdpLibraryNetworkMessageView(const UdpLibraryNetworkMessageView&) = delete;
+  UdpLibraryNetworkMessageView& operator=(const UdpLibraryNetworkMessageView&) = delete;
+
+  int16_t msgType() const override { return msg_type_; }
+  INetworkConnection& conn() const override { return conn_; }
+  INetworkReader& reader() override { return reader_; }
+
+ private:
+  int16_t msg_type_;
+  INetworkConnection& conn_;
+  UdpLibraryNetworkReaderWrapper reader_;
+};
+
 // A MultiplayerPackage envelope: the id and the body bytes.
 struct MultiplayerPackageMessage {
   int16_t msgType = 0;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class INetworkReader {
   virtual std::vector<uint8_t> ReadBytes(int32_t count) = 0;
   // An absent array reads as empty.
   virtual std::vector<uint8_t> ReadBytesAndSize() = 0;
+  // The same array as a view of the reader's bytes, without copying: valid
+  // as long as the bytes the reader was made over.
+  virtual std::span<const uint8_t> ReadBytesAndSizeView() = 0;
   virtual Vector2 ReadVector2() = 0;
   virtual Vector3 ReadVector3() = 0;
   virtual Vector4 ReadVector4() = 0;

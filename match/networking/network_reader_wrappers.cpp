@@ -19,6 +19,11 @@ std::vector<uint8_t> ByteNetworkReader::ReadArray(size_t count) {
   return std::vector<uint8_t>(view.begin(), view.end());
 }
 
+std::vector<uint8_t> ByteNetworkReader::ReadBytesAndSize() {
+  const std::span<const uint8_t> view = ReadBytesAndSizeView();
+  return std::vector<uint8_t>(view.begin(), view.end());
+}
+
 std::vector<uint8_t> ByteNetworkReader::ReadBytes(int32_t count) {
   if (count < 0) throw FormatError("negative byte count " + std::to_string(count));
   return ReadArray(static_cast<size_t>(count));
@@ -69,10 +74,10 @@ std::optional<std::string> UdpLibraryNetworkReaderWrapper::ReadOptionalString() 
   return reader_.ReadText(static_cast<size_t>(count));
 }
 
-std::vector<uint8_t> UdpLibraryNetworkReaderWrapper::ReadBytesAndSize() {
+std::span<const uint8_t> UdpLibraryNetworkReaderWrapper::ReadBytesAndSizeView() {
   const int32_t count = static_cast<int32_t>(reader_.ReadUInt32());
   if (count < 0) throw FormatError("negative byte array count " + std::to_string(count));
-  return ReadArray(static_cast<size_t>(count));
+  return reader_.ReadSpan(static_cast<size_t>(count));
 }
 
 // MultiplayerPackage
@@ -85,10 +90,10 @@ std::optional<std::string> MultiplayerPackageNetworkReaderWrapper::ReadOptionalS
   return reader_.ReadText(count);
 }
 
-std::vector<uint8_t> MultiplayerPackageNetworkReaderWrapper::ReadBytesAndSize() {
+std::span<const uint8_t> MultiplayerPackageNetworkReaderWrapper::ReadBytesAndSizeView() {
   const uint32_t count_plus_one = reader_.ReadUInt32();
   if (count_plus_one == 0) return {};
-  return ReadArray(count_plus_one - 1u);
+  return reader_.ReadSpan(count_plus_one - 1u);
 }
 
 // LegacyNet
@@ -99,6 +104,8 @@ std::optional<std::string> LegacyNetNetworkReaderWrapper::ReadOptionalString() {
   return reader_.ReadText(count);
 }
 
-std::vector<uint8_t> LegacyNetNetworkReaderWrapper::ReadBytesAndSize() { return ReadArray(reader_.ReadUInt16()); }
+std::span<const uint8_t> LegacyNetNetworkReaderWrapper::ReadBytesAndSizeView() {
+  return reader_.ReadSpan(reader_.ReadUInt16());
+}
 
 }  // namespace networking

@@ -35,6 +35,8 @@ class ByteNetworkReader : public INetworkReader {
   double ReadDouble() final { return reader_.ReadDouble(); }
   std::string ReadString() final;
   std::vector<uint8_t> ReadBytes(int32_t count) final;
+  // A copy of ReadBytesAndSizeView.
+  std::vector<uint8_t> ReadBytesAndSize() final;
   Vector2 ReadVector2() final;
   Vector3 ReadVector3() final;
   Vector4 ReadVector4() final;
@@ -58,7 +60,7 @@ class UdpLibraryNetworkReaderWrapper final : public ByteNetworkReader {
   std::optional<std::string> ReadOptionalString() override;
   char16_t ReadChar() override { return reader_.ReadUInt16(); }
   bool ReadBoolean() override { return reader_.ReadUInt8() != 0; }
-  std::vector<uint8_t> ReadBytesAndSize() override;
+  std::span<const uint8_t> ReadBytesAndSizeView() override;
 };
 
 // Counts plus one, 0 standing for absent; strings of 32,768 bytes or more
@@ -69,7 +71,7 @@ class MultiplayerPackageNetworkReaderWrapper final : public ByteNetworkReader {
   std::optional<std::string> ReadOptionalString() override;
   char16_t ReadChar() override { return reader_.ReadUInt16(); }
   bool ReadBoolean() override { return reader_.ReadUInt8() != 0; }
-  std::vector<uint8_t> ReadBytesAndSize() override;
+  std::span<const uint8_t> ReadBytesAndSizeView() override;
 };
 
 // uint16 counts, strings of 32,768 bytes or more refused; characters are one
@@ -80,7 +82,7 @@ class LegacyNetNetworkReaderWrapper final : public ByteNetworkReader {
   std::optional<std::string> ReadOptionalString() override;
   char16_t ReadChar() override { return reader_.ReadUInt8(); }
   bool ReadBoolean() override { return reader_.ReadUInt8() == 1; }
-  std::vector<uint8_t> ReadBytesAndSize() override;
+  std::span<const uint8_t> ReadBytesAndSizeView() override;
 };
 
 }  // namespace networking

@@ -64,13 +64,18 @@ void Ball::Initialize(KestrumManager& manager, MatchContext& matchContext) {
   _matchContext = &matchContext;
   Entity::Initialize(Vector3::Zero());
   gravity = cheats_->BallGravity();
+  quickShooter_ =
+      std::make_unique<QuickShooter>(matchContext, *cheats_, refs_.trail, GetWorld().GetTime().FixedDeltaTime());
+  quickShooter_->DefaultTrailTint = refs_.defaultTrailTint;
+  quickShooter_->QuickShotTrailTint = refs_.quickShotTrailTint;
+  interpolator_ = std::make_unique<ShootTrajectoryInterpolator>(matchContext, *this);
 }
 
 void Ball::Kick(Vector3 position, Vector3 kick, float kickCurve, float vertical, bool apply, Player& source,
-                bool /*quickShot*/, float /*quickShotTimeShrinkBonus*/, Vector3 /*shootSpread*/, float maxCurve,
+                bool quickShot, float quickShotTimeShrinkBonus, Vector3 shootSpread, float maxCurve,
                 float curveMultiplier, float timeShrink, float wallReflectionBoost, bool isSpecialPowerActive) {
   isSpecialPowerShot_ = isSpecialPowerActive;
-  // The special power's notice of the opponent's shot comes with the special power.
+  if (&source != _manager->LocalPlayer()) _manager->GetSpecialPowerShot().NotifyOpponentShooting();
   lastKick = &source;
   _wallReflectionBoost = wallReflectionBoost;
   const SoccerGameplayStats stats = GameplayUtils::GetGameplayStatsForPlayer(_manager->MatchData(), source);
@@ -78,7 +83,10 @@ void Ball::Kick(Vector3 position, Vector3 kick, float kickCurve, float vertical,
   curve = _curveNew = debugOriginalCurve = std::clamp(kickCurve * curveMultiplier, -bound, bound);
   if (refs_.trail) refs_.trail->SetColorGradient(refs_.defaultTrailTint);
   _matchContext->TimeShrink = std::max(stats.Attack(), timeShrink);
-  // The quick shooter's bonus comes with the quick-shot mechanics.
+  if (quickShot && QuickShotActive && quickShooter_) {
+    quickShooter_->TimeShrinkBonus = quickShotTimeShrinkBonus;
+    quickShooter_->Start(stats.Attack());
+  }
   _flightInteractions = None;
   SetPosition(position);
   h = 0.0f;
@@ -98,7 +106,7 @@ void Ball::Kick(Vector3 position, Vector3 kick, float kickCurve, float vertical,
     maxHReached = 0.0f;
     _storedMaxH = false;
   }
-  // The imprecision correction is set up here once it is built.
+  if (interpolator_) interpolator_->Setup(source, shootSpread);
   player_shot_.Raise(PlayerShotBasicEvent{&source, kick, kickCurve});
 }
 
@@ -132,7 +140,8 @@ void Ball::OnFixedUpdate() {
   HandOverIfCrossing();
   StepHeight(d);
   canCollide = true;
-  // The quick shooter's and the imprecision correction's steps run here once built.
+  if (QuickShotActive && quickShooter_) quickShooter_->Update();
+  if (interpolator_) interpolator_->Update();
   viewPosition = _position + Vector3(0.0f, h + Radius(), 0.0f) + _velocity;
   StuckRule();
 }
@@ -205,7 +214,9 @@ void Ball::ApplyState(const netcode::SyncBall& state) {
   canCollide = state.canCollide;
 }
 
-void Ball::NotifySyncScoredGoal(uint8_t playerId) {
+void Ball::NotifySyncScoredGoal(uint8_t playerId, bool countedGoal) {
+  lastSyncGoalCounted_ = countedGoal;
+  lastSyncGoalDefender_ = _manager->GetPlayerById(playerId);
   sync_player_scored_goal_.Raise(*_manager->GetPlayerById(playerId));
   locked_ = true;
 }

@@ -15,18 +15,20 @@
 //
 // Lifecycle: created (Awake: hooks on the tuning store and the visual ball's
 // forwarder), Initialize once by the manager, fixed steps, destroyed (hooks
-// removed). The quick shooter, the imprecision correction and the special
-// power's notice of a kick belong to the shot mechanics and are not built
-// here. Frame-loop only.
+// removed). Each kick may start the quick shooter and sets up the
+// imprecision correction; both step with the ball. Frame-loop only.
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "core/event.h"
 #include "match/simulation/entity.h"
 #include "match/simulation/match_context.h"
 #include "match/simulation/physics_forwarder.h"
+#include "match/simulation/quick_shot.h"
+#include "match/simulation/shot_imprecision.h"
 #include "match/tuning/cheats_menu.h"
 #include "match/tuning/debug_hooks.h"
 #include "platform/engine/gradient.h"
@@ -110,8 +112,9 @@ class Ball final : public Entity, public tuning::IBallHooks {
   // ---- The state a received SyncBall overwrites (its apply calls this).
   void ApplyState(const netcode::SyncBall& state);
   // The first step of a received goal or out: raises SyncPlayerScoredGoal
-  // with the sender's player and locks the ball.
-  void NotifySyncScoredGoal(uint8_t playerId);
+  // with the sender's player and locks the ball. `countedGoal`: the message
+  // is a goal that counts (kept for LastSyncGoalCounted).
+  void NotifySyncScoredGoal(uint8_t playerId, bool countedGoal);
   // True when a received goal or out message may take effect: only the
   // client of the player at whose end it happened decides it, so a peer
   // cannot score for itself or take the ball by an out it reports.
@@ -156,6 +159,14 @@ class Ball final : public Entity, public tuning::IBallHooks {
   bool Locked() const { return locked_; }
   void SetLocked(bool locked) { locked_ = locked; }
   bool IsSpecialPowerShot() const { return isSpecialPowerShot_; }
+  void SetSpecialPowerShot(bool special) { isSpecialPowerShot_ = special; }
+  // The last received goal or out message: whether it was a goal that counts,
+  // and the sender's (the defender's) player.
+  bool LastSyncGoalCounted() const { return lastSyncGoalCounted_; }
+  const Player* LastSyncGoalDefender() const { return lastSyncGoalDefender_; }
+  // Made by Initialize.
+  QuickShooter* GetQuickShooter() const { return quickShooter_.get(); }
+  ShootTrajectoryInterpolator* GetShootTrajectoryInterpolator() const { return interpolator_.get(); }
   float CurveNew() const { return _curveNew; }
   int32_t StuckTicks() const { return _stuckTicks; }
   float WallReflectionBoost() const { return _wallReflectionBoost; }
@@ -206,6 +217,8 @@ class Ball final : public Entity, public tuning::IBallHooks {
   MatchContext* _matchContext = nullptr;
   int32_t _ballVisualLayer = 0;
   bool hooked_ = false;
+  std::unique_ptr<QuickShooter> quickShooter_;
+  std::unique_ptr<ShootTrajectoryInterpolator> interpolator_;
   core::Subscription collision_subscription_;
   core::Subscription trigger_subscription_;
 
@@ -220,6 +233,8 @@ class Ball final : public Entity, public tuning::IBallHooks {
   float _wallReflectionBoost = 1.0f;
   bool locked_ = false;
   bool isSpecialPowerShot_ = false;
+  bool lastSyncGoalCounted_ = false;
+  const Player* lastSyncGoalDefender_ = nullptr;
   core::Event<const PlayerShotBasicEvent&> player_shot_;
   core::Event<Player&> player_scored_goal_;
   core::Event<Player&> sync_player_scored_goal_;

@@ -32,6 +32,7 @@ using engine::Vector3;
 inline constexpr const char* kPlayerTemplate = "TestPlayer";
 inline constexpr const char* kBallTemplate = "TestBall";
 inline constexpr const char* kBarrierTemplate = "TestBarrier";
+inline constexpr const char* kImprecisionCueTemplate = "TestImprecisionCue";
 inline constexpr const char* kBarrierModelTemplate = "TestBarrierModel";
 // Layers of the arena: the visual ball's, the ground's and the players' bodies.
 inline constexpr int kBallVisualLayer = 8;
@@ -132,6 +133,9 @@ inline void RegisterBallTemplate(engine::World& world) {
     refs.ballView = world.CreateGameObject("View", &root);
     ball->SetTemplateReferences(refs);
   });
+  // The shot's imprecision ring, shown beside the ball's flight.
+  world.RegisterTemplate(kImprecisionCueTemplate,
+                         [](engine::GameObject& root) { root.AddComponent<GameplayShootImprecisionCue>(); });
 }
 
 // One model records its clips in `clips` (by the shared list's owner).

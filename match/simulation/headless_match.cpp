@@ -45,6 +45,7 @@ HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
   scene.gameplay.playerTemplate = headless::kPlayerTemplate;
   scene.gameplay.ballTemplate = headless::kBallTemplate;
   scene.gameplay.barrierTemplate = headless::kBarrierTemplate;
+  scene.gameplay.imprecisionCueTemplate = headless::kImprecisionCueTemplate;
   scene.goal0 = arena.goal0;
   scene.goal1 = arena.goal1;
   scene.dynamicGameplay = arena.dynamic;

@@ -1,12 +1,13 @@
 #pragma once
 
 // IHudAdapter is what the match shows through the match screen: the owner of
-// the ball at each kick-off, the goal and out banners with the score, and the
-// stamina bars. NullHudAdapter shows nothing; RecordingHudAdapter keeps every
+// the ball at each kick-off, the goal and out banners with the score, the
+// stamina bars and the special-power bars and trigger. NullHudAdapter shows nothing; RecordingHudAdapter keeps every
 // call in order, for tests and for a headless run that prints the match.
 // Frame-loop only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ class IHudAdapter {
   virtual void Show() = 0;
   virtual void Hide() = 0;
   virtual void HideSpecialPower() = 0;
+  // Charge progress, 0 to 1, of the local bar (animated or set at once) and
+  // the opponent's bar.
+  virtual void UpdateLocalPlayerPowerBar(float progress) = 0;
+  virtual void InstantlyUpdateLocalPlayerPowerBar(float progress) = 0;
+  virtual void UpdateOpponentPowerBar(float progress) = 0;
+  // `enabled`: the manual trigger button is shown; `request` runs on a press.
+  virtual void SetupSpecialPowerTrigger(bool enabled, std::function<void()> request) = 0;
+  virtual void UpdateSpecialPowerTrigger(bool isCharged, bool isQueued, bool isActive) = 0;
   // Score panel, stamina bars and leave button as a tutorial step shows them.
   virtual void ConfigureForOnboarding(const OnboardingStepSettings& settings) = 0;
 };
@@ -40,6 +49,11 @@ class NullHudAdapter final : public IHudAdapter {
   void Show() override {}
   void Hide() override {}
   void HideSpecialPower() override {}
+  void UpdateLocalPlayerPowerBar(float) override {}
+  void InstantlyUpdateLocalPlayerPowerBar(float) override {}
+  void UpdateOpponentPowerBar(float) override {}
+  void SetupSpecialPowerTrigger(bool, std::function<void()>) override {}
+  void UpdateSpecialPowerTrigger(bool, bool, bool) override {}
   void ConfigureForOnboarding(const OnboardingStepSettings&) override {}
 };
 
@@ -61,7 +75,23 @@ class RecordingHudAdapter final : public IHudAdapter {
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
   void HideSpecialPower() override { specialPowerHidden = true; }
+  void UpdateLocalPlayerPowerBar(float progress) override { localPowerBar.push_back(progress); }
+  void InstantlyUpdateLocalPlayerPowerBar(float progress) override { localPowerBar.push_back(progress); }
+  void UpdateOpponentPowerBar(float progress) override { opponentPowerBar.push_back(progress); }
+  void SetupSpecialPowerTrigger(bool enabled, std::function<void()> request) override {
+    triggerEnabled = enabled;
+    pressTrigger = std::move(request);
+  }
+  void UpdateSpecialPowerTrigger(bool isCharged, bool isQueued, bool isActive) override {
+    trigger.push_back({isCharged, isQueued, isActive});
+  }
   void ConfigureForOnboarding(const OnboardingStepSettings& settings) override { onboarding.push_back(settings); }
+
+  struct Trigger {
+    bool isCharged = false;
+    bool isQueued = false;
+    bool isActive = false;
+  };
 
   std::vector<bool> owners;
   std::vector<Goal> goals;
@@ -70,6 +100,11 @@ class RecordingHudAdapter final : public IHudAdapter {
   float opponentStamina = 0;
   bool shown = true;
   bool specialPowerHidden = false;
+  std::vector<float> localPowerBar;
+  std::vector<float> opponentPowerBar;
+  bool triggerEnabled = false;
+  std::function<void()> pressTrigger;  // the button's press, empty without one
+  std::vector<Trigger> trigger;
   std::vector<OnboardingStepSettings> onboarding;
 };
 

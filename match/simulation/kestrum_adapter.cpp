@@ -1,11 +1,19 @@
 #include "match/simulation/kestrum_adapter.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "match/simulation/ball.h"
+#include "match/simulation/gameplay_utils.h"
+#include "match/simulation/kestrum_calibration.h"
+#include "match/simulation/player.h"
+#include "match/simulation/special_power_shot.h"
 #include "match/simulation/volder_match_data_to_soccer_transformer.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/engine/world.h"
 
 namespace simulation {
@@ -29,6 +37,30 @@ class ConsoleLog final : public netcode::ILog {
   engine::Console& console_;
 };
 
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kDegreesToRadians = 0.017453292f;
+// Inertia above this means a dash or jump is still under way.
+constexpr float kMovingInertia = 0.01f;
+// Dash inertia above this turns a move order into a quick kick.
+constexpr float kQuickKickInertia = 0.001f;
+// The lower clamp of a swipe's duration, and the clamps' output minimum.
+constexpr float kMinSwipeClamp = 0.05f;
+// The release push: a small forward kick that lets go of the ball.
+constexpr float kReleasePushZ = 0.5f;
+constexpr float kMinReleasePush = 0.4f;
+constexpr float kMaxReleasePushBallHeight = 4.0f;
+// Keyboard moves aim this far ahead.
+constexpr float kKeyboardMoveDistance = 5.0f;
+// A touch dash within these x distances of the player follows the swipe.
+constexpr float kTouchDashFollowsSwipe = 0.9f;
+constexpr float kTouchRatioFollowsSwipe = 0.5f;
+constexpr float kMaxTouchDashMultiplier = 2.0f;
+// How many dash speeds ahead the dash's end point is judged.
+constexpr float kDashLookAheadSpeeds = 3.0f;
+constexpr const char* kTurnOffBestPath = "TurnOffBestPath";
+
 netcode::MatchProfile ProfileOf(const gameplay_data::IPlayerGameplayProfile& profile) {
   return {profile.PlayerId(), profile.Team(), profile.IsBot()};
 }
@@ -43,7 +75,16 @@ void KestrumAdapter::Awake() {
   log_ = std::make_unique<ConsoleLog>(GetWorld().GetConsole());
   client_ = std::make_unique<netcode::PrototypeLinkClient>(slot_, *log_);
   client_->SetListener(this);
-  matchContext_ = std::make_unique<MatchContext>(tuning::CheatsMenuOf(GetWorld()));
+  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(GetWorld());
+  matchContext_ = std::make_unique<MatchContext>(cheats);
+  inputModeChanged_ = cheats.NewInputModeChanged().Subscribe([this](tuning::NewInputPresets mode) {
+    if (manager_) SetNewInputMode(mode);
+  });
+}
+
+void KestrumAdapter::OnDestroy() {
+  inputModeChanged_ = {};
+  CancelInvoke(kTurnOffBestPath);
 }
 
 void KestrumAdapter::Play(const core::IRuntimeConfiguration& configuration,
@@ -79,6 +120,9 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   manager_->Initialize(client_->LocalPlayerTeam(), scene_.gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
                        singlePlayer, *matchContext_, matchData_, *configuration_);
   manager_->ball->CheckForGoals = true;
+  preview_.SetLines(scene_.previewLines);
+  SetNewInputMode(tuning::CheatsMenuOf(GetWorld()).CurrentInputMode());
+  SetupSpecialPower();
   manager_->MatchStarted.Raise();
 }
 
@@ -95,11 +139,407 @@ void KestrumAdapter::OnMatchOpponentLeave() {
 
 void KestrumAdapter::Cleanup() {
   if (!manager_) return;
+  TurnOffBestPath();
   manager_->SetStateSync({}, nullptr);
   manager_->Dispose();
   GetWorld().Destroy(&manager_->GetGameObject());
   manager_ = nullptr;
   target_.reset();
+}
+
+// ---- Special power.
+
+void KestrumAdapter::SetupSpecialPower() {
+  KestrumManager& m = *manager_;
+  const tuning::CheatsMenu& cheats = m.Cheats();
+  GameplayEventsExposer* events = m.GetGameplayEventsExposer();
+  const bool finished = !hasFinishedTutorial_ || hasFinishedTutorial_();
+  if (!finished || !events) {
+    m.SetSpecialPowerShot(std::make_unique<DisabledSpecialPowerShot>(cheats));
+    hud_->SetupSpecialPowerTrigger(false, {});
+    hud_->HideSpecialPower();
+    return;
+  }
+  SpecialPowerStatus& local = m.LocalPlayer()->GetSpecialPowerStatus();
+  SpecialPowerStatus& opponent = m.OpponentPlayer()->GetSpecialPowerStatus();
+  std::unique_ptr<SpecialPowerShotBase> shot;
+  if (cheats.SpecialPowerManualTrigger()) {
+    shot = std::make_unique<ManualSpecialPowerShot>(m, *events, local, opponent);
+    // The button reaches whichever shot is in place when it is pressed.
+    hud_->SetupSpecialPowerTrigger(true, [this] {
+      if (!manager_) return;
+      if (auto* manual = dynamic_cast<IManualSpecialPowerShot*>(&manager_->GetSpecialPowerShot())) {
+        manual->RequestActivateSpecialPower();
+      }
+      RefreshSpecialPowerTrigger();
+    });
+    shot->OnLocalSpecialPowerCharged([this] { RefreshSpecialPowerTrigger(); });
+  } else {
+    shot = std::make_unique<AutoSpecialPowerShot>(m, *events, local, opponent);
+    hud_->SetupSpecialPowerTrigger(false, {});
+  }
+  shot->OnSpecialPowerActivated([this] { OnSpecialPowerActiveChanged(); });
+  shot->OnSpecialPowerDeactivated([this] { OnSpecialPowerActiveChanged(); });
+  shot->OnLocalCooldownProgressChanged([this](float progress) { hud_->UpdateLocalPlayerPowerBar(progress); });
+  shot->OnLocalCooldownProgressInstantlyChanged(
+      [this](float progress) { hud_->InstantlyUpdateLocalPlayerPowerBar(progress); });
+  shot->OnOpponentCooldownProgressChanged([this](float progress) { hud_->UpdateOpponentPowerBar(progress); });
+  m.SetSpecialPowerShot(std::move(shot));
+}
+
+void KestrumAdapter::RefreshSpecialPowerTrigger() {
+  if (!manager_) return;
+  const SpecialPowerStatus& status = manager_->GetSpecialPowerShot().GetLocalStatus();
+  hud_->UpdateSpecialPowerTrigger(status.IsCharged, status.IsQueued, status.IsActive);
+}
+
+void KestrumAdapter::OnSpecialPowerActiveChanged() {
+  if (!manager_) return;
+  if (manager_->Cheats().SpecialPowerManualTrigger()) RefreshSpecialPowerTrigger();
+  const netcode::SyncSpecialPower message(manager_->GetSpecialPowerShot().KickState());
+  manager_->SendSync(message, false);
+  manager_->ApplyLocally(message, manager_->LocalPlayerId());
+}
+
+void KestrumAdapter::UpdateSpecialPowerBars() {
+  if (manager_) manager_->GetSpecialPowerShot().UpdateCooldown();
+}
+
+// ---- Per frame.
+
+Player& KestrumAdapter::LocalPlayer() const { return *manager_->LocalPlayer(); }
+
+void KestrumAdapter::Update() {
+  if (!manager_) return;
+  if (IsJoystickMovementEnabled()) {
+    const Vector2 stick = scene_.gameplay.joystick->Direction();
+    const float sign = &LocalPlayer() == manager_->player1 ? -1.0f : 1.0f;
+    MovePlayer(LocalPlayer().Position() + Vector3(stick.x, 0.0f, stick.y).Normalized() * sign);
+  }
+  if (IsKeyboardMovementEnabled()) HandleKeyboardInput();
+  QueueAndFireReleasePush();
+  TryToAutoKick();
+  ChaseBall();
+  UpdateSpecialPowerBars();
+}
+
+bool KestrumAdapter::IsJoystickMovementEnabled() const {
+  const IJoystickController* joystick = scene_.gameplay.joystick;
+  return manager_ && !manager_->DisableMovement && manager_->Cheats().UseJoystick() && joystick && joystick->Moving();
+}
+
+bool KestrumAdapter::IsKeyboardMovementEnabled() const {
+  const IJoystickController* joystick = scene_.gameplay.joystick;
+  return manager_ && !manager_->DisableMovement && !(joystick && joystick->Moving());
+}
+
+void KestrumAdapter::HandleKeyboardInput() {
+  const engine::Input& input = GetWorld().GetInput();
+  Vector3 sum;
+  if (input.GetKey(engine::KeyCode::kA)) sum += Vector3(-1.0f, 0.0f, 0.0f);
+  if (input.GetKey(engine::KeyCode::kW)) sum += Vector3(0.0f, 0.0f, 1.0f);
+  if (input.GetKey(engine::KeyCode::kD)) sum += Vector3(1.0f, 0.0f, 0.0f);
+  if (input.GetKey(engine::KeyCode::kS)) sum += Vector3(0.0f, 0.0f, -1.0f);
+  if (sum.Magnitude() > 0.0f) {
+    _pressedInLastFrame = true;
+    const float reach = &LocalPlayer() == manager_->player1 ? -kKeyboardMoveDistance : kKeyboardMoveDistance;
+    MovePlayer(LocalPlayer().Position() + sum.Normalized() * reach);
+  } else if (_pressedInLastFrame) {
+    _pressedInLastFrame = false;
+    MovePlayer(LocalPlayer().Position());
+  }
+}
+
+void KestrumAdapter::ReadCheatInputs() {
+  const engine::Input& input = GetWorld().GetInput();
+  engine::Time& time = GetWorld().GetTime();
+  if (input.GetKeyDown(engine::KeyCode::kMinus)) time.SetTimeScale(0.0f);
+  if (input.GetKeyDown(engine::KeyCode::kAlpha0)) time.SetTimeScale(1.0f);
+  // clang-format off
+  const engine::KeyCode digits[] = {engine::KeyCode::kAlpha1, engine::KeyCode::kAlpha2, engine::KeyCode::kAlpha3,
+                                    engine::KeyCode::kAlpha4, engine::KeyCode::kAlpha5, engine::KeyCode::kAlpha6,
+                                    engine::KeyCode::kAlpha7, engine::KeyCode::kAlpha8, engine::KeyCode::kAlpha9};
+  // clang-format on
+  for (int i = 0; i < 9; ++i) {
+    if (input.GetKeyDown(digits[i])) time.SetTimeScale(static_cast<float>(i + 1) / 10.0f);
+  }
+}
+
+// ---- Moves.
+
+void KestrumAdapter::MovePlayer(Vector3 position) {
+  if (!manager_) return;
+  Player& local = LocalPlayer();
+  _moveDirection = position;
+  local.placement = position;
+  SendLocalPlayerState();
+  if (local.dashInertia.Magnitude() > kQuickKickInertia) local.quickKick = true;
+  if (scene_.lineRenderer) scene_.lineRenderer->SetPositionCount(0);
+  _queued = false;
+  manager_->OnPlayerMoved(local);
+}
+
+void KestrumAdapter::SendLocalPlayerState() { LocalPlayer().TrySyncPlayer(); }
+
+void KestrumAdapter::DoMove(const MoveInfo& info) {
+  if (!manager_ || manager_->Ended() || manager_->Cheats().UseJoystick() || manager_->DisableMovement) return;
+  Player& local = LocalPlayer();
+  local.autoChase = false;
+  if (manager_->Cheats().EnableAutoBallChase() && ShouldChaseBall(info.position)) {
+    local.autoChase = true;
+    ChaseBall();
+  } else {
+    MovePlayer(info.position);
+  }
+}
+
+bool KestrumAdapter::ShouldChaseBall(Vector3 groundPosition) const {
+  if (!manager_ || LocalPlayer().hasBall()) return false;
+  return Vector3::Distance(manager_->ball->viewPosition, groundPosition) <=
+         manager_->Cheats().AutoBallChaseMaxBallDistanceStart();
+}
+
+void KestrumAdapter::ChaseBall() {
+  if (!manager_) return;
+  Player& local = LocalPlayer();
+  if (!local.autoChase) return;
+  if (local.hasBall()) {
+    local.autoChase = false;
+    return;
+  }
+  const Ball& ball = *manager_->ball;
+  const float lookAhead =
+      manager_->Context().TimeShrink * static_cast<float>(manager_->Cheats().AutoBallChaseStepsForwardLookUp());
+  const Vector3 target = ball.Position() + ball.Velocity() * lookAhead;
+  _moveDirection = target;
+  local.placement = target;
+  SendLocalPlayerState();
+  if (local.dashInertia.Magnitude() > kQuickKickInertia) local.quickKick = true;
+  if (scene_.lineRenderer) scene_.lineRenderer->SetPositionCount(0);
+  _queued = false;
+}
+
+// ---- Kick countdown.
+
+void KestrumAdapter::TryBeginAutoKick() {
+  if (_isKicking || _didAutoKick) return;
+  _isKicking = true;
+  _kickStartTick = LocalPlayer().tick;
+}
+
+void KestrumAdapter::TryToAutoKick() {
+  if (!manager_) return;
+  if (!LocalPlayer().hasBall() || !_isKicking) {
+    EndUpdateKickCountdown();
+    return;
+  }
+  UpdateKickCountdown();
+  const uint32_t elapsed = LocalPlayer().tick - _kickStartTick;
+  if (static_cast<int64_t>(elapsed) < manager_->Cheats().MaxKickDuration()) return;
+  _didAutoKick = true;
+  DoKick(_lastKickInfo);
+  EndUpdateKickCountdown();
+}
+
+void KestrumAdapter::UpdateKickCountdown() {
+  const int32_t max = manager_->Cheats().MaxKickDuration();
+  const uint32_t elapsed = LocalPlayer().tick - _kickStartTick;
+  const float fill = max > 0 ? static_cast<float>(elapsed) / static_cast<float>(max) : 1.0f;
+  LocalPlayer().UpdateKickCountdown(scene_.gameplay.kickCountdownTint, fill);
+}
+
+void KestrumAdapter::EndUpdateKickCountdown() {
+  if (!_isKicking) return;
+  if (manager_) LocalPlayer().HideKickCountdown();
+  _didAutoKick = false;
+  _isKicking = false;
+}
+
+void KestrumAdapter::ForceKick(const KickInfo& info) {
+  _didAutoKick = true;
+  DoKick(info);
+}
+
+// ---- Kicks.
+
+void KestrumAdapter::SetNewInputMode(tuning::NewInputPresets mode) {
+  if (mode != tuning::NewInputPresets::ModeD) return;
+  const tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(GetWorld());
+  angleInputTestCalibration.Setup(cheats.ModeD_Length_InMin(), cheats.ModeD_Length_InMax(), kMinSwipeClamp,
+                                  cheats.ModeD_Length_InMax(), 1.0f, InputTest_Calibration::Mode::Length);
+  strengLenInputTestCalibration.Setup(kMinSwipeClamp, cheats.ModeD_Duration_InMax(), kMinSwipeClamp,
+                                      cheats.ModeD_Duration_InMax(), 1.0f, InputTest_Calibration::Mode::Time);
+}
+
+Vector3 KestrumAdapter::CalculateKickVectorForMode(const KickInfo& info, float& h) const {
+  if (!manager_ || !LocalPlayer().hasBall()) return Vector3::Zero();
+  return CalculateKickVectorD(info, h, false);
+}
+
+Vector3 KestrumAdapter::CalculateKickVectorD(const KickInfo& info, float& h, bool /*debug*/) const {
+  return ShootUtils::CalculateKickVectorD(tuning::CheatsMenuOf(GetWorld()), angleInputTestCalibration.Get(info),
+                                          strengLenInputTestCalibration.Get(info), info.direction, info.curve, h);
+}
+
+bool KestrumAdapter::IsSwipingBackwards(const KickInfo& info) const {
+  return ShootUtils::IsSwipingBackwards(tuning::CheatsMenuOf(GetWorld()), info,
+                                        manager_ && &LocalPlayer() == manager_->player0);
+}
+
+void KestrumAdapter::DisplayKickPrediction(const KickInfo& info) {
+  if (!manager_) return;
+  manager_->GetSpecialPowerShot().NotifyPlayerShooting();
+  if (IsSwipingBackwards(info) || manager_->DisableShooting) return;
+  TryBeginAutoKick();
+  _lastKickInfo = info;
+  float h = 0.0f;
+  const Vector3 kick = CalculateKickVectorForMode(info, h);
+  const Vector3 start = manager_->ball->viewPosition;
+  ShowTrajectoryPreview(kick, info.curve, start);
+  if (manager_->Cheats().ActivateBothTrajectories()) DisplayDebug(CalculateKickVectorD(info, h, false), start);
+}
+
+void KestrumAdapter::DoKick(const KickInfo& info) {
+  if (!manager_ || !LocalPlayer().hasBall() || IsSwipingBackwards(info) || manager_->DisableShooting) return;
+  EndUpdateKickCountdown();
+  DoKickD(info);
+}
+
+void KestrumAdapter::DoKickD(const KickInfo& info) {
+  float h = 0.0f;
+  const Vector3 kick = CalculateKickVectorForMode(info, h);
+  SendLocalKick(kick, info.curve * kDegreesToRadians, kick.y);
+  LocalPlayer().afterKickCountdown = StepsFromSeconds(manager_->Cheats().AfterKickCountdown());
+  _queued = false;
+}
+
+void KestrumAdapter::SendLocalKick(Vector3 kick, float curve, float vertical) {
+  KestrumManager& m = *manager_;
+  Player& local = LocalPlayer();
+  const IQuickShotTrigger* trigger = m.LocalPlayerQuickShotTriggerAggregator().GetActiveTrigger(local);
+  const ShootPositionSpreader::ShootSpread spread = m.LocalPlayerShootPositionSpreader().SpreadShot(kick, curve);
+  const netcode::SyncKick message(local.Position(), kick, curve, vertical,
+                                  trigger ? std::optional<float>(trigger->GetTimeShrinkBonus()) : std::nullopt,
+                                  spread.SpreadPoint, m.GetSpecialPowerShot().KickState());
+  m.SendSync(message, false);
+  m.ApplyLocally(message, m.LocalPlayerId());
+  local.GetStaminaManagement().ConsumeStamina(m.Cheats().StaminaSpentPerKick());
+}
+
+void KestrumAdapter::QueueAndFireReleasePush() {
+  Player& local = LocalPlayer();
+  if ((local.hasBall() || reposition) && local.kickCountdown == 0 && !_queued) {
+    _queuedKick = {0.0f, 0.0f, &local == manager_->player0 ? kReleasePushZ : -kReleasePushZ};
+    _queuedCurve = 0.0f;
+    _queuedVertical = 0.0f;
+    _queued = true;
+  }
+  const Ball& ball = *manager_->ball;
+  const bool low = ball.h == 0.0f || (ball.verticalVelocity > 0.0f && ball.h <= kMaxReleasePushBallHeight);
+  if (!_queued || local.dashCooldown != 0 || !low || _queuedKick.Magnitude() <= kMinReleasePush) return;
+  // Applied once, in a single-player match too: a second apply would kick
+  // the ball again from the same place.
+  SendLocalKick(_queuedKick, _queuedCurve, _queuedVertical);
+  _queuedKick = Vector3::Zero();
+  _queued = false;
+  reposition = false;
+}
+
+// ---- Dash and jump.
+
+void KestrumAdapter::DoDive(DiveInfo& info) {
+  if (!manager_ || manager_->DisableDefense || LocalPlayer().hasBall()) return;
+  if (_didAutoKick) {
+    _didAutoKick = false;
+    return;
+  }
+  DoProportionalDashJump(info.direction, info);
+}
+
+void KestrumAdapter::DoProportionalDashJump(Vector2 d, DiveInfo& info) {
+  Player& local = LocalPlayer();
+  const tuning::CheatsMenu& cheats = manager_->Cheats();
+  if (local.dashInertia.Magnitude() > kMovingInertia || local.jumpInertia.Magnitude() > kMovingInertia ||
+      local.dashCooldown > 0) {
+    return;
+  }
+  const Vector3 p = local.Position();
+  const Vector3 i = local.interceptionPoint;
+  info.horizontalLength = std::min(cheats.MaxDashSwipeLength(), info.horizontalLength);
+  const bool swipe = cheats.DashInput() == tuning::DashInputType::Swipe;
+  const float offsetX = std::fabs(info.position.x - p.x);
+  float m;
+  if (swipe) {
+    const float x =
+        cheats.DashSwipeMultiplier() == tuning::DashSwipeMultiplierType::Duration ? info.time : info.horizontalLength;
+    m = std::clamp(2.0f * x, cheats.MinimumInputDashMultiplier(), cheats.MaxInputDashMultiplier());
+  } else {
+    m = std::min(offsetX, kMaxTouchDashMultiplier);
+  }
+  Vector3 u;
+  if (swipe || offsetX <= kTouchDashFollowsSwipe) {
+    u = GetDashVector(d).Normalized();
+  } else {
+    const Vector3 delta = info.position - p;
+    u = GetDashVector({delta.x, delta.y}).Normalized();
+  }
+  const float s = CalculateDashVelocity();
+  const Vector3 end = p + u * (kDashLookAheadSpeeds * s);
+  const float a = Vector3::Distance(p, i);
+  const float b = Vector3::Distance(end, i);
+  const float k = std::max(Vector3::Dot(u, i - p), 0.0f);
+  const float l = KestrumCalibration::SmartDashRatio;
+  const float r = b == 0.0f ? 1.0f : std::min(a / b, 1.0f);
+  const float factor = 1.0f - k * l + r * k * l;
+  const float q = swipe || offsetX <= kTouchRatioFollowsSwipe ? std::fabs(d.x) : std::fabs(info.position.x);
+  if (manager_->DisableJump && GameplayUtils::IsJump(cheats, q)) return;
+  const float speed = std::max(m * s, cheats.MinDashVelocity());
+  const Vector3 dash = u * (factor * speed);
+  local.Dash(q, dash.x, CalculateJumpInertia());
+  SendLocalPlayerState();
+}
+
+Vector3 KestrumAdapter::GetDashVector(Vector2 v) const {
+  const Vector3 along{v.x, 0.0f, v.y};
+  return client_->LocalPlayerTeam() == gameplay_data::Team::A ? along : along * -1.0f;
+}
+
+float KestrumAdapter::CalculateDashVelocity() const {
+  const tuning::CheatsMenu& cheats = manager_->Cheats();
+  const float dive = GameplayUtils::GetGameplayStatsForLocalPlayer(GetWorld(), manager_->MatchData()).Dive();
+  const float penalty = LocalPlayer().GetStaminaManagement().GetPenalty();
+  return dive * (cheats.MinDashVelocity() + (cheats.DashVelocity() - cheats.MinDashVelocity()) * (1.0f - penalty));
+}
+
+float KestrumAdapter::CalculateJumpInertia() const {
+  const tuning::CheatsMenu& cheats = manager_->Cheats();
+  const float dive = GameplayUtils::GetGameplayStatsForLocalPlayer(GetWorld(), manager_->MatchData()).Dive();
+  const float penalty = LocalPlayer().GetStaminaManagement().GetPenalty();
+  return dive * (cheats.MinJumpInertia() + (cheats.JumpInertia() - cheats.MinJumpInertia()) * (1.0f - penalty));
+}
+
+// ---- Preview.
+
+void KestrumAdapter::ShowTrajectoryPreview(Vector3 kick, float curve, Vector3 initialPosition) {
+  if (!manager_ || !preview_.Show(*manager_, kick, curve, initialPosition)) return;
+  CancelInvoke(kTurnOffBestPath);
+  Invoke(kTurnOffBestPath, manager_->Cheats().TrajectoryPreviewLingerTime(), [this] { TurnOffBestPath(); });
+}
+
+void KestrumAdapter::DisplayDebug(Vector3 kick, Vector3 startPoint) {
+  if (!manager_) return;
+  const Vector3 blueMin = manager_->Player0FieldMinBounds();
+  const Vector3 redMax = manager_->Player1FieldMaxBounds();
+  if (!preview_.ShowDebug(*manager_, kick, startPoint, blueMin, redMax)) return;
+  CancelInvoke(kTurnOffBestPath);
+  Invoke(kTurnOffBestPath, manager_->Cheats().TrajectoryPreviewLingerTime(), [this] { TurnOffBestPath(); });
+}
+
+void KestrumAdapter::TurnOffBestPath() {
+  CancelInvoke(kTurnOffBestPath);
+  preview_.Hide();
+  if (scene_.lineRenderer) scene_.lineRenderer->SetPositionCount(0);
+  if (manager_) manager_->OnTrajectoryPreviewHidden();
 }
 
 }  // namespace simulation

@@ -10,9 +10,21 @@
 // is dropped with a log, inside the receive handler), the opponent leaving is
 // a forfeit, and the end report goes through the match client. Play without
 // Cleanup cleans the earlier match first. The arena's objects come from the
-// scene given before Play. Frame-loop only.
+// scene given before Play.
+//
+// At match start the host chooses the special power (disabled until the
+// tutorial is finished, else manual or automatic by the tuning store), binds
+// it to the HUD and sends a SyncSpecialPower at every activation and
+// deactivation. It is also the input layer: the swipe recognizer's listener
+// calls turn into move orders, dashes and jumps, kicks (kick vector, quick
+// shot, spread and special power in one SyncKick) and the shot preview; once
+// per frame it moves the local player by joystick or keyboard, fires the
+// release push, forces a kick held too long, chases the ball after a tap
+// near it and advances the special-power charge. Input without a manager,
+// after the end or switched off by the tutorial is dropped. Frame-loop only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,11 +36,18 @@
 #include "match/simulation/kestrum_sync_target.h"
 #include "match/simulation/match_context.h"
 #include "match/simulation/netcode/prototype_link_client.h"
+#include "match/simulation/shoot_utils.h"
+#include "match/simulation/soccer_input_module.h"
+#include "match/simulation/trajectory_preview.h"
 #include "platform/engine/component.h"
 
 namespace simulation {
 
-class KestrumAdapter final : public engine::Component, public netcode::IMatchClientListener {
+class KestrumAdapter final : public engine::Component,
+                             public netcode::IMatchClientListener,
+                             public IKickListener,
+                             public IDiveListener,
+                             public IMoveListener {
  public:
   // The match scene's wiring and arena volumes.
   struct Scene {
@@ -36,6 +55,9 @@ class KestrumAdapter final : public engine::Component, public netcode::IMatchCli
     physics::Collider* goal0 = nullptr;
     physics::Collider* goal1 = nullptr;
     KestrumManager::DynamicGameplay dynamicGameplay;
+    // The preview's polylines and the move line; each may be null.
+    TrajectoryPreview::Lines previewLines;
+    engine::LineRenderer* lineRenderer = nullptr;
   };
 
   KestrumAdapter();
@@ -44,6 +66,9 @@ class KestrumAdapter final : public engine::Component, public netcode::IMatchCli
   void SetScene(const Scene& scene) { scene_ = scene; }
   // Not owned; null returns to showing nothing. Set before Play.
   void SetHud(IHudAdapter* hud) { hud_ = hud ? hud : &nullHud_; }
+  // Whether the local player finished the tutorial, which gates the special
+  // power; none counts as finished. Set before Play.
+  void SetHasFinishedTutorial(std::function<bool()> hasFinished) { hasFinishedTutorial_ = std::move(hasFinished); }
 
   // REQUIRES: the scene is set; `configuration` outlives the match. Throws
   // std::out_of_range when `playerId` is neither player of `data`.
@@ -62,10 +87,67 @@ class KestrumAdapter final : public engine::Component, public netcode::IMatchCli
   void OnMatchOpponentLeave() override;
   void OnDisconnected() override {}
 
+  // ---- The swipe recognizer's listener calls.
+  void DisplayKickPrediction(const KickInfo& info) override;
+  void DoKick(const KickInfo& info) override;
+  void DoDive(DiveInfo& info) override;
+  void DoMove(const MoveInfo& info) override;
+
+  // ---- Input operations.
+  // Mode D sets the two swipe clamps; the other presets change nothing.
+  void SetNewInputMode(tuning::NewInputPresets mode);
+  void ForceKick(const KickInfo& info);
+  // The local player's target, sent; drops a queued release push.
+  void MovePlayer(engine::Vector3 position);
+  bool IsJoystickMovementEnabled() const;
+  bool IsKeyboardMovementEnabled() const;
+  void HandleKeyboardInput();
+  bool ShouldChaseBall(engine::Vector3 groundPosition) const;
+  void ChaseBall();
+  void TryBeginAutoKick();
+  // Kicks with the last previewed swipe once the ball was held for
+  // MaxKickDuration steps of a running countdown.
+  void TryToAutoKick();
+  void UpdateKickCountdown();
+  void EndUpdateKickCountdown();
+  void DoProportionalDashJump(engine::Vector2 direction, DiveInfo& info);
+  engine::Vector3 GetDashVector(engine::Vector2 v) const;
+  float CalculateDashVelocity() const;
+  float CalculateJumpInertia() const;
+  // The mode-D kick when the local player holds the ball, else zero.
+  engine::Vector3 CalculateKickVectorForMode(const KickInfo& info, float& h) const;
+  engine::Vector3 CalculateKickVectorD(const KickInfo& info, float& h, bool debug) const;
+  bool IsSwipingBackwards(const KickInfo& info) const;
+  void DoKickD(const KickInfo& info);
+  void ShowTrajectoryPreview(engine::Vector3 kick, float curve, engine::Vector3 initialPosition);
+  void DisplayDebug(engine::Vector3 kick, engine::Vector3 startPoint);
+  void TurnOffBestPath();
+  void UpdateSpecialPowerBars();
+  // Debug keys for the engine's time scale: minus 0, digits 1 to 9 a tenth
+  // each, 0 back to 1. The frame loop does not call it.
+  void ReadCheatInputs();
+
+  // ---- Test hooks.
+  bool IsKicking() const { return _isKicking; }
+  bool ReleasePushQueued() const { return _queued; }
+  const TrajectoryPreview& Preview() const { return preview_; }
+
  protected:
   void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
 
  private:
+  void SetupSpecialPower();
+  void OnSpecialPowerActiveChanged();
+  void RefreshSpecialPowerTrigger();
+  void QueueAndFireReleasePush();
+  // Builds, sends and applies the local kick (position, kick, curve in
+  // radians, vertical) with the quick shot, spread and special power.
+  void SendLocalKick(engine::Vector3 kick, float curve, float vertical);
+  void SendLocalPlayerState();
+  Player& LocalPlayer() const;
+
   // Fixed after construction.
   netcode::MatchClientSlot slot_;
   std::unique_ptr<netcode::ILog> log_;
@@ -80,6 +162,24 @@ class KestrumAdapter final : public engine::Component, public netcode::IMatchCli
   std::shared_ptr<MatchDataWrapper> matchData_;
   KestrumManager* manager_ = nullptr;
   std::unique_ptr<KestrumSyncTarget> target_;
+  std::function<bool()> hasFinishedTutorial_;
+  core::Subscription inputModeChanged_;
+  TrajectoryPreview preview_;
+
+  // Input-layer state.
+  uint32_t _kickStartTick = 0;
+  bool _isKicking = false;
+  KickInfo _lastKickInfo;
+  bool _didAutoKick = false;
+  bool _queued = false;
+  float _queuedCurve = 0.0f;
+  engine::Vector3 _queuedKick;
+  float _queuedVertical = 0.0f;
+  bool reposition = false;
+  InputTest_Calibration angleInputTestCalibration;
+  InputTest_Calibration strengLenInputTestCalibration;
+  bool _pressedInLastFrame = false;
+  engine::Vector3 _moveDirection;
 };
 
 }  // namespace simulation

@@ -85,6 +85,7 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
 
   events_ = std::make_unique<GameplayEventsExposer>(
       *this, _gameplay.soccerInputModule ? *_gameplay.soccerInputModule : kNoInput);
+  CreateShotMechanics();
   if (_onboarding && !_onboarding->Completed()) {
     onboardingStep_ = _onboarding->OnStepChange().Subscribe(
         [this](const OnboardingStepSettings& settings) { UpdateOnboardingSettings(settings); });
@@ -115,7 +116,55 @@ void KestrumManager::SpawnBarriers() {
   }
 }
 
-void KestrumManager::Dispose() { events_.reset(); }
+void KestrumManager::CreateShotMechanics() {
+  specialPowerShot_ = std::make_unique<DisabledSpecialPowerShot>(Cheats());
+  auto triggers = [this](Player& player) {
+    auto aggregator = std::make_unique<QuickShotTriggerAggregator>();
+    aggregator->Add(std::make_unique<CounterAttackQuickShotTrigger>(*ball));
+    aggregator->Add(std::make_unique<MoveForwardQuickShotTrigger>(*this, player));
+    return aggregator;
+  };
+  localTriggers_ = triggers(*LocalPlayer());
+  opponentTriggers_ = triggers(*OpponentPlayer());
+  quickShotCue_ = std::make_unique<QuickShotVisualCueDisplayer>(*localTriggers_, *LocalPlayer());
+  quickShotCue_->QuickShotTint = _gameplay.quickShotCountdownTint;
+  localSpreader_ = std::make_unique<ShootPositionSpreader>(*LocalPlayer(), *ball, *matchContext_, *localTriggers_);
+  opponentSpreader_ =
+      std::make_unique<ShootPositionSpreader>(*OpponentPlayer(), *ball, *matchContext_, *opponentTriggers_);
+  imprecisionCue_ =
+      std::make_unique<ShootImprecisionVisualCue>(*this, _gameplay.imprecisionCueTemplate, *localSpreader_);
+}
+
+void KestrumManager::SetSpecialPowerShot(std::unique_ptr<ISpecialPowerShot> shot) {
+  assert(shot);
+  if (specialPowerShot_) specialPowerShot_->Dispose();
+  specialPowerShot_ = std::move(shot);
+}
+
+void KestrumManager::OnTrajectoryPreviewReachedGround(const TrajectoryPreviewIntersectedGroundEvent& event) {
+  if (!TrajectoryPreviewIntersectedGround.Empty()) TrajectoryPreviewIntersectedGround.Raise(event);
+}
+
+void KestrumManager::OnTrajectoryPreviewReachedGoal(const TrajectoryPreviewIntersectedGoalEvent& event) {
+  if (!TrajectoryPreviewIntersectedGoal.Empty()) TrajectoryPreviewIntersectedGoal.Raise(event);
+}
+
+void KestrumManager::OnTrajectoryPreviewHidden() {
+  if (!TrajectoryPreviewHidden.Empty()) TrajectoryPreviewHidden.Raise();
+}
+
+void KestrumManager::OnPlayerMoved(Player& player) {
+  if (!PlayerMoved.Empty()) PlayerMoved.Raise(player);
+}
+
+void KestrumManager::OnDestroy() {
+  if (imprecisionCue_) imprecisionCue_->CleanUp();
+}
+
+void KestrumManager::Dispose() {
+  if (specialPowerShot_) specialPowerShot_->Dispose();
+  events_.reset();
+}
 
 void KestrumManager::SetStateSync(PacketSender sender, netcode::ISyncTarget* target) {
   sender_ = std::move(sender);
@@ -138,6 +187,12 @@ void KestrumManager::FixedUpdate() {
   remainingTime -= GetWorld().GetTime().FixedDeltaTime();
   TryForceMatchEnd();
   if (_onboarding && !_onboarding->Completed()) _onboarding->UpdateStep();
+  if (ball->QuickShotActive && localTriggers_) {
+    const float step = GetWorld().GetTime().FixedDeltaTime();
+    localTriggers_->Update(step);
+    opponentTriggers_->Update(step);
+    quickShotCue_->Update(step);
+  }
   _hud->UpdateStamina(LocalPlayer()->GetStaminaManagement().Stamina(),
                       OpponentPlayer()->GetStaminaManagement().Stamina());
 }
@@ -160,6 +215,7 @@ void KestrumManager::UpdateOnboardingSettings(const OnboardingStepSettings& sett
   _hud->HideSpecialPower();
   ShowGoalTextOnGoal = settings.ShowGoalTextOnGoal;
   ball->QuickShotActive = false;
+  if (specialPowerShot_) SetSpecialPowerShot(std::make_unique<DisabledSpecialPowerShot>(Cheats()));
   if (!IsSandbox()) {
     player0->GetStaminaManagement().DisableStaminaConsumption();
     player1->GetStaminaManagement().DisableStaminaConsumption();

@@ -16,8 +16,12 @@
 // the match client, after which the fixed step does nothing. State-sync messages
 // leave through SendSync (folded, reliable, to the packet sender the host
 // sets; nothing in a single-player match) and a sender that needs a message's
-// effect at once hands it to ApplyLocally (the host's sync target). Not built
-// yet: power-ups, bot, quick-shot and imprecision objects, the tutorial
+// effect at once hands it to ApplyLocally (the host's sync target). The
+// manager also owns the shot mechanics: the special-power shot (disabled
+// until the host puts another in place, and again at each tutorial step),
+// each player's quick-shot triggers (stepped every fixed step while the
+// ball's QuickShotActive is set) and shot spreader, the local quick-shot
+// ring and the imprecision cue. Not built yet: power-ups, bot, the tutorial
 // driver's steps themselves, input switching. Frame-loop only.
 
 #include <cstdint>
@@ -36,6 +40,9 @@
 #include "match/simulation/match_context.h"
 #include "match/simulation/match_data_wrapper.h"
 #include "match/simulation/onboarding.h"
+#include "match/simulation/quick_shot.h"
+#include "match/simulation/shot_imprecision.h"
+#include "match/simulation/special_power_shot.h"
 #include "match/tuning/cheats_menu.h"
 #include "platform/engine/component.h"
 #include "platform/engine/vector.h"
@@ -70,6 +77,11 @@ class KestrumManager final : public engine::Component {
     IJoystickController* joystick = nullptr;
     // The swipe recognizer; null reads an empty swipe.
     const ISoccerInputModule* soccerInputModule = nullptr;
+    // The world template of the imprecision ring; empty: none drawn.
+    std::string imprecisionCueTemplate;
+    // Tints of the local player's kick and quick-shot rings.
+    engine::Gradient kickCountdownTint;
+    engine::Gradient quickShotCountdownTint;
   };
 
   // The arena volumes the goal and out decisions compare against (by
@@ -176,6 +188,23 @@ class KestrumManager final : public engine::Component {
   engine::Vector3 Player0FieldSafeMinBounds() const;
   engine::Vector3 Player1FieldSafeMaxBounds() const;
 
+  // ---- Shot mechanics (made by Initialize).
+  ISpecialPowerShot& GetSpecialPowerShot() const { return *specialPowerShot_; }
+  // Replaces the special-power shot; the old one is disposed. REQUIRES: set.
+  void SetSpecialPowerShot(std::unique_ptr<ISpecialPowerShot> shot);
+  QuickShotTriggerAggregator& LocalPlayerQuickShotTriggerAggregator() const { return *localTriggers_; }
+  QuickShotTriggerAggregator& OpponentQuickShotTriggerAggregator() const { return *opponentTriggers_; }
+  ShootPositionSpreader& LocalPlayerShootPositionSpreader() const { return *localSpreader_; }
+  ShootPositionSpreader& OpponentShootPositionSpreader() const { return *opponentSpreader_; }
+  ShootImprecisionVisualCue& ImprecisionVisualCue() const { return *imprecisionCue_; }
+
+  // ---- Relays of the host's preview and moves; each raises only when
+  // something listens.
+  void OnTrajectoryPreviewReachedGround(const TrajectoryPreviewIntersectedGroundEvent& event);
+  void OnTrajectoryPreviewReachedGoal(const TrajectoryPreviewIntersectedGoalEvent& event);
+  void OnTrajectoryPreviewHidden();
+  void OnPlayerMoved(Player& player);
+
   // ---- Look-ups.
   gameplay_data::Team LocalTeam() const { return _localTeam; }
   uint8_t LocalPlayerId() const { return _localPlayerId; }
@@ -235,11 +264,13 @@ class KestrumManager final : public engine::Component {
 
  protected:
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   template <class T>
   T* Create(const std::string& templateName);
   void SpawnBarriers();
+  void CreateShotMechanics();
   void AfterGoal(bool inGoal1);
   std::string PlayerIdOf(bool local) const;
 
@@ -268,6 +299,13 @@ class KestrumManager final : public engine::Component {
   IOnboarding* _onboarding = nullptr;
   core::Subscription onboardingStep_;
   core::Subscription onboardingCompleted_;
+  std::unique_ptr<ISpecialPowerShot> specialPowerShot_;
+  std::unique_ptr<QuickShotTriggerAggregator> localTriggers_;
+  std::unique_ptr<QuickShotTriggerAggregator> opponentTriggers_;
+  std::unique_ptr<QuickShotVisualCueDisplayer> quickShotCue_;
+  std::unique_ptr<ShootPositionSpreader> localSpreader_;
+  std::unique_ptr<ShootPositionSpreader> opponentSpreader_;
+  std::unique_ptr<ShootImprecisionVisualCue> imprecisionCue_;
 
   // Frame-loop state.
   bool _matchEnded = false;

@@ -47,7 +47,7 @@ void KestrumSyncTarget::Apply(const netcode::SyncForfeit&, uint8_t playerId, int
 }
 
 void KestrumSyncTarget::Apply(const netcode::SyncGoal& message, uint8_t playerId, int32_t) {
-  manager_.ball->NotifySyncScoredGoal(playerId);
+  manager_.ball->NotifySyncScoredGoal(playerId, message.score && Ball::CountsSyncGoal(message, playerId));
   manager_.ApplyGoal(message, playerId);
 }
 

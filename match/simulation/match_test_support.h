@@ -68,7 +68,7 @@ class EntitySyncTarget final : public netcode::ISyncTarget {
   }
   void Apply(const netcode::SyncForfeit&, uint8_t, int32_t) override {}
   void Apply(const netcode::SyncGoal& m, uint8_t id, int32_t) override {
-    manager_->ball->NotifySyncScoredGoal(id);
+    manager_->ball->NotifySyncScoredGoal(id, m.score && Ball::CountsSyncGoal(m, id));
     if (Ball::CountsSyncGoal(m, id)) counted.push_back(m);
   }
   void Apply(const netcode::SyncKick& k, uint8_t id, int32_t) override { ApplySyncKick(*manager_, k, id); }
@@ -118,6 +118,7 @@ class MatchFixture {
     gameplay.playerTemplate = kPlayerTemplate;
     gameplay.ballTemplate = kBallTemplate;
     gameplay.barrierTemplate = kBarrierTemplate;
+    gameplay.imprecisionCueTemplate = kImprecisionCueTemplate;
     gameplay.joystick = joystick;
     gameplay.soccerInputModule = input;
     manager->Initialize(local_team_, gameplay, arena.goal0, arena.goal1, arena.dynamic, single_player_, context,

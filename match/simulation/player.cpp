@@ -44,6 +44,7 @@ constexpr float kRadiansToDegrees = 57.29578f;
 void Player::Awake() {
   cheats_ = &tuning::CheatsMenuOf(GetWorld());
   stamina_ = std::make_unique<StaminaManagement>(*this, *cheats_);
+  specialPowerStatus_ = std::make_unique<SpecialPowerStatus>(this);
   cheats_->InjectHooks(static_cast<tuning::IPlayerHooks&>(*this));
   hooked_ = true;
   if (refs_.forwardFetchDash) {
@@ -88,7 +89,41 @@ void Player::Initialize(KestrumManager& owner, const SoccerGameplayStats& stats)
   _movementState = MovementState::Walking;
 }
 
+namespace {
+
+// The ring material's swept angle: 360 is an empty ring.
+constexpr const char* kRingArc = "_Arc1";
+
+std::optional<float> ShowRing(engine::SpriteRenderer* ring, const engine::Gradient& tint, float fillAmount) {
+  const float t = std::clamp(1.0f - fillAmount, 0.0f, 1.0f);
+  if (ring) {
+    ring->GetMaterial()->SetFloat(kRingArc, t * 360.0f);
+    ring->SetColor(tint.Evaluate(t));
+  }
+  return fillAmount;
+}
+
+std::optional<float> HideRing(engine::SpriteRenderer* ring) {
+  if (ring) ring->GetMaterial()->SetFloat(kRingArc, 360.0f);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Player::UpdateKickCountdown(const engine::Gradient& tint, float fillAmount) {
+  kickCountdownFill_ = ShowRing(refs_.visualKickCountdown, tint, fillAmount);
+}
+
+void Player::HideKickCountdown() { kickCountdownFill_ = HideRing(refs_.visualKickCountdown); }
+
+void Player::UpdateQuickShotCountdown(const engine::Gradient& tint, float fillAmount) {
+  quickShotCountdownFill_ = ShowRing(refs_.visualQuickShotCountdown, tint, fillAmount);
+}
+
+void Player::HideQuickShotCountdown() { quickShotCountdownFill_ = HideRing(refs_.visualQuickShotCountdown); }
+
 void Player::OnFixedUpdate() {
+  ++tick;
   if (_movementState == MovementState::Frozen) return;
   const tuning::CheatsMenu& cheats = *cheats_;
   const float step_seconds = GetWorld().GetTime().FixedDeltaTime();
@@ -302,7 +337,7 @@ void Player::TrySyncPlayer() {
   message.jumpCooldown = jumpCooldown;
   message.jumpDuration = jumpDuration;
   message.ballPossessionStartTime = ballPossessionStartTime;
-  // The special-power cooldown comes with the special power.
+  message.specialPowerCooldown = specialPowerStatus_->Cooldown().ElapsedTime();
   message.jumpInertia = jumpInertia;
   manager->SendSync(message, false);
 }
@@ -322,7 +357,7 @@ void Player::ApplyState(const netcode::SyncPlayer& state, int32_t latency) {
   jumpCooldown = state.jumpCooldown;
   jumpInertia = state.jumpInertia;
   ballPossessionStartTime = state.ballPossessionStartTime;
-  // The special-power cooldown comes with the special power.
+  specialPowerStatus_->Cooldown().SetElapsedTime(state.specialPowerCooldown);
   Simulate(CatchUpTicks(latency));
   if (state.hasBall && manager && manager->ball) {
     Ball& ball = *manager->ball;

@@ -19,20 +19,25 @@
 //
 // Lifecycle: created (Awake: stamina, debug hooks, the areas' trigger
 // handlers), Initialize once by the manager, fixed steps, destroyed (hooks
-// removed). The special-power status and the rest of the presentation
-// (animations, effects, camera markers) are not built yet. Frame-loop only.
+// removed). Each player owns its special-power status, made in Awake. The
+// two countdown rings (kick and quick shot) are drawn here; the rest of the
+// presentation (animations, effects, camera markers) is not built yet.
+// Frame-loop only.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/event.h"
 #include "match/simulation/entity.h"
 #include "match/simulation/physics_forwarder.h"
 #include "match/simulation/soccer_gameplay_stats.h"
+#include "match/simulation/special_power_shot.h"
 #include "match/simulation/stamina_management.h"
 #include "match/tuning/cheats_menu.h"
 #include "match/tuning/debug_hooks.h"
+#include "platform/engine/gradient.h"
 #include "platform/engine/material.h"
 #include "platform/engine/routine.h"
 
@@ -76,8 +81,10 @@ class Player final : public Entity, public tuning::IPlayerHooks {
     engine::Renderer* playerTeamMarker = nullptr;
     // Team-marker materials by player id: at least two.
     std::vector<engine::MaterialPtr> material;
-    // The kick-countdown ring, tinted for this player alone.
+    // The kick-countdown ring, tinted for this player alone, and the
+    // quick-shot ring; either may be null.
     engine::SpriteRenderer* visualKickCountdown = nullptr;
+    engine::SpriteRenderer* visualQuickShotCountdown = nullptr;
     // The areas' common parent, turned with the displayed body and tilted in
     // a dive, and the displayed body; without both the areas keep their
     // template posture.
@@ -127,6 +134,16 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void DisableBigFoot() override {}
 
   StaminaManagement& GetStaminaManagement() const { return *stamina_; }
+  SpecialPowerStatus& GetSpecialPowerStatus() const { return *specialPowerStatus_; }
+
+  // ---- Countdown rings: the ring's "_Arc1" = (1 - fill) x 360 and its colour
+  // the tint at 1 - fill; hiding sets 360. Fill of the shown ring, or none.
+  void UpdateKickCountdown(const engine::Gradient& tint, float fillAmount);
+  void HideKickCountdown();
+  void UpdateQuickShotCountdown(const engine::Gradient& tint, float fillAmount);
+  void HideQuickShotCountdown();
+  std::optional<float> KickCountdownFill() const { return kickCountdownFill_; }
+  std::optional<float> QuickShotCountdownFill() const { return quickShotCountdownFill_; }
   const SoccerGameplayStats& Stats() const { return _stats; }
   MovementState GetMovementState() const { return _movementState; }
   bool IsFrozen() const { return _frozen; }
@@ -187,6 +204,7 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   bool autoChase = false;
   float ballPossessionStartTime = 0.0f;  // seconds of game time
   bool ignorePossessionForceOut = false;
+  uint32_t tick = 0;  // this player's fixed steps so far
 
  protected:
   void Awake() override;
@@ -211,6 +229,7 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   // Fixed after Awake / Initialize.
   tuning::CheatsMenu* cheats_ = nullptr;
   std::unique_ptr<StaminaManagement> stamina_;
+  std::unique_ptr<SpecialPowerStatus> specialPowerStatus_;
   TemplateReferences refs_;
   KestrumManager* manager = nullptr;
   SoccerGameplayStats _stats;
@@ -225,6 +244,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   bool _frozen = false;
   MovementState _movementState = MovementState::Walking;
   float _dashJumpRatio = 0.0f;
+  std::optional<float> kickCountdownFill_;
+  std::optional<float> quickShotCountdownFill_;
   core::Event<Player&> dashed_;
   core::Event<Player&> fetched_ball_;
   core::Event<Player&> sync_fetched_ball_;

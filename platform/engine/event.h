@@ -63,10 +63,18 @@ class Event {
   }
 
   void Raise(Args... args) const {
-    // A snapshot keeps the raise stable against changes made by listeners.
-    const std::vector<Entry> snapshot = state_->entries;
-    for (const Entry& entry : snapshot) {
-      if (state_->Contains(entry.id)) (*entry.listener)(args...);
+    // Stable against changes made by listeners, without copying the list:
+    // walk by id, skipping ids given out during the raise, and find each
+    // next entry afresh (ones removed meanwhile are gone from the list).
+    const std::shared_ptr<State> state = state_;
+    const uint64_t end_id = state->next_id;
+    uint64_t next_id = 0;
+    for (;;) {
+      const auto it = state->LowerBound(next_id);
+      if (it == state->entries.end() || it->id >= end_id) return;
+      next_id = it->id + 1;
+      const std::shared_ptr<Listener> listener = it->listener;  // it may unsubscribe itself
+      (*listener)(args...);
     }
   }
 
@@ -86,10 +94,9 @@ class Event {
       std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
     }
     // Entries stay sorted by id: ids only grow and removal keeps the order.
-    bool Contains(uint64_t id) const {
-      auto it = std::lower_bound(entries.begin(), entries.end(), id,
-                                 [](const Entry& e, uint64_t value) { return e.id < value; });
-      return it != entries.end() && it->id == id;
+    typename std::vector<Entry>::const_iterator LowerBound(uint64_t id) const {
+      return std::lower_bound(entries.begin(), entries.end(), id,
+                              [](const Entry& e, uint64_t value) { return e.id < value; });
     }
   };
   std::shared_ptr<State> state_;

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cassert>
+#include <cstdlib>
 #include <mutex>
+
+#include "platform/net/block_pool.h"
 
 namespace net {
 namespace {
@@ -12,7 +15,14 @@ namespace {
 bool InitializeEnet() {
   static std::once_flag once;
   static bool initialised = false;
-  std::call_once(once, [] { initialised = enet_initialize() == 0; });
+  std::call_once(once, [] {
+    // Pooled blocks: a host's steady traffic then allocates nothing from the system.
+    ENetCallbacks callbacks{};
+    callbacks.malloc = &BlockPool::Allocate;
+    callbacks.free = &BlockPool::Free;
+    callbacks.no_memory = [] { std::abort(); };
+    initialised = enet_initialize_with_callbacks(ENET_VERSION, &callbacks) == 0;
+  });
   return initialised;
 }
 

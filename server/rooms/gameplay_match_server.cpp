@@ -106,10 +106,13 @@ int32_t GameplayMatchServer::GetPlayerConnectionCount() const {
   }));
 }
 
-std::vector<int32_t> GameplayMatchServer::GetConnectionIds() const {
-  std::vector<int32_t> ids;
-  for (const auto& [game_id, connection_id] : id_connections_) ids.push_back(connection_id);
-  return ids;
+void GameplayMatchServer::RefreshConnectionIds() {
+  seat_connection_ids_.clear();
+  seat_game_ids_.clear();
+  for (const auto& [game_id, connection_id] : id_connections_) {
+    seat_connection_ids_.push_back(connection_id);
+    seat_game_ids_.push_back(game_id);
+  }
 }
 
 std::vector<int32_t> GameplayMatchServer::GetConnectionIds(const std::vector<int16_t>& gameIds) const {
@@ -173,6 +176,7 @@ void GameplayMatchServer::AddConnection(const std::string& accessToken, int32_t 
   }
   connection_ids_[connectionId] = accessToken;
   id_connections_[*game_id] = connectionId;
+  RefreshConnectionIds();
 }
 
 void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
@@ -185,6 +189,7 @@ void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
   auto seat = id_connections_.find(*game_id);
   if (seat == id_connections_.end() || seat->second != connectionId) return;
   id_connections_.erase(seat);
+  RefreshConnectionIds();
   networking::LeftMatchMessage left;
   left.PlayerId = metagame_id->second;
   SendMessageToAll(GameplayMsg::LeftMatch, left);
@@ -360,7 +365,15 @@ void GameplayMatchServer::ReceivedInputs(int32_t connectionId, const networking:
 }
 
 void GameplayMatchServer::ReceivedAction(networking::INetworkMessage& message) {
-  auto token = HasConnectionId(message.conn().connectionId());
+  // The seated connections answer without a look-up by token: this runs for every relayed packet.
+  const int32_t connection_id = message.conn().connectionId();
+  for (size_t i = 0; i < seat_connection_ids_.size(); ++i) {
+    if (seat_connection_ids_[i] == connection_id) {
+      OnActionHandler.Raise(seat_game_ids_[i], message);
+      return;
+    }
+  }
+  auto token = HasConnectionId(connection_id);
   if (!token) return;
   if (auto game_id = GameIdOfToken(*token)) OnActionHandler.Raise(*game_id, message);
 }

@@ -76,7 +76,9 @@ class GameplayMatchServer {
   bool TryGetPlayerId(int32_t connectionId, std::string& playerId) const;
   int32_t GetConnectionCount() const { return static_cast<int32_t>(connection_ids_.size()); }
   int32_t GetPlayerConnectionCount() const;
-  std::vector<int32_t> GetConnectionIds() const;
+  std::vector<int32_t> GetConnectionIds() const { return {seat_connection_ids_.begin(), seat_connection_ids_.end()}; }
+  // The same ids without a copy, valid until a connection is added or removed.
+  std::span<const int32_t> ConnectionIds() const { return seat_connection_ids_; }
   std::vector<int32_t> GetConnectionIds(const std::vector<int16_t>& gameIds) const;
 
   void SendMessage(int16_t msgType, const networking::IMessageBase& message, std::span<const int32_t> connectionIds);
@@ -140,6 +142,7 @@ class GameplayMatchServer {
                      const gameplay_data::IPlayerServerGameplayProfile& opponent);
   TeamProfiles CreateTeam(int16_t gameId) const;
   void KillTimers();
+  void RefreshConnectionIds();
   // Runs `action` only while this room lives.
   std::function<void()> Guarded(std::function<void()> action) const;
   std::string TimerId(const char* prefix) const { return prefix + match_data_->MatchId; }
@@ -157,6 +160,8 @@ class GameplayMatchServer {
 
   std::map<int32_t, std::string> connection_ids_;
   std::map<int16_t, int32_t> id_connections_;
+  std::vector<int32_t> seat_connection_ids_;  // id_connections_'s values in seat order
+  std::vector<int16_t> seat_game_ids_;        // and their keys, for the relay's per-packet look-up
   std::map<std::string, networking::EquippingMessage> players_equipped_;
   std::set<std::string> players_joined_;
   std::set<std::string> players_ready_;

@@ -11,6 +11,7 @@
 #include "gameplay_data/physics_aggregator.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
+#include "server/rooms/room_test_support.h"
 #include "server/server_config_client.h"
 
 namespace server::rooms {
@@ -66,18 +67,7 @@ class FakeSimulation final : public IRoomSimulation {
   int destroys = 0;
 };
 
-class RecordingMetrics final : public IRoomMetrics {
- public:
-  void Count(const std::string& name, const std::map<std::string, std::string>& tags) override {
-    counts.push_back({name, tags});
-  }
-  int CountOf(const std::string& name) const {
-    int n = 0;
-    for (const auto& [counted, tags] : counts) n += counted == name;
-    return n;
-  }
-  std::vector<std::pair<std::string, std::map<std::string, std::string>>> counts;
-};
+using testing::RecordingMetrics;
 
 class FakeEndHandler final : public IMatchServerEndMatchHandler {
  public:

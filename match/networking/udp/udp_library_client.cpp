@@ -197,7 +197,7 @@ void UdpLibraryClient::Flush() {
   if (host_) host_->Flush();
 }
 
-void UdpLibraryClient::HandleEvent(const net::UdpEvent& event) {
+void UdpLibraryClient::HandleEvent(net::UdpEvent& event) {
   const bool ours = peer_ && event.slot == *peer_;
   switch (event.type) {
     case net::UdpEvent::Type::kConnect:
@@ -212,13 +212,11 @@ void UdpLibraryClient::HandleEvent(const net::UdpEvent& event) {
   }
 }
 
-void UdpLibraryClient::HandleReceive(const net::UdpEvent& event) {
+void UdpLibraryClient::HandleReceive(net::UdpEvent& event) {
   // Only an accepted peer gets packets, so any packet completes the accept.
   if (state_ == LinkState::kAwaitingAccept) Accept();
   if (state_ != LinkState::kConnected || event.channel == format::kControlChannel || !subscribed_) return;
-  // The event's buffer is reused by the next service, which a handler may cause.
-  const std::vector<uint8_t> bytes = event.data;
-  Dispatch(bytes);
+  receive_buffer_.Dispatch(event.data, [this](std::span<const uint8_t> bytes) { Dispatch(bytes); });
 }
 
 void UdpLibraryClient::Accept() {
@@ -255,14 +253,15 @@ void UdpLibraryClient::Dispatch(std::span<const uint8_t> bytes) {
   const int32_t connection_id = connection_->connectionId();
   const std::optional<ReceivedPacket> packet = SplitPacket(bytes, kTransportName, connection_id);
   if (!packet) return;
-  const networking::ReaderHandler* found = handlers_.Find(packet->msgType);
-  if (found == nullptr) {
+  const std::shared_ptr<const networking::ReaderHandler> handler = handlers_.FindShared(packet->msgType);
+  if (handler == nullptr) {
     core::Logger::LogError("UdpLibraryClient cant handle msgType {msgType}", packet->msgType);
     return;
   }
-  const networking::ReaderHandler handler = *found;  // it may replace itself
-  networking::UdpLibraryNetworkMessageWrapper message(packet->msgType, packet->body, connection_);
-  RunHandler(kTransportName, packet->msgType, connection_id, [&] { handler(message.reader()); });
+  // The handler may drop the link, and with it connection_.
+  const std::shared_ptr<UdpLibraryNetworkConnection> connection = connection_;
+  networking::UdpLibraryNetworkMessageView message(packet->msgType, packet->body, *connection);
+  RunHandler(kTransportName, packet->msgType, connection_id, [&] { (*handler)(message.reader()); });
 }
 
 void UdpLibraryClient::CountLostPackets() {

@@ -114,8 +114,8 @@ class UdpLibraryClient final : public networking::IClient {
  private:
   enum class LinkState { kIdle, kConnecting, kAwaitingAccept, kConnected };
 
-  void HandleEvent(const net::UdpEvent& event);
-  void HandleReceive(const net::UdpEvent& event);
+  void HandleEvent(net::UdpEvent& event);
+  void HandleReceive(net::UdpEvent& event);
   void HandleDisconnect();
   void Accept();
   void Dispatch(std::span<const uint8_t> packet);
@@ -152,6 +152,7 @@ class UdpLibraryClient final : public networking::IClient {
   uint64_t packets_lost_ = 0;
   uint32_t peer_lost_seen_ = 0;
   net::UdpEvent event_;  // reused by every service
+  ReceiveBuffer receive_buffer_;
 };
 
 }  // namespace udp

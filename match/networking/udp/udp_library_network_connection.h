@@ -44,6 +44,8 @@ class UdpLibraryNetworkConnection final : public networking::INetworkConnection 
 
   // True while this view's link is connected.
   bool Live() const { return LiveHost() != nullptr; }
+  // ENet's id of the link this view stands for.
+  uint32_t ConnectId() const { return connect_id_; }
 
  private:
   // The host while this view's link is connected, else null.

@@ -35,6 +35,7 @@ UdpLibraryServer::~UdpLibraryServer() { Stop(); }
 
 bool UdpLibraryServer::Configure(const networking::NetworkingConfig& config) {
   config_ = config;
+  ++config_epoch_;
   return true;
 }
 
@@ -51,6 +52,8 @@ bool UdpLibraryServer::Listen(int32_t port) {
     return false;
   }
   states_.assign(peer_count, PeerState{});
+  views_.assign(peer_count, nullptr);
+  view_config_epoch_.assign(peer_count, 0);
   return true;
 }
 
@@ -61,6 +64,8 @@ void UdpLibraryServer::Stop() {
   }
   host_.reset();
   states_.clear();
+  views_.clear();
+  view_config_epoch_.clear();
 }
 
 void UdpLibraryServer::Update() {
@@ -110,7 +115,13 @@ bool UdpLibraryServer::IsAcceptedAndConnected(size_t slot) const {
 }
 
 std::shared_ptr<UdpLibraryNetworkConnection> UdpLibraryServer::ViewOf(size_t slot) {
-  return std::make_shared<UdpLibraryNetworkConnection>(config_.GetUdpLibraryConfig(), host_, slot, writer_);
+  std::shared_ptr<UdpLibraryNetworkConnection>& view = views_[slot];
+  // One view per link: a slot's next link, or new settings, get a new one.
+  if (!view || view->ConnectId() != host_->ConnectId(slot) || view_config_epoch_[slot] != config_epoch_) {
+    view = std::make_shared<UdpLibraryNetworkConnection>(config_.GetUdpLibraryConfig(), host_, slot, writer_);
+    view_config_epoch_[slot] = config_epoch_;
+  }
+  return view;
 }
 
 void UdpLibraryServer::HandleConnect(size_t slot) {
@@ -137,7 +148,7 @@ void UdpLibraryServer::HandleDisconnect(size_t slot) {
   if (was_accepted && on_disconnected_) on_disconnected_(*ViewOf(slot));
 }
 
-void UdpLibraryServer::HandleReceive(const net::UdpEvent& event) {
+void UdpLibraryServer::HandleReceive(net::UdpEvent& event) {
   PeerState& state = states_[event.slot];
   const bool wanted = state.accepted && event.channel != format::kControlChannel &&
                       ++state.packets_this_update <= kMaxPacketsPerPeerPerUpdate;
@@ -146,25 +157,24 @@ void UdpLibraryServer::HandleReceive(const net::UdpEvent& event) {
                              ConnectionIdOf(event.slot), kMaxPacketsPerPeerPerUpdate);
   }
   if (!wanted) return;
-  // The event's buffer is reused by the next service, which a handler may cause.
-  const std::vector<uint8_t> bytes = event.data;
-  Dispatch(event.slot, state, bytes);
+  const size_t slot = event.slot;
+  receive_buffer_.Dispatch(event.data, [&](std::span<const uint8_t> bytes) { Dispatch(slot, state, bytes); });
 }
 
 void UdpLibraryServer::Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> bytes) {
   const int32_t connection_id = ConnectionIdOf(slot);
   const std::optional<ReceivedPacket> packet = SplitPacket(bytes, kTransportName, connection_id);
   if (!packet) return;
-  const networking::GameNetworkMessageDelegate* found = handlers_.Find(packet->msgType);
-  if (found == nullptr) {
+  const std::shared_ptr<const networking::GameNetworkMessageDelegate> handler = handlers_.FindShared(packet->msgType);
+  if (handler == nullptr) {
     core::Logger::LogError("UdpLibraryServer cant handle msgType {msgType}", packet->msgType);
     return;
   }
-  const networking::GameNetworkMessageDelegate handler = *found;  // it may replace itself
-  networking::UdpLibraryNetworkMessageWrapper message(packet->msgType, packet->body, ViewOf(slot));
+  const std::shared_ptr<UdpLibraryNetworkConnection> view = ViewOf(slot);
+  networking::UdpLibraryNetworkMessageView message(packet->msgType, packet->body, *view);
   const net::UdpHost* host_before = host_.get();
   RunHandler(kTransportName, packet->msgType, connection_id, [&] {
-    const networking::HandlerResult result = handler(message);
+    const networking::HandlerResult result = (*handler)(message);
     // The handler may have stopped the server: `state` is valid only while the host is the same.
     if (host_.get() == host_before && packet->msgType == networking::GameplayMsg::JoinMatch &&
         result.code < kJoinRefusedCode) {
@@ -175,6 +185,9 @@ void UdpLibraryServer::Dispatch(size_t slot, PeerState& state, std::span<const u
 
 void UdpLibraryServer::DropIdleUnjoinedPeers() {
   const int64_t now_ms = clock_->UtcMilliseconds();
+  // Not at every update: the time-out is seconds long, and updates may come thousands of times a second.
+  if (last_idle_scan_ms_ && now_ms - *last_idle_scan_ms_ < kIdleScanIntervalMs) return;
+  last_idle_scan_ms_ = now_ms;
   for (size_t i = 0; i < host_->PeerCount(); ++i) {
     PeerState& state = states_[i];
     if (!IsAcceptedAndConnected(i) || state.joined || state.dropping) continue;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class UdpLibraryServer final : public networking::TransportServer {
   static constexpr int kMaxEventsPerUpdate = 8192;
   static constexpr int kMaxPacketsPerPeerPerUpdate = 512;
   static_assert(kMaxPacketsPerPeerPerUpdate < kMaxEventsPerUpdate);
+  // How often the join time-outs are checked; far below any time-out.
+  static constexpr int64_t kIdleScanIntervalMs = 100;
 
   // `host` and `bots` are handed to the pool; `clock` times the join time-out.
   // REQUIRES: `host` and `bots` outlive the server; `clock` is not null.
@@ -107,7 +110,7 @@ class UdpLibraryServer final : public networking::TransportServer {
 
   void HandleConnect(size_t slot);
   void HandleDisconnect(size_t slot);
-  void HandleReceive(const net::UdpEvent& event);
+  void HandleReceive(net::UdpEvent& event);
   void Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> packet);
   void DropIdleUnjoinedPeers();
   std::shared_ptr<UdpLibraryNetworkConnection> ViewOf(size_t slot);
@@ -122,6 +125,12 @@ class UdpLibraryServer final : public networking::TransportServer {
   HostPtr host_;
   std::vector<PeerState> states_;  // by slot, beside the library's peers
   net::UdpEvent event_;            // reused by every service
+  ReceiveBuffer receive_buffer_;
+  // One view per slot, made again for the slot's next link or new settings.
+  std::vector<std::shared_ptr<UdpLibraryNetworkConnection>> views_;
+  std::vector<uint64_t> view_config_epoch_;
+  uint64_t config_epoch_ = 0;
+  std::optional<int64_t> last_idle_scan_ms_;
   // Shared by every view: a send completes before the next starts.
   std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper> writer_ =
       std::make_shared<networking::UdpLibraryNetworkWriterWrapper>();

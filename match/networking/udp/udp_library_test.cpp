@@ -381,6 +381,7 @@ TEST_F(UdpTransportTest, ThePoolAddressesPeersBotsAndNobody) {
   EXPECT_TRUE(nobody->Send(GameplayMsg::Healthcheck, NullMessage{}));
   const auto peer = pool.FindConnection(1);
   EXPECT_EQ(peer->connectionId(), 1);
+  EXPECT_EQ(pool.FindConnection(1), peer);  // one view per link
   ASSERT_EQ(pool.Connections().size(), 1u);
   EXPECT_EQ(pool.Connections()[0]->connectionId(), 1);
 
@@ -389,7 +390,32 @@ TEST_F(UdpTransportTest, ThePoolAddressesPeersBotsAndNobody) {
   ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }));
   ASSERT_TRUE(ConnectAndWait(AddClient()).succeeded);
   EXPECT_EQ(pool.FindConnection(1)->connectionId(), 1);
+  EXPECT_NE(pool.FindConnection(1), peer);
   EXPECT_FALSE(peer->Send(GameplayMsg::Healthcheck, NullMessage{}));
+}
+
+TEST_F(UdpTransportTest, AHandlerThatPumpsTheServerStillReadsItsOwnPacket) {
+  UdpLibraryClient& client = AddClient();
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  std::vector<std::vector<uint8_t>> bodies;
+  bool nested = false;
+  server_.RegisterHandler(GameplayMsg::RequestTransmission, [&](INetworkMessage& m) {
+    if (!nested) {
+      nested = true;
+      // Delivers the next packet inside this handler, reusing the host's event buffer.
+      while (bodies.empty()) {
+        server_.Manager()->WaitForTraffic(1);
+        server_.Update();
+      }
+    }
+    bodies.push_back(m.ReadMessage<Request>().Body().data);
+    return HandlerResult{};
+  });
+  client.Send(GameplayMsg::RequestTransmission, Request(netcode::RequestTransmission(0, true, false, {1, 1, 1})));
+  client.Send(GameplayMsg::RequestTransmission, Request(netcode::RequestTransmission(0, true, false, {2, 2})));
+  ASSERT_TRUE(PumpUntil([&] { return bodies.size() == 2; }));
+  EXPECT_EQ(bodies[0], (std::vector<uint8_t>{2, 2}));
+  EXPECT_EQ(bodies[1], (std::vector<uint8_t>{1, 1, 1}));
 }
 
 TEST_F(UdpTransportTest, AnUnknownIdOnTheClientIsLoggedAndLaterMessagesArrive) {

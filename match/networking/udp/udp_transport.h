@@ -58,6 +58,34 @@ struct ReceivedPacket {
 std::optional<ReceivedPacket> SplitPacket(std::span<const uint8_t> packet, std::string_view transport,
                                           int32_t connection_id);
 
+// Where a received packet is read from while its handlers run. The host
+// reuses its event's buffer at the next service, which a handler may cause
+// (by pumping the host again): the packet is first moved out of the event
+// (the two buffers trade places, so neither allocates once warm), and only a
+// packet received while another is being handled is copied.
+class ReceiveBuffer {
+ public:
+  template <typename Handle>
+  void Dispatch(std::vector<uint8_t>& eventData, Handle&& handle) {
+    if (busy_) {
+      const std::vector<uint8_t> copy = eventData;
+      handle(std::span<const uint8_t>(copy));
+      return;
+    }
+    busy_ = true;
+    bytes_.swap(eventData);
+    struct Release {
+      bool& busy;
+      ~Release() { busy = false; }
+    } release{busy_};
+    handle(std::span<const uint8_t>(bytes_));
+  }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  bool busy_ = false;
+};
+
 using networking::RunHandler;
 
 }  // namespace udp

@@ -65,12 +65,16 @@ class ByteNetworkReader final : public INetworkReader {
   int16_t ReadInt16() override { return Take<int16_t>(); }
   int32_t ReadInt32() override { return Take<int32_t>(); }
   std::vector<uint8_t> ReadBytesAndSize() override {
+    const std::span<const uint8_t> view = ReadBytesAndSizeView();
+    return std::vector<uint8_t>(view.begin(), view.end());
+  }
+  std::span<const uint8_t> ReadBytesAndSizeView() override {
     const auto count = Peek<uint32_t>();
     if (count > data_.size() - position_ - sizeof(count)) throw core::FormatError("count beyond the body");
     position_ += sizeof(count);
-    std::vector<uint8_t> out(data_.begin() + position_, data_.begin() + position_ + count);
+    const std::span<const uint8_t> view(data_.data() + position_, count);
     position_ += count;
-    return out;
+    return view;
   }
   std::string ReadString() override {
     const std::vector<uint8_t> bytes = ReadBytesAndSize();

@@ -36,6 +36,8 @@ class INetworkReader {
   virtual int16_t ReadInt16() = 0;
   virtual int32_t ReadInt32() = 0;
   virtual std::vector<uint8_t> ReadBytesAndSize() = 0;
+  // The same without copying: a view valid as long as the reader's bytes.
+  virtual std::span<const uint8_t> ReadBytesAndSizeView() = 0;
   // In the transport's own string encoding.
   virtual std::string ReadString() = 0;
 };

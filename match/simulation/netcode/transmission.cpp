@@ -13,7 +13,8 @@ void RequestTransmission::Deserialize(INetworkReader& reader) {
   id = reader.ReadByte();
   reliable = reader.ReadBoolean();
   echo = reader.ReadBoolean();
-  data = reader.ReadBytesAndSize();
+  const std::span<const uint8_t> folded = reader.ReadBytesAndSizeView();
+  data.assign(folded.begin(), folded.end());  // keeps the capacity of a reused body
 }
 
 void MatchTransmission::Serialize(INetworkWriter& writer) const {
@@ -24,7 +25,8 @@ void MatchTransmission::Serialize(INetworkWriter& writer) const {
 
 void MatchTransmission::Deserialize(INetworkReader& reader) {
   id = reader.ReadByte();
-  data = reader.ReadBytesAndSize();
+  const std::span<const uint8_t> folded = reader.ReadBytesAndSizeView();
+  data.assign(folded.begin(), folded.end());  // keeps the capacity of a reused body
   latency = reader.ReadInt16();
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+// The kick vector of a swipe: the swipe's length chooses how far the ball is
+// to fly (range R = length x ModeD_KL) and its duration how long it stays in
+// the air (T = time x ModeD_KT); gravity then fixes the launch angle, a speed
+// cap limits the result (InputDMode) and the swipe's curve turns the aim.
+// InputTest_Calibration clamps the swipe's length and duration first. The bot
+// shoots through CalculateShootFromInput, the same ballistics without the
+// clamps, the cap rule or the aim turn. Every result is finite: where the
+// ballistics have no real answer (no range, no flight time, a vertical speed
+// above the cap) the horizontal speed becomes 0 or the cap. Pure functions
+// of the tuning store.
+
+#include "match/simulation/soccer_input_module.h"
+#include "platform/engine/vector.h"
+
+namespace tuning {
+class CheatsMenu;
+}
+
+namespace simulation {
+
+// Clamps a swipe value to [inMin, inMax]; the output range and curve are
+// kept but not applied.
+class InputTest_Calibration {
+ public:
+  enum class Mode : int32_t { Time = 0, Length = 1, Velocity = 2, VelocityInverse = 3 };
+
+  void Setup(float inMin, float inMax, float outMin, float outMax, float curve, Mode mode);
+  // The swipe's time, length, length / time or time / length by mode (0 for
+  // any other mode), clamped.
+  float Get(const KickInfo& info) const;
+
+  float inMin = 0.0f;
+  float inMax = 0.0f;
+  float outMin = 0.0f;
+  float outMax = 0.0f;
+  float curve = 0.0f;
+  Mode mode = Mode::Time;
+};
+
+class ShootUtils {
+ public:
+  // The mode-D kick of an already clamped length and duration along
+  // `direction` turned by the swipe's `curve` (degrees); `h` receives the
+  // vertical speed. Units per second.
+  static engine::Vector3 CalculateKickVectorD(const tuning::CheatsMenu& cheats, float length, float time,
+                                              engine::Vector3 direction, float curve, float& h);
+  // The bot's shot: unclamped, launch angle at most 0.8 rad, no aim turn.
+  static engine::Vector3 CalculateShootFromInput(const tuning::CheatsMenu& cheats, const KickInfo& info);
+  // True when the swipe's direction along the player's attack axis (+z for
+  // player 0, -z for player 1) is below MinDotToAllowKick.
+  static bool IsSwipingBackwards(const tuning::CheatsMenu& cheats, const KickInfo& info, bool isPlayer0);
+};
+
+}  // namespace simulation

@@ -1,0 +1,38 @@
+#include "server/rooms/transmission_relay.h"
+
+#include <utility>
+
+#include "gameplay_data/player_profiles.h"
+#include "match/networking/gameplay_msg.h"
+#include "server/rooms/gameplay_match_server.h"
+
+namespace server::rooms {
+
+void TransmissionRelay::Relay(int16_t gameId, networking::INetworkMessage& message) {
+  const std::span<const int32_t> connection_ids = room_.ConnectionIds();
+  int32_t latency = 0;
+  if (networking::INetworkConnectionPool* pool = room_.Server().ConnectionPool()) {
+    for (int32_t id : connection_ids) latency += pool->FindConnection(id)->Latency();
+  }
+  request_.Deserialize(message.reader());
+  const netcode::RequestTransmission& request = request_.Body();
+
+  relayed_.id = gameId == static_cast<int16_t>(gameplay_data::Team::A) ? 0 : 1;
+  // The buffers trade places: both keep their capacity for the next message.
+  std::swap(relayed_.data, request_.Body().data);
+  relayed_.latency = static_cast<int16_t>(latency);
+
+  const int32_t sender = message.conn().connectionId();
+  targets_.clear();
+  for (int32_t id : connection_ids) {
+    if (request.echo || id != sender) targets_.push_back(id);
+  }
+  const networking::NetcodeBodyRef body(relayed_);
+  if (request.reliable) {
+    room_.SendMessage(networking::GameplayMsg::Transmission, body, targets_);
+  } else {
+    room_.SendMessageUnreliable(networking::GameplayMsg::Transmission, body, targets_);
+  }
+}
+
+}  // namespace server::rooms

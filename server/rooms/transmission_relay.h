@@ -1,0 +1,44 @@
+#pragma once
+
+// TransmissionRelay is the server half of the in-match state sync: for each
+// RequestTransmission a client sends to its room it sends a
+// MatchTransmission with the same folded message to the room's other
+// connections (to every connection, the sender too, when the request asks
+// for an echo), on the channel the request names. The sender slot it writes
+// is the sender's seat (0 for the first seat, 1 for the second), never the
+// slot the client wrote. The latency is the sum over every connection of the
+// room of its latency, kept to its low 16 bits. The relay reuses its
+// buffers: once warm it allocates nothing per message. A malformed request
+// throws FormatError out of Relay, which the transport that delivered it
+// catches and drops. Main loop only.
+
+#include <cstdint>
+#include <vector>
+
+#include "match/networking/netcode_bridge.h"
+#include "match/networking/network_message.h"
+#include "match/simulation/netcode/transmission.h"
+
+namespace server::rooms {
+
+class GameplayMatchServer;
+
+class TransmissionRelay {
+ public:
+  // REQUIRES: `room` outlives the relay.
+  explicit TransmissionRelay(GameplayMatchServer& room) : room_(room) {}
+
+  // Relays one action message of the seat with `gameId`.
+  void Relay(int16_t gameId, networking::INetworkMessage& message);
+
+ private:
+  // Fixed after construction.
+  GameplayMatchServer& room_;
+
+  // Frame-loop state: reused by every message.
+  networking::NetcodeBody<netcode::RequestTransmission> request_;
+  netcode::MatchTransmission relayed_;
+  std::vector<int32_t> targets_;
+};
+
+}  // namespace server::rooms
