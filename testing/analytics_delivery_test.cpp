@@ -89,8 +89,10 @@ TEST_F(AnalyticsDeliveryTest, EveryEventArrivesOnceInOrderThroughScriptedFaults)
   Client client(Settings());
   Log(client, 0, 20);
   ASSERT_TRUE(PumpUntil(client, [&] { return collector_.EventCount("analytics") == 20; }));
-  // The late answer's batch was taken before its answer; the retry is dropped as a duplicate.
-  ASSERT_TRUE(PumpUntil(client, [&] { return collector_.DuplicateBatches() >= 2; }));
+  // The late answer's batch was taken before its answer; the retry after the client's time-out is dropped as a
+  // duplicate. (The cut may give one more: whether the client sees a broken answer or an empty 200 depends on how
+  // far the server got before closing.)
+  ASSERT_TRUE(PumpUntil(client, [&] { return collector_.DuplicateBatches() >= 1; }));
   collector_.ReleaseLateAnswers();
   ASSERT_TRUE(PumpUntil(client, [&] { return client.sdk->Uplink()->SpooledEvents() == 0; }));
   EXPECT_EQ(Received(), Names(0, 20));

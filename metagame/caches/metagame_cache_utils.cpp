@@ -16,4 +16,17 @@ std::optional<int32_t> MetagameCacheUtils::ConvertSoftCurrencyToHardCurrency(con
   return static_cast<int32_t>(gems);
 }
 
+std::vector<BagItemPrize> MetagameCacheUtils::GetNewAcquiredCardsOnAddedDeck(const IInventoryCacheReadonly& inventory,
+                                                                             const std::vector<BagItemPrize>& prizes) {
+  std::vector<BagItemPrize> acquired;
+  for (const BagItemPrize& prize : prizes) {
+    if (!prize.Key() || !inventory.HasItem(*prize.Key())) continue;
+    if (inventory.GetPlayerItemInfo(*prize.Key())->Level() == 0 &&
+        inventory.GetCopiesOwned(*prize.Key()) == prize.Quantity()) {
+      acquired.emplace_back(prize.Key(), prize.Quantity());
+    }
+  }
+  return acquired;
+}
+
 }  // namespace metagame

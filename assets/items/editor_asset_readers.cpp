@@ -1,0 +1,114 @@
+#include "assets/items/editor_asset_readers.h"
+
+#include "core/json/bounded_json.h"
+#include "core/logging/logger.h"
+
+namespace assets {
+
+const core::Json* RecordReader::Member(std::string_view field) const {
+  const auto found = object_.find(field);
+  if (found == object_.end() || found->is_null()) return nullptr;
+  return &*found;
+}
+
+std::string RecordReader::FieldPath(std::string_view field) const {
+  return path_.empty() ? std::string(field) : path_ + "." + std::string(field);
+}
+
+void RecordReader::Fail(std::string_view field, const std::string& reason) const {
+  throw RecordFieldError(FieldPath(field), reason);
+}
+
+template <typename T>
+void RecordReader::ReadValue(std::string_view field, T& target) const {
+  const core::Json* value = Member(field);
+  if (!value) return;
+  // Text is only text: the getters would turn an object or a list into an
+  // error but a number into its digits, which hides a mistyped record.
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (!value->is_string()) Fail(field, "not a text");
+  }
+  try {
+    target = core::Get<T>(object_, field);
+  } catch (const core::JsonError& error) {
+    Fail(field, error.what());
+  }
+}
+
+void RecordReader::Read(std::string_view field, std::string& target) const { ReadValue(field, target); }
+void RecordReader::Read(std::string_view field, bool& target) const { ReadValue(field, target); }
+void RecordReader::Read(std::string_view field, int32_t& target) const { ReadValue(field, target); }
+void RecordReader::Read(std::string_view field, float& target) const { ReadValue(field, target); }
+
+void RecordReader::Read(std::string_view field, engine::Color& target) const {
+  const core::Json* value = Member(field);
+  if (!value) return;
+  if (!value->is_object()) Fail(field, "not a colour object");
+  const RecordReader channels(*value, FieldPath(field));
+  engine::Color color = target;
+  channels.Read("r", color.r);
+  channels.Read("g", color.g);
+  channels.Read("b", color.b);
+  channels.Read("a", color.a);
+  target = color;
+}
+
+void RecordReader::Read(std::string_view field, engine::Gradient& target) const {
+  const core::Json* value = Member(field);
+  if (!value) return;
+  if (!value->is_object()) Fail(field, "not a gradient object");
+  const RecordReader gradient(*value, FieldPath(field));
+  std::vector<std::shared_ptr<engine::GradientColorKey>> color_keys;
+  std::vector<std::shared_ptr<engine::GradientAlphaKey>> alpha_keys;
+  gradient.ReadList<engine::GradientColorKey>("colorKeys", color_keys, [](const RecordReader& key) {
+    auto read = std::make_shared<engine::GradientColorKey>();
+    key.Read("color", read->color);
+    key.Read("time", read->time);
+    return read;
+  });
+  gradient.ReadList<engine::GradientAlphaKey>("alphaKeys", alpha_keys, [](const RecordReader& key) {
+    auto read = std::make_shared<engine::GradientAlphaKey>();
+    key.Read("alpha", read->alpha);
+    key.Read("time", read->time);
+    return read;
+  });
+  std::vector<engine::GradientColorKey> colors;
+  std::vector<engine::GradientAlphaKey> alphas;
+  for (const auto& key : color_keys) {
+    if (key) colors.push_back(*key);
+  }
+  for (const auto& key : alpha_keys) {
+    if (key) alphas.push_back(*key);
+  }
+  engine::Gradient result;
+  result.SetKeys(std::move(colors), std::move(alphas));
+  target = std::move(result);
+}
+
+std::any EditorAssetReaders::ReadAny(std::type_index type, std::string_view text, std::string_view asset_name) const {
+  const auto reader = readers_.find(type);
+  if (reader == readers_.end()) {
+    LogFailure(asset_name, "", "no reader for this record type");
+    return {};
+  }
+  const std::optional<core::Json> object = core::ParseBoundedJsonObject(text);
+  if (!object) {
+    LogFailure(asset_name, "", "the record is not a JSON object");
+    return {};
+  }
+  try {
+    return reader->second.read(RecordReader(*object, ""));
+  } catch (const RecordFieldError& error) {
+    LogFailure(asset_name, error.Field, error.what());
+  }
+  return {};
+}
+
+void EditorAssetReaders::LogFailure(std::string_view asset_name, std::string_view field, std::string_view reason) {
+  std::string message = "Editor asset " + std::string(asset_name);
+  if (!field.empty()) message += " field " + std::string(field);
+  message += " could not be read: " + std::string(reason);
+  core::Logger::LogError(message);
+}
+
+}  // namespace assets
