@@ -95,6 +95,38 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   }
   // Whether the player finished the tutorial comes with the tutorial cache.
   if (configuration_->RemoteConfig()->Gameplay().Barriers().UseBarriers()) SpawnBarriers();
+  CreateBot();
+}
+
+const BotLevel* KestrumManager::ChooseBotLevel() const {
+  const BotManager& bots = botManager_ ? *botManager_ : BotManager::Default();
+  const tuning::BotDifficulty debug = Cheats().BotDifficulty();
+  if (debug != tuning::BotDifficulty::None) return bots.GetBotByLevel(debug);
+  if (tutorialFinished_) return bots.GetBotByTour(matchData_->LegacyMatchData().TourId);
+  return bots.GetBotByLevel(tuning::BotDifficulty::Onboarding);
+}
+
+void KestrumManager::CreateBot() {
+  if (!isSinglePlayer_) {
+    bot_ = std::make_unique<NullBotAI>();
+    return;
+  }
+  const BotLevel* level = ChooseBotLevel();
+  if (level == nullptr) {
+    // Every look-up needs a level: a match whose tour has none gets a mid one.
+    GetWorld().GetConsole().LogError("No bot level for tour \"" + matchData_->LegacyMatchData().TourId +
+                                     "\"; using the default level");
+    level = &FallbackBotLevel();
+  }
+  bot_ = std::make_unique<BotAIBehaviour1>(*this, *player1, *ball, *level);
+}
+
+const BotLevel& KestrumManager::FallbackBotLevel() {
+  static const BotLevel fallback = [] {
+    const BotLevel* shipped = BotManager::Default().GetBotByLevel(tuning::BotDifficulty::NormalLow);
+    return shipped ? *shipped : BotLevel{{0.4f, 0.55f, 0.35f, 0.5f, 0.4f, 2.0f, 0.5f, 1.2f, 0.4f}, {}};
+  }();
+  return fallback;
 }
 
 template <class T>
@@ -186,6 +218,7 @@ void KestrumManager::FixedUpdate() {
   if (_matchEnded) return;
   remainingTime -= GetWorld().GetTime().FixedDeltaTime();
   TryForceMatchEnd();
+  if (!_matchEnded) bot_->UpdateAI();
   if (_onboarding && !_onboarding->Completed()) _onboarding->UpdateStep();
   if (ball->QuickShotActive && localTriggers_) {
     const float step = GetWorld().GetTime().FixedDeltaTime();

@@ -21,7 +21,8 @@
 // until the host puts another in place, and again at each tutorial step),
 // each player's quick-shot triggers (stepped every fixed step while the
 // ball's QuickShotActive is set) and shot spreader, the local quick-shot
-// ring and the imprecision cue. Not built yet: power-ups, bot, the tutorial
+// ring and the imprecision cue. In a single-player match it steps
+// the bot on every fixed step. Not built yet: power-ups, the tutorial
 // driver's steps themselves, input switching. Frame-loop only.
 
 #include <cstdint>
@@ -34,6 +35,8 @@
 #include "core/config/runtime_configuration.h"
 #include "core/event.h"
 #include "gameplay_data/player_profiles.h"
+#include "match/simulation/bot_ai.h"
+#include "match/simulation/bot_level.h"
 #include "match/simulation/gameplay_events_exposer.h"
 #include "match/simulation/hud_adapter.h"
 #include "match/simulation/joystick_controller.h"
@@ -121,6 +124,16 @@ class KestrumManager final : public engine::Component {
   // The tutorial driver (not owned; null: none, as outside the tutorial).
   // Set before Initialize; an unfinished one has its first step applied there.
   void SetOnboarding(IOnboarding* onboarding) { _onboarding = onboarding; }
+  // The bot levels (not owned; null: the shipped list) and whether the
+  // player finished the tutorial, which picks the tour's level over the
+  // onboarding one. Set before Initialize.
+  void SetBotManager(const BotManager* bots) { botManager_ = bots; }
+  void SetTutorialFinished(bool finished) { tutorialFinished_ = finished; }
+  // The bot chosen at Initialize: a NullBotAI outside single-player.
+  IBotAI& Bot() const { return *bot_; }
+  // The debug difficulty, else the tour's level once the tutorial is done,
+  // else the onboarding level; null when the list has none.
+  const BotLevel* ChooseBotLevel() const;
 
   // ---- Tutorial steps.
   // Applies one step's switches and kicks off anew.
@@ -271,6 +284,8 @@ class KestrumManager final : public engine::Component {
   T* Create(const std::string& templateName);
   void SpawnBarriers();
   void CreateShotMechanics();
+  void CreateBot();
+  static const BotLevel& FallbackBotLevel();
   void AfterGoal(bool inGoal1);
   std::string PlayerIdOf(bool local) const;
 
@@ -297,6 +312,9 @@ class KestrumManager final : public engine::Component {
   IHudAdapter* _hud = &nullHud_;
   netcode::MatchClientSlot* matchClient_ = nullptr;
   IOnboarding* _onboarding = nullptr;
+  const BotManager* botManager_ = nullptr;
+  bool tutorialFinished_ = true;
+  std::unique_ptr<IBotAI> bot_ = std::make_unique<NullBotAI>();
   core::Subscription onboardingStep_;
   core::Subscription onboardingCompleted_;
   std::unique_ptr<ISpecialPowerShot> specialPowerShot_;

@@ -114,6 +114,7 @@ class MatchFixture {
     wrapper = std::make_shared<MatchDataWrapper>(data, soccer);
     manager = world.CreateGameObject("Manager")->AddComponent<KestrumManager>();
     manager->SetOnboarding(onboarding);
+    manager->SetBotManager(botManager);
     KestrumManager::Gameplay gameplay;
     gameplay.playerTemplate = kPlayerTemplate;
     gameplay.ballTemplate = kBallTemplate;
@@ -175,6 +176,7 @@ class MatchFixture {
   IJoystickController* joystick = nullptr;    // set before Start
   const ISoccerInputModule* input = nullptr;  // set before Start
   IOnboarding* onboarding = nullptr;          // set before Start
+  const BotManager* botManager = nullptr;     // set before Start
   std::shared_ptr<BarrierClips> clips = std::make_shared<BarrierClips>();
   Arena arena;
   EntitySyncTarget target;

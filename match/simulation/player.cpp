@@ -322,7 +322,10 @@ void Player::UpdateDetectorRangeSize(engine::GameObject* detector) {
 }
 
 void Player::TrySyncPlayer() {
-  if (!manager) return;
+  if (manager) manager->SendSync(MakeSyncPlayer(), false);
+}
+
+netcode::SyncPlayer Player::MakeSyncPlayer() const {
   netcode::SyncPlayer message;
   message.hasBall = _hasBall;
   message.position = _position;
@@ -339,7 +342,7 @@ void Player::TrySyncPlayer() {
   message.ballPossessionStartTime = ballPossessionStartTime;
   message.specialPowerCooldown = specialPowerStatus_->Cooldown().ElapsedTime();
   message.jumpInertia = jumpInertia;
-  manager->SendSync(message, false);
+  return message;
 }
 
 void Player::ApplyState(const netcode::SyncPlayer& state, int32_t latency) {

@@ -167,6 +167,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void UpdateDetectorRangeSize(engine::GameObject* detector);
   // ---- State messages.
   void TrySyncPlayer();
+  // This player's state as a SyncPlayer carries it.
+  netcode::SyncPlayer MakeSyncPlayer() const;
   // Sends the manager's ball as it is now; always reliable, whatever the flag.
   void SendSyncBall(bool reliable);
   // SendSyncBall when this player has local authority and simulates the ball.
