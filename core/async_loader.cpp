@@ -216,6 +216,14 @@ class WorldOperation : public ILoadOperation {
 
 WorldLoadPlatform::WorldLoadPlatform(engine::World& world) : world_(world) {}
 
+ThreadPriority WorldLoadPlatform::BackgroundLoadingPriority() const {
+  return engine::Resources::Of(world_).BackgroundLoadingPriority();
+}
+
+void WorldLoadPlatform::SetBackgroundLoadingPriority(ThreadPriority priority) {
+  engine::Resources::Of(world_).SetBackgroundLoadingPriority(priority);
+}
+
 LoadOperationPtr WorldLoadPlatform::LoadSceneAdditiveAsync(const std::string& uri) {
   std::shared_ptr<engine::AsyncOperation> op = world_.LoadSceneAsync(uri, engine::LoadSceneMode::kAdditive);
   if (!op) throw std::invalid_argument("Unknown scene: " + uri);

@@ -21,13 +21,14 @@
 
 #include "core/load_progress.h"
 #include "platform/engine/asset_bundle.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/world.h"
 
 namespace core {
 
 // The platform's background loading priority levels.
-enum class ThreadPriority : int32_t { kLow = 0, kBelowNormal = 1, kNormal = 2, kHigh = 4 };
+using ThreadPriority = engine::ThreadPriority;
 
 // One running asynchronous load.
 class ILoadOperation {
@@ -151,20 +152,18 @@ class AsyncLoader {
 
 // Scene loads and bundle-file loads through the world (a bundle opens on a
 // later frame; a missing or damaged file finishes Failed and writes the
-// engine's error line). Background priority is kept here, as the headless
-// engine loads at one speed.
+// engine's error line). The background priority is the world's.
 class WorldLoadPlatform : public ILoadPlatform {
  public:
   explicit WorldLoadPlatform(engine::World& world);
 
   LoadOperationPtr LoadSceneAdditiveAsync(const std::string& uri) override;
   LoadOperationPtr LoadAssetBundleFromFileAsync(const std::string& path) override;
-  ThreadPriority BackgroundLoadingPriority() const override { return priority_; }
-  void SetBackgroundLoadingPriority(ThreadPriority priority) override { priority_ = priority; }
+  ThreadPriority BackgroundLoadingPriority() const override;
+  void SetBackgroundLoadingPriority(ThreadPriority priority) override;
 
  private:
   engine::World& world_;
-  ThreadPriority priority_ = ThreadPriority::kNormal;
 };
 
 // Loads that a test finishes by hand: each started load is recorded with

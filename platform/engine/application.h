@@ -3,10 +3,13 @@
 // Application is what one world knows of the running app: the platform it
 // stands for, its folders, the target frame rate, and its focus, pause and
 // quit state (changed through World::SetApplicationFocus, SetApplicationPause
-// and Quit). Frame-loop only.
+// and Quit), and the system's low-memory notice (World::NotifyLowMemory).
+// Frame-loop only.
 
 #include <cstdint>
 #include <filesystem>
+
+#include "platform/engine/event.h"
 
 namespace engine {
 
@@ -39,6 +42,9 @@ class Application {
   bool IsFocused() const { return focused_; }
   bool IsPaused() const { return paused_; }
   bool IsQuitting() const { return quitting_; }
+
+  // Raised when the system runs low on memory; each listener keeps its own subscription.
+  Event<> LowMemory;
 
  private:
   friend class World;

@@ -5,6 +5,7 @@
 // means the same object and a change reaches every renderer or widget that
 // holds it; Copy makes an independent one. Frame-loop only.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,9 +26,20 @@ class Material : public ShaderValues {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // The name of the shader that draws it ("" when none was set).
+  const std::string& Shader() const { return shader_; }
+  void SetShader(std::string shader) { shader_ = std::move(shader); }
+  // Render-pipeline tags; "" for a tag never set.
+  void SetOverrideTag(const std::string& tag, std::string value) { tags_[tag] = std::move(value); }
+  std::string GetTag(const std::string& tag) const {
+    const auto it = tags_.find(tag);
+    return it == tags_.end() ? std::string() : it->second;
+  }
 
  private:
   std::string name_;
+  std::string shader_;
+  std::map<std::string, std::string> tags_;
 };
 
 }  // namespace engine

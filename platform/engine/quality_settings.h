@@ -19,6 +19,9 @@ class QualitySettings {
   static QualitySettings& Of(World& world) { return world.PerWorld<QualitySettings>(); }
 
   int32_t GetQualityLevel() const { return level_; }
+  // Frames between buffer swaps: 0 off, 1 every vertical blank.
+  int32_t VSyncCount() const { return vsync_count_; }
+  void SetVSyncCount(int32_t count) { vsync_count_ = count; }
   // A level outside [0, kLevelCount) is clamped, as the engine does.
   void SetQualityLevel(int32_t level, bool apply_expensive_changes) {
     level_ = level < 0 ? 0 : (level >= kLevelCount ? kLevelCount - 1 : level);
@@ -32,6 +35,7 @@ class QualitySettings {
 
  private:
   int32_t level_ = kDefaultLevel;
+  int32_t vsync_count_ = 0;
   int set_count_ = 0;
   bool last_applied_expensive_ = false;
 };

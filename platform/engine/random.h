@@ -60,6 +60,10 @@ class Random {
 
   // Restarts the source from `seed`: the same seed gives the same draws.
   void InitState(int32_t seed) { generator_.Seed(seed); }
+  // The whole generator state, to put back with SetState so that a seeded
+  // pass leaves the world's own sequence where it was.
+  SeededRandom State() const { return generator_; }
+  void SetState(const SeededRandom& state) { generator_ = state; }
 
   // A value in [0, 1], both ends included: k / 2^24 for k drawn from 0 to 2^24.
   float Value();

@@ -11,6 +11,7 @@
 // later changes through it reach no other renderer. Frame-loop only.
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "platform/engine/sprite.h"
 
 namespace engine {
+
+enum class ShadowCastingMode : uint8_t { kOff, kOn };
 
 class Renderer : public Component {
  public:
@@ -45,6 +48,8 @@ class Renderer : public Component {
   // Fills `block` with the renderer's block (empty when it has none).
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
   bool HasPropertyBlock() const { return !block_.IsEmpty(); }
+  ShadowCastingMode ShadowCasting() const { return shadow_casting_; }
+  void SetShadowCasting(ShadowCastingMode mode) { shadow_casting_ = mode; }
 
  private:
   void OwnSlot(size_t slot);
@@ -52,6 +57,7 @@ class Renderer : public Component {
   std::vector<MaterialPtr> materials_;
   std::vector<bool> owned_;
   MaterialPropertyBlock block_;
+  ShadowCastingMode shadow_casting_ = ShadowCastingMode::kOn;
 };
 
 // Draws its object's mesh with its materials.

@@ -9,22 +9,27 @@
 // A value type. Frame-loop only.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/engine/matrix4x4.h"
 #include "platform/engine/texture.h"
 #include "platform/engine/vector4.h"
 
 namespace engine {
 
 class World;
+class ComputeBuffer;
 
 class ShaderValues {
  public:
-  using Value = std::variant<float, int, Color, Vector4, std::vector<Vector4>, Texture>;
+  using BufferPtr = std::shared_ptr<ComputeBuffer>;
+  using Value =
+      std::variant<float, int, Color, Vector4, std::vector<Vector4>, Texture, std::vector<float>, Matrix4x4, BufferPtr>;
 
   void SetFloat(const std::string& name, float value) { values_[name] = value; }
   void SetInt(const std::string& name, int value) { values_[name] = value; }
@@ -32,6 +37,9 @@ class ShaderValues {
   void SetVector(const std::string& name, Vector4 value) { values_[name] = value; }
   void SetVectorArray(const std::string& name, std::vector<Vector4> values) { values_[name] = std::move(values); }
   void SetTexture(const std::string& name, Texture texture) { values_[name] = std::move(texture); }
+  void SetFloatArray(const std::string& name, std::vector<float> values) { values_[name] = std::move(values); }
+  void SetMatrix(const std::string& name, const Matrix4x4& value) { values_[name] = value; }
+  void SetBuffer(const std::string& name, BufferPtr buffer) { values_[name] = std::move(buffer); }
 
   // Whether a value of any kind was set under `name`.
   bool HasProperty(const std::string& name) const { return values_.count(name) != 0; }
@@ -41,6 +49,9 @@ class ShaderValues {
   Vector4 GetVector(const std::string& name, Vector4 fallback = {}) const { return Get(name, fallback); }
   std::vector<Vector4> GetVectorArray(const std::string& name) const { return Get(name, std::vector<Vector4>()); }
   std::optional<Texture> GetTexture(const std::string& name) const;
+  std::vector<float> GetFloatArray(const std::string& name) const { return Get(name, std::vector<float>()); }
+  Matrix4x4 GetMatrix(const std::string& name) const { return Get(name, Matrix4x4()); }
+  BufferPtr GetBuffer(const std::string& name) const { return Get(name, BufferPtr()); }
   const std::map<std::string, Value>& Values() const { return values_; }
 
   // Keywords are kept in the order first enabled.

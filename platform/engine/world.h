@@ -222,6 +222,8 @@ class World {
   // Raises OnApplicationQuit once, then sets IsQuitting. Objects stay until
   // the world is destroyed.
   void Quit();
+  // Raises Application::LowMemory, as the system does when it runs low on memory.
+  void NotifyLowMemory() { application_.LowMemory.Raise(); }
 
   // The per-world instance of T, made (default-constructed) on first use and
   // destroyed with the world after its objects: where the statics of a

@@ -65,6 +65,11 @@ class ModuleSettings {
     if (!held) held = ModuleData::Load<T>(world);
     return held.get();
   }
+  // The same asset, for a module that edits its own settings at run time.
+  static T* MutableData(engine::World& world) {
+    Data(world);
+    return world.PerWorld<Held>().asset.get();
+  }
 
  private:
   struct Held {

@@ -1,0 +1,1 @@
+#include "assets/debug/i_debug_menu.h"

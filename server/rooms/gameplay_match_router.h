@@ -1,0 +1,144 @@
+#pragma once
+
+// GameplayMatchRouter is the match server's registry of rooms and the
+// dispatcher of every gameplay message. A create call builds a room with its
+// simulation, exception handler, time-out timer and bots (each bot's
+// connection recorded and joined at once) and answers with the transport
+// settings; a JoinMatch records which room a connection belongs to, and the
+// messages that carry no match id go to that room. Rooms are removed when
+// their last counted connection is lost or when they are cancelled, and the
+// backend is told of cancellations through the match remote. Every handler
+// answers (status code, error text); the gameplay server counts it. Access
+// tokens are never logged, and the 404 lines of connections that never
+// joined are written once per connection, so a flood cannot fill the log.
+// A removed room is released only at the router's next entry, never while
+// its own code may still be on the stack. Main loop only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gameplay_data/base_metagame_config_collection.h"
+#include "gameplay_data/match_data.h"
+#include "match/networking/api.h"
+#include "match/networking/gameplay_server.h"
+#include "server/i_gameplay_match_remote.h"
+#include "server/protocol/create_match_response.pb.h"
+#include "server/rooms/gameplay_match_server.h"
+#include "server/rooms/i_replay_uploader.h"
+#include "server/rooms/room_services.h"
+#include "server/rooms/room_timers.h"
+#include "server/rooms/simulation_factory.h"
+#include "server/server_defines.h"
+
+namespace server::rooms {
+
+class GameplayMatchRouter final : public IGameplayMatchRouter {
+ public:
+  static constexpr const char* kMatchServerCreateMetric = "match_server_create.increment";
+  static constexpr const char* kMatchServerDestroyMetric = "match_server_destroy.increment";
+
+  using MatchCreated = std::function<void(int32_t roomIndex, const std::string& matchId)>;
+  using MatchDestroyed = std::function<void(int32_t roomIndex, const std::string& matchId)>;
+
+  // Registers the nine message handlers and the two connection handlers.
+  // REQUIRES: every reference outlives the router; no pointer is null.
+  GameplayMatchRouter(networking::IGameplayServer& server, IGameplayMatchRemote& client,
+                      ISimulationFactory& simulationFactory, std::shared_ptr<IReplayUploader> replayUploader,
+                      std::shared_ptr<const gameplay_data::IBaseMetagameConfigCollection> configCollection,
+                      networking::API api, const ServerDefines& settings, RoomTimers& timers, IRoomMetrics& metrics);
+  // Unregisters what the constructor registered.
+  ~GameplayMatchRouter() override;
+  GameplayMatchRouter(const GameplayMatchRouter&) = delete;
+  GameplayMatchRouter& operator=(const GameplayMatchRouter&) = delete;
+
+  networking::IGameplayServer& Server() override { return server_; }
+  void SendMessage(int16_t msgType, const networking::IMessageBase& message,
+                   std::span<const int32_t> connectionIds) override {
+    server_.Send(msgType, message, connectionIds);
+  }
+  void SendMessageUnreliable(int16_t msgType, const networking::IMessageBase& message,
+                             std::span<const int32_t> connectionIds) override {
+    server_.SendUnreliable(msgType, message, connectionIds);
+  }
+
+  protos::CreateMatchResponse ReceivedCreateMatch(const gameplay_data::ServerMatchmakingData& data);
+  protos::CreateMatchResponse ReceivedCreateTournamentMatch(const gameplay_data::ServerMatchmakingData& data);
+  protos::CreateMatchResponse ReceivedCreateFriendMatch(const gameplay_data::ServerMatchmakingData& data);
+
+  const std::map<std::string, std::shared_ptr<GameplayMatchServer>>& Matches() const { return matches_; }
+  int32_t GetMatchesCount() const { return static_cast<int32_t>(matches_.size()); }
+  // The match id recorded for the connection, or the empty text.
+  std::string FindMatchForConnection(int32_t connectionId) const;
+  bool CanDestroyMatch(const GameplayMatchServer& room) const;
+  // Does nothing when no room has the id, not even the callback.
+  void CancelMatchServer(const std::string& matchId, const std::function<void()>& callback);
+
+  MatchCreated OnMatchCreated;
+  MatchDestroyed OnMatchDestroyed;
+
+ private:
+  enum class Kind { Tour, Tournament, Friend };
+
+  protos::CreateMatchResponse Create(Kind kind, const gameplay_data::ServerMatchmakingData& data);
+  std::shared_ptr<GameplayMatchServer> CreateBaseMatch(
+      const networking::GameplayRemoteConfig& remoteConfig, const gameplay_data::ServerMatchmakingData& data,
+      std::shared_ptr<const gameplay_data::ServerMatchData> descriptor);
+  void JoinBots(GameplayMatchServer& room, const std::string& matchId,
+                const gameplay_data::ServerMatchmakingData& data);
+  void ReportMatchEnd(Kind kind, const MatchEndReport& report);
+
+  networking::HandlerResult ReceivedJoinMatch(networking::INetworkMessage& message);
+  networking::HandlerResult ReceivedPreparingMatch(networking::INetworkMessage& message);
+  networking::HandlerResult ReceivedReadyForMatch(networking::INetworkMessage& message);
+  networking::HandlerResult ReceivedInputs(networking::INetworkMessage& message);
+  networking::HandlerResult ReceivedEndMatch(networking::INetworkMessage& message);
+  networking::HandlerResult ReceivedCheats(networking::INetworkMessage& message);
+  networking::HandlerResult ReceivedHealthcheck(networking::INetworkMessage& message);
+  networking::HandlerResult ReceivedEquipped(networking::INetworkMessage& message);
+  networking::HandlerResult ReceivedAction(networking::INetworkMessage& message);
+  void OnPlayerDisconnected(networking::INetworkConnection& connection);
+
+  // The room recorded for the connection, or null; `matchId` receives the record.
+  std::shared_ptr<GameplayMatchServer> RecordedRoom(int32_t connectionId, std::string& matchId) const;
+  std::shared_ptr<GameplayMatchServer> FindRoom(const std::string& matchId) const;
+  // The room recorded for an Input or RequestTransmission sender, or null (logged).
+  std::shared_ptr<GameplayMatchServer> RoomForInputs(int32_t connectionId);
+  // The room of `matchId` when `accessToken` holds one of its seats; otherwise the refusal (logged).
+  networking::HandlerResult SeatedRoom(const std::string& matchId, const std::string& accessToken,
+                                       std::shared_ptr<GameplayMatchServer>& room) const;
+  // Logs an unjoined connection's line only the first time.
+  bool ShouldLog(int32_t connectionId, bool recorded);
+  void CancelMatchServer(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
+                         const std::function<void()>& callback);
+  void CleanupMatchConnections(const std::string& matchId);
+  void DestroyMatchServer(const std::string& matchId);
+  void CancelMatch(const std::string& matchId);
+  // Frees removed rooms when no room code can be running.
+  void Enter();
+
+  // Fixed after construction.
+  networking::IGameplayServer& server_;
+  IGameplayMatchRemote& client_;
+  ISimulationFactory& simulation_factory_;
+  const std::shared_ptr<IReplayUploader> replay_uploader_;
+  const std::shared_ptr<const gameplay_data::IBaseMetagameConfigCollection> config_collection_;
+  const networking::API api_;
+  const ServerDefines& settings_;
+  RoomTimers& timers_;
+  IRoomMetrics& metrics_;
+
+  std::map<int32_t, std::string> connections_;
+  std::map<std::string, std::shared_ptr<GameplayMatchServer>> matches_;
+  std::map<std::string, std::vector<core::Subscription>> room_subscriptions_;
+  std::vector<std::shared_ptr<GameplayMatchServer>> removed_;
+  std::set<int32_t> logged_unjoined_;
+  core::Subscription disconnected_subscription_;
+  core::Subscription connected_subscription_;
+};
+
+}  // namespace server::rooms

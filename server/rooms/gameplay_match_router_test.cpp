@@ -1,0 +1,261 @@
+#include "server/rooms/gameplay_match_router.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/networking/gameplay_messages.h"
+#include "match/networking/gameplay_msg.h"
+#include "server/rooms/room_test_support.h"
+#include "server/rooms/router_test_support.h"
+#include "server/server_config_client.h"
+
+namespace server::rooms {
+namespace {
+
+using gameplay_data::Team;
+using networking::GameplayMsg;
+using networking::HandlerResult;
+using testing::MatchmakingSeat;
+
+networking::JoinMatchMessage Join(const std::string& matchId, const std::string& token) {
+  networking::JoinMatchMessage join;
+  join.MatchId = matchId;
+  join.AccessToken = token;
+  return join;
+}
+
+void Expect(const HandlerResult& result, int32_t code, const std::string& error) {
+  EXPECT_EQ(result.code, code);
+  EXPECT_EQ(result.error, error);
+}
+
+class RouterTest : public ::testing::Test {
+ protected:
+  RouterTest() {
+    router_.OnMatchCreated = [this](int32_t index, const std::string&) { created_.push_back(index); };
+    router_.OnMatchDestroyed = [this](int32_t index, const std::string&) { destroyed_.push_back(index); };
+  }
+
+  gameplay_data::ServerMatchmakingData Data(const std::string& matchId, const std::string& secondToken = "tok-2",
+                                            std::vector<gameplay_data::BotProfile> bots = {}) const {
+    return gameplay_data::ServerMatchmakingData(
+        matchId, "T1", 1.0f, 7, MatchmakingSeat(*catalogue_, "p-1", "tok-1", Team::A),
+        MatchmakingSeat(*catalogue_, "p-2", secondToken, Team::B, bots.empty() ? "" : "Easy"), std::move(bots), 3,
+        "normalMatch");
+  }
+  std::shared_ptr<testing::RecordingConnection> Connection(int32_t id) { return server_.pool.Connect(id); }
+  void JoinBoth(const std::string& matchId) {
+    Connection(1);
+    Connection(2);
+    Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join(matchId, "tok-1")), 200, "");
+    Expect(server_.Receive(2, GameplayMsg::JoinMatch, Join(matchId, "tok-2")), 200, "");
+  }
+
+  std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ = testing::TestCatalogue();
+  testing::ScriptedGameplayServer server_;
+  testing::RecordingRemote remote_;
+  testing::NoSimulations simulations_;
+  ServerDefines settings_;
+  RoomTimers timers_;
+  testing::RecordingMetrics metrics_;
+  GameplayMatchRouter router_{server_,
+                              remote_,
+                              simulations_,
+                              std::make_shared<testing::RecordingUploader>(),
+                              std::make_shared<ServerConfigCollection>(catalogue_, nullptr, nullptr, "hash"),
+                              networking::API::UdpLibrary,
+                              settings_,
+                              timers_,
+                              metrics_};
+  std::vector<int32_t> created_;
+  std::vector<int32_t> destroyed_;
+};
+
+TEST_F(RouterTest, CreateJoinHandshakeEndReportAnswer) {
+  const protos::CreateMatchResponse answer = router_.ReceivedCreateMatch(Data("m-1"));
+  EXPECT_EQ(answer.code(), "ZET-200");
+  EXPECT_EQ(answer.pingtimeout(), 500u);
+  EXPECT_EQ(answer.resendtimeout(), 1200u);
+  EXPECT_EQ(answer.maxconnectionattempt(), 10u);
+  EXPECT_EQ(answer.disconnecttimeout(), 4000u);
+  EXPECT_FLOAT_EQ(answer.maxttl(), 2.0f);
+  EXPECT_FLOAT_EQ(answer.fixeddeltatime(), 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(answer.minstroketime(), 0.1f);
+  EXPECT_EQ(answer.connectionapi(), "UdpLibrary");
+  EXPECT_EQ(metrics_.CountOf(GameplayMatchRouter::kMatchServerCreateMetric), 1);
+  EXPECT_EQ(created_, std::vector<int32_t>{3});
+
+  JoinBoth("m-1");
+  EXPECT_EQ(router_.FindMatchForConnection(2), "m-1");
+  for (int32_t id : {1, 2}) EXPECT_EQ(server_.pool.connections[id]->CountOf(GameplayMsg::PrepareMatch), 1);
+  for (int32_t id : {1, 2}) Expect(server_.Receive(id, GameplayMsg::ReadyForMatch, networking::NullMessage{}), 200, "");
+  EXPECT_TRUE(router_.Matches().at("m-1")->Started());
+
+  networking::EndMatchMessage end;
+  end.MatchId = "m-1";
+  end.AccessToken = "tok-1";
+  end.PlayerScore = 7;
+  Expect(server_.Receive(1, GameplayMsg::EndMatch, end), 200, "");
+  ASSERT_EQ(remote_.reports.size(), 1u);
+  EXPECT_EQ(remote_.reports[0].rfind("tour ", 0), 0u);
+  // Not authoritative: only the sender receives the answer.
+  EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::EndMatch), 1);
+  EXPECT_EQ(server_.pool.connections[2]->CountOf(GameplayMsg::EndMatch), 0);
+}
+
+TEST_F(RouterTest, ADuplicateCreateAnswersOnlyConflictAndKeepsTheRoom) {
+  router_.ReceivedCreateMatch(Data("m-1"));
+  Connection(1);
+  server_.Receive(1, GameplayMsg::JoinMatch, Join("m-1", "tok-1"));
+  for (auto create : {&GameplayMatchRouter::ReceivedCreateMatch, &GameplayMatchRouter::ReceivedCreateTournamentMatch,
+                      &GameplayMatchRouter::ReceivedCreateFriendMatch}) {
+    const protos::CreateMatchResponse answer = (router_.*create)(Data("m-1"));
+    EXPECT_EQ(answer.code(), "ZET-409");
+    EXPECT_EQ(answer.pingtimeout(), 0u);
+    EXPECT_EQ(answer.connectionapi(), "");
+  }
+  EXPECT_EQ(metrics_.CountOf(GameplayMatchRouter::kMatchServerCreateMetric), 1);
+  EXPECT_EQ(router_.Matches().at("m-1")->GetConnectionCount(), 1);
+}
+
+TEST_F(RouterTest, OnlyTourRoomsCountTheirCreationAndFriendAnswersCarryTheSettings) {
+  settings_.pingTimeout = 777;
+  EXPECT_EQ(router_.ReceivedCreateTournamentMatch(Data("t-1")).pingtimeout(), 500u);
+  EXPECT_EQ(router_.ReceivedCreateFriendMatch(Data("f-1")).pingtimeout(), 777u);
+  EXPECT_EQ(metrics_.CountOf(GameplayMatchRouter::kMatchServerCreateMetric), 0);
+  EXPECT_EQ(router_.GetMatchesCount(), 2);
+}
+
+TEST_F(RouterTest, RefusedJoinsAnswerJoinMatchErrorAndRecordNothing) {
+  router_.ReceivedCreateMatch(Data("m-1"));
+  struct Case {
+    std::string matchId, token;
+    int32_t code;
+    std::string text;
+  };
+  const Case cases[] = {{"nope", "tok-1", 404, "Match not found."},
+                        {"", "tok-1", 404, "Match not found."},
+                        {"m-1", "foreign", 403, "You're not allowed to join the match."}};
+  for (const Case& c : cases) {
+    auto connection = Connection(5);
+    Expect(server_.Receive(5, GameplayMsg::JoinMatch, Join(c.matchId, c.token)), c.code, c.text);
+    const auto error = connection->Last<networking::GameplayErrorMessage>(GameplayMsg::JoinMatchError);
+    EXPECT_EQ(error.Code, c.code);
+    EXPECT_EQ(error.Message, c.text);
+    EXPECT_EQ(router_.FindMatchForConnection(5), "");
+  }
+}
+
+TEST_F(RouterTest, MessagesFromAConnectionThatNeverJoined) {
+  auto connection = Connection(9);
+  Expect(server_.Receive(9, GameplayMsg::PreparingMatch, networking::NullMessage{}), 500, "");
+  Expect(server_.Receive(9, GameplayMsg::ReadyForMatch, networking::NullMessage{}), 404, "Match not found");
+  Expect(server_.Receive(9, GameplayMsg::Input, networking::InputMessage{}), 404, "Match not found");
+  Expect(server_.Receive(9, GameplayMsg::RequestTransmission, networking::NullMessage{}), 404, "Match not found");
+  Expect(server_.Receive(9, GameplayMsg::Healthcheck, networking::NullMessage{}), 200, "");
+  EXPECT_EQ(connection->CountOf(GameplayMsg::Healthcheck), 1);
+  networking::EndMatchMessage end;
+  end.MatchId = "gone";
+  Expect(server_.Receive(9, GameplayMsg::EndMatch, end), 404, "Match {matchId} not found.");
+  server_.Disconnect(9);
+  EXPECT_EQ(connection->disposed, 1);
+}
+
+TEST_F(RouterTest, CheatsNeedTheSettingThenWinLoseAndCancelInOrder) {
+  router_.ReceivedCreateMatch(Data("m-1"));
+  JoinBoth("m-1");
+  networking::GameplayCheatMessage cheat;
+  cheat.MatchId = "m-1";
+  cheat.AccessToken = "tok-1";
+  cheat.Cheat = {};
+  cheat.Cheat.CancelMatch = true;
+  Expect(server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, cheat), 401, "Cheats are disabled.");
+  EXPECT_EQ(router_.GetMatchesCount(), 1);
+
+  settings_.cheatsEnabled = true;
+  cheat.AccessToken = "foreign";
+  Expect(server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, cheat), 403,
+         "You're not allowed to join the match {matchId}.");
+  cheat.AccessToken = "tok-1";
+  Expect(server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, cheat), 200, "");
+  EXPECT_EQ(router_.GetMatchesCount(), 0);
+  EXPECT_EQ(server_.pool.connections[2]->CountOf(GameplayMsg::CancelMatch), 1);
+  EXPECT_EQ(remote_.cancelled, std::vector<std::string>{"m-1"});
+  EXPECT_EQ(router_.FindMatchForConnection(1), "");
+}
+
+TEST_F(RouterTest, ABotIsRecordedAndJoinedAtCreationAndTheHumanJoinPreparesBoth) {
+  router_.ReceivedCreateMatch(Data("b-1", "bot-1", {gameplay_data::BotProfile("bot-1")}));
+  EXPECT_EQ(router_.FindMatchForConnection(-1), "b-1");
+  auto bot = server_.pool.connections.at(-1);
+  Connection(1);
+  Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join("b-1", "tok-1")), 200, "");
+  EXPECT_EQ(bot->CountOf(GameplayMsg::PrepareMatch), 1);
+  EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::PrepareMatch), 1);
+}
+
+TEST_F(RouterTest, ABotWithoutItsSeatIsRefusedBeforeAnythingIsRegistered) {
+  const auto answer = router_.ReceivedCreateMatch(Data("b-1", "tok-2", {gameplay_data::BotProfile("bot-1")}));
+  EXPECT_EQ(answer.code(), "ZET-400");
+  EXPECT_EQ(router_.GetMatchesCount(), 0);
+  EXPECT_TRUE(created_.empty());
+  timers_.Advance(30);
+  EXPECT_TRUE(remote_.cancelled.empty());
+}
+
+TEST_F(RouterTest, LosingTheLastPlayerRemovesTheRoomAndTellsTheBackendUnlessEnded) {
+  router_.ReceivedCreateMatch(Data("m-1"));
+  JoinBoth("m-1");
+  server_.Disconnect(1);
+  EXPECT_EQ(router_.GetMatchesCount(), 1);
+  server_.Disconnect(2);
+  EXPECT_EQ(router_.GetMatchesCount(), 0);
+  EXPECT_EQ(metrics_.CountOf(GameplayMatchRouter::kMatchServerDestroyMetric), 1);
+  EXPECT_EQ(destroyed_, std::vector<int32_t>{3});
+  EXPECT_EQ(remote_.cancelled, std::vector<std::string>{"m-1"});
+  // A late message for the removed room is answered as for one that never existed.
+  Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join("m-1", "tok-1")), 404, "Match not found.");
+}
+
+TEST_F(RouterTest, ATimeOutCancelsTheRoomOnce) {
+  router_.ReceivedCreateMatch(Data("m-1"));
+  auto first = Connection(1);
+  server_.Receive(1, GameplayMsg::JoinMatch, Join("m-1", "tok-1"));
+  timers_.Advance(settings_.matchStartTimeout + 1);
+  EXPECT_EQ(router_.GetMatchesCount(), 0);
+  EXPECT_GE(first->CountOf(GameplayMsg::CancelMatch), 1);
+  EXPECT_EQ(remote_.cancelled, std::vector<std::string>{"m-1"});
+  EXPECT_EQ(metrics_.CountOf(GameplayMatchRouter::kMatchServerDestroyMetric), 1);
+}
+
+TEST_F(RouterTest, AReportThatCannotStartCancelsTheRoomOnlyWhenAuthoritative) {
+  remote_.fail = true;
+  settings_.cheatsEnabled = true;
+  for (bool authoritative : {false, true}) {
+    settings_.isAuthoritative = authoritative;
+    const std::string id = authoritative ? "m-auth" : "m-plain";
+    router_.ReceivedCreateMatch(Data(id));
+    JoinBoth(id);
+    for (int32_t c : {1, 2}) server_.Receive(c, GameplayMsg::ReadyForMatch, networking::NullMessage{});
+    networking::GameplayCheatMessage win;
+    win.MatchId = id;
+    win.AccessToken = "tok-1";
+    win.Cheat.WinMatch = true;
+    server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, win);
+    EXPECT_EQ(router_.Matches().contains(id), !authoritative) << id;
+  }
+  EXPECT_EQ(remote_.cancelled, std::vector<std::string>{"m-auth"});
+}
+
+TEST_F(RouterTest, CancellingAnUnknownMatchDoesNothing) {
+  bool ran = false;
+  router_.CancelMatchServer("nope", [&] { ran = true; });
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(remote_.cancelled.empty());
+}
+
+}  // namespace
+}  // namespace server::rooms

@@ -1,0 +1,557 @@
+#include "telemetry/game_analytics/analytics_wrapper.h"
+
+// The event operations whose events are not built yet, by catalogue group: each group moves to a file of its
+// own when its events are built. Until then they send nothing.
+
+namespace telemetry {
+
+// Match events
+void AnalyticsWrapper::StartMatchEvent(int32_t /*tour_number*/, const std::string& /*match_id*/,
+                                       const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
+                                       const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/) {}
+void AnalyticsWrapper::CurrencyReSyncEvent(const std::string& /*tour_id*/, int32_t /*trophies_delta*/,
+                                           int32_t /*soft_currency_delta*/, int32_t /*hard_currency_delta*/,
+                                           int32_t /*trophies_absolute*/, int64_t /*soft_currency_absolute*/,
+                                           int32_t /*hard_currency_absolute*/, bool /*won_match*/) {}
+void AnalyticsWrapper::StartTournamentMatchEvent(const metagame::PlayerTournament& /*tournament*/,
+                                                 const std::string& /*match_id*/,
+                                                 const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
+                                                 const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/) {}
+void AnalyticsWrapper::WonMatch(const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
+                                const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
+                                float /*opponent_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
+                                int32_t /*hard_currency_delta*/, int32_t /*opponent_mu_after*/,
+                                int32_t /*opponent_sigma_after*/) {}
+void AnalyticsWrapper::LostMatch(const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
+                                 const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
+                                 float /*player_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
+                                 int32_t /*hard_currency_delta*/, int32_t /*opponent_mu_after*/,
+                                 int32_t /*opponent_sigma_after*/) {}
+void AnalyticsWrapper::WonTournamentMatch(const metagame::PlayerTournament& /*tournament*/,
+                                          const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
+                                          const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
+                                          float /*opponent_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
+                                          int32_t /*hard_currency_delta*/) {}
+void AnalyticsWrapper::LostTournamentMatch(const metagame::PlayerTournament& /*tournament*/,
+                                           const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
+                                           const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
+                                           float /*player_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
+                                           int32_t /*hard_currency_delta*/) {}
+void AnalyticsWrapper::RefreshedTournament(int32_t /*total_matches*/, const std::string& /*round_type*/,
+                                           bool /*qualifying*/, int64_t /*remaining_time*/) {}
+void AnalyticsWrapper::TrophiesVariation(int32_t /*balance_after*/, int32_t /*delta*/) {}
+void AnalyticsWrapper::CoinsVariation(int64_t /*delta*/, const std::string& /*kind*/) {}
+void AnalyticsWrapper::GemsVariation(int32_t /*delta*/, const std::string& /*kind*/) {}
+void AnalyticsWrapper::HitBall(bool /*is_service*/, bool /*is_block*/, int32_t /*character_id*/,
+                               float /*ball_speed_in*/, float /*ball_speed_out*/, float /*ball_distance*/,
+                               float /*ball_height*/, float /*swipe_speed*/, float /*swipe_length*/,
+                               const engine::Vector3& /*swipe_direction*/,
+                               const engine::Vector3& /*character_position*/,
+                               const engine::Vector3& /*opponent_position_a*/,
+                               const engine::Vector3& /*opponent_position_b*/,
+                               const engine::Vector3& /*landing_position*/, bool /*landed_in_bounds*/) {}
+void AnalyticsWrapper::SwipeToMoveBlock(int32_t /*stance*/, int32_t /*delayed_stance*/) {}
+void AnalyticsWrapper::TapToMove(const engine::Vector3& /*player_position*/,
+                                 const engine::Vector3& /*opponent_position_a*/,
+                                 const engine::Vector3& /*opponent_position_b*/,
+                                 const engine::Vector3& /*input_position*/) {}
+void AnalyticsWrapper::WonPoint(bool /*hit_opponent_court*/) {}
+void AnalyticsWrapper::LostPoint(bool /*hit_self_court*/) {}
+
+// Matchmaking and in-match connection events
+void AnalyticsWrapper::PressedPlayOnMainMenu() {}
+void AnalyticsWrapper::PressedEnterTour(int32_t /*entry_fee*/, int32_t /*tour_number*/, int32_t /*total_trophies*/,
+                                        int32_t /*trophies_gain_if_win*/) {}
+void AnalyticsWrapper::PressedEnterTournamentMatch(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::EnteredMatchmaking(int32_t /*tour_number*/) {}
+void AnalyticsWrapper::EnteredTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::PressedCancelMatchmaking(int32_t /*tour_number*/) {}
+void AnalyticsWrapper::PressedCancelTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::MinimizedMatchmaking(int32_t /*tour_number*/) {}
+void AnalyticsWrapper::MinimizedTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::FoundMatch(int32_t /*tour_number*/, const std::string& /*match_id*/,
+                                  int32_t /*opponent_trophies*/, float /*max_ttl*/, bool /*against_bot*/,
+                                  int32_t /*match_quality*/) {}
+void AnalyticsWrapper::FoundMatchOnTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/,
+                                                         const std::string& /*match_id*/, int32_t /*opponent_trophies*/,
+                                                         float /*max_ttl*/, bool /*opponent_is_bot*/) {}
+void AnalyticsWrapper::EnteredMatchFromMatchmaking(int32_t /*tour_number*/, const std::string& /*match_id*/,
+                                                   int32_t /*opponent_trophies*/, bool /*opponent_is_bot*/,
+                                                   int32_t /*match_quality*/, int32_t /*opponent_elo*/,
+                                                   int32_t /*opponent_sigma*/) {}
+void AnalyticsWrapper::EnteredMatchFromTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/,
+                                                             const std::string& /*match_id*/,
+                                                             int32_t /*opponent_trophies*/, bool /*opponent_is_bot*/) {}
+void AnalyticsWrapper::MatchmakingError(const std::string& /*error*/, int32_t /*tour_number*/) {}
+void AnalyticsWrapper::TournamentMatchmakingError(const metagame::PlayerTournament& /*tournament*/,
+                                                  const std::string& /*error*/) {}
+void AnalyticsWrapper::UserMinimizedMatch() {}
+void AnalyticsWrapper::UserReconnectedToMatch() {}
+void AnalyticsWrapper::UserDisconnectedFromMatch() {}
+
+// Match-side, social and replay events
+void AnalyticsWrapper::MatchCancelled() {}
+void AnalyticsWrapper::ClickedRematch(const std::string& /*tour_id*/, bool /*won_match*/, int32_t /*my_points*/,
+                                      int32_t /*their_points*/) {}
+void AnalyticsWrapper::SyncWithFacebook(const std::string& /*location*/, bool /*successful*/, bool /*new_link*/) {}
+void AnalyticsWrapper::ReplaySaw(const std::string& /*replay_id*/) {}
+void AnalyticsWrapper::ReplayShared(const std::string& /*replay_id*/, const std::string& /*channel*/) {}
+void AnalyticsWrapper::SendEmoji(const std::string& /*location*/, const std::string& /*emoji_name*/,
+                                 int32_t /*player_score*/, int32_t /*opponent_score*/) {}
+void AnalyticsWrapper::SendDeckCopy(const gameplay_data::DeckSlots& /*player_items*/,
+                                    const gameplay_data::DeckSlots& /*items_to_copy*/,
+                                    const std::string& /*player_skin*/, const std::string& /*opponent_skin*/,
+                                    int32_t /*to_index*/, const std::string& /*opponent_id*/, bool /*success*/) {}
+
+// Training camp, rating and home-screen offer events
+void AnalyticsWrapper::ShowRatingPopUp(const std::string& /*location*/, int32_t /*victories*/) {}
+void AnalyticsWrapper::ClickedRatingPopUp(bool /*pressed_yes*/) {}
+void AnalyticsWrapper::TrainingCampEnter() {}
+void AnalyticsWrapper::TrainingCampInterruptedOnApplicationPause() {}
+void AnalyticsWrapper::TrainingCampInterruptedOnExit(int64_t /*elapsed_time*/, int32_t /*total_points*/,
+                                                     int32_t /*balls_with_points*/, int32_t /*balls_without_points*/) {}
+void AnalyticsWrapper::TrainingCampEnd(int64_t /*elapsed_time*/, int32_t /*total_points*/,
+                                       int32_t /*balls_with_points*/, int32_t /*balls_without_points*/) {}
+void AnalyticsWrapper::TrainingCampHitBall(float /*ball_speed*/, float /*ball_speed_out*/, float /*distance*/,
+                                           float /*ball_height*/, float /*ball_relative_height*/,
+                                           const engine::Vector3& /*player_pos*/,
+                                           const engine::Vector3& /*ball_landing_pos*/, bool /*ball_landed_inbounds*/,
+                                           int32_t /*ball_points*/) {}
+void AnalyticsWrapper::DoubleDefeatOfferBannerShow(const std::string& /*highest_unlocked_tour*/,
+                                                   int32_t /*total_trophies*/, const std::string& /*tour*/,
+                                                   int32_t /*entry_fee*/, int32_t /*soft_currency_offered*/,
+                                                   int32_t /*price*/) {}
+void AnalyticsWrapper::DoubleDefeatOfferBannerClick(const std::string& /*highest_unlocked_tour*/,
+                                                    int32_t /*total_trophies*/, const std::string& /*tour*/,
+                                                    int32_t /*entry_fee*/, int32_t /*soft_currency_offered*/,
+                                                    int32_t /*price*/) {}
+void AnalyticsWrapper::DoubleDefeatOfferPopUpShow(const std::string& /*highest_unlocked_tour*/,
+                                                  int32_t /*total_trophies*/, const std::string& /*tour*/,
+                                                  int32_t /*entry_fee*/, int32_t /*soft_currency_offered*/,
+                                                  int32_t /*price*/) {}
+void AnalyticsWrapper::DoubleDefeatOfferPopUpClickSuccess(const std::string& /*highest_unlocked_tour*/,
+                                                          int32_t /*total_trophies*/, const std::string& /*tour*/,
+                                                          int32_t /*entry_fee*/, int32_t /*soft_currency_offered*/,
+                                                          int32_t /*price*/) {}
+void AnalyticsWrapper::DoubleDefeatOfferPopUpClickFail(const std::string& /*highest_unlocked_tour*/,
+                                                       int32_t /*total_trophies*/, const std::string& /*tour*/,
+                                                       int32_t /*entry_fee*/, int32_t /*soft_currency_offered*/,
+                                                       int32_t /*price*/, const std::string& /*reason*/) {}
+void AnalyticsWrapper::ClickedEnterBattleLog() {}
+void AnalyticsWrapper::ClickedCloseBattleLog() {}
+void AnalyticsWrapper::ClickedGetFreeCoins() {}
+void AnalyticsWrapper::ClickedGetFreeStrings() {}
+
+// Game start, tour and card events
+void AnalyticsWrapper::AskedToUpdate() {}
+void AnalyticsWrapper::RemoteConfigDownloaded() {}
+void AnalyticsWrapper::TourUnlocked(int32_t /*tour_number*/, int32_t /*trophies_required*/,
+                                    int32_t /*total_trophies*/) {}
+void AnalyticsWrapper::TourLocked(int32_t /*tour_number*/, int32_t /*trophies_required*/, int32_t /*total_trophies*/) {}
+void AnalyticsWrapper::UpgradeCard(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
+                                   int32_t /*hard_currency_cost*/) {}
+void AnalyticsWrapper::CancelUpgradeCard(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
+                                         int32_t /*hard_currency_cost*/, const std::string& /*reason*/) {}
+void AnalyticsWrapper::StartSession() {}
+void AnalyticsWrapper::AllPlayerCards() {}
+
+// Bag events
+void AnalyticsWrapper::OpenVictoryBag(int32_t /*soft_currency*/, int32_t /*hard_currency*/,
+                                      const std::vector<metagame::BagItemPrize>& /*cards*/) {}
+void AnalyticsWrapper::OpenFreeBag(int32_t /*soft_currency*/, int32_t /*hard_currency*/,
+                                   const std::vector<metagame::BagItemPrize>& /*cards*/) {}
+void AnalyticsWrapper::IncrementVictoryBag(int32_t /*tour*/, int32_t /*remaining_victories*/) {}
+void AnalyticsWrapper::BuyOpenBagNow(const std::string& /*bag_type*/, const std::string& /*tour*/,
+                                     int64_t /*seconds_remaining*/, int64_t /*initial_seconds*/,
+                                     int32_t /*hard_currency_cost*/, bool /*has_any_other_bag_being_opened*/) {}
+void AnalyticsWrapper::CancelBuyOpenBagNow(const std::string& /*bag_type*/, const std::string& /*tour*/,
+                                           int64_t /*seconds_remaining*/, int64_t /*initial_seconds*/,
+                                           int32_t /*hard_currency_cost*/, bool /*has_any_other_bag_being_opened*/,
+                                           const std::string& /*reason*/) {}
+void AnalyticsWrapper::NewBag(const std::string& /*bag_type*/, const std::string& /*tour*/) {}
+void AnalyticsWrapper::StartOpeningBag(const std::string& /*bag_type*/, const std::string& /*tour*/) {}
+void AnalyticsWrapper::IncrementOpenedMatchBagCount() {}
+void AnalyticsWrapper::OpenBag(const std::string& /*bag_type*/, const std::string& /*tour*/, int32_t /*acquired_hard*/,
+                               int32_t /*acquired_soft*/, const std::vector<metagame::BagItemPrize>& /*acquired_cards*/,
+                               const std::vector<metagame::BagItemPrize>& /*unlocked_cards*/,
+                               int64_t /*seconds_remaining*/, int64_t /*initial_seconds*/) {}
+void AnalyticsWrapper::BagSpeedUp(const std::string& /*bag_type*/, const std::string& /*tour*/,
+                                  int64_t /*seconds_remaining*/, int32_t /*speed_up_in_minutes*/,
+                                  int32_t /*chest_videos_remaining*/, int32_t /*daily_videos_remaining*/) {}
+void AnalyticsWrapper::BagSpeedUpNoVideo(const std::string& /*bag_type*/, const std::string& /*tour*/,
+                                         int64_t /*seconds_remaining*/) {}
+void AnalyticsWrapper::ShowSpeedUpButton(const std::string& /*placement*/) {}
+void AnalyticsWrapper::BagSlotsAreFull() {}
+
+// Maxed-card trade and hub navigation events
+void AnalyticsWrapper::ClickedDeck(const std::string& /*source_location*/,
+                                   ItemAttributeFactory& /*item_attribute_factory*/) {}
+void AnalyticsWrapper::ClickedInbox(const std::string& /*source_location*/) {}
+void AnalyticsWrapper::ClickedSocial(const std::string& /*source_location*/) {}
+void AnalyticsWrapper::ClickedNews(const std::string& /*path*/) {}
+void AnalyticsWrapper::ClickedClaim(const std::string& /*path*/) {}
+void AnalyticsWrapper::ClickedEvents(const std::string& /*source_location*/) {}
+void AnalyticsWrapper::ClickedHome(const std::string& /*source_location*/) {}
+void AnalyticsWrapper::EnteredInboxPopup(int32_t /*unread_count*/) {}
+void AnalyticsWrapper::MaxedCardTradeAvailablePopupSeen() {}
+void AnalyticsWrapper::MaxedCardTradeAvailablePopupClosed() {}
+void AnalyticsWrapper::MaxedCardTradeAvailablePopupGoToStoreClicked() {}
+void AnalyticsWrapper::MaxedCardTradeOpenConfirmationPopupSeen() {}
+void AnalyticsWrapper::MaxedCardTradeOpenConfirmationPopupClosed() {}
+void AnalyticsWrapper::MaxedCardTradeOpenConfirmationPopupTrade(bool /*success*/, const std::string& /*reason*/) {}
+void AnalyticsWrapper::MaxedCardTradeOpenConfirmationPopupTradeClicked() {}
+void AnalyticsWrapper::MaxedCardTradeInfoPopupSeen() {}
+void AnalyticsWrapper::RefreshMaxedCardTradePopupSeen() {}
+void AnalyticsWrapper::RefreshMaxedCardTradeClicked(bool /*success*/, int32_t /*hard_currency_cost*/,
+                                                    const std::string& /*reason*/) {}
+void AnalyticsWrapper::MaxedCardTradeConfirmation(bool /*success*/, const std::string& /*reason*/) {}
+
+// Tournament screen click events
+void AnalyticsWrapper::ClickedTournamentRules(const metagame::Tournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedTournamentDeck(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedTournamentReward(const metagame::Tournament& /*tournament*/,
+                                               const metagame::TournamentReward& /*reward*/,
+                                               const std::string& /*location*/) {}
+void AnalyticsWrapper::ClickedTournamentLeague(const metagame::Tournament& /*tournament*/,
+                                               const metagame::TournamentLeague& /*league*/, bool /*can_enroll*/) {}
+void AnalyticsWrapper::ClickedTournamentPrizes(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedTournamentRanking(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedTournamentPlayer(const metagame::PlayerTournament& /*tournament*/,
+                                               const metagame::TournamentPlayerEntry& /*entry*/) {}
+void AnalyticsWrapper::ClickedTryAgain(const metagame::PlayerTournament& /*tournament*/) {}
+void AnalyticsWrapper::ClickedEnterTournament(const metagame::Tournament& /*tournament*/,
+                                              const metagame::TournamentLeague& /*tournament_league*/) {}
+
+// Shop and card events
+void AnalyticsWrapper::ShowCompareCardInfo(const std::string& /*item_id*/, const std::string& /*current_item_id*/) {}
+void AnalyticsWrapper::ShowCardInfo(const std::string& /*item_id*/, AnalyticsObjectParameters& /*parameters*/) {}
+void AnalyticsWrapper::ShowCardInfo(const std::string& /*item_id*/) {}
+void AnalyticsWrapper::EquippedNewCard(const std::string& /*item_id*/, const std::string& /*old_item_id*/,
+                                       const std::string& /*location*/, bool /*is_auto*/) {}
+void AnalyticsWrapper::EquippedNewSkin(const std::string& /*skin_id*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ClickedSkinExtraButton(const std::string& /*skin_id*/) {}
+void AnalyticsWrapper::BuyUpgrade(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
+                                  int32_t /*hard_currency_cost*/, const std::string& /*source_location*/) {}
+void AnalyticsWrapper::BuyCard(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                               const std::string& /*source_location*/, bool /*is_new_card*/) {}
+void AnalyticsWrapper::BuyConsumable(const std::string& /*item_id*/, int32_t /*amount*/, int32_t /*hard_currency_cost*/,
+                                     const std::string& /*source_location*/, bool /*is_new_card*/) {}
+void AnalyticsWrapper::BuyCoins(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                                const std::string& /*source_location*/) {}
+void AnalyticsWrapper::GiftCardVar(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
+                                   const std::string& /*item_id*/, int32_t /*amount*/) {}
+void AnalyticsWrapper::CancelBuyUpgrade(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
+                                        int32_t /*hard_currency_cost*/, const std::string& /*reason*/,
+                                        const std::string& /*source_location*/) {}
+void AnalyticsWrapper::CancelBuyCard(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                                     const std::string& /*reason*/, const std::string& /*source_location*/) {}
+void AnalyticsWrapper::CancelBuyConsumable(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                                           const std::string& /*reason*/, const std::string& /*source_location*/) {}
+void AnalyticsWrapper::CancelBuyBag(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                                    const std::string& /*reason*/, const std::string& /*source_location*/) {}
+void AnalyticsWrapper::CancelBuyBagForcedOpen(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                                              const std::string& /*reason*/, const std::string& /*source_location*/) {}
+void AnalyticsWrapper::CancelBuyCoins(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                                      const std::string& /*reason*/, const std::string& /*source_location*/) {}
+void AnalyticsWrapper::StoreContents() {}
+void AnalyticsWrapper::EnteredStore(const std::string& /*source_location*/) {}
+
+// Item card and strings events
+void AnalyticsWrapper::SendCardVar(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
+                                   const std::string& /*item_id*/, int32_t /*amount*/, const std::string& /*kind*/) {}
+void AnalyticsWrapper::ConsumedItem(const gameplay_data::PlayerItemInfo& /*item*/,
+                                    const std::string& /*source_location*/) {}
+void AnalyticsWrapper::SendNoStringsPopUpShow(const std::string& /*location*/,
+                                              const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/,
+                                              const std::string& /*ran_out_id*/,
+                                              const std::string& /*recommended_id*/) {}
+void AnalyticsWrapper::SendNoStringsPopUpClick(const std::string& /*location*/,
+                                               const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
+                                               int32_t /*hard_currency_cost*/, const std::string& /*purchased_id*/,
+                                               int32_t /*purchased_pack_quantity*/, const std::string& /*ran_out_id*/,
+                                               const std::string& /*recommended_id*/) {}
+void AnalyticsWrapper::SendNoStringsPopUpClose(const std::string& /*location*/,
+                                               const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
+                                               int32_t /*hard_currency_cost*/, const std::string& /*purchased_id*/,
+                                               int32_t /*purchased_pack_quantity*/, const std::string& /*ran_out_id*/,
+                                               const std::string& /*recommended_id*/) {}
+void AnalyticsWrapper::SendFreeStringsBannerShow(const std::string& /*location*/,
+                                                 const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/,
+                                                 const std::string& /*item_id*/, int32_t /*item_quantity*/) {}
+void AnalyticsWrapper::SendFreeStringsBannerClick(
+    const std::string& /*location*/, const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
+    const std::string& /*item_id*/, int32_t /*item_quantity*/) {}
+void AnalyticsWrapper::SendNylonStringsThreshold(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/) {}
+void AnalyticsWrapper::SendTotalStringsThreshold(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/) {}
+void AnalyticsWrapper::SendPlayerHasNoStrings(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/) {}
+
+// Tutorial and onboarding events
+void AnalyticsWrapper::TutorialWinScreen() {}
+void AnalyticsWrapper::TutorialOpenBag(const metagame::MatchBag& /*bag_info*/, const metagame::BagPrize& /*prize*/,
+                                       int32_t /*acquired_hard*/, int32_t /*acquired_soft*/,
+                                       const std::vector<metagame::BagItemPrize>& /*unlocked_cards*/,
+                                       const std::vector<metagame::BagItemPrize>& /*acquired_cards*/,
+                                       int64_t /*seconds_remaining*/, int64_t /*initial_seconds*/) {}
+void AnalyticsWrapper::TutorialUpgradeCard(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
+                                           int32_t /*hard_currency_cost*/) {}
+void AnalyticsWrapper::TutorialStartMatch(int32_t /*tour_number*/, const std::string& /*match_id*/,
+                                          const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
+                                          const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/) {}
+void AnalyticsWrapper::TutorialNewBag(const std::string& /*bag_type*/, const std::string& /*tour*/) {}
+void AnalyticsWrapper::TutorialChangeName(const std::string& /*new_nick*/) {}
+void AnalyticsWrapper::TutorialWonMatch(int32_t /*opponent_score*/, int32_t /*soft_currency_delta*/) {}
+void AnalyticsWrapper::TutorialLostMatch(int32_t /*player_score*/, int32_t /*soft_currency_delta*/) {}
+void AnalyticsWrapper::TutorialBuyOpenBagNow(const metagame::MatchBag& /*bag_info*/, int64_t /*seconds_remaining*/,
+                                             int64_t /*initial_seconds*/, int32_t /*price*/,
+                                             bool /*has_any_other_bag_being_opened*/) {}
+void AnalyticsWrapper::TutorialEquippedCard(const std::string& /*item_id*/) {}
+void AnalyticsWrapper::TutorialCompleted() {}
+void AnalyticsWrapper::OnboardingStartTutorial() {}
+void AnalyticsWrapper::OnboardingDismissCoachIntroduction() {}
+void AnalyticsWrapper::OnboardingGameplayDismissCoachPopup() {}
+void AnalyticsWrapper::OnboardingGameplayStrongShotStart() {}
+void AnalyticsWrapper::OnboardingGameplayCoachDifficultShotsPopup() {}
+void AnalyticsWrapper::OnboardingGameplayDifficultShotsStart() {}
+void AnalyticsWrapper::OnboardingGameplayCoachMovementPopup() {}
+void AnalyticsWrapper::OnboardingGameplayMovementTutorialStart() {}
+void AnalyticsWrapper::OnboardingGameplayCoachTwoPointsPopup() {}
+void AnalyticsWrapper::OnboardingGameplayTwoPointsStart() {}
+void AnalyticsWrapper::OnboardingGameplayTwoPointsEnd() {}
+void AnalyticsWrapper::OnboardingMetagameBagCoachPopup() {}
+void AnalyticsWrapper::OnboardingMetagameBagStartOpen() {}
+void AnalyticsWrapper::OnboardingMetagameBagForceOpen() {}
+void AnalyticsWrapper::OnboardingMetagameItemTabClick() {}
+void AnalyticsWrapper::OnboardingMetagameItemMenuClick() {}
+void AnalyticsWrapper::OnboardingMetagameItemClick() {}
+void AnalyticsWrapper::OnboardingMatchCoachPopup() {}
+void AnalyticsWrapper::OnboardingMatchStart() {}
+void AnalyticsWrapper::OnboardingMetagameDismissFinalCoachPopup() {}
+void AnalyticsWrapper::OnboardingMetagameNameRegistration() {}
+void AnalyticsWrapper::SelectedInitialCharacter(const std::string& /*character_id*/) {}
+void AnalyticsWrapper::GameplayTutorialStepFinished(const std::string& /*step*/) {}
+void AnalyticsWrapper::TutorialStart() {}
+void AnalyticsWrapper::BuyBagForcedOpen(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                                        const std::string& /*source_location*/) {}
+
+// Tournament, league and champion badge events
+void AnalyticsWrapper::ShowLeagueStandingWithPrize(int32_t /*players_in_league*/,
+                                                   const std::string& /*old_league_type*/,
+                                                   const std::string& /*old_league_id*/, bool /*advanced*/,
+                                                   const metagame::MatchBag& /*chest_reward*/) {}
+void AnalyticsWrapper::ShowLeagueStandingWithoutPrize(int32_t /*players_in_league*/,
+                                                      const std::string& /*old_league_type*/,
+                                                      const std::string& /*old_league_id*/, bool /*advanced*/) {}
+void AnalyticsWrapper::RankingChangeAfterMatch(int32_t /*old_pos*/, int32_t /*new_pos*/) {}
+void AnalyticsWrapper::CancelEnterTournament(const metagame::Tournament& /*tournament*/,
+                                             const metagame::TournamentLeague& /*tournament_league*/,
+                                             const std::string& /*reason*/) {}
+void AnalyticsWrapper::SeenTournamentRoundResult(const metagame::PlayerTournament& /*tournament*/,
+                                                 const metagame::TournamentBracket& /*bracket*/,
+                                                 bool /*disqualified*/) {}
+void AnalyticsWrapper::EnteredTournament(const metagame::Tournament& /*tournament*/,
+                                         const metagame::TournamentLeague& /*tournament_league*/, int32_t /*soft_cost*/,
+                                         int32_t /*hard_cost*/) {}
+void AnalyticsWrapper::TournamentEventPopupSeen(const metagame::Tournament& /*tournament*/,
+                                                const metagame::TournamentLeague& /*tournament_league*/) {}
+void AnalyticsWrapper::TournamentEventPopupLetsGo(const metagame::Tournament& /*tournament*/,
+                                                  const metagame::TournamentLeague& /*tournament_league*/) {}
+void AnalyticsWrapper::TournamentEventPopupClosed(const metagame::Tournament& /*tournament*/,
+                                                  const metagame::TournamentLeague& /*tournament_league*/) {}
+void AnalyticsWrapper::ChampionBadgeReceived(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
+                                             const std::string& /*tour_id*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ChampionBadgeGemsReceived(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
+                                                 const std::string& /*tour_id*/, int32_t /*gems_before*/,
+                                                 int32_t /*gems_after*/, int32_t /*delta_gems_intended*/,
+                                                 int32_t /*delta_gems_fulfilled*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ChampionBadgeHalfMilestoneReached(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
+                                                         const std::string& /*tour_id*/,
+                                                         const std::string& /*location*/) {}
+void AnalyticsWrapper::ChampionBadgeFilled(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
+                                           const std::string& /*tour_id*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ChampionBadgePopupOpened(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
+                                                const std::string& /*tour_id*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ChampionBadgeClaimedFree(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
+                                                const std::string& /*tour_id*/, bool /*was_last_chance*/) {}
+void AnalyticsWrapper::ChampionBadgeLastChanceSeen(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
+                                                   const std::string& /*tour_id*/) {}
+void AnalyticsWrapper::ChampionBadgeLastChanceLost(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
+                                                   const std::string& /*tour_id*/) {}
+
+// Offer and bag reward events
+void AnalyticsWrapper::ShownOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ShownOfferButton(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ClickedOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ClickedOfferButton(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::ClosedOffer(const metagame::IOffer& /*offer*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::PurchasedOfferWithCurrency(const metagame::IOffer& /*offer*/, int32_t /*hard_cost*/,
+                                                  int32_t /*soft_cost*/, bool /*forced_gems*/,
+                                                  const std::string& /*location*/) {}
+void AnalyticsWrapper::ContextualOfferCreated(const metagame::IOffer& /*offer*/, int32_t /*action_id*/,
+                                              const std::string& /*location*/) {}
+void AnalyticsWrapper::OpenOfferBagRewards(const metagame::IOffer& /*offer*/, const metagame::BagPrize& /*prize*/,
+                                           const std::string& /*location*/) {}
+void AnalyticsWrapper::OpenPendingBag(const metagame::BagPrize& /*prize*/, const std::string& /*analytics_prefix*/) {}
+void AnalyticsWrapper::CollectedTournamentRewards(const metagame::PlayerTournament& /*tournament*/,
+                                                  const metagame::BagPrize& /*prize*/) {}
+void AnalyticsWrapper::BuyBag(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
+                              const std::string& /*source_location*/) {}
+void AnalyticsWrapper::ClaimFreeGift(int32_t /*soft_currency*/, int32_t /*hard_currency*/,
+                                     const std::string& /*item_id*/, const std::string& /*chest_key*/) {}
+
+// Connection and route error events
+void AnalyticsWrapper::RouteError(const std::optional<std::string>& /*route*/,
+                                  const std::optional<std::string>& /*error*/,
+                                  const std::optional<std::string>& /*code*/) {}
+void AnalyticsWrapper::RouteUnrecoverableError(const std::optional<std::string>& /*route*/,
+                                               const std::optional<std::string>& /*error*/,
+                                               const std::optional<std::string>& /*code*/) {}
+void AnalyticsWrapper::DisconnectedFromMetagame(const veskel::NetworkError* /*error*/) {}
+void AnalyticsWrapper::FailedToConnectToMetagame(const veskel::NetworkError* /*error*/) {}
+void AnalyticsWrapper::KickedFromMetagame() {}
+void AnalyticsWrapper::FailedToLoadAssetBundle() {}
+void AnalyticsWrapper::MaintenanceBreak() {}
+void AnalyticsWrapper::Banned() {}
+void AnalyticsWrapper::Unauthorized() {}
+void AnalyticsWrapper::ConnectedToMetagame() {}
+void AnalyticsWrapper::AttemptToConnectToMetagame() {}
+void AnalyticsWrapper::PingsByRegion(const metagame::RegionPings& /*pings*/) {}
+void AnalyticsWrapper::FailedToPingRooms() {}
+void AnalyticsWrapper::ServerError(const std::string& /*error_code*/) {}
+void AnalyticsWrapper::SendBackButtonQuit() {}
+
+// Match performance events
+void AnalyticsWrapper::GameplayLatency(const std::vector<int16_t>& /*latency_samples*/, int32_t /*period*/) {}
+void AnalyticsWrapper::ReceivePositionWaitTime(const std::vector<int32_t>& /*wait_time_samples*/) {}
+void AnalyticsWrapper::GameplayFramerate(const std::vector<float>& /*framerate_samples*/) {}
+void AnalyticsWrapper::FramerateHistogram(const std::string& /*source*/, float /*min*/, float /*max*/,
+                                          float /*bucket_size*/, const std::string& /*histogram*/) {}
+void AnalyticsWrapper::OpenViewDuration(const std::string& /*source*/, float /*duration*/) {}
+void AnalyticsWrapper::MissedStroke(float /*fps_average*/, bool /*valid_trajectory*/, bool /*is_volley*/) {}
+void AnalyticsWrapper::MatchResynced(int32_t /*resync_count*/, int32_t /*resync_score_count*/) {}
+void AnalyticsWrapper::GameStopped(int32_t /*zero_ticks_count*/) {}
+
+// Piggy bank and gem conversion events
+void AnalyticsWrapper::ConvertedGemsToCoins(int32_t /*converted_soft_currency*/, int32_t /*missing_soft_currency*/,
+                                            int32_t /*hard_currency_cost*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::PiggyBankShow(const std::string& /*type*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::PiggyBankClickSuccess(const std::string& /*type*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::PiggyBankClickSuccess(const std::string& /*type*/, const std::string& /*location*/,
+                                             int32_t /*percentage_full*/, int32_t /*cost_to_open*/) {}
+void AnalyticsWrapper::PiggyBankClick(const std::string& /*type*/, const std::string& /*location*/, bool /*successful*/,
+                                      const std::string& /*reason*/) {}
+void AnalyticsWrapper::PiggyBankBuy(const std::string& /*type*/, const std::string& /*location*/) {}
+void AnalyticsWrapper::PiggyBankBuy(const std::string& /*type*/, const std::string& /*location*/,
+                                    int32_t /*percentage_full*/, int32_t /*cost_to_open*/) {}
+void AnalyticsWrapper::IncrementPiggyBank() {}
+void AnalyticsWrapper::OpenPiggyBank(const std::string& /*location*/,
+                                     const std::vector<metagame::BagItemPrize>& /*rewards*/,
+                                     int64_t /*player_soft_before*/, int32_t /*player_hard_before*/,
+                                     int32_t /*cost_to_open*/, int32_t /*percentage_full*/,
+                                     int64_t /*remaining_time_to_expire*/) {}
+
+// Account, login, device and download events
+void AnalyticsWrapper::AssetBundleDownloaded(const std::string& /*name*/, const std::string& /*url*/,
+                                             int64_t /*status_code*/, uint64_t /*downloaded_bytes*/, float /*progress*/,
+                                             std::chrono::milliseconds /*duration*/, bool /*is_background*/) {}
+void AnalyticsWrapper::AssetBundleDownloadError(const std::string& /*name*/, const std::string& /*url*/,
+                                                int64_t /*status_code*/, uint64_t /*downloaded_bytes*/,
+                                                float /*progress*/, std::chrono::milliseconds /*duration*/,
+                                                bool /*is_background*/, const std::exception* /*exception*/) {}
+void AnalyticsWrapper::AccountProviderLoginSuccess(const std::string& /*provider_name*/,
+                                                   const std::string& /*provider_user_id*/) {}
+void AnalyticsWrapper::AccountProviderLoginFailed(const std::string& /*provider_name*/,
+                                                  const std::string& /*provider_user_id*/, bool /*can_login*/,
+                                                  bool /*is_enabled*/) {}
+void AnalyticsWrapper::AccountProviderLogout(const std::string& /*provider_name*/,
+                                             const std::string& /*provider_user_id*/) {}
+void AnalyticsWrapper::AccountProviderGetPlayerSuccess(const std::string& /*provider_name*/,
+                                                       const std::string& /*provider_user_id*/,
+                                                       const metagame::PlayerRecoveryInfo& /*account_info*/) {}
+void AnalyticsWrapper::AccountProviderGetPlayerConflict(const std::string& /*provider_name*/,
+                                                        const std::string& /*provider_user_id*/,
+                                                        const metagame::PlayerRecoveryInfo& /*account_info*/) {}
+void AnalyticsWrapper::AccountProviderGetPlayerMultipleAccounts(
+    const std::string& /*provider_name*/, const std::string& /*provider_user_id*/,
+    const metagame::PlayerRecoveryInfo& /*account_one_info*/,
+    const metagame::PlayerRecoveryInfo& /*account_two_info*/) {}
+void AnalyticsWrapper::AccountProviderGetPlayerFailed(const std::string& /*provider_name*/,
+                                                      const std::string& /*provider_user_id*/,
+                                                      const std::string& /*error_code*/) {}
+void AnalyticsWrapper::AccountProviderNewLink(const std::string& /*provider_name*/,
+                                              const std::string& /*provider_user_id*/) {}
+void AnalyticsWrapper::LoginSucceeded(bool /*new_account*/) {}
+void AnalyticsWrapper::LoginFailed(bool /*new_account*/) {}
+void AnalyticsWrapper::LoginRequestDataSucceeded() {}
+void AnalyticsWrapper::LoginRequestDataFailed(
+    const std::vector<std::pair<std::string, std::string>>& /*failed_tasks*/) {}
+void AnalyticsWrapper::LogDeviceBattery(const std::string& /*context*/) {}
+void AnalyticsWrapper::LogDeviceSettings() {}
+void AnalyticsWrapper::LogGameplayStartDeviceMemory() {}
+void AnalyticsWrapper::LogDeviceMemory(const std::string& /*context*/, const std::string& /*subcontext*/) {}
+void AnalyticsWrapper::DownloadLanguageTimeoutError(int32_t /*timeout_number*/, int64_t /*time_spent*/) {}
+void AnalyticsWrapper::DownloadLanguageUnexpectedError(int64_t /*time_spent*/) {}
+
+// Quest and season track events
+void AnalyticsWrapper::QuestsShow(metagame::QuestType /*type*/) {}
+void AnalyticsWrapper::QuestsProgress(metagame::QuestType /*type*/, const std::string& /*quest_id*/,
+                                      const std::string& /*template_id*/, const std::string& /*difficulty*/,
+                                      int32_t /*previous_score*/, int32_t /*delta_score*/, int32_t /*current_score*/,
+                                      int32_t /*target_score*/, bool /*completed*/) {}
+void AnalyticsWrapper::QuestCompletion(metagame::QuestType /*type*/, const std::string& /*quest_id*/,
+                                       const std::string& /*template_id*/, const std::string& /*difficulty*/,
+                                       int32_t /*target_score*/, const std::string& /*reward_type*/,
+                                       int32_t /*reward_amount*/) {}
+void AnalyticsWrapper::QuestsClaimReward(metagame::QuestType /*type*/, const std::string& /*quest_id*/,
+                                         const std::string& /*template_id*/, const std::string& /*difficulty*/,
+                                         const std::string& /*reward_type*/, int32_t /*reward_amount*/) {}
+void AnalyticsWrapper::ShowQuests() {}
+void AnalyticsWrapper::BattlePassProgress(SeasonPointsSource /*points_source*/,
+                                          const metagame::RewardsTrack::Progress& /*progress*/) {}
+void AnalyticsWrapper::EnteredBattlePassScreen() {}
+void AnalyticsWrapper::ClickedBattlePassTab(const std::string& /*tab_name*/) {}
+void AnalyticsWrapper::BattlePassClaimPrize(const metagame::PackReward& /*claimed_reward*/) {}
+void AnalyticsWrapper::ClickedDialogs(const std::string& /*location*/, const std::string& /*prize_kind*/,
+                                      int32_t /*prize_position*/) {}
+void AnalyticsWrapper::SubscriptionUseFreeEntryPerk(const std::string& /*location*/, const std::string& /*tour_id*/) {}
+void AnalyticsWrapper::SubscriptionUseBagRerollPerk(const std::string& /*location*/, const std::string& /*old_card_id*/,
+                                                    const std::string& /*new_card_id*/) {}
+void AnalyticsWrapper::SubscriptionUseQuestRerollPerk(const std::string& /*location*/, const Quest& /*old_quest*/,
+                                                      const Quest& /*new_quest*/) {}
+void AnalyticsWrapper::SubscriptionUsePremiumQuestPerk(const std::string& /*location*/,
+                                                       const Quest& /*premium_quest*/) {}
+
+// Friends and friendly-match events
+void AnalyticsWrapper::StartFriendMatchEvent(const std::string& /*tour_id*/, const std::string& /*match_id*/,
+                                             const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
+                                             const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/) {}
+void AnalyticsWrapper::EnteredFriendMatchCreatePopup(const metagame::BattleTeamMemberInfo& /*opponent_info*/) {}
+void AnalyticsWrapper::FriendMatchInvitationSent(const metagame::BattleTeamMemberInfo& /*opponent_info*/,
+                                                 int32_t /*level_cap*/, bool /*all_strings*/,
+                                                 const std::string& /*tour_id*/) {}
+void AnalyticsWrapper::FriendMatchInvitationReceived(const metagame::BattleRequestInfo& /*request_info*/) {}
+void AnalyticsWrapper::FriendMatchInvitationAccepted(const metagame::BattleTeamMemberInfo& /*opponent_info*/,
+                                                     const metagame::BattleRequestInfo& /*request_info*/) {}
+void AnalyticsWrapper::FriendMatchInvitationRejected(const metagame::BattleTeamMemberInfo& /*opponent_info*/,
+                                                     const metagame::BattleRequestInfo& /*request_info*/) {}
+void AnalyticsWrapper::FriendMatchInvitationCancelled(const metagame::BattleTeamMemberInfo& /*opponent_info*/,
+                                                      const metagame::BattleRequestInfo& /*request_info*/) {}
+void AnalyticsWrapper::FriendMatchInvitationMute(const metagame::BattleTeamMemberInfo& /*opponent_info*/,
+                                                 const metagame::BattleRequestInfo& /*request_info*/) {}
+void AnalyticsWrapper::EnteredMatchFromFriendlyMatchRequest(int32_t /*tour_number*/, const std::string& /*match_id*/) {}
+void AnalyticsWrapper::FriendMatchmakingError(const std::string& /*error*/) {}
+void AnalyticsWrapper::EnteredFriendsTab(int32_t /*total_friend_count*/, bool /*facebook_connected*/,
+                                         const std::string& /*facebook_id*/) {}
+void AnalyticsWrapper::GeneratedFriendInviteLink(const std::string& /*link*/) {}
+void AnalyticsWrapper::EnteredFriendRequestsPopup(int32_t /*request_count*/) {}
+void AnalyticsWrapper::AcceptFriendRequest(const std::string& /*friend_id*/) {}
+void AnalyticsWrapper::AcceptAllFriendRequests() {}
+void AnalyticsWrapper::RejectFriendRequest(const std::string& /*friend_id*/) {}
+void AnalyticsWrapper::RejectAllFriendRequests() {}
+void AnalyticsWrapper::FriendRequestSentThroughMatchLog(const std::string& /*opponent_id*/,
+                                                        const std::string& /*opponent_name*/,
+                                                        int32_t /*opponent_trophies*/, int32_t /*player_points*/,
+                                                        int32_t /*opponent_points*/, const std::string& /*tour_id*/) {}
+
+void AnalyticsWrapper::LogDeviceMemoryLow() {}
+
+}  // namespace telemetry
