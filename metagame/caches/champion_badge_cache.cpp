@@ -4,19 +4,10 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "metagame/caches/cache_load.h"
 #include "metagame/models/metagame_utils.h"
 
 namespace metagame {
-
-namespace {
-
-template <typename T>
-T GetRequired(const core::Json& object, std::string_view key) {
-  if (!object.contains(key)) throw core::JsonInvalidCastError("championBadge: missing " + std::string(key));
-  return core::Get<T>(object, key);
-}
-
-}  // namespace
 
 void ChampionBadgeCache::UpdateCache(const core::Json& data) {
   const core::Json* badge = data.is_object() && data.contains("championBadge") ? &data["championBadge"] : nullptr;
@@ -25,13 +16,13 @@ void ChampionBadgeCache::UpdateCache(const core::Json& data) {
     HasBadge_ = false;
     return;
   }
-  const auto hard_currency = GetRequired<int32_t>(*badge, "hardCurrency");
-  const auto level = GetRequired<int32_t>(*badge, "level");
-  auto tour_id = GetRequired<std::string>(*badge, "tourID");
-  const auto used_last_chance = GetRequired<bool>(*badge, "usedLastChance");
+  const auto hard_currency = GetRequired<int32_t>(*badge, "hardCurrency", "championBadge");
+  const auto level = GetRequired<int32_t>(*badge, "level", "championBadge");
+  auto tour_id = GetRequired<std::string>(*badge, "tourID", "championBadge");
+  const auto used_last_chance = GetRequired<bool>(*badge, "usedLastChance", "championBadge");
   const int64_t expires_at =
-      MetagameUtils::SecondsSinceStringDateWithMillis(GetRequired<std::string>(*badge, "expiresAt"));
-  const auto refuse_count = GetRequired<int32_t>(*badge, "refuseCount");
+      MetagameUtils::SecondsSinceStringDateWithMillis(GetRequired<std::string>(*badge, "expiresAt", "championBadge"));
+  const auto refuse_count = GetRequired<int32_t>(*badge, "refuseCount", "championBadge");
   ChampionBadge current = GetChampionBadge(level, tour_id);
   ChampionBadge next = GetChampionBadge(level + 1);
 

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
-#include "core/json/json_object_extensions.h"
+#include "metagame/caches/cache_load.h"
 #include "metagame/models/metagame_utils.h"
 
 namespace metagame {
-
-namespace {
-
-template <typename T>
-T GetRequired(const core::Json& object, std::string_view key) {
-  if (!object.contains(key)) throw core::JsonInvalidCastError("piggyBank: missing " + std::string(key));
-  return core::Get<T>(object, key);
-}
-
-}  // namespace
 
 PiggyBankCache::PiggyBankCache(const core::IClock& clock, const IPiggyBankConfig& piggy_config,
                                const IToursConfig& tours_config, const IPlayerCacheReadonly& player_cache,
@@ -36,14 +26,14 @@ void PiggyBankCache::UpdateCache(const core::Json& data) {
     _initialized = false;
     return;
   }
-  const auto points = GetRequired<int32_t>(*bank, "points");
-  const auto level = GetRequired<int32_t>(*bank, "level");
-  const auto resets = GetRequired<int32_t>(*bank, "resets");
-  auto tour_id = GetRequired<std::string>(*bank, "tourID");
+  const auto points = GetRequired<int32_t>(*bank, "points", "piggyBank");
+  const auto level = GetRequired<int32_t>(*bank, "level", "piggyBank");
+  const auto resets = GetRequired<int32_t>(*bank, "resets", "piggyBank");
+  auto tour_id = GetRequired<std::string>(*bank, "tourID", "piggyBank");
   const int64_t started_at =
-      MetagameUtils::SecondsSinceStringDateWithMillis(GetRequired<std::string>(*bank, "startedAt"));
+      MetagameUtils::SecondsSinceStringDateWithMillis(GetRequired<std::string>(*bank, "startedAt", "piggyBank"));
   const int64_t expires_at =
-      MetagameUtils::SecondsSinceStringDateWithMillis(GetRequired<std::string>(*bank, "expiresAt"));
+      MetagameUtils::SecondsSinceStringDateWithMillis(GetRequired<std::string>(*bank, "expiresAt", "piggyBank"));
 
   _initialized = true;
   Score_ = points;
