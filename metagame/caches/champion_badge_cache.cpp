@@ -1,0 +1,125 @@
+#include "metagame/caches/champion_badge_cache.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "metagame/caches/cache_load.h"
+#include "metagame/models/metagame_utils.h"
+
+namespace metagame {
+
+void ChampionBadgeCache::UpdateCache(const core::Json& data) {
+  const core::Json* badge = data.is_object() && data.contains("championBadge") ? &data["championBadge"] : nullptr;
+  if (badge == nullptr || badge->is_null()) {
+    CurrentBadge_.reset();
+    HasBadge_ = false;
+    return;
+  }
+  const auto hard_currency = GetRequired<int32_t>(*badge, "hardCurrency", "championBadge");
+  const auto level = GetRequired<int32_t>(*badge, "level", "championBadge");
+  auto tour_id = GetRequired<std::string>(*badge, "tourID", "championBadge");
+  const auto used_last_chance = GetRequired<bool>(*badge, "usedLastChance", "championBadge");
+  const int64_t expires_at =
+      MetagameUtils::SecondsSinceStringDateWithMillis(GetRequired<std::string>(*badge, "expiresAt", "championBadge"));
+  const auto refuse_count = GetRequired<int32_t>(*badge, "refuseCount", "championBadge");
+  ChampionBadge current = GetChampionBadge(level, tour_id);
+  ChampionBadge next = GetChampionBadge(level + 1);
+
+  HasBadge_ = true;
+  HasJustUnlocked_ = false;
+  JustBecameFull_ = false;
+  HardCurrency_ = hard_currency;
+  Level_ = level;
+  TourId_ = std::move(tour_id);
+  UsedLastChance_ = used_last_chance;
+  ExpiresAt_ = expires_at;
+  RefuseCount_ = refuse_count;
+  CurrentBadge_ = std::move(current);
+  NextBadge_ = std::move(next);
+  NotifyObservers();
+}
+
+bool ChampionBadgeCache::IsLastLevel() const {
+  return CurrentBadge_ && NextBadge_ && CurrentBadge_->Level() == NextBadge_->Level();
+}
+
+bool ChampionBadgeCache::IsFirstLevel() const {
+  return CurrentBadge_ && CurrentBadge_->Level() == GetTourChampionBadges(TourId_).MinLevel();
+}
+
+void ChampionBadgeCache::UpdateAfterClaim() {
+  SetUpLevel(Level_ + 1);
+  NotifyObservers();
+}
+
+void ChampionBadgeCache::UpdateAfterLastChance() {
+  if (UsedLastChance_) return;
+  UsedLastChance_ = true;
+  NotifyObservers();
+}
+
+void ChampionBadgeCache::UpdateAfterMatch(int32_t player_score) {
+  if (!IsUnlocked()) return;
+  HasJustUnlocked_ = false;
+  JustBecameFull_ = false;
+  if (!HasBadge_) {
+    SetUpLevel(0);
+    HasJustUnlocked_ = true;
+    HasBadge_ = true;
+  }
+  const int32_t max = CurrentBadge_->MaxHardCurrency();
+  const int64_t gems = static_cast<int64_t>(player_score) * CurrentBadge_->HardCurrencyPerPoint();
+  if (gems < 1 || HardCurrency_ >= max) return;
+  HardCurrency_ = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(HardCurrency_) + gems, max));
+  JustBecameFull_ = HardCurrency_ == max;
+  if (JustBecameFull_) {
+    ExpiresAt_ = clock_.Now() + std::chrono::duration_cast<std::chrono::seconds>(config_.ExpireTime()).count();
+  }
+  NotifyObservers();
+}
+
+void ChampionBadgeCache::SetCurrentBadgeFullAsSeen() { player_cache_.LifetimeEvents().MarkSeen(SeenFlag(), true); }
+
+bool ChampionBadgeCache::HasSeenCurrentBadgeFull() const { return player_cache_.LifetimeEvents().HasSeen(SeenFlag()); }
+
+bool ChampionBadgeCache::IsUnlocked() const {
+  return config_.Enabled() && player_cache_.Wins() >= config_.MinWinCountOnboarding();
+}
+
+const TourChampionBadges& ChampionBadgeCache::GetTourChampionBadges(const std::string& tour_id) const {
+  return config_.ChampionBadgesPerTour().at(tour_id);
+}
+
+const ChampionBadge& ChampionBadgeCache::GetChampionBadge(int32_t level, const std::string& tour_id) const {
+  return GetTourChampionBadges(tour_id).GetChampionBadgeForLevel(level);
+}
+
+const ChampionBadge& ChampionBadgeCache::GetChampionBadge(int32_t level) const {
+  return GetChampionBadge(level, HighestTour());
+}
+
+std::string ChampionBadgeCache::HighestTour() const {
+  const auto tour = player_cache_.HighestUnlockedTour();
+  if (!tour) throw std::logic_error("Champion badge without an unlocked tour");
+  return tour->TourId();
+}
+
+void ChampionBadgeCache::SetUpLevel(int32_t level) {
+  std::string tour = HighestTour();
+  ChampionBadge current = GetChampionBadge(level, tour);
+  ChampionBadge next = GetChampionBadge(current.Level() + 1, tour);
+  CurrentBadge_ = current;
+  NextBadge_ = std::move(next);
+  TourId_ = std::move(tour);
+  HardCurrency_ = 0;
+  Level_ = current.Level();
+  ExpiresAt_ = 0;
+  UsedLastChance_ = false;
+}
+
+std::string ChampionBadgeCache::SeenFlag() const {
+  return "championBadgeFullPopupDisplayed_" + std::to_string(Level_) + "_" + std::to_string(RefuseCount_);
+}
+
+}  // namespace metagame

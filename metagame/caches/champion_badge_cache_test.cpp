@@ -1,0 +1,121 @@
+#include "metagame/caches/champion_badge_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "metagame/caches/season_bag_test_support.h"
+
+namespace metagame {
+namespace {
+
+using core::Json;
+using testing::CacheFixture;
+using testing::CountingObserver;
+using testing::kNewYear;
+using testing::ModelsFixture;
+
+// Levels 1-5 hold 10, 20 ... 50 gems at 1 ... 5 gems per point; a full badge lasts 72h.
+class ChampionBadgeCacheTest : public testing::SeasonWorld {
+ protected:
+  ChampionBadgeCacheTest() {
+    Json file = ModelsFixture("champion_badge.json");
+    file["content"]["championBadges"]["A"]["Tour2"] = file["content"]["championBadges"]["A"]["Tour1"];
+    config_.UpdateConfig(file);
+    SetRemote({{"ChampionBadge", {{"Enabled", true}, {"Group", "A"}}}});
+    Json player = CacheFixture("player.json");
+    player["numberOfWins"] = 3;
+    player_cache_.UpdateCache(player);
+  }
+
+  static Json Badge(int level, int gems) {
+    return {{"championBadge",
+             {{"hardCurrency", gems},
+              {"level", level},
+              {"tourID", "Tour1"},
+              {"usedLastChance", false},
+              {"expiresAt", "2026-01-02T00:00:00.250Z"},
+              {"refuseCount", 2}}}};
+  }
+
+  ChampionBadgeConfig config_{runtime_};
+  ChampionBadgeCache cache_{clock_, config_, player_cache_};
+};
+
+TEST_F(ChampionBadgeCacheTest, TheFirstMatchUnlocksTheFirstLevelEvenWithoutGems) {
+  CountingObserver<IChampionBadgeCacheReadonly> observer(cache_);
+  cache_.UpdateAfterMatch(0);
+  EXPECT_TRUE(cache_.HasBadge());
+  EXPECT_TRUE(cache_.HasJustUnlocked());
+  EXPECT_EQ(cache_.Level(), 1);
+  EXPECT_EQ(cache_.TourId(), "Tour2");
+  EXPECT_TRUE(cache_.IsFirstLevel());
+  EXPECT_EQ(observer.Count(), 0);
+}
+
+TEST_F(ChampionBadgeCacheTest, MatchesFillTheJarUntilFull) {
+  cache_.UpdateCache(Badge(2, 10));
+  CountingObserver<IChampionBadgeCacheReadonly> observer(cache_);
+  cache_.UpdateAfterMatch(3);  // 3 points * 2 gems
+  EXPECT_EQ(cache_.HardCurrency(), 16);
+  EXPECT_FALSE(cache_.JustBecameFull());
+  cache_.UpdateAfterMatch(3);
+  EXPECT_EQ(cache_.HardCurrency(), 20);
+  EXPECT_TRUE(cache_.JustBecameFull());
+  EXPECT_EQ(cache_.ExpiresAt(), kNewYear + 72 * 3600);
+  EXPECT_EQ(observer.Take(), 2);
+  cache_.UpdateAfterMatch(3);  // already full
+  EXPECT_FALSE(cache_.JustBecameFull());
+  EXPECT_EQ(observer.Count(), 0);
+  clock_.Set(kNewYear + 72 * 3600);
+  EXPECT_TRUE(cache_.IsExpired());
+}
+
+TEST_F(ChampionBadgeCacheTest, BelowTheOnboardingWinsMatchesDoNothing) {
+  Json player = CacheFixture("player.json");
+  player["numberOfWins"] = 2;
+  player_cache_.UpdateCache(player);
+  cache_.UpdateAfterMatch(5);
+  EXPECT_FALSE(cache_.HasBadge());
+}
+
+TEST_F(ChampionBadgeCacheTest, LoadReadsTheBadgeAndAMalformedOneChangesNothing) {
+  cache_.UpdateCache(Badge(2, 10));
+  EXPECT_EQ(cache_.ExpiresAt(), kNewYear + 86400);
+  EXPECT_EQ(cache_.NextBadge()->Level(), 3);
+  EXPECT_FALSE(cache_.IsNewLevel());
+  Json missing = Badge(3, 1);
+  missing["championBadge"].erase("refuseCount");
+  Json unknown_tour = Badge(3, 1);
+  unknown_tour["championBadge"]["tourID"] = "Tour9";
+  EXPECT_THROW(cache_.UpdateCache(missing), core::JsonError);
+  EXPECT_THROW(cache_.UpdateCache(unknown_tour), std::out_of_range);
+  EXPECT_EQ(cache_.Level(), 2);
+  cache_.UpdateCache(Json::object());
+  EXPECT_FALSE(cache_.HasBadge());
+  EXPECT_EQ(cache_.CurrentBadge(), nullptr);
+}
+
+TEST_F(ChampionBadgeCacheTest, ClaimingAtTheLastLevelStaysThereWithAnEmptyJar) {
+  cache_.UpdateCache(Badge(5, 50));
+  EXPECT_TRUE(cache_.IsLastLevel());
+  cache_.UpdateAfterClaim();
+  EXPECT_EQ(cache_.Level(), 5);
+  EXPECT_EQ(cache_.HardCurrency(), 0);
+  EXPECT_EQ(cache_.ExpiresAt(), 0);
+  EXPECT_TRUE(cache_.IsLastLevel());
+}
+
+TEST_F(ChampionBadgeCacheTest, LastChanceAndTheSeenFlagFollowTheLevelAndRefusals) {
+  cache_.UpdateCache(Badge(2, 20));
+  CountingObserver<IChampionBadgeCacheReadonly> observer(cache_);
+  cache_.UpdateAfterLastChance();
+  cache_.UpdateAfterLastChance();
+  EXPECT_TRUE(cache_.UsedLastChance());
+  EXPECT_EQ(observer.Count(), 1);
+  cache_.SetCurrentBadgeFullAsSeen();
+  EXPECT_TRUE(lifetime_events_.HasSeen("championBadgeFullPopupDisplayed_2_2"));
+  cache_.SetRefuseCount(3);
+  EXPECT_FALSE(cache_.HasSeenCurrentBadgeFull());
+}
+
+}  // namespace
+}  // namespace metagame
