@@ -49,8 +49,8 @@ const RoundKeys* KeysOf(TournamentRoundType type) {
 }  // namespace
 
 TournamentRound::TournamentRound(const core::Json& round, const core::IClock& clock) : clock_(&clock) {
-  const core::Json& spec = RequireObjectMember(round, "spec");
-  if (const core::Json* shares = FindOptional(spec, "qualifiedPercentagePerLeague")) {
+  const core::Json& round_settings = RequireObjectMember(round, "spec");
+  if (const core::Json* shares = FindOptional(round_settings, "qualifiedPercentagePerLeague")) {
     qualified_percentage_per_league_ = core::ToDictionary<float>(*shares);
   }
   round_type_ = ParseRoundType(core::GetWithDefault<std::string>(round, "type", "qualification"));
@@ -63,9 +63,9 @@ TournamentRound::TournamentRound(const core::Json& round, const core::IClock& cl
   end_date_ = end.date;
   limit_time_ = limit.seconds;
   limit_date_ = limit.date;
-  min_matches_ = core::GetWithDefault<int32_t>(spec, "minMatches", 0);
-  max_matches_ = core::GetWithDefault<int32_t>(spec, "maxMatches", 0);
-  default_qualified_percentage_ = core::GetWithDefault<float>(spec, "qualifiedPercentage", 0.0f);
+  min_matches_ = core::GetWithDefault<int32_t>(round_settings, "minMatches", 0);
+  max_matches_ = core::GetWithDefault<int32_t>(round_settings, "maxMatches", 0);
+  default_qualified_percentage_ = core::GetWithDefault<float>(round_settings, "qualifiedPercentage", 0.0f);
 }
 
 TournamentRoundType TournamentRound::ParseRoundType(std::string_view text) {
