@@ -49,7 +49,7 @@ const RoundKeys* KeysOf(TournamentRoundType type) {
 }  // namespace
 
 TournamentRound::TournamentRound(const core::Json& round, const core::IClock& clock) : clock_(&clock) {
-  const core::Json& round_settings = RequireObjectMember(round, "spec");
+  const core::Json& round_settings = RequireObjectMember(round, kSettingsMember);
   if (const core::Json* shares = FindOptional(round_settings, "qualifiedPercentagePerLeague")) {
     qualified_percentage_per_league_ = core::ToDictionary<float>(*shares);
   }

@@ -22,7 +22,10 @@ enum class TournamentRoundType : int32_t { None = -1, Qualification = 0, Final =
 
 class TournamentRound {
  public:
-  // Reads a round object. Throws core::JsonError when "spec" is missing or
+  // The backend's member name of a round's settings object (matches, qualifying shares).
+  static constexpr const char* kSettingsMember = "spec";
+
+  // Reads a round object. Throws core::JsonError when the settings object is missing or
   // no object, when a date is missing or not an exact backend date, or when a
   // member has the wrong kind. REQUIRES: `clock` outlives the round.
   TournamentRound(const core::Json& round, const core::IClock& clock);

@@ -256,10 +256,10 @@ TEST_F(TournamentTest, MalformedTournamentsFailAndProgrammingErrorsThrow) {
     return data;
   };
   const std::vector<core::Json> malformed = {
-      with_round([](core::Json& r) { r.erase("spec"); }),
+      with_round([](core::Json& r) { r.erase(TournamentRound::kSettingsMember); }),
       with_round([](core::Json& r) { r.erase("endDate"); }),
       with_round([](core::Json& r) { r["limitDate"] = "2026-01-01 00:00:00"; }),
-      with_round([](core::Json& r) { r["spec"]["maxMatches"] = "many"; }),
+      with_round([](core::Json& r) { r[TournamentRound::kSettingsMember]["maxMatches"] = "many"; }),
       [] {
         core::Json data = testing::TournamentJson();
         data["leagues"][0]["reward"][0]["maxReward"]["items"] = {{"mythic", 1}, {"golden", 2}};

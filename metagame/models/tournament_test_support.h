@@ -13,6 +13,7 @@
 #include "core/json/json_object_extensions.h"
 #include "metagame/models/events_config.h"
 #include "metagame/models/metagame_localization.h"
+#include "metagame/models/tournament_round.h"
 
 namespace metagame::testing {
 
@@ -53,7 +54,8 @@ inline core::Json RoundJson(const std::string& type, RoundTimes times, int32_t m
           {"startDate", DateText(times.start)},
           {"endDate", DateText(times.end)},
           {"limitDate", DateText(times.limit)},
-          {"spec", {{"minMatches", 1}, {"maxMatches", max_matches}, {"qualifiedPercentage", 0.25}}}};
+          {TournamentRound::kSettingsMember,
+           {{"minMatches", 1}, {"maxMatches", max_matches}, {"qualifiedPercentage", 0.25}}}};
 }
 
 inline core::Json TournamentJson(const std::string& id = "cup-1") {
