@@ -1,0 +1,115 @@
+#include "match/front_end/presentation/simple_tween.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace front_end {
+namespace {
+
+using Type = SimpleTween::Curve::Type;
+
+// Channel 0 to 3: red, green, blue, alpha.
+engine::Color WithChannel(engine::Color c, int channel, float v) {
+  float* channels[] = {&c.r, &c.g, &c.b, &c.a};
+  *channels[channel] = v;
+  return c;
+}
+
+template <typename G>
+void SetGraphicChannel(engine::GameObject& target, int channel, float v) {
+  if (G* g = target.GetComponent<G>()) g->SetColor(WithChannel(g->Color(), channel, v));
+}
+
+void Write(engine::GameObject& target, Type type, float v) {
+  engine::Transform& t = target.GetTransform();
+  engine::Vector3 scale = t.LocalScale();
+  engine::Vector3 position = t.LocalPosition();
+  switch (type) {
+    case Type::LocalScaleX:
+      scale.x = v;
+      return t.SetLocalScale(scale);
+    case Type::LocalScaleY:
+      scale.y = v;
+      return t.SetLocalScale(scale);
+    case Type::LocalScaleZ:
+      scale.z = v;
+      return t.SetLocalScale(scale);
+    case Type::LocalPositionX:
+      position.x = v;
+      return t.SetLocalPosition(position);
+    case Type::LocalPositionY:
+      position.y = v;
+      return t.SetLocalPosition(position);
+    case Type::LocalPositionZ:
+      position.z = v;
+      return t.SetLocalPosition(position);
+    case Type::ImageColorR:
+    case Type::ImageColorG:
+    case Type::ImageColorB:
+    case Type::ImageColorA:
+      return SetGraphicChannel<ui::Image>(target, static_cast<int>(type) - static_cast<int>(Type::ImageColorR), v);
+    case Type::TextColorR:
+    case Type::TextColorG:
+    case Type::TextColorB:
+    case Type::TextColorA:
+      return SetGraphicChannel<ui::Text>(target, static_cast<int>(type) - static_cast<int>(Type::TextColorR), v);
+    case Type::CanvasGroupAlpha:
+      if (ui::CanvasGroup* group = target.GetComponent<ui::CanvasGroup>()) group->SetAlpha(v);
+      return;
+    case Type::MaterialColorA: {
+      const engine::MeshRenderer* renderer = target.GetComponent<engine::MeshRenderer>();
+      engine::MaterialPtr material = renderer ? renderer->SharedMaterial() : nullptr;
+      if (material && material->HasProperty("_Color")) {
+        material->SetColor("_Color", WithChannel(material->GetColor("_Color"), 3, v));
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void SimpleTween::Play() {
+  playing = true;
+  time = 0.0f;
+}
+
+void SimpleTween::Reset(float current) {
+  playing = false;
+  time = duration * current;
+  Apply(current);
+}
+
+void SimpleTween::Start() {
+  if (autoPlay) Play();
+}
+
+void SimpleTween::Update() {
+  if (!playing) return;
+  time += GetWorld().GetTime().DeltaTime();
+  if (time > duration) {
+    playing = false;
+    time = duration;
+    if (autoDestroy) GetWorld().Destroy(&GetGameObject());
+  }
+  Apply(duration > 0.0f ? time / duration : 1.0f);
+}
+
+void SimpleTween::Apply(float t) {
+  for (const Curve& c : curves) {
+    engine::GameObject* target = c.target.Get();
+    if (!target) continue;
+    const float v = c.curve.Evaluate(t);
+    if (c.updateValue) {
+      c.updateValue(v);
+    } else {
+      Write(*target, c.type, v);
+    }
+  }
+}
+
+}  // namespace front_end
