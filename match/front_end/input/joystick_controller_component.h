@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/event.h"
+#include "match/front_end/input/joystick_controller.h"
 #include "platform/engine/vector.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_behaviour.h"
@@ -22,15 +23,6 @@ class RectTransform;
 }
 
 namespace front_end {
-
-// What the match reads of the on-screen joystick.
-class IJoystickController {
- public:
-  virtual ~IJoystickController() = default;
-  virtual float Magnitude() const = 0;
-  virtual engine::Vector2 Direction() const { return {}; }
-  virtual bool Moving() const { return false; }
-};
 
 class JoystickControllerComponent final : public ui::UiBehaviour,
                                           public IJoystickController,
