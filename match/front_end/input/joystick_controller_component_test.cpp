@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/input.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace front_end {
@@ -112,6 +115,37 @@ TEST_F(JoystickTest, AZeroWidthBaseReadsNoMagnitudeInsteadOfDividingByZero) {
 TEST_F(JoystickTest, SetScaleScalesTheTouchArea) {
   stick->SetScale({1.5f, 1.5f});
   EXPECT_EQ(stick->GetTransform().LocalScale(), (engine::Vector3{1.5f, 1.5f, 1.0f}));
+}
+
+TEST(JoystickUnderTheFrameLoop, InjectedTouchesPressDragAndReleaseItThroughTheEventSystem) {
+  engine::World world;
+  world.GetScreen().SetSize(1000, 1000);
+  world.CreateGameObject("EventSystem")->AddComponent<ui::EventSystem>();
+  engine::GameObject* canvas = ui::CreateUiObject(world, "Canvas");
+  canvas->AddComponent<ui::Canvas>();
+  canvas->AddComponent<ui::GraphicRaycaster>();
+  engine::GameObject* area = ui::CreateUiObject(world, "TouchArea", canvas);
+  ui::RectTransform::Of(*area)->SetSizeDelta({1000, 1000});
+  area->GetTransform().SetPosition({500, 500, 0});
+  area->AddComponent<ui::Image>();
+  engine::GameObject* base = ui::CreateUiObject(world, "Base", area);
+  ui::RectTransform::Of(*base)->SetSizeDelta({200, 200});
+  base->GetTransform().SetPosition({500, 500, 0});
+  auto* stick = area->AddComponent<JoystickControllerComponent>();
+  stick->_background = ui::RectTransform::Of(*base);
+
+  const float dt = 1.0f / 60.0f;
+  world.GetInput().BeginTouch(0, {500, 500});
+  world.RunFrame(dt);
+  EXPECT_TRUE(stick->Moving());
+  world.GetInput().MoveTouch(0, {550, 500});
+  world.RunFrame(dt);
+  EXPECT_FLOAT_EQ(stick->Magnitude(), 0.5f);
+  EXPECT_EQ(stick->Direction(), (Vector2{1, 0}));
+  world.GetInput().EndTouch(0);
+  world.RunFrame(dt);
+  EXPECT_FALSE(stick->Moving());
+  EXPECT_EQ(stick->Direction(), Vector2::Zero());
 }
 
 }  // namespace
