@@ -2,9 +2,6 @@
 
 namespace assets {
 
-ArenaAmbienceAudioCollection::Player::Player(std::shared_ptr<const ArenaAmbienceAudioCollection> collection)
-    : _collection(std::move(collection)), _player(_collection->Engine) {}
-
 void ArenaAmbienceAudioCollection::Player::PlayCrowdLoops(engine::GameObject& source) const {
   Post(c()._playCrowdCheer, source);
   Post(c()._playCrowdApplause, source);

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "assets/audio/audio_collection.h"
-#include "assets/audio/sound_engine_player.h"
 
 namespace assets {
 
@@ -18,9 +17,9 @@ class ArenaAmbienceAudioCollection : public BankedAudioCollection,
   using SoundEvent = SoundEngineWrappers::SoundEvent;
   using SoundRtcp = SoundEngineWrappers::SoundRtcp;
 
-  class Player {
+  class Player : public CollectionPlayer<ArenaAmbienceAudioCollection> {
    public:
-    explicit Player(std::shared_ptr<const ArenaAmbienceAudioCollection> collection);
+    using CollectionPlayer::CollectionPlayer;
 
     void PlayArenaAmbience(engine::GameObject& source) const { Post(c()._playArenaAmbience, source); }
     void StopArenaAmbience(engine::GameObject& source) const { Post(c()._stopArenaAmbience, source); }
@@ -38,13 +37,6 @@ class ArenaAmbienceAudioCollection : public BankedAudioCollection,
     }
     // The three parameters' global values to 0.
     void ResetAllRTCP() const;
-
-   private:
-    const ArenaAmbienceAudioCollection& c() const { return *_collection; }
-    void Post(const SoundEvent& event, engine::GameObject& source) const { _player.PostEvent(event, source); }
-
-    std::shared_ptr<const ArenaAmbienceAudioCollection> _collection;
-    SoundEnginePlayer _player;
   };
 
   // A new player. REQUIRES: this collection is held by a shared pointer.

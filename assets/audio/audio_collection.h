@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "assets/audio/sound_engine_player.h"
 #include "assets/audio/sound_engine_wrappers.h"
 
 namespace assets {
@@ -20,6 +21,25 @@ struct BankedAudioCollection {
   SoundEngineWrappers::SoundBank _bank;
   // The engine its players report to (set when the asset is read).
   std::weak_ptr<audio::AudioEngine> Engine;
+};
+
+// What the players of the match collections share: their collection, kept
+// alive, and their own SoundEnginePlayer reporting to its engine.
+template <typename Collection>
+class CollectionPlayer {
+ public:
+  // REQUIRES: collection is not null.
+  explicit CollectionPlayer(std::shared_ptr<const Collection> collection)
+      : _collection(std::move(collection)), _player(_collection->Engine) {}
+
+ protected:
+  const Collection& c() const { return *_collection; }
+  void Post(const SoundEngineWrappers::SoundEvent& event, engine::GameObject& source) const {
+    _player.PostEvent(event, source);
+  }
+
+  std::shared_ptr<const Collection> _collection;
+  SoundEnginePlayer _player;
 };
 
 // A woken copy of `asset`; its OnDestroy runs when the last holder lets go.

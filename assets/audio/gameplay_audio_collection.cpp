@@ -2,12 +2,9 @@
 
 namespace assets {
 
-GameplayAudioCollection::Player::Player(std::shared_ptr<const GameplayAudioCollection> collection)
-    : _collection(std::move(collection)), _player(_collection->Engine) {}
-
 void GameplayAudioCollection::Player::PlayStroke(engine::GameObject& source, StringSfxType) const {
-  _player.SetSwitch(_collection->_strokeTypeDefault, source);
-  _player.PostEvent(_collection->_stroke, source);
+  _player.SetSwitch(c()._strokeTypeDefault, source);
+  Post(c()._stroke, source);
 }
 
 }  // namespace assets

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "assets/audio/audio_collection.h"
-#include "assets/audio/sound_engine_player.h"
 
 namespace assets {
 
@@ -22,24 +21,16 @@ class GameplayAudioCollection : public BankedAudioCollection,
   using SoundSwitch = SoundEngineWrappers::SoundSwitch;
   using SoundRtcp = SoundEngineWrappers::SoundRtcp;
 
-  class Player {
+  class Player : public CollectionPlayer<GameplayAudioCollection> {
    public:
-    explicit Player(std::shared_ptr<const GameplayAudioCollection> collection);
+    using CollectionPlayer::CollectionPlayer;
 
-    void PlayBallHitCourt(engine::GameObject& source) const { _player.PostEvent(_collection->_ballHitCourt, source); }
-    void PlayFootsteps(engine::GameObject& source) const { _player.PostEvent(_collection->_footsteps, source); }
+    void PlayBallHitCourt(engine::GameObject& source) const { Post(c()._ballHitCourt, source); }
+    void PlayFootsteps(engine::GameObject& source) const { Post(c()._footsteps, source); }
     // Sets the default stroke type whatever `type` says, then posts the stroke.
     void PlayStroke(engine::GameObject& source, StringSfxType type) const;
-    void PlayStrokeCollision(engine::GameObject& source) const {
-      _player.PostEvent(_collection->_strokeCollision, source);
-    }
-    void PlayBallMachineLaunch(engine::GameObject& source) const {
-      _player.PostEvent(_collection->_ballMachineLaunch, source);
-    }
-
-   private:
-    std::shared_ptr<const GameplayAudioCollection> _collection;
-    SoundEnginePlayer _player;
+    void PlayStrokeCollision(engine::GameObject& source) const { Post(c()._strokeCollision, source); }
+    void PlayBallMachineLaunch(engine::GameObject& source) const { Post(c()._ballMachineLaunch, source); }
   };
 
   // A new player. REQUIRES: this collection is held by a shared pointer.

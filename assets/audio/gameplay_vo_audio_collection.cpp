@@ -9,9 +9,6 @@ constexpr int32_t kAllScoreboardVisitorIndex = 9;
 
 }  // namespace
 
-GameplayVOAudioCollection::Player::Player(std::shared_ptr<const GameplayVOAudioCollection> collection)
-    : _collection(std::move(collection)), _player(_collection->Engine) {}
-
 bool GameplayVOAudioCollection::Player::SetScoreSwitch(const std::vector<SoundSwitch>& list, const char* list_name,
                                                        int32_t score, engine::GameObject& source) const {
   if (score < 0 || static_cast<size_t>(score) >= list.size()) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "assets/audio/audio_collection.h"
-#include "assets/audio/sound_engine_player.h"
 
 namespace assets {
 
@@ -26,9 +25,9 @@ class GameplayVOAudioCollection : public BankedAudioCollection,
   using SoundEvent = SoundEngineWrappers::SoundEvent;
   using SoundSwitch = SoundEngineWrappers::SoundSwitch;
 
-  class Player {
+  class Player : public CollectionPlayer<GameplayVOAudioCollection> {
    public:
-    explicit Player(std::shared_ptr<const GameplayVOAudioCollection> collection);
+    using CollectionPlayer::CollectionPlayer;
 
     void PlayUmpireScoreSequence(engine::GameObject& source) const { Post(c()._umpireScoreSequence, source); }
     void PlayUmpireScoreOneShot(engine::GameObject& source) const { Post(c()._umpireScoreOneShot, source); }
@@ -44,14 +43,9 @@ class GameplayVOAudioCollection : public BankedAudioCollection,
     void SwitchVOType(engine::GameObject& source, PlayerVOType type) const;
 
    private:
-    const GameplayVOAudioCollection& c() const { return *_collection; }
-    void Post(const SoundEvent& event, engine::GameObject& source) const { _player.PostEvent(event, source); }
     // False (with an error line) when the list has no entry `score`.
     bool SetScoreSwitch(const std::vector<SoundSwitch>& list, const char* list_name, int32_t score,
                         engine::GameObject& source) const;
-
-    std::shared_ptr<const GameplayVOAudioCollection> _collection;
-    SoundEnginePlayer _player;
   };
 
   // A new player. REQUIRES: this collection is held by a shared pointer.
