@@ -2,7 +2,9 @@
 
 // For tests: TestBundle packs records (JSON), sprites, materials and
 // templates into an asset-bundle file in memory and opens it, so the art
-// tables are read back as the client reads them.
+// tables are read back as the client reads them; ArtTablesTest is the
+// fixture that reads them from its bundle_ with every art reader
+// registered, recording the log.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include <string>
 
 #include "assets/bundles/asset_bundle_wrapper.h"
+#include "assets/items/art_table_readers.h"
+#include "assets/items/item_assets_test_support.h"
 #include "core/json/json_object_extensions.h"
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/asset_bundle_writer.h"
@@ -46,5 +50,22 @@ class TestBundle {
 
 // The name of a sprite field's picture; "" for none.
 inline std::string NameOf(const std::optional<engine::Sprite>& sprite) { return sprite ? sprite->name : ""; }
+
+class ArtTablesTest : public ::testing::Test {
+ protected:
+  ArtTablesTest() { RegisterArtTableReaders(readers_); }
+
+  // The record of bundle_ read as T; a failure to read fails the test.
+  template <typename T>
+  std::shared_ptr<T> Read(const std::string& name) {
+    auto read = readers_.Read<T>(*bundle_, name);
+    EXPECT_NE(read, nullptr) << name;
+    return read;
+  }
+
+  LogRecorder log_;
+  EditorAssetReaders readers_;
+  AssetBundleWrapperPtr bundle_;
+};
 
 }  // namespace assets::testing

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/items/art_table_readers.h"
 #include "assets/items/art_tables_test_support.h"
 #include "assets/items/card_rarity_assets_collection.h"
 #include "assets/items/champion_badge_assets_factory.h"
-#include "assets/items/item_assets_test_support.h"
 #include "platform/engine/html_color.h"
 
 namespace assets {
@@ -29,10 +27,9 @@ Json RankedBag(int32_t rank, const std::string& sprite) { return {{"rank", rank}
 
 // The bag, tournament, rarity and badge tables packed into one bundle with
 // their art, read back through the registry.
-class BagAndBadgeTablesTest : public ::testing::Test {
+class BagAndBadgeTablesTest : public testing::ArtTablesTest {
  protected:
   BagAndBadgeTablesTest() {
-    RegisterArtTableReaders(readers_);
     testing::TestBundle pack;
     for (const char* sprite : {"gold", "gold_big", "prism", "t1", "t2", "t3", "f1", "f2", "small_t2", "common_one",
                                "common_many", "rare_one"}) {
@@ -66,16 +63,6 @@ class BagAndBadgeTablesTest : public ::testing::Test {
     cup_ = Read<TournamentAssets>("Cup");
   }
 
-  template <typename T>
-  std::shared_ptr<T> Read(const std::string& name) {
-    auto read = readers_.Read<T>(*bundle_, name);
-    EXPECT_NE(read, nullptr) << name;
-    return read;
-  }
-
-  testing::LogRecorder log_;
-  EditorAssetReaders readers_;
-  AssetBundleWrapperPtr bundle_;
   std::shared_ptr<BagAssetsFactory> bags_;
   std::shared_ptr<TournamentAssets> cup_;
 };

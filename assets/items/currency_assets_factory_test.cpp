@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/items/art_table_readers.h"
 #include "assets/items/art_tables_test_support.h"
-#include "assets/items/item_assets_test_support.h"
 #include "assets/items/offer_assets.h"
 #include "assets/items/piggy_bank_assets.h"
 #include "assets/items/profile_stats_entry_assets.h"
@@ -39,10 +37,9 @@ Json Store(Json gem_packs, Json coin_packs) {
 
 // The shop, piggy-bank, offer and statistics tables packed into one bundle
 // with their art, and a shop cache filled from a store payload as at login.
-class ShopTablesTest : public ::testing::Test {
+class ShopTablesTest : public testing::ArtTablesTest {
  protected:
   ShopTablesTest() {
-    RegisterArtTableReaders(readers_);
     tours_.UpdateConfig(metagame::testing::ModelsFixture("tours.json"));
     player_cache_.UpdateCache(metagame::testing::CacheFixture("player.json"));
     testing::TestBundle pack;
@@ -73,17 +70,8 @@ class ShopTablesTest : public ::testing::Test {
     coins_ = Read<ShopCoinsAssetsFactory>("Coins");
   }
 
-  template <typename T>
-  std::shared_ptr<T> Read(const std::string& name) {
-    auto read = readers_.Read<T>(*bundle_, name);
-    EXPECT_NE(read, nullptr) << name;
-    return read;
-  }
   CurrencyAssetsFactory Factory() const { return CurrencyAssetsFactory(shop_, gems_, coins_); }
 
-  testing::LogRecorder log_;
-  EditorAssetReaders readers_;
-  AssetBundleWrapperPtr bundle_;
   std::shared_ptr<ShopGemsAssetsFactory> gems_;
   std::shared_ptr<ShopCoinsAssetsFactory> coins_;
 

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "assets/bundles/asset_bundle_library_test_support.h"
-#include "assets/items/art_table_readers.h"
 #include "assets/items/art_tables_test_support.h"
-#include "assets/items/item_assets_test_support.h"
 #include "assets/items/season_assets.h"
 #include "assets/items/skin_assets_collection.h"
 #include "platform/engine/game_object.h"
@@ -47,10 +45,9 @@ Json Skin(const std::string& id, const std::string& bundle) {
 
 // The season, tier, tour and skin tables packed into one bundle with their
 // art and camera templates, read back through the registry.
-class SeasonTourSkinTablesTest : public ::testing::Test {
+class SeasonTourSkinTablesTest : public testing::ArtTablesTest {
  protected:
   SeasonTourSkinTablesTest() {
-    RegisterArtTableReaders(readers_);
     testing::TestBundle pack;
     for (const char* sprite : {"tier0", "tier1", "tier2", "tier3", "tier4", "logo", "badge1"}) pack.Sprite(sprite);
     pack.Template("MatchmakingCam", "BuildMatchmakingCam").Template("UnlockCam", "BuildUnlockCam");
@@ -77,17 +74,6 @@ class SeasonTourSkinTablesTest : public ::testing::Test {
                           {"_spritesBundleName", "skinsprites"}});
     bundle_ = pack.Open();
   }
-
-  template <typename T>
-  std::shared_ptr<T> Read(const std::string& name) {
-    auto read = readers_.Read<T>(*bundle_, name);
-    EXPECT_NE(read, nullptr) << name;
-    return read;
-  }
-
-  testing::LogRecorder log_;
-  EditorAssetReaders readers_;
-  AssetBundleWrapperPtr bundle_;
 };
 
 TEST_F(SeasonTourSkinTablesTest, ASeasonKeepsTheDefaultsOfANewAssetWhereNothingIsAuthored) {
