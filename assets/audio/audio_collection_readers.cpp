@@ -19,25 +19,19 @@ void ReadReferenceObject(const RecordReader& reference, const Engine& engine, W:
   reference.Read("groupId", wrapper.data.group_id);
 }
 
-void ReadReference(const RecordReader& r, std::string_view field, const Engine& engine,
-                   W::SoundReferenceWrapper& wrapper) {
+template <typename T>
+void ReadReference(const RecordReader& r, std::string_view field, const Engine& engine, T& wrapper) {
   wrapper.data.engine = engine;
-  r.ReadObject(field, [&](const RecordReader& reference) { ReadReferenceObject(reference, engine, wrapper); });
+  r.ReadObject<T>(field, wrapper,
+                  [&](const RecordReader& reference, T& read) { ReadReferenceObject(reference, engine, read); });
 }
 
+// A null element reads as an unset reference, bound like the others.
 template <typename T>
 void ReadReferenceList(const RecordReader& r, std::string_view field, const Engine& engine, std::vector<T>& target) {
-  std::vector<std::shared_ptr<T>> read;
-  r.ReadList<T>(field, read, [&](const RecordReader& element) {
-    auto wrapper = std::make_shared<T>();
-    ReadReferenceObject(element, engine, *wrapper);
-    return wrapper;
-  });
-  target.clear();
-  for (const auto& wrapper : read) {
-    target.push_back(wrapper ? *wrapper : T{});
-    target.back().data.engine = engine;
-  }
+  r.ReadValues<T>(field, target,
+                  [&](const RecordReader& element, T& wrapper) { ReadReferenceObject(element, engine, wrapper); });
+  for (T& wrapper : target) wrapper.data.engine = engine;
 }
 
 template <typename C, typename T>
@@ -59,23 +53,17 @@ void ReadFields(const RecordReader& r, const Engine& engine, C& collection, cons
 template <typename Key, typename Value>
 void ReadBindings(const RecordReader& group, const Engine& engine, BindingGroup<Key, Value>& target) {
   using Binding = typename BindingGroup<Key, Value>::Binding;
-  std::vector<std::shared_ptr<Binding>> read;
-  group.ReadList<Binding>("states", read, [&](const RecordReader& element) {
-    int32_t key = 0;
-    element.Read("key", key);
-    auto binding = std::make_shared<Binding>(Binding{static_cast<Key>(key), Value{}});
-    ReadReference(element, "value", engine, binding->value);
-    return binding;
+  group.ReadValues<Binding>("states", target.states, [&](const RecordReader& element, Binding& binding) {
+    element.Read("key", binding.key);
+    ReadReference(element, "value", engine, binding.value);
   });
-  target.states.clear();
-  for (const auto& binding : read) {
-    if (binding) target.states.push_back(*binding);
-  }
 }
 
 template <typename Key, typename Value>
 void ReadGroup(const RecordReader& r, std::string_view field, const Engine& engine, BindingGroup<Key, Value>& target) {
-  r.ReadObject(field, [&](const RecordReader& group) { ReadBindings(group, engine, target); });
+  r.ReadObject<BindingGroup<Key, Value>>(field, target, [&](const RecordReader& group, BindingGroup<Key, Value>& read) {
+    ReadBindings(group, engine, read);
+  });
 }
 
 // A group that may be left unset: it exists only when the field is there.
@@ -83,10 +71,9 @@ template <typename Key, typename Value>
 void ReadGroup(const RecordReader& r, std::string_view field, const Engine& engine,
                std::optional<BindingGroup<Key, Value>>& target, const char* name) {
   target.reset();
-  r.ReadObject(field, [&](const RecordReader& group) {
-    target.emplace(name);
-    ReadBindings(group, engine, *target);
-  });
+  if (!r.Has(field)) return;
+  target.emplace(name);
+  ReadGroup(r, field, engine, *target);
 }
 
 std::shared_ptr<ConfigAudioCollection> ReadConfig(const RecordReader& r, const Engine& engine) {
@@ -297,17 +284,16 @@ std::shared_ptr<ArenaAmbienceAudioCollection> ReadArenaAmbience(const RecordRead
 std::shared_ptr<AudienceDialogueEventCollection> ReadAudience(const RecordReader& r, const Engine& engine) {
   auto c = std::make_shared<AudienceDialogueEventCollection>();
   c->Engine = engine;
-  std::vector<std::shared_ptr<W::SoundDialogueEvent>> events;
-  r.ReadList<W::SoundDialogueEvent>("_events", events, [](const RecordReader& element) {
-    uint32_t id = 0;
-    std::string name;
-    std::vector<uint32_t> arguments;
-    element.Read("_id", id);
-    element.Read("_name", name);
-    element.Read("_arguments", arguments);
-    return std::make_shared<W::SoundDialogueEvent>(id, std::move(name), std::move(arguments));
-  });
-  for (const auto& event : events) c->_events.push_back(event ? *event : W::SoundDialogueEvent{});
+  r.ReadValues<W::SoundDialogueEvent>("_events", c->_events,
+                                      [](const RecordReader& element, W::SoundDialogueEvent& event) {
+                                        uint32_t id = 0;
+                                        std::string name;
+                                        std::vector<uint32_t> arguments;
+                                        element.Read("_id", id);
+                                        element.Read("_name", name);
+                                        element.Read("_arguments", arguments);
+                                        event = W::SoundDialogueEvent(id, std::move(name), std::move(arguments));
+                                      });
   return c;
 }
 
