@@ -42,8 +42,8 @@ std::shared_ptr<ArenaAmbienceAudioCollection> AudioCollectionFactory::CreateAren
     case ArenaSize::kCustom:
       return Create<ArenaAmbienceAudioCollection>("CustomArenaAmbienceAudioCollection");
   }
-  engine_->LogError("Audio error: no arena ambience asset for the arena size " +
-                    std::to_string(static_cast<int32_t>(size)));
+  SoundEnginePlayer(engine_).LogAudioError("no arena ambience asset for the arena size " +
+                                           std::to_string(static_cast<int32_t>(size)));
   return nullptr;
 }
 

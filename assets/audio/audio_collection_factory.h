@@ -37,7 +37,7 @@ class AudioCollectionFactory {
   std::shared_ptr<T> Create(std::string_view asset_name) const;
 
   // Fixed after construction.
-  std::shared_ptr<audio::AudioEngine> engine_;
+  std::weak_ptr<audio::AudioEngine> engine_;
   AssetBundleWrapperPtr _bundleAudio;
   EditorAssetReaders readers_;
 };
