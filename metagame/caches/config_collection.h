@@ -1,9 +1,9 @@
 #pragma once
 
 // ConfigCollection is one login's economy configs and the digest of the
-// locally stored item files. A value type: copies share the config objects,
-// so a config set through one copy's setter's object is seen by all copies
-// holding it. A config not set is null. The item catalogue, the bots and
+// locally stored item files. A value type whose copies share the config
+// objects (a setter replaces the pointer of its own copy only). A config not
+// set is null. The item catalogue, the bots and
 // matches configs and the digest are also reachable through the interface
 // that the match and the match server share. Frame-loop only.
 //
