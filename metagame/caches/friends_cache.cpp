@@ -24,23 +24,21 @@ const core::Json& ArrayOrEmpty(const core::Json& array, const char* what) {
   return array;
 }
 
-FriendInfo ReadFriend(const core::Json& object) {
-  FriendInfo info;
+// The members a friend and a friend request share.
+template <typename Info>
+Info ReadPlayer(const core::Json& object) {
+  Info info;
   info.PlayerId = core::GetWithDefault<std::string>(object, "playerId", "");
   info.Name = core::GetWithDefault<std::string>(object, "name", "");
   info.Trophies = core::GetWithDefault<int32_t>(object, "trophies", 0);
   info.ProfilePicture = core::GetWithDefault<std::string>(object, "profilePicture", "");
-  info.Status = PlayerOnlineStatusUtils::Convert(core::GetWithDefault<std::string>(object, "status", ""));
-  info.Mute = core::GetWithDefault<bool>(object, "mute", false);
   return info;
 }
 
-FriendRequestInfo ReadRequest(const core::Json& object) {
-  FriendRequestInfo info;
-  info.PlayerId = core::GetWithDefault<std::string>(object, "playerId", "");
-  info.Name = core::GetWithDefault<std::string>(object, "name", "");
-  info.Trophies = core::GetWithDefault<int32_t>(object, "trophies", 0);
-  info.ProfilePicture = core::GetWithDefault<std::string>(object, "profilePicture", "");
+FriendInfo ReadFriend(const core::Json& object) {
+  auto info = ReadPlayer<FriendInfo>(object);
+  info.Status = PlayerOnlineStatusUtils::Convert(core::GetWithDefault<std::string>(object, "status", ""));
+  info.Mute = core::GetWithDefault<bool>(object, "mute", false);
   return info;
 }
 
@@ -166,7 +164,8 @@ const FriendInfo& FriendsCache::FriendUpdate(const core::Json& friend_object) {
 
 void FriendsCache::FriendRequestUpdate(const core::Json& requests) {
   std::vector<FriendRequestInfo> list;
-  for (const core::Json& object : ArrayOrEmpty(requests, "friend requests")) list.push_back(ReadRequest(object));
+  for (const core::Json& object : ArrayOrEmpty(requests, "friend requests"))
+    list.push_back(ReadPlayer<FriendRequestInfo>(object));
   _friendRequests = std::move(list);
 }
 
