@@ -151,6 +151,9 @@ class SoccerInputModule final : public engine::Component, public FingerInput::IL
   void SetKickListener(engine::GameObject* object) { kickListener = object; }
   void SetDiveListener(engine::GameObject* object) { diveListener = object; }
   void SetMoveListener(engine::GameObject* object) { moveListener = object; }
+  engine::GameObject* KickListener() const { return kickListener.Get(); }
+  engine::GameObject* DiveListener() const { return diveListener.Get(); }
+  engine::GameObject* MoveListener() const { return moveListener.Get(); }
 
   // Scene values.
   physics::LayerMask groundTouchLayer = physics::LayerMask::None();

@@ -24,39 +24,36 @@ void SetGraphicChannel(engine::GameObject& target, int channel, float v) {
   if (G* g = target.GetComponent<G>()) g->SetColor(WithChannel(g->Color(), channel, v));
 }
 
+// Axis 0 to 2: x, y, z.
+engine::Vector3 WithAxis(engine::Vector3 v, int axis, float value) {
+  float* axes[] = {&v.x, &v.y, &v.z};
+  *axes[axis] = value;
+  return v;
+}
+
+int Offset(Type type, Type first) { return static_cast<int>(type) - static_cast<int>(first); }
+
 void Write(engine::GameObject& target, Type type, float v) {
   engine::Transform& t = target.GetTransform();
-  engine::Vector3 scale = t.LocalScale();
-  engine::Vector3 position = t.LocalPosition();
   switch (type) {
     case Type::LocalScaleX:
-      scale.x = v;
-      return t.SetLocalScale(scale);
     case Type::LocalScaleY:
-      scale.y = v;
-      return t.SetLocalScale(scale);
     case Type::LocalScaleZ:
-      scale.z = v;
-      return t.SetLocalScale(scale);
+      return t.SetLocalScale(WithAxis(t.LocalScale(), Offset(type, Type::LocalScaleX), v));
     case Type::LocalPositionX:
-      position.x = v;
-      return t.SetLocalPosition(position);
     case Type::LocalPositionY:
-      position.y = v;
-      return t.SetLocalPosition(position);
     case Type::LocalPositionZ:
-      position.z = v;
-      return t.SetLocalPosition(position);
+      return t.SetLocalPosition(WithAxis(t.LocalPosition(), Offset(type, Type::LocalPositionX), v));
     case Type::ImageColorR:
     case Type::ImageColorG:
     case Type::ImageColorB:
     case Type::ImageColorA:
-      return SetGraphicChannel<ui::Image>(target, static_cast<int>(type) - static_cast<int>(Type::ImageColorR), v);
+      return SetGraphicChannel<ui::Image>(target, Offset(type, Type::ImageColorR), v);
     case Type::TextColorR:
     case Type::TextColorG:
     case Type::TextColorB:
     case Type::TextColorA:
-      return SetGraphicChannel<ui::Text>(target, static_cast<int>(type) - static_cast<int>(Type::TextColorR), v);
+      return SetGraphicChannel<ui::Text>(target, Offset(type, Type::TextColorR), v);
     case Type::CanvasGroupAlpha:
       if (ui::CanvasGroup* group = target.GetComponent<ui::CanvasGroup>()) group->SetAlpha(v);
       return;
