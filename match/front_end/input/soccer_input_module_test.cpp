@@ -136,6 +136,41 @@ TEST(SoccerInputModule, CurveIsHalfTheTurnBetweenTheFirstAndLastThirdsCappedAtMa
   }
 }
 
+TEST(SoccerInputModule, EachDirectionAlgorithmMeasuresItsOwnPairOfSamples) {
+  // Twelve samples: six up the screen, then six to the right.
+  std::vector<Vector2> points;
+  for (int i = 0; i < 6; ++i) points.push_back(kCentre + Vector2{0, 50.0f * i});
+  for (int i = 1; i <= 6; ++i) points.push_back(kCentre + Vector2{50.0f * i, 250});
+  struct Case {
+    int algorithm;
+    bool (*holds)(Vector3);
+    const char* what;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1, [](Vector3 d) { return d.z > 0.9f && d.x > 0.1f; }, "screen 0 to n/2: up, then one step right"},
+      {2, [](Vector3 d) { return d.x > 0.9f && d.z > 0.1f; }, "screen n/3 to 2n/3: across the corner"},
+      {3, [](Vector3 d) { return d.x > 0.3f && d.z > 0.3f; }, "ground n/3 to 2n/3: across the corner"},
+      {4, [](Vector3 d) { return d.x > 0.99f; }, "ground 5 to n/2: the first step right"},
+      {5, [](Vector3 d) { return std::fabs(d.x - 300 / 390.51f) < 1e-3f && std::fabs(d.z - 250 / 390.51f) < 1e-3f; },
+       "pixels first to last (300, 250), turned onto the ground"},
+      {6, [](Vector3 d) { return d.x > 0.3f && d.z > 0.3f; }, "ground first to last"},
+      {9, [](Vector3 d) { return d.z > d.x && d.x > 0.0f; }, "any other: ground 0 to n/2"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    Pitch pitch;
+    pitch.Begin(1, points.front());
+    for (size_t i = 1; i < points.size(); ++i) pitch.Move(1, points[i]);
+    ASSERT_EQ(pitch.recognizer->GroundSamples().size(), 12u);
+    tuning::CheatsMenuOf(pitch.world).SetGestureDirectionAlgorithm(c.algorithm);
+    const Vector3 d = pitch.recognizer->GetGestureDirection();
+    EXPECT_TRUE(c.holds(d)) << c.algorithm << " (" << c.what << "): " << d.x << ", " << d.z;
+    EXPECT_EQ(d.y, 0.0f);
+    pitch.End(1);
+  }
+}
+
 TEST(SoccerInputModule, KickConeIsBelowThreeQuartersOfTheRightAxis) {
   struct Case {
     float degreesFromForward;
