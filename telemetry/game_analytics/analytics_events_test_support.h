@@ -330,14 +330,16 @@ class AnalyticsEventsTest : public ::testing::Test {
     return std::make_unique<AnalyticsWrapper>(env.world, account, std::move(dependencies));
   }
 
-  // A tournament of league "rookie" signed with one bracket where "me" played `played` of 5 matches.
-  std::shared_ptr<metagame::PlayerTournament> SignTournament(int32_t played) {
+  // A tournament signed in `league_type` ("rookie" without entry cost, "pro" for 200) with one bracket where "me"
+  // played `played` of 5 matches.
+  std::shared_ptr<metagame::PlayerTournament> SignTournament(int32_t played,
+                                                             const std::string& league_type = "rookie") {
     const core::Json bracket = {
         {"bracketId", "b1"},
         {"qualificationSize", 2},
         {"players", core::Json::array({{{"id", "me"}, {"rank", 2}, {"totalMatches", played}}})}};
     const core::Json data = {{"tournament", metagame::testing::TournamentJson()},
-                             {"league", "rookie"},
+                             {"league", league_type},
                              {"brackets", core::Json::array({bracket})}};
     auto tournament = std::make_shared<metagame::PlayerTournament>(&tournament_player, data, clock, events_config);
     tournaments.signed_tournament = tournament;
