@@ -40,7 +40,7 @@ class MemoryProtectedStore final : public native::IProtectedStore {
 
 // A world with its analytics module started; the events the native SDK received are in sedrin->events.
 struct AnalyticsWorld {
-  AnalyticsWorld() {
+  explicit AnalyticsWorld(engine::WorldOptions options = {}) : world(std::move(options)) {
     engine::CultureInfo::SetCurrent(world, engine::CultureInfo::Invariant());
     native::InstallMonitoringLibrary(world, monitoring);
     Analytics::Initialize(world);
