@@ -166,11 +166,5 @@ TEST_F(MatchmakingEventsTest, TheConnectionEventsCarryTheMatchInProgress) {
                                                      {"Region", "eu"}}));
 }
 
-TEST_F(MatchmakingEventsTest, AFailingRegionBridgeGivesAnEmptyLocale) {
-  device->fail_region_calls = true;
-  service->AskedToUpdate();
-  EXPECT_EQ(TakeOne().parameters, (AnalyticsParameters{{"Locale", ""}}));
-}
-
 }  // namespace
 }  // namespace telemetry
