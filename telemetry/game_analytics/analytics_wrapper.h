@@ -621,6 +621,21 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   // character speed are left out when it is 0. A profile without attributes writes zeros.
   static void AddAttributes(const std::string& prefix, AnalyticsObjectParameters& parameters,
                             const gameplay_data::IPlayerGameplayProfile& profile);
+  // Of a match end: "ElapsedTime" (since the match setter) to "PlayerLeagueId".
+  void AddMatchStanding(AnalyticsObjectParameters& parameters, float now) const;
+  // Of a tour match end: "Region", both trophies, the player's rating now.
+  void AddTourMatchRatings(AnalyticsObjectParameters& parameters,
+                           const gameplay_data::IPlayerGameplayProfile& player_profile,
+                           const gameplay_data::IPlayerGameplayProfile& opponent_profile) const;
+  // Of a tournament match end: both trophies, "Region", "Locale", both attribute blocks.
+  void AddTournamentMatchTail(AnalyticsObjectParameters& parameters,
+                              const gameplay_data::IPlayerGameplayProfile& player_profile,
+                              const gameplay_data::IPlayerGameplayProfile& opponent_profile) const;
+  // "MatchId", "MatchType" "TournamentMatch", "ElapsedTime", the tournament block, "IsBot", "Locale",
+  // "TotalTrophies", "OpponentTotalTrophies", "Region".
+  AnalyticsObjectParameters TournamentMatchFoundParameters(const metagame::PlayerTournament& tournament,
+                                                           const std::string& match_id, int32_t opponent_trophies,
+                                                           bool opponent_is_bot) const;
   // "TournamentId", "TournamentLeague" (null without a league), "IsTryAgain" (null without a bracket).
   static void AddTournamentBlock(AnalyticsObjectParameters& parameters, const metagame::PlayerTournament& tournament);
   void AddInMatchBlock(AnalyticsObjectParameters& parameters) const;

@@ -10,7 +10,35 @@ int32_t WrappingAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// The four ratings before the match.
+void AddRatingsBefore(AnalyticsObjectParameters& parameters, const gameplay_data::IPlayerGameplayProfile& player,
+                      const gameplay_data::IPlayerGameplayProfile& opponent) {
+  parameters.emplace_back("PlayerMuBefore", player.Mu());
+  parameters.emplace_back("PlayerSigmaBefore", player.Sigma());
+  parameters.emplace_back("OpponentMuBefore", opponent.Mu());
+  parameters.emplace_back("OpponentSigmaBefore", opponent.Sigma());
+}
+
 }  // namespace
+
+void AnalyticsWrapper::AddMatchStanding(AnalyticsObjectParameters& parameters, float now) const {
+  parameters.emplace_back("ElapsedTime", now - float_memory_.Get(kStartTimestampKey));
+  parameters.emplace_back("MatchCount", TotalMatches());
+  parameters.emplace_back("Tour", int_memory_.Get(kTourKey));
+  parameters.emplace_back("HighestUnlockedTour", HighestUnlockedTourNumber());
+  parameters.emplace_back("PlayerLeague", CurrentLeagueType());
+  parameters.emplace_back("PlayerLeagueId", CurrentLeagueId());
+}
+
+void AnalyticsWrapper::AddTourMatchRatings(AnalyticsObjectParameters& parameters,
+                                           const gameplay_data::IPlayerGameplayProfile& player_profile,
+                                           const gameplay_data::IPlayerGameplayProfile& opponent_profile) const {
+  parameters.emplace_back("Region", MatchRegion());
+  parameters.emplace_back("PlayerTrophies", player_profile.Trophies());
+  parameters.emplace_back("OpponentTrophies", opponent_profile.Trophies());
+  parameters.emplace_back("PlayerMu", RatingMean());
+  parameters.emplace_back("PlayerSigma", RatingDeviation());
+}
 
 void AnalyticsWrapper::StartMatchEvent(int32_t tour_number, const std::string& match_id,
                                        const gameplay_data::IPlayerGameplayProfile& player_profile,
@@ -40,25 +68,13 @@ void AnalyticsWrapper::WonMatch(const gameplay_data::IPlayerGameplayProfile& pla
       {"MatchType", MemoryString(kMatchTypeKey)},
       {"OpponentScore", opponent_score},
       {"OpponentAbandoned", forfeited},
-      {"ElapsedTime", now - float_memory_.Get(kStartTimestampKey)},
-      {"MatchCount", TotalMatches()},
-      {"Tour", int_memory_.Get(kTourKey)},
-      {"HighestUnlockedTour", HighestUnlockedTourNumber()},
-      {"PlayerLeague", CurrentLeagueType()},
-      {"PlayerLeagueId", CurrentLeagueId()},
-      {"Region", MatchRegion()},
-      {"PlayerTrophies", player_profile.Trophies()},
-      {"OpponentTrophies", opponent_profile.Trophies()},
-      {"PlayerMu", RatingMean()},
-      {"PlayerSigma", RatingDeviation()},
-      {"PlayerMuBefore", player_profile.Mu()},
-      {"PlayerSigmaBefore", player_profile.Sigma()},
-      {"OpponentMuBefore", opponent_profile.Mu()},
-      {"OpponentSigmaBefore", opponent_profile.Sigma()},
-      {"OpponentMu", opponent_mu_after},
-      {"OpponentSigma", opponent_sigma_after},
-      {"Locale", RegionId()},
   };
+  AddMatchStanding(parameters, now);
+  AddTourMatchRatings(parameters, player_profile, opponent_profile);
+  AddRatingsBefore(parameters, player_profile, opponent_profile);
+  parameters.emplace_back("OpponentMu", opponent_mu_after);
+  parameters.emplace_back("OpponentSigma", opponent_sigma_after);
+  parameters.emplace_back("Locale", RegionId());
   AddAttributes("Player", parameters, player_profile);
   AddAttributes("Opponent", parameters, opponent_profile);
   SendMatchEnd("WonMatch", false, parameters, "MatchWon", soft_currency_delta, hard_currency_delta);
@@ -73,26 +89,14 @@ void AnalyticsWrapper::LostMatch(const gameplay_data::IPlayerGameplayProfile& pl
       {"MatchId", MemoryString(kMatchIdKey)},
       {"MatchType", MemoryString(kMatchTypeKey)},
       {"PlayerScore", player_score},
-      {"ElapsedTime", now - float_memory_.Get(kStartTimestampKey)},
-      {"MatchCount", TotalMatches()},
-      {"Tour", int_memory_.Get(kTourKey)},
-      {"HighestUnlockedTour", HighestUnlockedTourNumber()},
-      {"PlayerLeague", CurrentLeagueType()},
-      {"PlayerLeagueId", CurrentLeagueId()},
-      {"Region", MatchRegion()},
-      {"PlayerTrophies", player_profile.Trophies()},
-      {"OpponentTrophies", opponent_profile.Trophies()},
-      {"PlayerMu", RatingMean()},
-      {"PlayerSigma", RatingDeviation()},
-      // Unlike the won match, the opponent's rating after comes before the four ratings before.
-      {"OpponentMu", opponent_mu_after},
-      {"OpponentSigma", opponent_sigma_after},
-      {"PlayerMuBefore", player_profile.Mu()},
-      {"PlayerSigmaBefore", player_profile.Sigma()},
-      {"OpponentMuBefore", opponent_profile.Mu()},
-      {"OpponentSigmaBefore", opponent_profile.Sigma()},
-      {"Locale", RegionId()},
   };
+  AddMatchStanding(parameters, now);
+  AddTourMatchRatings(parameters, player_profile, opponent_profile);
+  // Unlike the won match, the opponent's rating after comes before the four ratings before.
+  parameters.emplace_back("OpponentMu", opponent_mu_after);
+  parameters.emplace_back("OpponentSigma", opponent_sigma_after);
+  AddRatingsBefore(parameters, player_profile, opponent_profile);
+  parameters.emplace_back("Locale", RegionId());
   AddAttributes("Player", parameters, player_profile);
   AddAttributes("Opponent", parameters, opponent_profile);
   SendMatchEnd("LostMatch", forfeited, parameters, "MatchLost", soft_currency_delta, hard_currency_delta);
@@ -109,23 +113,10 @@ void AnalyticsWrapper::WonTournamentMatch(const metagame::PlayerTournament& tour
       {"MatchType", MemoryString(kMatchTypeKey)},
   };
   AddTournamentBlock(parameters, tournament);
-  const AnalyticsObjectParameters rest = {
-      {"OpponentScore", opponent_score},
-      {"OpponentAbandoned", forfeited},
-      {"ElapsedTime", now - float_memory_.Get(kStartTimestampKey)},
-      {"MatchCount", TotalMatches()},
-      {"Tour", int_memory_.Get(kTourKey)},
-      {"HighestUnlockedTour", HighestUnlockedTourNumber()},
-      {"PlayerLeague", CurrentLeagueType()},
-      {"PlayerLeagueId", CurrentLeagueId()},
-      {"PlayerTrophies", player_profile.Trophies()},
-      {"OpponentTrophies", opponent_profile.Trophies()},
-      {"Region", MatchRegion()},
-      {"Locale", RegionId()},
-  };
-  parameters.insert(parameters.end(), rest.begin(), rest.end());
-  AddAttributes("Player", parameters, player_profile);
-  AddAttributes("Opponent", parameters, opponent_profile);
+  parameters.emplace_back("OpponentScore", opponent_score);
+  parameters.emplace_back("OpponentAbandoned", forfeited);
+  AddMatchStanding(parameters, now);
+  AddTournamentMatchTail(parameters, player_profile, opponent_profile);
   SendMatchEnd("WonMatch", false, parameters, "MatchWon", soft_currency_delta, hard_currency_delta);
 }
 
@@ -137,25 +128,23 @@ void AnalyticsWrapper::LostTournamentMatch(const metagame::PlayerTournament& tou
   const float now = Now();
   AnalyticsObjectParameters parameters;
   AddTournamentBlock(parameters, tournament);
-  const AnalyticsObjectParameters rest = {
-      {"MatchId", MemoryString(kMatchIdKey)},
-      {"MatchType", MemoryString(kMatchTypeKey)},
-      {"PlayerScore", player_score},
-      {"ElapsedTime", now - float_memory_.Get(kStartTimestampKey)},
-      {"MatchCount", TotalMatches()},
-      {"Tour", int_memory_.Get(kTourKey)},
-      {"HighestUnlockedTour", HighestUnlockedTourNumber()},
-      {"PlayerLeague", CurrentLeagueType()},
-      {"PlayerLeagueId", CurrentLeagueId()},
-      {"PlayerTrophies", player_profile.Trophies()},
-      {"OpponentTrophies", opponent_profile.Trophies()},
-      {"Region", MatchRegion()},
-      {"Locale", RegionId()},
-  };
-  parameters.insert(parameters.end(), rest.begin(), rest.end());
+  parameters.emplace_back("MatchId", MemoryString(kMatchIdKey));
+  parameters.emplace_back("MatchType", MemoryString(kMatchTypeKey));
+  parameters.emplace_back("PlayerScore", player_score);
+  AddMatchStanding(parameters, now);
+  AddTournamentMatchTail(parameters, player_profile, opponent_profile);
+  SendMatchEnd("LostMatch", forfeited, parameters, "MatchLost", soft_currency_delta, hard_currency_delta);
+}
+
+void AnalyticsWrapper::AddTournamentMatchTail(AnalyticsObjectParameters& parameters,
+                                              const gameplay_data::IPlayerGameplayProfile& player_profile,
+                                              const gameplay_data::IPlayerGameplayProfile& opponent_profile) const {
+  parameters.emplace_back("PlayerTrophies", player_profile.Trophies());
+  parameters.emplace_back("OpponentTrophies", opponent_profile.Trophies());
+  parameters.emplace_back("Region", MatchRegion());
+  parameters.emplace_back("Locale", RegionId());
   AddAttributes("Player", parameters, player_profile);
   AddAttributes("Opponent", parameters, opponent_profile);
-  SendMatchEnd("LostMatch", forfeited, parameters, "MatchLost", soft_currency_delta, hard_currency_delta);
 }
 
 void AnalyticsWrapper::SendMatchEnd(const char* result_event, bool abandoned,

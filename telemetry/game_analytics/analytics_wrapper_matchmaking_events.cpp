@@ -82,9 +82,10 @@ void AnalyticsWrapper::FoundMatch(int32_t tour_number, const std::string& /*matc
                                        });
 }
 
-void AnalyticsWrapper::FoundMatchOnTournamentMatchmaking(const metagame::PlayerTournament& tournament,
-                                                         const std::string& match_id, int32_t opponent_trophies,
-                                                         float max_ttl, bool opponent_is_bot) {
+AnalyticsObjectParameters AnalyticsWrapper::TournamentMatchFoundParameters(const metagame::PlayerTournament& tournament,
+                                                                           const std::string& match_id,
+                                                                           int32_t opponent_trophies,
+                                                                           bool opponent_is_bot) const {
   AnalyticsObjectParameters parameters = {
       {"MatchId", match_id},
       {"MatchType", std::string(kTournamentMatch)},
@@ -96,6 +97,14 @@ void AnalyticsWrapper::FoundMatchOnTournamentMatchmaking(const metagame::PlayerT
   parameters.emplace_back("TotalTrophies", Trophies());
   parameters.emplace_back("OpponentTotalTrophies", opponent_trophies);
   parameters.emplace_back("Region", MatchRegion());
+  return parameters;
+}
+
+void AnalyticsWrapper::FoundMatchOnTournamentMatchmaking(const metagame::PlayerTournament& tournament,
+                                                         const std::string& match_id, int32_t opponent_trophies,
+                                                         float max_ttl, bool opponent_is_bot) {
+  AnalyticsObjectParameters parameters =
+      TournamentMatchFoundParameters(tournament, match_id, opponent_trophies, opponent_is_bot);
   parameters.emplace_back("MaxTTL", max_ttl);
   SendEvent("FoundMatchFromMatchmaking", parameters);
 }
@@ -128,18 +137,8 @@ void AnalyticsWrapper::EnteredMatchFromMatchmaking(int32_t tour_number, const st
 void AnalyticsWrapper::EnteredMatchFromTournamentMatchmaking(const metagame::PlayerTournament& tournament,
                                                              const std::string& match_id, int32_t opponent_trophies,
                                                              bool opponent_is_bot) {
-  AnalyticsObjectParameters parameters = {
-      {"MatchId", match_id},
-      {"MatchType", std::string(kTournamentMatch)},
-      {"ElapsedTime", TournamentElapsed()},
-  };
-  AddTournamentBlock(parameters, tournament);
-  parameters.emplace_back("IsBot", opponent_is_bot);
-  parameters.emplace_back("Locale", RegionId());
-  parameters.emplace_back("TotalTrophies", Trophies());
-  parameters.emplace_back("OpponentTotalTrophies", opponent_trophies);
-  parameters.emplace_back("Region", MatchRegion());
-  SendEvent("EnteredMatchFromMatchmaking", parameters);
+  SendEvent("EnteredMatchFromMatchmaking",
+            TournamentMatchFoundParameters(tournament, match_id, opponent_trophies, opponent_is_bot));
 }
 
 void AnalyticsWrapper::PressedCancelMatchmaking(int32_t tour_number) {
