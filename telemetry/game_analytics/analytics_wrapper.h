@@ -5,8 +5,9 @@
 // builds a new parameter map in its event's order from its arguments, the
 // player-state caches and configs read at the call, and the service's
 // memory, and sends it through the analytics module; no operation reports a
-// failure. The event operations are filled one group per file as their
-// events are built; until then they send nothing.
+// failure, and none throws for what the caches hold. The event operations
+// are filled one group per file as their events are built; until then they
+// send nothing.
 //
 // Lifecycle:
 //   1. Construction, in order: PlayerProfile.PlayerId := the player's id;
@@ -14,9 +15,12 @@
 //      (int, float, string); the low-memory handler subscribes to the
 //      world's low-memory notice.
 //   2. Memory: written and cleared only by the match, onboarding and
-//      practice setters and resets (and two matchmaking events); "region"
-//      and the timestamps outside a match are never cleared.
-//   3. Destruction removes this service's low-memory handler only.
+//      practice setters and resets (and the two matchmaking presses);
+//      "region" and the timestamps outside a match are never cleared.
+//   3. Stored: the player's three opened-bag counters in the world's
+//      preferences ("{playerId}:MatchBagsOpened" and the free and victory
+//      ones), each saved as soon as it rises; nothing resets them.
+//   4. Destruction removes this service's low-memory handler only.
 // Frame-loop only; the caches, configs and loading state must outlive it.
 
 #include <cstdint>
