@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ TEST_F(GameStartEventsTest, AllPlayerCardsIsASnapshotOfEverythingOwned) {
           {"HighestUnlockedTour", "2"},
           {"QuestStatus", "q1:winMatches:easy:soft:100:0:5:False:False|q1:winMatches:easy:soft:100:0:5:False:False"},
       }));
+}
+
+TEST_F(GameStartEventsTest, WithoutAnyDeckTheDeckAndItsSkinAreLeftOut) {
+  inventory.cache.UpdateCache(testing::InventoryPayload({{"itemA", 3, 2}}, {}));
+  service->AllPlayerCards();
+  const SeenEvent cards = TakeOne();
+  EXPECT_FALSE(cards.Has("PlayerDeck"));
+  EXPECT_FALSE(cards.Has("PlayerSkin"));
+  EXPECT_EQ(cards["PlayerOtherDecks"], "");
+  EXPECT_EQ(cards["AllCards"], R"({"coach":"itemA:3:2"})");
 }
 
 TEST_F(GameStartEventsTest, BagsReadyToBeOpenedAreTheSlotsNeitherEmptyNorUnlocking) {
@@ -127,10 +138,12 @@ TEST_F(GameStartEventsTest, UpgradesRebuildTheBalancesBeforeThePrice) {
   EXPECT_EQ(cancelled["CardLevelOld"], "4");
   EXPECT_EQ(cancelled["CardLevelNew"], "4");
 
-  service->UpgradeCard("ghost", 0, 0);
+  player.coins = std::numeric_limits<int64_t>::max();
+  service->UpgradeCard("ghost", 1, 0);
   const SeenEvent unowned = TakeOne();
   EXPECT_EQ(unowned["CardLevelOld"], "-1");
   EXPECT_EQ(unowned["CardLevelNew"], "0");
+  EXPECT_EQ(unowned["PlayerSoftCurrencyOld"], "9223372036854775807");  // held, not wrapped
 }
 
 }  // namespace
