@@ -8,18 +8,15 @@
 #include <vector>
 
 #include "assets/effects/volatile_preferences.h"
-#include "core/config/runtime_configuration.h"
 #include "core/connection/metagame_client_queue.h"
 #include "core/connection/metagame_client_test_support.h"
 #include "core/coroutine_wrapper.h"
 #include "gameplay_data/item_config_collection.h"
-#include "metagame/caches/cache_test_support.h"
-#include "metagame/models/player_lifetime_events.h"
 #include "metagame/models/skin_config_collection.h"
 #include "platform/engine/world.h"
 #include "platform/native/ads_library.h"
-#include "platform/native/protected_store.h"
 #include "services/remote_config_test_support.h"
+#include "services/wrappers/wrappers_test_support.h"
 
 namespace services {
 namespace {
@@ -58,7 +55,7 @@ class AdsWrapperTest : public ::testing::Test {
  protected:
   AdsWrapperTest() {
     native::InstallAdsLibrary(world, library);
-    tours_.UpdateConfig(ModelsFixture("tours.json"));
+    account_.tours.UpdateConfig(ModelsFixture("tours.json"));
     player_cache_.UpdateCache(CacheFixture("player.json"));
     catalogue_->UpdateConfig(CacheFixture("items.json"));
     ads_config_.UpdateConfig({{"content",
@@ -83,14 +80,9 @@ class AdsWrapperTest : public ::testing::Test {
   std::shared_ptr<core_testing::FakeMetagameClient> client_ = std::make_shared<core_testing::FakeMetagameClient>();
   core::MetagameClientQueue queue_{client_, routines_, [] { return 0.5f; }};
 
-  engine::Preferences preferences_;
-  native::MemoryProtectedStore protected_store_;
-  metagame::Player player_{{preferences_, protected_store_}, "prod", "secret-token", "player-1"};
-  metagame::PlayerLifetimeEvents lifetime_events_{player_, preferences_};
-  metagame::ToursConfigs tours_;
-  core::ReleaseRuntimeConfiguration runtime_;
-  metagame::testing::OneKeyLocalization localization_;
-  metagame::PlayerCache player_cache_{&player_, lifetime_events_, tours_, runtime_, localization_};
+  testing::PlayerCacheFixture account_;
+  core::ReleaseRuntimeConfiguration& runtime_ = account_.runtime;
+  metagame::PlayerCache& player_cache_ = account_.player_cache;
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ =
       std::make_shared<gameplay_data::ItemConfigCollection>();
   metagame::SkinConfigCollection skins_;

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "core/config/defines.h"
-#include "core/config/runtime_configuration.h"
-#include "metagame/caches/cache_test_support.h"
-#include "metagame/models/player_lifetime_events.h"
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
-#include "platform/native/protected_store.h"
 #include "platform/native/url_opener.h"
+#include "services/wrappers/wrappers_test_support.h"
 #include "telemetry/game_analytics/null_analytics.h"
 
 namespace services {
@@ -32,7 +29,8 @@ class RatingAnalytics final : public telemetry::NullAnalytics {
   std::vector<std::string> events;
 };
 
-// A popup that keeps its answer callbacks and counts its dismissals and destructions.
+// A popup (and the hub it is presented on) that keeps its answer callbacks and counts its dismissals and
+// destructions.
 class FakePopup final : public framework::ViewController {
  public:
   void PresentImplementation() override {}
@@ -46,16 +44,6 @@ class FakePopup final : public framework::ViewController {
   RatingPopupAnswer reject;
   int dismissed = 0;
   int destroyed = 0;
-};
-
-class Hub final : public framework::ViewController {
- public:
-  void PresentImplementation() override {}
-  void DismissImplementation() override {}
-  void Present() override {}
-  void Dismiss() override {}
-  framework::View* View() override { return nullptr; }
-  void Destroy() override {}
 };
 
 // One run of the app: a world over the preferences file of the test, with the player's wins.
@@ -78,7 +66,6 @@ class AppRun {
   native::DesktopNativePopupManager& Popups() { return *popups_; }
   // The last popup built, presented on the hub as the hub's queue would.
   FakePopup& Popup() { return *popup_; }
-  void SetWins(int32_t wins) { player_cache_.SetWins(wins); }
   // Answers the frame loop's hand-off of native popups.
   void Frame() { world_.RunFrame(1.0f / 60); }
 
@@ -97,19 +84,13 @@ class AppRun {
   }
 
   engine::World world_;
-  engine::Preferences account_preferences_;
-  native::MemoryProtectedStore protected_store_;
-  metagame::Player player_{{account_preferences_, protected_store_}, "prod", "token", "player-1"};
-  metagame::PlayerLifetimeEvents lifetime_events_{player_, account_preferences_};
-  metagame::ToursConfigs tours_;
-  core::ReleaseRuntimeConfiguration runtime_;
-  metagame::testing::OneKeyLocalization localization_;
-  metagame::PlayerCache player_cache_{&player_, lifetime_events_, tours_, runtime_, localization_};
+  testing::PlayerCacheFixture account_;
+  metagame::PlayerCache& player_cache_ = account_.player_cache;
   RatingAnalytics analytics_;
   std::shared_ptr<native::DesktopUrlOpener> opener_ = std::make_shared<native::DesktopUrlOpener>();
   std::shared_ptr<native::DesktopNativePopupManager> popups_ =
       std::make_shared<native::DesktopNativePopupManager>(true);
-  std::shared_ptr<Hub> hub_ = std::make_shared<Hub>();
+  std::shared_ptr<FakePopup> hub_ = std::make_shared<FakePopup>();
   std::shared_ptr<FakePopup> popup_;
   RatingWrapper rating_;
 };
