@@ -42,6 +42,12 @@ class LoginClientTest : public ::testing::Test {
     std::optional<std::string> failure_code;
     Json failure_payload;
   };
+  static ILoginClient::Failure RecordFailure(Outcome& outcome) {
+    return [&outcome](const std::string& code, const Json& payload) {
+      outcome.failure_code = code;
+      outcome.failure_payload = payload;
+    };
+  }
   Outcome Create(const Reply& reply) {
     backend_.AnswerOnce(LoginClient::kCreateRoute, reply);
     Outcome outcome;
@@ -52,10 +58,7 @@ class LoginClientTest : public ::testing::Test {
           outcome.time = time;
           outcome.remote_configs = remote;
         },
-        [&](const std::string& code, const Json& payload) {
-          outcome.failure_code = code;
-          outcome.failure_payload = payload;
-        });
+        RecordFailure(outcome));
     backend_.Deliver();
     return outcome;
   }
@@ -69,10 +72,7 @@ class LoginClientTest : public ::testing::Test {
           outcome.time = time;
           outcome.remote_configs = remote;
         },
-        [&](const std::string& code, const Json& payload) {
-          outcome.failure_code = code;
-          outcome.failure_payload = payload;
-        });
+        RecordFailure(outcome));
     backend_.Deliver();
     return outcome;
   }
