@@ -1,3 +1,6 @@
+#include <locale>
+#include <sstream>
+
 #include "telemetry/game_analytics/analytics_wrapper.h"
 
 // Match events: start, end, currency and trophy changes, the tournament refresh and the re-sync check.
@@ -17,6 +20,14 @@ void AddRatingsBefore(AnalyticsObjectParameters& parameters, const gameplay_data
   parameters.emplace_back("PlayerSigmaBefore", player.Sigma());
   parameters.emplace_back("OpponentMuBefore", opponent.Mu());
   parameters.emplace_back("OpponentSigmaBefore", opponent.Sigma());
+}
+
+// The engine's text form of a vector, the same on every device whatever its culture.
+std::string VectorText(const engine::Vector3& v) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << v;
+  return text.str();
 }
 
 }  // namespace
@@ -234,6 +245,40 @@ void AnalyticsWrapper::LostPoint(bool hit_self_court) {
 
 void AnalyticsWrapper::SwipeToMoveBlock(int32_t stance, int32_t delayed_stance) {
   SendEvent("SwipeToMoveBlock", {{"BlockStance", stance}, {"DelayedBlockStance", delayed_stance}});
+}
+
+void AnalyticsWrapper::HitBall(bool is_service, bool is_block, int32_t character_id, float ball_speed_in,
+                               float ball_speed_out, float ball_distance, float ball_height, float swipe_speed,
+                               float swipe_length, const engine::Vector3& swipe_direction,
+                               const engine::Vector3& character_position, const engine::Vector3& opponent_position_a,
+                               const engine::Vector3& opponent_position_b, const engine::Vector3& landing_position,
+                               bool landed_in_bounds) {
+  SendEvent("HitBall", {{"IsService", is_service},
+                        {"IsBlock", is_block},
+                        {"PlayerId", CurrentPlayerId()},
+                        {"CharacterId", character_id},
+                        {"MatchId", MemoryString(kMatchIdKey)},
+                        {"MatchCount", TotalMatches()},
+                        {"Tour", int_memory_.Get(kTourKey)},
+                        {"OpponentId", MemoryString(kOpponentIdKey)},
+                        {"BallSpeed", ball_speed_in},
+                        {"BallSpeedOut", ball_speed_out},
+                        {"Distance", ball_distance},
+                        {"BallHeight", ball_height},
+                        {"SwipeSpeed", swipe_speed},
+                        {"SwipeLength", swipe_length},
+                        {"SwipeDirection", VectorText(swipe_direction)},
+                        {"CharacterPosition", VectorText(character_position)},
+                        {"OpponentPosition", VectorText(opponent_position_a) + VectorText(opponent_position_b)},
+                        {"BallLandingPosition", VectorText(landing_position)},
+                        {"BallLandedInBounds", landed_in_bounds}});
+}
+
+void AnalyticsWrapper::TapToMove(const engine::Vector3& player_position, const engine::Vector3& opponent_position_a,
+                                 const engine::Vector3& opponent_position_b, const engine::Vector3& input_position) {
+  SendEvent("TapToMove", {{"PlayerInitialPosition", VectorText(player_position)},
+                          {"OpponentPosition", VectorText(opponent_position_a) + VectorText(opponent_position_b)},
+                          {"InputPosition", VectorText(input_position)}});
 }
 
 }  // namespace telemetry

@@ -258,5 +258,36 @@ TEST_F(MatchEventsTest, PointsAndTheTournamentRefreshCarryTheirArguments) {
                                                        {"RemainingTime", "9223372036854775807"}}));
 }
 
+TEST_F(MatchEventsTest, HitBallAndTapToMoveWriteVectorsInTheEngineTextForm) {
+  service->SetMatchMemory(2, "m-1", "eu", "me", "rival");
+  service->HitBall(false, true, 7, 12.5f, 20.25f, 3.5f, 1.25f, 0.75f, 0.5f, {1.0f, 0.5f, -2.0f}, {0.0f, 0.0f, 1.5f},
+                   {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f, 6.0f}, {0.25f, 0.0f, 9.0f}, true);
+  const auto hit = TakeOne();
+  EXPECT_EQ(hit.name, "HitBall");
+  EXPECT_EQ(hit.parameters, (AnalyticsParameters{{"IsService", "False"},
+                                                 {"IsBlock", "True"},
+                                                 {"PlayerId", player.player_id},
+                                                 {"CharacterId", "7"},
+                                                 {"MatchId", "m-1"},
+                                                 {"MatchCount", "0"},
+                                                 {"Tour", "2"},
+                                                 {"OpponentId", "rival"},
+                                                 {"BallSpeed", "12.5"},
+                                                 {"BallSpeedOut", "20.25"},
+                                                 {"Distance", "3.5"},
+                                                 {"BallHeight", "1.25"},
+                                                 {"SwipeSpeed", "0.75"},
+                                                 {"SwipeLength", "0.5"},
+                                                 {"SwipeDirection", "(1, 0.5, -2)"},
+                                                 {"CharacterPosition", "(0, 0, 1.5)"},
+                                                 {"OpponentPosition", "(1, 2, 3)(4, 5, 6)"},
+                                                 {"BallLandingPosition", "(0.25, 0, 9)"},
+                                                 {"BallLandedInBounds", "True"}}));
+  service->TapToMove({0.0f, 0.0f, -3.0f}, {1.0f, 2.0f, 3.0f}, {4.0f, 5.0f, 6.0f}, {2.5f, 0.0f, 4.0f});
+  EXPECT_EQ(TakeOne().parameters, (AnalyticsParameters{{"PlayerInitialPosition", "(0, 0, -3)"},
+                                                       {"OpponentPosition", "(1, 2, 3)(4, 5, 6)"},
+                                                       {"InputPosition", "(2.5, 0, 4)"}}));
+}
+
 }  // namespace
 }  // namespace telemetry

@@ -5,20 +5,6 @@
 
 namespace telemetry {
 
-// Match events
-void AnalyticsWrapper::HitBall(bool /*is_service*/, bool /*is_block*/, int32_t /*character_id*/,
-                               float /*ball_speed_in*/, float /*ball_speed_out*/, float /*ball_distance*/,
-                               float /*ball_height*/, float /*swipe_speed*/, float /*swipe_length*/,
-                               const engine::Vector3& /*swipe_direction*/,
-                               const engine::Vector3& /*character_position*/,
-                               const engine::Vector3& /*opponent_position_a*/,
-                               const engine::Vector3& /*opponent_position_b*/,
-                               const engine::Vector3& /*landing_position*/, bool /*landed_in_bounds*/) {}
-void AnalyticsWrapper::TapToMove(const engine::Vector3& /*player_position*/,
-                                 const engine::Vector3& /*opponent_position_a*/,
-                                 const engine::Vector3& /*opponent_position_b*/,
-                                 const engine::Vector3& /*input_position*/) {}
-
 // Match-side, social and replay events
 void AnalyticsWrapper::MatchCancelled() {}
 void AnalyticsWrapper::ClickedRematch(const std::string& /*tour_id*/, bool /*won_match*/, int32_t /*my_points*/,
