@@ -51,7 +51,8 @@ void BM_ProgressPushOverTenQuests(benchmark::State& state) {
     for (Json& quest : push["updatedPlayerQuests"]) quest["score"] = score;
     client.OnQuestsProgressed(push);
   }
-  if (observer.entries != static_cast<size_t>(state.iterations()) * kQuests) state.SkipWithError("a quest did not rise");
+  if (observer.entries != static_cast<size_t>(state.iterations()) * kQuests)
+    state.SkipWithError("a quest did not rise");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProgressPushOverTenQuests);

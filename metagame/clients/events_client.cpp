@@ -124,7 +124,8 @@ void EventsClient::RefreshTournamentBracket(std::shared_ptr<PlayerTournament> to
   shared_->_queue.RequestOffQueue(
       kGetTournamentCurrentBracketRoute, options, BodyOf({{"tournamentId", tournament->Id()}}),
       [shared, tournament, success = std::move(success)](const core::Json& payload) {
-        const auto found = TryRead(kGetTournamentCurrentBracketRoute, [&] { return tournament->UpdateBracket(payload); });
+        const auto found =
+            TryRead(kGetTournamentCurrentBracketRoute, [&] { return tournament->UpdateBracket(payload); });
         if (!found) {
           tournament->ClearDirty();
         } else if (*found) {

@@ -28,7 +28,7 @@ class EventsClientTest : public ::testing::Test {
     return {{"bracketId", id},
             {"claimable", claimable},
             {"qualificationSize", 1},
-            {"players", Json::array({{{"id", backend_.Login().PlayerId()}, {"rank", 1}, {"totalMatches", 0}}})}};
+            {"players", Json::array({{{"id", Caches().PlayerCache->PlayerId()}, {"rank", 1}, {"totalMatches", 0}}})}};
   }
   // The fixture's tournament, signed with these brackets; with or without the next tournament.
   Json Payload(std::vector<Json> brackets, bool with_next) const {
@@ -47,14 +47,9 @@ class EventsClientTest : public ::testing::Test {
   }
 
   FakeBackend backend_;
-  EventsClient client_{backend_.Login().Player(),
-                       backend_.Client(),
-                       backend_.Queue(),
-                       *Caches().PlayerCache,
-                       *Caches().InventoryCache,
-                       *Caches().ShopCache,
-                       *Caches().TournamentCache,
-                       *Caches().RegionCache};
+  EventsClient client_{backend_.Login().Player(), backend_.Client(),        backend_.Queue(),
+                       *Caches().PlayerCache,     *Caches().InventoryCache, *Caches().ShopCache,
+                       *Caches().TournamentCache, *Caches().RegionCache};
 };
 
 TEST_F(EventsClientTest, SignUpPaysBeforeQueueingAndTheAnswerReloadsTheTournaments) {
@@ -215,7 +210,8 @@ TEST_F(EventsClientTest, AClaimAnsweredAfterAReloadCreditsButLeavesTheNewEntryAl
   client_.ClaimTournamentRewards(nullptr, nullptr);
   backend_.Deliver();
   Sign({Bracket("q", true)});
-  backend_.AnswerSent(0, Reply::Success({{"reward", {{"softCurrency", 0}, {"hardCurrency", 4}, {"items", Json::array()}}}}));
+  backend_.AnswerSent(
+      0, Reply::Success({{"reward", {{"softCurrency", 0}, {"hardCurrency", 4}, {"items", Json::array()}}}}));
   EXPECT_TRUE(Tournaments().SignedTournament()->LastBracket().Claimable());
   EXPECT_EQ(Caches().PlayerCache->HardCurrency(), gems + 4);
 }
@@ -244,8 +240,8 @@ TEST_F(EventsClientTest, TheOwnScoreCardAnswersAtOnceAndOthersAreAsked) {
   const Json scores{{"scoresByRound", Json::array({{{"scoreByMatch", Json::array({Json::array({3, 1})})}}, 7})}};
   backend_.AnswerOnce(EventsClient::kGetTournamentScoreCardRoute, Reply::Success(scores));
   std::vector<TournamentScoreCard> cards;
-  client_.GetTournamentScoreCard("rival", "cup-1", [&](const TournamentScoreCard& c) { cards.push_back(c); },
-                                 nullptr);
+  client_.GetTournamentScoreCard(
+      "rival", "cup-1", [&](const TournamentScoreCard& c) { cards.push_back(c); }, nullptr);
   backend_.Deliver();
   EXPECT_EQ(backend_.AskedRequests().at(0).way, Way::OffQueue);
   EXPECT_EQ(backend_.SentRequests().at(0).body, (Json{{"tournamentID", "cup-1"}, {"playerID", "rival"}}));
@@ -282,8 +278,7 @@ TEST_F(EventsClientTest, TheLoadInstanceOnlyCallsBack) {
 TEST_F(EventsClientTest, TheRoundPushReloadsWithOrWithoutACallback) {
   for (const bool with_callback : {false, true}) {
     EventsClient hub(backend_.Login().Player(), backend_.Client(), backend_.Queue(), *Caches().PlayerCache,
-                     *Caches().InventoryCache, *Caches().ShopCache, *Caches().TournamentCache,
-                     *Caches().RegionCache);
+                     *Caches().InventoryCache, *Caches().ShopCache, *Caches().TournamentCache, *Caches().RegionCache);
     int called = 0;
     hub.SubscribeToPromotion(with_callback ? std::function<void()>([&] { ++called; }) : nullptr);
     const size_t before = CountSent(EventsClient::kGetTournamentsRoute);

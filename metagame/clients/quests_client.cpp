@@ -23,6 +23,21 @@ std::string MainRewardText(const Quest& quest) {
 }  // namespace
 
 struct QuestsClient::Shared {
+  Shared(std::shared_ptr<core::IMetagameClient> client, core::IMetagameClientQueue& queue, QuestsCache& quests_cache,
+         PlayerCache& player_cache, InventoryCache& inventory_cache, const IPremiumCacheReadonly& premium_cache,
+         BagCache& bag_cache, SeasonCache& season_cache, const IQuestsConfig& quests_config,
+         telemetry::IAnalytics& analytics)
+      : _client(std::move(client)),
+        _queue(queue),
+        _questsCache(quests_cache),
+        _playerCache(player_cache),
+        _inventoryCache(inventory_cache),
+        _premiumCache(premium_cache),
+        _bagCache(bag_cache),
+        _seasonCache(season_cache),
+        _questsConfig(quests_config),
+        _analytics(analytics) {}
+
   std::shared_ptr<core::IMetagameClient> _client;
   core::IMetagameClientQueue& _queue;
   QuestsCache& _questsCache;
@@ -46,8 +61,8 @@ QuestsClient::QuestsClient(std::shared_ptr<core::IMetagameClient> client, core::
                            QuestsCache& quests_cache, PlayerCache& player_cache, InventoryCache& inventory_cache,
                            const IPremiumCacheReadonly& premium_cache, BagCache& bag_cache, SeasonCache& season_cache,
                            const IQuestsConfig& quests_config, telemetry::IAnalytics& analytics)
-    : shared_(std::make_shared<Shared>(Shared{std::move(client), queue, quests_cache, player_cache, inventory_cache,
-                                              premium_cache, bag_cache, season_cache, quests_config, analytics})) {}
+    : shared_(std::make_shared<Shared>(std::move(client), queue, quests_cache, player_cache, inventory_cache,
+                                       premium_cache, bag_cache, season_cache, quests_config, analytics)) {}
 
 bool QuestsClient::WaitingForRefresh() const { return shared_->waiting_for_refresh; }
 void QuestsClient::SetWaitingForRefresh(bool value) { shared_->waiting_for_refresh = value; }

@@ -69,8 +69,7 @@ class SeasonClient final : public ISeasonClient {
                                    std::function<void()> success);
 
  private:
-  ClaimedReward Claim(PlayerSeason& season, RewardTrack& track, const char* track_name,
-                      std::function<void()> success);
+  ClaimedReward Claim(PlayerSeason& season, RewardTrack& track, const char* track_name, std::function<void()> success);
 
   // Fixed after construction.
   const Player& _player;

@@ -36,14 +36,11 @@ class SeasonClientTest : public ::testing::Test {
   const RewardsTrack& Track() const { return Season().RewardsTrack(); }
 
   FakeBackend backend_;
-  SeasonClient client_{backend_.Login().Player(),
-                       backend_.Client(),
-                       backend_.Queue(),
-                       *Caches().SeasonCache,
-                       *Caches().PlayerCache,
-                       *Caches().InventoryCache,
-                       *Caches().BagCache,
-                       RewardClaimer(*Caches().PlayerCache, *Caches().BagCache, *Caches().InventoryCache)};
+  SeasonClient client_{
+      backend_.Login().Player(), backend_.Client(),
+      backend_.Queue(),          *Caches().SeasonCache,
+      *Caches().PlayerCache,     *Caches().InventoryCache,
+      *Caches().BagCache,        RewardClaimer(*Caches().PlayerCache, *Caches().BagCache, *Caches().InventoryCache)};
 };
 
 TEST_F(SeasonClientTest, AClaimNotifiesTheSeasonThenCreditsThenQueues) {

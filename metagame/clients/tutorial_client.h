@@ -87,8 +87,7 @@ class NullTutorialClient final : public ITutorialClient {
   void FinishTutorialStep(Tutorials, int32_t, std::function<void()> success) override {
     if (success) success();
   }
-  void FinishTutorialStepWithReward(Tutorials, int32_t, std::function<void(const core::Json&)> success,
-                                    bool) override {
+  void FinishTutorialStepWithReward(Tutorials, int32_t, std::function<void(const core::Json&)> success, bool) override {
     if (success) success(core::Json::object());
   }
   void FinishTutorialUpgradeCardStep(std::function<void()> success) override {

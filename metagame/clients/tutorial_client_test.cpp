@@ -50,7 +50,8 @@ TEST_F(TutorialClientTest, FinishingStepNStoresAndSendsNPlusOne) {
 
   std::optional<Json> answer;
   backend_.AnswerOnce(TutorialClient::kFinishTutorialStepRoute, Reply::Success({{"coins", 5}}));
-  client_.FinishTutorialStepWithReward(Tutorials::GameplayMatchTutorial, 0, [&](const Json& a) { answer = a; }, true);
+  client_.FinishTutorialStepWithReward(
+      Tutorials::GameplayMatchTutorial, 0, [&](const Json& a) { answer = a; }, true);
   backend_.Deliver();
   EXPECT_EQ(LastBody(), (Json{{"id", "gameplay_match_tutorial"}, {"step", 1}, {"useGem", true}}));
   EXPECT_EQ(answer, (Json{{"coins", 5}}));
@@ -99,8 +100,8 @@ TEST_F(TutorialClientTest, TheOpenBagStepPricesTheBagWhenTheAnswerComes) {
     backend.Login().LoadAll();
     const CacheCollection& caches = backend.Caches();
     caches.TutorialCache->UpdateCache({{"gameplay_startup_tutorial", {{"step", 1}}}});
-    TutorialClient client(*caches.TutorialCache, *caches.PlayerCache, *caches.BagCache,
-                          *backend.Configs().BagsConfig(), backend.Queue());
+    TutorialClient client(*caches.TutorialCache, *caches.PlayerCache, *caches.BagCache, *backend.Configs().BagsConfig(),
+                          backend.Queue());
     const int32_t gems = caches.PlayerCache->HardCurrency();
     backend.AnswerOnce(TutorialClient::kFinishTutorialStepRoute, Reply::Silence());
     std::vector<int32_t> prizes;
@@ -113,7 +114,8 @@ TEST_F(TutorialClientTest, TheOpenBagStepPricesTheBagWhenTheAnswerComes) {
               (Json{{"id", "metagame_upgrade_tutorial"}, {"step", 1}, {"useGem", true}}));
 
     backend.Login().Clock().Advance(c.answered_after);
-    backend.AnswerSent(0, Reply::Success({{"reward", {{"softCurrency", 7}, {"hardCurrency", 0}, {"items", Json::array()}}}}));
+    backend.AnswerSent(
+        0, Reply::Success({{"reward", {{"softCurrency", 7}, {"hardCurrency", 0}, {"items", Json::array()}}}}));
     EXPECT_EQ(gems - caches.PlayerCache->HardCurrency(), c.gems);
     EXPECT_TRUE(caches.BagCache->MatchBags().at(static_cast<size_t>(c.slot)).IsEmpty());
     EXPECT_EQ(prizes, std::vector<int32_t>{7});
@@ -130,7 +132,9 @@ TEST_F(TutorialClientTest, TheOpenBagStepSendsNothingOutsideItsStateAndABadAnswe
   Cache().SetTutorialStep("metagame_upgrade_tutorial", 0);
   const int32_t gems = Caches().PlayerCache->HardCurrency();
   for (const int32_t slot : {0, 99}) {
-    const Json answer = slot == 0 ? Json{{"reward", "none"}} : Json{{"reward", {{"softCurrency", 1}, {"hardCurrency", 0}, {"items", Json::array()}}}};
+    const Json answer = slot == 0
+                            ? Json{{"reward", "none"}}
+                            : Json{{"reward", {{"softCurrency", 1}, {"hardCurrency", 0}, {"items", Json::array()}}}};
     backend_.AnswerOnce(TutorialClient::kFinishTutorialStepRoute, Reply::Success(answer));
     Cache().SetTutorialStep("metagame_upgrade_tutorial", 0);
     client_.FinishTutorialOpenBagStep(Tutorials::MetagameUpgradeTutorial, true, slot, fail, backend_.Login().Clock());
@@ -147,7 +151,8 @@ TEST(NullTutorialClient, CallsBackAtOnce) {
   metagame::testing::ManualClock clock;
   client.FinishTutorialStep(Tutorials::ChampionBadgeTutorial, 0, [&] { calls.push_back("step"); });
   client.FinishTutorialStepWithReward(
-      Tutorials::ChampionBadgeTutorial, 0, [&](const Json& answer) { calls.push_back("reward " + answer.dump()); }, true);
+      Tutorials::ChampionBadgeTutorial, 0, [&](const Json& answer) { calls.push_back("reward " + answer.dump()); },
+      true);
   client.FinishTutorialUpgradeCardStep([&] { calls.push_back("upgrade"); });
   client.FinishTutorialOpenBagStep(
       Tutorials::MetagameUpgradeTutorial, false, 0,
