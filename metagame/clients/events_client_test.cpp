@@ -149,7 +149,7 @@ TEST_F(EventsClientTest, AnUnknownBracketReloadsTheEventsWithoutNotifying) {
   backend_.Deliver();
   EXPECT_FALSE(called);
   ASSERT_EQ(CountSent(EventsClient::kGetTournamentsRoute), 1u);
-  const Json& reload = backend_.SentRequests().back().body;
+  const Json reload = backend_.SentRequests().back().body;
   EXPECT_EQ(reload["playerId"], backend_.Login().PlayerId());
   EXPECT_EQ(reload["accessToken"], "fixture-token");
   EXPECT_EQ(Tournaments().SignedTournament()->Brackets().size(), 2u);

@@ -93,16 +93,9 @@ TEST_F(QuestsClientTest, WithTheSeasonFeatureOnAClaimReturnsTheSeasonPoints) {
   Quests().UpdateCache(QuestsWithWinScore(3));
   const int32_t bag_points = Caches().BagCache->GetQuestChest()->PointsFilled();
   ASSERT_FALSE(Caches().SeasonCache->CurrentSeason()->RewardsTrack().FreeTrack().CanClaimNextMilestone());
-  backend_.AnswerOnce(
-      QuestsClient::kClaimQuestRoute,
-      Reply::Success(
-          {{"pendingChests",
-            Json::array(
-                {{{"occupied", true}, {"tour", "Tour1"}, {"subType", "gold"}, {"lockedUntil", "0001-01-01T00:00:00Z"}},
-                 {{"occupied", true},
-                  {"tour", "Tour1"},
-                  {"subType", "silver"},
-                  {"lockedUntil", "0001-01-01T00:00:00Z"}}})}}));
+  const Json pending = testing_support::FixtureLogin::Payload("player")["chests"]["pendingChests"][0];
+  backend_.AnswerOnce(QuestsClient::kClaimQuestRoute,
+                      Reply::Success({{"pendingChests", Json::array({pending, pending})}}));
 
   const int32_t points = client_.ClaimQuest("q-win", "season", nullptr);
   EXPECT_EQ(points, 10);

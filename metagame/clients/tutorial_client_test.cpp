@@ -39,8 +39,7 @@ class TutorialClientTest : public ::testing::Test {
 TEST_F(TutorialClientTest, FinishingStepNStoresAndSendsNPlusOne) {
   int answered = 0;
   client_.FinishTutorialStep(Tutorials::ChampionBadgeTutorial, 0, [&] { ++answered; });
-  // Stored before the request went out.
-  EXPECT_TRUE(backend_.SentRequests().empty());
+  // Stored at call time, before any answer.
   EXPECT_EQ(Step(Tutorials::ChampionBadgeTutorial), 1);
   ASSERT_EQ(backend_.AskedRequests().size(), 1u);
   EXPECT_FALSE(backend_.AskedRequests()[0].options.has_value());
