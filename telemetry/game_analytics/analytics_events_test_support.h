@@ -426,6 +426,15 @@ struct SeenEvent {
   }
 };
 
+// The parameters of `head`, then those of `tail`.
+inline AnalyticsParameters Joined(AnalyticsParameters head, const AnalyticsParameters& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+// Events by name and parameters, in the order they must arrive.
+using ExpectedEvents = std::vector<std::pair<std::string, AnalyticsParameters>>;
+
 class AnalyticsEventsTest : public ::testing::Test {
  protected:
   AnalyticsEventsTest() {
@@ -498,6 +507,15 @@ class AnalyticsEventsTest : public ::testing::Test {
     std::vector<std::string> names;
     for (const SeenEvent& event : events) names.push_back(event.name);
     return names;
+  }
+  // Every event delivered since the last call is the one expected at its place.
+  void ExpectEvents(const ExpectedEvents& expected) {
+    const std::vector<SeenEvent> seen = Take();
+    ASSERT_EQ(seen.size(), expected.size()) << ::testing::PrintToString(Names(seen));
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(seen[i].name, expected[i].first);
+      EXPECT_EQ(seen[i].parameters, expected[i].second) << expected[i].first;
+    }
   }
   // The only event delivered since the last call.
   SeenEvent TakeOne() {

@@ -9,6 +9,7 @@ namespace telemetry {
 namespace {
 
 using metagame::BagItemPrize;
+using testing::Joined;
 using testing::SeenEvent;
 using Keys = std::vector<std::string>;
 
@@ -44,12 +45,6 @@ class PiggyBankEventsTest : public testing::AnalyticsEventsTest {
 const AnalyticsParameters kHead = {
     {"HighestUnlockedTour", "2"}, {"Trophies", "420"}, {"PlayerHardCurrency", "100"}, {"PlayerSoftCurrency", "1000"}};
 
-AnalyticsParameters WithHead(AnalyticsParameters tail) {
-  AnalyticsParameters parameters = kHead;
-  parameters.insert(parameters.end(), tail.begin(), tail.end());
-  return parameters;
-}
-
 TEST_F(PiggyBankEventsTest, OpeningFromThePopupReportsTheBalancesBeforeAndAfter) {
   OpenFromThePopup({{"itemA", 2}, {"itemC", 1}}, 500);
   const std::vector<SeenEvent> seen = Take();
@@ -57,14 +52,13 @@ TEST_F(PiggyBankEventsTest, OpeningFromThePopupReportsTheBalancesBeforeAndAfter)
             (Keys{"PiggyBankClick", "PiggyBankBuy", "OpenPiggyBank", "HardCurrencyVar", "SoftCurrencyVar"}));
   const AnalyticsParameters after = {
       {"HighestUnlockedTour", "2"}, {"Trophies", "420"}, {"PlayerHardCurrency", "10"}, {"PlayerSoftCurrency", "1500"}};
-  AnalyticsParameters click = after;
-  click.insert(click.end(), {{"PercentageComplete", "80"},
-                             {"Location", "Home"},
-                             {"PriceHard", "90"},
-                             {"PriceSoft", "0"},
-                             {"Type", "popup"},
-                             {"Successful", "True"},
-                             {"Reason", ""}});
+  const AnalyticsParameters click = Joined(after, {{"PercentageComplete", "80"},
+                                                   {"Location", "Home"},
+                                                   {"PriceHard", "90"},
+                                                   {"PriceSoft", "0"},
+                                                   {"Type", "popup"},
+                                                   {"Successful", "True"},
+                                                   {"Reason", ""}});
   EXPECT_EQ(seen[0].parameters, click);
   EXPECT_EQ(seen[1].parameters, AnalyticsParameters(click.begin(), click.end() - 2));
   EXPECT_EQ(seen[2].parameters,
@@ -99,20 +93,20 @@ TEST_F(PiggyBankEventsTest, ClicksReadTheBankNowUnlessTheCallerCapturedIt) {
   const std::vector<SeenEvent> seen = Take();
   ASSERT_EQ(Names(seen), (Keys{"PiggyBankClick", "PiggyBankClick", "PiggyBankBuy"}));
   // A tap on the shop panel counts as a successful click although nothing was bought.
-  EXPECT_EQ(seen[0].parameters, WithHead({{"PercentageComplete", "80"},
-                                          {"Location", "Shop"},
-                                          {"PriceHard", "90"},
-                                          {"PriceSoft", "0"},
-                                          {"Type", "shopPanel"},
-                                          {"Successful", "True"},
-                                          {"Reason", ""}}));
+  EXPECT_EQ(seen[0].parameters, Joined(kHead, {{"PercentageComplete", "80"},
+                                               {"Location", "Shop"},
+                                               {"PriceHard", "90"},
+                                               {"PriceSoft", "0"},
+                                               {"Type", "shopPanel"},
+                                               {"Successful", "True"},
+                                               {"Reason", ""}}));
   EXPECT_EQ(seen[1]["Successful"], "False");
   EXPECT_EQ(seen[1]["Reason"], "NotEnoughGems");
-  EXPECT_EQ(seen[2].parameters, WithHead({{"PercentageComplete", "80"},
-                                          {"Location", "Home"},
-                                          {"PriceHard", "90"},
-                                          {"PriceSoft", "0"},
-                                          {"Type", "popup"}}));
+  EXPECT_EQ(seen[2].parameters, Joined(kHead, {{"PercentageComplete", "80"},
+                                               {"Location", "Home"},
+                                               {"PriceHard", "90"},
+                                               {"PriceSoft", "0"},
+                                               {"Type", "popup"}}));
 }
 
 TEST_F(PiggyBankEventsTest, ShowAndIncrementReadTheBank) {
@@ -120,17 +114,17 @@ TEST_F(PiggyBankEventsTest, ShowAndIncrementReadTheBank) {
   service->IncrementPiggyBank();
   const std::vector<SeenEvent> seen = Take();
   ASSERT_EQ(Names(seen), (Keys{"PiggyBankShow", "IncrementPiggyBank"}));
-  EXPECT_EQ(seen[0].parameters, WithHead({{"PercentageComplete", "80"},
-                                          {"Level", "2"},
-                                          {"Location", "Home"},
-                                          {"RemainingTime", "7200"},
-                                          {"PriceHard", "90"},
-                                          {"PriceSoft", "0"},
-                                          {"Type", "popup"}}));
-  EXPECT_EQ(seen[1].parameters, WithHead({{"OldPercentageComplete", "60"},
-                                          {"NewPercentageComplete", "80"},
-                                          {"Level", "2"},
-                                          {"PlayerCards", R"({"character":"itemB:1:1","coach":"itemA:3:2"})"}}));
+  EXPECT_EQ(seen[0].parameters, Joined(kHead, {{"PercentageComplete", "80"},
+                                               {"Level", "2"},
+                                               {"Location", "Home"},
+                                               {"RemainingTime", "7200"},
+                                               {"PriceHard", "90"},
+                                               {"PriceSoft", "0"},
+                                               {"Type", "popup"}}));
+  EXPECT_EQ(seen[1].parameters, Joined(kHead, {{"OldPercentageComplete", "60"},
+                                               {"NewPercentageComplete", "80"},
+                                               {"Level", "2"},
+                                               {"PlayerCards", R"({"character":"itemB:1:1","coach":"itemA:3:2"})"}}));
 }
 
 TEST_F(PiggyBankEventsTest, AGemConversionNamesTheCoinsMissingAndTheLeague) {

@@ -28,6 +28,12 @@ std::string SourceName(SeasonPointsSource source) {
   return std::to_string(static_cast<int32_t>(source));
 }
 
+// "QuestId", "QuestName" (the template) and "QuestLevel" (the difficulty), which every quest event opens with.
+AnalyticsObjectParameters QuestParameters(const std::string& quest_id, const std::string& template_id,
+                                          const std::string& difficulty) {
+  return {{"QuestId", quest_id}, {"QuestName", template_id}, {"QuestLevel", difficulty}};
+}
+
 }  // namespace
 
 std::optional<std::string> AnalyticsWrapper::GetQuestsEventName(metagame::QuestType type, const char* suffix) {
@@ -68,16 +74,13 @@ void AnalyticsWrapper::QuestsProgress(metagame::QuestType type, const std::strin
                                       int32_t target_score, bool completed) {
   const std::optional<std::string> name = GetQuestsEventName(type, "Progress");
   if (!name) return;
-  SendEvent(*name, {
-                       {"QuestId", quest_id},
-                       {"QuestName", template_id},
-                       {"QuestLevel", difficulty},
-                       {"PreviousScore", previous_score},
-                       {"DeltaScore", delta_score},
-                       {"CurrentScore", current_score},
-                       {"CompletionScore", target_score},
-                       {"CompletionStatus", completed},
-                   });
+  AnalyticsObjectParameters parameters = QuestParameters(quest_id, template_id, difficulty);
+  parameters.emplace_back("PreviousScore", previous_score);
+  parameters.emplace_back("DeltaScore", delta_score);
+  parameters.emplace_back("CurrentScore", current_score);
+  parameters.emplace_back("CompletionScore", target_score);
+  parameters.emplace_back("CompletionStatus", completed);
+  SendEvent(*name, parameters);
 }
 
 void AnalyticsWrapper::QuestCompletion(metagame::QuestType type, const std::string& quest_id,
@@ -85,14 +88,11 @@ void AnalyticsWrapper::QuestCompletion(metagame::QuestType type, const std::stri
                                        int32_t target_score, const std::string& reward_type, int32_t reward_amount) {
   const std::optional<std::string> name = GetQuestsEventName(type, "Completion");
   if (!name) return;
-  SendEvent(*name, {
-                       {"QuestId", quest_id},
-                       {"QuestName", template_id},
-                       {"QuestLevel", difficulty},
-                       {"CompletionScore", target_score},
-                       {"RewardKind", reward_type},
-                       {"RewardAmount", reward_amount},
-                   });
+  AnalyticsObjectParameters parameters = QuestParameters(quest_id, template_id, difficulty);
+  parameters.emplace_back("CompletionScore", target_score);
+  parameters.emplace_back("RewardKind", reward_type);
+  parameters.emplace_back("RewardAmount", reward_amount);
+  SendEvent(*name, parameters);
 }
 
 void AnalyticsWrapper::QuestsClaimReward(metagame::QuestType type, const std::string& quest_id,
@@ -100,13 +100,10 @@ void AnalyticsWrapper::QuestsClaimReward(metagame::QuestType type, const std::st
                                          const std::string& reward_type, int32_t reward_amount) {
   const std::optional<std::string> name = GetQuestsEventName(type, "ClaimReward");
   if (!name) return;
-  SendEvent(*name, {
-                       {"QuestId", quest_id},
-                       {"QuestName", template_id},
-                       {"QuestLevel", difficulty},
-                       {"RewardKind", reward_type},
-                       {"RewardAmount", reward_amount},
-                   });
+  AnalyticsObjectParameters parameters = QuestParameters(quest_id, template_id, difficulty);
+  parameters.emplace_back("RewardKind", reward_type);
+  parameters.emplace_back("RewardAmount", reward_amount);
+  SendEvent(*name, parameters);
 }
 
 AnalyticsObjectParameters AnalyticsWrapper::GetBaseBattlePassParameters() const {

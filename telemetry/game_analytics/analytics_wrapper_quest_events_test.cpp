@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/log_sink.h"
-#include "core/logging/logger.h"
 #include "metagame/models/player_lifetime_events.h"
 #include "telemetry/game_analytics/analytics_events_test_support.h"
 
@@ -14,6 +12,7 @@ namespace {
 
 using metagame::Quest;
 using metagame::QuestType;
+using testing::Joined;
 using testing::SeenEvent;
 using Keys = std::vector<std::string>;
 
@@ -52,20 +51,6 @@ std::shared_ptr<Quest> MakeQuest(const std::string& id, QuestType type, int32_t 
   quest->Rewards.RewardTrackPoints = 25;
   return quest;
 }
-
-// Installs a logger over a recording sink for the test's life.
-class RecordingLog {
- public:
-  RecordingLog() {
-    auto level = core::LoggerFactory::CreateLoggingLevelSwitch(core::LogEventLevel::Warning);
-    core::Logger::Install(core::LoggerConfiguration(level).WriteTo(sink_).CreateLogger());
-  }
-  ~RecordingLog() { core::Logger::Install(nullptr); }
-  std::vector<std::string> Lines() const { return sink_->Lines(); }
-
- private:
-  std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
-};
 
 class QuestEventsTest : public testing::AnalyticsEventsTest {
  protected:
@@ -110,18 +95,11 @@ class QuestEventsTest : public testing::AnalyticsEventsTest {
 const AnalyticsParameters kBase = {
     {"PlayerHardCurrency", "100"}, {"PlayerSoftCurrency", "1000"}, {"HighestUnlockedTour", "2"}};
 
-AnalyticsParameters WithBase(AnalyticsParameters tail) {
-  AnalyticsParameters parameters = kBase;
-  parameters.insert(parameters.end(), tail.begin(), tail.end());
-  return parameters;
-}
-
 TEST_F(QuestEventsTest, AQuestReachingItsTargetSendsItsProgressThenItsCompletion) {
   ReportProgress(*MakeQuest("q1", QuestType::Daily, 5, 5, 0, 100), 2);
   ReportProgress(*MakeQuest("q2", QuestType::Lifetime, 1, 3, 4), 0);
-  const std::vector<SeenEvent> seen = Take();
   // clang-format off
-  const std::vector<std::pair<std::string, AnalyticsParameters>> expected = {
+  ExpectEvents({
       {"DailyQuestsProgress", {{"QuestId", "q1"}, {"QuestName", "winMatches"}, {"QuestLevel", "medium"},
                                {"PreviousScore", "2"}, {"DeltaScore", "3"}, {"CurrentScore", "5"},
                                {"CompletionScore", "5"}, {"CompletionStatus", "True"}}},
@@ -130,36 +108,25 @@ TEST_F(QuestEventsTest, AQuestReachingItsTargetSendsItsProgressThenItsCompletion
       {"OnboardingQuestsProgress", {{"QuestId", "q2"}, {"QuestName", "winMatches"}, {"QuestLevel", "medium"},
                                     {"PreviousScore", "0"}, {"DeltaScore", "1"}, {"CurrentScore", "1"},
                                     {"CompletionScore", "3"}, {"CompletionStatus", "False"}}},
-  };
+  });
   // clang-format on
-  ASSERT_EQ(seen.size(), expected.size()) << ::testing::PrintToString(Names(seen));
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(seen[i].name, expected[i].first);
-    EXPECT_EQ(seen[i].parameters, expected[i].second) << expected[i].first;
-  }
 }
 
 TEST_F(QuestEventsTest, APremiumClaimSendsThePointsThePerkAndThenTheClaim) {
   const std::shared_ptr<Quest> quest = MakeQuest("p1", QuestType::Premium, 3, 3, 5);
   Claim(*quest);
-  const std::vector<SeenEvent> seen = Take();
   // 10 + 25 points pass the 30 of the second free milestone: 5 are left toward the 40 of the third.
   // clang-format off
-  const std::vector<std::pair<std::string, AnalyticsParameters>> expected = {
-      {"BattlePassProgress", WithBase({{"Source", "QuestPoints"}, {"PreviousPoints", "10"}, {"DeltaPoints", "25"},
+  ExpectEvents({
+      {"BattlePassProgress", Joined(kBase, {{"Source", "QuestPoints"}, {"PreviousPoints", "10"}, {"DeltaPoints", "25"},
                                        {"CurrentPoints", "5"}, {"NextRewardPoints", "40"},
                                        {"MilestoneCompleted", "True"}, {"CollectedRewards", "gold:1"}})},
-      {"SubscriptionUsePerk", WithBase({{"Location", "Quests"}, {"PerkType", "PremiumQuestPerk"},
+      {"SubscriptionUsePerk", Joined(kBase, {{"Location", "Quests"}, {"PerkType", "PremiumQuestPerk"},
                                         {"BonusAttained", "p1:winMatches:medium:hard:5:3:3:True:False"}})},
       {"PremiumQuestsClaimReward", {{"QuestId", "p1"}, {"QuestName", "winMatches"}, {"QuestLevel", "medium"},
                                     {"RewardKind", "hard"}, {"RewardAmount", "5"}}},
-  };
+  });
   // clang-format on
-  ASSERT_EQ(seen.size(), expected.size()) << ::testing::PrintToString(Names(seen));
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(seen[i].name, expected[i].first);
-    EXPECT_EQ(seen[i].parameters, expected[i].second) << expected[i].first;
-  }
   // A quest of another type sends no perk.
   Claim(*MakeQuest("d1", QuestType::Daily, 3, 3, 0, 10));
   EXPECT_EQ(Names(Take()), (Keys{"BattlePassProgress", "DailyQuestsClaimReward"}));
@@ -181,7 +148,7 @@ TEST_F(QuestEventsTest, ShowQuestsGoesDailyOnboardingPremiumAndSkipsEmptyTypes) 
 }
 
 TEST_F(QuestEventsTest, AQuestTypeOutsideTheThreeSendsNothingAndWarns) {
-  RecordingLog log;
+  testing::RecordingLog log;
   quests.quests = {MakeQuest("n1", QuestType::Null, 0, 3, 5)};
   service->QuestsShow(QuestType::Null);
   service->QuestsProgress(QuestType::Null, "n1", "winMatches", "medium", 0, 1, 1, 3, false);
@@ -202,10 +169,10 @@ TEST_F(QuestEventsTest, TrackEventsReadTheTrackAsItStandsAtTheCall) {
   season.season->RewardsTrack().FreeTrack().SetLastUnlockedMilestoneIndex(1);
   season.season->RewardsTrack().FreeTrack().SetLastClaimedMilestoneIndex(1);
   service->BattlePassClaimPrize(season.season->RewardsTrack().FreeTrack().Milestones()[1].Rewards());
-  EXPECT_EQ(TakeOne().parameters, WithBase({{"CurrentPoints", "15"},
-                                            {"NextRewardPoints", "40"},
-                                            {"ClaimedReward", "Soft:50"},
-                                            {"CollectedRewards", "gold:1|Soft:50"}}));
+  EXPECT_EQ(TakeOne().parameters, Joined(kBase, {{"CurrentPoints", "15"},
+                                                 {"NextRewardPoints", "40"},
+                                                 {"ClaimedReward", "Soft:50"},
+                                                 {"CollectedRewards", "gold:1|Soft:50"}}));
 }
 
 TEST_F(QuestEventsTest, TheSeasonScreenListsNewChallengesOnlyWhileAQuestIsUnseen) {
@@ -214,7 +181,7 @@ TEST_F(QuestEventsTest, TheSeasonScreenListsNewChallengesOnlyWhileAQuestIsUnseen
   service->EnteredBattlePassScreen();
   const std::string all = "d1:winMatches:medium:soft:10:1:3:False:False|d2:winMatches:medium:soft:20:3:3:True:False";
   EXPECT_EQ(TakeOne().parameters,
-            WithBase({{"NewChallenges", ""}, {"ChallengesToClaim", all}, {"PrizesToClaim", "Hard:5"}}));
+            Joined(kBase, {{"NewChallenges", ""}, {"ChallengesToClaim", all}, {"PrizesToClaim", "Hard:5"}}));
   quests.unseen = true;
   service->EnteredBattlePassScreen();
   EXPECT_EQ(TakeOne()["NewChallenges"], "d1:winMatches:medium:soft:10:1:3:False:False");
@@ -224,35 +191,24 @@ TEST_F(QuestEventsTest, ScreensAndPerksAddTheirKeysToTheThreeBaseKeys) {
   player.coins = 5'000'000'000;
   const AnalyticsParameters base = {
       {"PlayerHardCurrency", "100"}, {"PlayerSoftCurrency", "5000000000"}, {"HighestUnlockedTour", "2"}};
-  const auto with = [&](AnalyticsParameters tail) {
-    AnalyticsParameters parameters = base;
-    parameters.insert(parameters.end(), tail.begin(), tail.end());
-    return parameters;
-  };
   service->ClickedBattlePassTab("QuestsTab");
   service->ClickedDialogs("RewardTrack", "Chest", 4);
   service->SubscriptionUseFreeEntryPerk("TourSelection", "Tour2");
   service->SubscriptionUseBagRerollPerk("BagOpening", "A", "B");
   service->SubscriptionUseQuestRerollPerk("Quests", *MakeQuest("d1", QuestType::Daily, 1, 3, 0, 10), Quest());
-  const std::vector<SeenEvent> seen = Take();
   // clang-format off
-  const std::vector<std::pair<std::string, AnalyticsParameters>> expected = {
-      {"ClickedBattlePassTab", with({{"Tab", "QuestsTab"}})},
-      {"ClickedDialogs", with({{"Prize", "Chest"}, {"PrizePosition", "4"}, {"Location", "RewardTrack"}})},
-      {"SubscriptionUsePerk", with({{"Location", "TourSelection"}, {"PerkType", "FreeEntryPerk"},
+  ExpectEvents({
+      {"ClickedBattlePassTab", Joined(base, {{"Tab", "QuestsTab"}})},
+      {"ClickedDialogs", Joined(base, {{"Prize", "Chest"}, {"PrizePosition", "4"}, {"Location", "RewardTrack"}})},
+      {"SubscriptionUsePerk", Joined(base, {{"Location", "TourSelection"}, {"PerkType", "FreeEntryPerk"},
                                     {"BonusAttained", "Tour2"}})},
-      {"SubscriptionUsePerk", with({{"Location", "BagOpening"}, {"PerkType", "BagRerollPerk"},
+      {"SubscriptionUsePerk", Joined(base, {{"Location", "BagOpening"}, {"PerkType", "BagRerollPerk"},
                                     {"BonusAttained", "A|B"}})},
       // No new quest: the empty quest record.
-      {"SubscriptionUsePerk", with({{"Location", "Quests"}, {"PerkType", "QuestRerollPerk"},
+      {"SubscriptionUsePerk", Joined(base, {{"Location", "Quests"}, {"PerkType", "QuestRerollPerk"},
                                     {"BonusAttained", "d1:winMatches:medium:soft:10:1:3:False:False|:::unknown:0:0:0:True:False"}})},
-  };
+  });
   // clang-format on
-  ASSERT_EQ(seen.size(), expected.size()) << ::testing::PrintToString(Names(seen));
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(seen[i].name, expected[i].first);
-    EXPECT_EQ(seen[i].parameters, expected[i].second) << expected[i].first;
-  }
 }
 
 TEST_F(QuestEventsTest, WithoutACurrentSeasonTheTrackValuesAreLeftOut) {
