@@ -42,19 +42,7 @@ class RecordingLog {
   std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
 };
 
-class MemoryProtectedStore final : public native::IProtectedStore {
- public:
-  std::optional<std::string> GetString(const std::string& key) const override {
-    auto it = values_.find(key);
-    return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
-  }
-  void SetString(const std::string& key, std::string value) override { values_[key] = std::move(value); }
-  void DeleteKey(const std::string& key) override { values_.erase(key); }
-  bool Flush() override { return true; }
-
- private:
-  std::map<std::string, std::string> values_;
-};
+using MemoryProtectedStore = native::MemoryProtectedStore;
 
 // A world with its analytics module started; the events the native SDK received are in sedrin->events.
 struct AnalyticsWorld {

@@ -9,7 +9,7 @@
 
 namespace telemetry {
 
-class NullAnalytics final : public IAnalytics {
+class NullAnalytics : public IAnalytics {
  public:
   // IAnalytics
   void UpdateLoadingState(bool /*is_loading*/) override {}
