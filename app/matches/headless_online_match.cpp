@@ -8,6 +8,7 @@
 #include "match/networking/latency_monitor.h"
 #include "match/networking/udp/udp_library_client.h"
 #include "match/simulation/headless_match.h"
+#include "match/tuning/world_tuning.h"
 
 namespace matches {
 
@@ -79,11 +80,6 @@ void HeadlessOnlineMatch::OnPrepared(const networking::PrepareMatchMessage& prep
     Fail("the server's game ids do not name both players");
     return;
   }
-  client_->OnMatchStarted([this](const networking::StartGameMessage&) {
-    if (Finished()) return;
-    host_->Play(configuration_, data_, client_, ticket_.playerId);
-    state_ = State::Playing;
-  });
   client_->OnMatchEnded([this](const networking::MatchEndedMessage&) {
     if (state_ == State::Failed) return;
     state_ = State::Ended;
@@ -91,6 +87,13 @@ void HeadlessOnlineMatch::OnPrepared(const networking::PrepareMatchMessage& prep
   client_->OnMatchCancelled([this](const networking::NullMessage&) { Fail("the match was cancelled"); });
   client_->SendReadyForMatch();
   state_ = State::Ready;
+  // The simulation ends the match by the tuning store's goal target; the descriptor's points set it.
+  tuning::CheatsMenu& tuning = tuning::CheatsMenuOf(world_);
+  tuning.SetUseGoals(true);
+  tuning.SetGoals(ticket_.points);
+  // The room sends no start to players who were ready before it started: a client starts its match itself.
+  host_->Play(configuration_, data_, client_, ticket_.playerId);
+  state_ = State::Playing;
 }
 
 void HeadlessOnlineMatch::Step(float seconds) {
@@ -105,7 +108,12 @@ void HeadlessOnlineMatch::Step(float seconds) {
   world_.RunFrame(seconds);
 }
 
-void HeadlessOnlineMatch::Leave() { client_->Disconnect(); }
+void HeadlessOnlineMatch::Leave() {
+  client_->Disconnect();
+  // The frames that send the disconnect, so that the server frees the seat at once rather than at its time-out.
+  constexpr int kFlushFrames = 3;
+  for (int i = 0; i < kFlushFrames; ++i) world_.RunFrame(0.0f);
+}
 
 void HeadlessOnlineMatch::Fail(const std::string& error) {
   if (Finished()) return;

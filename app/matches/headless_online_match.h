@@ -3,9 +3,9 @@
 // HeadlessOnlineMatch is one player's side of an online match against a match server, played by a script: its
 // own world with the headless arena and production tuning, the gameplay client over the UDP transport, and the
 // match host. Join connects and joins with the ticket's access token; on the server's prepare-match message the
-// descriptor is built (the two profiles of the ticket with the server's game ids and seed) and readiness sent; the
-// server's start begins the match on the host; ScriptedPlayer then acts every Step until the match ends, the end
-// report goes to the server and its answer ends the match here. A refused join, a lost link or a cancelled match
+// descriptor is built (the two profiles of the ticket with the server's game ids and seed), readiness sent and the
+// match started on the host (the room announces no start to players already ready); ScriptedPlayer then acts every
+// Step until the match ends, the end report goes to the server and its answer ends the match here. A refused join, a lost link or a cancelled match
 // ends it as failed with the reason. Both profiles carry the same fixed mid-level attributes: what a client would
 // read from its match-found message, the same for both players. Frame-loop only; the access token is never
 // logged.
@@ -58,7 +58,7 @@ class HeadlessOnlineMatch {
   void Join();
   // The script's input for this frame, then one frame of `seconds`.
   void Step(float seconds);
-  // Leaves the match (the link closes).
+  // Leaves the match: the link closes and the frames that tell the server run.
   void Leave();
 
   State GetState() const { return state_; }
@@ -67,7 +67,7 @@ class HeadlessOnlineMatch {
   const std::string& Error() const { return error_; }
   // Set once this client's end report went out.
   const std::optional<Result>& GetResult() const { return result_; }
-  // The goals as this client's HUD saw them.
+  // The goals as this client's HUD saw them: own score first.
   const std::vector<simulation::RecordingHudAdapter::Goal>& Goals() const { return hud_.goals; }
   engine::World& World() { return world_; }
 
