@@ -140,7 +140,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
       }
       response.status = 200;
     });
-    s.Put(R"(/rooms/[^/]+(/ping)?)", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+    s.Put(R"(/rooms/[^/]+(/ping)?)",
+          [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
   });
 
   TestBackendOptions backend_options;
@@ -160,8 +161,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   const pid_t server = veskel::cluster::testing::SpawnProcess(
       {options.matchServerProgram, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)},
       {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
-       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2",
-       "ETCD_SYNC_INTERVAL=1", "DRAVEL_URL=" + scheduler.Url("")},
+       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1",
+       "DRAVEL_URL=" + scheduler.Url("")},
       server_log.string());
   auto finish = [&](std::string error) {
     outcome.error = std::move(error);
@@ -170,8 +171,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     outcome.schedulerStatuses = statuses->second;
     return outcome;
   };
-  if (!backend.WaitForGameServer(server_id, true)) return finish("the match server did not join; see " +
-                                                                  server_log.string());
+  if (!backend.WaitForGameServer(server_id, true))
+    return finish("the match server did not join; see " + server_log.string());
   print("match server " + server_id + " joined, listening on UDP 127.0.0.1:" + std::to_string(port));
 
   const std::string team_a = "player-a";

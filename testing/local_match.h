@@ -5,8 +5,8 @@
 // room scheduler, then the match-server program; once the server has joined and downloaded its configs the backend
 // creates a match of two players, and two client programs join it, play it with scripted input through the
 // server's relay and report its end. The outcome holds what the backend received and how every program ended;
-// the server is drained with SIGTERM last, or while the match runs. Blocking; every wait is bounded. Progress lines and the clients' own
-// lines go to `print`.
+// the server is drained with SIGTERM last, or while the match runs. Blocking; every wait is bounded. Progress lines and
+// the clients' own lines go to `print`.
 
 #include <filesystem>
 #include <functional>

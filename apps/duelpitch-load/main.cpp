@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <condition_variable>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -277,8 +277,8 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
       {"--client-threads", {&options.clientThreads, {1, 64}}}};
   for (int i = 1; i < argc; i += 2) {
     const auto flag = flags.find(argv[i]);
-    if (flag == flags.end() || i + 1 >= argc) return "usage: " + std::string(argv[0]) +
-                                                      " [--matches N] [--seconds S] [--rate R] [--client-threads T]";
+    if (flag == flags.end() || i + 1 >= argc)
+      return "usage: " + std::string(argv[0]) + " [--matches N] [--seconds S] [--rate R] [--client-threads T]";
     const auto [target, range] = flag->second;
     const auto value = ParseNumber(argv[i + 1], range.first, range.second);
     if (!value) {
@@ -291,8 +291,7 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
 }
 
 // Creates the matches `begin` to `end` - 1, kCreateBatch calls in flight at a time; the number answered "ZET-200".
-int32_t CreateMatches(testing_support::TestBackend& backend, const std::string& serverId, int32_t begin,
-                      int32_t end) {
+int32_t CreateMatches(testing_support::TestBackend& backend, const std::string& serverId, int32_t begin, int32_t end) {
   auto created = std::make_shared<std::atomic<int32_t>>(0);
   auto answered = std::make_shared<std::atomic<int32_t>>(0);
   for (int32_t first = begin; first < end; first += static_cast<int32_t>(kCreateBatch)) {

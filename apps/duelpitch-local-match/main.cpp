@@ -4,13 +4,14 @@
 //
 //   duelpitch-local-match [--points N] [--logs DIR]
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "testing/local_match.h"
 

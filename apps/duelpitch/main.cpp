@@ -15,7 +15,6 @@
 #include <variant>
 
 #include "app/matches/headless_online_match.h"
-
 #include "core/config/defines.h"
 #include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"

@@ -68,8 +68,7 @@ std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
       udp::UdpLibraryServerOptions udp;
       udp.bind_host = options_.listenHost;
       udp.max_peers = options_.maxPeers;
-      return std::make_unique<udp::UdpLibraryServer>(coroutine_wrapper_, bots_, core::SystemDeviceClock::Shared(),
-                                                     udp);
+      return std::make_unique<udp::UdpLibraryServer>(coroutine_wrapper_, bots_, core::SystemDeviceClock::Shared(), udp);
     }
     case networking::API::LegacyNet:
       return std::make_unique<legacy::LegacyNetServer>(world_, coroutine_wrapper_, bots_);
@@ -161,9 +160,9 @@ void ServerDelegate::OnConfigs(const ServerConfigCollection& configs) {
   replay_uploader_ = std::make_shared<rooms::ReplayUploader>(defines_, options_.replayStorage, http_,
                                                              core::SystemDeviceClock::Shared());
   simulation_factory_ = factory_builder_.CreateSimulationFactory(world_);
-  router_ = std::make_unique<rooms::GameplayMatchRouter>(*server_, *remote_client_, *simulation_factory_,
-                                                         replay_uploader_, configs_, selected_api_, defines_, timers_,
-                                                         *metrics_);
+  router_ =
+      std::make_unique<rooms::GameplayMatchRouter>(*server_, *remote_client_, *simulation_factory_, replay_uploader_,
+                                                   configs_, selected_api_, defines_, timers_, *metrics_);
   router_->OnMatchCreated = [this](int32_t roomIndex, const std::string& matchId) {
     map_state_.Start(roomIndex, matchId);
   };
@@ -171,16 +170,17 @@ void ServerDelegate::OnConfigs(const ServerConfigCollection& configs) {
     map_state_.Finish(roomIndex, matchId);
   };
   auto& router = *router_;
-  subscriptions_.push_back(remote_client_->CreateMatchAction().Subscribe(
-      [this, &router](const auto& data) { return Create(router, data, &rooms::GameplayMatchRouter::ReceivedCreateMatch); }));
+  subscriptions_.push_back(remote_client_->CreateMatchAction().Subscribe([this, &router](const auto& data) {
+    return Create(router, data, &rooms::GameplayMatchRouter::ReceivedCreateMatch);
+  }));
   subscriptions_.push_back(remote_client_->CreateTournamentMatchAction().Subscribe([this, &router](const auto& data) {
     return Create(router, data, &rooms::GameplayMatchRouter::ReceivedCreateTournamentMatch);
   }));
   subscriptions_.push_back(remote_client_->CreateFriendMatchAction().Subscribe([this, &router](const auto& data) {
     return Create(router, data, &rooms::GameplayMatchRouter::ReceivedCreateFriendMatch);
   }));
-  logger_ = std::make_unique<ServerStatusLogger>(coroutine_wrapper_, [this] { return Report(); },
-                                                 cluster_interface_->GetMetrics(), defines_.stack, machine_name_);
+  logger_ = std::make_unique<ServerStatusLogger>(
+      coroutine_wrapper_, [this] { return Report(); }, cluster_interface_->GetMetrics(), defines_.stack, machine_name_);
   RegisterIntoDravel();
   logger_->Start();
 }

@@ -94,9 +94,9 @@ struct ServerDelegateOptions {
 class ServerDelegate {
  public:
   // Exit codes the program ends with; sysexits' numbers where one fits.
-  static constexpr int kExitCluster = 69;     // EX_UNAVAILABLE: the cluster could not be joined
-  static constexpr int kExitListen = 71;      // EX_OSERR: the UDP port cannot be opened (in use)
-  static constexpr int kExitConfigs = 75;     // EX_TEMPFAIL: the configs could not be downloaded
+  static constexpr int kExitCluster = 69;  // EX_UNAVAILABLE: the cluster could not be joined
+  static constexpr int kExitListen = 71;   // EX_OSERR: the UDP port cannot be opened (in use)
+  static constexpr int kExitConfigs = 75;  // EX_TEMPFAIL: the configs could not be downloaded
   static constexpr const char* kUnknownApiText = "Unknown networking API: ";
   // Why 1000 ms: the final scheduler status needs a moment to leave before the process ends.
   static constexpr int kQuitGraceMs = 1000;
@@ -146,9 +146,9 @@ class ServerDelegate {
   void OnConfigs(const ServerConfigCollection& configs);
   void RegisterIntoDravel();
   void ForceUpdateDravel();
-  protos::CreateMatchResponse Create(rooms::GameplayMatchRouter& router, const gameplay_data::ServerMatchmakingData&,
-                                     protos::CreateMatchResponse (rooms::GameplayMatchRouter::*create)(
-                                         const gameplay_data::ServerMatchmakingData&));
+  protos::CreateMatchResponse Create(
+      rooms::GameplayMatchRouter& router, const gameplay_data::ServerMatchmakingData&,
+      protos::CreateMatchResponse (rooms::GameplayMatchRouter::*create)(const gameplay_data::ServerMatchmakingData&));
   void Quit(int code);
   std::unique_ptr<networking::IServer> CreateTransportServer();
 
