@@ -31,23 +31,7 @@ HeadlessOnlineMatch::HeadlessOnlineMatch(OnlineMatchTicket ticket) : ticket_(std
   if (ticket_.playerId != ticket_.teamAPlayerId && ticket_.playerId != ticket_.teamBPlayerId) {
     throw std::invalid_argument("the ticket's player plays in neither team");
   }
-  using namespace simulation;
-  headless::LoadProductionTuning(world_);
-  headless::RegisterPlayerTemplate(world_);
-  headless::RegisterBallTemplate(world_);
-  headless::RegisterBarrierTemplates(world_, std::make_shared<headless::BarrierClips>());
-  arena_ = headless::BuildArena(world_);
-  host_ = world_.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
-  KestrumAdapter::Scene scene;
-  scene.gameplay.playerTemplate = headless::kPlayerTemplate;
-  scene.gameplay.ballTemplate = headless::kBallTemplate;
-  scene.gameplay.barrierTemplate = headless::kBarrierTemplate;
-  scene.gameplay.imprecisionCueTemplate = headless::kImprecisionCueTemplate;
-  scene.goal0 = arena_.goal0;
-  scene.goal1 = arena_.goal1;
-  scene.dynamicGameplay = arena_.dynamic;
-  host_->SetScene(scene);
-  host_->SetHud(&hud_);
+  host_ = simulation::BuildHeadlessHost(world_, arena_, hud_);
   client_ = std::make_shared<networking::GameplayClient>(
       ticket_.matchId, ticket_.host, ticket_.port,
       std::make_unique<udp::UdpLibraryClient>(world_, networking::UdpLibraryConfig(),

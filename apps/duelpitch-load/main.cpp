@@ -55,7 +55,6 @@ constexpr int kExitUsage = 64;
 // A state-sync message of the size the relay bench uses; the first 8 bytes carry the send time.
 constexpr size_t kPayloadBytes = 48;
 constexpr auto kClientTick = std::chrono::milliseconds(1);
-constexpr auto kServerFrame = std::chrono::microseconds(1000000 / 60);
 constexpr auto kWarmUp = std::chrono::seconds(2);
 // Create calls in flight at once: below the server's bound on pending cluster messages.
 constexpr size_t kCreateBatch = 50;
@@ -116,18 +115,7 @@ class ServerThread {
     }
     started_.notify_all();
     if (!error_.empty()) return;
-    auto next = Clock::now();
-    auto last = next;
-    while (!stop_) {
-      const auto now = Clock::now();
-      const float seconds = std::chrono::duration<float>(now - last).count();
-      last = now;
-      world.RunFrame(seconds);
-      delegate.Update(seconds);
-      next += kServerFrame;
-      if (next < now) next = now;
-      std::this_thread::sleep_until(next);
-    }
+    delegate.Run([this] { return stop_.load(); });
   }
 
   std::thread thread_;

@@ -4,14 +4,12 @@
 
 #include <atomic>
 #include <charconv>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <typeinfo>
 #include <variant>
 #include <vector>
@@ -156,21 +154,11 @@ int Run(const Options& options) {
   }
   core::Logger::LogWarning("Match server listening on UDP port {Port}", delegate.ListeningPort());
 
-  const auto frame = std::chrono::microseconds(1000000 / (defines.targetFrameRate > 0 ? defines.targetFrameRate : 60));
-  auto next = std::chrono::steady_clock::now();
-  auto last = next;
-  while (!delegate.QuitCode()) {
-    // Until the scheduler's library takes SIGTERM over, the signal lands here.
+  // Until the scheduler's library takes SIGTERM over, the signal lands here.
+  delegate.Run([&delegate] {
     if (stop_requested.exchange(false)) delegate.Terminate();
-    const auto now = std::chrono::steady_clock::now();
-    const float seconds = std::chrono::duration<float>(now - last).count();
-    last = now;
-    world.RunFrame(seconds);
-    delegate.Update(seconds);
-    next += frame;
-    if (next < now) next = now;
-    std::this_thread::sleep_until(next);
-  }
+    return false;
+  });
   delegate.OnApplicationQuit();
   world.Quit();
   core::Logger::LogWarning("Match server stopped with exit code {Code}", *delegate.QuitCode());

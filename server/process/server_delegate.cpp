@@ -230,6 +230,23 @@ void ServerDelegate::Update(float frameSeconds) {
   }
 }
 
+void ServerDelegate::Run(const std::function<bool()>& beforeFrame) {
+  const int fps = defines_.targetFrameRate > 0 ? defines_.targetFrameRate : 60;
+  const auto frame = std::chrono::microseconds(1000000 / fps);
+  auto next = std::chrono::steady_clock::now();
+  auto last = next;
+  while (!quit_code_ && !beforeFrame()) {
+    const auto now = std::chrono::steady_clock::now();
+    const float seconds = std::chrono::duration<float>(now - last).count();
+    last = now;
+    world_.RunFrame(seconds);
+    Update(seconds);
+    next += frame;
+    if (next < now) next = now;
+    std::this_thread::sleep_until(next);
+  }
+}
+
 void ServerDelegate::Terminate() {
   if (!draining_) core::Logger::LogWarning("Stop requested: draining {Matches} running matches", Report().MatchesCount);
   draining_ = true;

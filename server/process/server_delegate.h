@@ -122,6 +122,10 @@ class ServerDelegate {
   // One frame's work: the gameplay server, room timers, the scheduler client, the HTTP client, the frame metric.
   // Run it after the world's frame of `frameSeconds`.
   void Update(float frameSeconds);
+  // The program's frame loop: frames timed by the wall clock at the targetFrameRate setting (the world's frame,
+  // then Update) until the delegate asks to quit or `beforeFrame`, run first in every frame, answers true.
+  // REQUIRES: Start succeeded.
+  void Run(const std::function<bool()>& beforeFrame);
   // The scheduler's stop request: the rooms drain, no new match is accepted; with no scheduler client yet (no
   // room can exist) the process quits at once.
   void Terminate();
