@@ -264,6 +264,7 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
       {"--rate", {&options.rate, {1, 1000}}},
       {"--client-threads", {&options.clientThreads, {1, 64}}}};
   for (int i = 1; i < argc; i += 2) {
+    if (std::string_view(argv[i]) == "--help") return std::string("help");
     const auto flag = flags.find(argv[i]);
     if (flag == flags.end() || i + 1 >= argc)
       return "usage: " + std::string(argv[0]) + " [--matches N] [--seconds S] [--rate R] [--client-threads T]";
@@ -321,6 +322,16 @@ double Percentile(std::vector<uint32_t>& samples, double share) {
 int main(int argc, char** argv) {
   const auto parsed = ParseOptions(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
+    if (*error == "help") {
+      std::printf(
+          "usage: %s [--matches N] [--seconds S] [--rate R] [--client-threads T]\n\n"
+          "N scripted client pairs (default 8) against one match server on 127.0.0.1, each client sending R relay\n"
+          "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4).\n"
+          "Prints the relayed messages per second, the share lost, the p50/p99 relay latency and the server\n"
+          "thread's CPU per match. Exit codes: 0 every match created and joined, 1 otherwise, %d a bad option.\n",
+          argv[0], kExitUsage);
+      return 0;
+    }
     std::fprintf(stderr, "%s\n", error->c_str());
     return kExitUsage;
   }

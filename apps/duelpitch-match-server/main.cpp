@@ -2,10 +2,13 @@
 // root asks to quit (drained after SIGTERM, or a start-up failure). Every line it writes is a JSON log line with
 // App "GameServer" and MachineName, at Warning and above.
 
+#include <cxxabi.h>
+
 #include <atomic>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,6 +39,15 @@ int exit_code_on_exception = 1;
 
 void RequestStop(int) { stop_requested = true; }
 
+// C++ exceptions carry no stack trace: the thrown type's name stands in for it.
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+  std::free(demangled);
+  return name;
+}
+
 void LogCrash(const std::string& error, const std::string& stackTrace) {
   core::Logger::LogError("Crash:: {error}\n{stackTrace}", error, stackTrace);
 }
@@ -46,7 +58,7 @@ void LogCrash(const std::string& error, const std::string& stackTrace) {
     if (auto current = std::current_exception()) std::rethrow_exception(current);
     LogCrash("terminate called", "");
   } catch (const std::exception& e) {
-    LogCrash(e.what(), typeid(e).name());
+    LogCrash(e.what(), TypeName(typeid(e)));
   } catch (...) {
     LogCrash("unknown exception", "");
   }
@@ -189,7 +201,7 @@ int main(int argc, char** argv) {
   try {
     return Run(options);
   } catch (const std::exception& e) {
-    LogCrash(e.what(), typeid(e).name());
+    LogCrash(e.what(), TypeName(typeid(e)));
     return exit_code_on_exception;
   }
 }

@@ -27,7 +27,8 @@ endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env GAMEPLAY_CONNECTION_API=Carrier ${PROGRAM} ${loopback}
   RESULT_VARIABLE api_result OUTPUT_VARIABLE api_output ERROR_VARIABLE api_output)
-if(NOT api_result EQUAL 1 OR NOT api_output MATCHES "Crash:: Unknown networking API: Carrier"
+if(NOT api_result EQUAL 1 OR NOT api_output MATCHES "\"msg\":\"Crash:: {error}"
+   OR NOT api_output MATCHES "\"error\":\"Unknown networking API: Carrier\""
    OR NOT api_output MATCHES "\"App\":\"GameServer\"" OR NOT api_output MATCHES "\"MachineName\":")
   message(FATAL_ERROR "an unknown transport (${api_result}): ${api_output}")
 endif()
