@@ -5,7 +5,7 @@
 // messages per second, the share lost, the p50 and p99 relay latency (send to the other client's receive), and the
 // match server thread's CPU per match.
 //
-//   duelpitch-load [--matches N] [--seconds S] [--rate MSGS_PER_CLIENT_S] [--client-threads T]
+//   duelpitch-load [--matches N] [--seconds S] [--rate MSGS_PER_CLIENT_S] [--client-threads T] [--reliable]
 //
 // The transport's limit of 32 peers per server would hold one server to 16 matches: the server built here accepts
 // 2N peers, which the program itself never does.
@@ -64,6 +64,7 @@ struct Options {
   int32_t seconds = 10;
   int32_t rate = 30;
   int32_t clientThreads = 4;
+  bool reliable = false;  // the relay's reliable channel instead of the unreliable one
 };
 
 int64_t ThreadCpuNanos(clockid_t clock) {
@@ -137,9 +138,14 @@ struct Counts {
 // One thread of scripted client pairs on a world of its own.
 class ClientThread {
  public:
-  ClientThread(std::vector<int32_t> matches, int32_t port, int32_t rate, const std::atomic<bool>& measuring,
-               const std::atomic<bool>& stop)
-      : matches_(std::move(matches)), port_(port), rate_(rate), measuring_(measuring), stop_(stop) {
+  ClientThread(std::vector<int32_t> matches, int32_t port, int32_t rate, bool reliable,
+               const std::atomic<bool>& measuring, const std::atomic<bool>& stop)
+      : matches_(std::move(matches)),
+        port_(port),
+        rate_(rate),
+        reliable_(reliable),
+        measuring_(measuring),
+        stop_(stop) {
     thread_ = std::thread([this] { Run(); });
   }
   ~ClientThread() { thread_.join(); }
@@ -208,7 +214,7 @@ class ClientThread {
       });
     }
     networking::NetcodeBody<netcode::RequestTransmission> request{
-        netcode::RequestTransmission(0, false, false, std::vector<uint8_t>(kPayloadBytes, 0x5A))};
+        netcode::RequestTransmission(0, reliable_, false, std::vector<uint8_t>(kPayloadBytes, 0x5A))};
     auto last = Clock::now();
     while (!stop_.load()) {
       const auto now = Clock::now();
@@ -221,7 +227,11 @@ class ClientThread {
           client.nextSend += period;
           const int64_t sentAt = NowNanos();
           std::memcpy(request.Body().data.data(), &sentAt, sizeof(sentAt));
-          client.gameplay->Client()->SendUnreliable(GameplayMsg::RequestTransmission, request);
+          if (reliable_) {
+            client.gameplay->Client()->Send(GameplayMsg::RequestTransmission, request);
+          } else {
+            client.gameplay->Client()->SendUnreliable(GameplayMsg::RequestTransmission, request);
+          }
           if (measuring_.load(std::memory_order_relaxed)) {
             std::lock_guard<std::mutex> guard(lock_);
             ++counts_.sent;
@@ -239,6 +249,7 @@ class ClientThread {
   const std::vector<int32_t> matches_;
   const int32_t port_;
   const int32_t rate_;
+  const bool reliable_;
   const std::atomic<bool>& measuring_;
   const std::atomic<bool>& stop_;
   std::atomic<int32_t> ready_{0};
@@ -265,9 +276,15 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
       {"--client-threads", {&options.clientThreads, {1, 64}}}};
   for (int i = 1; i < argc; i += 2) {
     if (std::string_view(argv[i]) == "--help") return std::string("help");
+    if (std::string_view(argv[i]) == "--reliable") {
+      options.reliable = true;
+      --i;  // a switch takes no value
+      continue;
+    }
     const auto flag = flags.find(argv[i]);
     if (flag == flags.end() || i + 1 >= argc)
-      return "usage: " + std::string(argv[0]) + " [--matches N] [--seconds S] [--rate R] [--client-threads T]";
+      return "usage: " + std::string(argv[0]) +
+             " [--matches N] [--seconds S] [--rate R] [--client-threads T] [--reliable]";
     const auto [target, range] = flag->second;
     const auto value = ParseNumber(argv[i + 1], range.first, range.second);
     if (!value) {
@@ -324,9 +341,10 @@ int main(int argc, char** argv) {
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     if (*error == "help") {
       std::printf(
-          "usage: %s [--matches N] [--seconds S] [--rate R] [--client-threads T]\n\n"
+          "usage: %s [--matches N] [--seconds S] [--rate R] [--client-threads T] [--reliable]\n\n"
           "N scripted client pairs (default 8) against one match server on 127.0.0.1, each client sending R relay\n"
           "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4).\n"
+          "Messages go on the unreliable channel, as most state sync does, or with --reliable on the reliable one.\n"
           "Prints the relayed messages per second, the share lost, the p50/p99 relay latency and the server\n"
           "thread's CPU per match. Exit codes: 0 every match created and joined, 1 otherwise, %d a bad option.\n",
           argv[0], kExitUsage);
@@ -383,7 +401,8 @@ int main(int argc, char** argv) {
     for (int32_t t = 0; t < thread_count; ++t) {
       std::vector<int32_t> matches;
       for (int32_t i = t; i < options.matches; i += thread_count) matches.push_back(i);
-      threads.push_back(std::make_unique<ClientThread>(matches, server.Port(), options.rate, measuring, stop));
+      threads.push_back(
+          std::make_unique<ClientThread>(matches, server.Port(), options.rate, options.reliable, measuring, stop));
     }
     auto ready = [&] {
       int32_t n = 0;
@@ -423,7 +442,8 @@ int main(int argc, char** argv) {
     threads.clear();
 
     const double lost = total.sent == 0 ? 0 : 1.0 - static_cast<double>(total.received) / total.sent;
-    std::printf("%d matches, %d msgs/s per client, %.1f s measured\n", options.matches, options.rate, window_s);
+    std::printf("%d matches, %d msgs/s per client (%s), %.1f s measured\n", options.matches, options.rate,
+                options.reliable ? "reliable" : "unreliable", window_s);
     std::printf("relayed: %.0f msgs/s (%.2f%% lost)\n", total.received / window_s, 100.0 * std::max(0.0, lost));
     std::printf("relay latency: p50 %.2f ms, p99 %.2f ms\n", Percentile(total.latencyUs, 0.5),
                 Percentile(total.latencyUs, 0.99));
