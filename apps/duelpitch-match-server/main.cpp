@@ -2,8 +2,6 @@
 // root asks to quit (drained after SIGTERM, or a start-up failure). Every line it writes is a JSON log line with
 // App "GameServer" and MachineName, at Warning and above.
 
-#include <cxxabi.h>
-
 #include <atomic>
 #include <charconv>
 #include <csignal>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "core/logging/logger.h"
+#include "core/logging/type_name.h"
 #include "platform/engine/world.h"
 #include "server/process/server_delegate.h"
 #include "server/server_defines.h"
@@ -40,14 +39,6 @@ int exit_code_on_exception = 1;
 void RequestStop(int) { stop_requested = true; }
 
 // C++ exceptions carry no stack trace: the thrown type's name stands in for it.
-std::string TypeName(const std::type_info& type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
-  std::free(demangled);
-  return name;
-}
-
 void LogCrash(const std::string& error, const std::string& stackTrace) {
   core::Logger::LogError("Crash:: {error}\n{stackTrace}", error, stackTrace);
 }
@@ -58,7 +49,7 @@ void LogCrash(const std::string& error, const std::string& stackTrace) {
     if (auto current = std::current_exception()) std::rethrow_exception(current);
     LogCrash("terminate called", "");
   } catch (const std::exception& e) {
-    LogCrash(e.what(), TypeName(typeid(e)));
+    LogCrash(e.what(), core::TypeName(typeid(e)));
   } catch (...) {
     LogCrash("unknown exception", "");
   }
@@ -201,7 +192,7 @@ int main(int argc, char** argv) {
   try {
     return Run(options);
   } catch (const std::exception& e) {
-    LogCrash(e.what(), TypeName(typeid(e)));
+    LogCrash(e.what(), core::TypeName(typeid(e)));
     return exit_code_on_exception;
   }
 }
