@@ -152,8 +152,25 @@ ILoaderView* CharacterLoader::Load(int64_t totalSize, const std::string& bundleN
   auto waiting = std::make_shared<uint64_t>(0);
   view->SetRetryCallback([lib, bundleName, complete, weak, waiting] {
     lib->UnregisterAssetBundleLoadCallback(bundleName, *waiting);
+    bool running = false;
+    try {
+      running = lib->GetDownloadStats(bundleName).IsDownloading;
+    } catch (const std::exception&) {
+    }
     lib->CancelAssetBundleDownload(bundleName);
-    *waiting = LoadAssetBundle(bundleName, *lib, complete, weak);
+    if (!running) {
+      *waiting = LoadAssetBundle(bundleName, *lib, complete, weak);
+      return;
+    }
+    // The aborted download ends on a later frame and answers its waiters with none: load again then.
+    *waiting = lib->LoadAssetBundle(bundleName,
+                                    [lib, bundleName, complete, weak, waiting](const AssetBundleWrapperPtr& bundle) {
+                                      if (bundle) {
+                                        if (complete) complete(true, bundle);
+                                        return;
+                                      }
+                                      *waiting = LoadAssetBundle(bundleName, *lib, complete, weak);
+                                    });
   });
   view->SetCancelCallback([lib, bundleName, cancel](bool canCancel) {
     if (canCancel) lib->CancelAssetBundleLoadForCarrierInternetReachability(bundleName);
