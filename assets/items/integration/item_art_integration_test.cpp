@@ -696,6 +696,23 @@ TEST_F(CharacterDownloadTest, ARetryDuringTheDownloadRestartsItWithoutAnErrorAnd
   EXPECT_EQ(calls_.back(), "loaded NinjaModel");
 }
 
+TEST_F(CharacterDownloadTest, ClosingTheViewOnACarrierNetworkCancelsTheDownload) {
+  world_->GetApplication().SetInternetReachability(engine::NetworkReachability::kReachableViaCarrierDataNetwork);
+  host_->Hold("skin_ninja");
+  auto* view = static_cast<CharacterLoaderView*>(Load("ninja"));
+  RunUntil([&] { return library_->GetDownloadStats("skin_ninja").IsDownloading; });
+  Frame();
+  EXPECT_EQ(view->_loadedSizeText->GetText(), "0.0/" + view->MaxSizeText());
+  const engine::Weak<CharacterLoaderView> weak(view);
+  view->Cancel(true);
+  RunUntil([&] { return !library_->GetDownloadStats("skin_ninja").IsDownloading; });
+  EXPECT_FALSE(weak);
+  host_->Release("skin_ninja");
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(calls_, std::vector<std::string>{"default HeroModel skin"});
+  EXPECT_FALSE(Loaded("skin_ninja"));
+}
+
 TEST_F(ItemArtTest, ASkinPictureDownloadsThroughItsViewOrComesWithoutOne) {
   std::vector<std::string> sprites;
   ILoaderView* view = factory_->GetSkinSprite("ninja", [&](const SpriteAsset& s) { sprites.push_back(NameOf(s)); });
