@@ -11,10 +11,8 @@
 #include <climits>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 #include "assets/bundles/asset_bundle_library.h"
 #include "assets/bundles/asset_bundle_library_test_support.h"
@@ -28,6 +26,7 @@
 #include "assets/items/loader_view_test_support.h"
 #include "assets/items/sprite_promise_image_wrapper.h"
 #include "core/async_loader.h"
+#include "core/atomic_file.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
@@ -42,13 +41,6 @@ using gameplay_data::ItemConfigCollection;
 
 constexpr int kMaxPolls = 3000;
 constexpr const char* kRookie = ItemConfigCollection::ROOKIE_STRING_ID;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // The redirect object under /redirect/..., the packed files under /storage/: a name in `failing` answers 404, one
 // in `held` waits for Release. Every bundle GET is recorded in order.
@@ -68,7 +60,7 @@ class ContentHost {
               res.status = 404;
               return;
             }
-            res.set_content(ReadFile(files_ / name), "application/octet-stream");
+            res.set_content(core::ReadWholeFile(files_ / name).value_or(""), "application/octet-stream");
           });
         }) {}
   ~ContentHost() {
