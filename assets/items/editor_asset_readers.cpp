@@ -1,5 +1,7 @@
 #include "assets/items/editor_asset_readers.h"
 
+#include <cstdint>
+
 #include "core/json/bounded_json.h"
 #include "core/logging/logger.h"
 
@@ -39,6 +41,42 @@ void RecordReader::Read(std::string_view field, std::string& target) const { Rea
 void RecordReader::Read(std::string_view field, bool& target) const { ReadValue(field, target); }
 void RecordReader::Read(std::string_view field, int32_t& target) const { ReadValue(field, target); }
 void RecordReader::Read(std::string_view field, float& target) const { ReadValue(field, target); }
+
+namespace {
+
+// The getters have no 32-bit unsigned target: read 64 bits and check the range.
+uint32_t ToUint32(const core::Json& holder, std::string_view key) {
+  const int64_t value = core::Get<int64_t>(holder, key);
+  if (value < 0 || value > static_cast<int64_t>(UINT32_MAX)) {
+    throw core::JsonOverflowError("not a number from 0 to 4294967295");
+  }
+  return static_cast<uint32_t>(value);
+}
+
+}  // namespace
+
+void RecordReader::Read(std::string_view field, uint32_t& target) const {
+  if (!Member(field)) return;
+  try {
+    target = ToUint32(object_, field);
+  } catch (const core::JsonError& error) {
+    Fail(field, error.what());
+  }
+}
+
+void RecordReader::Read(std::string_view field, std::vector<uint32_t>& target) const {
+  std::vector<uint32_t> read;
+  if (!ForEachElement(field, [&](const core::Json& item, const std::string& item_path) {
+        try {
+          read.push_back(ToUint32(core::Json{{"value", item}}, "value"));
+        } catch (const core::JsonError& error) {
+          throw RecordFieldError(item_path, error.what());
+        }
+      })) {
+    return;
+  }
+  target = std::move(read);
+}
 
 void RecordReader::Read(std::string_view field, engine::Color& target) const {
   const core::Json* value = Member(field);

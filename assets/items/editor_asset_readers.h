@@ -59,6 +59,10 @@ class RecordReader {
   void Read(std::string_view field, bool& target) const;
   void Read(std::string_view field, int32_t& target) const;
   void Read(std::string_view field, float& target) const;
+  // A whole number from 0 to 4294967295.
+  void Read(std::string_view field, uint32_t& target) const;
+  // A list of such numbers.
+  void Read(std::string_view field, std::vector<uint32_t>& target) const;
   // {"r": 1, "g": 0, "b": 0, "a": 1}; absent channels keep their value.
   void Read(std::string_view field, engine::Color& target) const;
   // {"colorKeys": [{"color": {...}, "time": 0}], "alphaKeys": [{"alpha": 1, "time": 0}]}.
