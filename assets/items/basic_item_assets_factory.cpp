@@ -33,7 +33,10 @@ BasicItemAssetsFactory::BasicItemAssetsFactory(engine::World& world, IAssetBundl
       _itemsAssetBundle(std::move(itemsAssetBundle)),
       _skinAssetsCollection(skins),
       _stringsSharedAssetBundle(std::move(stringsSharedAssetBundle)),
-      localization_(localization) {}
+      localization_(localization) {
+  // The host lives as long as the factory, across scene changes.
+  if (engine::Component* host = routine_host_.Host()) world_.DontDestroyOnLoad(&host->GetGameObject());
+}
 
 SpriteAsset BasicItemAssetsFactory::LoadSprite(const AssetBundleWrapperPtr& bundle, const std::string& name) {
   if (!bundle) return std::nullopt;

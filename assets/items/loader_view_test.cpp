@@ -8,6 +8,7 @@
 
 #include "assets/items/loader_view_test_support.h"
 #include "platform/engine/world.h"
+#include "services/localization_test_support.h"
 
 namespace assets {
 namespace {
@@ -116,6 +117,20 @@ TEST_F(LoaderViewTest, CancelPassesItsFlagAndDestructionCancelsOnce) {
   world_.Destroy(&view->GetGameObject());
   world_.RunFrame(0.1f);
   EXPECT_EQ(cancels, (std::vector<bool>{false, true}));
+}
+
+TEST(LoaderViewTextsTest, TextsComeFromTheSelectedLanguage) {
+  services_testing::LocalizationWorld w;
+  w.WriteBuiltIn("pt-BR.json", R"({"retry_label": "Tentar de novo", "download_wifi_warning": "Use o Wi-Fi"})");
+  w.Load("pt-BR");
+  testing::RegisterLoaderViewTemplates(w.World());
+  auto* character = w.World().Instantiate<CharacterLoaderView>("CharacterLoaderView");
+  auto* skin = w.World().Instantiate<SkinSpriteLoaderView>("SkinSpriteLoaderView");
+  character->Setup(1);
+  skin->Setup(1);
+  EXPECT_EQ(character->_textRetry->GetText(), "Tentar de novo");
+  EXPECT_EQ(character->_textWifi->GetText(), "Use o Wi-Fi");
+  EXPECT_EQ(skin->_textRetry->GetText(), "Tentar de novo");
 }
 
 }  // namespace

@@ -394,6 +394,12 @@ TEST_F(ItemArtTest, BuiltInArtComesAtOnceAndPromisesOnLoadedBundlesHaveCompleted
   EXPECT_EQ(async_material->AssetOrDefault()->Name(), "pro_mat");
 }
 
+TEST_F(ItemArtTest, TheFactoryHostsItsWatchesOnAnObjectKeptAcrossSceneChanges) {
+  world_->RegisterScene("Next", [](engine::World&, engine::Scene&) {});
+  world_->LoadScene("Next");
+  EXPECT_NE(world_->Find(BasicItemAssetsFactory::kRoutineHostName), nullptr);
+}
+
 TEST_F(ItemArtTest, OnlyTheLoadingOperationsStartALoad) {
   // Empty sprite names give no promise; the icon falls back to the low-resolution bundle.
   EXPECT_EQ(basic_->GetItemBackground("hero"), nullptr);
