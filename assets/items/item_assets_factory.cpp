@@ -91,7 +91,7 @@ GameObjectAsset ItemAssetsFactory::GetAssembleCustomizationCharacterFromAsset(co
                                                                               bool isMenuCharacter) {
   const EquippedVisualItemAssets assets = GetVisualItemAssets(itemIds, skinId, false);
   const GameObjectAsset instance(world_.Instantiate(asset));
-  // Looked up as the Part's callers expect; applying it is left open.
+  // Looked up, not applied: nothing puts a controller on a character built from a template yet.
   CharacterLoader::LoadCharacterRuntimeAnimatorController(assets, _assetBundleLibrary, _skinsAssetBundle,
                                                           isMenuCharacter);
   return instance;

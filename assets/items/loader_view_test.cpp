@@ -32,7 +32,7 @@ class LoaderViewTest : public ::testing::Test {
   int64_t bytes_ = 0;
 };
 
-TEST_F(LoaderViewTest, CharacterViewShowsThePartInTheTotalsUnitAndScalesItsBar) {
+TEST_F(LoaderViewTest, CharacterViewShowsTheBytesReceivedInTheTotalsUnitAndScalesItsBar) {
   CharacterLoaderView* view = Make<CharacterLoaderView>("CharacterLoaderView");
   view->Setup(12582912);
   EXPECT_EQ(view->MaxSizeText(), "12 MB");
