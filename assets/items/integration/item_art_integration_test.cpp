@@ -233,10 +233,11 @@ std::shared_ptr<BuiltinItemAssetsCollection> Records() {
   rookie->_materialAssetName = "RacketsStrings-Rookie";
   rookie->_itemIconPerspectiveSpriteAssetName = "";
   rookie->_order = 5;
+  auto broken = strings("broken", "strings_broken");
+  broken->_materialAssetName = "pro_mat";
   auto pro = strings("pro", "strings_pro");
   pro->_order = 7;
-  c->_strings = {rookie, pro, strings("broken", "strings_broken"), strings("late", "strings_late"),
-                 strings("lost", "nowhere")};
+  c->_strings = {rookie, pro, broken, strings("late", "strings_late"), strings("lost", "nowhere")};
   return c;
 }
 
@@ -506,6 +507,7 @@ TEST_F(ItemArtTest, ARacquetWaitsForItsStringsWithinTheWatch) {
   EXPECT_FALSE(failed->HasCompleted());
   RunUntil([&] { return failed->HasCompleted(); });
   EXPECT_EQ(NameOf(failed->AssetOrDefault()), "FrameA");
+  EXPECT_LT(world_->GetTime().GameTimeAsDouble(), 1.0);
 
   const double start = world_->GetTime().GameTimeAsDouble();
   const auto in_time = basic_->GetRacketMeshAsync("coach_a", "pad_a", "pro");
