@@ -39,12 +39,14 @@ HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
   headless::RegisterPlayerTemplate(world);
   headless::RegisterBallTemplate(world);
   headless::RegisterBarrierTemplates(world, std::make_shared<headless::BarrierClips>());
+  headless::RegisterCollectableTemplates(world, PowerUpConfig::Default(), std::make_shared<headless::PowerUpClips>());
   arena = headless::BuildArena(world);
   host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
   KestrumAdapter::Scene scene;
   scene.gameplay.playerTemplate = headless::kPlayerTemplate;
   scene.gameplay.ballTemplate = headless::kBallTemplate;
   scene.gameplay.barrierTemplate = headless::kBarrierTemplate;
+  scene.gameplay.starTemplate = headless::kStarTemplate;
   scene.gameplay.imprecisionCueTemplate = headless::kImprecisionCueTemplate;
   scene.goal0 = arena.goal0;
   scene.goal1 = arena.goal1;

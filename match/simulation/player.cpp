@@ -10,6 +10,7 @@
 #include "match/simulation/kestrum_calibration.h"
 #include "match/simulation/kestrum_manager.h"
 #include "match/simulation/netcode/kestrum_sync.h"
+#include "match/simulation/physics_utils.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/mathf.h"
@@ -483,6 +484,27 @@ bool Player::HasLocalAuthority() const {
 }
 
 void Player::SetCharacterScale(float scale) { GetTransform().SetLocalScale({scale, scale, scale}); }
+
+void Player::ScaleJoints(std::initializer_list<std::string_view> names, bool enabled) {
+  const float scale = enabled ? 3.0f : 1.0f;
+  TransformExtensions::VisitHierarchy(GetTransform(), [&](engine::Transform& node) {
+    const std::string& name = node.GetGameObject().Name();
+    for (std::string_view joint : names) {
+      if (name == joint) node.SetLocalScale({scale, scale, scale});
+    }
+  });
+}
+
+void Player::SetBigHeadEnabled(bool enabled) { ScaleJoints({"Head_JNT"}, enabled); }
+void Player::SetBigFootEnabled(bool enabled) { ScaleJoints({"L_Foot_JNT", "R_Foot_JNT"}, enabled); }
+void Player::SetBigHandsEnabled(bool enabled) { ScaleJoints({"L_Hand_JNT", "R_Hand_JNT"}, enabled); }
+
+void Player::PlayPowerUpVFX(int32_t colorIndex) {
+  const std::vector<engine::Color>& colors = refs_.powerUpColors;
+  if (colors.empty() || !refs_.playPowerUpEffect) return;
+  const auto last = static_cast<int32_t>(colors.size()) - 1;
+  refs_.playPowerUpEffect(colors[static_cast<size_t>(std::clamp(colorIndex, 0, last))]);
+}
 
 void Player::SetFetchRangeShown(bool shown) {
   for (const BallPhysicsInteractiveBox* area : {&refs_.fetchArea, &refs_.palmArea}) {

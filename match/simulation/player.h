@@ -20,13 +20,17 @@
 // Lifecycle: created (Awake: stamina, debug hooks, the areas' trigger
 // handlers), Initialize once by the manager, fixed steps, destroyed (hooks
 // removed). Each player owns its special-power status, made in Awake. The
-// two countdown rings (kick and quick shot) are drawn here; the rest of the
-// presentation (animations, effects, camera markers) is not built yet.
+// two countdown rings (kick and quick shot), the power-up effect and the
+// body-size effects are drawn here; the rest of the presentation
+// (animations, camera markers) is not built yet.
 // Frame-loop only.
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/event.h"
@@ -37,6 +41,7 @@
 #include "match/simulation/stamina_management.h"
 #include "match/tuning/cheats_menu.h"
 #include "match/tuning/debug_hooks.h"
+#include "platform/engine/color.h"
 #include "platform/engine/gradient.h"
 #include "platform/engine/material.h"
 #include "platform/engine/routine.h"
@@ -90,6 +95,10 @@ class Player final : public Entity, public tuning::IPlayerHooks {
     // template posture.
     engine::Transform* fetchPalmRotationAnchor = nullptr;
     engine::Transform* displayNode = nullptr;
+    // The power-up effect: restarts both its particle effects with one start
+    // colour; may be empty. Its colours, by effect index.
+    std::function<void(engine::Color)> playPowerUpEffect;
+    std::vector<engine::Color> powerUpColors;
   };
 
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
@@ -125,13 +134,23 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   // ---- Debug hooks of the tuning store.
   void SetCharacterScale(float scale) override;
   void SetFetchRangeShown(bool shown) override;
-  // The body-size effects are presentation, not built yet.
-  void EnableBigHead() override {}
-  void DisableBigHead() override {}
-  void EnableBigHands() override {}
-  void DisableBigHands() override {}
-  void EnableBigFoot() override {}
-  void DisableBigFoot() override {}
+  void EnableBigHead() override { SetBigHeadEnabled(true); }
+  void DisableBigHead() override { SetBigHeadEnabled(false); }
+  void EnableBigHands() override { SetBigHandsEnabled(true); }
+  void DisableBigHands() override { SetBigHandsEnabled(false); }
+  void EnableBigFoot() override { SetBigFootEnabled(true); }
+  void DisableBigFoot() override { SetBigFootEnabled(false); }
+
+  // ---- Presentation of the power-ups.
+  // Scales the joints of the player's tree named "Head_JNT" (head), "L_Foot_JNT"
+  // and "R_Foot_JNT" (feet) or "L_Hand_JNT" and "R_Hand_JNT" (hands) to 3 when
+  // enabled, 1 when not.
+  void SetBigHeadEnabled(bool enabled);
+  void SetBigFootEnabled(bool enabled);
+  void SetBigHandsEnabled(bool enabled);
+  // Plays the power-up effect in colour `colorIndex`, clamped into the
+  // template's colours; nothing without colours or an effect.
+  void PlayPowerUpVFX(int32_t colorIndex);
 
   StaminaManagement& GetStaminaManagement() const { return *stamina_; }
   SpecialPowerStatus& GetSpecialPowerStatus() const { return *specialPowerStatus_; }
@@ -226,6 +245,7 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void HoldBall();
   void ForcedOut();
   bool MayTouchBall() const;
+  void ScaleJoints(std::initializer_list<std::string_view> names, bool enabled);
   engine::Routine DelayedBallSync();
 
   // Fixed after Awake / Initialize.
