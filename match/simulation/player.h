@@ -102,6 +102,7 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   };
 
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
+  const TemplateReferences& GetTemplateReferences() const { return refs_; }
 
   // Once, by the manager. REQUIRES: the manager has already named this object
   // as its player 0 or 1. Throws std::out_of_range when the template gives
