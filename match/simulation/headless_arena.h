@@ -121,12 +121,14 @@ inline void RegisterPlayerTemplate(engine::World& world) {
   });
 }
 
-// A root with a body and the Ball; the child "VisualBall" (on the ball's
+// A root with a body frozen along y and the Ball; the child "VisualBall" (on the ball's
 // visual layer) holds the solid sphere of the ball's radius, its forwarder
 // and the trail.
 inline void RegisterBallTemplate(engine::World& world) {
   world.RegisterTemplate(kBallTemplate, [&world](engine::GameObject& root) {
-    root.AddComponent<physics::Rigidbody>();
+    // The height is the ball's own; the body moves in the pitch plane only.
+    root.AddComponent<physics::Rigidbody>()->SetConstraints(physics::RigidbodyConstraints::kFreezeRotation |
+                                                            physics::RigidbodyConstraints::kFreezePositionY);
     Ball* ball = root.AddComponent<Ball>();
     engine::GameObject* visual = world.CreateGameObject("VisualBall", &root);
     visual->SetLayer(kBallVisualLayer);
@@ -285,10 +287,10 @@ inline Arena BuildArena(engine::World& world) {
   auto& d = arena.dynamic;
   d.LeftOutDetector0Collider = ArenaBox(world, "LeftOutDetector0", {-5.0f, 1, -20.6f}, {4, 2, 0.4f}, true, v);
   d.RightOutDetector0Collider = ArenaBox(world, "RightOutDetector0", {5.0f, 1, -20.6f}, {4, 2, 0.4f}, true, v);
-  d.TopOutDetector0Collider = ArenaBox(world, "TopOutDetector0", {0, 5, -21.0f}, {6, 1, 1}, true, v);
+  d.TopOutDetector0Collider = ArenaBox(world, "TopOutDetector0", {0, 4.5f, -21.0f}, {6, 5, 1}, true, v);
   d.LeftOutDetector1Collider = ArenaBox(world, "LeftOutDetector1", {-5.0f, 1, 20.6f}, {4, 2, 0.4f}, true, v);
   d.RightOutDetector1Collider = ArenaBox(world, "RightOutDetector1", {5.0f, 1, 20.6f}, {4, 2, 0.4f}, true, v);
-  d.TopOutDetector1Collider = ArenaBox(world, "TopOutDetector1", {0, 5, 21.0f}, {6, 1, 1}, true, v);
+  d.TopOutDetector1Collider = ArenaBox(world, "TopOutDetector1", {0, 4.5f, 21.0f}, {6, 5, 1}, true, v);
   d.FenceLeft = ArenaBox(world, "FenceLeft", {-9.0f, 1, 0}, {1, 2, 44}, true, v);
   d.FenceRight = ArenaBox(world, "FenceRight", {9.0f, 1, 0}, {1, 2, 44}, true, v);
   arena.wallLeft = ArenaBox(world, "WallLeft", {-7.5f, 1, 0}, {1, 4, 44}, false, 0);
