@@ -42,6 +42,7 @@ HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
   headless::RegisterBarrierTemplates(world, std::make_shared<headless::BarrierClips>());
   headless::RegisterCollectableTemplates(world, PowerUpConfig::Default(), std::make_shared<headless::PowerUpClips>());
   arena = headless::BuildArena(world);
+  world.CreateGameObject("AnalyticsEventSender")->AddComponent<AnalyticsEventSender>()->SetModule(&analytics);
   host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
   KestrumAdapter::Scene scene;
   scene.gameplay.playerTemplate = headless::kPlayerTemplate;

@@ -6,7 +6,8 @@
 // advances only through Step: one frame of a fixed 1/60 s on each client,
 // then the relay delivers what was sent. ScriptedPlayer stands in for a
 // player's input: it walks the local player to the ball and kicks toward the
-// other goal as soon as it holds the ball. Frame-loop only.
+// other goal as soon as it holds the ball. Each client's analytics sender
+// records what it sends. Frame-loop only.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "core/config/runtime_configuration.h"
 #include "gameplay_data/match_data.h"
+#include "match/simulation/analytics_event_sender.h"
 #include "match/simulation/headless_arena.h"
 #include "match/simulation/hud_adapter.h"
 #include "match/simulation/kestrum_adapter.h"
@@ -48,6 +50,8 @@ class HeadlessMatch {
     core::ReleaseRuntimeConfiguration configuration;
     headless::Arena arena;
     RecordingHudAdapter hud;
+    // What the world's analytics sender sent.
+    RecordingAnalyticsModule analytics;
     KestrumAdapter* host = nullptr;
     int32_t slot;
     bool scripted = true;  // ScriptedPlayer acts for this client each Step

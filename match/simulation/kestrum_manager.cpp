@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "match/simulation/analytics_event_sender.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/barrier.h"
 #include "match/simulation/gameplay_utils.h"
@@ -427,6 +428,10 @@ void KestrumManager::SendEndMatch() {
   const int32_t opponent = localIsA ? score1 : score0;
   _matchEnded = true;
   if (powerUpManager_) powerUpManager_->UnregisterHooks();
+  if (AnalyticsEventSender* analytics = AnalyticsEventSender::Instance(GetWorld())) {
+    const UltimatePowerShotStatistics& s = specialPowerShot_->Statistics();
+    analytics->SendUltimatePowerShotStatistics(s.PlayerActivations, s.OpponentActivations, s.GoalsScoredWithPowerShot);
+  }
   if (matchClient_) matchClient_->EndMatch(own, opponent, _forfeiterId);
 }
 

@@ -187,7 +187,8 @@ class KestrumManager final : public engine::Component {
   void Forfeit();
   void SetOpponentForfeit();
   void TryForceMatchEnd();
-  // Once: the scores seen from the local team and the forfeiter id.
+  // Once: the scores seen from the local team and the forfeiter id, and the
+  // special power's statistics to the world's analytics sender.
   void SendEndMatch();
   bool MatchEndedWithScore() const;
   bool MatchEndedWithTime() const;
