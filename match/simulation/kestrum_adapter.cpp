@@ -119,6 +119,17 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
       target_.get());
   manager_->Initialize(client_->LocalPlayerTeam(), scene_.gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
                        singlePlayer, *matchContext_, matchData_, *configuration_);
+  if (KestrumCalibration* panel = scene_.gameplay.calibration) {
+    target_->SetCalibrationHandler([panel](std::span<const uint8_t> data) { panel->ApplyReceived(data); });
+    // Echoed, so both clients apply it from the relay; alone, at once.
+    panel->SetSender([this](const netcode::SyncCalibration& message) {
+      if (manager_->IsSinglePlayer()) {
+        manager_->ApplyLocally(message, manager_->LocalPlayerId());
+      } else {
+        manager_->SendSync(message, true);
+      }
+    });
+  }
   manager_->ball->CheckForGoals = true;
   preview_.SetLines(scene_.previewLines);
   SetNewInputMode(tuning::CheatsMenuOf(GetWorld()).CurrentInputMode());

@@ -64,6 +64,7 @@ class KestrumAdapter final : public engine::Component,
   ~KestrumAdapter() override;
 
   void SetScene(const Scene& scene) { scene_ = scene; }
+  const Scene& GetScene() const { return scene_; }
   // Not owned; null returns to showing nothing. Set before Play.
   void SetHud(IHudAdapter* hud) { hud_ = hud ? hud : &nullHud_; }
   // Whether the local player finished the tutorial, which gates the special

@@ -68,6 +68,7 @@ namespace simulation {
 
 class Ball;
 class Barrier;
+class KestrumCalibration;
 class Player;
 class Star;
 
@@ -83,6 +84,8 @@ class KestrumManager final : public engine::Component {
     std::string barrierTemplate;
     // The world template of the collectable star; its hierarchy holds a Star.
     std::string starTemplate;
+    // The calibration panel of the scene; null where it has none.
+    KestrumCalibration* calibration = nullptr;
     // The on-screen joystick; null where the scene has none.
     IJoystickController* joystick = nullptr;
     // The swipe recognizer; null reads an empty swipe.
