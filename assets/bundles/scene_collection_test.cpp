@@ -4,57 +4,13 @@
 
 #include <map>
 
-#include "assets/bundles/asset_bundle_library.h"
+#include "assets/bundles/asset_bundle_library_test_support.h"
 #include "platform/engine/console.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/engine/world.h"
 
 namespace assets {
 namespace {
-
-// Answers WillNeedLoad from a table; unknown names fail as the library does.
-class WillNeedLoadTable final : public IAssetBundleLibrary {
- public:
-  std::map<std::string, WillNeedLoadResult> answers;
-
-  WillNeedLoadResult WillNeedLoad(const std::string& name) const override {
-    auto it = answers.find(name);
-    if (it == answers.end()) throw BundleNotFoundException(name);
-    return it->second;
-  }
-  AssetBundleWrapperPtr BundleSharedAssets() const override { return {}; }
-  AssetBundleWrapperPtr BundleAudioAssets() const override { return {}; }
-  AssetBundleWrapperPtr BundleViewTemplates() const override { return {}; }
-  AssetBundleWrapperPtr BundleCourtTemplates() const override { return {}; }
-  AssetBundleWrapperPtr BundleGameplayTemplates() const override { return {}; }
-  AssetBundleWrapperPtr BundleGameplayParameters() const override { return {}; }
-  AssetBundleWrapperPtr BundleItemAssets() const override { return {}; }
-  AssetBundleWrapperPtr BundleSkinAssets() const override { return {}; }
-  AssetBundleWrapperPtr BundleEmojiAssets() const override { return {}; }
-  AssetBundleWrapperPtr BundleArenaSharedAssets() const override { return {}; }
-  AssetBundleWrapperPtr BundleStringSharedAssets() const override { return {}; }
-  bool AllowDownloads() const override { return {}; }
-  void SetAllowDownloads(bool) override {}
-  bool LoadedEssentials() const override { return {}; }
-  void SetupRemoteAssetBundleCollection(std::shared_ptr<const AssetBundleCollection>,
-                                        std::function<void(bool)>) override {}
-  void LoadBundlesInBackground() override {}
-  void LoadEssentialRemoteBundles(std::function<void(bool)>) override {}
-  std::shared_ptr<core::ILoadProgress> LoadEssentials(std::function<void(bool)>) override { return {}; }
-  AssetBundleWrapperPtr GetLoadedAssetBundleWrapper(const std::string&) const override { return {}; }
-  uint64_t LoadAssetBundle(const std::string&, BundleCompletion) override { return {}; }
-  void UnregisterAssetBundleLoadCallback(const std::string&, uint64_t) override {}
-  void LoadAssetBundles(std::vector<std::string>, std::function<void(std::vector<AssetBundleWrapperPtr>)>) override {}
-  AssetBundleWrapperPtr LoadedOrStartLoad(const std::string&) override { return {}; }
-  void CancelAssetBundleDownload(const std::string&) override {}
-  void CancelAssetBundleLoadForCarrierInternetReachability(const std::string&) override {}
-  void CancelAllAssetBundleDownloads() override {}
-  AssetBundleDownloadState GetDownloadStats(const std::string&) const override { return {}; }
-  void SetBundleDownloadProgressListener(const std::string&, std::shared_ptr<IDownloadProgressListener>) override {}
-  void GetBundlesStorageUrl(std::function<void(const std::string&)>,
-                            std::function<void(const std::exception&)>) override {}
-  bool HasBundleDefinition(const std::string&) const override { return {}; }
-};
 
 SceneAssetImpl Entry(std::string name, int32_t type, QualityFlags qualities, std::string bundle) {
   return SceneAssetImpl(std::move(name), type, qualities, std::move(bundle));
@@ -121,20 +77,20 @@ TEST(SceneCollectionTest, ValidationLogsUnlessExactlyOneSceneIsActive) {
 }
 
 TEST(SceneCollectionTest, WillNeedDownloadSumsEverySizeTheLibraryAnswers) {
-  WillNeedLoadTable library;
-  library.answers = {{"loaded_remote", {false, 100}}, {"other_remote", {false, 20}}, {"built_in", {false, 0}}};
+  testing::TableAssetBundleLibrary library;
+  library.will_need_load = {{"loaded_remote", {false, 100}}, {"other_remote", {false, 20}}, {"built_in", {false, 0}}};
   const DefaultSceneCollection collection(
       "arena", {Entry("s1", 2, kAll, "loaded_remote"), Entry("s2", 1, kAll, "built_in")}, {"other_remote"});
   WillNeedDownloadResult result = collection.WillNeedDownload(library);
   EXPECT_FALSE(result.NeedsDownload);
   EXPECT_EQ(result.TotalSizeInBytes, 120u);
 
-  library.answers["other_remote"] = {true, 20};
+  library.will_need_load["other_remote"] = {true, 20};
   result = collection.WillNeedDownload(library);
   EXPECT_TRUE(result.NeedsDownload);
   EXPECT_EQ(result.TotalSizeInBytes, 120u);
 
-  library.answers.erase("built_in");
+  library.will_need_load.erase("built_in");
   EXPECT_THROW(collection.WillNeedDownload(library), BundleNotFoundException);
 }
 

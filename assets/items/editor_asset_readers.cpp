@@ -1,5 +1,7 @@
 #include "assets/items/editor_asset_readers.h"
 
+#include <cstdint>
+
 #include "core/json/bounded_json.h"
 #include "core/logging/logger.h"
 
@@ -40,11 +42,47 @@ void RecordReader::Read(std::string_view field, bool& target) const { ReadValue(
 void RecordReader::Read(std::string_view field, int32_t& target) const { ReadValue(field, target); }
 void RecordReader::Read(std::string_view field, float& target) const { ReadValue(field, target); }
 
+namespace {
+
+// The getters have no 32-bit unsigned target: read 64 bits and check the range.
+uint32_t ToUint32(const core::Json& holder, std::string_view key) {
+  const int64_t value = core::Get<int64_t>(holder, key);
+  if (value < 0 || value > static_cast<int64_t>(UINT32_MAX)) {
+    throw core::JsonOverflowError("not a number from 0 to 4294967295");
+  }
+  return static_cast<uint32_t>(value);
+}
+
+}  // namespace
+
+void RecordReader::Read(std::string_view field, uint32_t& target) const {
+  if (!Member(field)) return;
+  try {
+    target = ToUint32(object_, field);
+  } catch (const core::JsonError& error) {
+    Fail(field, error.what());
+  }
+}
+
+void RecordReader::Read(std::string_view field, std::vector<uint32_t>& target) const {
+  std::vector<uint32_t> read;
+  if (!ForEachElement(field, [&](const core::Json& item, const std::string& item_path) {
+        try {
+          read.push_back(ToUint32(core::Json{{"value", item}}, "value"));
+        } catch (const core::JsonError& error) {
+          throw RecordFieldError(item_path, error.what());
+        }
+      })) {
+    return;
+  }
+  target = std::move(read);
+}
+
 void RecordReader::Read(std::string_view field, engine::Color& target) const {
   const core::Json* value = Member(field);
   if (!value) return;
   if (!value->is_object()) Fail(field, "not a colour object");
-  const RecordReader channels(*value, FieldPath(field));
+  const RecordReader channels(*value, FieldPath(field), bundle_);
   engine::Color color = target;
   channels.Read("r", color.r);
   channels.Read("g", color.g);
@@ -57,7 +95,7 @@ void RecordReader::Read(std::string_view field, engine::Gradient& target) const 
   const core::Json* value = Member(field);
   if (!value) return;
   if (!value->is_object()) Fail(field, "not a gradient object");
-  const RecordReader gradient(*value, FieldPath(field));
+  const RecordReader gradient(*value, FieldPath(field), bundle_);
   std::vector<std::shared_ptr<engine::GradientColorKey>> color_keys;
   std::vector<std::shared_ptr<engine::GradientAlphaKey>> alpha_keys;
   gradient.ReadList<engine::GradientColorKey>("colorKeys", color_keys, [](const RecordReader& key) {
@@ -85,7 +123,83 @@ void RecordReader::Read(std::string_view field, engine::Gradient& target) const 
   target = std::move(result);
 }
 
-std::any EditorAssetReaders::ReadAny(std::type_index type, std::string_view text, std::string_view asset_name) const {
+void RecordReader::Read(std::string_view field, std::optional<engine::Gradient>& target) const {
+  if (!Member(field)) return;
+  engine::Gradient gradient;
+  Read(field, gradient);
+  target = std::move(gradient);
+}
+
+void RecordReader::Read(std::string_view field, engine::Vector2& target) const {
+  const core::Json* value = Member(field);
+  if (!value) return;
+  if (!value->is_object()) Fail(field, "not a vector object");
+  const RecordReader coordinates(*value, FieldPath(field), bundle_);
+  engine::Vector2 vector = target;
+  coordinates.Read("x", vector.x);
+  coordinates.Read("y", vector.y);
+  target = vector;
+}
+
+void RecordReader::Read(std::string_view field, std::vector<std::string>& target) const {
+  std::vector<std::string> read;
+  if (!ForEachElement(field, [&](const core::Json& item, const std::string& item_path) {
+        if (!item.is_string()) throw RecordFieldError(item_path, "not a text");
+        read.push_back(item.get<std::string>());
+      })) {
+    return;
+  }
+  target = std::move(read);
+}
+
+bool RecordReader::ForEachElement(std::string_view field,
+                                  const std::function<void(const core::Json&, const std::string&)>& each) const {
+  const core::Json* list = Member(field);
+  if (!list) return false;
+  if (!list->is_array()) Fail(field, "not a list");
+  for (size_t i = 0; i < list->size(); ++i) each((*list)[i], FieldPath(field) + "[" + std::to_string(i) + "]");
+  return true;
+}
+
+template <typename T>
+T RecordReader::Resolve(const core::Json& value, const std::string& path, const char* kind) const {
+  if (!value.is_string()) throw RecordFieldError(path, std::string("not the name of a ") + kind);
+  const std::string name = value.get<std::string>();
+  if (!bundle_) throw RecordFieldError(path, "no bundle to find the " + std::string(kind) + " " + name + " in");
+  std::optional<T> asset = bundle_->LoadAsset<T>(name);
+  if (!asset) throw RecordFieldError(path, "the bundle has no " + std::string(kind) + " named " + name);
+  return std::move(*asset);
+}
+
+void RecordReader::ReadSprite(std::string_view field, std::optional<engine::Sprite>& target) const {
+  if (const core::Json* value = Member(field)) target = Resolve<engine::Sprite>(*value, FieldPath(field), "sprite");
+}
+
+void RecordReader::ReadMaterial(std::string_view field, engine::MaterialPtr& target) const {
+  if (const core::Json* value = Member(field)) {
+    target = Resolve<engine::MaterialPtr>(*value, FieldPath(field), "material");
+  }
+}
+
+void RecordReader::ReadTemplate(std::string_view field, std::optional<std::string>& target) const {
+  // A bundle hands a template out as its builder's name (a record as a view).
+  if (const core::Json* value = Member(field)) target = Resolve<std::string>(*value, FieldPath(field), "template");
+}
+
+void RecordReader::ReadSpriteList(std::string_view field, std::vector<std::optional<engine::Sprite>>& target) const {
+  std::vector<std::optional<engine::Sprite>> read;
+  if (!ForEachElement(field, [&](const core::Json& item, const std::string& item_path) {
+        read.push_back(item.is_null()
+                           ? std::nullopt
+                           : std::optional<engine::Sprite>(Resolve<engine::Sprite>(item, item_path, "sprite")));
+      })) {
+    return;
+  }
+  target = std::move(read);
+}
+
+std::any EditorAssetReaders::ReadAny(std::type_index type, std::string_view text, std::string_view asset_name,
+                                     const IAssetBundleWrapper* bundle) const {
   const auto reader = readers_.find(type);
   if (reader == readers_.end()) {
     LogFailure(asset_name, "", "no reader for this record type");
@@ -97,7 +211,7 @@ std::any EditorAssetReaders::ReadAny(std::type_index type, std::string_view text
     return {};
   }
   try {
-    return reader->second.read(RecordReader(*object, ""));
+    return reader->second.read(RecordReader(*object, "", bundle));
   } catch (const RecordFieldError& error) {
     LogFailure(asset_name, error.Field, error.what());
   }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/items/art_table_readers.h"
+#include "assets/items/art_tables_test_support.h"
+#include "assets/items/bag_assets_factory.h"
 #include "assets/items/item_asset_readers.h"
 #include "assets/items/item_assets_test_support.h"
 
@@ -13,7 +16,10 @@ namespace {
 
 class EditorAssetReadersTest : public ::testing::Test {
  protected:
-  EditorAssetReadersTest() { RegisterItemAssetReaders(readers_); }
+  EditorAssetReadersTest() {
+    RegisterItemAssetReaders(readers_);
+    RegisterArtTableReaders(readers_);
+  }
   std::vector<std::string> LoggedErrors() const { return log_.Templates(); }
 
   testing::LogRecorder log_;
@@ -86,6 +92,36 @@ TEST_F(EditorAssetReadersTest, UnreadableRecordsLoadAsNone) {
             (std::vector<std::string>{"Editor asset Remote could not be read: the record is not a JSON object",
                                       "Editor asset Remote could not be read: the record is not a JSON object",
                                       "Editor asset Odd could not be read: no reader for this record type"}));
+}
+
+TEST_F(EditorAssetReadersTest, AReferenceNamesAnAssetOfItsKindInTheRecordsBundle) {
+  const AssetBundleWrapperPtr bundle =
+      testing::TestBundle().Sprite("gold").Material("shine").Template("Timeline", "BuildTimeline").Open();
+  // clang-format off
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"bagSprite": "silver"})", "bagSprite: the bundle has no sprite named silver"},
+      {R"({"bagSprite": "shine"})", "bagSprite: the bundle has no sprite named shine"},
+      {R"({"bagMaterialOverride": "gold"})", "bagMaterialOverride: the bundle has no material named gold"},
+      {R"({"bagModel": "Timeline2"})", "bagModel: the bundle has no template named Timeline2"},
+      {R"({"smallBagSprite": 3})", "smallBagSprite: not the name of a sprite"}};
+  // clang-format on
+  for (const auto& [text, failure] : cases) {
+    log_.Clear();
+    EXPECT_EQ(readers_.ReadText<BagAssets>(text, "Bag", bundle.get()), nullptr) << text;
+    const std::string field = failure.substr(0, failure.find(':'));
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{"Editor asset Bag field " + field + " could not be read" +
+                                                       failure.substr(field.size())});
+  }
+  const auto bag = readers_.ReadText<BagAssets>(
+      R"({"bagSprite": "gold", "bagMaterialOverride": "shine", "bagTimelineTemplate": "Timeline", "smallBagSprite": null})",
+      "Bag", bundle.get());
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(testing::NameOf(bag->bagSprite), "gold");
+  EXPECT_EQ(bag->bagMaterialOverride->Name(), "shine");
+  EXPECT_EQ(bag->bagTimelineTemplate, "BuildTimeline");
+  EXPECT_EQ(bag->smallBagSprite, std::nullopt);
+  // Without a bundle no reference can be read.
+  EXPECT_EQ(readers_.ReadText<BagAssets>(R"({"bagSprite": "gold"})", "Bag"), nullptr);
 }
 
 }  // namespace

@@ -203,13 +203,13 @@ class MatchFixture {
   MatchContext context;
   std::shared_ptr<MatchDataWrapper> wrapper;
   KestrumManager* manager = nullptr;
-  IJoystickController* joystick = nullptr;       // set before Start
-  const ISoccerInputModule* input = nullptr;     // set before Start
-  IOnboarding* onboarding = nullptr;             // set before Start
-  const BotManager* botManager = nullptr;        // set before Start
-  const PowerUpConfig* powerUpConfig = nullptr;  // set before Start
-  bool tutorialFinished = true;                  // set before Start
-  engine::Stopwatch::Clock realTimeClock;        // set before Start; none: the world's
+  front_end::IJoystickController* joystick = nullptr;  // set before Start
+  const ISoccerInputModule* input = nullptr;           // set before Start
+  IOnboarding* onboarding = nullptr;                   // set before Start
+  const BotManager* botManager = nullptr;              // set before Start
+  const PowerUpConfig* powerUpConfig = nullptr;        // set before Start
+  bool tutorialFinished = true;                        // set before Start
+  engine::Stopwatch::Clock realTimeClock;              // set before Start; none: the world's
   std::shared_ptr<BarrierClips> clips = std::make_shared<BarrierClips>();
   std::shared_ptr<PowerUpClips> powerUpClips = std::make_shared<PowerUpClips>();
   Arena arena;

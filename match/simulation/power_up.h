@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/event.h"
+#include "match/front_end/input/in_match_events.h"
 #include "match/simulation/entity.h"
 #include "match/simulation/physics_forwarder.h"
 
@@ -30,10 +31,11 @@ class SphereCollider;
 
 namespace simulation {
 
+using front_end::PlayerScoredGoalEvent;
+using front_end::PlayerShotCompleteEvent;
+
 class KestrumManager;
 class Player;
-struct PlayerShotCompleteEvent;
-struct PlayerScoredGoalEvent;
 
 class PowerUp : public Entity {
  public:

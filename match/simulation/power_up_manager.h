@@ -23,6 +23,7 @@
 
 #include "core/event.h"
 #include "core/json/json_object_extensions.h"
+#include "match/front_end/input/in_match_events.h"
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "platform/engine/stopwatch.h"
 #include "platform/engine/vector.h"
@@ -34,11 +35,12 @@ class World;
 
 namespace simulation {
 
+using front_end::PlayerScoredGoalEvent;
+using front_end::PlayerShotCompleteEvent;
+
 class KestrumManager;
 class Player;
 class PowerUp;
-struct PlayerShotCompleteEvent;
-struct PlayerScoredGoalEvent;
 
 using netcode::PowerUpType;
 

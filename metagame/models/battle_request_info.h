@@ -56,6 +56,8 @@ class BattleRequestInfo {
   const BattleTeamMemberInfoPtr& OpponentTeam() const;
   // Adds the id once; a second add logs an error and changes nothing.
   void AddPlayerOnBattle(const std::string& player_id);
+  // Appends the id even when it is there already.
+  void AppendJoined(const std::string& player_id) { joined_->push_back(player_id); }
   // Removes the id; an absent id logs an error and changes nothing.
   void RemovePlayerFromBattle(const std::string& player_id);
   // Whether `team` is the very record of team A or team B.

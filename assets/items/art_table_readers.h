@@ -1,0 +1,25 @@
+#pragma once
+
+// Readers of the editor-filled art tables for an EditorAssetReaders
+// registry: bags, tournaments, card rarities and champion badges; seasons,
+// tier badges, tours and skins; shop cells, piggy bank, offers and profile
+// statistics. Fields are stored under the names the records declare
+// ("bagSprite", "BackgroundImage", "_skinId"); the lists the tables hold
+// without a declared name are "bagAssets", "tournamentBagAssets",
+// "prismBagAsset", "newCardPresenter" and "newCharacterPresenter" (bags),
+// "badgeAssets" (champion badges), "tierBadges" (season tiers), "tours"
+// (each {"tourId", "assets"}) and "cells" (shop tables); an offer's four
+// looks are "contentType", "buttonCustomization", "storeCustomization" and
+// "layoutCustomization". A tour's arena scenes are an inline collection
+// {"name", "_arenaScenes": [{"_scene", "_sceneType", "_qualitiesToLoad",
+// "_assetBundleName"}], "_requiredAdditionalBundles": [...]}. A tournament
+// asset gets its event-popup fallback as it is read. Stateless.
+
+#include "assets/items/editor_asset_readers.h"
+
+namespace assets {
+
+// Registers every art table and the records they hold.
+void RegisterArtTableReaders(EditorAssetReaders& readers);
+
+}  // namespace assets
