@@ -94,6 +94,7 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   _goal1 = goal1;
 
   DrawRandomStartingPlayer();
+  if (cameraman_) cameraman_->SetState(_localTeam == gameplay_data::Team::A ? "Player0" : "Player1");
 
   events_ = std::make_unique<GameplayEventsExposer>(
       *this, _gameplay.soccerInputModule ? *_gameplay.soccerInputModule : kNoInput);

@@ -70,6 +70,7 @@ namespace simulation {
 
 class Ball;
 class Barrier;
+class ICameraman;
 class KestrumCalibration;
 class Player;
 class Star;
@@ -136,6 +137,10 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   // Set before Initialize.
   void SetHud(IHudAdapter* hud) { _hud = hud ? hud : &nullHud_; }
   void SetMatchClient(netcode::MatchClientSlot* matchClient) { matchClient_ = matchClient; }
+  // The match camera (not owned; null: none), told "Player0" or "Player1" at
+  // Initialize and then by the local player. Set before Initialize.
+  void SetCameraman(ICameraman* camera) { cameraman_ = camera; }
+  ICameraman* Cameraman() const { return cameraman_; }
   // Whether the local player finished the tutorial; none counts as finished.
   // A player who has not gets the tap-to-move hint. Set before Initialize.
   void SetHasFinishedTutorial(std::function<bool()> hasFinished) { hasFinishedTutorial_ = std::move(hasFinished); }
@@ -355,6 +360,7 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   NullHudAdapter nullHud_;
   IHudAdapter* _hud = &nullHud_;
   netcode::MatchClientSlot* matchClient_ = nullptr;
+  ICameraman* cameraman_ = nullptr;
   IOnboarding* _onboarding = nullptr;
   const BotManager* botManager_ = nullptr;
   bool tutorialFinished_ = true;

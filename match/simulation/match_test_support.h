@@ -142,6 +142,7 @@ class MatchFixture {
     manager->SetPowerUpConfig(powerUpConfig);
     manager->SetTutorialFinished(tutorialFinished);
     manager->SetRealTimeClock(realTimeClock);
+    manager->SetCameraman(cameraman);
     KestrumManager::Gameplay gameplay;
     gameplay.playerTemplate = kPlayerTemplate;
     gameplay.ballTemplate = kBallTemplate;
@@ -210,6 +211,7 @@ class MatchFixture {
   const PowerUpConfig* powerUpConfig = nullptr;        // set before Start
   bool tutorialFinished = true;                        // set before Start
   engine::Stopwatch::Clock realTimeClock;              // set before Start; none: the world's
+  ICameraman* cameraman = nullptr;                     // set before Start
   std::shared_ptr<BarrierClips> clips = std::make_shared<BarrierClips>();
   std::shared_ptr<PowerUpClips> powerUpClips = std::make_shared<PowerUpClips>();
   Arena arena;

@@ -20,9 +20,13 @@
 // Lifecycle: created (Awake: stamina, debug hooks, the areas' trigger
 // handlers), Initialize once by the manager, fixed steps, destroyed (hooks
 // removed). Each player owns its special-power status, made in Awake. The
-// two countdown rings (kick and quick shot), the power-up effect and the
-// body-size effects are drawn here; the rest of the presentation
-// (animations, camera markers) is not built yet.
+// presentation is drawn here every frame after all other frame work: the
+// display node follows the simulated position smoothly and turns toward the
+// ball (or the dash, or the other half while holding the ball) except right
+// after a kick, the animation parameters and triggers, the dash and
+// power-up effects, the two countdown rings, the body-size effects, the team
+// marker facing the ball and the camera state. None of it feeds back into
+// the simulation but the contact areas, which turn with the display node.
 // Frame-loop only.
 
 #include <cstdint>
@@ -63,6 +67,22 @@ namespace simulation {
 
 class KestrumManager;
 
+// The player model's animation controller: float parameters ("Right",
+// "Forward", "MovementSpeed") and triggers ("Kick", "Jump", "Dash_L", "Dash_R").
+class IPlayerAnimator {
+ public:
+  virtual ~IPlayerAnimator() = default;
+  virtual void SetFloat(const std::string& name, float value) = 0;
+  virtual void SetTrigger(const std::string& name) = 0;
+};
+
+// The match camera's framing by state name ("Player0", "Player1Defense").
+class ICameraman {
+ public:
+  virtual ~ICameraman() = default;
+  virtual void SetState(const std::string& state) = 0;
+};
+
 class Player final : public Entity, public tuning::IPlayerHooks {
  public:
   enum class MovementState : int32_t { Frozen = 0, Walking = 1, Dashing = 2, Jumping = 3 };
@@ -99,6 +119,12 @@ class Player final : public Entity, public tuning::IPlayerHooks {
     // colour; may be empty. Its colours, by effect index.
     std::function<void(engine::Color)> playPowerUpEffect;
     std::vector<engine::Color> powerUpColors;
+    // The model's animation controller; null animates nothing.
+    IPlayerAnimator* animator = nullptr;
+    // The dash effect's node, detached at start so that the effect stays
+    // where a dash began, and the effect; either may be null.
+    engine::Transform* dashTransform = nullptr;
+    std::function<void()> playDashEffect;
   };
 
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
@@ -152,6 +178,11 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   // Plays the power-up effect in colour `colorIndex`, clamped into the
   // template's colours; nothing without colours or an effect.
   void PlayPowerUpVFX(int32_t colorIndex);
+  // The local player tells the manager's camera "Player<id>" while it holds
+  // the ball and "Player<id>Defense" otherwise; others tell nothing.
+  void UpdateCameraState();
+  // Where the display node is drawn (it follows the simulation each frame).
+  engine::Vector3 ViewPosition() const { return _viewPosition; }
 
   StaminaManagement& GetStaminaManagement() const { return *stamina_; }
   SpecialPowerStatus& GetSpecialPowerStatus() const { return *specialPowerStatus_; }
@@ -232,6 +263,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void Awake() override;
   void OnDestroy() override;
   void OnFixedUpdate() override;
+  // The display: position, turn, animation direction and team marker.
+  void LateUpdate() override;
 
  private:
   // The walking speed factor: 1 with touch input, the joystick's magnitude
@@ -247,6 +280,10 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void ForcedOut();
   bool MayTouchBall() const;
   void ScaleJoints(std::initializer_list<std::string_view> names, bool enabled);
+  void UpdateDisplayRotation();
+  void UpdateAnimationDirection();
+  void OnEnterDashing();
+  void Animate(const char* trigger) const;
   engine::Routine DelayedBallSync();
 
   // Fixed after Awake / Initialize.
@@ -268,6 +305,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   MovementState _movementState = MovementState::Walking;
   float _dashJumpRatio = 0.0f;
   std::optional<float> kickCountdownFill_;
+  engine::Vector3 _viewPosition;
+  bool viewPlaced_ = false;
   std::optional<float> quickShotCountdownFill_;
   core::Event<Player&> dashed_;
   core::Event<Player&> fetched_ball_;
