@@ -15,6 +15,15 @@ std::string Text(int32_t value) { return std::to_string(value); }
 std::string Text(int64_t value) { return std::to_string(value); }
 std::string Text(bool value) { return value ? "True" : "False"; }
 
+// The onboarding bot match's figures, whether or not the target was reached.
+AnalyticsEventParameters BotMatchParameters(int32_t playerShots, int32_t playerGoals, int32_t botGoals,
+                                            int32_t matchDuration) {
+  return {{"player_shots", Text(playerShots)},
+          {"player_goals", Text(playerGoals)},
+          {"bot_goals", Text(botGoals)},
+          {"match_duration", Text(matchDuration)}};
+}
+
 }  // namespace
 
 AnalyticsEventSender* AnalyticsEventSender::Instance(engine::World& world) {
@@ -75,18 +84,13 @@ void AnalyticsEventSender::SendShotsOnboardingStatistics(int32_t amountShots, in
 
 void AnalyticsEventSender::SendOnboardingBotMatchStatistics(int32_t playerShots, int32_t playerGoals, int32_t botGoals,
                                                             int32_t matchDuration) {
-  Send("OnboardingBotMatchStatistics", AnalyticsEventParameters{{"player_shots", Text(playerShots)},
-                                                                {"player_goals", Text(playerGoals)},
-                                                                {"bot_goals", Text(botGoals)},
-                                                                {"match_duration", Text(matchDuration)}});
+  Send("OnboardingBotMatchStatistics", BotMatchParameters(playerShots, playerGoals, botGoals, matchDuration));
 }
 
 void AnalyticsEventSender::SendOnboardingBotMatchNotCompletedStatistics(int32_t playerShots, int32_t playerGoals,
                                                                         int32_t botGoals, int32_t matchDuration) {
-  Send("OnboardingBotMatchNotCompletedStatistics", AnalyticsEventParameters{{"player_shots", Text(playerShots)},
-                                                                            {"player_goals", Text(playerGoals)},
-                                                                            {"bot_goals", Text(botGoals)},
-                                                                            {"match_duration", Text(matchDuration)}});
+  Send("OnboardingBotMatchNotCompletedStatistics",
+       BotMatchParameters(playerShots, playerGoals, botGoals, matchDuration));
 }
 
 void AnalyticsEventSender::SendDiveOnboardingStatistics(int32_t amountBotShots, int32_t amountValidDefense) {
