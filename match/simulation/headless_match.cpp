@@ -35,15 +35,14 @@ void ScriptedPlayer::Act(KestrumManager& manager) {
   player.placement = manager.ball->Position();
 }
 
-HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
+KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, IHudAdapter& hud) {
   headless::LoadProductionTuning(world);
   headless::RegisterPlayerTemplate(world);
   headless::RegisterBallTemplate(world);
   headless::RegisterBarrierTemplates(world, std::make_shared<headless::BarrierClips>());
   headless::RegisterCollectableTemplates(world, PowerUpConfig::Default(), std::make_shared<headless::PowerUpClips>());
   arena = headless::BuildArena(world);
-  world.CreateGameObject("AnalyticsEventSender")->AddComponent<AnalyticsEventSender>()->SetModule(&analytics);
-  host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
+  auto* host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
   KestrumAdapter::Scene scene;
   scene.gameplay.playerTemplate = headless::kPlayerTemplate;
   scene.gameplay.ballTemplate = headless::kBallTemplate;
@@ -55,6 +54,12 @@ HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
   scene.dynamicGameplay = arena.dynamic;
   host->SetScene(scene);
   host->SetHud(&hud);
+  return host;
+}
+
+HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
+  host = BuildHeadlessHost(world, arena, hud);
+  world.CreateGameObject("AnalyticsEventSender")->AddComponent<AnalyticsEventSender>()->SetModule(&analytics);
 }
 
 HeadlessMatch::HeadlessMatch(int32_t seed)
