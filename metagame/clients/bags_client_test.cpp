@@ -243,6 +243,26 @@ TEST_F(BagsClientTest, PendingAndQuestBagsSendFixedPositions) {
   EXPECT_EQ(Bags().GetQuestChest()->PointsFilled(), quest_points);
 }
 
+TEST_F(BagsClientTest, FreeAndVictoryBagsWaitUntilTheServersNextDate) {
+  Json answer = PrizeAnswer("f", Json::array());
+  answer["nextUnavailableUntil"] = "2026-01-01T04:00:00Z";
+  backend_.Answer(BagsClient::kOpenFreeChestRoute, Reply::Success(answer));
+  backend_.Answer(BagsClient::kOpenVictoryChestRoute, Reply::Success(answer));
+  auto collected = [&](const BagPrize& prize) { calls_.push_back(prize.Id()); };
+  client_.CollectFreeChest(collected, nullptr);
+  client_.CollectVictoryChest(collected, nullptr);
+  backend_.Deliver();
+  EXPECT_EQ(calls_, (std::vector<std::string>{"f", "f"}));
+  const int64_t next = FixtureLogin::kNow + 4 * 3600;
+  EXPECT_EQ(Bags().FarthestToOpenFreeBag()->UnlockAt(), next);
+  EXPECT_EQ(Bags().FarthestToOpenVictoryBag()->UnlockAt(), next);
+  EXPECT_EQ(Bags().FarthestToOpenVictoryBag()->Points(), 0);
+  for (const auto& asked : backend_.AskedRequests()) {
+    EXPECT_EQ(asked.options->ErrorHandlingStrategy, core::MetagameErrorHandlingStrategy::Recover);
+  }
+  EXPECT_EQ(backend_.SentRequests()[0].body, Json::object());
+}
+
 TEST_F(BagsClientTest, TheReloadFlagClearsWhenTheReloadFailsForGood) {
   int loaded = 0;
   const core::Subscription listening = client_.AddLoadedBagsListener([&] { ++loaded; });

@@ -154,7 +154,7 @@ TEST_F(PlayerClientTest, NameChangesWaitForTheVerdictAndChargeByTheCountAlone) {
 }
 
 TEST_F(PlayerClientTest, SetupPlayerNameSendsTheSanitizedNameOnlyWhileNoneIsSet) {
-  client_.SetupPlayerName("Samsung Galaxy");  // model words only
+  client_.SetupPlayerName("iPhone");  // a model word only
   client_.SetupPlayerName(std::nullopt);
   backend_.Deliver();
   EXPECT_TRUE(backend_.SentRequests().empty());
