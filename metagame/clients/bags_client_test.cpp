@@ -263,6 +263,19 @@ TEST_F(BagsClientTest, FreeAndVictoryBagsWaitUntilTheServersNextDate) {
   EXPECT_EQ(backend_.SentRequests()[0].body, Json::object());
 }
 
+TEST_F(BagsClientTest, TheOpeningQueueIsReplacedOnlyByOneThatReads) {
+  Json entry = FixtureLogin::Payload("player")["chests"]["openingChestQueue"][0];
+  entry["openingChestId"] = "op-2";
+  backend_.AnswerOnce(BagsClient::kGetOpeningChestsRoute, Reply::Success({{"openingChests", 5}}));
+  backend_.AnswerOnce(BagsClient::kGetOpeningChestsRoute, Reply::Success({{"openingChests", {entry}}}));
+  for (int i = 0; i < 2; ++i) {
+    client_.GetOpeningChests([&] { calls_.push_back("ok"); }, [&] { calls_.push_back("failed"); });
+  }
+  backend_.Deliver();
+  EXPECT_EQ(calls_, (std::vector<std::string>{"failed", "ok"}));
+  EXPECT_EQ(Bags().NextOpeningBagInQueue()->Id(), "op-2");
+}
+
 TEST_F(BagsClientTest, TheReloadFlagClearsWhenTheReloadFailsForGood) {
   int loaded = 0;
   const core::Subscription listening = client_.AddLoadedBagsListener([&] { ++loaded; });
