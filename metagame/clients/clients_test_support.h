@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared by the business-client tests: an observer that counts a cache's
-// notifications, and the analytics service's quest operations recorded by
-// name (the service itself does not send those yet).
+// notifications, and the analytics service's quest operations recorded with
+// the arguments the clients pass (every other operation does nothing).
 
 #include <string>
 #include <utility>
