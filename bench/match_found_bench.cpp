@@ -12,6 +12,7 @@
 #include "core/coroutine_wrapper.h"
 #include "match/descriptors/descriptor_test_support.h"
 #include "metagame/clients/found_match.h"
+#include "metagame/clients/match_push_test_support.h"
 #include "metagame/clients/matchmaking_client.h"
 #include "testing/fixtures/fake_backend.h"
 
@@ -19,36 +20,6 @@ namespace {
 
 using core::Json;
 using testing_support::FakeBackend;
-
-Json Player(const std::string& id) {
-  return {{"id", id},
-          {"name", "n-" + id},
-          {"trophies", 10},
-          {"maxTrophies", 12},
-          {"skinId", "s1"},
-          {"mu", 25},
-          {"sigma", 8},
-          {"botSkill", ""},
-          {"hardCurrency", 5},
-          {"totalMatches", 3},
-          {"providerUserPicURL", "pic"},
-          {"items", Json::array({{{"id", "char"}, {"level", 1}}, {{"id", "string"}, {"level", 0}}})}};
-}
-
-Json MatchPush() {
-  return {{"code", "ZET-200"},
-          {"ip", "127.0.0.1"},
-          {"port", 7777},
-          {"protocolConfig", {{"connectionAPI", "UdpLibrary"}, {"pingTimeout", 800}}},
-          {"gameplayConfig", {{"general_latency_tolerance", 0.25}}},
-          {"matchId", "m-1"},
-          {"region", "eu"},
-          {"slowdownFactor", 2},
-          {"matchType", "default"},
-          {"matchQuality", 80},
-          {"teamA", Json::array({Player("p-1")})},
-          {"teamB", Json::array({Player("p-2")})}};
-}
 
 struct Setup {
   FakeBackend backend;
@@ -60,7 +31,7 @@ struct Setup {
 
 void BM_ReadFoundMatch(benchmark::State& state) {
   Setup setup;
-  const Json push = MatchPush();
+  const Json push = metagame::testing::MatchPush();
   for (auto _ : state) {
     auto read =
         metagame::ReadFoundMatch(push, "T1", setup.data_factory, setup.gameplay, setup.backend.Login().Preferences());
@@ -76,7 +47,7 @@ void BM_MatchFoundPushThroughTheTourClient(benchmark::State& state) {
   metagame::MatchmakingClient client({setup.backend.Client(), &setup.backend.Queue(), &setup.gameplay,
                                       &setup.data_factory, setup.backend.Caches().RegionCache.get(),
                                       &setup.backend.Login().Preferences()});
-  const Json push = MatchPush();
+  const Json push = metagame::testing::MatchPush();
   int64_t found = 0;
   for (auto _ : state) {
     client.RequestMatch(

@@ -11,12 +11,6 @@
 namespace metagame {
 namespace {
 
-std::string TextOr(const core::Json& object, const char* key) {
-  if (!object.is_object()) return "";
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
 void LogRefused(const std::string& code, const std::string& errorMessage) {
   core::Logger::LogError("{code} - {errorMessage}", code, errorMessage);
 }
@@ -25,7 +19,7 @@ void LogRefused(const std::string& code, const std::string& errorMessage) {
 std::string TourOf(const core::Json& push) {
   const auto team = push.find("teamA");
   if (team == push.end() || !team->is_array() || team->empty()) return BattleRequestsClient::kDefaultTour;
-  const std::string tour = TextOr(team->front(), "tourId");
+  const std::string tour = TextMember(team->front(), "tourId");
   return tour.empty() ? BattleRequestsClient::kDefaultTour : tour;
 }
 
@@ -97,7 +91,7 @@ void BattleRequestsClient::Queue(const char* route, core::Json parameters,
   options.ErrorHandlingStrategy = core::MetagameErrorHandlingStrategy::None;
   _queue.Request(route, options, BodyOf(std::move(parameters)), std::move(success),
                  [fail](const std::string& code, const core::Json& data) {
-                   LogRefused(code, TextOr(data, "msg"));
+                   LogRefused(code, TextMember(data, "msg"));
                    if (fail) fail();
                  });
 }
@@ -174,7 +168,7 @@ void BattleRequestsClient::OnRequestPush(const core::Json& push) {
 
 void BattleRequestsClient::OnCancelPush(const core::Json& push) {
   const auto it = push.find("payload");
-  const std::string canceller = it == push.end() ? "" : TextOr(*it, "cancellerId");
+  const std::string canceller = it == push.end() ? "" : TextMember(*it, "cancellerId");
   if (canceller.empty()) {
     core::Logger::LogError("The answer of {route} does not read", std::string(kCancelPushRoute));
     return;

@@ -8,6 +8,7 @@
 
 #include "core/coroutine_wrapper.h"
 #include "match/descriptors/descriptor_test_support.h"
+#include "metagame/clients/match_push_test_support.h"
 #include "testing/fixtures/fake_backend.h"
 
 namespace metagame {
@@ -24,33 +25,7 @@ Json RequestObject(const std::string& matchId, const std::string& a, const std::
           {"joined", Json::array()},  {"teamA", Member(a)}, {"teamB", Member(b)}};
 }
 
-Json MatchPlayer(const std::string& id) {
-  return {{"id", id},
-          {"name", "n-" + id},
-          {"trophies", 10},
-          {"maxTrophies", 12},
-          {"skinId", "s1"},
-          {"mu", 25},
-          {"sigma", 8},
-          {"botSkill", ""},
-          {"hardCurrency", 5},
-          {"totalMatches", 3},
-          {"providerUserPicURL", "pic"},
-          {"items", Json::array({{{"id", "char"}, {"level", 1}}, {{"id", "string"}, {"level", 0}}})}};
-}
-
-Json FriendlyMatchPush(const std::string& a, const std::string& b) {
-  return {{"code", "ZET-200"},
-          {"ip", "127.0.0.1"},
-          {"port", 7777},
-          {"matchId", "fm-1"},
-          {"region", "eu"},
-          {"slowdownFactor", 1},
-          {"matchType", "friendMatch"},
-          {"matchQuality", 1},
-          {"teamA", Json::array({MatchPlayer(a)})},
-          {"teamB", Json::array({MatchPlayer(b)})}};
-}
+Json FriendlyMatchPush(const std::string& a, const std::string& b) { return testing::MatchPush(a, b, "friendMatch"); }
 
 class RecordingObserver final : public IBattleRequestObserver {
  public:

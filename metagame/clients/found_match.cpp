@@ -15,13 +15,23 @@ const core::Json* MemberOrNull(const core::Json& push, const char* key) {
 
 }  // namespace
 
-bool IsMatchFoundCode(const core::Json& push) {
-  std::string code;
+std::string TextMember(const core::Json& object, const char* key) {
+  if (!object.is_object()) return "";
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+std::string PushCode(const core::Json& push) {
+  if (!push.is_object()) return "";
   try {
-    code = core::Get<std::string>(push, "code");
+    return core::Get<std::string>(push, "code");
   } catch (const core::JsonError&) {
-    return false;  // an object or array is no code
+    return "";  // an object or array is no code
   }
+}
+
+bool IsMatchFoundCode(const core::Json& push) {
+  const std::string code = PushCode(push);
   return code.find("200") != std::string::npos || code.find("201") != std::string::npos;
 }
 

@@ -41,13 +41,18 @@ struct MatchPushFault {
   std::string message;
 };
 
-// True when "code", read as text (missing: empty), contains "200" or "201".
+// "code" read as text; empty when missing or no text, number or flag.
+std::string PushCode(const core::Json& push);
+// True when PushCode contains "200" or "201".
 bool IsMatchFoundCode(const core::Json& push);
 
 std::variant<FoundMatch, MatchPushFault> ReadFoundMatch(const core::Json& push, const std::string& tourId,
                                                         const match_descriptors::MatchmakingDataFactory& dataFactory,
                                                         IGameplayClientFactory& clientFactory,
                                                         engine::Preferences& preferences);
+
+// The member `key` of `object` when it is text, else empty.
+std::string TextMember(const core::Json& object, const char* key);
 
 // The match-request "pings" object: one member per region, its average in ms.
 core::Json PingsObject(const IRegionCacheReadonly& regionCache);

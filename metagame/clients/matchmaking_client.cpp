@@ -9,16 +9,6 @@
 #include "metagame/models/tournament_bracket.h"
 
 namespace metagame {
-namespace {
-
-// The member when it is text, else empty.
-std::string TextOr(const core::Json& object, const char* key) {
-  if (!object.is_object()) return "";
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
-}  // namespace
 
 std::string MatchPaymentMethodName(MatchPaymentMethod method) {
   switch (method) {
@@ -51,7 +41,7 @@ void MatchmakingRoutes::Subscribe(const std::string& tourId, OnMatchFound onMatc
     const std::string tour = tourId;
     self->Unsubscribe();
     if (!IsMatchFoundCode(push)) {
-      if (failed) failed(TextOr(push, "code"), TextOr(push, "msg"));
+      if (failed) failed(PushCode(push), TextMember(push, "msg"));
       return;
     }
     const MatchmakingDependencies& deps = self->deps_;
@@ -76,7 +66,7 @@ void MatchmakingRoutes::Request(const std::string& route, core::Json parameters,
       },
       [failure = std::move(failure), alive = alive_, this](const std::string& code, const core::Json& data) {
         if (*alive) Unsubscribe();
-        if (failure) failure(code, TextOr(data, "msg"));
+        if (failure) failure(code, TextMember(data, "msg"));
       });
 }
 

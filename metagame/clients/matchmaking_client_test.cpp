@@ -10,6 +10,7 @@
 #include "core/coroutine_wrapper.h"
 #include "match/descriptors/descriptor_test_support.h"
 #include "metagame/clients/found_match.h"
+#include "metagame/clients/match_push_test_support.h"
 #include "metagame/models/tournament_bracket.h"
 #include "metagame/models/tournament_test_support.h"
 #include "platform/native/protected_store.h"
@@ -22,36 +23,10 @@ using core::Json;
 using testing_support::FakeBackend;
 using Reply = FakeBackend::Reply;
 
-Json PushPlayer(const std::string& id) {
-  return {{"id", id},
-          {"name", "n-" + id},
-          {"trophies", 10},
-          {"maxTrophies", 12},
-          {"skinId", "s1"},
-          {"mu", 25},
-          {"sigma", 8},
-          {"botSkill", ""},
-          {"hardCurrency", 5},
-          {"totalMatches", 3},
-          {"providerUserPicURL", "pic"},
-          {"items", Json::array({{{"id", "char"}, {"level", 1}}, {{"id", "string"}, {"level", 0}}})}};
-}
-
 Json MatchPush(const std::string& code = "ZET-200") {
-  return {{"code", code},
-          {"msg", "found"},
-          {"ip", "127.0.0.1"},
-          {"port", 7777},
-          {"proxyAddress", "proxy:1"},
-          {"protocolConfig", {{"connectionAPI", "UdpLibrary"}}},
-          {"gameplayConfig", {{"general_latency_tolerance", 0.25}}},
-          {"matchId", "m-1"},
-          {"region", "eu"},
-          {"slowdownFactor", 2},
-          {"matchType", "default"},
-          {"matchQuality", 80},
-          {"teamA", Json::array({PushPlayer("p-1")})},
-          {"teamB", Json::array({PushPlayer("p-2")})}};
+  Json push = testing::MatchPush();
+  push["code"] = code;
+  return push;
 }
 
 struct Outcome {
