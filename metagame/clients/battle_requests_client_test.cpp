@@ -21,8 +21,9 @@ using Reply = FakeBackend::Reply;
 Json Member(const std::string& id) { return {{"id", id}, {"name", "n-" + id}, {"providerUserPicURL", "pic"}}; }
 
 Json RequestObject(const std::string& matchId, const std::string& a, const std::string& b) {
-  return {{"friendMatchId", matchId}, {"levelCap", 7},      {"tourId", "T2"},    {"allowAllStrings", true},
-          {"joined", Json::array()},  {"teamA", Member(a)}, {"teamB", Member(b)}};
+  return {{"friendMatchId", matchId},         {"levelCap", 7},           {"tourId", "T2"},
+          {"allowAllStrings", true},          {"joined", Json::array()}, {"teamA", Json::array({Member(a)})},
+          {"teamB", Json::array({Member(b)})}};
 }
 
 Json FriendlyMatchPush(const std::string& a, const std::string& b) { return testing::MatchPush(a, b, "friendMatch"); }

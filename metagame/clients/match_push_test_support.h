@@ -32,7 +32,7 @@ inline core::Json MatchPush(const std::string& a = "p-1", const std::string& b =
           {"port", 7777},
           {"proxyAddress", "proxy:1"},
           {"protocolConfig", {{"connectionAPI", "UdpLibrary"}}},
-          {"gameplayConfig", {{"general_latency_tolerance", 0.25}}},
+          {"gameplayConfig", {{"generalLatencyTolerance", 0.25}}},
           {"matchId", "m-1"},
           {"region", "eu"},
           {"slowdownFactor", 2},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,16 +42,15 @@ struct Outcome {
 class MatchmakingClientTest : public ::testing::Test {
  protected:
   ~MatchmakingClientTest() override {
-    for (Outcome* outcome : outcomes_) {
-      if (outcome->client) outcome->client->Dispose();
+    for (Outcome& outcome : outcomes_) {
+      if (outcome.client) outcome.client->Dispose();
     }
   }
   MatchmakingDependencies Dependencies() {
     return {backend_.Client(), &backend_.Queue(), &gameplay_,
             &data_factory_,    region_.get(),     &backend_.Login().Preferences()};
   }
-  OnMatchFound Found(Outcome& outcome) {
-    outcomes_.push_back(&outcome);
+  static OnMatchFound Found(Outcome& outcome) {
     return [&outcome](const gameplay_data::MatchmakingData& data, const auto& client, const auto& tolerances) {
       ++outcome.matches;
       outcome.data = data;
@@ -66,8 +66,8 @@ class MatchmakingClientTest : public ::testing::Test {
       outcome.failures.emplace_back(code, message);
     };
   }
-  Outcome Request(MatchPaymentMethod method = MatchPaymentMethod::SoftCurrency) {
-    Outcome outcome;
+  Outcome& Request(MatchPaymentMethod method = MatchPaymentMethod::SoftCurrency) {
+    Outcome& outcome = outcomes_.emplace_back();
     client_.RequestMatch(Found(outcome), After(outcome), Failed(outcome), "T1", method);
     return outcome;
   }
@@ -80,12 +80,13 @@ class MatchmakingClientTest : public ::testing::Test {
   match_descriptors::testing::DescriptorConfigs configs_;
   match_descriptors::MatchmakingDataFactory data_factory_{configs_.items, configs_.bots, configs_.matches};
   MatchmakingClient client_{Dependencies()};
-  std::vector<Outcome*> outcomes_;
+  // Stable places for what the callbacks write.
+  std::deque<Outcome> outcomes_;
 };
 
 TEST_F(MatchmakingClientTest, ATourRequestAndItsPushGiveTheMatchOnce) {
   backend_.AnswerOnce(MatchmakingClient::kFindMatchRoute, Reply::Success({{"estimatedTime", 4.5}}));
-  Outcome outcome = Request(MatchPaymentMethod::FreeEntries);
+  Outcome& outcome = Request(MatchPaymentMethod::FreeEntries);
   backend_.Deliver();
   EXPECT_EQ(LastBody(), Json::parse(R"({"pings": {}, "tour": "T1", "paymentMethod": "FreeEntries"})"));
   const auto& asked = backend_.AskedRequests().back();
@@ -119,7 +120,7 @@ TEST_F(MatchmakingClientTest, PingsAndTheMatchmakingRegionAreReadAtEachRequest) 
 
 TEST_F(MatchmakingClientTest, AFailedRequestUnsubscribesAndHandsOnCodeAndMessage) {
   backend_.AnswerOnce(MatchmakingClient::kFindMatchRoute, Reply::Error("ZET-409", "busy"));
-  Outcome outcome = Request();
+  Outcome& outcome = Request();
   backend_.Deliver();
   EXPECT_EQ(outcome.failures, (std::vector<std::pair<std::string, std::string>>{{"ZET-409", "busy"}}));
   ASSERT_EQ(backend_.Aborts().size(), 1u);  // the Abort path ran first
@@ -149,12 +150,12 @@ TEST_F(MatchmakingClientTest, PushesThatAreNoMatchGoToFailureWithACodeNamingTheF
       {"bad slowdown", [](Json& m) { m["slowdownFactor"] = 0; }, MatchPushFault::kBadMatchCode},
       {"unknown transport", [](Json& m) { m["protocolConfig"]["connectionAPI"] = "Pigeon"; }, MatchPushFault::kBadMatchCode},
       {"bad override", [](Json& m) { m["protocolConfig"]["pingTimeout"] = "soon"; }, MatchPushFault::kBadMatchCode},
-      {"bad tolerance", [](Json& m) { m["gameplayConfig"]["min_stroke_time"] = Json::array(); }, MatchPushFault::kBadMatchCode},
+      {"bad tolerance", [](Json& m) { m["gameplayConfig"]["minStrokeTime"] = Json::array(); }, MatchPushFault::kBadMatchCode},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Outcome outcome = Request();
+    Outcome& outcome = Request();
     backend_.Deliver();
     Json push = MatchPush();
     c.change(push);
@@ -170,7 +171,7 @@ TEST_F(MatchmakingClientTest, PushesThatAreNoMatchGoToFailureWithACodeNamingTheF
 }
 
 TEST_F(MatchmakingClientTest, OnlyASuccessfulCancelUnsubscribes) {
-  Outcome outcome = Request();
+  Outcome& outcome = Request();
   backend_.Deliver();
   std::vector<std::string> cancel_failures;
   int cancelled = 0;
@@ -186,7 +187,7 @@ TEST_F(MatchmakingClientTest, OnlyASuccessfulCancelUnsubscribes) {
   backend_.Push(MatchmakingClient::kFoundMatchRoute, MatchPush());  // still subscribed
   EXPECT_EQ(outcome.matches, 1);
 
-  Outcome second = Request();
+  Outcome& second = Request();
   backend_.Deliver();
   client_.CancelMatch(nullptr, nullptr);  // the forced cancel passes no callbacks
   client_.CancelMatch([&] { ++cancelled; }, nullptr);
@@ -197,13 +198,13 @@ TEST_F(MatchmakingClientTest, OnlyASuccessfulCancelUnsubscribes) {
 }
 
 TEST_F(MatchmakingClientTest, UnsubscribeFromRoutesAndADestroyedClientDropThePush) {
-  Outcome outcome = Request();
+  Outcome& outcome = Request();
   backend_.Deliver();
   client_.UnsubscribeFromRoutes();
   backend_.Push(MatchmakingClient::kFoundMatchRoute, MatchPush());
   EXPECT_EQ(outcome.matches, 0);
 
-  Outcome late;
+  Outcome& late = outcomes_.emplace_back();
   {
     MatchmakingClient gone(Dependencies());
     gone.RequestMatch(Found(late), After(late), Failed(late), "T1", MatchPaymentMethod::SoftCurrency);
@@ -253,7 +254,7 @@ TEST_F(TournamentMatchmakingClientTest, TheCostIsSetBeforeReturningAndTheMatchIs
     int32_t cost;
   };
   for (const Case c : {Case{false, 0}, Case{true, burn_cost}}) {
-    Outcome outcome;
+    Outcome& outcome = outcomes_.emplace_back();
     int32_t cost = 99;
     tournament_client_.RequestMatch(*entry, entry->LastBracket(), Found(outcome), After(outcome), Failed(outcome),
                                     c.burn, true, cost);

@@ -120,9 +120,9 @@ TEST_F(RegionClientTest, FailedPassesBackOffAndDisposeEndsTheLoop) {
 
   // Rooms that do not read fail the pass like a refused request.
   backend_.Answer(RegionClient::kRoomsRoute, Rooms({{"eu", "e1"}}));
-  UntilNextRooms(10);
+  UntilNextRooms(10);  // the third pass was refused already; this fourth one does not read
   backend_.RunFor(1);
-  EXPECT_EQ(analytics_.failed, 3);
+  EXPECT_EQ(analytics_.failed, 4);
   EXPECT_TRUE(cache_.Pings().empty());
 
   client_.Dispose();
