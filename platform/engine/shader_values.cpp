@@ -30,9 +30,4 @@ void ShaderValues::Clear() {
 
 ShaderGlobals& ShaderGlobals::Of(World& world) { return world.PerWorld<ShaderGlobals>(); }
 
-Vector4 ShaderGlobals::Time(const World& world) {
-  const float t = world.GetTime().GameTime();
-  return Vector4{t / 20.0f, t, 2.0f * t, 3.0f * t};
-}
-
 }  // namespace engine

@@ -86,9 +86,6 @@ class ShaderGlobals : public ShaderValues {
  public:
   // The world's globals, made on first use.
   static ShaderGlobals& Of(World& world);
-  // The shader clock "_Time" as shaders see it this frame: game time t as
-  // (t / 20, t, 2t, 3t).
-  static Vector4 Time(const World& world);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/shader_clock.h"
 #include "platform/engine/world.h"
 
 namespace front_end {
@@ -48,7 +49,7 @@ void AudienceAnimator::SetIdleTrack(int32_t track) {
   if (!Wrap(track)) return;
   idleAnim = animationSheet->animations[static_cast<size_t>(currentTrack)];
   const float offset = engine::Random::Of(GetWorld()).Range(0.0f, static_cast<float>(idleAnim->duration));
-  const float now = engine::ShaderGlobals::Time(GetWorld()).y;
+  const float now = engine::ShaderTime(GetWorld()).y;
   Write(ClipVector(*idleAnim, now + offset), engine::Vector4{0.0f, 0.0f, 0.0f, 0.0f}, false);
 }
 
@@ -56,8 +57,7 @@ void AudienceAnimator::TriggerAnimation(int32_t track, bool loop) {
   if (!Wrap(track)) return;
   const AnimationSheet::TextureAnimationClip& clip = animationSheet->animations[static_cast<size_t>(currentTrack)];
   if (!idleAnim) idleAnim = animationSheet->animations.front();
-  const float s =
-      engine::ShaderGlobals::Time(GetWorld()).y + engine::Random::Of(GetWorld()).Range(0.0f, kMaxTriggerDelay);
+  const float s = engine::ShaderTime(GetWorld()).y + engine::Random::Of(GetWorld()).Range(0.0f, kMaxTriggerDelay);
   Write(ClipVector(*idleAnim, s + static_cast<float>(clip.duration)), ClipVector(clip, s), loop);
 }
 

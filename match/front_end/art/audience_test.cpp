@@ -11,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/shader_clock.h"
 #include "platform/engine/shader_values.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector4.h"
@@ -56,7 +57,7 @@ TEST_F(AudienceTest, TriggerWritesClipVectorsOnTheShaderClockAndWrapsTracks) {
   AudiencePerson* person = Person();
   EXPECT_EQ(GlobalLoop(), 1);  // enabling triggers a looping clip
   world.RunFrame(0.5f);
-  const float now = engine::ShaderGlobals::Time(world).y;
+  const float now = engine::ShaderTime(world).y;
   EXPECT_FLOAT_EQ(now, 0.5f);
 
   person->StartIdleTrack();
