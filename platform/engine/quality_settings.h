@@ -6,6 +6,8 @@
 // often it was set. Frame-loop only.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/engine/world.h"
 
@@ -29,12 +31,19 @@ class QualitySettings {
     ++set_count_;
   }
 
+  // The levels' names, lowest first; "" for a level outside them.
+  std::string LevelName(int32_t level) const {
+    return level >= 0 && static_cast<size_t>(level) < names_.size() ? names_[static_cast<size_t>(level)] : "";
+  }
+  void SetLevelNames(std::vector<std::string> names) { names_ = std::move(names); }
+
   // Test hooks.
   int SetCount() const { return set_count_; }
   bool LastAppliedExpensive() const { return last_applied_expensive_; }
 
  private:
   int32_t level_ = kDefaultLevel;
+  std::vector<std::string> names_{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
   int32_t vsync_count_ = 0;
   int set_count_ = 0;
   bool last_applied_expensive_ = false;

@@ -36,6 +36,9 @@ class TrailRenderer final : public Renderer {
   // Colour along the trail, head (0) to tail (1).
   const Gradient& ColorGradient() const { return gradient_; }
   void SetColorGradient(Gradient gradient) { gradient_ = std::move(gradient); }
+  // The head's colour, laid over the gradient's head.
+  Color StartColor() const { return start_color_; }
+  void SetStartColor(Color color) { start_color_ = color; }
 
   // Removes every point at once.
   void Clear() { points_.clear(); }
@@ -58,6 +61,7 @@ class TrailRenderer final : public Renderer {
   void Sample();
 
   bool emitting_ = true;
+  Color start_color_ = Color::White();
   // The engine's defaults for a new trail.
   float time_ = 5.0f;
   float min_vertex_distance_ = 0.1f;

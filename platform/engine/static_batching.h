@@ -1,0 +1,28 @@
+#pragma once
+
+// StaticBatching merges still geometry for drawing: Combine records one
+// batch of the listed objects under a root, per world. Nothing is drawn by
+// the headless engine; tests read the batches made (Batches). Frame-loop
+// only.
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+class StaticBatching {
+ public:
+  struct Batch {
+    GameObject* root = nullptr;
+    std::vector<GameObject*> objects;
+  };
+
+  // Merges `objects` (null entries skipped) into one batch rooted at `root`.
+  static void Combine(World& world, std::span<GameObject* const> objects, GameObject* root);
+  static const std::vector<Batch>& Batches(World& world);
+};
+
+}  // namespace engine
