@@ -762,6 +762,9 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
 
   // "HighestUnlockedTour" (number) and "PlayerTrophies", first in the training-camp events.
   AnalyticsObjectParameters TrainingCampHeader() const;
+  // The header, then the elapsed time (64 bits), the points and both ball counts as given.
+  AnalyticsObjectParameters TrainingCampResult(int64_t elapsed_time, int32_t total_points, int32_t balls_with_points,
+                                               int32_t balls_without_points) const;
   void SendDoubleDefeat(const char* event_name, const std::string& highest_unlocked_tour, int32_t total_trophies,
                         const std::string& tour, int32_t entry_fee, int32_t soft_currency_offered, int32_t price,
                         AnalyticsObjectParameters tail);

@@ -9,15 +9,23 @@ AnalyticsObjectParameters AnalyticsWrapper::TrainingCampHeader() const {
   return {{"HighestUnlockedTour", HighestUnlockedTourNumber()}, {"PlayerTrophies", Trophies()}};
 }
 
-void AnalyticsWrapper::TrainingCampEnter() { SendEvent("EnteredTrainingCamp", TrainingCampHeader()); }
-
-void AnalyticsWrapper::TrainingCampInterruptedOnExit(int64_t elapsed_time, int32_t total_points,
-                                                     int32_t balls_with_points, int32_t balls_without_points) {
+AnalyticsObjectParameters AnalyticsWrapper::TrainingCampResult(int64_t elapsed_time, int32_t total_points,
+                                                               int32_t balls_with_points,
+                                                               int32_t balls_without_points) const {
   AnalyticsObjectParameters parameters = TrainingCampHeader();
   parameters.emplace_back("ElapsedTime", elapsed_time);
   parameters.emplace_back("TotalPoints", total_points);
   parameters.emplace_back("BallsWithPoints", balls_with_points);
   parameters.emplace_back("BallsWithoutPoints", balls_without_points);
+  return parameters;
+}
+
+void AnalyticsWrapper::TrainingCampEnter() { SendEvent("EnteredTrainingCamp", TrainingCampHeader()); }
+
+void AnalyticsWrapper::TrainingCampInterruptedOnExit(int64_t elapsed_time, int32_t total_points,
+                                                     int32_t balls_with_points, int32_t balls_without_points) {
+  AnalyticsObjectParameters parameters =
+      TrainingCampResult(elapsed_time, total_points, balls_with_points, balls_without_points);
   parameters.emplace_back("Reason", std::string("PressedExit"));
   SendEvent("TrainingCampInterrupted", parameters);
 }
@@ -35,12 +43,7 @@ void AnalyticsWrapper::TrainingCampInterruptedOnApplicationPause() {
 
 void AnalyticsWrapper::TrainingCampEnd(int64_t elapsed_time, int32_t total_points, int32_t balls_with_points,
                                        int32_t balls_without_points) {
-  AnalyticsObjectParameters parameters = TrainingCampHeader();
-  parameters.emplace_back("ElapsedTime", elapsed_time);
-  parameters.emplace_back("TotalPoints", total_points);
-  parameters.emplace_back("BallsWithPoints", balls_with_points);
-  parameters.emplace_back("BallsWithoutPoints", balls_without_points);
-  SendEvent("TrainingCampEnd", parameters);
+  SendEvent("TrainingCampEnd", TrainingCampResult(elapsed_time, total_points, balls_with_points, balls_without_points));
 }
 
 void AnalyticsWrapper::TrainingCampHitBall(float ball_speed, float ball_speed_out, float distance, float ball_height,
