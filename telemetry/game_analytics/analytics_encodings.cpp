@@ -56,8 +56,7 @@ std::string ByType(const std::vector<const Item*>& items, const IItemConfigColle
   for (size_t type = 0; type < groups.size(); ++type) {
     if (!groups[type].empty()) object[std::string(kTypeNames[type])] = write(groups[type]);
   }
-  // Ids from outside may hold invalid UTF-8: replaced rather than thrown.
-  return object.dump(-1, ' ', false, core::Json::error_handler_t::replace);
+  return AnalyticsEncodings::WriteCompactJson(object);
 }
 
 std::vector<const PlayerItemInfo*> Pointers(const std::vector<PlayerItemInfo>& cards) {
@@ -192,7 +191,7 @@ std::string AnalyticsEncodings::StringfyShopCards(const std::vector<metagame::Pl
           text += '|';
         });
   }
-  return object.dump(-1, ' ', false, core::Json::error_handler_t::replace);
+  return WriteCompactJson(object);
 }
 
 std::string AnalyticsEncodings::GetPlayerOtherDecksString(const metagame::IInventoryCacheReadonly& inventory,
@@ -279,6 +278,11 @@ std::string AnalyticsEncodings::Stringfy(const std::vector<AnalyticsValue>* valu
 
 std::string AnalyticsEncodings::FormatEmptyId(const std::optional<std::string>& id) {
   return id && !id->empty() ? *id : kEmptyId;
+}
+
+std::string AnalyticsEncodings::WriteCompactJson(const core::Json& value) {
+  // Texts from outside may hold invalid UTF-8: replaced rather than thrown.
+  return value.dump(-1, ' ', false, core::Json::error_handler_t::replace);
 }
 
 }  // namespace telemetry

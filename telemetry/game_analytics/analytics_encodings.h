@@ -93,6 +93,9 @@ class AnalyticsEncodings {
   static std::string StringfyRewards(const std::vector<metagame::PackReward>& rewards,
                                      const engine::CultureInfo& culture);
 
+  // The value as JSON without any white space.
+  static std::string WriteCompactJson(const core::Json& value);
+
   // key:value entries joined by "|"; null or empty gives "".
   template <typename Map>
   static std::string StringfyDictionary(const Map* map, const engine::CultureInfo& culture) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -453,7 +454,8 @@ class AnalyticsEventsTest : public ::testing::Test {
     opponent_profile.sigma = 6;
   }
 
-  std::unique_ptr<AnalyticsWrapper> Build() {
+  // `adjust` may take dependencies away before the service is built.
+  std::unique_ptr<AnalyticsWrapper> Build(const std::function<void(AnalyticsWrapper::Dependencies&)>& adjust = {}) {
     metagame::Player account({env.world.GetPreferences(), store}, "test", "token", player.player_id);
     AnalyticsWrapper::Dependencies dependencies;
     dependencies.playerCache = &player;
@@ -469,6 +471,7 @@ class AnalyticsEventsTest : public ::testing::Test {
     dependencies.toursConfig = &tours;
     dependencies.itemsConfig = inventory.catalogue;
     dependencies.adjustLogEvent = [this](const std::string& token) { tokens.push_back({token, sink->events.size()}); };
+    if (adjust) adjust(dependencies);
     return std::make_unique<AnalyticsWrapper>(env.world, account, std::move(dependencies));
   }
 

@@ -622,6 +622,13 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   // The item catalogue; an empty one when the service was built without.
   const gameplay_data::IItemConfigCollection& Catalogue() const;
 
+  static AnalyticsValue OrNull(const std::optional<std::string>& text);
+  // The engine's text form of a vector, the same on every device whatever its culture.
+  static std::string VectorText(const engine::Vector3& v);
+  // The balances before a spend that the caches no longer show, held to their type's range.
+  int64_t CoinsBefore(int32_t soft_currency_cost) const;
+  int32_t GemsBefore(int32_t hard_currency_cost) const;
+
   // Sets `key` in place when the map holds it, else appends it.
   static void SetParameter(AnalyticsObjectParameters& parameters, std::string key, AnalyticsValue value);
 
@@ -724,6 +731,46 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   // change (always) and the gem change (when not 0).
   void SendMatchEnd(const char* result_event, bool abandoned, const AnalyticsObjectParameters& parameters,
                     const char* coins_kind, int32_t soft_currency_delta, int32_t hard_currency_delta);
+  // "MatchId" to "ElapsedTime" of the tutorial match ends; now is read before the memory.
+  AnalyticsObjectParameters TutorialMatchEndTail() const;
+  // A second-onboarding marker: "PlayerId" only.
+  void SendOnboardingMarker(const char* event_name);
+
+  // The seventeen offer parameters, each written with replace semantics.
+  AnalyticsObjectParameters CreateOfferParameters(const metagame::IOffer& offer, const std::string& location) const;
+  // The coin, gem and card events of an offer's reward, each only when the reward holds it.
+  void ReceivedRewards(const metagame::PackReward& reward);
+
+  // "TournamentId" to "PlayerSoftCurrency" of a sign-up.
+  AnalyticsObjectParameters SignUpParameters(const metagame::Tournament& tournament,
+                                             const metagame::TournamentLeague& league) const;
+  // "SecondsRemaining" while registration is open (null without a current qualification round).
+  static void AddRegistrationCountdown(AnalyticsObjectParameters& parameters, const metagame::Tournament& tournament);
+  // The bracket parameters; a null bracket leaves its own values out.
+  AnalyticsObjectParameters BracketParameters(const metagame::PlayerTournament& tournament,
+                                              const metagame::TournamentBracket* bracket) const;
+  void SendTournamentPopup(const char* event_name, const metagame::Tournament& tournament,
+                           const metagame::TournamentLeague& tournament_league);
+  AnalyticsObjectParameters LeagueStandingParameters(int32_t players_in_league, const std::string& old_league_type,
+                                                     const std::string& old_league_id, bool advanced) const;
+  static AnalyticsObjectParameters BuildChampionBadgeCommonParameters(int32_t badge_level,
+                                                                      const std::string& ab_test_group,
+                                                                      const std::string& tour_id);
+  // The badge parameters, then "Location".
+  void SendChampionBadgeAt(const char* event_name, int32_t badge_level, const std::string& ab_test_group,
+                           const std::string& tour_id, const std::string& location);
+
+  // "HighestUnlockedTour" (number) and "PlayerTrophies", first in the training-camp events.
+  AnalyticsObjectParameters TrainingCampHeader() const;
+  // The header, then the elapsed time (64 bits), the points and both ball counts as given.
+  AnalyticsObjectParameters TrainingCampResult(int64_t elapsed_time, int32_t total_points, int32_t balls_with_points,
+                                               int32_t balls_without_points) const;
+  void SendDoubleDefeat(const char* event_name, const std::string& highest_unlocked_tour, int32_t total_trophies,
+                        const std::string& tour, int32_t entry_fee, int32_t soft_currency_offered, int32_t price,
+                        AnalyticsObjectParameters tail);
+  // "HighestUnlockedTour" (id), "TotalTrophies", "PlayerHardCurrency", "PlayerSoftCurrency".
+  AnalyticsObjectParameters FreeVideoParameters() const;
+
   // The free and victory bag openings, `total_opened` being the bag counter just raised.
   void SendRewardBagOpening(const char* event_name, const char* total_key, int32_t total_opened, const char* kind,
                             int32_t soft_currency, int32_t hard_currency,

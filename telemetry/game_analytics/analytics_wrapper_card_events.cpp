@@ -12,8 +12,6 @@ using Items = std::vector<gameplay_data::PlayerItemInfo>;
 
 std::string OrEmpty(const std::optional<std::string>& id) { return id.value_or(""); }
 
-AnalyticsValue OrNull(const std::optional<std::string>& id) { return id ? AnalyticsValue(*id) : AnalyticsValue(); }
-
 }  // namespace
 
 void AnalyticsWrapper::SendCardChange(const std::string& kind, const std::optional<std::string>& location,

@@ -22,15 +22,14 @@ void AddRatingsBefore(AnalyticsObjectParameters& parameters, const gameplay_data
   parameters.emplace_back("OpponentSigmaBefore", opponent.Sigma());
 }
 
-// The engine's text form of a vector, the same on every device whatever its culture.
-std::string VectorText(const engine::Vector3& v) {
+}  // namespace
+
+std::string AnalyticsWrapper::VectorText(const engine::Vector3& v) {
   std::ostringstream text;
   text.imbue(std::locale::classic());
   text << v;
   return text.str();
 }
-
-}  // namespace
 
 void AnalyticsWrapper::AddMatchStanding(AnalyticsObjectParameters& parameters, float now) const {
   parameters.emplace_back("ElapsedTime", now - float_memory_.Get(kStartTimestampKey));

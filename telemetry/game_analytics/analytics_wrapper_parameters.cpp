@@ -12,10 +12,6 @@
 namespace telemetry {
 namespace {
 
-AnalyticsValue OrNull(const std::optional<std::string>& text) {
-  return text ? AnalyticsValue(*text) : AnalyticsValue();
-}
-
 // a + b held to the int64 range.
 int64_t SaturatingAdd(int64_t a, int32_t b) {
   int64_t sum = 0;
@@ -24,6 +20,18 @@ int64_t SaturatingAdd(int64_t a, int32_t b) {
 }
 
 }  // namespace
+
+AnalyticsValue AnalyticsWrapper::OrNull(const std::optional<std::string>& text) {
+  return text ? AnalyticsValue(*text) : AnalyticsValue();
+}
+
+int64_t AnalyticsWrapper::CoinsBefore(int32_t soft_currency_cost) const {
+  return SaturatingAdd(Coins(), soft_currency_cost);
+}
+
+int32_t AnalyticsWrapper::GemsBefore(int32_t hard_currency_cost) const {
+  return metagame::ClampToInt32(int64_t{Gems()} + hard_currency_cost);
+}
 
 std::string AnalyticsWrapper::CurrentPlayerId() const {
   return dependencies_.playerCache ? dependencies_.playerCache->PlayerId() : "";
