@@ -24,6 +24,7 @@
 #include <string>
 
 #include "core/event.h"
+#include "match/front_end/input/in_match_events.h"
 #include "match/simulation/entity.h"
 #include "match/simulation/match_context.h"
 #include "match/simulation/physics_forwarder.h"
@@ -53,12 +54,7 @@ class Barrier;
 class KestrumManager;
 class Player;
 
-// What the ball raises at the end of every kick: the kick as passed in.
-struct PlayerShotBasicEvent {
-  Player* Source = nullptr;
-  engine::Vector3 ShootVelocity;
-  float Curve = 0.0f;
-};
+using front_end::PlayerShotBasicEvent;
 
 class Ball final : public Entity, public tuning::IBallHooks {
  public:

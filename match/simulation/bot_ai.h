@@ -18,7 +18,7 @@
 
 #include "core/clock.h"
 #include "match/simulation/bot_level.h"
-#include "match/simulation/soccer_input_module.h"
+#include "match/simulation/gameplay_events_exposer.h"
 #include "platform/engine/vector.h"
 
 namespace physics {

@@ -14,46 +14,29 @@
 #include <vector>
 
 #include "core/event.h"
-#include "match/simulation/soccer_input_module.h"
+#include "match/front_end/input/in_match_events.h"
+#include "match/front_end/input/soccer_input_module.h"
 #include "platform/engine/vector.h"
 
 namespace simulation {
 
 class KestrumManager;
 class Player;
-struct PlayerShotBasicEvent;
 
-struct PlayerShotCompleteEvent {
-  Player* Source = nullptr;
-  engine::Vector3 ShootVelocity;
-  float Curve = 0.0f;
-  KickInfo ShootMetrics;
-};
-
-// `Source` is the player whose goal the ball entered: the conceding player.
-struct PlayerScoredGoalEvent {
-  Player* Source = nullptr;
-  KickInfo ShootMetrics;
-};
-
-// `Source` is the player charged with putting the ball out.
-struct PlayerShotOutBallEvent {
-  Player* Source = nullptr;
-  KickInfo ShootMetrics;
-};
-
-struct TrajectoryPreviewIntersectedGoalEvent {
-  engine::Vector3 IntersectionPoint;
-  engine::Vector3 ShootVelocity;
-  float Curve = 0.0f;
-};
-
-struct TrajectoryPreviewIntersectedGroundEvent {
-  engine::Vector3 IntersectionPoint;
-  int32_t IntersectionCount = 0;  // from 1 along the preview
-  engine::Vector3 ShootVelocity;
-  float Curve = 0.0f;
-};
+using front_end::DiveInfo;
+using front_end::IDiveListener;
+using front_end::IKickListener;
+using front_end::IMoveListener;
+using front_end::ISoccerInputModule;
+using front_end::KickInfo;
+using front_end::MoveInfo;
+using front_end::NullSoccerInputModule;
+using front_end::PlayerScoredGoalEvent;
+using front_end::PlayerShotBasicEvent;
+using front_end::PlayerShotCompleteEvent;
+using front_end::PlayerShotOutBallEvent;
+using front_end::TrajectoryPreviewIntersectedGoalEvent;
+using front_end::TrajectoryPreviewIntersectedGroundEvent;
 
 class GameplayEventsExposer {
  public:

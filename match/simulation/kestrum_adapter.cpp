@@ -71,6 +71,16 @@ KestrumAdapter::KestrumAdapter() = default;
 
 KestrumAdapter::~KestrumAdapter() = default;
 
+namespace {
+
+struct CurveLimit final : front_end::IShotCurveLimit {
+  explicit CurveLimit(float radians) : maxCurve(radians) {}
+  float MaxCurve() const override { return maxCurve; }
+  float maxCurve;
+};
+
+}  // namespace
+
 void KestrumAdapter::Awake() {
   log_ = std::make_unique<ConsoleLog>(GetWorld().GetConsole());
   client_ = std::make_unique<netcode::PrototypeLinkClient>(slot_, *log_);
@@ -82,7 +92,31 @@ void KestrumAdapter::Awake() {
   });
 }
 
+void KestrumAdapter::SetScene(const Scene& scene) {
+  DetachInput();
+  scene_ = scene;
+  if (!scene_.fingerInput) scene_.fingerInput = front_end::FingerInput::Instance(GetWorld());
+  if (scene_.fingerInput) scene_.fingerInput->Subscribe(&GetGameObject());
+  if (front_end::SoccerInputModule* recognizer = scene_.recognizer) {
+    recognizer->SetKickListener(&GetGameObject());
+    recognizer->SetDiveListener(&GetGameObject());
+    recognizer->SetMoveListener(&GetGameObject());
+  }
+}
+
+void KestrumAdapter::DetachInput() {
+  if (scene_.fingerInput && front_end::FingerInput::Instance(GetWorld()) == scene_.fingerInput) {
+    scene_.fingerInput->Unsubscribe(&GetGameObject());
+  }
+  if (front_end::SoccerInputModule* recognizer = scene_.recognizer) {
+    recognizer->SetKickListener(nullptr);
+    recognizer->SetDiveListener(nullptr);
+    recognizer->SetMoveListener(nullptr);
+  }
+}
+
 void KestrumAdapter::OnDestroy() {
+  DetachInput();
   inputModeChanged_ = {};
   CancelInvoke(kTurnOffBestPath);
 }
@@ -113,6 +147,7 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   manager_ = GetWorld().CreateGameObject("KestrumManager", &GetGameObject())->AddComponent<KestrumManager>();
   manager_->SetHud(hud_);
   manager_->SetMatchClient(&slot_);
+  manager_->SetHasFinishedTutorial(hasFinishedTutorial_);
   target_ = std::make_unique<KestrumSyncTarget>(*manager_);
   manager_->SetStateSync(
       [this](std::span<const uint8_t> data, bool reliable, bool echo) { slot_.SendPacket(data, reliable, echo); },
@@ -120,6 +155,7 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   manager_->Initialize(client_->LocalPlayerTeam(), scene_.gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
                        singlePlayer, *matchContext_, matchData_, *configuration_);
   manager_->ball->CheckForGoals = true;
+  if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   preview_.SetLines(scene_.previewLines);
   SetNewInputMode(tuning::CheatsMenuOf(GetWorld()).CurrentInputMode());
   SetupSpecialPower();
@@ -224,12 +260,12 @@ void KestrumAdapter::Update() {
 }
 
 bool KestrumAdapter::IsJoystickMovementEnabled() const {
-  const IJoystickController* joystick = scene_.gameplay.joystick;
+  const front_end::IJoystickController* joystick = scene_.gameplay.joystick;
   return manager_ && !manager_->DisableMovement && manager_->Cheats().UseJoystick() && joystick && joystick->Moving();
 }
 
 bool KestrumAdapter::IsKeyboardMovementEnabled() const {
-  const IJoystickController* joystick = scene_.gameplay.joystick;
+  const front_end::IJoystickController* joystick = scene_.gameplay.joystick;
   return manager_ && !manager_->DisableMovement && !(joystick && joystick->Moving());
 }
 
@@ -283,6 +319,7 @@ void KestrumAdapter::SendLocalPlayerState() { LocalPlayer().TrySyncPlayer(); }
 
 void KestrumAdapter::DoMove(const MoveInfo& info) {
   if (!manager_ || manager_->Ended() || manager_->Cheats().UseJoystick() || manager_->DisableMovement) return;
+  if (scene_.gameplay.tapToMoveFeedback) scene_.gameplay.tapToMoveFeedback->Animate(info.position);
   Player& local = LocalPlayer();
   local.autoChase = false;
   if (manager_->Cheats().EnableAutoBallChase() && ShouldChaseBall(info.position)) {

@@ -31,13 +31,15 @@
 
 #include "core/config/runtime_configuration.h"
 #include "gameplay_data/match_data.h"
+#include "match/front_end/input/finger_input.h"
+#include "match/front_end/input/soccer_input_module.h"
+#include "match/simulation/gameplay_events_exposer.h"
 #include "match/simulation/hud_adapter.h"
 #include "match/simulation/kestrum_manager.h"
 #include "match/simulation/kestrum_sync_target.h"
 #include "match/simulation/match_context.h"
 #include "match/simulation/netcode/prototype_link_client.h"
 #include "match/simulation/shoot_utils.h"
-#include "match/simulation/soccer_input_module.h"
 #include "match/simulation/trajectory_preview.h"
 #include "platform/engine/component.h"
 
@@ -58,12 +60,18 @@ class KestrumAdapter final : public engine::Component,
     // The preview's polylines and the move line; each may be null.
     TrajectoryPreview::Lines previewLines;
     engine::LineRenderer* lineRenderer = nullptr;
+    // The swipe recognizer and the touch tracker the host listens to; each
+    // may be null (the tracker then defaults to the world's).
+    front_end::SoccerInputModule* recognizer = nullptr;
+    front_end::FingerInput* fingerInput = nullptr;
   };
 
   KestrumAdapter();
   ~KestrumAdapter() override;
 
-  void SetScene(const Scene& scene) { scene_ = scene; }
+  // Also makes the host the recognizer's kick, dive and move listener and
+  // subscribes it to the touch tracker; destruction undoes both.
+  void SetScene(const Scene& scene);
   // Not owned; null returns to showing nothing. Set before Play.
   void SetHud(IHudAdapter* hud) { hud_ = hud ? hud : &nullHud_; }
   // Whether the local player finished the tutorial, which gates the special
@@ -146,6 +154,7 @@ class KestrumAdapter final : public engine::Component,
   // radians, vertical) with the quick shot, spread and special power.
   void SendLocalKick(engine::Vector3 kick, float curve, float vertical);
   void SendLocalPlayerState();
+  void DetachInput();
   Player& LocalPlayer() const;
 
   // Fixed after construction.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gameplay_data/player_profiles.h"
+#include "match/front_end/input/input_test_support.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/player.h"
@@ -271,6 +272,23 @@ TEST(BotMatchInputTest, TheReleasePushKicksTheBallOnce) {
   EXPECT_GT(m.ball->Velocity().z, 0.0f) << "pushed towards the other goal";
   for (int i = 0; i < 10; ++i) client.world.RunFrame(HeadlessMatch::kFrameSeconds);
   EXPECT_EQ(shots, 1);
+}
+
+TEST(HostInputWiring, TheHostListensToTheRecognizerAndTheTrackerUntilItIsDestroyed) {
+  front_end::testing::Pitch pitch;
+  auto* host = pitch.world.CreateGameObject("Host")->AddComponent<KestrumAdapter>();
+  KestrumAdapter::Scene scene;
+  scene.recognizer = pitch.recognizer;
+  host->SetScene(scene);
+  EXPECT_EQ(pitch.recognizer->KickListener(), &host->GetGameObject());
+  EXPECT_EQ(pitch.recognizer->DiveListener(), &host->GetGameObject());
+  EXPECT_EQ(pitch.recognizer->MoveListener(), &host->GetGameObject());
+  pitch.Stroke(1, {{540, 700}});  // a tap without a match is dropped by the host
+
+  pitch.world.Destroy(&host->GetGameObject());
+  pitch.Frame();
+  EXPECT_EQ(pitch.recognizer->KickListener(), nullptr);
+  EXPECT_EQ(pitch.recognizer->MoveListener(), nullptr);
 }
 
 }  // namespace

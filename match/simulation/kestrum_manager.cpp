@@ -93,7 +93,11 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
     _onboarding->Initialize(*this);
     UpdateOnboardingSettings(_onboarding->CurrentStepSettings());
   }
-  // Whether the player finished the tutorial comes with the tutorial cache.
+  const bool finished = !hasFinishedTutorial_ || hasFinishedTutorial_();
+  if ((!_onboarding || _onboarding->Completed()) && !finished && !_gameplay.tapToMoveMarkerTemplate.empty()) {
+    tapToMoveHint_ = std::make_unique<front_end::TapToMoveHint>();
+    tapToMoveHint_->Initialize(_gameplay.tapToMoveMarkerTemplate, GetWorld(), *this);
+  }
   if (configuration_->RemoteConfig()->Gameplay().Barriers().UseBarriers()) SpawnBarriers();
   CreateBot();
 }
@@ -195,6 +199,7 @@ void KestrumManager::OnDestroy() {
 
 void KestrumManager::Dispose() {
   if (specialPowerShot_) specialPowerShot_->Dispose();
+  tapToMoveHint_.reset();
   events_.reset();
 }
 
@@ -214,11 +219,18 @@ void KestrumManager::ApplyLocally(const netcode::KestrumSync& message, uint8_t p
   if (sync_target_) message.Apply(*sync_target_, playerId, 0);
 }
 
+core::Subscription KestrumManager::SubscribePlayerMoved(std::function<void(bool isPlayer0)> handler) {
+  if (!events_) return {};
+  return events_->PlayerMoved.Subscribe(
+      [this, handler = std::move(handler)](Player& moved) { handler(&moved == player0); });
+}
+
 void KestrumManager::FixedUpdate() {
   if (_matchEnded) return;
   remainingTime -= GetWorld().GetTime().FixedDeltaTime();
   TryForceMatchEnd();
   if (!_matchEnded) bot_->UpdateAI();
+  if (tapToMoveHint_) tapToMoveHint_->Update();
   if (_onboarding && !_onboarding->Completed()) _onboarding->UpdateStep();
   if (ball->QuickShotActive && localTriggers_) {
     const float step = GetWorld().GetTime().FixedDeltaTime();

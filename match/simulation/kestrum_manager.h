@@ -35,11 +35,13 @@
 #include "core/config/runtime_configuration.h"
 #include "core/event.h"
 #include "gameplay_data/player_profiles.h"
+#include "match/front_end/input/joystick_controller.h"
+#include "match/front_end/input/tap_to_move_feedback.h"
+#include "match/front_end/input/tap_to_move_hint.h"
 #include "match/simulation/bot_ai.h"
 #include "match/simulation/bot_level.h"
 #include "match/simulation/gameplay_events_exposer.h"
 #include "match/simulation/hud_adapter.h"
-#include "match/simulation/joystick_controller.h"
 #include "match/simulation/match_context.h"
 #include "match/simulation/match_data_wrapper.h"
 #include "match/simulation/onboarding.h"
@@ -66,7 +68,7 @@ class Ball;
 class Barrier;
 class Player;
 
-class KestrumManager final : public engine::Component {
+class KestrumManager final : public engine::Component, public front_end::IPlayerMovedSource {
  public:
   // The scene wiring of the host that the match reads.
   struct Gameplay {
@@ -77,7 +79,7 @@ class KestrumManager final : public engine::Component {
     // The world template of one barrier; its hierarchy holds a Barrier.
     std::string barrierTemplate;
     // The on-screen joystick; null where the scene has none.
-    IJoystickController* joystick = nullptr;
+    front_end::IJoystickController* joystick = nullptr;
     // The swipe recognizer; null reads an empty swipe.
     const ISoccerInputModule* soccerInputModule = nullptr;
     // The world template of the imprecision ring; empty: none drawn.
@@ -85,6 +87,10 @@ class KestrumManager final : public engine::Component {
     // Tints of the local player's kick and quick-shot rings.
     engine::Gradient kickCountdownTint;
     engine::Gradient quickShotCountdownTint;
+    // The world template of the tap-to-move hint's marker; empty: no hint.
+    std::string tapToMoveMarkerTemplate;
+    // Plays the feedback of every tap-to-move carried out; may be null.
+    front_end::TapToMoveFeedbackDeployer* tapToMoveFeedback = nullptr;
   };
 
   // The arena volumes the goal and out decisions compare against (by
@@ -120,6 +126,14 @@ class KestrumManager final : public engine::Component {
   // Set before Initialize.
   void SetHud(IHudAdapter* hud) { _hud = hud ? hud : &nullHud_; }
   void SetMatchClient(netcode::MatchClientSlot* matchClient) { matchClient_ = matchClient; }
+  // Whether the local player finished the tutorial; none counts as finished.
+  // A player who has not gets the tap-to-move hint. Set before Initialize.
+  void SetHasFinishedTutorial(std::function<bool()> hasFinished) { hasFinishedTutorial_ = std::move(hasFinished); }
+  // The hint, or null when this match has none.
+  const front_end::TapToMoveHint* TapToMoveHint() const { return tapToMoveHint_.get(); }
+
+  // ---- front_end::IPlayerMovedSource: the events facade's PlayerMoved.
+  core::Subscription SubscribePlayerMoved(std::function<void(bool isPlayer0)> handler) override;
   IHudAdapter& Hud() const { return *_hud; }
   // The tutorial driver (not owned; null: none, as outside the tutorial).
   // Set before Initialize; an unfinished one has its first step applied there.
@@ -304,6 +318,8 @@ class KestrumManager final : public engine::Component {
   PacketSender sender_;
   netcode::ISyncTarget* sync_target_ = nullptr;
   std::unique_ptr<GameplayEventsExposer> events_;
+  std::function<bool()> hasFinishedTutorial_;
+  std::unique_ptr<front_end::TapToMoveHint> tapToMoveHint_;
   MatchContext* matchContext_ = nullptr;
   std::shared_ptr<MatchDataWrapper> matchData_;
   const core::IRuntimeConfiguration* configuration_ = nullptr;

@@ -173,10 +173,10 @@ class MatchFixture {
   MatchContext context;
   std::shared_ptr<MatchDataWrapper> wrapper;
   KestrumManager* manager = nullptr;
-  IJoystickController* joystick = nullptr;    // set before Start
-  const ISoccerInputModule* input = nullptr;  // set before Start
-  IOnboarding* onboarding = nullptr;          // set before Start
-  const BotManager* botManager = nullptr;     // set before Start
+  front_end::IJoystickController* joystick = nullptr;  // set before Start
+  const ISoccerInputModule* input = nullptr;           // set before Start
+  IOnboarding* onboarding = nullptr;                   // set before Start
+  const BotManager* botManager = nullptr;              // set before Start
   std::shared_ptr<BarrierClips> clips = std::make_shared<BarrierClips>();
   Arena arena;
   EntitySyncTarget target;

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "match/front_end/presentation/vector_extensions.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector.h"
 #include "platform/physics/contact.h"
@@ -20,12 +21,7 @@ class PhysicsUtils {
   static engine::Vector3 CalculateAverageContactNormal(const physics::Collision& collision);
 };
 
-class Vector3Extensions {
- public:
-  static constexpr engine::Vector3 Back = {0.0f, 0.0f, -1.0f};
-  // (x, 0, z).
-  static constexpr engine::Vector3 Vec3XZ(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
-};
+using front_end::Vector3Extensions;
 
 class TransformExtensions {
  public:

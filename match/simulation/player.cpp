@@ -390,7 +390,7 @@ void Player::SendSyncFetchedBallMessage(Player& source, bool fetched, bool palme
 
 float Player::WalkingSpeedFactor() const {
   if (!cheats_->UseJoystick()) return 1.0f;
-  const IJoystickController* joystick = manager ? manager->GetGameplay().joystick : nullptr;
+  const front_end::IJoystickController* joystick = manager ? manager->GetGameplay().joystick : nullptr;
   float s = std::max(cheats_->MinSpeedMagn(), joystick ? joystick->Magnitude() : 0.0f);
   if (s >= cheats_->BurstThreshold() && stamina_->Stamina() > cheats_->VolderStaminaThreshold()) {
     s += cheats_->MoveSpeedBurst();

@@ -259,7 +259,7 @@ TEST_F(PlayerTest, QueriesOfMovementAndAuthority) {
 }
 
 TEST(PlayerJoystick, TheJoystickMagnitudeAndItsBurstSetTheWalkingSpeed) {
-  class Stick final : public IJoystickController {
+  class Stick final : public front_end::IJoystickController {
    public:
     float Magnitude() const override { return magnitude; }
     float magnitude = 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/front_end/presentation/gradient_utils.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/kestrum_manager.h"
@@ -17,23 +18,7 @@ namespace {
 
 float Now(const engine::Component& component) { return component.GetWorld().GetTime().GameTime(); }
 
-float LerpFloat(float a, float b, float t) { return a + (b - a) * t; }
-
 }  // namespace
-
-void LerpGradient(engine::Gradient& destination, const engine::Gradient& from, const engine::Gradient& to, float t) {
-  std::vector<engine::GradientColorKey> colors = from.ColorKeys();
-  std::vector<engine::GradientAlphaKey> alphas = from.AlphaKeys();
-  for (size_t i = 0; i < colors.size() && i < to.ColorKeys().size(); ++i) {
-    const engine::Color a = colors[i].color;
-    const engine::Color b = to.ColorKeys()[i].color;
-    colors[i].color = {LerpFloat(a.r, b.r, t), LerpFloat(a.g, b.g, t), LerpFloat(a.b, b.b, t), LerpFloat(a.a, b.a, t)};
-  }
-  for (size_t i = 0; i < alphas.size() && i < to.AlphaKeys().size(); ++i) {
-    alphas[i].alpha = LerpFloat(alphas[i].alpha, to.AlphaKeys()[i].alpha, t);
-  }
-  destination.SetKeys(std::move(colors), std::move(alphas));
-}
 
 // ---- Counter attack.
 
@@ -144,7 +129,7 @@ void QuickShooter::Update() {
   }
   _velocityDecay = d;
   _matchContext.TimeShrink = _timeShrink + d * TimeShrinkBonus;
-  LerpGradient(_currentTrailTint, QuickShotTrailTint, DefaultTrailTint, 1.0f - d);
+  front_end::GradientUtils::Lerp(_currentTrailTint, QuickShotTrailTint, DefaultTrailTint, 1.0f - d);
   ShowTint(_currentTrailTint);
 }
 

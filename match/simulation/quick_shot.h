@@ -32,11 +32,6 @@ class KestrumManager;
 class MatchContext;
 class Player;
 
-// Writes into `destination` the gradient whose keys are those of `from`
-// blended towards those of `to` by `t`, key by key (times from `from`; a key
-// missing in `to` keeps `from`'s value).
-void LerpGradient(engine::Gradient& destination, const engine::Gradient& from, const engine::Gradient& to, float t);
-
 class CounterAttackQuickShotTrigger final : public IQuickShotTrigger {
  public:
   // `ball` must outlive the trigger.

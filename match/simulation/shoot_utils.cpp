@@ -46,35 +46,6 @@ float HorizontalUnderCap(float cap, float vertical) {
 
 }  // namespace
 
-void InputTest_Calibration::Setup(float inMinValue, float inMaxValue, float outMinValue, float outMaxValue,
-                                  float curveValue, Mode modeValue) {
-  inMin = inMinValue;
-  inMax = inMaxValue;
-  outMin = outMinValue;
-  outMax = outMaxValue;
-  curve = curveValue;
-  mode = modeValue;
-}
-
-float InputTest_Calibration::Get(const KickInfo& info) const {
-  float value = 0.0f;
-  switch (mode) {
-    case Mode::Time:
-      value = info.time;
-      break;
-    case Mode::Length:
-      value = info.length;
-      break;
-    case Mode::Velocity:
-      value = info.time != 0.0f ? info.length / info.time : 0.0f;
-      break;
-    case Mode::VelocityInverse:
-      value = info.length != 0.0f ? info.time / info.length : 0.0f;
-      break;
-  }
-  return std::clamp(value, std::min(inMin, inMax), std::max(inMin, inMax));
-}
-
 Vector3 ShootUtils::CalculateKickVectorD(const tuning::CheatsMenu& cheats, float length, float time, Vector3 direction,
                                          float curve, float& h) {
   const Launch launch =

@@ -11,7 +11,8 @@
 // above the cap) the horizontal speed becomes 0 or the cap. Pure functions
 // of the tuning store.
 
-#include "match/simulation/soccer_input_module.h"
+#include "match/front_end/input/input_test_calibration.h"
+#include "match/simulation/gameplay_events_exposer.h"
 #include "platform/engine/vector.h"
 
 namespace tuning {
@@ -20,24 +21,7 @@ class CheatsMenu;
 
 namespace simulation {
 
-// Clamps a swipe value to [inMin, inMax]; the output range and curve are
-// kept but not applied.
-class InputTest_Calibration {
- public:
-  enum class Mode : int32_t { Time = 0, Length = 1, Velocity = 2, VelocityInverse = 3 };
-
-  void Setup(float inMin, float inMax, float outMin, float outMax, float curve, Mode mode);
-  // The swipe's time, length, length / time or time / length by mode (0 for
-  // any other mode), clamped.
-  float Get(const KickInfo& info) const;
-
-  float inMin = 0.0f;
-  float inMax = 0.0f;
-  float outMin = 0.0f;
-  float outMax = 0.0f;
-  float curve = 0.0f;
-  Mode mode = Mode::Time;
-};
+using front_end::InputTest_Calibration;
 
 class ShootUtils {
  public:

@@ -19,6 +19,8 @@ class UIUtils {
   float CanvasH() const { return canvas_h_; }
   // (v.x x CanvasW, v.y x CanvasH, v.z).
   Vector3 TransformScreenCoordinates(Vector3 v) const { return {v.x * canvas_w_, v.y * canvas_h_, v.z}; }
+  // (v.x x CanvasW, v.y x CanvasH).
+  Vector2 TransformScreenCoordinates(Vector2 v) const { return {v.x * canvas_w_, v.y * canvas_h_}; }
 
  private:
   // The reference phone canvas the interface was laid out on.

@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <system_error>
+
+#include "platform/engine/world.h"
+#include "platform/native/bridge_slot.h"
 
 namespace native {
 
@@ -83,6 +87,25 @@ bool FileProtectedStore::Flush() {
   }
   load_error_.clear();
   return true;
+}
+
+std::optional<std::string> MemoryProtectedStore::GetString(const std::string& key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+IProtectedStore& ProtectedStoreOf(engine::World& world) {
+  return *BridgeOf<IProtectedStore>(world, [&world]() -> std::shared_ptr<IProtectedStore> {
+    const std::filesystem::path& folder = world.GetApplication().PersistentDataPath();
+    if (folder.empty()) return std::make_shared<MemoryProtectedStore>();
+    return std::make_shared<FileProtectedStore>(folder / "protected_store.json");
+  });
+}
+
+void InstallProtectedStore(engine::World& world, std::shared_ptr<IProtectedStore> store) {
+  assert(store);
+  InstallBridge(world, std::move(store));
 }
 
 }  // namespace native

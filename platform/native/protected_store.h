@@ -5,13 +5,20 @@
 // is what callers use; FileProtectedStore is the desktop form: one file that
 // only its user may read or write (mode 0600), replaced whole through a
 // temporary name and a rename, so a crash never leaves half a file. Reads and
-// writes work on memory; Flush writes. Values never reach a log.
+// writes work on memory; Flush writes. MemoryProtectedStore keeps its values
+// for the process only. Values never reach a log. A world has one store for
+// the modules that keep a credential of their own (ProtectedStoreOf).
 // Frame-loop only: not thread-safe.
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace engine {
+class World;
+}
 
 namespace native {
 
@@ -49,5 +56,22 @@ class FileProtectedStore : public IProtectedStore {
   std::map<std::string, std::string> entries_;
   std::string load_error_;
 };
+
+class MemoryProtectedStore final : public IProtectedStore {
+ public:
+  std::optional<std::string> GetString(const std::string& key) const override;
+  void SetString(const std::string& key, std::string value) override { values_[key] = std::move(value); }
+  void DeleteKey(const std::string& key) override { values_.erase(key); }
+  bool Flush() override { return true; }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+// The world's store: unless another was installed, a file store "protected_store.json" in the
+// world's persistent data folder, or a memory store when the world has none.
+IProtectedStore& ProtectedStoreOf(engine::World& world);
+// REQUIRES: store is not null.
+void InstallProtectedStore(engine::World& world, std::shared_ptr<IProtectedStore> store);
 
 }  // namespace native

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/world.h"
+
 namespace native {
 namespace {
 
@@ -66,6 +68,24 @@ TEST_F(FileProtectedStoreTest, AFlushThatCannotWriteReportsFailure) {
   store.SetString("a", "x");
   EXPECT_FALSE(store.Flush());
   EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
+}
+
+TEST_F(FileProtectedStoreTest, AWorldsStoreIsAFileInItsDataFolderOrMemoryWithoutOne) {
+  engine::WorldOptions options;
+  options.persistent_data = folder_;
+  {
+    engine::World world(options);
+    ProtectedStoreOf(world).SetString("k", "v");
+    ASSERT_TRUE(ProtectedStoreOf(world).Flush());
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "protected_store.json"));
+  engine::World restarted(options);
+  EXPECT_EQ(ProtectedStoreOf(restarted).GetString("k"), "v");
+
+  engine::World bare;
+  ProtectedStoreOf(bare).SetString("k", "v");
+  EXPECT_TRUE(ProtectedStoreOf(bare).Flush());
+  EXPECT_EQ(ProtectedStoreOf(bare).GetString("k"), "v");
 }
 
 }  // namespace

@@ -364,9 +364,12 @@ int Physics::CastAll(Vector3 origin, float radius, Vector3 direction, std::span<
     if (hit) hits_.push_back({&c, hit->point, hit->normal, hit->distance});
     return true;
   });
-  // Stable: equal distances keep the order of creation.
-  std::stable_sort(hits_.begin(), hits_.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  // Stable: equal distances keep the order of creation. Skipped for a single
+  // hit, since the sort takes a heap buffer even then.
+  if (hits_.size() > 1) {
+    std::stable_sort(hits_.begin(), hits_.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  }
   const size_t count = std::min(hits_.size(), results.size());
   std::copy_n(hits_.begin(), count, results.begin());
   return static_cast<int>(count);

@@ -15,6 +15,21 @@ void VertexHelper::AddQuad(const UiVertex (&quad)[4]) {
   AddTriangle(start + 2, start + 3, start);
 }
 
+void VertexHelper::GetUIVertexStream(std::vector<UiVertex>& stream) const {
+  stream.clear();
+  stream.reserve(indices_.size());
+  for (int i : indices_) stream.push_back(vertices_[static_cast<size_t>(i)]);
+}
+
+void VertexHelper::AddUIVertexTriangleStream(const std::vector<UiVertex>& stream) {
+  const size_t whole = stream.size() - stream.size() % 3;
+  for (size_t i = 0; i < whole; i += 3) {
+    const int start = CurrentVertCount();
+    for (size_t k = 0; k < 3; ++k) AddVert(stream[i + k]);
+    AddTriangle(start, start + 1, start + 2);
+  }
+}
+
 void Graphic::SetColor(engine::Color color) {
   if (color == color_) return;
   color_ = color;

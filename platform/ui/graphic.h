@@ -46,6 +46,12 @@ class VertexHelper {
   std::vector<UiVertex>& Vertices() { return vertices_; }
   const std::vector<UiVertex>& Vertices() const { return vertices_; }
   const std::vector<int>& Indices() const { return indices_; }
+  // The triangles as a stream, three vertices each in index order, written
+  // into `stream` (cleared first, its storage reused).
+  void GetUIVertexStream(std::vector<UiVertex>& stream) const;
+  // Appends a stream of whole triangles (three vertices each; a trailing
+  // partial triangle is left out).
+  void AddUIVertexTriangleStream(const std::vector<UiVertex>& stream);
 
  private:
   std::vector<UiVertex> vertices_;

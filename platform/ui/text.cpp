@@ -243,4 +243,32 @@ std::vector<std::string> Text::Lines() const {
   return Wrap(VisibleText(), size, width);
 }
 
+void Text::OnPopulateMesh(VertexHelper& mesh) {
+  const RectTransform* rect = GetRectTransform();
+  if (!rect) return;
+  const engine::Rect r = rect->GetRect();
+  const ITextMeasurer& m = GetTextMeasurer(GetWorld());
+  const float size = best_fit_ ? FontSizeUsedForBestFit() / PixelsPerUnit() : static_cast<float>(font_size_);
+  const float line_height = m.LineHeight(font_, size) * line_spacing_;
+  const engine::Color32 c = engine::Color32::From(Color());
+  float top = r.YMax();
+  for (const std::string& line : Lines()) {
+    float x = r.XMin();
+    const int count = CountCodePoints(line);
+    std::string_view rest = line;
+    for (int i = 0; i < count; ++i) {
+      const std::string_view glyph = FirstCodePoints(rest, 1);
+      rest.remove_prefix(glyph.size());
+      const float advance = m.LineWidth(glyph, font_, size, style_);
+      const UiVertex quad[4] = {{{x, top - line_height, 0}, c, {0, 0}},
+                                {{x, top, 0}, c, {0, 1}},
+                                {{x + advance, top, 0}, c, {1, 1}},
+                                {{x + advance, top - line_height, 0}, c, {1, 0}}};
+      mesh.AddQuad(quad);
+      x += advance;
+    }
+    top -= line_height;
+  }
+}
+
 }  // namespace ui

@@ -9,7 +9,9 @@
 // in height. A text is a layout element whose preferred width is its widest
 // unwrapped line and whose preferred height is its lines wrapped at its
 // current width. Per-character visibility shows only the first N visible
-// characters. Frame-loop only.
+// characters. Its mesh holds one quad (four vertices) per character of the
+// visible text, in reading order, laid out line by line from the top left of
+// its rectangle. Frame-loop only.
 
 #include <cstdint>
 #include <memory>
@@ -114,6 +116,9 @@ class Text : public Graphic, public ILayoutElement {
   float PreferredHeight() const override;
   float FlexibleHeight() const override { return -1.0f; }
   int LayoutPriority() const override { return 0; }
+
+ protected:
+  void OnPopulateMesh(VertexHelper& mesh) override;
 
  private:
   // Lines of `visible` at `size` (canvas units) wrapped to `width` (< 0: no wrapping).

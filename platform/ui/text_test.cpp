@@ -34,6 +34,30 @@ TEST(RichTextTest, TagsAreStrippedAndStrayBracketsKept) {
   EXPECT_EQ(FirstCodePoints("héllo", 2), "hé");
 }
 
+TEST_F(TextFixture, ItsMeshHoldsAQuadPerVisibleCharacterInReadingOrder) {
+  rect->SetSizeDelta({400, 100});
+  text->SetText("a<b>bc</b>");
+  const auto& vertices = text->Mesh().Vertices();
+  ASSERT_EQ(vertices.size(), 3u * 4u) << "tags make no quads";
+  EXPECT_LT(vertices[0].position.x, vertices[4].position.x);
+  EXPECT_LT(vertices[4].position.x, vertices[8].position.x);
+}
+
+TEST(VertexHelperTest, TheTriangleStreamRoundTripsAQuad) {
+  VertexHelper mesh;
+  const UiVertex quad[4] = {{{0, 0, 0}, {}, {}}, {{0, 1, 0}, {}, {}}, {{1, 1, 0}, {}, {}}, {{1, 0, 0}, {}, {}}};
+  mesh.AddQuad(quad);
+  std::vector<UiVertex> stream;
+  mesh.GetUIVertexStream(stream);
+  ASSERT_EQ(stream.size(), 6u);
+  EXPECT_EQ(stream[3].position, stream[2].position) << "the second triangle starts at the shared corner";
+  VertexHelper rebuilt;
+  stream.push_back(stream[0]);  // a partial triangle is left out
+  rebuilt.AddUIVertexTriangleStream(stream);
+  EXPECT_EQ(rebuilt.CurrentVertCount(), 6);
+  EXPECT_EQ(rebuilt.CurrentIndexCount(), 6);
+}
+
 TEST_F(TextFixture, RichTextIsKeptAsWrittenAndShownWithoutTags) {
   text->SetText("<b>Go</b>al!");
   EXPECT_EQ(text->GetText(), "<b>Go</b>al!");

@@ -234,12 +234,16 @@ Tween& Tween::SetEase(Ease ease, float overshoot) {
     core_->ease = ease;
     core_->overshoot = overshoot;
     core_->custom_ease = nullptr;
+    core_->ease_set = true;
   }
   return *this;
 }
 
 Tween& Tween::SetEase(EaseFunction curve) {
-  if (Settable()) core_->custom_ease = std::move(curve);
+  if (Settable()) {
+    core_->custom_ease = std::move(curve);
+    core_->ease_set = true;
+  }
   return *this;
 }
 

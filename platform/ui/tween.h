@@ -77,6 +77,8 @@ class TweenCore {
   Ease ease;
   float overshoot = kDefaultOvershoot;
   EaseFunction custom_ease;
+  // SetEase was called: a sequence then eases its own timeline.
+  bool ease_set = false;
   bool auto_kill = true;
   bool unscaled = false;
   float time_scale = 1.0f;

@@ -45,7 +45,8 @@ class SequenceCore final : public TweenCore {
 
  protected:
   void Render(int loop, double local, bool /*forward*/, bool fire) override {
-    const double t = loop_type == LoopType::kYoyo && loop % 2 == 1 ? duration - local : local;
+    double t = loop_type == LoopType::kYoyo && loop % 2 == 1 ? duration - local : local;
+    if (ease_set && duration > 0.0) t = duration * EaseAt(static_cast<float>(t / duration));
     if (t >= cursor_) {
       Forward(t, fire);
     } else {

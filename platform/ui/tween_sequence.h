@@ -7,8 +7,9 @@
 // time. The sequence then behaves as one tween (delay, loops, pause, restart,
 // complete, goto, kill, callbacks) and owns its children: they no longer
 // advance on their own, their own control calls are ignored, and endless
-// children play one loop. The sequence's timeline runs linearly (its easing
-// is ignored; each child keeps its own). Going forward, the children are
+// children play one loop. The sequence's timeline runs linearly until
+// SetEase is called on the sequence itself; its easing then maps the whole
+// timeline (each child keeps its own on top). Going forward, the children are
 // reached in the order of their start times (the order of adding among equal
 // times), so a later tween reads its start value after an earlier one wrote
 // its end. A restart loop puts every child back to its start, and the

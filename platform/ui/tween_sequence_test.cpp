@@ -35,6 +35,18 @@ class SequenceTest : public ::testing::Test {
   std::vector<std::string> log_;
 };
 
+TEST_F(SequenceTest, AnEaseSetOnTheSequenceMapsItsWholeTimeline) {
+  Sequence linear = NewSequence(world_);
+  linear.Append(Step("x", x_, 1.0f, 1.0f));
+  Sequence eased = NewSequence(world_);
+  eased.Append(Step("y", y_, 1.0f, 1.0f)).SetEase(Ease::kInQuad);
+  Frames(30, 1.0f / 60.0f);
+  EXPECT_NEAR(x_, 0.5f, 1e-3f) << "without its own ease the timeline runs linearly";
+  EXPECT_NEAR(y_, 0.25f, 1e-3f) << "in-quad at half the timeline";
+  Frames(30, 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(y_, 1.0f);
+}
+
 TEST_F(SequenceTest, CallbacksFollowTheTimelineWithJoinsAndIntervals) {
   Sequence s = NewSequence(world_);
   s.OnStart(Log("seq.start")).OnComplete(Log("seq.done"));

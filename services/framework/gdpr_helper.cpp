@@ -22,20 +22,13 @@ struct HelperStatics {
   engine::Event<bool> on_should_ask_updated;
 };
 
-// The message's one text argument, or none when it carries another kind.
-std::optional<std::string> TextArgument(const std::any& argument) {
-  if (const auto* text = std::any_cast<std::string>(&argument)) return *text;
-  if (const auto* chars = std::any_cast<const char*>(&argument)) return std::string(*chars);
-  return std::nullopt;
-}
-
 }  // namespace
 
 void AndroidGDPRHelperBinding::Awake() {
   AutoCreateManager<AndroidGDPRHelperBinding>::Awake();
   const auto receive = [this](void (AndroidGDPRHelperBinding::*handler)(const std::string&), const char* name) {
     SetMessageHandler(name, [this, handler, name](const std::any& argument) {
-      if (std::optional<std::string> text = TextArgument(argument)) {
+      if (std::optional<std::string> text = MessageText(argument)) {
         (this->*handler)(*text);
       } else {
         GetWorld().GetConsole().LogError(std::string("AndroidGDPRHelperBinding: ") + name + " without a text");

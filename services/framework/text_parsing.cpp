@@ -34,4 +34,10 @@ std::optional<int64_t> ParseIntegerText(std::string_view text) {
   return value;
 }
 
+std::optional<std::string> MessageText(const std::any& argument) {
+  if (const auto* text = std::any_cast<std::string>(&argument)) return *text;
+  if (const auto* chars = std::any_cast<const char*>(&argument)) return std::string(*chars);
+  return std::nullopt;
+}
+
 }  // namespace services

@@ -163,7 +163,7 @@ std::string AnalyticsEncodings::StringfyGameplayCards(const std::vector<gameplay
 }
 
 std::string AnalyticsEncodings::StringfyShopCards(const std::vector<metagame::PlayerStoreDeal>& deals,
-                                                  const core::OrderedMap<std::string, PlayerItemInfo>& owned,
+                                                  const metagame::InventoryMap& owned,
                                                   const IItemConfigCollection& catalogue,
                                                   const engine::CultureInfo& culture) {
   struct Entry {
@@ -195,26 +195,30 @@ std::string AnalyticsEncodings::StringfyShopCards(const std::vector<metagame::Pl
   return object.dump(-1, ' ', false, core::Json::error_handler_t::replace);
 }
 
-std::string AnalyticsEncodings::GetPlayerOtherDecksString(const IInventoryCacheReadonly& inventory,
+std::string AnalyticsEncodings::GetPlayerOtherDecksString(const metagame::IInventoryCacheReadonly& inventory,
                                                           const IItemConfigCollection& catalogue,
                                                           const engine::CultureInfo& culture) {
-  const std::shared_ptr<const gameplay_data::Deck> active = inventory.ActiveDeck();
+  const gameplay_data::Deck* active = nullptr;
+  try {
+    active = &inventory.ActiveDeck();
+  } catch (const std::out_of_range&) {
+    // No deck is active: every deck is another one.
+  }
   std::string text;
   bool first = true;
-  for (const auto& deck : inventory.Decks()) {
-    if (deck == nullptr || deck.get() == active.get()) continue;
+  for (const gameplay_data::Deck& deck : inventory.Decks()) {
+    if (&deck == active) continue;
     if (!first) text += ';';
     first = false;
-    text += StringfyDeckCards(deck->Items(), catalogue, culture);
+    text += StringfyDeckCards(deck.Items(), catalogue, culture);
   }
   return text;
 }
 
-std::string AnalyticsEncodings::StringfyQuest(const Quest& quest, const engine::CultureInfo& culture) {
-  std::string text;
-  AppendId(text, quest.Id);
+std::string AnalyticsEncodings::StringfyQuest(const metagame::Quest& quest, const engine::CultureInfo& culture) {
+  std::string text = quest.Id;
   text += ':';
-  AppendId(text, quest.TemplateId);
+  text += quest.TemplateId;
   text += ':';
   if (auto difficulty = metagame::QuestUtils::QuestDifficultyToString(quest.Difficulty)) text += *difficulty;
   text += ':';
@@ -232,11 +236,14 @@ std::string AnalyticsEncodings::StringfyQuest(const Quest& quest, const engine::
   return text;
 }
 
-std::string AnalyticsEncodings::StringfyQuests(const std::vector<Quest>& quests, const engine::CultureInfo& culture) {
+std::string AnalyticsEncodings::StringfyQuests(const metagame::QuestList& quests, const engine::CultureInfo& culture) {
   std::string text;
-  for (const Quest& quest : quests) {
-    if (&quest != &quests.front()) text += '|';
-    text += StringfyQuest(quest, culture);
+  bool first = true;
+  for (const metagame::QuestPtr& quest : quests) {
+    if (quest == nullptr) continue;
+    if (!first) text += '|';
+    first = false;
+    text += StringfyQuest(*quest, culture);
   }
   return text;
 }

@@ -22,12 +22,14 @@
 #include "gameplay_data/deck.h"
 #include "gameplay_data/item_config_collection.h"
 #include "gameplay_data/player_item_info.h"
+#include "metagame/caches/inventory_cache.h"
+#include "metagame/caches/quests_cache.h"
 #include "metagame/models/bag_prize.h"
 #include "metagame/models/pack_reward.h"
 #include "metagame/models/player_store_deal.h"
+#include "metagame/models/quest.h"
 #include "platform/engine/culture_info.h"
 #include "telemetry/analytics_module/analytics_value.h"
-#include "telemetry/game_analytics/analytics_dependencies.h"
 
 namespace telemetry {
 
@@ -70,18 +72,20 @@ class AnalyticsEncodings {
   // One member per rarity in rarity order: id:limit:cost for every deal that is not a gift, the cost asked
   // with whether `owned` holds the item.
   static std::string StringfyShopCards(const std::vector<metagame::PlayerStoreDeal>& deals,
-                                       const core::OrderedMap<std::string, gameplay_data::PlayerItemInfo>& owned,
+                                       const metagame::InventoryMap& owned,
                                        const gameplay_data::IItemConfigCollection& catalogue,
                                        const engine::CultureInfo& culture);
 
-  // The deck-cards texts of every deck but the active one (by identity), joined by ";".
-  static std::string GetPlayerOtherDecksString(const IInventoryCacheReadonly& inventory,
+  // The deck-cards texts of every deck but the active one (by identity), joined by ";"; every deck when the
+  // active deck id names none.
+  static std::string GetPlayerOtherDecksString(const metagame::IInventoryCacheReadonly& inventory,
                                                const gameplay_data::IItemConfigCollection& catalogue,
                                                const engine::CultureInfo& culture);
 
   // id:template:difficulty:rewardType:rewardAmount:score:target:completed:claimed.
-  static std::string StringfyQuest(const Quest& quest, const engine::CultureInfo& culture);
-  static std::string StringfyQuests(const std::vector<Quest>& quests, const engine::CultureInfo& culture);
+  static std::string StringfyQuest(const metagame::Quest& quest, const engine::CultureInfo& culture);
+  // Null entries are skipped.
+  static std::string StringfyQuests(const metagame::QuestList& quests, const engine::CultureInfo& culture);
 
   // "Hard:5|bag1:1|itemA:2": gems and coins when above 0, then bags and items; a repeated key keeps its
   // first place with the last count.

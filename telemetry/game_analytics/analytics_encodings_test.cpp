@@ -11,7 +11,6 @@
 namespace telemetry {
 namespace {
 
-using gameplay_data::ItemType;
 using gameplay_data::PlayerItemInfo;
 using gameplay_data::ServerItem;
 using metagame::BagItemPrize;
@@ -27,37 +26,32 @@ metagame::PlayerStoreDeal Deal(const std::string& item_id, int32_t limit, int32_
   return {"pack-" + item_id, gift ? 0 : 1, initial, delta, limit, multiplier, bought, reward, ""};
 }
 
-Quest MakeQuest(int32_t gems, int32_t coins, int32_t score, int32_t target) {
-  Quest quest;
+metagame::Quest MakeQuest(int32_t gems, int32_t coins, int32_t score, int32_t target) {
+  metagame::Quest quest;
   quest.Id = "q1";
   quest.TemplateId = "winMatches";
   quest.Difficulty = metagame::QuestDifficulty::Medium;
-  quest.Rewards.HardCurrency = gems;
-  quest.Rewards.SoftCurrency = coins;
+  quest.Rewards.Reward.SetHardCurrency(gems);
+  quest.Rewards.Reward.SetSoftCurrency(coins);
   quest.Score = score;
   quest.TargetScore = target;
   return quest;
 }
 
-class FakeInventory final : public IInventoryCacheReadonly {
- public:
-  const core::OrderedMap<std::string, PlayerItemInfo>& Inventory() const override { return inventory; }
-  const std::vector<std::shared_ptr<gameplay_data::Deck>>& Decks() const override { return decks; }
-  std::shared_ptr<const gameplay_data::Deck> ActiveDeck() const override { return decks.at(active); }
+metagame::QuestList Quests(std::initializer_list<metagame::Quest> quests) {
+  metagame::QuestList list;
+  for (const metagame::Quest& quest : quests) list.push_back(std::make_shared<metagame::Quest>(quest));
+  return list;
+}
 
-  core::OrderedMap<std::string, PlayerItemInfo> inventory;
-  std::vector<std::shared_ptr<gameplay_data::Deck>> decks;
-  size_t active = 0;
-};
+metagame::InventoryMap Owned(std::initializer_list<PlayerItemInfo> cards) {
+  metagame::InventoryMap owned;
+  for (const PlayerItemInfo& card : cards) owned[*card.ItemId()] = std::make_shared<PlayerItemInfo>(card);
+  return owned;
+}
 
 class AnalyticsEncodingsTest : public ::testing::Test {
  protected:
-  std::shared_ptr<gameplay_data::Deck> MakeDeck(std::initializer_list<std::pair<ItemType, PlayerItemInfo>> items) {
-    auto deck = std::make_shared<gameplay_data::Deck>(catalogue);
-    for (const auto& [type, item] : items) deck->Set(type, std::make_shared<PlayerItemInfo>(item));
-    return deck;
-  }
-
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue = testing::SmallCatalogue();
   engine::CultureInfo culture = engine::CultureInfo::Invariant();
 };
@@ -73,8 +67,7 @@ TEST_F(AnalyticsEncodingsTest, TheWorkedExample) {
 
   EXPECT_EQ(E::StringfyCards(std::vector<BagItemPrize>{{"itemA", 3}, {"bag1", 1}}, culture), "itemA:3|bag1:1");
 
-  core::OrderedMap<std::string, PlayerItemInfo> owned;
-  owned["itemA"] = Card("itemA", 1, 1);
+  const metagame::InventoryMap owned = Owned({Card("itemA", 1, 1)});
   const std::vector<metagame::PlayerStoreDeal> deals = {Deal("itemA", 10, 20, 5, 0, 2), Deal("itemB", 5, 10, 0, 3, 0),
                                                         Deal("itemC", 1, 99, 0, 0, 0, /*gift=*/true)};
   EXPECT_EQ(E::StringfyShopCards(deals, owned, *catalogue, culture), R"({"common":"itemB:5:30","rare":"itemA:10:30"})");
@@ -102,7 +95,7 @@ TEST_F(AnalyticsEncodingsTest, FoldsAndJoinsNeverLeaveASeparatorBehind) {
       {E::StringfyInventoryCards({}, *catalogue, culture),                     "{}"},
       {E::StringfyDeckCards({Card("itemS", 2, 3)}, *catalogue, culture),       R"({"string":"itemS:3"})"},
       {E::StringfyQuests({}, culture),                                         ""},
-      {E::StringfyQuests({MakeQuest(0, 1, 0, 1), MakeQuest(0, 2, 0, 1)}, culture),
+      {E::StringfyQuests(Quests({MakeQuest(0, 1, 0, 1), MakeQuest(0, 2, 0, 1)}), culture),
        "q1:winMatches:medium:soft:1:0:1:False:False|q1:winMatches:medium:soft:2:0:1:False:False"},
       {E::StringfyRewards(metagame::PackReward{}, culture),                    ""},
       {E::StringfyRewards(std::vector<metagame::PackReward>{}, culture),       ""},
@@ -125,23 +118,22 @@ TEST_F(AnalyticsEncodingsTest, ShopCardsSkipGiftsAndPriceByOwnership) {
   const std::vector<metagame::PlayerStoreDeal> gifts = {Deal("itemA", 1, 5, 0, 0, 0, true)};
   EXPECT_EQ(E::StringfyShopCards(gifts, {}, *catalogue, culture), "{}");
   const std::vector<metagame::PlayerStoreDeal> deal = {Deal("itemA", 4, 20, 5, 3, 1)};
-  core::OrderedMap<std::string, PlayerItemInfo> owned;
-  EXPECT_EQ(E::StringfyShopCards(deal, owned, *catalogue, culture), R"({"rare":"itemA:4:60"})");
-  owned["itemA"] = Card("itemA", 0, 1);
+  EXPECT_EQ(E::StringfyShopCards(deal, {}, *catalogue, culture), R"({"rare":"itemA:4:60"})");
+  const metagame::InventoryMap owned = Owned({Card("itemA", 0, 1)});
   EXPECT_EQ(E::StringfyShopCards(deal, owned, *catalogue, culture), R"({"rare":"itemA:4:25"})");
 }
 
 TEST_F(AnalyticsEncodingsTest, QuestFieldsFollowTheRewardAndTheScore) {
   // clang-format off
-  const std::pair<Quest, std::string> cases[] = {
+  const std::pair<metagame::Quest, std::string> cases[] = {
       {MakeQuest(7, 100, 5, 5), "q1:winMatches:medium:hard:7:5:5:True:False"},
       {MakeQuest(0, 0, 6, 5),   "q1:winMatches:medium:unknown:0:6:5:True:False"},
   };
   // clang-format on
   for (const auto& [quest, expected] : cases) EXPECT_EQ(E::StringfyQuest(quest, culture), expected);
-  Quest bare;
+  metagame::Quest bare;
   bare.Claimed = true;
-  bare.Rewards.Chests["bag1"] = 2;
+  bare.Rewards.Reward.Chests()["bag1"] = 2;
   EXPECT_EQ(E::StringfyQuest(bare, culture), ":::bag:2:0:0:True:True");
 }
 
@@ -164,17 +156,16 @@ TEST_F(AnalyticsEncodingsTest, EmptyIdsBecomeTheAllZeroIdentifier) {
 }
 
 TEST_F(AnalyticsEncodingsTest, OtherDecksSkipTheActiveDeckByIdentityNotByContent) {
-  FakeInventory inventory;
-  auto first = MakeDeck({{ItemType::Character, Card("itemB", 1, 1)}});
-  auto twin = MakeDeck({{ItemType::Character, Card("itemB", 1, 1)}});
-  auto third = MakeDeck({{ItemType::Coach, Card("itemA", 1, 2)}});
-  inventory.decks = {first, twin, third};
-  inventory.active = 0;
-  // The fresh empty slots of a new deck are left out.
-  EXPECT_EQ(E::GetPlayerOtherDecksString(inventory, *catalogue, culture),
+  const std::vector<testing::OwnedCard> cards = {{"itemB", 1, 1}, {"itemA", 1, 2}};
+  const testing::DeckPayload character{{{"character", "itemB"}}};
+  testing::DeckPayload active = character;
+  active.equipped = true;
+  testing::InventoryFixture three(testing::InventoryPayload(cards, {active, character, {{{"coach", "itemA"}}}}));
+  // Empty slots are left out.
+  EXPECT_EQ(E::GetPlayerOtherDecksString(three.cache, *catalogue, culture),
             R"({"character":"itemB:1"};{"coach":"itemA:2"})");
-  inventory.decks = {first};
-  EXPECT_EQ(E::GetPlayerOtherDecksString(inventory, *catalogue, culture), "");
+  testing::InventoryFixture one(testing::InventoryPayload(cards, {active}));
+  EXPECT_EQ(E::GetPlayerOtherDecksString(one.cache, *catalogue, culture), "");
 }
 
 TEST_F(AnalyticsEncodingsTest, NumbersFollowTheCulture) {

@@ -8,18 +8,21 @@
 namespace telemetry {
 namespace {
 
-constexpr const char* kMatchIdKey = "matchId";
-constexpr const char* kRegionKey = "region";
-constexpr const char* kOpponentIdKey = "opponentId";
-constexpr const char* kMatchTypeKey = "matchType";
-constexpr const char* kTourKey = "tour";
-constexpr const char* kStartTimestampKey = "startTimestamp";
 constexpr const char* kPracticeKeys[] = {"elapsedTime", "totalPoints", "ballsWithPoints", "ballsWithoutPoints"};
+
+AnalyticsWrapper::Dependencies WithCatalogue(AnalyticsWrapper::Dependencies dependencies) {
+  if (dependencies.itemsConfig == nullptr) {
+    dependencies.itemsConfig = std::make_shared<gameplay_data::ItemConfigCollection>();
+  }
+  return dependencies;
+}
 
 }  // namespace
 
 AnalyticsWrapper::AnalyticsWrapper(engine::World& world, const metagame::Player& player, Dependencies dependencies)
-    : AnalyticsBase(world, dependencies.adjustLogEvent), dependencies_(std::move(dependencies)) {
+    : AnalyticsBase(world, dependencies.adjustLogEvent),
+      dependencies_(WithCatalogue(std::move(dependencies))),
+      bags_opened_(world.GetPreferences()) {
   services::PlayerProfile::SetPlayerId(world, player.Id());
   low_memory_subscription_ = world.GetApplication().LowMemory.Subscribe([this] {
     ++low_memory_notices_;

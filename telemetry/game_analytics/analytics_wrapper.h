@@ -5,8 +5,9 @@
 // builds a new parameter map in its event's order from its arguments, the
 // player-state caches and configs read at the call, and the service's
 // memory, and sends it through the analytics module; no operation reports a
-// failure. The event operations are filled one group per file as their
-// events are built; until then they send nothing.
+// failure, and none throws for what the caches hold. The event operations
+// are filled one group per file as their events are built; until then they
+// send nothing.
 //
 // Lifecycle:
 //   1. Construction, in order: PlayerProfile.PlayerId := the player's id;
@@ -14,26 +15,33 @@
 //      (int, float, string); the low-memory handler subscribes to the
 //      world's low-memory notice.
 //   2. Memory: written and cleared only by the match, onboarding and
-//      practice setters and resets (and two matchmaking events); "region"
-//      and the timestamps outside a match are never cleared.
-//   3. Destruction removes this service's low-memory handler only.
+//      practice setters and resets (and the two matchmaking presses);
+//      "region" and the timestamps outside a match are never cleared.
+//   3. Stored: the player's three opened-bag counters in the world's
+//      preferences ("{playerId}:MatchBagsOpened" and the free and victory
+//      ones), each saved as soon as it rises; nothing resets them.
+//   4. Destruction removes this service's low-memory handler only.
 // Frame-loop only; the caches, configs and loading state must outlive it.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gameplay_data/item_config_collection.h"
 #include "metagame/caches/bag_cache.h"
+#include "metagame/caches/inventory_cache.h"
 #include "metagame/caches/league_cache.h"
 #include "metagame/caches/player_cache.h"
+#include "metagame/caches/quests_cache.h"
 #include "metagame/caches/region_cache.h"
 #include "metagame/caches/season_cache.h"
 #include "metagame/caches/shop_cache.h"
 #include "metagame/caches/tournament_cache.h"
 #include "metagame/models/bags_config.h"
 #include "metagame/models/player.h"
+#include "metagame/models/player_total_bags_open.h"
 #include "metagame/models/tours_configs.h"
 #include "platform/engine/event.h"
 #include "telemetry/game_analytics/analytics_base.h"
@@ -49,26 +57,40 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   static constexpr const char* kTournamentMatch = "TournamentMatch";
   static constexpr const char* kFriendMatch = "FriendMatch";
   static constexpr const char* kTutorialMatch = "TutorialMatch";
+  // Memory keys.
+  static constexpr const char* kMatchIdKey = "matchId";
+  static constexpr const char* kRegionKey = "region";
+  static constexpr const char* kOpponentIdKey = "opponentId";
+  static constexpr const char* kMatchTypeKey = "matchType";
+  static constexpr const char* kTourKey = "tour";
+  static constexpr const char* kStartTimestampKey = "startTimestamp";
+  static constexpr const char* kMatchmakingTimestampKey = "matchmakingTimestamp";
+  static constexpr const char* kTournamentMatchmakingTimestampKey = "tournamentMatchmakingTimestamp";
   static constexpr const char* kOnboardingStartKey = "onboardingStart";
+  static constexpr const char* kDefaultTourUnlockedAdjustToken = "tour_unlocked";
+  // The match-bag slots a player has.
+  static constexpr int32_t kMatchBagSlots = 4;
 
   // What the service reads, in the order the service is built with; none is owned and any may be null.
   struct Dependencies {
     const IDeviceAnalyticsInfo* deviceAnalyticsInfo = nullptr;
     const metagame::IPlayerCacheReadonly* playerCache = nullptr;
-    const IInventoryCacheReadonly* inventoryCache = nullptr;
+    const metagame::IInventoryCacheReadonly* inventoryCache = nullptr;
     const metagame::ILeagueCacheReadonly* leagueCache = nullptr;
     const metagame::IShopCacheReadonly* shopCache = nullptr;
     const metagame::IBagCacheReadonly* bagCache = nullptr;
     const metagame::ITournamentCacheReadonly* tournamentCache = nullptr;
     const metagame::IRegionCacheReadonly* regionCache = nullptr;
     const IPiggyBankCacheReadonly* piggyBankCache = nullptr;
-    const IQuestsCacheReadonly* questsCache = nullptr;
+    const metagame::IQuestsCacheReadonly* questsCache = nullptr;
     const metagame::ISeasonCacheReadonly* seasonCache = nullptr;
     const metagame::IToursConfig* toursConfig = nullptr;
     const metagame::IBagsConfig* bagsConfig = nullptr;
     std::shared_ptr<const gameplay_data::IItemConfigCollection> itemsConfig;
     AnalyticsLoadingState* loadingState = nullptr;
     AdjustLogEvent adjustLogEvent;
+    // The attribution token that stands for reaching a new tour (tours 2 to 5).
+    std::string tourUnlockedAdjustToken = kDefaultTourUnlockedAdjustToken;
   };
 
   AnalyticsWrapper(engine::World& world, const metagame::Player& player, Dependencies dependencies);
@@ -403,9 +425,9 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void SubscriptionUseFreeEntryPerk(const std::string& location, const std::string& tour_id) override;
   void SubscriptionUseBagRerollPerk(const std::string& location, const std::string& old_card_id,
                                     const std::string& new_card_id) override;
-  void SubscriptionUseQuestRerollPerk(const std::string& location, const Quest& old_quest,
-                                      const Quest& new_quest) override;
-  void SubscriptionUsePremiumQuestPerk(const std::string& location, const Quest& premium_quest) override;
+  void SubscriptionUseQuestRerollPerk(const std::string& location, const metagame::Quest& old_quest,
+                                      const metagame::Quest& new_quest) override;
+  void SubscriptionUsePremiumQuestPerk(const std::string& location, const metagame::Quest& premium_quest) override;
   void ChampionBadgeReceived(int32_t badge_level, const std::string& ab_test_group, const std::string& tour_id,
                              const std::string& location) override;
   void ChampionBadgeGemsReceived(int32_t badge_level, const std::string& ab_test_group, const std::string& tour_id,
@@ -538,6 +560,16 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void DownloadLanguageTimeoutError(int32_t timeout_number, int64_t time_spent) override;
   void DownloadLanguageUnexpectedError(int64_t time_spent) override;
 
+  // The inventory before a change: a copy of every item in order, where each copy of `item_id` (ordinal
+  // comparison) holds `amount` fewer copies (a negative amount adds them back), held to the int32 range.
+  // The input is not changed.
+  static std::vector<gameplay_data::PlayerItemInfo> InventoryBeforeItemId(
+      const std::vector<gameplay_data::PlayerItemInfo>& player_items_after, const std::string& item_id, int32_t amount);
+  // The same with the quantity of every prize whose key is the copy's item id taken away, in list order.
+  static std::vector<gameplay_data::PlayerItemInfo> InventoryBeforeItemId(
+      const std::vector<gameplay_data::PlayerItemInfo>& player_items_after,
+      const std::vector<metagame::BagItemPrize>& items);
+
   // Test hooks.
   const AnalyticsMemory<int32_t>& IntMemory() const { return int_memory_; }
   const AnalyticsMemory<float>& FloatMemory() const { return float_memory_; }
@@ -553,6 +585,91 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void LogDeviceMemoryLow();
   float Now() const;
 
+  // The catalogue's sources, read at the call. A cache the service was built without reads as 0 or "";
+  // no current league or no highest unlocked tour gives null, so the event leaves that parameter out.
+  std::string CurrentPlayerId() const;
+  int64_t Coins() const;
+  int32_t Gems() const;
+  int32_t Trophies() const;
+  int32_t TotalMatches() const;
+  float RatingMean() const;
+  float RatingDeviation() const;
+  std::optional<metagame::TourConfig> HighestUnlockedTour() const;
+  AnalyticsValue HighestUnlockedTourNumber() const;
+  AnalyticsValue HighestUnlockedTourId() const;
+  AnalyticsValue CurrentLeagueType() const;
+  AnalyticsValue CurrentLeagueId() const;
+  // The device region's id; "" when the device cannot tell.
+  std::string RegionId() const;
+  // Memory "region", else the region cache's matchmaking region.
+  std::string MatchRegion() const;
+  // Null when absent (the memory logs it).
+  AnalyticsValue MemoryString(const std::string& key) const;
+  // Now minus memory "matchmakingTimestamp" / "tournamentMatchmakingTimestamp" (0 when never pressed).
+  float TourElapsed() const;
+  float TournamentElapsed() const;
+  std::string PingsText() const;
+  // The values of the inventory cache's Inventory, copied, in order.
+  std::vector<gameplay_data::PlayerItemInfo> InventoryItems() const;
+  const engine::CultureInfo& Culture() const;
+  // The owned item's level; 0 for an item not owned.
+  int32_t OwnedLevel(const std::string& item_id) const;
+  // The item catalogue; an empty one when the service was built without.
+  const gameplay_data::IItemConfigCollection& Catalogue() const;
+
+  // Parameter blocks shared by several events.
+  AnalyticsObjectParameters GetMatchParameters(const std::string& match_id,
+                                               const gameplay_data::IPlayerGameplayProfile& player_profile,
+                                               const gameplay_data::IPlayerGameplayProfile& opponent_profile) const;
+  // Sixteen floats under `prefix`, each replacing a value of the same key; the six times divided by the
+  // character speed are left out when it is 0. A profile without attributes writes zeros.
+  static void AddAttributes(const std::string& prefix, AnalyticsObjectParameters& parameters,
+                            const gameplay_data::IPlayerGameplayProfile& profile);
+  // Of a match end: "ElapsedTime" (since the match setter) to "PlayerLeagueId".
+  void AddMatchStanding(AnalyticsObjectParameters& parameters, float now) const;
+  // Of a tour match end: "Region", both trophies, the player's rating now.
+  void AddTourMatchRatings(AnalyticsObjectParameters& parameters,
+                           const gameplay_data::IPlayerGameplayProfile& player_profile,
+                           const gameplay_data::IPlayerGameplayProfile& opponent_profile) const;
+  // Of a tournament match end: both trophies, "Region", "Locale", both attribute blocks.
+  void AddTournamentMatchTail(AnalyticsObjectParameters& parameters,
+                              const gameplay_data::IPlayerGameplayProfile& player_profile,
+                              const gameplay_data::IPlayerGameplayProfile& opponent_profile) const;
+  // "MatchId", "MatchType" "TournamentMatch", "ElapsedTime", the tournament block, "IsBot", "Locale",
+  // "TotalTrophies", "OpponentTotalTrophies", "Region".
+  AnalyticsObjectParameters TournamentMatchFoundParameters(const metagame::PlayerTournament& tournament,
+                                                           const std::string& match_id, int32_t opponent_trophies,
+                                                           bool opponent_is_bot) const;
+  // "TournamentId", "TournamentLeague" (null without a league), "IsTryAgain" (null without a bracket).
+  static void AddTournamentBlock(AnalyticsObjectParameters& parameters, const metagame::PlayerTournament& tournament);
+  void AddInMatchBlock(AnalyticsObjectParameters& parameters) const;
+  using AnalyticsParameter = AnalyticsObjectParameters::value_type;
+  // `lead`, then "MatchType" "BetMatch", "Locale", "Tour", "TotalTrophies", "Region".
+  AnalyticsObjectParameters TourMatchmakingParameters(AnalyticsParameter lead, int32_t tour_number) const;
+  // `lead`, then "MatchType" "TournamentMatch", the tournament block, "Locale", "TotalTrophies", "Region".
+  AnalyticsObjectParameters TournamentMatchmakingParameters(AnalyticsParameter lead,
+                                                            const metagame::PlayerTournament& tournament) const;
+  AnalyticsObjectParameters GetOpenBagParameters(const std::string& bag_type, const std::string& tour,
+                                                 int64_t seconds_remaining, int64_t initial_seconds,
+                                                 int32_t hard_currency_cost, bool has_any_other_bag_being_opened) const;
+  AnalyticsObjectParameters GetBagTourParameters(const std::string& bag_type, const std::string& tour) const;
+  AnalyticsObjectParameters GetTourParameters(int32_t tour_number, int32_t trophies_required,
+                                              int32_t total_trophies) const;
+  AnalyticsObjectParameters GetUpgradeCardParameters(const std::string& item_id, int32_t soft_currency_cost,
+                                                     int32_t hard_currency_cost) const;
+
+  // Sends "AbandonedMatch" (when abandoned), `result_event` and "MatchFinished" with one map, then the coin
+  // change (always) and the gem change (when not 0).
+  void SendMatchEnd(const char* result_event, bool abandoned, const AnalyticsObjectParameters& parameters,
+                    const char* coins_kind, int32_t soft_currency_delta, int32_t hard_currency_delta);
+  // The free and victory bag openings, `total_opened` being the bag counter just raised.
+  void SendRewardBagOpening(const char* event_name, const char* total_key, int32_t total_opened, const char* kind,
+                            int32_t soft_currency, int32_t hard_currency,
+                            const std::vector<metagame::BagItemPrize>& cards);
+  // "CardVar" of an opening: the inventory before is the inventory after minus the prize.
+  void SendBagOpeningCardVar(const std::vector<gameplay_data::PlayerItemInfo>& player_items_after,
+                             const std::vector<metagame::BagItemPrize>& items, const std::string& location);
+
   // Fixed after construction.
   const Dependencies dependencies_;
 
@@ -562,6 +679,8 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   AnalyticsMemory<std::string> string_memory_;
   int32_t low_memory_notices_ = 0;
   engine::Subscription low_memory_subscription_;
+  // The device-stored bag counters, in the world's preferences.
+  metagame::PlayerTotalBagsOpen bags_opened_;
 };
 
 }  // namespace telemetry

@@ -5,90 +5,6 @@
 
 namespace telemetry {
 
-// Match events
-void AnalyticsWrapper::StartMatchEvent(int32_t /*tour_number*/, const std::string& /*match_id*/,
-                                       const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
-                                       const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/) {}
-void AnalyticsWrapper::CurrencyReSyncEvent(const std::string& /*tour_id*/, int32_t /*trophies_delta*/,
-                                           int32_t /*soft_currency_delta*/, int32_t /*hard_currency_delta*/,
-                                           int32_t /*trophies_absolute*/, int64_t /*soft_currency_absolute*/,
-                                           int32_t /*hard_currency_absolute*/, bool /*won_match*/) {}
-void AnalyticsWrapper::StartTournamentMatchEvent(const metagame::PlayerTournament& /*tournament*/,
-                                                 const std::string& /*match_id*/,
-                                                 const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
-                                                 const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/) {}
-void AnalyticsWrapper::WonMatch(const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
-                                const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
-                                float /*opponent_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
-                                int32_t /*hard_currency_delta*/, int32_t /*opponent_mu_after*/,
-                                int32_t /*opponent_sigma_after*/) {}
-void AnalyticsWrapper::LostMatch(const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
-                                 const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
-                                 float /*player_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
-                                 int32_t /*hard_currency_delta*/, int32_t /*opponent_mu_after*/,
-                                 int32_t /*opponent_sigma_after*/) {}
-void AnalyticsWrapper::WonTournamentMatch(const metagame::PlayerTournament& /*tournament*/,
-                                          const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
-                                          const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
-                                          float /*opponent_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
-                                          int32_t /*hard_currency_delta*/) {}
-void AnalyticsWrapper::LostTournamentMatch(const metagame::PlayerTournament& /*tournament*/,
-                                           const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
-                                           const gameplay_data::IPlayerGameplayProfile& /*opponent_profile*/,
-                                           float /*player_score*/, bool /*forfeited*/, int32_t /*soft_currency_delta*/,
-                                           int32_t /*hard_currency_delta*/) {}
-void AnalyticsWrapper::RefreshedTournament(int32_t /*total_matches*/, const std::string& /*round_type*/,
-                                           bool /*qualifying*/, int64_t /*remaining_time*/) {}
-void AnalyticsWrapper::TrophiesVariation(int32_t /*balance_after*/, int32_t /*delta*/) {}
-void AnalyticsWrapper::CoinsVariation(int64_t /*delta*/, const std::string& /*kind*/) {}
-void AnalyticsWrapper::GemsVariation(int32_t /*delta*/, const std::string& /*kind*/) {}
-void AnalyticsWrapper::HitBall(bool /*is_service*/, bool /*is_block*/, int32_t /*character_id*/,
-                               float /*ball_speed_in*/, float /*ball_speed_out*/, float /*ball_distance*/,
-                               float /*ball_height*/, float /*swipe_speed*/, float /*swipe_length*/,
-                               const engine::Vector3& /*swipe_direction*/,
-                               const engine::Vector3& /*character_position*/,
-                               const engine::Vector3& /*opponent_position_a*/,
-                               const engine::Vector3& /*opponent_position_b*/,
-                               const engine::Vector3& /*landing_position*/, bool /*landed_in_bounds*/) {}
-void AnalyticsWrapper::SwipeToMoveBlock(int32_t /*stance*/, int32_t /*delayed_stance*/) {}
-void AnalyticsWrapper::TapToMove(const engine::Vector3& /*player_position*/,
-                                 const engine::Vector3& /*opponent_position_a*/,
-                                 const engine::Vector3& /*opponent_position_b*/,
-                                 const engine::Vector3& /*input_position*/) {}
-void AnalyticsWrapper::WonPoint(bool /*hit_opponent_court*/) {}
-void AnalyticsWrapper::LostPoint(bool /*hit_self_court*/) {}
-
-// Matchmaking and in-match connection events
-void AnalyticsWrapper::PressedPlayOnMainMenu() {}
-void AnalyticsWrapper::PressedEnterTour(int32_t /*entry_fee*/, int32_t /*tour_number*/, int32_t /*total_trophies*/,
-                                        int32_t /*trophies_gain_if_win*/) {}
-void AnalyticsWrapper::PressedEnterTournamentMatch(const metagame::PlayerTournament& /*tournament*/) {}
-void AnalyticsWrapper::EnteredMatchmaking(int32_t /*tour_number*/) {}
-void AnalyticsWrapper::EnteredTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
-void AnalyticsWrapper::PressedCancelMatchmaking(int32_t /*tour_number*/) {}
-void AnalyticsWrapper::PressedCancelTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
-void AnalyticsWrapper::MinimizedMatchmaking(int32_t /*tour_number*/) {}
-void AnalyticsWrapper::MinimizedTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/) {}
-void AnalyticsWrapper::FoundMatch(int32_t /*tour_number*/, const std::string& /*match_id*/,
-                                  int32_t /*opponent_trophies*/, float /*max_ttl*/, bool /*against_bot*/,
-                                  int32_t /*match_quality*/) {}
-void AnalyticsWrapper::FoundMatchOnTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/,
-                                                         const std::string& /*match_id*/, int32_t /*opponent_trophies*/,
-                                                         float /*max_ttl*/, bool /*opponent_is_bot*/) {}
-void AnalyticsWrapper::EnteredMatchFromMatchmaking(int32_t /*tour_number*/, const std::string& /*match_id*/,
-                                                   int32_t /*opponent_trophies*/, bool /*opponent_is_bot*/,
-                                                   int32_t /*match_quality*/, int32_t /*opponent_elo*/,
-                                                   int32_t /*opponent_sigma*/) {}
-void AnalyticsWrapper::EnteredMatchFromTournamentMatchmaking(const metagame::PlayerTournament& /*tournament*/,
-                                                             const std::string& /*match_id*/,
-                                                             int32_t /*opponent_trophies*/, bool /*opponent_is_bot*/) {}
-void AnalyticsWrapper::MatchmakingError(const std::string& /*error*/, int32_t /*tour_number*/) {}
-void AnalyticsWrapper::TournamentMatchmakingError(const metagame::PlayerTournament& /*tournament*/,
-                                                  const std::string& /*error*/) {}
-void AnalyticsWrapper::UserMinimizedMatch() {}
-void AnalyticsWrapper::UserReconnectedToMatch() {}
-void AnalyticsWrapper::UserDisconnectedFromMatch() {}
-
 // Match-side, social and replay events
 void AnalyticsWrapper::MatchCancelled() {}
 void AnalyticsWrapper::ClickedRematch(const std::string& /*tour_id*/, bool /*won_match*/, int32_t /*my_points*/,
@@ -141,47 +57,6 @@ void AnalyticsWrapper::ClickedEnterBattleLog() {}
 void AnalyticsWrapper::ClickedCloseBattleLog() {}
 void AnalyticsWrapper::ClickedGetFreeCoins() {}
 void AnalyticsWrapper::ClickedGetFreeStrings() {}
-
-// Game start, tour and card events
-void AnalyticsWrapper::AskedToUpdate() {}
-void AnalyticsWrapper::RemoteConfigDownloaded() {}
-void AnalyticsWrapper::TourUnlocked(int32_t /*tour_number*/, int32_t /*trophies_required*/,
-                                    int32_t /*total_trophies*/) {}
-void AnalyticsWrapper::TourLocked(int32_t /*tour_number*/, int32_t /*trophies_required*/, int32_t /*total_trophies*/) {}
-void AnalyticsWrapper::UpgradeCard(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
-                                   int32_t /*hard_currency_cost*/) {}
-void AnalyticsWrapper::CancelUpgradeCard(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
-                                         int32_t /*hard_currency_cost*/, const std::string& /*reason*/) {}
-void AnalyticsWrapper::StartSession() {}
-void AnalyticsWrapper::AllPlayerCards() {}
-
-// Bag events
-void AnalyticsWrapper::OpenVictoryBag(int32_t /*soft_currency*/, int32_t /*hard_currency*/,
-                                      const std::vector<metagame::BagItemPrize>& /*cards*/) {}
-void AnalyticsWrapper::OpenFreeBag(int32_t /*soft_currency*/, int32_t /*hard_currency*/,
-                                   const std::vector<metagame::BagItemPrize>& /*cards*/) {}
-void AnalyticsWrapper::IncrementVictoryBag(int32_t /*tour*/, int32_t /*remaining_victories*/) {}
-void AnalyticsWrapper::BuyOpenBagNow(const std::string& /*bag_type*/, const std::string& /*tour*/,
-                                     int64_t /*seconds_remaining*/, int64_t /*initial_seconds*/,
-                                     int32_t /*hard_currency_cost*/, bool /*has_any_other_bag_being_opened*/) {}
-void AnalyticsWrapper::CancelBuyOpenBagNow(const std::string& /*bag_type*/, const std::string& /*tour*/,
-                                           int64_t /*seconds_remaining*/, int64_t /*initial_seconds*/,
-                                           int32_t /*hard_currency_cost*/, bool /*has_any_other_bag_being_opened*/,
-                                           const std::string& /*reason*/) {}
-void AnalyticsWrapper::NewBag(const std::string& /*bag_type*/, const std::string& /*tour*/) {}
-void AnalyticsWrapper::StartOpeningBag(const std::string& /*bag_type*/, const std::string& /*tour*/) {}
-void AnalyticsWrapper::IncrementOpenedMatchBagCount() {}
-void AnalyticsWrapper::OpenBag(const std::string& /*bag_type*/, const std::string& /*tour*/, int32_t /*acquired_hard*/,
-                               int32_t /*acquired_soft*/, const std::vector<metagame::BagItemPrize>& /*acquired_cards*/,
-                               const std::vector<metagame::BagItemPrize>& /*unlocked_cards*/,
-                               int64_t /*seconds_remaining*/, int64_t /*initial_seconds*/) {}
-void AnalyticsWrapper::BagSpeedUp(const std::string& /*bag_type*/, const std::string& /*tour*/,
-                                  int64_t /*seconds_remaining*/, int32_t /*speed_up_in_minutes*/,
-                                  int32_t /*chest_videos_remaining*/, int32_t /*daily_videos_remaining*/) {}
-void AnalyticsWrapper::BagSpeedUpNoVideo(const std::string& /*bag_type*/, const std::string& /*tour*/,
-                                         int64_t /*seconds_remaining*/) {}
-void AnalyticsWrapper::ShowSpeedUpButton(const std::string& /*placement*/) {}
-void AnalyticsWrapper::BagSlotsAreFull() {}
 
 // Maxed-card trade and hub navigation events
 void AnalyticsWrapper::ClickedDeck(const std::string& /*source_location*/,
@@ -515,10 +390,11 @@ void AnalyticsWrapper::ClickedDialogs(const std::string& /*location*/, const std
 void AnalyticsWrapper::SubscriptionUseFreeEntryPerk(const std::string& /*location*/, const std::string& /*tour_id*/) {}
 void AnalyticsWrapper::SubscriptionUseBagRerollPerk(const std::string& /*location*/, const std::string& /*old_card_id*/,
                                                     const std::string& /*new_card_id*/) {}
-void AnalyticsWrapper::SubscriptionUseQuestRerollPerk(const std::string& /*location*/, const Quest& /*old_quest*/,
-                                                      const Quest& /*new_quest*/) {}
+void AnalyticsWrapper::SubscriptionUseQuestRerollPerk(const std::string& /*location*/,
+                                                      const metagame::Quest& /*old_quest*/,
+                                                      const metagame::Quest& /*new_quest*/) {}
 void AnalyticsWrapper::SubscriptionUsePremiumQuestPerk(const std::string& /*location*/,
-                                                       const Quest& /*premium_quest*/) {}
+                                                       const metagame::Quest& /*premium_quest*/) {}
 
 // Friends and friendly-match events
 void AnalyticsWrapper::StartFriendMatchEvent(const std::string& /*tour_id*/, const std::string& /*match_id*/,

@@ -2,16 +2,19 @@
 
 // Fixtures for the game analytics tests: a world whose analytics module is
 // started over a recording native-SDK binding, a protected store kept in
-// memory (the service never reads it), and a small item catalogue:
-// itemA and itemC coaches of rarity rare and common, itemB a common
-// character, itemS an epic string.
+// memory (the service never reads it), a small item catalogue (itemA and
+// itemC coaches of rarity rare and common, itemB a common character, itemS an
+// epic string) and an inventory cache loaded from a payload built here.
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gameplay_data/item_config_collection.h"
+#include "metagame/caches/inventory_cache.h"
+#include "metagame/models/skin_config_collection.h"
 #include "platform/engine/culture_info.h"
 #include "platform/engine/world.h"
 #include "platform/native/monitoring_library.h"
@@ -21,23 +24,11 @@
 
 namespace telemetry::testing {
 
-class MemoryProtectedStore final : public native::IProtectedStore {
- public:
-  std::optional<std::string> GetString(const std::string& key) const override {
-    auto it = values_.find(key);
-    return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
-  }
-  void SetString(const std::string& key, std::string value) override { values_[key] = std::move(value); }
-  void DeleteKey(const std::string& key) override { values_.erase(key); }
-  bool Flush() override { return true; }
-
- private:
-  std::map<std::string, std::string> values_;
-};
+using MemoryProtectedStore = native::MemoryProtectedStore;
 
 // A world with its analytics module started; the events the native SDK received are in sedrin->events.
 struct AnalyticsWorld {
-  AnalyticsWorld() {
+  explicit AnalyticsWorld(engine::WorldOptions options = {}) : world(std::move(options)) {
     engine::CultureInfo::SetCurrent(world, engine::CultureInfo::Invariant());
     native::InstallMonitoringLibrary(world, monitoring);
     Analytics::Initialize(world);
@@ -60,5 +51,48 @@ inline std::shared_ptr<gameplay_data::ItemConfigCollection> SmallCatalogue() {
   })"));
   return catalogue;
 }
+
+struct OwnedCard {
+  std::string id;
+  int32_t copies = 0;
+  int32_t level = 0;
+};
+
+// One deck of an inventory payload: its slot members ("character", "coach", "string", ...) that hold an item;
+// the others are empty.
+struct DeckPayload {
+  std::map<std::string, std::string> slots;
+  std::string skin = metagame::InventoryCache::kEmptyId;
+  bool equipped = false;
+};
+
+inline core::Json InventoryPayload(const std::vector<OwnedCard>& cards, const std::vector<DeckPayload>& decks) {
+  core::Json items = core::Json::object();
+  for (const OwnedCard& card : cards) {
+    items[card.id] = {
+        {"id", card.id}, {"quantity", card.copies}, {"level", card.level}, {"equipped", false}, {"new", false}};
+  }
+  core::Json deck_list = core::Json::array();
+  for (size_t position = 0; position < decks.size(); ++position) {
+    core::Json deck = {{"position", position}, {"equipped", decks[position].equipped}};
+    for (const char* member :
+         {"character", "coach", "sunglasses", "knee_pad", "wristband", "diet", "workout", "string"}) {
+      auto slot = decks[position].slots.find(member);
+      deck[member] = slot == decks[position].slots.end() ? metagame::InventoryCache::kEmptyId : slot->second;
+    }
+    deck["skin"] = decks[position].skin;
+    deck["locked"] = false;
+    deck_list.push_back(std::move(deck));
+  }
+  return {{"items", items}, {"skins", core::Json::array()}, {"lastSkins", core::Json::object()}, {"decks", deck_list}};
+}
+
+// A real inventory cache over the small catalogue, without skins or deck configs.
+struct InventoryFixture {
+  explicit InventoryFixture(const core::Json& payload) { cache.UpdateCache(payload); }
+  std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue = SmallCatalogue();
+  metagame::SkinConfigCollection skins;
+  metagame::InventoryCache cache{catalogue, skins, nullptr, nullptr};
+};
 
 }  // namespace telemetry::testing

@@ -28,6 +28,7 @@
 #include "metagame/models/pack_reward.h"
 #include "metagame/models/player_recovery_info.h"
 #include "metagame/models/player_tournament.h"
+#include "metagame/models/quest.h"
 #include "metagame/models/quest_utils.h"
 #include "metagame/models/rewards_track.h"
 #include "metagame/models/tournament.h"
@@ -493,9 +494,9 @@ class IAnalytics : public IShopAnalytics,
   virtual void SubscriptionUseFreeEntryPerk(const std::string& location, const std::string& tour_id) = 0;
   virtual void SubscriptionUseBagRerollPerk(const std::string& location, const std::string& old_card_id,
                                             const std::string& new_card_id) = 0;
-  virtual void SubscriptionUseQuestRerollPerk(const std::string& location, const Quest& old_quest,
-                                              const Quest& new_quest) = 0;
-  virtual void SubscriptionUsePremiumQuestPerk(const std::string& location, const Quest& premium_quest) = 0;
+  virtual void SubscriptionUseQuestRerollPerk(const std::string& location, const metagame::Quest& old_quest,
+                                              const metagame::Quest& new_quest) = 0;
+  virtual void SubscriptionUsePremiumQuestPerk(const std::string& location, const metagame::Quest& premium_quest) = 0;
   virtual void ChampionBadgeReceived(int32_t badge_level, const std::string& ab_test_group, const std::string& tour_id,
                                      const std::string& location) = 0;
   virtual void ChampionBadgeGemsReceived(int32_t badge_level, const std::string& ab_test_group,

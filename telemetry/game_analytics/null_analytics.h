@@ -9,7 +9,7 @@
 
 namespace telemetry {
 
-class NullAnalytics final : public IAnalytics {
+class NullAnalytics : public IAnalytics {
  public:
   // IAnalytics
   void UpdateLoadingState(bool /*is_loading*/) override {}
@@ -361,9 +361,10 @@ class NullAnalytics final : public IAnalytics {
   void SubscriptionUseFreeEntryPerk(const std::string& /*location*/, const std::string& /*tour_id*/) override {}
   void SubscriptionUseBagRerollPerk(const std::string& /*location*/, const std::string& /*old_card_id*/,
                                     const std::string& /*new_card_id*/) override {}
-  void SubscriptionUseQuestRerollPerk(const std::string& /*location*/, const Quest& /*old_quest*/,
-                                      const Quest& /*new_quest*/) override {}
-  void SubscriptionUsePremiumQuestPerk(const std::string& /*location*/, const Quest& /*premium_quest*/) override {}
+  void SubscriptionUseQuestRerollPerk(const std::string& /*location*/, const metagame::Quest& /*old_quest*/,
+                                      const metagame::Quest& /*new_quest*/) override {}
+  void SubscriptionUsePremiumQuestPerk(const std::string& /*location*/,
+                                       const metagame::Quest& /*premium_quest*/) override {}
   void ChampionBadgeReceived(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,
                              const std::string& /*tour_id*/, const std::string& /*location*/) override {}
   void ChampionBadgeGemsReceived(int32_t /*badge_level*/, const std::string& /*ab_test_group*/,

@@ -1,0 +1,20 @@
+#pragma once
+
+// IJoystickController is what the match reads of the on-screen joystick
+// (JoystickControllerComponent): while dragged, the handle's distance over
+// its allowed radius, 1 while pressed and after release; the handle's unit
+// direction; whether the stick is being dragged. Frame-loop only.
+
+#include "platform/engine/vector.h"
+
+namespace front_end {
+
+class IJoystickController {
+ public:
+  virtual ~IJoystickController() = default;
+  virtual float Magnitude() const = 0;
+  virtual engine::Vector2 Direction() const { return {}; }
+  virtual bool Moving() const { return false; }
+};
+
+}  // namespace front_end
