@@ -24,9 +24,9 @@ const char* DependencyStatusName(DependencyStatus status) {
   return "UnavailableOther";
 }
 
-DesktopCrashReportingSdk::~DesktopCrashReportingSdk() {
-  // The last owner may be the worker itself.
-  for (std::thread& worker : workers_) {
+void JoinReadinessWorkers(std::vector<std::thread>& workers) {
+  for (std::thread& worker : workers) {
+    // The last owner of an SDK may be its own worker.
     if (worker.get_id() == std::this_thread::get_id()) {
       worker.detach();
     } else {
@@ -34,6 +34,8 @@ DesktopCrashReportingSdk::~DesktopCrashReportingSdk() {
     }
   }
 }
+
+DesktopCrashReportingSdk::~DesktopCrashReportingSdk() { JoinReadinessWorkers(workers_); }
 
 void DesktopCrashReportingSdk::CheckAndFixDependenciesAsync(CheckCallback done) {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -66,6 +66,9 @@ class ICrashReportingSdk {
                                     const std::vector<std::string>& last_breadcrumbs) = 0;
 };
 
+// Joins the readiness checks' threads of an SDK being destroyed; the calling thread's own is detached.
+void JoinReadinessWorkers(std::vector<std::thread>& workers);
+
 class DesktopCrashReportingSdk final : public ICrashReportingSdk {
  public:
   struct Call {

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "platform/engine/asset_bundle_writer.h"
-#include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/native/fatal_signal_report.h"
+#include "platform/native/uplink_driver.h"
 
 namespace native {
 namespace {
@@ -72,42 +72,6 @@ Json FactsJson(const std::string& user_id, const std::map<std::string, std::stri
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-// Drives the world's HTTP service clients every frame.
-class HttpServicesBehaviour final : public engine::Component {
- public:
-  void Set(std::shared_ptr<net::IHttpClient> http, std::shared_ptr<HttpCrashReportingSdk> crash,
-           std::shared_ptr<HttpAttributionSdk> attribution, std::shared_ptr<HttpAppEventsSdk> app_events, bool poll) {
-    http_ = std::move(http);
-    crash_ = std::move(crash);
-    attribution_ = std::move(attribution);
-    app_events_ = std::move(app_events);
-    poll_ = poll;
-  }
-  void Update() override {
-    if (poll_) http_->Poll();
-    if (crash_) crash_->Update();
-    if (attribution_) attribution_->Update();
-    if (app_events_) app_events_->Update();
-  }
-  void OnApplicationPause(bool paused) override {
-    if (paused) Seal();
-  }
-  void OnApplicationQuit() override { Seal(); }
-
- private:
-  void Seal() {
-    if (crash_) crash_->Seal();
-    if (attribution_) attribution_->Seal();
-    if (app_events_) app_events_->Seal();
-  }
-
-  std::shared_ptr<net::IHttpClient> http_;
-  std::shared_ptr<HttpCrashReportingSdk> crash_;
-  std::shared_ptr<HttpAttributionSdk> attribution_;
-  std::shared_ptr<HttpAppEventsSdk> app_events_;
-  bool poll_ = false;
-};
-
 engine::GameObject* Install(engine::World& world, HttpServicesSettings settings, std::shared_ptr<net::IHttpClient> http,
                             bool poll) {
   if (settings.folder.empty()) settings.folder = world.GetApplication().PersistentDataPath() / "services";
@@ -129,11 +93,13 @@ engine::GameObject* Install(engine::World& world, HttpServicesSettings settings,
     app_events = std::make_shared<HttpAppEventsSdk>(http, settings);
     InstallAppEventsSdk(world, app_events);
   }
-  if (!crash && !attribution && !app_events) return nullptr;
-  engine::GameObject* object = world.CreateGameObject("HttpServices");
-  world.DontDestroyOnLoad(object);
-  object->AddComponent<HttpServicesBehaviour>()->Set(std::move(http), crash, attribution, app_events, poll);
-  return object;
+  std::vector<UplinkDriver::Client> clients;
+  if (crash) clients.push_back({[crash] { crash->Update(); }, [crash] { crash->Seal(); }});
+  if (attribution)
+    clients.push_back({[attribution] { attribution->Update(); }, [attribution] { attribution->Seal(); }});
+  if (app_events) clients.push_back({[app_events] { app_events->Update(); }, [app_events] { app_events->Seal(); }});
+  if (clients.empty()) return nullptr;
+  return UplinkDriver::Install(world, "HttpServices", std::move(http), poll, std::move(clients));
 }
 
 }  // namespace
@@ -148,16 +114,7 @@ HttpCrashReportingSdk::HttpCrashReportingSdk(std::shared_ptr<net::IHttpClient> h
   RefreshSignalSnapshot();
 }
 
-HttpCrashReportingSdk::~HttpCrashReportingSdk() {
-  // The last owner may be the worker itself.
-  for (std::thread& worker : workers_) {
-    if (worker.get_id() == std::this_thread::get_id()) {
-      worker.detach();
-    } else {
-      worker.join();
-    }
-  }
-}
+HttpCrashReportingSdk::~HttpCrashReportingSdk() { JoinReadinessWorkers(workers_); }
 
 std::filesystem::path HttpCrashReportingSdk::ReportsFolder() const {
   return settings_.folder / "crash" / kReportsFolder;
