@@ -37,7 +37,8 @@ class CrashDeliveryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("crash-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("crash-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -29,6 +29,7 @@ using netcode::InProcessRelay;
 
 constexpr int kStepsPerSecond = 60;
 
+<<<<<<< HEAD
 // Collects what a world's console logged.
 class ConsoleLines {
  public:
@@ -46,6 +47,9 @@ class ConsoleLines {
  private:
   core::Subscription subscription_;
 };
+=======
+using testing::ConsoleLines;
+>>>>>>> main
 
 // Both clients without their scripted input, so a test decides every kick.
 class MatchFlowTest : public ::testing::Test {

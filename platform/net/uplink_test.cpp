@@ -1,7 +1,10 @@
 #include "platform/net/uplink.h"
 
 #include <gtest/gtest.h>
+<<<<<<< HEAD
 #include <sys/wait.h>
+=======
+>>>>>>> main
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,7 +28,8 @@ class UplinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("uplink-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("uplink-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -1,6 +1,7 @@
 #include "telemetry/monitoring/firebase_wrapper.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -120,7 +121,8 @@ TEST_F(FirebaseWrapperTest, QueuedCallsReachTheSdkOnceInOrderBeforeTheSessionKey
 }
 
 TEST_F(FirebaseWrapperTest, SetPlayerSetsBothUserIdsThePlayerIdAndTheRegion) {
-  native::FileProtectedStore store(std::filesystem::path(::testing::TempDir()) / "firebase-player-store");
+  native::FileProtectedStore store(std::filesystem::path(::testing::TempDir()) /
+                                   ("firebase-player-store-" + std::to_string(getpid())));
   const metagame::Player player({world_.GetPreferences(), store}, "prod", "secret-token", "p-42");
   FirebaseWrapper::SetPlayer(world_, player);
   FirebaseWrapper::InitializeFirebase(world_);
