@@ -1,10 +1,7 @@
 #include "platform/net/uplink.h"
 
 #include <gtest/gtest.h>
-<<<<<<< HEAD
 #include <sys/wait.h>
-=======
->>>>>>> main
 #include <unistd.h>
 
 #include <filesystem>
