@@ -70,7 +70,7 @@ TEST(ModuleFramework, SecondManagerRaisesDuplicatedManagerAndTheFirstStays) {
   engine::World world;
   CountedManager* first = CountedManager::Instance(world);
   world.CreateGameObject("second")->AddComponent<CountedManager>();
-  EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kError, "Duplicated manager"));
+  EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kException, "Duplicated manager"));
   EXPECT_EQ(CountedManager::Instance(world), first);
   // The module's own creation step did not run past the base step.
   EXPECT_EQ(Creations(world), 1);

@@ -25,7 +25,7 @@ bool IsBatch(const Json& body) {
 }  // namespace
 
 AnalyticsCollector::AnalyticsCollector(int port) {
-  for (const std::string service : {"analytics", "monitoring"}) {
+  for (const std::string service : {"analytics", "monitoring", "crash", "attribution", "social"}) {
     server_.Post("/" + service, [this, service](const httplib::Request& request, httplib::Response& response) {
       Take(service, request, response);
     });
@@ -76,7 +76,7 @@ void AnalyticsCollector::Take(const std::string& service, const httplib::Request
     return;
   }
   if (batch_ids_.insert(body["batchId"].get<std::string>()).second) {
-    (service == "analytics" ? dropped_analytics_ : dropped_monitoring_) += body["dropped"].get<uint64_t>();
+    dropped_[service] += body["dropped"].get<uint64_t>();
     for (const Json& event : body["events"]) {
       if (!event_ids_.insert(event["id"].get<std::string>()).second) continue;
       events_.push_back(Event{service, event["id"], event["seq"].get<uint64_t>(), event["name"],
@@ -114,7 +114,8 @@ size_t AnalyticsCollector::EventCount(const std::string& service) const { return
 
 uint64_t AnalyticsCollector::Dropped(const std::string& service) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return service == "analytics" ? dropped_analytics_ : dropped_monitoring_;
+  const auto it = dropped_.find(service);
+  return it == dropped_.end() ? 0 : it->second;
 }
 
 size_t AnalyticsCollector::DuplicateBatches() const {

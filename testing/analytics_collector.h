@@ -2,7 +2,8 @@
 
 // AnalyticsCollector is a stand-in for the telemetry collectors in tests and
 // local runs: an HTTP server on 127.0.0.1 that takes uplink batches
-// (platform/net/uplink.h) POSTed to "/analytics" and "/monitoring", keeps
+// (platform/net/uplink.h) POSTed to "/analytics", "/monitoring", "/crash",
+// "/attribution" and "/social" (each path names its service), keeps
 // their events in arrival order and drops every batch id and event id it
 // has already taken, so a retried batch never counts twice. Faults are
 // scripted per request, in order: an answer with a status of choice (and a
@@ -15,6 +16,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -36,7 +38,7 @@ class AnalyticsCollector {
     std::string retry_after;
   };
   struct Event {
-    std::string service;  // "analytics" or "monitoring"
+    std::string service;  // the path without its "/"
     std::string id;
     uint64_t seq = 0;
     std::string name;
@@ -74,8 +76,7 @@ class AnalyticsCollector {
   std::set<std::string> batch_ids_;
   std::set<std::string> event_ids_;
   std::vector<Event> events_;
-  uint64_t dropped_analytics_ = 0;
-  uint64_t dropped_monitoring_ = 0;
+  std::map<std::string, uint64_t> dropped_;
   size_t duplicates_ = 0;
   size_t requests_ = 0;
   httplib::Server server_;

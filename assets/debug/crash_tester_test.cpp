@@ -40,7 +40,7 @@ TEST_F(CrashTesterTest, EachPhaseListsFourButtonsInOrder) {
 TEST_F(CrashTesterTest, CreationFailsOnceRoutineOneFrameLaterAndFrameEveryFrame) {
   Press(0, 0);  // creation: exception
   EXPECT_EQ(Errors(), 1u);
-  EXPECT_TRUE(world_.GetConsole().Contains(engine::LogType::kError, "Crash"));
+  EXPECT_TRUE(world_.GetConsole().Contains(engine::LogType::kException, "Crash"));
   Frame();
   Frame();
   EXPECT_EQ(Errors(), 1u);
@@ -49,7 +49,7 @@ TEST_F(CrashTesterTest, CreationFailsOnceRoutineOneFrameLaterAndFrameEveryFrame)
   EXPECT_EQ(Errors(), 2u);
   Frame();
   EXPECT_EQ(Errors(), 3u);
-  EXPECT_TRUE(world_.GetConsole().Contains(engine::LogType::kError, "Object reference"));
+  EXPECT_TRUE(world_.GetConsole().Contains(engine::LogType::kException, "Object reference"));
   Frame();
   EXPECT_EQ(Errors(), 3u);
 

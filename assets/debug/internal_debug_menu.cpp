@@ -40,6 +40,10 @@ InternalDebugMenu::LogType FromConsole(engine::LogType type) {
   switch (type) {
     case engine::LogType::kError:
       return InternalDebugMenu::LogType::Error;
+    case engine::LogType::kAssert:
+      return InternalDebugMenu::LogType::Assert;
+    case engine::LogType::kException:
+      return InternalDebugMenu::LogType::Exception;
     case engine::LogType::kWarning:
       return InternalDebugMenu::LogType::Warning;
     case engine::LogType::kLog:
@@ -130,7 +134,9 @@ void InternalDebugMenu::Awake() {
   AddDebugMenu(this);
   drawer_id_ = gui.AddDrawer([this] { OnGUI(); });
   log_subscription_ = world.GetConsole().MessageLogged.Subscribe(
-      [this](engine::LogType type, const std::string& message) { HandleLog(message, "", FromConsole(type)); });
+      [this](engine::LogType type, const std::string& message, const std::string& stack_trace) {
+        HandleLog(message, stack_trace, FromConsole(type));
+      });
 }
 
 void InternalDebugMenu::OnDestroy() {

@@ -52,7 +52,7 @@ class ConsoleLines {
  public:
   explicit ConsoleLines(engine::World& world)
       : subscription_(world.GetConsole().MessageLogged.Subscribe(
-            [this](engine::LogType, const std::string& text) { lines.push_back(text); })) {}
+            [this](engine::LogType, const std::string& text, const std::string&) { lines.push_back(text); })) {}
   bool Has(const std::string& part) const {
     for (const std::string& line : lines) {
       if (line.find(part) != std::string::npos) return true;

@@ -1,9 +1,11 @@
 #pragma once
 
-// Console is one world's engine log: plain lines at three levels that code
-// writes and tests read. It keeps the newest kKeptEntries lines and counts
-// all of them; listeners of MessageLogged see every line as it is written.
-// Frame-loop only.
+// Console is one world's engine log: records at five levels that code
+// writes and tests read. Assert and Exception records carry the stack they
+// were raised from; the others carry none. It keeps the newest kKeptEntries
+// records and counts all of them (Assert and Exception count as errors);
+// listeners of MessageLogged see every record as it is written, with its
+// type, message and stack trace. Frame-loop only.
 
 #include <cstddef>
 #include <deque>
@@ -13,7 +15,11 @@
 
 namespace engine {
 
-enum class LogType { kLog, kWarning, kError };
+// Do not reorder: kLog, kWarning and kError are stored by number in tests' tables.
+enum class LogType { kLog, kWarning, kError, kAssert, kException };
+
+// "Log", "Warning", "Error", "Assert" or "Exception".
+const char* LogTypeName(LogType type);
 
 class Console {
  public:
@@ -23,12 +29,19 @@ class Console {
   struct Entry {
     LogType type;
     std::string message;
+    std::string stack_trace;
   };
 
   void Log(std::string message) { Write(LogType::kLog, std::move(message)); }
   void LogWarning(std::string message) { Write(LogType::kWarning, std::move(message)); }
   void LogError(std::string message) { Write(LogType::kError, std::move(message)); }
-  void Write(LogType type, std::string message);
+  // A failed assertion, with the stack of the caller.
+  void LogAssertion(std::string message);
+  // An exception that reached the engine; `stack_trace` is where it was caught.
+  void LogException(std::string message, std::string stack_trace) {
+    Write(LogType::kException, std::move(message), std::move(stack_trace));
+  }
+  void Write(LogType type, std::string message, std::string stack_trace = {});
 
   const std::deque<Entry>& Entries() const { return entries_; }
   size_t ErrorCount() const { return error_count_; }
@@ -39,7 +52,8 @@ class Console {
   // When on, every line is also written to stderr (off by default).
   void SetEcho(bool echo) { echo_ = echo; }
 
-  Event<LogType, const std::string&> MessageLogged;
+  // Type, message, stack trace ("" for Log, Warning and Error records).
+  Event<LogType, const std::string&, const std::string&> MessageLogged;
 
  private:
   std::deque<Entry> entries_;

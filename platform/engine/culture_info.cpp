@@ -58,6 +58,8 @@ CultureInfo CultureInfo::FromLocale(const std::string& locale_id) {
   }
   const std::unique_ptr<icu::DateFormat> date(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
   if (auto pattern = PatternOf(date.get())) culture.short_date_pattern = *pattern;
+  const std::unique_ptr<icu::DateFormat> long_date(icu::DateFormat::createDateInstance(icu::DateFormat::kFull, locale));
+  if (auto pattern = PatternOf(long_date.get())) culture.long_date_pattern = *pattern;
   // ICU's medium time carries the seconds, as a long time pattern does.
   const std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
   if (auto pattern = PatternOf(time.get())) culture.long_time_pattern = *pattern;
@@ -65,9 +67,14 @@ CultureInfo CultureInfo::FromLocale(const std::string& locale_id) {
 }
 
 std::string CultureInfo::FormatDateTime(std::chrono::system_clock::time_point instant) const {
-  const std::string pattern = short_date_pattern + " " + long_time_pattern;
+  return Format(instant, short_date_pattern + " " + long_time_pattern);
+}
+
+std::string CultureInfo::Format(std::chrono::system_clock::time_point instant, const std::string& pattern) const {
   UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern), LocaleOf(name), status);
+  // The invariant culture names days and months in English.
+  icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern),
+                               name.empty() ? icu::Locale("en_US_POSIX") : LocaleOf(name), status);
   if (U_FAILURE(status)) return {};
   format.adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();

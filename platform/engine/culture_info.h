@@ -1,8 +1,8 @@
 #pragma once
 
 // CultureInfo is the device's culture as far as value texts need it: the
-// decimal and group separators, the negative sign and the short-date and long-time
-// patterns (ICU pattern letters). The world's current culture is read from
+// decimal and group separators, the negative sign and the short-date,
+// long-date and long-time patterns (ICU pattern letters). The world's current culture is read from
 // ICU's default locale (the process environment) on first use and can be
 // replaced, so tests fix it. Per world; frame-loop only.
 
@@ -21,9 +21,10 @@ struct CultureInfo {
   std::string group_separator = ",";
   std::string negative_sign = "-";
   std::string short_date_pattern = "MM/dd/yyyy";
+  std::string long_date_pattern = "EEEE, dd MMMM yyyy";
   std::string long_time_pattern = "HH:mm:ss";
 
-  // Point, comma, hyphen-minus, "MM/dd/yyyy" and "HH:mm:ss": the same on every device.
+  // Point, comma, hyphen-minus, "MM/dd/yyyy", "EEEE, dd MMMM yyyy" and "HH:mm:ss": the same on every device.
   static CultureInfo Invariant();
   // The conventions ICU holds for the locale id ("fr-FR" or "fr_FR"); an id ICU does not know gives its
   // root data, which matches the invariant separators.
@@ -31,6 +32,9 @@ struct CultureInfo {
 
   // The instant (UTC) in the short-date pattern, a space, then the long-time pattern.
   std::string FormatDateTime(std::chrono::system_clock::time_point instant) const;
+  // The instant (UTC) in `pattern` (ICU pattern letters), with this culture's names of days and months;
+  // "" for a pattern ICU refuses.
+  std::string Format(std::chrono::system_clock::time_point instant, const std::string& pattern) const;
 
   // The world's current culture: ICU's default locale until SetCurrent.
   static const CultureInfo& Current(World& world);

@@ -22,6 +22,9 @@ TEST(CultureInfoTest, SeparatorsAndPatternsComeFromTheLocale) {
   EXPECT_EQ(german.FormatDateTime(instant), "01.03.24 13:05:09");
   EXPECT_NE(us.FormatDateTime(instant).find("1:05:09"), std::string::npos);
   EXPECT_EQ(CultureInfo::Invariant().FormatDateTime(instant), "03/01/2024 13:05:09");
+  EXPECT_EQ(CultureInfo::Invariant().Format(instant, CultureInfo::Invariant().long_date_pattern),
+            "Friday, 01 March 2024");
+  EXPECT_EQ(german.Format(instant, german.long_date_pattern), "Freitag, 1. März 2024");
 }
 
 TEST(CultureInfoTest, TheWorldsCultureCanBeReplaced) {

@@ -145,7 +145,7 @@ TEST_F(RoutineTest, UncaughtErrorEndsTheRoutineAndIsLogged) {
     throw std::runtime_error("routine broke");
   }());
   world.RunFrame(0.01f);
-  EXPECT_TRUE(world.GetConsole().Contains(LogType::kError, "routine broke"));
+  EXPECT_TRUE(world.GetConsole().Contains(LogType::kException, "routine broke"));
   EXPECT_EQ(world.RoutineCount(), 0u);
 }
 

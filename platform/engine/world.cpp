@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/engine/stack_trace.h"
+
 namespace engine {
 
 namespace {
@@ -30,9 +32,9 @@ void World::Guard(Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    console_.LogError(e.what());
+    console_.LogException(e.what(), CurrentStackTrace());
   } catch (...) {
-    console_.LogError("unknown exception");
+    console_.LogException("unknown exception", CurrentStackTrace());
   }
 }
 
@@ -745,9 +747,9 @@ void World::ResumeRoutine(detail::RoutineState& s) {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& e) {
-        console_.LogError(e.what());
+        console_.LogException(e.what(), CurrentStackTrace());
       } catch (...) {
-        console_.LogError("unknown exception");
+        console_.LogException("unknown exception", CurrentStackTrace());
       }
     }
     s.stopped = true;

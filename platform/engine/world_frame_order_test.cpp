@@ -182,7 +182,9 @@ TEST(WorldFrameOrder, ErrorInAHookIsLoggedAndTheFrameGoesOn) {
   log.clear();
   world.RunFrame(0.001f);
   EXPECT_THAT(log, ElementsAre("b.Start", "b.Update", "b.LateUpdate"));
-  EXPECT_TRUE(world.GetConsole().Contains(LogType::kError, "boom"));
+  EXPECT_TRUE(world.GetConsole().Contains(LogType::kException, "boom"));
+  EXPECT_FALSE(world.GetConsole().Entries().back().stack_trace.empty());
+  EXPECT_EQ(world.GetConsole().ErrorCount(), 1u);
 }
 
 TEST(WorldFrameOrder, PostLateUpdateHooksRunAfterEveryLateUpdateInTheOrderAdded) {

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "platform/engine/asset_bundle_writer.h"
-#include "platform/engine/component.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/native/consent_library.h"
+#include "platform/native/uplink_driver.h"
 
 namespace native {
 namespace {
@@ -57,38 +57,6 @@ std::string UtcDate(int64_t unix_ms) {
   return text;
 }
 
-// Drives the world's HTTP telemetry clients every frame.
-class HttpTelemetryBehaviour final : public engine::Component {
- public:
-  void Set(std::shared_ptr<net::IHttpClient> http, std::shared_ptr<HttpAnalyticsSdk> analytics,
-           std::shared_ptr<HttpMonitoringLibrary> monitoring, bool poll) {
-    http_ = std::move(http);
-    analytics_ = std::move(analytics);
-    monitoring_ = std::move(monitoring);
-    poll_ = poll;
-  }
-  void Update() override {
-    if (poll_) http_->Poll();
-    if (analytics_) analytics_->Update();
-    if (monitoring_) monitoring_->Update();
-  }
-  void OnApplicationPause(bool paused) override {
-    if (paused) Seal();
-  }
-  void OnApplicationQuit() override { Seal(); }
-
- private:
-  void Seal() {
-    if (analytics_) analytics_->Seal();
-    if (monitoring_) monitoring_->Seal();
-  }
-
-  std::shared_ptr<net::IHttpClient> http_;
-  std::shared_ptr<HttpAnalyticsSdk> analytics_;
-  std::shared_ptr<HttpMonitoringLibrary> monitoring_;
-  bool poll_ = false;
-};
-
 engine::GameObject* Install(engine::World& world, const HttpTelemetrySettings& settings,
                             std::shared_ptr<net::IHttpClient> http, bool poll) {
   std::shared_ptr<HttpAnalyticsSdk> analytics;
@@ -103,11 +71,11 @@ engine::GameObject* Install(engine::World& world, const HttpTelemetrySettings& s
     monitoring = std::make_shared<HttpMonitoringLibrary>(http, std::move(with_folder));
     InstallMonitoringLibrary(world, monitoring);
   }
-  if (!analytics && !monitoring) return nullptr;
-  engine::GameObject* object = world.CreateGameObject("HttpTelemetry");
-  world.DontDestroyOnLoad(object);
-  object->AddComponent<HttpTelemetryBehaviour>()->Set(std::move(http), analytics, monitoring, poll);
-  return object;
+  std::vector<UplinkDriver::Client> clients;
+  if (analytics) clients.push_back({[analytics] { analytics->Update(); }, [analytics] { analytics->Seal(); }});
+  if (monitoring) clients.push_back({[monitoring] { monitoring->Update(); }, [monitoring] { monitoring->Seal(); }});
+  if (clients.empty()) return nullptr;
+  return UplinkDriver::Install(world, "HttpTelemetry", std::move(http), poll, std::move(clients));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/net/uplink.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -50,9 +52,17 @@ std::string UuidText(std::mt19937_64& bits) {
 }
 
 std::mt19937_64& IdBits() {
-  static thread_local std::mt19937_64 bits(std::random_device{}() ^
-                                           (static_cast<uint64_t>(std::random_device{}()) << 32));
-  return bits;
+  struct Seeded {
+    pid_t pid = -1;
+    std::mt19937_64 bits;
+  };
+  static thread_local Seeded seeded;
+  // Seeded again in a forked child, which would otherwise repeat its parent's ids.
+  if (const pid_t pid = getpid(); seeded.pid != pid) {
+    seeded.bits.seed(std::random_device{}() ^ (static_cast<uint64_t>(std::random_device{}()) << 32));
+    seeded.pid = pid;
+  }
+  return seeded.bits;
 }
 
 std::optional<uint64_t> BatchNumberOf(const std::filesystem::path& path) {

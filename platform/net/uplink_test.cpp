@@ -1,6 +1,7 @@
 #include "platform/net/uplink.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -277,6 +278,26 @@ TEST_F(UplinkTest, EventsSealedBeforeAKillAreNotSealedTwice) {
   auto uplink = Make();
   EXPECT_EQ(uplink->SealedBatches(), 1u);
   EXPECT_EQ(uplink->SpooledEvents(), 2u);
+}
+
+TEST(RandomUuidTest, AForkedChildMakesIdsOfItsOwn) {
+  RandomUuid();  // the parent's generator is seeded before the fork
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const std::string id = RandomUuid();
+    const bool written = write(ends[1], id.data(), id.size()) == static_cast<ssize_t>(id.size());
+    _exit(written ? 0 : 1);
+  }
+  close(ends[1]);
+  char child[64] = {};
+  const ssize_t length = read(ends[0], child, sizeof child);
+  close(ends[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_EQ(length, 36);
+  EXPECT_NE(std::string(child, 36), RandomUuid());
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(ServerGameLoopTest, TheDefaultHandlerLogsAndLetsTheExceptionLeaveTheStep)
   world_.RunFrame(kFrame);
   EXPECT_THAT(Templates(), ElementsAre("{message}\n{stackTrace}"));
   // The world reports what leaves a component's hook.
-  EXPECT_TRUE(world_.GetConsole().Contains(engine::LogType::kError, "update broke"));
+  EXPECT_TRUE(world_.GetConsole().Contains(engine::LogType::kException, "update broke"));
   EXPECT_FALSE(loop_->GetGameObject().ActiveSelf());
 }
 
