@@ -407,5 +407,20 @@ TEST_F(ShopClientTest, UpdateShopGoesStraightToTheConnectionAndRefreshShopApplie
   EXPECT_EQ(data["payload"], Json({{"why", "token"}}));
 }
 
+TEST_F(ShopClientTest, AnswersArrivingAfterTheClientIsGoneReachNobody) {
+  bool called = false;
+  {
+    ShopClient gone(backend.Login().Player(), backend.Client(), backend.Queue(), *caches.PlayerCache, *caches.ShopCache,
+                    *caches.OneTimeOfferCache, *caches.InventoryCache, *caches.BagCache, backend.Analytics(),
+                    backend.Login().Runtime());
+    gone.BuyBagPackWithId(
+        "bag_rare", [&](const BagPrize&, const std::string&) { called = true; }, nullptr);
+    gone.TryRefreshShop();
+  }
+  backend.Deliver();
+  EXPECT_FALSE(called);
+  EXPECT_EQ(AskedRoutes(), (std::vector<std::string>{ShopClient::kBuyPackRoute, ShopClient::kGetPlayerStoreRoute}));
+}
+
 }  // namespace
 }  // namespace metagame
