@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "metagame/clients/shop_client.h"
-#include "testing/fixtures/fake_backend.h"
+#include "metagame/clients/client_test_support.h"
 
 namespace metagame {
 namespace {
@@ -16,38 +15,17 @@ using core::Json;
 using testing_support::FakeBackend;
 using Reply = FakeBackend::Reply;
 
-// One login with a champion-badge client, logging the notifications and callbacks in order.
-class ChampionBadgeClientTest : public ::testing::Test {
+class ChampionBadgeClientTest : public ::testing::Test, protected testing::ClientTestSession {
  protected:
   ChampionBadgeClientTest() {
-    backend_.Login().LoadAll();
-    player_observer_ = core::MakeCacheObserver<IPlayerCacheReadonly>([this](const IPlayerCacheReadonly& player) {
-      Log("player " + std::to_string(player.SoftCurrency()) + "/" + std::to_string(player.HardCurrency()));
+    LogWallet();
+    Observe<IChampionBadgeCacheReadonly>(*caches_.ChampionBadgeCache, [](const IChampionBadgeCacheReadonly& badge) {
+      return "badge level " + std::to_string(badge.Level()) + " gems " + std::to_string(badge.HardCurrency());
     });
-    caches_.PlayerCache->AddCacheObserverCallback(player_observer_, true);
-    badge_observer_ =
-        core::MakeCacheObserver<IChampionBadgeCacheReadonly>([this](const IChampionBadgeCacheReadonly& badge) {
-          Log("badge level " + std::to_string(badge.Level()) + " gems " + std::to_string(badge.HardCurrency()));
-        });
-    caches_.ChampionBadgeCache->AddCacheObserverCallback(badge_observer_, true);
   }
 
-  void Log(std::string entry) { log_.push_back(std::move(entry)); }
-  std::function<void()> Logs(std::string entry) {
-    return [this, entry] { Log(entry); };
-  }
-  const FakeBackend::Asked& LastAsked() const { return backend_.AskedRequests().back(); }
-  Json LastBody() const { return backend_.SentRequests().back().body; }
-
-  FakeBackend backend_;
-  const CacheCollection& caches_ = backend_.Caches();
-  ShopClient shop_{backend_.Login().Player(), backend_.Client(),          backend_.Queue(),        *caches_.PlayerCache,
-                   *caches_.ShopCache,        *caches_.OneTimeOfferCache, *caches_.InventoryCache, *caches_.BagCache,
-                   backend_.Analytics(),      backend_.Login().Runtime()};
-  ChampionBadgeClient badge_{backend_.Queue(), *caches_.ChampionBadgeCache, *caches_.PlayerCache, shop_};
-  std::vector<std::string> log_;
-  core::CacheObserver<IPlayerCacheReadonly> player_observer_;
-  core::CacheObserver<IChampionBadgeCacheReadonly> badge_observer_;
+  std::unique_ptr<ShopClient> shop_ = MakeShopClient();
+  ChampionBadgeClient badge_{backend_.Queue(), *caches_.ChampionBadgeCache, *caches_.PlayerCache, *shop_};
 };
 
 TEST_F(ChampionBadgeClientTest, ClaimingTheFreeBadgeCreditsItsGemsBeforeMovingToTheNextLevel) {

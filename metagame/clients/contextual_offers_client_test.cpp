@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "metagame/clients/shop_client.h"
-#include "testing/fixtures/fake_backend.h"
+#include "metagame/clients/client_test_support.h"
 
 namespace metagame {
 namespace {
@@ -16,31 +15,15 @@ using core::Json;
 using testing_support::FakeBackend;
 using Reply = FakeBackend::Reply;
 
-// One login with a contextual-offers client, logging the shop's notifications.
-class ContextualOffersClientTest : public ::testing::Test {
+class ContextualOffersClientTest : public ::testing::Test, protected testing::ClientTestSession {
  protected:
   ContextualOffersClientTest() {
-    backend_.Login().LoadAll();
-    shop_observer_ = core::MakeCacheObserver<IShopCacheReadonly>([this](const IShopCacheReadonly&) { Log("shop"); });
-    caches_.ShopCache->AddCacheObserverCallback(shop_observer_, true);
+    Observe<IShopCacheReadonly>(*caches_.ShopCache, [](const IShopCacheReadonly&) { return "shop"; });
   }
 
-  void Log(std::string entry) { log_.push_back(std::move(entry)); }
-  std::function<void()> Logs(std::string entry) {
-    return [this, entry] { Log(entry); };
-  }
-  const FakeBackend::Asked& LastAsked() const { return backend_.AskedRequests().back(); }
-  Json LastBody() const { return backend_.SentRequests().back().body; }
-
-  FakeBackend backend_;
-  const CacheCollection& caches_ = backend_.Caches();
-  ShopClient shop_{backend_.Login().Player(), backend_.Client(),          backend_.Queue(),        *caches_.PlayerCache,
-                   *caches_.ShopCache,        *caches_.OneTimeOfferCache, *caches_.InventoryCache, *caches_.BagCache,
-                   backend_.Analytics(),      backend_.Login().Runtime()};
+  std::unique_ptr<ShopClient> shop_ = MakeShopClient();
   PiggyBankClient piggy_{backend_.Queue(), *caches_.PiggyBankCache, *caches_.PlayerCache, *caches_.InventoryCache};
-  ContextualOffersClient offers_{backend_.Queue(), *caches_.ShopCache, *caches_.BagCache, piggy_, shop_};
-  std::vector<std::string> log_;
-  core::CacheObserver<IShopCacheReadonly> shop_observer_;
+  ContextualOffersClient offers_{backend_.Queue(), *caches_.ShopCache, *caches_.BagCache, piggy_, *shop_};
 };
 
 Json ContextualOffer(const std::string& id) {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "testing/fixtures/fake_backend.h"
+#include "metagame/clients/client_test_support.h"
 
 namespace metagame {
 namespace {
@@ -15,38 +15,19 @@ using core::Json;
 using testing_support::FakeBackend;
 using Reply = FakeBackend::Reply;
 
-// One login with a piggy-bank client, logging the notifications and callbacks in order.
-class PiggyBankClientTest : public ::testing::Test {
+class PiggyBankClientTest : public ::testing::Test, protected testing::ClientTestSession {
  protected:
   PiggyBankClientTest() {
-    backend_.Login().LoadAll();
-    player_observer_ = core::MakeCacheObserver<IPlayerCacheReadonly>([this](const IPlayerCacheReadonly& player) {
-      Log("player " + std::to_string(player.SoftCurrency()) + "/" + std::to_string(player.HardCurrency()));
+    LogWallet();
+    Observe<IInventoryCacheReadonly>(*caches_.InventoryCache, [](const IInventoryCacheReadonly& inventory) {
+      return "inventory band " + std::to_string(inventory.GetCopiesOwned("band"));
     });
-    caches_.PlayerCache->AddCacheObserverCallback(player_observer_, true);
-    inventory_observer_ = core::MakeCacheObserver<IInventoryCacheReadonly>([this](const IInventoryCacheReadonly& i) {
-      Log("inventory band " + std::to_string(i.GetCopiesOwned("band")));
+    Observe<IPiggyBankCacheReadonly>(*caches_.PiggyBankCache, [](const IPiggyBankCacheReadonly& piggy) {
+      return "piggy level " + std::to_string(piggy.Level());
     });
-    piggy_observer_ = core::MakeCacheObserver<IPiggyBankCacheReadonly>(
-        [this](const IPiggyBankCacheReadonly& piggy) { Log("piggy level " + std::to_string(piggy.Level())); });
-    caches_.InventoryCache->AddCacheObserverCallback(inventory_observer_, true);
-    caches_.PiggyBankCache->AddCacheObserverCallback(piggy_observer_, true);
   }
 
-  void Log(std::string entry) { log_.push_back(std::move(entry)); }
-  std::function<void()> Logs(std::string entry) {
-    return [this, entry] { Log(entry); };
-  }
-  const FakeBackend::Asked& LastAsked() const { return backend_.AskedRequests().back(); }
-  Json LastBody() const { return backend_.SentRequests().back().body; }
-
-  FakeBackend backend_;
-  const CacheCollection& caches_ = backend_.Caches();
   PiggyBankClient piggy_{backend_.Queue(), *caches_.PiggyBankCache, *caches_.PlayerCache, *caches_.InventoryCache};
-  std::vector<std::string> log_;
-  core::CacheObserver<IPlayerCacheReadonly> player_observer_;
-  core::CacheObserver<IInventoryCacheReadonly> inventory_observer_;
-  core::CacheObserver<IPiggyBankCacheReadonly> piggy_observer_;
 };
 
 TEST_F(PiggyBankClientTest, OpeningThePiggyBankWritesItsThreeCachesInOrderBeforeSuccess) {
