@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and starts the game client.
+# Installs the dependencies, builds, and plays one online match end to end on this machine: nats-server and etcd
+# on loopback, the test backend, the match server and two headless game clients that join the match the backend
+# creates and play it with scripted input through the server's relay; prints the result the backend received.
+# Options: --points N (goals that win, default 3), --logs DIR (the programs' logs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
-exec ./build/apps/duelpitch/duelpitch "$@"
+exec ./build/apps/duelpitch-local-match/duelpitch-local-match "$@"

@@ -1,8 +1,14 @@
-// The programs on a real cluster: the match server joins, is found by the test backend and leaves on SIGTERM; the
-// test backend program answers the backend routes and runs the telemetry collector.
+// The programs on a real cluster: the match server joins, is found by the test backend and leaves on SIGTERM, and
+// ends with one line when its UDP port is taken; the test backend program answers the backend routes and runs the
+// telemetry collector.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -16,6 +22,7 @@
 #include "platform/net/http_client.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/server_defines.h"
+#include "testing/local_match.h"
 #include "testing/test_backend.h"
 
 namespace testing_support {
@@ -31,14 +38,16 @@ class MatchServerProgramTest : public ::testing::Test {
     options.natsAddress = servers_.NatsAddress();
     options.etcdAddress = servers_.EtcdAddress();
     backend_ = std::make_unique<TestBackend>(options);
+    backend_->onConfigGet = LocalConfigs(3);
     ASSERT_EQ(backend_->Start(), std::nullopt);
   }
-  pid_t StartProgram(const std::string& log) {
+  // Nothing listens on the scheduler's loopback port: its status calls fail at once and are only logged.
+  pid_t StartProgram(const std::string& log, int port = 0) {
     return veskel::cluster::testing::SpawnProcess(
-        {DP_MATCH_SERVER_PROGRAM},
+        {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)},
         {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers_.NatsAddress(),
          "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers_.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2",
-         "ETCD_SYNC_INTERVAL=1"},
+         "ETCD_SYNC_INTERVAL=1", "DRAVEL_URL=http://127.0.0.1:1"},
         log);
   }
 
@@ -59,6 +68,32 @@ TEST_F(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
   EXPECT_NE(listing->find("soccer/servers/game/" + id_), std::string::npos) << *listing;
   EXPECT_EQ(exit_code, 0);
   EXPECT_TRUE(backend_->WaitForGameServer(id_, false)) << "the record is withdrawn when the program ends";
+  std::filesystem::remove(log);
+}
+
+TEST_F(MatchServerProgramTest, APortInUseEndsItWithOneLine) {
+  const int taken = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(taken, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const int port = ntohs(address.sin_port);
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-match-server-port-" + std::to_string(getpid()) + ".log")).string();
+
+  const pid_t program = StartProgram(log, port);
+  int status = 0;
+  ASSERT_TRUE(veskel::cluster::testing::WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }));
+  close(taken);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 71);
+  std::ifstream file(log);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("cannot listen on UDP port " + std::to_string(port)), std::string::npos) << text;
+  EXPECT_FALSE(backend_->WaitForGameServer(id_, true, std::chrono::milliseconds(500))) << "it never joined";
   std::filesystem::remove(log);
 }
 

@@ -1,80 +1,198 @@
-// The dedicated match server: reads its settings, joins the backend's cluster and runs its frame loop until it is
-// asked to stop.
+// The dedicated match server: reads its settings, builds the composition root and runs its frame loop until the
+// root asks to quit (drained after SIGTERM, or a start-up failure). Every line it writes is a JSON log line with
+// App "GameServer" and MachineName, at Warning and above.
 
 #include <atomic>
-#include <chrono>
+#include <charconv>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <nlohmann/json.hpp>
-#include <thread>
+#include <string>
+#include <string_view>
+#include <typeinfo>
 #include <variant>
+#include <vector>
 
 #include "core/logging/logger.h"
+#include "core/logging/type_name.h"
 #include "platform/engine/world.h"
-#include "platform/veskel/cluster/cluster.h"
-#include "server/cluster_configs.h"
+#include "server/process/server_delegate.h"
 #include "server/server_defines.h"
-#include "server/veskel_cluster_server.h"
-#include "services/main_thread_dispatcher.h"
 
 namespace {
 
 // The match server writes Warning and above whatever LOG_LEVEL says.
 constexpr core::LogEventLevel kProcessLogLevel = core::LogEventLevel::Warning;
 
+// sysexits' EX_USAGE: an unknown command-line option.
+constexpr int kExitUsage = 64;
 // sysexits' EX_CONFIG: a supervisor can tell a bad setting from a crash (exit code 1).
 constexpr int kExitConfigurationError = 78;
-// sysexits' EX_UNAVAILABLE: the cluster could not be joined; a supervisor restarts the server.
-constexpr int kExitClusterFailure = 69;
-
-constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
+// A stalled frame advances game time by at most this much, so that no burst of fixed steps follows.
+constexpr float kMaximumDeltaTimeS = 0.1f;
 
 std::atomic<bool> stop_requested{false};
+int exit_code_on_exception = 1;
 
 void RequestStop(int) { stop_requested = true; }
 
-}  // namespace
+// C++ exceptions carry no stack trace: the thrown type's name stands in for it.
+void LogCrash(const std::string& error, const std::string& stackTrace) {
+  core::Logger::LogError("Crash:: {error}\n{stackTrace}", error, stackTrace);
+}
 
-int main() {
-  auto levelSwitch = core::LoggerFactory::CreateLoggingLevelSwitch(kProcessLogLevel);
-  core::Logger::SetLoggingLevelSwitch(levelSwitch);
-  core::Logger::Install(core::LoggerFactory::CreateLoggerConfiguration(levelSwitch)
-                            .WithProperty("App", "GameServer")
-                            .WithProperty("MachineName", server::MachineName())
-                            .CreateLogger());
+// An exception that leaves a thread of the library ends the process as one that leaves main does.
+[[noreturn]] void OnTerminate() {
+  try {
+    if (auto current = std::current_exception()) std::rethrow_exception(current);
+    LogCrash("terminate called", "");
+  } catch (const std::exception& e) {
+    LogCrash(e.what(), core::TypeName(typeid(e)));
+  } catch (...) {
+    LogCrash("unknown exception", "");
+  }
+  std::_Exit(exit_code_on_exception);
+}
 
+struct Options {
+  std::optional<int32_t> listenPort;
+  std::string listenHost;
+  bool help = false;
+};
+
+std::optional<int32_t> ParsePort(std::string_view text) {
+  int32_t port = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) return std::nullopt;
+  return port;
+}
+
+// Success: the options; failure: the one-line reason.
+std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (flag != "--listen-port" && flag != "--listen-host") return "unknown option " + std::string(flag);
+    if (i + 1 >= argc) return "missing value after " + std::string(flag);
+    const std::string_view value = argv[++i];
+    if (flag == "--listen-host") {
+      options.listenHost = value;
+    } else if (const auto port = ParsePort(value)) {
+      options.listenPort = *port;
+    } else {
+      return "--listen-port takes a port number from 0 to 65535, not " + std::string(value);
+    }
+  }
+  return options;
+}
+
+void PrintHelp(const char* program) {
+  std::printf(
+      "usage: %s [--listen-port N] [--listen-host ADDRESS]\n\n"
+      "The dedicated match server: joins the backend's cluster (NATS and etcd), downloads the item, bot and match\n"
+      "configs, hosts the match rooms the backend creates and reports their ends. SIGTERM (or SIGINT) drains it:\n"
+      "no new match, the running ones end and are reported, then it exits 0.\n\n"
+      "  --listen-port N        the UDP port of the match transport instead of the listenPort setting (0: any)\n"
+      "  --listen-host ADDRESS  listen on this address only (default: every interface)\n"
+      "  --help                 this text\n\n"
+      "Environment variables (each applied when set and not empty), in the order they are read:\n",
+      program);
+  std::vector<std::string> variables;
+  server::ReadServerDefines(
+      [&variables](const std::string& name) -> std::optional<std::string> {
+        variables.push_back(name);
+        return std::nullopt;
+      },
+      server::MachineName());
+  for (const auto& name : variables) std::printf("  %s\n", name.c_str());
+  std::printf("\nSettings and their defaults:\n");
+  const auto defaults = std::get<server::ServerDefines>(
+      server::ReadServerDefines([](const std::string&) { return std::nullopt; }, server::MachineName()));
+  for (const auto& [name, value] : server::DescribeServerDefines(defaults)) {
+    std::printf("  %-32s %s\n", std::string(name).c_str(), value.c_str());
+  }
+  std::printf(
+      "\nExit codes:\n"
+      "  0   stopped (drained after SIGTERM or SIGINT)\n"
+      "  1   crashed (exitCodeOnException), e.g. an unknown GAMEPLAY_CONNECTION_API\n"
+      "  %d  unknown command-line option\n"
+      "  %d  the cluster could not be joined\n"
+      "  %d  the UDP port cannot be opened (in use)\n"
+      "  %d  the metagame configs could not be downloaded\n"
+      "  %d  a setting does not parse\n",
+      kExitUsage, server::process::ServerDelegate::kExitCluster, server::process::ServerDelegate::kExitListen,
+      server::process::ServerDelegate::kExitConfigs, kExitConfigurationError);
+}
+
+int Run(const Options& options) {
   auto settings = server::ReadServerDefines(server::ProcessEnvironment(), server::MachineName());
   if (const auto* error = std::get_if<server::SettingsError>(&settings)) {
     core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", error->variable, error->message);
     return kExitConfigurationError;
   }
   const auto& defines = std::get<server::ServerDefines>(settings);
+  exit_code_on_exception = defines.exitCodeOnException;
   // Warning, so that the settings in use stand in the log of every start.
   nlohmann::ordered_json described = nlohmann::ordered_json::object();
   for (const auto& [name, value] : server::DescribeServerDefines(defines)) described[std::string(name)] = value;
   core::Logger::LogWarning("Match server settings {Settings}", described);
 
-  auto configs = server::BuildClusterConfigs(defines);
-  if (const auto* error = std::get_if<std::string>(&configs)) {
-    core::Logger::LogFatal("Configuration error, not starting: {Error}", *error);
-    return kExitConfigurationError;
-  }
-
-  engine::World world;
-  auto& dispatcher = services::MainThreadDispatcher::Create(world);
-  server::VeskelClusterServer cluster(
-      std::get<server::ClusterConfigs>(std::move(configs)), defines, server::MachineName(),
-      [&defines] { core::Logger::LogWarning("Backend server of stack {Stack} found", defines.stack); },
-      dispatcher.Queue(), std::make_unique<veskel::cluster::Cluster>());
-  if (cluster.Initialize()) return kExitClusterFailure;
-
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
-  auto next = std::chrono::steady_clock::now();
-  while (!stop_requested.load()) {
-    world.RunFrame(std::chrono::duration<float>(kFrame).count());
-    next += kFrame;
-    std::this_thread::sleep_until(next);
+  engine::World world;
+  world.GetTime().SetMaximumDeltaTime(kMaximumDeltaTimeS);
+  server::process::ServerDelegateOptions delegate_options;
+  delegate_options.listenPort = options.listenPort;
+  delegate_options.listenHost = options.listenHost;
+  server::process::ServerDelegate delegate(world, defines, std::move(delegate_options));
+  if (const auto failure = delegate.Start()) {
+    core::Logger::LogFatal("Not starting: {Reason}", failure->reason);
+    return failure->exitCode;
   }
-  cluster.Destroy();
-  return 0;
+  core::Logger::LogWarning("Match server listening on UDP port {Port}", delegate.ListeningPort());
+
+  // Until the scheduler's library takes SIGTERM over, the signal lands here.
+  delegate.Run([&delegate] {
+    if (stop_requested.exchange(false)) delegate.Terminate();
+    return false;
+  });
+  delegate.OnApplicationQuit();
+  world.Quit();
+  core::Logger::LogWarning("Match server stopped with exit code {Code}", *delegate.QuitCode());
+  return *delegate.QuitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto levelSwitch = core::LoggerFactory::CreateLoggingLevelSwitch(kProcessLogLevel);
+  core::Logger::SetLoggingLevelSwitch(levelSwitch);
+  core::Logger::Install(core::LoggerFactory::CreateLoggerConfiguration(levelSwitch)
+                            .WithProperty("App", "GameServer")
+                            .WithProperty("MachineName", server::MachineName())
+                            .CreateLogger());
+  std::set_terminate(OnTerminate);
+
+  const auto parsed = ParseOptions(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    core::Logger::LogFatal("Not starting: {Reason} (see --help)", *error);
+    return kExitUsage;
+  }
+  const auto& options = std::get<Options>(parsed);
+  if (options.help) {
+    PrintHelp(argv[0]);
+    return 0;
+  }
+  try {
+    return Run(options);
+  } catch (const std::exception& e) {
+    LogCrash(e.what(), core::TypeName(typeid(e)));
+    return exit_code_on_exception;
+  }
 }

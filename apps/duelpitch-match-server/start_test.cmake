@@ -1,20 +1,43 @@
-# Runs the match server once with a bad setting and once with good settings but no cluster on loopback, and checks
-# exit codes and log lines.
+# Runs the match server with --help, a bad option, a bad setting, an unknown transport and good settings but no
+# cluster on loopback, and checks exit codes and lines. It listens on loopback only, on a port the system chooses.
+set(loopback --listen-host 127.0.0.1 --listen-port 0)
+
+execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE help_result OUTPUT_VARIABLE help_output)
+if(NOT help_result EQUAL 0 OR NOT help_output MATCHES "GAMEPLAY_CONNECTION_API" OR NOT help_output MATCHES "listenPort"
+   OR NOT help_output MATCHES "Exit codes")
+  message(FATAL_ERROR "--help (${help_result}): ${help_output}")
+endif()
+
+execute_process(COMMAND ${PROGRAM} --listen-port 70000
+  RESULT_VARIABLE usage_result OUTPUT_VARIABLE usage_output ERROR_VARIABLE usage_output)
+if(NOT usage_result EQUAL 64 OR NOT usage_output MATCHES "--listen-port takes a port number")
+  message(FATAL_ERROR "a bad option (${usage_result}): ${usage_output}")
+endif()
+
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env GAMEPLAY_MAX_ATTEMPTS=300 ${PROGRAM}
+  COMMAND ${CMAKE_COMMAND} -E env GAMEPLAY_MAX_ATTEMPTS=300 ${PROGRAM} ${loopback}
   RESULT_VARIABLE bad_result OUTPUT_VARIABLE bad_output ERROR_VARIABLE bad_output)
-if(bad_result EQUAL 0)
-  message(FATAL_ERROR "started with GAMEPLAY_MAX_ATTEMPTS=300")
+if(NOT bad_result EQUAL 78)
+  message(FATAL_ERROR "GAMEPLAY_MAX_ATTEMPTS=300 did not end with 78 (${bad_result})")
 endif()
 if(NOT bad_output MATCHES "\"Variable\":\"GAMEPLAY_MAX_ATTEMPTS\"" OR NOT bad_output MATCHES "300")
   message(FATAL_ERROR "the error does not name the variable and its value: ${bad_output}")
+endif()
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env GAMEPLAY_CONNECTION_API=Carrier ${PROGRAM} ${loopback}
+  RESULT_VARIABLE api_result OUTPUT_VARIABLE api_output ERROR_VARIABLE api_output)
+if(NOT api_result EQUAL 1 OR NOT api_output MATCHES "\"msg\":\"Crash:: {error}"
+   OR NOT api_output MATCHES "\"error\":\"Unknown networking API: Carrier\""
+   OR NOT api_output MATCHES "\"App\":\"GameServer\"" OR NOT api_output MATCHES "\"MachineName\":")
+  message(FATAL_ERROR "an unknown transport (${api_result}): ${api_output}")
 endif()
 
 # Port 1 on loopback: nothing listens, so joining fails at once.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=GAMEPLAY_MAX_ATTEMPTS AWS_S3_SECRET_KEY=do-not-log
           GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=nats://127.0.0.1:1
-          GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=http://127.0.0.1:1 ${PROGRAM}
+          GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=http://127.0.0.1:1 ${PROGRAM} ${loopback}
   RESULT_VARIABLE good_result OUTPUT_VARIABLE good_output ERROR_VARIABLE good_output TIMEOUT 60)
 if(NOT good_result EQUAL 69)
   message(FATAL_ERROR "a failed cluster start did not end with exit code 69 (${good_result}): ${good_output}")
@@ -22,6 +45,6 @@ endif()
 if(good_output MATCHES "do-not-log" OR NOT good_output MATCHES "\"listenPort\":\"3000\"")
   message(FATAL_ERROR "unexpected settings log: ${good_output}")
 endif()
-if(NOT good_output MATCHES "Failed to initialize veskel server!")
+if(NOT good_output MATCHES "Failed to initialize veskel server!" OR NOT good_output MATCHES "cannot join the cluster")
   message(FATAL_ERROR "the cluster failure is not logged: ${good_output}")
 endif()

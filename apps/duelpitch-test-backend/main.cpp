@@ -40,6 +40,22 @@ int main(int argc, char** argv) {
   std::optional<int> collector_port;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      std::printf(
+          "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--collector-port N]\n\n"
+          "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
+          "code and prints the route of each request, until SIGTERM or SIGINT.\n\n"
+          "  --nats URL            the NATS server, nats://HOST:PORT\n"
+          "  --etcd URL            the etcd server, http://HOST:PORT\n"
+          "  --prefix P            the service-discovery key prefix (default soccer/)\n"
+          "  --stack S             the stack named in its metadata (default default)\n"
+          "  --id ID               its server id (default metagame-1)\n"
+          "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n\n"
+          "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
+          "collector's port cannot be opened.\n",
+          argv[0], kExitUsage, kExitUnavailable);
+      return 0;
+    }
     if (i + 1 >= argc) {
       std::fprintf(stderr, "missing value after %s\n", argv[i]);
       return kExitUsage;

@@ -1,7 +1,20 @@
-// The game client: builds the composition root and runs the frame loop.
+// The game client: builds the composition root and runs the frame loop. Without arguments it plays one headless
+// match on an in-process relay; with --join it plays one online match against a match server, as one of its two
+// players, with scripted input (the access token comes from DUELPITCH_ACCESS_TOKEN, never from the command line).
+//
+//   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]
 
+#include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <variant>
 
+#include "app/matches/headless_online_match.h"
 #include "core/config/defines.h"
 #include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
@@ -40,9 +53,95 @@ bool PlayHeadlessMatch() {
   return true;
 }
 
+constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
+
+std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t high) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+// The ticket of --join and its options; failure: the one-line reason.
+std::variant<matches::OnlineMatchTicket, std::string> ParseTicket(int argc, char** argv) {
+  matches::OnlineMatchTicket ticket;
+  bool joined = false;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string_view flag = argv[i];
+    if (i + 1 >= argc) return "missing value after " + std::string(flag);
+    const std::string value = argv[i + 1];
+    if (flag == "--join") {
+      const size_t colon = value.rfind(':');
+      const auto port = colon == std::string::npos ? std::nullopt : ParseNumber(value.substr(colon + 1), 1, 65535);
+      if (!port) return "--join takes HOST:PORT, not " + value;
+      ticket.host = value.substr(0, colon);
+      ticket.port = *port;
+      joined = true;
+    } else if (flag == "--match") {
+      ticket.matchId = value;
+    } else if (flag == "--player") {
+      ticket.playerId = value;
+    } else if (flag == "--team-a") {
+      ticket.teamAPlayerId = value;
+    } else if (flag == "--team-b") {
+      ticket.teamBPlayerId = value;
+    } else if (flag == "--points") {
+      const auto points = ParseNumber(value, 1, 99);
+      if (!points) return "--points takes a number from 1 to 99, not " + value;
+      ticket.points = *points;
+    } else {
+      return "unknown option " + std::string(flag);
+    }
+  }
+  if (!joined || ticket.matchId.empty() || ticket.teamAPlayerId.empty() || ticket.teamBPlayerId.empty() ||
+      (ticket.playerId != ticket.teamAPlayerId && ticket.playerId != ticket.teamBPlayerId)) {
+    return "usage: duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N], the "
+           "player being one of the two teams' players";
+  }
+  const char* token = std::getenv("DUELPITCH_ACCESS_TOKEN");
+  if (token == nullptr || *token == '\0') return "DUELPITCH_ACCESS_TOKEN must hold the player's access token";
+  ticket.accessToken = token;
+  return ticket;
+}
+
+// Plays the ticket's match on frames timed by the wall clock; prints each goal and the result. 0 when the match
+// ended and the server answered the end report, 1 when it failed or ran out of time.
+int PlayOnlineMatch(const matches::OnlineMatchTicket& ticket) {
+  constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
+  constexpr auto kMaxDuration = std::chrono::minutes(10);
+  matches::HeadlessOnlineMatch match(ticket);
+  match.Join();
+  const auto start = std::chrono::steady_clock::now();
+  auto next = start;
+  const bool teamA = ticket.playerId == ticket.teamAPlayerId;
+  size_t shown = 0;
+  while (!match.Finished() && std::chrono::steady_clock::now() - start < kMaxDuration) {
+    match.Step(std::chrono::duration<float>(kFrame).count());
+    for (; shown < match.Goals().size(); ++shown) {
+      const auto& goal = match.Goals()[shown];
+      std::printf("Goal at %.1f s: team A %d - %d team B\n", match.World().GetTime().GameTimeAsDouble(),
+                  teamA ? goal.own : goal.opponent, teamA ? goal.opponent : goal.own);
+      std::fflush(stdout);
+    }
+    next += kFrame;
+    std::this_thread::sleep_until(next);
+  }
+  if (match.GetState() != matches::HeadlessOnlineMatch::State::Ended || !match.GetResult()) {
+    std::printf("Player %s: the match did not end: %s\n", ticket.playerId.c_str(),
+                match.Error().empty() ? "out of time" : match.Error().c_str());
+    return 1;
+  }
+  const auto& result = *match.GetResult();
+  std::printf("Player %s (team %s): result team A %d - %d team B, the server answered the end report\n",
+              ticket.playerId.c_str(), teamA ? "A" : "B", teamA ? result.playerScore : result.opponentScore,
+              teamA ? result.opponentScore : result.playerScore);
+  match.Leave();
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using core::Defines;
   auto level_switch = core::LoggerFactory::CreateLoggingLevelSwitch(Defines::logEventLevel);
   core::Logger::SetLoggingLevelSwitch(level_switch);
@@ -55,6 +154,15 @@ int main() {
                            core::LevelName(Defines::logEventLevel));
   core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
+
+  if (argc > 1) {
+    const auto ticket = ParseTicket(argc, argv);
+    if (const auto* error = std::get_if<std::string>(&ticket)) {
+      std::fprintf(stderr, "%s\n", error->c_str());
+      return kExitUsage;
+    }
+    return PlayOnlineMatch(std::get<matches::OnlineMatchTicket>(ticket));
+  }
 
   // Verbose: the whole record is long and only a developer wants it.
   core::ReleaseRuntimeConfiguration runtime_configuration;

@@ -2,10 +2,12 @@
 
 // For tests: TableAssetBundleLibrary answers WillNeedLoad and
 // GetLoadedAssetBundleWrapper from two tables a test fills (a name missing
-// from the first fails as the library does) and does nothing else.
+// from the first fails as the library does), records the names asked of
+// LoadAssetBundle in order, and does nothing else.
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "assets/bundles/asset_bundle_library.h"
 
@@ -15,6 +17,7 @@ class TableAssetBundleLibrary final : public IAssetBundleLibrary {
  public:
   std::map<std::string, WillNeedLoadResult> will_need_load;
   std::map<std::string, AssetBundleWrapperPtr> loaded;
+  std::vector<std::string> load_requests;
 
   WillNeedLoadResult WillNeedLoad(const std::string& name) const override {
     auto it = will_need_load.find(name);
@@ -44,7 +47,10 @@ class TableAssetBundleLibrary final : public IAssetBundleLibrary {
   void LoadBundlesInBackground() override {}
   void LoadEssentialRemoteBundles(std::function<void(bool)>) override {}
   std::shared_ptr<core::ILoadProgress> LoadEssentials(std::function<void(bool)>) override { return {}; }
-  uint64_t LoadAssetBundle(const std::string&, BundleCompletion) override { return {}; }
+  uint64_t LoadAssetBundle(const std::string& name, BundleCompletion) override {
+    load_requests.push_back(name);
+    return {};
+  }
   void UnregisterAssetBundleLoadCallback(const std::string&, uint64_t) override {}
   void LoadAssetBundles(std::vector<std::string>, std::function<void(std::vector<AssetBundleWrapperPtr>)>) override {}
   AssetBundleWrapperPtr LoadedOrStartLoad(const std::string&) override { return {}; }

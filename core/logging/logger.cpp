@@ -12,6 +12,7 @@
 #include "core/json/number_text.h"
 #include "core/logging/custom_json_formatter.h"
 #include "core/logging/message_template.h"
+#include "core/logging/type_name.h"
 
 namespace core {
 namespace {
@@ -27,6 +28,8 @@ std::shared_ptr<LoggingLevelSwitch>& FacadeSwitch() {
   return level_switch;
 }
 
+}  // namespace
+
 std::string TypeName(const std::type_info& type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -34,8 +37,6 @@ std::string TypeName(const std::type_info& type) {
   std::free(demangled);
   return name;
 }
-
-}  // namespace
 
 nlohmann::ordered_json ToLogValue(std::chrono::system_clock::time_point value) { return FormatRoundTripTime(value); }
 

@@ -34,13 +34,13 @@ void ScriptedPlayer::Act(KestrumManager& manager) {
   player.placement = manager.ball->Position();
 }
 
-HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
+KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, IHudAdapter& hud) {
   headless::LoadProductionTuning(world);
   headless::RegisterPlayerTemplate(world);
   headless::RegisterBallTemplate(world);
   headless::RegisterBarrierTemplates(world, std::make_shared<headless::BarrierClips>());
   arena = headless::BuildArena(world);
-  host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
+  auto* host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
   KestrumAdapter::Scene scene;
   scene.gameplay.playerTemplate = headless::kPlayerTemplate;
   scene.gameplay.ballTemplate = headless::kBallTemplate;
@@ -51,7 +51,10 @@ HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
   scene.dynamicGameplay = arena.dynamic;
   host->SetScene(scene);
   host->SetHud(&hud);
+  return host;
 }
+
+HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) { host = BuildHeadlessHost(world, arena, hud); }
 
 HeadlessMatch::HeadlessMatch(int32_t seed)
     : data_(headless::MakeMatchData(headless::MidPhysics(), headless::MidPhysics(), seed)) {

@@ -26,6 +26,10 @@ namespace simulation {
 void SendScriptedKick(KestrumManager& manager, Player& kicker, engine::Vector3 kick, float curve = 0.0f,
                       float vertical = 0.0f);
 
+// Loads the production tuning and the headless templates into `world`, builds the arena into `arena` and adds the
+// match host, wired to the arena and to `hud`. REQUIRES: `hud` outlives the host.
+KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, IHudAdapter& hud);
+
 class ScriptedPlayer {
  public:
   // Shot speed, m/s: from the own half it reaches the other goal line.

@@ -39,7 +39,7 @@ void GameplayServer::Initialize(int32_t port) {
   server_.SetOnDisconnectedHandler([this](networking::INetworkConnection& c) { on_disconnected_.Raise(c); });
   server_.SetOnDisconnectErrorHandler([](networking::INetworkConnection&, uint8_t) {});
   server_.SetOnDataErrorHandler([](networking::INetworkConnection&, uint8_t) {});
-  server_.Listen(port);
+  listening_ = server_.Listen(port);
 }
 
 void GameplayServer::RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) {

@@ -46,6 +46,9 @@ class GameplayServer final : public networking::IGameplayServer {
                       std::span<const int32_t> connectionIds) override;
   void Stop() override;
 
+  // Whether the last Initialize opened its port.
+  bool Listening() const { return listening_; }
+
  private:
   // Fixed after construction.
   networking::IServer& server_;
@@ -55,6 +58,7 @@ class GameplayServer final : public networking::IGameplayServer {
 
   core::Event<networking::INetworkConnection&> on_connected_;
   core::Event<networking::INetworkConnection&> on_disconnected_;
+  bool listening_ = false;
 };
 
 }  // namespace server::rooms

@@ -45,7 +45,7 @@ bool UdpLibraryServer::Listen(int32_t port) {
     core::Logger::LogError("UdpLibraryServer cannot listen on {host}: not an address", options_.bind_host);
     return false;
   }
-  const size_t peer_count = networking::NetworkingConfig::MaxConnections + kRefusalPeerSlots;
+  const size_t peer_count = static_cast<size_t>(options_.max_peers) + kRefusalPeerSlots;
   host_ = CreateHost(peer_count, /*listen=*/true, options_.bind_host, static_cast<uint16_t>(port));
   if (!host_) {
     core::Logger::LogError("UdpLibraryServer cannot listen on port {port}", port);
@@ -127,9 +127,9 @@ std::shared_ptr<UdpLibraryNetworkConnection> UdpLibraryServer::ViewOf(size_t slo
 void UdpLibraryServer::HandleConnect(size_t slot) {
   PeerState& state = states_[slot];
   state = PeerState{};
-  if (AcceptedPeerCount() >= networking::NetworkingConfig::MaxConnections) {
+  if (AcceptedPeerCount() >= options_.max_peers) {
     core::Logger::LogWarning("UdpLibraryServer refused {address}: already {peers} peers", host_->AddressText(slot),
-                             networking::NetworkingConfig::MaxConnections);
+                             options_.max_peers);
     host_->Disconnect(slot, Code(format::DisconnectCode::kServerFull));
     return;
   }

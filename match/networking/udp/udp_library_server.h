@@ -1,8 +1,8 @@
 #pragma once
 
 // UdpLibraryServer is the match server's one UDP listener for all its rooms,
-// on ENet. It accepts at most NetworkingConfig::MaxConnections peers and
-// refuses the next with a disconnect the client reports as 520 (FORMAT.md);
+// on ENet. It accepts at most its options' max_peers peers (by default
+// NetworkingConfig::MaxConnections) and refuses the next with a disconnect the client reports as 520 (FORMAT.md);
 // it reports connects, disconnects and received messages only from inside
 // Update, to the five handler properties and to one handler per message id.
 // It keeps the server up against bad peers: a packet shorter than an id, a
@@ -46,6 +46,8 @@ struct UdpLibraryServerOptions {
   // The address to listen on; empty: every interface.
   std::string bind_host;
   int64_t unjoined_timeout_ms = kDefaultUnjoinedTimeoutMs;
+  // Peers accepted at once. The match server keeps the transport's limit; a load test on one machine raises it.
+  int32_t max_peers = networking::NetworkingConfig::MaxConnections;
 };
 
 class UdpLibraryServer final : public networking::TransportServer {

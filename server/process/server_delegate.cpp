@@ -1,0 +1,286 @@
+#include "server/process/server_delegate.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "core/clock.h"
+#include "core/config/defines.h"
+#include "core/logging/logger.h"
+#include "match/networking/gameplay_remote_config.h"
+#include "match/networking/legacy/legacy_net_server.h"
+#include "match/networking/package/multiplayer_package_server.h"
+#include "match/networking/udp/udp_library_server.h"
+#include "platform/dravel/http_dravel_library.h"
+#include "platform/veskel/cluster/cluster.h"
+#include "server/protocol/veskel_codes.h"
+#include "server/veskel_cluster_server.h"
+#include "services/main_thread_dispatcher.h"
+
+namespace server::process {
+
+namespace {
+
+constexpr const char* kDrainingText = "The match server is shutting down.";
+
+}  // namespace
+
+void ClusterRoomMetrics::Count(const std::string& name, const std::map<std::string, std::string>& tags) {
+  metrics_.ReportCount(name, tags, 1);
+}
+
+gameplay_data::DownloadableConfigs ServerDelegateOptions::DefaultDownloadableConfigs() {
+  gameplay_data::DownloadableConfigs configs;
+  configs.ItemConfigs = {"items"};
+  configs.BotsConfig = "bots";
+  configs.MatchesConfig = "matches";
+  return configs;
+}
+
+ServerDelegate::ServerDelegate(engine::World& world, ServerDefines defines, ServerDelegateOptions options)
+    : world_(world),
+      defines_(std::move(defines)),
+      options_(std::move(options)),
+      machine_name_(MachineName()),
+      coroutine_wrapper_(world, "ServerCoroutineWrapper"),
+      http_(options_.http ? options_.http : std::make_shared<net::CurlHttpClient>()),
+      main_loop_(services::MainThreadDispatcher::Create(world).Queue()) {
+  world_.GetApplication().SetTargetFrameRate(defines_.targetFrameRate);
+}
+
+ServerDelegate::~ServerDelegate() {
+  // The router and the remote go before the cluster they report through.
+  router_.reset();
+  remote_client_.reset();
+  if (cluster_interface_) cluster_interface_->Destroy();
+  if (server_) server_->Stop();
+}
+
+std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
+  try {
+    selected_api_ = networking::APIExtensions::Get(defines_.networkingApi);
+  } catch (const std::invalid_argument&) {
+    throw std::invalid_argument(kUnknownApiText + defines_.networkingApi);
+  }
+  switch (selected_api_) {
+    case networking::API::UdpLibrary: {
+      udp::UdpLibraryServerOptions udp;
+      udp.bind_host = options_.listenHost;
+      udp.max_peers = options_.maxPeers;
+      return std::make_unique<udp::UdpLibraryServer>(coroutine_wrapper_, bots_, core::SystemDeviceClock::Shared(), udp);
+    }
+    case networking::API::LegacyNet:
+      return std::make_unique<legacy::LegacyNetServer>(world_, coroutine_wrapper_, bots_);
+    case networking::API::MultiplayerPackage:
+      return std::make_unique<package::MultiplayerPackageServer>(world_, coroutine_wrapper_, bots_);
+  }
+  throw std::invalid_argument(kUnknownApiText + defines_.networkingApi);
+}
+
+std::optional<ServerDelegate::StartFailure> ServerDelegate::Start() {
+  simple_server_ = CreateTransportServer();
+
+  auto configs = BuildClusterConfigs(defines_);
+  if (const auto* error = std::get_if<std::string>(&configs)) return StartFailure{kExitCluster, *error};
+  auto cluster_configs = std::get<ClusterConfigs>(std::move(configs));
+  auto ready = [this] { InitializeGameServer(); };
+  if (options_.cluster) {
+    cluster_interface_ = options_.cluster(std::move(cluster_configs), defines_, std::move(ready), main_loop_);
+  } else {
+    cluster_interface_ =
+        std::make_unique<VeskelClusterServer>(std::move(cluster_configs), defines_, machine_name_, std::move(ready),
+                                              main_loop_, std::make_unique<veskel::cluster::Cluster>());
+  }
+  metrics_ = std::make_unique<ClusterRoomMetrics>(cluster_interface_->GetMetrics());
+
+  const networking::GameplayRemoteConfig gameplay(world_.GetPreferences());
+  world_.GetTime().SetFixedDeltaTime(gameplay.FixedDeltaTime());
+  const networking::TransportDefines transport{defines_.pingTimeout,
+                                               defines_.resendTimeout,
+                                               defines_.ackDelay,
+                                               defines_.allCostTimeout,
+                                               defines_.maxConnectionAttempt,
+                                               defines_.maxCombinedReliableMessageSize,
+                                               defines_.maxSentMessageQueueSize,
+                                               defines_.minUpdateTimeout,
+                                               defines_.disconnectTimeout,
+                                               defines_.sendDelay};
+  auto facade = std::make_unique<rooms::GameplayServer>(*simple_server_, networking::NetworkingConfig(transport),
+                                                        gameplay, *metrics_);
+  gameplay_server_ = facade.get();
+  server_ = std::move(facade);
+  const int32_t port = options_.listenPort.value_or(defines_.listenPort);
+  server_->Initialize(port);
+  if (!gameplay_server_->Listening()) {
+    cluster_interface_.reset();
+    return StartFailure{kExitListen, "cannot listen on UDP port " + std::to_string(port) +
+                                         " (in use, or the address cannot be opened)"};
+  }
+
+  if (cluster_interface_->Initialize()) {
+    cluster_interface_.reset();
+    return StartFailure{kExitCluster, "cannot join the cluster (NATS " + WithoutUserInfo(defines_.natsAddr) +
+                                          ", etcd " + WithoutUserInfo(defines_.etcdAddr) + ")"};
+  }
+  const std::filesystem::path folder =
+      options_.configFolder.empty()
+          ? std::filesystem::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(ListeningPort()))
+          : options_.configFolder;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  config_client_ = std::make_unique<ServerConfigClient>(*cluster_interface_, options_.downloadableConfigs, folder);
+  return std::nullopt;
+}
+
+void ServerDelegate::InitializeGameServer() {
+  config_client_->GetMetagameConfigs(
+      [this](const ServerConfigCollection& configs) { OnConfigs(configs); },
+      [this](const std::string& errorCode, const core::Json&) {
+        core::Logger::LogError("Failed to get metagame configs from metagame server: {errorCode}", errorCode);
+        dravel_client_->Terminate();
+        // The scheduler client is still the do-nothing one here, so nothing else would end a server that can never
+        // host a room: it ends, and its supervisor starts it again.
+        Quit(kExitConfigs);
+      });
+}
+
+void ServerDelegate::OnConfigs(const ServerConfigCollection& configs) {
+  configs_ = std::make_shared<const ServerConfigCollection>(configs);
+  remote_client_ = std::make_unique<GameplayMatchRemote>(
+      *cluster_interface_,
+      ServerMatchmakingDataFactory(configs_->BotsConfig(), configs_->ItemsConfig(), configs_->MatchesConfig()),
+      main_loop_, std::to_string(core::Defines::gameplayVersion));
+  if (!remote_client_->StartListening()) {
+    // No create call could reach this server, yet it would announce itself: it ends instead.
+    dravel_client_->Terminate();
+    Quit(kExitCluster);
+    return;
+  }
+  replay_uploader_ = std::make_shared<rooms::ReplayUploader>(defines_, options_.replayStorage, http_,
+                                                             core::SystemDeviceClock::Shared());
+  simulation_factory_ = factory_builder_.CreateSimulationFactory(world_);
+  router_ =
+      std::make_unique<rooms::GameplayMatchRouter>(*server_, *remote_client_, *simulation_factory_, replay_uploader_,
+                                                   configs_, selected_api_, defines_, timers_, *metrics_);
+  router_->OnMatchCreated = [this](int32_t roomIndex, const std::string& matchId) {
+    map_state_.Start(roomIndex, matchId);
+  };
+  router_->OnMatchDestroyed = [this](int32_t roomIndex, const std::string& matchId) {
+    map_state_.Finish(roomIndex, matchId);
+  };
+  auto& router = *router_;
+  subscriptions_.push_back(remote_client_->CreateMatchAction().Subscribe([this, &router](const auto& data) {
+    return Create(router, data, &rooms::GameplayMatchRouter::ReceivedCreateMatch);
+  }));
+  subscriptions_.push_back(remote_client_->CreateTournamentMatchAction().Subscribe([this, &router](const auto& data) {
+    return Create(router, data, &rooms::GameplayMatchRouter::ReceivedCreateTournamentMatch);
+  }));
+  subscriptions_.push_back(remote_client_->CreateFriendMatchAction().Subscribe([this, &router](const auto& data) {
+    return Create(router, data, &rooms::GameplayMatchRouter::ReceivedCreateFriendMatch);
+  }));
+  logger_ = std::make_unique<ServerStatusLogger>(
+      coroutine_wrapper_, [this] { return Report(); }, cluster_interface_->GetMetrics(), defines_.stack, machine_name_);
+  RegisterIntoDravel();
+  logger_->Start();
+}
+
+protos::CreateMatchResponse ServerDelegate::Create(
+    rooms::GameplayMatchRouter& router, const gameplay_data::ServerMatchmakingData& data,
+    protos::CreateMatchResponse (rooms::GameplayMatchRouter::*create)(const gameplay_data::ServerMatchmakingData&)) {
+  if (draining_) {
+    core::Logger::LogWarning("Refused match {MatchId}: the server is draining", data.MatchId());
+    protos::CreateMatchResponse refused;
+    refused.set_code(std::string(protocol::VeskelCodes::Maintenance));
+    refused.set_msg(kDrainingText);
+    return refused;
+  }
+  return (router.*create)(data);
+}
+
+void ServerDelegate::RegisterIntoDravel() {
+  auto library = options_.dravelLibrary ? options_.dravelLibrary
+                                        : std::make_shared<dravel::HttpDravelLibrary>(http_, machine_name_);
+  auto client = std::make_unique<GameplayDravelClient>(
+      std::make_shared<DravelClient>(std::move(library)), defines_.dravelUrl, [this] { return Report(); },
+      machine_name_, defines_.region, defines_.maxNumberOfMatches, defines_.percentageUsage,
+      defines_.dravelUpdateInterval, [this] { Terminate(); }, [this] { Quit(0); }, core::SystemDeviceClock::Shared());
+  real_dravel_client_ = client.get();
+  dravel_client_ = std::move(client);
+  subscriptions_.push_back(map_state_.OnStart.Subscribe([this] { ForceUpdateDravel(); }));
+  subscriptions_.push_back(map_state_.OnFinish.Subscribe([this] { ForceUpdateDravel(); }));
+  dravel_client_->SetActiveMatches(map_state_.GetMapState());
+  dravel_client_->SendStatus();
+}
+
+void ServerDelegate::ForceUpdateDravel() {
+  dravel_client_->SetActiveMatches(map_state_.GetMapState());
+  dravel_client_->UpdateAndForceSendStatus();
+}
+
+void ServerDelegate::Update(float frameSeconds) {
+  server_->Update();
+  timers_.Advance(frameSeconds);
+  dravel_client_->SetActiveMatches(map_state_.GetMapState());
+  dravel_client_->Update();
+  http_->Poll();
+  if (cluster_interface_) {
+    cluster_interface_->GetMetrics().ReportSummary(
+        "frame_time", {{"stack", defines_.stack}, {"pod_name", machine_name_}}, frameSeconds);
+  }
+}
+
+void ServerDelegate::Run(const std::function<bool()>& beforeFrame) {
+  const int fps = defines_.targetFrameRate > 0 ? defines_.targetFrameRate : 60;
+  const auto frame = std::chrono::microseconds(1000000 / fps);
+  auto next = std::chrono::steady_clock::now();
+  auto last = next;
+  while (!quit_code_ && !beforeFrame()) {
+    const auto now = std::chrono::steady_clock::now();
+    const float seconds = std::chrono::duration<float>(now - last).count();
+    last = now;
+    world_.RunFrame(seconds);
+    Update(seconds);
+    next += frame;
+    if (next < now) next = now;
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void ServerDelegate::Terminate() {
+  if (!draining_) core::Logger::LogWarning("Stop requested: draining {Matches} running matches", Report().MatchesCount);
+  draining_ = true;
+  if (real_dravel_client_ == nullptr) {
+    // No router yet, so no room can be running.
+    Quit(0);
+    return;
+  }
+  dravel_client_->Terminate();
+}
+
+void ServerDelegate::OnApplicationQuit() {
+  dravel_client_->ForceTerminatedStatus();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuitGraceMs);
+  while (std::chrono::steady_clock::now() < until) {
+    http_->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+void ServerDelegate::Quit(int code) {
+  if (!quit_code_) quit_code_ = code;
+}
+
+ServerStatus ServerDelegate::Report() const {
+  ServerStatus status;
+  status.ActiveConnections = server_ ? server_->ConnectionPool()->ConnectionsCount() : 0;
+  status.MatchesCount = router_ ? router_->GetMatchesCount() : 0;
+  return status;
+}
+
+int32_t ServerDelegate::ListeningPort() const {
+  const auto* udp = dynamic_cast<const udp::UdpLibraryServer*>(simple_server_.get());
+  return udp ? udp->ListeningPort() : 0;
+}
+
+}  // namespace server::process

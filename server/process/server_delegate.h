@@ -1,0 +1,193 @@
+#pragma once
+
+// ServerDelegate is the match server's composition root: it builds every long-lived object of the process, wires
+// them and drives them once per frame. Start chooses the transport, listens on the UDP port and joins the cluster;
+// when the first backend server of the stack appears it downloads the metagame configs and only then builds the
+// match remote, the router with its rooms' services, the replay uploader, the status logger and the room-scheduler
+// status client. Terminate is the scheduler's stop request (SIGTERM): from then on create calls are refused, the
+// running matches end and are reported, and once none runs the process is asked to quit with 0. The process quits
+// through QuitCode; OnApplicationQuit sends the final scheduler status. Main loop only, except that the cluster's
+// and the scheduler library's threads hand their calls to the main loop.
+//
+// ServerFactoryBuilder is the match server's factory builder: of the client's factories only the simulation
+// factory exists here.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/coroutine_wrapper.h"
+#include "gameplay_data/matches_config.h"
+#include "match/networking/api.h"
+#include "match/networking/networking_config.h"
+#include "match/networking/server.h"
+#include "platform/dravel/dravel_library.h"
+#include "platform/engine/world.h"
+#include "platform/net/http_client.h"
+#include "server/cluster_configs.h"
+#include "server/gameplay_dravel_client.h"
+#include "server/gameplay_match_remote.h"
+#include "server/i_cluster_server_interface.h"
+#include "server/rooms/bot_network_connection.h"
+#include "server/rooms/gameplay_match_map_state.h"
+#include "server/rooms/gameplay_match_router.h"
+#include "server/rooms/gameplay_server.h"
+#include "server/rooms/replay_uploader.h"
+#include "server/rooms/room_timers.h"
+#include "server/rooms/simulation_factory.h"
+#include "server/server_config_client.h"
+#include "server/server_defines.h"
+#include "server/server_status_logger.h"
+
+namespace server::process {
+
+class ServerFactoryBuilder {
+ public:
+  // A new soccer simulation factory over `world`. REQUIRES: `world` outlives it.
+  std::unique_ptr<rooms::ISimulationFactory> CreateSimulationFactory(engine::World& world) const {
+    return std::make_unique<rooms::SoccerSimulationFactory>(world);
+  }
+};
+
+// Room metrics sent through the cluster's metrics (a count of 1 each), with the constant tags of the cluster.
+class ClusterRoomMetrics final : public rooms::IRoomMetrics {
+ public:
+  // REQUIRES: `metrics` outlives this object.
+  explicit ClusterRoomMetrics(const veskel::cluster::Metrics& metrics) : metrics_(metrics) {}
+  void Count(const std::string& name, const std::map<std::string, std::string>& tags) override;
+
+ private:
+  const veskel::cluster::Metrics& metrics_;
+};
+
+// What the process supplies besides its settings.
+struct ServerDelegateOptions {
+  using ClusterFactory = std::function<std::unique_ptr<IClusterServerInterface>(
+      ClusterConfigs configs, const ServerDefines& defines, std::function<void()> ready,
+      std::shared_ptr<services::DispatchQueue> mainLoop)>;
+
+  // The config files to download: items, bots and matches, under these names.
+  gameplay_data::DownloadableConfigs downloadableConfigs = DefaultDownloadableConfigs();
+  // Where downloaded configs are kept between runs; empty: a folder per UDP port under the temporary folder.
+  std::filesystem::path configFolder;
+  // The address the UDP transport listens on; empty: every interface.
+  std::string listenHost;
+  // Overrides the listenPort setting when set (0: a port the system chooses).
+  std::optional<int32_t> listenPort;
+  // Peers the UDP transport accepts; the load tool raises it, the program keeps the transport's limit.
+  int32_t maxPeers = networking::NetworkingConfig::MaxConnections;
+  // Where replays of failed rooms go.
+  rooms::ReplayStorage replayStorage;
+  // The cluster membership; empty: a VeskelClusterServer on the real cluster library.
+  ClusterFactory cluster;
+  // The scheduler's library; null: the HTTP stand-in over the process's HTTP client (SIGTERM is its stop request).
+  std::shared_ptr<dravel::IDravelLibrary> dravelLibrary;
+  // The HTTP client of uploads and the scheduler, polled every frame; null: a libcurl client.
+  std::shared_ptr<net::IHttpClient> http;
+
+  static gameplay_data::DownloadableConfigs DefaultDownloadableConfigs();
+};
+
+class ServerDelegate {
+ public:
+  // Exit codes the program ends with; sysexits' numbers where one fits.
+  static constexpr int kExitCluster = 69;  // EX_UNAVAILABLE: the cluster could not be joined
+  static constexpr int kExitListen = 71;   // EX_OSERR: the UDP port cannot be opened (in use)
+  static constexpr int kExitConfigs = 75;  // EX_TEMPFAIL: the configs could not be downloaded
+  static constexpr const char* kUnknownApiText = "Unknown networking API: ";
+  // Why 1000 ms: the final scheduler status needs a moment to leave before the process ends.
+  static constexpr int kQuitGraceMs = 1000;
+
+  struct StartFailure {
+    int exitCode = 0;
+    std::string reason;  // one line
+  };
+
+  // Step 1 of the start: the do-nothing scheduler client and gameplay server, the map state, the routine host.
+  // REQUIRES: `world` outlives the delegate.
+  ServerDelegate(engine::World& world, ServerDefines defines, ServerDelegateOptions options);
+  // Leaves the cluster when one was joined.
+  ~ServerDelegate();
+  ServerDelegate(const ServerDelegate&) = delete;
+  ServerDelegate& operator=(const ServerDelegate&) = delete;
+
+  // Chooses the transport, listens, builds the cluster configurations and joins. Success: nullopt, and the rest
+  // follows on the main loop when the first backend server appears. Failure: what went wrong and the exit code;
+  // nothing is left listening or joined. Throws std::invalid_argument with "Unknown networking API: <value>" when
+  // networkingApi names no transport.
+  std::optional<StartFailure> Start();
+  // One frame's work: the gameplay server, room timers, the scheduler client, the HTTP client, the frame metric.
+  // Run it after the world's frame of `frameSeconds`.
+  void Update(float frameSeconds);
+  // The program's frame loop: frames timed by the wall clock at the targetFrameRate setting (the world's frame,
+  // then Update) until the delegate asks to quit or `beforeFrame`, run first in every frame, answers true.
+  // REQUIRES: Start succeeded.
+  void Run(const std::function<bool()>& beforeFrame);
+  // The scheduler's stop request: the rooms drain, no new match is accepted; with no scheduler client yet (no
+  // room can exist) the process quits at once.
+  void Terminate();
+  // The application quits: the scheduler is told the room is terminated, and the HTTP client is given
+  // kQuitGraceMs to send it.
+  void OnApplicationQuit();
+
+  // The exit code once the process is asked to quit.
+  std::optional<int> QuitCode() const { return quit_code_; }
+  bool Draining() const { return draining_; }
+  ServerStatus Report() const;
+
+  // Test hooks.
+  // Null until the configs arrived.
+  rooms::GameplayMatchRouter* Router() const { return router_.get(); }
+  networking::API SelectedApi() const { return selected_api_; }
+  // The UDP port listened on (0 on the other transports or before Start).
+  int32_t ListeningPort() const;
+
+ private:
+  void InitializeGameServer();
+  void OnConfigs(const ServerConfigCollection& configs);
+  void RegisterIntoDravel();
+  void ForceUpdateDravel();
+  protos::CreateMatchResponse Create(
+      rooms::GameplayMatchRouter& router, const gameplay_data::ServerMatchmakingData&,
+      protos::CreateMatchResponse (rooms::GameplayMatchRouter::*create)(const gameplay_data::ServerMatchmakingData&));
+  void Quit(int code);
+  std::unique_ptr<networking::IServer> CreateTransportServer();
+
+  // Fixed after construction.
+  engine::World& world_;
+  const ServerDefines defines_;
+  const ServerDelegateOptions options_;
+  const std::string machine_name_;
+  core::CoroutineWrapper coroutine_wrapper_;
+  std::shared_ptr<net::IHttpClient> http_;
+  std::shared_ptr<services::DispatchQueue> main_loop_;
+  ServerFactoryBuilder factory_builder_;
+
+  // Main-loop state, in the order of the start.
+  std::unique_ptr<IGameplayDravelClient> dravel_client_ = std::make_unique<NullGameplayDravelClient>();
+  GameplayDravelClient* real_dravel_client_ = nullptr;
+  rooms::GameplayMatchMapState map_state_;
+  networking::API selected_api_ = networking::APIExtensions::Default;
+  rooms::BotNetworkConnectionFactory bots_;
+  std::unique_ptr<networking::IServer> simple_server_;
+  std::unique_ptr<ClusterRoomMetrics> metrics_;
+  std::unique_ptr<networking::IGameplayServer> server_;
+  rooms::GameplayServer* gameplay_server_ = nullptr;
+  std::unique_ptr<IClusterServerInterface> cluster_interface_;
+  std::unique_ptr<ServerConfigClient> config_client_;
+  std::shared_ptr<const ServerConfigCollection> configs_;
+  std::unique_ptr<GameplayMatchRemote> remote_client_;
+  std::shared_ptr<rooms::IReplayUploader> replay_uploader_;
+  std::unique_ptr<rooms::ISimulationFactory> simulation_factory_;
+  rooms::RoomTimers timers_;
+  std::unique_ptr<rooms::GameplayMatchRouter> router_;
+  std::vector<core::Subscription> subscriptions_;
+  std::unique_ptr<IServerStatusLogger> logger_ = std::make_unique<NullServerStatusLogger>();
+  bool draining_ = false;
+  std::optional<int> quit_code_;
+};
+
+}  // namespace server::process

@@ -1,0 +1,207 @@
+// The composition root over a scripted cluster and a recording scheduler library: the transport it chooses, the
+// start failures, what exists before and after the configs arrive, and the drain.
+
+#include "server/process/server_delegate.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dravel/dravel_library_test_support.h"
+#include "server/cluster_server_test_support.h"
+#include "server/protocol/create_match.pb.h"
+#include "server/protocol/create_match_response.pb.h"
+#include "server/protocol/metagame.pb.h"
+#include "testing/local_match.h"
+
+namespace server::process {
+namespace {
+
+class ServerDelegateTest : public ::testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::unique_ptr<ServerDelegate> Make(const std::string& networkingApi = "", std::optional<int32_t> port = 0) {
+    defines_.networkingApi = networkingApi;
+    ServerDelegateOptions options;
+    options.listenHost = "127.0.0.1";
+    options.listenPort = port;
+    options.configFolder = folder_;
+    options.http = std::make_shared<net::NullHttpClient>();
+    options.dravelLibrary = dravel_;
+    options.cluster = [this](ClusterConfigs, const ServerDefines&, std::function<void()> ready,
+                             std::shared_ptr<services::DispatchQueue>) {
+      auto cluster = std::make_unique<testing::FakeClusterServer>();
+      cluster_ = cluster.get();
+      ready_ = std::move(ready);
+      return cluster;
+    };
+    return std::make_unique<ServerDelegate>(world_, defines_, std::move(options));
+  }
+  void Frames(ServerDelegate& delegate, int n = 3) {
+    for (int i = 0; i < n; ++i) {
+      world_.RunFrame(1.0f / 60);
+      delegate.Update(1.0f / 60);
+    }
+  }
+  // The backend finds this server and answers the config download.
+  void ServeConfigs(ServerDelegate& delegate, bool fail = false) {
+    ready_();
+    ASSERT_EQ(cluster_->calls.size(), 1u);
+    auto call = cluster_->calls.front();
+    EXPECT_EQ(call.route, ServerConfigClient::kRoute);
+    protos::MetagameGetArg arg;
+    arg.ParseFromString(call.bytes);
+    if (fail) {
+      call.failure({"ZET-500", "down"});
+    } else {
+      call.success(testing_support::LocalConfigs(3)(arg).SerializeAsString());
+    }
+    Frames(delegate);
+  }
+  // The answer code of a create call through the registered remote.
+  std::string Create(ServerDelegate& delegate, const std::string& matchId) {
+    protos::CreateMatchArg arg;
+    arg.set_matchid(matchId);
+    arg.set_slowdownfactor(1.0);
+    for (const char* side : {"a", "b"}) {
+      auto* player = std::string(side) == "a" ? arg.add_teama() : arg.add_teamb();
+      player->set_id(std::string("p-") + side);
+      player->set_accesstoken(std::string("t-") + side);
+    }
+    const auto* method = cluster_->Method("createMatch");
+    if (method == nullptr) return "no remote";
+    std::optional<std::string> code;
+    method->call(arg.SerializeAsString(), [&](veskel::cluster::RawResult result) {
+      if (auto* bytes = std::get_if<std::string>(&result)) {
+        protos::CreateMatchResponse response;
+        response.ParseFromString(*bytes);
+        code = response.code();
+      } else {
+        code = std::get<veskel::cluster::RpcError>(result).code;
+      }
+    });
+    Frames(delegate);
+    return code.value_or("no answer");
+  }
+  int Sent(const std::string& call) {
+    const auto calls = dravel_->Calls();
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(call, 0) == 0; }));
+  }
+
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("dp-server-delegate-" + std::to_string(getpid()));
+  engine::World world_;
+  ServerDefines defines_;
+  std::shared_ptr<dravel_testing::RecordingDravelLibrary> dravel_ =
+      std::make_shared<dravel_testing::RecordingDravelLibrary>();
+  testing::FakeClusterServer* cluster_ = nullptr;
+  std::function<void()> ready_;
+};
+
+TEST_F(ServerDelegateTest, ChoosesTheTransportByNameOrNumberAndRefusesOthersWithTheCrashText) {
+  struct Case {
+    const char* api;
+    networking::API expected;
+  };
+  // clang-format off
+  const Case cases[] = {{"", networking::API::UdpLibrary}, {"udplibrary", networking::API::UdpLibrary},
+                        {"2", networking::API::UdpLibrary}};
+  // clang-format on
+  for (const auto& c : cases) {
+    auto delegate = Make(c.api);
+    ASSERT_EQ(delegate->Start(), std::nullopt) << c.api;
+    EXPECT_EQ(delegate->SelectedApi(), c.expected) << c.api;
+    EXPECT_GT(delegate->ListeningPort(), 0) << c.api;
+  }
+  for (const char* api : {"7", "Carrier"}) {
+    auto delegate = Make(api);
+    try {
+      delegate->Start();
+      ADD_FAILURE() << api << " was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Unknown networking API: ") + api);
+    }
+  }
+}
+
+TEST_F(ServerDelegateTest, APortInUseFailsTheStartBeforeTheClusterIsJoined) {
+  const int taken = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
+
+  auto delegate = Make("", ntohs(address.sin_port));
+  const auto failure = delegate->Start();
+  close(taken);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->exitCode, ServerDelegate::kExitListen);
+  EXPECT_NE(failure->reason.find("cannot listen on UDP port " + std::to_string(ntohs(address.sin_port))),
+            std::string::npos);
+}
+
+TEST_F(ServerDelegateTest, RouterRemoteAndSchedulerStatusFollowTheConfigs) {
+  auto delegate = Make();
+  ASSERT_EQ(delegate->Start(), std::nullopt);
+  Frames(*delegate);
+  EXPECT_EQ(delegate->Router(), nullptr);
+  EXPECT_FALSE(cluster_->remote.has_value());
+  EXPECT_EQ(Sent("internal_room_ready"), 0) << "no scheduler status before the configs";
+
+  ServeConfigs(*delegate);
+  ASSERT_NE(delegate->Router(), nullptr);
+  EXPECT_EQ(cluster_->remoteName, "gameRemote");
+  EXPECT_GE(Sent("internal_room_ready"), 1);
+  const int before = Sent("internal_room_ready");
+  EXPECT_EQ(Create(*delegate, "m-1"), "ZET-200");
+  EXPECT_EQ(delegate->Report().MatchesCount, 1);
+  EXPECT_EQ(Sent("internal_room_ready"), before + 1) << "a room start sends the status at once";
+}
+
+TEST_F(ServerDelegateTest, DrainingRefusesNewMatchesAndQuitsWithZeroOnceTheLastOneEnds) {
+  auto delegate = Make();
+  ASSERT_EQ(delegate->Start(), std::nullopt);
+  ServeConfigs(*delegate);
+  ASSERT_EQ(Create(*delegate, "m-1"), "ZET-200");
+
+  dravel_->RaiseTerminating();  // the scheduler's stop request, SIGTERM in the program
+  Frames(*delegate);
+  EXPECT_TRUE(delegate->Draining());
+  EXPECT_EQ(Sent("internal_room_terminating"), 1);
+  EXPECT_EQ(Create(*delegate, "m-2"), "ZET-503");
+  EXPECT_EQ(delegate->Report().MatchesCount, 1);
+  EXPECT_EQ(delegate->QuitCode(), std::nullopt) << "a match still runs";
+
+  delegate->Router()->CancelMatchServer("m-1", [] {});
+  Frames(*delegate);
+  EXPECT_EQ(Sent("internal_room_terminated"), 1);
+  EXPECT_EQ(delegate->QuitCode(), 0);
+}
+
+TEST_F(ServerDelegateTest, StopBeforeTheConfigsQuitsAtOnceAndAFailedDownloadEndsTheServer) {
+  {
+    auto delegate = Make();
+    ASSERT_EQ(delegate->Start(), std::nullopt);
+    delegate->Terminate();
+    EXPECT_EQ(delegate->QuitCode(), 0);
+  }
+  auto delegate = Make();
+  ASSERT_EQ(delegate->Start(), std::nullopt);
+  ServeConfigs(*delegate, /*fail=*/true);
+  EXPECT_EQ(delegate->Router(), nullptr);
+  EXPECT_EQ(delegate->QuitCode(), ServerDelegate::kExitConfigs);
+}
+
+}  // namespace
+}  // namespace server::process

@@ -1,0 +1,275 @@
+#include "testing/local_match.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <variant>
+
+#include "platform/net/http_server_test_support.h"
+#include "platform/veskel/cluster/testing/cluster_test_servers.h"
+#include "server/server_defines.h"
+#include "testing/test_backend.h"
+
+namespace testing_support {
+
+namespace {
+
+using veskel::cluster::testing::WaitFor;
+
+constexpr const char* kMatchEndedRoute = "metagame.matchmakingRemote.matchEnded";
+// The server downloads its configs after it finds the backend; until its remote exists a create call fails.
+constexpr auto kCreateTimeout = std::chrono::seconds(20);
+constexpr auto kCreateRetry = std::chrono::milliseconds(200);
+// A match to `points` takes about five seconds of play per point with the scripted players.
+constexpr auto kPlayTimePerPoint = std::chrono::seconds(10);
+constexpr auto kPlayTimeSlack = std::chrono::seconds(30);
+
+// A UDP port on 127.0.0.1 that was free a moment ago; 0 when none could be had.
+int FreeUdpPort() {
+  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+  if (fd < 0) return 0;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  int port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    port = ntohs(address.sin_port);
+  }
+  close(fd);
+  return port;
+}
+
+// The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
+std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout) {
+  int status = 0;
+  if (!WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeout)) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::nullopt;
+  }
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+// The lines a program printed itself, without its JSON log lines.
+std::vector<std::string> PrintedLines(const std::filesystem::path& log) {
+  std::vector<std::string> lines;
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.front() != '{') lines.push_back(line);
+  }
+  return lines;
+}
+
+protos::TeamPlayer Player(const std::string& id, const std::string& token) {
+  protos::TeamPlayer player;
+  player.set_id(id);
+  player.set_name(id);
+  player.set_accesstoken(token);
+  player.set_tourid("T1");
+  return player;
+}
+
+}  // namespace
+
+std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(int32_t points) {
+  nlohmann::ordered_json matches;
+  matches["pointsToWinMatch"]["default"]["default"] = points;
+  const std::vector<std::pair<std::string, std::string>> contents = {
+      {"items", "{}"}, {"bots", R"({"botsPerSkill": {}})"}, {"matches", matches.dump()}};
+  return [contents](const protos::MetagameGetArg& arg) {
+    protos::MetagameGetResponse response;
+    response.set_code("ZET-200");
+    auto& files = *response.mutable_payload()->mutable_files();
+    for (const auto& [name, content] : contents) {
+      const std::string hash = "local-" + std::to_string(std::hash<std::string>{}(content));
+      auto& file = files[name];
+      const auto stored = arg.files().find(name);
+      const bool current = stored != arg.files().end() && stored->second == hash;
+      file.set_code(current ? "ZET-304" : "ZET-200");
+      if (!current) file.set_content(content);
+      file.set_hash(hash);
+    }
+    return response;
+  };
+}
+
+std::string DescribeReport(const protos::MatchEndedArg& report) {
+  auto names = [](const auto& team) {
+    std::string text;
+    for (const auto& player : team) text += (text.empty() ? "" : ", ") + player.playerid();
+    return text.empty() ? std::string("nobody") : text;
+  };
+  std::string line = "match " + report.matchid() + ": " + names(report.winnerteam()) + " beat " +
+                     names(report.loserteam()) + " " + std::to_string(report.winnerpoints()) + "-" +
+                     std::to_string(report.loserpoints());
+  if (!report.ignoredid().empty()) line += " (ignored id " + report.ignoredid() + ")";
+  return line;
+}
+
+LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
+  LocalMatchOutcome outcome;
+  auto print = [&](const std::string& line) {
+    if (options.print) options.print(line);
+  };
+  std::filesystem::create_directories(options.logFolder);
+
+  veskel::cluster::testing::ClusterTestServers servers;
+  print("nats-server on " + servers.NatsAddress() + ", etcd on " + servers.EtcdAddress());
+
+  auto statuses = std::make_shared<std::pair<std::mutex, std::vector<std::string>>>();
+  net_testing::LoopbackHttpServer scheduler([statuses](httplib::Server& s) {
+    s.Put(R"(/rooms/[^/]+/status)", [statuses](const httplib::Request& request, httplib::Response& response) {
+      const auto body = nlohmann::ordered_json::parse(request.body, nullptr, false);
+      if (body.is_object() && body.contains("status") && body["status"].is_string()) {
+        std::lock_guard<std::mutex> guard(statuses->first);
+        statuses->second.push_back(body["status"].get<std::string>());
+      }
+      response.status = 200;
+    });
+    s.Put(R"(/rooms/[^/]+(/ping)?)",
+          [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+  });
+
+  TestBackendOptions backend_options;
+  backend_options.natsAddress = servers.NatsAddress();
+  backend_options.etcdAddress = servers.EtcdAddress();
+  TestBackend backend(backend_options);
+  backend.onConfigGet = LocalConfigs(options.points);
+  if (auto error = backend.Start()) {
+    outcome.error = "the test backend cannot join: " + *error;
+    return outcome;
+  }
+  print("test backend joined the cluster");
+
+  const int port = FreeUdpPort();
+  const std::string server_id = server::MachineName();
+  const auto server_log = options.logFolder / "match-server.log";
+  const pid_t server = veskel::cluster::testing::SpawnProcess(
+      {options.matchServerProgram, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)},
+      {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
+       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1",
+       "DRAVEL_URL=" + scheduler.Url("")},
+      server_log.string());
+  auto finish = [&](std::string error) {
+    outcome.error = std::move(error);
+    outcome.serverExitCode = veskel::cluster::testing::StopProcess(server, SIGTERM);
+    std::lock_guard<std::mutex> guard(statuses->first);
+    outcome.schedulerStatuses = statuses->second;
+    return outcome;
+  };
+  if (!backend.WaitForGameServer(server_id, true))
+    return finish("the match server did not join; see " + server_log.string());
+  print("match server " + server_id + " joined, listening on UDP 127.0.0.1:" + std::to_string(port));
+
+  const std::string team_a = "player-a";
+  const std::string team_b = "player-b";
+  protos::CreateMatchArg arg;
+  arg.set_matchid(options.matchId);
+  arg.set_tourid("T1");
+  arg.set_type("normalMatch");
+  arg.set_slowdownfactor(1.0);
+  *arg.add_teama() = Player(team_a, "token-a");
+  *arg.add_teamb() = Player(team_b, "token-b");
+  // The answer code of one create call, "no answer" when none came in time.
+  auto create = [&](const protos::CreateMatchArg& request) {
+    auto answer = std::make_shared<std::pair<std::mutex, std::optional<std::string>>>();
+    backend.CallGameRemote(server_id, "createMatch", request, [answer](auto result) {
+      std::lock_guard<std::mutex> guard(answer->first);
+      if (auto* response = std::get_if<protos::CreateMatchResponse>(&result)) {
+        answer->second = response->code();
+      } else {
+        answer->second = std::get<veskel::cluster::RpcError>(result).code;
+      }
+    });
+    WaitFor(
+        [&] {
+          std::lock_guard<std::mutex> guard(answer->first);
+          return answer->second.has_value();
+        },
+        std::chrono::seconds(6));
+    std::lock_guard<std::mutex> guard(answer->first);
+    return answer->second.value_or("no answer");
+  };
+  const bool created = WaitFor(
+      [&] {
+        outcome.createCode = create(arg);
+        if (outcome.createCode == "ZET-200") return true;
+        std::this_thread::sleep_for(kCreateRetry);
+        return false;
+      },
+      kCreateTimeout);
+  if (!created) return finish("the match was not created (" + outcome.createCode + "); see " + server_log.string());
+  print("the backend created match " + options.matchId + " of " + team_a + " (team A) and " + team_b + " (team B)");
+
+  std::vector<pid_t> clients;
+  std::vector<std::filesystem::path> client_logs;
+  for (const auto& [player, token] : {std::pair{team_a, "token-a"}, std::pair{team_b, "token-b"}}) {
+    client_logs.push_back(options.logFolder / ("client-" + player + ".log"));
+    clients.push_back(veskel::cluster::testing::SpawnProcess(
+        {options.clientProgram, "--join", "127.0.0.1:" + std::to_string(port), "--match", options.matchId, "--player",
+         player, "--team-a", team_a, "--team-b", team_b, "--points", std::to_string(options.points)},
+        {std::string("DUELPITCH_ACCESS_TOKEN=") + token}, client_logs.back().string()));
+  }
+  if (options.drainDuringMatch) {
+    kill(server, SIGTERM);
+    // The stop request reaches the server's main loop within a frame or two; the scheduler hears of it.
+    WaitFor([&] {
+      std::lock_guard<std::mutex> guard(statuses->first);
+      return !statuses->second.empty() && statuses->second.back() == "terminating";
+    });
+    protos::CreateMatchArg late = arg;
+    late.set_matchid(options.matchId + "-late");
+    outcome.drainingCreateCode = create(late);
+    print("SIGTERM sent to the match server; a create call while it drains is answered " + outcome.drainingCreateCode);
+  }
+  const auto play_time = kPlayTimePerPoint * options.points + kPlayTimeSlack;
+  for (size_t i = 0; i < clients.size(); ++i) {
+    outcome.clientExitCodes.push_back(
+        WaitForExit(clients[i], std::chrono::duration_cast<std::chrono::milliseconds>(play_time)));
+    for (const auto& line : PrintedLines(client_logs[i])) print("  " + line);
+  }
+
+  WaitFor(
+      [&] {
+        size_t n = 0;
+        for (const auto& request : backend.Requests()) n += request.route == kMatchEndedRoute;
+        return n >= clients.size();
+      },
+      std::chrono::seconds(10));
+  for (const auto& request : backend.Requests()) {
+    if (request.route != kMatchEndedRoute) continue;
+    protos::MatchEndedArg report;
+    if (report.ParseFromString(request.bytes)) outcome.reports.push_back(report);
+  }
+  for (const auto& report : outcome.reports) print("the backend received: " + DescribeReport(report));
+  for (const auto& code : outcome.clientExitCodes) {
+    if (code != 0) return finish("a client did not finish its match; see " + options.logFolder.string());
+  }
+  if (outcome.reports.empty()) return finish("the backend received no match end");
+  if (options.drainDuringMatch) {
+    outcome.serverExitCode = WaitForExit(server, std::chrono::seconds(10));
+    std::lock_guard<std::mutex> guard(statuses->first);
+    outcome.schedulerStatuses = statuses->second;
+  } else {
+    finish("");
+  }
+  print("match server drained and stopped with exit code " +
+        (outcome.serverExitCode ? std::to_string(*outcome.serverExitCode) : std::string("none")));
+  return outcome;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,58 @@
+#pragma once
+
+// PlayLocalMatch plays one online match end to end on this machine, every server on 127.0.0.1: it starts
+// nats-server and etcd on free ports, the test backend (serving the item, bot and match configs) and a loopback
+// room scheduler, then the match-server program; once the server has joined and downloaded its configs the backend
+// creates a match of two players, and two client programs join it, play it with scripted input through the
+// server's relay and report its end. The outcome holds what the backend received and how every program ended;
+// the server is drained with SIGTERM last, or while the match runs. Blocking; every wait is bounded. Progress lines and
+// the clients' own lines go to `print`.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/protocol/match_ended.pb.h"
+#include "server/protocol/metagame.pb.h"
+
+namespace testing_support {
+
+struct LocalMatchOptions {
+  std::string matchServerProgram;
+  std::string clientProgram;
+  int32_t points = 3;  // that win the match
+  std::string matchId = "local-match-1";
+  // SIGTERM goes to the server as soon as the match exists, and a second create call is made while it drains;
+  // the server must then end by itself once the match is over.
+  bool drainDuringMatch = false;
+  // The programs' logs; the caller removes the folder.
+  std::filesystem::path logFolder;
+  std::function<void(const std::string&)> print;
+};
+
+struct LocalMatchOutcome {
+  // Empty when every step came through; else the first step that did not.
+  std::string error;
+  // The match-end reports the backend received, in arrival order.
+  std::vector<protos::MatchEndedArg> reports;
+  std::vector<std::optional<int>> clientExitCodes;
+  std::optional<int> serverExitCode;
+  // The room states the scheduler was sent, in order.
+  std::vector<std::string> schedulerStatuses;
+  // The create call's answer code.
+  std::string createCode;
+  // With drainDuringMatch: the answer code of the create call made while draining.
+  std::string drainingCreateCode;
+};
+
+// The configs a local backend serves: no items or bots, and `points` to win every match.
+std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(int32_t points);
+
+// A line naming the winner, the loser and the points of one match-end report.
+std::string DescribeReport(const protos::MatchEndedArg& report);
+
+LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options);
+
+}  // namespace testing_support

@@ -1,0 +1,57 @@
+// One match end to end across the programs: the match server joins the cluster, downloads its configs and hosts
+// the match the test backend creates; two client programs play it through the relay; both end reports reach the
+// backend; a SIGTERM during the match refuses new matches, lets this one end and stops the server with 0.
+
+#include "testing/local_match.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+namespace {
+
+TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnSigterm) {
+  LocalMatchOptions options;
+  options.matchServerProgram = DP_MATCH_SERVER_PROGRAM;
+  options.clientProgram = DP_CLIENT_PROGRAM;
+  options.points = 2;
+  options.drainDuringMatch = true;
+  options.logFolder = std::filesystem::temp_directory_path() / ("dp-local-match-" + std::to_string(getpid()));
+  std::vector<std::string> lines;
+  options.print = [&lines](const std::string& line) { lines.push_back(line); };
+
+  const LocalMatchOutcome outcome = PlayLocalMatch(options);
+  std::string printed;
+  for (const auto& line : lines) printed += line + "\n";
+
+  ASSERT_EQ(outcome.error, "") << printed;
+  EXPECT_EQ(outcome.createCode, "ZET-200");
+  EXPECT_EQ(outcome.drainingCreateCode, "ZET-503") << "no new match while draining";
+  EXPECT_EQ(outcome.clientExitCodes, (std::vector<std::optional<int>>{0, 0})) << printed;
+  // Each player's end makes its own report, naming the other player as ignored; both tell the same result.
+  ASSERT_EQ(outcome.reports.size(), 2u) << printed;
+  std::vector<std::string> ignored;
+  for (const auto& report : outcome.reports) {
+    EXPECT_EQ(report.winnerpoints(), 2) << DescribeReport(report);
+    EXPECT_EQ(report.loserpoints(), outcome.reports[0].loserpoints());
+    ASSERT_EQ(report.winnerteam_size(), 1);
+    EXPECT_EQ(report.winnerteam(0).playerid(), outcome.reports[0].winnerteam(0).playerid());
+    ignored.push_back(report.ignoredid());
+  }
+  std::sort(ignored.begin(), ignored.end());
+  EXPECT_EQ(ignored, (std::vector<std::string>{"player-a", "player-b"}));
+  EXPECT_EQ(outcome.serverExitCode, 0) << "drained, then stopped by itself";
+  ASSERT_GE(outcome.schedulerStatuses.size(), 3u);
+  EXPECT_EQ(outcome.schedulerStatuses.front(), "ready");
+  EXPECT_EQ(outcome.schedulerStatuses.back(), "terminated");
+  EXPECT_EQ(outcome.schedulerStatuses[outcome.schedulerStatuses.size() - 2], "terminating");
+  std::filesystem::remove_all(options.logFolder);
+}
+
+}  // namespace
+}  // namespace testing_support
