@@ -1,5 +1,6 @@
 #include "metagame/clients/claims_client.h"
 
+#include "core/logging/logger.h"
 #include "metagame/clients/client_request.h"
 #include "metagame/models/int_range.h"
 #include "server/protocol/veskel_codes.h"
@@ -31,6 +32,18 @@ PackReward ClaimsClient::ReadReward(const core::Json& answer) {
   return reward;
 }
 
+bool ClaimsClient::KnowsEveryItem(const PackReward& reward) const {
+  for (const auto& [item_id, amount] : reward.Items()) {
+    if (!_inventoryCache.IsKnownItem(item_id)) {
+      // Refused before any credit: the inventory would throw halfway through.
+      core::Logger::LogError("The answer of {route} names an unknown item {itemId}", std::string(kClaimRewardRoute),
+                             item_id);
+      return false;
+    }
+  }
+  return true;
+}
+
 void ClaimsClient::ClaimRewards(const std::string& id, std::function<void(const PackReward&)> success,
                                 std::function<void()> failure, std::function<void()> already_claimed) {
   core::IMetagameClientQueue::RequestOptions options;
@@ -39,7 +52,7 @@ void ClaimsClient::ClaimRewards(const std::string& id, std::function<void(const 
       kClaimRewardRoute, options, BodyOf({{"claimId", id}}),
       life_.Guard([this, success = std::move(success), failure](const core::Json& answer) {
         const std::optional<PackReward> reward = TryRead(kClaimRewardRoute, [&] { return ReadReward(answer); });
-        if (!reward) {
+        if (!reward || !KnowsEveryItem(*reward)) {
           if (failure) failure();
           return;
         }

@@ -2,7 +2,7 @@
 
 // ClaimsClient claims a reward offered to the player by id and credits it to
 // the player, inventory and bag caches, in that order, once the answer has
-// read whole. A code equal to VeskelCodes::AlreadyClaimed calls
+// read whole and every item it names is in the catalogue. A code equal to VeskelCodes::AlreadyClaimed calls
 // `alreadyClaimed`, any other failure (an answer that does not read too)
 // `failure`; neither changes a cache. Callbacks may be empty, never run
 // inside the call and never after the client is destroyed. Frame-loop only.
@@ -41,6 +41,9 @@ class ClaimsClient final : public IClaimsClient {
   static PackReward ReadReward(const core::Json& answer);
 
  private:
+  // Logs the first item the catalogue lacks.
+  bool KnowsEveryItem(const PackReward& reward) const;
+
   core::IMetagameClientQueue& _queue;
   PlayerCache& _playerCache;
   BagCache& _bagCache;

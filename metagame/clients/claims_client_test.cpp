@@ -98,6 +98,8 @@ TEST(ClaimsClient, FailuresTakeThePathOfTheirCodeAndChangeNothing) {
       {Reply::Error("ZET-404", "gone"), "failure"},
       {Reply::Error("zet-427"), "failure"},                                    // the code is compared exactly
       {Reply::Success({{"itemsReward", {{{"itemId", "band"}}}}}), "failure"},  // no amount: does not read
+      {Reply::Success({{"softCurrencyDelta", 5}, {"itemsReward", {{{"itemId", "no_such"}, {"itemAmount", 1}}}}}),
+       "failure"},  // a card the catalogue lacks
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -19,6 +19,12 @@ void PiggyBankClient::Open(std::function<void(const BagPrize& prize)> success,
                    // failure there leaves every cache as it was.
                    const std::optional<BagPrize> prize = TryRead(kOpenRoute, [&] {
                      BagPrize read(answer);
+                     for (const BagItemPrize& card : read.Items()) {
+                       // Refused before any write: the inventory would throw halfway through.
+                       if (card.Key() && !_inventoryCache.IsKnownItem(*card.Key())) {
+                         throw core::JsonError("unknown item " + *card.Key());
+                       }
+                     }
                      _piggyBankCache.UpdateCache(answer);
                      return read;
                    });

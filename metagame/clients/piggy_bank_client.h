@@ -4,7 +4,7 @@
 // prize and answers with the piggy bank's new state. The answer is read
 // whole first; then the piggy-bank, player and inventory caches are written,
 // in that order, and only then is `success` called with the prize. An
-// answer that does not read changes no cache and reaches `error` with
+// answer that does not read, or names a card the catalogue lacks, changes no cache and reaches `error` with
 // "ZET-500". Callbacks may be empty, never run inside the call and never
 // after the client is destroyed. Frame-loop only.
 

@@ -57,10 +57,17 @@ TEST_F(PiggyBankClientTest, APiggyBankAnswerThatDoesNotReadOrAFailureChangesNoth
                                       {"piggyBank", {{"points", 0}}}}));
   piggy_.Open(nullptr, error);
   backend_.Deliver();
+  Json unknown_card = Json::parse(R"({
+      "reward": {"softCurrency": 0, "hardCurrency": 5, "items": [{"itemID": "no_such", "quantity": 1}]},
+      "piggyBank": {"points": 0, "level": 2, "resets": 0, "tourID": "Tour3",
+                    "startedAt": "2026-01-01T00:00:00Z", "expiresAt": "2026-12-31T00:00:00Z"}})");
+  backend_.AnswerOnce(PiggyBankClient::kOpenRoute, Reply::Success(unknown_card));
+  piggy_.Open(nullptr, error);
+  backend_.Deliver();
   backend_.AnswerOnce(PiggyBankClient::kOpenRoute, Reply::Error("ZET-403", "not full"));
   piggy_.Open(nullptr, error);
   backend_.Deliver();
-  EXPECT_EQ(codes, (std::vector<std::string>{"ZET-500", "ZET-403"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"ZET-500", "ZET-500", "ZET-403"}));
   EXPECT_TRUE(log_.empty());
   EXPECT_EQ(caches_.PiggyBankCache->Level(), 1);
 }
