@@ -12,6 +12,5 @@ class ItemAttributeFactory;
 
 // Read-only views the service keeps but does not read yet.
 class IDeviceAnalyticsInfo;
-class IPiggyBankCacheReadonly;
 
 }  // namespace telemetry

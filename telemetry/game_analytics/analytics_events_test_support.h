@@ -16,9 +16,12 @@
 
 #include "metagame/caches/bag_cache.h"
 #include "metagame/caches/league_cache.h"
+#include "metagame/caches/piggy_bank_cache.h"
 #include "metagame/caches/player_cache.h"
 #include "metagame/caches/quests_cache.h"
 #include "metagame/caches/region_cache.h"
+#include "metagame/caches/season_cache.h"
+#include "metagame/caches/shop_cache.h"
 #include "metagame/caches/tournament_cache.h"
 #include "metagame/models/tournament_test_support.h"
 #include "metagame/models/tours_configs.h"
@@ -174,9 +177,13 @@ class FakeQuestsCache final : public FakeCache<metagame::IQuestsCacheReadonly> {
  public:
   const metagame::QuestList& ActiveQuests() const override { return quests; }
   metagame::QuestList UnclaimedExpiredQuests() const override { return {}; }
-  metagame::QuestList ActiveLifetimeQuests() const override { return {}; }
-  metagame::QuestList ActiveDailyQuests() const override { return {}; }
-  metagame::QuestList ActivePremiumQuests() const override { return {}; }
+  metagame::QuestList ActiveLifetimeQuests() const override {
+    return GetActiveQuestsByType(metagame::QuestType::Lifetime);
+  }
+  metagame::QuestList ActiveDailyQuests() const override { return GetActiveQuestsByType(metagame::QuestType::Daily); }
+  metagame::QuestList ActivePremiumQuests() const override {
+    return GetActiveQuestsByType(metagame::QuestType::Premium);
+  }
   const metagame::QuestList& AllQuests() const override { return quests; }
   bool HasActiveQuests() const override { return !quests.empty(); }
   bool HasUnclaimedExpiredQuests() const override { return false; }
@@ -187,11 +194,23 @@ class FakeQuestsCache final : public FakeCache<metagame::IQuestsCacheReadonly> {
   bool RerollEnabled() const override { return false; }
   int64_t TimeToExpire() const override { return 0; }
   metagame::QuestPtr GetRandomIncompleteQuest() const override { return nullptr; }
-  metagame::QuestList GetIncompleteQuests() const override { return {}; }
+  metagame::QuestList GetIncompleteQuests() const override {
+    metagame::QuestList incomplete;
+    for (const metagame::QuestPtr& quest : quests) {
+      if (!quest->Completed()) incomplete.push_back(quest);
+    }
+    return incomplete;
+  }
   metagame::QuestList GetClaimableQuests() const override { return {}; }
-  metagame::QuestList GetActiveQuestsByType(metagame::QuestType) const override { return {}; }
+  metagame::QuestList GetActiveQuestsByType(metagame::QuestType type) const override {
+    metagame::QuestList of_type;
+    for (const metagame::QuestPtr& quest : quests) {
+      if (quest->Type == type) of_type.push_back(quest);
+    }
+    return of_type;
+  }
   bool HasAnyIncompleteQuest() const override { return false; }
-  bool HasUnseenQuest() const override { return false; }
+  bool HasUnseenQuest() const override { return unseen; }
   void SetQuestSeen() override {}
   metagame::QuestPtr GetClaimableQuestById(const std::string&) const override { Unused(); }
   bool HasAnyAlmostCompletedQuest() const override { return false; }
@@ -207,6 +226,117 @@ class FakeQuestsCache final : public FakeCache<metagame::IQuestsCacheReadonly> {
   void SetScheduledAlmostCompletedQuestNotification(bool) override {}
 
   metagame::QuestList quests;
+  bool unseen = false;
+};
+
+class FakePiggyBankCache final : public FakeCache<metagame::IPiggyBankCacheReadonly> {
+ public:
+  int32_t Level() const override { return level; }
+  bool IsFull() const override { return percentage_full >= 100; }
+  bool ShouldDisplayPiggyBank() const override { return true; }
+  int32_t GetPercentageFull() const override { return percentage_full; }
+  int32_t GetPercentageFullBeforeAdd() const override { return percentage_before_add; }
+  std::vector<metagame::PiggyBankReward> GetMaxRewards() const override { Unused(); }
+  std::vector<metagame::PiggyBankReward> GetCurrentRewards() const override { Unused(); }
+  int32_t GetCostToOpen() const override { return cost_to_open; }
+  metagame::PiggyBankState GetState() const override { Unused(); }
+  metagame::PiggyBankState GetStateBeforeAdd() const override { Unused(); }
+  int64_t GetRemainingTimeToExpire() const override { return remaining_time; }
+  std::string GetBagType() const override { Unused(); }
+  bool ShouldTriggerAutomaticPopup() const override { return false; }
+  bool HasSeenOfferPopup() const override { return false; }
+  void SeenOfferPopup() override {}
+
+  int32_t level = 2;
+  int32_t percentage_full = 80;
+  int32_t percentage_before_add = 60;
+  int32_t cost_to_open = 90;
+  int64_t remaining_time = 7200;
+};
+
+// The deals and remote offers that the test sets; every other member is not read.
+class FakeShopCache final : public FakeCache<metagame::IShopCacheReadonly> {
+ public:
+  metagame::PlayerStoreDeal FreeGift() const override {
+    for (const metagame::PlayerStoreDeal& deal : deals) {
+      if (deal.IsGift()) return deal;
+    }
+    return {};
+  }
+  const std::vector<metagame::PlayerStoreDeal>& ShopItems() const override { return deals; }
+  std::vector<metagame::PlayerStoreDeal> UnlockedShopItems() const override { return deals; }
+  const metagame::PackMap& ShopCoins() const override { Unused(); }
+  const metagame::PackMap& ShopBags() const override { Unused(); }
+  const metagame::PackMap& ShopGems() const override { Unused(); }
+  const metagame::PackMap& ShopSkins() const override { Unused(); }
+  const metagame::PackMap& ShopConsumables() const override { Unused(); }
+  const metagame::PackMap& GemsPromotions() const override { Unused(); }
+  const metagame::PackMap& SelectedSkinPacks() const override { Unused(); }
+  metagame::OfferSequence<metagame::RemoteOffer> RemoteOffers() const override {
+    return metagame::OfferSequence<metagame::RemoteOffer>([this](metagame::OfferCursor& cursor) {
+      return cursor.index < remote_offers.size() ? &remote_offers[cursor.index] : nullptr;
+    });
+  }
+  metagame::OfferSequence<metagame::SpecialOfferPackData> SpecialOffers() const override { Unused(); }
+  metagame::OfferSequence<metagame::ArenaOfferPackData> ArenaOffers() const override { Unused(); }
+  double CoinsPerGem() const override { return 0.0; }
+  core::DateTime ExpirationDate() const override { Unused(); }
+  int64_t TimeLeft() const override { return 0; }
+  bool Expired() const override { return false; }
+  void SeenShopOffers() override {}
+  bool HasSeenAllShopOffers() const override { return false; }
+  bool HasSeenAllAutomaticOfferPopups() const override { return false; }
+  bool HasSeenAllIntrusiveOfferPopups() const override { return false; }
+  void SeenOffer(const std::string&) override {}
+  bool HasSeenOffer(const std::string&) const override { return false; }
+  void SeenOfferPopup(const std::string&) override {}
+  bool HasSeenOfferPopup(const std::string&) const override { return false; }
+  void SeenShop() override {}
+  bool HasSeenShop() const override { return false; }
+  bool HasPendingGift() const override { return false; }
+  int32_t GetSoftCurrencyCost(int32_t value) const override { return value; }
+  std::optional<std::string> GetCoinsPackIdClosestTo(int64_t) const override { return std::nullopt; }
+  std::optional<std::string> GetGemsPackIdClosestTo(int64_t) const override { return std::nullopt; }
+  const metagame::PlayerStoreDeal& GetStoreItem(const std::string&) const override { Unused(); }
+  const metagame::PurchasePackData* GetBagPack(const std::string&) const override { return nullptr; }
+  const metagame::PurchasePackData* GetConsumablePack(const std::string&) const override { return nullptr; }
+  const metagame::PurchasePackData* GetSkinPack(const std::string&) const override { return nullptr; }
+  std::vector<const metagame::PurchasePackData*> GetConsumablePacks(const std::string&) const override { return {}; }
+  bool HasConsumablePack(const std::string&) const override { return false; }
+  std::vector<const metagame::PurchasePackData*> GetSkinPacks(const std::string&) const override { return {}; }
+  std::vector<const metagame::PurchasePackData*> GetBagPacks(const std::string&) const override { return {}; }
+  metagame::OfferSequence<metagame::IOffer> AvailableOffersWithHooks(std::vector<metagame::HookType>) const override {
+    Unused();
+  }
+  std::vector<std::string> AvailableOfferUniqueIdentifiersWithHooks(std::vector<metagame::HookType>) const override {
+    return {};
+  }
+
+  std::vector<metagame::PlayerStoreDeal> deals;
+  std::vector<metagame::RemoteOffer> remote_offers;
+};
+
+// A current season whose points the test adds; the season cache raises its handlers at once, as the real
+// one does.
+class FakeSeasonCache final : public FakeCache<metagame::ISeasonCacheReadonly> {
+ public:
+  const metagame::PlayerSeason* PreviousSeason() const override { return nullptr; }
+  const metagame::PlayerSeason* CurrentSeason() const override { return season ? &*season : nullptr; }
+  bool ShouldShowSeasonStart() const override { return false; }
+  bool ShouldShowSeasonEnd() const override { return false; }
+  core::Subscription AddIncrementedScoreHandler(IncrementedScoreHandler handler) const override {
+    return incremented_.Subscribe(std::move(handler));
+  }
+
+  void AddPoints(int32_t amount) {
+    const metagame::RewardsTrack::Progress progress = season->IncrementScore(amount, false);
+    if (progress) incremented_.Raise(*season, progress);
+  }
+
+  std::optional<metagame::PlayerSeason> season;
+
+ private:
+  mutable engine::Event<const metagame::PlayerSeason&, const metagame::RewardsTrack::Progress&> incremented_;
 };
 
 class FakeProfile final : public gameplay_data::IPlayerGameplayProfile {
@@ -296,6 +426,15 @@ struct SeenEvent {
   }
 };
 
+// The parameters of `head`, then those of `tail`.
+inline AnalyticsParameters Joined(AnalyticsParameters head, const AnalyticsParameters& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+// Events by name and parameters, in the order they must arrive.
+using ExpectedEvents = std::vector<std::pair<std::string, AnalyticsParameters>>;
+
 class AnalyticsEventsTest : public ::testing::Test {
  protected:
   AnalyticsEventsTest() {
@@ -324,6 +463,9 @@ class AnalyticsEventsTest : public ::testing::Test {
     dependencies.tournamentCache = &tournaments;
     dependencies.regionCache = &regions;
     dependencies.questsCache = &quests;
+    dependencies.piggyBankCache = &piggy_bank;
+    dependencies.shopCache = &shop;
+    dependencies.seasonCache = &season;
     dependencies.toursConfig = &tours;
     dependencies.itemsConfig = inventory.catalogue;
     dependencies.adjustLogEvent = [this](const std::string& token) { tokens.push_back({token, sink->events.size()}); };
@@ -346,6 +488,13 @@ class AnalyticsEventsTest : public ::testing::Test {
     return tournament;
   }
 
+  // The inventory cache's records, copied, in order: what callers pass as the inventory.
+  std::vector<gameplay_data::PlayerItemInfo> Owned() const {
+    std::vector<gameplay_data::PlayerItemInfo> items;
+    for (const auto& [id, item] : inventory.cache.Inventory()) items.push_back(*item);
+    return items;
+  }
+
   // Every event delivered since the last call.
   std::vector<SeenEvent> Take() {
     std::vector<SeenEvent> seen;
@@ -358,6 +507,15 @@ class AnalyticsEventsTest : public ::testing::Test {
     std::vector<std::string> names;
     for (const SeenEvent& event : events) names.push_back(event.name);
     return names;
+  }
+  // Every event delivered since the last call is the one expected at its place.
+  void ExpectEvents(const ExpectedEvents& expected) {
+    const std::vector<SeenEvent> seen = Take();
+    ASSERT_EQ(seen.size(), expected.size()) << ::testing::PrintToString(Names(seen));
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(seen[i].name, expected[i].first);
+      EXPECT_EQ(seen[i].parameters, expected[i].second) << expected[i].first;
+    }
   }
   // The only event delivered since the last call.
   SeenEvent TakeOne() {
@@ -381,6 +539,9 @@ class AnalyticsEventsTest : public ::testing::Test {
   FakeTournamentCache tournaments;
   FakeRegionCache regions;
   FakeQuestsCache quests;
+  FakePiggyBankCache piggy_bank;
+  FakeShopCache shop;
+  FakeSeasonCache season;
   metagame::ToursConfigs tours;
   InventoryFixture inventory{
       InventoryPayload({{"itemA", 3, 2}, {"itemB", 1, 1}}, {{{{"character", "itemB"}}, "", true}})};

@@ -2,25 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/logging/log_sink.h"
-#include "core/logging/logger.h"
+#include "telemetry/game_analytics/game_analytics_test_support.h"
 
 namespace telemetry {
 namespace {
 
-// Installs a logger over a recording sink for the test's life.
-class RecordingLog {
- public:
-  RecordingLog() {
-    auto level = core::LoggerFactory::CreateLoggingLevelSwitch(core::LogEventLevel::Warning);
-    core::Logger::Install(core::LoggerConfiguration(level).WriteTo(sink_).CreateLogger());
-  }
-  ~RecordingLog() { core::Logger::Install(nullptr); }
-  std::vector<std::string> Lines() const { return sink_->Lines(); }
-
- private:
-  std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
-};
+using testing::RecordingLog;
 
 TEST(AnalyticsMemory, NumbersReadZeroWhenAbsentAndFallBackOnlyInTryGet) {
   RecordingLog log;

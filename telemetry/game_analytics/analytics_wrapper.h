@@ -33,6 +33,7 @@
 #include "metagame/caches/bag_cache.h"
 #include "metagame/caches/inventory_cache.h"
 #include "metagame/caches/league_cache.h"
+#include "metagame/caches/piggy_bank_cache.h"
 #include "metagame/caches/player_cache.h"
 #include "metagame/caches/quests_cache.h"
 #include "metagame/caches/region_cache.h"
@@ -81,7 +82,7 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
     const metagame::IBagCacheReadonly* bagCache = nullptr;
     const metagame::ITournamentCacheReadonly* tournamentCache = nullptr;
     const metagame::IRegionCacheReadonly* regionCache = nullptr;
-    const IPiggyBankCacheReadonly* piggyBankCache = nullptr;
+    const metagame::IPiggyBankCacheReadonly* piggyBankCache = nullptr;
     const metagame::IQuestsCacheReadonly* questsCache = nullptr;
     const metagame::ISeasonCacheReadonly* seasonCache = nullptr;
     const metagame::IToursConfig* toursConfig = nullptr;
@@ -358,17 +359,17 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void SelectedInitialCharacter(const std::string& character_id) override;
   void SendNoStringsPopUpShow(const std::string& location,
                               const std::vector<gameplay_data::PlayerItemInfo>& player_items,
-                              const std::string& ran_out_id, const std::string& recommended_id) override;
+                              const std::optional<std::string>& ran_out_id,
+                              const std::optional<std::string>& recommended_id) override;
   void SendNoStringsPopUpClick(const std::string& location,
                                const std::vector<gameplay_data::PlayerItemInfo>& player_items_after,
                                int32_t hard_currency_cost, const std::string& purchased_id,
-                               int32_t purchased_pack_quantity, const std::string& ran_out_id,
-                               const std::string& recommended_id) override;
+                               int32_t purchased_pack_quantity, const std::optional<std::string>& ran_out_id,
+                               const std::optional<std::string>& recommended_id) override;
   void SendNoStringsPopUpClose(const std::string& location,
-                               const std::vector<gameplay_data::PlayerItemInfo>& player_items_after,
-                               int32_t hard_currency_cost, const std::string& purchased_id,
-                               int32_t purchased_pack_quantity, const std::string& ran_out_id,
-                               const std::string& recommended_id) override;
+                               const std::vector<gameplay_data::PlayerItemInfo>& player_items,
+                               const std::optional<std::string>& ran_out_id,
+                               const std::optional<std::string>& recommended_id) override;
   void SendFreeStringsBannerShow(const std::string& location,
                                  const std::vector<gameplay_data::PlayerItemInfo>& player_items,
                                  const std::string& item_id, int32_t item_quantity) override;
@@ -612,12 +613,21 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   // The values of the inventory cache's Inventory, copied, in order.
   std::vector<gameplay_data::PlayerItemInfo> InventoryItems() const;
   const engine::CultureInfo& Culture() const;
-  // The owned item's level; 0 for an item not owned.
-  int32_t OwnedLevel(const std::string& item_id) const;
+  // The owned record of the item; a new record (0 copies, level 0) for an item not owned.
+  gameplay_data::PlayerItemInfo OwnedItem(const std::string& item_id) const;
+  // The inventory cache's active deck; null without one.
+  const gameplay_data::Deck* ActiveDeckOrNull() const;
+  // The current season's track; null without a current season.
+  const metagame::RewardsTrack* CurrentRewardsTrack() const;
   // The item catalogue; an empty one when the service was built without.
   const gameplay_data::IItemConfigCollection& Catalogue() const;
 
+  // Sets `key` in place when the map holds it, else appends it.
+  static void SetParameter(AnalyticsObjectParameters& parameters, std::string key, AnalyticsValue value);
+
   // Parameter blocks shared by several events.
+  // "PlayerDeck" and "PlayerSkin" of the active deck (null without one), then "PlayerOtherDecks".
+  void AddDecksParameters(AnalyticsObjectParameters& parameters) const;
   AnalyticsObjectParameters GetMatchParameters(const std::string& match_id,
                                                const gameplay_data::IPlayerGameplayProfile& player_profile,
                                                const gameplay_data::IPlayerGameplayProfile& opponent_profile) const;
@@ -657,6 +667,58 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
                                               int32_t total_trophies) const;
   AnalyticsObjectParameters GetUpgradeCardParameters(const std::string& item_id, int32_t soft_currency_cost,
                                                      int32_t hard_currency_cost) const;
+
+  // "CardVar" of a change outside bag openings: "Location" only when given; the inventory before is rebuilt
+  // with `change` taken away, and "Delta" carries `change` with the sign the player sees.
+  void SendCardChange(const std::string& kind, const std::optional<std::string>& location,
+                      const std::vector<gameplay_data::PlayerItemInfo>& player_items_after, const std::string& item_id,
+                      int32_t change);
+  void SendConsumptionCardVar(const std::vector<gameplay_data::PlayerItemInfo>& player_items_after,
+                              const std::string& item_id, int32_t amount, const std::string& location);
+  // Gems, coins, the highest unlocked tour id and "Location" when neither null nor empty.
+  AnalyticsObjectParameters CreateStringsBaseEventParameters(const std::optional<std::string>& location) const;
+  void SendNoStringsPopUp(const char* event_name, const std::string& location,
+                          const std::vector<gameplay_data::PlayerItemInfo>& player_items,
+                          const std::optional<std::string>& ran_out_id,
+                          const std::optional<std::string>& recommended_id);
+  void SendStringsMarker(const char* event_name, const std::vector<gameplay_data::PlayerItemInfo>& player_items);
+
+  // The piggy bank's readings; 0 without a piggy-bank cache.
+  int32_t PiggyBankPercentageFull() const;
+  int32_t PiggyBankCostToOpen() const;
+  int32_t PiggyBankLevel() const;
+  // "HighestUnlockedTour" (number), "Trophies", "PlayerHardCurrency", "PlayerSoftCurrency".
+  AnalyticsObjectParameters PiggyBankHeadParameters() const;
+  // The head, then "PercentageComplete", "Location", "PriceHard", "PriceSoft" 0 and "Type".
+  AnalyticsObjectParameters PiggyBankPurchaseParameters(const std::string& type, const std::string& location,
+                                                        int32_t percentage_full, int32_t cost_to_open) const;
+  void SendPiggyBankClick(const std::string& type, const std::string& location, int32_t percentage_full,
+                          int32_t cost_to_open, bool successful, const std::string& reason);
+
+  // The balances after the price under "…New" and before it under "…Old" (coins in 64 bits); both held to
+  // their type's range.
+  void AddCurrencyChangeParameters(int32_t soft_currency_cost, int32_t hard_currency_cost,
+                                   AnalyticsObjectParameters& parameters) const;
+  // Adds the purchase tail and sends "BuyItem".
+  void BuyItem(const std::string& item_id, int32_t soft_currency_cost, int32_t hard_currency_cost,
+               const std::string& source_location, AnalyticsObjectParameters parameters);
+  // "Kind", "Successful" true, the currency change set, then the tail; with a new-card flag: the flag,
+  // "Kind", the currency change set, "Successful" true, then the tail.
+  void BuySucceeded(const char* kind, const std::string& item_id, int32_t soft_currency_cost,
+                    int32_t hard_currency_cost, const std::string& source_location, std::optional<bool> is_new_card);
+  // "Kind", "Successful" false, "Reason", then the tail.
+  void BuyCancelled(const char* kind, const std::string& item_id, int32_t soft_currency_cost,
+                    int32_t hard_currency_cost, const std::string& reason, const std::string& source_location,
+                    bool with_new_card_flag);
+  AnalyticsObjectParameters GetStoreParameters() const;
+  // "ABTestAttribution" for an offer whose pack has a group; nothing otherwise.
+  void AttributeOffer(const metagame::RemoteOffer& offer);
+
+  // The type's prefix and `suffix`; none (with a warning) for a type outside daily, onboarding and premium.
+  static std::optional<std::string> GetQuestsEventName(metagame::QuestType type, const char* suffix);
+  // Exactly "PlayerHardCurrency", "PlayerSoftCurrency" and "HighestUnlockedTour" (number).
+  AnalyticsObjectParameters GetBaseBattlePassParameters() const;
+  void SubscriptionUsePerk(const std::string& location, const std::string& perk_type, const std::string& perk_bonus);
 
   // Sends "AbandonedMatch" (when abandoned), `result_event` and "MatchFinished" with one map, then the coin
   // change (always) and the gem change (when not 0).

@@ -137,9 +137,8 @@ TEST_F(BagEventsTest, BagsWonAndUnlockingNameTheBagAndThePlayer) {
   service->ShowSpeedUpButton("MainMenu");
   service->BagSpeedUp("gold", "Tour2", 1800, 30, 2, 5);
   service->BagSpeedUpNoVideo("gold", "Tour2", 1800);
-  const std::vector<SeenEvent> seen = Take();
   // clang-format off
-  const std::vector<std::pair<std::string, AnalyticsParameters>> expected = {
+  ExpectEvents({
       {"NewBag", {{"BagType", "gold"}, {"Tour", "Tour2"}, {"HighestUnlockedTour", "2"}, {"PlayerLeague", "silver"},
                   {"PlayerLeagueId", "league-7"}}},
       {"StartOpeningBag", {{"BagType", "gold"}, {"Tour", "Tour2"}, {"HighestUnlockedTour", "2"},
@@ -153,13 +152,8 @@ TEST_F(BagEventsTest, BagsWonAndUnlockingNameTheBagAndThePlayer) {
                       {"PlayerId", "me"}, {"PlayerLeague", "silver"}, {"PlayerLeagueId", "league-7"}}},
       {"BagSpeedUpNoVideo", {{"BagType", "gold"}, {"Tour", "Tour2"}, {"SecondsRemaining", "1800"}, {"PlayerId", "me"},
                              {"PlayerLeague", "silver"}, {"PlayerLeagueId", "league-7"}}},
-  };
+  });
   // clang-format on
-  ASSERT_EQ(seen.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(seen[i].name, expected[i].first);
-    EXPECT_EQ(seen[i].parameters, expected[i].second) << expected[i].first;
-  }
 }
 
 TEST_F(BagEventsTest, TwoPlayersOnOneDeviceCountApart) {

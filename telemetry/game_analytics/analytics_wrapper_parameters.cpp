@@ -110,6 +110,28 @@ std::vector<gameplay_data::PlayerItemInfo> AnalyticsWrapper::InventoryItems() co
   return items;
 }
 
+gameplay_data::PlayerItemInfo AnalyticsWrapper::OwnedItem(const std::string& item_id) const {
+  if (dependencies_.inventoryCache == nullptr) return {};
+  const gameplay_data::PlayerItemInfoPtr item = dependencies_.inventoryCache->GetPlayerItemInfo(item_id);
+  return item ? *item : gameplay_data::PlayerItemInfo();
+}
+
+const gameplay_data::Deck* AnalyticsWrapper::ActiveDeckOrNull() const {
+  if (dependencies_.inventoryCache == nullptr) return nullptr;
+  try {
+    return &dependencies_.inventoryCache->ActiveDeck();
+  } catch (const std::out_of_range&) {
+    // No deck is active: events leave the deck out.
+    return nullptr;
+  }
+}
+
+const metagame::RewardsTrack* AnalyticsWrapper::CurrentRewardsTrack() const {
+  if (dependencies_.seasonCache == nullptr) return nullptr;
+  const metagame::PlayerSeason* season = dependencies_.seasonCache->CurrentSeason();
+  return season ? &season->RewardsTrack() : nullptr;
+}
+
 const engine::CultureInfo& AnalyticsWrapper::Culture() const { return engine::CultureInfo::Current(GetWorld()); }
 
 const gameplay_data::IItemConfigCollection& AnalyticsWrapper::Catalogue() const { return *dependencies_.itemsConfig; }
@@ -140,6 +162,31 @@ std::vector<gameplay_data::PlayerItemInfo> AnalyticsWrapper::InventoryBeforeItem
   return before;
 }
 
+void AnalyticsWrapper::SetParameter(AnalyticsObjectParameters& parameters, std::string key, AnalyticsValue value) {
+  for (auto& [existing, old] : parameters) {
+    if (existing == key) {
+      old = std::move(value);
+      return;
+    }
+  }
+  parameters.emplace_back(std::move(key), std::move(value));
+}
+
+void AnalyticsWrapper::AddDecksParameters(AnalyticsObjectParameters& parameters) const {
+  const engine::CultureInfo& culture = Culture();
+  const gameplay_data::Deck* active_deck = ActiveDeckOrNull();
+  parameters.emplace_back("PlayerDeck", active_deck ? AnalyticsValue(AnalyticsEncodings::StringfyDeckCards(
+                                                          active_deck->Items(), Catalogue(), culture))
+                                                    : AnalyticsValue());
+  parameters.emplace_back("PlayerSkin", active_deck
+                                            ? AnalyticsValue(AnalyticsEncodings::FormatEmptyId(active_deck->Skin()))
+                                            : AnalyticsValue());
+  const metagame::IInventoryCacheReadonly* inventory = dependencies_.inventoryCache;
+  parameters.emplace_back(
+      "PlayerOtherDecks",
+      inventory ? AnalyticsEncodings::GetPlayerOtherDecksString(*inventory, Catalogue(), culture) : "");
+}
+
 void AnalyticsWrapper::AddAttributes(const std::string& prefix, AnalyticsObjectParameters& parameters,
                                      const gameplay_data::IPlayerGameplayProfile& profile) {
   const gameplay_data::PhysicsAttributes no_physics;
@@ -150,16 +197,7 @@ void AnalyticsWrapper::AddAttributes(const std::string& prefix, AnalyticsObjectP
   const gameplay_data::DeckDependentAttributes& deck =
       attributes && attributes->DeckDependent ? *attributes->DeckDependent : no_deck_dependent;
 
-  const auto set = [&](const char* name, float value) {
-    std::string key = prefix + name;
-    for (auto& [existing, old] : parameters) {
-      if (existing == key) {
-        old = value;
-        return;
-      }
-    }
-    parameters.emplace_back(std::move(key), value);
-  };
+  const auto set = [&](const char* name, float value) { SetParameter(parameters, prefix + name, value); };
   set("Stamina", physics.Stamina);
   set("CharacterSpeed", physics.CharacterSpeed);
   // The wire names of the four strokes.
@@ -276,6 +314,17 @@ AnalyticsObjectParameters AnalyticsWrapper::GetTourParameters(int32_t tour_numbe
       {"PlayerLeague", CurrentLeagueType()},
       {"PlayerLeagueId", CurrentLeagueId()},
   };
+}
+
+void AnalyticsWrapper::AddCurrencyChangeParameters(int32_t soft_currency_cost, int32_t hard_currency_cost,
+                                                   AnalyticsObjectParameters& parameters) const {
+  const int64_t coins = Coins();
+  const int32_t gems = Gems();
+  // Callers report after the price has left the caches: the old balances are rebuilt.
+  parameters.emplace_back("PlayerHardNew", gems);
+  parameters.emplace_back("PlayerHardOld", metagame::ClampToInt32(int64_t{gems} + hard_currency_cost));
+  parameters.emplace_back("PlayerSoftNew", coins);
+  parameters.emplace_back("PlayerSoftOld", SaturatingAdd(coins, soft_currency_cost));
 }
 
 AnalyticsObjectParameters AnalyticsWrapper::GetUpgradeCardParameters(const std::string& item_id,

@@ -97,69 +97,6 @@ void AnalyticsWrapper::ClickedTryAgain(const metagame::PlayerTournament& /*tourn
 void AnalyticsWrapper::ClickedEnterTournament(const metagame::Tournament& /*tournament*/,
                                               const metagame::TournamentLeague& /*tournament_league*/) {}
 
-// Shop and card events
-void AnalyticsWrapper::ShowCompareCardInfo(const std::string& /*item_id*/, const std::string& /*current_item_id*/) {}
-void AnalyticsWrapper::ShowCardInfo(const std::string& /*item_id*/, AnalyticsObjectParameters& /*parameters*/) {}
-void AnalyticsWrapper::ShowCardInfo(const std::string& /*item_id*/) {}
-void AnalyticsWrapper::EquippedNewCard(const std::string& /*item_id*/, const std::string& /*old_item_id*/,
-                                       const std::string& /*location*/, bool /*is_auto*/) {}
-void AnalyticsWrapper::EquippedNewSkin(const std::string& /*skin_id*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::ClickedSkinExtraButton(const std::string& /*skin_id*/) {}
-void AnalyticsWrapper::BuyUpgrade(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
-                                  int32_t /*hard_currency_cost*/, const std::string& /*source_location*/) {}
-void AnalyticsWrapper::BuyCard(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                               const std::string& /*source_location*/, bool /*is_new_card*/) {}
-void AnalyticsWrapper::BuyConsumable(const std::string& /*item_id*/, int32_t /*amount*/, int32_t /*hard_currency_cost*/,
-                                     const std::string& /*source_location*/, bool /*is_new_card*/) {}
-void AnalyticsWrapper::BuyCoins(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                                const std::string& /*source_location*/) {}
-void AnalyticsWrapper::GiftCardVar(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
-                                   const std::string& /*item_id*/, int32_t /*amount*/) {}
-void AnalyticsWrapper::CancelBuyUpgrade(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/,
-                                        int32_t /*hard_currency_cost*/, const std::string& /*reason*/,
-                                        const std::string& /*source_location*/) {}
-void AnalyticsWrapper::CancelBuyCard(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                                     const std::string& /*reason*/, const std::string& /*source_location*/) {}
-void AnalyticsWrapper::CancelBuyConsumable(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                                           const std::string& /*reason*/, const std::string& /*source_location*/) {}
-void AnalyticsWrapper::CancelBuyBag(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                                    const std::string& /*reason*/, const std::string& /*source_location*/) {}
-void AnalyticsWrapper::CancelBuyBagForcedOpen(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                                              const std::string& /*reason*/, const std::string& /*source_location*/) {}
-void AnalyticsWrapper::CancelBuyCoins(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                                      const std::string& /*reason*/, const std::string& /*source_location*/) {}
-void AnalyticsWrapper::StoreContents() {}
-void AnalyticsWrapper::EnteredStore(const std::string& /*source_location*/) {}
-
-// Item card and strings events
-void AnalyticsWrapper::SendCardVar(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
-                                   const std::string& /*item_id*/, int32_t /*amount*/, const std::string& /*kind*/) {}
-void AnalyticsWrapper::ConsumedItem(const gameplay_data::PlayerItemInfo& /*item*/,
-                                    const std::string& /*source_location*/) {}
-void AnalyticsWrapper::SendNoStringsPopUpShow(const std::string& /*location*/,
-                                              const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/,
-                                              const std::string& /*ran_out_id*/,
-                                              const std::string& /*recommended_id*/) {}
-void AnalyticsWrapper::SendNoStringsPopUpClick(const std::string& /*location*/,
-                                               const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
-                                               int32_t /*hard_currency_cost*/, const std::string& /*purchased_id*/,
-                                               int32_t /*purchased_pack_quantity*/, const std::string& /*ran_out_id*/,
-                                               const std::string& /*recommended_id*/) {}
-void AnalyticsWrapper::SendNoStringsPopUpClose(const std::string& /*location*/,
-                                               const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
-                                               int32_t /*hard_currency_cost*/, const std::string& /*purchased_id*/,
-                                               int32_t /*purchased_pack_quantity*/, const std::string& /*ran_out_id*/,
-                                               const std::string& /*recommended_id*/) {}
-void AnalyticsWrapper::SendFreeStringsBannerShow(const std::string& /*location*/,
-                                                 const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/,
-                                                 const std::string& /*item_id*/, int32_t /*item_quantity*/) {}
-void AnalyticsWrapper::SendFreeStringsBannerClick(
-    const std::string& /*location*/, const std::vector<gameplay_data::PlayerItemInfo>& /*player_items_after*/,
-    const std::string& /*item_id*/, int32_t /*item_quantity*/) {}
-void AnalyticsWrapper::SendNylonStringsThreshold(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/) {}
-void AnalyticsWrapper::SendTotalStringsThreshold(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/) {}
-void AnalyticsWrapper::SendPlayerHasNoStrings(const std::vector<gameplay_data::PlayerItemInfo>& /*player_items*/) {}
-
 // Tutorial and onboarding events
 void AnalyticsWrapper::TutorialWinScreen() {}
 void AnalyticsWrapper::TutorialOpenBag(const metagame::MatchBag& /*bag_info*/, const metagame::BagPrize& /*prize*/,
@@ -205,8 +142,6 @@ void AnalyticsWrapper::OnboardingMetagameNameRegistration() {}
 void AnalyticsWrapper::SelectedInitialCharacter(const std::string& /*character_id*/) {}
 void AnalyticsWrapper::GameplayTutorialStepFinished(const std::string& /*step*/) {}
 void AnalyticsWrapper::TutorialStart() {}
-void AnalyticsWrapper::BuyBagForcedOpen(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                                        const std::string& /*source_location*/) {}
 
 // Tournament, league and champion badge events
 void AnalyticsWrapper::ShowLeagueStandingWithPrize(int32_t /*players_in_league*/,
@@ -268,10 +203,6 @@ void AnalyticsWrapper::OpenOfferBagRewards(const metagame::IOffer& /*offer*/, co
 void AnalyticsWrapper::OpenPendingBag(const metagame::BagPrize& /*prize*/, const std::string& /*analytics_prefix*/) {}
 void AnalyticsWrapper::CollectedTournamentRewards(const metagame::PlayerTournament& /*tournament*/,
                                                   const metagame::BagPrize& /*prize*/) {}
-void AnalyticsWrapper::BuyBag(const std::string& /*item_id*/, int32_t /*hard_currency_cost*/,
-                              const std::string& /*source_location*/) {}
-void AnalyticsWrapper::ClaimFreeGift(int32_t /*soft_currency*/, int32_t /*hard_currency*/,
-                                     const std::string& /*item_id*/, const std::string& /*chest_key*/) {}
 
 // Connection and route error events
 void AnalyticsWrapper::RouteError(const std::optional<std::string>& /*route*/,
@@ -304,25 +235,6 @@ void AnalyticsWrapper::OpenViewDuration(const std::string& /*source*/, float /*d
 void AnalyticsWrapper::MissedStroke(float /*fps_average*/, bool /*valid_trajectory*/, bool /*is_volley*/) {}
 void AnalyticsWrapper::MatchResynced(int32_t /*resync_count*/, int32_t /*resync_score_count*/) {}
 void AnalyticsWrapper::GameStopped(int32_t /*zero_ticks_count*/) {}
-
-// Piggy bank and gem conversion events
-void AnalyticsWrapper::ConvertedGemsToCoins(int32_t /*converted_soft_currency*/, int32_t /*missing_soft_currency*/,
-                                            int32_t /*hard_currency_cost*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::PiggyBankShow(const std::string& /*type*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::PiggyBankClickSuccess(const std::string& /*type*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::PiggyBankClickSuccess(const std::string& /*type*/, const std::string& /*location*/,
-                                             int32_t /*percentage_full*/, int32_t /*cost_to_open*/) {}
-void AnalyticsWrapper::PiggyBankClick(const std::string& /*type*/, const std::string& /*location*/, bool /*successful*/,
-                                      const std::string& /*reason*/) {}
-void AnalyticsWrapper::PiggyBankBuy(const std::string& /*type*/, const std::string& /*location*/) {}
-void AnalyticsWrapper::PiggyBankBuy(const std::string& /*type*/, const std::string& /*location*/,
-                                    int32_t /*percentage_full*/, int32_t /*cost_to_open*/) {}
-void AnalyticsWrapper::IncrementPiggyBank() {}
-void AnalyticsWrapper::OpenPiggyBank(const std::string& /*location*/,
-                                     const std::vector<metagame::BagItemPrize>& /*rewards*/,
-                                     int64_t /*player_soft_before*/, int32_t /*player_hard_before*/,
-                                     int32_t /*cost_to_open*/, int32_t /*percentage_full*/,
-                                     int64_t /*remaining_time_to_expire*/) {}
 
 // Account, login, device and download events
 void AnalyticsWrapper::AssetBundleDownloaded(const std::string& /*name*/, const std::string& /*url*/,
@@ -365,36 +277,6 @@ void AnalyticsWrapper::LogGameplayStartDeviceMemory() {}
 void AnalyticsWrapper::LogDeviceMemory(const std::string& /*context*/, const std::string& /*subcontext*/) {}
 void AnalyticsWrapper::DownloadLanguageTimeoutError(int32_t /*timeout_number*/, int64_t /*time_spent*/) {}
 void AnalyticsWrapper::DownloadLanguageUnexpectedError(int64_t /*time_spent*/) {}
-
-// Quest and season track events
-void AnalyticsWrapper::QuestsShow(metagame::QuestType /*type*/) {}
-void AnalyticsWrapper::QuestsProgress(metagame::QuestType /*type*/, const std::string& /*quest_id*/,
-                                      const std::string& /*template_id*/, const std::string& /*difficulty*/,
-                                      int32_t /*previous_score*/, int32_t /*delta_score*/, int32_t /*current_score*/,
-                                      int32_t /*target_score*/, bool /*completed*/) {}
-void AnalyticsWrapper::QuestCompletion(metagame::QuestType /*type*/, const std::string& /*quest_id*/,
-                                       const std::string& /*template_id*/, const std::string& /*difficulty*/,
-                                       int32_t /*target_score*/, const std::string& /*reward_type*/,
-                                       int32_t /*reward_amount*/) {}
-void AnalyticsWrapper::QuestsClaimReward(metagame::QuestType /*type*/, const std::string& /*quest_id*/,
-                                         const std::string& /*template_id*/, const std::string& /*difficulty*/,
-                                         const std::string& /*reward_type*/, int32_t /*reward_amount*/) {}
-void AnalyticsWrapper::ShowQuests() {}
-void AnalyticsWrapper::BattlePassProgress(SeasonPointsSource /*points_source*/,
-                                          const metagame::RewardsTrack::Progress& /*progress*/) {}
-void AnalyticsWrapper::EnteredBattlePassScreen() {}
-void AnalyticsWrapper::ClickedBattlePassTab(const std::string& /*tab_name*/) {}
-void AnalyticsWrapper::BattlePassClaimPrize(const metagame::PackReward& /*claimed_reward*/) {}
-void AnalyticsWrapper::ClickedDialogs(const std::string& /*location*/, const std::string& /*prize_kind*/,
-                                      int32_t /*prize_position*/) {}
-void AnalyticsWrapper::SubscriptionUseFreeEntryPerk(const std::string& /*location*/, const std::string& /*tour_id*/) {}
-void AnalyticsWrapper::SubscriptionUseBagRerollPerk(const std::string& /*location*/, const std::string& /*old_card_id*/,
-                                                    const std::string& /*new_card_id*/) {}
-void AnalyticsWrapper::SubscriptionUseQuestRerollPerk(const std::string& /*location*/,
-                                                      const metagame::Quest& /*old_quest*/,
-                                                      const metagame::Quest& /*new_quest*/) {}
-void AnalyticsWrapper::SubscriptionUsePremiumQuestPerk(const std::string& /*location*/,
-                                                       const metagame::Quest& /*premium_quest*/) {}
 
 // Friends and friendly-match events
 void AnalyticsWrapper::StartFriendMatchEvent(const std::string& /*tour_id*/, const std::string& /*match_id*/,

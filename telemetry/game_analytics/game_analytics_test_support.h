@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 #include "gameplay_data/item_config_collection.h"
 #include "metagame/caches/inventory_cache.h"
 #include "metagame/models/skin_config_collection.h"
@@ -23,6 +25,22 @@
 #include "telemetry/analytics_module/analytics_test_support.h"
 
 namespace telemetry::testing {
+
+// Installs a logger over a recording sink (Warning and above) for its life.
+class RecordingLog {
+ public:
+  RecordingLog() {
+    auto level = core::LoggerFactory::CreateLoggingLevelSwitch(core::LogEventLevel::Warning);
+    core::Logger::Install(core::LoggerConfiguration(level).WriteTo(sink_).CreateLogger());
+  }
+  ~RecordingLog() { core::Logger::Install(nullptr); }
+  RecordingLog(const RecordingLog&) = delete;
+  RecordingLog& operator=(const RecordingLog&) = delete;
+  std::vector<std::string> Lines() const { return sink_->Lines(); }
+
+ private:
+  std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
+};
 
 using MemoryProtectedStore = native::MemoryProtectedStore;
 

@@ -425,17 +425,17 @@ class IAnalytics : public IShopAnalytics,
   virtual void SelectedInitialCharacter(const std::string& character_id) = 0;
   virtual void SendNoStringsPopUpShow(const std::string& location,
                                       const std::vector<gameplay_data::PlayerItemInfo>& player_items,
-                                      const std::string& ran_out_id, const std::string& recommended_id) = 0;
+                                      const std::optional<std::string>& ran_out_id,
+                                      const std::optional<std::string>& recommended_id) = 0;
   virtual void SendNoStringsPopUpClick(const std::string& location,
                                        const std::vector<gameplay_data::PlayerItemInfo>& player_items_after,
                                        int32_t hard_currency_cost, const std::string& purchased_id,
-                                       int32_t purchased_pack_quantity, const std::string& ran_out_id,
-                                       const std::string& recommended_id) = 0;
+                                       int32_t purchased_pack_quantity, const std::optional<std::string>& ran_out_id,
+                                       const std::optional<std::string>& recommended_id) = 0;
   virtual void SendNoStringsPopUpClose(const std::string& location,
-                                       const std::vector<gameplay_data::PlayerItemInfo>& player_items_after,
-                                       int32_t hard_currency_cost, const std::string& purchased_id,
-                                       int32_t purchased_pack_quantity, const std::string& ran_out_id,
-                                       const std::string& recommended_id) = 0;
+                                       const std::vector<gameplay_data::PlayerItemInfo>& player_items,
+                                       const std::optional<std::string>& ran_out_id,
+                                       const std::optional<std::string>& recommended_id) = 0;
   virtual void SendFreeStringsBannerShow(const std::string& location,
                                          const std::vector<gameplay_data::PlayerItemInfo>& player_items,
                                          const std::string& item_id, int32_t item_quantity) = 0;
