@@ -176,6 +176,8 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
   // EarnItem for each card in list order; a card without id is logged and skipped.
   void UpdateInventoryWithBagPrize(const BagPrize& prize);
   const std::string& GetEquippedSkinId() const { return ActiveDeck().Skin(); }
+  // The catalogue holds the item, so EarnItem accepts it.
+  bool IsKnownItem(const std::string& item_id) const { return catalogue_->HasItem(item_id); }
   // By the catalogue; false for a record without item id.
   bool IsConsumable(const gameplay_data::PlayerItemInfo& item) const;
   bool CanConsume(const gameplay_data::PlayerItemInfo& item) const {

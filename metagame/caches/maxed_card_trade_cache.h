@@ -70,6 +70,8 @@ class MaxedCardTradeCache final : public core::MetagameCache<IMaxedCardTradeCach
   void ClaimTrade();
   // Does not notify; nothing without an offer.
   void UnlockTrade();
+  // For the clients that change the offer through ClaimTrade and UnlockTrade.
+  using core::MetagameCache<IMaxedCardTradeCacheReadOnly>::NotifyObservers;
 
  private:
   const PlayerMaxedCardTrade& Offer() const;

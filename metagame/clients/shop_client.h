@@ -1,0 +1,157 @@
+#pragma once
+
+// ShopClient is the one long-lived client of the shop for a login: it loads
+// and refreshes the player's store and carries out every purchase paid with
+// in-game currency. A purchase is applied to the caches in the call that
+// queues its route (the price taken, the goods granted) and is never rolled
+// back when the route fails; the answer only confirms, except for bags,
+// whose prizes come from a second route once the purchase is confirmed.
+// Every purchase looks up its pack first: an id the shop does not hold throws
+// (std::out_of_range, std::logic_error) before anything changes or is sent.
+// A price the shop cache refuses to charge (see ShopCache::Pay) buys
+// nothing. A refresh answer that does not read changes no cache; a refresh
+// started by TryRefreshShop clears WaitingForRefresh however it ends, so a
+// later expiry check asks again. Callbacks may be empty and never run inside
+// the call (except the remote offer's success, which runs at once); none runs
+// after the client is destroyed. Frame-loop only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/config/runtime_configuration.h"
+#include "core/connection/i_metagame_client.h"
+#include "core/connection/metagame_client_queue.h"
+#include "core/event.h"
+#include "metagame/caches/bag_cache.h"
+#include "metagame/caches/inventory_cache.h"
+#include "metagame/caches/one_time_offer_cache.h"
+#include "metagame/caches/player_cache.h"
+#include "metagame/caches/reward_claimer.h"
+#include "metagame/caches/shop_cache.h"
+#include "metagame/clients/client_life.h"
+#include "metagame/models/bag_prize.h"
+#include "metagame/models/player.h"
+#include "metagame/models/remote_offer.h"
+
+namespace telemetry {
+class IAnalytics;
+}
+
+namespace metagame {
+
+class IShopClient {
+ public:
+  using Action = std::function<void()>;
+  // (claimed reward, coins paid, gems paid).
+  using RemoteOfferSuccess = std::function<void(const ClaimedReward& reward, int32_t coins, int32_t gems)>;
+  using UpdateSuccess = std::function<void(const core::Json& answer)>;
+  // (the failure's JSON object, code).
+  using UpdateFailure = std::function<void(const core::Json& data, const std::string& code)>;
+  // (prize, bag type).
+  using BagSuccess = std::function<void(const BagPrize& prize, const std::string& bag_type)>;
+  using CodeFailure = std::function<void(const std::string& code)>;
+  // The prize of the gift's first bag; none when the gift holds no bag.
+  using GiftSuccess = std::function<void(const std::optional<BagPrize>& prize)>;
+  // (price coins, price gems, reward coins, reward gems).
+  using TemporaryPackSuccess = std::function<void(int32_t, int32_t, int32_t, int32_t)>;
+
+  virtual ~IShopClient() = default;
+
+  virtual bool WaitingForRefresh() const = 0;
+  // A refresh is starting.
+  virtual core::Event<>& LoadingShop() = 0;
+  // A refresh answer has been applied to the shop cache.
+  virtual core::Event<>& LoadedShop() = 0;
+  // A purchase has been applied to the caches, or a bought bag opened.
+  virtual core::Event<>& TransactionFinished() = 0;
+
+  // Pays the offer's price (coins lacking bought with gems when `use_gems`),
+  // claims its reward, queues the purchase and calls `success` at once.
+  virtual void BuyRemoteOfferWithCurrency(RemoteOffer& offer, bool use_gems, RemoteOfferSuccess success) = 0;
+  // The store, straight on the connection; the caches are not touched.
+  virtual void UpdateShop(UpdateSuccess success, UpdateFailure failure) = 0;
+  // UpdateShop, then the shop cache refreshed with the answer.
+  virtual void RefreshShop() = 0;
+  // A queued reload (3 retries) behind WaitingForRefresh and the two events.
+  virtual void TryRefreshShop() = 0;
+  virtual void BuySkinWithId(const std::string& pack_id, Action success, Action failure) = 0;
+  virtual void BuyCardWithId(const std::string& pack_id, Action success) = 0;
+  virtual void BuyConsumableWithId(const std::string& pack_id, Action success) = 0;
+  virtual void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) = 0;
+  virtual void BuyCoinsPackWithId(const std::string& id, Action success) = 0;
+  virtual void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) = 0;
+  // Throws std::logic_error, changing nothing, without a held one-time offer
+  // or when `id` is not its id.
+  virtual void BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success) = 0;
+  // Tops the coins up to `coins` with gems; nothing changes when they suffice.
+  virtual void ConvertGemsToPayCoins(int32_t coins, Action success) = 0;
+};
+
+class ShopClient final : public IShopClient {
+ public:
+  static constexpr const char* kGetPlayerStoreRoute = "metagame.gemStoreHandler.getPlayerStore";
+  static constexpr const char* kBuyPackRoute = "metagame.gemStoreHandler.buyPack";
+  static constexpr const char* kBuyTemporaryPackRoute = "metagame.gemStoreHandler.buyTemporaryPack";
+  static constexpr const char* kConvertGemsToPayCoinsRoute = "metagame.gemStoreHandler.convertGemsToPayCoins";
+  static constexpr const char* kBuyRemotePackRoute = "metagame.gemStoreHandler.buyRemotePack";
+  static constexpr const char* kOpenPendingChestRoute = "metagame.chestHandler.openPendingChest";
+  static constexpr int32_t kRefreshMaxRetries = 3;
+
+  // REQUIRES: client != nullptr; every reference outlives the client.
+  ShopClient(const Player& player, std::shared_ptr<core::IMetagameClient> client, core::IMetagameClientQueue& queue,
+             PlayerCache& player_cache, ShopCache& shop_cache, OneTimeOfferCache& one_time_offer_cache,
+             InventoryCache& inventory_cache, BagCache& bag_cache, telemetry::IAnalytics& analytics,
+             const core::IRuntimeConfiguration& runtime_configuration);
+
+  bool WaitingForRefresh() const override { return waiting_for_refresh_; }
+  core::Event<>& LoadingShop() override { return loading_shop_; }
+  core::Event<>& LoadedShop() override { return loaded_shop_; }
+  core::Event<>& TransactionFinished() override { return transaction_finished_; }
+
+  void BuyRemoteOfferWithCurrency(RemoteOffer& offer, bool use_gems, RemoteOfferSuccess success) override;
+  void UpdateShop(UpdateSuccess success, UpdateFailure failure) override;
+  void RefreshShop() override;
+  void TryRefreshShop() override;
+  void BuySkinWithId(const std::string& pack_id, Action success, Action failure) override;
+  void BuyCardWithId(const std::string& pack_id, Action success) override;
+  void BuyConsumableWithId(const std::string& pack_id, Action success) override;
+  void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) override;
+  void BuyCoinsPackWithId(const std::string& id, Action success) override;
+  void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) override;
+  void BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success) override;
+  void ConvertGemsToPayCoins(int32_t coins, Action success) override;
+
+  // Opens the pending bag a purchase gave; a prize that does not read calls nobody.
+  void OpenBoughtBag(const std::string& bag_type, BagSuccess success);
+
+ private:
+  // Queues "itemID" = `id` on the pack route; a failure reaches `failure`.
+  void QueueBuyPack(const std::string& id, core::QueueSuccess success, core::QueueFailure failure = nullptr);
+  // Applies a refresh answer; false when it did not read.
+  bool ApplyRefresh(const core::Json& answer);
+
+  // Fixed after construction.
+  const Player& player_;
+  const std::shared_ptr<core::IMetagameClient> _client;
+  core::IMetagameClientQueue& _queue;
+  PlayerCache& _playerCache;
+  ShopCache& _shopCache;
+  OneTimeOfferCache& _oneTimeOfferCache;
+  InventoryCache& _inventoryCache;
+  BagCache& _bagCache;
+  telemetry::IAnalytics& _analytics;
+  const core::IRuntimeConfiguration& _runtimeConfiguration;
+  RewardClaimer _rewardClaimer;
+
+  // Frame-loop state.
+  bool waiting_for_refresh_ = false;
+  core::Event<> loading_shop_;
+  core::Event<> loaded_shop_;
+  core::Event<> transaction_finished_;
+  ClientLife life_;
+};
+
+}  // namespace metagame
