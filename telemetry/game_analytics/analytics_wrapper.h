@@ -610,6 +610,17 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   float TourElapsed() const;
   float TournamentElapsed() const;
   std::string PingsText() const;
+  // The engine's fixed step in seconds with three decimals in the culture.
+  std::string FixedStepText() const;
+  // The name of the current quality tier.
+  std::string QualityName() const;
+  // The tours config's highest affordable unlocked tour for the player; "" without the config or the player.
+  std::string HighestAffordableUnlockedTourId() const;
+  // The four route-error keys: nulls as "", the player id last.
+  void SendRouteError(const char* event_name, const std::optional<std::string>& route,
+                      const std::optional<std::string>& error, const std::optional<std::string>& code);
+  // "Locale", then the error's two texts, "NULL" without an error record.
+  void SendConnectionError(const char* event_name, const veskel::NetworkError* error);
   // The values of the inventory cache's Inventory, copied, in order.
   std::vector<gameplay_data::PlayerItemInfo> InventoryItems() const;
   const engine::CultureInfo& Culture() const;

@@ -204,38 +204,6 @@ void AnalyticsWrapper::OpenPendingBag(const metagame::BagPrize& /*prize*/, const
 void AnalyticsWrapper::CollectedTournamentRewards(const metagame::PlayerTournament& /*tournament*/,
                                                   const metagame::BagPrize& /*prize*/) {}
 
-// Connection and route error events
-void AnalyticsWrapper::RouteError(const std::optional<std::string>& /*route*/,
-                                  const std::optional<std::string>& /*error*/,
-                                  const std::optional<std::string>& /*code*/) {}
-void AnalyticsWrapper::RouteUnrecoverableError(const std::optional<std::string>& /*route*/,
-                                               const std::optional<std::string>& /*error*/,
-                                               const std::optional<std::string>& /*code*/) {}
-void AnalyticsWrapper::DisconnectedFromMetagame(const veskel::NetworkError* /*error*/) {}
-void AnalyticsWrapper::FailedToConnectToMetagame(const veskel::NetworkError* /*error*/) {}
-void AnalyticsWrapper::KickedFromMetagame() {}
-void AnalyticsWrapper::FailedToLoadAssetBundle() {}
-void AnalyticsWrapper::MaintenanceBreak() {}
-void AnalyticsWrapper::Banned() {}
-void AnalyticsWrapper::Unauthorized() {}
-void AnalyticsWrapper::ConnectedToMetagame() {}
-void AnalyticsWrapper::AttemptToConnectToMetagame() {}
-void AnalyticsWrapper::PingsByRegion(const metagame::RegionPings& /*pings*/) {}
-void AnalyticsWrapper::FailedToPingRooms() {}
-void AnalyticsWrapper::ServerError(const std::string& /*error_code*/) {}
-void AnalyticsWrapper::SendBackButtonQuit() {}
-
-// Match performance events
-void AnalyticsWrapper::GameplayLatency(const std::vector<int16_t>& /*latency_samples*/, int32_t /*period*/) {}
-void AnalyticsWrapper::ReceivePositionWaitTime(const std::vector<int32_t>& /*wait_time_samples*/) {}
-void AnalyticsWrapper::GameplayFramerate(const std::vector<float>& /*framerate_samples*/) {}
-void AnalyticsWrapper::FramerateHistogram(const std::string& /*source*/, float /*min*/, float /*max*/,
-                                          float /*bucket_size*/, const std::string& /*histogram*/) {}
-void AnalyticsWrapper::OpenViewDuration(const std::string& /*source*/, float /*duration*/) {}
-void AnalyticsWrapper::MissedStroke(float /*fps_average*/, bool /*valid_trajectory*/, bool /*is_volley*/) {}
-void AnalyticsWrapper::MatchResynced(int32_t /*resync_count*/, int32_t /*resync_score_count*/) {}
-void AnalyticsWrapper::GameStopped(int32_t /*zero_ticks_count*/) {}
-
 // Account, login, device and download events
 void AnalyticsWrapper::AssetBundleDownloaded(const std::string& /*name*/, const std::string& /*url*/,
                                              int64_t /*status_code*/, uint64_t /*downloaded_bytes*/, float /*progress*/,
