@@ -621,6 +621,13 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
                       const std::optional<std::string>& error, const std::optional<std::string>& code);
   // "Locale", then the error's two texts, "NULL" without an error record.
   void SendConnectionError(const char* event_name, const veskel::NetworkError* error);
+  // "RecoveryPlayerId", "RecoveryName" and "RecoveryTrophies", each followed by `suffix`; never the access token.
+  static AnalyticsObjectParameters GetPlayerRecoveryInfoParameterized(const metagame::PlayerRecoveryInfo& recovery_info,
+                                                                      const std::string& suffix);
+  // "Name" to "IsBackground"; the address without its query.
+  static void AddDownloadStatsParams(AnalyticsObjectParameters& parameters, const std::string& name,
+                                     const std::string& url, int64_t status_code, uint64_t downloaded_bytes,
+                                     float progress, std::chrono::milliseconds duration, bool is_background);
   // The values of the inventory cache's Inventory, copied, in order.
   std::vector<gameplay_data::PlayerItemInfo> InventoryItems() const;
   const engine::CultureInfo& Culture() const;

@@ -205,46 +205,10 @@ void AnalyticsWrapper::CollectedTournamentRewards(const metagame::PlayerTourname
                                                   const metagame::BagPrize& /*prize*/) {}
 
 // Account, login, device and download events
-void AnalyticsWrapper::AssetBundleDownloaded(const std::string& /*name*/, const std::string& /*url*/,
-                                             int64_t /*status_code*/, uint64_t /*downloaded_bytes*/, float /*progress*/,
-                                             std::chrono::milliseconds /*duration*/, bool /*is_background*/) {}
-void AnalyticsWrapper::AssetBundleDownloadError(const std::string& /*name*/, const std::string& /*url*/,
-                                                int64_t /*status_code*/, uint64_t /*downloaded_bytes*/,
-                                                float /*progress*/, std::chrono::milliseconds /*duration*/,
-                                                bool /*is_background*/, const std::exception* /*exception*/) {}
-void AnalyticsWrapper::AccountProviderLoginSuccess(const std::string& /*provider_name*/,
-                                                   const std::string& /*provider_user_id*/) {}
-void AnalyticsWrapper::AccountProviderLoginFailed(const std::string& /*provider_name*/,
-                                                  const std::string& /*provider_user_id*/, bool /*can_login*/,
-                                                  bool /*is_enabled*/) {}
-void AnalyticsWrapper::AccountProviderLogout(const std::string& /*provider_name*/,
-                                             const std::string& /*provider_user_id*/) {}
-void AnalyticsWrapper::AccountProviderGetPlayerSuccess(const std::string& /*provider_name*/,
-                                                       const std::string& /*provider_user_id*/,
-                                                       const metagame::PlayerRecoveryInfo& /*account_info*/) {}
-void AnalyticsWrapper::AccountProviderGetPlayerConflict(const std::string& /*provider_name*/,
-                                                        const std::string& /*provider_user_id*/,
-                                                        const metagame::PlayerRecoveryInfo& /*account_info*/) {}
-void AnalyticsWrapper::AccountProviderGetPlayerMultipleAccounts(
-    const std::string& /*provider_name*/, const std::string& /*provider_user_id*/,
-    const metagame::PlayerRecoveryInfo& /*account_one_info*/,
-    const metagame::PlayerRecoveryInfo& /*account_two_info*/) {}
-void AnalyticsWrapper::AccountProviderGetPlayerFailed(const std::string& /*provider_name*/,
-                                                      const std::string& /*provider_user_id*/,
-                                                      const std::string& /*error_code*/) {}
-void AnalyticsWrapper::AccountProviderNewLink(const std::string& /*provider_name*/,
-                                              const std::string& /*provider_user_id*/) {}
-void AnalyticsWrapper::LoginSucceeded(bool /*new_account*/) {}
-void AnalyticsWrapper::LoginFailed(bool /*new_account*/) {}
-void AnalyticsWrapper::LoginRequestDataSucceeded() {}
-void AnalyticsWrapper::LoginRequestDataFailed(
-    const std::vector<std::pair<std::string, std::string>>& /*failed_tasks*/) {}
 void AnalyticsWrapper::LogDeviceBattery(const std::string& /*context*/) {}
 void AnalyticsWrapper::LogDeviceSettings() {}
 void AnalyticsWrapper::LogGameplayStartDeviceMemory() {}
 void AnalyticsWrapper::LogDeviceMemory(const std::string& /*context*/, const std::string& /*subcontext*/) {}
-void AnalyticsWrapper::DownloadLanguageTimeoutError(int32_t /*timeout_number*/, int64_t /*time_spent*/) {}
-void AnalyticsWrapper::DownloadLanguageUnexpectedError(int64_t /*time_spent*/) {}
 
 // Friends and friendly-match events
 void AnalyticsWrapper::StartFriendMatchEvent(const std::string& /*tour_id*/, const std::string& /*match_id*/,
