@@ -456,6 +456,7 @@ class AnalyticsEventsTest : public ::testing::Test {
   std::unique_ptr<AnalyticsWrapper> Build() {
     metagame::Player account({env.world.GetPreferences(), store}, "test", "token", player.player_id);
     AnalyticsWrapper::Dependencies dependencies;
+    dependencies.deviceAnalyticsInfo = device_info;
     dependencies.playerCache = &player;
     dependencies.inventoryCache = &inventory.cache;
     dependencies.leagueCache = &league;
@@ -533,6 +534,8 @@ class AnalyticsEventsTest : public ::testing::Test {
   // Attribution tokens with the number of analytics events delivered before each.
   std::vector<std::pair<std::string, size_t>> tokens;
 
+  // Null unless a test sets it before Build().
+  const IDeviceAnalyticsInfo* device_info = nullptr;
   FakePlayerCache player;
   FakeLeagueCache league;
   FakeBagCache bags;

@@ -49,6 +49,7 @@
 #include "telemetry/game_analytics/analytics_loading_state.h"
 #include "telemetry/game_analytics/analytics_memory.h"
 #include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/game_analytics/i_device_analytics_info.h"
 
 namespace telemetry {
 
@@ -621,6 +622,10 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
                       const std::optional<std::string>& error, const std::optional<std::string>& code);
   // "Locale", then the error's two texts, "NULL" without an error record.
   void SendConnectionError(const char* event_name, const veskel::NetworkError* error);
+  // The provider's memory information; empty without a provider.
+  AnalyticsObjectParameters DeviceMemoryInfo() const;
+  // True when the app does not have the input focus.
+  bool InBackground() const;
   // "RecoveryPlayerId", "RecoveryName" and "RecoveryTrophies", each followed by `suffix`; never the access token.
   static AnalyticsObjectParameters GetPlayerRecoveryInfoParameterized(const metagame::PlayerRecoveryInfo& recovery_info,
                                                                       const std::string& suffix);

@@ -204,12 +204,6 @@ void AnalyticsWrapper::OpenPendingBag(const metagame::BagPrize& /*prize*/, const
 void AnalyticsWrapper::CollectedTournamentRewards(const metagame::PlayerTournament& /*tournament*/,
                                                   const metagame::BagPrize& /*prize*/) {}
 
-// Account, login, device and download events
-void AnalyticsWrapper::LogDeviceBattery(const std::string& /*context*/) {}
-void AnalyticsWrapper::LogDeviceSettings() {}
-void AnalyticsWrapper::LogGameplayStartDeviceMemory() {}
-void AnalyticsWrapper::LogDeviceMemory(const std::string& /*context*/, const std::string& /*subcontext*/) {}
-
 // Friends and friendly-match events
 void AnalyticsWrapper::StartFriendMatchEvent(const std::string& /*tour_id*/, const std::string& /*match_id*/,
                                              const gameplay_data::IPlayerGameplayProfile& /*player_profile*/,
@@ -241,7 +235,5 @@ void AnalyticsWrapper::FriendRequestSentThroughMatchLog(const std::string& /*opp
                                                         const std::string& /*opponent_name*/,
                                                         int32_t /*opponent_trophies*/, int32_t /*player_points*/,
                                                         int32_t /*opponent_points*/, const std::string& /*tour_id*/) {}
-
-void AnalyticsWrapper::LogDeviceMemoryLow() {}
 
 }  // namespace telemetry
