@@ -37,7 +37,8 @@ TEST_F(GameplayFramerateMonitorTest, SteadySixtyFpsSamplesTheFirstThirtySeconds)
 
   ASSERT_EQ(reports_->framerates.size(), 1u);
   const std::vector<float>& samples = reports_->framerates[0];
-  EXPECT_GE(samples.size(), 148u);
+  // Windows close on the first frame at or past 0.2 s: 13 frames of 1/60 s each, so about 139 in 30 s.
+  EXPECT_GE(samples.size(), 135u);
   EXPECT_LE(samples.size(), 152u);
   for (float s : samples) EXPECT_NEAR(s, 60.0f, 0.5f);
   EXPECT_EQ(monitor_.LastMeasure(), 0.0f);
@@ -88,16 +89,25 @@ TEST_F(GameplayFramerateMonitorTest, ZeroLengthFramesAreSkipped) {
   for (float s : reports_->framerates[0]) EXPECT_NEAR(s, 60.0f, 0.5f);
 }
 
-TEST_F(GameplayFramerateMonitorTest, TimeScaleZeroGivesZeroRates) {
+TEST_F(GameplayFramerateMonitorTest, RatesAndWindowsFollowTheTimeScale) {
+  // At half speed the rate reads 30 and a window lasts 0.4 real seconds.
+  world_.GetTime().SetTimeScale(0.5f);
   world_.RunFrame(k60Fps);
   monitor_.Start("gamePlay");
-  Run(1.0f);
-  world_.GetTime().SetTimeScale(0.0f);
-  Run(1.0f);
-  EXPECT_EQ(monitor_.LastMeasure(), 0.0f);
+  Run(4.0f);
   monitor_.Complete();
   ASSERT_EQ(reports_->framerates.size(), 1u);
-  EXPECT_EQ(reports_->framerates[0].back(), 0.0f);
+  EXPECT_GE(reports_->framerates[0].size(), 9u);
+  EXPECT_LE(reports_->framerates[0].size(), 11u);
+  for (float s : reports_->framerates[0]) EXPECT_NEAR(s, 30.0f, 0.5f);
+
+  // Stopped: the first frame's window reads 0 and no later window ever closes.
+  world_.GetTime().SetTimeScale(0.0f);
+  monitor_.Start("gamePlay");
+  Run(4.0f);
+  EXPECT_EQ(monitor_.LastMeasure(), 0.0f);
+  monitor_.Complete();
+  EXPECT_EQ(reports_->framerates.size(), 1u);
 }
 
 TEST(PerformanceMonitor, ReportsBothMeasurementsAndTheHistogramsLastMeasure) {

@@ -40,8 +40,9 @@ TEST(ProfilingTaskBarrierFactory, TimesTasksFromTheirLastRegistrationBeforeTheCo
 
   EXPECT_EQ(analytics->log, (std::vector<std::string>{"login=" + std::to_string(1.734f),
                                                       "config=" + std::to_string(1.244f), "completion"}));
-  barrier->TaskDone("config");  // its watch is gone
-  EXPECT_EQ(analytics->log.size(), 3u);
+  analytics->log.clear();
+  barrier->TaskDone("config");  // its watch is gone: only the barrier's own completion runs again
+  EXPECT_EQ(analytics->log, (std::vector<std::string>{"completion"}));
 }
 
 }  // namespace
