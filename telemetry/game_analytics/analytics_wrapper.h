@@ -629,6 +629,9 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   // "RecoveryPlayerId", "RecoveryName" and "RecoveryTrophies", each followed by `suffix`; never the access token.
   static AnalyticsObjectParameters GetPlayerRecoveryInfoParameterized(const metagame::PlayerRecoveryInfo& recovery_info,
                                                                       const std::string& suffix);
+  // The recovery set of the account, then "Provider" and "ProviderUserId".
+  void SendAccountLookup(const char* event_name, const std::string& provider_name, const std::string& provider_user_id,
+                         const metagame::PlayerRecoveryInfo& account_info);
   // "Name" to "IsBackground"; the address without its query.
   static void AddDownloadStatsParams(AnalyticsObjectParameters& parameters, const std::string& name,
                                      const std::string& url, int64_t status_code, uint64_t downloaded_bytes,

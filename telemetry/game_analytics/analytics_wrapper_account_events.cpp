@@ -38,6 +38,15 @@ AnalyticsObjectParameters AnalyticsWrapper::GetPlayerRecoveryInfoParameterized(
           {"RecoveryTrophies" + suffix, recovery_info.Trophies()}};
 }
 
+void AnalyticsWrapper::SendAccountLookup(const char* event_name, const std::string& provider_name,
+                                         const std::string& provider_user_id,
+                                         const metagame::PlayerRecoveryInfo& account_info) {
+  AnalyticsObjectParameters parameters = GetPlayerRecoveryInfoParameterized(account_info, "");
+  SetParameter(parameters, "Provider", provider_name);
+  SetParameter(parameters, "ProviderUserId", provider_user_id);
+  SendEvent(event_name, parameters);
+}
+
 void AnalyticsWrapper::AddDownloadStatsParams(AnalyticsObjectParameters& parameters, const std::string& name,
                                               const std::string& url, int64_t status_code, uint64_t downloaded_bytes,
                                               float progress, std::chrono::milliseconds duration, bool is_background) {
@@ -95,19 +104,13 @@ void AnalyticsWrapper::AccountProviderLogout(const std::string& provider_name, c
 void AnalyticsWrapper::AccountProviderGetPlayerSuccess(const std::string& provider_name,
                                                        const std::string& provider_user_id,
                                                        const metagame::PlayerRecoveryInfo& account_info) {
-  AnalyticsObjectParameters parameters = GetPlayerRecoveryInfoParameterized(account_info, "");
-  SetParameter(parameters, "Provider", provider_name);
-  SetParameter(parameters, "ProviderUserId", provider_user_id);
-  SendEvent("AccountProviderGetPlayerSuccess", parameters);
+  SendAccountLookup("AccountProviderGetPlayerSuccess", provider_name, provider_user_id, account_info);
 }
 
 void AnalyticsWrapper::AccountProviderGetPlayerConflict(const std::string& provider_name,
                                                         const std::string& provider_user_id,
                                                         const metagame::PlayerRecoveryInfo& account_info) {
-  AnalyticsObjectParameters parameters = GetPlayerRecoveryInfoParameterized(account_info, "");
-  SetParameter(parameters, "Provider", provider_name);
-  SetParameter(parameters, "ProviderUserId", provider_user_id);
-  SendEvent("AccountProviderGetPlayerConflict", parameters);
+  SendAccountLookup("AccountProviderGetPlayerConflict", provider_name, provider_user_id, account_info);
 }
 
 void AnalyticsWrapper::AccountProviderGetPlayerMultipleAccounts(const std::string& provider_name,
