@@ -64,6 +64,8 @@ class SeasonCache final : public core::MetagameCache<ISeasonCacheReadonly> {
   // Stores without notifying.
   void SetPreviousSeason(std::optional<PlayerSeason> season) { previous_season_ = std::move(season); }
   const PlayerSeason* CurrentSeason() const override;
+  // The same season, for the clients that claim on its track in place.
+  PlayerSeason* CurrentSeasonToUpdate() { return TargetSeason(); }
   bool ShouldShowSeasonStart() const override;
   bool ShouldShowSeasonEnd() const override;
   core::Subscription AddIncrementedScoreHandler(IncrementedScoreHandler handler) const override {
@@ -81,6 +83,8 @@ class SeasonCache final : public core::MetagameCache<ISeasonCacheReadonly> {
                           const SeasonScoreIncremented& on_incremented);
   // Throws what the config throws for an unconfigured difficulty.
   int32_t GiveQuestPoints(QuestDifficulty difficulty, const SeasonScoreIncremented& on_incremented);
+  // For the clients that change a season's track in place.
+  using core::MetagameCache<ISeasonCacheReadonly>::NotifyObservers;
 
  private:
   PlayerSeason* TargetSeason();
