@@ -10,7 +10,4 @@ namespace telemetry {
 // Records passed through the interface only.
 class ItemAttributeFactory;
 
-// Read-only views the service keeps but does not read yet.
-class IDeviceAnalyticsInfo;
-
 }  // namespace telemetry

@@ -458,6 +458,7 @@ class AnalyticsEventsTest : public ::testing::Test {
   std::unique_ptr<AnalyticsWrapper> Build(const std::function<void(AnalyticsWrapper::Dependencies&)>& adjust = {}) {
     metagame::Player account({env.world.GetPreferences(), store}, "test", "token", player.player_id);
     AnalyticsWrapper::Dependencies dependencies;
+    dependencies.deviceAnalyticsInfo = device_info;
     dependencies.playerCache = &player;
     dependencies.inventoryCache = &inventory.cache;
     dependencies.leagueCache = &league;
@@ -536,6 +537,8 @@ class AnalyticsEventsTest : public ::testing::Test {
   // Attribution tokens with the number of analytics events delivered before each.
   std::vector<std::pair<std::string, size_t>> tokens;
 
+  // Null unless a test sets it before Build().
+  const IDeviceAnalyticsInfo* device_info = nullptr;
   FakePlayerCache player;
   FakeLeagueCache league;
   FakeBagCache bags;

@@ -49,6 +49,7 @@
 #include "telemetry/game_analytics/analytics_loading_state.h"
 #include "telemetry/game_analytics/analytics_memory.h"
 #include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/game_analytics/i_device_analytics_info.h"
 
 namespace telemetry {
 
@@ -610,6 +611,31 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   float TourElapsed() const;
   float TournamentElapsed() const;
   std::string PingsText() const;
+  // The engine's fixed step in seconds with three decimals in the culture.
+  std::string FixedStepText() const;
+  // The name of the current quality tier.
+  std::string QualityName() const;
+  // The tours config's highest affordable unlocked tour for the player; "" without the config or the player.
+  std::string HighestAffordableUnlockedTourId() const;
+  // The four route-error keys: nulls as "", the player id last.
+  void SendRouteError(const char* event_name, const std::optional<std::string>& route,
+                      const std::optional<std::string>& error, const std::optional<std::string>& code);
+  // "Locale", then the error's two texts, "NULL" without an error record.
+  void SendConnectionError(const char* event_name, const veskel::NetworkError* error);
+  // The provider's memory information; empty without a provider.
+  AnalyticsObjectParameters DeviceMemoryInfo() const;
+  // True when the app does not have the input focus.
+  bool InBackground() const;
+  // "RecoveryPlayerId", "RecoveryName" and "RecoveryTrophies", each followed by `suffix`; never the access token.
+  static AnalyticsObjectParameters GetPlayerRecoveryInfoParameterized(const metagame::PlayerRecoveryInfo& recovery_info,
+                                                                      const std::string& suffix);
+  // The recovery set of the account, then "Provider" and "ProviderUserId".
+  void SendAccountLookup(const char* event_name, const std::string& provider_name, const std::string& provider_user_id,
+                         const metagame::PlayerRecoveryInfo& account_info);
+  // "Name" to "IsBackground"; the address without its query.
+  static void AddDownloadStatsParams(AnalyticsObjectParameters& parameters, const std::string& name,
+                                     const std::string& url, int64_t status_code, uint64_t downloaded_bytes,
+                                     float progress, std::chrono::milliseconds duration, bool is_background);
   // The values of the inventory cache's Inventory, copied, in order.
   std::vector<gameplay_data::PlayerItemInfo> InventoryItems() const;
   const engine::CultureInfo& Culture() const;

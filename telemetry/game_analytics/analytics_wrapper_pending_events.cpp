@@ -45,78 +45,15 @@ void AnalyticsWrapper::ClickedEnterTournament(const metagame::Tournament& /*tour
                                               const metagame::TournamentLeague& /*tournament_league*/) {}
 
 // Connection and route error events
-void AnalyticsWrapper::RouteError(const std::optional<std::string>& /*route*/,
-                                  const std::optional<std::string>& /*error*/,
-                                  const std::optional<std::string>& /*code*/) {}
-void AnalyticsWrapper::RouteUnrecoverableError(const std::optional<std::string>& /*route*/,
-                                               const std::optional<std::string>& /*error*/,
-                                               const std::optional<std::string>& /*code*/) {}
-void AnalyticsWrapper::DisconnectedFromMetagame(const veskel::NetworkError* /*error*/) {}
-void AnalyticsWrapper::FailedToConnectToMetagame(const veskel::NetworkError* /*error*/) {}
-void AnalyticsWrapper::KickedFromMetagame() {}
-void AnalyticsWrapper::FailedToLoadAssetBundle() {}
-void AnalyticsWrapper::MaintenanceBreak() {}
-void AnalyticsWrapper::Banned() {}
-void AnalyticsWrapper::Unauthorized() {}
-void AnalyticsWrapper::ConnectedToMetagame() {}
-void AnalyticsWrapper::AttemptToConnectToMetagame() {}
-void AnalyticsWrapper::PingsByRegion(const metagame::RegionPings& /*pings*/) {}
-void AnalyticsWrapper::FailedToPingRooms() {}
-void AnalyticsWrapper::ServerError(const std::string& /*error_code*/) {}
-void AnalyticsWrapper::SendBackButtonQuit() {}
 
 // Match performance events
-void AnalyticsWrapper::GameplayLatency(const std::vector<int16_t>& /*latency_samples*/, int32_t /*period*/) {}
-void AnalyticsWrapper::ReceivePositionWaitTime(const std::vector<int32_t>& /*wait_time_samples*/) {}
-void AnalyticsWrapper::GameplayFramerate(const std::vector<float>& /*framerate_samples*/) {}
-void AnalyticsWrapper::FramerateHistogram(const std::string& /*source*/, float /*min*/, float /*max*/,
-                                          float /*bucket_size*/, const std::string& /*histogram*/) {}
-void AnalyticsWrapper::OpenViewDuration(const std::string& /*source*/, float /*duration*/) {}
-void AnalyticsWrapper::MissedStroke(float /*fps_average*/, bool /*valid_trajectory*/, bool /*is_volley*/) {}
-void AnalyticsWrapper::MatchResynced(int32_t /*resync_count*/, int32_t /*resync_score_count*/) {}
-void AnalyticsWrapper::GameStopped(int32_t /*zero_ticks_count*/) {}
 
 // Account, login, device and download events
-void AnalyticsWrapper::AssetBundleDownloaded(const std::string& /*name*/, const std::string& /*url*/,
-                                             int64_t /*status_code*/, uint64_t /*downloaded_bytes*/, float /*progress*/,
-                                             std::chrono::milliseconds /*duration*/, bool /*is_background*/) {}
-void AnalyticsWrapper::AssetBundleDownloadError(const std::string& /*name*/, const std::string& /*url*/,
-                                                int64_t /*status_code*/, uint64_t /*downloaded_bytes*/,
-                                                float /*progress*/, std::chrono::milliseconds /*duration*/,
-                                                bool /*is_background*/, const std::exception* /*exception*/) {}
-void AnalyticsWrapper::AccountProviderLoginSuccess(const std::string& /*provider_name*/,
-                                                   const std::string& /*provider_user_id*/) {}
-void AnalyticsWrapper::AccountProviderLoginFailed(const std::string& /*provider_name*/,
-                                                  const std::string& /*provider_user_id*/, bool /*can_login*/,
-                                                  bool /*is_enabled*/) {}
-void AnalyticsWrapper::AccountProviderLogout(const std::string& /*provider_name*/,
-                                             const std::string& /*provider_user_id*/) {}
-void AnalyticsWrapper::AccountProviderGetPlayerSuccess(const std::string& /*provider_name*/,
-                                                       const std::string& /*provider_user_id*/,
-                                                       const metagame::PlayerRecoveryInfo& /*account_info*/) {}
-void AnalyticsWrapper::AccountProviderGetPlayerConflict(const std::string& /*provider_name*/,
-                                                        const std::string& /*provider_user_id*/,
-                                                        const metagame::PlayerRecoveryInfo& /*account_info*/) {}
-void AnalyticsWrapper::AccountProviderGetPlayerMultipleAccounts(
-    const std::string& /*provider_name*/, const std::string& /*provider_user_id*/,
-    const metagame::PlayerRecoveryInfo& /*account_one_info*/,
-    const metagame::PlayerRecoveryInfo& /*account_two_info*/) {}
-void AnalyticsWrapper::AccountProviderGetPlayerFailed(const std::string& /*provider_name*/,
-                                                      const std::string& /*provider_user_id*/,
-                                                      const std::string& /*error_code*/) {}
-void AnalyticsWrapper::AccountProviderNewLink(const std::string& /*provider_name*/,
-                                              const std::string& /*provider_user_id*/) {}
-void AnalyticsWrapper::LoginSucceeded(bool /*new_account*/) {}
-void AnalyticsWrapper::LoginFailed(bool /*new_account*/) {}
-void AnalyticsWrapper::LoginRequestDataSucceeded() {}
-void AnalyticsWrapper::LoginRequestDataFailed(
-    const std::vector<std::pair<std::string, std::string>>& /*failed_tasks*/) {}
-void AnalyticsWrapper::LogDeviceBattery(const std::string& /*context*/) {}
-void AnalyticsWrapper::LogDeviceSettings() {}
-void AnalyticsWrapper::LogGameplayStartDeviceMemory() {}
-void AnalyticsWrapper::LogDeviceMemory(const std::string& /*context*/, const std::string& /*subcontext*/) {}
-void AnalyticsWrapper::DownloadLanguageTimeoutError(int32_t /*timeout_number*/, int64_t /*time_spent*/) {}
-void AnalyticsWrapper::DownloadLanguageUnexpectedError(int64_t /*time_spent*/) {}
+// Tutorial and onboarding events
+
+// Tournament, league and champion badge events
+
+// Offer and bag reward events
 
 // Friends and friendly-match events
 void AnalyticsWrapper::StartFriendMatchEvent(const std::string& /*tour_id*/, const std::string& /*match_id*/,
@@ -149,7 +86,5 @@ void AnalyticsWrapper::FriendRequestSentThroughMatchLog(const std::string& /*opp
                                                         const std::string& /*opponent_name*/,
                                                         int32_t /*opponent_trophies*/, int32_t /*player_points*/,
                                                         int32_t /*opponent_points*/, const std::string& /*tour_id*/) {}
-
-void AnalyticsWrapper::LogDeviceMemoryLow() {}
 
 }  // namespace telemetry
