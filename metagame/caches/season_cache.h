@@ -64,6 +64,10 @@ class SeasonCache final : public core::MetagameCache<ISeasonCacheReadonly> {
   // Stores without notifying.
   void SetPreviousSeason(std::optional<PlayerSeason> season) { previous_season_ = std::move(season); }
   const PlayerSeason* CurrentSeason() const override;
+  // Replaces the reward track of the held season (current or previous) with
+  // that id from `data`, without notifying; none held: nothing. Throws
+  // core::JsonError for data that does not read, keeping the track.
+  void UpdateRewardsTrackOf(const std::string& season_id, const core::Json& data);
   bool ShouldShowSeasonStart() const override;
   bool ShouldShowSeasonEnd() const override;
   core::Subscription AddIncrementedScoreHandler(IncrementedScoreHandler handler) const override {
