@@ -1,10 +1,14 @@
 // Match simulation hot path: one engine fixed step of a match with two
 // players walking to targets that change, dashing and jumping now and then,
 // each on its body with its two contact areas; and one with a ball in flight
-// (curving, bouncing, reflected by walls and barriers) in the full arena.
+// (curving, bouncing, reflected by walls and barriers) in the full arena; and
+// a whole 90 s bot match.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "match/simulation/headless_match.h"
 #include "match/simulation/match_test_support.h"
 
 namespace {
@@ -70,5 +74,30 @@ void BM_FixedStepWithAFlyingBall(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FixedStepWithAFlyingBall);
+
+// A whole 90 s match of a scripted player against the bot, with power-ups,
+// on fixed frames as fast as they run; the goal target is out of reach so
+// that every match lasts the full 90 s. Items are fixed steps.
+void BM_NinetySecondBotMatch(benchmark::State& state) {
+  constexpr int kSteps = 90 * 60;
+  int64_t steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto match = std::make_unique<simulation::HeadlessBotMatch>(static_cast<int32_t>(steps % 97));
+    tuning::CheatsMenuOf(match->Client().world).SetGoals(1000);
+    match->Play();
+    state.ResumeTiming();
+    match->Step(kSteps);
+    steps += kSteps;
+    if (match->Manager().Ended()) state.SkipWithError("the match ended before 90 s");
+    benchmark::DoNotOptimize(match->Manager().score0);
+    state.PauseTiming();
+    match.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(steps);
+  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NinetySecondBotMatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

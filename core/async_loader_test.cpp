@@ -1,6 +1,7 @@
 #include "core/async_loader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -152,7 +153,8 @@ TEST_F(AsyncLoaderTest, ProgressSourcesOutliveTheLoader) {
 }
 
 TEST(WorldLoadPlatformTest, LoadsScenesAndOpensBundleFilesOnTheFrameLoop) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "async_loader_test";
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("async_loader_test-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string present = (dir / "essential.bundle").string();
   engine::AssetBundleWriter writer;

@@ -1,6 +1,7 @@
 // The game client: builds the composition root and runs the frame loop. Without arguments it plays one headless
-// match on an in-process relay; with --join it plays one online match against a match server, as one of its two
-// players, with scripted input (the access token comes from DUELPITCH_ACCESS_TOKEN, never from the command line).
+// match on an in-process relay and one against the bot; with --join it plays one online match against a match server,
+// as one of its two players, with scripted input (the access token comes from DUELPITCH_ACCESS_TOKEN, never from the
+// command line).
 //
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]
 
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "app/matches/headless_online_match.h"
 #include "core/config/defines.h"
@@ -25,25 +27,22 @@
 
 namespace {
 
-// One online match between two scripted players on the in-process relay,
-// driven by fixed frames rather than the wall clock, so it takes moments.
-// Prints each goal (as team A's client saw it) and the result; false when
-// the match did not end in time.
-bool PlayHeadlessMatch() {
+// Runs a headless match on fixed frames until `ended` or ten minutes of play,
+// printing each goal as `hud` saw it and then the result from `reports`;
+// false when the match did not end in time.
+template <class Step, class Ended>
+bool RunAndPrint(const char* title, Step step, Ended ended, const simulation::RecordingHudAdapter& hud,
+                 const engine::World& world, const std::vector<netcode::InProcessRelay::EndReport>& reports) {
   constexpr int kMaxFrames = 60 * 60 * 10;  // ten minutes of play
-  simulation::HeadlessMatch match;
-  match.Play();
+  std::printf("%s\n", title);
   size_t shown = 0;
-  for (int frame = 0; frame < kMaxFrames; ++frame) {
-    if (match.ManagerA().Ended() && match.ManagerB().Ended()) break;
-    match.Step();
-    const auto& goals = match.A().hud.goals;
-    for (; shown < goals.size(); ++shown) {
-      std::printf("Goal for team %s at %.1f s: team A %d - %d team B\n", goals[shown].isHome ? "A" : "B",
-                  match.A().world.GetTime().GameTimeAsDouble(), goals[shown].own, goals[shown].opponent);
+  for (int frame = 0; frame < kMaxFrames && !ended(); ++frame) {
+    step();
+    for (; shown < hud.goals.size(); ++shown) {
+      std::printf("Goal for team %s at %.1f s: team A %d - %d team B\n", hud.goals[shown].isHome ? "A" : "B",
+                  world.GetTime().GameTimeAsDouble(), hud.goals[shown].own, hud.goals[shown].opponent);
     }
   }
-  const auto& reports = match.Relay().Client(0)->endReports;
   if (reports.empty()) {
     std::printf("The match did not end\n");
     return false;
@@ -51,6 +50,28 @@ bool PlayHeadlessMatch() {
   std::printf("Result: team A %d - %d team B%s\n", reports[0].playerScore, reports[0].opponentScore,
               reports[0].forfeiterId.empty() ? "" : (", forfeited by " + reports[0].forfeiterId).c_str());
   return true;
+}
+
+// One online match between two scripted players on the in-process relay,
+// driven by fixed frames rather than the wall clock, so it takes moments.
+// Goals as team A's client saw them.
+bool PlayHeadlessMatch() {
+  simulation::HeadlessMatch match;
+  match.Play();
+  return RunAndPrint(
+      "Online match, two scripted players:", [&match] { match.Step(); },
+      [&match] { return match.ManagerA().Ended() && match.ManagerB().Ended(); }, match.A().hud, match.A().world,
+      match.Relay().Client(0)->endReports);
+}
+
+// One match of a scripted player (team A) against the bot, with power-ups,
+// from Play to its end report.
+bool PlayHeadlessBotMatch() {
+  simulation::HeadlessBotMatch match;
+  match.Play();
+  return RunAndPrint(
+      "Bot match, a scripted player against the bot:", [&match] { match.Step(); },
+      [&match] { return match.Manager().Ended(); }, match.Client().hud, match.Client().world, match.EndReports());
 }
 
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
@@ -179,5 +200,7 @@ int main(int argc, char** argv) {
   constexpr float kFrameSeconds = 1.0f / 60.0f;
   for (int frame = 0; frame < kFramesToRun; ++frame) world.RunFrame(kFrameSeconds);
   core::Logger::LogInfo("Ran {frames} frames on the headless engine", world.GetTime().FrameCount());
-  return PlayHeadlessMatch() ? 0 : 1;
+  const bool online = PlayHeadlessMatch();
+  const bool bot = PlayHeadlessBotMatch();
+  return online && bot ? 0 : 1;
 }

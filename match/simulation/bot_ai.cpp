@@ -149,14 +149,28 @@ void BotAIBehaviour1::MoveTo(Vector3 position) {
 
 void BotAIBehaviour1::DoKickD(const KickInfo& swipe) {
   const Vector3 kick = ShootUtils::CalculateShootFromInput(_manager.Cheats(), swipe);
-  const float curve = swipe.curve * kDegreesToRadians;
+  ApplyKick(kick, swipe.curve * kDegreesToRadians, kick.y);
+  _bot.GetStaminaManagement().ConsumeStamina(_manager.Cheats().StaminaSpentPerKick());
+}
+
+void BotAIBehaviour1::Shoot(Vector3 kick, float curve, float aerial) { ApplyKick(kick, curve, aerial); }
+
+void BotAIBehaviour1::ApplyKick(Vector3 kick, float curve, float aerial) {
   const IQuickShotTrigger* trigger = _manager.OpponentQuickShotTriggerAggregator().GetActiveTrigger(_bot);
   const ShootPositionSpreader::ShootSpread spread = _manager.OpponentShootPositionSpreader().SpreadShot(kick, curve);
-  const netcode::SyncKick message(_bot.Position(), kick, curve, kick.y,
+  const netcode::SyncKick message(_bot.Position(), kick, curve, aerial,
                                   trigger ? std::optional<float>(trigger->GetTimeShrinkBonus()) : std::nullopt,
                                   spread.SpreadPoint, {});
   _manager.ApplyLocally(message, 1);
-  _bot.GetStaminaManagement().ConsumeStamina(_manager.Cheats().StaminaSpentPerKick());
+}
+
+void BotAIBehaviour1::Jump() {
+  const tuning::CheatsMenu& cheats = _manager.Cheats();
+  _manager.GetWorld().GetConsole().LogError("JUMP");
+  _bot.jumpInertia = Vector3::Up() * cheats.JumpInertia();
+  _bot.jumpDuration = cheats.JumpDuration();
+  _bot.jumpCooldown = static_cast<int32_t>(cheats.DashCooldown() * 60.0f);
+  _manager.ApplyLocally(_bot.MakeSyncPlayer(), 1);
 }
 
 }  // namespace simulation

@@ -66,11 +66,19 @@ class BotAIBehaviour1 final : public IBotAI {
   void Dash(engine::Vector3 direction, engine::Vector3 distance);
   void GoToGoal();
   void DoKickD(const KickInfo& swipe);
+  // No decision uses these: a swipe shot as DoKickD; a shot of this kick
+  // vector, curve (radians) and aerial as it stands, spending no stamina; a
+  // jump straight up (logged "JUMP").
+  void Shoot(const KickInfo& swipe) { DoKickD(swipe); }
+  void Shoot(engine::Vector3 kick, float curve, float aerial);
+  void Jump();
 
   engine::Vector3 GuardPosition() const { return _botGoalPos; }
   engine::Vector3 NextPosition() const { return _nextPosition; }
 
  private:
+  // Builds and applies the kick message a remote bot would send.
+  void ApplyKick(engine::Vector3 kick, float curve, float aerial);
   // Whole seconds the bot has carried the ball; starts the watch.
   int64_t CarriedSeconds();
   float Uniform(float min, float max) const;

@@ -158,6 +158,22 @@ TEST_F(BotFixture, GuardFollowsTheBallSidewaysWithinTwoUnits) {
   }
 }
 
+TEST_F(BotFixture, TheUnusedShotAndJumpActAsARemoteOpponentsMessagesWould) {
+  Build(Values(0.5f));
+  f.manager->KickStart0();  // the bot receives the ball
+  const float stamina = f.P1().GetStaminaManagement().Stamina();
+  bot->Shoot(Vector3(0.0f, 2.0f, -20.0f), 0.1f, 2.0f);
+  EXPECT_FALSE(f.P1().hasBall());
+  EXPECT_LT(f.GetBall().Velocity().z, 0.0f);
+  EXPECT_FLOAT_EQ(f.GetBall().verticalVelocity, 2.0f) << "the aerial as given";
+  EXPECT_FLOAT_EQ(f.P1().GetStaminaManagement().Stamina(), stamina) << "no stamina spent";
+
+  bot->Jump();
+  EXPECT_EQ(f.P1().jumpDuration, f.cheats.JumpDuration());
+  EXPECT_EQ(f.P1().jumpCooldown, static_cast<int32_t>(f.cheats.DashCooldown() * 60.0f));
+  EXPECT_FLOAT_EQ(f.P1().jumpInertia.y, f.cheats.JumpInertia());
+}
+
 TEST(BotChoiceTest, DebugDifficultyWinsOverTheTour) {
   MatchFixture f(gameplay_data::Team::A, true);
   f.cheats.SetBotDifficulty(tuning::BotDifficulty::Easy);

@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/config/runtime_configuration.h"
 #include "gameplay_data/match_data.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/barrier.h"
 #include "match/simulation/kestrum_manager.h"
 #include "match/simulation/player.h"
+#include "match/simulation/power_up.h"
+#include "match/simulation/power_up_manager.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/renderer.h"
@@ -34,6 +37,9 @@ inline constexpr const char* kBallTemplate = "TestBall";
 inline constexpr const char* kBarrierTemplate = "TestBarrier";
 inline constexpr const char* kImprecisionCueTemplate = "TestImprecisionCue";
 inline constexpr const char* kBarrierModelTemplate = "TestBarrierModel";
+inline constexpr const char* kStarTemplate = "TestStar";
+// Radius of the power-up and star volumes.
+inline constexpr float kCollectableRadius = 0.5f;
 // Layers of the arena: the visual ball's, the ground's and the players' bodies.
 inline constexpr int kBallVisualLayer = 8;
 inline constexpr int kGroundLayer = 9;
@@ -115,12 +121,14 @@ inline void RegisterPlayerTemplate(engine::World& world) {
   });
 }
 
-// A root with a body and the Ball; the child "VisualBall" (on the ball's
+// A root with a body frozen along y and the Ball; the child "VisualBall" (on the ball's
 // visual layer) holds the solid sphere of the ball's radius, its forwarder
 // and the trail.
 inline void RegisterBallTemplate(engine::World& world) {
   world.RegisterTemplate(kBallTemplate, [&world](engine::GameObject& root) {
-    root.AddComponent<physics::Rigidbody>();
+    // The height is the ball's own; the body moves in the pitch plane only.
+    root.AddComponent<physics::Rigidbody>()->SetConstraints(physics::RigidbodyConstraints::kFreezeRotation |
+                                                            physics::RigidbodyConstraints::kFreezePositionY);
     Ball* ball = root.AddComponent<Ball>();
     engine::GameObject* visual = world.CreateGameObject("VisualBall", &root);
     visual->SetLayer(kBallVisualLayer);
@@ -176,6 +184,67 @@ inline void RegisterBarrierTemplates(engine::World& world, std::shared_ptr<Barri
   });
 }
 
+// What the power-ups played, in order: "<template>:<clip>".
+struct PowerUpClips {
+  std::vector<std::string> played;
+};
+
+inline PowerUp* AddPowerUpKind(engine::GameObject& root, const PowerUpData& data) {
+  switch (data.PowerUpType) {
+    case PowerUpType::StaminaBoost: {
+      auto* kind = root.AddComponent<StaminaPowerUp>();
+      kind->_recoveryPercent = data.values.recoveryPercent;
+      return kind;
+    }
+    case PowerUpType::PrecisionBoost:
+      return root.AddComponent<PrecisionPowerUp>();
+    case PowerUpType::SpecialPowerBoost:
+      return root.AddComponent<SkillChargePowerUp>();
+    case PowerUpType::BigBodyBoost: {
+      auto* kind = root.AddComponent<BigBodyPowerUp>();
+      kind->_bigHead = data.values.bigHead;
+      kind->_bigHands = data.values.bigHands;
+      kind->_bigFoot = data.values.bigFoot;
+      return kind;
+    }
+  }
+  return root.AddComponent<PowerUp>();
+}
+
+// One template per entry of `config`: a still body, the entry's kind with
+// its values and a sphere volume "Volume" that starts off (so that nothing
+// is collected in the first second); and the star: a still body with a
+// sphere volume.
+inline void RegisterCollectableTemplates(engine::World& world, const PowerUpConfig& config,
+                                         std::shared_ptr<PowerUpClips> clips) {
+  for (const PowerUpData& data : config.PowerUps()) {
+    world.RegisterTemplate(data.PowerUp, [&world, data, clips](engine::GameObject& root) {
+      root.AddComponent<physics::Rigidbody>()->SetIsKinematic(true);
+      PowerUp* powerUp = AddPowerUpKind(root, data);
+      engine::GameObject* volume = world.CreateGameObject("Volume", &root);
+      auto* sphere = volume->AddComponent<physics::SphereCollider>();
+      sphere->SetRadius(kCollectableRadius);
+      sphere->SetIsTrigger(true);
+      sphere->SetEnabled(false);
+      PowerUp::TemplateReferences refs;
+      refs.collider = sphere;
+      refs.physicsForwarder = volume->AddComponent<PhysicsForwarder>();
+      refs.animation = [clips, name = data.PowerUp](const std::string& clip) {
+        clips->played.push_back(name + ":" + clip);
+      };
+      powerUp->SetTemplateReferences(refs);
+    });
+  }
+  world.RegisterTemplate(kStarTemplate, [&world](engine::GameObject& root) {
+    root.AddComponent<physics::Rigidbody>()->SetIsKinematic(true);
+    root.AddComponent<Star>();
+    engine::GameObject* volume = world.CreateGameObject("Volume", &root);
+    auto* sphere = volume->AddComponent<physics::SphereCollider>();
+    sphere->SetRadius(kCollectableRadius);
+    sphere->SetIsTrigger(true);
+  });
+}
+
 // The arena-40 pitch (x from -7 to 7, z from -20.3 to 20.3) and its volumes.
 struct Arena {
   physics::Collider* goal0 = nullptr;
@@ -218,10 +287,10 @@ inline Arena BuildArena(engine::World& world) {
   auto& d = arena.dynamic;
   d.LeftOutDetector0Collider = ArenaBox(world, "LeftOutDetector0", {-5.0f, 1, -20.6f}, {4, 2, 0.4f}, true, v);
   d.RightOutDetector0Collider = ArenaBox(world, "RightOutDetector0", {5.0f, 1, -20.6f}, {4, 2, 0.4f}, true, v);
-  d.TopOutDetector0Collider = ArenaBox(world, "TopOutDetector0", {0, 5, -21.0f}, {6, 1, 1}, true, v);
+  d.TopOutDetector0Collider = ArenaBox(world, "TopOutDetector0", {0, 4.5f, -21.0f}, {6, 5, 1}, true, v);
   d.LeftOutDetector1Collider = ArenaBox(world, "LeftOutDetector1", {-5.0f, 1, 20.6f}, {4, 2, 0.4f}, true, v);
   d.RightOutDetector1Collider = ArenaBox(world, "RightOutDetector1", {5.0f, 1, 20.6f}, {4, 2, 0.4f}, true, v);
-  d.TopOutDetector1Collider = ArenaBox(world, "TopOutDetector1", {0, 5, 21.0f}, {6, 1, 1}, true, v);
+  d.TopOutDetector1Collider = ArenaBox(world, "TopOutDetector1", {0, 4.5f, 21.0f}, {6, 5, 1}, true, v);
   d.FenceLeft = ArenaBox(world, "FenceLeft", {-9.0f, 1, 0}, {1, 2, 44}, true, v);
   d.FenceRight = ArenaBox(world, "FenceRight", {9.0f, 1, 0}, {1, 2, 44}, true, v);
   arena.wallLeft = ArenaBox(world, "WallLeft", {-7.5f, 1, 0}, {1, 4, 44}, false, 0);
@@ -239,6 +308,17 @@ inline core::RemoteVector3 Candidates(core::RealList x, core::RealList y, core::
   v.Sety(std::move(y));
   v.Setz(std::move(z));
   return v;
+}
+
+// Switches the power-up mode of the remote configuration.
+inline void EnablePowerUps(core::ReleaseRuntimeConfiguration& configuration, bool enabled) {
+  core::RemoteConfig record = *configuration.RemoteConfig();
+  core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+  core::PowerUpsConfiguration powerUps = gameplay.PowerUps();
+  powerUps.SetEnabled(enabled);
+  gameplay.SetPowerUps(powerUps);
+  record.SetGameplay(gameplay);
+  configuration.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
 }
 
 inline void LoadProductionTuning(engine::World& world) {

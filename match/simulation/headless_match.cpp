@@ -4,6 +4,7 @@
 
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/netcode/kestrum_sync.h"
+#include "platform/engine/random.h"
 
 namespace simulation {
 
@@ -39,12 +40,14 @@ KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, 
   headless::RegisterPlayerTemplate(world);
   headless::RegisterBallTemplate(world);
   headless::RegisterBarrierTemplates(world, std::make_shared<headless::BarrierClips>());
+  headless::RegisterCollectableTemplates(world, PowerUpConfig::Default(), std::make_shared<headless::PowerUpClips>());
   arena = headless::BuildArena(world);
   auto* host = world.CreateGameObject("KestrumAdapter")->AddComponent<KestrumAdapter>();
   KestrumAdapter::Scene scene;
   scene.gameplay.playerTemplate = headless::kPlayerTemplate;
   scene.gameplay.ballTemplate = headless::kBallTemplate;
   scene.gameplay.barrierTemplate = headless::kBarrierTemplate;
+  scene.gameplay.starTemplate = headless::kStarTemplate;
   scene.gameplay.imprecisionCueTemplate = headless::kImprecisionCueTemplate;
   scene.goal0 = arena.goal0;
   scene.goal1 = arena.goal1;
@@ -54,7 +57,10 @@ KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, 
   return host;
 }
 
-HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) { host = BuildHeadlessHost(world, arena, hud); }
+HeadlessMatch::Client::Client(int32_t slotIndex) : slot(slotIndex) {
+  host = BuildHeadlessHost(world, arena, hud);
+  world.CreateGameObject("AnalyticsEventSender")->AddComponent<AnalyticsEventSender>()->SetModule(&analytics);
+}
 
 HeadlessMatch::HeadlessMatch(int32_t seed)
     : data_(headless::MakeMatchData(headless::MidPhysics(), headless::MidPhysics(), seed)) {
@@ -85,6 +91,35 @@ bool HeadlessMatch::RunToEnd(int maxFrames) {
     Step();
   }
   return ManagerA().Ended() && ManagerB().Ended();
+}
+
+HeadlessBotMatch::HeadlessBotMatch(int32_t seed, const std::string& tourId)
+    : data_(std::make_shared<gameplay_data::MatchData>(
+          "bot-match", "local", tourId, seed, 0, 1.0f,
+          headless::MakeProfile(0, "p-a", gameplay_data::Team::A, headless::MidPhysics()),
+          headless::MakeProfile(1, gameplay_data::kBotPlayerId, gameplay_data::Team::B, headless::MidPhysics()), 5,
+          true, "")),
+      client_(0),
+      seed_(seed) {
+  headless::EnablePowerUps(client_.configuration, true);
+}
+
+void HeadlessBotMatch::Play() {
+  engine::Random::Of(client_.world).InitState(seed_);
+  client_.host->Play(client_.configuration, data_, relay_.Client(0), data_->P1()->PlayerId());
+}
+
+void HeadlessBotMatch::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (client_.scripted) ScriptedPlayer::Act(Manager());
+    client_.world.RunFrame(kFrameSeconds);
+    relay_.Pump();
+  }
+}
+
+bool HeadlessBotMatch::RunToEnd(int maxFrames) {
+  for (int i = 0; i < maxFrames && !Manager().Ended(); ++i) Step();
+  return Manager().Ended();
 }
 
 }  // namespace simulation

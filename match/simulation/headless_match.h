@@ -6,14 +6,18 @@
 // advances only through Step: one frame of a fixed 1/60 s on each client,
 // then the relay delivers what was sent. ScriptedPlayer stands in for a
 // player's input: it walks the local player to the ball and kicks toward the
-// other goal as soon as it holds the ball. Frame-loop only.
+// other goal as soon as it holds the ball. Each client's analytics sender
+// records what it sends. Frame-loop only.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/config/runtime_configuration.h"
 #include "gameplay_data/match_data.h"
+#include "match/simulation/analytics_event_sender.h"
 #include "match/simulation/headless_arena.h"
 #include "match/simulation/hud_adapter.h"
 #include "match/simulation/kestrum_adapter.h"
@@ -50,6 +54,8 @@ class HeadlessMatch {
     core::ReleaseRuntimeConfiguration configuration;
     headless::Arena arena;
     RecordingHudAdapter hud;
+    // What the world's analytics sender sent.
+    RecordingAnalyticsModule analytics;
     KestrumAdapter* host = nullptr;
     int32_t slot;
     bool scripted = true;  // ScriptedPlayer acts for this client each Step
@@ -75,6 +81,38 @@ class HeadlessMatch {
   std::shared_ptr<gameplay_data::MatchData> data_;
   netcode::InProcessRelay relay_;
   std::array<std::unique_ptr<Client>, 2> clients_;
+};
+
+// HeadlessBotMatch is a match against the bot inside one process, as a bot
+// match runs from the match screen: one client (team A's, the scripted
+// human) whose opponent is the bot, so nothing is relayed and the end report
+// goes to the gameplay client's endpoint. The world's random source starts
+// from `seed` and the match's real time is the world's, so a run is the
+// same every time. Power-ups are on. Frame-loop only.
+class HeadlessBotMatch {
+ public:
+  static constexpr float kFrameSeconds = HeadlessMatch::kFrameSeconds;
+
+  explicit HeadlessBotMatch(int32_t seed = 7, const std::string& tourId = "Tour1");
+
+  // Starts the match (a scripted human against the bot). Change tuning or
+  // the remote configuration of the client before it.
+  void Play();
+  // One frame: the scripted human's input, then the frame. REQUIRES: Play ran.
+  void Step(int frames = 1);
+  // Steps until the match ended or `maxFrames` ran; true when it ended.
+  bool RunToEnd(int maxFrames);
+
+  HeadlessMatch::Client& Client() { return client_; }
+  KestrumManager& Manager() { return *client_.host->Manager(); }
+  // The end reports the match sent (one, once it ended).
+  const std::vector<netcode::InProcessRelay::EndReport>& EndReports() const { return relay_.Client(0)->endReports; }
+
+ private:
+  std::shared_ptr<gameplay_data::MatchData> data_;
+  netcode::InProcessRelay relay_;
+  HeadlessMatch::Client client_;
+  int32_t seed_;
 };
 
 }  // namespace simulation

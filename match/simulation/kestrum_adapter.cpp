@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <system_error>
 
 #include "match/simulation/ball.h"
 #include "match/simulation/gameplay_utils.h"
@@ -15,6 +19,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/world.h"
+#include "platform/ui/text.h"
 
 namespace simulation {
 namespace {
@@ -154,6 +159,17 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
       target_.get());
   manager_->Initialize(client_->LocalPlayerTeam(), scene_.gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
                        singlePlayer, *matchContext_, matchData_, *configuration_);
+  if (KestrumCalibration* panel = scene_.gameplay.calibration) {
+    target_->SetCalibrationHandler([panel](std::span<const uint8_t> data) { panel->ApplyReceived(data); });
+    // Echoed, so both clients apply it from the relay; alone, at once.
+    panel->SetSender([this](const netcode::SyncCalibration& message) {
+      if (manager_->IsSinglePlayer()) {
+        manager_->ApplyLocally(message, manager_->LocalPlayerId());
+      } else {
+        manager_->SendSync(message, true);
+      }
+    });
+  }
   manager_->ball->CheckForGoals = true;
   if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   preview_.SetLines(scene_.previewLines);
@@ -247,6 +263,7 @@ Player& KestrumAdapter::LocalPlayer() const { return *manager_->LocalPlayer(); }
 
 void KestrumAdapter::Update() {
   if (!manager_) return;
+  UpdateDebugValues();
   if (IsJoystickMovementEnabled()) {
     const Vector2 stick = scene_.gameplay.joystick->Direction();
     const float sign = &LocalPlayer() == manager_->player1 ? -1.0f : 1.0f;
@@ -254,9 +271,74 @@ void KestrumAdapter::Update() {
   }
   if (IsKeyboardMovementEnabled()) HandleKeyboardInput();
   QueueAndFireReleasePush();
+  UpdateFlightDebug();
   TryToAutoKick();
   ChaseBall();
+  UpdateSpreadDebug();
   UpdateSpecialPowerBars();
+}
+
+namespace {
+
+void Label(ui::Text* label, const char* format, double value) {
+  if (!label) return;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  label->SetText(buffer);
+}
+
+// A float in its shortest text that reads back.
+std::string Shortest(float value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+void ShortestLabel(ui::Text* label, const char* prefix, float value) {
+  if (label) label->SetText(prefix + Shortest(value));
+}
+
+}  // namespace
+
+void KestrumAdapter::UpdateDebugValues() {
+  const DebugLabels& d = scene_.debug;
+  if (!manager_->Cheats().NewInputDebug()) {
+    if (d.debugRoot && d.debugRoot->ActiveSelf()) d.debugRoot->SetActive(false);
+    return;
+  }
+  if (d.debugRoot && !d.debugRoot->ActiveSelf()) d.debugRoot->SetActive(true);
+  const front_end::SoccerInputModule::Readouts& r = front_end::SoccerInputModule::DebugReadouts(GetWorld());
+  Label(d.length, "Length: %.2f", r._lastLength);
+  Label(d.time, "Time: %.2f", r._lastDuration);
+  Label(d.velocityDebug, "Velocity: %.2f", r._lastVelocity);
+  ShortestLabel(d.inverseOfVelocity, "1/Vel: ", 1.0f / r._lastVelocity + 0.0001f);
+  float angle = Vector3::Angle(Vector3(1.0f, 0.0f, 0.0f), r._lastDirection);
+  if (&LocalPlayer() == manager_->player1) angle = -angle;
+  Label(d.angle, "Jump/Dash Angle: %.2f", angle);
+  Label(d.curve, "Curve: %.2f", manager_->ball->debugOriginalCurve);
+}
+
+void KestrumAdapter::UpdateFlightDebug() {
+  const Ball& ball = *manager_->ball;
+  ShortestLabel(scene_.debug.firstCollisionTime, "1stColTime: ", ball.endCollisionTime - ball.startCollisionTime);
+  ShortestLabel(scene_.debug.maxH, "MaxHReached: ", ball.maxHReached);
+}
+
+void KestrumAdapter::UpdateSpreadDebug() {
+  const DebugLabels& d = scene_.debug;
+  const ShootPositionSpreader& s = manager_->LocalPlayerShootPositionSpreader();
+  const ShootTrajectoryInterpolator* interpolator = manager_->ball->GetShootTrajectoryInterpolator();
+  Label(d.spreadAngle, "Spread Angle: %.3f", s.LastAngle);
+  Label(d.intersectionDistance, "IntersectionDistance: %.3f", s.LastIntersectionDistance);
+  Label(d.spreadRadiusDistanceContribution, "Distance Contribution: %.3f", 2.0f * s.LastDistanceContribution);
+  Label(d.spreadRadiusVelocityContribution, "Velocity Contribution: %.3f", 2.0f * s.LastVelocityContribution);
+  Label(d.spreadLogicalRadius, "Logical Diameter: %.3f", 2.0f * s.LastSpread.Radius);
+  Label(d.spreadVisualRadius, "Visual Diameter: %.3f", 2.0f * manager_->ImprecisionVisualCue().LastRadius);
+  Label(d.spreadVelocity, "Velocity: %.3f", s.LastHorizontalVelocity);
+  Label(d.spreadEffectiveVelocity, "Effective Velocity: %.3f", s.LastEffectiveHorizontalVelocity);
+  Label(d.spreadDistribution, "Spread Distribution: %.3f", s.LastSpreadDistribution);
+  Label(d.spreadInterpolation, "Spread Interpolation: %.3f",
+        interpolator ? interpolator->RemainingInterpolation() : 0.0f);
 }
 
 bool KestrumAdapter::IsJoystickMovementEnabled() const {

@@ -43,6 +43,10 @@
 #include "match/simulation/trajectory_preview.h"
 #include "platform/engine/component.h"
 
+namespace ui {
+class Text;
+}
+
 namespace simulation {
 
 class KestrumAdapter final : public engine::Component,
@@ -51,6 +55,31 @@ class KestrumAdapter final : public engine::Component,
                              public IDiveListener,
                              public IMoveListener {
  public:
+  // The debug labels of the match view: the last gesture's (under the root
+  // shown only while the tuning store's NewInputDebug is on), the shot's
+  // flight and the local player's spread.
+  struct DebugLabels {
+    engine::GameObject* debugRoot = nullptr;
+    ui::Text* length = nullptr;
+    ui::Text* time = nullptr;
+    ui::Text* velocityDebug = nullptr;
+    ui::Text* inverseOfVelocity = nullptr;
+    ui::Text* angle = nullptr;
+    ui::Text* curve = nullptr;
+    ui::Text* firstCollisionTime = nullptr;
+    ui::Text* maxH = nullptr;
+    ui::Text* spreadAngle = nullptr;
+    ui::Text* intersectionDistance = nullptr;
+    ui::Text* spreadRadiusDistanceContribution = nullptr;
+    ui::Text* spreadRadiusVelocityContribution = nullptr;
+    ui::Text* spreadLogicalRadius = nullptr;
+    ui::Text* spreadVisualRadius = nullptr;
+    ui::Text* spreadVelocity = nullptr;
+    ui::Text* spreadEffectiveVelocity = nullptr;
+    ui::Text* spreadDistribution = nullptr;
+    ui::Text* spreadInterpolation = nullptr;
+  };
+
   // The match scene's wiring and arena volumes.
   struct Scene {
     KestrumManager::Gameplay gameplay;
@@ -64,6 +93,8 @@ class KestrumAdapter final : public engine::Component,
     // may be null (the tracker then defaults to the world's).
     front_end::SoccerInputModule* recognizer = nullptr;
     front_end::FingerInput* fingerInput = nullptr;
+    // The match view's debug labels; each may be null.
+    DebugLabels debug;
   };
 
   KestrumAdapter();
@@ -72,6 +103,7 @@ class KestrumAdapter final : public engine::Component,
   // Also makes the host the recognizer's kick, dive and move listener and
   // subscribes it to the touch tracker; destruction undoes both.
   void SetScene(const Scene& scene);
+  const Scene& GetScene() const { return scene_; }
   // Not owned; null returns to showing nothing. Set before Play.
   void SetHud(IHudAdapter* hud) { hud_ = hud ? hud : &nullHud_; }
   // Whether the local player finished the tutorial, which gates the special
@@ -131,6 +163,11 @@ class KestrumAdapter final : public engine::Component,
   void DisplayDebug(engine::Vector3 kick, engine::Vector3 startPoint);
   void TurnOffBestPath();
   void UpdateSpecialPowerBars();
+  // The last gesture's labels while NewInputDebug is on (the root shown),
+  // the root hidden while it is off.
+  void UpdateDebugValues();
+  void UpdateFlightDebug();
+  void UpdateSpreadDebug();
   // Debug keys for the engine's time scale: minus 0, digits 1 to 9 a tenth
   // each, 0 back to 1. The frame loop does not call it.
   void ReadCheatInputs();

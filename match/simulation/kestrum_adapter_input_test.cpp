@@ -19,6 +19,8 @@
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/player.h"
 #include "platform/engine/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 namespace simulation {
 namespace {
@@ -289,6 +291,46 @@ TEST(HostInputWiring, TheHostListensToTheRecognizerAndTheTrackerUntilItIsDestroy
   pitch.Frame();
   EXPECT_EQ(pitch.recognizer->KickListener(), nullptr);
   EXPECT_EQ(pitch.recognizer->MoveListener(), nullptr);
+}
+
+// The match view's debug labels on team A's client.
+TEST(DebugViewsTest, TheGestureLabelsShowOnlyWhileTheInputDebugIsOn) {
+  HeadlessMatch match;
+  engine::World& world = match.A().world;
+  KestrumAdapter::Scene scene = match.A().host->GetScene();
+  KestrumAdapter::DebugLabels& d = scene.debug;
+  d.debugRoot = ui::CreateUiObject(world, "DebugRoot");
+  auto label = [&world, &d](const std::string& name) {
+    return ui::CreateUiObject(world, name, d.debugRoot)->AddComponent<ui::Text>();
+  };
+  d.length = label("Length");
+  d.angle = label("Angle");
+  d.inverseOfVelocity = label("InverseOfVelocity");
+  d.maxH = ui::CreateUiObject(world, "MaxH")->AddComponent<ui::Text>();
+  d.spreadLogicalRadius = ui::CreateUiObject(world, "Spread")->AddComponent<ui::Text>();
+  match.A().host->SetScene(scene);
+  match.A().scripted = false;
+  match.B().scripted = false;
+  match.Play();
+
+  front_end::SoccerInputModule::Readouts& r = front_end::SoccerInputModule::DebugReadouts(world);
+  r._lastLength = 0.5f;
+  r._lastVelocity = 2.0f;
+  r._lastDirection = {0.0f, 0.0f, 1.0f};
+  tuning::CheatsMenuOf(world).SetNewInputDebug(true);
+  match.Step();
+  EXPECT_TRUE(d.debugRoot->ActiveSelf());
+  EXPECT_EQ(d.length->GetText(), "Length: 0.50");
+  EXPECT_EQ(d.angle->GetText(), "Jump/Dash Angle: 90.00");
+  EXPECT_EQ(d.inverseOfVelocity->GetText(), "1/Vel: 0.5001");
+  EXPECT_EQ(d.maxH->GetText(), "MaxHReached: 0");
+  EXPECT_EQ(d.spreadLogicalRadius->GetText(), "Logical Diameter: 0.000");
+
+  tuning::CheatsMenuOf(world).SetNewInputDebug(false);
+  r._lastLength = 0.75f;
+  match.Step();
+  EXPECT_FALSE(d.debugRoot->ActiveSelf());
+  EXPECT_EQ(d.length->GetText(), "Length: 0.50") << "not refreshed while hidden";
 }
 
 }  // namespace

@@ -29,23 +29,7 @@ using netcode::InProcessRelay;
 
 constexpr int kStepsPerSecond = 60;
 
-// Collects what a world's console logged.
-class ConsoleLines {
- public:
-  explicit ConsoleLines(engine::World& world)
-      : subscription_(world.GetConsole().MessageLogged.Subscribe(
-            [this](engine::LogType, const std::string& text) { lines.push_back(text); })) {}
-  bool Has(const std::string& part) const {
-    for (const std::string& line : lines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  core::Subscription subscription_;
-};
+using testing::ConsoleLines;
 
 // Both clients without their scripted input, so a test decides every kick.
 class MatchFlowTest : public ::testing::Test {

@@ -5,12 +5,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "match/simulation/analytics_event_sender.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/barrier.h"
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "match/simulation/netcode/prototype_link_client.h"
 #include "match/simulation/player.h"
+#include "match/simulation/power_up.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -37,6 +39,16 @@ class ConsoleLog final : public netcode::ILog {
 };
 
 const NullSoccerInputModule kNoInput;
+
+// The bot's watch reads milliseconds of the match's real time.
+class StopwatchDeviceClock final : public core::IDeviceClock {
+ public:
+  explicit StopwatchDeviceClock(engine::Stopwatch::Clock clock) : clock_(std::move(clock)) {}
+  int64_t UtcMilliseconds() const override { return clock_() / 1000; }
+
+ private:
+  engine::Stopwatch::Clock clock_;
+};
 
 }  // namespace
 
@@ -82,6 +94,7 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   _goal1 = goal1;
 
   DrawRandomStartingPlayer();
+  if (cameraman_) cameraman_->SetState(_localTeam == gameplay_data::Team::A ? "Player0" : "Player1");
 
   events_ = std::make_unique<GameplayEventsExposer>(
       *this, _gameplay.soccerInputModule ? *_gameplay.soccerInputModule : kNoInput);
@@ -99,7 +112,36 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
     tapToMoveHint_->Initialize(_gameplay.tapToMoveMarkerTemplate, GetWorld(), *this);
   }
   if (configuration_->RemoteConfig()->Gameplay().Barriers().UseBarriers()) SpawnBarriers();
+  if (IsSandbox() ||
+      (tutorialFinished_ && finished && configuration_->RemoteConfig()->Gameplay().PowerUps().Enabled())) {
+    StartPowerUps();
+  }
   CreateBot();
+}
+
+engine::Stopwatch::Clock KestrumManager::RealTimeClock() {
+  if (realTimeClock_) return realTimeClock_;
+  engine::World& world = GetWorld();
+  return [&world] { return std::llround(world.GetTime().UnscaledTimeAsDouble() * 1e6); };
+}
+
+void KestrumManager::StartPowerUps() {
+  powerUpManager_ = std::make_unique<PowerUpManager>(RealTimeClock());
+  powerUpManager_->Initialize(powerUpConfig_ ? *powerUpConfig_ : PowerUpConfig::Default(), *this);
+}
+
+Star* KestrumManager::SpawnStar(Player& player, engine::Vector3 position) {
+  Star* star = GetWorld().Instantiate<Star>(_gameplay.starTemplate, &GetGameObject());
+  if (!star) {
+    GetWorld().GetConsole().LogError("Star template '" + _gameplay.starTemplate + "' builds no star");
+    return nullptr;
+  }
+  star->Initialize(*this, position, player);
+  return star;
+}
+
+void KestrumManager::DestroyStars() {
+  for (Star* star : GetWorld().FindObjectsOfType<Star>(true)) GetWorld().Destroy(&star->GetGameObject());
 }
 
 const BotLevel* KestrumManager::ChooseBotLevel() const {
@@ -122,7 +164,8 @@ void KestrumManager::CreateBot() {
                                      "\"; using the default level");
     level = &FallbackBotLevel();
   }
-  bot_ = std::make_unique<BotAIBehaviour1>(*this, *player1, *ball, *level);
+  bot_ = std::make_unique<BotAIBehaviour1>(*this, *player1, *ball, *level,
+                                           std::make_shared<StopwatchDeviceClock>(RealTimeClock()));
 }
 
 const BotLevel& KestrumManager::FallbackBotLevel() {
@@ -199,6 +242,7 @@ void KestrumManager::OnDestroy() {
 
 void KestrumManager::Dispose() {
   if (specialPowerShot_) specialPowerShot_->Dispose();
+  if (powerUpManager_) powerUpManager_->Destroy();
   tapToMoveHint_.reset();
   events_.reset();
 }
@@ -230,6 +274,7 @@ void KestrumManager::FixedUpdate() {
   remainingTime -= GetWorld().GetTime().FixedDeltaTime();
   TryForceMatchEnd();
   if (!_matchEnded) bot_->UpdateAI();
+  if (powerUpManager_) powerUpManager_->UpdateProbability();
   if (tapToMoveHint_) tapToMoveHint_->Update();
   if (_onboarding && !_onboarding->Completed()) _onboarding->UpdateStep();
   if (ball->QuickShotActive && localTriggers_) {
@@ -396,6 +441,11 @@ void KestrumManager::SendEndMatch() {
   const int32_t own = localIsA ? score0 : score1;
   const int32_t opponent = localIsA ? score1 : score0;
   _matchEnded = true;
+  if (powerUpManager_) powerUpManager_->UnregisterHooks();
+  if (AnalyticsEventSender* analytics = AnalyticsEventSender::Instance(GetWorld())) {
+    const UltimatePowerShotStatistics& s = specialPowerShot_->Statistics();
+    analytics->SendUltimatePowerShotStatistics(s.PlayerActivations, s.OpponentActivations, s.GoalsScoredWithPowerShot);
+  }
   if (matchClient_) matchClient_->EndMatch(own, opponent, _forfeiterId);
 }
 

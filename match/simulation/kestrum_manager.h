@@ -22,8 +22,11 @@
 // each player's quick-shot triggers (stepped every fixed step while the
 // ball's QuickShotActive is set) and shot spreader, the local quick-shot
 // ring and the imprecision cue. In a single-player match it steps
-// the bot on every fixed step. Not built yet: power-ups, the tutorial
-// driver's steps themselves, input switching. Frame-loop only.
+// the bot on every fixed step. Once the tutorial is finished and the remote
+// configuration enables them, it runs the power-ups (their hooks removed at
+// the end report); it places the stars a message asks for and removes them
+// at every goal or out. Not built yet: the tutorial driver's steps
+// themselves, input switching. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +48,7 @@
 #include "match/simulation/match_context.h"
 #include "match/simulation/match_data_wrapper.h"
 #include "match/simulation/onboarding.h"
+#include "match/simulation/power_up_manager.h"
 #include "match/simulation/quick_shot.h"
 #include "match/simulation/shot_imprecision.h"
 #include "match/simulation/special_power_shot.h"
@@ -66,7 +70,10 @@ namespace simulation {
 
 class Ball;
 class Barrier;
+class ICameraman;
+class KestrumCalibration;
 class Player;
+class Star;
 
 class KestrumManager final : public engine::Component, public front_end::IPlayerMovedSource {
  public:
@@ -78,6 +85,10 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
     std::string ballTemplate;
     // The world template of one barrier; its hierarchy holds a Barrier.
     std::string barrierTemplate;
+    // The world template of the collectable star; its hierarchy holds a Star.
+    std::string starTemplate;
+    // The calibration panel of the scene; null where it has none.
+    KestrumCalibration* calibration = nullptr;
     // The on-screen joystick; null where the scene has none.
     front_end::IJoystickController* joystick = nullptr;
     // The swipe recognizer; null reads an empty swipe.
@@ -126,6 +137,10 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   // Set before Initialize.
   void SetHud(IHudAdapter* hud) { _hud = hud ? hud : &nullHud_; }
   void SetMatchClient(netcode::MatchClientSlot* matchClient) { matchClient_ = matchClient; }
+  // The match camera (not owned; null: none), told "Player0" or "Player1" at
+  // Initialize and then by the local player. Set before Initialize.
+  void SetCameraman(ICameraman* camera) { cameraman_ = camera; }
+  ICameraman* Cameraman() const { return cameraman_; }
   // Whether the local player finished the tutorial; none counts as finished.
   // A player who has not gets the tap-to-move hint. Set before Initialize.
   void SetHasFinishedTutorial(std::function<bool()> hasFinished) { hasFinishedTutorial_ = std::move(hasFinished); }
@@ -143,6 +158,21 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   // onboarding one. Set before Initialize.
   void SetBotManager(const BotManager* bots) { botManager_ = bots; }
   void SetTutorialFinished(bool finished) { tutorialFinished_ = finished; }
+  // Real time in microseconds for the match's stopwatches (the power-up
+  // chance, the bot's time with the ball); none: the world's unscaled time,
+  // so that the wall clock is never read here. Set before Initialize.
+  void SetRealTimeClock(engine::Stopwatch::Clock clock) { realTimeClock_ = std::move(clock); }
+  // The power-up configuration (not owned; null: the shipped one). Set
+  // before Initialize.
+  void SetPowerUpConfig(const PowerUpConfig* config) { powerUpConfig_ = config; }
+  // Present only while power-ups are on: made at Initialize when the
+  // tutorial is finished and the remote configuration enables them.
+  PowerUpManager* GetPowerUpManager() const { return powerUpManager_.get(); }
+  // Makes a star of the star template for `player` at `position`; null (and
+  // a log) when the template builds none.
+  Star* SpawnStar(Player& player, engine::Vector3 position);
+  // Destroys every star on the pitch.
+  void DestroyStars();
   // The bot chosen at Initialize: a NullBotAI outside single-player.
   IBotAI& Bot() const { return *bot_; }
   // The debug difficulty, else the tour's level once the tutorial is done,
@@ -179,7 +209,8 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   void Forfeit();
   void SetOpponentForfeit();
   void TryForceMatchEnd();
-  // Once: the scores seen from the local team and the forfeiter id.
+  // Once: the scores seen from the local team and the forfeiter id, and the
+  // special power's statistics to the world's analytics sender.
   void SendEndMatch();
   bool MatchEndedWithScore() const;
   bool MatchEndedWithTime() const;
@@ -299,6 +330,8 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   void SpawnBarriers();
   void CreateShotMechanics();
   void CreateBot();
+  void StartPowerUps();
+  engine::Stopwatch::Clock RealTimeClock();
   static const BotLevel& FallbackBotLevel();
   void AfterGoal(bool inGoal1);
   std::string PlayerIdOf(bool local) const;
@@ -327,10 +360,14 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   NullHudAdapter nullHud_;
   IHudAdapter* _hud = &nullHud_;
   netcode::MatchClientSlot* matchClient_ = nullptr;
+  ICameraman* cameraman_ = nullptr;
   IOnboarding* _onboarding = nullptr;
   const BotManager* botManager_ = nullptr;
   bool tutorialFinished_ = true;
   std::unique_ptr<IBotAI> bot_ = std::make_unique<NullBotAI>();
+  engine::Stopwatch::Clock realTimeClock_;
+  const PowerUpConfig* powerUpConfig_ = nullptr;
+  std::unique_ptr<PowerUpManager> powerUpManager_;
   core::Subscription onboardingStep_;
   core::Subscription onboardingCompleted_;
   std::unique_ptr<ISpecialPowerShot> specialPowerShot_;

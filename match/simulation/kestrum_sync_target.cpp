@@ -48,6 +48,7 @@ void KestrumSyncTarget::Apply(const netcode::SyncForfeit&, uint8_t playerId, int
 
 void KestrumSyncTarget::Apply(const netcode::SyncGoal& message, uint8_t playerId, int32_t) {
   manager_.ball->NotifySyncScoredGoal(playerId, message.score && Ball::CountsSyncGoal(message, playerId));
+  manager_.DestroyStars();
   manager_.ApplyGoal(message, playerId);
 }
 
@@ -108,8 +109,14 @@ void KestrumSyncTarget::Apply(const netcode::SyncPowerUpSpawn& message, uint8_t,
   if (message._type < static_cast<int32_t>(netcode::PowerUpType::StaminaBoost) ||
       message._type > static_cast<int32_t>(netcode::PowerUpType::BigBodyBoost)) {
     Warn("Ignored a power-up of unknown type " + std::to_string(message._type));
+    return;
   }
-  // The power-up manager that spawns known types is not built yet.
+  PowerUpManager* powerUps = manager_.GetPowerUpManager();
+  if (!powerUps) {
+    Warn("Ignored a power-up while power-ups are off");
+    return;
+  }
+  powerUps->SpawnPowerUp(static_cast<netcode::PowerUpType>(message._type), message._spawnPosition);
 }
 
 void KestrumSyncTarget::Apply(const netcode::SyncSpecialPower& message, uint8_t, int32_t) {
@@ -119,7 +126,8 @@ void KestrumSyncTarget::Apply(const netcode::SyncSpecialPower& message, uint8_t,
   ball.SetTimeShrink(message.TimeShrink);
 }
 
-// Stars need the power-up mechanic, which is not built yet.
-void KestrumSyncTarget::Apply(const netcode::SyncStar&, uint8_t, int32_t) {}
+void KestrumSyncTarget::Apply(const netcode::SyncStar& message, uint8_t, int32_t) {
+  manager_.SpawnStar(*manager_.GetPlayerById(message.player), message.position);
+}
 
 }  // namespace simulation

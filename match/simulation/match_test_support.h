@@ -8,7 +8,8 @@
 // holds the production values and the arena-40 bounds. The fixture records
 // what the match sends and applies messages with EntitySyncTarget, which
 // gives each message the effect on the entities that the match's own apply
-// gives it (scoring and kick-offs excepted). TwoClients relays two fixtures'
+// gives it (scoring and kick-offs excepted; power-ups and stars as the match
+// applies them). TwoClients relays two fixtures'
 // messages to each other. Time advances only through Step (one engine frame
 // per fixed step).
 
@@ -46,6 +47,24 @@ using engine::Vector3;
 
 using namespace simulation::headless;  // templates, arena, profiles and tuning of a headless match
 
+// Collects what a world's console logged.
+class ConsoleLines {
+ public:
+  explicit ConsoleLines(engine::World& world)
+      : subscription_(world.GetConsole().MessageLogged.Subscribe(
+            [this](engine::LogType, const std::string& text) { lines.push_back(text); })) {}
+  bool Has(const std::string& part) const {
+    for (const std::string& line : lines) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+
+ private:
+  core::Subscription subscription_;
+};
+
 // What a match sent: the unfolded message (null when its bytes did not
 // unfold) and its channel and echo flags.
 struct SentSync {
@@ -80,9 +99,13 @@ class EntitySyncTarget final : public netcode::ISyncTarget {
   void Apply(const netcode::SyncPlayer& m, uint8_t id, int32_t latency) override {
     manager_->GetPlayerById(id)->ApplyState(m, latency);
   }
-  void Apply(const netcode::SyncPowerUpSpawn&, uint8_t, int32_t) override {}
+  void Apply(const netcode::SyncPowerUpSpawn& m, uint8_t id, int32_t latency) override {
+    KestrumSyncTarget(*manager_).Apply(m, id, latency);
+  }
   void Apply(const netcode::SyncSpecialPower&, uint8_t, int32_t) override {}
-  void Apply(const netcode::SyncStar&, uint8_t, int32_t) override {}
+  void Apply(const netcode::SyncStar& m, uint8_t id, int32_t latency) override {
+    KestrumSyncTarget(*manager_).Apply(m, id, latency);
+  }
 
   std::vector<netcode::SyncGoal> counted;
 
@@ -100,6 +123,7 @@ class MatchFixture {
     RegisterPlayerTemplate(world);
     RegisterBallTemplate(world);
     RegisterBarrierTemplates(world, clips);
+    RegisterCollectableTemplates(world, PowerUpConfig::Default(), powerUpClips);
     arena = BuildArena(world);
     local_team_ = local_team;
     single_player_ = single_player;
@@ -115,10 +139,15 @@ class MatchFixture {
     manager = world.CreateGameObject("Manager")->AddComponent<KestrumManager>();
     manager->SetOnboarding(onboarding);
     manager->SetBotManager(botManager);
+    manager->SetPowerUpConfig(powerUpConfig);
+    manager->SetTutorialFinished(tutorialFinished);
+    manager->SetRealTimeClock(realTimeClock);
+    manager->SetCameraman(cameraman);
     KestrumManager::Gameplay gameplay;
     gameplay.playerTemplate = kPlayerTemplate;
     gameplay.ballTemplate = kBallTemplate;
     gameplay.barrierTemplate = kBarrierTemplate;
+    gameplay.starTemplate = kStarTemplate;
     gameplay.imprecisionCueTemplate = kImprecisionCueTemplate;
     gameplay.joystick = joystick;
     gameplay.soccerInputModule = input;
@@ -147,6 +176,8 @@ class MatchFixture {
     record.SetGameplay(gameplay);
     configuration.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
   }
+  // Installs a remote configuration with power-ups on or off (before Start).
+  void SetPowerUpsEnabled(bool enabled) { EnablePowerUps(configuration, enabled); }
 
   // A kick as the input sends it: applied here at once and sent.
   void Kick(Player& kicker, Vector3 kick, float curve = 0.0f, float vertical = 0.0f) {
@@ -177,7 +208,12 @@ class MatchFixture {
   const ISoccerInputModule* input = nullptr;           // set before Start
   IOnboarding* onboarding = nullptr;                   // set before Start
   const BotManager* botManager = nullptr;              // set before Start
+  const PowerUpConfig* powerUpConfig = nullptr;        // set before Start
+  bool tutorialFinished = true;                        // set before Start
+  engine::Stopwatch::Clock realTimeClock;              // set before Start; none: the world's
+  ICameraman* cameraman = nullptr;                     // set before Start
   std::shared_ptr<BarrierClips> clips = std::make_shared<BarrierClips>();
+  std::shared_ptr<PowerUpClips> powerUpClips = std::make_shared<PowerUpClips>();
   Arena arena;
   EntitySyncTarget target;
   std::deque<SentSync> outbox;

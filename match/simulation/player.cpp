@@ -10,6 +10,7 @@
 #include "match/simulation/kestrum_calibration.h"
 #include "match/simulation/kestrum_manager.h"
 #include "match/simulation/netcode/kestrum_sync.h"
+#include "match/simulation/physics_utils.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/mathf.h"
@@ -38,6 +39,12 @@ constexpr float kFetchAreaDiveHeight = 1.3f;
 // The dive posture holds for all of a dash or jump cooldown but its last 10 steps.
 constexpr int32_t kDivePostureCooldown = 11;
 constexpr float kRadiansToDegrees = 57.29578f;
+// The display: its catch-up per second, its turn per frame, the walking
+// animation's scale and the dot below which a walk reads as backward.
+constexpr float kViewLerpFactor = 15.0f;
+constexpr float kViewTurnFactor = 0.25f;
+constexpr float kAnimationScale = 8.0f;
+constexpr float kBackwardDot = -0.3f;
 
 }  // namespace
 
@@ -244,7 +251,7 @@ void Player::HoldBall() {
 void Player::SetHasBall(bool hasBall) {
   if (hasBall == _hasBall) return;
   _hasBall = hasBall;
-  // The camera state follows with the presentation.
+  UpdateCameraState();
   Ball* ball = manager ? manager->ball : nullptr;
   if (!ball) return;
   if (hasBall) {
@@ -484,6 +491,105 @@ bool Player::HasLocalAuthority() const {
 
 void Player::SetCharacterScale(float scale) { GetTransform().SetLocalScale({scale, scale, scale}); }
 
+void Player::ScaleJoints(std::initializer_list<std::string_view> names, bool enabled) {
+  const float scale = enabled ? 3.0f : 1.0f;
+  TransformExtensions::VisitHierarchy(GetTransform(), [&](engine::Transform& node) {
+    const std::string& name = node.GetGameObject().Name();
+    for (std::string_view joint : names) {
+      if (name == joint) node.SetLocalScale({scale, scale, scale});
+    }
+  });
+}
+
+void Player::SetBigHeadEnabled(bool enabled) { ScaleJoints({"Head_JNT"}, enabled); }
+void Player::SetBigFootEnabled(bool enabled) { ScaleJoints({"L_Foot_JNT", "R_Foot_JNT"}, enabled); }
+void Player::SetBigHandsEnabled(bool enabled) { ScaleJoints({"L_Hand_JNT", "R_Hand_JNT"}, enabled); }
+
+// ---- Presentation.
+
+void Player::Animate(const char* trigger) const {
+  if (refs_.animator) refs_.animator->SetTrigger(trigger);
+}
+
+// The side is taken from the player's half: at z = 0 it is zero, so the
+// dash reads as one to the right.
+void Player::OnEnterDashing() {
+  const Vector3 d = Vector3(0.0f, 0.0f, GetTransform().Position().z).Normalized();
+  const Vector3 side = Vector3::Cross(d, Vector3::Up());
+  const bool left = Vector3::Dot(side, dashInertia) < 0.0f;
+  Animate(left ? "Dash_L" : "Dash_R");
+  const Vector3 direction = left ? -GetTransform().Right() : GetTransform().Right();
+  if (refs_.dashTransform) {
+    const Vector3 at = GetTransform().Position();
+    refs_.dashTransform->SetPosition(at);
+    refs_.dashTransform->LookAt(at + direction, Vector3::Up());
+  }
+  if (refs_.playDashEffect) refs_.playDashEffect();
+}
+
+void Player::LateUpdate() {
+  if (!manager || !refs_.displayNode) return;
+  const Vector3 target = cheats_->EnableJump() ? _position + _velocity : _position;
+  if (!viewPlaced_) {
+    _viewPosition = target;
+    viewPlaced_ = true;
+  }
+  _viewPosition = Vector3::Lerp(_viewPosition, target, kViewLerpFactor * GetWorld().GetTime().DeltaTime());
+  refs_.displayNode->SetPosition(_viewPosition);
+  if (afterKickCountdown <= 0) UpdateDisplayRotation();
+  UpdateAnimationDirection();
+  if (refs_.playerTeamMarker && manager->ball) {
+    refs_.playerTeamMarker->GetTransform().LookAt(manager->ball->Position(), Vector3::Up());
+  }
+}
+
+void Player::UpdateDisplayRotation() {
+  engine::Quaternion target = GetTransform().Rotation();
+  const Vector3 ballPosition = manager->ball ? manager->ball->Position() : _position;
+  const bool dashing = IsDashing();
+  if (ballPosition != _position) {
+    target = dashing ? engine::Quaternion::LookRotation(dashInertia, Vector3::Up())
+                     : engine::Quaternion::LookRotation(ballPosition - _position, Vector3::Up());
+  }
+  if (_hasBall && !dashing) {
+    const bool inHalf0 = _position.z < 0.0f;
+    const Vector3 lo = inHalf0 ? manager->Player1FieldMinBounds() : manager->Player0FieldMinBounds();
+    const Vector3 hi = inHalf0 ? manager->Player1FieldMaxBounds() : manager->Player0FieldMaxBounds();
+    target = engine::Quaternion::LookRotation((lo + hi) * 0.5f - _position, Vector3::Up());
+  }
+  refs_.displayNode->SetRotation(engine::Quaternion::Lerp(refs_.displayNode->Rotation(), target, kViewTurnFactor));
+}
+
+void Player::UpdateAnimationDirection() {
+  if (!refs_.animator) return;
+  if (IsDashing()) {
+    refs_.animator->SetFloat("Right", 0.0f);
+    refs_.animator->SetFloat("Forward", 0.0f);
+    return;
+  }
+  const Vector3 n = moveInertia.Normalized();
+  const float m = moveInertia.Magnitude();
+  const Vector3 f = refs_.displayNode->Forward();
+  Vector3 r = refs_.displayNode->Right();
+  if (Vector3::Dot(f, n) <= kBackwardDot) r = -r;  // walking backward
+  refs_.animator->SetFloat("Right", Vector3::Dot(r, n) * m * kAnimationScale);
+  refs_.animator->SetFloat("Forward", Vector3::Dot(f, n) * m * kAnimationScale);
+}
+
+void Player::UpdateCameraState() {
+  ICameraman* camera = manager ? manager->Cameraman() : nullptr;
+  if (!camera || this != manager->LocalPlayer()) return;
+  const std::string id = std::to_string(manager->LocalPlayerId());
+  camera->SetState(_hasBall ? "Player" + id : "Player" + id + "Defense");
+}
+
+void Player::PlayPowerUpVFX(int32_t colorIndex) {
+  const std::vector<engine::Color>& colors = refs_.powerUpColors;
+  if (colors.empty() || !refs_.playPowerUpEffect) return;
+  const auto last = static_cast<int32_t>(colors.size()) - 1;
+  refs_.playPowerUpEffect(colors[static_cast<size_t>(std::clamp(colorIndex, 0, last))]);
+}
+
 void Player::SetFetchRangeShown(bool shown) {
   for (const BallPhysicsInteractiveBox* area : {&refs_.fetchArea, &refs_.palmArea}) {
     if (area->debug) area->debug->SetActive(shown);
@@ -512,22 +618,29 @@ void Player::UpdateStateMachine() {
       SetAreas(false, false);
       StopAllRoutines();
       _movementState = MovementState::Frozen;
+      if (refs_.animator) {
+        refs_.animator->SetFloat("Right", 0.0f);
+        refs_.animator->SetFloat("Forward", 0.0f);
+        refs_.animator->SetFloat("MovementSpeed", 1.0f);
+      }
     }
   } else if (dashing) {
     if (_movementState != MovementState::Dashing) {
       SetAreas(true, true);
       _movementState = MovementState::Dashing;
+      OnEnterDashing();
     }
   } else if (jumping) {
     if (_movementState != MovementState::Dashing && _movementState != MovementState::Jumping) {
       SetAreas(true, true);
       _movementState = MovementState::Jumping;
+      Animate("Jump");
     }
   } else if (_movementState != MovementState::Walking) {
     SetAreas(true, false);
     _movementState = MovementState::Walking;
   }
-  // The kick animation of didKick is presentation.
+  if (didKick) Animate("Kick");
   didKick = false;
 }
 

@@ -20,13 +20,21 @@
 // Lifecycle: created (Awake: stamina, debug hooks, the areas' trigger
 // handlers), Initialize once by the manager, fixed steps, destroyed (hooks
 // removed). Each player owns its special-power status, made in Awake. The
-// two countdown rings (kick and quick shot) are drawn here; the rest of the
-// presentation (animations, effects, camera markers) is not built yet.
+// presentation is drawn here every frame after all other frame work: the
+// display node follows the simulated position smoothly and turns toward the
+// ball (or the dash, or the other half while holding the ball) except right
+// after a kick, the animation parameters and triggers, the dash and
+// power-up effects, the two countdown rings, the body-size effects, the team
+// marker facing the ball and the camera state. None of it feeds back into
+// the simulation but the contact areas, which turn with the display node.
 // Frame-loop only.
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/event.h"
@@ -37,6 +45,7 @@
 #include "match/simulation/stamina_management.h"
 #include "match/tuning/cheats_menu.h"
 #include "match/tuning/debug_hooks.h"
+#include "platform/engine/color.h"
 #include "platform/engine/gradient.h"
 #include "platform/engine/material.h"
 #include "platform/engine/routine.h"
@@ -57,6 +66,22 @@ class Collider;
 namespace simulation {
 
 class KestrumManager;
+
+// The player model's animation controller: float parameters ("Right",
+// "Forward", "MovementSpeed") and triggers ("Kick", "Jump", "Dash_L", "Dash_R").
+class IPlayerAnimator {
+ public:
+  virtual ~IPlayerAnimator() = default;
+  virtual void SetFloat(const std::string& name, float value) = 0;
+  virtual void SetTrigger(const std::string& name) = 0;
+};
+
+// The match camera's framing by state name ("Player0", "Player1Defense").
+class ICameraman {
+ public:
+  virtual ~ICameraman() = default;
+  virtual void SetState(const std::string& state) = 0;
+};
 
 class Player final : public Entity, public tuning::IPlayerHooks {
  public:
@@ -90,9 +115,20 @@ class Player final : public Entity, public tuning::IPlayerHooks {
     // template posture.
     engine::Transform* fetchPalmRotationAnchor = nullptr;
     engine::Transform* displayNode = nullptr;
+    // The power-up effect: restarts both its particle effects with one start
+    // colour; may be empty. Its colours, by effect index.
+    std::function<void(engine::Color)> playPowerUpEffect;
+    std::vector<engine::Color> powerUpColors;
+    // The model's animation controller; null animates nothing.
+    IPlayerAnimator* animator = nullptr;
+    // The dash effect's node, detached at start so that the effect stays
+    // where a dash began, and the effect; either may be null.
+    engine::Transform* dashTransform = nullptr;
+    std::function<void()> playDashEffect;
   };
 
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
+  const TemplateReferences& GetTemplateReferences() const { return refs_; }
 
   // Once, by the manager. REQUIRES: the manager has already named this object
   // as its player 0 or 1. Throws std::out_of_range when the template gives
@@ -125,13 +161,28 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   // ---- Debug hooks of the tuning store.
   void SetCharacterScale(float scale) override;
   void SetFetchRangeShown(bool shown) override;
-  // The body-size effects are presentation, not built yet.
-  void EnableBigHead() override {}
-  void DisableBigHead() override {}
-  void EnableBigHands() override {}
-  void DisableBigHands() override {}
-  void EnableBigFoot() override {}
-  void DisableBigFoot() override {}
+  void EnableBigHead() override { SetBigHeadEnabled(true); }
+  void DisableBigHead() override { SetBigHeadEnabled(false); }
+  void EnableBigHands() override { SetBigHandsEnabled(true); }
+  void DisableBigHands() override { SetBigHandsEnabled(false); }
+  void EnableBigFoot() override { SetBigFootEnabled(true); }
+  void DisableBigFoot() override { SetBigFootEnabled(false); }
+
+  // ---- Presentation of the power-ups.
+  // Scales the joints of the player's tree named "Head_JNT" (head), "L_Foot_JNT"
+  // and "R_Foot_JNT" (feet) or "L_Hand_JNT" and "R_Hand_JNT" (hands) to 3 when
+  // enabled, 1 when not.
+  void SetBigHeadEnabled(bool enabled);
+  void SetBigFootEnabled(bool enabled);
+  void SetBigHandsEnabled(bool enabled);
+  // Plays the power-up effect in colour `colorIndex`, clamped into the
+  // template's colours; nothing without colours or an effect.
+  void PlayPowerUpVFX(int32_t colorIndex);
+  // The local player tells the manager's camera "Player<id>" while it holds
+  // the ball and "Player<id>Defense" otherwise; others tell nothing.
+  void UpdateCameraState();
+  // Where the display node is drawn (it follows the simulation each frame).
+  engine::Vector3 ViewPosition() const { return _viewPosition; }
 
   StaminaManagement& GetStaminaManagement() const { return *stamina_; }
   SpecialPowerStatus& GetSpecialPowerStatus() const { return *specialPowerStatus_; }
@@ -212,6 +263,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void Awake() override;
   void OnDestroy() override;
   void OnFixedUpdate() override;
+  // The display: position, turn, animation direction and team marker.
+  void LateUpdate() override;
 
  private:
   // The walking speed factor: 1 with touch input, the joystick's magnitude
@@ -226,6 +279,11 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void HoldBall();
   void ForcedOut();
   bool MayTouchBall() const;
+  void ScaleJoints(std::initializer_list<std::string_view> names, bool enabled);
+  void UpdateDisplayRotation();
+  void UpdateAnimationDirection();
+  void OnEnterDashing();
+  void Animate(const char* trigger) const;
   engine::Routine DelayedBallSync();
 
   // Fixed after Awake / Initialize.
@@ -247,6 +305,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   MovementState _movementState = MovementState::Walking;
   float _dashJumpRatio = 0.0f;
   std::optional<float> kickCountdownFill_;
+  engine::Vector3 _viewPosition;
+  bool viewPlaced_ = false;
   std::optional<float> quickShotCountdownFill_;
   core::Event<Player&> dashed_;
   core::Event<Player&> fetched_ball_;

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "match/simulation/match_test_support.h"
 #include "platform/engine/trail_renderer.h"
@@ -533,6 +536,113 @@ TEST_F(ForcedOutTest, APeriodOfZeroOrLessDisablesIt) {
     for (testing::MatchFixture* c : {&clients.a, &clients.b}) c->cheats.SetTicksBeforeForceOut(ticks);
     clients.Step(100);
     EXPECT_EQ(Counted(), 0u) << ticks;
+  }
+}
+
+// ---- Presentation: drawn every frame from the simulated state.
+
+class RecordingAnimator final : public IPlayerAnimator {
+ public:
+  void SetFloat(const std::string& name, float value) override { floats[name] = value; }
+  void SetTrigger(const std::string& name) override { triggers.push_back(name); }
+  std::map<std::string, float> floats;
+  std::vector<std::string> triggers;
+};
+
+class RecordingCameraman final : public ICameraman {
+ public:
+  void SetState(const std::string& state) override { states.push_back(state); }
+  std::vector<std::string> states;
+};
+
+class PlayerPresentationTest : public ::testing::Test {
+ protected:
+  PlayerPresentationTest() {
+    match.Start();
+    for (Player* p : {&match.P0(), &match.P1()}) {
+      Player::TemplateReferences refs = p->GetTemplateReferences();
+      refs.animator = p == &match.P0() ? &animator0 : &animator1;
+      p->SetTemplateReferences(refs);
+    }
+  }
+  engine::Transform& Display(Player& p) { return *p.GetTemplateReferences().displayNode; }
+
+  testing::MatchFixture match;
+  RecordingAnimator animator0;
+  RecordingAnimator animator1;
+};
+
+TEST_F(PlayerPresentationTest, TheDisplayFollowsThePositionAndHoldsItsTurnRightAfterAKick) {
+  Player& p = match.P0();
+  match.Step();
+  const Vector3 start = p.ViewPosition();
+  p.ForcePosition(start + Vector3(2, 0, 0));
+  match.Step();
+  const float target = p.Position().x + p.Velocity().x;
+  EXPECT_NEAR(p.ViewPosition().x, start.x + (target - start.x) * 0.25f, 1e-4f) << "a quarter of the way in a frame";
+  EXPECT_NEAR(Display(p).Position().x, p.ViewPosition().x, 1e-4f);
+
+  match.GetBall().SetPosition(p.Position() + Vector3(-3, 0, 0));
+  p.afterKickCountdown = 30;
+  const engine::Quaternion held = Display(p).Rotation();
+  match.Step();
+  EXPECT_EQ(Display(p).Rotation(), held);
+  p.afterKickCountdown = 0;
+  match.Step(40);
+  EXPECT_LT(Display(p).Forward().x, -0.9f) << "turned toward the ball";
+}
+
+TEST_F(PlayerPresentationTest, TheDashSideComesFromTheHalfAndTheDashDirection) {
+  struct Case {
+    bool player0;
+    float inertiaX;
+    const char* trigger;
+  };
+  for (const Case c : {Case{true, 0.3f, "Dash_R"}, Case{true, -0.3f, "Dash_L"}, Case{false, 0.3f, "Dash_L"},
+                       Case{false, -0.3f, "Dash_R"}}) {
+    Player& p = c.player0 ? match.P0() : match.P1();
+    RecordingAnimator& a = c.player0 ? animator0 : animator1;
+    a.triggers.clear();
+    p.Dash(1.0f, c.inertiaX, 0.0f);
+    match.Step();
+    EXPECT_EQ(a.triggers, (std::vector<std::string>{c.trigger})) << c.player0 << " " << c.inertiaX;
+    EXPECT_EQ(a.floats["Right"], 0.0f);
+    match.Step(80);
+  }
+}
+
+TEST_F(PlayerPresentationTest, JumpKickAndFreezeDriveTheAnimator) {
+  match.P0().Dash(0.0f, 0.0f, 3.0f);
+  match.Step();
+  match.P0().didKick = true;
+  match.Step();
+  EXPECT_EQ(animator0.triggers, (std::vector<std::string>{"Jump", "Kick"}));
+  match.manager->FreezePlayers();
+  match.Step();
+  EXPECT_EQ(animator0.floats["MovementSpeed"], 1.0f);
+  EXPECT_EQ(animator0.floats["Forward"], 0.0f);
+}
+
+TEST_F(PlayerPresentationTest, WithoutJumpTheDisplayStaysOnTheGround) {
+  match.cheats.SetEnableJump(false);
+  match.P0().Dash(0.0f, 0.0f, 3.0f);
+  match.Step(20);
+  EXPECT_EQ(match.P0().ViewPosition().y, 0.0f);
+}
+
+TEST(PlayerCameraTest, TheLocalPlayerFramesAttackWhileItHoldsTheBall) {
+  for (gameplay_data::Team team : {gameplay_data::Team::A, gameplay_data::Team::B}) {
+    testing::MatchFixture match(team);
+    RecordingCameraman camera;
+    match.cameraman = &camera;
+    match.Start();
+    const std::string id = team == gameplay_data::Team::A ? "0" : "1";
+    Player& local = *match.manager->LocalPlayer();
+    Player& other = *match.manager->OpponentPlayer();
+    local.SetHasBall(true);
+    local.SetHasBall(false);
+    other.SetHasBall(true);
+    EXPECT_EQ(camera.states, (std::vector<std::string>{"Player" + id, "Player" + id, "Player" + id + "Defense"}));
   }
 }
 

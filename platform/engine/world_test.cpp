@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -284,7 +285,7 @@ TEST(WorldPerWorld, TwoWorldsRunSideBySideWithTheirOwnStateAndStatics) {
 
 TEST(WorldOptionsTest, FoldersAndPreferencesFileComeFromTheOptions) {
   WorldOptions options;
-  options.persistent_data = ::testing::TempDir() + "/engine_world_options";
+  options.persistent_data = ::testing::TempDir() + "/engine_world_options-" + std::to_string(getpid());
   options.streaming_assets = "assets";
   options.platform = RuntimePlatform::kAndroid;
   std::filesystem::create_directories(options.persistent_data);

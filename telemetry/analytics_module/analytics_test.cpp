@@ -1,6 +1,7 @@
 #include "telemetry/analytics_module/analytics.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -155,7 +156,8 @@ TEST_F(AnalyticsTest, FirstFrameSetsThePlayerIdHeaderAndFollowsItsChanges) {
 }
 
 TEST(AnalyticsStartTest, AppUpdateAcrossStartsOverAPreferencesFile) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "analytics_app_update";
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("analytics_app_update-" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   // One start of the app with the given build; the events the native SDK received.
