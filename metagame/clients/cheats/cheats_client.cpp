@@ -151,7 +151,8 @@ std::optional<TourConfig> CheatsClient::GetLowestTourWithTrophies() const {
   const TourInfoMap& held = _playerCache.InfoPerTour();
   for (const TourConfig& tour : _toursConfig.GetTours()) {
     if (tour.IsPractice()) continue;
-    if (held.find(tour.TourId()) == held.end() || _playerCache.TrophiesInTour(tour.TourId()) < tour.WinTrophiesLimit()) {
+    if (held.find(tour.TourId()) == held.end() ||
+        _playerCache.TrophiesInTour(tour.TourId()) < tour.WinTrophiesLimit()) {
       return tour;
     }
   }
@@ -312,8 +313,8 @@ void CheatsClient::UnlockFreeAndVictoryChest(Success success) {
 
 void CheatsClient::FillQuestChest(Success success) {
   Send("metagame.chestCheatsHandler.fillCurrentQuestChest", Json::object(),
-       [this, success = std::move(success)](const Json&) {
-         _bagsCache.MakeQuestChestFull();
+       [&bags = _bagsCache, success = std::move(success)](const Json&) {
+         bags.MakeQuestChestFull();
          if (success) success();
        });
 }
@@ -497,14 +498,15 @@ void CheatsClient::SetRewardTrack(const char* route, Json body, Success success)
   if (season == nullptr) return;
   const std::string season_id = season->Id();
   body["instanceId"] = season_id;
-  Send(route, std::move(body), [this, route, season_id, success = std::move(success)](const Json& payload) {
-    // The season of the call, looked up again: the cache may have replaced it.
-    const bool read = TryRead(route, [&] {
-                        _seasonCache.UpdateRewardsTrackOf(season_id, payload);
-                        return true;
-                      }).value_or(false);
-    if (read && success) success();
-  });
+  Send(route, std::move(body),
+       [&seasons = _seasonCache, route, season_id, success = std::move(success)](const Json& payload) {
+         // The season of the call, looked up again: the cache may have replaced it.
+         const bool read = TryRead(route, [&] {
+                             seasons.UpdateRewardsTrackOf(season_id, payload);
+                             return true;
+                           }).value_or(false);
+         if (read && success) success();
+       });
 }
 
 void CheatsClient::SetLastUnlockedMilestone(const std::string& track, int32_t milestone, Success success) {
@@ -533,13 +535,14 @@ void CheatsClient::SetQuestScoreByListIndex(int32_t quest_index, int32_t score, 
 }
 
 void CheatsClient::SendBadge(const char* route, Json body, Success success) {
-  Send(route, std::move(body), [this, route, success = std::move(success)](const Json& payload) {
-    const bool read = TryRead(route, [&] {
-                        _championBadgeCache.UpdateCache(payload);
-                        return true;
-                      }).value_or(false);
-    if (read && success) success();
-  });
+  Send(route, std::move(body),
+       [&badges = _championBadgeCache, route, success = std::move(success)](const Json& payload) {
+         const bool read = TryRead(route, [&] {
+                             badges.UpdateCache(payload);
+                             return true;
+                           }).value_or(false);
+         if (read && success) success();
+       });
 }
 
 void CheatsClient::SetChampionBadgeGems(int32_t gems, Success success) {

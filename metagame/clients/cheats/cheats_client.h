@@ -43,8 +43,9 @@ class CheatsClient final : public ICheatsClient {
   static constexpr const char* kMalformedAnswerCode = "ZET-500";
 
   // `queue` sends; `queue_state` answers GetQueueSize (the same queue in a
-  // program). `random` draws the random bracket player and score.
-  // REQUIRES: every argument outlives the client.
+  // program). `random` draws the random bracket player and score. Answers
+  // reach the caches, never the client, so it may go before its requests.
+  // REQUIRES: every argument outlives the client and its queued requests.
   CheatsClient(core::IMetagameClientQueue& queue, const core::MetagameClientQueue& queue_state,
                const gameplay_data::IItemConfigCollection& itemConfigCollection, PlayerCache& playerCache,
                InventoryCache& inventoryCache, BagCache& bagsCache, const LeagueCache& leagueCache,

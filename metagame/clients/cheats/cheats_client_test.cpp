@@ -292,13 +292,13 @@ TEST_F(CheatsClientTest, ChangeToNextLeagueTakesTheFirstHarderLeagueInConfigOrde
   client_.ChangeToNextLeague(Count(), error);
   EXPECT_TRUE(backend_.AskedRequests().empty());
 
-  // From bronze (1): the config lists gold (3) before silver (2).
+  // From bronze (1): silver (2) is the first harder one.
   Caches().LeagueCache->UpdateCache(
-      {{"type", "bronze"}, {"leaderboardId", "lb"}, {"validUntil", "2026-04-06T00:00:00+00:00"}});
+      {{"type", "bronze"}, {"leaderboardId", "lb"}, {"validUntil", "2026-04-06T00:00:00+00:00"}, {"rank", 3}});
   ASSERT_EQ(Caches().LeagueCache->Type(), "bronze");
   backend_.AnswerOnce("metagame.playerCheatsHandler.changeLeague", FakeBackend::Reply::Error("ZET-409"));
   client_.ChangeToNextLeague(Count(), error);
-  EXPECT_EQ(DeliveredBodies().back(), (Json{{"leagueType", "gold"}}));
+  EXPECT_EQ(DeliveredBodies().back(), (Json{{"leagueType", "silver"}}));
   EXPECT_EQ(errors, std::vector<std::string>{"ZET-409"});
   EXPECT_EQ(successes_, 0);
 }
@@ -344,20 +344,24 @@ TEST_F(CheatsClientTest, TheOpenImmediateCheatsHandTheirPrizeOrTheErrorCode) {
 
   backend_.AnswerOnce(route, FakeBackend::Reply::Success(
                                  {{"reward", {{"softCurrency", 20}, {"hardCurrency", 1}, {"items", Json::array()}}}}));
-  backend_.AnswerOnce(route, FakeBackend::Reply::Error("ZET-404"));
   backend_.AnswerOnce(route, FakeBackend::Reply::Success({{"reward", "not a prize"}}));
-  for (int i = 0; i < 3; ++i) client_.OpenImmediateVictoryChest("Tour2", prize, error);
-  client_.OpenImmediateFreeChest("Tour1", prize, error);
+  client_.OpenImmediateVictoryChest("Tour2", prize, error);
+  client_.OpenImmediateVictoryChest("Tour2", prize, error);
+  client_.OpenImmediateFreeChest("Tour1", prize, error);  // answered {}: no prize either
   client_.OpenImmediateMatchChest("Tour1", {}, {});
-  const std::vector<Json> bodies = DeliveredBodies();
+  std::vector<Json> bodies = DeliveredBodies();
   EXPECT_EQ(bodies[0], (Json{{"tourId", "Tour2"}}));
-  EXPECT_EQ(Routes()[3], "metagame.playerCheatsHandler.openFreeChest");
-  EXPECT_EQ(Routes()[4], "metagame.playerCheatsHandler.openOrderedMatchChest");
+  EXPECT_EQ(Routes()[2], "metagame.playerCheatsHandler.openFreeChest");
+  EXPECT_EQ(Routes()[3], "metagame.playerCheatsHandler.openOrderedMatchChest");
   EXPECT_EQ(coins, std::vector<int32_t>{20});
-  // A prize that does not read is a failure, never an empty prize; an empty
-  // answer is not a prize either.
-  EXPECT_EQ(errors, (std::vector<std::string>{"ZET-404", CheatsClient::kMalformedAnswerCode,
-                                              CheatsClient::kMalformedAnswerCode}));
+  // A prize that does not read is a failure, never an empty prize.
+  EXPECT_EQ(errors, std::vector<std::string>(2, CheatsClient::kMalformedAnswerCode));
+  // A refusal (last: it blocks the queue) reaches `error` with its code.
+  backend_.AnswerOnce(route, FakeBackend::Reply::Error("ZET-404"));
+  client_.OpenImmediateVictoryChest("Tour2", prize, error);
+  backend_.Deliver();
+  EXPECT_EQ(errors.back(), "ZET-404");
+  EXPECT_EQ(coins.size(), 1u);
   EXPECT_EQ(Player().SoftCurrency(), soft);
 }
 
@@ -503,6 +507,8 @@ TEST_F(CheatsClientTest, RewardTrackCheatsRebuildTheCallsSeasonFromAReadableAnsw
   EXPECT_EQ(season->RewardsTrack().Score(), 10);
   EXPECT_EQ(successes_, 0);
   client_.SetRewardTrackScore(15, Count());
+  backend_.Answer("metagame.rewardTrackCheatsHandler.setLastClaimedMilestone", FakeBackend::Reply::Success(track));
+  backend_.Answer("metagame.rewardTrackCheatsHandler.setLastUnlockedMilestone", FakeBackend::Reply::Success(track));
   client_.SetLastClaimedMilestone("free", 1, {});
   client_.SetLastUnlockedMilestone("premium", 2, {});
   const std::vector<Json> bodies = DeliveredBodies();
@@ -555,6 +561,20 @@ TEST_F(CheatsClientTest, ChampionBadgeCheatsReadTheCurrentBadgeAndApplyOnlyARead
   EXPECT_EQ(bodies[0], (Json{{"hardCurrency", 3}}));
   EXPECT_EQ(bodies[1], (Json{{"hardCurrency", 30}}));
   EXPECT_EQ(cache.HardCurrency(), 30);
+  EXPECT_EQ(successes_, 1);
+}
+
+TEST_F(CheatsClientTest, ARewardTrackAnswerNeverReachesASeasonThatReplacedTheCallsSeason) {
+  client_.SetRewardTrackScore(15, Count());
+  Json season = testing_support::FixtureLogin::Payload("season");
+  season["currentSeason"]["season"]["id"] = "S3";
+  Caches().UpdateSeasonCache(season);
+  ASSERT_EQ(Caches().SeasonCache->CurrentSeason()->Id(), "S3");
+  Json track = season["currentSeason"]["rewardsTrack"];
+  track["score"] = 15;
+  backend_.Answer("metagame.rewardTrackCheatsHandler.setRewardTrackScore", FakeBackend::Reply::Success(track));
+  backend_.Deliver();
+  EXPECT_EQ(Caches().SeasonCache->CurrentSeason()->RewardsTrack().Score(), 10);
   EXPECT_EQ(successes_, 1);
 }
 
