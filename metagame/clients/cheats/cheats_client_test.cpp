@@ -20,9 +20,10 @@ using core::Json;
 using gameplay_data::ItemType;
 using testing_support::FakeBackend;
 
-// The fixture login: Tour1 (practice, 400/400), Tour2 (112/800) held, Tour3
-// (from 400, limit 1200) and Tour4 (from 1000, limit 1600) not; 512 trophies;
-// match-bag slots 1 and 3 empty; league "gold" (difficulty 3 of 3).
+// The fixture login: the practice tour Practice1 not held, Tour1 (400/400) and
+// Tour2 (112/800) held, Tour3 (from 400, limit 1200) and Tour4 (from 1000,
+// limit 1600) not; 512 trophies; match-bag slots 1 and 3 empty; league "gold"
+// (difficulty 3 of 3); the second active quest, once sorted, is q-life.
 class CheatsClientTest : public ::testing::Test {
  protected:
   CheatsClientTest() {
@@ -120,11 +121,11 @@ TEST_F(CheatsClientTest, EachSimpleCheatQueuesOneRouteWithItsBodyAndCallsSuccess
        "metagame.playerCheatsHandler.unlockTour", {{"tourId", "Tour3"}}},
       {"UnlockAllTours, practice included", [](CheatsClient& c, S s) { c.UnlockAllTours(s); },
        "metagame.playerCheatsHandler.reallocateTours",
-       {{"tours", {{"Tour1", 400}, {"Tour2", 800}, {"Tour3", 1200}, {"Tour4", 1600}}}}},
+       {{"tours", {{"Practice1", 0}, {"Tour1", 400}, {"Tour2", 800}, {"Tour3", 1200}, {"Tour4", 1600}}}}},
       {"ReallocateTours: config ids only, else cached", [](CheatsClient& c, S s) {
          c.ReallocateTours({{"Tour9", 5}, {"Tour3", 700}, {"Tour1", 10}}, s); },
        "metagame.playerCheatsHandler.reallocateTours",
-       {{"tours", {{"Tour1", 10}, {"Tour2", 112}, {"Tour3", 700}, {"Tour4", 0}}}}},
+       {{"tours", {{"Practice1", 0}, {"Tour1", 10}, {"Tour2", 112}, {"Tour3", 700}, {"Tour4", 0}}}}},
       {"ChangeLeague", [](CheatsClient& c, S s) { c.ChangeLeague("silver", s, {}); },
        "metagame.playerCheatsHandler.changeLeague", {{"leagueType", "silver"}}},
       {"GivePendingChest", [](CheatsClient& c, S s) { c.GivePendingChest("gold", 2, s); },
@@ -146,7 +147,7 @@ TEST_F(CheatsClientTest, EachSimpleCheatQueuesOneRouteWithItsBodyAndCallsSuccess
       {"DeleteActiveQuests", [](CheatsClient& c, S s) { c.DeleteActiveQuests(s); },
        "metagame.questsCheatsHandler.deleteActiveQuests", Json::object()},
       {"SetQuestScoreByListIndex", [](CheatsClient& c, S s) { c.SetQuestScoreByListIndex(1, 4, s); },
-       "metagame.playerCheatsHandler.setQuestScore", {{"questId", "q-goals"}, {"score", 4}}},
+       "metagame.playerCheatsHandler.setQuestScore", {{"questId", "q-life"}, {"score", 4}}},
       {"UnlockFreeAndVictoryChest", [](CheatsClient& c, S s) { c.UnlockFreeAndVictoryChest(s); },
        "metagame.playerCheatsHandler.unlockChests", Json::object()},
       {"FillQuestChest", [](CheatsClient& c, S s) { c.FillQuestChest(s); },
@@ -217,7 +218,8 @@ TEST_F(CheatsClientTest, GiveTrophiesWithinTheLowestTourSendsOneRequestAndTheZer
   client_.GiveTrophies(30, Count());
   EXPECT_EQ(Routes(), std::vector<std::string>{"metagame.playerCheatsHandler.tourTrophies"});
   EXPECT_EQ(Player().TrophiesInTour("Tour2"), 142);
-  EXPECT_EQ(Player().TrophiesInTour("Tour1"), 400);  // practice: never a target
+  EXPECT_EQ(Player().TrophiesInTour("Tour1"), 400);
+  EXPECT_EQ(Player().TrophiesInTour("Practice1"), 0);  // practice: never a target
   EXPECT_EQ(Player().Trophies(), 542);
   // The pass credits every tour whose minimum the total reaches: Tour3 (400) joins empty, Tour4 (1000) not.
   EXPECT_TRUE(Player().HasUnlockedTour("Tour3"));
@@ -529,6 +531,9 @@ TEST_F(CheatsClientTest, SetQuestScoreOutsideTheActiveQuestsSendsNothing) {
 }
 
 TEST_F(CheatsClientTest, ChampionBadgeCheatsReadTheCurrentBadgeAndApplyOnlyAReadableAnswer) {
+  ChampionBadgeCache& cache = *Caches().ChampionBadgeCache;
+  cache.UpdateCache(Json::object());
+  ASSERT_EQ(cache.CurrentBadge(), nullptr);
   // No badge: the min and max cheats send nothing.
   client_.SetChampionBadgeMin(Count());
   client_.SetChampionBadgeMax(Count());
@@ -545,7 +550,6 @@ TEST_F(CheatsClientTest, ChampionBadgeCheatsReadTheCurrentBadgeAndApplyOnlyARead
                   {"expiresAt", "2026-01-02T00:00:00.250Z"},
                   {"refuseCount", 0}}}};
   };
-  ChampionBadgeCache& cache = *Caches().ChampionBadgeCache;
   cache.UpdateCache(badge(5));
   ASSERT_NE(cache.CurrentBadge(), nullptr);
   const std::string route = "metagame.championBadgeCheatsHandler.setChampionBadgeHardCurrency";
