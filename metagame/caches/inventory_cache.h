@@ -184,6 +184,8 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
   bool IsString(const gameplay_data::PlayerItemInfo& item) const;
   // True at most once per cache: the first time the active deck holds a starter item.
   bool ShouldShowStartItemEquippedPopup();
+  // The item catalogue the cache checks ids against.
+  const gameplay_data::IItemConfigCollection& Catalogue() const { return *catalogue_; }
   // For the writers of UpdateItemAmount and AddItemAmount.
   using core::MetagameCache<IInventoryCacheReadonly>::NotifyObservers;
 

@@ -64,6 +64,8 @@ class SeasonCache final : public core::MetagameCache<ISeasonCacheReadonly> {
   // Stores without notifying.
   void SetPreviousSeason(std::optional<PlayerSeason> season) { previous_season_ = std::move(season); }
   const PlayerSeason* CurrentSeason() const override;
+  // The same season, for the clients that claim on its track in place.
+  PlayerSeason* CurrentSeasonToUpdate() { return TargetSeason(); }
   // Replaces the reward track of the held season (current or previous) with
   // that id from `data`, without notifying; none held: nothing. Throws
   // core::JsonError for data that does not read, keeping the track.
@@ -85,6 +87,8 @@ class SeasonCache final : public core::MetagameCache<ISeasonCacheReadonly> {
                           const SeasonScoreIncremented& on_incremented);
   // Throws what the config throws for an unconfigured difficulty.
   int32_t GiveQuestPoints(QuestDifficulty difficulty, const SeasonScoreIncremented& on_incremented);
+  // For the clients that change a season's track in place.
+  using core::MetagameCache<ISeasonCacheReadonly>::NotifyObservers;
 
  private:
   PlayerSeason* TargetSeason();

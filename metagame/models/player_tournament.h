@@ -93,6 +93,7 @@ class PlayerTournament {
   int32_t CalculateNextMatchCost(const TournamentBracket& bracket) const;
   // False when already dirty; else marks the entry dirty.
   bool MarkDirty();
+  void ClearDirty() { is_dirty_ = false; }
   // Clears the dirty mark, then updates the bracket with data's "bracket"
   // "bracketId": false when no bracket has that id. Throws core::JsonError
   // for a malformed "bracket" (the bracket is then unchanged).
