@@ -62,6 +62,15 @@ bool SeasonCache::ShouldShowSeasonEnd() const {
   return current_season_ && current_season_->ShouldShowSeasonEnd(PlayerTourUnlocks(player_cache_));
 }
 
+void SeasonCache::UpdateRewardsTrackOf(const std::string& season_id, const core::Json& data) {
+  for (std::optional<PlayerSeason>* season : {&current_season_, &previous_season_}) {
+    if (*season && (*season)->Id() == season_id) {
+      (*season)->UpdateRewardsTrack(data);
+      return;
+    }
+  }
+}
+
 PlayerSeason* SeasonCache::TargetSeason() {
   if (current_season_) return &*current_season_;
   return previous_season_ ? &*previous_season_ : nullptr;

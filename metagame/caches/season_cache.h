@@ -66,6 +66,10 @@ class SeasonCache final : public core::MetagameCache<ISeasonCacheReadonly> {
   const PlayerSeason* CurrentSeason() const override;
   // The same season, for the clients that claim on its track in place.
   PlayerSeason* CurrentSeasonToUpdate() { return TargetSeason(); }
+  // Replaces the reward track of the held season (current or previous) with
+  // that id from `data`, without notifying; none held: nothing. Throws
+  // core::JsonError for data that does not read, keeping the track.
+  void UpdateRewardsTrackOf(const std::string& season_id, const core::Json& data);
   bool ShouldShowSeasonStart() const override;
   bool ShouldShowSeasonEnd() const override;
   core::Subscription AddIncrementedScoreHandler(IncrementedScoreHandler handler) const override {
