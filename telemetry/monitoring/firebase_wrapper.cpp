@@ -290,9 +290,10 @@ void FirebaseWrapper::InitializeFirebase(engine::World& world) {
           if (auto s = weak.lock()) HandleRecord(s, message, stack_trace, type);
         });
   }
-  native::CrashReportingSdkOf(world).CheckAndFixDependenciesAsync([weak = std::weak_ptr<Shared>(shared)](native::DependencyStatus status) {
-    if (auto s = weak.lock()) OnChecked(s, status);
-  });
+  native::CrashReportingSdkOf(world).CheckAndFixDependenciesAsync(
+      [weak = std::weak_ptr<Shared>(shared)](native::DependencyStatus status) {
+        if (auto s = weak.lock()) OnChecked(s, status);
+      });
 }
 
 FirebaseStatus FirebaseWrapper::Status(engine::World& world) {
