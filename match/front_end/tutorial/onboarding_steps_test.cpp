@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "match/front_end/tutorial/onboarding_test_support.h"
 
 namespace front_end {
@@ -48,6 +50,8 @@ TEST(SwipeToShootTest, OnlyThePlayersShotsCountAndTwoQuickShotsShareOnePeriod) {
   simulation::KestrumManager& manager = match.Manager();
   auto& step = dynamic_cast<SwipeToShootOnboardingStep&>(*match.Driver().CurrentStep());
   EXPECT_EQ(match.markers->Markers().size(), 3u);
+  // Past the match's own first kick-off, 3 s after its start.
+  match.Step(190);
 
   match.Shoot(manager.player1);
   match.Step(100);
@@ -77,8 +81,6 @@ class BotMatchTest : public ::testing::Test {
     SkipTo(match, 9);
     step = dynamic_cast<BotMatchOnboardingStep*>(match.Driver().CurrentStep());
     ASSERT_NE(step, nullptr);
-    // The bot's own play would add goals and moves of its own.
-    match.Manager().player1->SetHasBall(false);
   }
   BotMatchOnboardingStepView& View() { return match.View<BotMatchOnboardingStepView>(); }
 
@@ -124,7 +126,7 @@ TEST_F(BotMatchTest, SkippingBehindSendsTheNotCompletedStatisticsWithWholeSecond
   match.Goal(true);
   match.Goal(false);
   match.Goal(false);
-  match.Shoot();
+  match.Shoot(nullptr, engine::Vector3{4.0f, 0.0f, 0.0f});  // across the pitch, not at a goal
   // 42.9 s of game time into the step.
   match.Step(2574);
   View().OnClickSkipTutorial();

@@ -8,6 +8,7 @@
 // 1/60 s frame, one fixed step). The world's analytics sender records.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -103,12 +104,13 @@ class TutorialMatch {
     Step(kMessageFrames);
     View<T>().NextStep();
   }
-  // A shot of `kicker` (player 0 when null) from the ball at its feet.
-  void Shoot(simulation::Player* kicker = nullptr) {
+  // A shot of `kicker` (player 0 when null) from the ball at its feet; no
+  // kick given: straight at the other goal.
+  void Shoot(simulation::Player* kicker = nullptr, std::optional<engine::Vector3> kick = std::nullopt) {
     simulation::Player& p = kicker ? *kicker : *Manager().player0;
     p.SetHasBall(true);
     const float z = &p == Manager().player0 ? 16.0f : -16.0f;
-    simulation::SendScriptedKick(Manager(), p, {0.0f, 0.0f, z});
+    simulation::SendScriptedKick(Manager(), p, kick.value_or(engine::Vector3{0.0f, 0.0f, z}));
   }
   // The ball into goal 1 (the player scores) or goal 0 (the bot scores).
   void Goal(bool byPlayer) {
