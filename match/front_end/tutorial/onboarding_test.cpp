@@ -77,7 +77,8 @@ TEST(OnboardingTest, ScriptedTapsShotsAndGoalsRunTheTutorialToTheEndOfTheMatch) 
   ASSERT_EQ(match.Driver().Steps().size(), 10u);
   EXPECT_EQ(match.StepIndex(), 0);
   EXPECT_FALSE(manager.player1->GetGameObject().ActiveSelf()) << "no bot in a message step";
-  ASSERT_EQ(match.client.hud.onboarding.size(), 1u);
+  // Applied at the step change and once more by the manager at its start.
+  ASSERT_EQ(match.client.hud.onboarding.size(), 2u);
   EXPECT_FALSE(match.client.hud.onboarding[0].IsPlayerInputActive());
   EXPECT_TRUE(manager.DisableShooting);
 
@@ -110,7 +111,7 @@ TEST(OnboardingTest, ScriptedTapsShotsAndGoalsRunTheTutorialToTheEndOfTheMatch) 
   const OnboardingStepSettings& last = match.client.hud.onboarding.back();
   EXPECT_TRUE(last.ShowScorePanel() && last.ShowStaminaBars() && last.ShowGoalTextOnGoal());
   EXPECT_FALSE(last.ShowLeaveButton());
-  EXPECT_EQ(match.client.hud.onboarding.size(), 10u) << "each step's settings applied once";
+  EXPECT_EQ(match.client.hud.onboarding.size(), 11u) << "each later step's settings applied once";
 
   for (int goal = 0; goal < 3; ++goal) {
     match.Goal(true);

@@ -48,7 +48,7 @@ TEST(ShowAfterTimeTest, FadesInAfterThePauseAndCompletesWhenHidden) {
   show->Setup(text, 1.0f, 0.5f);
   object->SetActive(true);
   EXPECT_FLOAT_EQ(text->Color().a, 0.0f);
-  for (int i = 0; i < 54; ++i) world.RunFrame(1.0f / 60.0f);
+  for (int i = 0; i < 72; ++i) world.RunFrame(1.0f / 60.0f);  // 0.2 s into the fade
   EXPECT_GT(text->Color().a, 0.0f);
   EXPECT_LT(text->Color().a, 1.0f);
   object->SetActive(false);
