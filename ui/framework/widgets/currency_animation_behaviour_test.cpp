@@ -155,10 +155,16 @@ TEST_F(CurrencyFlyIn, EqualSeedsScatterEqually) {
 }
 
 TEST_F(CurrencyFlyIn, NothingToFlyCompletesAtTheNextFrame) {
-  for (int32_t amount : {0, -5}) {
-    SCOPED_TRACE(amount);
+  // No amount, or an icon template the view lacks: no icon, and the screen's set of bursts still loses this one.
+  struct Case {
+    int32_t amount;
+    const char* prefab;
+  };
+  for (const Case& c : {Case{0, "Coin"}, Case{-5, "Coin"}, Case{5, "NoSuchIcon"}}) {
+    SCOPED_TRACE(c.amount);
     completions_ = 0;
-    Start(amount);
+    burst_->coinPrefab = c.prefab;
+    Start(c.amount);
     EXPECT_EQ(completions_, 0) << "never inside Run";
     world_.RunFrame(kFrameSeconds);
     EXPECT_EQ(completions_, 1);
