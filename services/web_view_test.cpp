@@ -124,6 +124,16 @@ TEST_F(WebViewTest, FailedPageRaisesFailShowsFailHtmlAndRunsNoScript) {
       engine::LogType::kWarning, "Failed with status -2 to load https://a.example/page? with message: host lookup"));
 }
 
+TEST_F(WebViewTest, FailedStartUpCallIsOnlyLogged) {
+  auto web_view = Make(Mailbox());
+  web_view->Open();
+  web_view->Load("https://a.example", nullptr);
+  plugin->Last()->script_result = "ReferenceError: main is not defined";
+  plugin->Last()->FinishPage(200);
+  EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kLog, "Failed to add placeholders to WebView."));
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "loaded https://a.example?"}));
+}
+
 TEST_F(WebViewTest, MessageListenerAddedAfterOpenWaitsForTheNextView) {
   auto web_view = Make(Mailbox());
   web_view->Open();

@@ -14,6 +14,7 @@
 #include "metagame/models/events_config.h"
 #include "metagame/models/player.h"
 #include "metagame/models/player_tournament.h"
+#include "metagame/models/remote_offer.h"
 #include "metagame/models/tournament_test_support.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/world.h"
@@ -191,6 +192,24 @@ TEST_F(NotificationsWrapperTest, AfterOnboardingTheListFollowsTheCaches) {
   EXPECT_EQ(Seconds(list[8]), kDeviceNow + 3000);
   // Retention reuses the bag notifications.
   EXPECT_EQ(Tags(Wrapper().GetRetentionNotifications()).front(), "VICTORY_BAG_1");
+}
+
+TEST_F(NotificationsWrapperTest, FirstOfferThatCanStillBeBoughtWarnsAnHourBeforeItEnds) {
+  BracketLocalization texts;
+  auto offer = [&](const std::string& id, int64_t valid_until) {
+    return std::make_shared<const metagame::RemoteOffer>(
+        core::Json{{"id", id}, {"validUntil", mt::DateText(valid_until)}, {"packInfo", core::Json::object()}},
+        *server_clock, texts);
+  };
+  ON_CALL(*shop, RemoteOffers())
+      .WillByDefault(Return(mt::SequenceOf<metagame::RemoteOffer>({offer("expired", kServerNow - 10),
+                                                                   offer("open", kServerNow + 3 * 3600),
+                                                                   offer("later", kServerNow + 9000)})));
+  const std::vector<GameNotification> list = Wrapper().GetLocalNotifications();
+  EXPECT_EQ(std::ranges::count(Tags(list), "OFFER_EXPIRATION"), 1);
+  const GameNotification& expiring = Find(list, "OFFER_EXPIRATION");
+  EXPECT_EQ(Seconds(expiring), kServerNow + 2 * 3600);
+  EXPECT_EQ(expiring.Title, "notification_offer_expiration_title(segmented_offer_default_name)");
 }
 
 TEST_F(NotificationsWrapperTest, TournamentDeadlinesUnlessTheHighestTourIsTheFirst) {
