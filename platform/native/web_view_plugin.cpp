@@ -2,38 +2,13 @@
 
 #include <cstdio>
 
+#include "platform/encoding/percent_encoding.h"
 #include "platform/engine/game_object.h"
 #include "platform/native/bridge_slot.h"
 
 namespace native {
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// '+' stays itself; a '%' without two hex digits is kept as it stands.
-std::string PercentDecode(const std::string& text) {
-  std::string decoded;
-  decoded.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      const int high = HexValue(text[i + 1]);
-      const int low = HexValue(text[i + 2]);
-      if (high >= 0 && low >= 0) {
-        decoded += static_cast<char>(high * 16 + low);
-        i += 2;
-        continue;
-      }
-    }
-    decoded += text[i];
-  }
-  return decoded;
-}
 
 std::string Seconds(float seconds) {
   char text[32];
@@ -61,8 +36,8 @@ WebViewPluginMessage ParseWebViewPluginMessage(const std::string& url) {
     const std::string pair = query.substr(begin, end - begin);
     if (!pair.empty()) {
       const size_t equals = pair.find('=');
-      const std::string key = PercentDecode(pair.substr(0, equals));
-      message.args[key] = equals == std::string::npos ? "" : PercentDecode(pair.substr(equals + 1));
+      const std::string key = encoding::PercentDecode(pair.substr(0, equals));
+      message.args[key] = equals == std::string::npos ? "" : encoding::PercentDecode(pair.substr(equals + 1));
     }
     begin = end + 1;
   }
