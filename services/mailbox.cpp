@@ -146,7 +146,10 @@ void Mailbox::HandleBody(const std::string& body) {
   if (body.find_first_not_of(" \t\r\n") == std::string::npos) return;
   const std::optional<core::Json> parsed = core::ParseBoundedJson(body);
   if (!parsed || !(parsed->is_array() || parsed->is_null())) {
-    world_.GetConsole().LogError("[OrvoMailbox] Failed to deserialize mail JSON: " + body);
+    // At most kMaxLoggedBodyBytes: a broken answer of megabytes must not flood the log.
+    const bool cut = body.size() > kMaxLoggedBodyBytes;
+    world_.GetConsole().LogError("[OrvoMailbox] Failed to deserialize mail JSON: " +
+                                 (cut ? body.substr(0, kMaxLoggedBodyBytes) + "..." : body));
     return;
   }
   if (parsed->is_null()) return;

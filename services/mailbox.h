@@ -12,7 +12,8 @@
 // fetch whose body holds a list. Mails without an id, a type or a release
 // time, and mails whose type could not be a preference key (control or
 // space characters, more than kMaxTypeBytes), are dropped. A mailbox
-// destroyed with a fetch or a retry pending is never called back.
+// destroyed with a fetch or a retry pending is never called back. A body
+// that is no list is logged (its first kMaxLoggedBodyBytes) and ignored.
 // Frame-loop only.
 
 #include <cstdint>
@@ -56,6 +57,8 @@ class Mailbox {
   static constexpr const char* LastSeenPlayerPrefs = "Orvo.Mailbox.lastSeen";
   // Why 128: the service's types are short tags such as "claim:resource"; a longer one is no type.
   static constexpr size_t kMaxTypeBytes = 128;
+  // Why 1 KiB: enough to see what the service sent instead of a list.
+  static constexpr size_t kMaxLoggedBodyBytes = 1024;
 
   struct Mail {
     std::string id;

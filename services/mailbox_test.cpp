@@ -138,6 +138,12 @@ TEST_F(MailboxTest, BodiesWithoutAListChangeNothing) {
   }
   EXPECT_TRUE(
       world.GetConsole().Contains(engine::LogType::kError, "[OrvoMailbox] Failed to deserialize mail JSON: {not json"));
+  // A long answer is logged cut.
+  mailbox.LoadMails();
+  Answer(200, "<" + std::string(5000, 'x'));
+  EXPECT_TRUE(world.GetConsole().Contains(
+      engine::LogType::kError, "[OrvoMailbox] Failed to deserialize mail JSON: <" + std::string(1023, 'x') + "..."));
+  EXPECT_FALSE(world.GetConsole().Contains(engine::LogType::kError, std::string(1024, 'x')));
 }
 
 TEST_F(MailboxTest, ReadingAMailReadsItsTypeUpToItsRelease) {
