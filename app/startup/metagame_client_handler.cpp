@@ -1,6 +1,5 @@
 #include "app/startup/metagame_client_handler.h"
 
-
 namespace startup {
 
 MetagameClientHandler::MetagameClientHandler(framework::ISceneWireframe& wireframe, telemetry::IAnalytics& analytics,
@@ -77,8 +76,7 @@ int64_t MetagameClientHandler::ForceDisconnectionThreshold() const {
 
 int64_t MetagameClientHandler::HealthCheckThreshold() const {
   const int64_t threshold = configuration_.RemoteConfig()->MetagameHealthcheckThreshold();
-  return volatile_preferences_.PreventBackgroundDisconnect() ? threshold + kPreventedDisconnectExtraSeconds
-                                                             : threshold;
+  return volatile_preferences_.PreventBackgroundDisconnect() ? threshold + kPreventedDisconnectExtraSeconds : threshold;
 }
 
 }  // namespace startup

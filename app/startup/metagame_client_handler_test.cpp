@@ -112,7 +112,9 @@ class MetagameClientHandlerTest : public ::testing::Test {
     handler_ = std::make_unique<MetagameClientHandler>(
         wireframe_, analytics_, runtime_, [this] { journal_.push_back("Restart"); }, volatile_, device_clock_);
   }
-  void SetRemoteConfig(const Json& payload) { runtime_.UpdateRemoteConfiguration(core::RemoteConfig::FromJson(payload)); }
+  void SetRemoteConfig(const Json& payload) {
+    runtime_.UpdateRemoteConfiguration(core::RemoteConfig::FromJson(payload));
+  }
 
   // Pauses at kPauseMs, resumes `away_seconds` later (negative: the clock set back) and hands back what
   // the resume did.
@@ -143,7 +145,9 @@ const Journal kRestart = {"Restart"};
 
 TEST_F(MetagameClientHandlerTest, EveryReportRaisesItsEventAndADropReconnects) {
   Journal raised;
-  auto note = [&raised](const char* name) { return [&raised, name](core::IMetagameClient&) { raised.push_back(name); }; };
+  auto note = [&raised](const char* name) {
+    return [&raised, name](core::IMetagameClient&) { raised.push_back(name); };
+  };
   auto note_error = [&raised](const char* name) {
     return [&raised, name](core::IMetagameClient&, const veskel::NetworkError&) { raised.push_back(name); };
   };
@@ -151,9 +155,8 @@ TEST_F(MetagameClientHandlerTest, EveryReportRaisesItsEventAndADropReconnects) {
   core::Subscription s2 = handler_->Reconnected().Subscribe(note("Reconnected"));
   core::Subscription s3 = handler_->Kicked().Subscribe(note("Kicked"));
   core::Subscription s4 = handler_->FailedToConnect().Subscribe(note_error("FailedToConnect"));
-  core::Subscription s5 = handler_->Disconnected().Subscribe([this](core::IMetagameClient&, const veskel::NetworkError&) {
-    journal_.push_back("Disconnected");
-  });
+  core::Subscription s5 = handler_->Disconnected().Subscribe(
+      [this](core::IMetagameClient&, const veskel::NetworkError&) { journal_.push_back("Disconnected"); });
 
   handler_->OnConnected(connection_);
   handler_->OnReconnected(connection_);
@@ -192,9 +195,9 @@ TEST_F(MetagameClientHandlerTest, AResumeActsByTheWholeSecondsAway) {
     Journal expected;
   };
   // Strict less-than on both thresholds; the clock set back counts by its distance.
-  for (const Case& c : {Case{0, kNothing}, Case{4, kNothing}, Case{5, kHealthCheck}, Case{59, kHealthCheck},
-                        Case{60, kRestart}, Case{3600, kRestart}, Case{-4, kNothing}, Case{-30, kHealthCheck},
-                        Case{-60, kRestart}}) {
+  for (const Case& c :
+       {Case{0, kNothing}, Case{4, kNothing}, Case{5, kHealthCheck}, Case{59, kHealthCheck}, Case{60, kRestart},
+        Case{3600, kRestart}, Case{-4, kNothing}, Case{-30, kHealthCheck}, Case{-60, kRestart}}) {
     EXPECT_EQ(Trip(c.away), c.expected) << c.away;
   }
 }
@@ -253,8 +256,8 @@ TEST_F(MetagameClientHandlerTest, AResumeWithoutAPauseBeforeItDoesNothing) {
 }
 
 TEST_F(MetagameClientHandlerTest, WithoutARestartActionALongTripDoesNothing) {
-  handler_ = std::make_unique<MetagameClientHandler>(wireframe_, analytics_, runtime_, nullptr, volatile_,
-                                                     device_clock_);
+  handler_ =
+      std::make_unique<MetagameClientHandler>(wireframe_, analytics_, runtime_, nullptr, volatile_, device_clock_);
   EXPECT_EQ(Trip(60), kNothing);
 }
 
