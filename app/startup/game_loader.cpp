@@ -48,34 +48,39 @@ struct GameLoader::Run {
 
 // ---- Task
 
+namespace {
+
+// The entry of `key` in an insertion-ordered list; end() when none.
+template <typename V>
+auto FindEntry(const std::vector<std::pair<std::string, V>>& entries, const std::string& key) {
+  return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
+}
+
+// Replaces the value of `key` in place, or appends the pair.
+template <typename V>
+void PutEntry(std::vector<std::pair<std::string, V>>& entries, const std::string& key, V value) {
+  const auto found = FindEntry(entries, key);
+  if (found == entries.end()) {
+    entries.emplace_back(key, std::move(value));
+  } else {
+    entries[static_cast<size_t>(found - entries.begin())].second = std::move(value);
+  }
+}
+
+}  // namespace
+
 void GameLoader::Task::AddError(const std::string& task_name, const std::string& code, const core::Json& payload) {
-  const core::Json stored = payload.is_null() ? core::Json::object() : payload;
-  auto task = std::find_if(_failedTasks.begin(), _failedTasks.end(),
-                           [&](const auto& entry) { return entry.first == task_name; });
-  if (task == _failedTasks.end()) {
-    _failedTasks.emplace_back(task_name, code);
-  } else {
-    task->second = code;
-  }
-  auto error = std::find_if(_errorResponses.begin(), _errorResponses.end(),
-                            [&](const auto& entry) { return entry.first == code; });
-  if (error == _errorResponses.end()) {
-    _errorResponses.emplace_back(code, stored);
-  } else {
-    error->second = stored;
-  }
+  PutEntry(_failedTasks, task_name, code);
+  PutEntry(_errorResponses, code, payload.is_null() ? core::Json::object() : payload);
 }
 
 bool GameLoader::Task::HasError(const std::string& code) const {
-  return std::any_of(_errorResponses.begin(), _errorResponses.end(),
-                     [&](const auto& entry) { return entry.first == code; });
+  return FindEntry(_errorResponses, code) != _errorResponses.end();
 }
 
 core::Json GameLoader::Task::GetErrorPayload(const std::string& code) const {
-  for (const auto& [stored_code, payload] : _errorResponses) {
-    if (stored_code == code) return payload;
-  }
-  return core::Json::object();
+  const auto found = FindEntry(_errorResponses, code);
+  return found == _errorResponses.end() ? core::Json::object() : found->second;
 }
 
 std::string GameLoader::Task::GetError() const { return _errorResponses.empty() ? "" : _errorResponses.front().first; }

@@ -125,15 +125,6 @@ class ScriptedBundleLibrary final : public assets::IAssetBundleLibrary {
   bool HasBundleDefinition(const std::string&) const override { return true; }
 };
 
-class KeyLocalization final : public metagame::IMetagameLocalization {
- public:
-  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments&) override {
-    return std::string(key);
-  }
-  services::Language SelectedLanguage() override { return services::Language::English; }
-  std::string SelectedCulture() override { return ""; }
-};
-
 // What one run called back.
 struct Outcome {
   std::vector<std::string> calls;
@@ -373,7 +364,7 @@ class GameLoaderTest : public ::testing::Test {
   std::shared_ptr<assets::ItemAssetRepository> repository_ =
       std::make_shared<assets::ItemAssetRepository>(std::make_shared<assets::BuiltinItemAssetsCollection>());
   assets::EditorAssetReaders readers_;
-  KeyLocalization localization_;
+  testing_support::KeyLocalization localization_;
   engine::Random random_;
   std::shared_ptr<core::RecordingLogSink> log_ = std::make_shared<core::RecordingLogSink>();
   std::unique_ptr<GameLoader> loader_;
