@@ -162,8 +162,12 @@ Json LoginReply(const Json& remote_configs, const std::string& new_token = "") {
           {"newPlayerAccessToken", new_token}};
 }
 
-const Json kAllSwitchesOn = {
-    {"EnableTournaments", true}, {"EnableRemoteBundles", true}, {"Premium", {{"Enabled", true}}}};
+// The fixture's champion-badge ladders are group "A"'s.
+const Json kSwitchesOff = {{"ChampionBadge", {{"Enabled", true}, {"Group", "A"}}}};
+const Json kAllSwitchesOn = {{"ChampionBadge", {{"Enabled", true}, {"Group", "A"}}},
+                             {"EnableTournaments", true},
+                             {"EnableRemoteBundles", true},
+                             {"Premium", {{"Enabled", true}}}};
 
 std::string RemoteItemsText() {
   const Json strings = Json::array(
@@ -459,7 +463,7 @@ TEST_F(GameLoaderTest, AFailedLoginRecordsItsTaskAndLoadsNothing) {
 // ---- The loads
 
 TEST_F(GameLoaderTest, SwitchesOffSendNeitherThePremiumLoadsNorTheTournamentNorTheManifest) {
-  SetLoginSwitches(Json::object());
+  SetLoginSwitches(kSwitchesOff);
   Build();
   ASSERT_EQ(Run().calls, std::vector<std::string>{"success"});
   EXPECT_EQ(Routes(), (std::vector<std::string>{kAuthenticateRoute, kConfigsRoute, kPlayerRoute, kShopRoute}));
