@@ -68,7 +68,7 @@ TEST(OnboardingViewTest, HidesAllButTheFirstAndShowsNothingForAMissingType) {
 }
 
 // The whole tutorial over the real host and match: taps, shots and goals
-// run steps 0 to 4, 8 and 9 (the stand-ins 5 to 7 are finished directly).
+// run steps 0 to 5, 8 and 9 (the stand-ins 6 and 7 are finished directly).
 TEST(OnboardingTest, ScriptedTapsShotsAndGoalsRunTheTutorialToTheEndOfTheMatch) {
   TutorialMatch match;
   match.Play();
@@ -99,7 +99,14 @@ TEST(OnboardingTest, ScriptedTapsShotsAndGoalsRunTheTutorialToTheEndOfTheMatch) 
   match.WaitAndTap<ThirdOnboardingStepView>();
   ASSERT_EQ(match.StepIndex(), 5);
   EXPECT_NE(dynamic_cast<ShootTargetsOnboardingStep*>(match.Driver().CurrentStep()), nullptr);
-  for (int stepIndex = 5; stepIndex < 8; ++stepIndex) match.Driver().CurrentStep()->FinishStep();
+  for (int goal = 0; goal < 5; ++goal) {
+    match.Shoot();
+    match.Goal(true);
+    match.Step(30);
+  }
+  EXPECT_EQ(match.targetMarkers->ScoredCount(), 5);
+  ASSERT_EQ(match.StepIndex(), 6);
+  for (int stepIndex = 6; stepIndex < 8; ++stepIndex) match.Driver().CurrentStep()->FinishStep();
 
   ASSERT_EQ(match.StepIndex(), 8);
   EXPECT_TRUE(manager.player1->GetGameObject().ActiveSelf()) << "the idle bot stands on the pitch";
@@ -125,10 +132,18 @@ TEST(OnboardingTest, ScriptedTapsShotsAndGoalsRunTheTutorialToTheEndOfTheMatch) 
   ASSERT_EQ(match.relay.Client(0)->endReports.size(), 1u);
   EXPECT_EQ(match.relay.Client(0)->endReports[0].playerScore, 3);
 
-  const std::vector<std::string> expected = {
-      "OnboardingStart",       "OnboardingHoldYourPhone",        "OnboardingSwipeToKickPopup",
-      "OnboardingLearnToKick", "OnboardingKickExplanationPopup", "OnboardingBotMatchStatistics",
-      "OnboardingFinish"};
+  const std::vector<std::string> expected = {"OnboardingStart",
+                                             "OnboardingHoldYourPhone",
+                                             "OnboardingSwipeToKickPopup",
+                                             "OnboardingLearnToKick",
+                                             "OnboardingKickExplanationPopup",
+                                             "OnboardingShotStatistics",
+                                             "OnboardingShotStatistics",
+                                             "OnboardingShotStatistics",
+                                             "OnboardingShotStatistics",
+                                             "OnboardingLearnToMakeGoals",
+                                             "OnboardingBotMatchStatistics",
+                                             "OnboardingFinish"};
   std::vector<std::string> tutorialEvents;
   for (const std::string& id : match.Events()) {
     if (id.rfind("Onboarding", 0) == 0) tutorialEvents.push_back(id);

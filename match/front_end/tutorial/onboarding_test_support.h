@@ -14,16 +14,20 @@
 #include <vector>
 
 #include "match/front_end/tutorial/bot_match_onboarding_step.h"
+#include "match/front_end/tutorial/fast_slow_swipe_onboarding_step.h"
 #include "match/front_end/tutorial/message_onboarding_steps.h"
 #include "match/front_end/tutorial/onboarding.h"
+#include "match/front_end/tutorial/onboarding_barriers.h"
 #include "match/front_end/tutorial/practice_onboarding_steps.h"
 #include "match/front_end/tutorial/score_marker_group_view.h"
+#include "match/front_end/tutorial/shoot_targets_onboarding_step.h"
 #include "match/front_end/tutorial/swipe_to_shoot_onboarding_step.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/player.h"
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/clients/tutorial_client.h"
+#include "platform/ui/text.h"
 
 namespace front_end::testing {
 
@@ -63,19 +67,34 @@ class TutorialMatch {
     AddView<HoldYourPhoneOnboardingStepView>();
     AddView<FirstOnboardingStepView>();
     auto* swipe = AddView<SwipeToShootOnboardingStepView>();
-    markers = swipe->GetGameObject().AddComponent<ScoreMarkerGroupView>();
-    markers->Setup(kScoreMarkerTemplate, nullptr, nullptr);
+    markers = AddMarkers(*swipe);
     swipe->SetScoreMarker(markers);
     AddView<ThirdOnboardingStepView>();
-    AddView<ShootTargetsOnboardingStepView>();
-    AddView<FastSlowSwipesOnboardingStepView>();
+    auto* targets = AddView<ShootTargetsOnboardingStepView>();
+    targetMarkers = AddMarkers(*targets);
+    targets->SetScoreMarker(targetMarkers);
+    auto* fastSlow = AddView<FastSlowSwipesOnboardingStepView>();
+    fastSlowMarkers = AddMarkers(*fastSlow);
+    // Not under the view: the marker row clears its object's children.
+    engine::GameObject* hintObject = world.CreateGameObject("Hint");
+    hintText = hintObject->AddComponent<ui::Text>();
+    hintObject->AddComponent<OnboardingMessage>()->Setup(hintText, nullptr);
+    fastSlow->Setup(fastSlowMarkers, hintObject->GetComponent<OnboardingMessage>());
     AddView<DiveMechanicOnboardingStepView>();
     AddView<TapToMoveOnboardingStepView>();
     AddView<ReadyToPlayOnboardingStepView>();
     AddView<BotMatchOnboardingStepView>()->SetTapToMoveMarker(kTapMarkerTemplate);
 
+    barriersRoot = world.CreateGameObject("OnboardingBarriers");
+    leftBarrier = world.CreateGameObject("Left", barriersRoot);
+    sidesBarrier = world.CreateGameObject("Sides", barriersRoot);
+    rightBarrier = world.CreateGameObject("Right", barriersRoot);
+    barriers = barriersRoot->AddComponent<OnboardingBarriers>();
+    barriers->Setup(barriersRoot, leftBarrier, sidesBarrier, rightBarrier);
+
     simulation::KestrumAdapter::Scene scene = client.host->GetScene();
     scene.gameplay.onboardingView = viewRoot;
+    scene.gameplay.onboardingBarriers = barriersRoot;
     client.host->SetScene(scene);
     client.host->SetHasFinishedTutorial([this] { return cache.HasFinishedTutorial(); });
     client.host->SetOnboardingFactory(
@@ -143,8 +162,21 @@ class TutorialMatch {
   engine::GameObject* viewRoot = nullptr;
   OnboardingView* view = nullptr;
   ScoreMarkerGroupView* markers = nullptr;
+  ScoreMarkerGroupView* targetMarkers = nullptr;
+  ScoreMarkerGroupView* fastSlowMarkers = nullptr;
+  ui::Text* hintText = nullptr;
+  engine::GameObject* barriersRoot = nullptr;
+  engine::GameObject* leftBarrier = nullptr;
+  engine::GameObject* sidesBarrier = nullptr;
+  engine::GameObject* rightBarrier = nullptr;
+  OnboardingBarriers* barriers = nullptr;
 
  private:
+  ScoreMarkerGroupView* AddMarkers(OnboardingStepView& stepView) {
+    auto* group = stepView.GetGameObject().AddComponent<ScoreMarkerGroupView>();
+    group->Setup(kScoreMarkerTemplate, nullptr, nullptr);
+    return group;
+  }
   template <class T>
   T* AddView() {
     return client.world.CreateGameObject(typeid(T).name(), viewRoot)->AddComponent<T>();

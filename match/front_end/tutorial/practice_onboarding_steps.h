@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for the scoring, defending and moving steps of the in-match
-// tutorial (steps 5 to 7) and their views, so that the driver holds all ten
+// Stand-ins for the defending and moving steps of the in-match tutorial
+// (steps 6 and 7) and their views, so that the driver holds all ten
 // steps: each shows its own view, freezes the match like a message step and
 // ends only when FinishStep is called. Their play is still to be built.
 // Frame-loop only.
@@ -10,8 +10,6 @@
 
 namespace front_end {
 
-class ShootTargetsOnboardingStepView final : public OnboardingStepView {};
-class FastSlowSwipesOnboardingStepView final : public OnboardingStepView {};
 class DiveMechanicOnboardingStepView final : public OnboardingStepView {};
 class TapToMoveOnboardingStepView final : public OnboardingStepView {};
 
@@ -29,14 +27,6 @@ class PracticeOnboardingStep : public OnboardingStep {
   void OnStepFinished() override {}
 };
 
-class ShootTargetsOnboardingStep final : public PracticeOnboardingStep<ShootTargetsOnboardingStepView> {
- public:
-  using PracticeOnboardingStep::PracticeOnboardingStep;
-};
-class FastSlowSwipeOnboardingStep final : public PracticeOnboardingStep<FastSlowSwipesOnboardingStepView> {
- public:
-  using PracticeOnboardingStep::PracticeOnboardingStep;
-};
 class DiveMechanicOnboardingStep final : public PracticeOnboardingStep<DiveMechanicOnboardingStepView> {
  public:
   using PracticeOnboardingStep::PracticeOnboardingStep;
