@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/logging/log_sink.h"
@@ -22,6 +21,7 @@
 #include "telemetry/analytics_module/sedrin_analytics_logger.h"
 #include "telemetry/game_analytics/analytics_events_test_support.h"
 #include "testing/analytics_collector.h"
+#include "testing/analytics_collector_test_support.h"
 
 namespace testing_support {
 namespace {
@@ -107,15 +107,8 @@ class TelemetrySessionTest : public ::testing::Test {
           return dependencies;
         });
   }
-  // Bounded by wall time: the exchanges run on real sockets.
   bool PumpUntil(Client& client, const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < give_up) {
-      now_ += 1000;
-      client.world.RunFrame(1.0f / 60.0f);
-      std::this_thread::yield();
-    }
-    return done();
+    return testing_support::PumpUntil(client.world, now_, done);
   }
   // What the module delivered, as the device binding hands it on: empty texts left out, compact JSON.
   void Keep(const Client& client) {
