@@ -115,7 +115,8 @@ TEST_F(NavigationEventsTest, TheHubTabsAndTheInboxCarryThePlayerSummary) {
 TEST_F(NavigationEventsTest, HomeCountsTheWinsLeftToTheVictoryBag) {
   const auto victory_at = [](int32_t points) {
     auto bag = std::make_shared<metagame::VictoryBag>(
-        10, core::Json{{"unavailableUntil", "2026-01-01T00:00:00Z"}, {"isNew", false}});
+        10,
+        core::Json{{"unavailableUntil", "2026-01-01T00:00:00Z"}, {"isNew", false}, {"tours", core::Json::object()}});
     bag->SetPoints(points);
     return bag;
   };
@@ -138,14 +139,20 @@ TEST_F(NavigationEventsTest, HomeCountsTheWinsLeftToTheVictoryBag) {
 }
 
 TEST_F(NavigationEventsTest, TheDeckTabReportsTheCardsAndTheFactorysDeckPower) {
+  // The catalogue holds one level of physics: the character at its first level.
+  testing::InventoryFixture first_level{
+      testing::InventoryPayload({{"itemA", 3, 0}, {"itemB", 1, 0}}, {{{{"character", "itemB"}}, "", true}})};
+  auto deck_service = Build([&](AnalyticsWrapper::Dependencies& d) { d.inventoryCache = &first_level.cache; });
   const assets::ItemAttributeFactory factory = Factory(*inventory.catalogue);
-  service->ClickedDeck("Menu", factory);
+  deck_service->ClickedDeck("Menu", factory);
   const SeenEvent deck = TakeOne();
   EXPECT_EQ(deck.name, "ClickedDeck");
   EXPECT_EQ(deck.Keys(), (std::vector<std::string>{"Location", "PlayerTrophies", "PlayerHardCurrency",
                                                    "PlayerSoftCurrency", "PlayerLeague", "PlayerCards", "DeckPower"}));
-  EXPECT_EQ(deck["PlayerCards"], AnalyticsEncodings::StringfyInventoryCards(Owned(), *inventory.catalogue,
-                                                                            engine::CultureInfo::Invariant()));
+  std::vector<gameplay_data::PlayerItemInfo> owned;
+  for (const auto& [id, item] : first_level.cache.Inventory()) owned.push_back(*item);
+  EXPECT_EQ(deck["PlayerCards"],
+            AnalyticsEncodings::StringfyInventoryCards(owned, *inventory.catalogue, engine::CultureInfo::Invariant()));
   EXPECT_EQ(deck["DeckPower"], "30");
 }
 
