@@ -36,15 +36,9 @@ class PictureClientTest : public ::testing::Test {
     return client.GetPicture(
         base, view, [this](const ui::Sprite& sprite) { got_.push_back(sprite); }, timeout);
   }
-  // Answers the oldest held request with `status` and `body`, then lets the frame loop deliver it.
+  // Answers the oldest held request, then lets the frame loop deliver it.
   void Respond(int32_t status, const std::vector<uint8_t>& body) {
-    net_testing::HeldHttpClient::Held held = std::move(http_->held.front());
-    http_->held.erase(http_->held.begin());
-    net::HttpResponse response;
-    response.status = status;
-    response.status_line = "HTTP/1.1 " + std::to_string(status);
-    response.body.assign(body.begin(), body.end());
-    held.callback(response);
+    http_->Respond(status, body);
     world_.RunFrame(0.016f);
   }
 

@@ -54,14 +54,9 @@ class ReplayClientTest : public ::testing::Test {
         },
         [this, who](const std::string& error) { log_.push_back(who + " fail " + error); });
   }
+  // Answers the oldest held request, then lets the frame loop deliver it.
   void Respond(int32_t status, const std::vector<uint8_t>& body) {
-    net_testing::HeldHttpClient::Held held = std::move(http_->held.front());
-    http_->held.erase(http_->held.begin());
-    net::HttpResponse response;
-    response.status = status;
-    response.status_line = "HTTP/1.1 " + std::to_string(status) + " Oops";
-    response.body.assign(body.begin(), body.end());
-    held.callback(response);
+    http_->Respond(status, body, "Oops");
     world_.RunFrame(0.016f);
   }
 
