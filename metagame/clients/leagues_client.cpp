@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "metagame/clients/client_request.h"
@@ -33,6 +34,18 @@ Standings ReadStandings(const core::Json& answer) {
 }
 
 }  // namespace
+
+bool LeaguesClient::UpdateLeague(const core::Json& answer) {
+  const auto league = answer.find("playerLeague");
+  try {
+    _leagueCache.UpdateCache(league != answer.end() && league->is_object() ? *league : core::Json());
+    return true;
+  } catch (const core::JsonError&) {
+  } catch (const std::out_of_range&) {  // a league type the config lacks
+  }
+  core::Logger::LogError("The playerLeague of {route} does not read", std::string(kChangeLeagueRoute));
+  return false;
+}
 
 LeaguesClient::LeaguesClient(std::shared_ptr<core::IMetagameClient> client, LeagueCache& leagueCache,
                              const IPlayerCacheReadonly& playerCache, BagCache& bagsCache)
@@ -87,13 +100,7 @@ void LeaguesClient::ChangeLeague(ChangeSuccess success, Failure failure) {
         auto change = TryRead(kChangeLeagueRoute, [&] {
           return Change{ReadPendingChests(ArrayMember(answer, "pendingChests")), ReadStandings(answer)};
         });
-        const bool league_read =
-            change &&
-            TryRead(kChangeLeagueRoute, [&] {
-              const auto league = answer.find("playerLeague");
-              _leagueCache.UpdateCache(league != answer.end() && league->is_object() ? *league : core::Json());
-              return true;
-            }).has_value();
+        const bool league_read = change && UpdateLeague(answer);
         if (!league_read) {
           if (failure) failure();
           return;

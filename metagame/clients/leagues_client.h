@@ -77,6 +77,8 @@ class LeaguesClient final : public ILeaguesClient {
 
  private:
   void GetTopnLeagueInternal(int32_t timeout, RankingSuccess success, Failure failure);
+  // The answer's "playerLeague" to the league cache; false, the cache unchanged, when it does not read.
+  bool UpdateLeague(const core::Json& answer);
 
   // Fixed after construction.
   const std::shared_ptr<core::IMetagameClient> _client;
