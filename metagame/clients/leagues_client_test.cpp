@@ -92,6 +92,7 @@ TEST_F(LeaguesClientTest, AnAnswerWithoutLeagueOrBagsKeepsTheLeagueEmptiesThePen
 
 TEST_F(LeaguesClientTest, AnAnswerThatDoesNotReadOrARefusalChangesNoCache) {
   caches_.BagCache->InsertPendingChest(MatchBag(0, Bag("Tour1")));
+  const int32_t pending = caches_.BagCache->CountPendingChests();
   const int32_t position = caches_.LeagueCache->PlayerCurrentPosition();
   const Json good_league = {
       {"leaderboardId", "x"}, {"type", "silver"}, {"validUntil", "2026-01-08T00:00:00Z"}, {"rank", 2}};
@@ -112,7 +113,7 @@ TEST_F(LeaguesClientTest, AnAnswerThatDoesNotReadOrARefusalChangesNoCache) {
   Change();
   backend_.Deliver();
   EXPECT_EQ(log_, std::vector<std::string>(5, "failure"));
-  EXPECT_EQ(caches_.BagCache->CountPendingChests(), 1);
+  EXPECT_EQ(caches_.BagCache->CountPendingChests(), pending);
   EXPECT_EQ(caches_.LeagueCache->PlayerCurrentPosition(), position);
 }
 

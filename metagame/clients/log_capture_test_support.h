@@ -1,7 +1,8 @@
 #pragma once
 
 // Test support: the process logger writes into a recording sink from
-// Warning up for the capture's life, then the logger is removed.
+// Warning up for the capture's life, then the logger is removed; the
+// messages read back rendered.
 
 #include <memory>
 #include <string>
@@ -24,11 +25,19 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  std::vector<std::string> Lines() const { return sink_->Lines(); }
-  // Every line joined, for "contains" and "never contains" checks.
+  // Each event's message with its holes filled, one a line, for "contains" and "never contains" checks.
   std::string All() const {
     std::string all;
-    for (const std::string& line : sink_->Lines()) all += line + "\n";
+    for (const core::LogEvent& event : sink_->Events()) {
+      std::string text = event.message_template;
+      for (const core::LogProperty& property : event.properties) {
+        const std::string hole = "{" + property.name + "}";
+        const std::string value =
+            property.value.is_string() ? property.value.get<std::string>() : property.value.dump();
+        if (const size_t at = text.find(hole); at != std::string::npos) text.replace(at, hole.size(), value);
+      }
+      all += text + "\n";
+    }
     return all;
   }
 

@@ -107,13 +107,15 @@ TEST_F(ProfileClientTest, ARefusalOrAnAnswerThatDoesNotReadIsLoggedByCodeAndMess
   unknown_league["league"]["type"] = "platinum";
   Json bad_wins = RivalAnswer();
   bad_wins["numberOfWins"] = "many";
-  for (const Json& answer : {unknown_league, bad_wins}) {
+  Json unknown_card = RivalAnswer();
+  unknown_card["inventory"]["decks"][0]["character"] = "no_such_card";
+  for (const Json& answer : {unknown_league, bad_wins, unknown_card}) {
     backend_.AnswerOnce(ProfileClient::kGetPublicProfileRoute, Reply::Success(answer));
     Get("rival-1");
     backend_.Deliver();
   }
   EXPECT_FALSE(profile_.has_value());
-  EXPECT_EQ(codes_, (std::vector<std::string>{"ZET-404", "ZET-500", "ZET-500"}));
+  EXPECT_EQ(codes_, (std::vector<std::string>{"ZET-404", "ZET-500", "ZET-500", "ZET-500"}));
   EXPECT_NE(logs.All().find("ZET-404 - no such player"), std::string::npos) << logs.All();
   EXPECT_EQ(logs.All().find("secret-token"), std::string::npos);
 }
