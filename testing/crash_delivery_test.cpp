@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,8 +183,9 @@ TEST_F(CrashDeliveryTest, AChildKilledByAFatalSignalLeavesAMinimalReportSentByTh
   const std::vector<Case> cases{
       {SIGSEGV, "SIGSEGV",
        [] {
-         volatile int* nowhere = nullptr;
-         *nowhere = 1;
+         // A real fault on a page nothing may touch; a null store would be caught by the sanitizer first.
+         void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+         *static_cast<volatile int*>(page) = 1;
        }},
       {SIGABRT, "SIGABRT", [] { std::abort(); }},
       {SIGBUS, "SIGBUS", [] { std::raise(SIGBUS); }},

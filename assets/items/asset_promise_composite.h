@@ -4,8 +4,9 @@
 // action when every one of them has completed, provided that happens within
 // 10 seconds of game time; after that watch it never runs the action. Over
 // promises that have all completed already (or none) it is complete before
-// its constructor returns. Its routines run on the given host, which must
-// outlive it; destroying the composite stops them. Frame-loop only.
+// its constructor returns. Its routines run on the given host's component;
+// destroying the composite stops them, and either may go first. Frame-loop
+// only.
 
 #include <functional>
 #include <memory>
@@ -39,7 +40,8 @@ class AssetPromiseComposite {
   engine::Routine MonitorCompletion();
   engine::Routine MonitorTimeout();
 
-  core::CoroutineWrapper& host_;
+  // A copy: the wrapper's owner may be destroyed before a routine holding the composite.
+  core::CoroutineWrapper host_;
   bool _allCompleted = false;
   engine::RoutineHandle monitor_;
   // Kept only so that destroying the composite can stop it.

@@ -36,7 +36,9 @@ std::string TextAnimator::GetUntaggedString() const { return _text ? ui::StripRi
 int32_t TextAnimator::GetUntaggedTextCharactersCount() const { return ui::CountCodePoints(GetUntaggedString()); }
 
 std::vector<int32_t> TextAnimator::BuildTagMap() const {
-  const std::vector<std::string_view> tagged = CodePoints(_text ? _text->GetText() : "");
+  // A view of the text itself: a ternary with "" would make a temporary string the views outlive.
+  const std::vector<std::string_view> tagged =
+      CodePoints(_text ? std::string_view(_text->GetText()) : std::string_view());
   const int32_t n = GetUntaggedTextCharactersCount();
   std::vector<int32_t> map{0};
   size_t i = 0;
