@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/console.h"
+#include "platform/engine/shader.h"
 #include "platform/engine/shader_values.h"
 #include "platform/engine/world.h"
 
@@ -240,6 +241,20 @@ TEST(Rendering, ACopyNamingAMissingTargetLogsAndDrawsNothing) {
   EXPECT_EQ(errors, 3);
   list.Clear();
   EXPECT_EQ(list.CommandCount(), 0u);
+}
+
+TEST(ShaderLibrary, ShadersAreFoundByNameAndMakeMaterialsDrawnByThem) {
+  World world;
+  ShaderLibrary& shaders = ShaderLibrary::Of(world);
+  EXPECT_EQ(shaders.Find("Hidden/BloomDual"), nullptr);
+  const Shader& bloom = shaders.Register("Hidden/BloomDual", 6);
+  shaders.Register("Hidden/BloomDual", 7);  // replaces the count, keeps the shader
+  EXPECT_EQ(shaders.Find("Hidden/BloomDual"), &bloom);
+  EXPECT_EQ(bloom.passCount, 7);
+  const MaterialPtr material = ShaderLibrary::CreateMaterial(bloom);
+  EXPECT_EQ(material->Shader(), "Hidden/BloomDual");
+  World other;
+  EXPECT_EQ(ShaderLibrary::Of(other).Find("Hidden/BloomDual"), nullptr);
 }
 
 }  // namespace
