@@ -109,15 +109,33 @@ TEST_F(BlurCameraTest, RtSizeIsTruncatedInSinglePrecisionAndReadAnewAtEveryUse) 
   }
 }
 
+// The commands of a list, as "get _Temp0", "blit", "release _Temp0", "set _Offsets", "texture _Name".
+Story Commands(const engine::CommandBuffer& cmd) {
+  using Kind = engine::RenderCommand::Kind;
+  Story out;
+  for (const engine::RenderCommand& c : cmd.Commands()) {
+    if (c.kind == Kind::kGetTemporary) out.push_back("get " + c.name);
+    if (c.kind == Kind::kReleaseTemporary) out.push_back("release " + c.name);
+    if (c.kind == Kind::kBlit) out.push_back("blit");
+    if (c.kind == Kind::kSetGlobal) out.push_back("set " + c.name);
+    if (c.kind == Kind::kSetGlobalTexture) out.push_back("texture " + c.name);
+  }
+  return out;
+}
+
 TEST_F(BlurCameraTest, BuildCommandBufferRecordsTheBlurRoundsOfBlurPasses) {
   blur->blurRange = 1.5f;
   const float dx = 1.5f / 270.0f;
   const float dy = 1.5f / 480.0f;
   // clang-format off
-  const struct { BlurPasses passes; std::string name; Story story; std::vector<Vector4> offsets; } cases[] = {
-    {BlurPasses::kNone, "_BackgroundBlurTex", {}, {}},
-    {BlurPasses::kSingle, "", {"src > _Temp0 Blur", "_Temp0 > dst Blur"}, {{dx, 0, 0, 0}, {0, dy, 0, 0}}},
-    {BlurPasses::kDouble, "_BackgroundBlurTex",
+  const Story single = {"set _Offsets", "get _Temp0", "blit", "set _Offsets", "blit", "release _Temp0"};
+  const Story twice = {"set _Offsets", "get _Temp0", "blit", "set _Offsets", "get _Temp1", "blit", "release _Temp0",
+                       "set _Offsets", "get _Temp2", "blit", "release _Temp1", "set _Offsets", "blit",
+                       "release _Temp2", "texture _BackgroundBlurTex"};
+  const struct { BlurPasses passes; std::string name; Story commands; Story story; std::vector<Vector4> offsets; } cases[] = {
+    {BlurPasses::kNone, "_BackgroundBlurTex", {"texture _BackgroundBlurTex"}, {}, {}},
+    {BlurPasses::kSingle, "", single, {"src > _Temp0 Blur", "_Temp0 > dst Blur"}, {{dx, 0, 0, 0}, {0, dy, 0, 0}}},
+    {BlurPasses::kDouble, "_BackgroundBlurTex", twice,
      {"src > _Temp0 Blur", "_Temp0 > _Temp1 Blur", "_Temp1 > _Temp2 Blur", "_Temp2 > dst Blur"},
      {{dx, 0, 0, 0}, {0, dy, 0, 0}, {2 * dx, 0, 0, 0}, {0, 2 * dy, 0, 0}}},
   };
@@ -134,6 +152,12 @@ TEST_F(BlurCameraTest, BuildCommandBufferRecordsTheBlurRoundsOfBlurPasses) {
     teller.Name(dst, "dst");
     engine::CommandBuffer cmd;
     blur->BuildCommandBuffer(cmd, src, dst);
+    EXPECT_EQ(Commands(cmd), c.commands);
+    for (const engine::RenderCommand& command : cmd.Commands()) {
+      if (command.kind == engine::RenderCommand::Kind::kGetTemporary) {
+        EXPECT_EQ(command.descriptor, (engine::RenderTextureDescriptor{270, 480, 0, engine::FilterMode::kBilinear}));
+      }
+    }
     engine::Rendering::Of(world).ExecuteCommandBuffer(cmd);
 
     const std::vector<RecordedDraw>& draws = engine::Rendering::Of(world).Draws();
@@ -141,19 +165,7 @@ TEST_F(BlurCameraTest, BuildCommandBufferRecordsTheBlurRoundsOfBlurPasses) {
     for (size_t i = 0; i < draws.size() && i < c.offsets.size(); ++i) {
       EXPECT_EQ(draws[i].values.GetVector("_Offsets"), c.offsets[i]) << "draw " << i;
     }
-    // Each temporary is got right before its first draw and released right after its last.
-    int held = 0;
-    int most = 0;
-    for (const engine::RenderCommand& command : cmd.Commands()) {
-      if (command.kind == engine::RenderCommand::Kind::kGetTemporary) {
-        EXPECT_EQ(command.descriptor, (engine::RenderTextureDescriptor{270, 480, 0, engine::FilterMode::kBilinear}));
-        most = std::max(most, ++held);
-      }
-      if (command.kind == engine::RenderCommand::Kind::kReleaseTemporary) --held;
-    }
-    EXPECT_EQ(held, 0);
-    EXPECT_LE(most, 2);
-    // The global texture only for a name; with None it shows a texture nothing was drawn into.
+    // With None the global shows a texture nothing was drawn into.
     EXPECT_EQ(Global("_BackgroundBlurTex").has_value(), !c.name.empty());
     if (!c.name.empty()) {
       EXPECT_EQ(Global("_BackgroundBlurTex")->renderTexture, dst);
