@@ -30,6 +30,15 @@ void SetSeen(ShaderValues& out, const std::string& name, const ShaderValues::Val
       value);
 }
 
+// The record keeps names and sizes of textures, never the render textures.
+void StripRenderTextures(ShaderValues& values) {
+  for (const auto& [name, value] : values.Values()) {
+    if (const Texture* t = std::get_if<Texture>(&value); t && t->renderTexture) {
+      values.SetTexture(name, Texture{t->name, t->width, t->height});
+    }
+  }
+}
+
 void CopySeen(ShaderValues& out, const ShaderValues& in) {
   for (const auto& [name, value] : in.Values()) SetSeen(out, name, value);
   for (const std::string& keyword : in.Keywords()) out.EnableKeyword(keyword);
@@ -160,19 +169,24 @@ void Rendering::Render(Camera& camera) {
   --depth_;
 }
 
-const std::vector<RecordedDraw>& Rendering::Draws() {
+std::span<const RecordedDraw> Rendering::Draws() {
   if (world_ && world_->GetTime().FrameCount() != draws_frame_) {
-    draws_.clear();
+    draw_count_ = 0;
     draws_frame_ = world_->GetTime().FrameCount();
   }
-  return draws_;
+  return {draws_.data(), draw_count_};
 }
 
 RecordedDraw& Rendering::NewDraw(RecordedDrawKind kind) {
   Draws();
-  RecordedDraw& draw = draws_.emplace_back();
+  if (draw_count_ == draws_.size()) draws_.emplace_back();
+  RecordedDraw& draw = draws_[draw_count_++];
   draw.kind = kind;
-  if (Camera* camera = current_camera_.Get()) draw.camera = camera->Name();
+  if (Camera* camera = current_camera_.Get()) {
+    draw.camera = camera->Name();
+  } else {
+    draw.camera.clear();
+  }
   return draw;
 }
 
@@ -183,9 +197,15 @@ void Rendering::Record(RecordedDrawKind kind, const RecordedTarget& source, cons
   draw.destination = destination;
   draw.material = material;
   draw.pass = pass;
-  if (kind != RecordedDrawKind::kBlit) return;
-  CopySeen(draw.values, ShaderGlobals::Of(*world_));
+  if (kind != RecordedDrawKind::kBlit) {
+    draw.values.Clear();
+    return;
+  }
+  // Assigning over the reused record keeps its storage; the overlays below
+  // then replace values in place.
+  draw.values = ShaderGlobals::Of(*world_);
   if (material) CopySeen(draw.values, *material);
+  StripRenderTextures(draw.values);
   if (source_texture) {
     draw.values.SetTexture("_MainTex",
                            Texture{source_texture->Name(), source_texture->Width(), source_texture->Height()});

@@ -27,6 +27,7 @@
 // most kMaxNestedRenders deep; deeper ones do nothing.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,9 +109,11 @@ class Rendering {
   // What the last draw drew into (null: the screen).
   const RenderTexturePtr& ActiveTarget() const { return active_; }
 
-  // The draws of the current frame, in order; dropped when the next frame begins.
-  const std::vector<RecordedDraw>& Draws();
-  void ClearDraws() { draws_.clear(); }
+  // The draws of the current frame, in order; dropped when the next frame
+  // begins (their storage is reused, so a warm frame records without
+  // allocating). Valid until the next draw.
+  std::span<const RecordedDraw> Draws();
+  void ClearDraws() { draw_count_ = 0; }
 
   // Cameras register themselves while enabled (camera.cpp).
   void AddCamera(Camera& camera);
@@ -147,7 +150,9 @@ class Rendering {
   std::vector<Weak<Camera>> frame_cameras_;
   std::vector<Temporary> temporaries_;
   std::vector<IImageEffect*> effects_;
+  // The first draw_count_ are this frame's.
   std::vector<RecordedDraw> draws_;
+  size_t draw_count_ = 0;
   int64_t draws_frame_ = -1;
   Weak<Camera> current_camera_;
   RenderTexturePtr camera_target_;

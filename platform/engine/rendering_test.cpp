@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ Camera* AddCamera(World& world, const std::string& name, float depth) {
   return camera;
 }
 
-std::vector<std::string> Names(const std::vector<RecordedDraw>& draws) {
+std::vector<std::string> Names(std::span<const RecordedDraw> draws) {
   std::vector<std::string> out;
   for (const RecordedDraw& d : draws) {
     if (d.kind == RecordedDrawKind::kScene) out.push_back("scene " + d.camera);
@@ -126,7 +127,7 @@ TEST(Rendering, OneRenderRunsCallbacksStagesAndImageEffectsInOrder) {
 
   camera->Render();
 
-  const std::vector<RecordedDraw>& draws = Rendering::Of(world).Draws();
+  const std::span<const RecordedDraw> draws = Rendering::Of(world).Draws();
   EXPECT_EQ(Names(draws),
             (std::vector<std::string>{"before-depth", "depth cam", "before-opaque", "scene cam", "after-alpha",
                                       "before-effects", "first", "second", "after-effects", "everything"}));
@@ -193,7 +194,7 @@ TEST(Rendering, CommandListsManageTemporariesGlobalsAndCopies) {
   list.SetGlobalTexture("_Left", "_B");  // "_B" is never released by the list
   rendering.ExecuteCommandBuffer(list);
 
-  const std::vector<RecordedDraw>& draws = rendering.Draws();
+  const std::span<const RecordedDraw> draws = rendering.Draws();
   ASSERT_EQ(draws.size(), 3u);
   EXPECT_EQ(draws[0].source.textureId, source->Id());
   EXPECT_EQ(draws[0].destination.temporary, "_A");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ class Teller {
     auto [it, added] = labels_.try_emplace(t.textureId, "rt" + std::to_string(labels_.size() + 1));
     return it->second;
   }
-  Story Tell(const std::vector<RecordedDraw>& draws) {
+  Story Tell(std::span<const RecordedDraw> draws) {
     Story out;
     for (const RecordedDraw& d : draws) {
       if (d.kind == RecordedDrawKind::kScene) {
@@ -66,7 +67,7 @@ class BlurCameraTest : public ::testing::Test {
     blur->blurMat = blurMat;
     blur->blitFlipMat = flipMat;
   }
-  const std::vector<RecordedDraw>& Frame() {
+  std::span<const RecordedDraw> Frame() {
     world.RunFrame(kFrame);
     return engine::Rendering::Of(world).Draws();
   }
@@ -160,7 +161,7 @@ TEST_F(BlurCameraTest, BuildCommandBufferRecordsTheBlurRoundsOfBlurPasses) {
     }
     engine::Rendering::Of(world).ExecuteCommandBuffer(cmd);
 
-    const std::vector<RecordedDraw>& draws = engine::Rendering::Of(world).Draws();
+    const std::span<const RecordedDraw> draws = engine::Rendering::Of(world).Draws();
     EXPECT_EQ(teller.Tell(draws), c.story);
     for (size_t i = 0; i < draws.size() && i < c.offsets.size(); ++i) {
       EXPECT_EQ(draws[i].values.GetVector("_Offsets"), c.offsets[i]) << "draw " << i;
