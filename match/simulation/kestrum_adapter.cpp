@@ -101,6 +101,8 @@ void KestrumAdapter::SetScene(const Scene& scene) {
   DetachInput();
   scene_ = scene;
   if (!scene_.fingerInput) scene_.fingerInput = front_end::FingerInput::Instance(GetWorld());
+  if (!scene_.gameplay.fingerInput) scene_.gameplay.fingerInput = scene_.fingerInput;
+  if (!scene_.gameplay.recognizer) scene_.gameplay.recognizer = scene_.recognizer;
   if (scene_.fingerInput) scene_.fingerInput->Subscribe(&GetGameObject());
   if (front_end::SoccerInputModule* recognizer = scene_.recognizer) {
     recognizer->SetKickListener(&GetGameObject());
@@ -123,12 +125,38 @@ void KestrumAdapter::DetachInput() {
 void KestrumAdapter::OnDestroy() {
   DetachInput();
   inputModeChanged_ = {};
+  onboardingCompleted_ = {};
   CancelInvoke(kTurnOffBestPath);
 }
 
 void KestrumAdapter::Play(const core::IRuntimeConfiguration& configuration,
                           std::shared_ptr<gameplay_data::MatchData> data,
                           std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId) {
+  // The last tutorial driver lives until here: its views may still call it.
+  onboardingCompleted_ = {};
+  onboarding_ = std::make_unique<NullOnboarding>();
+  StartMatch(configuration, std::move(data), std::move(gameplayClient), playerId);
+}
+
+void KestrumAdapter::PlayOnboarding(const core::IRuntimeConfiguration& configuration,
+                                    std::shared_ptr<gameplay_data::MatchData> data,
+                                    std::shared_ptr<netcode::IGameplayClient> gameplayClient,
+                                    const std::string& playerId) {
+  onboardingCompleted_ = {};
+  std::unique_ptr<IOnboarding> made = onboardingFactory_ ? onboardingFactory_() : nullptr;
+  onboarding_ = made ? std::move(made) : std::make_unique<NullOnboarding>();
+  if (hasFinishedTutorial_ && hasFinishedTutorial_()) return;
+  // Subscribed before the manager's reset, so the match ends first.
+  onboardingCompleted_ = onboarding_->OnOnboardingCompleted().Subscribe([this] {
+    GetWorld().GetConsole().Log("Finished tutorial");
+    if (manager_) manager_->SendEndMatch();
+  });
+  StartMatch(configuration, std::move(data), std::move(gameplayClient), playerId);
+}
+
+void KestrumAdapter::StartMatch(const core::IRuntimeConfiguration& configuration,
+                                std::shared_ptr<gameplay_data::MatchData> data,
+                                std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId) {
   assert(data && client_);
   // The earlier manager would otherwise keep playing beside the new one.
   if (manager_) Cleanup();
@@ -153,6 +181,7 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   manager_->SetHud(hud_);
   manager_->SetMatchClient(&slot_);
   manager_->SetHasFinishedTutorial(hasFinishedTutorial_);
+  manager_->SetOnboarding(onboarding_.get());
   target_ = std::make_unique<KestrumSyncTarget>(*manager_);
   manager_->SetStateSync(
       [this](std::span<const uint8_t> data, bool reliable, bool echo) { slot_.SendPacket(data, reliable, echo); },
@@ -170,7 +199,8 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
       }
     });
   }
-  manager_->ball->CheckForGoals = true;
+  // A running tutorial step decides it.
+  if (onboarding_->Completed()) manager_->ball->CheckForGoals = true;
   if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   preview_.SetLines(scene_.previewLines);
   SetNewInputMode(tuning::CheatsMenuOf(GetWorld()).CurrentInputMode());

@@ -110,10 +110,24 @@ class KestrumAdapter final : public engine::Component,
   // power; none counts as finished. Set before Play.
   void SetHasFinishedTutorial(std::function<bool()> hasFinished) { hasFinishedTutorial_ = std::move(hasFinished); }
 
+  // Makes the in-match tutorial's driver for PlayOnboarding; none gives the
+  // null driver.
+  using OnboardingFactory = std::function<std::unique_ptr<IOnboarding>()>;
+  void SetOnboardingFactory(OnboardingFactory factory) { onboardingFactory_ = std::move(factory); }
+
   // REQUIRES: the scene is set; `configuration` outlives the match. Throws
-  // std::out_of_range when `playerId` is neither player of `data`.
+  // std::out_of_range when `playerId` is neither player of `data`. The match
+  // runs with the null tutorial driver.
   void Play(const core::IRuntimeConfiguration& configuration, std::shared_ptr<gameplay_data::MatchData> data,
             std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
+  // A tutorial match: a new driver from the factory, kept until the next
+  // match. A player who finished the tutorial gets no match at all;
+  // otherwise the driver's completion logs "Finished tutorial" and ends the
+  // match, and the match starts as in Play.
+  void PlayOnboarding(const core::IRuntimeConfiguration& configuration, std::shared_ptr<gameplay_data::MatchData> data,
+                      std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
+  // The driver of the current or last match (the null one before any).
+  IOnboarding& Onboarding() const { return *onboarding_; }
   // Disposes and destroys the manager; nothing without one.
   void Cleanup();
 
@@ -183,6 +197,8 @@ class KestrumAdapter final : public engine::Component,
   void Update() override;
 
  private:
+  void StartMatch(const core::IRuntimeConfiguration& configuration, std::shared_ptr<gameplay_data::MatchData> data,
+                  std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
   void SetupSpecialPower();
   void OnSpecialPowerActiveChanged();
   void RefreshSpecialPowerTrigger();
@@ -209,6 +225,9 @@ class KestrumAdapter final : public engine::Component,
   KestrumManager* manager_ = nullptr;
   std::unique_ptr<KestrumSyncTarget> target_;
   std::function<bool()> hasFinishedTutorial_;
+  OnboardingFactory onboardingFactory_;
+  std::unique_ptr<IOnboarding> onboarding_ = std::make_unique<NullOnboarding>();
+  core::Subscription onboardingCompleted_;
   core::Subscription inputModeChanged_;
   TrajectoryPreview preview_;
 

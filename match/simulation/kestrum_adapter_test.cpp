@@ -321,18 +321,20 @@ TEST(SinglePlayerGoalTest, KickDurationCountsWholeSecondsOnly) {
 }
 
 // A tutorial driver that stays on one step until told otherwise.
-class OneStepOnboarding final : public IOnboarding {
+class OneStepOnboarding final : public IOnboarding, public IOnboardingStep {
  public:
   bool Completed() const override { return completed; }
-  const OnboardingStepSettings& CurrentStepSettings() const override { return settings; }
-  core::Event<const OnboardingStepSettings&>& OnStepChange() override { return stepChange; }
+  IOnboardingStep* CurrentStep() const override { return const_cast<OneStepOnboarding*>(this); }
+  core::Event<IOnboardingStep&>& OnStepChange() override { return stepChange; }
   core::Event<>& OnOnboardingCompleted() override { return done; }
   void Initialize(KestrumManager&) override { ++initialized; }
+  void NextStep() override {}
+  const OnboardingStepSettings& Settings() const override { return settings; }
   void UpdateStep() override { ++updates; }
 
   bool completed = false;
   OnboardingStepSettings settings;
-  core::Event<const OnboardingStepSettings&> stepChange;
+  core::Event<IOnboardingStep&> stepChange;
   core::Event<> done;
   int initialized = 0;
   int updates = 0;
@@ -341,10 +343,13 @@ class OneStepOnboarding final : public IOnboarding {
 TEST(TutorialStepTest, TheFirstStepAppliesAtInitializeAndCompletionRestoresTheGoalTarget) {
   testing::MatchFixture fixture(gameplay_data::Team::A, /*single_player=*/true);
   OneStepOnboarding onboarding;
-  onboarding.settings.BotStartWithBall = true;
-  onboarding.settings.ScoreToFinishMatch = 2;
-  onboarding.settings.ReturnBallToPlayerAfterGoalOrOut = true;
-  onboarding.settings.ShowGoalTextOnGoal = false;
+  onboarding.settings = OnboardingStepSettings::Builder()
+                            .IdleBot()
+                            .BotStartWithBall()
+                            .ScoreToFinishMatch(2)
+                            .ReturnBallToPlayerAfterGoalOrOut()
+                            .CheckForGoalOrOut()
+                            .Build();
   fixture.onboarding = &onboarding;
   KestrumManager& manager = fixture.Start();
   EXPECT_EQ(onboarding.initialized, 1);
@@ -363,6 +368,57 @@ TEST(TutorialStepTest, TheFirstStepAppliesAtInitializeAndCompletionRestoresTheGo
   EXPECT_EQ(fixture.cheats.Goals(), 5);
   EXPECT_TRUE(manager.player0->GetStaminaManagement().IsStaminaConsumptionActive());
   EXPECT_FALSE(manager.ShowGoalTextOnGoal) << "the other switches keep the last step's values";
+}
+
+// A joystick that counts its resets.
+class CountingStick final : public front_end::IJoystickController {
+ public:
+  float Magnitude() const override { return 0.0f; }
+  void ForceResetJoystick() override { ++resets; }
+  int resets = 0;
+};
+
+TEST(TutorialStepTest, AStepSwitchesTheBotInputJoystickMultiTouchAndBarriers) {
+  testing::MatchFixture fixture(gameplay_data::Team::A, /*single_player=*/true);
+  engine::World& world = fixture.world;
+  CountingStick stick;
+  engine::GameObject* stickObject = world.CreateGameObject("Joystick");
+  engine::GameObject* barriers = world.CreateGameObject("OnboardingBarriers");
+  auto* tracker = world.CreateGameObject("Touch")->AddComponent<front_end::FingerInput>();
+  auto* recognizer = world.CreateGameObject("Swipe")->AddComponent<front_end::SoccerInputModule>();
+  fixture.joystick = &stick;
+  fixture.editGameplay = [&](KestrumManager::Gameplay& gameplay) {
+    gameplay.joystickObject = stickObject;
+    gameplay.onboardingBarriers = barriers;
+    gameplay.fingerInput = tracker;
+    gameplay.recognizer = recognizer;
+  };
+  OneStepOnboarding onboarding;
+  auto bot = std::make_shared<NullBotAI>();
+  onboarding.settings = OnboardingStepSettings::Builder()
+                            .BotBehaviour(bot)
+                            .EnablePlayerInput()
+                            .ShowMovementController(true)
+                            .ShowBarriers()
+                            .Build();
+  fixture.onboarding = &onboarding;
+  KestrumManager& manager = fixture.Start();
+  EXPECT_EQ(&manager.Bot(), bot.get());
+  EXPECT_TRUE(recognizer->InputActive());
+  EXPECT_TRUE(stickObject->ActiveSelf());
+  EXPECT_EQ(stick.resets, 1);
+  EXPECT_TRUE(tracker->allowMultiTouch);
+  EXPECT_TRUE(barriers->ActiveSelf());
+
+  onboarding.settings = OnboardingStepSettings::Builder().DisableGameplay().Build();
+  onboarding.stepChange.Raise(onboarding);
+  EXPECT_NE(&manager.Bot(), bot.get()) << "the step's own do-nothing bot";
+  EXPECT_FALSE(manager.player1->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(recognizer->InputActive());
+  EXPECT_FALSE(stickObject->ActiveSelf());
+  EXPECT_EQ(stick.resets, 1);
+  EXPECT_FALSE(tracker->allowMultiTouch);
+  EXPECT_FALSE(barriers->ActiveSelf());
 }
 
 TEST(OutTest, AnOutFromTheDefenderResetsAfterAPauseWithoutFreezingAndAPeersClaimOnlyLocks) {

@@ -99,13 +99,6 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   events_ = std::make_unique<GameplayEventsExposer>(
       *this, _gameplay.soccerInputModule ? *_gameplay.soccerInputModule : kNoInput);
   CreateShotMechanics();
-  if (_onboarding && !_onboarding->Completed()) {
-    onboardingStep_ = _onboarding->OnStepChange().Subscribe(
-        [this](const OnboardingStepSettings& settings) { UpdateOnboardingSettings(settings); });
-    onboardingCompleted_ = _onboarding->OnOnboardingCompleted().Subscribe([this] { ResetOnboardingSettings(); });
-    _onboarding->Initialize(*this);
-    UpdateOnboardingSettings(_onboarding->CurrentStepSettings());
-  }
   const bool finished = !hasFinishedTutorial_ || hasFinishedTutorial_();
   if ((!_onboarding || _onboarding->Completed()) && !finished && !_gameplay.tapToMoveMarkerTemplate.empty()) {
     tapToMoveHint_ = std::make_unique<front_end::TapToMoveHint>();
@@ -117,6 +110,14 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
     StartPowerUps();
   }
   CreateBot();
+  // After the bot, which a step's own bot replaces.
+  if (_onboarding && !_onboarding->Completed()) {
+    onboardingStep_ = _onboarding->OnStepChange().Subscribe(
+        [this](IOnboardingStep& step) { UpdateOnboardingSettings(step.Settings()); });
+    onboardingCompleted_ = _onboarding->OnOnboardingCompleted().Subscribe([this] { ResetOnboardingSettings(); });
+    _onboarding->Initialize(*this);
+    if (IOnboardingStep* step = _onboarding->CurrentStep()) UpdateOnboardingSettings(step->Settings());
+  }
 }
 
 engine::Stopwatch::Clock KestrumManager::RealTimeClock() {
@@ -144,6 +145,10 @@ void KestrumManager::DestroyStars() {
   for (Star* star : GetWorld().FindObjectsOfType<Star>(true)) GetWorld().Destroy(&star->GetGameObject());
 }
 
+const BotLevel* KestrumManager::GetBotLevel(tuning::BotDifficulty difficulty) const {
+  return (botManager_ ? *botManager_ : BotManager::Default()).GetBotByLevel(difficulty);
+}
+
 const BotLevel* KestrumManager::ChooseBotLevel() const {
   const BotManager& bots = botManager_ ? *botManager_ : BotManager::Default();
   const tuning::BotDifficulty debug = Cheats().BotDifficulty();
@@ -154,7 +159,7 @@ const BotLevel* KestrumManager::ChooseBotLevel() const {
 
 void KestrumManager::CreateBot() {
   if (!isSinglePlayer_) {
-    bot_ = std::make_unique<NullBotAI>();
+    bot_ = std::make_shared<NullBotAI>();
     return;
   }
   const BotLevel* level = ChooseBotLevel();
@@ -164,7 +169,7 @@ void KestrumManager::CreateBot() {
                                      "\"; using the default level");
     level = &FallbackBotLevel();
   }
-  bot_ = std::make_unique<BotAIBehaviour1>(*this, *player1, *ball, *level,
+  bot_ = std::make_shared<BotAIBehaviour1>(*this, *player1, *ball, *level,
                                            std::make_shared<StopwatchDeviceClock>(RealTimeClock()));
 }
 
@@ -276,7 +281,9 @@ void KestrumManager::FixedUpdate() {
   if (!_matchEnded) bot_->UpdateAI();
   if (powerUpManager_) powerUpManager_->UpdateProbability();
   if (tapToMoveHint_) tapToMoveHint_->Update();
-  if (_onboarding && !_onboarding->Completed()) _onboarding->UpdateStep();
+  if (_onboarding && !_onboarding->Completed()) {
+    if (IOnboardingStep* step = _onboarding->CurrentStep()) step->UpdateStep();
+  }
   if (ball->QuickShotActive && localTriggers_) {
     const float step = GetWorld().GetTime().FixedDeltaTime();
     localTriggers_->Update(step);
@@ -288,29 +295,46 @@ void KestrumManager::FixedUpdate() {
 }
 
 void KestrumManager::UpdateOnboardingSettings(const OnboardingStepSettings& settings) {
-  player1->GetGameObject().SetActive(settings.BotRequired);
-  player0->ignorePossessionForceOut = settings.IgnorePossessionForceOut;
-  player1->ignorePossessionForceOut = settings.IgnorePossessionForceOut;
+  player1->GetGameObject().SetActive(settings.BotRequired());
+  bot_ = settings.BotBehaviour() ? settings.BotBehaviour() : std::make_shared<NullBotAI>();
+  player0->ignorePossessionForceOut = settings.IgnorePossessionForceOut();
+  player1->ignorePossessionForceOut = settings.IgnorePossessionForceOut();
   _hud->ConfigureForOnboarding(settings);
-  ball->CheckForGoals = settings.CheckForGoalOrOut;
-  ball->CheckForBallStuck = settings.CheckForBallStuck;
-  ReturnBallToPlayerAfterGoalOrOut = settings.ReturnBallToPlayerAfterGoalOrOut;
-  ReturnBallToBotAfterGoalOrOut = settings.ReturnBallToBotAfterGoalOrOut;
-  DisableMovement = settings.DisableMovement;
-  DisableShooting = settings.DisableShooting;
-  DisableJump = settings.DisableJump;
-  DisableDefense = settings.DisableDefense;
-  Cheats().SetGoals(settings.ScoreToFinishMatch);
-  ResetObjects(true, true, settings.BotStartWithBall ? 1 : 0);
+  ball->CheckForGoals = settings.CheckForGoalOrOut();
+  ball->CheckForBallStuck = settings.CheckForBallStuck();
+  ReturnBallToPlayerAfterGoalOrOut = settings.ReturnBallToPlayerAfterGoalOrOut();
+  ReturnBallToBotAfterGoalOrOut = settings.ReturnBallToBotAfterGoalOrOut();
+  DisableMovement = settings.DisableMovement();
+  DisableShooting = settings.DisableShooting();
+  DisableJump = settings.DisableJump();
+  DisableDefense = settings.DisableDefense();
+  const bool showJoystick = settings.ShowMovementController();
+  if (_gameplay.joystickObject) _gameplay.joystickObject->SetActive(showJoystick);
+  if (showJoystick && _gameplay.joystick) _gameplay.joystick->ForceResetJoystick();
+  if (_gameplay.fingerInput) _gameplay.fingerInput->allowMultiTouch = showJoystick;
+  Cheats().SetGoals(settings.ScoreToFinishMatch());
+  ResetObjects(true, true, settings.BotStartWithBall() ? 1 : 0);
+  settings.IsPlayerInputActive() ? ActivateInput() : DeactivateInput();
   _hud->HideSpecialPower();
-  ShowGoalTextOnGoal = settings.ShowGoalTextOnGoal;
+  ShowGoalTextOnGoal = settings.ShowGoalTextOnGoal();
   ball->QuickShotActive = false;
   if (specialPowerShot_) SetSpecialPowerShot(std::make_unique<DisabledSpecialPowerShot>(Cheats()));
   if (!IsSandbox()) {
     player0->GetStaminaManagement().DisableStaminaConsumption();
     player1->GetStaminaManagement().DisableStaminaConsumption();
   }
+  if (_gameplay.onboardingBarriers) _gameplay.onboardingBarriers->SetActive(settings.ShowBarriers());
 }
+
+void KestrumManager::ActivateInput() {
+  if (_gameplay.recognizer) _gameplay.recognizer->SetInputActive(true);
+}
+
+void KestrumManager::DeactivateInput() {
+  if (_gameplay.recognizer) _gameplay.recognizer->SetInputActive(false);
+}
+
+bool KestrumManager::InputActive() const { return !_gameplay.recognizer || _gameplay.recognizer->InputActive(); }
 
 void KestrumManager::ResetOnboardingSettings() {
   Cheats().SetGoals(5);

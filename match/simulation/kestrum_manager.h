@@ -25,8 +25,9 @@
 // the bot on every fixed step. Once the tutorial is finished and the remote
 // configuration enables them, it runs the power-ups (their hooks removed at
 // the end report); it places the stars a message asks for and removes them
-// at every goal or out. Not built yet: the tutorial driver's steps
-// themselves, input switching. Frame-loop only.
+// at every goal or out. With an unfinished tutorial driver it applies each
+// step's settings and calls the current step at every fixed step, after the
+// bot. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -38,7 +39,9 @@
 #include "core/config/runtime_configuration.h"
 #include "core/event.h"
 #include "gameplay_data/player_profiles.h"
+#include "match/front_end/input/finger_input.h"
 #include "match/front_end/input/joystick_controller.h"
+#include "match/front_end/input/soccer_input_module.h"
 #include "match/front_end/input/tap_to_move_feedback.h"
 #include "match/front_end/input/tap_to_move_hint.h"
 #include "match/simulation/bot_ai.h"
@@ -89,8 +92,18 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
     std::string starTemplate;
     // The calibration panel of the scene; null where it has none.
     KestrumCalibration* calibration = nullptr;
-    // The on-screen joystick; null where the scene has none.
+    // The on-screen joystick and its object; each null where the scene has
+    // none. Tutorial steps show, hide and reset it.
     front_end::IJoystickController* joystick = nullptr;
+    engine::GameObject* joystickObject = nullptr;
+    // The touch tracker and the swipe recognizer whose multi-touch and input
+    // switches the tutorial steps set; each may be null.
+    front_end::FingerInput* fingerInput = nullptr;
+    front_end::SoccerInputModule* recognizer = nullptr;
+    // The tutorial's overlay view and its barriers group; null where the
+    // scene has none.
+    engine::GameObject* onboardingView = nullptr;
+    engine::GameObject* onboardingBarriers = nullptr;
     // The swipe recognizer; null reads an empty swipe.
     const ISoccerInputModule* soccerInputModule = nullptr;
     // The world template of the imprecision ring; empty: none drawn.
@@ -173,14 +186,18 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   Star* SpawnStar(Player& player, engine::Vector3 position);
   // Destroys every star on the pitch.
   void DestroyStars();
-  // The bot chosen at Initialize: a NullBotAI outside single-player.
+  // The bot chosen at Initialize (a NullBotAI outside single-player), or the
+  // running tutorial step's.
   IBotAI& Bot() const { return *bot_; }
+  // The level of the bot list for `difficulty`; null when the list has none.
+  const BotLevel* GetBotLevel(tuning::BotDifficulty difficulty) const;
   // The debug difficulty, else the tour's level once the tutorial is done,
   // else the onboarding level; null when the list has none.
   const BotLevel* ChooseBotLevel() const;
 
   // ---- Tutorial steps.
-  // Applies one step's switches and kicks off anew.
+  // Applies one step's switches and kicks off anew; the step's bot (none: a
+  // do-nothing one) replaces the match's.
   void UpdateOnboardingSettings(const OnboardingStepSettings& settings);
   // The tutorial completed: the goal target back to 5, the HUD shown, stamina
   // spent again; the other switches keep the last step's values.
@@ -279,6 +296,11 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   // only for the player named by the ball syncer.
   bool IsSyncingBall(const Player& player, bool allowSingleplayer) const;
 
+  // The recognizer's input switch; the switch is on without a recognizer.
+  void ActivateInput();
+  void DeactivateInput();
+  bool InputActive() const;
+
   // Freezes or unfreezes both players.
   void FreezePlayers();
   void UnFreezePlayers();
@@ -364,7 +386,7 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   IOnboarding* _onboarding = nullptr;
   const BotManager* botManager_ = nullptr;
   bool tutorialFinished_ = true;
-  std::unique_ptr<IBotAI> bot_ = std::make_unique<NullBotAI>();
+  std::shared_ptr<IBotAI> bot_ = std::make_shared<NullBotAI>();
   engine::Stopwatch::Clock realTimeClock_;
   const PowerUpConfig* powerUpConfig_ = nullptr;
   std::unique_ptr<PowerUpManager> powerUpManager_;

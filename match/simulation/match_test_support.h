@@ -14,6 +14,7 @@
 // per fixed step).
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +152,7 @@ class MatchFixture {
     gameplay.imprecisionCueTemplate = kImprecisionCueTemplate;
     gameplay.joystick = joystick;
     gameplay.soccerInputModule = input;
+    if (editGameplay) editGameplay(gameplay);
     manager->Initialize(local_team_, gameplay, arena.goal0, arena.goal1, arena.dynamic, single_player_, context,
                         wrapper, configuration);
     // The entity tests place the ball and the players themselves.
@@ -212,6 +214,8 @@ class MatchFixture {
   bool tutorialFinished = true;                        // set before Start
   engine::Stopwatch::Clock realTimeClock;              // set before Start; none: the world's
   ICameraman* cameraman = nullptr;                     // set before Start
+  // Changes the scene wiring Start hands the manager; none: as above.
+  std::function<void(KestrumManager::Gameplay&)> editGameplay;
   std::shared_ptr<BarrierClips> clips = std::make_shared<BarrierClips>();
   std::shared_ptr<PowerUpClips> powerUpClips = std::make_shared<PowerUpClips>();
   Arena arena;

@@ -15,6 +15,8 @@ class IJoystickController {
   virtual float Magnitude() const = 0;
   virtual engine::Vector2 Direction() const { return {}; }
   virtual bool Moving() const { return false; }
+  // Releases the stick, as the tutorial does when it shows it.
+  virtual void ForceResetJoystick() {}
 };
 
 }  // namespace front_end

@@ -39,7 +39,7 @@ class JoystickControllerComponent final : public ui::UiBehaviour,
   void OnPointerUp(ui::PointerEventData& data) override;
 
   // Releases at the last pointer position seen ((0, 0) before any).
-  void ForceResetJoystick();
+  void ForceResetJoystick() override;
   // Local scale (x, y, 1).
   void SetScale(engine::Vector2 scale);
   // The anchored position of the touch area.
