@@ -20,6 +20,7 @@ packages=(
   libicu-dev
   libnats-dev nats-server etcd-server etcd-client
   libcpp-httplib-dev
+  libpng-dev libjpeg62-turbo-dev
   clang-format
 )
 list=0

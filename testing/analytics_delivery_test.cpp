@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/world.h"
 #include "platform/native/http_telemetry.h"
 #include "platform/net/http_client.h"
 #include "testing/analytics_collector.h"
+#include "testing/analytics_collector_test_support.h"
 
 namespace testing_support {
 namespace {
@@ -51,15 +50,8 @@ class AnalyticsDeliveryTest : public ::testing::Test {
     engine::World world;
     native::HttpAnalyticsSdk* sdk = nullptr;
   };
-  // Bounded by wall time: the exchanges run on real sockets.
   bool PumpUntil(Client& client, const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < give_up) {
-      now_ += 1000;
-      client.world.RunFrame(1.0f / 60.0f);
-      std::this_thread::yield();
-    }
-    return done();
+    return testing_support::PumpUntil(client.world, now_, done);
   }
   static void Log(Client& client, int first, int count) {
     for (int i = first; i < first + count; ++i)

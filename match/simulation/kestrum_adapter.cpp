@@ -223,6 +223,8 @@ void KestrumAdapter::Cleanup() {
   if (!manager_) return;
   TurnOffBestPath();
   manager_->SetStateSync({}, nullptr);
+  // The manager runs until its destruction at the frame's end, while the next Play replaces the driver now.
+  manager_->SetOnboarding(nullptr);
   manager_->Dispose();
   GetWorld().Destroy(&manager_->GetGameObject());
   manager_ = nullptr;

@@ -11,10 +11,6 @@
 namespace metagame {
 namespace {
 
-void LogRefused(const std::string& code, const std::string& errorMessage) {
-  core::Logger::LogError("{code} - {errorMessage}", code, errorMessage);
-}
-
 // The first team-A player's "tourId" when it is text.
 std::string TourOf(const core::Json& push) {
   const auto team = push.find("teamA");

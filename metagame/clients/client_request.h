@@ -9,6 +9,7 @@
 // nothing thrown by a reader reaches the queue. Frame-loop only.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -33,6 +34,19 @@ auto TryRead(std::string_view route, Read&& read) -> std::optional<std::invoke_r
     core::Logger::LogError("The answer of {route} does not read", std::string(route));
     return std::nullopt;
   }
+}
+
+// A refused request's log line: its code and the failure's message text, never the rest of the answer
+// (which can hold a token).
+inline void LogRefused(const std::string& code, const std::string& errorMessage) {
+  core::Logger::LogError("{code} - {errorMessage}", code, errorMessage);
+}
+
+// The failure object's "msg" when it is text, else "".
+inline std::string FailureMessage(const core::Json& data) {
+  if (!data.is_object()) return "";
+  const auto it = data.find("msg");
+  return it != data.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 }  // namespace metagame

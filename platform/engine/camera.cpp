@@ -4,6 +4,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/mathf.h"
+#include "platform/engine/rendering.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 
@@ -68,5 +69,31 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
   const Vector3 through = ScreenToWorldPoint({screen.x, screen.y, 1.0f});
   return {t.Position(), (through - t.Position()).Normalized()};
 }
+
+void Camera::AddCommandBuffer(CameraEvent stage, std::shared_ptr<CommandBuffer> buffer) {
+  if (buffer) command_buffers_.emplace_back(stage, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent stage, const std::shared_ptr<CommandBuffer>& buffer) {
+  std::erase_if(command_buffers_, [&](const auto& entry) { return entry.first == stage && entry.second == buffer; });
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent stage) {
+  std::erase_if(command_buffers_, [&](const auto& entry) { return entry.first == stage; });
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent stage) const {
+  std::vector<std::shared_ptr<CommandBuffer>> out;
+  for (const auto& [at, buffer] : command_buffers_) {
+    if (at == stage) out.push_back(buffer);
+  }
+  return out;
+}
+
+void Camera::Render() { Rendering::Of(GetWorld()).Render(*this); }
+
+void Camera::OnEnable() { Rendering::Of(GetWorld()).AddCamera(*this); }
+
+void Camera::OnDisable() { Rendering::Of(GetWorld()).RemoveCamera(*this); }
 
 }  // namespace engine

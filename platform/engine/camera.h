@@ -5,9 +5,14 @@
 // drawn: it answers the projections between world points and screen pixels
 // that interfaces and touch input need, for its viewport of the world's
 // screen, and carries the settings screens read and write (depth, culling
-// mask, clip planes). The transform's scale is ignored. Frame-loop only.
+// mask, clip planes). The transform's scale is ignored. Every enabled camera
+// on an active object renders once per frame in the render phase, by depth
+// (rendering.h has the order of one render); its renders are recorded, not
+// drawn. Frame-loop only.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -24,6 +29,34 @@ struct Ray {
 };
 
 enum class CameraClearFlags : uint8_t { kSkybox, kSolidColor, kDepth, kNothing };
+
+// What a camera renders besides its image, for shaders that read it; flags.
+enum class DepthTextureMode : uint8_t { kNone = 0, kDepth = 1, kDepthNormals = 2 };
+constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {
+  return static_cast<DepthTextureMode>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr bool HasFlag(DepthTextureMode mode, DepthTextureMode flag) {
+  return (static_cast<uint8_t>(mode) & static_cast<uint8_t>(flag)) != 0;
+}
+
+// The stages of one camera render at which attached command lists run, in
+// the order they come.
+enum class CameraEvent : uint8_t {
+  kBeforeDepthTexture,
+  kAfterDepthTexture,
+  kBeforeForwardOpaque,
+  kAfterForwardOpaque,
+  kBeforeSkybox,
+  kAfterSkybox,
+  kBeforeForwardAlpha,
+  kAfterForwardAlpha,
+  kBeforeImageEffects,
+  kAfterImageEffects,
+  kAfterEverything,
+};
+
+class CommandBuffer;
+class RenderTexture;
 
 class Camera : public Component {
  public:
@@ -73,6 +106,29 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vector2 screen) const;
   Vector3 WorldToViewportPoint(Vector3 world) const;
 
+  // ---- Rendering (rendering.h) ----
+  // Where the camera renders: a render texture, or the screen when null.
+  const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_texture_; }
+  void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target_texture_ = std::move(texture); }
+  DepthTextureMode GetDepthTextureMode() const { return depth_texture_mode_; }
+  void SetDepthTextureMode(DepthTextureMode mode) { depth_texture_mode_ = mode; }
+  // Attached lists run at their stage of every render, in the order attached;
+  // attaching the same list twice runs it twice.
+  void AddCommandBuffer(CameraEvent stage, std::shared_ptr<CommandBuffer> buffer);
+  // Detaches every attachment of that list at that stage; nothing when none.
+  void RemoveCommandBuffer(CameraEvent stage, const std::shared_ptr<CommandBuffer>& buffer);
+  void RemoveCommandBuffers(CameraEvent stage);
+  std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent stage) const;
+  const std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>>& CommandBuffers() const {
+    return command_buffers_;
+  }
+  // Renders at once, also when the camera is disabled or its object inactive.
+  void Render();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   float depth_ = 0.0f;
   bool orthographic_ = false;
@@ -83,6 +139,9 @@ class Camera : public Component {
   int32_t culling_mask_ = -1;
   CameraClearFlags clear_flags_ = CameraClearFlags::kSkybox;
   Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+  std::shared_ptr<RenderTexture> target_texture_;
+  DepthTextureMode depth_texture_mode_ = DepthTextureMode::kNone;
+  std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> command_buffers_;
 };
 
 }  // namespace engine

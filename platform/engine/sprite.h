@@ -1,7 +1,7 @@
 #pragma once
 
 // Sprite is a picture cut from a texture: its name, the texture, its size in
-// texture pixels and how many pixels make one world unit. A value type
+// texture pixels, how many pixels make one world unit and its pivot. A value type
 // compared by value.
 
 #include <string>
@@ -19,6 +19,8 @@ struct Sprite {
   Vector2 size;
   // Why 100: the engine's import default.
   float pixels_per_unit = 100.0f;
+  // The point the sprite is placed by, as fractions of its size; the centre by default.
+  Vector2 pivot{0.5f, 0.5f};
   bool operator==(const Sprite&) const = default;
 
   // A sprite covering a whole texture of the same name.

@@ -118,6 +118,7 @@ void World::RunFrame(float dt) {
     if (c && c->started_ && c->enable_called_) Guard([c] { c->LateUpdate(); });
   }
   post_late_update_hooks_.Raise();
+  render_hooks_.Raise();
 
   ++end_of_frame_pass_;
   RunRoutinePhase(detail::WaitKind::kEndOfFrame);
@@ -158,6 +159,10 @@ Subscription World::AddFixedStepHook(std::function<void(float)> hook) {
 
 Subscription World::AddPostLateUpdateHook(std::function<void()> hook) {
   return post_late_update_hooks_.Subscribe([this, hook = std::move(hook)] { Guard([&] { hook(); }); });
+}
+
+Subscription World::AddRenderHook(std::function<void()> hook) {
+  return render_hooks_.Subscribe([this, hook = std::move(hook)] { Guard([&] { hook(); }); });
 }
 
 void World::FlushStarts() {

@@ -20,8 +20,9 @@
 //      unloads with their completions.
 //   5. Every LateUpdate, then the post-late-update hooks (in the order
 //      added): what must act after all other per-frame updates.
-//   6. Routines waiting for the end of the frame.
-//   7. End-of-frame destroys: objects and components asked to be destroyed
+//   6. The render hooks: the cameras render (rendering.h).
+//   7. Routines waiting for the end of the frame.
+//   8. End-of-frame destroys: objects and components asked to be destroyed
 //      this frame, or whose destroy delay has run out.
 // Within a phase, components run in the order they were added to the world.
 // A component added during a phase first runs in the next one.
@@ -94,6 +95,9 @@ class World {
   // Called once per frame after every LateUpdate, before the end-of-frame
   // routines. A hook added during the phase first runs in the next frame.
   [[nodiscard]] Subscription AddPostLateUpdateHook(std::function<void()> hook);
+  // Called once per frame after the post-late-update hooks, before the
+  // end-of-frame routines: where the cameras render.
+  [[nodiscard]] Subscription AddRenderHook(std::function<void()> hook);
 
   // ---- Objects ----
   // A new active root object in the active scene (or under `parent`, keeping
@@ -345,6 +349,7 @@ class World {
   std::vector<std::pair<std::shared_ptr<AsyncOperation>, std::function<void(AsyncOperation&)>>> deferred_completions_;
   Event<float> fixed_step_hooks_;
   Event<> post_late_update_hooks_;
+  Event<> render_hooks_;
   std::unordered_map<std::string, TemplateBuilder> templates_;
   std::unordered_map<std::string, SceneBuilder> scene_builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -47,6 +47,17 @@ class HeldHttpClient final : public net::IHttpClient {
     return nlohmann::ordered_json::parse(h.request.body);
   }
 
+  // Answers the oldest request with `status`, the status line "HTTP/1.1 <status> <reason>" and `body`.
+  void Respond(int32_t status, const std::vector<uint8_t>& body, const std::string& reason = "") {
+    Held h = std::move(held.front());
+    held.erase(held.begin());
+    net::HttpResponse response;
+    response.status = status;
+    response.status_line = "HTTP/1.1 " + std::to_string(status) + (reason.empty() ? "" : " " + reason);
+    response.body.assign(body.begin(), body.end());
+    h.callback(response);
+  }
+
   std::vector<Held> held;
   uint64_t last_id = 0;
   int sent = 0;

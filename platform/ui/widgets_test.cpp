@@ -236,5 +236,16 @@ TEST_F(WidgetFixture, ButtonTintFollowsPressAndInteractable) {
   EXPECT_FLOAT_EQ(driver.ColorOf("Play").a, 0.5f);
 }
 
+TEST_F(WidgetFixture, EmptyGraphicDrawsNothingButTakesTouches) {
+  GameObject* o = CreateUiObject(world, "Target", canvas);
+  RectTransform::Of(*o)->SetSizeDelta({200, 100});
+  auto* graphic = o->AddComponent<EmptyGraphic>();
+  auto* button = o->AddComponent<Button>();
+  EXPECT_EQ(graphic->Mesh().CurrentVertCount(), 0);
+  world.GetInput().BeginTouch(0, {500, 500});
+  driver.RunFrames(1);
+  EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::kPressed);
+}
+
 }  // namespace
 }  // namespace ui

@@ -140,11 +140,11 @@ class FakeBagCache final : public FakeCache<metagame::IBagCacheReadonly> {
   bool HasInterruptedBagToOpen() const override { return false; }
   const metagame::MatchBag* NextPendingBag() const override { return nullptr; }
   const metagame::MatchBag* GetUnlockingMatchBag() const override { return nullptr; }
-  const metagame::VictoryBag* ClosestToOpenVictoryBag() const override { return nullptr; }
+  const metagame::VictoryBag* ClosestToOpenVictoryBag() const override { return closest_victory_bag; }
   const metagame::VictoryBag* FarthestToOpenVictoryBag() const override { return nullptr; }
   const metagame::FreeBag* ClosestToOpenFreeBag() const override { return nullptr; }
   const metagame::FreeBag* FarthestToOpenFreeBag() const override { return nullptr; }
-  int32_t AvailableFreeChests() const override { return 0; }
+  int32_t AvailableFreeChests() const override { return free_chests; }
   int32_t AvailableVictoryChests() const override { return 0; }
   int32_t EmptyMatchBagSlots() const override { return empty_slots; }
   bool AvailableMatchBags() const override { return false; }
@@ -160,18 +160,21 @@ class FakeBagCache final : public FakeCache<metagame::IBagCacheReadonly> {
 
   int32_t empty_slots = 4;
   bool unlocking = false;
+  int32_t free_chests = 0;
+  const metagame::VictoryBag* closest_victory_bag = nullptr;
 };
 
 class FakeTournamentCache final : public FakeCache<metagame::ITournamentCacheReadonly> {
  public:
   std::shared_ptr<const metagame::PlayerTournament> SignedTournament() const override { return signed_tournament; }
-  std::shared_ptr<const metagame::Tournament> NextTournament() const override { return nullptr; }
+  std::shared_ptr<const metagame::Tournament> NextTournament() const override { return next_tournament; }
   bool HasSignedTournament() const override { return signed_tournament != nullptr; }
-  bool HasAvailableTournament() const override { return false; }
+  bool HasAvailableTournament() const override { return next_tournament != nullptr; }
   bool HasPendingTransition() const override { return false; }
   bool HasAvailableTournamentRegistration() const override { return false; }
 
   std::shared_ptr<const metagame::PlayerTournament> signed_tournament;
+  std::shared_ptr<const metagame::Tournament> next_tournament;
 };
 
 class FakeQuestsCache final : public FakeCache<metagame::IQuestsCacheReadonly> {

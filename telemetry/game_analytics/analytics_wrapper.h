@@ -6,8 +6,7 @@
 // player-state caches and configs read at the call, and the service's
 // memory, and sends it through the analytics module; no operation reports a
 // failure, and none throws for what the caches hold. The event operations
-// are filled one group per file as their events are built; until then they
-// send nothing.
+// live one catalogue group per file.
 //
 // Lifecycle:
 //   1. Construction, in order: PlayerProfile.PlayerId := the player's id;
@@ -199,7 +198,8 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
                          const std::string& reason) override;
   void StartSession() override;
   void AllPlayerCards() override;
-  void ClickedDeck(const std::string& source_location, ItemAttributeFactory& item_attribute_factory) override;
+  void ClickedDeck(const std::string& source_location,
+                   const assets::ItemAttributeFactory& item_attribute_factory) override;
   void ClickedInbox(const std::string& source_location) override;
   void ClickedSocial(const std::string& source_location) override;
   void ClickedNews(const std::string& path) override;
@@ -480,6 +480,15 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   void TutorialStart() override;
   void MatchResynced(int32_t resync_count, int32_t resync_score_count) override;
   void GameStopped(int32_t zero_ticks_count) override;
+  void SubscriptionPopupShow(const std::string& location, const std::string& event_source,
+                             BattlePassSubscriptionPopupType popup_type, bool is_automatic) override;
+  void SubscriptionPopupClick(const std::string& location, const std::string& click_type,
+                              BattlePassSubscriptionPopupType popup_type, bool is_automatic) override;
+  void SubscriptionPopupClose(const std::string& location, BattlePassSubscriptionPopupType popup_type,
+                              bool is_automatic) override;
+  void CurrencyOfferPopUpShow(const std::string& highest_unlocked_tour_id, int32_t total_trophies,
+                              const std::string& currency_offered, int32_t currency_amount,
+                              const std::string& price_text, const std::string& location) override;
   // IShopAnalytics
   void BuyUpgrade(const std::string& item_id, int32_t soft_currency_cost, int32_t hard_currency_cost,
                   const std::string& source_location) override;
@@ -804,6 +813,31 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   // "CardVar" of an opening: the inventory before is the inventory after minus the prize.
   void SendBagOpeningCardVar(const std::vector<gameplay_data::PlayerItemInfo>& player_items_after,
                              const std::vector<metagame::BagItemPrize>& items, const std::string& location);
+
+  // The league cache's name key; null without a league cache.
+  AnalyticsValue CurrentLeagueNameKey() const;
+  // "Sender…" of the player who challenges, "SenderId" last.
+  void AddFriendlyMatchSenderInformation(AnalyticsObjectParameters& parameters) const;
+  // "Receiver…" of the player who is challenged, then "SenderId" = `sender_id`.
+  void AddFriendlyMatchReceiverInformation(AnalyticsObjectParameters& parameters, const std::string& sender_id) const;
+  static void AddBattleRequestInformation(AnalyticsObjectParameters& parameters,
+                                          const metagame::BattleRequestInfo& request_info);
+  // The receiver set with the opponent as sender, then the request set.
+  void SendChallengeAnswer(const char* event_name, const metagame::BattleTeamMemberInfo& opponent_info,
+                           const metagame::BattleRequestInfo& request_info);
+
+  // "PlayerTrophies", "PlayerHardCurrency", "PlayerSoftCurrency", then "PlayerLeague" when asked for.
+  void AddPlayerSummary(AnalyticsObjectParameters& parameters, bool with_league) const;
+  // `parameters`, then the player summary with the league.
+  void SendWithPlayerSummary(const char* event_name, AnalyticsObjectParameters parameters);
+
+  // "TournamentRound" by member name.
+  static AnalyticsEnum RoundTypeValue(metagame::TournamentRoundType type);
+  // "PlayerTrophies", "PlayerHardCurrency", "PlayerSoftCurrency".
+  AnalyticsObjectParameters PlayerFigures() const;
+  // The player figures, the tournament and, with a bracket, the last bracket's values ("SecondsRemaining" its
+  // round's, never below 0) and the player's entry in it; the click events pick them in their own orders.
+  AnalyticsObjectParameters PlayerTournamentClickValues(const metagame::PlayerTournament& tournament) const;
 
   // Fixed after construction.
   const Dependencies dependencies_;

@@ -21,6 +21,10 @@ constexpr std::array<std::pair<metagame::TournamentRoundType, const char*>, 4> k
 
 }  // namespace
 
+AnalyticsEnum AnalyticsWrapper::RoundTypeValue(metagame::TournamentRoundType type) {
+  return EnumValue(type, kRoundTypeNames);
+}
+
 AnalyticsObjectParameters AnalyticsWrapper::SignUpParameters(const metagame::Tournament& tournament,
                                                              const metagame::TournamentLeague& league) const {
   return {
@@ -59,7 +63,7 @@ AnalyticsObjectParameters AnalyticsWrapper::BracketParameters(const metagame::Pl
   parameters.emplace_back("TournamentLeague", league ? AnalyticsValue(league->Type()) : AnalyticsValue());
   if (bracket) {
     const metagame::TournamentPlayerEntry& entry = bracket->PlayerEntry();
-    parameters.emplace_back("TournamentRound", EnumValue(bracket->Round().RoundType(), kRoundTypeNames));
+    parameters.emplace_back("TournamentRound", RoundTypeValue(bracket->Round().RoundType()));
     parameters.emplace_back("PlayerRanking", entry.Rank);
     parameters.emplace_back("PlayerScore", entry.Score);
     parameters.emplace_back("PlayerMatches", entry.TotalMatches);

@@ -38,12 +38,21 @@
 #include "platform/engine/vector.h"
 #include "platform/veskel/veskel_types.h"
 #include "telemetry/analytics_module/analytics_value.h"
-#include "telemetry/game_analytics/analytics_dependencies.h"
+
+namespace assets {
+class ItemAttributeFactory;
+}  // namespace assets
 
 namespace telemetry {
 
 // Where season points came from. Do not change the numbers.
 enum class SeasonPointsSource : int32_t { MatchPoints = 0, TournamentMatchPoints = 1, QuestPoints = 2, VictoryBag = 3 };
+
+// The season popup a subscription event is about. Do not change the numbers.
+enum class BattlePassSubscriptionPopupType : int32_t {
+  BattlePassSubscriberPopupWithSeasonStart = 0,
+  BattlePassSubscriberPopupWithSeasonEnd = 1
+};
 
 class IShopAnalytics {
  public:
@@ -258,7 +267,8 @@ class IAnalytics : public IShopAnalytics,
                                  const std::string& reason) = 0;
   virtual void StartSession() = 0;
   virtual void AllPlayerCards() = 0;
-  virtual void ClickedDeck(const std::string& source_location, ItemAttributeFactory& item_attribute_factory) = 0;
+  virtual void ClickedDeck(const std::string& source_location,
+                           const assets::ItemAttributeFactory& item_attribute_factory) = 0;
   virtual void ClickedInbox(const std::string& source_location) = 0;
   virtual void ClickedSocial(const std::string& source_location) = 0;
   virtual void ClickedNews(const std::string& path) = 0;
@@ -549,6 +559,16 @@ class IAnalytics : public IShopAnalytics,
   virtual void TutorialStart() = 0;
   virtual void MatchResynced(int32_t resync_count, int32_t resync_score_count) = 0;
   virtual void GameStopped(int32_t zero_ticks_count) = 0;
+  // Named by the screens only: each sends an event of its own name keyed by its arguments.
+  virtual void SubscriptionPopupShow(const std::string& location, const std::string& event_source,
+                                     BattlePassSubscriptionPopupType popup_type, bool is_automatic) = 0;
+  virtual void SubscriptionPopupClick(const std::string& location, const std::string& click_type,
+                                      BattlePassSubscriptionPopupType popup_type, bool is_automatic) = 0;
+  virtual void SubscriptionPopupClose(const std::string& location, BattlePassSubscriptionPopupType popup_type,
+                                      bool is_automatic) = 0;
+  virtual void CurrencyOfferPopUpShow(const std::string& highest_unlocked_tour_id, int32_t total_trophies,
+                                      const std::string& currency_offered, int32_t currency_amount,
+                                      const std::string& price_text, const std::string& location) = 0;
 };
 
 }  // namespace telemetry

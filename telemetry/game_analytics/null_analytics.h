@@ -121,7 +121,8 @@ class NullAnalytics : public IAnalytics {
                          const std::string& /*reason*/) override {}
   void StartSession() override {}
   void AllPlayerCards() override {}
-  void ClickedDeck(const std::string& /*source_location*/, ItemAttributeFactory& /*item_attribute_factory*/) override {}
+  void ClickedDeck(const std::string& /*source_location*/,
+                   const assets::ItemAttributeFactory& /*item_attribute_factory*/) override {}
   void ClickedInbox(const std::string& /*source_location*/) override {}
   void ClickedSocial(const std::string& /*source_location*/) override {}
   void ClickedNews(const std::string& /*path*/) override {}
@@ -419,6 +420,15 @@ class NullAnalytics : public IAnalytics {
   void TutorialStart() override {}
   void MatchResynced(int32_t /*resync_count*/, int32_t /*resync_score_count*/) override {}
   void GameStopped(int32_t /*zero_ticks_count*/) override {}
+  void SubscriptionPopupShow(const std::string& /*location*/, const std::string& /*event_source*/,
+                             BattlePassSubscriptionPopupType /*popup_type*/, bool /*is_automatic*/) override {}
+  void SubscriptionPopupClick(const std::string& /*location*/, const std::string& /*click_type*/,
+                              BattlePassSubscriptionPopupType /*popup_type*/, bool /*is_automatic*/) override {}
+  void SubscriptionPopupClose(const std::string& /*location*/, BattlePassSubscriptionPopupType /*popup_type*/,
+                              bool /*is_automatic*/) override {}
+  void CurrencyOfferPopUpShow(const std::string& /*highest_unlocked_tour_id*/, int32_t /*total_trophies*/,
+                              const std::string& /*currency_offered*/, int32_t /*currency_amount*/,
+                              const std::string& /*price_text*/, const std::string& /*location*/) override {}
   // IShopAnalytics
   void BuyUpgrade(const std::string& /*item_id*/, int32_t /*soft_currency_cost*/, int32_t /*hard_currency_cost*/,
                   const std::string& /*source_location*/) override {}

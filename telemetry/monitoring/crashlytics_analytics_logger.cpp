@@ -14,7 +14,13 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// Personal data of the friends and account events: the analytics service receives it, a breadcrumb never does.
+constexpr const char* kPersonalKeys[] = {"FacebookId", "InviteLink", "ProviderUserId"};
+
 std::string SafeValue(const std::string& key, const std::string& value) {
+  for (const char* personal : kPersonalKeys) {
+    if (key == personal) return CrashlyticsAnalyticsLogger::kRedacted;
+  }
   const std::string lower = Lower(key);
   for (const char* secret : {"token", "password", "secret"}) {
     if (lower.find(secret) != std::string::npos) return CrashlyticsAnalyticsLogger::kRedacted;

@@ -5,9 +5,10 @@
 // off silences it):
 //   "Event: <name> - Timed: <True|False>\nParams:\n" then "<key>: <value>\n"
 //   per parameter, in the event's order.
-// No breadcrumb carries a secret: the value of a parameter whose key names a
-// token, password or secret is written as "[redacted]", and a parameter
-// whose key ends in "Url" loses its query. Frame-loop only.
+// No breadcrumb carries a secret or personal data: the value of a parameter
+// whose key names a token, password or secret, and of "FacebookId",
+// "InviteLink" and "ProviderUserId", is written as "[redacted]", and a
+// parameter whose key ends in "Url" loses its query. Frame-loop only.
 
 #include <string>
 

@@ -296,6 +296,14 @@ TEST(CrashlyticsAnalyticsLoggerTest, WritesTheEventAsABreadcrumbWithoutSecretsOr
   EXPECT_EQ(CrashlyticsAnalyticsLogger::Breadcrumb(
                 "Login", {{"AccessToken", "t0k"}, {"ReplayUrl", "https://s.example/r?sig=abc"}, {"Kind", "x"}}, true),
             "Event: Login - Timed: True\nParams:\nAccessToken: [redacted]\nReplayUrl: https://s.example/r\nKind: x\n");
+  EXPECT_EQ(CrashlyticsAnalyticsLogger::Breadcrumb("Friends",
+                                                   {{"FacebookId", "fb-42"},
+                                                    {"InviteLink", "https://play.example/invite?id=me"},
+                                                    {"ProviderUserId", "g-7"},
+                                                    {"FriendId", "pal"}},
+                                                   false),
+            "Event: Friends - Timed: False\nParams:\nFacebookId: [redacted]\nInviteLink: [redacted]\n"
+            "ProviderUserId: [redacted]\nFriendId: pal\n");
 }
 
 }  // namespace

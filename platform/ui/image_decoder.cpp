@@ -1,0 +1,195 @@
+#include "platform/ui/image_decoder.h"
+
+// clang-format off
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE and size_t first
+#include <jpeglib.h>
+#include <png.h>
+// clang-format on
+
+#include <algorithm>
+#include <array>
+#include <new>
+
+namespace ui {
+namespace {
+
+constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// Why 3 bytes: every JPEG starts with the start-of-image marker and the next marker's 0xff.
+constexpr std::array<uint8_t, 3> kJpegSignature = {0xff, 0xd8, 0xff};
+// Why 256: real progressive pictures use about ten scans; thousands of tiny ones only cost time.
+constexpr int kMaxJpegScans = 256;
+// Why 64 MiB: the library's working memory for a 1024 x 1024 progressive picture stays far below.
+constexpr long kMaxJpegWorkingBytes = 64L * 1024 * 1024;
+
+std::string SizeError(int64_t width, int64_t height, const ImageLimits& limits) {
+  return "image of " + std::to_string(width) + " x " + std::to_string(height) + " exceeds " +
+         std::to_string(limits.max_width) + " x " + std::to_string(limits.max_height);
+}
+
+bool WithinLimits(int64_t width, int64_t height, const ImageLimits& limits) {
+  return width > 0 && height > 0 && width <= limits.max_width && height <= limits.max_height;
+}
+
+// libpng's simplified reader keeps its own error handling inside the library.
+ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, const ImageLimits& limits) {
+  ImageDecodeResult result;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+    result.error = std::string("PNG: ") + image.message;
+    png_image_free(&image);
+    return result;
+  }
+  if (!WithinLimits(image.width, image.height, limits)) {
+    result.error = SizeError(image.width, image.height, limits);
+    png_image_free(&image);
+    return result;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  DecodedImage decoded;
+  decoded.width = static_cast<int32_t>(image.width);
+  decoded.height = static_cast<int32_t>(image.height);
+  decoded.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr) == 0) {
+    result.error = std::string("PNG: ") + image.message;
+    png_image_free(&image);
+    return result;
+  }
+  png_image_free(&image);
+  result.image = std::move(decoded);
+  return result;
+}
+
+struct JpegErrorManager {
+  jpeg_error_mgr pub;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void JpegFail(j_common_ptr cinfo) {
+  auto* manager = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, manager->message);
+  std::longjmp(manager->jump, 1);
+}
+
+// A warning means corrupt data the library would fill in grey: refused like an error.
+void JpegMessage(j_common_ptr cinfo, int level) {
+  if (level < 0) JpegFail(cinfo);
+}
+
+void JpegProgress(j_common_ptr cinfo) {
+  const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+  if (decompress->input_scan_number > kMaxJpegScans) {
+    auto* manager = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    std::snprintf(manager->message, sizeof(manager->message), "more than %d scans", kMaxJpegScans);
+    std::longjmp(manager->jump, 1);
+  }
+}
+
+// The library reports errors by longjmp back here, so only C objects live in this frame between
+// setjmp and the end: the jump must skip no destructor. `out` and `error` belong to the caller.
+bool DecodeJpegInto(std::span<const uint8_t> bytes, const ImageLimits& limits, DecodedImage& out, std::string& error) {
+  jpeg_decompress_struct cinfo;
+  JpegErrorManager manager;
+  jpeg_progress_mgr progress;
+  cinfo.err = jpeg_std_error(&manager.pub);
+  manager.pub.error_exit = JpegFail;
+  manager.pub.emit_message = JpegMessage;
+  manager.message[0] = '\0';
+  if (setjmp(manager.jump) != 0) {
+    error = std::string("JPEG: ") + manager.message;
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  cinfo.mem->max_memory_to_use = kMaxJpegWorkingBytes;
+  progress.progress_monitor = JpegProgress;
+  cinfo.progress = &progress;
+  jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  if (!WithinLimits(cinfo.image_width, cinfo.image_height, limits)) {
+    error = SizeError(cinfo.image_width, cinfo.image_height, limits);
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  cinfo.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&cinfo);
+  out.width = static_cast<int32_t>(cinfo.output_width);
+  out.height = static_cast<int32_t>(cinfo.output_height);
+  const size_t stride = static_cast<size_t>(cinfo.output_width) * 4;
+  try {
+    out.rgba.resize(stride * cinfo.output_height);
+  } catch (const std::bad_alloc&) {
+    error = "JPEG: out of memory";
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPROW row = out.rgba.data() + stride * cinfo.output_scanline;
+    jpeg_read_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+bool StartsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> prefix) {
+  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+}  // namespace
+
+ImageFormat DetectImageFormat(std::span<const uint8_t> bytes) {
+  if (StartsWith(bytes, kPngSignature)) return ImageFormat::kPng;
+  if (StartsWith(bytes, kJpegSignature)) return ImageFormat::kJpeg;
+  return ImageFormat::kUnknown;
+}
+
+ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, const ImageLimits& limits) {
+  ImageDecodeResult result;
+  if (bytes.empty()) {
+    result.error = "empty image";
+    return result;
+  }
+  if (static_cast<int64_t>(bytes.size()) > limits.max_bytes) {
+    result.error = "image of " + std::to_string(bytes.size()) + " bytes exceeds " + std::to_string(limits.max_bytes);
+    return result;
+  }
+  switch (DetectImageFormat(bytes)) {
+    case ImageFormat::kPng:
+      return DecodePng(bytes, limits);
+    case ImageFormat::kJpeg: {
+      DecodedImage decoded;
+      if (DecodeJpegInto(bytes, limits, decoded, result.error)) result.image = std::move(decoded);
+      return result;
+    }
+    case ImageFormat::kUnknown:
+      break;
+  }
+  result.error = "not a PNG or JPEG image";
+  return result;
+}
+
+bool LoadImage(Texture& texture, std::span<const uint8_t> bytes, const ImageLimits& limits, std::string* error) {
+  ImageDecodeResult result = DecodeImage(bytes, limits);
+  if (!result.image) {
+    if (error != nullptr) *error = std::move(result.error);
+    return false;
+  }
+  texture.width = result.image->width;
+  texture.height = result.image->height;
+  return true;
+}
+
+Sprite CreateSprite(const Texture& texture, engine::Vector2 pivot, float pixels_per_unit) {
+  Sprite sprite;
+  sprite.name = texture.name;
+  sprite.texture = texture;
+  sprite.size = {static_cast<float>(texture.width), static_cast<float>(texture.height)};
+  sprite.pixels_per_unit = pixels_per_unit;
+  sprite.pivot = pivot;
+  return sprite;
+}
+
+}  // namespace ui
