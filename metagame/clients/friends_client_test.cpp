@@ -25,18 +25,6 @@ Json Friend(const std::string& id, int trophies, const std::string& status = "on
 }
 Json Page(std::vector<Json> friends) { return {{"friends", Json(std::move(friends))}}; }
 
-Json Chest(const std::string& type) {
-  return {{"occupied", true}, {"todaySpeedUpCount", 0}, {"tour", "tour_1"}, {"lockedUntil", "2026-01-01T00:00:00Z"},
-          {"subType", type},  {"isNew", true},          {"speedUpCount", 0}};
-}
-
-// A runtime configuration whose global-friends switch tests set.
-class SwitchedRuntime final : public core::ReleaseRuntimeConfiguration {
- public:
-  bool GlobalFriends() const override { return global_friends; }
-  bool global_friends = false;
-};
-
 class FriendsClientTest : public ::testing::Test, protected testing::ClientTestSession {
  protected:
   FriendsClientTest() {
@@ -75,7 +63,7 @@ class FriendsClientTest : public ::testing::Test, protected testing::ClientTestS
   FriendsCache& cache() { return *caches_.FriendsCache; }
 
   std::shared_ptr<native::DesktopSocialLoginSdk> sdk_ = std::make_shared<native::DesktopSocialLoginSdk>();
-  SwitchedRuntime runtime_;
+  testing::SwitchedRuntime runtime_;
   testing::AccountAnalyticsRecord analytics_;
   testing_support::KeyLocalization localization_;
   RankingClient ranking_{backend_.Queue(), *caches_.PlayerCache};
@@ -339,8 +327,9 @@ TEST_F(FriendsClientTest, TheTwoPushes) {
 TEST_F(FriendsClientTest, ConnectingFacebookTheFirstTimeEndsInANewLinkWithThePendingBags) {
   sdk_->token.reset();
   backend_.Answer(SyncFacebookProvider::kCredentialsRoute, Reply::Error("ZET-400"));
-  backend_.Answer(SyncFacebookProvider::kLinkRoute,
-                  Reply::Success({{"pendingChests", Json::array({Chest("gold"), Chest("wood")})}}));
+  backend_.Answer(
+      SyncFacebookProvider::kLinkRoute,
+      Reply::Success({{"pendingChests", Json::array({testing::PendingChest("gold"), testing::PendingChest("wood")})}}));
   client_->ConnectAndSyncFacebook(
       Logs("success"),
       [this](const std::vector<MatchBag>& bags) {

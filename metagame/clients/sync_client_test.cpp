@@ -23,18 +23,6 @@ using Reply = FakeBackend::Reply;
 
 PlayerRecoveryInfo Account(const std::string& id) { return PlayerRecoveryInfo(id, id + "-secret", "N" + id, 5); }
 
-Json PendingChest(const std::string& type) {
-  return {{"occupied", true}, {"todaySpeedUpCount", 0}, {"tour", "tour_1"}, {"lockedUntil", "2026-01-01T00:00:00Z"},
-          {"subType", type},  {"isNew", true},          {"speedUpCount", 0}};
-}
-
-// A runtime configuration whose account-sync switch tests set.
-class SwitchedRuntime final : public core::ReleaseRuntimeConfiguration {
- public:
-  bool ForceAccountSyncError() const override { return force_error; }
-  bool force_error = false;
-};
-
 class SyncClientTest : public ::testing::Test, protected testing::ClientTestSession {
  protected:
   SyncClientTest() {
@@ -69,7 +57,7 @@ class SyncClientTest : public ::testing::Test, protected testing::ClientTestSess
   }
 
   testing::AccountAnalyticsRecord analytics_;
-  SwitchedRuntime runtime_;
+  testing::SwitchedRuntime runtime_;
   PlayerCache& player_cache_ = *caches_.PlayerCache;
   Player& player_ = backend_.Login().MutablePlayer();
   SyncClient client_{backend_.Queue(), player_, player_cache_, runtime_, analytics_};
@@ -307,7 +295,8 @@ TEST_F(SyncClientTest, SyncAccountBranchesAndTheirEvents) {
 TEST_F(SyncClientTest, ANewLinkNumbersThePendingBagsAndNeverCallsSuccess) {
   testing::NotificationCounter<IPlayerCacheReadonly> notified(player_cache_);
   facebook_->logged_id = "fb-new";
-  facebook_->link_answer = {{"pendingChests", Json::array({PendingChest("gold"), PendingChest("silver")})}};
+  facebook_->link_answer = {
+      {"pendingChests", Json::array({testing::PendingChest("gold"), testing::PendingChest("silver")})}};
   Sync();
   EXPECT_EQ(log_, std::vector<std::string>{"new link Facebook user 0:gold 1:silver"});
   EXPECT_EQ(player_cache_.FacebookId(), "fb-new");

@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared by the sign-in provider, account sync and friends tests: a local
-// user and a Game Center wrapper that tests answer by hand, and a recording
-// of the account-sync analytics operations ("Name:provider user-id detail").
+// Shared by the sign-in provider, account sync and friends tests: the debug
+// switches, a pending bag, a local user and a Game Center wrapper that tests
+// answer by hand, a scripted provider, and a recording of the account-sync
+// analytics operations ("Name:provider user-id detail").
 
 #include <functional>
 #include <memory>
@@ -10,11 +11,27 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/runtime_configuration.h"
 #include "metagame/clients/i_sync_provider.h"
 #include "services/game_center_social_platform.h"
 #include "telemetry/game_analytics/null_analytics.h"
 
 namespace metagame::testing {
+
+// A release configuration whose two debug switches tests set.
+class SwitchedRuntime final : public core::ReleaseRuntimeConfiguration {
+ public:
+  bool ForceAccountSyncError() const override { return force_error; }
+  bool GlobalFriends() const override { return global_friends; }
+  bool force_error = false;
+  bool global_friends = false;
+};
+
+// A pending bag of a link answer.
+inline core::Json PendingChest(const std::string& type) {
+  return {{"occupied", true}, {"todaySpeedUpCount", 0}, {"tour", "tour_1"}, {"lockedUntil", "2026-01-01T00:00:00Z"},
+          {"subType", type},  {"isNew", true},          {"speedUpCount", 0}};
+}
 
 // A signed-in user whose authentications wait for AnswerAuthentication.
 class FakeLocalUser final : public engine::ILocalUser {
