@@ -27,11 +27,6 @@ Json Page(std::vector<Json> friends) { return {{"friends", Json(std::move(friend
 
 class FriendsClientTest : public ::testing::Test, protected testing::ClientTestSession {
  protected:
-  FriendsClientTest() {
-    native::InstallSocialLoginSdk(backend_.World(), sdk_);
-    sync_->AddProviders({facebook_});
-  }
-
   std::unique_ptr<FriendsClient> MakeClient(std::shared_ptr<ISyncClient> sync) {
     auto client =
         std::make_unique<FriendsClient>(backend_.Client(), std::move(sync), backend_.Queue(), *caches_.FriendsCache,
@@ -62,15 +57,23 @@ class FriendsClientTest : public ::testing::Test, protected testing::ClientTestS
   }
   FriendsCache& cache() { return *caches_.FriendsCache; }
 
-  std::shared_ptr<native::DesktopSocialLoginSdk> sdk_ = std::make_shared<native::DesktopSocialLoginSdk>();
+  std::shared_ptr<native::DesktopSocialLoginSdk> sdk_ = [this] {
+    auto sdk = std::make_shared<native::DesktopSocialLoginSdk>();
+    native::InstallSocialLoginSdk(backend_.World(), sdk);
+    return sdk;
+  }();
   testing::SwitchedRuntime runtime_;
   testing::AccountAnalyticsRecord analytics_;
   testing_support::KeyLocalization localization_;
   RankingClient ranking_{backend_.Queue(), *caches_.PlayerCache};
   std::shared_ptr<SyncFacebookProvider> facebook_ =
       std::make_shared<SyncFacebookProvider>(backend_.Queue(), runtime_, backend_.World());
-  std::shared_ptr<SyncClient> sync_ = std::make_shared<SyncClient>(backend_.Queue(), backend_.Login().MutablePlayer(),
-                                                                   *caches_.PlayerCache, runtime_, analytics_);
+  std::shared_ptr<SyncClient> sync_ = [this] {
+    auto sync = std::make_shared<SyncClient>(backend_.Queue(), backend_.Login().MutablePlayer(), *caches_.PlayerCache,
+                                             runtime_, analytics_);
+    sync->AddProviders({facebook_});
+    return sync;
+  }();
   std::unique_ptr<FriendsClient> client_ = MakeClient(sync_);
   const std::string me_ = backend_.Login().PlayerId();
 };
@@ -112,7 +115,7 @@ TEST_F(FriendsClientTest, APageWithoutFriendsOrThatDoesNotReadChangesAndCallsNot
     client_->FriendListLoad(false);
     backend_.Deliver();
     EXPECT_EQ(client_->FriendsNum(), 1) << answer.dump();
-    EXPECT_EQ(cache().FriendListLoadCount(), 2) << answer.dump();
+    EXPECT_EQ(cache().FriendListLoadCount(), 1) << answer.dump();
   }
   EXPECT_TRUE(log_.empty());
 }
@@ -150,9 +153,12 @@ TEST_F(FriendsClientTest, TheFacebookPathSendsOnlyFriendsNotYetLoadedAndNeverThe
 
 TEST_F(FriendsClientTest, GlobalFriendsFillTheListFromTheRankingAroundThePlayer) {
   runtime_.global_friends = true;
-  backend_.Answer(RankingClient::kAroundPlayerRoute,
-                  Reply::Success({{"players", Json::array({{{"id", "r1"}, {"rank", 1}, {"trophies", 900}},
-                                                           {{"id", me_}, {"rank", 2}, {"trophies", 800}}})}}));
+  backend_.Answer(
+      RankingClient::kAroundPlayerRoute,
+      Reply::Success(
+          {{"players",
+            Json::array({{{"id", "r1"}, {"rank", 1}, {"trophies", 900}, {"name", "R"}, {"winStreak", 0}},
+                         {{"id", me_}, {"rank", 2}, {"trophies", 800}, {"name", "M"}, {"winStreak", 0}}})}}));
   client_->FriendListLoad(false);
   backend_.Deliver();
   EXPECT_EQ(LastAsked().route, RankingClient::kAroundPlayerRoute);
@@ -388,7 +394,7 @@ TEST_F(FriendsClientTest, ConnectingFacebookOutcomesAgainstTheBackend) {
     ASSERT_EQ(backend_.AskedRequests().size(), asked + 1);  // the credentials route only, and forced
     EXPECT_EQ(backend_.AskedRequests().back().route, SyncFacebookProvider::kCredentialsRoute);
   }
-  EXPECT_TRUE(sdk_->login_permissions.size() == 1);  // logged in already: no second login
+  EXPECT_TRUE(sdk_->login_permissions.empty());  // logged in already: no SDK login
 }
 
 TEST_F(FriendsClientTest, ConnectingFacebookWithTwoAccountsOffersBothInOrder) {

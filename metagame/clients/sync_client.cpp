@@ -222,7 +222,7 @@ void SyncClient::ForceRecoverAccount(SyncProviderType type, AccountFound success
                                Call(failure);
                              }));
   }),
-                 std::move(failure), std::move(cancel));
+                 failure, std::move(cancel));
 }
 
 }  // namespace metagame

@@ -272,7 +272,7 @@ TEST_F(SyncClientTest, SyncAccountBranchesAndTheirEvents) {
        "",
        "",
        {"failure "},
-       {"GetPlayerFailed:" + who + " "},
+       {"GetPlayerFailed:" + who},
        {"GetPlayer"},
        "linked-id"},
   };

@@ -28,14 +28,6 @@ Json Account(const std::string& id) {
 
 class SyncProviderTest : public ::testing::Test, protected testing::ClientTestSession {
  protected:
-  SyncProviderTest() {
-    native::InstallSocialLoginSdk(backend_.World(), social_);
-    native::InstallGamesServicesSdk(backend_.World(), games_);
-    social_->token = native::SocialAccessToken{"fb-secret", "fb-1"};
-    games_->email = "me@example.org";
-    games_->id_token = "gp-secret";
-  }
-
   void SetRemote(Json payload) {
     backend_.Login().Runtime().UpdateRemoteConfiguration(core::RemoteConfig::FromJson(payload));
   }
@@ -68,8 +60,19 @@ class SyncProviderTest : public ::testing::Test, protected testing::ClientTestSe
     return [this](const Json& answer) { Log("linked " + answer.dump()); };
   }
 
+  // The SDKs, installed before the providers take their users from them.
+  bool InstallSdks() {
+    native::InstallSocialLoginSdk(backend_.World(), social_);
+    native::InstallGamesServicesSdk(backend_.World(), games_);
+    social_->token = native::SocialAccessToken{"fb-secret", "fb-1"};
+    games_->email = "me@example.org";
+    games_->id_token = "gp-secret";
+    return true;
+  }
+
   std::shared_ptr<native::DesktopSocialLoginSdk> social_ = std::make_shared<native::DesktopSocialLoginSdk>();
   std::shared_ptr<native::DesktopGamesServicesSdk> games_ = std::make_shared<native::DesktopGamesServicesSdk>();
+  const bool installed_ = InstallSdks();
   std::shared_ptr<testing::FakeLocalUser> gc_user_ = std::make_shared<testing::FakeLocalUser>();
   testing::FakeGameCenterPlatform* gc_platform_ = nullptr;
   std::unique_ptr<SyncFacebookProvider> facebook_ =
