@@ -177,28 +177,16 @@ int32_t FriendsClient::ListFriendRequests(Action success) {
   });
 }
 
-void FriendsClient::AcceptFriendRequest(const std::string& friendId, Action success) {
+void FriendsClient::AnswerFriendRequest(const char* route, const std::string& friendId, Action success) {
   friendsCache_.FriendRequestRemove(friendId);
-  Queue(kAcceptFriendRequest, {{"friendID", friendId}}, [success](const core::Json&) {
+  Queue(route, {{"friendID", friendId}}, [success](const core::Json&) {
     if (success) success();
   });
 }
 
-void FriendsClient::AcceptAllFriendRequests() {
+void FriendsClient::AnswerAllFriendRequests(const char* route) {
   friendsCache_.FriendRequestClear();
-  Queue(kAcceptAllFriendRequests, core::Json::object(), nullptr);
-}
-
-void FriendsClient::RefuseFriendRequest(const std::string& friendId, Action success) {
-  friendsCache_.FriendRequestRemove(friendId);
-  Queue(kRefuseFriendRequest, {{"friendID", friendId}}, [success](const core::Json&) {
-    if (success) success();
-  });
-}
-
-void FriendsClient::RefuseAllFriendRequests() {
-  friendsCache_.FriendRequestClear();
-  Queue(kRefuseAllFriendRequests, core::Json::object(), nullptr);
+  Queue(route, core::Json::object(), nullptr);
 }
 
 void FriendsClient::SubscribeToFriendInfoChanged(FriendListUpdated callback) {

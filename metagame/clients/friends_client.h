@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/config/runtime_configuration.h"
@@ -130,10 +131,14 @@ class FriendsClient final : public IFriendsClient, public core::ICancelableClien
   void CreateFriendRequestFromInvite(const std::string& friendId, Action success) override;
   int32_t GetNumberRemoteFriendRequests(CountSuccess success) override;
   int32_t ListFriendRequests(Action success) override;
-  void AcceptFriendRequest(const std::string& friendId, Action success) override;
-  void AcceptAllFriendRequests() override;
-  void RefuseFriendRequest(const std::string& friendId, Action success) override;
-  void RefuseAllFriendRequests() override;
+  void AcceptFriendRequest(const std::string& friendId, Action success) override {
+    AnswerFriendRequest(kAcceptFriendRequest, friendId, std::move(success));
+  }
+  void AcceptAllFriendRequests() override { AnswerAllFriendRequests(kAcceptAllFriendRequests); }
+  void RefuseFriendRequest(const std::string& friendId, Action success) override {
+    AnswerFriendRequest(kRefuseFriendRequest, friendId, std::move(success));
+  }
+  void RefuseAllFriendRequests() override { AnswerAllFriendRequests(kRefuseAllFriendRequests); }
   void SubscribeToNumRemoteFriendRequestUpdate(CountSuccess update) override;
   void UnsubscribeToNumFriendRequestUpdate() override;
   void CancelRequest(int32_t request) override { queue_.CancelRequest(request); }
@@ -150,6 +155,9 @@ class FriendsClient final : public IFriendsClient, public core::ICancelableClien
   void NotifyListUpdated();
   // A queued request without options or failure callback; `success` skipped when empty.
   int32_t Queue(const char* route, core::Json body, std::function<void(const core::Json&)> success);
+  // Removes the request (or all) before sending the accept or refuse route.
+  void AnswerFriendRequest(const char* route, const std::string& friendId, Action success);
+  void AnswerAllFriendRequests(const char* route);
   void Synchronize(Action success, NewLink successNewLink, Recover successRecover, Action failure);
 
   // Fixed after construction.
