@@ -195,30 +195,12 @@ class RecordingMatchViewControllerFactory final : public front_end::IMatchViewCo
 };
 
 // Only DismissLoading and ShowOnWindow are recorded ("wireframe.DismissLoading(<id>)",
-// "wireframe.ShowOnWindow"); the rest does nothing and answers none.
-class RecordingSceneWireframe final : public framework::ISceneWireframe {
+// "wireframe.ShowOnWindow"); the rest is the null wireframe's.
+class RecordingSceneWireframe final : public framework::NullSceneWireframe {
  public:
   explicit RecordingSceneWireframe(CallLog* log = nullptr) : log_(log) {}
 
-  framework::ViewControllerPtr CurrentViewController() const override { return nullptr; }
-  std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return nullptr; }
-  framework::View* Window() const override { return nullptr; }
-  core::Event<>& PresentedLoading() override { return presentedLoading_; }
-  core::Event<>& DismissedLoading() override { return dismissedLoading_; }
-  bool IsStarting() const override { return false; }
-  void SetAndroidInputHandler(std::shared_ptr<framework::IAndroidKeyInput>) override {}
-  void PresentViewController(std::shared_ptr<framework::ViewController>, std::function<void()>) override {}
-  void SetActiveScene(const std::string&) override {}
-  void SetActiveScene(engine::Scene*) override {}
-  void Start(std::shared_ptr<core::LoadProgressMap>) override {}
-  void Destroy() override {}
-  void ShowMessage(const std::string&, std::function<void()>) override {}
-  void PresentLoadingView(const std::string&) override {}
-  void ShowProgressMessage(const std::string&) override {}
   void DismissLoading(const std::string& requester_id, std::function<void()> completion) override;
-  void AddLoadProgress(core::LoadProgressPtr) override {}
-  void OnApplicationFocus(bool) override {}
-  void OnApplicationPause(bool) override {}
   void ShowOnWindow(framework::IViewController& view_controller) override;
 
   std::vector<std::string> dismissedLoading;
@@ -228,8 +210,6 @@ class RecordingSceneWireframe final : public framework::ISceneWireframe {
 
  private:
   CallLog* log_;
-  core::Event<> presentedLoading_;
-  core::Event<> dismissedLoading_;
 };
 
 }  // namespace testing_support
