@@ -331,6 +331,8 @@ TEST_P(ForfeitPopupTest, OnlyYesForfeitsAndEveryButtonClosesThePopup) {
   EXPECT_EQ(screen->PresentedViewController(), nullptr);
   EXPECT_EQ(Manager()->ForfeiterId() == login.PlayerId(), GetParam().forfeits);
   EXPECT_EQ(Manager()->ForfeiterId().empty(), !GetParam().forfeits);
+  Step(2);
+  EXPECT_EQ(Manager()->Ended(), GetParam().forfeits) << "a forfeit ends the match through its end path";
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ForfeitPopupTest,
