@@ -47,6 +47,7 @@
 #include "core/coroutine_wrapper.h"
 #include "core/event.h"
 #include "core/task_barrier.h"
+#include "gameplay_data/matches_config.h"
 #include "platform/engine/component.h"
 #include "services/external_request_handler.h"
 #include "ui/framework/key_input.h"
@@ -82,7 +83,7 @@ struct StartGameServices {
 struct ClientServices {
   std::function<void()> restart;
   // Scene-set references.
-  std::vector<std::string> downloadableConfigs;
+  gameplay_data::DownloadableConfigs downloadableConfigs;
   std::shared_ptr<const assets::BuiltinItemAssetsCollection> builtinItemAssets;
   // Built at start-up.
   std::shared_ptr<core::CoroutineWrapper> routineHost;
@@ -108,7 +109,7 @@ struct ClientServices {
 struct AppDelegateDependencies {
   // The template of the initial loading screen; none in a world without screens.
   std::string loadingViewTemplate;
-  std::vector<std::string> downloadableConfigs;
+  gameplay_data::DownloadableConfigs downloadableConfigs;
   std::shared_ptr<const assets::BuiltinItemAssetsCollection> builtinItemAssets;
   std::shared_ptr<IStartupServices> services;
   // Readers of the asset tables (the art-table readers registered).

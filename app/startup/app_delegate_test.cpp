@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/startup_test_support.h"
 #include "assets/items/art_table_readers.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -18,6 +19,8 @@
 namespace startup {
 namespace {
 
+using namespace startup::testing;  // NOLINT: the fakes
+
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
 
@@ -26,149 +29,6 @@ constexpr const char* kMatchId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 constexpr const char* kPlayerId = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 
 // ---- Fakes
-
-// A bundle of JSON records by name.
-class RecordBundle final : public assets::IAssetBundleWrapper {
- public:
-  explicit RecordBundle(std::map<std::string, std::string> records) : records_(std::move(records)) {}
-  bool ContainsAsset(std::string_view name) const override { return records_.contains(std::string(name)); }
-  bool ContainsScene(std::string_view) const override { return false; }
-  std::any LoadAsset(std::string_view name) const override {
-    auto found = records_.find(std::string(name));
-    return found == records_.end() ? std::any() : std::any(std::string_view(found->second));
-  }
-  std::map<std::string, std::string> records_;
-};
-
-std::map<std::string, std::string> ViewTables() {
-  return {{"CardRarityAssetsCollection", "{}"},
-          {"SeasonTierAssetsCollection", "{}"},
-          {"BagAssetsFactory", "{}"},
-          {"ShopCoinsFactory", "{}"},
-          {"ShopGemsFactory", "{}"},
-          {"ShopBagsFactory", "{}"},
-          {"GemsPromotionFactory", "{}"}};
-}
-
-// The essentials answer when the test says so.
-class EssentialsLibrary final : public assets::IAssetBundleLibrary {
- public:
-  std::shared_ptr<RecordBundle> views = std::make_shared<RecordBundle>(ViewTables());
-  std::shared_ptr<RecordBundle> shared = std::make_shared<RecordBundle>(
-      std::map<std::string, std::string>{{"DefaultWarmer", R"({"_default": {"High": "h"}})"}});
-  std::vector<std::function<void(bool)>> pending;
-  bool allow_downloads = false;
-  bool answer_at_once = false;
-
-  void Answer(bool success) {
-    auto completion = std::move(pending.front());
-    pending.erase(pending.begin());
-    completion(success);
-  }
-
-  std::shared_ptr<core::ILoadProgress> LoadEssentials(std::function<void(bool)> completion) override {
-    if (answer_at_once) {
-      completion(true);
-      return {};
-    }
-    pending.push_back(std::move(completion));
-    return {};
-  }
-  assets::AssetBundleWrapperPtr BundleViewTemplates() const override { return views; }
-  assets::AssetBundleWrapperPtr BundleSharedAssets() const override { return shared; }
-  assets::AssetBundleWrapperPtr BundleArenaSharedAssets() const override { return shared; }
-  bool AllowDownloads() const override { return allow_downloads; }
-  void SetAllowDownloads(bool allow) override { allow_downloads = allow; }
-
-  assets::AssetBundleWrapperPtr BundleAudioAssets() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleCourtTemplates() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleGameplayTemplates() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleGameplayParameters() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleItemAssets() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleSkinAssets() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleEmojiAssets() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleStringSharedAssets() const override { return {}; }
-  bool LoadedEssentials() const override { return false; }
-  void SetupRemoteAssetBundleCollection(std::shared_ptr<const assets::AssetBundleCollection>,
-                                        std::function<void(bool)>) override {}
-  void LoadBundlesInBackground() override {}
-  void LoadEssentialRemoteBundles(std::function<void(bool)>) override {}
-  uint64_t LoadAssetBundle(const std::string&, assets::BundleCompletion) override { return 0; }
-  void UnregisterAssetBundleLoadCallback(const std::string&, uint64_t) override {}
-  void LoadAssetBundles(std::vector<std::string>,
-                        std::function<void(std::vector<assets::AssetBundleWrapperPtr>)>) override {}
-  assets::AssetBundleWrapperPtr LoadedOrStartLoad(const std::string&) override { return {}; }
-  void CancelAssetBundleDownload(const std::string&) override {}
-  void CancelAssetBundleLoadForCarrierInternetReachability(const std::string&) override {}
-  void CancelAllAssetBundleDownloads() override {}
-  assets::WillNeedLoadResult WillNeedLoad(const std::string&) const override { return {}; }
-  assets::AssetBundleDownloadState GetDownloadStats(const std::string&) const override { return {}; }
-  void SetBundleDownloadProgressListener(const std::string&,
-                                         std::shared_ptr<assets::IDownloadProgressListener>) override {}
-  void GetBundlesStorageUrl(std::function<void(const std::string&)>,
-                            std::function<void(const std::exception&)>) override {}
-  bool HasBundleDefinition(const std::string&) const override { return false; }
-  assets::AssetBundleWrapperPtr GetLoadedAssetBundleWrapper(const std::string&) const override { return {}; }
-};
-
-// Every outside call in order; the language routine finishes when `language_ready` is set.
-class RecordingStartupServices final : public IStartupServices {
- public:
-  std::vector<std::string> journal;
-  std::vector<std::string> breadcrumbs;
-  std::string build_number = "1234";
-  bool language_ready = false;
-  bool language_at_once = false;
-  bool sfx = true;
-  int64_t remote_assets_build_number = 0;
-  std::shared_ptr<EssentialsLibrary> library = std::make_shared<EssentialsLibrary>();
-
-  std::vector<std::string> Events() const {
-    std::vector<std::string> events;
-    for (const auto& line : journal) {
-      if (line.rfind("event ", 0) == 0) events.push_back(line.substr(6));
-    }
-    return events;
-  }
-
-  void InitializePanicSystem() override { journal.push_back("panic"); }
-  void InitializeLogging() override { journal.push_back("logging"); }
-  void InitializeCrashReporting() override { journal.push_back("crash reporting"); }
-  void Breadcrumb(const std::string& line) override { breadcrumbs.push_back(line); }
-  void SetAnalyticsHeader(const std::string& key, const std::string& value) override {
-    journal.push_back("header " + key + "=" + value);
-  }
-  void SendEvent(const std::string& name) override { journal.push_back("event " + name); }
-  std::string BuildNumber() override { return build_number; }
-  void InitializeLocalization(const std::string& language_id) override {
-    journal.push_back("localization " + language_id);
-  }
-  std::string Localize(const std::string& key) override { return "<" + key + ">"; }
-  engine::Routine LoadStartupLanguage() override {
-    journal.push_back("language");
-    if (language_at_once) co_return;
-    engine::WaitUntil ready{[this] { return language_ready; }};
-    co_await std::move(ready);
-  }
-  void InitializeProviders() override { journal.push_back("providers"); }
-  void ResumeSocialSdk() override { journal.push_back("social resume"); }
-  void ApplyQualitySettings(const core::RemoteConfigPtr&) override { journal.push_back("quality"); }
-  void SetLoadingState(bool loading) override { journal.push_back(loading ? "loading" : "not loading"); }
-  bool SfxEnabled() override { return sfx; }
-  void PauseAllAudio() override { journal.push_back("audio paused"); }
-  std::shared_ptr<services::RemoteAssetsClient> CreateRemoteAssetsClient(int64_t build) override {
-    remote_assets_build_number = build;
-    return nullptr;
-  }
-  std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary() override {
-    journal.push_back("library");
-    return library;
-  }
-  std::shared_ptr<assets::IBundleManifestLoader> CreateRemoteBundleManifestLoader(
-      assets::IAssetBundleLibrary&) override {
-    return nullptr;
-  }
-};
 
 // Records what the entry object asks of it into a shared journal.
 class RecordingInitializer final : public IGameInitializer {

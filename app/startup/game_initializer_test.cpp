@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/startup_test_support.h"
 #include "core/config/defines.h"
 #include "core/task_barrier.h"
 #include "metagame/models/player.h"
@@ -21,145 +22,18 @@
 namespace startup {
 namespace {
 
+using namespace startup::testing;  // NOLINT: the fakes
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
-using Journal = std::vector<std::string>;
 using Status = services::RemoteAssetsClient::LocalizationStatus;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kToken = "secret-access-token";
 
 // ---- Fakes
-
-class RecordingWireframe final : public framework::ISceneWireframe {
- public:
-  explicit RecordingWireframe(Journal& journal) : journal_(journal) {}
-  void PresentLoadingView(const std::string& id) override { journal_.push_back("present " + id); }
-  void DismissLoading(const std::string& id, std::function<void()>) override { journal_.push_back("dismiss " + id); }
-  void AddLoadProgress(core::LoadProgressPtr progress) override {
-    journal_.push_back("progress " + progress->LoadName() + (progress->LoadProgress() >= 1.0f ? " 1" : " 0"));
-  }
-  void Start(std::shared_ptr<core::LoadProgressMap>) override { journal_.push_back("start"); }
-  void Destroy() override {
-    journal_.push_back("wireframe destroy");
-    if (throw_on_destroy) throw std::runtime_error("window gone");
-  }
-  bool IsStarting() const override { return starting; }
-  void OnApplicationFocus(bool focus) override { journal_.push_back(focus ? "focus true" : "focus false"); }
-  void OnApplicationPause(bool pause) override { journal_.push_back(pause ? "pause true" : "pause false"); }
-
-  framework::ViewControllerPtr CurrentViewController() const override { return nullptr; }
-  std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return nullptr; }
-  framework::View* Window() const override { return nullptr; }
-  core::Event<>& PresentedLoading() override { return event_; }
-  core::Event<>& DismissedLoading() override { return event_; }
-  void SetAndroidInputHandler(std::shared_ptr<framework::IAndroidKeyInput>) override {}
-  void PresentViewController(std::shared_ptr<framework::ViewController>, std::function<void()>) override {}
-  void SetActiveScene(const std::string&) override {}
-  void SetActiveScene(engine::Scene*) override {}
-  void ShowMessage(const std::string&, std::function<void()>) override {}
-  void ShowProgressMessage(const std::string&) override {}
-  void ShowOnWindow(framework::IViewController&) override {}
-
-  bool starting = true;
-  bool throw_on_destroy = false;
-
- private:
-  Journal& journal_;
-  core::Event<> event_;
-};
-
-// Reports what the test makes it report; records what it is asked.
-class ScriptedConnection final : public core::IMetagameClient {
- public:
-  explicit ScriptedConnection(Journal& journal) : journal_(journal) {}
-  std::shared_ptr<core::IMetagameClientHandler> Handler() const override { return handler_; }
-  void SetHandler(std::shared_ptr<core::IMetagameClientHandler> handler) override { handler_ = std::move(handler); }
-  void Request(const std::string&, const core::Json&, core::MetagameSuccess, core::MetagameFailure) override {}
-  void Request(const std::string&, const core::Json&, int32_t, core::MetagameSuccess, core::MetagameFailure) override {}
-  bool IsConnected() const override { return connected; }
-  bool IsDisconnected() const override { return !connected; }
-  void Connect() override { journal_.push_back("connect"); }
-  void Dispose() override { journal_.push_back("connection dispose"); }
-  void Reconnect() override { journal_.push_back("reconnect"); }
-  void HealthCheck(core::HealthCheckSuccess, core::HealthCheckFailure) override {}
-  void Subscribe(const std::string&, core::PushCallback) override {}
-  void Unsubscribe(const std::string&) override {}
-  void Disconnect() override { journal_.push_back("disconnect"); }
-  void ForceDisconnect() override {}
-  bool TryDisconnect() override { return false; }
-
-  void ReportConnected() {
-    connected = true;
-    handler_->OnConnected(*this);
-  }
-  bool connected = false;
-
- private:
-  Journal& journal_;
-  std::shared_ptr<core::IMetagameClientHandler> handler_;
-};
-
-// Keeps the callbacks of its runs for the test to answer.
-class ScriptedLoader final : public IGameLoader {
- public:
-  explicit ScriptedLoader(Journal& journal) : journal_(journal) {}
-  void Load(LoadSuccess s, Failure f, Action u, Action up, Maintenance m, Ban b, Action bu) override {
-    journal_.push_back("load");
-    load_success = std::move(s);
-    Keep(std::move(f), std::move(u), std::move(up), std::move(m), std::move(b), std::move(bu));
-  }
-  void Reload(ReloadSuccess s, Failure f, Action u, Action up, Maintenance m, Ban b, Action bu) override {
-    journal_.push_back("reload");
-    reload_success = std::move(s);
-    Keep(std::move(f), std::move(u), std::move(up), std::move(m), std::move(b), std::move(bu));
-  }
-  void Dispose() override { journal_.push_back("loader dispose"); }
-
-  LoadSuccess load_success;
-  ReloadSuccess reload_success;
-  Failure failure;
-  Action unauthorized, update, bundles;
-  Maintenance maintenance;
-  Ban ban;
-
- private:
-  void Keep(Failure f, Action u, Action up, Maintenance m, Ban b, Action bu) {
-    failure = std::move(f);
-    unauthorized = std::move(u);
-    update = std::move(up);
-    maintenance = std::move(m);
-    ban = std::move(b);
-    bundles = std::move(bu);
-  }
-  Journal& journal_;
-};
-
-class RecordingPopups final : public IStartupFailurePopups {
- public:
-  explicit RecordingPopups(Journal& journal) : journal_(journal) {}
-  void PresentServerErrorPopup(const std::string& code, core::IMetagameClient&) override {
-    journal_.push_back("popup server error " + code);
-  }
-  void PresentConnectionFailurePopup(core::IMetagameClient&, const veskel::NetworkError& error) override {
-    journal_.push_back("popup connection failure " + error.Error);
-  }
-  void PresentKickedPopup(core::IMetagameClient&) override { journal_.push_back("popup kicked"); }
-  void PresentLoadAssetBundleError() override { journal_.push_back("popup asset bundles"); }
-  void PresentBannedUntilPopup(core::IMetagameClient&, int64_t until, ClockPtr) override {
-    journal_.push_back("popup banned " + std::to_string(until));
-  }
-  void PresentMaintenanceBreakPopup(core::IMetagameClient&, const std::string& message, int64_t, ClockPtr) override {
-    journal_.push_back("popup maintenance " + message);
-  }
-  void PresentUpdateRequiredPopup(core::IMetagameClient&) override { journal_.push_back("popup update"); }
-  void PresentResyncAccountPopup(core::IMetagameClient&) override { journal_.push_back("popup resync"); }
-
- private:
-  Journal& journal_;
-};
 
 class ConnectionAnalytics final : public telemetry::NullAnalytics {
  public:
