@@ -108,6 +108,14 @@ class EssentialsLibrary final : public assets::IAssetBundleLibrary {
   assets::AssetBundleWrapperPtr GetLoadedAssetBundleWrapper(const std::string&) const override { return {}; }
 };
 
+// The remote manifest: answers at once with an empty collection.
+class EmptyManifestLoader final : public assets::IBundleManifestLoader {
+ public:
+  void LoadManifest(assets::ManifestComplete complete, assets::ManifestFailure) override {
+    complete(std::make_shared<assets::AssetBundleCollection>());
+  }
+};
+
 // Every outside call in order; the language routine finishes when `language_ready` is set.
 class RecordingStartupServices final : public IStartupServices {
  public:
@@ -163,7 +171,7 @@ class RecordingStartupServices final : public IStartupServices {
   }
   std::shared_ptr<assets::IBundleManifestLoader> CreateRemoteBundleManifestLoader(
       assets::IAssetBundleLibrary&) override {
-    return nullptr;
+    return std::make_shared<EmptyManifestLoader>();
   }
 };
 
