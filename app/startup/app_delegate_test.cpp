@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -174,6 +175,17 @@ TEST(AppDelegate, TasksDoneBeforeTheCompletionIsAddedStillStartTheGameOnce) {
   client.world.RunFrame(kFrame);
   EXPECT_EQ(client.app->StartGameRuns(), 1);
   EXPECT_EQ(client.initializers_made, 1);
+}
+
+TEST(AppDelegate, EveryRemoteConfigurationUpdateIsReportedAndSetsTheQualitySettings) {
+  Client client;
+  AppDelegate& app = client.Boot();
+  for (int i = 0; i < 2; ++i) {
+    app.Services().runtimeConfiguration->UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>());
+  }
+  const auto& journal = client.services->journal;
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "event RemoteConfigurationUpdated"), 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "quality"), 2);
 }
 
 TEST(AppDelegate, SoundEffectsOffPausesTheAudioBeforeTheFirstStart) {

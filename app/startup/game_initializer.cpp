@@ -270,6 +270,10 @@ void GameInitializer::Destroy() {
   configs_ = nullptr;
   if (connection_ui_handler_) connection_ui_handler_->Destroy();
   subscriptions_.clear();
+  if (const auto& player = services_.startGame.metagameAudioPlayer) {
+    player->StopMusic();
+    player->SetMusicState(assets::MetagameAudioCollection::MusicState::kNone);
+  }
 }
 
 void GameInitializer::OnApplicationFocus(bool focus) {
