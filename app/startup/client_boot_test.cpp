@@ -88,10 +88,10 @@ class LoginConnection final : public core::IMetagameClient {
 };
 
 // The login's outside world over the fake backend; the continuation is recorded, not run.
-class BackendOutside final : public IGameInitializerServices {
+class BackendOutside final : public RecordingInitializerServices {
  public:
   BackendOutside(FakeBackend& backend, Journal& journal, const fs::path& folder)
-      : backend_(backend), journal_(journal), popups_(journal) {
+      : RecordingInitializerServices(journal), backend_(backend) {
     assets::RegisterItemAssetReaders(readers_);
     environment_.clientCaches = &backend.Caches();
     environment_.clientConfigs = &backend.Configs();
@@ -137,25 +137,13 @@ class BackendOutside final : public IGameInitializerServices {
   void OnLanguageUpdated() override {}
   void DownloadLanguageTimeoutError(int32_t, int64_t) override {}
   void DownloadLanguageUnexpectedError(int64_t) override {}
-  void SetCrashReportPlayer(const std::string& id) override { crash_values.push_back("player " + id); }
-  void SetCrashReportKey(const std::string& key, const std::string& value) override {
-    crash_values.push_back(key + "=" + value);
-  }
-  void LogDevice(const std::string&, const std::string&) override {}
-  void DisableIndustrialDesign() override {}
-  IStartupFailurePopups& Popups() override { return popups_; }
-  void InitializeGame() override { journal_.push_back("initialize game"); }
-  void RejoinMatch(const metagame::RejoinMatchInfo&) override { journal_.push_back("rejoin"); }
 
   metagame::AccountStorage Storage() { return {preferences_, store_}; }
 
   std::shared_ptr<RecordingWireframe> wireframe;
-  Journal crash_values;
 
  private:
   FakeBackend& backend_;
-  Journal& journal_;
-  RecordingPopups popups_;
   assets::EditorAssetReaders readers_;
   GameLoaderEnvironment environment_;
   std::shared_ptr<core::ManualDeviceClock> clock_ = std::make_shared<core::ManualDeviceClock>(kServerTimeMs);

@@ -7,6 +7,7 @@
 #include "core/config/defines.h"
 #include "core/connection/network_utils.h"
 #include "core/logging/logger.h"
+#include "ui/framework/framework.h"
 
 namespace startup {
 
@@ -30,6 +31,8 @@ GameInitializer::GameInitializer(engine::World& world, ClientServices& services,
 GameInitializer::~GameInitializer() {
   *alive_ = false;
   subscriptions_.clear();
+  // The language routine refers to this object.
+  if (language_routine_ && services_.routineHost) services_.routineHost->StopRoutine(language_routine_);
 }
 
 void GameInitializer::Initialize(std::shared_ptr<InitializationProgress> progress) {
@@ -60,6 +63,10 @@ void GameInitializer::Initialize(std::shared_ptr<InitializationProgress> progres
 
 void GameInitializer::InitializeWireframe() {
   analytics_ = outside_.CreateProvisionalAnalytics(*player_);
+  // The entry object's restart comes back to this scene.
+  if (engine::Scene* root = world_.GetSceneByName(AppDelegate::kRootSceneName)) {
+    framework::Framework::SetRootScene(world_, root);
+  }
   wireframe_ = outside_.CreateWireframe(services_);
   connection_ui_handler_ = outside_.CreateConnectionUIHandler(services_, *wireframe_);
 }
@@ -259,7 +266,8 @@ void GameInitializer::Destroy() {
     }
   }
   if (progress_) progress_->Dispose();
-  if (language_routine_.id != 0) services_.routineHost->StopRoutine(language_routine_);
+  if (language_routine_) services_.routineHost->StopRoutine(language_routine_);
+  language_routine_ = {};
   if (queue_) queue_->Dispose();
   queue_.reset();
   if (connection_) connection_->Dispose();

@@ -18,6 +18,7 @@
 #include "telemetry/game_analytics/null_analytics.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/startup/recording_connection_ui_handler.h"
+#include "ui/framework/framework.h"
 
 namespace startup {
 namespace {
@@ -54,10 +55,10 @@ class ManualDeviceClock final : public core::IDeviceClock {
 
 // The outside world of one login; the strings download answers the scripted statuses in turn (Latest once they
 // run out).
-class RecordingOutside final : public IGameInitializerServices {
+class RecordingOutside final : public RecordingInitializerServices {
  public:
   explicit RecordingOutside(Journal& journal)
-      : journal_(journal), popups_(journal), analytics_(std::make_shared<ConnectionAnalytics>(journal)) {}
+      : RecordingInitializerServices(journal), analytics_(std::make_shared<ConnectionAnalytics>(journal)) {}
 
   std::unique_ptr<metagame::Player> LoadAccount() override {
     return std::make_unique<metagame::Player>(metagame::AccountStorage{preferences, protected_store}, "prod",
@@ -105,15 +106,6 @@ class RecordingOutside final : public IGameInitializerServices {
     journal_.push_back("timeout error " + std::to_string(count));
   }
   void DownloadLanguageUnexpectedError(int64_t) override { journal_.push_back("unexpected error"); }
-  void SetCrashReportPlayer(const std::string& id) override { crash_values.push_back("player " + id); }
-  void SetCrashReportKey(const std::string& key, const std::string& value) override {
-    crash_values.push_back(key + "=" + value);
-  }
-  void LogDevice(const std::string&, const std::string&) override {}
-  void DisableIndustrialDesign() override {}
-  IStartupFailurePopups& Popups() override { return popups_; }
-  void InitializeGame() override { journal_.push_back("initialize game"); }
-  void RejoinMatch(const metagame::RejoinMatchInfo&) override { journal_.push_back("rejoin"); }
 
   engine::Preferences preferences;
   native::MemoryProtectedStore protected_store;
@@ -126,11 +118,8 @@ class RecordingOutside final : public IGameInitializerServices {
   std::shared_ptr<ScriptedConnection> connection;
   ScriptedLoader* loader = nullptr;
   MetagameConnectionSettings settings;
-  Journal crash_values;
 
  private:
-  Journal& journal_;
-  RecordingPopups popups_;
   std::shared_ptr<ConnectionAnalytics> analytics_;
 };
 
@@ -316,6 +305,12 @@ TEST(GameInitializer, DestroySkipsWhatWasNeverBuiltAndGoesOnPastAThrowingWirefra
     login.initializer = std::make_unique<GameInitializer>(login.world, login.services, login.outside);
     login.initializer->Destroy();  // before Initialize
   }
+  {
+    Login login;
+    login.Start();
+    login.initializer.reset();  // gone while its strings routine waits
+    login.FinishLanguage();
+  }
   Login login;
   login.Start();
   login.outside.connection->ReportConnected();
@@ -327,6 +322,13 @@ TEST(GameInitializer, DestroySkipsWhatWasNeverBuiltAndGoesOnPastAThrowingWirefra
   // A late answer of the destroyed start does nothing, and its barrier never fires.
   login.FinishLanguage();
   EXPECT_EQ(login.Count("initialize game"), 0u);
+}
+
+TEST(GameInitializer, InitializeRecordsTheGameSceneAsTheRootScene) {
+  Login login;
+  engine::Scene* root = login.world.CreateScene(AppDelegate::kRootSceneName);
+  login.Start();
+  EXPECT_EQ(framework::Framework::RootScene(login.world), root);
 }
 
 TEST(GameInitializer, PauseAndFocusReachTheWireframeAndTheConnectionPolicy) {

@@ -48,7 +48,7 @@ inline std::map<std::string, std::string> ViewTables() {
 }
 
 // The essentials answer when the test says so.
-class EssentialsLibrary final : public assets::IAssetBundleLibrary {
+class EssentialsLibrary final : public assets::NullAssetBundleLibrary {
  public:
   std::shared_ptr<RecordBundle> views = std::make_shared<RecordBundle>(ViewTables());
   std::shared_ptr<RecordBundle> shared = std::make_shared<RecordBundle>(
@@ -76,36 +76,6 @@ class EssentialsLibrary final : public assets::IAssetBundleLibrary {
   assets::AssetBundleWrapperPtr BundleArenaSharedAssets() const override { return shared; }
   bool AllowDownloads() const override { return allow_downloads; }
   void SetAllowDownloads(bool allow) override { allow_downloads = allow; }
-
-  assets::AssetBundleWrapperPtr BundleAudioAssets() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleCourtTemplates() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleGameplayTemplates() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleGameplayParameters() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleItemAssets() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleSkinAssets() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleEmojiAssets() const override { return {}; }
-  assets::AssetBundleWrapperPtr BundleStringSharedAssets() const override { return {}; }
-  bool LoadedEssentials() const override { return false; }
-  void SetupRemoteAssetBundleCollection(std::shared_ptr<const assets::AssetBundleCollection>,
-                                        std::function<void(bool)>) override {}
-  void LoadBundlesInBackground() override {}
-  void LoadEssentialRemoteBundles(std::function<void(bool)>) override {}
-  uint64_t LoadAssetBundle(const std::string&, assets::BundleCompletion) override { return 0; }
-  void UnregisterAssetBundleLoadCallback(const std::string&, uint64_t) override {}
-  void LoadAssetBundles(std::vector<std::string>,
-                        std::function<void(std::vector<assets::AssetBundleWrapperPtr>)>) override {}
-  assets::AssetBundleWrapperPtr LoadedOrStartLoad(const std::string&) override { return {}; }
-  void CancelAssetBundleDownload(const std::string&) override {}
-  void CancelAssetBundleLoadForCarrierInternetReachability(const std::string&) override {}
-  void CancelAllAssetBundleDownloads() override {}
-  assets::WillNeedLoadResult WillNeedLoad(const std::string&) const override { return {}; }
-  assets::AssetBundleDownloadState GetDownloadStats(const std::string&) const override { return {}; }
-  void SetBundleDownloadProgressListener(const std::string&,
-                                         std::shared_ptr<assets::IDownloadProgressListener>) override {}
-  void GetBundlesStorageUrl(std::function<void(const std::string&)>,
-                            std::function<void(const std::exception&)>) override {}
-  bool HasBundleDefinition(const std::string&) const override { return false; }
-  assets::AssetBundleWrapperPtr GetLoadedAssetBundleWrapper(const std::string&) const override { return {}; }
 };
 
 // The remote manifest: answers at once with an empty collection.
@@ -301,6 +271,31 @@ class RecordingPopups final : public IStartupFailurePopups {
 
  private:
   Journal& journal_;
+};
+
+// The continuations and crash reports of a login's outside world, recorded;
+// tests derive and make the rest.
+class RecordingInitializerServices : public IGameInitializerServices {
+ public:
+  explicit RecordingInitializerServices(Journal& journal) : journal_(journal), popups_(journal) {}
+
+  void SetCrashReportPlayer(const std::string& id) override { crash_values.push_back("player " + id); }
+  void SetCrashReportKey(const std::string& key, const std::string& value) override {
+    crash_values.push_back(key + "=" + value);
+  }
+  void LogDevice(const std::string&, const std::string&) override {}
+  void DisableIndustrialDesign() override {}
+  IStartupFailurePopups& Popups() override { return popups_; }
+  void InitializeGame() override { journal_.push_back("initialize game"); }
+  void RejoinMatch(const metagame::RejoinMatchInfo&) override { journal_.push_back("rejoin"); }
+
+  Journal crash_values;
+
+ protected:
+  Journal& journal_;
+
+ private:
+  RecordingPopups popups_;
 };
 
 }  // namespace startup::testing
