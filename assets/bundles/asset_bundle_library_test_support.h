@@ -2,7 +2,8 @@
 
 // For tests: TableAssetBundleLibrary answers WillNeedLoad and
 // GetLoadedAssetBundleWrapper from two tables a test fills (a name missing
-// from the first fails as the library does), records the names asked of
+// from the first fails as the library does), answers the view and gameplay
+// template bundles with the wrappers a test sets, records the names asked of
 // LoadAssetBundle in order, and does nothing else.
 
 #include <map>
@@ -18,6 +19,8 @@ class TableAssetBundleLibrary final : public NullAssetBundleLibrary {
   std::map<std::string, WillNeedLoadResult> will_need_load;
   std::map<std::string, AssetBundleWrapperPtr> loaded;
   std::vector<std::string> load_requests;
+  AssetBundleWrapperPtr view_templates;
+  AssetBundleWrapperPtr gameplay_templates;
 
   WillNeedLoadResult WillNeedLoad(const std::string& name) const override {
     auto it = will_need_load.find(name);
@@ -28,6 +31,8 @@ class TableAssetBundleLibrary final : public NullAssetBundleLibrary {
     auto it = loaded.find(name);
     return it == loaded.end() ? nullptr : it->second;
   }
+  AssetBundleWrapperPtr BundleViewTemplates() const override { return view_templates; }
+  AssetBundleWrapperPtr BundleGameplayTemplates() const override { return gameplay_templates; }
   uint64_t LoadAssetBundle(const std::string& name, BundleCompletion) override {
     load_requests.push_back(name);
     return {};
