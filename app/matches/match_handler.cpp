@@ -270,8 +270,7 @@ void MatchHandler::ReportTournament(const metagame::PlayerTournament& tournament
     const bool qualifying = tournament.State() == metagame::PlayerTournamentState::Qualify &&
                             bracket.IsQualified(bracket.GetPlayer(entry.Id).Rank);
     const metagame::TournamentRound* active = tournament.GetTournament().ActiveRound();
-    const int64_t remaining =
-        active != nullptr ? active->RemainingActiveTime() : std::numeric_limits<int64_t>::max();
+    const int64_t remaining = active != nullptr ? active->RemainingActiveTime() : std::numeric_limits<int64_t>::max();
     deps_.analytics.RefreshedTournament(entry.TotalMatches, RoundTypeName(bracket.Round().RoundType()), qualifying,
                                         remaining);
   } catch (const std::exception& error) {

@@ -23,8 +23,8 @@ class RecordingMainHubPresentRequester final : public IMainHubPresentRequester {
   void RequestPresentDoubleOfferLoss() override { calls.push_back("RequestPresentDoubleOfferLoss()"); }
   void RequestPresentLeagueRankUp(const metagame::LeagueRanking& ranking, int32_t old_position,
                                   int32_t new_position) override {
-    calls.push_back("RequestPresentLeagueRankUp(" + std::to_string(old_position) + ", " +
-                    std::to_string(new_position) + ")");
+    calls.push_back("RequestPresentLeagueRankUp(" + std::to_string(old_position) + ", " + std::to_string(new_position) +
+                    ")");
     rank_up_rows.clear();
     for (const auto& entry : ranking.Entries) {
       rank_up_rows.push_back(entry->PlayerId() + ":" + std::to_string(entry->Rank()) + ":" +
