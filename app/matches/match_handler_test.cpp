@@ -510,6 +510,34 @@ TEST_F(MatchHandlerTest, RoutinesAndLateAnswersDoNothingOnceTheHandlerIsGone) {
   EXPECT_EQ(hub_.calls.back(), "ForgetPresentLeagueRankUpRequest()");
 }
 
+TEST_F(MatchHandlerTest, TheRefreshedTournamentIsReported) {
+  SetRemote(true, false);
+  const core::Json bracket = {
+      {"bracketId", "q"},
+      {"qualificationSize", 2},
+      {"burnedMatches", 0},
+      {"players", core::Json::array({{{"id", "rival"}, {"rank", 1}, {"totalMatches", 4}},
+                                     {{"id", login_.PlayerId()}, {"rank", 2}, {"totalMatches", 3}}})}};
+  const core::Json entry = {
+      {"tournament", testing_support::FixtureLogin::Payload("event_tournament")["nextTournament"]},
+      {"league", "rookie"},
+      {"brackets", {bracket}}};
+  metagame::PlayerTournament tournament(&login_.Player(), entry, login_.Clock(), *login_.Configs().EventsConfig());
+  Handler();
+  client_.End(EndWith(0));
+  ASSERT_TRUE(events_.answer);
+
+  // Before the qualification round opens: no active round, not qualifying.
+  events_.answer(tournament);
+  const std::string waiting = "RefreshedTournament(3, Qualification, false, 9223372036854775807)";
+  // Half an hour into the qualification round, inside the qualification zone.
+  login_.Clock().Advance(5400);
+  events_.answer(tournament);
+  const int64_t remaining = tournament.GetTournament().ActiveRound()->RemainingActiveTime();
+  EXPECT_EQ(analytics_.Named("RefreshedTournament"),
+            (Lines{waiting, "RefreshedTournament(3, Qualification, true, " + std::to_string(remaining) + ")"}));
+}
+
 TEST_F(MatchHandlerTest, EmojisGoToTheEndScreen) {
   end_screen_.victory_animation_completed = true;
   EXPECT_TRUE(Handler().VictoryAnimationCompleted());

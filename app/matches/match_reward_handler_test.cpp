@@ -195,6 +195,34 @@ TEST_F(RewardHandlers, ChampionBadgeGemsHalfMilestoneAndFull) {
             Events{"ChampionBadgeGemsReceived(1, A, Tour1, 10, 10, 2, 0, TourMatch)"});
 }
 
+TEST_F(RewardHandlers, AFirstBadgeStoresTheThreeKeysAndIsReported) {
+  core::Json store = testing_support::FixtureLogin::Payload("store");
+  store.erase("championBadge");
+  caches().ChampionBadgeCache->UpdateCache(store);
+  ASSERT_FALSE(caches().ChampionBadgeCache->HasBadge());
+  const int saves = login_.Preferences().SaveCount();
+  RunTournament(Mine(2), Result(kOpponentId, 1));
+  EXPECT_EQ(login_.Preferences().GetInt("ChampionBadgeHasBadge"), 1);
+  EXPECT_EQ(login_.Preferences().GetInt("ChampionBadgeLevel", -1), caches().ChampionBadgeCache->Level());
+  EXPECT_EQ(login_.Preferences().GetInt("ChampionBadgeRefuseCount", -1), 0);
+  EXPECT_GT(login_.Preferences().SaveCount(), saves);
+  const std::string badge =
+      std::to_string(caches().ChampionBadgeCache->Level()) + ", A, " + caches().ChampionBadgeCache->TourId() + ", ";
+  EXPECT_EQ(analytics_.Named("ChampionBadgeReceived"), Events{"ChampionBadgeReceived(" + badge + "TournamentMatch)"});
+}
+
+TEST_F(RewardHandlers, WithoutAnOpponentResultTheOutcomeIsSkippedAndTheRestApplied) {
+  const int32_t wins = player().Wins(), losses = player().Losses();
+  EndMatchPlayerResult mine = Mine(1);
+  mine.Trophies = 777;
+  RunTour(mine, Result(me(), 1));
+  EXPECT_EQ(player().Wins(), wins);
+  EXPECT_EQ(player().Losses(), losses);
+  EXPECT_EQ(player().Trophies(), 777);
+  EXPECT_TRUE(analytics_.Named("WonMatch").empty() && analytics_.Named("LostMatch").empty());
+  EXPECT_EQ(analytics_.Named("BagSlotsAreFull").size(), 1u);
+}
+
 TEST_F(RewardHandlers, TourReportsComeInTheirOrder) {
   EndMatchPlayerResult mine = Mine(1);
   mine.Trophies = 530;
