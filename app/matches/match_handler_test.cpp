@@ -8,6 +8,7 @@
 #include "platform/engine/world.h"
 #include "testing/fixtures/fixture_login.h"
 #include "testing/startup/recording_connection_ui_handler.h"
+#include "ui/framework/scene_wireframe_null.h"
 #include "ui/screens/main_hub/main_hub_present_requester_test_support.h"
 #include "ui/screens/match_flow/end_match_controller_test_support.h"
 
@@ -66,36 +67,15 @@ class CountingGameLoop final : public match_loop::StoredLoopProperties<match_loo
   engine::GameObject* object_;
 };
 
-class RecordingWireframe final : public framework::ISceneWireframe {
+class RecordingWireframe final : public framework::NullSceneWireframe {
  public:
   explicit RecordingWireframe(Lines& log) : log_(log) {}
-  framework::ViewControllerPtr CurrentViewController() const override { return nullptr; }
-  std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return nullptr; }
-  framework::View* Window() const override { return nullptr; }
-  core::Event<>& PresentedLoading() override { return presented_; }
-  core::Event<>& DismissedLoading() override { return dismissed_; }
-  bool IsStarting() const override { return false; }
-  void SetAndroidInputHandler(std::shared_ptr<framework::IAndroidKeyInput>) override {}
-  void PresentViewController(std::shared_ptr<framework::ViewController>, std::function<void()>) override {}
-  void SetActiveScene(const std::string&) override {}
-  void SetActiveScene(engine::Scene*) override {}
-  void Start(std::shared_ptr<core::LoadProgressMap>) override {}
-  void Destroy() override {}
-  void ShowMessage(const std::string&, std::function<void()>) override {}
-  void PresentLoadingView(const std::string&) override {}
-  void ShowProgressMessage(const std::string&) override {}
   void DismissLoading(const std::string& requester_id, std::function<void()>) override {
     log_.push_back("DismissLoading(" + requester_id + ")");
   }
-  void AddLoadProgress(core::LoadProgressPtr) override {}
-  void OnApplicationFocus(bool) override {}
-  void OnApplicationPause(bool) override {}
-  void ShowOnWindow(framework::IViewController&) override {}
 
  private:
   Lines& log_;
-  core::Event<> presented_;
-  core::Event<> dismissed_;
 };
 
 class RecordingScreen final : public framework::ViewController {
