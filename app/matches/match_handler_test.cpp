@@ -8,7 +8,6 @@
 #include "platform/engine/world.h"
 #include "testing/fixtures/fixture_login.h"
 #include "testing/startup/recording_connection_ui_handler.h"
-#include "ui/framework/scene_wireframe_null.h"
 #include "ui/screens/main_hub/main_hub_present_requester_test_support.h"
 #include "ui/screens/match_flow/end_match_controller_test_support.h"
 
