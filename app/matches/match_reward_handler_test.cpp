@@ -223,6 +223,14 @@ TEST_F(RewardHandlers, WithoutAnOpponentResultTheOutcomeIsSkippedAndTheRestAppli
   EXPECT_EQ(analytics_.Named("BagSlotsAreFull").size(), 1u);
 }
 
+TEST_F(RewardHandlers, SeasonPointsAreReportedWithEachVariantsSource) {
+  login_.Runtime().UpdateRemoteConfiguration(core::RemoteConfig::FromJson(
+      {{"ChampionBadge", {{"Enabled", true}, {"Group", "A"}}}, {"Premium", {{"Enabled", true}}}}));
+  RunTour(Mine(1), Result(kOpponentId, 0));
+  RunTournament(Mine(1), Result(kOpponentId, 0));
+  EXPECT_EQ(analytics_.Named("BattlePassProgress"), (Events{"BattlePassProgress(0)", "BattlePassProgress(1)"}));
+}
+
 TEST_F(RewardHandlers, TourReportsComeInTheirOrder) {
   EndMatchPlayerResult mine = Mine(1);
   mine.Trophies = 530;
