@@ -5,6 +5,7 @@
 // means the same object and a change reaches every renderer or widget that
 // holds it; Copy makes an independent one. Frame-loop only.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,10 @@
 #include "platform/engine/shader_values.h"
 
 namespace engine {
+
+// What an asset's owner hides: kHideAndDontSave is neither shown in the
+// editor's lists nor saved with the scene (materials made by code at run time).
+enum class HideFlags : uint8_t { kNone = 0, kHideAndDontSave = 61 };
 
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
@@ -29,6 +34,8 @@ class Material : public ShaderValues {
   // The name of the shader that draws it ("" when none was set).
   const std::string& Shader() const { return shader_; }
   void SetShader(std::string shader) { shader_ = std::move(shader); }
+  HideFlags GetHideFlags() const { return hide_flags_; }
+  void SetHideFlags(HideFlags flags) { hide_flags_ = flags; }
   // Render-pipeline tags; "" for a tag never set.
   void SetOverrideTag(const std::string& tag, std::string value) { tags_[tag] = std::move(value); }
   std::string GetTag(const std::string& tag) const {
@@ -40,6 +47,7 @@ class Material : public ShaderValues {
   std::string name_;
   std::string shader_;
   std::map<std::string, std::string> tags_;
+  HideFlags hide_flags_ = HideFlags::kNone;
 };
 
 }  // namespace engine

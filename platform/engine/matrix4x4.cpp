@@ -28,6 +28,20 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
   return r;
 }
 
+Matrix4x4 Matrix4x4::Scale(Vector3 scale) {
+  Matrix4x4 r = Identity();
+  r(0, 0) = scale.x;
+  r(1, 1) = scale.y;
+  r(2, 2) = scale.z;
+  return r;
+}
+
+Matrix4x4 Matrix4x4::Translate(Vector3 offset) {
+  Matrix4x4 r = Identity();
+  r.SetColumn(3, Vector4(offset, 1.0f));
+  return r;
+}
+
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
   Matrix4x4 r = Rotate(rotation);
   const float s[3] = {scale.x, scale.y, scale.z};

@@ -15,7 +15,12 @@ struct Matrix4x4 {
   std::array<float, 16> m{};
 
   static Matrix4x4 Identity();
+  // The rotation of the unit quaternion in the upper-left 3 x 3 block.
   static Matrix4x4 Rotate(Quaternion q);
+  // The diagonal (x, y, z, 1).
+  static Matrix4x4 Scale(Vector3 scale);
+  // The identity with the offset in column 3.
+  static Matrix4x4 Translate(Vector3 offset);
   static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
 
   float operator()(int row, int column) const { return m[column * 4 + row]; }

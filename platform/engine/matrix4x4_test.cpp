@@ -36,6 +36,22 @@ TEST(Matrix4x4, TheLocalToWorldMatrixMovesPointsAsTheTransformDoes) {
   EXPECT_EQ(m.GetColumn(3).w, 1.0f);
 }
 
+TEST(Matrix4x4, RotateScaleAndTranslateActOnColumnVectors) {
+  // A quarter turn about z takes x to y.
+  const Matrix4x4 quarter = Matrix4x4::Rotate(Quaternion(0, 0, 0.70710678f, 0.70710678f));
+  ExpectNear(quarter.MultiplyPoint3x4({1, 0, 0}), {0, 1, 0});
+  // The turn of the grey axis onto z: its z row is the grey axis, (1, 1, 1) / sqrt(3).
+  const Matrix4x4 grey = Matrix4x4::Rotate(Quaternion::FromToRotation(Vector3(1, 1, 1).Normalized(), {0, 0, 1}));
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(grey(2, c), 0.57735027f, 1e-6f);
+  ExpectNear(grey.MultiplyPoint3x4({1, 1, 1}), {0, 0, 1.7320508f});
+  EXPECT_EQ(grey.GetColumn(3), Vector4(0, 0, 0, 1));
+  // Read from the right: scale first, then translate.
+  const Matrix4x4 m = Matrix4x4::Translate({1, 2, 3}) * Matrix4x4::Scale({2, -1, 0.5f});
+  ExpectNear(m.MultiplyPoint3x4({1, 1, 1}), {3, 1, 3.5f});
+  ExpectNear(m.MultiplyVector({1, 1, 1}), {2, -1, 0.5f});
+  EXPECT_EQ(Matrix4x4::Scale({1, 1, 1}), Matrix4x4::Identity());
+}
+
 TEST(Bounds, GrowsAroundPointsAndTransformsToTheBoxAroundItsCorners) {
   Bounds b;
   b.Encapsulate({1, -2, 0});

@@ -30,8 +30,9 @@ RenderTexturePtr RenderTexture::Make(std::string name, RenderTextureDescriptor d
 }
 
 RenderTexturePtr RenderTexture::GetTemporary(World& world, int width, int height, int depth_bits,
-                                             RenderTextureFormat format, FilterMode filter) {
-  return RenderTexturePool::Of(world).GetTemporary({width, height, depth_bits, filter, format});
+                                             RenderTextureFormat format, FilterMode filter,
+                                             RenderTextureReadWrite read_write) {
+  return RenderTexturePool::Of(world).GetTemporary({width, height, depth_bits, filter, format, read_write});
 }
 
 void RenderTexture::ReleaseTemporary(World& world, const RenderTexturePtr& texture) {
@@ -92,6 +93,13 @@ int RenderTexturePool::FreeCount() const { return static_cast<int>(entries_.size
 bool RenderTexturePool::IsInUse(const RenderTexture& texture) const {
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const Entry& e) { return e.inUse && e.texture.get() == &texture; });
+}
+
+RenderTexturePtr RenderTexturePool::Find(uint64_t id) const {
+  for (const Entry& e : entries_) {
+    if (e.texture->Id() == id) return e.texture;
+  }
+  return nullptr;
 }
 
 }  // namespace engine

@@ -37,8 +37,13 @@ enum class RenderTextureFormat : int32_t {
   kRGB565 = 4,
   kDefaultHDR = 7,
   kRGHalf = 13,
+  kR8 = 15,
   kRHalf = 16,
 };
+
+// How colours are stored: as the project's colour space says, or always
+// linear (data such as a circle of confusion), or always sRGB.
+enum class RenderTextureReadWrite : uint8_t { kDefault, kLinear, kSRGB };
 
 struct RenderTextureDescriptor {
   int width = 1;
@@ -47,6 +52,7 @@ struct RenderTextureDescriptor {
   int depthBits = 0;
   FilterMode filter = FilterMode::kBilinear;
   RenderTextureFormat format = RenderTextureFormat::kDefault;
+  RenderTextureReadWrite readWrite = RenderTextureReadWrite::kDefault;
   bool operator==(const RenderTextureDescriptor&) const = default;
 };
 
@@ -60,7 +66,8 @@ class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
   // RenderTexturePool::Of(world).GetTemporary / ReleaseTemporary.
   static RenderTexturePtr GetTemporary(World& world, int width, int height, int depth_bits = 0,
                                        RenderTextureFormat format = RenderTextureFormat::kDefault,
-                                       FilterMode filter = FilterMode::kBilinear);
+                                       FilterMode filter = FilterMode::kBilinear,
+                                       RenderTextureReadWrite read_write = RenderTextureReadWrite::kDefault);
   static void ReleaseTemporary(World& world, const RenderTexturePtr& texture);
 
   RenderTexture(std::string name, RenderTextureDescriptor descriptor, uint64_t id, bool temporary);
@@ -74,6 +81,7 @@ class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
   int DepthBits() const { return descriptor_.depthBits; }
   FilterMode Filter() const { return descriptor_.filter; }
   RenderTextureFormat Format() const { return descriptor_.format; }
+  RenderTextureReadWrite ReadWrite() const { return descriptor_.readWrite; }
   bool IsTemporary() const { return temporary_; }
 
   // Makes the storage when it does not exist; answers true.
@@ -116,6 +124,8 @@ class RenderTexturePool {
   // Textures the pool made in its life.
   int64_t CreatedCount() const { return created_; }
   bool IsInUse(const RenderTexture& texture) const;
+  // The texture of that id the pool made, or null.
+  RenderTexturePtr Find(uint64_t id) const;
 
  private:
   struct Entry {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/system_info.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -130,7 +131,7 @@ void Rendering::Render(Camera& camera) {
     RenderTexturePool& pool = RenderTexturePool::Of(*world_);
     const RenderTexturePtr scene = has_effects ? pool.GetTemporary(scene_descriptor) : target;
     camera_target_ = scene;
-    active_ = scene;
+    SetActive(scene);
 
     RunStage(camera, CameraEvent::kBeforeDepthTexture);
     if (HasFlag(camera.GetDepthTextureMode(), DepthTextureMode::kDepth) ||
@@ -160,7 +161,7 @@ void Rendering::Render(Camera& camera) {
     effects_.resize(effects_base);
 
     camera_target_ = target;
-    active_ = target;
+    SetActive(target);
     if (alive.Get()) RunStage(camera, CameraEvent::kAfterImageEffects);
     if (alive.Get()) RunStage(camera, CameraEvent::kAfterEverything);
   }
@@ -190,16 +191,20 @@ RecordedDraw& Rendering::NewDraw(RecordedDrawKind kind) {
   return draw;
 }
 
-void Rendering::Record(RecordedDrawKind kind, const RecordedTarget& source, const RenderTexturePtr& source_texture,
-                       const RecordedTarget& destination, const MaterialPtr& material, int pass) {
+RecordedDraw& Rendering::Record(RecordedDrawKind kind, const RecordedTarget& source,
+                                const RenderTexturePtr& source_texture, const RecordedTarget& destination,
+                                const MaterialPtr& material, int pass) {
   RecordedDraw& draw = NewDraw(kind);
   draw.source = source;
   draw.destination = destination;
+  draw.moreDestinations.clear();
+  draw.depthBufferId = 0;
+  draw.discarded = false;
   draw.material = material;
   draw.pass = pass;
   if (kind != RecordedDrawKind::kBlit) {
     draw.values.Clear();
-    return;
+    return draw;
   }
   // Assigning over the reused record keeps its storage; the overlays below
   // then replace values in place.
@@ -210,13 +215,50 @@ void Rendering::Record(RecordedDrawKind kind, const RecordedTarget& source, cons
     draw.values.SetTexture("_MainTex",
                            Texture{source_texture->Name(), source_texture->Width(), source_texture->Height()});
   }
+  return draw;
 }
 
 void Rendering::Blit(const RenderTexturePtr& source, const RenderTexturePtr& destination, const MaterialPtr& material,
                      int pass) {
-  Record(RecordedDrawKind::kBlit, TargetOf(source), source, TargetOf(destination), material, pass);
+  RecordedDraw& draw = Record(RecordedDrawKind::kBlit, TargetOf(source), source, TargetOf(destination), material, pass);
+  draw.discarded = destination && destination->ContentsDiscarded();
   if (destination) destination->MarkDrawn();
-  active_ = destination;
+  SetActive(destination);
+}
+
+void Rendering::SetActive(RenderTexturePtr target) {
+  active_ = std::move(target);
+  more_active_.clear();
+  active_depth_ = nullptr;
+}
+
+void Rendering::SetRenderTarget(const RenderTexturePtr& target) { SetActive(target); }
+
+void Rendering::SetRenderTargets(std::span<const RenderTexturePtr> colors, const RenderTexturePtr& depth) {
+  const int supported = SystemInfo::Of(*world_).Facts().supportedRenderTargetCount;
+  const bool all_set =
+      std::all_of(colors.begin(), colors.end(), [](const RenderTexturePtr& c) { return c != nullptr; });
+  if (colors.empty() || !all_set || static_cast<int>(colors.size()) > std::max(supported, 1)) {
+    world_->GetConsole().LogError("SetRenderTargets: " + std::to_string(colors.size()) +
+                                  " colour targets do not fit the device's " + std::to_string(supported));
+    return;
+  }
+  active_ = colors[0];
+  more_active_.assign(colors.begin() + 1, colors.end());
+  active_depth_ = depth;
+}
+
+void Rendering::DrawFullScreen(const RenderTexturePtr& source, const MaterialPtr& material, int pass) {
+  RecordedDraw& draw = Record(RecordedDrawKind::kBlit, TargetOf(source), source, TargetOf(active_), material, pass);
+  bool discarded = !active_ || active_->ContentsDiscarded();
+  for (const RenderTexturePtr& target : more_active_) {
+    draw.moreDestinations.push_back(TargetOf(target));
+    discarded = discarded && target->ContentsDiscarded();
+    target->MarkDrawn();
+  }
+  draw.discarded = active_ && discarded;
+  draw.depthBufferId = active_depth_ ? active_depth_->Id() : 0;
+  if (active_) active_->MarkDrawn();
 }
 
 Rendering::Resolved Rendering::Resolve(const RenderTargetIdentifier& id, size_t temporaries_base) const {
@@ -263,10 +305,11 @@ void Rendering::Run(const RenderCommand& command, size_t temporaries_base, const
       const Resolved source = Resolve(command.source, temporaries_base);
       const Resolved destination = Resolve(command.destination, temporaries_base);
       if (!source.ok || !destination.ok) return fail("a copy names a target that does not exist");
-      Record(RecordedDrawKind::kBlit, source.recorded, source.texture, destination.recorded, command.material,
-             command.pass);
+      RecordedDraw& draw = Record(RecordedDrawKind::kBlit, source.recorded, source.texture, destination.recorded,
+                                  command.material, command.pass);
+      draw.discarded = destination.texture && destination.texture->ContentsDiscarded();
       if (destination.texture) destination.texture->MarkDrawn();
-      active_ = destination.texture;
+      SetActive(destination.texture);
       return;
     }
     case RenderCommand::Kind::kSetGlobal:

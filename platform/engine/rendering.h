@@ -77,7 +77,14 @@ struct RecordedDraw {
   // The object name of the rendering camera ("" outside camera renders).
   std::string camera;
   RecordedTarget source;
+  // Target 0 of the draw; a draw into several bound targets lists targets
+  // 1 and up in moreDestinations.
   RecordedTarget destination;
+  std::vector<RecordedTarget> moreDestinations;
+  // Whose depth buffer a draw into several targets used (0: none).
+  uint64_t depthBufferId = 0;
+  // Whether every texture drawn into had its contents marked discardable.
+  bool discarded = false;
   // Null for a plain copy and for scene and depth draws.
   MaterialPtr material;
   int pass = -1;
@@ -100,6 +107,15 @@ class Rendering {
   // its main texture. The destination's storage is made, its contents valid.
   void Blit(const RenderTexturePtr& source, const RenderTexturePtr& destination, const MaterialPtr& material = nullptr,
             int pass = -1);
+  // Binds up to the device's supportedRenderTargetCount colour targets
+  // (system_info.h) with one texture's depth buffer, for DrawFullScreen;
+  // more than that, none, or a null one logs an error and binds nothing.
+  // ActiveTarget() is then colour target 0. Any other draw, or
+  // SetRenderTarget, binds a single target again.
+  void SetRenderTargets(std::span<const RenderTexturePtr> colors, const RenderTexturePtr& depth);
+  void SetRenderTarget(const RenderTexturePtr& target);
+  // Draws `source` through `pass` of `material` into every bound target.
+  void DrawFullScreen(const RenderTexturePtr& source, const MaterialPtr& material, int pass);
   // Runs the list at once; its temporaries not released go back to the pool
   // when it ends.
   void ExecuteCommandBuffer(const CommandBuffer& buffer);
@@ -137,8 +153,10 @@ class Rendering {
   void Run(const RenderCommand& command, size_t temporaries_base, const std::string& list_name);
   Resolved Resolve(const RenderTargetIdentifier& id, size_t temporaries_base) const;
   RecordedDraw& NewDraw(RecordedDrawKind kind);
-  void Record(RecordedDrawKind kind, const RecordedTarget& source, const RenderTexturePtr& source_texture,
-              const RecordedTarget& destination, const MaterialPtr& material, int pass);
+  RecordedDraw& Record(RecordedDrawKind kind, const RecordedTarget& source, const RenderTexturePtr& source_texture,
+                       const RecordedTarget& destination, const MaterialPtr& material, int pass);
+  // A single bound target.
+  void SetActive(RenderTexturePtr target);
   static RecordedTarget TargetOf(const RenderTexturePtr& texture) { return {texture ? texture->Id() : 0, {}}; }
 
   // Fixed after Bind.
@@ -157,6 +175,9 @@ class Rendering {
   Weak<Camera> current_camera_;
   RenderTexturePtr camera_target_;
   RenderTexturePtr active_;
+  // Colour targets 1 and up, and the depth buffer, of a multi-target binding.
+  std::vector<RenderTexturePtr> more_active_;
+  RenderTexturePtr active_depth_;
   int depth_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/engine/console.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/shader_values.h"
+#include "platform/engine/system_info.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -256,6 +257,56 @@ TEST(ShaderLibrary, ShadersAreFoundByNameAndMakeMaterialsDrawnByThem) {
   EXPECT_EQ(material->Shader(), "Hidden/BloomDual");
   World other;
   EXPECT_EQ(ShaderLibrary::Of(other).Find("Hidden/BloomDual"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Rendering, AFullScreenDrawFillsEveryBoundTargetAndAnyOtherDrawBindsOneAgain) {
+  World world;
+  Rendering& rendering = Rendering::Of(world);
+  RenderTexturePool& pool = RenderTexturePool::Of(world);
+  const RenderTexturePtr source = RenderTexture::Make("src", {64, 64});
+  const RenderTexturePtr a = pool.GetTemporary({16, 16});
+  const RenderTexturePtr b = pool.GetTemporary({16, 16, 0, FilterMode::kBilinear, RenderTextureFormat::kR8,
+                                                RenderTextureReadWrite::kLinear});
+  const RenderTexturePtr targets[] = {a, b};
+  const MaterialPtr material = Material::Create("Two");
+
+  // The headless device draws into one target at a time.
+  rendering.SetRenderTargets(targets, a);
+  EXPECT_EQ(world.GetConsole().ErrorCount(), 1u);
+  EXPECT_EQ(rendering.ActiveTarget(), nullptr);
+
+  SystemInfo::Of(world).MutableFacts().supportedRenderTargetCount = 2;
+  a->DiscardContents();
+  rendering.SetRenderTargets(targets, a);
+  EXPECT_EQ(rendering.ActiveTarget(), a);
+  rendering.DrawFullScreen(source, material, 7);
+  ASSERT_EQ(rendering.Draws().size(), 1u);
+  const RecordedDraw& draw = rendering.Draws()[0];
+  EXPECT_EQ(draw.destination.textureId, a->Id());
+  ASSERT_EQ(draw.moreDestinations.size(), 1u);
+  EXPECT_EQ(draw.moreDestinations[0].textureId, b->Id());
+  EXPECT_EQ(draw.depthBufferId, a->Id());
+  EXPECT_EQ(draw.pass, 7);
+  EXPECT_EQ(draw.values.GetTexture("_MainTex")->name, "src");
+  // b kept its contents.
+  EXPECT_FALSE(draw.discarded);
+  EXPECT_TRUE(a->IsCreated() && b->IsCreated());
+  EXPECT_EQ(pool.Find(b->Id()), b);
+  EXPECT_EQ(pool.Find(b->Id())->ReadWrite(), RenderTextureReadWrite::kLinear);
+
+  rendering.SetRenderTarget(nullptr);
+  b->DiscardContents();
+  rendering.Blit(source, b);
+  rendering.DrawFullScreen(source, material, 1);
+  EXPECT_TRUE(rendering.Draws()[1].discarded);
+  EXPECT_EQ(rendering.Draws()[2].destination.textureId, b->Id());
+  EXPECT_TRUE(rendering.Draws()[2].moreDestinations.empty());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ const std::vector<FormatMember> kTextureFormats = {
 };
 const std::vector<FormatMember> kRenderTextureFormats = {
     {0, "ARGB32", false}, {1, "Depth", false}, {2, "ARGBHalf", false}, {3, "Shadowmap", false},
-    {4, "RGB565", false}, {7, "DefaultHDR", false}, {13, "RGHalf", false}, {16, "RHalf", false},
+    {4, "RGB565", false}, {7, "DefaultHDR", false}, {13, "RGHalf", false}, {15, "R8", false}, {16, "RHalf", false},
     {27, "BGR101010_XR", true},
 };
 // clang-format on
