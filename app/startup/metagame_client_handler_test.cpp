@@ -57,7 +57,7 @@ class RecordingConnection final : public core::IMetagameClient {
   Journal& journal_;
 };
 
-class RecordingWireframe final : public framework::ISceneWireframe {
+class RecordingWireframe final : public framework::NullSceneWireframe {
  public:
   explicit RecordingWireframe(Journal& journal) : journal_(journal) {}
 
@@ -66,28 +66,8 @@ class RecordingWireframe final : public framework::ISceneWireframe {
     journal_.push_back("Dismiss " + requester_id + (completion ? " with completion" : ""));
   }
 
-  framework::ViewControllerPtr CurrentViewController() const override { return nullptr; }
-  std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return nullptr; }
-  framework::View* Window() const override { return nullptr; }
-  core::Event<>& PresentedLoading() override { return event_; }
-  core::Event<>& DismissedLoading() override { return event_; }
-  bool IsStarting() const override { return false; }
-  void SetAndroidInputHandler(std::shared_ptr<framework::IAndroidKeyInput>) override {}
-  void PresentViewController(std::shared_ptr<framework::ViewController>, std::function<void()>) override {}
-  void SetActiveScene(const std::string&) override {}
-  void SetActiveScene(engine::Scene*) override {}
-  void Start(std::shared_ptr<core::LoadProgressMap>) override {}
-  void Destroy() override {}
-  void ShowMessage(const std::string&, std::function<void()>) override {}
-  void ShowProgressMessage(const std::string&) override {}
-  void AddLoadProgress(core::LoadProgressPtr) override {}
-  void OnApplicationFocus(bool) override {}
-  void OnApplicationPause(bool) override {}
-  void ShowOnWindow(framework::IViewController&) override {}
-
  private:
   Journal& journal_;
-  core::Event<> event_;
 };
 
 class ConnectionAnalytics final : public telemetry::NullAnalytics {

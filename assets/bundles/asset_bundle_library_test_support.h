@@ -2,7 +2,8 @@
 
 // For tests: TableAssetBundleLibrary answers WillNeedLoad and
 // GetLoadedAssetBundleWrapper from two tables a test fills (a name missing
-// from the first fails as the library does), records the names asked of
+// from the first fails as the library does), answers the view and gameplay
+// template bundles with the wrappers a test sets, records the names asked of
 // LoadAssetBundle in order, and does nothing else.
 
 #include <map>
@@ -18,6 +19,8 @@ class TableAssetBundleLibrary final : public IAssetBundleLibrary {
   std::map<std::string, WillNeedLoadResult> will_need_load;
   std::map<std::string, AssetBundleWrapperPtr> loaded;
   std::vector<std::string> load_requests;
+  AssetBundleWrapperPtr view_templates;
+  AssetBundleWrapperPtr gameplay_templates;
 
   WillNeedLoadResult WillNeedLoad(const std::string& name) const override {
     auto it = will_need_load.find(name);
@@ -30,9 +33,9 @@ class TableAssetBundleLibrary final : public IAssetBundleLibrary {
   }
   AssetBundleWrapperPtr BundleSharedAssets() const override { return {}; }
   AssetBundleWrapperPtr BundleAudioAssets() const override { return {}; }
-  AssetBundleWrapperPtr BundleViewTemplates() const override { return {}; }
+  AssetBundleWrapperPtr BundleViewTemplates() const override { return view_templates; }
   AssetBundleWrapperPtr BundleCourtTemplates() const override { return {}; }
-  AssetBundleWrapperPtr BundleGameplayTemplates() const override { return {}; }
+  AssetBundleWrapperPtr BundleGameplayTemplates() const override { return gameplay_templates; }
   AssetBundleWrapperPtr BundleGameplayParameters() const override { return {}; }
   AssetBundleWrapperPtr BundleItemAssets() const override { return {}; }
   AssetBundleWrapperPtr BundleSkinAssets() const override { return {}; }

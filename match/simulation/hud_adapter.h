@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gameplay_data/player_profiles.h"
 #include "match/simulation/onboarding.h"
 
 namespace simulation {
@@ -18,6 +20,13 @@ namespace simulation {
 class IHudAdapter {
  public:
   virtual ~IHudAdapter() = default;
+  virtual void Setup(const gameplay_data::IPlayerGameplayProfile& local,
+                     const gameplay_data::IPlayerGameplayProfile& opponent) = 0;
+  // Own score first.
+  virtual void UpdateScore(int32_t scoreA, int32_t scoreB) = 0;
+  // Round trip in ms and packets lost.
+  virtual void UpdateDebug(int32_t ping, int32_t packetLoss) = 0;
+  virtual void HideDebug() = 0;
   // `isHome`: the local player receives the ball.
   virtual void UpdateOwner(bool isHome) = 0;
   // Own score first; `isHome`: the local player scored.
@@ -42,6 +51,10 @@ class IHudAdapter {
 
 class NullHudAdapter final : public IHudAdapter {
  public:
+  void Setup(const gameplay_data::IPlayerGameplayProfile&, const gameplay_data::IPlayerGameplayProfile&) override {}
+  void UpdateScore(int32_t, int32_t) override {}
+  void UpdateDebug(int32_t, int32_t) override {}
+  void HideDebug() override {}
   void UpdateOwner(bool) override {}
   void AnimateGoal(int32_t, int32_t, bool) override {}
   void AnimateOut() override {}
@@ -65,6 +78,13 @@ class RecordingHudAdapter final : public IHudAdapter {
     bool isHome = false;
   };
 
+  void Setup(const gameplay_data::IPlayerGameplayProfile& local,
+             const gameplay_data::IPlayerGameplayProfile& opponent) override {
+    names = {local.Name(), opponent.Name()};
+  }
+  void UpdateScore(int32_t scoreA, int32_t scoreB) override { scores.push_back({scoreA, scoreB}); }
+  void UpdateDebug(int32_t ping, int32_t packetLoss) override { debug.push_back({ping, packetLoss}); }
+  void HideDebug() override { debugHidden = true; }
   void UpdateOwner(bool isHome) override { owners.push_back(isHome); }
   void AnimateGoal(int32_t scoreA, int32_t scoreB, bool isHome) override { goals.push_back({scoreA, scoreB, isHome}); }
   void AnimateOut() override { ++outs; }
@@ -93,6 +113,10 @@ class RecordingHudAdapter final : public IHudAdapter {
     bool isActive = false;
   };
 
+  std::vector<std::string> names;  // local, opponent
+  std::vector<std::pair<int32_t, int32_t>> scores;
+  std::vector<std::pair<int32_t, int32_t>> debug;  // ping, packet loss
+  bool debugHidden = false;
   std::vector<bool> owners;
   std::vector<Goal> goals;
   int32_t outs = 0;

@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
+#include "match/front_end/presentation/game_events.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/kestrum_calibration.h"
@@ -15,6 +17,7 @@
 #include "match/simulation/special_power_shot.h"
 #include "match/simulation/volder_match_data_to_soccer_transformer.h"
 #include "match/tuning/world_tuning.h"
+#include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/line_renderer.h"
@@ -159,7 +162,7 @@ void KestrumAdapter::StartMatch(const core::IRuntimeConfiguration& configuration
                                 std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId) {
   assert(data && client_);
   // The earlier manager would otherwise keep playing beside the new one.
-  if (manager_) Cleanup();
+  DisposeManager();
   tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(GetWorld());
   configuration_ = &configuration;
   matchData_ = std::make_shared<MatchDataWrapper>(
@@ -220,6 +223,35 @@ void KestrumAdapter::OnMatchOpponentLeave() {
 }
 
 void KestrumAdapter::Cleanup() {
+  DisposeManager();
+  if (GetWorld().GetSceneByName(kObjectsSceneName)) GetWorld().UnloadSceneAsync(kObjectsSceneName);
+}
+
+void KestrumAdapter::Forfeit() {
+  if (manager_) manager_->Forfeit();
+}
+
+void KestrumAdapter::Disconnected() {
+  if (!manager_) return;
+  manager_->FreezePlayers();
+  manager_->SetEnabled(false);
+}
+
+void KestrumAdapter::Initialize(std::function<void(engine::Scene&)> completion) {
+  engine::World& world = GetWorld();
+  std::shared_ptr<engine::AsyncOperation> load = world.LoadSceneAsync(kObjectsSceneName);
+  if (!load) throw std::logic_error(std::string("Unknown match objects scene: ") + kObjectsSceneName);
+  load->AddCompletion(
+      [self = engine::Weak<KestrumAdapter>(this), completion = std::move(completion)](engine::AsyncOperation&) {
+        if (!self) return;
+        engine::World& w = self->GetWorld();
+        if (engine::Scene* loaded = w.GetSceneByName(kObjectsSceneName)) w.SetActiveScene(loaded);
+        front_end::GameEvents::current(w).LegacyGameplayObjectsSceneLoaded();
+        if (completion && w.ActiveScene()) completion(*w.ActiveScene());
+      });
+}
+
+void KestrumAdapter::DisposeManager() {
   if (!manager_) return;
   TurnOffBestPath();
   manager_->SetStateSync({}, nullptr);

@@ -43,6 +43,10 @@
 #include "match/simulation/trajectory_preview.h"
 #include "platform/engine/component.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace ui {
 class Text;
 }
@@ -106,6 +110,7 @@ class KestrumAdapter final : public engine::Component,
   const Scene& GetScene() const { return scene_; }
   // Not owned; null returns to showing nothing. Set before Play.
   void SetHud(IHudAdapter* hud) { hud_ = hud ? hud : &nullHud_; }
+  IHudAdapter& Hud() const { return *hud_; }
   // Whether the local player finished the tutorial, which gates the special
   // power; none counts as finished. Set before Play.
   void SetHasFinishedTutorial(std::function<bool()> hasFinished) { hasFinishedTutorial_ = std::move(hasFinished); }
@@ -128,8 +133,26 @@ class KestrumAdapter final : public engine::Component,
                       std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
   // The driver of the current or last match (the null one before any).
   IOnboarding& Onboarding() const { return *onboarding_; }
-  // Disposes and destroys the manager; nothing without one.
+  // Disposes and destroys the manager (nothing without one), then unloads
+  // the match's objects scene when it is loaded, which destroys what was
+  // moved into it (the host too, at the unload's end).
   void Cleanup();
+
+  static constexpr const char* kObjectsSceneName = "LegacyGameplayObjectsHolder";
+  // Loads the match's objects scene additively. When it has loaded (later,
+  // on the frame loop), makes it the active scene (the active scene stays
+  // when no loaded scene has the name), raises the world's
+  // LegacyGameplayObjectsSceneLoaded, then calls `completion` (may be
+  // empty) with the active scene; nothing runs once the host is destroyed.
+  // Throws std::logic_error when the world has no such scene.
+  void Initialize(std::function<void(engine::Scene&)> completion);
+
+  // The local player forfeits: recorded and sent; the match ends at its
+  // next step. Nothing without a match.
+  void Forfeit();
+  // The match connection dropped: both players frozen, the manager's
+  // updates stopped. Nothing without a match.
+  void Disconnected();
 
   // Null between matches.
   KestrumManager* Manager() const { return manager_; }
@@ -197,6 +220,7 @@ class KestrumAdapter final : public engine::Component,
   void Update() override;
 
  private:
+  void DisposeManager();
   void StartMatch(const core::IRuntimeConfiguration& configuration, std::shared_ptr<gameplay_data::MatchData> data,
                   std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
   void SetupSpecialPower();

@@ -50,6 +50,12 @@ class MethodRegistry {
 
   // Whether an entry serves `target` under `method_name`.
   bool Has(const Component& target, std::string_view method_name) const { return Find(target, method_name) != nullptr; }
+  // The type name of the entry that serves `target` under `method_name`;
+  // null when none does.
+  const std::string* TypeNameFor(const Component& target, std::string_view method_name) const {
+    const Entry* entry = Find(target, method_name);
+    return entry ? &entry->type_name : nullptr;
+  }
   // Calls the entry's method on `target`. False (nothing called) when no
   // entry serves it or the argument is not of the method's type.
   bool Invoke(Component& target, std::string_view method_name, const std::any& argument = {}) const;

@@ -87,50 +87,78 @@ void JpegProgress(j_common_ptr cinfo) {
   }
 }
 
-// The library reports errors by longjmp back here, so only C objects live in this frame between
-// setjmp and the end: the jump must skip no destructor. `out` and `error` belong to the caller.
-bool DecodeJpegInto(std::span<const uint8_t> bytes, const ImageLimits& limits, DecodedImage& out, std::string& error) {
+// The library reports errors by longjmp, so each step below runs under its own setjmp and touches
+// only the C objects of the session: a jump skips no destructor and clobbers no local.
+struct JpegSession {
   jpeg_decompress_struct cinfo;
   JpegErrorManager manager;
   jpeg_progress_mgr progress;
-  cinfo.err = jpeg_std_error(&manager.pub);
-  manager.pub.error_exit = JpegFail;
-  manager.pub.emit_message = JpegMessage;
-  manager.message[0] = '\0';
-  if (setjmp(manager.jump) != 0) {
-    error = std::string("JPEG: ") + manager.message;
-    jpeg_destroy_decompress(&cinfo);
+  bool created = false;
+
+  JpegSession() {
+    cinfo.err = jpeg_std_error(&manager.pub);
+    manager.pub.error_exit = JpegFail;
+    manager.pub.emit_message = JpegMessage;
+    manager.message[0] = '\0';
+    progress.progress_monitor = JpegProgress;
+  }
+  JpegSession(const JpegSession&) = delete;
+  JpegSession& operator=(const JpegSession&) = delete;
+  ~JpegSession() {
+    if (created) jpeg_destroy_decompress(&cinfo);
+  }
+};
+
+// Reads the header and works out the RGBA output size without decoding anything.
+bool ReadJpegHeader(JpegSession& session, std::span<const uint8_t> bytes) {
+  if (setjmp(session.manager.jump) != 0) return false;
+  jpeg_create_decompress(&session.cinfo);
+  session.created = true;
+  session.cinfo.mem->max_memory_to_use = kMaxJpegWorkingBytes;
+  session.cinfo.progress = &session.progress;
+  jpeg_mem_src(&session.cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&session.cinfo, TRUE);
+  session.cinfo.out_color_space = JCS_EXT_RGBA;
+  jpeg_calc_output_dimensions(&session.cinfo);
+  return true;
+}
+
+bool ReadJpegPixels(JpegSession& session, uint8_t* rgba, size_t stride) {
+  if (setjmp(session.manager.jump) != 0) return false;
+  jpeg_start_decompress(&session.cinfo);
+  while (session.cinfo.output_scanline < session.cinfo.output_height) {
+    JSAMPROW row = rgba + stride * session.cinfo.output_scanline;
+    jpeg_read_scanlines(&session.cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&session.cinfo);
+  return true;
+}
+
+// `out` and `error` belong to the caller.
+bool DecodeJpegInto(std::span<const uint8_t> bytes, const ImageLimits& limits, DecodedImage& out, std::string& error) {
+  JpegSession session;
+  if (!ReadJpegHeader(session, bytes)) {
+    error = std::string("JPEG: ") + session.manager.message;
     return false;
   }
-  jpeg_create_decompress(&cinfo);
-  cinfo.mem->max_memory_to_use = kMaxJpegWorkingBytes;
-  progress.progress_monitor = JpegProgress;
-  cinfo.progress = &progress;
-  jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&cinfo, TRUE);
+  const jpeg_decompress_struct& cinfo = session.cinfo;
   if (!WithinLimits(cinfo.image_width, cinfo.image_height, limits)) {
     error = SizeError(cinfo.image_width, cinfo.image_height, limits);
-    jpeg_destroy_decompress(&cinfo);
     return false;
   }
-  cinfo.out_color_space = JCS_EXT_RGBA;
-  jpeg_start_decompress(&cinfo);
-  out.width = static_cast<int32_t>(cinfo.output_width);
-  out.height = static_cast<int32_t>(cinfo.output_height);
   const size_t stride = static_cast<size_t>(cinfo.output_width) * 4;
   try {
     out.rgba.resize(stride * cinfo.output_height);
   } catch (const std::bad_alloc&) {
     error = "JPEG: out of memory";
-    jpeg_destroy_decompress(&cinfo);
     return false;
   }
-  while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = out.rgba.data() + stride * cinfo.output_scanline;
-    jpeg_read_scanlines(&cinfo, &row, 1);
+  if (!ReadJpegPixels(session, out.rgba.data(), stride)) {
+    error = std::string("JPEG: ") + session.manager.message;
+    return false;
   }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
+  out.width = static_cast<int32_t>(cinfo.output_width);
+  out.height = static_cast<int32_t>(cinfo.output_height);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/ui/sequence_director.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/world.h"
+#include "platform/ui/clip_playable.h"
 
 namespace ui {
 namespace {
@@ -39,11 +41,15 @@ void ForEachAudible(const std::vector<SequenceTrack>& tracks, Fn&& fn) {
   }
 }
 
+ClipPlayable* LifeOf(const std::shared_ptr<ClipBehaviour>& behaviour) {
+  return dynamic_cast<ClipPlayable*>(behaviour.get());
+}
+
 }  // namespace
 
 void SequenceDirector::SetAsset(std::shared_ptr<SequenceAsset> asset) {
+  TearDownGraph();
   asset_ = std::move(asset);
-  graph_.clear();
 }
 
 SequenceTrack* SequenceDirector::FindTrack(const std::string& name) {
@@ -55,21 +61,54 @@ int SequenceDirector::SetTrackMuted(const std::string& name, bool muted) {
 }
 
 void SequenceDirector::RebuildGraph() {
-  graph_.clear();
+  TearDownGraph();
   if (!asset_) return;
-  ForEachAudible(asset_->tracks, [this](const SequenceTrack& track) {
+  static const std::any kNone;
+  std::vector<Active> graph;
+  ForEachAudible(asset_->tracks, [&](const SequenceTrack& track) {
+    if (track.custom_track) {
+      const std::any* binding = GetGenericBinding(track.name);
+      track.custom_track->OnGraphBuild(track, binding ? *binding : kNone);
+    }
     for (const SequenceClip& clip : track.clips) {
-      graph_.push_back({&track, &clip, clip.make_behaviour ? clip.make_behaviour() : nullptr});
+      std::shared_ptr<ClipBehaviour> behaviour = clip.asset            ? clip.asset->CreateBehaviour(*this)
+                                                 : clip.make_behaviour ? clip.make_behaviour()
+                                                                       : nullptr;
+      graph.push_back({&track, &clip, std::move(behaviour)});
     }
   });
+  graph_ = std::move(graph);
+  if (state_ == DirectorState::kStopped) return;
+  graph_started_ = true;
+  const uint64_t generation = graph_generation_;
+  for (const Active& a : std::vector<Active>(graph_)) {
+    if (ClipPlayable* life = LifeOf(a.behaviour)) life->OnGraphStart(*this);
+    if (generation != graph_generation_) return;  // a behaviour rebuilt or stopped the graph
+  }
+}
+
+void SequenceDirector::TearDownGraph() {
+  ++graph_generation_;
+  const std::vector<Active> graph = std::move(graph_);
+  graph_.clear();
+  const bool started = std::exchange(graph_started_, false);
+  if (started) {
+    for (const Active& a : graph) {
+      if (ClipPlayable* life = LifeOf(a.behaviour)) life->OnGraphStop();
+    }
+  }
+  for (const Active& a : graph) {
+    if (ClipPlayable* life = LifeOf(a.behaviour)) life->OnBehaviourDestroy();
+  }
 }
 
 void SequenceDirector::Play() {
   if (state_ == DirectorState::kPlaying) return;
   if (state_ == DirectorState::kStopped) {
-    RebuildGraph();
     time_ = 0.0;
     fresh_ = true;
+    state_ = DirectorState::kPlaying;
+    RebuildGraph();
   }
   state_ = DirectorState::kPlaying;
   Played.Raise();
@@ -78,6 +117,8 @@ void SequenceDirector::Play() {
 void SequenceDirector::Pause() {
   if (state_ != DirectorState::kPlaying) return;
   state_ = DirectorState::kPaused;
+  // Resuming enters every clip again.
+  for (Active& a : graph_) a.inside = false;
   Paused.Raise();
 }
 
@@ -91,7 +132,7 @@ void SequenceDirector::Stop() {
   if (state_ == DirectorState::kStopped) return;
   state_ = DirectorState::kStopped;
   time_ = 0.0;
-  graph_.clear();
+  TearDownGraph();
   Stopped.Raise();
 }
 
@@ -133,14 +174,26 @@ void SequenceDirector::Advance(double from, double to, bool include_start) {
   }
 }
 
-void SequenceDirector::Process() {
-  const auto graph = graph_;
-  for (const Active& a : graph) {
+void SequenceDirector::Process(bool held) {
+  static const std::any kNone;
+  const uint64_t generation = graph_generation_;
+  // By index: a behaviour may rebuild or stop the graph, which ends the pass.
+  for (size_t i = 0; i < graph_.size(); ++i) {
+    Active& a = graph_[i];
     if (!a.behaviour) continue;
-    if (time_ < a.clip->start || time_ > a.clip->start + a.clip->duration) continue;
-    static const std::any kNone;
+    if (time_ < a.clip->start || time_ > a.clip->start + a.clip->duration) {
+      a.inside = false;
+      continue;
+    }
+    const std::shared_ptr<ClipBehaviour> behaviour = a.behaviour;
+    const ClipFrame frame{a.track, a.clip, time_ - a.clip->start, a.clip->duration, held};
+    if (!std::exchange(a.inside, true)) {
+      if (ClipPlayable* life = LifeOf(behaviour)) life->OnBehaviourPlay(frame);
+      if (generation != graph_generation_ || state_ != DirectorState::kPlaying) return;
+    }
     const std::any* binding = GetGenericBinding(a.track->name);
-    a.behaviour->ProcessFrame({a.track, a.clip, time_ - a.clip->start}, binding ? *binding : kNone);
+    behaviour->ProcessFrame(frame, binding ? *binding : kNone);
+    if (generation != graph_generation_ || state_ != DirectorState::kPlaying) return;
   }
 }
 
@@ -155,13 +208,16 @@ void SequenceDirector::Update() {
   if (to < end) {
     time_ = to;
     Advance(from, to, include_start);
-    if (state_ == DirectorState::kPlaying) Process();
+    if (state_ == DirectorState::kPlaying) Process(false);
     return;
   }
+  // Held: an earlier frame already reached the end and hold keeps it there.
+  const bool held = wrap_mode_ == DirectorWrapMode::kHold && from >= end && !include_start;
   time_ = end;
   Advance(from, end, include_start);
   if (state_ != DirectorState::kPlaying) return;
-  Process();
+  Process(held);
+  if (state_ != DirectorState::kPlaying) return;
   switch (wrap_mode_) {
     case DirectorWrapMode::kHold:
       break;
@@ -173,6 +229,11 @@ void SequenceDirector::Update() {
       Stop();
       break;
   }
+}
+
+void SequenceDirector::OnDestroy() {
+  state_ = DirectorState::kStopped;
+  TearDownGraph();
 }
 
 }  // namespace ui

@@ -38,6 +38,8 @@ struct SequenceMarker {
 };
 
 struct ClipFrame;
+class ClipAsset;    // clip_playable.h
+class CustomTrack;  // clip_playable.h
 
 // What a clip runs while the director is inside it.
 class ClipBehaviour {
@@ -56,6 +58,8 @@ struct SequenceClip {
   std::string reference_name;
   // Makes the clip's behaviour when the graph is built; none for plain clips.
   std::function<std::shared_ptr<ClipBehaviour>()> make_behaviour;
+  // When set, makes the behaviour instead of make_behaviour.
+  std::shared_ptr<ClipAsset> asset = nullptr;
 };
 
 struct SequenceTrack {
@@ -67,6 +71,8 @@ struct SequenceTrack {
   std::vector<SequenceClip> clips;
   std::vector<SequenceMarker> markers;
   std::vector<SequenceTrack> children;
+  // For kCustom: handed the track's binding when the graph is built.
+  std::shared_ptr<CustomTrack> custom_track = nullptr;
 };
 
 struct SequenceAsset {
@@ -79,6 +85,9 @@ struct ClipFrame {
   const SequenceTrack* track = nullptr;
   const SequenceClip* clip = nullptr;
   double local_time = 0.0;  // seconds into the clip
+  double duration = 0.0;    // the clip's, in seconds
+  // The director's time stands at the end in hold wrap mode.
+  bool time_held = false;
 };
 
 enum class DirectorState : uint8_t { kStopped, kPlaying, kPaused };
@@ -97,7 +106,9 @@ class SequenceDirector final : public engine::Component {
   // Mutes or unmutes every track of that name; answers how many.
   int SetTrackMuted(const std::string& name, bool muted);
 
-  // Rebuilds the clip behaviours from the asset's current tracks.
+  // Tears the graph down and rebuilds the clip behaviours from the asset's
+  // current tracks (clip_playable.h: their life); starts the new graph
+  // unless stopped.
   void RebuildGraph();
   // From the start (or from where a pause left it): graph rebuilt when
   // stopped. Markers at time 0 fire in the first frame.
@@ -137,18 +148,23 @@ class SequenceDirector final : public engine::Component {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   struct Active {
     const SequenceTrack* track;
     const SequenceClip* clip;
     std::shared_ptr<ClipBehaviour> behaviour;
+    bool inside = false;  // the playhead entered and has not left since
   };
   void Advance(double from, double to, bool include_start);
-  void Process();
+  void Process(bool held);
+  void TearDownGraph();
 
   std::shared_ptr<SequenceAsset> asset_;
   std::vector<Active> graph_;
+  bool graph_started_ = false;
+  uint64_t graph_generation_ = 0;  // counts rebuilds and tear-downs
   std::map<std::string, std::any> bindings_;
   std::map<std::string, engine::Weak<engine::GameObject>> references_;
   std::map<std::string, MarkerHandler> handlers_;

@@ -84,6 +84,36 @@ class ISceneWireframe {
   virtual void ShowOnWindow(IViewController& view_controller) = 0;
 };
 
+// Does nothing and answers none; its two events are never raised. A base for
+// stand-ins that need only a few of the operations.
+class NullSceneWireframe : public ISceneWireframe {
+ public:
+  ViewControllerPtr CurrentViewController() const override { return nullptr; }
+  std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return nullptr; }
+  framework::View* Window() const override { return nullptr; }
+  core::Event<>& PresentedLoading() override { return presented_loading_; }
+  core::Event<>& DismissedLoading() override { return dismissed_loading_; }
+  bool IsStarting() const override { return false; }
+  void SetAndroidInputHandler(std::shared_ptr<IAndroidKeyInput>) override {}
+  void PresentViewController(std::shared_ptr<ViewController>, std::function<void()>) override {}
+  void SetActiveScene(const std::string&) override {}
+  void SetActiveScene(engine::Scene*) override {}
+  void Start(std::shared_ptr<core::LoadProgressMap>) override {}
+  void Destroy() override {}
+  void ShowMessage(const std::string&, std::function<void()>) override {}
+  void PresentLoadingView(const std::string&) override {}
+  void ShowProgressMessage(const std::string&) override {}
+  void DismissLoading(const std::string&, std::function<void()>) override {}
+  void AddLoadProgress(core::LoadProgressPtr) override {}
+  void OnApplicationFocus(bool) override {}
+  void OnApplicationPause(bool) override {}
+  void ShowOnWindow(IViewController&) override {}
+
+ private:
+  core::Event<> presented_loading_;
+  core::Event<> dismissed_loading_;
+};
+
 class SceneWireframe : public ISceneWireframe, public IOverlayMessageDisplayer {
  public:
   // Requester ids the wireframe itself uses.

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "match/front_end/tutorial/bot_match_onboarding_step.h"
+#include "match/front_end/tutorial/dive_mechanic_onboarding_step.h"
 #include "match/front_end/tutorial/fast_slow_swipe_onboarding_step.h"
 #include "match/front_end/tutorial/message_onboarding_steps.h"
-#include "match/front_end/tutorial/practice_onboarding_steps.h"
 #include "match/front_end/tutorial/shoot_targets_onboarding_step.h"
 #include "match/front_end/tutorial/swipe_to_shoot_onboarding_step.h"
+#include "match/front_end/tutorial/tap_to_move_onboarding_step.h"
 #include "match/simulation/analytics_event_sender.h"
 #include "match/simulation/barrier.h"
 #include "metagame/caches/tutorial_cache.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/front_end/tutorial/onboarding_test_support.h"
+#include "match/simulation/gameplay_events_exposer.h"
 #include "match/simulation/match_test_support.h"
 
 namespace front_end {
@@ -67,8 +68,8 @@ TEST(OnboardingViewTest, HidesAllButTheFirstAndShowsNothingForAMissingType) {
   EXPECT_EQ(view->CurrentStepView(), nullptr);
 }
 
-// The whole tutorial over the real host and match: taps, shots and goals
-// run steps 0 to 5, 8 and 9 (the stand-ins 6 and 7 are finished directly).
+// The whole tutorial over the real host and match: taps, shots, saves, moves
+// and goals run every step to the end-of-match report.
 TEST(OnboardingTest, ScriptedTapsShotsAndGoalsRunTheTutorialToTheEndOfTheMatch) {
   TutorialMatch match;
   match.Play();
@@ -106,7 +107,27 @@ TEST(OnboardingTest, ScriptedTapsShotsAndGoalsRunTheTutorialToTheEndOfTheMatch) 
   }
   EXPECT_EQ(match.targetMarkers->ScoredCount(), 5);
   ASSERT_EQ(match.StepIndex(), 6);
-  for (int stepIndex = 6; stepIndex < 8; ++stepIndex) match.Driver().CurrentStep()->FinishStep();
+  // Three saves of the shooter bot's shots, the first after the dive.
+  int botShots = 0;
+  simulation::GameplayEventsExposer& events = *manager.GetGameplayEventsExposer();
+  core::Subscription shots = events.PlayerShot.Subscribe([&](const simulation::PlayerShotCompleteEvent& shot) {
+    if (shot.Source == manager.player1) ++botShots;
+  });
+  match.Step(TutorialMatch::kMessageFrames);
+  match.View<DiveMechanicOnboardingStepView>().ShowGameplayUI();
+  for (int save = 1; save <= 3; ++save) {
+    for (int frame = 0; frame < 400 && botShots < save; ++frame) match.Step();
+    ASSERT_EQ(botShots, save);
+    if (save == 1) events.PlayerDashed.Raise(*manager.player0);
+    events.PlayerFetched.Raise(*manager.player0);
+    match.Step(100);
+  }
+  ASSERT_EQ(match.StepIndex(), 7);
+  // The three marked points, walked to by taps.
+  for (const engine::Vector3& point : TapToMoveOnboardingStep::kGoToPositions) {
+    match.client.host->MovePlayer(point);
+    match.Step(240);
+  }
 
   ASSERT_EQ(match.StepIndex(), 8);
   EXPECT_TRUE(manager.player1->GetGameObject().ActiveSelf()) << "the idle bot stands on the pitch";
@@ -142,6 +163,10 @@ TEST(OnboardingTest, ScriptedTapsShotsAndGoalsRunTheTutorialToTheEndOfTheMatch) 
                                              "OnboardingShotStatistics",
                                              "OnboardingShotStatistics",
                                              "OnboardingLearnToMakeGoals",
+                                             "OnboardingDiveStatistics",
+                                             "OnboardingDiveStatistics",
+                                             "OnboardingLearnToDefend",
+                                             "OnboardingLearnToMove",
                                              "OnboardingBotMatchStatistics",
                                              "OnboardingFinish"};
   std::vector<std::string> tutorialEvents;

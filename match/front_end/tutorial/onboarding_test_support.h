@@ -7,6 +7,7 @@
 // Taps, shots and goals are scripted; time advances only through Step (one
 // 1/60 s frame, one fixed step). The world's analytics sender records.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,14 +15,15 @@
 #include <vector>
 
 #include "match/front_end/tutorial/bot_match_onboarding_step.h"
+#include "match/front_end/tutorial/dive_mechanic_onboarding_step.h"
 #include "match/front_end/tutorial/fast_slow_swipe_onboarding_step.h"
 #include "match/front_end/tutorial/message_onboarding_steps.h"
 #include "match/front_end/tutorial/onboarding.h"
 #include "match/front_end/tutorial/onboarding_barriers.h"
-#include "match/front_end/tutorial/practice_onboarding_steps.h"
 #include "match/front_end/tutorial/score_marker_group_view.h"
 #include "match/front_end/tutorial/shoot_targets_onboarding_step.h"
 #include "match/front_end/tutorial/swipe_to_shoot_onboarding_step.h"
+#include "match/front_end/tutorial/tap_to_move_onboarding_step.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/player.h"
@@ -33,6 +35,7 @@ namespace front_end::testing {
 
 inline constexpr const char* kScoreMarkerTemplate = "TestScoreMarker";
 inline constexpr const char* kTapMarkerTemplate = "TestTapToMoveMarker";
+inline constexpr const char* kJoystickMarkerTemplate = "TestJoystickMoveMarker";
 
 class TutorialMatch {
  public:
@@ -49,18 +52,17 @@ class TutorialMatch {
                                               simulation::headless::MidPhysics()),
             5, true, "")) {
     cache.UpdateCache(tutorials);
-    core::RemoteConfig record = *client.configuration.RemoteConfig();
-    core::GameplayRemoteConfiguration gameplay = record.Gameplay();
-    core::OnboardingConfiguration onboarding = gameplay.Onboarding();
-    onboarding.SetEnableLearnToShootTargetTutorial(shootTargets);
-    gameplay.SetOnboarding(onboarding);
-    record.SetGameplay(gameplay);
-    client.configuration.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
+    UpdateGameplay([shootTargets](core::GameplayRemoteConfiguration& gameplay) {
+      core::OnboardingConfiguration onboarding = gameplay.Onboarding();
+      onboarding.SetEnableLearnToShootTargetTutorial(shootTargets);
+      gameplay.SetOnboarding(onboarding);
+    });
 
     engine::World& world = client.world;
     world.RegisterTemplate(kScoreMarkerTemplate,
                            [](engine::GameObject& root) { root.AddComponent<ScoreMarkerItem>(); });
     world.RegisterTemplate(kTapMarkerTemplate, [](engine::GameObject&) {});
+    world.RegisterTemplate(kJoystickMarkerTemplate, [](engine::GameObject&) {});
     viewRoot = world.CreateGameObject("OnboardingView");
     view = viewRoot->AddComponent<OnboardingView>();
     AddView<WelcomeOnboardingStepView>();
@@ -80,8 +82,23 @@ class TutorialMatch {
     hintText = hintObject->AddComponent<ui::Text>();
     hintObject->AddComponent<OnboardingMessage>()->Setup(hintText, nullptr);
     fastSlow->Setup(fastSlowMarkers, hintObject->GetComponent<OnboardingMessage>());
-    AddView<DiveMechanicOnboardingStepView>();
-    AddView<TapToMoveOnboardingStepView>();
+    auto* dive = AddView<DiveMechanicOnboardingStepView>();
+    diveObjects.scoreMarkerGroupView = diveMarkers = AddMarkers(*dive);
+    // The scene objects beside the view, which the marker row would clear.
+    engine::GameObject* phone = world.CreateGameObject("PhoneOverlay");
+    diveObjects.phoneOverlay = phone->AddComponent<OnboardingPhoneOverlayView>();
+    engine::GameObject** objects[] = {&diveObjects.gameplayUI,
+                                      &diveObjects.guideDefenseUI,
+                                      &diveObjects.gameplayUIHorizontalSwipeAnim,
+                                      &diveObjects.gameplayLeftToRightSwipeAnimation,
+                                      &diveObjects.gameplayRightToLeftSwipeAnimation,
+                                      &diveObjects.guideDefenseLeftToRightSwipeAnimation,
+                                      &diveObjects.guideDefenseRightToLeftSwipeAnimation};
+    for (engine::GameObject** object : objects) *object = world.CreateGameObject("DiveObject");
+    dive->Setup(diveObjects);
+    joystickAnimation = world.CreateGameObject("JoystickAnimation");
+    joystickAnimation->SetActive(false);
+    AddView<TapToMoveOnboardingStepView>()->Setup(kTapMarkerTemplate, kJoystickMarkerTemplate, joystickAnimation);
     AddView<ReadyToPlayOnboardingStepView>();
     AddView<BotMatchOnboardingStepView>()->SetTapToMoveMarker(kTapMarkerTemplate);
 
@@ -99,6 +116,15 @@ class TutorialMatch {
     client.host->SetHasFinishedTutorial([this] { return cache.HasFinishedTutorial(); });
     client.host->SetOnboardingFactory(
         [this] { return std::make_unique<Onboarding>(cache, tutorialClient, client.configuration); });
+  }
+
+  // Changes the gameplay part of the remote configuration.
+  void UpdateGameplay(const std::function<void(core::GameplayRemoteConfiguration&)>& change) {
+    core::RemoteConfig record = *client.configuration.RemoteConfig();
+    core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+    change(gameplay);
+    record.SetGameplay(gameplay);
+    client.configuration.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
   }
 
   void Play() { client.host->PlayOnboarding(client.configuration, data_, relay.Client(0), data_->P1()->PlayerId()); }
@@ -165,6 +191,9 @@ class TutorialMatch {
   ScoreMarkerGroupView* targetMarkers = nullptr;
   ScoreMarkerGroupView* fastSlowMarkers = nullptr;
   ui::Text* hintText = nullptr;
+  ScoreMarkerGroupView* diveMarkers = nullptr;
+  DiveMechanicOnboardingStepView::SceneObjects diveObjects;
+  engine::GameObject* joystickAnimation = nullptr;
   engine::GameObject* barriersRoot = nullptr;
   engine::GameObject* leftBarrier = nullptr;
   engine::GameObject* sidesBarrier = nullptr;

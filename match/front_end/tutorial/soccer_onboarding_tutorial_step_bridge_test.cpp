@@ -21,35 +21,15 @@ class MatchScreen final : public framework::ViewController {
 };
 
 // Records what the bridge presents; everything else does nothing.
-class RecordingWireframe final : public framework::ISceneWireframe {
+class RecordingWireframe final : public framework::NullSceneWireframe {
  public:
   framework::ViewControllerPtr CurrentViewController() const override { return root; }
-  std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return nullptr; }
-  framework::View* Window() const override { return nullptr; }
-  core::Event<>& PresentedLoading() override { return event_; }
-  core::Event<>& DismissedLoading() override { return event_; }
   bool IsStarting() const override { return !root; }
-  void SetAndroidInputHandler(std::shared_ptr<framework::IAndroidKeyInput>) override {}
   void PresentViewController(std::shared_ptr<framework::ViewController> controller, std::function<void()>) override {
     root = std::move(controller);
   }
-  void SetActiveScene(const std::string&) override {}
-  void SetActiveScene(engine::Scene*) override {}
-  void Start(std::shared_ptr<core::LoadProgressMap>) override {}
-  void Destroy() override {}
-  void ShowMessage(const std::string&, std::function<void()>) override {}
-  void PresentLoadingView(const std::string&) override {}
-  void ShowProgressMessage(const std::string&) override {}
-  void DismissLoading(const std::string&, std::function<void()>) override {}
-  void AddLoadProgress(core::LoadProgressPtr) override {}
-  void OnApplicationFocus(bool) override {}
-  void OnApplicationPause(bool) override {}
-  void ShowOnWindow(framework::IViewController&) override {}
 
   std::shared_ptr<framework::ViewController> root;
-
- private:
-  core::Event<> event_;
 };
 
 TEST(SoccerOnboardingTutorialStepBridgeTest, PresentsTheMatchAndCompletesOnItsCallback) {

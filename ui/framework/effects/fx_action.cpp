@@ -4,6 +4,19 @@
 
 namespace framework::effects {
 
+std::unique_ptr<IFxImplementation> MakeCheckedImplementation(const std::shared_ptr<const FxEffect>& effect,
+                                                             const FxPayload& payload, const std::string& owner) {
+  if (!effect) {
+    core::Logger::LogError("Effect action {ActionName} has no effect description; skipped", owner);
+    return std::make_unique<FxNop>();
+  }
+  if (std::string missing = effect->MissingParts(payload); !missing.empty()) {
+    core::Logger::LogError("Effect action {ActionName} lacks {Missing}; skipped", owner, missing);
+    return std::make_unique<FxNop>();
+  }
+  return effect->GetImplementation();
+}
+
 void FxAction::SetRevertProperty(bool value) {
   revert = value;
   if (payload_) payload_->Revert = value;
@@ -25,15 +38,7 @@ void FxAction::SetInitialState() {
   payload_ = std::move(payload);
   if (impl_) impl_->ResetState(*payload_);
 
-  if (!SingleEffect) {
-    core::Logger::LogError("Effect action {ActionName} has no effect description; skipped", actionName);
-    impl_ = std::make_unique<FxNop>();
-  } else if (std::string missing = SingleEffect->MissingParts(*payload_); !missing.empty()) {
-    core::Logger::LogError("Effect action {ActionName} lacks {Missing}; skipped", actionName, missing);
-    impl_ = std::make_unique<FxNop>();
-  } else {
-    impl_ = SingleEffect->GetImplementation();
-  }
+  impl_ = MakeCheckedImplementation(SingleEffect, *payload_, actionName);
   impl_->SetInitialState(*payload_);
   state_ = ActionState::Idle;
 }

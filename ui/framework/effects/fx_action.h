@@ -29,6 +29,12 @@
 
 namespace framework::effects {
 
+// The implementation an action or a timeline clip runs for `effect`: an
+// FxNop, with a log naming `owner`, when there is no description or the
+// payload lacks what its kind needs.
+std::unique_ptr<IFxImplementation> MakeCheckedImplementation(const std::shared_ptr<const FxEffect>& effect,
+                                                             const FxPayload& payload, const std::string& owner);
+
 enum class ActionState : int32_t { Uninitialized = 0, Idle = 1, Playing = 2, Completed = 3 };
 
 class FxAction {

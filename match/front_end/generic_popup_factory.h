@@ -1,0 +1,51 @@
+#pragma once
+
+// IGenericPopupFactory makes the values a generic popup is set up with: its
+// style (title and text, normal or error) and its buttons (label, action,
+// colour, click sound; a close button without text; the null button, which
+// shows nothing). The screen factory's side implements it; the values carry
+// the framework's popup record types. Frame-loop only.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "assets/audio/button_sound_player.h"
+#include "ui/framework/shared_screens.h"
+
+namespace front_end {
+
+enum class GenericPopupButtonStyle : int32_t {
+  kNone = 0,
+  kGray = 1,
+  kBlue = 2,
+  kGreen = 3,
+  kRed = 4,
+  kOrange = 5,
+};
+
+enum class GenericPopupStyleKind : int32_t {
+  kGenericPopupStyle = 0,
+  // Plays the error sound when shown.
+  kErrorPopupStyle = 1,
+};
+
+class IGenericPopupFactory {
+ public:
+  virtual ~IGenericPopupFactory() = default;
+  virtual framework::GenericPopupStylePtr CreatePopupStyle(GenericPopupStyleKind kind, const std::string& title,
+                                                           const std::string& text) = 0;
+  virtual framework::GenericPopupButtonPtr CreateConfirmButton(const std::string& label, std::function<void()> action,
+                                                               GenericPopupButtonStyle style,
+                                                               assets::ButtonSoundType sound) = 0;
+  virtual framework::GenericPopupButtonPtr CreateCancelButton(const std::string& label, std::function<void()> action,
+                                                              GenericPopupButtonStyle style,
+                                                              assets::ButtonSoundType sound) = 0;
+  // No text, style None.
+  virtual framework::GenericPopupButtonPtr CreateCloseButton(std::function<void()> action,
+                                                             assets::ButtonSoundType sound) = 0;
+  // Null: no button is shown for it.
+  virtual framework::GenericPopupButtonPtr CreateNullButton() = 0;
+};
+
+}  // namespace front_end
