@@ -1,6 +1,7 @@
 // The rotated gradient's band rebuild: a sliced image (nine quads, so cut
 // triangle by triangle) under a four-key gradient at 30 degrees, rebuilt as
-// the toolkit does when the graphic is dirty.
+// the toolkit does when the graphic is dirty (its sliced mesh rebuilt too).
+// About 11 us a rebuild (RelWithDebInfo, loaded shared machine).
 
 #include <benchmark/benchmark.h>
 
