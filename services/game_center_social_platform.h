@@ -25,7 +25,7 @@ class World;
 
 namespace services {
 
-class GameCenterSocialPlatform final : public engine::ISocialPlatform {
+class GameCenterSocialPlatform : public engine::ISocialPlatform {
  public:
   engine::ILocalUser* localUser() override { return nullptr; }
   void LoadUsers(const std::vector<std::string>&, std::function<void(engine::UserProfiles)>) override {}
@@ -45,8 +45,9 @@ class GameCenterSocialPlatform final : public engine::ISocialPlatform {
   void LoadScores(engine::ILeaderboard&, std::function<void(bool)>) override {}
   bool GetLoading(engine::ILeaderboard&) override { return false; }
 
-  void LoginSilently() {}
-  void RequestToken(std::function<void(const std::string&)> /*callback*/) {}
+  // Virtual for the platforms that have Game Center.
+  virtual void LoginSilently() {}
+  virtual void RequestToken(std::function<void(const std::string&)> /*callback*/) {}
 };
 
 class GameCenter : public std::enable_shared_from_this<GameCenter> {

@@ -90,7 +90,34 @@ struct GameLoaderDependencies {
   std::string app_version;
 };
 
-class GameLoader {
+// A loader as the game initializer drives it: one full Load, Reloads after
+// it, and Dispose. Each run answers with exactly one of its callbacks, on
+// the frame loop, never inside the call (GameLoader below).
+class IGameLoader {
+ public:
+  using ClockPtr = std::shared_ptr<const core::IClock>;
+  using LoadSuccess = std::function<void(const metagame::CacheCollection&, const metagame::ConfigCollection&,
+                                         const std::optional<metagame::RejoinMatchInfo>&, ClockPtr server_clock,
+                                         const ServerMetadata&)>;
+  using ReloadSuccess = std::function<void(const metagame::CacheCollection&, const metagame::ConfigCollection&,
+                                           const std::optional<metagame::RejoinMatchInfo>&, const ServerMetadata&)>;
+  // The code of the earliest recorded failure.
+  using Failure = std::function<void(const std::string& code)>;
+  using Action = std::function<void()>;
+  // (message, end time in Unix seconds, server clock).
+  using Maintenance = std::function<void(const std::string& message, int64_t until, ClockPtr clock)>;
+  // (end time in Unix seconds, server clock).
+  using Ban = std::function<void(int64_t until, ClockPtr clock)>;
+
+  virtual ~IGameLoader() = default;
+  virtual void Load(LoadSuccess success, Failure failure, Action unauthorized, Action upgradeRequired,
+                    Maintenance maintenance, Ban ban, Action remoteBundleCollectionError) = 0;
+  virtual void Reload(ReloadSuccess success, Failure failure, Action unauthorized, Action upgradeRequired,
+                      Maintenance maintenance, Ban ban, Action remoteBundleCollectionError) = 0;
+  virtual void Dispose() = 0;
+};
+
+class GameLoader final : public IGameLoader {
  public:
   static constexpr const char* createPlayerTask = "create_player";
   static constexpr const char* authenticatePlayerTask = "authenticate_player";
@@ -107,19 +134,13 @@ class GameLoader {
   // The code of a run whose payloads the caches refused.
   static constexpr const char* kUnreadablePayloadCode = "ZET-500";
 
-  using ClockPtr = std::shared_ptr<const core::IClock>;
-  using LoadSuccess = std::function<void(const metagame::CacheCollection&, const metagame::ConfigCollection&,
-                                         const std::optional<metagame::RejoinMatchInfo>&, ClockPtr server_clock,
-                                         const ServerMetadata&)>;
-  using ReloadSuccess = std::function<void(const metagame::CacheCollection&, const metagame::ConfigCollection&,
-                                           const std::optional<metagame::RejoinMatchInfo>&, const ServerMetadata&)>;
-  // The code of the earliest recorded failure.
-  using Failure = std::function<void(const std::string& code)>;
-  using Action = std::function<void()>;
-  // (message, end time in Unix seconds, server clock).
-  using Maintenance = std::function<void(const std::string& message, int64_t until, ClockPtr clock)>;
-  // (end time in Unix seconds, server clock).
-  using Ban = std::function<void(int64_t until, ClockPtr clock)>;
+  using IGameLoader::Action;
+  using IGameLoader::Ban;
+  using IGameLoader::ClockPtr;
+  using IGameLoader::Failure;
+  using IGameLoader::LoadSuccess;
+  using IGameLoader::Maintenance;
+  using IGameLoader::ReloadSuccess;
 
   // The failures of one login-and-load run.
   class Task {
@@ -145,20 +166,20 @@ class GameLoader {
   // `dependencies` is set.
   explicit GameLoader(GameLoaderDependencies dependencies);
   // Mutes the run in flight.
-  ~GameLoader();
+  ~GameLoader() override;
   GameLoader(const GameLoader&) = delete;
   GameLoader& operator=(const GameLoader&) = delete;
 
   // A full login and load; success builds and fills the caches on the first
   // success, refills them after it. Empty callbacks are allowed.
   void Load(LoadSuccess success, Failure failure, Action unauthorized, Action upgradeRequired, Maintenance maintenance,
-            Ban ban, Action remoteBundleCollectionError);
+            Ban ban, Action remoteBundleCollectionError) override;
   // The same, refilling the caches of the first successful Load (built here
   // when there are none yet); its success gets no clock.
   void Reload(ReloadSuccess success, Failure failure, Action unauthorized, Action upgradeRequired,
-              Maintenance maintenance, Ban ban, Action remoteBundleCollectionError);
+              Maintenance maintenance, Ban ban, Action remoteBundleCollectionError) override;
   // Mutes the run in flight for good: no callback of it runs.
-  void Dispose();
+  void Dispose() override;
 
   // Empty, missing or not a decimal int64 of Unix milliseconds: a
   // SystemClock; otherwise a SafeClock over it. REQUIRES: device_clock set.

@@ -190,6 +190,46 @@ class IAssetBundleLibrary {
   }
 };
 
+// A library with no bundles: every bundle is null, loads answer nothing and
+// never call back, downloads stay off. For parts that run without content
+// and for fakes that script a few operations.
+class NullAssetBundleLibrary : public IAssetBundleLibrary {
+ public:
+  AssetBundleWrapperPtr BundleSharedAssets() const override { return {}; }
+  AssetBundleWrapperPtr BundleAudioAssets() const override { return {}; }
+  AssetBundleWrapperPtr BundleViewTemplates() const override { return {}; }
+  AssetBundleWrapperPtr BundleCourtTemplates() const override { return {}; }
+  AssetBundleWrapperPtr BundleGameplayTemplates() const override { return {}; }
+  AssetBundleWrapperPtr BundleGameplayParameters() const override { return {}; }
+  AssetBundleWrapperPtr BundleItemAssets() const override { return {}; }
+  AssetBundleWrapperPtr BundleSkinAssets() const override { return {}; }
+  AssetBundleWrapperPtr BundleEmojiAssets() const override { return {}; }
+  AssetBundleWrapperPtr BundleArenaSharedAssets() const override { return {}; }
+  AssetBundleWrapperPtr BundleStringSharedAssets() const override { return {}; }
+  bool AllowDownloads() const override { return false; }
+  void SetAllowDownloads(bool) override {}
+  bool LoadedEssentials() const override { return false; }
+  void SetupRemoteAssetBundleCollection(std::shared_ptr<const AssetBundleCollection>,
+                                        std::function<void(bool)>) override {}
+  void LoadBundlesInBackground() override {}
+  void LoadEssentialRemoteBundles(std::function<void(bool)>) override {}
+  std::shared_ptr<core::ILoadProgress> LoadEssentials(std::function<void(bool)>) override { return {}; }
+  AssetBundleWrapperPtr GetLoadedAssetBundleWrapper(const std::string&) const override { return {}; }
+  uint64_t LoadAssetBundle(const std::string&, BundleCompletion) override { return 0; }
+  void UnregisterAssetBundleLoadCallback(const std::string&, uint64_t) override {}
+  void LoadAssetBundles(std::vector<std::string>, std::function<void(std::vector<AssetBundleWrapperPtr>)>) override {}
+  AssetBundleWrapperPtr LoadedOrStartLoad(const std::string&) override { return {}; }
+  void CancelAssetBundleDownload(const std::string&) override {}
+  void CancelAssetBundleLoadForCarrierInternetReachability(const std::string&) override {}
+  void CancelAllAssetBundleDownloads() override {}
+  WillNeedLoadResult WillNeedLoad(const std::string&) const override { return {}; }
+  AssetBundleDownloadState GetDownloadStats(const std::string&) const override { return {}; }
+  void SetBundleDownloadProgressListener(const std::string&, std::shared_ptr<IDownloadProgressListener>) override {}
+  void GetBundlesStorageUrl(std::function<void(const std::string&)>,
+                            std::function<void(const std::exception&)>) override {}
+  bool HasBundleDefinition(const std::string&) const override { return false; }
+};
+
 struct AssetBundleLibraryOptions {
   // Template of the build's storage-redirect object ({0} platform, {1} build number).
   std::string BundleRedirectUrl;

@@ -1,9 +1,11 @@
 #include "assets/items/art_table_readers.h"
 
+#include "assets/arenas/shader_variants_warmer.h"
 #include "assets/arenas/tour_court_assets.h"
 #include "assets/items/bag_assets_factory.h"
 #include "assets/items/card_rarity_assets_collection.h"
 #include "assets/items/champion_badge_assets_factory.h"
+#include "assets/items/gems_promotion_factory.h"
 #include "assets/items/offer_assets.h"
 #include "assets/items/piggy_bank_assets.h"
 #include "assets/items/profile_stats_entry_assets.h"
@@ -442,7 +444,25 @@ void ReadProfileStat(const RecordReader& r, ProfileStatsEntryAssets& a) {
 
 }  // namespace
 
+// {"High", "Medium", "Low"}: the collections' names.
+static void ReadQualityCollection(const RecordReader& r, QualityShaderVariantCollection& c) {
+  std::string high, medium, low;
+  r.Read("High", high);
+  r.Read("Medium", medium);
+  r.Read("Low", low);
+  c = {engine::ShaderVariantCollection(high), engine::ShaderVariantCollection(medium),
+       engine::ShaderVariantCollection(low)};
+}
+
 void RegisterArtTableReaders(EditorAssetReaders& readers) {
+  readers.Register<GemsPromotionFactory>("GemsPromotionFactory",
+                                         [](const RecordReader&) { return std::make_shared<GemsPromotionFactory>(); });
+  readers.Register<ShaderVariantsWarmer>("ShaderVariantsWarmer", [](const RecordReader& r) {
+    QualityShaderVariantCollection default_collection, onboarding;
+    r.ReadObject<QualityShaderVariantCollection>("_default", default_collection, ReadQualityCollection);
+    r.ReadObject<QualityShaderVariantCollection>("_onboardingGameplay", onboarding, ReadQualityCollection);
+    return std::make_shared<ShaderVariantsWarmer>(default_collection, onboarding);
+  });
   readers.Register<BagAssets>("BagAssets", Whole(ReadBag));
   readers.Register<BagAssetsFactory>("BagAssetsFactory", Whole(ReadBagFactory));
   readers.Register<TournamentAssets>("TournamentAssets", ReadTournament);

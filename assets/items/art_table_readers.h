@@ -13,7 +13,9 @@
 // "layoutCustomization". A tour's arena scenes are an inline collection
 // {"name", "_arenaScenes": [{"_scene", "_sceneType", "_qualitiesToLoad",
 // "_assetBundleName"}], "_requiredAdditionalBundles": [...]}. A tournament
-// asset gets its event-popup fallback as it is read. Stateless.
+// asset gets its event-popup fallback as it is read. The shader warmer is
+// {"_default", "_onboardingGameplay"}, each {"High", "Medium", "Low"}
+// collection names; the gem-promotion table has no fields yet. Stateless.
 
 #include "assets/items/editor_asset_readers.h"
 

@@ -2,9 +2,9 @@
 
 // ISocialLoginSdk is the outside social SDK the social sign-in provider
 // wraps: whether a user is logged in, the current access token (its text and
-// user id), a login that asks for read permissions, and GET requests on the
-// social graph. A login answers once with its result, or with none when the
-// SDK gave none; a graph request answers once. The token is a credential:
+// user id), a login that asks for read permissions, log-out, and GET
+// requests on the social graph. A login answers once with its result, or with
+// none when the SDK gave none; a graph request answers once. The token is a credential:
 // callers never log it.
 //
 // DesktopSocialLoginSdk stands in where there is no SDK: nobody is logged in
@@ -53,6 +53,8 @@ class ISocialLoginSdk {
   virtual std::optional<SocialAccessToken> CurrentAccessToken() = 0;
   virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, SocialLoginCallback callback) = 0;
   virtual void GraphGet(const std::string& query, SocialGraphCallback callback) = 0;
+  // Forgets the logged-in user and the token.
+  virtual void LogOut() = 0;
 };
 
 class DesktopSocialLoginSdk final : public ISocialLoginSdk {
@@ -67,6 +69,10 @@ class DesktopSocialLoginSdk final : public ISocialLoginSdk {
     graph_queries.push_back(query);
     graphs_.push_back(std::move(callback));
   }
+  void LogOut() override {
+    token.reset();
+    ++logouts;
+  }
 
   // Test hooks: answer the oldest waiting request; false when none waits.
   // `logged_in_token`, when given, is the token in force before the answer arrives.
@@ -77,6 +83,7 @@ class DesktopSocialLoginSdk final : public ISocialLoginSdk {
   std::optional<SocialAccessToken> token;
   std::vector<std::vector<std::string>> login_permissions;
   std::vector<std::string> graph_queries;
+  int logouts = 0;
 
  private:
   std::deque<SocialLoginCallback> logins_;

@@ -1,0 +1,302 @@
+#include "app/startup/game_initializer.h"
+
+#include <exception>
+#include <utility>
+
+#include "assets/effects/volatile_preferences.h"
+#include "core/config/defines.h"
+#include "core/connection/network_utils.h"
+#include "core/logging/logger.h"
+#include "ui/framework/framework.h"
+
+namespace startup {
+
+namespace {
+
+using Status = services::RemoteAssetsClient::LocalizationStatus;
+
+void AddProgress(framework::ISceneWireframe& wireframe, std::string name, bool done) {
+  if (done) {
+    wireframe.AddLoadProgress(std::make_shared<core::CompletedLoadProgress>(std::move(name)));
+  } else {
+    wireframe.AddLoadProgress(std::make_shared<core::ZeroLoadProgress>(std::move(name)));
+  }
+}
+
+}  // namespace
+
+GameInitializer::GameInitializer(engine::World& world, ClientServices& services, IGameInitializerServices& outside)
+    : world_(world), services_(services), outside_(outside) {}
+
+GameInitializer::~GameInitializer() {
+  *alive_ = false;
+  subscriptions_.clear();
+  // The language routine refers to this object.
+  if (language_routine_ && services_.routineHost) services_.routineHost->StopRoutine(language_routine_);
+}
+
+void GameInitializer::Initialize(std::shared_ptr<InitializationProgress> progress) {
+  player_ = outside_.LoadAccount();
+  InitializeWireframe();
+  progress_ = std::move(progress);
+  wireframe_->Start(progress_->progressMap);
+  outside_.SetCrashReportPlayer(player_->Id());
+  outside_.LogDevice("settings", "");
+  outside_.LogDevice("memory", "GameInit");
+  outside_.LogDevice("battery", "Init");
+
+  progress_->taskBarrier->DestroyCompletionAfterExecution();
+  std::weak_ptr<bool> alive = alive_;
+  progress_->taskBarrier->AddCompletion([this, alive] {
+    if (!alive.expired()) OnBarrierCompleted();
+  });
+  progress_->taskBarrier->AddTask(kConnectionTask);
+  InitializeVeskelClient();
+  wireframe_->PresentLoadingView(kMainMenuOrRejoinRequester);
+  language_routine_ = services_.routineHost->StartRoutine(LoadLanguage());
+
+  AddProgress(*wireframe_, "remote_localization_progress", false);
+  AddProgress(*wireframe_, "connect_progress", false);
+  AddProgress(*wireframe_, "config_progress", false);
+  AddProgress(*wireframe_, player_->HasServerAccount() ? "gameplay_scene_progress" : "main_menu_progress", false);
+}
+
+void GameInitializer::InitializeWireframe() {
+  analytics_ = outside_.CreateProvisionalAnalytics(*player_);
+  // The entry object's restart comes back to this scene.
+  if (engine::Scene* root = world_.GetSceneByName(AppDelegate::kRootSceneName)) {
+    framework::Framework::SetRootScene(world_, root);
+  }
+  wireframe_ = outside_.CreateWireframe(services_);
+  connection_ui_handler_ = outside_.CreateConnectionUIHandler(services_, *wireframe_);
+}
+
+void GameInitializer::InitializeVeskelClient() {
+  handler_ = std::make_shared<MetagameClientHandler>(*wireframe_, *analytics_, *services_.runtimeConfiguration,
+                                                     services_.restart, assets::VolatilePreferences::Of(world_),
+                                                     outside_.DeviceClock());
+  std::weak_ptr<bool> alive = alive_;
+  auto connected = [this, alive](core::IMetagameClient&) {
+    if (alive.expired()) return;
+    LoadMetagame();
+    analytics_->ConnectedToMetagame();
+  };
+  subscriptions_.push_back(handler_->Connected().Subscribe(connected));
+  subscriptions_.push_back(handler_->Reconnected().Subscribe(connected));
+  subscriptions_.push_back(
+      handler_->FailedToConnect().Subscribe([this](core::IMetagameClient& client, const veskel::NetworkError& error) {
+        outside_.Popups().PresentConnectionFailurePopup(client, error);
+      }));
+  subscriptions_.push_back(
+      handler_->Disconnected().Subscribe([this](core::IMetagameClient&, const veskel::NetworkError& error) {
+        wireframe_->PresentLoadingView(framework::SceneWireframe::kMetagameRequester);
+        analytics_->DisconnectedFromMetagame(&error);
+      }));
+  subscriptions_.push_back(handler_->Kicked().Subscribe(
+      [this](core::IMetagameClient& client) { outside_.Popups().PresentKickedPopup(client); }));
+
+  const core::RemoteConfigPtr remote = services_.runtimeConfiguration->RemoteConfig();
+  const auto& environment = core::Defines::Environment();
+  MetagameConnectionSettings settings;
+  settings.host = environment.MetagameUrl();
+  settings.port = core::Defines::metagamePort;
+  settings.retries = remote->VeskelConnectionRetries();
+  settings.timeoutSeconds = remote->VeskelConnectionTimeout();
+  settings.useSsl = environment.UseSsl();
+  if (settings.useSsl) {
+    settings.reconnect = false;
+    settings.certificatePath = std::string(core::Defines::certificateFullPath);
+  }
+  connection_ = outside_.CreateMetagameClient(settings);
+  connection_->SetHandler(handler_);
+
+  queue_ = std::make_shared<core::MetagameClientQueue>(connection_, *services_.routineHost);
+  subscriptions_.push_back(queue_->OnRequestExecuted().Subscribe([this](const core::MetagameClientQueueRequest& r) {
+    outside_.SetCrashReportKey("LastExecutedRoute", r.Route());
+  }));
+  subscriptions_.push_back(queue_->OnRequestError().Subscribe(
+      [this](const core::MetagameClientQueueRequest& r, const std::string& error, const std::string& code) {
+        analytics_->RouteError(r.Route(), error, code);
+        outside_.SetCrashReportKey("LastFailedRoute", r.Route());
+        outside_.SetCrashReportKey("LastFailedError", error + "/" + code);
+      }));
+  subscriptions_.push_back(queue_->OnRequestSuccess().Subscribe([this](const core::MetagameClientQueueRequest& r) {
+    outside_.SetCrashReportKey("LastSucceededRoute", r.Route());
+  }));
+  if (remote->EnableRestartOnErrors()) {
+    queue_->SetAbortCallback([this, alive](const core::MetagameClientQueueRequest& r, const std::string& error,
+                                           const std::string& code, const core::Json&) {
+      if (alive.expired()) return;
+      analytics_->RouteUnrecoverableError(r.Route(), error, code);
+      outside_.SetCrashReportKey("LastAbortRoute", r.Route());
+      outside_.SetCrashReportKey("LastAbortError", error + "/" + code);
+      if (services_.restart) services_.restart();
+    });
+  }
+  services_.debugMenu->SetupMetagameClient(connection_.get(), queue_.get());
+  analytics_->AttemptToConnectToMetagame();
+  connection_->Connect();
+}
+
+void GameInitializer::Reconnect(core::IMetagameClient& connection) {
+  analytics_->AttemptToConnectToMetagame();
+  connection.Reconnect();
+}
+
+void GameInitializer::LoadMetagame() {
+  AddProgress(*wireframe_, "connect_progress", true);
+  std::weak_ptr<bool> alive = alive_;
+  auto failure = [this, alive](const std::string& code) {
+    if (alive.expired()) return;
+    connection_->Disconnect();
+    outside_.Popups().PresentServerErrorPopup(code, *connection_);
+  };
+  auto unauthorized = [this, alive] {
+    if (!alive.expired()) outside_.Popups().PresentResyncAccountPopup(*connection_);
+  };
+  auto update = [this, alive] {
+    if (!alive.expired()) outside_.Popups().PresentUpdateRequiredPopup(*connection_);
+  };
+  auto maintenance = [this, alive](const std::string& message, int64_t until, IGameLoader::ClockPtr clock) {
+    if (alive.expired()) return;
+    connection_->Disconnect();
+    outside_.Popups().PresentMaintenanceBreakPopup(*connection_, message, until, std::move(clock));
+  };
+  auto ban = [this, alive](int64_t until, IGameLoader::ClockPtr clock) {
+    if (alive.expired()) return;
+    connection_->Disconnect();
+    outside_.Popups().PresentBannedUntilPopup(*connection_, until, std::move(clock));
+  };
+  auto bundles = [this, alive] {
+    if (!alive.expired()) outside_.Popups().PresentLoadAssetBundleError();
+  };
+
+  if (!wireframe_->IsStarting() && loader_) {
+    loader_->Reload(
+        [this, alive](const metagame::CacheCollection&, const metagame::ConfigCollection&,
+                      const std::optional<metagame::RejoinMatchInfo>& rejoin, const ServerMetadata& metadata) {
+          if (alive.expired()) return;
+          queue_->ResumeRequests();
+          AddProgress(*wireframe_, "config_progress", true);
+          wireframe_->DismissLoading(framework::SceneWireframe::kMetagameRequester, nullptr);
+          analytics_->AllPlayerCards();
+          analytics_->StoreContents();
+          rejoin_info_ = rejoin;
+          server_metadata_ = metadata;
+          if (rejoin_info_) outside_.RejoinMatch(*rejoin_info_);
+        },
+        failure, unauthorized, update, maintenance, ban, bundles);
+    return;
+  }
+
+  // A connect while still starting: a full load over a new loader.
+  if (loader_) loader_->Dispose();
+  GameLoaderContext context{player_.get(), connection_, queue_, analytics_.get(), &services_};
+  loader_ = outside_.CreateGameLoader(context);
+  ++loaders_made_;
+  loader_->Load(
+      [this, alive](const metagame::CacheCollection& caches, const metagame::ConfigCollection& configs,
+                    const std::optional<metagame::RejoinMatchInfo>& rejoin, IGameLoader::ClockPtr clock,
+                    const ServerMetadata& metadata) {
+        if (alive.expired()) return;
+        if (services_.runtimeConfiguration->RemoteConfig()->DisableGoogleMapping()) outside_.DisableIndustrialDesign();
+        AddProgress(*wireframe_, "config_progress", true);
+        wireframe_->DismissLoading(framework::SceneWireframe::kMetagameRequester, nullptr);
+        caches_ = &caches;
+        configs_ = &configs;
+        rejoin_info_ = rejoin;
+        server_clock_ = std::move(clock);
+        server_metadata_ = metadata;
+        progress_->taskBarrier->TaskDone(kConnectionTask);
+        // The login may have created the account.
+        outside_.SetCrashReportPlayer(player_->Id());
+      },
+      failure, unauthorized, update, maintenance, ban, bundles);
+}
+
+void GameInitializer::OnBarrierCompleted() {
+  outside_.SetCrashReportKey("PlayerId", player_->Id());
+  const int32_t trophies = caches_ && caches_->PlayerCache ? caches_->PlayerCache->Trophies() : 0;
+  outside_.SetCrashReportKey("Trophies", std::to_string(trophies));
+  outside_.InitializeGame();
+}
+
+engine::Routine GameInitializer::LoadLanguage() {
+  progress_->taskBarrier->AddTask(kRemoteLocalizationTask);
+  co_await outside_.SetPreferredLanguage();
+  co_await DownloadLocalization(kDownloadAttempts);
+  outside_.OnLanguageUpdated();
+  AddProgress(*wireframe_, "remote_localization_progress", true);
+  progress_->taskBarrier->TaskDone(kRemoteLocalizationTask);
+}
+
+engine::Routine GameInitializer::DownloadLocalization(int32_t attempts) {
+  const int64_t start_ms = outside_.DeviceClock()->UtcMilliseconds();
+  int32_t timeouts = 0;
+  bool unexpected = false;
+  bool retry = true;
+  while (retry) {
+    retry = false;
+    co_await outside_.DownloadStrings(kDownloadTimeoutSeconds, [&](Status status) {
+      if (status == Status::NetworkError) {
+        ++timeouts;
+        retry = timeouts < attempts;
+      } else if (status == Status::NotFound || status == Status::ServerError) {
+        unexpected = true;
+      }
+    });
+    if (retry) {
+      co_await engine::WaitRealSeconds{
+          core::NetworkUtils::CalculateRetryBackoff(timeouts, kDownloadRetryBaseSeconds, kDownloadRetryMaxSeconds)};
+    }
+  }
+  const int64_t elapsed_ms = outside_.DeviceClock()->UtcMilliseconds() - start_ms;
+  if (timeouts > 0) outside_.DownloadLanguageTimeoutError(timeouts, elapsed_ms);
+  if (unexpected) outside_.DownloadLanguageUnexpectedError(elapsed_ms);
+}
+
+void GameInitializer::Destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (wireframe_) {
+    try {
+      wireframe_->Destroy();
+    } catch (const std::exception& error) {
+      core::Logger::LogError(error, "Exception when destroying GameInitializer");
+    }
+  }
+  if (progress_) progress_->Dispose();
+  if (language_routine_) services_.routineHost->StopRoutine(language_routine_);
+  language_routine_ = {};
+  if (queue_) queue_->Dispose();
+  queue_.reset();
+  if (connection_) connection_->Dispose();
+  connection_.reset();
+  if (loader_) loader_->Dispose();
+  loader_.reset();
+  caches_ = nullptr;
+  configs_ = nullptr;
+  if (connection_ui_handler_) connection_ui_handler_->Destroy();
+  subscriptions_.clear();
+  if (const auto& player = services_.startGame.metagameAudioPlayer) {
+    player->StopMusic();
+    player->SetMusicState(assets::MetagameAudioCollection::MusicState::kNone);
+  }
+}
+
+void GameInitializer::OnApplicationFocus(bool focus) {
+  if (wireframe_) wireframe_->OnApplicationFocus(focus);
+}
+
+void GameInitializer::OnApplicationPause(bool pause) {
+  outside_.LogDevice("battery", pause ? "Minimize" : "Resume");
+  if (wireframe_) wireframe_->OnApplicationPause(pause);
+  if (connection_) connection_->Handler()->OnApplicationPause(*connection_, pause);
+}
+
+void GameInitializer::OnApplicationQuit() {
+  if (connection_) connection_->Dispose();
+  connection_.reset();
+}
+
+}  // namespace startup

@@ -1,0 +1,60 @@
+#pragma once
+
+// IStartupServices is what the entry object asks of the outside world while
+// the client boots: the panic system, logging, crash reporting and its
+// breadcrumbs, analytics, localization, the social SDK and games service,
+// the audio output, and the makers of the services that need the network
+// or the content (asset-bundle library, remote assets). The app's
+// implementation calls the real services; tests record. Frame-loop only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "assets/bundles/asset_bundle_library.h"
+#include "assets/bundles/bundle_manifest_loader.h"
+#include "core/config/remote_config.h"
+#include "platform/engine/routine.h"
+#include "services/remote_assets_client.h"
+
+namespace startup {
+
+class IStartupServices {
+ public:
+  virtual ~IStartupServices() = default;
+
+  virtual void InitializePanicSystem() = 0;
+  // The process logger at the compile-time level.
+  virtual void InitializeLogging() = 0;
+  virtual void InitializeCrashReporting() = 0;
+  // A crash-report breadcrumb line.
+  virtual void Breadcrumb(const std::string& line) = 0;
+  virtual void SetAnalyticsHeader(const std::string& key, const std::string& value) = 0;
+  // An analytics event without parameters.
+  virtual void SendEvent(const std::string& name) = 0;
+  // The build number as the build carries it (may not be a number).
+  virtual std::string BuildNumber() = 0;
+  // The localization service in `language_id`, then the rich-text set-up.
+  virtual void InitializeLocalization(const std::string& language_id) = 0;
+  // The text of a localization key in the current language.
+  virtual std::string Localize(const std::string& key) = 0;
+  // The preferred language's strings: selection, load, broadcast, rich-text update.
+  virtual engine::Routine LoadStartupLanguage() = 0;
+  // The social SDK and the platform games service (ID token and e-mail).
+  virtual void InitializeProviders() = 0;
+  virtual void ResumeSocialSdk() = 0;
+  // The remote configuration changed: the quality settings follow it.
+  virtual void ApplyQualitySettings(const core::RemoteConfigPtr& config) = 0;
+  // The analytics loading state's loading flag.
+  virtual void SetLoadingState(bool loading) = 0;
+  virtual bool SfxEnabled() = 0;
+  virtual void PauseAllAudio() = 0;
+
+  // Makers. Each is called once per run of the app.
+  virtual std::shared_ptr<services::RemoteAssetsClient> CreateRemoteAssetsClient(int64_t build_number) = 0;
+  virtual std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary() = 0;
+  virtual std::shared_ptr<assets::IBundleManifestLoader> CreateRemoteBundleManifestLoader(
+      assets::IAssetBundleLibrary& library) = 0;
+};
+
+}  // namespace startup
