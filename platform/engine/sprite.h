@@ -1,7 +1,8 @@
 #pragma once
 
 // Sprite is a picture cut from a texture: its name, the texture, its size in
-// texture pixels, how many pixels make one world unit and its pivot. A value type
+// texture pixels, how many pixels make one world unit, its pivot and the
+// borders that sliced and tiled images keep unstretched. A value type
 // compared by value.
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/engine/texture.h"
 #include "platform/engine/vector.h"
+#include "platform/engine/vector4.h"
 
 namespace engine {
 
@@ -21,6 +23,8 @@ struct Sprite {
   float pixels_per_unit = 100.0f;
   // The point the sprite is placed by, as fractions of its size; the centre by default.
   Vector2 pivot{0.5f, 0.5f};
+  // Left, bottom, right and top borders in texture pixels (x, y, z, w).
+  Vector4 border;
   bool operator==(const Sprite&) const = default;
 
   // A sprite covering a whole texture of the same name.

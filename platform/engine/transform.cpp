@@ -105,6 +105,7 @@ void Transform::LookAt(Vector3 world_target, Vector3 world_up) {
 
 void Transform::Moved() {
   ++placement_version_;
+  has_changed_ = true;
   for (GameObject* child : owner_.Children()) child->GetTransform().Moved();
 }
 

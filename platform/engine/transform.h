@@ -6,6 +6,8 @@
 // children, sibling order) lives on the GameObject and is forwarded here.
 // World values are computed from the chain of parents on each read; a
 // placement version tells readers that cache them when to compute again.
+// The changed flag is set at creation and by every change of its own or an
+// ancestor's placement or parent; only whoever reads it clears it.
 // Frame-loop only.
 
 #include <cstdint>
@@ -94,6 +96,8 @@ class Transform {
   // transform's or an ancestor's local values, or a new parent. Equal
   // versions mean an equal world placement.
   uint64_t PlacementVersion() const { return placement_version_; }
+  bool HasChanged() const { return has_changed_; }
+  void SetHasChanged(bool changed) { has_changed_ = changed; }
 
  private:
   friend class GameObject;
@@ -106,6 +110,7 @@ class Transform {
   Quaternion local_rotation_;
   Vector3 local_scale_ = Vector3::One();
   uint64_t placement_version_ = 0;
+  bool has_changed_ = true;
 };
 
 }  // namespace engine

@@ -80,6 +80,21 @@ TEST(TransformTest, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
   ExpectNear(b->GetTransform().Position(), {1, 2, 3});
 }
 
+TEST(TransformTest, ChangedFlagIsSetByOwnAndAncestorsMovesUntilCleared) {
+  World world;
+  GameObject* parent = world.CreateGameObject("parent");
+  GameObject* child = world.CreateGameObject("child");
+  EXPECT_TRUE(child->GetTransform().HasChanged()) << "set at creation";
+  child->GetTransform().SetHasChanged(false);
+  world.RunFrame(0.1f);
+  EXPECT_FALSE(child->GetTransform().HasChanged()) << "the engine never clears or sets it by itself";
+  child->SetParent(parent, true);
+  EXPECT_TRUE(child->GetTransform().HasChanged());
+  child->GetTransform().SetHasChanged(false);
+  parent->GetTransform().SetLocalScale({2, 2, 2});
+  EXPECT_TRUE(child->GetTransform().HasChanged()) << "an ancestor's move";
+}
+
 TEST(InputTest, KeysAndTouchesLastTheirFrame) {
   World world;
   Input& in = world.GetInput();

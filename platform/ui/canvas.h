@@ -44,6 +44,9 @@ class Canvas : public UiBehaviour {
   void SetScaleFactor(float factor);
   float ReferencePixelsPerUnit() const { return reference_pixels_per_unit_; }
   void SetReferencePixelsPerUnit(float value) { reference_pixels_per_unit_ = value; }
+  // The index of the display it is drawn on (0, the main display, by default).
+  int TargetDisplay() const { return target_display_; }
+  void SetTargetDisplay(int index) { target_display_ = index; }
 
   // No enabled Canvas above it.
   bool IsRootCanvas() const;
@@ -73,6 +76,7 @@ class Canvas : public UiBehaviour {
   bool override_sorting_ = false;
   float scale_factor_ = 1.0f;
   float reference_pixels_per_unit_ = 100.0f;
+  int target_display_ = 0;
 };
 
 class CanvasGroup : public engine::Component {

@@ -1,5 +1,9 @@
 #include "platform/ui/image.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/engine/mathf.h"
 
 namespace ui {
@@ -56,6 +60,82 @@ void Image::SetNativeSize() {
   rect->SetSizeDelta({PreferredWidth(), PreferredHeight()});
 }
 
+namespace {
+
+// Why 125: (125 tiles + 2 borders)^2 quads of 4 vertices stay under 65536,
+// what a 16-bit index buffer addresses; larger counts grow the tiles instead.
+constexpr int kMaxTilesPerAxis = 125;
+static_assert((kMaxTilesPerAxis + 2) * (kMaxTilesPerAxis + 2) * 4 <= 65536);
+
+// One stretch of an axis: where it lies and which texture coordinates it shows.
+struct Span {
+  float from, to, uv_from, uv_to;
+};
+
+// The spans of one axis of a sliced or tiled image: the two borders at their
+// native size (shrunk together when they do not fit) and the middle,
+// stretched in one span or repeated at `tile` canvas units per copy.
+void AxisSpans(float min, float max, float border_low, float border_high, float size_px, float ppu, bool tiled,
+               std::vector<Span>& spans) {
+  spans.clear();
+  float low = border_low / ppu;
+  float high = border_high / ppu;
+  const float length = max - min;
+  if (low + high > length && low + high > 0.0f) {
+    const float shrink = length / (low + high);
+    low *= shrink;
+    high *= shrink;
+  }
+  const float uv_low = border_low / size_px;
+  const float uv_high = 1.0f - border_high / size_px;
+  spans.push_back({min, min + low, 0.0f, uv_low});
+  const float inner_from = min + low;
+  const float inner_to = max - high;
+  float tile = (size_px - border_low - border_high) / ppu;
+  const float inner = inner_to - inner_from;
+  if (!tiled || !(tile > 0.0f) || !std::isfinite(inner)) {
+    spans.push_back({inner_from, inner_to, uv_low, uv_high});
+  } else {
+    if (inner / tile > kMaxTilesPerAxis) tile = inner / kMaxTilesPerAxis;
+    // The tolerance keeps float rounding from adding a sliver of a last copy.
+    const int copies = static_cast<int>(std::ceil(inner / tile - 1e-4f));
+    // Each copy starts exactly where the previous one ended: no cracks.
+    auto edge = [&](int i) {
+      return i >= copies ? inner_to : std::min(inner_from + static_cast<float>(i) * tile, inner_to);
+    };
+    for (int i = 0; i < copies; ++i) {
+      const float at = edge(i);
+      const float to = edge(i + 1);
+      spans.push_back({at, to, uv_low, uv_low + (uv_high - uv_low) * std::min((to - at) / tile, 1.0f)});
+    }
+  }
+  spans.push_back({inner_to, max, uv_high, 1.0f});
+}
+
+}  // namespace
+
+void Image::PopulateSlicedOrTiled(VertexHelper& mesh, const engine::Rect& r) const {
+  const Sprite& sprite = *sprite_;
+  const float ppu = PixelsPerUnit();
+  std::vector<Span> xs;
+  std::vector<Span> ys;
+  const bool tiled = type_ == Type::kTiled;
+  AxisSpans(r.XMin(), r.XMax(), sprite.border.x, sprite.border.z, sprite.size.x, ppu, tiled, xs);
+  AxisSpans(r.YMin(), r.YMax(), sprite.border.y, sprite.border.w, sprite.size.y, ppu, tiled, ys);
+  const Color32 c = Color32::From(Color());
+  for (const Span& y : ys) {
+    if (!(y.to > y.from)) continue;
+    for (const Span& x : xs) {
+      if (!(x.to > x.from)) continue;
+      const UiVertex quad[4] = {{{x.from, y.from, 0}, c, {x.uv_from, y.uv_from}},
+                                {{x.from, y.to, 0}, c, {x.uv_from, y.uv_to}},
+                                {{x.to, y.to, 0}, c, {x.uv_to, y.uv_to}},
+                                {{x.to, y.from, 0}, c, {x.uv_to, y.uv_from}}};
+      mesh.AddQuad(quad);
+    }
+  }
+}
+
 bool Image::IsRaycastLocationValid(Vector2, const engine::Camera*) const { return alpha_hit_threshold_ <= 1.0f; }
 
 void Image::OnPopulateMesh(VertexHelper& mesh) {
@@ -73,6 +153,14 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
     r.height = h;
   }
   if (type_ == Type::kFilled && fill_amount_ <= 0.0f) return;
+  const bool bordered =
+      sprite_ && sprite_->size.x > 0.0f && sprite_->size.y > 0.0f &&
+      (sprite_->border.x > 0.0f || sprite_->border.y > 0.0f || sprite_->border.z > 0.0f || sprite_->border.w > 0.0f);
+  if ((type_ == Type::kSliced && bordered) ||
+      (type_ == Type::kTiled && sprite_ && sprite_->size.x > 0.0f && sprite_->size.y > 0.0f)) {
+    PopulateSlicedOrTiled(mesh, r);
+    return;
+  }
   const Color32 c = Color32::From(Color());
   const UiVertex quad[4] = {{{r.XMin(), r.YMin(), 0}, c, {0, 0}},
                             {{r.XMin(), r.YMax(), 0}, c, {0, 1}},

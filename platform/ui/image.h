@@ -1,7 +1,11 @@
 #pragma once
 
 // Image shows a sprite (or a plain rectangle without one) in its colour,
-// simply, sliced, tiled or partly filled; RawImage shows a texture through a
+// simply, sliced, tiled or partly filled. Sliced and tiled images keep the
+// sprite's borders at their native size (shrunk together when the rectangle
+// is smaller) as separate quads; sliced stretches the middle, tiled repeats
+// it at its native size, the last copy cut short. A sliced sprite without
+// borders draws as a simple one; RawImage shows a texture through a
 // texture-coordinate rectangle. Both are layout elements whose preferred size
 // is the art's native size in canvas units. The fill amount is clamped to
 // [0, 1]. Frame-loop only.
@@ -64,6 +68,7 @@ class Image : public Graphic, public ILayoutElement {
 
  private:
   float PixelsPerUnit() const;
+  void PopulateSlicedOrTiled(VertexHelper& mesh, const engine::Rect& r) const;
   std::optional<Sprite> sprite_;
   Type type_ = Type::kSimple;
   FillMethod fill_method_ = FillMethod::kRadial360;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/display.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -72,6 +73,30 @@ TEST(PopupCanvasScaler, KeepsAPortraitFrameOfTheReferenceWidth) {
     scaler->SetMatchWidthOrHeight(0.3f);  // not used
     scaler->Handle();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.expected) << c.width << "x" << c.height;
+  }
+}
+
+TEST(PopupCanvasScaler, ScalesToItsTargetDisplayWhenThatIsConnected) {
+  engine::World world;
+  world.GetScreen().SetSize(1080, 1920);
+  const int second = engine::Displays::Of(world).Connect(2250, 4872);
+  engine::GameObject* root = ui::CreateUiObject(world, "Canvas");
+  auto* canvas = root->AddComponent<ui::Canvas>();
+  auto* scaler = root->AddComponent<PopupCanvasScaler>();
+  scaler->SetUiScaleMode(ui::ScaleMode::kScaleWithScreenSize);
+  scaler->SetReferenceResolution({1125, 2436});
+  // clang-format off
+  const struct { int display; float expected; } cases[] = {
+      {0, 0.96f},      // the main display is the screen
+      {second, 2.0f},  // 2250 / 1125
+      {5, 0.96f},      // not connected: the screen
+      {-1, 0.96f},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    canvas->SetTargetDisplay(c.display);
+    scaler->Handle();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.expected) << c.display;
   }
 }
 

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/engine/display.h"
 #include "platform/engine/world.h"
 
 namespace framework {
 
 void PopupCanvasScaler::HandleScaleWithScreenSize() {
-  // The headless engine has one display: its rendering size is the screen's.
   const engine::Screen& screen = GetWorld().GetScreen();
-  const float w = static_cast<float>(screen.Width());
-  const float h = static_cast<float>(screen.Height());
+  float w = static_cast<float>(screen.Width());
+  float h = static_cast<float>(screen.Height());
+  const engine::Displays& displays = engine::Displays::Of(GetWorld());
+  const ui::Canvas* canvas = GetCanvas();
+  const int display = canvas ? canvas->TargetDisplay() : 0;
+  if (display > 0 && display < displays.Count()) {
+    w = static_cast<float>(displays.RenderingSize(display).width);
+    h = static_cast<float>(displays.RenderingSize(display).height);
+  }
   const float ref_w = ReferenceResolution().x;
   const float ref_h = ReferenceResolution().y;
   float factor = 1.0f;

@@ -7,7 +7,9 @@
 // height (factor = height / (reference width / 0.5625)), otherwise its width
 // fits the screen width (factor = width / reference width); the match value
 // is not used. Expand takes min(width / ref width, height / ref height),
-// shrink the max. The other modes are the toolkit's. Frame-loop only.
+// shrink the max. The sizes are the screen's, or those of the canvas's
+// target display when that index is above 0 and below the number of
+// connected displays. The other modes are the toolkit's. Frame-loop only.
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"

@@ -96,5 +96,38 @@ TEST_F(GradientTest, AnEmptyMeshChangesNothingAndAZeroHeightMeshReadsTheBottomCo
   for (const ui::UiVertex& v : image->Mesh().Vertices()) EXPECT_EQ(v.color, kBlack) << "no NaN blend";
 }
 
+TEST_F(GradientTest, ASlicedImageBlendsEveryVertexByItsPlaceLessTheOffset) {
+  // 20 px side and 10 px top and bottom borders put vertices 10% in from each edge.
+  ui::RectTransform::Of(image->GetGameObject())->SetSizeDelta({200, 100});
+  engine::Sprite sprite = engine::Sprite::Named("bar", 60, 60);
+  sprite.border = {20, 10, 20, 10};
+  image->SetSprite(sprite);
+  image->SetType(ui::Image::Type::kSliced);
+  gradient->SetColors(kWhite, kBlack);
+  struct Case {
+    CustomGradient::Type type;
+    float offset;
+    float x, y;
+    uint8_t grey;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {CustomGradient::Type::Vertical, 0.0f, -100, -40, 25},    // 0.1 of the way up
+      {CustomGradient::Type::Vertical, 0.0f, -100, 40, 229},
+      {CustomGradient::Type::Vertical, 0.5f, -100, -40, 0},     // the lower half is the end colour
+      {CustomGradient::Type::Vertical, 0.5f, -100, 40, 101},    // 0.9 - 0.5 is a float step under 0.4; the blend truncates
+      {CustomGradient::Type::Horizontal, 0.0f, -80, -50, 229},  // 0.1 of the way right
+      {CustomGradient::Type::Horizontal, 0.0f, 80, -50, 25},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    gradient->GradientType = c.type;
+    gradient->Offset = c.offset;
+    gradient->ForceRedraw();
+    EXPECT_EQ(At(c.x, c.y), (Color32{c.grey, c.grey, c.grey, 255})) << c.x << ", " << c.y << " offset " << c.offset;
+  }
+  EXPECT_EQ(image->Mesh().Vertices().size(), 9u * 6u) << "nine quads as a triangle stream";
+}
+
 }  // namespace
 }  // namespace front_end

@@ -30,16 +30,18 @@ float TextMeshScaler::Scale() {
   return target < used ? target / used : 1.0f;
 }
 
-// The headless engine never clears a transform's changed flag, so the
-// sizes are taken on every pass while the object is active.
-void TextMeshScaler::CalculateLayoutInputHorizontal() {
+// The changed flag is left set for whoever else reads it.
+bool TextMeshScaler::TakesLayoutInput() {
   ui::Text* text = GetText();
-  if (text != nullptr && GetGameObject().ActiveInHierarchy()) preferredWidth = text->PreferredWidth() * Scale();
+  return text != nullptr && GetGameObject().ActiveInHierarchy() && text->GetGameObject().GetTransform().HasChanged();
+}
+
+void TextMeshScaler::CalculateLayoutInputHorizontal() {
+  if (TakesLayoutInput()) preferredWidth = GetText()->PreferredWidth() * Scale();
 }
 
 void TextMeshScaler::CalculateLayoutInputVertical() {
-  ui::Text* text = GetText();
-  if (text != nullptr && GetGameObject().ActiveInHierarchy()) preferredHeight = text->PreferredHeight() * Scale();
+  if (TakesLayoutInput()) preferredHeight = GetText()->PreferredHeight() * Scale();
 }
 
 int TextMeshScaler::LayoutPriority() const {

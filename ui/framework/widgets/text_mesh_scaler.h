@@ -5,7 +5,9 @@
 // edge's middle or the centre), and reports the scaled preferred size as its
 // minimum size, above the text's own layout priority. The scale includes the
 // language's font scale. Best-fit text is only ever shrunk: when the target
-// is not below the size best fit chose, the scale is 1. Frame-loop only.
+// is not below the size best fit chose, the scale is 1. Its sizes are taken
+// only while its text's transform carries the changed flag, which it never
+// clears. Frame-loop only.
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
@@ -44,6 +46,8 @@ class TextMeshScaler final : public ui::UiBehaviour, public ui::IMeshModifier, p
 
  private:
   ui::Text* GetText();
+  // Active, with a text whose transform carries the changed flag.
+  bool TakesLayoutInput();
 
   ui::Text* _text = nullptr;
 };

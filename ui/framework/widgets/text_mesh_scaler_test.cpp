@@ -87,6 +87,13 @@ TEST(TextMeshScalerTest, ScaledSizesOutrankTheTextsInLayout) {
   EXPECT_FLOAT_EQ(ui::layout_utility::GetMinSize(rect, ui::Axis::kHorizontal), f.text->PreferredWidth() * 0.5f);
   EXPECT_FLOAT_EQ(ui::layout_utility::GetMinSize(rect, ui::Axis::kVertical), f.text->PreferredHeight() * 0.5f);
   EXPECT_EQ(f.scaler->FlexibleWidth(), -1.0f);
+
+  // Without the transform's changed flag the sizes stay as last taken.
+  f.object->GetTransform().SetHasChanged(false);
+  f.scaler->SetTargetFontSize(10);
+  ui::layout_rebuilder::ForceRebuildLayoutImmediate(rect);
+  EXPECT_FLOAT_EQ(f.scaler->MinWidth(), f.text->PreferredWidth() * 0.5f);
+  EXPECT_FALSE(f.object->GetTransform().HasChanged()) << "never cleared or set by the scaler";
 }
 
 }  // namespace
