@@ -271,8 +271,8 @@ TEST(Rendering, AFullScreenDrawFillsEveryBoundTargetAndAnyOtherDrawBindsOneAgain
   RenderTexturePool& pool = RenderTexturePool::Of(world);
   const RenderTexturePtr source = RenderTexture::Make("src", {64, 64});
   const RenderTexturePtr a = pool.GetTemporary({16, 16});
-  const RenderTexturePtr b = pool.GetTemporary({16, 16, 0, FilterMode::kBilinear, RenderTextureFormat::kR8,
-                                                RenderTextureReadWrite::kLinear});
+  const RenderTexturePtr b =
+      pool.GetTemporary({16, 16, 0, FilterMode::kBilinear, RenderTextureFormat::kR8, RenderTextureReadWrite::kLinear});
   const RenderTexturePtr targets[] = {a, b};
   const MaterialPtr material = Material::Create("Two");
 
