@@ -191,6 +191,9 @@ void GameInitializer::LoadMetagame() {
 
   // A connect while still starting: a full load over a new loader.
   if (loader_) loader_->Dispose();
+  // The caches and configs of the last load die with its loader.
+  caches_ = nullptr;
+  configs_ = nullptr;
   GameLoaderContext context{player_.get(), connection_, queue_, analytics_.get(), &services_};
   loader_ = outside_.CreateGameLoader(context);
   ++loaders_made_;

@@ -430,7 +430,8 @@ TEST_F(MatchScreenTest, ALoadCompletingAfterDismissStartsNoMatch) {
   screen->PresentImplementation();
   screen->DismissImplementation();
   Step(4);
-  EXPECT_EQ(Manager(), nullptr);
+  // The dismissed screen may have destroyed the host by now, so look for a match in the whole world.
+  EXPECT_EQ(world.FindObjectOfType<simulation::KestrumManager>(true), nullptr);
   EXPECT_EQ(world.GetSceneByName(simulation::KestrumAdapter::kObjectsSceneName), nullptr);
 }
 

@@ -92,9 +92,9 @@ class ClipLifeTest : public ::testing::Test {
   }
   Log Take() { return std::exchange(log_, {}); }
 
+  Log log_;  // before the world, whose teardown still writes to it
   engine::World world_;
   SequenceDirector* director_ = world_.CreateGameObject("director")->AddComponent<SequenceDirector>();
-  Log log_;
 };
 
 TEST_F(ClipLifeTest, EnteringLeavingAndReenteringAClipPlaysItEachTime) {

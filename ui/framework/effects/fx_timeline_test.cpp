@@ -95,10 +95,10 @@ class TimelineTest : public ::testing::Test {
   }
   Log Take() { return std::exchange(log, {}); }
 
+  Log log;  // before the world, whose teardown still writes to it
   engine::World world;
   engine::GameObject* bound = nullptr;
   ui::SequenceDirector* director = nullptr;
-  Log log;
 };
 
 TEST_F(TimelineTest, LeavingTheClipCompletesItsEffectsOncePerExit) {
