@@ -191,9 +191,9 @@ void GameInitializer::LoadMetagame() {
 
   // A connect while still starting: a full load over a new loader.
   if (loader_) loader_->Dispose();
-  // The caches and configs of the last load die with its loader.
-  caches_ = nullptr;
-  configs_ = nullptr;
+  // A new load starts from nothing.
+  caches_.reset();
+  configs_.reset();
   GameLoaderContext context{player_.get(), connection_, queue_, analytics_.get(), &services_};
   loader_ = outside_.CreateGameLoader(context);
   ++loaders_made_;
@@ -205,8 +205,8 @@ void GameInitializer::LoadMetagame() {
         if (services_.runtimeConfiguration->RemoteConfig()->DisableGoogleMapping()) outside_.DisableIndustrialDesign();
         AddProgress(*wireframe_, "config_progress", true);
         wireframe_->DismissLoading(framework::SceneWireframe::kMetagameRequester, nullptr);
-        caches_ = &caches;
-        configs_ = &configs;
+        caches_ = caches;
+        configs_ = configs;
         rejoin_info_ = rejoin;
         server_clock_ = std::move(clock);
         server_metadata_ = metadata;
@@ -277,8 +277,8 @@ void GameInitializer::Destroy() {
   connection_.reset();
   if (loader_) loader_->Dispose();
   loader_.reset();
-  caches_ = nullptr;
-  configs_ = nullptr;
+  caches_.reset();
+  configs_.reset();
   if (connection_ui_handler_) connection_ui_handler_->Destroy();
   subscriptions_.clear();
   if (const auto& player = services_.startGame.metagameAudioPlayer) {

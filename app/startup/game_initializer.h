@@ -144,7 +144,7 @@ class GameInitializer final : public IGameInitializer {
   const std::shared_ptr<core::IMetagameClient>& Connection() const { return connection_; }
   const std::shared_ptr<framework::ISceneWireframe>& Wireframe() const { return wireframe_; }
   const metagame::Player* Account() const { return player_.get(); }
-  bool Loaded() const { return caches_ != nullptr; }
+  bool Loaded() const { return caches_.has_value(); }
   const std::optional<metagame::RejoinMatchInfo>& RejoinInfo() const { return rejoin_info_; }
   const ServerMetadata& Metadata() const { return server_metadata_; }
   int LoadersMade() const { return loaders_made_; }
@@ -175,8 +175,9 @@ class GameInitializer final : public IGameInitializer {
   std::vector<core::Subscription> subscriptions_;
   std::unique_ptr<IGameLoader> loader_;
   // Owned by the loader, which lives as long as this initializer.
-  const metagame::CacheCollection* caches_ = nullptr;
-  const metagame::ConfigCollection* configs_ = nullptr;
+  // Copies share the caches and keep them alive past the loader that made them.
+  std::optional<metagame::CacheCollection> caches_;
+  std::optional<metagame::ConfigCollection> configs_;
   IGameLoader::ClockPtr server_clock_;
   std::optional<metagame::RejoinMatchInfo> rejoin_info_;
   ServerMetadata server_metadata_;
