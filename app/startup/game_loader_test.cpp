@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/startup_test_support.h"
 #include "assets/items/item_asset_readers.h"
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
@@ -42,20 +43,7 @@ constexpr int64_t kDeviceTimeMs = kServerTimeMs + 3600 * 1000;
 
 // ---- Fakes
 
-// A loaded bundle holding text records by name.
-class RecordBundle final : public assets::IAssetBundleWrapper {
- public:
-  explicit RecordBundle(std::map<std::string, std::string> records) : records_(std::move(records)) {}
-  bool ContainsAsset(std::string_view name) const override { return records_.contains(std::string(name)); }
-  bool ContainsScene(std::string_view) const override { return false; }
-  std::any LoadAsset(std::string_view name) const override {
-    auto found = records_.find(std::string(name));
-    return found == records_.end() ? std::any() : std::any(std::string_view(found->second));
-  }
-
- private:
-  std::map<std::string, std::string> records_;
-};
+using testing::RecordBundle;
 
 // The remote manifest: answers at once with a collection, or fails.
 class ScriptedManifestLoader final : public assets::IBundleManifestLoader {
