@@ -85,6 +85,7 @@ void AppDelegate::Awake() {
 
   services_.debugMenu = std::make_shared<debug::NullDebugMenu>();
   services_.runtimeConfiguration = std::make_shared<core::ReleaseRuntimeConfiguration>();
+  services.InitializePreferences(*services_.runtimeConfiguration);
   services_.downloadableConfigs = deps_.downloadableConfigs;
   remote_config_subscription_ = services_.runtimeConfiguration->RemoteConfigurationUpdated().Subscribe(
       [this](const core::RemoteConfigPtr& config) {

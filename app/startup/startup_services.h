@@ -14,6 +14,7 @@
 #include "assets/bundles/asset_bundle_library.h"
 #include "assets/bundles/bundle_manifest_loader.h"
 #include "core/config/remote_config.h"
+#include "core/config/runtime_configuration.h"
 #include "platform/engine/routine.h"
 #include "services/remote_assets_client.h"
 
@@ -43,6 +44,8 @@ class IStartupServices {
   // The social SDK and the platform games service (ID token and e-mail).
   virtual void InitializeProviders() = 0;
   virtual void ResumeSocialSdk() = 0;
+  // The stored preferences over the entry object's configuration and the sound engine.
+  virtual void InitializePreferences(const core::IRuntimeConfiguration& configuration) = 0;
   // The remote configuration changed: the quality settings follow it.
   virtual void ApplyQualitySettings(const core::RemoteConfigPtr& config) = 0;
   // The analytics loading state's loading flag.

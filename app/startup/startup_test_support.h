@@ -127,6 +127,7 @@ class RecordingStartupServices final : public IStartupServices {
   }
   void InitializeProviders() override { journal.push_back("providers"); }
   void ResumeSocialSdk() override { journal.push_back("social resume"); }
+  void InitializePreferences(const core::IRuntimeConfiguration&) override { journal.push_back("preferences"); }
   void ApplyQualitySettings(const core::RemoteConfigPtr&) override { journal.push_back("quality"); }
   void SetLoadingState(bool loading) override { journal.push_back(loading ? "loading" : "not loading"); }
   bool SfxEnabled() override { return sfx; }

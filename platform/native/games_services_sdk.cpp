@@ -45,6 +45,13 @@ DesktopGamesServicesSdk::DesktopGamesServicesSdk() : user_(std::make_shared<User
 
 std::shared_ptr<GamesServicesLocalUser> DesktopGamesServicesSdk::LocalUser() { return user_; }
 
+void DesktopGamesServicesSdk::InitializeInstance(const GamesServicesClientConfiguration& configuration) {
+  calls.push_back(std::string("initialize") + (configuration.RequestIdToken ? " id-token" : "") +
+                  (configuration.RequestEmail ? " email" : ""));
+}
+
+void DesktopGamesServicesSdk::Activate() { calls.push_back("activate"); }
+
 void DesktopGamesServicesSdk::Authenticate(bool silent, GamesServicesAuthCallback callback) {
   calls.push_back(silent ? "silent" : "interactive");
   pending_.push_back(std::move(callback));

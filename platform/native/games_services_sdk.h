@@ -1,7 +1,8 @@
 #pragma once
 
 // IGamesServicesSdk is the outside games-services SDK the platform sign-in
-// provider wraps: its local user (an engine local user with an e-mail
+// provider wraps: its set-up with a client configuration and its activation
+// as the app's social platform, its local user (an engine local user with an e-mail
 // address), authentication of that user (silently or with the SDK's screen)
 // answered once with success and a message, the signed-in user's id token
 // (a credential: never logged) and sign-out.
@@ -31,9 +32,18 @@ class GamesServicesLocalUser : public engine::ILocalUser {
 
 using GamesServicesAuthCallback = std::function<void(bool succeeded, const std::string& message)>;
 
+// What the app asks of the service when it starts it.
+struct GamesServicesClientConfiguration {
+  bool RequestIdToken = false;
+  bool RequestEmail = false;
+};
+
 class IGamesServicesSdk {
  public:
   virtual ~IGamesServicesSdk() = default;
+  virtual void InitializeInstance(const GamesServicesClientConfiguration& configuration) = 0;
+  // Makes the service the app's social platform.
+  virtual void Activate() = 0;
   virtual std::shared_ptr<GamesServicesLocalUser> LocalUser() = 0;
   virtual void Authenticate(bool silent, GamesServicesAuthCallback callback) = 0;
   virtual std::string GetIdToken() = 0;
@@ -44,6 +54,8 @@ class DesktopGamesServicesSdk final : public IGamesServicesSdk {
  public:
   DesktopGamesServicesSdk();
 
+  void InitializeInstance(const GamesServicesClientConfiguration& configuration) override;
+  void Activate() override;
   std::shared_ptr<GamesServicesLocalUser> LocalUser() override;
   void Authenticate(bool silent, GamesServicesAuthCallback callback) override;
   // The token while signed in, else "".
@@ -57,7 +69,8 @@ class DesktopGamesServicesSdk final : public IGamesServicesSdk {
 
   std::string id_token;
   std::string email;
-  // "silent" or "interactive" for each authentication, "signout" for each sign-out, in order.
+  // "silent" or "interactive" for each authentication, "signout" for each sign-out, "initialize" with
+  // " id-token" and " email" as asked, and "activate", in order.
   std::vector<std::string> calls;
 
  private:

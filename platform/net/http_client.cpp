@@ -302,4 +302,28 @@ engine::GameObject* PollEveryFrame(engine::World& world, std::weak_ptr<IHttpClie
   return object;
 }
 
+uint64_t OfflineHttpClient::Send(HttpRequest, HttpCallback callback) {
+  pending_.emplace_back(++last_id_, std::move(callback));
+  return last_id_;
+}
+
+void OfflineHttpClient::Cancel(uint64_t id) {
+  std::erase_if(pending_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void OfflineHttpClient::Poll() {
+  if (polling_) return;
+  polling_ = true;
+  // Requests sent by a callback wait for the next Poll.
+  auto ready = std::move(pending_);
+  pending_.clear();
+  HttpResponse response;
+  response.error = HttpError::kNetwork;
+  response.error_text = kErrorText;
+  for (auto& [id, callback] : ready) {
+    if (callback) callback(response);
+  }
+  polling_ = false;
+}
+
 }  // namespace net

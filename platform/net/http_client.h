@@ -112,6 +112,22 @@ class NullHttpClient final : public IHttpClient {
   uint64_t last_id_ = 0;
 };
 
+// A device without a network: every request fails with kNetwork ("offline") at the next Poll, so
+// nothing leaves the process and nobody waits for a time-out.
+class OfflineHttpClient final : public IHttpClient {
+ public:
+  static constexpr const char* kErrorText = "offline";
+  uint64_t Send(HttpRequest request, HttpCallback callback) override;
+  void Cancel(uint64_t id) override;
+  size_t PendingCount() const override { return pending_.size(); }
+  void Poll() override;
+
+ private:
+  uint64_t last_id_ = 0;
+  std::vector<std::pair<uint64_t, HttpCallback>> pending_;
+  bool polling_ = false;
+};
+
 class CurlHttpClient final : public IHttpClient {
  public:
   // Why 5: enough for a storage or CDN hop, few enough to stop a redirect loop early.

@@ -228,5 +228,30 @@ TEST(HttpClientPolling, EveryFrameDeliversThroughTheWorld) {
   EXPECT_EQ(response->body, "hello body");
 }
 
+// A request sent from a callback waits for the next Poll, so an offline retry loop cannot spin inside one.
+TEST(OfflineHttpClient, FailsEachRequestAtTheNextPollExceptCancelledOnes) {
+  OfflineHttpClient client;
+  const auto Get = [](std::string url) {
+    HttpRequest request;
+    request.url = std::move(url);
+    return request;
+  };
+  std::vector<std::string> answers;
+  const uint64_t cancelled =
+      client.Send(Get("http://127.0.0.1/a"), [&](const HttpResponse&) { answers.push_back("cancelled one ran"); });
+  client.Send(Get("http://127.0.0.1/b"), [&](const HttpResponse& r) {
+    answers.push_back(r.ErrorText());
+    client.Send(Get("http://127.0.0.1/c"), [&](const HttpResponse&) { answers.push_back("retry"); });
+  });
+  client.Cancel(cancelled);
+  EXPECT_TRUE(answers.empty());
+  client.Poll();
+  EXPECT_EQ(answers, std::vector<std::string>{OfflineHttpClient::kErrorText});
+  EXPECT_EQ(client.PendingCount(), 1u);
+  client.Poll();
+  EXPECT_EQ(answers.back(), "retry");
+  EXPECT_EQ(client.PendingCount(), 0u);
+}
+
 }  // namespace
 }  // namespace net

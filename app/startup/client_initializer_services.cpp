@@ -1,0 +1,253 @@
+#include "app/startup/client_initializer_services.h"
+
+#include <cassert>
+#include <utility>
+
+#include "assets/arenas/quality_wrapper.h"
+#include "assets/items/item_asset_readers.h"
+#include "core/config/defines.h"
+#include "core/connection/metagame_client.h"
+#include "core/connection/metagame_client_throttle.h"
+#include "metagame/clients/config_client.h"
+#include "platform/engine/world.h"
+#include "platform/native/protected_store.h"
+#include "platform/veskel/veskel_client.h"
+#include "services/framework/build_info.h"
+#include "services/main_thread_dispatcher.h"
+#include "telemetry/game_analytics/analytics_wrapper.h"
+#include "telemetry/monitoring/firebase_wrapper.h"
+
+namespace startup {
+
+namespace {
+
+using Status = services::RemoteAssetsClient::LocalizationStatus;
+
+// No config file at all: every config keeps its constructor's state.
+class NoConfigFiles final : public core::IMetagameConfigLoader {
+ public:
+  const core::Json& GetConfig(const std::string&) const override { return none_; }
+
+ private:
+  const core::Json none_;
+};
+
+engine::Routine PollWhileAlive(std::weak_ptr<core::MetagameClient> weak) {
+  while (auto client = weak.lock()) {
+    client->Poll();
+    client.reset();
+    co_await engine::NextFrame{};
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<core::IMetagameClient> MakeMetagameConnection(engine::World& world,
+                                                              const MetagameConnectionSettings& settings,
+                                                              const core::IRuntimeConfiguration& configuration,
+                                                              core::CoroutineWrapper& routines) {
+  veskel::VeskelClientOptions options;
+  options.connection_timeout_s = settings.timeoutSeconds;
+  options.use_tls = settings.useSsl;
+  if (settings.useSsl) {
+    std::filesystem::path certificate = settings.certificatePath;
+    if (certificate.is_relative()) certificate = world.GetApplication().StreamingAssetsPath() / certificate;
+    options.root_certificate_path = certificate.string();
+  }
+  auto client = std::make_shared<core::MetagameClient>(
+      settings.host, settings.port, std::make_unique<veskel::VeskelClient>(std::move(options)), settings.retries);
+  routines.StartRoutine(PollWhileAlive(client));
+  if (!configuration.MetagameThrottling()) return client;
+  return std::make_shared<core::MetagameClientThrottle>(client, configuration.MetagameThrottlingMean(),
+                                                        configuration.MetagameThrottlingVariance(), routines);
+}
+
+// The caches and configs of a login before its first load, and the analytics service over them.
+struct ClientInitializerServices::Provisional {
+  Provisional(const metagame::Player& player, engine::World& world, const core::IRuntimeConfiguration& runtime)
+      : lifetimeEvents(player, world.GetPreferences()),
+        configs(metagame::FillConfigCollection({}, NoConfigFiles(), runtime, "")) {}
+
+  metagame::PlayerLifetimeEvents lifetimeEvents;
+  core::NullClock clock;
+  metagame::ConfigCollection configs;
+  metagame::CacheCollection caches;
+  std::unique_ptr<telemetry::AnalyticsWrapper> analytics;
+};
+
+ClientInitializerServices::ClientInitializerServices(engine::World& world, ClientServices& services,
+                                                     ClientInitializerEnvironment environment)
+    : world_(world),
+      services_(services),
+      environment_(std::move(environment)),
+      device_clock_(environment_.deviceClock ? environment_.deviceClock : std::make_shared<core::SystemDeviceClock>()) {
+  assert(environment_.startup && environment_.popups);
+  assets::RegisterItemAssetReaders(readers_);
+}
+
+ClientInitializerServices::~ClientInitializerServices() = default;
+
+std::unique_ptr<metagame::Player> ClientInitializerServices::LoadAccount() {
+  auto player = std::make_unique<metagame::Player>(
+      metagame::AccountStorage{world_.GetPreferences(), native::ProtectedStoreOf(world_)},
+      core::Defines::Environment().Id());
+  account_ = player.get();
+  return player;
+}
+
+std::shared_ptr<telemetry::IAnalytics> ClientInitializerServices::CreateProvisionalAnalytics(
+    const metagame::Player& player) {
+  const core::IRuntimeConfiguration& runtime = *services_.runtimeConfiguration;
+  localization_ = std::make_unique<metagame::MetagameLocalization>(environment_.startup->Localization());
+  provisional_ = std::make_unique<Provisional>(player, world_, runtime);
+  metagame::CacheServices cache_services;
+  cache_services.player = &player;
+  cache_services.lifetime_events = &provisional_->lifetimeEvents;
+  cache_services.runtime_configuration = &runtime;
+  cache_services.clock = &provisional_->clock;
+  cache_services.device_clock = device_clock_.get();
+  cache_services.localization = localization_.get();
+  cache_services.preferences = &world_.GetPreferences();
+  cache_services.random = &engine::Random::Of(world_);
+  cache_services.dispatch_after = [this](float seconds, std::function<void()> action) {
+    services::MainThreadDispatcher::Create(world_).DispatchAfter(seconds, std::move(action));
+  };
+  cache_services.app_version = services::BuildInfo::AppVersion(world_);
+  provisional_->caches = metagame::CacheCollection::Create(provisional_->configs, cache_services);
+
+  const metagame::CacheCollection& caches = provisional_->caches;
+  const metagame::ConfigCollection& configs = provisional_->configs;
+  telemetry::AnalyticsWrapper::Dependencies dependencies;
+  dependencies.playerCache = caches.PlayerCache.get();
+  dependencies.inventoryCache = caches.InventoryCache.get();
+  dependencies.leagueCache = caches.LeagueCache.get();
+  dependencies.shopCache = caches.ShopCache.get();
+  dependencies.bagCache = caches.BagCache.get();
+  dependencies.tournamentCache = caches.TournamentCache.get();
+  dependencies.regionCache = caches.RegionCache.get();
+  dependencies.piggyBankCache = caches.PiggyBankCache.get();
+  dependencies.questsCache = caches.QuestsCache.get();
+  dependencies.seasonCache = caches.SeasonCache.get();
+  dependencies.toursConfig = configs.ToursConfig().get();
+  dependencies.bagsConfig = configs.BagsConfig().get();
+  dependencies.itemsConfig = configs.ItemsConfig();
+  dependencies.loadingState = &environment_.startup->LoadingState();
+  provisional_->analytics = std::make_unique<telemetry::AnalyticsWrapper>(world_, player, dependencies);
+  // Owned here: the initializer's handle shares no ownership.
+  return std::shared_ptr<telemetry::IAnalytics>(std::shared_ptr<void>(), provisional_->analytics.get());
+}
+
+const metagame::CacheCollection* ClientInitializerServices::ProvisionalCaches() const {
+  return provisional_ ? &provisional_->caches : nullptr;
+}
+
+std::shared_ptr<framework::ISceneWireframe> ClientInitializerServices::CreateWireframe(const ClientServices& services) {
+  auto wireframe = std::make_shared<framework::SceneWireframe>(world_, services.startGame.basicViewControllerFactory,
+                                                               services.taskBarrierFactory);
+  wireframe->SetAndroidInputHandler(services.androidKeyInput);
+  return wireframe;
+}
+
+std::shared_ptr<IConnectionUIHandler> ClientInitializerServices::CreateConnectionUIHandler(
+    const ClientServices& services, framework::ISceneWireframe& wireframe) {
+  if (environment_.createConnectionUIHandler) return environment_.createConnectionUIHandler(services, wireframe);
+  return std::make_shared<NullConnectionUIHandler>();
+}
+
+std::shared_ptr<core::IMetagameClient> ClientInitializerServices::CreateMetagameClient(
+    const MetagameConnectionSettings& settings) {
+  if (environment_.connect) return environment_.connect(settings);
+  return MakeMetagameConnection(world_, settings, *services_.runtimeConfiguration, *services_.routineHost);
+}
+
+std::unique_ptr<IGameLoader> ClientInitializerServices::CreateGameLoader(const GameLoaderContext& context) {
+  assert(provisional_);
+  GameLoaderEnvironment environment;
+  environment.clientCaches = &provisional_->caches;
+  environment.clientConfigs = &provisional_->configs;
+  environment.configFolder = environment_.configFolder.empty()
+                                 ? world_.GetApplication().TemporaryCachePath() / "configs"
+                                 : environment_.configFolder;
+  environment.login = metagame::LoginEnvironment::Of(world_);
+  environment.readers = &readers_;
+  environment.deviceClock = device_clock_;
+  environment.localization = localization_.get();
+  environment.preferences = &world_.GetPreferences();
+  environment.random = &engine::Random::Of(world_);
+  environment.dispatchAfter = [this](float seconds, std::function<void()> action) {
+    services::MainThreadDispatcher::Create(world_).DispatchAfter(seconds, std::move(action));
+  };
+  environment.appVersion = services::BuildInfo::AppVersion(world_);
+  return MakeGameLoader(context, environment);
+}
+
+engine::Routine ClientInitializerServices::SetPreferredLanguage() {
+  services::LocalizationManager& manager = environment_.startup->Localization();
+  co_await manager.SetPreferredLanguage(environment_.startup->Preferences().GetLanguage());
+}
+
+engine::Routine ClientInitializerServices::DownloadStrings(int32_t timeout_s, OnDownloaded completion) {
+  // Held by the routine: the entry object may drop its reference meanwhile.
+  const std::shared_ptr<services::RemoteAssetsClient> client = services_.remoteAssetsClient;
+  if (!client) {
+    // Nothing to download from: the strings loaded at boot stay.
+    completion(Status::Latest);
+    co_return;
+  }
+  co_await environment_.startup->Localization().DownloadStrings(
+      *client, [&completion](Status status, const auto&) { completion(status); }, timeout_s);
+}
+
+void ClientInitializerServices::OnLanguageUpdated() { environment_.startup->UpdateSmartTextLanguage(); }
+
+void ClientInitializerServices::DownloadLanguageTimeoutError(int32_t count, int64_t elapsed_ms) {
+  if (provisional_) provisional_->analytics->DownloadLanguageTimeoutError(count, elapsed_ms);
+}
+
+void ClientInitializerServices::DownloadLanguageUnexpectedError(int64_t elapsed_ms) {
+  if (provisional_) provisional_->analytics->DownloadLanguageUnexpectedError(elapsed_ms);
+}
+
+void ClientInitializerServices::SetCrashReportPlayer(const std::string& player_id) {
+  // The account carries the token too; the crash reporter takes only its id and region.
+  if (account_ != nullptr && account_->Id() == player_id) {
+    telemetry::FirebaseWrapper::SetPlayer(world_, *account_);
+  } else {
+    telemetry::FirebaseWrapper::SetCrashlyticsKeyValue(world_, "PlayerId", player_id);
+  }
+}
+
+void ClientInitializerServices::SetCrashReportKey(const std::string& key, const std::string& value) {
+  telemetry::FirebaseWrapper::SetCrashlyticsKeyValue(world_, key, value);
+}
+
+void ClientInitializerServices::LogDevice(const std::string& what, const std::string& context) {
+  if (!provisional_) return;
+  telemetry::IAnalytics& analytics = *provisional_->analytics;
+  if (what == "settings") {
+    analytics.LogDeviceSettings();
+  } else if (what == "memory") {
+    analytics.LogDeviceMemory(context, "None");
+  } else if (what == "battery") {
+    analytics.LogDeviceBattery(context);
+  }
+}
+
+void ClientInitializerServices::DisableIndustrialDesign() { assets::QualityWrapper::DisableIndustrialDesign(world_); }
+
+void ClientInitializerServices::InitializeGame() {
+  if (environment_.initializeGame) environment_.initializeGame();
+}
+
+void ClientInitializerServices::RejoinMatch(const metagame::RejoinMatchInfo& info) {
+  if (environment_.rejoinMatch) environment_.rejoinMatch(info);
+}
+
+ClientGameInitializer::ClientGameInitializer(engine::World& world, ClientServices& services,
+                                             ClientInitializerEnvironment environment)
+    : services_(std::make_unique<ClientInitializerServices>(world, services, std::move(environment))),
+      initializer_(std::make_unique<GameInitializer>(world, services, *services_)) {}
+
+ClientGameInitializer::~ClientGameInitializer() { initializer_.reset(); }
+
+}  // namespace startup

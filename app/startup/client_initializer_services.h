@@ -1,0 +1,146 @@
+#pragma once
+
+// ClientInitializerServices is the app's IGameInitializerServices, one per
+// login: the stored account over the world's preferences and protected
+// store; provisional player-state caches over empty configs with a first
+// analytics service over them (the load's clients write through the same
+// caches until the load builds its own); the scene wireframe over the basic
+// screen factory; the metagame connection made from the connection
+// settings; a full load's game loader over the real clients; the
+// localization steps over the world's localization manager and the
+// remote-assets client; the crash reporter's player and keys; and the
+// device logs of the analytics service. Crash reports name the player by id
+// only, never by its token.
+//
+// What later parts build comes in through ClientInitializerEnvironment: the
+// connection maker (the session library by default; an in-process backend
+// in the boot), the connection-error handler (NullConnectionUIHandler by
+// default), the start-up failure popups and the continuations after the
+// start. ClientGameInitializer is one login as the entry object makes it:
+// the initializer over its own services. Frame-loop only.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/startup/client_startup_services.h"
+#include "app/startup/game_initializer.h"
+#include "app/startup/game_loader_factory.h"
+#include "assets/items/editor_asset_readers.h"
+#include "core/clock.h"
+#include "core/coroutine_wrapper.h"
+#include "metagame/models/metagame_localization.h"
+#include "metagame/models/player_lifetime_events.h"
+#include "platform/engine/random.h"
+
+namespace startup {
+
+// What every login of the run shares, and the plugs of what is not built yet.
+struct ClientInitializerEnvironment {
+  using ConnectionMaker = std::function<std::shared_ptr<core::IMetagameClient>(const MetagameConnectionSettings&)>;
+  using ConnectionUIHandlerMaker =
+      std::function<std::shared_ptr<IConnectionUIHandler>(const ClientServices&, framework::ISceneWireframe&)>;
+
+  // REQUIRES: set, and outliving every login.
+  ClientStartupServices* startup = nullptr;
+  // REQUIRES: set.
+  std::shared_ptr<IStartupFailurePopups> popups;
+  // The device's own time; empty: the system clock.
+  std::shared_ptr<const core::IDeviceClock> deviceClock;
+  // Where the config client keeps the downloaded configs; empty: "configs" in the temporary cache folder.
+  std::filesystem::path configFolder;
+  // Empty: MakeMetagameConnection.
+  ConnectionMaker connect;
+  // Empty: a NullConnectionUIHandler.
+  ConnectionUIHandlerMaker createConnectionUIHandler;
+  // The continuations after the start; empty: nothing.
+  std::function<void()> initializeGame;
+  std::function<void(const metagame::RejoinMatchInfo&)> rejoinMatch;
+};
+
+// The session library's connection to the metagame server from the
+// settings: TLS verifying the server against the CA file (a relative path is
+// read from the app's read-only data folder), never accepting any
+// certificate; polled every frame on `routines` while it lives; throttled
+// when the runtime configuration's debug switch asks for it.
+std::shared_ptr<core::IMetagameClient> MakeMetagameConnection(engine::World& world,
+                                                              const MetagameConnectionSettings& settings,
+                                                              const core::IRuntimeConfiguration& configuration,
+                                                              core::CoroutineWrapper& routines);
+
+class ClientInitializerServices final : public IGameInitializerServices {
+ public:
+  // REQUIRES: world, services and environment.startup outlive this object; environment.popups is set.
+  ClientInitializerServices(engine::World& world, ClientServices& services, ClientInitializerEnvironment environment);
+  ~ClientInitializerServices() override;
+  ClientInitializerServices(const ClientInitializerServices&) = delete;
+  ClientInitializerServices& operator=(const ClientInitializerServices&) = delete;
+
+  std::unique_ptr<metagame::Player> LoadAccount() override;
+  std::shared_ptr<telemetry::IAnalytics> CreateProvisionalAnalytics(const metagame::Player& player) override;
+  std::shared_ptr<framework::ISceneWireframe> CreateWireframe(const ClientServices& services) override;
+  std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
+                                                                  framework::ISceneWireframe& wireframe) override;
+  std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) override;
+  std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) override;
+  std::shared_ptr<const core::IDeviceClock> DeviceClock() override { return device_clock_; }
+
+  engine::Routine SetPreferredLanguage() override;
+  engine::Routine DownloadStrings(int32_t timeout_s, OnDownloaded completion) override;
+  void OnLanguageUpdated() override;
+  void DownloadLanguageTimeoutError(int32_t count, int64_t elapsed_ms) override;
+  void DownloadLanguageUnexpectedError(int64_t elapsed_ms) override;
+
+  void SetCrashReportPlayer(const std::string& player_id) override;
+  void SetCrashReportKey(const std::string& key, const std::string& value) override;
+  void LogDevice(const std::string& what, const std::string& context) override;
+  void DisableIndustrialDesign() override;
+
+  IStartupFailurePopups& Popups() override { return *environment_.popups; }
+  void InitializeGame() override;
+  void RejoinMatch(const metagame::RejoinMatchInfo& info) override;
+
+  // Test hooks.
+  const metagame::CacheCollection* ProvisionalCaches() const;
+
+ private:
+  struct Provisional;
+
+  // Fixed after construction.
+  engine::World& world_;
+  ClientServices& services_;
+  const ClientInitializerEnvironment environment_;
+  const std::shared_ptr<const core::IDeviceClock> device_clock_;
+
+  // Frame-loop state.
+  const metagame::Player* account_ = nullptr;
+  std::unique_ptr<Provisional> provisional_;
+  std::unique_ptr<metagame::MetagameLocalization> localization_;
+  assets::EditorAssetReaders readers_;
+};
+
+// One login as the entry object makes it: a GameInitializer over services of its own.
+class ClientGameInitializer final : public IGameInitializer {
+ public:
+  ClientGameInitializer(engine::World& world, ClientServices& services, ClientInitializerEnvironment environment);
+  ~ClientGameInitializer() override;
+
+  void Initialize(std::shared_ptr<InitializationProgress> progress) override { initializer_->Initialize(progress); }
+  void Destroy() override { initializer_->Destroy(); }
+  void OnApplicationFocus(bool focus) override { initializer_->OnApplicationFocus(focus); }
+  void OnApplicationPause(bool pause) override { initializer_->OnApplicationPause(pause); }
+  void OnApplicationQuit() override { initializer_->OnApplicationQuit(); }
+  void OnDestroy() override { initializer_->OnDestroy(); }
+
+  GameInitializer& Initializer() { return *initializer_; }
+  ClientInitializerServices& Services() { return *services_; }
+
+ private:
+  // The initializer goes first: it refers to its services.
+  std::unique_ptr<ClientInitializerServices> services_;
+  std::unique_ptr<GameInitializer> initializer_;
+};
+
+}  // namespace startup

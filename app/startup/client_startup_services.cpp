@@ -1,0 +1,168 @@
+#include "app/startup/client_startup_services.h"
+
+#include <cassert>
+#include <utility>
+
+#include "assets/arenas/quality_wrapper.h"
+#include "assets/bundles/asset_bundle_library.h"
+#include "assets/bundles/remote_bundle_manifest_loader.h"
+#include "core/config/defines.h"
+#include "core/logging/logger.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/engine/world.h"
+#include "platform/native/games_services_sdk.h"
+#include "services/framework/build_info.h"
+#include "services/panic_system.h"
+#include "telemetry/analytics_module/analytics.h"
+#include "telemetry/monitoring/firebase_wrapper.h"
+#include "ui/framework/smart_text.h"
+
+namespace startup {
+
+namespace {
+
+// The rich-text set-up numbers its languages as the localization manager does.
+framework::Language SmartTextLanguage(services::LocalizationManager& manager) {
+  const auto selected = manager.SelectedLocalizationLanguage();
+  const services::Language language = selected ? selected->GetLanguage() : services::Language::English;
+  return static_cast<framework::Language>(static_cast<int32_t>(language));
+}
+
+// The remote manifest read from the storage location the library discovers.
+class LibraryRemoteManifestLoader final : public assets::IBundleManifestLoader, assets::IBundlesStorageUrlProvider {
+ public:
+  LibraryRemoteManifestLoader(assets::IAssetBundleLibrary& library, const std::string& build_number,
+                              std::shared_ptr<net::IHttpClient> http, engine::Console& console)
+      : library_(library),
+        loader_(*this, std::string(core::Defines::platform), build_number, std::move(http), console) {}
+  void LoadManifest(assets::ManifestComplete complete, assets::ManifestFailure failure) override {
+    loader_.LoadManifest(std::move(complete), std::move(failure));
+  }
+
+ private:
+  void GetBundlesStorageUrl(std::function<void(const std::string&)> callback,
+                            std::function<void(const std::exception&)> on_error) override {
+    library_.GetBundlesStorageUrl(std::move(callback), std::move(on_error));
+  }
+
+  // REQUIRES: the library outlives the loader (both the entry object's, for the whole run).
+  assets::IAssetBundleLibrary& library_;
+  assets::RemoteBundleManifestLoader loader_;
+};
+
+}  // namespace
+
+ClientStartupServices::ClientStartupServices(engine::World& world, ClientStartupOptions options)
+    : world_(world),
+      options_(std::move(options)),
+      async_loader_(std::make_shared<core::AsyncLoader>(std::make_shared<core::WorldLoadPlatform>(world))),
+      social_analytics_(world) {
+  assert(options_.http);
+}
+
+ClientStartupServices::~ClientStartupServices() = default;
+
+void ClientStartupServices::InitializePanicSystem() { services::PanicSystem::Initialize(world_); }
+
+void ClientStartupServices::InitializeLogging() {
+  auto level_switch = core::LoggerFactory::CreateLoggingLevelSwitch(core::Defines::logEventLevel);
+  core::Logger::SetLoggingLevelSwitch(level_switch);
+  core::Logger::Install(core::LoggerFactory::CreateLogger(level_switch));
+}
+
+void ClientStartupServices::InitializeCrashReporting() { telemetry::FirebaseWrapper::InitializeFirebase(world_); }
+
+void ClientStartupServices::Breadcrumb(const std::string& line) { telemetry::FirebaseWrapper::Log(world_, line); }
+
+void ClientStartupServices::SetAnalyticsHeader(const std::string& key, const std::string& value) {
+  telemetry::Analytics::SetHeaderModifier(world_, key, telemetry::AnalyticsValue(value));
+}
+
+void ClientStartupServices::SendEvent(const std::string& name) { telemetry::Analytics::SendEvent(world_, name); }
+
+std::string ClientStartupServices::BuildNumber() { return services::BuildInfo::BuildNumber(world_); }
+
+services::LocalizationManager& ClientStartupServices::Localization() {
+  if (auto* manager = services::LocalizationManager::Instance(world_)) return *manager;
+  engine::GameObject* object = world_.CreateGameObject("LocalizationManager");
+  world_.DontDestroyOnLoad(object);
+  return *object->AddComponent<services::LocalizationManager>();
+}
+
+void ClientStartupServices::InitializeLocalization(const std::string& language_id) {
+  services::LocalizationManager& manager = Localization();
+  manager.Initialize(language_id);
+  framework::SmartTextInitializer::Init(world_, SmartTextLanguage(manager), options_.installedFonts);
+}
+
+std::string ClientStartupServices::Localize(const std::string& key) { return Localization().GetLocalizedString(key); }
+
+engine::Routine ClientStartupServices::LoadStartupLanguage() {
+  services::LocalizationManager& manager = Localization();
+  co_await manager.SetPreferredLanguage(Preferences().GetLanguage());
+  co_await manager.LoadLanguageStrings();
+  services::LocalizationManager::BroadcastStringsLoadedMessage(world_);
+  UpdateSmartTextLanguage();
+}
+
+void ClientStartupServices::UpdateSmartTextLanguage() {
+  framework::SmartTextInitializer::OnLanguageUpdated(world_, SmartTextLanguage(Localization()),
+                                                     options_.installedFonts);
+}
+
+void ClientStartupServices::InitializeProviders() {
+  social_analytics_.Init({});
+  native::IGamesServicesSdk& games = native::GamesServicesSdkOf(world_);
+  native::GamesServicesClientConfiguration configuration;
+  configuration.RequestIdToken = true;
+  configuration.RequestEmail = true;
+  games.InitializeInstance(configuration);
+  games.Activate();
+}
+
+void ClientStartupServices::ResumeSocialSdk() { social_analytics_.Resume(); }
+
+void ClientStartupServices::InitializePreferences(const core::IRuntimeConfiguration& configuration) {
+  services::ISoundEngineSwitches& switches = options_.soundEngine != nullptr
+                                                 ? *options_.soundEngine
+                                                 : static_cast<services::ISoundEngineSwitches&>(no_sound_engine_);
+  preferences_ = std::make_unique<services::AppPreferences>(world_, configuration, switches);
+}
+
+services::IAppPreferences& ClientStartupServices::Preferences() {
+  assert(preferences_);
+  return *preferences_;
+}
+
+void ClientStartupServices::ApplyQualitySettings(const core::RemoteConfigPtr& config) {
+  assets::QualityWrapper::SetQualitySettingsConfig(world_, config->QualitySettings());
+}
+
+void ClientStartupServices::SetLoadingState(bool loading) { loading_state_.UpdateGameState({loading}); }
+
+bool ClientStartupServices::SfxEnabled() { return Preferences().GetSfxEnabled(); }
+
+void ClientStartupServices::PauseAllAudio() { audio::AudioEngine::Of(world_).PauseAll(); }
+
+std::shared_ptr<services::RemoteAssetsClient> ClientStartupServices::CreateRemoteAssetsClient(int64_t build_number) {
+  return std::make_shared<services::RemoteAssetsClient>(std::string(core::Defines::remoteAssetsServer),
+                                                        std::string(core::Defines::remoteAssetsProject), build_number,
+                                                        options_.http, world_.GetConsole());
+}
+
+std::shared_ptr<assets::IAssetBundleLibrary> ClientStartupServices::CreateAssetBundleLibrary() {
+  assets::AssetBundleLibraryOptions options;
+  options.BundleRedirectUrl = std::string(core::Defines::bundleRedirectUrl);
+  options.Platform = std::string(core::Defines::platform);
+  options.BuildNumber = BuildNumber();
+  return assets::AssetBundleLibraryFactory::Create(world_, async_loader_, std::move(options),
+                                                   core::CoroutineWrapper(world_, "ClientCoroutineWrapper"),
+                                                   options_.http);
+}
+
+std::shared_ptr<assets::IBundleManifestLoader> ClientStartupServices::CreateRemoteBundleManifestLoader(
+    assets::IAssetBundleLibrary& library) {
+  return std::make_shared<LibraryRemoteManifestLoader>(library, BuildNumber(), options_.http, world_.GetConsole());
+}
+
+}  // namespace startup
