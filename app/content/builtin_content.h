@@ -10,7 +10,11 @@
 
 namespace content {
 
-// The packed folder of this build (absolute).
+// The sound engine's project of the built-in banks and events, in the folder.
+inline constexpr const char* kSoundProjectFileName = "sound_project.json";
+
+// The packed folder of this build (absolute): the bundles, their manifest,
+// "Localization" (the shipped strings), the scene references and the sound project.
 std::filesystem::path BuiltinContentFolder();
 
 }  // namespace content
