@@ -131,7 +131,8 @@ std::shared_ptr<telemetry::IAnalytics> ClientInitializerServices::CreateProvisio
   dependencies.toursConfig = configs.ToursConfig().get();
   dependencies.bagsConfig = configs.BagsConfig().get();
   dependencies.itemsConfig = configs.ItemsConfig();
-  dependencies.loadingState = &environment_.startup->LoadingState();
+  dependencies.deviceAnalyticsInfo = services_.deviceAnalyticsInfo.get();
+  dependencies.loadingState = services_.loadingState.get();
   provisional_->analytics = std::make_unique<telemetry::AnalyticsWrapper>(world_, player, dependencies);
   // Owned here: the initializer's handle shares no ownership.
   return std::shared_ptr<telemetry::IAnalytics>(std::shared_ptr<void>(), provisional_->analytics.get());
@@ -179,6 +180,12 @@ std::unique_ptr<IGameLoader> ClientInitializerServices::CreateGameLoader(const G
   };
   environment.appVersion = services::BuildInfo::AppVersion(world_);
   return MakeGameLoader(context, environment);
+}
+
+std::unique_ptr<metagame::IRegionClient> ClientInitializerServices::CreateRegionClient(
+    std::shared_ptr<core::IMetagameClient> connection, telemetry::IAnalytics& analytics) {
+  return std::make_unique<metagame::RegionClient>(std::move(connection), *services_.runtimeConfiguration, &analytics,
+                                                  *services_.routineHost, *probe_);
 }
 
 engine::Routine ClientInitializerServices::SetPreferredLanguage() {

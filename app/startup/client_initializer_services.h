@@ -34,6 +34,7 @@
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/player_lifetime_events.h"
 #include "platform/engine/random.h"
+#include "platform/net/round_trip_probe.h"
 
 namespace startup {
 
@@ -53,6 +54,8 @@ struct ClientInitializerEnvironment {
   std::filesystem::path configFolder;
   // Empty: MakeMetagameConnection.
   ConnectionMaker connect;
+  // What the region client measures the rooms with; empty: the platform's probe.
+  std::shared_ptr<net::IRoundTripProbe> probe;
   // Empty: a NullConnectionUIHandler.
   ConnectionUIHandlerMaker createConnectionUIHandler;
   // The continuations after the start; empty: nothing.
@@ -85,6 +88,8 @@ class ClientInitializerServices final : public IGameInitializerServices {
                                                                   framework::ISceneWireframe& wireframe) override;
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) override;
   std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) override;
+  std::unique_ptr<metagame::IRegionClient> CreateRegionClient(std::shared_ptr<core::IMetagameClient> connection,
+                                                              telemetry::IAnalytics& analytics) override;
   std::shared_ptr<const core::IDeviceClock> DeviceClock() override { return device_clock_; }
 
   engine::Routine SetPreferredLanguage() override;
@@ -113,6 +118,7 @@ class ClientInitializerServices final : public IGameInitializerServices {
   ClientServices& services_;
   const ClientInitializerEnvironment environment_;
   const std::shared_ptr<const core::IDeviceClock> device_clock_;
+  const std::shared_ptr<net::IRoundTripProbe> probe_;
 
   // Frame-loop state.
   const metagame::Player* account_ = nullptr;

@@ -55,8 +55,7 @@ class LibraryRemoteManifestLoader final : public assets::IBundleManifestLoader, 
 ClientStartupServices::ClientStartupServices(engine::World& world, ClientStartupOptions options)
     : world_(world),
       options_(std::move(options)),
-      async_loader_(std::make_shared<core::AsyncLoader>(std::make_shared<core::WorldLoadPlatform>(world))),
-      social_analytics_(world) {
+      async_loader_(std::make_shared<core::AsyncLoader>(std::make_shared<core::WorldLoadPlatform>(world))) {
   assert(options_.http);
 }
 
@@ -111,7 +110,6 @@ void ClientStartupServices::UpdateSmartTextLanguage() {
 }
 
 void ClientStartupServices::InitializeProviders() {
-  social_analytics_.Init({});
   native::IGamesServicesSdk& games = native::GamesServicesSdkOf(world_);
   native::GamesServicesClientConfiguration configuration;
   configuration.RequestIdToken = true;
@@ -120,7 +118,8 @@ void ClientStartupServices::InitializeProviders() {
   games.Activate();
 }
 
-void ClientStartupServices::ResumeSocialSdk() { social_analytics_.Resume(); }
+// Our session library writes no log lines at all, so errors only holds already.
+void ClientStartupServices::SetSessionLogLevelErrorsOnly() {}
 
 void ClientStartupServices::InitializePreferences(const core::IRuntimeConfiguration& configuration) {
   services::ISoundEngineSwitches& switches = options_.soundEngine != nullptr
@@ -137,8 +136,6 @@ services::IAppPreferences& ClientStartupServices::Preferences() {
 void ClientStartupServices::ApplyQualitySettings(const core::RemoteConfigPtr& config) {
   assets::QualityWrapper::SetQualitySettingsConfig(world_, config->QualitySettings());
 }
-
-void ClientStartupServices::SetLoadingState(bool loading) { loading_state_.UpdateGameState({loading}); }
 
 bool ClientStartupServices::SfxEnabled() { return Preferences().GetSfxEnabled(); }
 

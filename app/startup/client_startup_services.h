@@ -3,9 +3,9 @@
 // ClientStartupServices is the app's IStartupServices: each operation makes
 // the real call over the world's services (panic message, the process
 // logger, the crash reporter's front and its breadcrumbs, the analytics
-// module, the localization manager with the rich-text set-up, the social
-// SDK and the platform games service, the quality wrapper, the sound
-// engine, the stored preferences) and the makers build the remote-assets
+// module, the localization manager with the rich-text set-up, the platform
+// games service, the quality wrapper, the sound engine, the stored
+// preferences) and the makers build the remote-assets
 // client, the asset-bundle library with its built-in manifest and the
 // remote manifest loader. Every web request goes through the HTTP client
 // it is given, so a test or an offline run keeps all traffic in process.
@@ -21,8 +21,6 @@
 #include "platform/net/http_client.h"
 #include "services/app_preferences.h"
 #include "services/localization_manager.h"
-#include "telemetry/game_analytics/analytics_loading_state.h"
-#include "telemetry/monitoring/facebook_analytics.h"
 
 namespace engine {
 class World;
@@ -58,10 +56,9 @@ class ClientStartupServices final : public IStartupServices {
   std::string Localize(const std::string& key) override;
   engine::Routine LoadStartupLanguage() override;
   void InitializeProviders() override;
-  void ResumeSocialSdk() override;
+  void SetSessionLogLevelErrorsOnly() override;
   void InitializePreferences(const core::IRuntimeConfiguration& configuration) override;
   void ApplyQualitySettings(const core::RemoteConfigPtr& config) override;
-  void SetLoadingState(bool loading) override;
   bool SfxEnabled() override;
   void PauseAllAudio() override;
   std::shared_ptr<services::RemoteAssetsClient> CreateRemoteAssetsClient(int64_t build_number) override;
@@ -72,8 +69,6 @@ class ClientStartupServices final : public IStartupServices {
   // What a login's services share with the entry object's.
   // REQUIRES: InitializePreferences ran.
   services::IAppPreferences& Preferences();
-  telemetry::AnalyticsLoadingState& LoadingState() { return loading_state_; }
-  telemetry::FacebookAnalytics& SocialAnalytics() { return social_analytics_; }
   services::LocalizationManager& Localization();
   // The rich-text set-up follows the selected language.
   void UpdateSmartTextLanguage();
@@ -86,8 +81,6 @@ class ClientStartupServices final : public IStartupServices {
 
   // Frame-loop state.
   services::NullSoundEngineSwitches no_sound_engine_;
-  telemetry::FacebookAnalytics social_analytics_;
-  telemetry::AnalyticsLoadingState loading_state_;
   std::unique_ptr<services::AppPreferences> preferences_;
 };
 
