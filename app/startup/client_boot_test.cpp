@@ -21,6 +21,7 @@
 #include "platform/native/protected_store.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/fixture_login.h"
+#include "testing/fixtures/startup_backend.h"
 #include "testing/startup/recording_connection_ui_handler.h"
 
 namespace startup {
@@ -28,64 +29,12 @@ namespace {
 
 using namespace startup::testing;  // NOLINT: the fakes
 namespace fs = std::filesystem;
-using core::Json;
-using testing_support::FakeBackend;
-using Reply = FakeBackend::Reply;
 using ::testing::Contains;
+using testing_support::FakeBackend;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kStoredToken = "stored-secret-token";
 constexpr int64_t kServerTimeMs = 1767225600000;
-
-Json ConfigFiles() {
-  Json files = Json::object();
-  for (const std::string& name : testing_support::FixtureDownloadableConfigs().GetAllConfigs()) {
-    Json entry = testing_support::FixtureFile(name == "tours_next" ? "tours" : name);
-    entry["code"] = "200";
-    entry["msg"] = "";
-    files[name] = entry;
-  }
-  return {{"files", files}};
-}
-
-// Each login's own connection in front of the backend's one: disposing it
-// only lets the backend's go, as a real connection of its own would close.
-class LoginConnection final : public core::IMetagameClient {
- public:
-  explicit LoginConnection(std::shared_ptr<core::IMetagameClient> backend) : backend_(std::move(backend)) {}
-  std::shared_ptr<core::IMetagameClientHandler> Handler() const override { return handler_; }
-  void SetHandler(std::shared_ptr<core::IMetagameClientHandler> handler) override {
-    handler_ = std::move(handler);
-    if (backend_) backend_->SetHandler(handler_);
-  }
-  void Request(const std::string& route, const Json& body, core::MetagameSuccess success,
-               core::MetagameFailure failure) override {
-    if (backend_) backend_->Request(route, body, std::move(success), std::move(failure));
-  }
-  void Request(const std::string& route, const Json& body, int32_t timeout, core::MetagameSuccess success,
-               core::MetagameFailure failure) override {
-    if (backend_) backend_->Request(route, body, timeout, std::move(success), std::move(failure));
-  }
-  bool IsConnected() const override { return backend_ && backend_->IsConnected(); }
-  bool IsDisconnected() const override { return !IsConnected(); }
-  void Connect() override {}
-  void Dispose() override { backend_.reset(); }
-  void Reconnect() override {}
-  void HealthCheck(core::HealthCheckSuccess, core::HealthCheckFailure) override {}
-  void Subscribe(const std::string& route, core::PushCallback callback) override {
-    if (backend_) backend_->Subscribe(route, std::move(callback));
-  }
-  void Unsubscribe(const std::string& route) override {
-    if (backend_) backend_->Unsubscribe(route);
-  }
-  void Disconnect() override {}
-  void ForceDisconnect() override {}
-  bool TryDisconnect() override { return false; }
-
- private:
-  std::shared_ptr<core::IMetagameClient> backend_;
-  std::shared_ptr<core::IMetagameClientHandler> handler_;
-};
 
 // The login's outside world over the fake backend; the continuation is recorded, not run.
 class BackendOutside final : public RecordingInitializerServices {
@@ -123,7 +72,7 @@ class BackendOutside final : public RecordingInitializerServices {
     return std::make_shared<testing_startup::RecordingConnectionUIHandler>();
   }
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings&) override {
-    return std::make_shared<LoginConnection>(backend_.Client());
+    return std::make_shared<testing_support::BackendConnection>(backend_.Client());
   }
   std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) override {
     return MakeGameLoader(context, environment_);
@@ -158,18 +107,10 @@ struct BootedClient {
   BootedClient() {
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::string player_id = testing_support::FixtureFile("player")["id"].get<std::string>();
-    metagame::Player::SaveAccount(outside.Storage(), "prod", kStoredToken, player_id);
-    const Json login = {{"time", kServerTimeMs},
-                        {"remoteConfigs", {{"ChampionBadge", {{"Enabled", true}, {"Group", "A"}}}}},
-                        {"serverStack", "stack-7"}};
-    backend.Answer("metagame.playerHandler.authenticate", Reply::Success(login));
-    backend.Answer("metagame.metagameHandler.get", Reply::Success(ConfigFiles()));
-    backend.Answer("metagame.playerHandler.getPlayer",
-                   Reply::Success({{"player", testing_support::FixtureFile("player")}, {"match", Json::object()}}));
-    backend.Answer("metagame.gemStoreHandler.getPlayerStore", Reply::Success(testing_support::FixtureFile("store")));
-    backend.Answer("metagame.maxedCardsTradeHandler.getPlayerMaxedCardTrade",
-                   Reply::Success(testing_support::FixtureFile("maxed_card_trade_offer")));
+    metagame::Player::SaveAccount(outside.Storage(), "prod", kStoredToken, testing_support::FixturePlayerId());
+    testing_support::StartupAnswers answers;
+    answers.serverStack = "stack-7";
+    testing_support::AnswerStartupLoads(backend, answers);
 
     auto readers = std::make_shared<assets::EditorAssetReaders>();
     assets::RegisterArtTableReaders(*readers);

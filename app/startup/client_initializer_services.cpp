@@ -8,7 +8,8 @@
 #include "core/config/defines.h"
 #include "core/connection/metagame_client.h"
 #include "core/connection/metagame_client_throttle.h"
-#include "metagame/clients/config_client.h"
+#include "gameplay_data/bot_profile.h"
+#include "gameplay_data/item_config_collection.h"
 #include "platform/engine/world.h"
 #include "platform/native/protected_store.h"
 #include "platform/veskel/veskel_client.h"
@@ -23,14 +24,30 @@ namespace {
 
 using Status = services::RemoteAssetsClient::LocalizationStatus;
 
-// No config file at all: every config keeps its constructor's state.
-class NoConfigFiles final : public core::IMetagameConfigLoader {
- public:
-  const core::Json& GetConfig(const std::string&) const override { return none_; }
-
- private:
-  const core::Json none_;
-};
+// Every config in its constructor's state, as before any download.
+metagame::ConfigCollection EmptyConfigs(const core::IRuntimeConfiguration& runtime) {
+  using namespace metagame;  // NOLINT: the config types
+  ConfigCollection configs;
+  configs.SetToursConfig(std::make_shared<ToursConfigs>());
+  configs.SetItemsConfig(std::make_shared<gameplay_data::ItemConfigCollection>());
+  configs.SetBagsConfig(std::make_shared<BagsConfig>());
+  configs.SetSkinsConfig(std::make_shared<SkinConfigCollection>());
+  configs.SetLeaguesConfig(std::make_shared<LeaguesConfig>());
+  configs.SetPacksConfig(std::make_shared<PacksConfig>());
+  configs.SetBotsConfig(std::make_shared<gameplay_data::BotsConfig>());
+  configs.SetEventsConfig(std::make_shared<EventsConfig>());
+  configs.SetAttributesConfig(std::make_shared<AttributesConfig>());
+  configs.SetQuestsConfig(std::make_shared<QuestsConfig>());
+  configs.SetPiggyBankConfig(std::make_shared<PiggyBankConfig>());
+  configs.SetChampionBadgeConfig(std::make_shared<ChampionBadgeConfig>(runtime));
+  configs.SetRewardTrackConfig(std::make_shared<RewardTrackConfig>());
+  configs.SetPremiumConfig(std::make_shared<PremiumConfig>(runtime));
+  configs.SetAdsConfig(std::make_shared<AdsConfig>());
+  configs.SetPlayerConfig(std::make_shared<PlayerConfig>());
+  configs.SetMatchesConfig(std::make_shared<gameplay_data::MatchesConfig>());
+  configs.SetMaxedCardTradeConfig(std::make_shared<MaxedCardTradeConfig>());
+  return configs;
+}
 
 engine::Routine PollWhileAlive(std::weak_ptr<core::MetagameClient> weak) {
   while (auto client = weak.lock()) {
@@ -65,8 +82,7 @@ std::shared_ptr<core::IMetagameClient> MakeMetagameConnection(engine::World& wor
 // The caches and configs of a login before its first load, and the analytics service over them.
 struct ClientInitializerServices::Provisional {
   Provisional(const metagame::Player& player, engine::World& world, const core::IRuntimeConfiguration& runtime)
-      : lifetimeEvents(player, world.GetPreferences()),
-        configs(metagame::FillConfigCollection({}, NoConfigFiles(), runtime, "")) {}
+      : lifetimeEvents(player, world.GetPreferences()), configs(EmptyConfigs(runtime)) {}
 
   metagame::PlayerLifetimeEvents lifetimeEvents;
   core::NullClock clock;

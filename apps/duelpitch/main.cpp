@@ -1,8 +1,10 @@
 // The game client: builds the composition root and runs the frame loop. Without arguments it plays one headless
-// match on an in-process relay and one against the bot; with --join it plays one online match against a match server,
-// as one of its two players, with scripted input (the access token comes from DUELPITCH_ACCESS_TOKEN, never from the
-// command line).
+// match on an in-process relay and one against the bot; with --boot it boots from its built-in content against the
+// in-process fake backend and stops where the game's wiring begins (boot.h); with --join it plays one online match
+// against a match server, as one of its two players, with scripted input (the access token comes from
+// DUELPITCH_ACCESS_TOKEN, never from the command line).
 //
+//   duelpitch --boot
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]
 
 #include <charconv>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "app/matches/headless_online_match.h"
+#include "apps/duelpitch/boot.h"
 #include "core/config/defines.h"
 #include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
@@ -176,6 +179,7 @@ int main(int argc, char** argv) {
   core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
 
+  if (argc == 2 && std::string_view(argv[1]) == "--boot") return boot::RunBoot();
   if (argc > 1) {
     const auto ticket = ParseTicket(argc, argv);
     if (const auto* error = std::get_if<std::string>(&ticket)) {

@@ -1,0 +1,210 @@
+#include "apps/duelpitch/boot.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "app/content/builtin_content.h"
+#include "app/content/scene_references.h"
+#include "app/matches/i_factory_builder.h"
+#include "app/startup/app_delegate.h"
+#include "app/startup/client_initializer_services.h"
+#include "app/startup/client_startup_services.h"
+#include "assets/items/art_table_readers.h"
+#include "assets/items/item_asset_readers.h"
+#include "platform/engine/world.h"
+#include "platform/native/native_popup_manager.h"
+#include "platform/net/http_client.h"
+#include "platform/net/scripted_round_trip_probe.h"
+#include "services/main_thread_dispatcher.h"
+#include "testing/fixtures/fake_backend.h"
+#include "testing/fixtures/startup_backend.h"
+#include "ui/framework/loading_view_controller.h"
+
+namespace boot {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Why a minute of game time: the start needs a few seconds (the offline strings download gives up after three
+// attempts and its back-offs); anything far slower is stuck.
+constexpr int kMaxFrames = 60 * 60;
+constexpr const char* kWindowTemplate = "BootWindow";
+constexpr const char* kLoadingTemplate = "BootLoadingView";
+// Why 0.5 s: the loading bar's fill at the end, as short as the screens allow.
+constexpr float kForceCompletionSeconds = 0.5f;
+
+// The window and the loading view; the boot shows no popups or messages.
+class HeadlessBasicScreens final : public framework::IBasicViewControllerFactory {
+ public:
+  explicit HeadlessBasicScreens(engine::World& world) : world_(world) {
+    world.RegisterTemplate(kWindowTemplate, [](engine::GameObject& root) {
+      auto* view = root.AddComponent<framework::CanvasView>();
+      view->SetCamera(root.AddComponent<engine::Camera>());
+    });
+    world.RegisterTemplate(kLoadingTemplate, &framework::LoadingView::BuildTemplate);
+  }
+  framework::CanvasView* CreateWindow() override { return world_.Instantiate<framework::CanvasView>(kWindowTemplate); }
+  std::shared_ptr<framework::ILoadingViewController> CreateLoadingViewController() override {
+    return std::make_shared<framework::LoadingViewController>(world_, kLoadingTemplate, kForceCompletionSeconds);
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<framework::IShortLivedMessageViewController> CreateShortLivedMessage() override { return nullptr; }
+
+ private:
+  engine::World& world_;
+};
+
+// Every start-up failure ends the boot with its reason.
+class BootFailurePopups final : public startup::IStartupFailurePopups {
+ public:
+  void PresentServerErrorPopup(const std::string& code, core::IMetagameClient&) override {
+    failure = "the load failed with the server error " + code;
+  }
+  void PresentConnectionFailurePopup(core::IMetagameClient&, const veskel::NetworkError& error) override {
+    failure = "the connection failed: " + error.Error;
+  }
+  void PresentKickedPopup(core::IMetagameClient&) override { failure = "the server kicked the client"; }
+  void PresentLoadAssetBundleError() override { failure = "the remote asset bundles failed to load"; }
+  void PresentBannedUntilPopup(core::IMetagameClient&, int64_t until, ClockPtr) override {
+    failure = "the account is banned until " + std::to_string(until);
+  }
+  void PresentMaintenanceBreakPopup(core::IMetagameClient&, const std::string& message, int64_t, ClockPtr) override {
+    failure = "the server is in maintenance: " + message;
+  }
+  void PresentUpdateRequiredPopup(core::IMetagameClient&) override { failure = "the server requires an update"; }
+  void PresentResyncAccountPopup(core::IMetagameClient&) override { failure = "the server refused the account"; }
+
+  std::string failure;
+};
+
+// A folder of its own for the account, the downloads and the caches.
+class ScratchFolder {
+ public:
+  ScratchFolder() : path_(fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_ / "persistent");
+    fs::create_directories(path_ / "cache");
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+int Fail(const std::string& why) {
+  std::printf("boot failed: %s\n", why.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int RunBoot() {
+  const ScratchFolder scratch;
+  testing_support::FakeBackend backend;
+  testing_support::AnswerStartupLoads(backend);
+
+  engine::WorldOptions options;
+  options.streaming_assets = content::BuiltinContentFolder();
+  options.persistent_data = scratch.Path() / "persistent";
+  options.cache = scratch.Path() / "cache";
+  engine::World world(options);
+  services::MainThreadDispatcher::Initialize(world);
+  // Held: a popup stays up, and the boot reports it.
+  auto popup_manager = std::make_shared<native::DesktopNativePopupManager>(true);
+  native::InstallNativePopupManager(world, popup_manager);
+  auto http = std::make_shared<net::OfflineHttpClient>();
+  net::PollEveryFrame(world, http);
+
+  auto readers = std::make_shared<assets::EditorAssetReaders>();
+  assets::RegisterItemAssetReaders(*readers);
+  assets::RegisterArtTableReaders(*readers);
+  content::SceneReferencesResult references = content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
+  if (!references.references) return Fail("the built-in content does not read: " + references.error);
+
+  startup::ClientStartupOptions startup_options;
+  startup_options.http = http;
+  auto startup_services = std::make_shared<startup::ClientStartupServices>(world, std::move(startup_options));
+  auto popups = std::make_shared<BootFailurePopups>();
+  auto probe = std::make_shared<net::ScriptedRoundTripProbe>();
+  std::vector<std::function<void()>> later;
+  startup::ClientGameInitializer* current = nullptr;
+  bool stopped = false;
+
+  startup::AppDelegateDependencies deps;
+  deps.references = std::move(*references.references);
+  deps.services = startup_services;
+  deps.readers = readers;
+  deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
+  deps.createFactoryBuilder = [](const startup::ClientServices&) {
+    return std::make_shared<matches::NullFactoryBuilder>();
+  };
+  deps.createStartGameServices = [&world](const startup::ClientServices&) {
+    startup::StartGameServices made;
+    made.basicViewControllerFactory = std::make_shared<HeadlessBasicScreens>(world);
+    return made;
+  };
+  deps.createGameInitializer = [&](startup::ClientServices& services) {
+    startup::ClientInitializerEnvironment environment;
+    environment.startup = startup_services.get();
+    environment.popups = popups;
+    environment.probe = probe;
+    environment.connect = [&](const startup::MetagameConnectionSettings&) {
+      return std::make_shared<testing_support::BackendConnection>(
+          backend.Client(), [&later](std::function<void()> action) { later.push_back(std::move(action)); });
+    };
+    environment.initializeGame = [&stopped] { stopped = true; };
+    auto initializer = std::make_unique<startup::ClientGameInitializer>(world, services, std::move(environment));
+    current = initializer.get();
+    return initializer;
+  };
+  auto* app = world.CreateGameObject("AppDelegate")->AddComponent<startup::AppDelegate>(std::move(deps));
+
+  bool essentials = false;
+  bool loaded = false;
+  for (int frame = 0; frame < kMaxFrames && !stopped; ++frame) {
+    world.RunFrame(kFrameSeconds);
+    backend.RunFor(kFrameSeconds);
+    for (auto actions = std::move(later); auto& action : actions) action();
+    if (!popups->failure.empty()) return Fail(popups->failure);
+    if (!popup_manager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
+    if (!essentials && app->Services().tables.cardRarity) {
+      essentials = true;
+      std::printf("essentials loaded\n");
+    }
+    if (!loaded && current != nullptr && current->Initializer().Loaded()) {
+      loaded = true;
+      std::printf("logged in as %s\n", current->Initializer().Account()->Id().c_str());
+      std::printf("load succeeded (server stack %s)\n", current->Initializer().Metadata().ServerStack.c_str());
+    }
+    std::fflush(stdout);
+  }
+  if (!stopped) {
+    return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" +
+                (!essentials ? "essentials not loaded"
+                 : !loaded   ? "not loaded"
+                             : "InitializeGame not reached") +
+                ")");
+  }
+  std::printf("stopped at InitializeGame\n");
+  return 0;
+}
+
+}  // namespace boot
