@@ -1,0 +1,76 @@
+// The app's start-up services over the built-in content, offline: what
+// they add to the services they call (the shipped strings reach the
+// lookup, the essentials load without the network, the remote manifest
+// gives up instead of waiting, the games service's set-up).
+
+#include "app/startup/client_startup_services.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/startup/client_services_test_support.h"
+#include "core/coroutine_wrapper.h"
+#include "platform/native/games_services_sdk.h"
+
+namespace startup {
+namespace {
+
+using testing::ContentWorld;
+
+engine::Routine Then(engine::Routine routine, bool& done) {
+  co_await std::move(routine);
+  done = true;
+}
+
+TEST(ClientStartupServices, TheStartupLanguageLoadsTheShippedStrings) {
+  ContentWorld content;
+  ClientStartupServices& services = content.Startup();
+  services.InitializeLocalization("en-US");
+  core::CoroutineWrapper host(content.World(), "host");
+  bool done = false;
+  host.StartRoutine(Then(services.LoadStartupLanguage(), done));
+  ASSERT_TRUE(content.RunUntil([&] { return done; }));
+  EXPECT_EQ(services.Localization().SelectedLanguage(), "en-US");
+  EXPECT_EQ(services.Localize("build_popup_try_again_button"), "Try again");
+}
+
+TEST(ClientStartupServices, TheEssentialsLoadFromTheBuiltInContentWithoutTheNetwork) {
+  ContentWorld content;
+  const auto library = content.Startup().CreateAssetBundleLibrary();
+  std::optional<bool> loaded;
+  library->LoadEssentials([&loaded](bool success) { loaded = success; });
+  ASSERT_TRUE(content.RunUntil([&] { return loaded.has_value(); }));
+  EXPECT_TRUE(*loaded);
+  ASSERT_NE(library->BundleViewTemplates(), nullptr);
+  EXPECT_TRUE(library->BundleViewTemplates()->ContainsAsset("CardRarityAssetsCollection"));
+  ASSERT_NE(library->BundleSharedAssets(), nullptr);
+  EXPECT_TRUE(library->BundleSharedAssets()->ContainsAsset("DefaultWarmer"));
+}
+
+// Offline, the storage location is never found: the manifest must fail rather than keep the load waiting.
+TEST(ClientStartupServices, TheRemoteManifestFailsOfflineInsteadOfWaiting) {
+  ContentWorld content;
+  const auto library = content.Startup().CreateAssetBundleLibrary();
+  const auto loader = content.Startup().CreateRemoteBundleManifestLoader(*library);
+  std::optional<std::string> outcome;
+  loader->LoadManifest([&outcome](const auto&) { outcome = "loaded"; },
+                       [&outcome](const std::string& error) { outcome = "failed: " + error; });
+  ASSERT_TRUE(content.RunUntil([&] { return outcome.has_value(); }));
+  EXPECT_THAT(*outcome, ::testing::StartsWith("failed"));
+}
+
+TEST(ClientStartupServices, TheGamesServiceAsksForTheIdTokenAndTheEmailThenBecomesTheSocialPlatform) {
+  ContentWorld content;
+  auto sdk = std::make_shared<native::DesktopGamesServicesSdk>();
+  native::InstallGamesServicesSdk(content.World(), sdk);
+  content.Startup().InitializeProviders();
+  EXPECT_EQ(sdk->calls, (std::vector<std::string>{"initialize id-token email", "activate"}));
+}
+
+}  // namespace
+}  // namespace startup
