@@ -110,6 +110,8 @@ TEST_F(PackedContent, TheMetagameAudioBindsToTheShippedSoundProject) {
   player->SetMusicState(assets::MetagameAudioCollection::MusicState::kEvents);
   player->StopMusic();
   EXPECT_EQ(player->GetMusicState(), assets::MetagameAudioCollection::MusicState::kEvents);
+  EXPECT_EQ(engine.Calls(), (std::vector<std::string>{"PostEvent Play_Music on MenuAudio -> 1", "SetState Music/Events",
+                                                      "PostEvent Stop_Music on MenuAudio -> 2"}));
   for (const auto& entry : world_.GetConsole().Entries()) {
     EXPECT_NE(entry.message.rfind("Audio error: ", 0), 0u) << entry.message;
   }

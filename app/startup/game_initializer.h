@@ -150,7 +150,6 @@ class GameInitializer final : public IGameInitializer {
   const metagame::Player* Account() const { return player_.get(); }
   bool Loaded() const { return caches_.has_value(); }
   const std::optional<metagame::RejoinMatchInfo>& RejoinInfo() const { return rejoin_info_; }
-  metagame::IRegionClient* RegionClient() const { return region_client_.get(); }
   const ServerMetadata& Metadata() const { return server_metadata_; }
   int LoadersMade() const { return loaders_made_; }
 

@@ -3,9 +3,10 @@
 // IStartupServices is what the entry object asks of the outside world while
 // the client boots: the panic system, logging, crash reporting and its
 // breadcrumbs, analytics, localization, the platform games service, the
-// session library's logging, the audio output, and the makers of the services that need the network
-// or the content (asset-bundle library, remote assets). The app's
-// implementation calls the real services; tests record. Frame-loop only.
+// session library's logging, the audio output, and the makers of the
+// services that need the network or the content (asset-bundle library,
+// remote assets). The app's implementation calls the real services; tests
+// record. Frame-loop only.
 
 #include <cstdint>
 #include <memory>
