@@ -125,33 +125,23 @@ std::shared_ptr<telemetry::IAnalytics> ClientInitializerServices::CreateProvisio
   cache_services.localization = localization_.get();
   cache_services.preferences = &world_.GetPreferences();
   cache_services.random = &engine::Random::Of(world_);
-  cache_services.dispatch_after = [this](float seconds, std::function<void()> action) {
-    services::MainThreadDispatcher::Create(world_).DispatchAfter(seconds, std::move(action));
-  };
+  cache_services.dispatch_after = DispatchAfter();
   cache_services.app_version = services::BuildInfo::AppVersion(world_);
   provisional_->caches = metagame::CacheCollection::Create(provisional_->configs, cache_services);
 
-  const metagame::CacheCollection& caches = provisional_->caches;
-  const metagame::ConfigCollection& configs = provisional_->configs;
-  telemetry::AnalyticsWrapper::Dependencies dependencies;
-  dependencies.playerCache = caches.PlayerCache.get();
-  dependencies.inventoryCache = caches.InventoryCache.get();
-  dependencies.leagueCache = caches.LeagueCache.get();
-  dependencies.shopCache = caches.ShopCache.get();
-  dependencies.bagCache = caches.BagCache.get();
-  dependencies.tournamentCache = caches.TournamentCache.get();
-  dependencies.regionCache = caches.RegionCache.get();
-  dependencies.piggyBankCache = caches.PiggyBankCache.get();
-  dependencies.questsCache = caches.QuestsCache.get();
-  dependencies.seasonCache = caches.SeasonCache.get();
-  dependencies.toursConfig = configs.ToursConfig().get();
-  dependencies.bagsConfig = configs.BagsConfig().get();
-  dependencies.itemsConfig = configs.ItemsConfig();
+  telemetry::AnalyticsWrapper::Dependencies dependencies =
+      telemetry::AnalyticsDependenciesOf(provisional_->caches, provisional_->configs);
   dependencies.deviceAnalyticsInfo = services_.deviceAnalyticsInfo.get();
   dependencies.loadingState = services_.loadingState.get();
   provisional_->analytics = std::make_unique<telemetry::AnalyticsWrapper>(world_, player, dependencies);
   // Owned here: the initializer's handle shares no ownership.
   return std::shared_ptr<telemetry::IAnalytics>(std::shared_ptr<void>(), provisional_->analytics.get());
+}
+
+metagame::PiggyBankCache::DelayedDispatch ClientInitializerServices::DispatchAfter() {
+  return [this](float seconds, std::function<void()> action) {
+    services::MainThreadDispatcher::Create(world_).DispatchAfter(seconds, std::move(action));
+  };
 }
 
 const metagame::CacheCollection* ClientInitializerServices::ProvisionalCaches() const {
@@ -191,9 +181,7 @@ std::unique_ptr<IGameLoader> ClientInitializerServices::CreateGameLoader(const G
   environment.localization = localization_.get();
   environment.preferences = &world_.GetPreferences();
   environment.random = &engine::Random::Of(world_);
-  environment.dispatchAfter = [this](float seconds, std::function<void()> action) {
-    services::MainThreadDispatcher::Create(world_).DispatchAfter(seconds, std::move(action));
-  };
+  environment.dispatchAfter = DispatchAfter();
   environment.appVersion = services::BuildInfo::AppVersion(world_);
   return MakeGameLoader(context, environment);
 }

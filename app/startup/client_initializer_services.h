@@ -112,6 +112,8 @@ class ClientInitializerServices final : public IGameInitializerServices {
 
  private:
   struct Provisional;
+  // The main-thread dispatcher's delayed call.
+  metagame::PiggyBankCache::DelayedDispatch DispatchAfter();
 
   // Fixed after construction.
   engine::World& world_;

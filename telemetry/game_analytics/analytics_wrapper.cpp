@@ -19,6 +19,25 @@ AnalyticsWrapper::Dependencies WithCatalogue(AnalyticsWrapper::Dependencies depe
 
 }  // namespace
 
+AnalyticsWrapper::Dependencies AnalyticsDependenciesOf(const metagame::CacheCollection& caches,
+                                                       const metagame::ConfigCollection& configs) {
+  AnalyticsWrapper::Dependencies dependencies;
+  dependencies.playerCache = caches.PlayerCache.get();
+  dependencies.inventoryCache = caches.InventoryCache.get();
+  dependencies.leagueCache = caches.LeagueCache.get();
+  dependencies.shopCache = caches.ShopCache.get();
+  dependencies.bagCache = caches.BagCache.get();
+  dependencies.tournamentCache = caches.TournamentCache.get();
+  dependencies.regionCache = caches.RegionCache.get();
+  dependencies.piggyBankCache = caches.PiggyBankCache.get();
+  dependencies.questsCache = caches.QuestsCache.get();
+  dependencies.seasonCache = caches.SeasonCache.get();
+  dependencies.toursConfig = configs.ToursConfig().get();
+  dependencies.bagsConfig = configs.BagsConfig().get();
+  dependencies.itemsConfig = configs.ItemsConfig();
+  return dependencies;
+}
+
 AnalyticsWrapper::AnalyticsWrapper(engine::World& world, const metagame::Player& player, Dependencies dependencies)
     : AnalyticsBase(world, dependencies.adjustLogEvent),
       dependencies_(WithCatalogue(std::move(dependencies))),

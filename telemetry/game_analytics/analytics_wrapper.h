@@ -30,6 +30,8 @@
 
 #include "gameplay_data/item_config_collection.h"
 #include "metagame/caches/bag_cache.h"
+#include "metagame/caches/cache_collection.h"
+#include "metagame/caches/config_collection.h"
 #include "metagame/caches/inventory_cache.h"
 #include "metagame/caches/league_cache.h"
 #include "metagame/caches/piggy_bank_cache.h"
@@ -851,5 +853,9 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   // The device-stored bag counters, in the world's preferences.
   metagame::PlayerTotalBagsOpen bags_opened_;
 };
+
+// The dependencies that are the caches and configs of one login; the rest stay unset.
+AnalyticsWrapper::Dependencies AnalyticsDependenciesOf(const metagame::CacheCollection& caches,
+                                                       const metagame::ConfigCollection& configs);
 
 }  // namespace telemetry
