@@ -125,7 +125,7 @@ engine::Routine AppDelegate::LoadStartupLanguage() {
 }
 
 void AppDelegate::InitializeAssetBundles() {
-  services_.assetBundleLibrary = deps_.services->CreateAssetBundleLibrary();
+  services_.assetBundleLibrary = deps_.services->CreateAssetBundleLibrary(*services_.routineHost);
   services_.remoteBundleManifestLoader =
       deps_.services->CreateRemoteBundleManifestLoader(*services_.assetBundleLibrary);
   LoadEssentials();

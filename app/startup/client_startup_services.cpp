@@ -147,13 +147,13 @@ std::shared_ptr<services::RemoteAssetsClient> ClientStartupServices::CreateRemot
                                                         options_.http, world_.GetConsole());
 }
 
-std::shared_ptr<assets::IAssetBundleLibrary> ClientStartupServices::CreateAssetBundleLibrary() {
+std::shared_ptr<assets::IAssetBundleLibrary> ClientStartupServices::CreateAssetBundleLibrary(
+    core::CoroutineWrapper& routine_host) {
   assets::AssetBundleLibraryOptions options;
   options.BundleRedirectUrl = std::string(core::Defines::bundleRedirectUrl);
   options.Platform = std::string(core::Defines::platform);
   options.BuildNumber = BuildNumber();
-  return assets::AssetBundleLibraryFactory::Create(world_, async_loader_, std::move(options),
-                                                   core::CoroutineWrapper(world_, "ClientCoroutineWrapper"),
+  return assets::AssetBundleLibraryFactory::Create(world_, async_loader_, std::move(options), routine_host,
                                                    options_.http);
 }
 

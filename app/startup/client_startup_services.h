@@ -62,7 +62,7 @@ class ClientStartupServices final : public IStartupServices {
   bool SfxEnabled() override;
   void PauseAllAudio() override;
   std::shared_ptr<services::RemoteAssetsClient> CreateRemoteAssetsClient(int64_t build_number) override;
-  std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary() override;
+  std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary(core::CoroutineWrapper& routine_host) override;
   std::shared_ptr<assets::IBundleManifestLoader> CreateRemoteBundleManifestLoader(
       assets::IAssetBundleLibrary& library) override;
 

@@ -41,7 +41,8 @@ TEST(ClientStartupServices, TheStartupLanguageLoadsTheShippedStrings) {
 
 TEST(ClientStartupServices, TheEssentialsLoadFromTheBuiltInContentWithoutTheNetwork) {
   ContentWorld content;
-  const auto library = content.Startup().CreateAssetBundleLibrary();
+  core::CoroutineWrapper host(content.World(), "host");
+  const auto library = content.Startup().CreateAssetBundleLibrary(host);
   std::optional<bool> loaded;
   library->LoadEssentials([&loaded](bool success) { loaded = success; });
   ASSERT_TRUE(content.RunUntil([&] { return loaded.has_value(); }));
@@ -55,7 +56,8 @@ TEST(ClientStartupServices, TheEssentialsLoadFromTheBuiltInContentWithoutTheNetw
 // Offline, the storage location is never found: the manifest must fail rather than keep the load waiting.
 TEST(ClientStartupServices, TheRemoteManifestFailsOfflineInsteadOfWaiting) {
   ContentWorld content;
-  const auto library = content.Startup().CreateAssetBundleLibrary();
+  core::CoroutineWrapper host(content.World(), "host");
+  const auto library = content.Startup().CreateAssetBundleLibrary(host);
   const auto loader = content.Startup().CreateRemoteBundleManifestLoader(*library);
   std::optional<std::string> outcome;
   loader->LoadManifest([&outcome](const auto&) { outcome = "loaded"; },

@@ -16,6 +16,7 @@
 #include "assets/bundles/bundle_manifest_loader.h"
 #include "core/config/remote_config.h"
 #include "core/config/runtime_configuration.h"
+#include "core/coroutine_wrapper.h"
 #include "platform/engine/routine.h"
 #include "services/remote_assets_client.h"
 
@@ -56,7 +57,9 @@ class IStartupServices {
 
   // Makers. Each is called once per run of the app.
   virtual std::shared_ptr<services::RemoteAssetsClient> CreateRemoteAssetsClient(int64_t build_number) = 0;
-  virtual std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary() = 0;
+  // The library runs its routines on `routine_host`, which outlives it.
+  virtual std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary(
+      core::CoroutineWrapper& routine_host) = 0;
   virtual std::shared_ptr<assets::IBundleManifestLoader> CreateRemoteBundleManifestLoader(
       assets::IAssetBundleLibrary& library) = 0;
 };

@@ -137,7 +137,7 @@ class RecordingStartupServices final : public IStartupServices {
     remote_assets_build_number = build;
     return nullptr;
   }
-  std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary() override {
+  std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary(core::CoroutineWrapper&) override {
     journal.push_back("library");
     if (real_library) return real_library;
     return library;
