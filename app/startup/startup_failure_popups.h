@@ -130,6 +130,7 @@ class StartupFailurePopups final : public IStartupFailurePopups {
                          const metagame::PlayerRecoveryInfo& first, const metagame::PlayerRecoveryInfo& second);
   void RecoverAccount(metagame::SyncProviderType type, const metagame::PlayerRecoveryInfo& account);
   void CloseChoice(ResyncPopup& resync);
+  void ShowSupport(const std::string& placement);
   static void Close(const std::shared_ptr<framework::IGenericPopupViewController>& popup);
 
   // Fixed after construction.
