@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <utility>
 
 #include "core/config/defines.h"
@@ -15,6 +16,19 @@ namespace startup {
 using framework::GenericPopupButtonStyle;
 using framework::GenericPopupFactory;
 using Sound = assets::ButtonSoundType;
+
+namespace {
+
+// The end time comes from the server: any value must give a time left, never an overflow.
+int64_t SecondsLeft(int64_t until, int64_t now) {
+  int64_t left = 0;
+  if (__builtin_sub_overflow(until, now, &left)) {
+    return until < now ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  }
+  return left;
+}
+
+}  // namespace
 
 struct StartupFailurePopups::TimedPopup {
   std::shared_ptr<framework::IGenericPopupViewController> popup;
@@ -131,7 +145,7 @@ engine::Routine StartupFailurePopups::Refresh(std::weak_ptr<TimedPopup> weak) {
     {
       std::shared_ptr<TimedPopup> timed = weak.lock();
       if (!timed) co_return;
-      const int64_t seconds_left = timed->until - timed->clock->Now();
+      const int64_t seconds_left = SecondsLeft(timed->until, timed->clock->Now());
       timed->popup->UpdateText(timed->banned ? FormatBannedUntilDescription(seconds_left)
                                              : FormatMaintenanceUntilDescription(timed->text, seconds_left));
     }
@@ -175,7 +189,7 @@ void StartupFailurePopups::PresentBannedUntilPopup(core::IMetagameClient& connec
   };
   timed->popup->SetupTwoButtons(
       GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>(
-          Text("build_popup_banned_title"), FormatBannedUntilDescription(until - timed->clock->Now())),
+          Text("build_popup_banned_title"), FormatBannedUntilDescription(SecondsLeft(until, timed->clock->Now()))),
       GenericPopupFactory::CreateConfirmButton(
           Text("build_popup_try_again_button"), [try_again] { try_again(); }, GenericPopupButtonStyle::kBlue,
           Sound::kConfirm),
@@ -207,17 +221,18 @@ void StartupFailurePopups::PresentMaintenanceBreakPopup(core::IMetagameClient& c
 
   std::weak_ptr<TimedPopup> weak = timed;
   std::weak_ptr<bool> alive = alive_;
-  timed->popup->SetupSingleButton(GenericPopupFactory::CreatePopupStyle<framework::ErrorPopupStyle>(
-                                      Text("build_popup_maintenance_title"),
-                                      FormatMaintenanceUntilDescription(timed->text, until - timed->clock->Now())),
-                                  GenericPopupFactory::CreateConfirmButton(
-                                      Text("build_popup_try_again_button"),
-                                      [this, alive, weak] {
-                                        std::shared_ptr<TimedPopup> self = weak.lock();
-                                        if (self && !alive.expired()) TryAgain(self);
-                                      },
-                                      GenericPopupButtonStyle::kBlue, Sound::kConfirm),
-                                  GenericPopupFactory::CreateNullButton());
+  timed->popup->SetupSingleButton(
+      GenericPopupFactory::CreatePopupStyle<framework::ErrorPopupStyle>(
+          Text("build_popup_maintenance_title"),
+          FormatMaintenanceUntilDescription(timed->text, SecondsLeft(until, timed->clock->Now()))),
+      GenericPopupFactory::CreateConfirmButton(
+          Text("build_popup_try_again_button"),
+          [this, alive, weak] {
+            std::shared_ptr<TimedPopup> self = weak.lock();
+            if (self && !alive.expired()) TryAgain(self);
+          },
+          GenericPopupButtonStyle::kBlue, Sound::kConfirm),
+      GenericPopupFactory::CreateNullButton());
   deps_.wireframe->ShowOnWindow(*timed->popup);
   deps_.analytics->MaintenanceBreak();
 }

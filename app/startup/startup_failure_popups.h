@@ -55,7 +55,7 @@ struct StartupFailurePopupsDependencies {
   std::shared_ptr<metagame::IMetagameLocalization> localization;
   std::shared_ptr<telemetry::IAnalytics> analytics;
   // A new sync client for one resync popup, over the queue, the player, the configuration and the
-  // analytics, with the sign-in providers added.
+  // analytics, with the sign-in providers added; never null.
   std::function<std::shared_ptr<metagame::ISyncClient>()> createSyncClient;
   // GameInitializer::Reconnect of the connection.
   std::function<void(core::IMetagameClient&)> reconnect;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -295,6 +296,19 @@ TEST(StartupFailurePopups, BanTryAgainStopsTheCountdownClosesAndReconnectsAndSup
     fixture.Second();
     EXPECT_THAT(fixture.Take(), IsEmpty());
   }
+}
+
+TEST(StartupFailurePopups, EndTimesAtTheEdgesOfTheRangeReadAsPassedOrForever) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  Popups fixture;
+  StartupFailurePopups& popups = fixture.Make();
+  popups.PresentBannedUntilPopup(*fixture.connection, kMin, fixture.Clock());
+  popups.PresentBannedUntilPopup(*fixture.connection, kMax, fixture.Clock());
+  popups.PresentMaintenanceBreakPopup(*fixture.connection, "", kMin, fixture.Clock());
+  EXPECT_EQ(fixture.Popup(0).text, "Banned for 0s");
+  EXPECT_EQ(fixture.Popup(1).text, "Banned for ever");
+  EXPECT_EQ(fixture.Popup(2).text, "build_popup_maintenance_description");
 }
 
 // ---- Maintenance
