@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/startup/startup_test_support.h"
@@ -487,15 +488,20 @@ TEST(StartupFailurePopups, SeveralAccountsOfferTheFirstThenTheSecond) {
   EXPECT_EQ(fixture.Popup(2).text, "Bob with 80 trophies");
 }
 
-TEST(StartupFailurePopups, ChoosingTheSecondAccountStoresItAndReconnectsWithTheEventsBackOn) {
-  TwoAccounts fixture;
-  fixture.Popup(1).Press(0);
-  fixture.Take();
-  fixture.Popup(2).Press(1);
-  EXPECT_THAT(fixture.Take(), ElementsAre("popup2.Destroy", "disconnect", "reconnect"));
-  EXPECT_EQ(fixture.player.Id(), "second");
-  EXPECT_EQ(fixture.player.AccessToken(), "second-token");
-  EXPECT_EQ(fixture.connection->Handler(), fixture.handler);
+TEST(StartupFailurePopups, TheSecondAccountChosenIsStoredAndCancelledKeepsTheOldOneBothReconnectWithTheEventsOn) {
+  // Button 1 is yes, button 0 cancel.
+  for (const auto& [button, id, token] :
+       {std::tuple<size_t, std::string, std::string>{1, "second", "second-token"}, {0, "old-player", "old-token"}}) {
+    SCOPED_TRACE(id);
+    TwoAccounts fixture;
+    fixture.Popup(1).Press(0);
+    fixture.Take();
+    fixture.Popup(2).Press(button);
+    EXPECT_THAT(fixture.Take(), ElementsAre("popup2.Destroy", "disconnect", "reconnect"));
+    EXPECT_EQ(fixture.player.Id(), id);
+    EXPECT_EQ(fixture.player.AccessToken(), token);
+    EXPECT_EQ(fixture.connection->Handler(), fixture.handler);
+  }
 }
 
 TEST(StartupFailurePopups, ChoosingTheFirstAccountStoresIt) {
@@ -503,16 +509,6 @@ TEST(StartupFailurePopups, ChoosingTheFirstAccountStoresIt) {
   fixture.Popup(1).Press(1);
   EXPECT_THAT(fixture.Take(), ElementsAre("popup1.Destroy", "disconnect", "reconnect"));
   EXPECT_EQ(fixture.player.Id(), "first");
-}
-
-TEST(StartupFailurePopups, CancellingTheSecondAccountRetriesWithTheOldOne) {
-  TwoAccounts fixture;
-  fixture.Popup(1).Press(0);
-  fixture.Take();
-  fixture.Popup(2).Press(0);
-  EXPECT_THAT(fixture.Take(), ElementsAre("popup2.Destroy", "disconnect", "reconnect"));
-  EXPECT_EQ(fixture.player.Id(), "old-player");
-  EXPECT_EQ(fixture.connection->Handler(), fixture.handler);
 }
 
 TEST(StartupFailurePopups, ASecondResyncWhileOneIsUpKeepsTheSavedHandler) {
