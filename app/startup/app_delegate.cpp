@@ -11,6 +11,7 @@
 #include "platform/engine/world.h"
 #include "platform/native/deep_link_plugin.h"
 #include "services/native_popups.h"
+#include "telemetry/device_analytics_info.h"
 #include "ui/framework/framework.h"
 
 namespace startup {
@@ -48,7 +49,7 @@ std::optional<std::map<std::string, std::optional<std::string>>> ParseQuery(cons
 }  // namespace
 
 AppDelegate::AppDelegate(AppDelegateDependencies dependencies) : deps_(std::move(dependencies)) {
-  assert(deps_.services && deps_.readers && deps_.taskBarrierFactory);
+  assert(deps_.services && deps_.readers && deps_.taskBarrierFactory && deps_.references.builtinItemAssets);
   assert(deps_.createFactoryBuilder && deps_.createStartGameServices && deps_.createGameInitializer);
 }
 
@@ -75,17 +76,23 @@ void AppDelegate::Awake() {
   services_.routineHost = std::make_shared<core::CoroutineWrapper>(world, "ClientCoroutineWrapper");
   world.GetApplication().SetTargetFrameRate(kTargetFrameRate);
   services_.keyInputHandler = std::make_shared<framework::KeyInputHandler>(world.GetInput());
+  services_.facebookAnalytics = std::make_shared<telemetry::FacebookAnalytics>(world);
 
   services_.remoteAssetsClient = services.CreateRemoteAssetsClient(ParseBuildNumber(services.BuildNumber()));
+  services_.facebookAnalytics->Init({});
   services.InitializeProviders();
-  services_.builtinItemAssets = deps_.builtinItemAssets;
-  services_.itemAssetRepository = std::make_shared<assets::ItemAssetRepository>(deps_.builtinItemAssets);
+  services_.references = deps_.references;
+  services_.itemAssetRepository = std::make_shared<assets::ItemAssetRepository>(deps_.references.builtinItemAssets);
   services_.taskBarrierFactory = deps_.taskBarrierFactory;
   DeepLinkHandlerFactory::CreateDeepLinkHandler(world)->DeepLinkInit();
 
+  services_.scenePool = std::make_shared<ArenaScenePool>(world, *services_.taskBarrierFactory);
+  services_.deviceAnalyticsInfo = telemetry::DeviceAnalyticsFactory::CreateDeviceAnalyticsInfo(world);
+  services_.loadingState = std::make_shared<telemetry::AnalyticsLoadingState>();
+  services.SetSessionLogLevelErrorsOnly();
+
   services_.debugMenu = std::make_shared<debug::NullDebugMenu>();
   services_.runtimeConfiguration = std::make_shared<core::ReleaseRuntimeConfiguration>();
-  services_.downloadableConfigs = deps_.downloadableConfigs;
   remote_config_subscription_ = services_.runtimeConfiguration->RemoteConfigurationUpdated().Subscribe(
       [this](const core::RemoteConfigPtr& config) {
         deps_.services->SendEvent("RemoteConfigurationUpdated");
@@ -179,7 +186,7 @@ void AppDelegate::StartGame() {
   ++start_game_runs_;
   IStartupServices& services = *deps_.services;
   services.SendEvent("AppStartupFinished");
-  services.SetLoadingState(true);
+  services_.loadingState->UpdateGameState({.IsLoading = true});
   progress_ = std::make_shared<InitializationProgress>(deps_.taskBarrierFactory->CreateTaskBarrier());
   services_.startGame = deps_.createStartGameServices(services_);
   services_.androidKeyInput = std::make_shared<framework::AndroidKeyInput>(services_.keyInputHandler);
@@ -192,9 +199,8 @@ void AppDelegate::StartGame() {
 }
 
 void AppDelegate::RestartGame() {
-  IStartupServices& services = *deps_.services;
   Breadcrumb("RestartGame");
-  services.SetLoadingState(true);
+  services_.loadingState->UpdateGameState({.IsLoading = true});
   auto progress = std::make_shared<InitializationProgress>(std::make_shared<core::TaskBarrier>());
   services_.androidKeyInput = std::make_shared<framework::AndroidKeyInput>(services_.keyInputHandler);
   engine::Scene* root = framework::Framework::RootScene(GetWorld());
@@ -244,7 +250,7 @@ void AppDelegate::OnApplicationFocus(bool focus) {
 
 void AppDelegate::OnApplicationPause(bool pause) {
   Breadcrumb(std::string("OnApplicationPause: ") + (pause ? "True" : "False"));
-  if (!pause) deps_.services->ResumeSocialSdk();
+  if (!pause) services_.facebookAnalytics->Resume();
   if (initializer_) initializer_->OnApplicationPause(pause);
 }
 

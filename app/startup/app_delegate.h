@@ -27,12 +27,15 @@
 #include <string>
 #include <vector>
 
+#include "app/content/scene_references.h"
 #include "app/matches/i_factory_builder.h"
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/startup_services.h"
+#include "assets/arenas/arena_scene_collection.h"
 #include "assets/arenas/arena_shared_assets_factory.h"
 #include "assets/arenas/shader_variants_warmer.h"
 #include "assets/audio/metagame_audio_collection.h"
+#include "assets/bundles/scene_pool.h"
 #include "assets/debug/i_debug_menu.h"
 #include "assets/items/bag_assets_factory.h"
 #include "assets/items/basic_item_assets_factory.h"
@@ -50,6 +53,9 @@
 #include "gameplay_data/matches_config.h"
 #include "platform/engine/component.h"
 #include "services/external_request_handler.h"
+#include "telemetry/game_analytics/analytics_loading_state.h"
+#include "telemetry/game_analytics/i_device_analytics_info.h"
+#include "telemetry/monitoring/facebook_analytics.h"
 #include "ui/framework/key_input.h"
 #include "ui/framework/shared_screens.h"
 
@@ -79,18 +85,23 @@ struct StartGameServices {
   std::shared_ptr<framework::IBasicViewControllerFactory> basicViewControllerFactory;
 };
 
+using ArenaScenePool = assets::ScenePool<assets::ArenaSceneType>;
+
 // The entry object's long-lived services, handed to every initializer.
 struct ClientServices {
   std::function<void()> restart;
-  // Scene-set references.
-  gameplay_data::DownloadableConfigs downloadableConfigs;
-  std::shared_ptr<const assets::BuiltinItemAssetsCollection> builtinItemAssets;
+  // The scene-set references that are data (the emoji table has no type yet).
+  content::SceneReferences references;
   // Built at start-up.
   std::shared_ptr<core::CoroutineWrapper> routineHost;
   std::shared_ptr<framework::IKeyInputHandler> keyInputHandler;
+  std::shared_ptr<telemetry::FacebookAnalytics> facebookAnalytics;
   std::shared_ptr<services::RemoteAssetsClient> remoteAssetsClient;
   std::shared_ptr<assets::IItemAssetsRepository> itemAssetRepository;
   std::shared_ptr<core::ITaskBarrierFactory> taskBarrierFactory;
+  std::shared_ptr<ArenaScenePool> scenePool;
+  std::shared_ptr<telemetry::IDeviceAnalyticsInfo> deviceAnalyticsInfo;
+  std::shared_ptr<telemetry::AnalyticsLoadingState> loadingState;
   std::shared_ptr<debug::IDebugMenu> debugMenu;
   std::shared_ptr<core::IRuntimeConfiguration> runtimeConfiguration;
   std::shared_ptr<services::ExternalRequestHandler> externalRequestHandler;
@@ -109,8 +120,8 @@ struct ClientServices {
 struct AppDelegateDependencies {
   // The template of the initial loading screen; none in a world without screens.
   std::string loadingViewTemplate;
-  gameplay_data::DownloadableConfigs downloadableConfigs;
-  std::shared_ptr<const assets::BuiltinItemAssetsCollection> builtinItemAssets;
+  // REQUIRES: builtinItemAssets is set.
+  content::SceneReferences references;
   std::shared_ptr<IStartupServices> services;
   // Readers of the asset tables (the art-table readers registered).
   std::shared_ptr<const assets::EditorAssetReaders> readers;
@@ -132,7 +143,7 @@ class AppDelegate final : public engine::Component {
   // The build number the remote-assets client gets when the build's does not parse.
   static constexpr int64_t kUnparsableBuildNumber = 9223372036854775807;
 
-  // REQUIRES: services, readers, taskBarrierFactory and the three makers are set.
+  // REQUIRES: services, readers, taskBarrierFactory, the built-in item assets and the three makers are set.
   explicit AppDelegate(AppDelegateDependencies dependencies);
 
   void StartGame();

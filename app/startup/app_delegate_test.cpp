@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "app/content/builtin_content.h"
 #include "app/startup/startup_test_support.h"
 #include "assets/items/art_table_readers.h"
+#include "assets/items/item_asset_readers.h"
+#include "core/async_loader.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/native/app_events_sdk.h"
 #include "platform/native/deep_link_plugin.h"
 #include "platform/native/native_popup_manager.h"
+#include "platform/net/http_client.h"
 #include "ui/framework/framework.h"
 
 namespace startup {
@@ -22,6 +27,7 @@ namespace {
 
 using namespace startup::testing;  // NOLINT: the fakes
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
 
@@ -69,14 +75,18 @@ class RecordingReplayPlayer final : public services::IReplayPlayer {
   std::vector<std::string> played;
 };
 
+native::DesktopAppEventsSdk& SocialSdk(engine::World& world) {
+  return static_cast<native::DesktopAppEventsSdk&>(native::AppEventsSdkOf(world));
+}
+
 // ---- Fixture: one client app over the fakes.
 
 struct Client {
-  Client() {
+  explicit Client(engine::WorldOptions options = {}) : world(std::move(options)) {
     auto readers = std::make_shared<assets::EditorAssetReaders>();
     assets::RegisterArtTableReaders(*readers);
     native::InstallNativePopupManager(world, popups);
-    deps.builtinItemAssets = std::make_shared<assets::BuiltinItemAssetsCollection>();
+    deps.references.builtinItemAssets = std::make_shared<assets::BuiltinItemAssetsCollection>();
     deps.services = services;
     deps.readers = readers;
     deps.taskBarrierFactory = barriers;
@@ -128,7 +138,8 @@ TEST(AppDelegate, StartUpRunsItsStepsInOrderAndSetsUpTheEngine) {
   AppDelegate& app = client.Boot();
   EXPECT_THAT(client.services->journal,
               ElementsAre("panic", "logging", "crash reporting", "header buildNumber=1234", "event AppStarted",
-                          "localization en-US", "providers", "event AppStartupBegan", "language", "library"));
+                          "localization en-US", "providers", "session log level errors", "event AppStartupBegan",
+                          "language", "library"));
   EXPECT_EQ(client.world.GetScreen().SleepTimeout(), engine::Screen::kSleepTimeoutNeverSleep);
   EXPECT_EQ(client.world.GetApplication().TargetFrameRate(), 60);
   EXPECT_EQ(native::DeepLinkPlugin::Of(client.world).ReceiverIsAliveCalls(), 1);
@@ -137,6 +148,11 @@ TEST(AppDelegate, StartUpRunsItsStepsInOrderAndSetsUpTheEngine) {
   EXPECT_NE(app.Services().factoryBuilder, nullptr);
   EXPECT_TRUE(app.InitialLoadingScreenShown());
   EXPECT_EQ(app.CurrentInitializer(), nullptr);
+  // The long-lived services of the later steps, and the social SDK asked to start.
+  EXPECT_NE(app.Services().scenePool, nullptr);
+  EXPECT_NE(app.Services().deviceAnalyticsInfo, nullptr);
+  EXPECT_NE(app.Services().loadingState, nullptr);
+  EXPECT_EQ(SocialSdk(client.world).init_calls, 1);
 }
 
 TEST(AppDelegate, StartGameRunsOnceAfterBothTasksInEitherOrder) {
@@ -162,6 +178,7 @@ TEST(AppDelegate, StartGameRunsOnceAfterBothTasksInEitherOrder) {
     EXPECT_THAT(client.services->Events(), IsSupersetOf({"AppStartupFinished"}));
     EXPECT_NE(app.Services().tables.seasons, nullptr);
     EXPECT_NE(app.Services().tables.shaderWarmer, nullptr);
+    EXPECT_TRUE(app.Services().loadingState->GameState().IsLoading);
     // The entry object's barrier and the first start's both come from the factory.
     EXPECT_EQ(client.barriers->made, 2);
   }
@@ -287,6 +304,7 @@ TEST(AppDelegate, RestartKeepsTheLongLivedServicesAndStartsANewInitializerOverAP
   EXPECT_NE(client.last_initializer->progress, first_progress);
   EXPECT_THAT(client.services->breadcrumbs, ElementsAre("AppDelegate RestartGame"));
   EXPECT_EQ(app.StartGameRuns(), 1);
+  EXPECT_EQ(app.Services().loadingState->LoadingReferenceCount(), 2);
 
   // The discarded start's barrier never fires.
   first_progress->taskBarrier->TaskDone("late");
@@ -304,15 +322,51 @@ TEST(AppDelegate, LifecycleEventsOnlyLeaveBreadcrumbsBeforeTheFirstStartThenReac
                           "AppDelegate OnApplicationPause: False"));
   EXPECT_TRUE(client.initializer_journal.empty());
 
+  // A resume reports an activation only once the social SDK has started.
+  EXPECT_EQ(SocialSdk(client.world).activations, 0);
+  SocialSdk(client.world).CompleteInit();
+  const int after_init = SocialSdk(client.world).activations;
+
   client.Library().Answer(true);
   client.FinishLanguage();
   client.world.SetApplicationFocus(true);
   client.world.SetApplicationPause(true);
   client.world.SetApplicationPause(false);
+  EXPECT_EQ(SocialSdk(client.world).activations, after_init + 1);
   client.world.Quit();
   EXPECT_EQ(client.initializer_journal,
             (std::vector<std::string>{"1 initialize", "1 focus true", "1 pause true", "1 pause false", "1 quit"}));
-  EXPECT_THAT(client.services->journal, IsSupersetOf({"social resume"}));
+}
+
+TEST(AppDelegate, TheBuiltinContentLoadsThroughTheRealLibraryAndTheGameStarts) {
+  engine::WorldOptions options;
+  options.streaming_assets = content::BuiltinContentFolder();
+  Client client(options);
+  assets::EditorAssetReaders readers;
+  assets::RegisterItemAssetReaders(readers);
+  assets::RegisterArtTableReaders(readers);
+  const content::SceneReferencesResult read = content::LoadSceneReferences(content::BuiltinContentFolder(), readers);
+  ASSERT_TRUE(read.references.has_value()) << read.error;
+  client.deps.references = *read.references;
+  assets::AssetBundleLibraryOptions library_options;
+  library_options.BundleRedirectUrl = "https://cdn.duelpitch.example/{0}/{1}/assetbundles_url.txt";
+  library_options.Platform = "android";
+  client.services->real_library = assets::AssetBundleLibraryFactory::Create(
+      client.world, std::make_shared<core::AsyncLoader>(std::make_shared<core::WorldLoadPlatform>(client.world)),
+      library_options, core::CoroutineWrapper(client.world, "CoroutineWrapper"),
+      std::make_shared<net::NullHttpClient>());
+
+  AppDelegate& app = client.Boot();
+  client.services->language_ready = true;
+  for (int i = 0; i < 10 && app.StartGameRuns() == 0; ++i) client.world.RunFrame(kFrame);
+  ASSERT_EQ(app.StartGameRuns(), 1);
+  EXPECT_THAT(client.services->Events(), ::testing::Not(Contains("FailedToLoadAssetBundleEssentials")));
+  const EssentialAssetTables& tables = app.Services().tables;
+  EXPECT_TRUE(tables.cardRarity && tables.seasonTiers && tables.bags && tables.shopCoins && tables.shopGems &&
+              tables.shopBags && tables.gemsPromotion && tables.arenaShared && tables.seasons && tables.shaderWarmer);
+  EXPECT_TRUE(client.services->real_library->AllowDownloads());
+  EXPECT_NE(app.Services().itemAssetRepository->GetCharacterAssetById("char_a"), nullptr);
+  EXPECT_NE(app.Services().references.tourAssets, nullptr);
 }
 
 // ---- Links

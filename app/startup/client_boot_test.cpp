@@ -175,8 +175,8 @@ struct BootedClient {
     assets::RegisterArtTableReaders(*readers);
     native::InstallNativePopupManager(backend.World(), std::make_shared<native::DesktopNativePopupManager>(true));
     AppDelegateDependencies deps;
-    deps.downloadableConfigs = testing_support::FixtureDownloadableConfigs();
-    deps.builtinItemAssets = std::make_shared<assets::BuiltinItemAssetsCollection>();
+    deps.references.downloadableConfigs = testing_support::FixtureDownloadableConfigs();
+    deps.references.builtinItemAssets = std::make_shared<assets::BuiltinItemAssetsCollection>();
     deps.services = services;
     deps.readers = readers;
     deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();

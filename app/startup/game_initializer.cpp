@@ -7,6 +7,7 @@
 #include "core/config/defines.h"
 #include "core/connection/network_utils.h"
 #include "core/logging/logger.h"
+#include "services/customer_support.h"
 #include "ui/framework/framework.h"
 
 namespace startup {
@@ -63,6 +64,12 @@ void GameInitializer::Initialize(std::shared_ptr<InitializationProgress> progres
 
 void GameInitializer::InitializeWireframe() {
   analytics_ = outside_.CreateProvisionalAnalytics(*player_);
+  // The provider outlives this initializer in the world's support statics: the next one replaces it.
+  std::weak_ptr<bool> alive = alive_;
+  services::CustomerSupport::Initialize(world_, [this, alive]() -> std::string {
+    if (alive.expired() || !caches_ || !caches_->PlayerCache) return {};
+    return caches_->PlayerCache->FacebookId();
+  });
   // The entry object's restart comes back to this scene.
   if (engine::Scene* root = world_.GetSceneByName(AppDelegate::kRootSceneName)) {
     framework::Framework::SetRootScene(world_, root);
@@ -191,9 +198,11 @@ void GameInitializer::LoadMetagame() {
 
   // A connect while still starting: a full load over a new loader.
   if (loader_) loader_->Dispose();
-  // A new load starts from nothing.
+  // A new load starts from nothing; the old region client pinged over the old caches.
+  region_client_.reset();
   caches_.reset();
   configs_.reset();
+  region_client_ = outside_.CreateRegionClient(connection_, *analytics_);
   GameLoaderContext context{player_.get(), connection_, queue_, analytics_.get(), &services_};
   loader_ = outside_.CreateGameLoader(context);
   ++loaders_made_;
@@ -205,6 +214,7 @@ void GameInitializer::LoadMetagame() {
         if (services_.runtimeConfiguration->RemoteConfig()->DisableGoogleMapping()) outside_.DisableIndustrialDesign();
         AddProgress(*wireframe_, "config_progress", true);
         wireframe_->DismissLoading(framework::SceneWireframe::kMetagameRequester, nullptr);
+        if (region_client_ && caches.RegionCache) region_client_->StartPinging(*caches.RegionCache);
         caches_ = caches;
         configs_ = configs;
         rejoin_info_ = rejoin;
@@ -270,6 +280,7 @@ void GameInitializer::Destroy() {
       core::Logger::LogError(error, "Exception when destroying GameInitializer");
     }
   }
+  if (services_.scenePool) services_.scenePool->Dispose();
   if (progress_) progress_->Dispose();
   if (language_routine_) services_.routineHost->StopRoutine(language_routine_);
   language_routine_ = {};
@@ -277,6 +288,7 @@ void GameInitializer::Destroy() {
   queue_.reset();
   if (connection_) connection_->Dispose();
   connection_.reset();
+  region_client_.reset();
   if (loader_) loader_->Dispose();
   loader_.reset();
   caches_.reset();

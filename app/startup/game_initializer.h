@@ -34,6 +34,7 @@
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/metagame_client_handler.h"
 #include "core/connection/metagame_client_queue.h"
+#include "metagame/clients/region_client.h"
 #include "metagame/models/player.h"
 #include "services/remote_assets_client.h"
 #include "telemetry/game_analytics/i_analytics.h"
@@ -94,6 +95,9 @@ class IGameInitializerServices {
                                                                           framework::ISceneWireframe& wireframe) = 0;
   virtual std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) = 0;
   virtual std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) = 0;
+  // The client that pings the matchmaking regions over `connection`; made with every full load.
+  virtual std::unique_ptr<metagame::IRegionClient> CreateRegionClient(std::shared_ptr<core::IMetagameClient> connection,
+                                                                      telemetry::IAnalytics& analytics) = 0;
   virtual std::shared_ptr<const core::IDeviceClock> DeviceClock() = 0;
 
   // Localization: the preferred language, one strings download with its request time-out, the text update.
@@ -180,6 +184,8 @@ class GameInitializer final : public IGameInitializer {
   // Copies share the caches and keep them alive past the loader that made them.
   std::optional<metagame::CacheCollection> caches_;
   std::optional<metagame::ConfigCollection> configs_;
+  // Declared after the caches: it pings over their region cache, so it goes first.
+  std::unique_ptr<metagame::IRegionClient> region_client_;
   IGameLoader::ClockPtr server_clock_;
   std::optional<metagame::RejoinMatchInfo> rejoin_info_;
   ServerMetadata server_metadata_;

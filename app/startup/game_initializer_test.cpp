@@ -15,6 +15,7 @@
 #include "core/task_barrier.h"
 #include "metagame/models/player.h"
 #include "platform/native/protected_store.h"
+#include "services/customer_support.h"
 #include "telemetry/game_analytics/null_analytics.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/startup/recording_connection_ui_handler.h"
@@ -270,7 +271,12 @@ TEST(GameInitializer, ConnectsWhileStartingBuildNewLoadersAndLaterOnesReloadTheS
   login.outside.connection->Handler()->OnReconnected(*login.outside.connection);  // dropped during the first load
   EXPECT_EQ(login.initializer->LoadersMade(), 2);
   EXPECT_EQ(login.Count("loader dispose"), 1u);
+  // Each full load has its own region client; the pinging starts with the first success.
+  EXPECT_EQ(login.Count("region client"), 2u);
+  EXPECT_EQ(login.Count("region client gone"), 1u);
+  EXPECT_EQ(login.Count("region pinging"), 0u);
   login.AnswerFirstLoad();
+  EXPECT_EQ(login.Count("region pinging"), 1u);
   login.FinishLanguage();
 
   login.outside.wireframe->starting = false;  // the hub is shown
@@ -317,12 +323,44 @@ TEST(GameInitializer, DestroySkipsWhatWasNeverBuiltAndGoesOnPastAThrowingWirefra
   login.outside.wireframe->throw_on_destroy = true;
   login.journal.clear();
   login.initializer->Destroy();
-  EXPECT_THAT(login.journal, ElementsAre("wireframe destroy", "connection dispose", "loader dispose"));
+  EXPECT_THAT(login.journal,
+              ElementsAre("wireframe destroy", "connection dispose", "region client gone", "loader dispose"));
   EXPECT_TRUE(login.outside.connection_ui->Destroyed());
   EXPECT_EQ(login.outside.RecordedPopups().destroys, 1);
   // A late answer of the destroyed start does nothing, and its barrier never fires.
   login.FinishLanguage();
   EXPECT_EQ(login.Count("initialize game"), 0u);
+}
+
+TEST(GameInitializer, DestroyDisposesTheEntryObjectsScenePoolWhichStaysUsable) {
+  Login login;
+  login.services.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
+  login.services.scenePool = std::make_shared<ArenaScenePool>(login.world, *login.services.taskBarrierFactory);
+  login.Start();
+  auto arena = std::make_shared<const assets::ArenaSceneCollection>("Arena");
+  login.services.scenePool->Load(arena);
+  ASSERT_EQ(login.services.scenePool->ArenaAssets(), arena);
+  login.initializer->Destroy();
+  EXPECT_EQ(login.services.scenePool->ArenaAssets(), nullptr);
+  EXPECT_TRUE(login.services.scenePool->Load(arena));
+}
+
+TEST(GameInitializer, CustomerSupportNamesTheLoadedPlayersSocialIdAndOutlivesTheInitializer) {
+  const auto social_id = [](engine::World& world) {
+    for (const auto& field : services::CustomerSupport::CreateConfigMap(world).custom_issue_fields) {
+      if (field.name == "facebook_id") return field.value;
+    }
+    return std::string("<none>");
+  };
+  Login login;
+  login.Start();
+  EXPECT_EQ(social_id(login.world), "");  // nothing loaded yet
+  login.outside.connection->ReportConnected();
+  login.backend.Caches().PlayerCache->SetSyncProviderId(metagame::SyncProviderType::Facebook, "fb-42");
+  login.AnswerFirstLoad();
+  EXPECT_EQ(social_id(login.world), "fb-42");
+  login.initializer.reset();
+  EXPECT_EQ(social_id(login.world), "");
 }
 
 TEST(GameInitializer, InitializeRecordsTheGameSceneAsTheRootScene) {

@@ -27,7 +27,7 @@ std::unique_ptr<IGameLoader> MakeGameLoader(const GameLoaderContext& context,
   deps.connection = connection;
   deps.login_client = std::make_shared<metagame::LoginClient>(connection, environment.login);
   deps.config_client = std::make_shared<metagame::ConfigClient>(
-      connection, services.downloadableConfigs, *services.runtimeConfiguration, environment.configFolder);
+      connection, services.references.downloadableConfigs, *services.runtimeConfiguration, environment.configFolder);
   deps.player_client = std::make_shared<metagame::PlayerClient>(
       account, connection, queue, caches.PlayerCache, caches.TutorialCache, caches.InventoryCache,
       configs.ItemsConfig(), configs.PacksConfig().get(), caches.ShopCache, *context.analytics);

@@ -2,10 +2,11 @@
 
 // IStartupServices is what the entry object asks of the outside world while
 // the client boots: the panic system, logging, crash reporting and its
-// breadcrumbs, analytics, localization, the social SDK and games service,
-// the audio output, and the makers of the services that need the network
-// or the content (asset-bundle library, remote assets). The app's
-// implementation calls the real services; tests record. Frame-loop only.
+// breadcrumbs, analytics, localization, the platform games service, the
+// session library's logging, the audio output, and the makers of the
+// services that need the network or the content (asset-bundle library,
+// remote assets). The app's implementation calls the real services; tests
+// record. Frame-loop only.
 
 #include <cstdint>
 #include <memory>
@@ -40,13 +41,13 @@ class IStartupServices {
   virtual std::string Localize(const std::string& key) = 0;
   // The preferred language's strings: selection, load, broadcast, rich-text update.
   virtual engine::Routine LoadStartupLanguage() = 0;
-  // The social SDK and the platform games service (ID token and e-mail).
+  // The platform games service (ID token and e-mail), activated as the social
+  // platform. The entry object starts the social SDK itself.
   virtual void InitializeProviders() = 0;
-  virtual void ResumeSocialSdk() = 0;
+  // The session library logs errors only.
+  virtual void SetSessionLogLevelErrorsOnly() = 0;
   // The remote configuration changed: the quality settings follow it.
   virtual void ApplyQualitySettings(const core::RemoteConfigPtr& config) = 0;
-  // The analytics loading state's loading flag.
-  virtual void SetLoadingState(bool loading) = 0;
   virtual bool SfxEnabled() = 0;
   virtual void PauseAllAudio() = 0;
 

@@ -97,6 +97,8 @@ class RecordingStartupServices final : public IStartupServices {
   bool sfx = true;
   int64_t remote_assets_build_number = 0;
   std::shared_ptr<EssentialsLibrary> library = std::make_shared<EssentialsLibrary>();
+  // When set, the library the entry object gets instead of `library`.
+  std::shared_ptr<assets::IAssetBundleLibrary> real_library;
 
   std::vector<std::string> Events() const {
     std::vector<std::string> events;
@@ -126,9 +128,8 @@ class RecordingStartupServices final : public IStartupServices {
     co_await std::move(ready);
   }
   void InitializeProviders() override { journal.push_back("providers"); }
-  void ResumeSocialSdk() override { journal.push_back("social resume"); }
+  void SetSessionLogLevelErrorsOnly() override { journal.push_back("session log level errors"); }
   void ApplyQualitySettings(const core::RemoteConfigPtr&) override { journal.push_back("quality"); }
-  void SetLoadingState(bool loading) override { journal.push_back(loading ? "loading" : "not loading"); }
   bool SfxEnabled() override { return sfx; }
   void PauseAllAudio() override { journal.push_back("audio paused"); }
   std::shared_ptr<services::RemoteAssetsClient> CreateRemoteAssetsClient(int64_t build) override {
@@ -137,6 +138,7 @@ class RecordingStartupServices final : public IStartupServices {
   }
   std::shared_ptr<assets::IAssetBundleLibrary> CreateAssetBundleLibrary() override {
     journal.push_back("library");
+    if (real_library) return real_library;
     return library;
   }
   std::shared_ptr<assets::IBundleManifestLoader> CreateRemoteBundleManifestLoader(
@@ -280,6 +282,17 @@ class RecordingPopups final : public IStartupFailurePopups {
   Journal& journal_;
 };
 
+// Records the region cache it pings over and its end.
+class RecordingRegionClient final : public metagame::IRegionClient {
+ public:
+  explicit RecordingRegionClient(Journal& journal) : journal_(journal) {}
+  ~RecordingRegionClient() override { journal_.push_back("region client gone"); }
+  void StartPinging(metagame::RegionCache&) override { journal_.push_back("region pinging"); }
+
+ private:
+  Journal& journal_;
+};
+
 // The continuations and crash reports of a login's outside world, recorded;
 // tests derive and make the rest.
 class RecordingInitializerServices : public IGameInitializerServices {
@@ -294,6 +307,11 @@ class RecordingInitializerServices : public IGameInitializerServices {
   void DisableIndustrialDesign() override {}
   IStartupFailurePopups& Popups() override { return popups_; }
   const RecordingPopups& RecordedPopups() const { return popups_; }
+  std::unique_ptr<metagame::IRegionClient> CreateRegionClient(std::shared_ptr<core::IMetagameClient>,
+                                                              telemetry::IAnalytics&) override {
+    journal_.push_back("region client");
+    return std::make_unique<RecordingRegionClient>(journal_);
+  }
   void InitializeGame() override { journal_.push_back("initialize game"); }
   void RejoinMatch(const metagame::RejoinMatchInfo&) override { journal_.push_back("rejoin"); }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+// SceneReferences are the entry object's scene-set references that are data:
+// the downloadable config names, the built-in item art, and the tour, skin
+// and champion-badge art tables, read from the built-in content's
+// "scene_references.json" (one member per table, named after its type; the
+// tables hold text and colours only, no sprites). LoadSceneReferences reads
+// the file at once; a missing or unreadable file, text that is not a JSON
+// object, or a table missing or of the wrong shape gives a clear error and
+// no references. Stateless.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "assets/items/champion_badge_assets_factory.h"
+#include "assets/items/editor_asset_readers.h"
+#include "assets/items/item_assets_collection.h"
+#include "assets/items/skin_assets_collection.h"
+#include "assets/items/tour_assets_collection.h"
+#include "gameplay_data/matches_config.h"
+
+namespace content {
+
+struct SceneReferences {
+  static constexpr const char* kFileName = "scene_references.json";
+
+  gameplay_data::DownloadableConfigs downloadableConfigs;
+  std::shared_ptr<const assets::BuiltinItemAssetsCollection> builtinItemAssets;
+  std::shared_ptr<const assets::TourAssetsCollection> tourAssets;
+  std::shared_ptr<const assets::SkinAssetsCollection> skinAssets;
+  std::shared_ptr<const assets::ChampionBadgeAssetsFactory> championBadgeAssets;
+};
+
+struct SceneReferencesResult {
+  // Set on success, every table not null.
+  std::optional<SceneReferences> references;
+  // Why nothing was read; empty on success.
+  std::string error;
+};
+
+// REQUIRES: `readers` hold the item and art-table readers.
+SceneReferencesResult LoadSceneReferences(const std::filesystem::path& folder,
+                                          const assets::EditorAssetReaders& readers);
+
+// The config names as the file stores them (members named after the fields).
+// Throws core::JsonError for a member of the wrong type; absent members stay empty.
+gameplay_data::DownloadableConfigs ReadDownloadableConfigs(const core::Json& object);
+
+}  // namespace content

@@ -1,0 +1,184 @@
+// The packed built-in content as the client reads it: the real asset-bundle
+// library loads every built-in bundle from the folder, each table start-up
+// reads is there and of its type, the audio collection binds to the shipped
+// sound project, the shipped strings answer the start-up keys, and the scene
+// references read; a damaged references file gives an error, not a crash.
+
+#include "app/content/scene_references.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+
+#include "app/content/builtin_content.h"
+#include "assets/arenas/shader_variants_warmer.h"
+#include "assets/audio/audio_collection_factory.h"
+#include "assets/bundles/asset_bundle_library.h"
+#include "assets/items/art_table_readers.h"
+#include "assets/items/bag_assets_factory.h"
+#include "assets/items/card_rarity_assets_collection.h"
+#include "assets/items/gems_promotion_factory.h"
+#include "assets/items/item_asset_readers.h"
+#include "assets/items/item_asset_repository.h"
+#include "assets/items/season_assets.h"
+#include "assets/items/shop_assets_factory.h"
+#include "core/async_loader.h"
+#include "core/coroutine_wrapper.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/net/http_client.h"
+#include "services/localization_manager.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+assets::EditorAssetReaders Readers() {
+  assets::EditorAssetReaders readers;
+  assets::RegisterItemAssetReaders(readers);
+  assets::RegisterArtTableReaders(readers);
+  return readers;
+}
+
+// A world whose shipped files are the packed content, with the real library over it.
+class PackedContent : public ::testing::Test {
+ protected:
+  PackedContent() : world_(Options()) {
+    assets::AssetBundleLibraryOptions options;
+    options.BundleRedirectUrl = "https://cdn.duelpitch.example/{0}/{1}/assetbundles_url.txt";
+    options.Platform = "android";
+    options.BuildNumber = "1";
+    library_ = assets::AssetBundleLibraryFactory::Create(
+        world_, std::make_shared<core::AsyncLoader>(std::make_shared<core::WorldLoadPlatform>(world_)), options,
+        core::CoroutineWrapper(world_, "CoroutineWrapper"), std::make_shared<net::NullHttpClient>());
+  }
+  static engine::WorldOptions Options() {
+    engine::WorldOptions options;
+    options.streaming_assets = BuiltinContentFolder();
+    return options;
+  }
+  bool LoadEssentials() {
+    std::optional<bool> loaded;
+    library_->LoadEssentials([&loaded](bool ok) { loaded = ok; });
+    for (int i = 0; i < 10 && !loaded; ++i) world_.RunFrame(1.0f / 60.0f);
+    return loaded.value_or(false);
+  }
+
+  engine::World world_;
+  std::shared_ptr<assets::AssetBundleLibrary> library_;
+  const assets::EditorAssetReaders readers_ = Readers();
+};
+
+TEST_F(PackedContent, TheLibraryLoadsEveryBuiltinBundleAndTheStartUpTablesRead) {
+  ASSERT_TRUE(LoadEssentials());
+  const auto views = library_->BundleViewTemplates();
+  const auto cards = readers_.Read<assets::CardRarityAssetsCollection>(*views, "CardRarityAssetsCollection");
+  ASSERT_NE(cards, nullptr);
+  EXPECT_NE(cards->GetCardRarityAsset(gameplay_data::ItemRarity::EPIC, 1), nullptr);
+  const auto bags = readers_.Read<assets::BagAssetsFactory>(*views, "BagAssetsFactory");
+  ASSERT_NE(bags, nullptr);
+  EXPECT_TRUE(bags->GetBagSprite("silver").has_value());
+  EXPECT_NE(readers_.Read<assets::SeasonTierAssetsCollection>(*views, "SeasonTierAssetsCollection"), nullptr);
+  EXPECT_NE(readers_.Read<assets::ShopCoinsAssetsFactory>(*views, "ShopCoinsFactory"), nullptr);
+  EXPECT_NE(readers_.Read<assets::ShopGemsAssetsFactory>(*views, "ShopGemsFactory"), nullptr);
+  EXPECT_NE(readers_.Read<assets::ShopBagsAssetsFactory>(*views, "ShopBagsFactory"), nullptr);
+  EXPECT_NE(readers_.Read<assets::GemsPromotionFactory>(*views, "GemsPromotionFactory"), nullptr);
+  EXPECT_NE(readers_.Read<assets::ShaderVariantsWarmer>(*library_->BundleSharedAssets(), "DefaultWarmer"), nullptr);
+  // Every accessor of a built-in bundle finds its bundle.
+  for (const auto& bundle :
+       {library_->BundleAudioAssets(), library_->BundleCourtTemplates(), library_->BundleGameplayTemplates(),
+        library_->BundleGameplayParameters(), library_->BundleItemAssets(), library_->BundleSkinAssets(),
+        library_->BundleEmojiAssets(), library_->BundleArenaSharedAssets(), library_->BundleStringSharedAssets()}) {
+    EXPECT_NE(bundle, nullptr);
+  }
+}
+
+TEST_F(PackedContent, TheMetagameAudioBindsToTheShippedSoundProject) {
+  audio::AudioEngine& engine = audio::AudioEngine::Of(world_);
+  ASSERT_TRUE(engine.LoadProject(BuiltinContentFolder() / kSoundProjectFileName));
+  ASSERT_TRUE(LoadEssentials());
+  const auto collection =
+      assets::AudioCollectionFactory(world_, library_->BundleAudioAssets()).CreateMetagameAudioCollection();
+  ASSERT_NE(collection, nullptr);
+  auto player = collection->CreatePlayer(*world_.CreateGameObject("MenuAudio"));
+  engine.ClearCalls();
+  player->PlayMusic();
+  player->SetMusicState(assets::MetagameAudioCollection::MusicState::kEvents);
+  player->StopMusic();
+  EXPECT_EQ(player->GetMusicState(), assets::MetagameAudioCollection::MusicState::kEvents);
+  EXPECT_EQ(engine.Calls(), (std::vector<std::string>{"PostEvent Play_Music on MenuAudio -> 1", "SetState Music/Events",
+                                                      "PostEvent Stop_Music on MenuAudio -> 2"}));
+  for (const auto& entry : world_.GetConsole().Entries()) {
+    EXPECT_NE(entry.message.rfind("Audio error: ", 0), 0u) << entry.message;
+  }
+}
+
+TEST_F(PackedContent, TheShippedStringsAnswerTheStartUpKeys) {
+  auto* manager = world_.CreateGameObject("Localization")->AddComponent<services::LocalizationManager>();
+  manager->Initialize("en-US");
+  manager->StartLoadLanguageStrings(nullptr);
+  for (int i = 0; i < 10; ++i) world_.RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(manager->BuiltInStringsVersion(), "1.0");
+  EXPECT_EQ(manager->GetLocalizedString("build_popup_try_again_button"), "Try again");
+  EXPECT_EQ(manager->GetLocalizedString("build_connection_error_title"), "No connection");
+}
+
+TEST(SceneReferencesTest, TheShippedReferencesRead) {
+  const SceneReferencesResult read = LoadSceneReferences(BuiltinContentFolder(), Readers());
+  ASSERT_TRUE(read.references.has_value()) << read.error;
+  const SceneReferences& references = *read.references;
+  EXPECT_EQ(references.downloadableConfigs.GetAllConfigs().size(), 22u);
+  EXPECT_EQ(references.downloadableConfigs.MatchesConfig, "matches");
+  // The item art builds a repository without duplicate ids.
+  const assets::ItemAssetRepository repository(references.builtinItemAssets);
+  EXPECT_NE(repository.GetCharacterAssetById("char_a"), nullptr);
+  EXPECT_NE(repository.GetStringsAssetById("string_gold"), nullptr);
+  EXPECT_NE(references.tourAssets->GetTourAssetsById("Tour1"), nullptr);
+  EXPECT_FALSE(references.skinAssets->_cosmeticAssets.empty());
+  EXPECT_FALSE(references.championBadgeAssets->badgeAssets.empty());
+}
+
+TEST(SceneReferencesTest, ADamagedFileGivesAnErrorAndNoReferences) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // none: no file
+  };
+  const std::string tables =
+      R"("BuiltinItemAssetsCollection": {}, "TourAssetsCollection": {}, "SkinAssetsCollection": {},)"
+      R"( "ChampionBadgeAssetsFactory": {})";
+  const Case cases[] = {
+      {"no file", std::nullopt},
+      {"not JSON", "{"},
+      {"not an object", "[1, 2]"},
+      {"no config names", "{" + tables + "}"},
+      {"a config name of the wrong type", R"({"DownloadableConfigs": {"ShopConfig": 3}, )" + tables + "}"},
+      {"a list of the wrong type", R"({"DownloadableConfigs": {"TourConfigs": "tours"}, )" + tables + "}"},
+      {"a table missing", R"({"DownloadableConfigs": {}, "BuiltinItemAssetsCollection": {}})"},
+      {"a table of the wrong shape",
+       R"({"DownloadableConfigs": {}, "BuiltinItemAssetsCollection": {"_characters": 4}, "TourAssetsCollection": {},)"
+       R"( "SkinAssetsCollection": {}, "ChampionBadgeAssetsFactory": {}})"},
+  };
+  const fs::path folder = fs::temp_directory_path() / ("dp_scene_references_" + std::to_string(::getpid()));
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (c.text) std::ofstream(folder / SceneReferences::kFileName) << *c.text;
+    const SceneReferencesResult read = LoadSceneReferences(folder, Readers());
+    EXPECT_FALSE(read.references.has_value()) << c.name;
+    EXPECT_NE(read.error.find(SceneReferences::kFileName), std::string::npos) << c.name << ": " << read.error;
+  }
+  fs::remove_all(folder);
+  // The same file with every member well formed reads: each case above fails for its own damage.
+  fs::create_directories(folder);
+  std::ofstream(folder / SceneReferences::kFileName) << "{"
+                                                     << R"("DownloadableConfigs": {}, )" << tables << "}";
+  EXPECT_TRUE(LoadSceneReferences(folder, Readers()).references.has_value());
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace content
