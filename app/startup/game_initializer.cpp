@@ -271,6 +271,8 @@ engine::Routine GameInitializer::DownloadLocalization(int32_t attempts) {
 void GameInitializer::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  // Before the window and the connection go: the popups' refreshes and a switched-off connection handler.
+  if (wireframe_) outside_.Popups().Destroy();
   if (wireframe_) {
     try {
       wireframe_->Destroy();

@@ -56,6 +56,8 @@ class IStartupFailurePopups {
                                             int64_t until, ClockPtr clock) = 0;
   virtual void PresentUpdateRequiredPopup(core::IMetagameClient& connection) = 0;
   virtual void PresentResyncAccountPopup(core::IMetagameClient& connection) = 0;
+  // The login ends: refreshes stop, popups close, a switched-off connection handler is put back.
+  virtual void Destroy() {}
 };
 
 // How the framework client connects to the metagame server.

@@ -326,6 +326,7 @@ TEST(GameInitializer, DestroySkipsWhatWasNeverBuiltAndGoesOnPastAThrowingWirefra
   EXPECT_THAT(login.journal,
               ElementsAre("wireframe destroy", "connection dispose", "region client gone", "loader dispose"));
   EXPECT_TRUE(login.outside.connection_ui->Destroyed());
+  EXPECT_EQ(login.outside.RecordedPopups().destroys, 1);
   // A late answer of the destroyed start does nothing, and its barrier never fires.
   login.FinishLanguage();
   EXPECT_EQ(login.Count("initialize game"), 0u);

@@ -176,9 +176,13 @@ class RecordingWireframe final : public framework::ISceneWireframe {
   void SetActiveScene(engine::Scene*) override {}
   void ShowMessage(const std::string&, std::function<void()>) override {}
   void ShowProgressMessage(const std::string&) override {}
-  void ShowOnWindow(framework::IViewController&) override {}
+  void ShowOnWindow(framework::IViewController& view_controller) override {
+    journal_.push_back("show on window");
+    on_window.push_back(&view_controller);
+  }
 
   bool starting = true;
+  std::vector<framework::IViewController*> on_window;
   bool throw_on_destroy = false;
 
  private:
@@ -203,7 +207,7 @@ class ScriptedConnection final : public core::IMetagameClient {
   void Subscribe(const std::string&, core::PushCallback) override {}
   void Unsubscribe(const std::string&) override {}
   void Disconnect() override { journal_.push_back("disconnect"); }
-  void ForceDisconnect() override {}
+  void ForceDisconnect() override { journal_.push_back("force disconnect"); }
   bool TryDisconnect() override { return false; }
 
   void ReportConnected() {
@@ -271,6 +275,9 @@ class RecordingPopups final : public IStartupFailurePopups {
   }
   void PresentUpdateRequiredPopup(core::IMetagameClient&) override { journal_.push_back("popup update"); }
   void PresentResyncAccountPopup(core::IMetagameClient&) override { journal_.push_back("popup resync"); }
+  void Destroy() override { ++destroys; }
+
+  int destroys = 0;
 
  private:
   Journal& journal_;
@@ -300,6 +307,7 @@ class RecordingInitializerServices : public IGameInitializerServices {
   void LogDevice(const std::string&, const std::string&) override {}
   void DisableIndustrialDesign() override {}
   IStartupFailurePopups& Popups() override { return popups_; }
+  const RecordingPopups& RecordedPopups() const { return popups_; }
   std::unique_ptr<metagame::IRegionClient> CreateRegionClient(std::shared_ptr<core::IMetagameClient>,
                                                               telemetry::IAnalytics&) override {
     journal_.push_back("region client");

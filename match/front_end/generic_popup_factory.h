@@ -11,18 +11,13 @@
 #include <string>
 
 #include "assets/audio/button_sound_player.h"
+#include "ui/framework/generic_popup_factory.h"
 #include "ui/framework/shared_screens.h"
 
 namespace front_end {
 
-enum class GenericPopupButtonStyle : int32_t {
-  kNone = 0,
-  kGray = 1,
-  kBlue = 2,
-  kGreen = 3,
-  kRed = 4,
-  kOrange = 5,
-};
+// One colour enumeration for every popup button.
+using GenericPopupButtonStyle = framework::GenericPopupButtonStyle;
 
 enum class GenericPopupStyleKind : int32_t {
   kGenericPopupStyle = 0,
