@@ -110,16 +110,20 @@ std::shared_ptr<IFriendsClient> ClientFactory::CreateFriendsClient() {
   return Owning<IFriendsClient>(std::move(parts), friends);
 }
 
-std::shared_ptr<ISyncClient> ClientFactory::CreateSyncClient() {
-  auto sync = std::make_shared<SyncClient>(_queue, *_services.player, *_cacheCollection.PlayerCache, _configuration,
-                                           _analytics);
-  engine::World& world = *_services.world;
-  sync->AddProviders(
-      {std::make_shared<SyncGameCenterProvider>(_queue, _configuration),
-       std::make_shared<SyncGooglePlayProvider>(_queue, _configuration, world),
-       std::make_shared<SyncFacebookProvider>(_queue, _configuration, world),
-       std::make_shared<SyncAppleIdProvider>(_queue, *_cacheCollection.PlayerCache, _configuration, world)});
+std::shared_ptr<SyncClient> MakeSyncClient(core::IMetagameClientQueue& queue, Player& player, PlayerCache& playerCache,
+                                           const core::IRuntimeConfiguration& configuration,
+                                           telemetry::IAnalytics& analytics, engine::World& world) {
+  auto sync = std::make_shared<SyncClient>(queue, player, playerCache, configuration, analytics);
+  sync->AddProviders({std::make_shared<SyncGameCenterProvider>(queue, configuration),
+                      std::make_shared<SyncGooglePlayProvider>(queue, configuration, world),
+                      std::make_shared<SyncFacebookProvider>(queue, configuration, world),
+                      std::make_shared<SyncAppleIdProvider>(queue, playerCache, configuration, world)});
   return sync;
+}
+
+std::shared_ptr<ISyncClient> ClientFactory::CreateSyncClient() {
+  return MakeSyncClient(_queue, *_services.player, *_cacheCollection.PlayerCache, _configuration, _analytics,
+                        *_services.world);
 }
 
 std::shared_ptr<IEventsClient> ClientFactory::CreateEventsClient() {

@@ -109,6 +109,14 @@ class CurrentRuntimeConfiguration final : public core::IRuntimeConfiguration {
   core::IRuntimeConfiguration* current_ = &defaults_;
 };
 
+// A sync client over the sign-in providers, registered in this order:
+// Game Center, Google Play, Facebook, Apple ID. What every login's sync
+// client is made with, the factory's and the start-up's alike.
+// REQUIRES: every reference outlives the client and the answers of its operations.
+std::shared_ptr<SyncClient> MakeSyncClient(core::IMetagameClientQueue& queue, Player& player, PlayerCache& playerCache,
+                                           const core::IRuntimeConfiguration& configuration,
+                                           telemetry::IAnalytics& analytics, engine::World& world);
+
 class ClientFactory {
  public:
   // REQUIRES: `client` set; the caches and configs of the bundles set (the
