@@ -8,8 +8,10 @@
 #include "core/config/defines.h"
 #include "core/connection/metagame_client.h"
 #include "core/connection/metagame_client_throttle.h"
+#include "core/logging/logger.h"
 #include "gameplay_data/bot_profile.h"
 #include "gameplay_data/item_config_collection.h"
+#include "metagame/clients/client_factory.h"
 #include "platform/engine/world.h"
 #include "platform/native/protected_store.h"
 #include "platform/veskel/veskel_client.h"
@@ -48,6 +50,32 @@ metagame::ConfigCollection EmptyConfigs(const core::IRuntimeConfiguration& runti
   configs.SetMaxedCardTradeConfig(std::make_shared<MaxedCardTradeConfig>());
   return configs;
 }
+
+// The failures of a login that has no window yet: nothing can be shown, so each is logged.
+class UnshownFailurePopups final : public IStartupFailurePopups {
+ public:
+  void PresentServerErrorPopup(const std::string& code, core::IMetagameClient&) override {
+    Log("the server error " + code);
+  }
+  void PresentConnectionFailurePopup(core::IMetagameClient&, const veskel::NetworkError& error) override {
+    Log("a connection failure " + error.Error);
+  }
+  void PresentKickedPopup(core::IMetagameClient&) override { Log("a kick"); }
+  void PresentLoadAssetBundleError() override { Log("failed asset bundles"); }
+  void PresentBannedUntilPopup(core::IMetagameClient&, int64_t until, ClockPtr) override {
+    Log("a ban until " + std::to_string(until));
+  }
+  void PresentMaintenanceBreakPopup(core::IMetagameClient&, const std::string&, int64_t, ClockPtr) override {
+    Log("a maintenance break");
+  }
+  void PresentUpdateRequiredPopup(core::IMetagameClient&) override { Log("a required update"); }
+  void PresentResyncAccountPopup(core::IMetagameClient&) override { Log("a refused account"); }
+
+ private:
+  static void Log(const std::string& failure) {
+    core::Logger::LogError("Start-up failure before the login has a window: {failure}", failure);
+  }
+};
 
 engine::Routine PollWhileAlive(std::weak_ptr<core::MetagameClient> weak) {
   while (auto client = weak.lock()) {
@@ -92,12 +120,15 @@ struct ClientInitializerServices::Provisional {
 };
 
 ClientInitializerServices::ClientInitializerServices(engine::World& world, ClientServices& services,
-                                                     ClientInitializerEnvironment environment)
+                                                     ClientInitializerEnvironment environment, Reconnect reconnect)
     : world_(world),
       services_(services),
       environment_(std::move(environment)),
-      device_clock_(environment_.deviceClock ? environment_.deviceClock : std::make_shared<core::SystemDeviceClock>()) {
-  assert(environment_.startup && environment_.popups);
+      device_clock_(environment_.deviceClock ? environment_.deviceClock : std::make_shared<core::SystemDeviceClock>()),
+      probe_(environment_.probe ? environment_.probe : std::make_shared<net::RoundTripProbe>()),
+      reconnect_(std::move(reconnect)),
+      unshown_popups_(std::make_unique<UnshownFailurePopups>()) {
+  assert(environment_.startup);
   assets::RegisterItemAssetReaders(readers_);
 }
 
@@ -114,7 +145,7 @@ std::unique_ptr<metagame::Player> ClientInitializerServices::LoadAccount() {
 std::shared_ptr<telemetry::IAnalytics> ClientInitializerServices::CreateProvisionalAnalytics(
     const metagame::Player& player) {
   const core::IRuntimeConfiguration& runtime = *services_.runtimeConfiguration;
-  localization_ = std::make_unique<metagame::MetagameLocalization>(environment_.startup->Localization());
+  localization_ = std::make_shared<metagame::MetagameLocalization>(environment_.startup->Localization());
   provisional_ = std::make_unique<Provisional>(player, world_, runtime);
   metagame::CacheServices cache_services;
   cache_services.player = &player;
@@ -152,13 +183,65 @@ std::shared_ptr<framework::ISceneWireframe> ClientInitializerServices::CreateWir
   auto wireframe = std::make_shared<framework::SceneWireframe>(world_, services.startGame.basicViewControllerFactory,
                                                                services.taskBarrierFactory);
   wireframe->SetAndroidInputHandler(services.androidKeyInput);
+  wireframe_ = wireframe;
   return wireframe;
 }
 
 std::shared_ptr<IConnectionUIHandler> ClientInitializerServices::CreateConnectionUIHandler(
     const ClientServices& services, framework::ISceneWireframe& wireframe) {
-  if (environment_.createConnectionUIHandler) return environment_.createConnectionUIHandler(services, wireframe);
-  return std::make_shared<NullConnectionUIHandler>();
+  std::shared_ptr<IConnectionUIHandler> handler = environment_.createConnectionUIHandler
+                                                      ? environment_.createConnectionUIHandler(services, wireframe)
+                                                      : std::make_shared<NullConnectionUIHandler>();
+  connection_ui_handler_ = handler;
+  return handler;
+}
+
+IStartupFailurePopups& ClientInitializerServices::Popups() {
+  if (environment_.popups) return *environment_.popups;
+  if (!popups_) popups_ = MakePopups();
+  if (popups_) return *popups_;
+  return *unshown_popups_;
+}
+
+std::unique_ptr<StartupFailurePopups> ClientInitializerServices::MakePopups() {
+  StartupFailurePopupsDependencies deps;
+  deps.wireframe = wireframe_.lock();
+  deps.connectionUIHandler = connection_ui_handler_.lock();
+  deps.routineHost = services_.routineHost;
+  deps.viewControllerFactory = services_.startGame.basicViewControllerFactory;
+  if (!deps.wireframe || !deps.connectionUIHandler || !deps.routineHost || !deps.viewControllerFactory ||
+      !provisional_ || account_ == nullptr) {
+    return nullptr;
+  }
+  deps.localization = localization_;
+  // Owned here, declared before the popups.
+  deps.analytics = std::shared_ptr<telemetry::IAnalytics>(std::shared_ptr<void>(), provisional_->analytics.get());
+  deps.createSyncClient = [this] { return MakeSyncClient(); };
+  deps.reconnect = [reconnect = reconnect_](core::IMetagameClient& connection) {
+    if (reconnect) {
+      reconnect(connection);
+    } else {
+      connection.Reconnect();
+    }
+  };
+  // Copied: the asset-bundle retry may run after the popups are gone.
+  deps.restart = services_.restart ? services_.restart : [] {};
+  return std::make_unique<StartupFailurePopups>(world_, std::move(deps));
+}
+
+std::shared_ptr<metagame::ISyncClient> ClientInitializerServices::MakeSyncClient() {
+  struct Holder {
+    std::shared_ptr<core::IMetagameClientQueue> queue;
+    std::shared_ptr<metagame::SyncClient> sync;
+  };
+  auto holder = std::make_shared<Holder>();
+  holder->queue = load_queue_.lock();
+  // Only a load reports a refused account, so its queue is known; without one the requests go nowhere.
+  if (!holder->queue) holder->queue = std::make_shared<core::NullMetagameClientQueue>();
+  holder->sync = metagame::MakeSyncClient(*holder->queue, *account_, *provisional_->caches.PlayerCache,
+                                          *services_.runtimeConfiguration, *provisional_->analytics, world_);
+  metagame::ISyncClient& sync = *holder->sync;
+  return std::shared_ptr<metagame::ISyncClient>(std::move(holder), &sync);
 }
 
 std::shared_ptr<core::IMetagameClient> ClientInitializerServices::CreateMetagameClient(
@@ -169,6 +252,7 @@ std::shared_ptr<core::IMetagameClient> ClientInitializerServices::CreateMetagame
 
 std::unique_ptr<IGameLoader> ClientInitializerServices::CreateGameLoader(const GameLoaderContext& context) {
   assert(provisional_);
+  load_queue_ = context.queue;
   GameLoaderEnvironment environment;
   environment.clientCaches = &provisional_->caches;
   environment.clientConfigs = &provisional_->configs;
@@ -256,7 +340,10 @@ void ClientInitializerServices::RejoinMatch(const metagame::RejoinMatchInfo& inf
 
 ClientGameInitializer::ClientGameInitializer(engine::World& world, ClientServices& services,
                                              ClientInitializerEnvironment environment)
-    : services_(std::make_unique<ClientInitializerServices>(world, services, std::move(environment))),
+    : services_(std::make_unique<ClientInitializerServices>(world, services, std::move(environment),
+                                                            [this](core::IMetagameClient& connection) {
+                                                              if (initializer_) initializer_->Reconnect(connection);
+                                                            })),
       initializer_(std::make_unique<GameInitializer>(world, services, *services_)) {}
 
 ClientGameInitializer::~ClientGameInitializer() { initializer_.reset(); }

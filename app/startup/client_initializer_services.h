@@ -8,16 +8,20 @@
 // screen factory; the metagame connection made from the connection
 // settings; a full load's game loader over the real clients; the
 // localization steps over the world's localization manager and the
-// remote-assets client; the crash reporter's player and keys; and the
-// device logs of the analytics service. Crash reports name the player by id
-// only, never by its token.
+// remote-assets client; the crash reporter's player and keys; the device
+// logs of the analytics service; and the start-up failure popups over the
+// login's window, connection-error handler, localization and analytics,
+// built when first asked (a failure asked for before the window exists is
+// logged, as there is nothing to show it on). Crash reports name the player
+// by id only, never by its token.
 //
 // What later parts build comes in through ClientInitializerEnvironment: the
 // connection maker (the session library by default; an in-process backend
 // in the boot), the connection-error handler (NullConnectionUIHandler by
-// default), the start-up failure popups and the continuations after the
-// start. ClientGameInitializer is one login as the entry object makes it:
-// the initializer over its own services. Frame-loop only.
+// default), popups of its own in place of the real ones, and the
+// continuations after the start. ClientGameInitializer is one login as the
+// entry object makes it: the initializer over its own services, the retries
+// of its popups ending in the initializer's Reconnect. Frame-loop only.
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +32,7 @@
 #include "app/startup/client_startup_services.h"
 #include "app/startup/game_initializer.h"
 #include "app/startup/game_loader_factory.h"
+#include "app/startup/startup_failure_popups.h"
 #include "assets/items/editor_asset_readers.h"
 #include "core/clock.h"
 #include "core/coroutine_wrapper.h"
@@ -46,7 +51,7 @@ struct ClientInitializerEnvironment {
 
   // REQUIRES: set, and outliving every login.
   ClientStartupServices* startup = nullptr;
-  // REQUIRES: set.
+  // Empty: StartupFailurePopups over the login's window.
   std::shared_ptr<IStartupFailurePopups> popups;
   // The device's own time; empty: the system clock.
   std::shared_ptr<const core::IDeviceClock> deviceClock;
@@ -75,8 +80,13 @@ std::shared_ptr<core::IMetagameClient> MakeMetagameConnection(engine::World& wor
 
 class ClientInitializerServices final : public IGameInitializerServices {
  public:
-  // REQUIRES: world, services and environment.startup outlive this object; environment.popups is set.
-  ClientInitializerServices(engine::World& world, ClientServices& services, ClientInitializerEnvironment environment);
+  using Reconnect = std::function<void(core::IMetagameClient&)>;
+
+  // `reconnect` is where the retries of the default popups end (the
+  // initializer's Reconnect); empty: the connection's own Reconnect.
+  // REQUIRES: world, services and environment.startup outlive this object.
+  ClientInitializerServices(engine::World& world, ClientServices& services, ClientInitializerEnvironment environment,
+                            Reconnect reconnect = {});
   ~ClientInitializerServices() override;
   ClientInitializerServices(const ClientInitializerServices&) = delete;
   ClientInitializerServices& operator=(const ClientInitializerServices&) = delete;
@@ -103,17 +113,26 @@ class ClientInitializerServices final : public IGameInitializerServices {
   void LogDevice(const std::string& what, const std::string& context) override;
   void DisableIndustrialDesign() override;
 
-  IStartupFailurePopups& Popups() override { return *environment_.popups; }
+  // The environment's popups when set; else the real ones once the window,
+  // its connection-error handler and the first analytics exist, and before
+  // that popups that only log.
+  IStartupFailurePopups& Popups() override;
   void InitializeGame() override;
   void RejoinMatch(const metagame::RejoinMatchInfo& info) override;
 
   // Test hooks.
   const metagame::CacheCollection* ProvisionalCaches() const;
+  // The real popups; null until first asked for after the window exists.
+  StartupFailurePopups* DefaultPopups() const { return popups_.get(); }
 
  private:
   struct Provisional;
   // The main-thread dispatcher's delayed call.
   metagame::PiggyBankCache::DelayedDispatch DispatchAfter();
+  // Null while a part the popups need is missing.
+  std::unique_ptr<StartupFailurePopups> MakePopups();
+  // The resync's sync client, over the load's queue; the client keeps the queue alive.
+  std::shared_ptr<metagame::ISyncClient> MakeSyncClient();
 
   // Fixed after construction.
   engine::World& world_;
@@ -121,12 +140,20 @@ class ClientInitializerServices final : public IGameInitializerServices {
   const ClientInitializerEnvironment environment_;
   const std::shared_ptr<const core::IDeviceClock> device_clock_;
   const std::shared_ptr<net::IRoundTripProbe> probe_;
+  const Reconnect reconnect_;
 
   // Frame-loop state.
-  const metagame::Player* account_ = nullptr;
+  metagame::Player* account_ = nullptr;
   std::unique_ptr<Provisional> provisional_;
-  std::unique_ptr<metagame::MetagameLocalization> localization_;
+  std::shared_ptr<metagame::MetagameLocalization> localization_;
   assets::EditorAssetReaders readers_;
+  // What the login's initializer made and owns.
+  std::weak_ptr<framework::ISceneWireframe> wireframe_;
+  std::weak_ptr<IConnectionUIHandler> connection_ui_handler_;
+  std::weak_ptr<core::MetagameClientQueue> load_queue_;
+  std::unique_ptr<IStartupFailurePopups> unshown_popups_;
+  // Last: it refers to the analytics and localization above.
+  std::unique_ptr<StartupFailurePopups> popups_;
 };
 
 // One login as the entry object makes it: a GameInitializer over services of its own.

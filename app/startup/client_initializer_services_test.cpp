@@ -1,27 +1,80 @@
 // A login's services of the app, offline over the built-in content: the
 // stored account, the provisional caches the first analytics and the load's
-// clients share, the strings download that gives up on no network, and the
-// connection that follows the debug throttling switch.
+// clients share, the strings download that gives up on no network, the
+// connection that follows the debug throttling switch, and the real failure
+// popups of a login whose environment brings none, from the earliest failure
+// to a ban from the fake backend whose retry logs in again.
 
 #include "app/startup/client_initializer_services.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/content/builtin_content.h"
+#include "app/content/scene_references.h"
+#include "app/matches/i_factory_builder.h"
+#include "app/startup/app_delegate.h"
 #include "app/startup/client_services_test_support.h"
 #include "app/startup/startup_test_support.h"
+#include "assets/items/art_table_readers.h"
+#include "assets/items/item_asset_readers.h"
 #include "core/config/defines.h"
 #include "core/connection/metagame_client_throttle.h"
+#include "metagame/clients/log_capture_test_support.h"
+#include "platform/native/native_popup_manager.h"
 #include "platform/native/protected_store.h"
+#include "platform/net/scripted_round_trip_probe.h"
+#include "services/main_thread_dispatcher.h"
+#include "testing/fixtures/fake_backend.h"
+#include "testing/fixtures/startup_backend.h"
+#include "testing/startup/recording_connection_ui_handler.h"
+#include "testing/startup/recording_generic_popup.h"
+#include "ui/framework/loading_view_controller.h"
 
 namespace startup {
 namespace {
 
 using testing::ContentWorld;
 using Status = services::RemoteAssetsClient::LocalizationStatus;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Report = testing_startup::RecordingConnectionUIHandler::Report;
+using Kind = testing_startup::RecordingConnectionUIHandler::Kind;
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr const char* kWindowTemplate = "TestWindow";
+constexpr const char* kLoadingTemplate = "TestLoadingView";
+
+// The world's window and loading view; the generic popups are recorded.
+class RecordedScreens final : public framework::IBasicViewControllerFactory {
+ public:
+  explicit RecordedScreens(engine::World& world) : world_(world) {
+    world.RegisterTemplate(kWindowTemplate, [](engine::GameObject& root) {
+      auto* view = root.AddComponent<framework::CanvasView>();
+      view->SetCamera(root.AddComponent<engine::Camera>());
+    });
+    world.RegisterTemplate(kLoadingTemplate, &framework::LoadingView::BuildTemplate);
+  }
+  framework::CanvasView* CreateWindow() override { return world_.Instantiate<framework::CanvasView>(kWindowTemplate); }
+  std::shared_ptr<framework::ILoadingViewController> CreateLoadingViewController() override {
+    return std::make_shared<framework::LoadingViewController>(world_, kLoadingTemplate, 0.1f);
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
+    return recorded.CreateGenericPopupViewController();
+  }
+  std::shared_ptr<framework::IShortLivedMessageViewController> CreateShortLivedMessage() override { return nullptr; }
+
+  testing_startup::RecordingBasicViewControllerFactory recorded;
+
+ private:
+  engine::World& world_;
+};
 
 struct Login {
   Login() {
@@ -32,7 +85,6 @@ struct Login {
   }
   ClientInitializerServices& Make(ClientInitializerEnvironment environment = {}) {
     environment.startup = &content.Startup();
-    environment.popups = std::make_shared<testing::RecordingPopups>(journal);
     made = std::make_unique<ClientInitializerServices>(content.World(), services, std::move(environment));
     return *made;
   }
@@ -44,7 +96,6 @@ struct Login {
   }
 
   ContentWorld content;
-  testing::Journal journal;
   ClientServices services;
   std::unique_ptr<ClientInitializerServices> made;
 };
@@ -95,6 +146,141 @@ TEST(ClientInitializerServices, TheConnectionIsThrottledOnlyWhenTheDebugSwitchIs
   login.services.runtimeConfiguration = debug;
   const auto throttled = login.Make().CreateMetagameClient(settings);
   EXPECT_NE(dynamic_cast<core::MetagameClientThrottle*>(throttled.get()), nullptr);
+}
+
+// ---- The failure popups of a login whose environment brings none
+
+TEST(ClientInitializerServices, AFailureBeforeTheLoginHasAWindowIsLoggedAndTheRealPopupsComeWithTheWindow) {
+  Login login;
+  metagame::testing::LogCapture log;
+  ClientInitializerServices& outside = login.Make();
+  testing::Journal journal;
+  testing::ScriptedConnection connection(journal);
+  outside.Popups().PresentServerErrorPopup("ZET-500", connection);
+  EXPECT_THAT(log.All(), HasSubstr("before the login has a window: the server error ZET-500"));
+  EXPECT_EQ(outside.DefaultPopups(), nullptr);
+
+  login.services.startGame.basicViewControllerFactory = std::make_shared<RecordedScreens>(login.content.World());
+  login.services.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
+  login.services.androidKeyInput = std::make_shared<framework::NullAndroidKeyInput>();
+  const auto account = outside.LoadAccount();
+  const auto analytics = outside.CreateProvisionalAnalytics(*account);
+  const auto wireframe = outside.CreateWireframe(login.services);
+  const auto handler = outside.CreateConnectionUIHandler(login.services, *wireframe);
+  IStartupFailurePopups& popups = outside.Popups();
+  EXPECT_EQ(&popups, outside.DefaultPopups());
+}
+
+// The app on the built-in content with the fake backend as its server; no login's environment brings popups.
+struct App {
+  explicit App(std::function<void(ClientInitializerEnvironment&)> adjust = {}) {
+    engine::World& world = content.World();
+    services::MainThreadDispatcher::Initialize(world);
+    native::InstallNativePopupManager(world, std::make_shared<native::DesktopNativePopupManager>(true));
+    testing_support::AnswerStartupLoads(backend);
+    auto readers = std::make_shared<assets::EditorAssetReaders>();
+    assets::RegisterItemAssetReaders(*readers);
+    assets::RegisterArtTableReaders(*readers);
+    content::SceneReferencesResult references = content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
+    EXPECT_TRUE(references.references) << references.error;
+
+    AppDelegateDependencies deps;
+    deps.references = std::move(references.references).value();
+    // Owned by the content world, which outlives the entry object (see the destructor).
+    deps.services = std::shared_ptr<IStartupServices>(std::shared_ptr<void>(), &content.Startup());
+    deps.readers = readers;
+    deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
+    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<matches::NullFactoryBuilder>(); };
+    deps.createStartGameServices = [this](const ClientServices&) {
+      StartGameServices made;
+      made.basicViewControllerFactory = screens;
+      return made;
+    };
+    deps.createGameInitializer = [this, adjust](ClientServices& services) {
+      ClientInitializerEnvironment environment;
+      environment.startup = &content.Startup();
+      environment.probe = probe;
+      environment.connect = [this](const MetagameConnectionSettings&) {
+        return std::make_shared<testing_support::BackendConnection>(
+            backend.Client(), [this](std::function<void()> action) { later.push_back(std::move(action)); });
+      };
+      if (adjust) adjust(environment);
+      auto initializer = std::make_unique<ClientGameInitializer>(content.World(), services, std::move(environment));
+      current = initializer.get();
+      return initializer;
+    };
+    app = world.CreateGameObject("AppDelegate")->AddComponent<AppDelegate>(std::move(deps));
+  }
+  ~App() { content.World().DestroyImmediate(&app->GetGameObject()); }
+
+  bool RunUntil(const std::function<bool()>& done, int max_frames = 1200) {
+    for (int frame = 0; frame < max_frames && !done(); ++frame) {
+      content.World().RunFrame(kFrameSeconds);
+      backend.RunFor(kFrameSeconds);
+      for (auto actions = std::move(later); auto& action : actions) action();
+    }
+    return done();
+  }
+  std::vector<std::shared_ptr<testing_startup::RecordingGenericPopup>>& Popups() { return screens->recorded.popups; }
+
+  ContentWorld content;
+  testing_support::FakeBackend backend;
+  std::shared_ptr<RecordedScreens> screens = std::make_shared<RecordedScreens>(content.World());
+  std::shared_ptr<net::ScriptedRoundTripProbe> probe = std::make_shared<net::ScriptedRoundTripProbe>();
+  std::vector<std::function<void()>> later;
+  AppDelegate* app = nullptr;
+  ClientGameInitializer* current = nullptr;
+};
+
+TEST(ClientGameInitializer, ALoginWithoutPopupsOfItsOwnShowsTheBanAndItsRetryLogsInAgain) {
+  App app;
+  const core::Json ban = {{"bannedUntilDate", "2026-02-01T00:00:00Z"}, {"time", "1767225600000"}};
+  app.backend.AnswerOnce("metagame.playerHandler.getPlayer",
+                         testing_support::FakeBackend::Reply::Error("ZET-403", "", ban));
+  app.backend.Answer("metagame.matchmakingHandler.getRoomsForPing",
+                     testing_support::FakeBackend::Reply::Success({{"ips", {{"eu", {"eu.rooms.test"}}}}}));
+  ASSERT_TRUE(app.RunUntil([&] { return !app.Popups().empty(); }));
+  ASSERT_NE(app.current->Services().DefaultPopups(), nullptr);
+  EXPECT_EQ(app.current->Services().DefaultPopups()->RefreshingPopups(), 1u);
+  testing_startup::RecordingGenericPopup& popup = *app.Popups().front();
+  ClientStartupServices& startup = app.content.Startup();
+  EXPECT_EQ(popup.title, startup.Localize("build_popup_banned_title"));
+  EXPECT_EQ(popup.Labels(), (std::vector<std::string>{startup.Localize("build_popup_try_again_button"),
+                                                      startup.Localize("build_popup_support_button")}));
+  EXPECT_FALSE(app.current->Initializer().Loaded());
+
+  popup.Press(0);
+  EXPECT_TRUE(popup.destroyed);
+  ASSERT_TRUE(app.RunUntil([&] { return app.current->Initializer().Loaded(); }));
+  EXPECT_EQ(app.current->Initializer().LoadersMade(), 2);
+  EXPECT_EQ(app.Popups().size(), 1u);
+  // The logged-in login pings the rooms through the environment's probe.
+  EXPECT_TRUE(app.RunUntil([&] { return !app.probe->Started().empty(); }));
+  EXPECT_THAT(app.probe->Started(), ::testing::Contains("eu.rooms.test"));
+}
+
+// The earliest a login can fail: its connection reports before any frame of the login has run.
+TEST(ClientGameInitializer, AConnectionFailingAsTheLoginStartsGetsTheRealPopupWhoseRetryReconnects) {
+  testing::Journal journal;
+  std::shared_ptr<testing::ScriptedConnection> connection;
+  const auto handler = std::make_shared<testing_startup::RecordingConnectionUIHandler>();
+  App app([&](ClientInitializerEnvironment& environment) {
+    environment.connect = [&](const MetagameConnectionSettings&) {
+      connection = std::make_shared<testing::ScriptedConnection>(journal);
+      return connection;
+    };
+    environment.createConnectionUIHandler = [handler](const ClientServices&, framework::ISceneWireframe&) {
+      return handler;
+    };
+  });
+  ASSERT_TRUE(app.RunUntil([&] { return connection != nullptr; }));
+  EXPECT_EQ(app.current->Services().DefaultPopups(), nullptr);
+
+  connection->Handler()->OnFailedToConnect(*connection, veskel::NetworkError{"ECONNREFUSED", "refused"});
+  EXPECT_THAT(handler->Reports(), ElementsAre(Report{Kind::ConnectionError, "metagame"}));
+  EXPECT_NE(app.current->Services().DefaultPopups(), nullptr);
+  ASSERT_TRUE(handler->PressButton());
+  EXPECT_EQ(journal, (testing::Journal{"connect", "reconnect"}));
 }
 
 }  // namespace
