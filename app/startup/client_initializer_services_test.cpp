@@ -259,6 +259,27 @@ TEST(ClientGameInitializer, ALoginWithoutPopupsOfItsOwnShowsTheBanAndItsRetryLog
   EXPECT_THAT(app.probe->Started(), ::testing::Contains("eu.rooms.test"));
 }
 
+// The resync's sync client is made over the load's queue with the sign-in providers; its retry logs in again.
+TEST(ClientGameInitializer, ARefusedAccountShowsTheResyncPopupWhoseSupportButtonLogsInAgain) {
+  App app;
+  engine::World& world = app.content.World();
+  metagame::Player::SaveAccount({world.GetPreferences(), native::ProtectedStoreOf(world)},
+                                core::Defines::Environment().Id(), "refused-token", testing_support::FixturePlayerId());
+  app.backend.AnswerOnce("metagame.playerHandler.authenticate", testing_support::FakeBackend::Reply::Error("ZET-401"));
+  ASSERT_TRUE(app.RunUntil([&] { return !app.Popups().empty(); }));
+  ASSERT_TRUE(app.current->Services().DefaultPopups()->ResyncPopupShown());
+  const std::shared_ptr<core::IMetagameClient>& connection = app.current->Initializer().Connection();
+  EXPECT_EQ(dynamic_cast<MetagameClientHandler*>(connection->Handler().get()), nullptr);
+  testing_startup::RecordingGenericPopup& popup = *app.Popups().front();
+  ASSERT_FALSE(popup.buttons.empty());
+  EXPECT_EQ(popup.Labels().back(), app.content.Startup().Localize("build_popup_support_button"));
+
+  popup.Press(popup.buttons.size() - 1);
+  EXPECT_NE(dynamic_cast<MetagameClientHandler*>(connection->Handler().get()), nullptr);
+  ASSERT_TRUE(app.RunUntil([&] { return app.current->Initializer().Loaded(); }));
+  EXPECT_EQ(app.current->Initializer().LoadersMade(), 2);
+}
+
 // The earliest a login can fail: its connection reports before any frame of the login has run.
 TEST(ClientGameInitializer, AConnectionFailingAsTheLoginStartsGetsTheRealPopupWhoseRetryReconnects) {
   testing::Journal journal;
