@@ -33,9 +33,9 @@
 #include "services/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
+#include "testing/startup/headless_basic_screens.h"
 #include "testing/startup/recording_connection_ui_handler.h"
 #include "testing/startup/recording_generic_popup.h"
-#include "ui/framework/loading_view_controller.h"
 
 namespace startup {
 namespace {
@@ -48,33 +48,15 @@ using Report = testing_startup::RecordingConnectionUIHandler::Report;
 using Kind = testing_startup::RecordingConnectionUIHandler::Kind;
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr const char* kWindowTemplate = "TestWindow";
-constexpr const char* kLoadingTemplate = "TestLoadingView";
+// The loading bar's fill at the end of a phase.
+constexpr float kForceCompletionSeconds = 0.1f;
 
-// The world's window and loading view; the generic popups are recorded.
-class RecordedScreens final : public framework::IBasicViewControllerFactory {
- public:
-  explicit RecordedScreens(engine::World& world) : world_(world) {
-    world.RegisterTemplate(kWindowTemplate, [](engine::GameObject& root) {
-      auto* view = root.AddComponent<framework::CanvasView>();
-      view->SetCamera(root.AddComponent<engine::Camera>());
-    });
-    world.RegisterTemplate(kLoadingTemplate, &framework::LoadingView::BuildTemplate);
-  }
-  framework::CanvasView* CreateWindow() override { return world_.Instantiate<framework::CanvasView>(kWindowTemplate); }
-  std::shared_ptr<framework::ILoadingViewController> CreateLoadingViewController() override {
-    return std::make_shared<framework::LoadingViewController>(world_, kLoadingTemplate, 0.1f);
-  }
-  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
-    return recorded.CreateGenericPopupViewController();
-  }
-  std::shared_ptr<framework::IShortLivedMessageViewController> CreateShortLivedMessage() override { return nullptr; }
-
-  testing_startup::RecordingBasicViewControllerFactory recorded;
-
- private:
-  engine::World& world_;
-};
+// The world's window and loading view, with recorded generic popups.
+std::shared_ptr<testing_startup::HeadlessBasicScreens> RecordedScreens(
+    engine::World& world, const std::shared_ptr<testing_startup::RecordingBasicViewControllerFactory>& recorded) {
+  return std::make_shared<testing_startup::HeadlessBasicScreens>(
+      world, kForceCompletionSeconds, [recorded] { return recorded->CreateGenericPopupViewController(); });
+}
 
 struct Login {
   Login() {
@@ -160,7 +142,8 @@ TEST(ClientInitializerServices, AFailureBeforeTheLoginHasAWindowIsLoggedAndTheRe
   EXPECT_THAT(log.All(), HasSubstr("before the login has a window: the server error ZET-500"));
   EXPECT_EQ(outside.DefaultPopups(), nullptr);
 
-  login.services.startGame.basicViewControllerFactory = std::make_shared<RecordedScreens>(login.content.World());
+  login.services.startGame.basicViewControllerFactory =
+      RecordedScreens(login.content.World(), std::make_shared<testing_startup::RecordingBasicViewControllerFactory>());
   login.services.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
   login.services.androidKeyInput = std::make_shared<framework::NullAndroidKeyInput>();
   const auto account = outside.LoadAccount();
@@ -193,7 +176,7 @@ struct App {
     deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<matches::NullFactoryBuilder>(); };
     deps.createStartGameServices = [this](const ClientServices&) {
       StartGameServices made;
-      made.basicViewControllerFactory = screens;
+      made.basicViewControllerFactory = RecordedScreens(content.World(), recorded);
       return made;
     };
     deps.createGameInitializer = [this, adjust](ClientServices& services) {
@@ -221,11 +204,12 @@ struct App {
     }
     return done();
   }
-  std::vector<std::shared_ptr<testing_startup::RecordingGenericPopup>>& Popups() { return screens->recorded.popups; }
+  std::vector<std::shared_ptr<testing_startup::RecordingGenericPopup>>& Popups() { return recorded->popups; }
 
   ContentWorld content;
   testing_support::FakeBackend backend;
-  std::shared_ptr<RecordedScreens> screens = std::make_shared<RecordedScreens>(content.World());
+  std::shared_ptr<testing_startup::RecordingBasicViewControllerFactory> recorded =
+      std::make_shared<testing_startup::RecordingBasicViewControllerFactory>();
   std::shared_ptr<net::ScriptedRoundTripProbe> probe = std::make_shared<net::ScriptedRoundTripProbe>();
   std::vector<std::function<void()>> later;
   AppDelegate* app = nullptr;

@@ -26,7 +26,7 @@
 #include "services/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
-#include "ui/framework/loading_view_controller.h"
+#include "testing/startup/headless_basic_screens.h"
 
 namespace boot {
 
@@ -38,33 +38,8 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Why a minute of game time: the start needs a few seconds (the offline strings download gives up after three
 // attempts and its back-offs); anything far slower is stuck.
 constexpr int kMaxFrames = 60 * 60;
-constexpr const char* kWindowTemplate = "BootWindow";
-constexpr const char* kLoadingTemplate = "BootLoadingView";
 // Why 0.5 s: the loading bar's fill at the end, as short as the screens allow.
 constexpr float kForceCompletionSeconds = 0.5f;
-
-// The window and the loading view; the boot shows no popups or messages.
-class HeadlessBasicScreens final : public framework::IBasicViewControllerFactory {
- public:
-  explicit HeadlessBasicScreens(engine::World& world) : world_(world) {
-    world.RegisterTemplate(kWindowTemplate, [](engine::GameObject& root) {
-      auto* view = root.AddComponent<framework::CanvasView>();
-      view->SetCamera(root.AddComponent<engine::Camera>());
-    });
-    world.RegisterTemplate(kLoadingTemplate, &framework::LoadingView::BuildTemplate);
-  }
-  framework::CanvasView* CreateWindow() override { return world_.Instantiate<framework::CanvasView>(kWindowTemplate); }
-  std::shared_ptr<framework::ILoadingViewController> CreateLoadingViewController() override {
-    return std::make_shared<framework::LoadingViewController>(world_, kLoadingTemplate, kForceCompletionSeconds);
-  }
-  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
-    return nullptr;
-  }
-  std::shared_ptr<framework::IShortLivedMessageViewController> CreateShortLivedMessage() override { return nullptr; }
-
- private:
-  engine::World& world_;
-};
 
 // Every start-up failure ends the boot with its reason.
 class BootFailurePopups final : public startup::IStartupFailurePopups {
@@ -158,7 +133,9 @@ int RunBoot() {
   };
   deps.createStartGameServices = [&world](const startup::ClientServices&) {
     startup::StartGameServices made;
-    made.basicViewControllerFactory = std::make_shared<HeadlessBasicScreens>(world);
+    // No generic popups yet: the boot's failure popups report instead.
+    made.basicViewControllerFactory =
+        std::make_shared<testing_startup::HeadlessBasicScreens>(world, kForceCompletionSeconds);
     return made;
   };
   deps.createGameInitializer = [&](startup::ClientServices& services) {
