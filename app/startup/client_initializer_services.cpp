@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "app/startup/failure_reporting_popups.h"
 #include "assets/arenas/quality_wrapper.h"
 #include "assets/items/item_asset_readers.h"
 #include "core/config/defines.h"
@@ -50,32 +51,6 @@ metagame::ConfigCollection EmptyConfigs(const core::IRuntimeConfiguration& runti
   configs.SetMaxedCardTradeConfig(std::make_shared<MaxedCardTradeConfig>());
   return configs;
 }
-
-// The failures of a login that has no window yet: nothing can be shown, so each is logged.
-class UnshownFailurePopups final : public IStartupFailurePopups {
- public:
-  void PresentServerErrorPopup(const std::string& code, core::IMetagameClient&) override {
-    Log("the server error " + code);
-  }
-  void PresentConnectionFailurePopup(core::IMetagameClient&, const veskel::NetworkError& error) override {
-    Log("a connection failure " + error.Error);
-  }
-  void PresentKickedPopup(core::IMetagameClient&) override { Log("a kick"); }
-  void PresentLoadAssetBundleError() override { Log("failed asset bundles"); }
-  void PresentBannedUntilPopup(core::IMetagameClient&, int64_t until, ClockPtr) override {
-    Log("a ban until " + std::to_string(until));
-  }
-  void PresentMaintenanceBreakPopup(core::IMetagameClient&, const std::string&, int64_t, ClockPtr) override {
-    Log("a maintenance break");
-  }
-  void PresentUpdateRequiredPopup(core::IMetagameClient&) override { Log("a required update"); }
-  void PresentResyncAccountPopup(core::IMetagameClient&) override { Log("a refused account"); }
-
- private:
-  static void Log(const std::string& failure) {
-    core::Logger::LogError("Start-up failure before the login has a window: {failure}", failure);
-  }
-};
 
 engine::Routine PollWhileAlive(std::weak_ptr<core::MetagameClient> weak) {
   while (auto client = weak.lock()) {
@@ -127,7 +102,9 @@ ClientInitializerServices::ClientInitializerServices(engine::World& world, Clien
       device_clock_(environment_.deviceClock ? environment_.deviceClock : std::make_shared<core::SystemDeviceClock>()),
       probe_(environment_.probe ? environment_.probe : std::make_shared<net::RoundTripProbe>()),
       reconnect_(std::move(reconnect)),
-      unshown_popups_(std::make_unique<UnshownFailurePopups>()) {
+      unshown_popups_(std::make_unique<FailureReportingPopups>([](const std::string& failure) {
+        core::Logger::LogError("Start-up failure before the login has a window: {failure}", failure);
+      })) {
   assert(environment_.startup);
   assets::RegisterItemAssetReaders(readers_);
 }
@@ -314,18 +291,6 @@ void ClientInitializerServices::SetCrashReportPlayer(const std::string& player_i
 
 void ClientInitializerServices::SetCrashReportKey(const std::string& key, const std::string& value) {
   telemetry::FirebaseWrapper::SetCrashlyticsKeyValue(world_, key, value);
-}
-
-void ClientInitializerServices::LogDevice(const std::string& what, const std::string& context) {
-  if (!provisional_) return;
-  telemetry::IAnalytics& analytics = *provisional_->analytics;
-  if (what == "settings") {
-    analytics.LogDeviceSettings();
-  } else if (what == "memory") {
-    analytics.LogDeviceMemory(context, "None");
-  } else if (what == "battery") {
-    analytics.LogDeviceBattery(context);
-  }
 }
 
 void ClientInitializerServices::DisableIndustrialDesign() { assets::QualityWrapper::DisableIndustrialDesign(world_); }

@@ -8,12 +8,11 @@
 // screen factory; the metagame connection made from the connection
 // settings; a full load's game loader over the real clients; the
 // localization steps over the world's localization manager and the
-// remote-assets client; the crash reporter's player and keys; the device
-// logs of the analytics service; and the start-up failure popups over the
-// login's window, connection-error handler, localization and analytics,
-// built when first asked (a failure asked for before the window exists is
-// logged, as there is nothing to show it on). Crash reports name the player
-// by id only, never by its token.
+// remote-assets client; the crash reporter's player and keys; and the
+// start-up failure popups over the login's window, connection-error
+// handler, localization and analytics, built when first asked (a failure
+// asked for before the window exists is logged, as there is nothing to show
+// it on). Crash reports name the player by id only, never by its token.
 //
 // What later parts build comes in through ClientInitializerEnvironment: the
 // connection maker (the session library by default; an in-process backend
@@ -110,7 +109,6 @@ class ClientInitializerServices final : public IGameInitializerServices {
 
   void SetCrashReportPlayer(const std::string& player_id) override;
   void SetCrashReportKey(const std::string& key, const std::string& value) override;
-  void LogDevice(const std::string& what, const std::string& context) override;
   void DisableIndustrialDesign() override;
 
   // The environment's popups when set; else the real ones once the window,

@@ -103,9 +103,9 @@ TEST(ClientInitializerServices, TheFirstAnalyticsAndTheLoadShareEmptyProvisional
   ASSERT_NE(caches->PlayerCache, nullptr);
   EXPECT_EQ(caches->PlayerCache->Trophies(), 0);
   // The device logs of the start go through it before anything is loaded.
-  outside.LogDevice("settings", "");
-  outside.LogDevice("memory", "GameInit");
-  outside.LogDevice("battery", "Init");
+  analytics->LogDeviceSettings();
+  analytics->LogDeviceMemory("GameInit", "None");
+  analytics->LogDeviceBattery("Init");
 }
 
 TEST(ClientInitializerServices, TheStringsDownloadEndsAsANetworkErrorOfflineAndAsLatestWithoutAClient) {

@@ -42,9 +42,9 @@ void GameInitializer::Initialize(std::shared_ptr<InitializationProgress> progres
   progress_ = std::move(progress);
   wireframe_->Start(progress_->progressMap);
   outside_.SetCrashReportPlayer(player_->Id());
-  outside_.LogDevice("settings", "");
-  outside_.LogDevice("memory", "GameInit");
-  outside_.LogDevice("battery", "Init");
+  analytics_->LogDeviceSettings();
+  analytics_->LogDeviceMemory("GameInit", "None");
+  analytics_->LogDeviceBattery("Init");
 
   progress_->taskBarrier->DestroyCompletionAfterExecution();
   std::weak_ptr<bool> alive = alive_;
@@ -306,7 +306,7 @@ void GameInitializer::OnApplicationFocus(bool focus) {
 }
 
 void GameInitializer::OnApplicationPause(bool pause) {
-  outside_.LogDevice("battery", pause ? "Minimize" : "Resume");
+  if (analytics_) analytics_->LogDeviceBattery(pause ? "Minimize" : "Resume");
   if (wireframe_) wireframe_->OnApplicationPause(pause);
   if (connection_) connection_->Handler()->OnApplicationPause(*connection_, pause);
 }

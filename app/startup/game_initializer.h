@@ -110,7 +110,6 @@ class IGameInitializerServices {
   // Crash reports: the player is named by id only.
   virtual void SetCrashReportPlayer(const std::string& player_id) = 0;
   virtual void SetCrashReportKey(const std::string& key, const std::string& value) = 0;
-  virtual void LogDevice(const std::string& what, const std::string& context) = 0;
   virtual void DisableIndustrialDesign() = 0;
 
   // Later parts: the popups, the wiring after the start, the rejoin.

@@ -304,7 +304,6 @@ class RecordingInitializerServices : public IGameInitializerServices {
   void SetCrashReportKey(const std::string& key, const std::string& value) override {
     crash_values.push_back(key + "=" + value);
   }
-  void LogDevice(const std::string&, const std::string&) override {}
   void DisableIndustrialDesign() override {}
   IStartupFailurePopups& Popups() override { return popups_; }
   const RecordingPopups& RecordedPopups() const { return popups_; }

@@ -17,6 +17,7 @@
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
+#include "app/startup/failure_reporting_popups.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
 #include "platform/engine/world.h"
@@ -40,29 +41,6 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 60;
 // Why 0.5 s: the loading bar's fill at the end, as short as the screens allow.
 constexpr float kForceCompletionSeconds = 0.5f;
-
-// Every start-up failure ends the boot with its reason.
-class BootFailurePopups final : public startup::IStartupFailurePopups {
- public:
-  void PresentServerErrorPopup(const std::string& code, core::IMetagameClient&) override {
-    failure = "the load failed with the server error " + code;
-  }
-  void PresentConnectionFailurePopup(core::IMetagameClient&, const veskel::NetworkError& error) override {
-    failure = "the connection failed: " + error.Error;
-  }
-  void PresentKickedPopup(core::IMetagameClient&) override { failure = "the server kicked the client"; }
-  void PresentLoadAssetBundleError() override { failure = "the remote asset bundles failed to load"; }
-  void PresentBannedUntilPopup(core::IMetagameClient&, int64_t until, ClockPtr) override {
-    failure = "the account is banned until " + std::to_string(until);
-  }
-  void PresentMaintenanceBreakPopup(core::IMetagameClient&, const std::string& message, int64_t, ClockPtr) override {
-    failure = "the server is in maintenance: " + message;
-  }
-  void PresentUpdateRequiredPopup(core::IMetagameClient&) override { failure = "the server requires an update"; }
-  void PresentResyncAccountPopup(core::IMetagameClient&) override { failure = "the server refused the account"; }
-
-  std::string failure;
-};
 
 // A folder of its own for the account, the downloads and the caches.
 class ScratchFolder {
@@ -117,7 +95,10 @@ int RunBoot() {
   startup::ClientStartupOptions startup_options;
   startup_options.http = http;
   auto startup_services = std::make_shared<startup::ClientStartupServices>(world, std::move(startup_options));
-  auto popups = std::make_shared<BootFailurePopups>();
+  // Every start-up failure ends the boot with its reason.
+  std::string failure;
+  auto popups =
+      std::make_shared<startup::FailureReportingPopups>([&failure](const std::string& why) { failure = why; });
   auto probe = std::make_shared<net::ScriptedRoundTripProbe>();
   std::vector<std::function<void()>> later;
   startup::ClientGameInitializer* current = nullptr;
@@ -160,7 +141,7 @@ int RunBoot() {
     world.RunFrame(kFrameSeconds);
     backend.RunFor(kFrameSeconds);
     for (auto actions = std::move(later); auto& action : actions) action();
-    if (!popups->failure.empty()) return Fail(popups->failure);
+    if (!failure.empty()) return Fail(failure);
     if (!popup_manager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
     if (!essentials && app->Services().tables.cardRarity) {
       essentials = true;
