@@ -103,30 +103,27 @@ std::string StartupFailurePopups::FormatMaintenanceUntilDescription(const std::s
 
 // ---- The connection-error family.
 
-void StartupFailurePopups::PresentServerErrorPopup(const std::string& code, core::IMetagameClient& connection) {
-  std::weak_ptr<bool> alive = alive_;
-  deps_.connectionUIHandler->PresentServerError(IConnectionUIHandler::kMetagameRequester, [this, alive, &connection] {
+std::function<void()> StartupFailurePopups::ReconnectAction(core::IMetagameClient& connection) {
+  return [this, alive = std::weak_ptr<bool>(alive_), &connection] {
     if (!alive.expired()) deps_.reconnect(connection);
-  });
+  };
+}
+
+void StartupFailurePopups::PresentServerErrorPopup(const std::string& code, core::IMetagameClient& connection) {
+  deps_.connectionUIHandler->PresentServerError(IConnectionUIHandler::kMetagameRequester, ReconnectAction(connection));
   deps_.analytics->ServerError(code);
 }
 
 void StartupFailurePopups::PresentConnectionFailurePopup(core::IMetagameClient& connection,
                                                          const veskel::NetworkError& error) {
-  std::weak_ptr<bool> alive = alive_;
   deps_.connectionUIHandler->PresentConnectionError(IConnectionUIHandler::kMetagameRequester,
-                                                    [this, alive, &connection] {
-                                                      if (!alive.expired()) deps_.reconnect(connection);
-                                                    });
+                                                    ReconnectAction(connection));
   deps_.analytics->FailedToConnectToMetagame(&error);
 }
 
 void StartupFailurePopups::PresentKickedPopup(core::IMetagameClient& connection) {
-  std::weak_ptr<bool> alive = alive_;
   deps_.connectionUIHandler->PresentConnectionError(IConnectionUIHandler::kMetagameRequester,
-                                                    [this, alive, &connection] {
-                                                      if (!alive.expired()) deps_.reconnect(connection);
-                                                    });
+                                                    ReconnectAction(connection));
   deps_.analytics->KickedFromMetagame();
 }
 

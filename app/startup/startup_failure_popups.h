@@ -117,6 +117,8 @@ class StartupFailurePopups final : public IStartupFailurePopups {
   struct ResyncPopup;
 
   std::string Text(const std::string& key, const services::LocalizationArguments& arguments = {});
+  // The connection-error handler's retry: reconnects `connection` while this object lives.
+  std::function<void()> ReconnectAction(core::IMetagameClient& connection);
   engine::Routine Refresh(std::weak_ptr<TimedPopup> timed);
   void StartTimedPopup(const std::shared_ptr<TimedPopup>& timed);
   // Stops the refresh, dismisses and destroys the popup, reconnects.
