@@ -9,7 +9,7 @@
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
 #include "platform/engine/world.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server {
 namespace {

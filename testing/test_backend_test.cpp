@@ -17,7 +17,7 @@
 #include "server/gameplay_match_remote.h"
 #include "server/server_config_client.h"
 #include "server/veskel_cluster_server.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace testing_support {
 namespace {

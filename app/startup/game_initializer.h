@@ -37,7 +37,7 @@
 #include "metagame/clients/region_client.h"
 #include "metagame/models/player.h"
 #include "services/remote_assets_client.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
 
 namespace startup {

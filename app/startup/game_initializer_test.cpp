@@ -16,7 +16,7 @@
 #include "metagame/models/player.h"
 #include "platform/native/protected_store.h"
 #include "services/customer_support.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/startup/recording_connection_ui_handler.h"
 #include "ui/framework/framework.h"

@@ -16,7 +16,7 @@
 #include "platform/veskel/cluster/cluster.h"
 #include "server/protocol/veskel_codes.h"
 #include "server/veskel_cluster_server.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server::process {
 
