@@ -164,11 +164,12 @@ struct App {
     auto readers = std::make_shared<assets::EditorAssetReaders>();
     assets::RegisterItemAssetReaders(*readers);
     assets::RegisterArtTableReaders(*readers);
-    content::SceneReferencesResult references = content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
-    EXPECT_TRUE(references.references) << references.error;
+    core::Parsed<content::SceneReferences> references =
+        content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
+    EXPECT_TRUE(references) << references.Error();
 
     AppDelegateDependencies deps;
-    deps.references = std::move(references.references).value();
+    deps.references = *std::move(references);
     // Owned by the content world, which outlives the entry object (see the destructor).
     deps.services = std::shared_ptr<IStartupServices>(std::shared_ptr<void>(), &content.Startup());
     deps.readers = readers;

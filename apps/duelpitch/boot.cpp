@@ -89,8 +89,9 @@ int RunBoot() {
   auto readers = std::make_shared<assets::EditorAssetReaders>();
   assets::RegisterItemAssetReaders(*readers);
   assets::RegisterArtTableReaders(*readers);
-  content::SceneReferencesResult references = content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
-  if (!references.references) return Fail("the built-in content does not read: " + references.error);
+  core::Parsed<content::SceneReferences> references =
+      content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
+  if (!references) return Fail("the built-in content does not read: " + references.Error());
 
   startup::ClientStartupOptions startup_options;
   startup_options.http = http;
@@ -105,7 +106,7 @@ int RunBoot() {
   bool stopped = false;
 
   startup::AppDelegateDependencies deps;
-  deps.references = std::move(*references.references);
+  deps.references = *std::move(references);
   deps.services = startup_services;
   deps.readers = readers;
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
