@@ -30,7 +30,7 @@ void BM_OpenTenMegabyteBundle(benchmark::State& state) {
   const uint32_t crc = (*engine::AssetBundle::Open(bytes))->Crc();
   for (auto _ : state) {
     auto result = engine::AssetBundle::Open(bytes, crc);
-    benchmark::DoNotOptimize(result.bundle);
+    benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
