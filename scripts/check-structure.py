@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails when an include goes against the library table (cmake/libraries.txt) or the libraries include each other
-in a cycle, naming the file and line of each such include.
+in a cycle, naming the file and line of each such include; also when the README's list of libraries strays from the
+table.
 
 Every C++ file belongs to the library of the deepest listed folder holding it; the programs (apps/, bench/, fuzz/)
 sit above every library. A library may include its own headers and those of the libraries listed before it. Tests
@@ -36,6 +37,20 @@ def read_table(path):
             else:
                 sys.exit(f"{path}:{number}: neither a tier heading nor an indented folder")
     return order, tiers
+
+
+def readme_order(path):
+    """The libraries the README lists one a line after "One line per library", in its order."""
+    listed, inside = [], False
+    with open(path, encoding="utf-8") as readme:
+        for line in readme:
+            if line.startswith("One line per library"):
+                inside = True
+            elif inside and line.startswith("    "):
+                listed.append(line.split()[0])
+            elif inside and listed and line.strip():
+                break
+    return listed
 
 
 def is_test(path):
@@ -114,10 +129,19 @@ def main():
             if "dp_library(" in text.read() and folder not in listed:
                 faults.append(f"{path}: a library missing from cmake/libraries.txt")
 
+    # The README's map of the libraries follows the table.
+    readme = readme_order(os.path.join(root, "README.md"))
+    if readme != order:
+        at = next(i for i in range(max(len(readme), len(order))) if i >= len(readme) or i >= len(order)
+                  or readme[i] != order[i])
+        faults.append(f"README.md: its list of libraries has {readme[at] if at < len(readme) else 'nothing'} "
+                      f"where cmake/libraries.txt has {order[at] if at < len(order) else 'nothing'} (entry {at + 1})")
+
     for fault in faults:
         print(fault)
     if faults:
-        print(f"structure: {sum(not f.startswith(' ') for f in faults)} faults against cmake/libraries.txt")
+        count = sum(not fault.startswith(" ") for fault in faults)
+        print(f"structure: {count} fault{'' if count == 1 else 's'} against cmake/libraries.txt")
         return 1
     print(f"structure: {len(order)} libraries in order, {len(edges)} library edges, 0 upward includes, 0 cycles")
     return 0
