@@ -41,8 +41,9 @@ core::Parsed<DecodedImage> DecodePng(std::span<const uint8_t> bytes, const Image
     return core::Parsed<DecodedImage>::Failure(std::move(error));
   }
   if (!WithinLimits(image.width, image.height, limits)) {
+    std::string error = SizeError(image.width, image.height, limits);
     png_image_free(&image);
-    return core::Parsed<DecodedImage>::Failure(SizeError(image.width, image.height, limits));
+    return core::Parsed<DecodedImage>::Failure(std::move(error));
   }
   image.format = PNG_FORMAT_RGBA;
   DecodedImage decoded;
