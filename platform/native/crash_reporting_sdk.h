@@ -82,6 +82,8 @@ class DesktopCrashReportingSdk final : public ICrashReportingSdk {
     bool operator==(const Call&) const = default;
   };
 
+  // Keeps the last `kept_calls` calls.
+  explicit DesktopCrashReportingSdk(size_t kept_calls = RecentCalls<Call>::kDefaultCapacity) : calls_(kept_calls) {}
   // Joins the worker thread.
   ~DesktopCrashReportingSdk() override;
 
