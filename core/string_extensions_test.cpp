@@ -1,9 +1,9 @@
 #include "core/string_extensions.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include <string>
-#include <unicode/locid.h>
 
 namespace core {
 namespace {

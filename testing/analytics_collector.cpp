@@ -80,7 +80,8 @@ void AnalyticsCollector::Take(const std::string& service, const httplib::Request
     return;
   }
   if (batch_ids_.insert(body["batchId"].get<std::string>()).second) {
-    if (batch_log_.is_open()) batch_log_ << body.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+    if (batch_log_.is_open())
+      batch_log_ << body.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     dropped_[service] += body["dropped"].get<uint64_t>();
     for (const Json& event : body["events"]) {
       if (!event_ids_.insert(event["id"].get<std::string>()).second) continue;

@@ -139,9 +139,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     const AnalyticsCollector collector(0, options.logFolder / "telemetry.jsonl");
     const auto boot_log = options.logFolder / "client-boot.log";
     print("the client boots against its in-process fake backend, telemetry to the collector on " + collector.Url(""));
-    const pid_t boot = veskel::cluster::testing::SpawnProcess({options.clientProgram, "--boot"},
-                                                              {"DUELPITCH_COLLECTOR_URL=" + collector.Url("")},
-                                                              boot_log.string());
+    const pid_t boot = veskel::cluster::testing::SpawnProcess(
+        {options.clientProgram, "--boot"}, {"DUELPITCH_COLLECTOR_URL=" + collector.Url("")}, boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
     for (const auto& line : PrintedLines(boot_log)) print("  " + line);
     outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped()};

@@ -9,8 +9,8 @@
 // program against its in-process fake backend, its telemetry sent to a collector on 127.0.0.1. Blocking; every wait
 // is bounded. Progress lines and the clients' own lines go to `print`.
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>

@@ -106,9 +106,8 @@ class BackendOutside final : public RecordingInitializerServices {
 // The app: the entry object on the backend's world, its initializers real.
 struct BootedClient {
   // With `remote_bundles`, the login switches the remote asset bundles on; `builtin` are the app's item records.
-  explicit BootedClient(bool remote_bundles = false,
-                        std::shared_ptr<assets::BuiltinItemAssetsCollection> builtin =
-                            std::make_shared<assets::BuiltinItemAssetsCollection>()) {
+  explicit BootedClient(bool remote_bundles = false, std::shared_ptr<assets::BuiltinItemAssetsCollection> builtin =
+                                                         std::make_shared<assets::BuiltinItemAssetsCollection>()) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     metagame::Player::SaveAccount(outside.Storage(), "prod", kStoredToken, testing_support::FixturePlayerId());

@@ -40,8 +40,8 @@ struct ClientTelemetrySettings {
 
 class ClientTelemetry {
  public:
-  // Installs the five clients; null when the settings name no collector.
-  // REQUIRES: `world` outlives the result.
+  // Installs the five clients, the build's number (BuildInfo) kept as the first install's version; null when the
+  // settings name no collector. REQUIRES: `world` outlives the result.
   static std::unique_ptr<ClientTelemetry> Install(engine::World& world, ClientTelemetrySettings settings);
 
   // Seals every open batch, so that what was handed over goes out with the next frames.

@@ -357,9 +357,9 @@ TEST(GameInitializer, AdNetworkAttributionStartsWithTheWiringAndDestroyCancelsIt
     telemetry::InstallRecordingSedrin(world);
     services::GDPRHelper::Initialize(world);
     telemetry::Analytics::Initialize(world);
-    services::RemoteConfig::Initialize(world, [](const std::string&, const std::string&, const std::string&,
-                                                 const std::string&, std::function<void(bool, const std::string&)>,
-                                                 const services::NameValueCollection&) {});
+    services::RemoteConfig::Initialize(
+        world, [](const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::function<void(bool, const std::string&)>, const services::NameValueCollection&) {});
   };
   {
     Login login;

@@ -341,9 +341,10 @@ void GameLoader::LoadRemoteItems(const RunPtr& run, std::function<void(bool)> re
       try {
         deps_.item_assets_repository->SetRemoteItemCollection(items);
       } catch (const assets::DuplicateItemAssetIdError& error) {
-        core::Logger::LogError("Remote asset bundles failed: the remote item collection in {bundle} repeats the item "
-                               "id {itemId}",
-                               std::string(remoteItemBundleName), error.ItemId());
+        core::Logger::LogError(
+            "Remote asset bundles failed: the remote item collection in {bundle} repeats the item "
+            "id {itemId}",
+            std::string(remoteItemBundleName), error.ItemId());
         return report(false);
       }
       report(true);

@@ -540,8 +540,7 @@ TEST_F(GameLoaderTest, ARemoteItemIdThatRepeatsABuiltInOneFailsTheRunWhenTheBund
   EXPECT_EQ(outcome.calls, std::vector<std::string>{"remoteBundleCollectionError"});
   const std::vector<std::string> lines = log_->Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("remoteitemsassetbundle") != std::string::npos &&
-           line.find("remote-strings") != std::string::npos;
+    return line.find("remoteitemsassetbundle") != std::string::npos && line.find("remote-strings") != std::string::npos;
   })) << ::testing::PrintToString(lines);
 }
 
