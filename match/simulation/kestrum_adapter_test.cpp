@@ -397,6 +397,7 @@ TEST(TutorialStepTest, AStepSwitchesTheBotInputJoystickMultiTouchAndBarriers) {
   auto bot = std::make_shared<NullBotAI>();
   onboarding.settings = OnboardingStepSettings::Builder()
                             .BotBehaviour(bot)
+                            .EndlessMatch()  // a goal target of 0 would end the match, hiding the joystick
                             .EnablePlayerInput()
                             .ShowMovementController(true)
                             .ShowBarriers()
