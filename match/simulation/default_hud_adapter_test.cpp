@@ -37,9 +37,7 @@ class DefaultHudTest : public ::testing::Test {
     match.A().scripted = false;
     match.B().scripted = false;
   }
-  ui::Text* Text(const char* name) {
-    return ui::CreateUiObject(match.A().world, name)->AddComponent<ui::Text>();
-  }
+  ui::Text* Text(const char* name) { return ui::CreateUiObject(match.A().world, name)->AddComponent<ui::Text>(); }
   KestrumAdapter& host() { return *match.A().host; }
   const KestrumAdapter::HudLabels& labels() { return host().GetScene().hud; }
   bool PanelsActive() {

@@ -76,8 +76,7 @@ netcode::MatchProfile ProfileOf(const gameplay_data::IPlayerGameplayProfile& pro
 
 }  // namespace
 
-KestrumAdapter::KestrumAdapter()
-    : defaultHud_(std::make_unique<DefaultHudAdapter>(*this)), hud_(defaultHud_.get()) {}
+KestrumAdapter::KestrumAdapter() : defaultHud_(std::make_unique<DefaultHudAdapter>(*this)), hud_(defaultHud_.get()) {}
 
 KestrumAdapter::~KestrumAdapter() = default;
 

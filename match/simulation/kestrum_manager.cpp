@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "match/front_end/presentation/gameplay_button.h"
 #include "match/simulation/analytics_event_sender.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/barrier.h"
-#include "match/front_end/presentation/gameplay_button.h"
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/netcode/kestrum_sync.h"

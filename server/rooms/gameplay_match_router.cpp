@@ -123,10 +123,8 @@ protos::CreateMatchResponse GameplayMatchRouter::Create(Kind kind, const gamepla
       remote->MinStrokeTime(), remote->StrokeTimeTolerance());
   const std::shared_ptr<GameplayMatchServer> room = CreateBaseMatch(remoteConfig, data, descriptor);
   std::vector<core::Subscription>& subscriptions = room_subscriptions_[matchId];
-  subscriptions.push_back(
-      room->OnMatchEndedHandler.Subscribe([this, kind, matchId](const MatchEndReport& r) {
-        ReportMatchEnd(kind, matchId, r);
-      }));
+  subscriptions.push_back(room->OnMatchEndedHandler.Subscribe(
+      [this, kind, matchId](const MatchEndReport& r) { ReportMatchEnd(kind, matchId, r); }));
   if (kind == Kind::Tour) {
     subscriptions.push_back(room->OnMatchCancelledHandler.Subscribe(
         [this](const std::string& id, const std::function<void()>& callback) { CancelMatchServer(id, callback); }));

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "match/simulation/kestrum_manager.h"
-#include "match/simulation/special_power_shot.h"
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "match/simulation/player.h"
+#include "match/simulation/special_power_shot.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/physics/collider.h"
