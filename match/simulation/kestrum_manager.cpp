@@ -53,6 +53,14 @@ void ScaleButton(front_end::GameplayButton* button, float scale) {
   if (button) button->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
+// Shown unless `hidden`, then placed at `fraction` of the canvas and scaled.
+void ShowButton(engine::World& world, front_end::GameplayButton* button, bool hidden, Vector3 fraction, float scale) {
+  if (!button) return;
+  button->GetGameObject().SetActive(!hidden);
+  PlaceButton(button, tuning::UIUtilsOf(world).TransformScreenCoordinates(fraction));
+  ScaleButton(button, scale);
+}
+
 // The bot's watch reads milliseconds of the match's real time.
 class StopwatchDeviceClock final : public core::IDeviceClock {
  public:
@@ -179,10 +187,8 @@ void KestrumManager::UpdateCanvasDimensionIfNeeded() {
 
 void KestrumManager::SetJumpButtonHidden(bool hidden) {
   const tuning::CheatsMenu& cheats = Cheats();
-  if (_gameplay.jumpButton) _gameplay.jumpButton->GetGameObject().SetActive(!hidden);
-  SetJumpButtonPosition(
-      tuning::UIUtilsOf(GetWorld()).TransformScreenCoordinates({cheats.JumpButtonX(), cheats.JumpButtonY(), 0.0f}));
-  SetJumpButtonScale(cheats.JumpButtonScale());
+  ShowButton(GetWorld(), _gameplay.jumpButton, hidden, {cheats.JumpButtonX(), cheats.JumpButtonY(), 0.0f},
+             cheats.JumpButtonScale());
 }
 
 void KestrumManager::SetJumpButtonPosition(Vector3 position) { PlaceButton(_gameplay.jumpButton, position); }
@@ -191,10 +197,8 @@ void KestrumManager::SetJumpButtonScale(float scale) { ScaleButton(_gameplay.jum
 
 void KestrumManager::SetDashButtonHidden(bool hidden) {
   const tuning::CheatsMenu& cheats = Cheats();
-  if (_gameplay.dashButton) _gameplay.dashButton->GetGameObject().SetActive(!hidden);
-  SetDashButtonPosition(
-      tuning::UIUtilsOf(GetWorld()).TransformScreenCoordinates({cheats.DashButtonX(), cheats.DashButtonY(), 0.0f}));
-  SetDashButtonScale(cheats.DashButtonScale());
+  ShowButton(GetWorld(), _gameplay.dashButton, hidden, {cheats.DashButtonX(), cheats.DashButtonY(), 0.0f},
+             cheats.DashButtonScale());
 }
 
 void KestrumManager::SetDashButtonPosition(Vector3 position) { PlaceButton(_gameplay.dashButton, position); }
