@@ -2,7 +2,8 @@
 
 // ScrollShadow fades a shadow in as its list scrolls down from the top:
 // alpha = clamp01(1 - vertical position) x the maximum opacity, the colour
-// kept. Invisible from its first frame until the scroll view moves. Frame-loop only.
+// kept. Invisible from its creation (its template built) until the scroll
+// view moves. Frame-loop only.
 
 #include "platform/engine/event.h"
 #include "platform/engine/weak.h"
@@ -23,8 +24,7 @@ class ScrollShadow : public engine::Component {
   void SetupScrollListener();
 
  protected:
-  // Start, not Awake: a template sets the image after adding the component.
-  void Start() override { SetScrollShadowAlpha(0.0f); }
+  void Awake() override { SetScrollShadowAlpha(0.0f); }
   void OnDestroy() override { listener_.Reset(); }
 
  private:
