@@ -29,6 +29,13 @@ constexpr engine::Vector2 kCardSize{300.0f, 420.0f};
 constexpr engine::Vector2 kLabelSize{280.0f, 50.0f};
 constexpr engine::Vector2 kTagSize{90.0f, 40.0f};
 
+// The root of a template is sized like a part.
+void SizeRoot(engine::GameObject& root, engine::Vector2 size) {
+  ui::RectTransform* rect = ui::RectTransform::Of(root);
+  if (!rect) rect = root.AddComponent<ui::RectTransform>();
+  rect->SetSizeDelta(size);
+}
+
 engine::GameObject* Part(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                          engine::Vector2 size) {
   engine::GameObject* object = ui::CreateUiObject(parent.GetWorld(), name, &parent);
@@ -84,7 +91,7 @@ ItemCardRarityInfo RarityInfo(ItemRarity rarity, const char* sprite) {
 }
 
 void BuildItemCardAttributeView(engine::GameObject& root) {
-  ui::RectTransform::Of(root)->SetSizeDelta({80.0f, 80.0f});
+  SizeRoot(root, {80.0f, 80.0f});
   auto* chip = root.AddComponent<ItemCardAttributeView>();
   chip->_attributeIcon = PartImage(root, "ItemCardAttributeIcon", {0.0f, 10.0f}, {60.0f, 60.0f});
   engine::GameObject* holder = Part(root, "ItemCardAttributeValueHolder", {0.0f, -30.0f}, {80.0f, 30.0f});
@@ -93,7 +100,7 @@ void BuildItemCardAttributeView(engine::GameObject& root) {
 }
 
 void BuildItemCardView(engine::GameObject& root) {
-  ui::RectTransform::Of(root)->SetSizeDelta(kCardSize);
+  SizeRoot(root, kCardSize);
   auto* card = root.AddComponent<ItemCardView>();
   card->_button = PartButton(root, "ItemCardButton", kCardSize);
   card->_cardBackgroundImage = PartImage(root, "ItemCardBackground", {0.0f, 0.0f}, kCardSize);
@@ -158,6 +165,7 @@ void BuildItemCardView(engine::GameObject& root) {
 }
 
 void BuildTooltipAttributeView(engine::GameObject& root) {
+  SizeRoot(root, {360.0f, 220.0f});
   auto* tooltip = root.AddComponent<framework::widgets::TooltipAttributeView>();
   engine::GameObject* bubble = Part(root, "AttributeTooltipBubble", {0.0f, 0.0f}, {360.0f, 200.0f});
   bubble->AddComponent<ui::Image>();
@@ -171,7 +179,7 @@ void BuildTooltipAttributeView(engine::GameObject& root) {
 }
 
 void BuildUpgradeableAttributeView(engine::GameObject& root) {
-  ui::RectTransform::Of(root)->SetSizeDelta({700.0f, 90.0f});
+  SizeRoot(root, {700.0f, 90.0f});
   auto* row = root.AddComponent<UpgradeableAttributeView>();
   row->_attributeIcon = PartImage(root, "AttributeIcon", {-300.0f, 0.0f}, {70.0f, 70.0f});
   row->_attributeName = PartText(root, "AttributeName", {-120.0f, 25.0f}, {280.0f, 40.0f});
@@ -203,7 +211,7 @@ void BuildUpgradeableAttributeView(engine::GameObject& root) {
 }
 
 void BuildConsumableCardView(engine::GameObject& root) {
-  ui::RectTransform::Of(root)->SetSizeDelta(kCardSize);
+  SizeRoot(root, kCardSize);
   auto* card = root.AddComponent<ConsumableCardView>();
   card->_button = PartButton(root, "StringCardButton", kCardSize);
   card->_cardBackground = PartImage(root, "StringCardBackground", {0.0f, 0.0f}, kCardSize);
@@ -241,7 +249,7 @@ void BuildConsumableCardView(engine::GameObject& root) {
 }
 
 void BuildConsumableAttributeView(engine::GameObject& root) {
-  ui::RectTransform::Of(root)->SetSizeDelta({300.0f, 120.0f});
+  SizeRoot(root, {300.0f, 120.0f});
   auto* chip = root.AddComponent<ConsumableAttributeView>();
   chip->_attributeButton = PartButton(root, "StringAttributeButton", {300.0f, 120.0f});
   chip->CardBorderRotatedGradient = PartImage(root, "StringAttributeBorder", {0.0f, 0.0f}, {300.0f, 120.0f})
@@ -273,7 +281,7 @@ void BuildConsumableAttributeView(engine::GameObject& root) {
 }
 
 void BuildCurrencyCardView(engine::GameObject& root) {
-  ui::RectTransform::Of(root)->SetSizeDelta(kCardSize);
+  SizeRoot(root, kCardSize);
   auto* card = root.AddComponent<CurrencyCardView>();
   card->_button = PartButton(root, "CurrencyCardButton", kCardSize);
   card->_cardHighlightImage = PartImage(root, "CurrencyCardHighlight", {0.0f, 0.0f}, kCardSize);
