@@ -97,9 +97,8 @@ void FlexVerticalLayoutGroup::SetLayoutVertical() {
   const float blend = total_min == total_preferred
                           ? 0.0f
                           : engine::mathf::Clamp01((height - total_min) / (total_preferred - total_min));
-  const float extra = height > total_preferred && total_flexible > 0.0f
-                          ? (height - total_preferred) / total_flexible
-                          : 0.0f;
+  const float extra =
+      height > total_preferred && total_flexible > 0.0f ? (height - total_preferred) / total_flexible : 0.0f;
   for (ui::RectTransform* child : RectChildren()) {
     child->GetTransform().SetLocalScale({scale, scale, 1.0f});
     const ChildSizes sizes = SizesOf(*child, kAlong);

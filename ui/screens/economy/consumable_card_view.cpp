@@ -247,8 +247,7 @@ void ConsumableCardView::SetupDeckHomeCard(SpritePromise itemSprite, SpritePromi
 }
 
 void ConsumableCardView::SetupProfileCard(SpritePromise itemSprite, SpritePromise customBackground,
-                                          const std::string& itemName, int32_t /*copiesOwned*/,
-                                          bool /*isConsumable*/) {
+                                          const std::string& itemName, int32_t /*copiesOwned*/, bool /*isConsumable*/) {
   SetupBase();
   SetBackgroundOrDefault(std::move(customBackground), _cardBlueBackground);
   SetRegularImage(std::move(itemSprite));

@@ -146,8 +146,7 @@ void ItemCardView::SetVisibleImage(const engine::Weak<ui::Image>& image, bool vi
 void ItemCardView::SetupBase(Rarity rarity, SpritePromise art, bool isNew, bool isEquipped) {
   KillTweens();
   if (!_cardImageWrapper) {
-    _cardImageWrapper =
-        std::make_unique<assets::SpritePromiseImageWrapper>(_cardImage.Get(), LoaderLink(_loaderView));
+    _cardImageWrapper = std::make_unique<assets::SpritePromiseImageWrapper>(_cardImage.Get(), LoaderLink(_loaderView));
   }
   // No art: the loader stays up, as for art still downloading.
   _cardImageWrapper->SetSprite(art ? std::move(art) : std::make_shared<assets::AssetPromise<assets::SpriteAsset>>());
@@ -304,16 +303,16 @@ void ItemCardView::SetupDeckInternalLockedCard(Rarity rarity, SpritePromise art,
 }
 
 void ItemCardView::SetupDeckPopupCard(Rarity rarity, SpritePromise art, bool isNew, bool isEquipped,
-                                      const Attributes& attributes, int32_t level, bool isMaxLevel,
-                                      int32_t copiesOwned, int32_t copiesForUpgrade, bool canUpgrade) {
+                                      const Attributes& attributes, int32_t level, bool isMaxLevel, int32_t copiesOwned,
+                                      int32_t copiesForUpgrade, bool canUpgrade) {
   SetupBase(rarity, std::move(art), isNew, isEquipped);
   _shouldPlayUpgradeAnimation = canUpgrade;
   SetupAttributes(attributes, false, rarity, level, isMaxLevel, true);
   SetupProgress(level, isMaxLevel, copiesOwned, copiesForUpgrade);
 }
 
-void ItemCardView::SetupDeckPopupInfoCard(Rarity rarity, SpritePromise art, const Attributes& attributes,
-                                          int32_t level, bool isMaxLevel) {
+void ItemCardView::SetupDeckPopupInfoCard(Rarity rarity, SpritePromise art, const Attributes& attributes, int32_t level,
+                                          bool isMaxLevel) {
   SetupBase(rarity, std::move(art), false, false);
   _shouldPlayUpgradeAnimation = true;
   SetupAttributes(attributes, false, rarity, level, isMaxLevel, false);
@@ -344,33 +343,30 @@ void ItemCardView::SetupBagOpeningCard(Rarity rarity, SpritePromise art, bool is
 
 void ItemCardView::StartArrival(int32_t copiesEarned) {
   const float from = static_cast<float>(_copiesOwned);
-  _arrival = ui::TweenFloat(GetWorld(), from, from + static_cast<float>(copiesEarned), kArrivalSeconds,
-                            [this](float value) {
-                              if (value < static_cast<float>(_copiesOwned)) return;
-                              const auto n = static_cast<int32_t>(std::floor(value));
-                              if (!_isReadyToUpgrade) {
-                                if (_isMaxLevel) {
-                                  SetFill(1.0f);
-                                } else {
-                                  const float fill =
-                                      _copiesForUpgrade > 0
-                                          ? std::min(value / static_cast<float>(_copiesForUpgrade), 1.0f)
-                                          : 1.0f;
-                                  SetFill(fill);
-                                  if (fill >= 1.0f) TurnReady();
-                                }
-                              } else if (_isMaxLevel) {
-                                SetFill(1.0f);
-                              }
-                              if (n == _copiesOwned) return;
-                              // One tick per whole copy, even when a long frame passes several.
-                              if (_audioPlayer) {
-                                for (int32_t copy = _copiesOwned; copy < n; ++copy) _audioPlayer->PlayUpgradePointTick();
-                              }
-                              _copiesOwned = n;
-                              WriteProgressLabel(n, _copiesForUpgrade, _isMaxLevel);
-                            })
-                 .SetLink(GetGameObject());
+  _arrival =
+      ui::TweenFloat(GetWorld(), from, from + static_cast<float>(copiesEarned), kArrivalSeconds, [this](float value) {
+        if (value < static_cast<float>(_copiesOwned)) return;
+        const auto n = static_cast<int32_t>(std::floor(value));
+        if (!_isReadyToUpgrade) {
+          if (_isMaxLevel) {
+            SetFill(1.0f);
+          } else {
+            const float fill =
+                _copiesForUpgrade > 0 ? std::min(value / static_cast<float>(_copiesForUpgrade), 1.0f) : 1.0f;
+            SetFill(fill);
+            if (fill >= 1.0f) TurnReady();
+          }
+        } else if (_isMaxLevel) {
+          SetFill(1.0f);
+        }
+        if (n == _copiesOwned) return;
+        // One tick per whole copy, even when a long frame passes several.
+        if (_audioPlayer) {
+          for (int32_t copy = _copiesOwned; copy < n; ++copy) _audioPlayer->PlayUpgradePointTick();
+        }
+        _copiesOwned = n;
+        WriteProgressLabel(n, _copiesForUpgrade, _isMaxLevel);
+      }).SetLink(GetGameObject());
 }
 
 void ItemCardView::SetupSummaryCard(Rarity rarity, SpritePromise art, bool isNew, const std::string& itemName,
@@ -486,9 +482,7 @@ std::string ItemCardView::Name() const {
   return label ? label->GetText() : std::string();
 }
 
-ui::Image* ItemCardView::ActiveTag() const {
-  return IsVisible(_newTag) ? _newTag.Get() : _equippedTag.Get();
-}
+ui::Image* ItemCardView::ActiveTag() const { return IsVisible(_newTag) ? _newTag.Get() : _equippedTag.Get(); }
 
 engine::Vector3 ItemCardView::ProgressBarLinkPosition() const {
   const ui::RectTransform* link = _progressBarLink.Get();

@@ -162,9 +162,9 @@ class ItemCardView : public engine::Component {
   engine::Weak<engine::Camera> _ballRerollEffectCamera;
 
   // ---- Modes ----
-  void SetupDeckInternalCard(Rarity rarity, SpritePromise art, bool isNew, bool isEquipped,
-                             const std::string& itemName, const Attributes& attributes, int32_t level,
-                             bool isMaxLevel, int32_t copiesOwned, int32_t copiesForUpgrade);
+  void SetupDeckInternalCard(Rarity rarity, SpritePromise art, bool isNew, bool isEquipped, const std::string& itemName,
+                             const Attributes& attributes, int32_t level, bool isMaxLevel, int32_t copiesOwned,
+                             int32_t copiesForUpgrade);
   void SetupDeckInternalLockedCard(Rarity rarity, SpritePromise art, int32_t tourNumber);
   void SetupDeckPopupCard(Rarity rarity, SpritePromise art, bool isNew, bool isEquipped, const Attributes& attributes,
                           int32_t level, bool isMaxLevel, int32_t copiesOwned, int32_t copiesForUpgrade,
@@ -178,10 +178,9 @@ class ItemCardView : public engine::Component {
                            bool isMaxLevel, int32_t copiesOwned, int32_t copiesForUpgrade, int32_t copiesEarned);
   void SetupSummaryCard(Rarity rarity, SpritePromise art, bool isNew, const std::string& itemName,
                         const Attributes& attributes, int32_t copiesEarned);
-  void SetupDeckHomeCard(Rarity rarity, SpritePromise art, const Attributes& attributes, int32_t level,
-                         bool isMaxLevel, int32_t copiesOwned, int32_t copiesForUpgrade, const std::string& itemName);
-  void SetupProfileCard(Rarity rarity, SpritePromise art, const Attributes& attributes, int32_t level,
-                        bool isMaxLevel);
+  void SetupDeckHomeCard(Rarity rarity, SpritePromise art, const Attributes& attributes, int32_t level, bool isMaxLevel,
+                         int32_t copiesOwned, int32_t copiesForUpgrade, const std::string& itemName);
+  void SetupProfileCard(Rarity rarity, SpritePromise art, const Attributes& attributes, int32_t level, bool isMaxLevel);
   void SetupMatchLogCard(Rarity rarity, SpritePromise art, int32_t level, bool isMaxLevel);
   // `maxLevel` is the display level the upgrade ends at when reached;
   // `nextItemQuantityToUpgrade` is accepted and not shown.

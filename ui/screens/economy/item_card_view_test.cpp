@@ -22,8 +22,7 @@ class ItemCardTest : public testing::CardWorld {
   // Four rows, the second at zero.
   ItemCardView::Attributes FourRows() {
     return std::vector{Attribute(AttributeIdentifierType::POWER, 12.7f), Attribute(AttributeIdentifierType::SERVE, 0),
-                       Attribute(AttributeIdentifierType::ACCURACY, 5),
-                       Attribute(AttributeIdentifierType::AGILITY, 9)};
+                       Attribute(AttributeIdentifierType::ACCURACY, 5), Attribute(AttributeIdentifierType::AGILITY, 9)};
   }
   std::vector<std::string> ChipValues() {
     std::vector<std::string> values;
@@ -148,8 +147,8 @@ TEST_F(ItemCardTest, CopiesArrivingCountUpAndTurnTheCardReadyAtTheRequirement) {
       EXPECT_FALSE(card_->IsReadyToUpgrade());
     }
   }
-  EXPECT_EQ(labels, (std::vector<std::string>{"3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10", "10/10",
-                                              "11/10"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10", "10/10", "11/10"}));
   EXPECT_TRUE(ready_at_ten);
   EXPECT_FLOAT_EQ(driver_.FillOf("ItemCardProgressFill"), 1.0f);
 }

@@ -122,8 +122,8 @@ void BuildItemCardView(engine::GameObject& root) {
   bar->SetFillMethod(ui::Image::FillMethod::kHorizontal);
   card->_progressBarImage = bar;
   card->_progressBarRect = ui::RectTransform::Of(bar->GetGameObject());
-  card->_progressBarLink = ui::RectTransform::Of(*Part(*bar->GetGameObject().Parent(), "ItemCardProgressLink",
-                                                       {0.0f, 0.0f}, {10.0f, 30.0f}));
+  card->_progressBarLink = ui::RectTransform::Of(
+      *Part(*bar->GetGameObject().Parent(), "ItemCardProgressLink", {0.0f, 0.0f}, {10.0f, 30.0f}));
   card->_progressLabel = PartText(*progress, "ItemCardProgressLabel", {20.0f, 0.0f}, {220.0f, 30.0f});
 
   card->_attributesBackgroundImage = PartImage(root, "ItemCardAttributesBackground", {0.0f, -120.0f}, {280.0f, 90.0f});
@@ -151,8 +151,8 @@ void BuildItemCardView(engine::GameObject& root) {
   engine::GameObject* badge_object = Part(root, "ItemCardBadge", {130.0f, 200.0f}, {50.0f, 50.0f});
   auto* badge = badge_object->AddComponent<LineupViewCardBadge>();
   badge->imageBadge = PartImage(*badge_object, "ItemCardBadgeImage", {0.0f, 0.0f}, {50.0f, 50.0f});
-  badge->textBadge = PartText(*badge->imageBadge->GetGameObject().Parent(), "ItemCardBadgeText", {0.0f, 0.0f},
-                              {50.0f, 50.0f});
+  badge->textBadge =
+      PartText(*badge->imageBadge->GetGameObject().Parent(), "ItemCardBadgeText", {0.0f, 0.0f}, {50.0f, 50.0f});
   badge->imageBadgeRed = engine::Sprite::Named("badge_red", 50.0f, 50.0f);
   badge->imageBadgeGreen = engine::Sprite::Named("badge_green", 50.0f, 50.0f);
   card->_badge = badge;
@@ -171,7 +171,8 @@ void BuildTooltipAttributeView(engine::GameObject& root) {
   bubble->AddComponent<ui::Image>();
   tooltip->_tooltip = bubble;
   tooltip->_tooltipBody = ui::RectTransform::Of(*bubble);
-  tooltip->_tooltipTriangle = ui::RectTransform::Of(*Part(root, "AttributeTooltipPointer", {0.0f, -110.0f}, {30.0f, 20.0f}));
+  tooltip->_tooltipTriangle =
+      ui::RectTransform::Of(*Part(root, "AttributeTooltipPointer", {0.0f, -110.0f}, {30.0f, 20.0f}));
   tooltip->_bottomArrow = &tooltip->_tooltipTriangle->GetGameObject();
   tooltip->_attributeIcon = PartImage(*bubble, "AttributeTooltipIcon", {-140.0f, 60.0f}, {60.0f, 60.0f});
   tooltip->_attributeName = PartText(*bubble, "AttributeTooltipName", {40.0f, 60.0f}, {260.0f, 50.0f});
