@@ -17,6 +17,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -128,12 +129,15 @@ class ServerThread {
     thread_.join();
   }
   int32_t Port() const { return port_; }
+  // The system's id of the thread, for profilers.
+  int32_t ThreadId() const { return thread_id_; }
   const std::string& Error() const { return error_; }
   int64_t CpuNanos() const { return ThreadCpuNanos(cpu_clock_); }
 
  private:
   void Run(const server::ServerDefines& defines, int32_t maxPeers) {
     pthread_getcpuclockid(pthread_self(), &cpu_clock_);
+    thread_id_ = static_cast<int32_t>(gettid());
     engine::World world;
     server::process::ServerDelegateOptions options;
     options.listenHost = "127.0.0.1";
@@ -159,6 +163,7 @@ class ServerThread {
   std::atomic<bool> stop_{false};
   clockid_t cpu_clock_{};
   int32_t port_ = 0;
+  int32_t thread_id_ = 0;
   std::string error_;
 };
 
@@ -536,7 +541,8 @@ int main(int argc, char** argv) {
       throw std::runtime_error("the match server does not create matches");
     }
     const int32_t created = 1 + CreateMatches(backend, server_id, 1, options.matches);
-    std::printf("%d matches created on one match server (UDP 127.0.0.1:%d)\n", created, server.Port());
+    std::printf("%d matches created on one match server (UDP 127.0.0.1:%d, thread %d)\n", created, server.Port(),
+                server.ThreadId());
 
     std::atomic<bool> measuring{false};
     std::atomic<bool> stop{false};

@@ -68,6 +68,7 @@ std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
       udp::UdpLibraryServerOptions udp;
       udp.bind_host = options_.listenHost;
       udp.max_peers = options_.maxPeers;
+      udp.receive_buffer_bytes = options_.udpReceiveBufferBytes;
       return std::make_unique<udp::UdpLibraryServer>(coroutine_wrapper_, bots_, core::SystemDeviceClock::Shared(), udp);
     }
     case networking::API::LegacyNet:
@@ -243,7 +244,7 @@ void ServerDelegate::Run(const std::function<bool()>& beforeFrame) {
     Update(seconds);
     next += frame;
     if (next < now) next = now;
-    std::this_thread::sleep_until(next);
+    while (!quit_code_ && simple_server_->WaitForTraffic(next)) server_->Update();
   }
 }
 

@@ -147,9 +147,9 @@ class UdpTransportTest : public ::testing::Test {
   // At most 1 ms until the server (or, without one, the first client) has traffic.
   void Wait() {
     if (server_.Manager() != nullptr) {
-      server_.Manager()->WaitForTraffic(1);
+      server_.Manager()->WaitForTraffic(std::chrono::milliseconds(1));
     } else if (!clients_.empty() && clients_.front()->Manager() != nullptr) {
-      clients_.front()->Manager()->WaitForTraffic(1);
+      clients_.front()->Manager()->WaitForTraffic(std::chrono::milliseconds(1));
     }
   }
   int CountLogged(const std::string& message_template) const {
@@ -404,7 +404,7 @@ TEST_F(UdpTransportTest, AHandlerThatPumpsTheServerStillReadsItsOwnPacket) {
       nested = true;
       // Delivers the next packet inside this handler, reusing the host's event buffer.
       while (bodies.empty()) {
-        server_.Manager()->WaitForTraffic(1);
+        server_.Manager()->WaitForTraffic(std::chrono::milliseconds(1));
         server_.Update();
       }
     }
