@@ -117,10 +117,7 @@ std::string Token(int32_t i, char side) { return "token-" + std::to_string(i) + 
 class ServerThread {
  public:
   ServerThread(server::ServerDefines defines, int32_t maxPeers, int32_t cpu) {
-    thread_ = std::thread([this, defines = std::move(defines), maxPeers, cpu] {
-      if (cpu >= 0 && !PinToCpu(cpu)) std::fprintf(stderr, "the match server thread cannot be pinned to %d\n", cpu);
-      Run(defines, maxPeers);
-    });
+    thread_ = std::thread([this, defines = std::move(defines), maxPeers, cpu] { Run(defines, maxPeers, cpu); });
     std::unique_lock<std::mutex> guard(lock_);
     started_.wait(guard, [this] { return port_ != 0 || !error_.empty(); });
   }
@@ -135,7 +132,7 @@ class ServerThread {
   int64_t CpuNanos() const { return ThreadCpuNanos(cpu_clock_); }
 
  private:
-  void Run(const server::ServerDefines& defines, int32_t maxPeers) {
+  void Run(const server::ServerDefines& defines, int32_t maxPeers, int32_t cpu) {
     pthread_getcpuclockid(pthread_self(), &cpu_clock_);
     thread_id_ = static_cast<int32_t>(gettid());
     engine::World world;
@@ -154,6 +151,8 @@ class ServerThread {
     }
     started_.notify_all();
     if (!error_.empty()) return;
+    // Pinned only now: the threads the start made (the cluster's) stay off the server's core.
+    if (cpu >= 0 && !PinToCpu(cpu)) std::fprintf(stderr, "the match server thread cannot be pinned to %d\n", cpu);
     delegate.Run([this] { return stop_.load(); });
   }
 

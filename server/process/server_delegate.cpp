@@ -244,7 +244,11 @@ void ServerDelegate::Run(const std::function<bool()>& beforeFrame) {
     Update(seconds);
     next += frame;
     if (next < now) next = now;
-    while (!quit_code_ && simple_server_->WaitForTraffic(next)) server_->Update();
+    // Traffic never holds the next frame back: the room timers and the scheduler run at the frame rate whatever
+    // the load.
+    while (!quit_code_ && std::chrono::steady_clock::now() < next && simple_server_->WaitForTraffic(next)) {
+      server_->Update();
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "core/logging/logger.h"
 #include "match/networking/byte_reader.h"
@@ -98,10 +99,13 @@ void UdpLibraryServer::Update() {
   if (!host_) return;  // a handler stopped the server
   DropIdleUnjoinedPeers();
   host_->Flush();
+  last_update_end_ = std::chrono::steady_clock::now();
 }
 
 bool UdpLibraryServer::WaitForTraffic(std::chrono::steady_clock::time_point until) {
   if (!host_) return TransportServer::WaitForTraffic(until);
+  const auto gap_end = last_update_end_ + kServiceGapPerPeerSlot * static_cast<int64_t>(host_->PeerCount());
+  if (std::chrono::steady_clock::now() < gap_end) std::this_thread::sleep_until(std::min(gap_end, until));
   const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - std::chrono::steady_clock::now());
   return host_->WaitForTraffic(std::max(left, std::chrono::microseconds(0)));
 }

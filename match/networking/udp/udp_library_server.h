@@ -70,6 +70,11 @@ class UdpLibraryServer final : public networking::TransportServer {
   static constexpr int kMaxEventsPerUpdate = 8192;
   static constexpr int kMaxPacketsPerPeerPerUpdate = 512;
   static_assert(kMaxPacketsPerPeerPerUpdate < kMaxEventsPerUpdate);
+  // Why 100 ns a slot: every service walks all peer slots three times inside
+  // ENet, whatever the traffic; this wait between services keeps those walks
+  // to a small share of the core at any load, at a latency of at most the
+  // wait (0.2 ms at 2,000 slots, 4 us at the transport's 36).
+  static constexpr std::chrono::nanoseconds kServiceGapPerPeerSlot{100};
 
   // `host` and `bots` are handed to the pool; `clock` times the join time-out.
   // REQUIRES: `host` and `bots` outlive the server; `clock` is not null.
@@ -95,7 +100,9 @@ class UdpLibraryServer final : public networking::TransportServer {
   // peers and sends what the handlers queued. Its cost follows the peers
   // with traffic, not the peers connected.
   void Update() override;
-  // Waits on the socket (and ENet's queue) until `until`; without a socket, sleeps.
+  // Waits on the socket (and ENet's queue) until `until`, but services no
+  // sooner than kServiceGapPerPeerSlot for every peer slot after the last
+  // Update ended; without a socket, sleeps.
   bool WaitForTraffic(std::chrono::steady_clock::time_point until) override;
   // Every accepted peer, once what is queued for it has gone out (code 0).
   void DisconnectAllConnections() override;
@@ -149,6 +156,7 @@ class UdpLibraryServer final : public networking::TransportServer {
   std::deque<Unjoined> unjoined_;  // by connect time
   int32_t accepted_ = 0;           // slots accepted and not yet disconnected
   uint64_t update_ = 0;            // Updates begun, nested ones too
+  std::chrono::steady_clock::time_point last_update_end_;
   // Shared by every view: a send completes before the next starts.
   std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper> writer_ =
       std::make_shared<networking::UdpLibraryNetworkWriterWrapper>();
