@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cassert>
+#include <climits>
 #include <cstdlib>
 #include <mutex>
 #include <utility>

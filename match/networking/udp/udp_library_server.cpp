@@ -51,8 +51,8 @@ bool UdpLibraryServer::Listen(int32_t port) {
   const size_t receive_buffer_bytes = options_.receive_buffer_bytes > 0
                                           ? options_.receive_buffer_bytes
                                           : peer_count * UdpLibraryServerOptions::kReceiveBufferBytesPerPeer;
-  host_ = CreateHost(peer_count, /*listen=*/true, options_.bind_host, static_cast<uint16_t>(port),
-                     receive_buffer_bytes);
+  host_ =
+      CreateHost(peer_count, /*listen=*/true, options_.bind_host, static_cast<uint16_t>(port), receive_buffer_bytes);
   if (!host_) {
     core::Logger::LogError("UdpLibraryServer cannot listen on port {port}", port);
     return false;

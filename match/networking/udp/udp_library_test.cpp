@@ -366,6 +366,59 @@ TEST_F(UdpTransportTest, PeersWithoutAnAcceptedJoinAreDroppedAfterTheTimeOut) {
   for (const std::string& line : sink_->Lines()) EXPECT_EQ(line.find("secret-token"), std::string::npos);
 }
 
+TEST_F(UdpTransportTest, AJoinTimeOutEndsOnlyTheLinkItStartedFor) {
+  UdpLibraryClient& first = AddClient();
+  ASSERT_TRUE(ConnectAndWait(first).succeeded);
+  first.ForceDisconnect();
+  ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }));
+  // A later link takes the same slot halfway through the first link's time-out.
+  clock_->AdvanceMilliseconds(5'000);
+  UdpLibraryClient& second = AddClient();
+  ASSERT_TRUE(ConnectAndWait(second).succeeded);
+  ASSERT_EQ(connected_ids_, (std::vector<int32_t>{1, 1}));
+
+  clock_->AdvanceMilliseconds(5'000);
+  PumpRounds(20);
+  EXPECT_TRUE(second.Connected());
+  clock_->AdvanceMilliseconds(5'000);
+  EXPECT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 2; }));
+  EXPECT_EQ(CountLogged("UdpLibraryServer dropping {connectionId}: not joined within {timeoutMs} ms"), 1);
+}
+
+TEST_F(UdpTransportTest, APeerHasAtMostItsBoundOfPacketsHandledInEachUpdate) {
+  net::UdpHostOptions options;
+  options.channel_count = format::kChannelCount;
+  std::unique_ptr<net::UdpHost> raw = net::UdpHost::Create(options);
+  ASSERT_NE(raw, nullptr);
+  const std::optional<size_t> peer = raw->Connect("127.0.0.1", port_, 0);
+  ASSERT_TRUE(peer.has_value());
+  bool raw_connected = false;
+  extra_pump_ = [&] {
+    net::UdpEvent event;
+    while (raw->Service(event)) raw_connected = raw_connected || event.type == net::UdpEvent::Type::kConnect;
+  };
+  ASSERT_TRUE(PumpUntil([&] { return raw_connected && connected_ids_.size() == 1; }));
+  extra_pump_ = nullptr;
+  int healthchecks = 0;
+  server_.RegisterHandler(GameplayMsg::Healthcheck, [&](INetworkMessage&) {
+    ++healthchecks;
+    return HandlerResult{};
+  });
+  const std::vector<uint8_t> healthcheck = {0x70, 0x17};
+  // More than the bound in one burst: the rest of the burst is dropped, and the next update counts afresh.
+  constexpr int kBurst = UdpLibraryServer::kMaxPacketsPerPeerPerUpdate + 50;
+  for (int i = 0; i < kBurst; ++i) raw->Send(*peer, format::kUnreliableChannel, /*reliable=*/false, healthcheck);
+  raw->Flush();
+  ASSERT_TRUE(server_.WaitForTraffic(std::chrono::steady_clock::now() + std::chrono::seconds(1)));
+  server_.Update();
+  EXPECT_EQ(healthchecks, UdpLibraryServer::kMaxPacketsPerPeerPerUpdate);
+  EXPECT_EQ(CountLogged("UdpLibraryServer dropping packets of {connectionId}: more than {packets} in one update"), 1);
+
+  for (int i = 0; i < 3; ++i) raw->Send(*peer, format::kUnreliableChannel, /*reliable=*/false, healthcheck);
+  raw->Flush();
+  ASSERT_TRUE(PumpUntil([&] { return healthchecks == UdpLibraryServer::kMaxPacketsPerPeerPerUpdate + 3; }));
+}
+
 TEST_F(UdpTransportTest, ThePoolAddressesPeersBotsAndNobody) {
   UdpLibraryClient& client = AddClient();
   ASSERT_TRUE(ConnectAndWait(client).succeeded);
