@@ -35,6 +35,7 @@
 #include "core/coroutine_wrapper.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/latency_monitor.h"
+#include "match/networking/match_server_test_support.h"
 #include "match/networking/netcode_bridge.h"
 #include "match/networking/udp/udp_library_client.h"
 #include "match/networking/udp/udp_library_server.h"
@@ -69,14 +70,6 @@ struct Stamp {
 };
 static_assert(sizeof(Stamp) <= kPayloadBytes);
 
-class NoBots final : public networking::IBotNetworkConnectionFactory {
- public:
-  std::shared_ptr<networking::INetworkConnection> Create(int32_t, networking::IServer&,
-                                                         core::CoroutineWrapper&) override {
-    return std::make_shared<networking::NullNetworkConnection>();
-  }
-};
-
 // The transport's server on its own thread, relaying each pair's messages to the partner.
 class RelayServer {
  public:
@@ -100,7 +93,7 @@ class RelayServer {
     pthread_getcpuclockid(pthread_self(), &cpu_clock_);
     engine::World world;
     core::CoroutineWrapper host(world, "host");
-    NoBots bots;
+    networking::testing::NoBots bots;
     udp::UdpLibraryServerOptions options;
     options.bind_host = "127.0.0.1";
     options.max_peers = 2 * pairs;

@@ -100,6 +100,8 @@ class UdpTransportTest : public ::testing::Test {
   }
   void TearDown() override {
     clients_.clear();
+    extra_pump_ = nullptr;
+    raw_.reset();
     server_.Stop();
     core::Logger::Install(nullptr);
   }
@@ -152,6 +154,21 @@ class UdpTransportTest : public ::testing::Test {
       clients_.front()->Manager()->WaitForTraffic(std::chrono::milliseconds(1));
     }
   }
+  // A raw peer without the transport's limits, connected and serviced by every pump: its slot on its own host.
+  std::optional<size_t> ConnectRawPeer() {
+    net::UdpHostOptions options;
+    options.channel_count = format::kChannelCount;
+    raw_ = net::UdpHost::Create(options);
+    if (raw_ == nullptr) return std::nullopt;
+    const std::optional<size_t> peer = raw_->Connect("127.0.0.1", port_, 0);
+    if (!peer) return std::nullopt;
+    extra_pump_ = [this] {
+      net::UdpEvent event;
+      while (raw_->Service(event)) raw_connected_ = raw_connected_ || event.type == net::UdpEvent::Type::kConnect;
+    };
+    if (!PumpUntil([&] { return raw_connected_ && connected_ids_.size() == 1; })) return std::nullopt;
+    return peer;
+  }
   int CountLogged(const std::string& message_template) const {
     int count = 0;
     for (const core::LogEvent& event : sink_->Events()) count += event.message_template == message_template;
@@ -171,6 +188,8 @@ class UdpTransportTest : public ::testing::Test {
   std::vector<int32_t> disconnected_ids_;
   std::unique_ptr<net::testing::LossyLink> link_;
   std::function<void()> extra_pump_;
+  std::unique_ptr<net::UdpHost> raw_;
+  bool raw_connected_ = false;
 };
 
 TEST_F(UdpTransportTest, AClientConnectsAndItsHealthchecksAreAnswered) {
@@ -284,19 +303,10 @@ TEST_F(UdpTransportTest, ConnectingTwiceGivesOneSuccessAndForceDisconnectCutsACo
 }
 
 TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
-  // A raw peer without the transport's limits that sends what no client of ours would.
-  net::UdpHostOptions options;
-  options.channel_count = format::kChannelCount;
-  std::unique_ptr<net::UdpHost> raw = net::UdpHost::Create(options);
-  ASSERT_NE(raw, nullptr);
-  const std::optional<size_t> peer = raw->Connect("127.0.0.1", port_, 0);
+  // A raw peer that sends what no client of ours would.
+  const std::optional<size_t> peer = ConnectRawPeer();
   ASSERT_TRUE(peer.has_value());
-  bool raw_connected = false;
-  extra_pump_ = [&] {
-    net::UdpEvent event;
-    while (raw->Service(event)) raw_connected = raw_connected || event.type == net::UdpEvent::Type::kConnect;
-  };
-  ASSERT_TRUE(PumpUntil([&] { return raw_connected && connected_ids_.size() == 1; }));
+  net::UdpHost* raw = raw_.get();
   int errors_handled = 0;
   server_.RegisterHandler(GameplayMsg::JoinMatchError, [&](INetworkMessage& m) {
     m.ReadMessage<networking::GameplayErrorMessage>();
@@ -386,19 +396,9 @@ TEST_F(UdpTransportTest, AJoinTimeOutEndsOnlyTheLinkItStartedFor) {
 }
 
 TEST_F(UdpTransportTest, APeerHasAtMostItsBoundOfPacketsHandledInEachUpdate) {
-  net::UdpHostOptions options;
-  options.channel_count = format::kChannelCount;
-  std::unique_ptr<net::UdpHost> raw = net::UdpHost::Create(options);
-  ASSERT_NE(raw, nullptr);
-  const std::optional<size_t> peer = raw->Connect("127.0.0.1", port_, 0);
+  const std::optional<size_t> peer = ConnectRawPeer();
   ASSERT_TRUE(peer.has_value());
-  bool raw_connected = false;
-  extra_pump_ = [&] {
-    net::UdpEvent event;
-    while (raw->Service(event)) raw_connected = raw_connected || event.type == net::UdpEvent::Type::kConnect;
-  };
-  ASSERT_TRUE(PumpUntil([&] { return raw_connected && connected_ids_.size() == 1; }));
-  extra_pump_ = nullptr;
+  net::UdpHost* raw = raw_.get();
   int healthchecks = 0;
   server_.RegisterHandler(GameplayMsg::Healthcheck, [&](INetworkMessage&) {
     ++healthchecks;
