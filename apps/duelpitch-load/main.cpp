@@ -278,6 +278,8 @@ class ClientThread {
     client.state = State::kConnecting;
     gameplay->OnMatchCancelled([this, index, &client](const networking::NullMessage&) { End(index, client, true); });
     gameplay->OnMatchEnded([this, index, &client](const networking::MatchEndedMessage&) { End(index, client, false); });
+    // The other player's link ended on the server's side.
+    gameplay->OnLeftMatch([this, index, &client](const networking::LeftMatchMessage&) { End(index, client, false); });
     gameplay->OnDisconnectedHandler().Subscribe([this, index, &client] { End(index, client, false); }).Release();
     gameplay->Connect(
         refused ? "no-such-token" : Token(match, side), [] {},

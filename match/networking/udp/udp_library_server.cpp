@@ -104,10 +104,12 @@ void UdpLibraryServer::Update() {
 
 bool UdpLibraryServer::WaitForTraffic(std::chrono::steady_clock::time_point until) {
   if (!host_) return TransportServer::WaitForTraffic(until);
+  const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - std::chrono::steady_clock::now());
+  if (!host_->WaitForTraffic(std::max(left, std::chrono::microseconds(0)))) return false;
+  // Traffic that comes sooner waits out the gap: under load, more of it is serviced at once.
   const auto gap_end = last_update_end_ + kServiceGapPerPeerSlot * static_cast<int64_t>(host_->PeerCount());
   if (std::chrono::steady_clock::now() < gap_end) std::this_thread::sleep_until(std::min(gap_end, until));
-  const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - std::chrono::steady_clock::now());
-  return host_->WaitForTraffic(std::max(left, std::chrono::microseconds(0)));
+  return true;
 }
 
 void UdpLibraryServer::DisconnectAllConnections() {

@@ -100,9 +100,9 @@ class UdpLibraryServer final : public networking::TransportServer {
   // peers and sends what the handlers queued. Its cost follows the peers
   // with traffic, not the peers connected.
   void Update() override;
-  // Waits on the socket (and ENet's queue) until `until`, but services no
-  // sooner than kServiceGapPerPeerSlot for every peer slot after the last
-  // Update ended; without a socket, sleeps.
+  // Waits on the socket (and ENet's queue) until `until`; traffic that
+  // arrives sooner than kServiceGapPerPeerSlot for every peer slot after the
+  // last Update ended waits out that gap. Without a socket, sleeps.
   bool WaitForTraffic(std::chrono::steady_clock::time_point until) override;
   // Every accepted peer, once what is queued for it has gone out (code 0).
   void DisconnectAllConnections() override;
