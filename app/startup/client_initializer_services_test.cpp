@@ -18,7 +18,7 @@
 
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
-#include "app/matches/i_factory_builder.h"
+#include "match/front_end/factory_builder.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_services_test_support.h"
 #include "app/startup/startup_test_support.h"
@@ -173,7 +173,7 @@ struct App {
     deps.services = std::shared_ptr<IStartupServices>(std::shared_ptr<void>(), &content.Startup());
     deps.readers = readers;
     deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
-    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<matches::NullFactoryBuilder>(); };
+    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<front_end::NullFactoryBuilder>(); };
     deps.createStartGameServices = [this](const ClientServices&) {
       StartGameServices made;
       made.basicViewControllerFactory = RecordedScreens(content.World(), recorded);

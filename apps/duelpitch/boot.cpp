@@ -13,7 +13,7 @@
 
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
-#include "app/matches/i_factory_builder.h"
+#include "match/front_end/factory_builder.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
@@ -110,7 +110,7 @@ int RunBoot() {
   deps.readers = readers;
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
   deps.createFactoryBuilder = [](const startup::ClientServices&) {
-    return std::make_shared<matches::NullFactoryBuilder>();
+    return std::make_shared<front_end::NullFactoryBuilder>();
   };
   deps.createStartGameServices = [&world](const startup::ClientServices&) {
     startup::StartGameServices made;
