@@ -110,10 +110,9 @@ std::shared_ptr<GameplayMatchServer> LocalClientServerFactory::CreateRoom(
   assert(router != nullptr && matchData != nullptr);
   auto holder = std::make_shared<LocalRoom>();
   holder->router = std::move(router);
-  const networking::GameplayRemoteConfig remote(remoteConfig.MaxTTL(), remoteConfig.FixedDeltaTime(),
-                                                remoteConfig.GeneralLatencyTolerance(),
-                                                remoteConfig.ReceiveLatencyTolerance(), remoteConfig.MinStrokeTime(),
-                                                remoteConfig.StrokeTimeTolerance());
+  const networking::GameplayRemoteConfig remote(
+      remoteConfig.MaxTTL(), remoteConfig.FixedDeltaTime(), remoteConfig.GeneralLatencyTolerance(),
+      remoteConfig.ReceiveLatencyTolerance(), remoteConfig.MinStrokeTime(), remoteConfig.StrokeTimeTolerance());
   holder->room.emplace(std::move(matchData), std::move(accessTokens), *holder->router, configs_, 0, remote,
                        holder->settings, *holder->timers, holder->metrics);
   std::shared_ptr<GameplayMatchServer> room(holder, &*holder->room);

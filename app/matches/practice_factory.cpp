@@ -45,9 +45,9 @@ front_end::Match PracticeFactory::CreatePracticeTimeTrial(front_end::Action exit
   return match_factory_->CreatePracticeTimeTrial(DefaultRemoteConfig(), GetProfile(), std::move(exit));
 }
 
-front_end::Match PracticeFactory::CreateOnboardingMatch(std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory,
-                                                        front_end::TutorialCompleteCallback complete,
-                                                        int32_t tutorialStep, metagame::Tutorials tutorial) {
+front_end::Match PracticeFactory::CreateOnboardingMatch(
+    std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory, front_end::TutorialCompleteCallback complete,
+    int32_t tutorialStep, metagame::Tutorials tutorial) {
   return match_factory_->CreateOnboardingMatch(DefaultRemoteConfig(), GetProfile(), GetTutorialBotProfile(),
                                                std::move(localMatchFactory), tutorialStep, tutorial,
                                                std::move(complete));
@@ -65,7 +65,12 @@ std::shared_ptr<const networking::IGameplayRemoteConfig> PracticeFactory::Defaul
 }
 
 std::shared_ptr<gameplay_data::AttributesWrapper> PracticeFactory::Aggregate(
-    std::span<const gameplay_data::ServerItem> items, bool coach) const {
+    std::span<const gameplay_data::ServerItem> equipped, bool coach) const {
+  // An empty slot names no item: the catalogue would refuse it.
+  std::vector<gameplay_data::ServerItem> items;
+  for (const gameplay_data::ServerItem& item : equipped) {
+    if (!item.Id.empty()) items.push_back(item);
+  }
   const gameplay_data::PhysicsAggregator aggregator(*items_config_);
   auto physics = std::make_shared<gameplay_data::PhysicsAttributes>(aggregator.AggregateItems(items));
   if (coach) {

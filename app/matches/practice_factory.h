@@ -56,7 +56,7 @@ class PracticeFactory final : public front_end::IPracticeFactory {
   std::shared_ptr<gameplay_data::PlayerGameplayProfile> GetTutorialBotProfile() const;
 
  private:
-  std::shared_ptr<gameplay_data::AttributesWrapper> Aggregate(std::span<const gameplay_data::ServerItem> items,
+  std::shared_ptr<gameplay_data::AttributesWrapper> Aggregate(std::span<const gameplay_data::ServerItem> equipped,
                                                               bool coach) const;
   std::shared_ptr<const networking::IGameplayRemoteConfig> DefaultRemoteConfig() const;
 

@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "app/content/scene_references.h"
-#include "match/front_end/factory_builder.h"
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/startup_services.h"
 #include "assets/arenas/arena_scene_collection.h"
@@ -51,6 +50,7 @@
 #include "core/event.h"
 #include "core/task_barrier.h"
 #include "gameplay_data/matches_config.h"
+#include "match/front_end/factory_builder.h"
 #include "platform/engine/component.h"
 #include "services/external_request_handler.h"
 #include "telemetry/game_analytics/analytics_loading_state.h"

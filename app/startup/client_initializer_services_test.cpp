@@ -18,7 +18,6 @@
 
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
-#include "match/front_end/factory_builder.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_services_test_support.h"
 #include "app/startup/startup_test_support.h"
@@ -26,6 +25,7 @@
 #include "assets/items/item_asset_readers.h"
 #include "core/config/defines.h"
 #include "core/connection/metagame_client_throttle.h"
+#include "match/front_end/factory_builder.h"
 #include "metagame/clients/log_capture_test_support.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/native/protected_store.h"

@@ -141,7 +141,8 @@ class NullFactoryBuilder final : public IFactoryBuilder {
     return nullptr;
   }
   std::shared_ptr<matches::IBotFactory> CreateBotFactory() override { return nullptr; }
-  std::shared_ptr<ILocalClientServerFactory> CreateLocalClientServerFactory(const metagame::ConfigCollection&) override {
+  std::shared_ptr<ILocalClientServerFactory> CreateLocalClientServerFactory(
+      const metagame::ConfigCollection&) override {
     return nullptr;
   }
   std::shared_ptr<IPracticeFactory> CreatePracticeFactory(std::shared_ptr<IMatchFactory>,

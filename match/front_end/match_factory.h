@@ -86,9 +86,8 @@ class IMatchFactory {
   virtual ~IMatchFactory() = default;
   virtual Match CreateTourClientMatch(RemoteConfig remoteConfig, const std::string& playerId, MatchDataPtr matchData,
                                       ClientPtr client, Action exit) = 0;
-  virtual Match CreateFriendsClientMatch(RemoteConfig remoteConfig, const std::string& playerId,
-                                         MatchDataPtr matchData, ClientPtr client,
-                                         const gameplay_data::FriendMatchConfiguration& configuration,
+  virtual Match CreateFriendsClientMatch(RemoteConfig remoteConfig, const std::string& playerId, MatchDataPtr matchData,
+                                         ClientPtr client, const gameplay_data::FriendMatchConfiguration& configuration,
                                          Action exit) = 0;
   virtual Match CreateTournamentClientMatch(RemoteConfig remoteConfig, const std::string& playerId,
                                             std::shared_ptr<const metagame::PlayerTournament> tournament,
@@ -96,8 +95,8 @@ class IMatchFactory {
   virtual Match CreateOnboardingMatch(RemoteConfig remoteConfig, ProfilePtr player, ProfilePtr opponent,
                                       std::shared_ptr<ILocalMatchFactory> localMatchFactory, int32_t tutorialStep,
                                       metagame::Tutorials tutorial, TutorialCompleteCallback complete) = 0;
-  virtual Match CreateReplayClientMatch(RemoteConfig remoteConfig, const std::string& playerId,
-                                        MatchDataPtr matchData, ClientPtr client, Action exit) = 0;
+  virtual Match CreateReplayClientMatch(RemoteConfig remoteConfig, const std::string& playerId, MatchDataPtr matchData,
+                                        ClientPtr client, Action exit) = 0;
   virtual Match CreatePracticeTimeTrial(RemoteConfig remoteConfig, ProfilePtr player, Action exit) = 0;
   virtual Match CreateCoachMatch(RemoteConfig remoteConfig, ProfilePtr player, ProfilePtr opponent,
                                  std::shared_ptr<ILocalMatchFactory> localMatchFactory, int32_t tutorialStep,

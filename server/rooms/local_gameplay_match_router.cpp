@@ -44,9 +44,9 @@ LocalGameplayMatchRouter::LocalGameplayMatchRouter(networking::IGameplayServer& 
 }
 
 LocalGameplayMatchRouter::~LocalGameplayMatchRouter() {
-  for (int16_t id : {GameplayMsg::JoinMatch, GameplayMsg::PreparingMatch, GameplayMsg::ReadyForMatch,
-                     GameplayMsg::Input, GameplayMsg::Healthcheck, GameplayMsg::RequestTransmission,
-                     GameplayMsg::EndMatch}) {
+  for (int16_t id :
+       {GameplayMsg::JoinMatch, GameplayMsg::PreparingMatch, GameplayMsg::ReadyForMatch, GameplayMsg::Input,
+        GameplayMsg::Healthcheck, GameplayMsg::RequestTransmission, GameplayMsg::EndMatch}) {
     server_.UnregisterHandler(id);
   }
 }
@@ -73,8 +73,8 @@ void LocalGameplayMatchRouter::SetMatchEndHandler(std::shared_ptr<ILocalRouterMa
   const std::shared_ptr<GameplayMatchServer> room = room_.lock();
   if (room == nullptr || handler == nullptr) return;
   match_ended_subscription_ = room->OnMatchEndedHandler.Subscribe([handler](const MatchEndReport& r) {
-    handler->MatchEnded(r.MatchId, r.IgnoredPlayerId, r.WinnerTeam, r.LoserTeam, r.Stats, r.WinnerPoints,
-                        r.LoserPoints, r.ReplayUrl, r.ForfeiterIds, r.RematchCount, r.Answer);
+    handler->MatchEnded(r.MatchId, r.IgnoredPlayerId, r.WinnerTeam, r.LoserTeam, r.Stats, r.WinnerPoints, r.LoserPoints,
+                        r.ReplayUrl, r.ForfeiterIds, r.RematchCount, r.Answer);
   });
 }
 

@@ -50,8 +50,7 @@ class LocalRouterTest : public ::testing::Test {
     loopback_.SetupLoopback(pool_);
     router_.emplace(server_);
     data_.emplace("m-1", "T1", 1.0f, 2, testing::MatchmakingSeat(*catalogue_, "p-1", "tok-1", Team::A),
-                  testing::MatchmakingSeat(*catalogue_, "p-2", secondToken, Team::B), std::move(bots), 0,
-                  "botMatch");
+                  testing::MatchmakingSeat(*catalogue_, "p-2", secondToken, Team::B), std::move(bots), 0, "botMatch");
     room_ = std::make_shared<GameplayMatchServer>(
         match_descriptors::MatchDataFactory::CreateServerMatchData(*data_, ""), data_->GetAccessTokens(), *router_,
         configs_, 0, networking::GameplayRemoteConfig(2, 0.02f, 1, 0.5f, 0.1f, 0.5f), settings_, timers_, metrics_);
@@ -184,9 +183,9 @@ TEST_F(LocalRouterTest, DestroyingTheRouterUnregistersItsHandlers) {
   EXPECT_TRUE(loopback_.ServerHandlers().Contains(GameplayMsg::JoinMatch));
   room_.reset();
   router_.reset();
-  for (int16_t id : {GameplayMsg::JoinMatch, GameplayMsg::PreparingMatch, GameplayMsg::ReadyForMatch,
-                     GameplayMsg::Input, GameplayMsg::Healthcheck, GameplayMsg::RequestTransmission,
-                     GameplayMsg::EndMatch}) {
+  for (int16_t id :
+       {GameplayMsg::JoinMatch, GameplayMsg::PreparingMatch, GameplayMsg::ReadyForMatch, GameplayMsg::Input,
+        GameplayMsg::Healthcheck, GameplayMsg::RequestTransmission, GameplayMsg::EndMatch}) {
     EXPECT_FALSE(loopback_.ServerHandlers().Contains(id)) << id;
   }
 }

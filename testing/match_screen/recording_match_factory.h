@@ -33,15 +33,16 @@ class RecordingMatchFactory final : public front_end::IMatchFactory {
     front_end::TutorialCompleteCallback complete;
   };
 
-  front_end::Match CreateTourClientMatch(RemoteConfig remoteConfig, const std::string& playerId,
-                                         MatchDataPtr matchData, ClientPtr client, front_end::Action exit) override {
+  front_end::Match CreateTourClientMatch(RemoteConfig remoteConfig, const std::string& playerId, MatchDataPtr matchData,
+                                         ClientPtr client, front_end::Action exit) override {
     return Record({"CreateTourClientMatch", remoteConfig, playerId, matchData, client, {}, {}, {}, {}, {}, exit, {}});
   }
   front_end::Match CreateFriendsClientMatch(RemoteConfig remoteConfig, const std::string& playerId,
                                             MatchDataPtr matchData, ClientPtr client,
                                             const gameplay_data::FriendMatchConfiguration&,
                                             front_end::Action exit) override {
-    return Record({"CreateFriendsClientMatch", remoteConfig, playerId, matchData, client, {}, {}, {}, {}, {}, exit, {}});
+    return Record(
+        {"CreateFriendsClientMatch", remoteConfig, playerId, matchData, client, {}, {}, {}, {}, {}, exit, {}});
   }
   front_end::Match CreateTournamentClientMatch(RemoteConfig remoteConfig, const std::string& playerId,
                                                std::shared_ptr<const metagame::PlayerTournament>,
@@ -54,8 +55,18 @@ class RecordingMatchFactory final : public front_end::IMatchFactory {
                                          std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory,
                                          int32_t tutorialStep, metagame::Tutorials tutorial,
                                          front_end::TutorialCompleteCallback complete) override {
-    return Record({"CreateOnboardingMatch", remoteConfig, "", nullptr, nullptr, player, opponent, localMatchFactory,
-                   tutorialStep, tutorial, {}, complete});
+    return Record({"CreateOnboardingMatch",
+                   remoteConfig,
+                   "",
+                   nullptr,
+                   nullptr,
+                   player,
+                   opponent,
+                   localMatchFactory,
+                   tutorialStep,
+                   tutorial,
+                   {},
+                   complete});
   }
   front_end::Match CreateReplayClientMatch(RemoteConfig remoteConfig, const std::string& playerId,
                                            MatchDataPtr matchData, ClientPtr client, front_end::Action exit) override {
@@ -69,8 +80,18 @@ class RecordingMatchFactory final : public front_end::IMatchFactory {
                                     std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory,
                                     int32_t tutorialStep, metagame::Tutorials tutorial,
                                     front_end::TutorialCompleteCallback complete) override {
-    return Record({"CreateCoachMatch", remoteConfig, "", nullptr, nullptr, player, opponent, localMatchFactory,
-                   tutorialStep, tutorial, {}, complete});
+    return Record({"CreateCoachMatch",
+                   remoteConfig,
+                   "",
+                   nullptr,
+                   nullptr,
+                   player,
+                   opponent,
+                   localMatchFactory,
+                   tutorialStep,
+                   tutorial,
+                   {},
+                   complete});
   }
 
   // ---- Test hooks.
@@ -139,10 +160,9 @@ class RecordingFactoryBuilder final : public front_end::IFactoryBuilder {
       const metagame::ConfigCollection&) override {
     return Log("CreateLocalClientServerFactory", localClientServerFactory);
   }
-  std::shared_ptr<front_end::IPracticeFactory> CreatePracticeFactory(std::shared_ptr<front_end::IMatchFactory>,
-                                                                     const metagame::ConfigCollection&,
-                                                                     const metagame::CacheCollection&,
-                                                                     std::shared_ptr<metagame::ClientFactory>) override {
+  std::shared_ptr<front_end::IPracticeFactory> CreatePracticeFactory(
+      std::shared_ptr<front_end::IMatchFactory>, const metagame::ConfigCollection&, const metagame::CacheCollection&,
+      std::shared_ptr<metagame::ClientFactory>) override {
     return Log("CreatePracticeFactory", practiceFactory);
   }
   std::shared_ptr<front_end::ILocalMatchFactory> CreateLocalMatchFactory(
