@@ -17,7 +17,7 @@
 #include "server/rooms/gameplay_match_server.h"
 #include "server/rooms/local_gameplay_match_router.h"
 #include "server/rooms/room_timers.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace matches {
 

@@ -14,7 +14,6 @@
 #include "match/networking/loopback.h"
 #include "platform/engine/world.h"
 #include "server/rooms/room_test_support.h"
-#include "server/rooms/router_test_support.h"
 #include "server/server_config_client.h"
 
 namespace server::rooms {
@@ -42,6 +41,15 @@ class RecordingEndHandler final : public ILocalRouterMatchEndHandler {
   std::vector<End> ends;
 };
 
+std::shared_ptr<gameplay_data::PlayerServerMatchmakingProfile> Seat(
+    const gameplay_data::IItemConfigCollection& catalogue, const std::string& playerId, const std::string& token,
+    Team team) {
+  const std::vector<gameplay_data::ServerItem> items{{"char", 1}, {"string", 0}};
+  return std::make_shared<gameplay_data::PlayerServerMatchmakingProfile>(
+      playerId, token, "T1", "name", "", 10, std::vector<std::string>{}, team,
+      gameplay_data::AggregateProfileAttributes(catalogue, items), items, "", 0, "", 5, 0, 0, 0, "");
+}
+
 // One room of "p-1" (token "tok-1") and a second seat, behind the local
 // router over a real loop-back; client connections send as a LocalClient would.
 class LocalRouterTest : public ::testing::Test {
@@ -49,8 +57,8 @@ class LocalRouterTest : public ::testing::Test {
   void Build(const std::string& secondToken = "tok-2", std::vector<gameplay_data::BotProfile> bots = {}) {
     loopback_.SetupLoopback(pool_);
     router_.emplace(server_);
-    data_.emplace("m-1", "T1", 1.0f, 2, testing::MatchmakingSeat(*catalogue_, "p-1", "tok-1", Team::A),
-                  testing::MatchmakingSeat(*catalogue_, "p-2", secondToken, Team::B), std::move(bots), 0, "botMatch");
+    data_.emplace("m-1", "T1", 1.0f, 2, Seat(*catalogue_, "p-1", "tok-1", Team::A),
+                  Seat(*catalogue_, "p-2", secondToken, Team::B), std::move(bots), 0, "botMatch");
     room_ = std::make_shared<GameplayMatchServer>(
         match_descriptors::MatchDataFactory::CreateServerMatchData(*data_, ""), data_->GetAccessTokens(), *router_,
         configs_, 0, networking::GameplayRemoteConfig(2, 0.02f, 1, 0.5f, 0.1f, 0.5f), settings_, timers_, metrics_);
