@@ -33,14 +33,14 @@
 #include "server/i_cluster_server_interface.h"
 #include "server/rooms/bot_network_connection.h"
 #include "server/rooms/gameplay_match_map_state.h"
-#include "server/rooms/gameplay_match_router.h"
 #include "server/rooms/gameplay_server.h"
 #include "server/rooms/replay_uploader.h"
 #include "server/rooms/room_timers.h"
 #include "server/rooms/simulation_factory.h"
+#include "server/routing/gameplay_match_router.h"
 #include "server/server_config_client.h"
-#include "server/server_defines.h"
 #include "server/server_status_logger.h"
+#include "server/settings/server_defines.h"
 
 namespace server::process {
 
