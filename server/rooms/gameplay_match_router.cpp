@@ -209,7 +209,7 @@ void GameplayMatchRouter::JoinBots(GameplayMatchServer& room, const std::string&
     const std::shared_ptr<networking::INetworkConnection> connection = pool->CreateBotConnection();
     if (connection == nullptr) continue;
     const int32_t id = connection->connectionId();
-    connections_[id] = matchId;
+    RecordConnection(id, matchId);
     room.AddConnection(bot.BotId(), id);
     room.ReceivedJoinMatch(id, false);
   }
@@ -278,7 +278,7 @@ HandlerResult GameplayMatchRouter::ReceivedJoinMatch(networking::INetworkMessage
     return {code, text};
   }
   room->AddConnection(join.AccessToken, connectionId);
-  connections_[connectionId] = join.MatchId;
+  RecordConnection(connectionId, join.MatchId);
   logged_unjoined_.erase(connectionId);
   room->ReceivedJoinMatch(connectionId, join.ConsumableSuggestionEnabled);
   return kOk;
@@ -399,7 +399,7 @@ void GameplayMatchRouter::OnPlayerDisconnected(networking::INetworkConnection& c
   const auto record = connections_.find(connectionId);
   if (record != connections_.end()) {
     const std::string matchId = record->second;
-    connections_.erase(record);
+    EraseConnection(record);
     if (const std::shared_ptr<GameplayMatchServer> room = FindRoom(matchId)) {
       room->RemoveConnection(connectionId);
       if (CanDestroyMatch(*room)) {
@@ -416,8 +416,30 @@ bool GameplayMatchRouter::CanDestroyMatch(const GameplayMatchServer& room) const
   return (settings_.allowRejoin ? room.GetConnectionCount() : room.GetPlayerConnectionCount()) == 0;
 }
 
+void GameplayMatchRouter::RecordConnection(int32_t connectionId, const std::string& matchId) {
+  const auto record = connections_.find(connectionId);
+  if (record != connections_.end()) {
+    if (record->second == matchId) return;
+    EraseConnection(record);
+  }
+  connections_.emplace(connectionId, matchId);
+  match_connections_[matchId].push_back(connectionId);
+}
+
+void GameplayMatchRouter::EraseConnection(std::map<int32_t, std::string>::iterator record) {
+  const auto match = match_connections_.find(record->second);
+  if (match != match_connections_.end()) {
+    std::erase(match->second, record->first);
+    if (match->second.empty()) match_connections_.erase(match);
+  }
+  connections_.erase(record);
+}
+
 void GameplayMatchRouter::CleanupMatchConnections(const std::string& matchId) {
-  std::erase_if(connections_, [&](const auto& entry) { return entry.second == matchId; });
+  const auto match = match_connections_.find(matchId);
+  if (match == match_connections_.end()) return;
+  for (int32_t connectionId : match->second) connections_.erase(connectionId);
+  match_connections_.erase(match);
 }
 
 void GameplayMatchRouter::DestroyMatchServer(const std::string& matchId) {

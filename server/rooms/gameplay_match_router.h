@@ -115,6 +115,10 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   bool ShouldLog(int32_t connectionId, bool recorded);
   void CancelMatchServer(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                          const std::function<void()>& callback);
+  // Records `connectionId` as a connection of `matchId`, moving it from any other match.
+  void RecordConnection(int32_t connectionId, const std::string& matchId);
+  void EraseConnection(std::map<int32_t, std::string>::iterator record);
+  // Forgets the match's connections without walking the others'.
   void CleanupMatchConnections(const std::string& matchId);
   void DestroyMatchServer(const std::string& matchId);
   void CancelMatch(const std::string& matchId);
@@ -132,7 +136,10 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   RoomTimers& timers_;
   IRoomMetrics& metrics_;
 
+  // Connection id -> match id, and its inverse: written together, by RecordConnection, EraseConnection and
+  // CleanupMatchConnections only.
   std::map<int32_t, std::string> connections_;
+  std::map<std::string, std::vector<int32_t>> match_connections_;
   std::map<std::string, std::shared_ptr<GameplayMatchServer>> matches_;
   std::map<std::string, std::vector<core::Subscription>> room_subscriptions_;
   std::vector<std::shared_ptr<GameplayMatchServer>> removed_;
