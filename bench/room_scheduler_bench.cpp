@@ -34,8 +34,10 @@ void BM_StatusBuildAndSend(benchmark::State& state) {
   auto library = std::make_shared<dravel::HttpDravelLibrary>(std::make_shared<net::NullHttpClient>(), "pod-1");
   server::GameplayDravelClient client(
       std::make_shared<server::DravelClient>(library), "http://127.0.0.1:1",
-      [rooms] { return server::ServerStatus{2 * rooms, rooms}; }, "pod-1", "eu", rooms, 70, 25, nullptr, [] {},
-      std::make_shared<core::ManualDeviceClock>(0));
+      [rooms] {
+        return server::ServerStatus{2 * rooms, rooms};
+      },
+      "pod-1", "eu", rooms, 70, 25, nullptr, [] {}, std::make_shared<core::ManualDeviceClock>(0));
   server::rooms::GameplayMatchMapState map;
   for (int32_t i = 0; i < rooms; ++i) map.Start(i, "m");
   for (auto _ : state) {
