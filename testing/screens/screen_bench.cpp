@@ -99,7 +99,8 @@ ScreenBench::ScreenBench() : world_(Options()), routine_host_(world_, "BenchRout
   if (!strings_loaded) throw std::runtime_error("the shipped strings do not load");
   views_ = library_->BundleViewTemplates();
 
-  const auto audio = assets::AudioCollectionFactory(world_, library_->BundleAudioAssets()).CreateMetagameAudioCollection();
+  const auto audio =
+      assets::AudioCollectionFactory(world_, library_->BundleAudioAssets()).CreateMetagameAudioCollection();
   if (!audio) throw std::runtime_error("the built-in metagame audio does not read");
   audio_player_ = audio->CreatePlayer(*world_.CreateGameObject("MenuAudio"));
   assets::ButtonSoundPlayer::Init(world_, audio_player_);
@@ -117,9 +118,7 @@ std::string ScreenBench::Builder(const std::string& view_template) const {
   return shared::ViewBuilderOf(*views_, view_template);
 }
 
-void ScreenBench::RunSeconds(float seconds) {
-  RunFrames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-3f)));
-}
+void ScreenBench::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-3f))); }
 
 std::vector<std::string> ScreenBench::Sounds() {
   static constexpr std::string_view kPost = "PostEvent ";

@@ -36,8 +36,7 @@ void GenericPopupView::SetupButtons(const framework::IGenericPopupStyle& style,
   for (size_t i = 0; i < count; ++i) {
     values[i] = dynamic_cast<const StyledAndSoundedPopupButtonData*>(button_values[i].get());
     if (!values[i]) {
-      throw std::invalid_argument("Generic popup button " + std::to_string(i) +
-                                  " is not a styled and sounded button");
+      throw std::invalid_argument("Generic popup button " + std::to_string(i) + " is not a styled and sounded button");
     }
   }
   if (ui::Text* title = textTitle.Get()) title->SetText(style.Title());
@@ -57,8 +56,7 @@ void GenericPopupView::SetupButtons(const framework::IGenericPopupStyle& style,
     if (framework::widgets::AnimatedButton* widget = button.button.Get()) {
       widget->GetGameObject().SetActive(true);
       widget->SetOnClickSoundType(value.sound);
-      slot_listeners_[slot] =
-          widget->OnClick.Subscribe([this, action = value.action] { TransitionExit(0.0, action); });
+      slot_listeners_[slot] = widget->OnClick.Subscribe([this, action = value.action] { TransitionExit(0.0, action); });
     }
     if (ui::Image* image = button.image.Get()) image->SetSprite(SpriteOf(value.style));
   }

@@ -48,9 +48,10 @@ class GenericPopupTest : public ::testing::Test {
     driver.RunFrames(1);
     return popup;
   }
-  GenericPopupButtonPtr Button(const std::string& label, GenericPopupButtonStyle style = GenericPopupButtonStyle::kBlue) {
-    return GenericPopupFactory::CreateConfirmButton(label, [this, label] { log.push_back(label); }, style,
-                                                    Sound::kConfirm);
+  GenericPopupButtonPtr Button(const std::string& label,
+                               GenericPopupButtonStyle style = GenericPopupButtonStyle::kBlue) {
+    return GenericPopupFactory::CreateConfirmButton(
+        label, [this, label] { log.push_back(label); }, style, Sound::kConfirm);
   }
   static framework::GenericPopupStylePtr Style() {
     return GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>("Title", "Text");
