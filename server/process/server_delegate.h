@@ -33,14 +33,14 @@
 #include "server/i_cluster_server_interface.h"
 #include "server/rooms/bot_network_connection.h"
 #include "server/rooms/gameplay_match_map_state.h"
-#include "server/rooms/gameplay_match_router.h"
 #include "server/rooms/gameplay_server.h"
 #include "server/rooms/replay_uploader.h"
 #include "server/rooms/room_timers.h"
 #include "server/rooms/simulation_factory.h"
+#include "server/routing/gameplay_match_router.h"
 #include "server/server_config_client.h"
-#include "server/server_defines.h"
 #include "server/server_status_logger.h"
+#include "server/settings/server_defines.h"
 
 namespace server::process {
 
@@ -79,6 +79,8 @@ struct ServerDelegateOptions {
   std::optional<int32_t> listenPort;
   // Peers the UDP transport accepts; the load tool raises it, the program keeps the transport's limit.
   int32_t maxPeers = networking::NetworkingConfig::MaxConnections;
+  // The UDP socket's receive buffer in bytes; 0: sized for every peer connecting at once.
+  size_t udpReceiveBufferBytes = 0;
   // Where replays of failed rooms go.
   rooms::ReplayStorage replayStorage;
   // The cluster membership; empty: a VeskelClusterServer on the real cluster library.
@@ -123,8 +125,9 @@ class ServerDelegate {
   // Run it after the world's frame of `frameSeconds`.
   void Update(float frameSeconds);
   // The program's frame loop: frames timed by the wall clock at the targetFrameRate setting (the world's frame,
-  // then Update) until the delegate asks to quit or `beforeFrame`, run first in every frame, answers true.
-  // REQUIRES: Start succeeded.
+  // then Update) until the delegate asks to quit or `beforeFrame`, run first in every frame, answers true. Between
+  // frames it waits on the transport and services it alone as traffic arrives (events, handlers, relay, sends), so
+  // that a relayed message waits for no frame. REQUIRES: Start succeeded.
   void Run(const std::function<bool()>& beforeFrame);
   // The scheduler's stop request: the rooms drain, no new match is accepted; with no scheduler client yet (no
   // room can exist) the process quits at once.

@@ -1,4 +1,4 @@
-#include "server/rooms/gameplay_match_router.h"
+#include "server/routing/gameplay_match_router.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
 #include "server/rooms/room_test_support.h"
-#include "server/rooms/router_test_support.h"
+#include "server/routing/router_test_support.h"
 #include "server/server_config_client.h"
 
 namespace server::rooms {

@@ -1,4 +1,4 @@
-#include "server/rooms/gameplay_match_router.h"
+#include "server/routing/gameplay_match_router.h"
 
 #include <utility>
 

@@ -33,7 +33,7 @@
 #include "server/rooms/room_services.h"
 #include "server/rooms/room_timers.h"
 #include "server/rooms/simulation_factory.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace server::rooms {
 
