@@ -15,6 +15,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
+#include "platform/ui/text.h"
 #include "services/localization_manager.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 
@@ -40,6 +41,15 @@ bool IsVisible(const engine::Weak<T>& part) {
   } else {
     return object->GetGameObject().ActiveSelf();
   }
+}
+
+// Writes the text or the colour of a part that may be missing.
+inline void SetText(const engine::Weak<ui::Text>& label, const std::string& text) {
+  if (ui::Text* t = label.Get()) t->SetText(text);
+}
+template <typename T>
+void SetColor(const engine::Weak<T>& graphic, engine::Color color) {
+  if (T* g = graphic.Get()) g->SetColor(color);
 }
 
 // The key's text with `arguments`; the key itself without a live manager.

@@ -9,10 +9,6 @@ namespace economy {
 
 namespace {
 
-void SetText(const engine::Weak<ui::Text>& label, const std::string& text) {
-  if (ui::Text* t = label.Get()) t->SetText(text);
-}
-
 void PlayOrRun(const engine::Weak<framework::effects::FxActionPlayer>& transition, double delay,
                std::function<void()> action) {
   if (auto* player = transition.Get()) {

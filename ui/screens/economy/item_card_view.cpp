@@ -14,18 +14,6 @@
 
 namespace economy {
 
-namespace {
-
-void SetText(const engine::Weak<ui::Text>& label, const std::string& text) {
-  if (ui::Text* t = label.Get()) t->SetText(text);
-}
-template <typename T>
-void SetColor(const engine::Weak<T>& graphic, engine::Color color) {
-  if (T* g = graphic.Get()) g->SetColor(color);
-}
-
-}  // namespace
-
 // ---- ItemCardAttributeView ----
 
 void ItemCardAttributeView::Setup(std::optional<engine::Sprite> icon) {

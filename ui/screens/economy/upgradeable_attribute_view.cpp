@@ -9,18 +9,6 @@
 
 namespace economy {
 
-namespace {
-
-void SetText(const engine::Weak<ui::Text>& label, const std::string& text) {
-  if (ui::Text* t = label.Get()) t->SetText(text);
-}
-template <typename T>
-void SetColor(const engine::Weak<T>& graphic, engine::Color color) {
-  if (T* g = graphic.Get()) g->SetColor(color);
-}
-
-}  // namespace
-
 void UpgradeableAttributeView::SetTexts(std::optional<engine::Sprite> sprite, const std::string& name,
                                         const std::string& description) {
   if (ui::Image* icon = _attributeIcon.Get()) icon->SetSprite(std::move(sprite));
