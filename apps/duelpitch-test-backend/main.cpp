@@ -1,10 +1,11 @@
 // The test backend as a program, for local runs: one metagame cluster member of a chosen stack that answers every
-// backend route with a success code and prints the route of each request it receives, until SIGTERM. With
+// backend route with a success code, serves the item, bot and match configs a match server downloads (no items or
+// bots, --points goals to win), and prints the route of each request it receives, until SIGTERM. With
 // --collector-port it also runs the telemetry collector on that port of 127.0.0.1 (0: a free one) and, on leaving,
 // prints how many analytics and monitoring events it received.
 //
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
-//                          [--stack default] [--id metagame-1] [--collector-port 0]
+//                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
 
 #include <atomic>
 #include <charconv>
@@ -19,6 +20,7 @@
 #include <thread>
 
 #include "testing/analytics_collector.h"
+#include "testing/local_match.h"
 #include "testing/test_backend.h"
 
 namespace {
@@ -38,18 +40,21 @@ int main(int argc, char** argv) {
   options.heartbeatTTLSec = 10;
   options.syncServersIntervalSec = 10;
   std::optional<int> collector_port;
+  int points = 3;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--help" || flag == "-h") {
       std::printf(
-          "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--collector-port N]\n\n"
+          "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n\n"
           "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
-          "code and prints the route of each request, until SIGTERM or SIGINT.\n\n"
+          "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
+          "request, until SIGTERM or SIGINT.\n\n"
           "  --nats URL            the NATS server, nats://HOST:PORT\n"
           "  --etcd URL            the etcd server, http://HOST:PORT\n"
           "  --prefix P            the service-discovery key prefix (default soccer/)\n"
           "  --stack S             the stack named in its metadata (default default)\n"
           "  --id ID               its server id (default metagame-1)\n"
+          "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
           "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n\n"
           "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
           "collector's port cannot be opened.\n",
@@ -71,6 +76,12 @@ int main(int argc, char** argv) {
       options.stack = value;
     } else if (flag == "--id") {
       options.serverId = value;
+    } else if (flag == "--points") {
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
+      if (error != std::errc() || end != value.data() + value.size() || points < 1 || points > 99) {
+        std::fprintf(stderr, "--points takes a number from 1 to 99, not %s\n", value.c_str());
+        return kExitUsage;
+      }
     } else if (flag == "--collector-port") {
       int port = -1;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
@@ -85,8 +96,10 @@ int main(int argc, char** argv) {
     }
   }
   if (options.natsAddress.empty() || options.etcdAddress.empty()) {
-    std::fprintf(stderr, "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--collector-port N]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n",
+        argv[0]);
     return kExitUsage;
   }
 
@@ -103,6 +116,7 @@ int main(int argc, char** argv) {
   }
 
   testing_support::TestBackend backend(options);
+  backend.onConfigGet = testing_support::LocalConfigs(points);
   if (const auto error = backend.Start()) {
     std::fprintf(stderr, "cannot join the cluster: %s\n", error->c_str());
     return kExitUnavailable;

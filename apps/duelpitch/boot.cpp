@@ -63,7 +63,7 @@ class ScratchFolder {
 };
 
 int Fail(const std::string& why) {
-  std::printf("boot failed: %s\n", why.c_str());
+  std::fprintf(stderr, "boot failed: %s\n", why.c_str());
   return 1;
 }
 
@@ -145,14 +145,13 @@ int RunBoot() {
     if (!popup_manager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
     if (!essentials && app->Services().tables.cardRarity) {
       essentials = true;
-      std::printf("essentials loaded\n");
+      std::fprintf(stderr, "essentials loaded\n");
     }
     if (!loaded && current != nullptr && current->Initializer().Loaded()) {
       loaded = true;
-      std::printf("logged in as %s\n", current->Initializer().Account()->Id().c_str());
-      std::printf("load succeeded (server stack %s)\n", current->Initializer().Metadata().ServerStack.c_str());
+      std::fprintf(stderr, "logged in as %s\n", current->Initializer().Account()->Id().c_str());
+      std::fprintf(stderr, "load succeeded (server stack %s)\n", current->Initializer().Metadata().ServerStack.c_str());
     }
-    std::fflush(stdout);
   }
   if (!stopped) {
     return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" +
@@ -161,7 +160,7 @@ int RunBoot() {
                              : "InitializeGame not reached") +
                 ")");
   }
-  std::printf("stopped at InitializeGame\n");
+  std::fprintf(stderr, "stopped at InitializeGame\n");
   return 0;
 }
 

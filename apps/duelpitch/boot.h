@@ -5,7 +5,7 @@
 // against the clients' fake backend in process (the fixture player files;
 // nothing leaves the process: every web request fails as offline), on fixed
 // frames, and stops at the InitializeGame hook. It prints one line per step
-// reached ("essentials loaded", "logged in as <player id>", the load's
+// reached on standard error ("essentials loaded", "logged in as <player id>", the load's
 // outcome, "stopped at InitializeGame"). The account, downloads and caches
 // live in a fresh folder of its own, removed at the end.
 
