@@ -345,8 +345,9 @@ int main(int argc, char** argv) {
           "N scripted client pairs (default 8) against one match server on 127.0.0.1, each client sending R relay\n"
           "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4).\n"
           "Messages go on the unreliable channel, as most state sync does, or with --reliable on the reliable one.\n"
-          "Prints the relayed messages per second, the share lost, the p50/p99 relay latency and the server\n"
-          "thread's CPU per match. Exit codes: 0 every match created and joined, 1 otherwise, %d a bad option.\n",
+          "Prints, on standard error (standard output holds the JSON log lines), the relayed messages per second,\n"
+          "the share lost, the p50/p99 relay latency and the server thread's CPU per match. Exit codes: 0 every\n"
+          "match created and joined, 1 otherwise, %d a bad option.\n",
           argv[0], kExitUsage);
       return 0;
     }
@@ -392,7 +393,7 @@ int main(int argc, char** argv) {
       throw std::runtime_error("the match server does not create matches");
     }
     const int32_t created = 1 + CreateMatches(backend, server_id, 1, options.matches);
-    std::printf("%d matches created on one match server (UDP 127.0.0.1:%d)\n", created, server.Port());
+    std::fprintf(stderr, "%d matches created on one match server (UDP 127.0.0.1:%d)\n", created, server.Port());
 
     std::atomic<bool> measuring{false};
     std::atomic<bool> stop{false};
@@ -415,13 +416,13 @@ int main(int argc, char** argv) {
       return n;
     };
     WaitFor([&] { return ready() + failed() == 2 * options.matches; }, std::chrono::seconds(60));
-    std::printf("%d clients ready, %d refused", ready(), failed());
+    std::fprintf(stderr, "%d clients ready, %d refused", ready(), failed());
     std::map<int32_t, int32_t> refusals;
     for (const auto& thread : threads) {
       for (const auto& [code, n] : thread->Refusals()) refusals[code] += n;
     }
-    for (const auto& [code, n] : refusals) std::printf(" (%d with code %d)", n, code);
-    std::printf("\n");
+    for (const auto& [code, n] : refusals) std::fprintf(stderr, " (%d with code %d)", n, code);
+    std::fprintf(stderr, "\n");
 
     std::this_thread::sleep_for(kWarmUp);
     measuring = true;
@@ -442,14 +443,16 @@ int main(int argc, char** argv) {
     threads.clear();
 
     const double lost = total.sent == 0 ? 0 : 1.0 - static_cast<double>(total.received) / total.sent;
-    std::printf("%d matches, %d msgs/s per client (%s), %.1f s measured\n", options.matches, options.rate,
-                options.reliable ? "reliable" : "unreliable", window_s);
-    std::printf("relayed: %.0f msgs/s (%.2f%% lost)\n", total.received / window_s, 100.0 * std::max(0.0, lost));
-    std::printf("relay latency: p50 %.2f ms, p99 %.2f ms\n", Percentile(total.latencyUs, 0.5),
-                Percentile(total.latencyUs, 0.99));
-    std::printf("match server thread: %.1f%% of a core, %.3f%% of a core per match (%.3f ms CPU per match-second)\n",
-                100.0 * cpu_s / window_s, 100.0 * cpu_s / window_s / options.matches,
-                1000.0 * cpu_s / window_s / options.matches);
+    std::fprintf(stderr, "%d matches, %d msgs/s per client (%s), %.1f s measured\n", options.matches, options.rate,
+                 options.reliable ? "reliable" : "unreliable", window_s);
+    std::fprintf(stderr, "relayed: %.0f msgs/s (%.2f%% lost)\n", total.received / window_s,
+                 100.0 * std::max(0.0, lost));
+    std::fprintf(stderr, "relay latency: p50 %.2f ms, p99 %.2f ms\n", Percentile(total.latencyUs, 0.5),
+                 Percentile(total.latencyUs, 0.99));
+    std::fprintf(stderr,
+                 "match server thread: %.1f%% of a core, %.3f%% of a core per match (%.3f ms CPU per match-second)\n",
+                 100.0 * cpu_s / window_s, 100.0 * cpu_s / window_s / options.matches,
+                 1000.0 * cpu_s / window_s / options.matches);
     return created == options.matches && failed() == 0 ? 0 : 1;
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "%s\n", e.what());

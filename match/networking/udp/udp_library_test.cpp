@@ -556,7 +556,8 @@ INSTANTIATE_TEST_SUITE_P(Soak, UdpLossyLinkTest, ::testing::ValuesIn([] {
   for (double loss : {0.0, 0.1, 0.3})
     for (double duplication : {0.0, 0.2})
       for (double reordering : {0.0, 0.3})
-        for (int lag : {0, 8}) cases.push_back(LinkCase{loss, duplication, reordering, lag, 500});
+        // As many as a few minutes of a match's state sync send.
+        for (int lag : {0, 8}) cases.push_back(LinkCase{loss, duplication, reordering, lag, 5000});
   return cases;
 }()), LinkCaseName);
 // clang-format on
