@@ -7,6 +7,7 @@
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
           argv[0], kExitUsage, kExitUnavailable);
       return 0;
     }
+    constexpr std::string_view kFlags[] = {"--nats", "--etcd",   "--prefix",        "--stack",
+                                           "--id",   "--points", "--collector-port"};
+    if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
+      std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
+      return kExitUsage;
+    }
     if (i + 1 >= argc) {
       std::fprintf(stderr, "missing value after %s\n", argv[i]);
       return kExitUsage;
@@ -74,15 +81,15 @@ int main(int argc, char** argv) {
       options.etcdPrefix = value;
     } else if (flag == "--stack") {
       options.stack = value;
-    } else if (flag == "--id") {
-      options.serverId = value;
     } else if (flag == "--points") {
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
       if (error != std::errc() || end != value.data() + value.size() || points < 1 || points > 99) {
         std::fprintf(stderr, "--points takes a number from 1 to 99, not %s\n", value.c_str());
         return kExitUsage;
       }
-    } else if (flag == "--collector-port") {
+    } else if (flag == "--id") {
+      options.serverId = value;
+    } else {  // --collector-port
       int port = -1;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
       if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
@@ -90,9 +97,6 @@ int main(int argc, char** argv) {
         return kExitUsage;
       }
       collector_port = port;
-    } else {
-      std::fprintf(stderr, "unknown option %s\n", std::string(flag).c_str());
-      return kExitUsage;
     }
   }
   if (options.natsAddress.empty() || options.etcdAddress.empty()) {
