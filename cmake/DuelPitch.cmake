@@ -58,7 +58,10 @@ function(dp_use_test_pch target)
   if(TARGET dp_test_pch)
     target_precompile_headers(${target} REUSE_FROM dp_test_pch)
     # GCC skips a precompiled header built with other options without a word, and the file then compiles at the
-    # old speed: an error instead.
-    target_compile_options(${target} PRIVATE -Winvalid-pch)
+    # old speed: an error instead. Against the header, g++ 12 inlines the standard strings otherwise and reports
+    # its known false positives on them (array bounds, string reads, overlaps, overflows) in test files; builds
+    # without the header keep those checks.
+    target_compile_options(${target} PRIVATE -Winvalid-pch -Wno-array-bounds -Wno-stringop-overread -Wno-restrict
+      -Wno-stringop-overflow)
   endif()
 endfunction()

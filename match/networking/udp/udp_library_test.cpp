@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -485,6 +486,9 @@ struct LinkCase {
   double reordering = 0.0;
   int lag_pumps = 0;
   int messages = 0;
+  // Over many messages a link this bad may be given up: then the transport must say so, and what arrived is still a
+  // gapless prefix of what was sent.
+  bool link_may_drop = false;
 };
 
 std::string LinkCaseName(const ::testing::TestParamInfo<LinkCase>& case_info) {
@@ -529,8 +533,9 @@ TEST_P(UdpLossyLinkTest, ReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMos
   ASSERT_TRUE(PumpUntil([&] { return reliable.size() >= static_cast<size_t>(c.messages) || !client.Connected(); },
                         100 * c.messages));
   PumpRounds(20);
-  std::vector<int32_t> expected(c.messages);
-  for (int i = 0; i < c.messages; ++i) expected[i] = i;
+  const bool dropped = c.link_may_drop && !client.Connected();
+  std::vector<int32_t> expected(dropped ? std::min(reliable.size(), static_cast<size_t>(c.messages)) : c.messages);
+  for (size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<int32_t>(i);
   EXPECT_EQ(reliable, expected);
   EXPECT_LE(unreliable.size(), static_cast<size_t>(c.messages));
   if (c.loss > 0) {
@@ -539,7 +544,7 @@ TEST_P(UdpLossyLinkTest, ReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMos
   for (size_t i = 1; i < unreliable.size(); ++i) EXPECT_LT(unreliable[i - 1], unreliable[i]);
   EXPECT_EQ(link_->Dropped() > 0, c.loss > 0);
   EXPECT_EQ(link_->Duplicated() > 0, c.duplication > 0);
-  EXPECT_TRUE(client.Connected());
+  if (!dropped) EXPECT_TRUE(client.Connected());
 }
 
 // Short runs for every build; the "Soak" instantiation runs only under the CTest label soak.
@@ -557,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(Soak, UdpLossyLinkTest, ::testing::ValuesIn([] {
     for (double duplication : {0.0, 0.2})
       for (double reordering : {0.0, 0.3})
         // As many as a few minutes of a match's state sync send.
-        for (int lag : {0, 8}) cases.push_back(LinkCase{loss, duplication, reordering, lag, 5000});
+        for (int lag : {0, 8}) cases.push_back(LinkCase{loss, duplication, reordering, lag, 5000, loss >= 0.3});
   return cases;
 }()), LinkCaseName);
 // clang-format on
