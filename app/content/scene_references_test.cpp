@@ -31,6 +31,9 @@
 #include "platform/engine/world.h"
 #include "platform/net/http_client.h"
 #include "services/localization_manager.h"
+#include "ui/screens/shared/asset_loader.h"
+#include "ui/screens/shared/league_utils.h"
+#include "ui/screens/shared/view_assets_factory.h"
 
 namespace content {
 namespace {
@@ -94,6 +97,27 @@ TEST_F(PackedContent, TheLibraryLoadsEveryBuiltinBundleAndTheStartUpTablesRead) 
         library_->BundleGameplayParameters(), library_->BundleItemAssets(), library_->BundleSkinAssets(),
         library_->BundleEmojiAssets(), library_->BundleArenaSharedAssets(), library_->BundleStringSharedAssets()}) {
     EXPECT_NE(bundle, nullptr);
+  }
+}
+
+TEST_F(PackedContent, TheViewBundleHoldsTheCustomizationDefaultsAndTheViewSprites) {
+  ASSERT_TRUE(LoadEssentials());
+  shared::AssetLoader loader(world_, *library_);
+  const metagame::Asset none(std::nullopt, std::nullopt);
+  EXPECT_NE(loader.LoadOfferAssets(none)->AssetOrDefault(), nullptr);
+  EXPECT_NE(loader.LoadTournamentAssets(none)->AssetOrDefault(), nullptr);
+  EXPECT_NE(loader.LoadSeasonAssets(none)->AssetOrDefault(), nullptr);
+
+  const shared::ViewAssetsFactory sprites(library_->BundleViewTemplates());
+  EXPECT_TRUE(sprites.GetAvatarPlaceholderSprite().has_value());
+  EXPECT_TRUE(sprites.GetCoachAvatarSprite().has_value());
+  EXPECT_TRUE(sprites.GetAbilitySprite("icnPower").has_value());
+  for (const char* league : {"beginner", "rookie1", "junior2", "challenger3", "master2", "grandSlam", "unknown"}) {
+    SCOPED_TRACE(league);
+    const auto display = shared::LeagueUtils::GetLeague(league);
+    EXPECT_TRUE(sprites.GetLeagueSprite(display->SpriteName()).has_value());
+    EXPECT_TRUE(sprites.GetSprite(display->ButtonBGSpriteName()).has_value());
+    EXPECT_TRUE(sprites.GetSprite(display->StripsSpriteName()).has_value());
   }
 }
 
