@@ -197,16 +197,26 @@ TEST(ServerDefines, ValueThatDoesNotParseIsAnErrorNamingTheVariable) {
     const char* variable;
     const char* value;
   } cases[] = {
-      {"GAMEPLAY_MAX_ATTEMPTS", "300"},   {"GAMEPLAY_MAX_QUEUE_SIZE", "65536"},
-      {"GAMEPLAY_PING_TIMEOUT", "-1"},    {"GAMEPLAY_PING_TIMEOUT", "4294967296"},
-      {"RPC_REQ_TIMEOUT", "2147483648"},  {"RPC_REQ_TIMEOUT", "12ms"},
-      {"RPC_REQ_TIMEOUT", "+-12"},        {"TARGET_FRAME_RATE", "6.0"},
-      {"RPC_REQ_TIMEOUT", "1 2"},         {"RPC_REQ_TIMEOUT", " + "},
-      {"GAMEPLAY_MAX_ATTEMPTS", "-5"},    {"GAMEPLAY_MAX_ATTEMPTS", "--0"},
-      {"LOG_LEVEL", "Loud"},              {"MATCH_START_TIMEOUT", "ten"},
-      {"MATCH_START_TIMEOUT", "inf"},     {"MATCH_ABORT_TIMEOUT", "nan"},
-      {"MATCH_ABORT_TIMEOUT", "1e99"},    {"GAME_CHEATS_ENABLED", "yes"},
-      {"GAME_AUTHORITATIVE_SERVER", "1"}, {"ETCD_LOG_SYNC", "   "},
+      {"GAMEPLAY_MAX_ATTEMPTS", "300"},
+      {"GAMEPLAY_MAX_QUEUE_SIZE", "65536"},
+      {"GAMEPLAY_PING_TIMEOUT", "-1"},
+      {"GAMEPLAY_PING_TIMEOUT", "4294967296"},
+      {"RPC_REQ_TIMEOUT", "2147483648"},
+      {"RPC_REQ_TIMEOUT", "12ms"},
+      {"RPC_REQ_TIMEOUT", "+-12"},
+      {"TARGET_FRAME_RATE", "6.0"},
+      {"RPC_REQ_TIMEOUT", "1 2"},
+      {"RPC_REQ_TIMEOUT", " + "},
+      {"GAMEPLAY_MAX_ATTEMPTS", "-5"},
+      {"GAMEPLAY_MAX_ATTEMPTS", "--0"},
+      {"LOG_LEVEL", "Loud"},
+      {"MATCH_START_TIMEOUT", "ten"},
+      {"MATCH_START_TIMEOUT", "inf"},
+      {"MATCH_ABORT_TIMEOUT", "nan"},
+      {"MATCH_ABORT_TIMEOUT", "1e99"},
+      {"GAME_CHEATS_ENABLED", "yes"},
+      {"GAME_AUTHORITATIVE_SERVER", "1"},
+      {"ETCD_LOG_SYNC", "   "},
   };
   for (const auto& c : cases) {
     const SettingsError error = ReadError({{c.variable, c.value}});
@@ -245,8 +255,7 @@ TEST(ServerDefines, CountsTimeOutsAndPortsOutOfTheirRangeAreErrors) {
   for (const auto& c : cases) {
     const SettingsError error = ReadError({{c.variable, c.value}});
     EXPECT_EQ(error.variable, c.variable) << c.value;
-    EXPECT_NE(error.message.find(std::string(c.variable) + "=\"" + c.value + "\""), std::string::npos)
-        << error.message;
+    EXPECT_NE(error.message.find(std::string(c.variable) + "=\"" + c.value + "\""), std::string::npos) << error.message;
     EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;
   }
   // The ends of each range are good values.
@@ -266,8 +275,9 @@ TEST(ServerDefines, LogLevelTakesANumberOrANameInAnyLetterCase) {
   const struct {
     const char* value;
     LogEventLevel level;
-  } cases[] = {{"0", LogEventLevel::Verbose},   {"5", LogEventLevel::Fatal},           {"Warning", LogEventLevel::Warning},
-               {"debug", LogEventLevel::Debug}, {" ERROR ", LogEventLevel::Error}, {"information", LogEventLevel::Information}};
+  } cases[] = {{"0", LogEventLevel::Verbose},       {"5", LogEventLevel::Fatal},
+               {"Warning", LogEventLevel::Warning}, {"debug", LogEventLevel::Debug},
+               {" ERROR ", LogEventLevel::Error},   {"information", LogEventLevel::Information}};
   for (const auto& c : cases) EXPECT_EQ(Read({{"LOG_LEVEL", c.value}}).logEventLevel, c.level) << c.value;
 }
 

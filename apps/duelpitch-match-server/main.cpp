@@ -103,7 +103,7 @@ void PrintHelp(const char* program) {
       "  -h, --help             this text\n\n"
       "Settings: each line gives a setting, its default and the environment variable that sets it when that is\n"
       "set and not empty, then what it means. A value that does not parse, or a count, interval, time-out or port\n"
-      "out of its range, stops the start with exit code %d.\n",
+      "out of its range, stops the start with exit code %d.\n\n",
       program, kExitConfigurationError);
   const auto defaults = std::get<server::ServerDefines>(
       server::ReadServerDefines([](const std::string&) { return std::nullopt; }, server::MachineName()));
@@ -111,8 +111,9 @@ void PrintHelp(const char* program) {
   const auto& help = server::ServerSettingsHelp();
   for (size_t i = 0; i < described.size() && i < help.size(); ++i) {
     const std::string variable = help[i].variable.empty() ? "no variable" : std::string(help[i].variable);
-    std::printf("  %s = %s  (%s)\n      %s\n", std::string(described[i].first).c_str(), described[i].second.c_str(),
-                variable.c_str(), std::string(help[i].meaning).c_str());
+    const std::string& value = described[i].second;
+    std::printf("  %s = %s  (%s)\n      %s\n", std::string(described[i].first).c_str(),
+                value.empty() ? "(empty)" : value.c_str(), variable.c_str(), std::string(help[i].meaning).c_str());
   }
   std::printf(
       "\nExit codes:\n"

@@ -3,7 +3,7 @@
 set(loopback --listen-host 127.0.0.1 --listen-port 0)
 
 execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE help_result OUTPUT_VARIABLE help_output)
-foreach(line "listenPort = 3000  (LISTEN_PORT)\n      UDP port" "networkingApi =   (GAMEPLAY_CONNECTION_API)\n"
+foreach(line "listenPort = 3000  (LISTEN_PORT)\n      UDP port" "networkingApi = (empty)  (GAMEPLAY_CONNECTION_API)\n"
              "maxNumberOfMatches = 8  (MAX_NUMBER_OF_MATCHES)\n      matches at" "exitCodeOnException = 1  (no variable)"
              "Exit codes")
   string(FIND "${help_output}" "${line}" found)

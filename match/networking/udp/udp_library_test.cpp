@@ -544,7 +544,9 @@ TEST_P(UdpLossyLinkTest, ReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMos
   for (size_t i = 1; i < unreliable.size(); ++i) EXPECT_LT(unreliable[i - 1], unreliable[i]);
   EXPECT_EQ(link_->Dropped() > 0, c.loss > 0);
   EXPECT_EQ(link_->Duplicated() > 0, c.duplication > 0);
-  if (!dropped) EXPECT_TRUE(client.Connected());
+  if (!dropped) {
+    EXPECT_TRUE(client.Connected());
+  }
 }
 
 // Short runs for every build; the "Soak" instantiation runs only under the CTest label soak.
