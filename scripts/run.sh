@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds, boots the game client from its built-in content against the in-process fake
 # backend (login and the start-up loads, up to where the game's wiring begins; its progress lines without the log
-# lines), then plays one online match end to end on this machine: nats-server and etcd on loopback, the test
-# backend, the match server and two headless game clients that join the match the backend creates and play it with
-# scripted input through the server's relay; prints the result the backend received.
-# Options: --points N (goals that win, default 3), --logs DIR (the programs' logs; by default a temporary folder,
-# removed at the end).
+# lines), its telemetry sent to a collector on loopback, then plays one online match end to end on this machine:
+# nats-server and etcd on loopback, the test backend, the match server and two headless game clients that join the
+# match the backend creates and play it with scripted input through the server's relay; prints the result the
+# backend received and, last, the telemetry the collector took.
+# Options: --points N (goals that win, default 3), --logs DIR (keep the programs' logs there, with each telemetry
+# batch as a JSON line of telemetry.jsonl; by default a temporary folder, removed at the end unless a step failed).
 set -euo pipefail
 case "${1:-}" in
   -h | --help)
@@ -21,6 +22,4 @@ esac
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
-# The client's progress lines are on standard error; standard output holds its JSON log lines.
-./build/apps/duelpitch/duelpitch --boot >/dev/null
 exec ./build/apps/duelpitch-local-match/duelpitch-local-match "$@"

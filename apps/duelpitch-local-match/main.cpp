@@ -1,6 +1,8 @@
-// One online match end to end on this machine, for local runs: nats-server and etcd on loopback, the test backend,
-// the match server and two headless clients that join the match the backend creates and play it with scripted
-// input through the server's relay; prints each step, the clients' goals and the result the backend received.
+// One online match end to end on this machine, for local runs: first the client's boot against its in-process fake
+// backend, its telemetry to a collector on loopback; then nats-server and etcd on loopback, the test backend, the
+// match server and two headless clients that join the match the backend creates and play it with scripted input
+// through the server's relay; prints each step, the clients' goals, the result the backend received and, last, the
+// telemetry the collector took.
 //
 //   duelpitch-local-match [--points N] [--logs DIR]
 
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
   testing_support::LocalMatchOptions options;
   options.matchServerProgram = DP_MATCH_SERVER_PROGRAM;
   options.clientProgram = DP_CLIENT_PROGRAM;
+  options.bootClient = true;
   bool keep_logs = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
@@ -70,8 +74,11 @@ int main(int argc, char** argv) {
   }
   options.print = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   std::string error;
+  std::optional<testing_support::TelemetryArrivals> telemetry;
   try {
-    error = testing_support::PlayLocalMatch(options).error;
+    const auto outcome = testing_support::PlayLocalMatch(options);
+    error = outcome.error;
+    telemetry = outcome.telemetry;
   } catch (const std::runtime_error& e) {
     error = e.what();
   }
@@ -85,5 +92,7 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(options.logFolder, ignored);
   }
+  // Last, so that a user sees what the boot's telemetry line said left arrive.
+  if (telemetry) std::fprintf(stderr, "%s\n", testing_support::DescribeTelemetry(*telemetry).c_str());
   return 0;
 }
