@@ -82,9 +82,9 @@ void DrainTelemetry(engine::World& world, startup::ClientTelemetry& telemetry, c
     world.RunFrame(kFrameSeconds);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  std::fprintf(stderr, "telemetry sent to %s: %llu events delivered, %llu dropped, %zu undelivered\n", collector.c_str(),
-              static_cast<unsigned long long>(telemetry.DeliveredEvents()),
-              static_cast<unsigned long long>(telemetry.DroppedEvents()), telemetry.SpooledEvents());
+  std::fprintf(stderr, "telemetry sent to %s: %llu events delivered, %llu dropped, %zu undelivered\n",
+               collector.c_str(), static_cast<unsigned long long>(telemetry.DeliveredEvents()),
+               static_cast<unsigned long long>(telemetry.DroppedEvents()), telemetry.SpooledEvents());
 }
 
 }  // namespace
