@@ -17,7 +17,7 @@
 #include "platform/veskel/cluster/cluster.h"
 #include "server/protocol/veskel_codes.h"
 #include "server/veskel_cluster_server.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server::process {
 
@@ -74,6 +74,7 @@ std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
       udp::UdpLibraryServerOptions udp;
       udp.bind_host = options_.listenHost;
       udp.max_peers = options_.maxPeers;
+      udp.receive_buffer_bytes = options_.udpReceiveBufferBytes;
       return std::make_unique<udp::UdpLibraryServer>(coroutine_wrapper_, bots_, core::SystemDeviceClock::Shared(), udp);
     }
     case networking::API::LegacyNet:
@@ -87,9 +88,9 @@ std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
 std::optional<ServerDelegate::StartFailure> ServerDelegate::Start() {
   simple_server_ = CreateTransportServer();
 
-  auto configs = BuildClusterConfigs(defines_);
-  if (const auto* error = std::get_if<std::string>(&configs)) return StartFailure{kExitCluster, *error};
-  auto cluster_configs = std::get<ClusterConfigs>(std::move(configs));
+  core::Parsed<ClusterConfigs> configs = BuildClusterConfigs(defines_);
+  if (!configs) return StartFailure{kExitCluster, configs.Error()};
+  ClusterConfigs cluster_configs = *std::move(configs);
   auto ready = [this] { InitializeGameServer(); };
   if (options_.cluster) {
     cluster_interface_ = options_.cluster(std::move(cluster_configs), defines_, std::move(ready), main_loop_);
@@ -251,7 +252,11 @@ void ServerDelegate::Run(const std::function<bool()>& beforeFrame) {
     Update(seconds);
     next += frame;
     if (next < now) next = now;
-    std::this_thread::sleep_until(next);
+    // Traffic never holds the next frame back: the room timers and the scheduler run at the frame rate whatever
+    // the load.
+    while (!quit_code_ && std::chrono::steady_clock::now() < next && simple_server_->WaitForTraffic(next)) {
+      server_->Update();
+    }
   }
 }
 

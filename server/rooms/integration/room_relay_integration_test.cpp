@@ -12,9 +12,9 @@
 #include "core/coroutine_wrapper.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/latency_monitor.h"
-#include "match/networking/netcode_bridge.h"
 #include "match/networking/udp/udp_library_client.h"
 #include "match/networking/udp/udp_library_server.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/transmission.h"
 #include "platform/engine/world.h"
 #include "server/rooms/gameplay_match_server.h"
@@ -72,7 +72,7 @@ class RoomRelayTest : public ::testing::Test {
         client->Poll();
         client->Flush();
       }
-      if (!done()) server_.Manager()->WaitForTraffic(1);
+      if (!done()) server_.Manager()->WaitForTraffic(std::chrono::milliseconds(1));
     }
     return done();
   }
