@@ -12,7 +12,11 @@ if(DP_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT DP_FUZZ)
   file(WRITE ${PROJECT_BINARY_DIR}/dp_test_pch.cpp "")
   add_library(dp_test_pch OBJECT ${PROJECT_BINARY_DIR}/dp_test_pch.cpp)
   target_link_libraries(dp_test_pch PRIVATE GTest::gmock GTest::gtest)
-  target_precompile_headers(dp_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
+  # The test framework and the standard and JSON headers that most tests include, directly or through the code
+  # they test; only headers from outside the project, so that no change to it rebuilds the header.
+  target_precompile_headers(dp_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h> <algorithm> <array> <chrono> <cmath>
+    <cstdint> <deque> <filesystem> <functional> <map> <memory> <nlohmann/json.hpp> <optional> <set> <span> <sstream>
+    <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>)
 endif()
 
 # dp_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [TEST_LABELS <labels>...] [SOAK])
