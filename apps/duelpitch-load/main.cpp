@@ -490,19 +490,13 @@ int main(int argc, char** argv) {
           "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4) that\n"
           "poll every MS milliseconds (default 1). The clients connect spread over S seconds (--ramp, default 1).\n"
           "Messages go on the unreliable channel, as most state sync does, or with --reliable on the reliable one.\n"
-<<<<<<< HEAD
-          "Prints, on standard error (standard output holds the JSON log lines), the relayed messages per second,\n"
-          "the share lost, the p50/p99 relay latency and the server thread's CPU per match. Exit codes: 0 every\n"
-          "match created and joined, 1 otherwise, %d a bad option.\n",
-          argv[0], kExitUsage);
-=======
           "--server-cpu pins the match server's thread to core C and keeps everything else off it; --refused makes\n"
           "K clients join with a token no match knows (each is refused, and the run fails).\n"
-          "Prints how the joins ended, the relayed messages per second, the messages lost, the p50/p99 relay latency\n"
-          "and the server thread's CPU per match. Exit codes: 0 every match created, every client ready until the\n"
-          "end and messages relayed; 1 otherwise; %d a bad option.\n",
+          "Prints, on standard error (standard output holds the JSON log lines), how the joins ended, the relayed\n"
+          "messages per second, the messages lost, the p50/p99 relay latency and the server thread's CPU per match.\n"
+          "Exit codes: 0 every match created, every client ready until the end and messages relayed; 1 otherwise;\n"
+          "%d a bad option.\n",
           argv[0], kUsage, kExitUsage);
->>>>>>> main
       return 0;
     }
     std::fprintf(stderr, "%s\n", error->c_str());
@@ -549,12 +543,8 @@ int main(int argc, char** argv) {
       throw std::runtime_error("the match server does not create matches");
     }
     const int32_t created = 1 + CreateMatches(backend, server_id, 1, options.matches);
-<<<<<<< HEAD
-    std::fprintf(stderr, "%d matches created on one match server (UDP 127.0.0.1:%d)\n", created, server.Port());
-=======
-    std::printf("%d matches created on one match server (UDP 127.0.0.1:%d, thread %d)\n", created, server.Port(),
-                server.ThreadId());
->>>>>>> main
+    std::fprintf(stderr, "%d matches created on one match server (UDP 127.0.0.1:%d, thread %d)\n", created,
+                 server.Port(), server.ThreadId());
 
     std::atomic<bool> measuring{false};
     std::atomic<bool> stop{false};
@@ -586,22 +576,11 @@ int main(int argc, char** argv) {
       for (const auto& thread : threads) total.Add(thread->Take());
       return total;
     };
-<<<<<<< HEAD
-    WaitFor([&] { return ready() + failed() == 2 * options.matches; }, std::chrono::seconds(60));
-    std::fprintf(stderr, "%d clients ready, %d refused", ready(), failed());
-    std::map<int32_t, int32_t> refusals;
-    for (const auto& thread : threads) {
-      for (const auto& [code, n] : thread->Refusals()) refusals[code] += n;
-    }
-    for (const auto& [code, n] : refusals) std::fprintf(stderr, " (%d with code %d)", n, code);
-    std::fprintf(stderr, "\n");
-=======
     const Counts joined = take();
-    std::printf("%d clients ready, %d refused", joined.ready, joined.refused);
-    for (const auto& [code, n] : joined.refusals) std::printf(" (%d with code %d)", n, code);
-    std::printf(", %d cancelled, %d lost before ready, %d never answered\n", joined.cancelled, joined.lostBeforeReady,
-                plan.totalClients - joined.Answered());
->>>>>>> main
+    std::fprintf(stderr, "%d clients ready, %d refused", joined.ready, joined.refused);
+    for (const auto& [code, n] : joined.refusals) std::fprintf(stderr, " (%d with code %d)", n, code);
+    std::fprintf(stderr, ", %d cancelled, %d lost before ready, %d never answered\n", joined.cancelled,
+                 joined.lostBeforeReady, plan.totalClients - joined.Answered());
 
     std::this_thread::sleep_for(kWarmUp);
     measuring = true;
@@ -618,36 +597,25 @@ int main(int argc, char** argv) {
     stop = true;
     threads.clear();
 
-<<<<<<< HEAD
-    const double lost = total.sent == 0 ? 0 : 1.0 - static_cast<double>(total.received) / total.sent;
-    std::fprintf(stderr, "%d matches, %d msgs/s per client (%s), %.1f s measured\n", options.matches, options.rate,
-                 options.reliable ? "reliable" : "unreliable", window_s);
-    std::fprintf(stderr, "relayed: %.0f msgs/s (%.2f%% lost)\n", total.received / window_s,
-                 100.0 * std::max(0.0, lost));
-    std::fprintf(stderr, "relay latency: p50 %.2f ms, p99 %.2f ms\n", Percentile(total.latencyUs, 0.5),
-                 Percentile(total.latencyUs, 0.99));
-    std::fprintf(stderr,
-                 "match server thread: %.1f%% of a core, %.3f%% of a core per match (%.3f ms CPU per match-second)\n",
-                 100.0 * cpu_s / window_s, 100.0 * cpu_s / window_s / options.matches,
-                 1000.0 * cpu_s / window_s / options.matches);
-    return created == options.matches && failed() == 0 ? 0 : 1;
-=======
     const uint64_t lost = total.sent > total.received ? total.sent - total.received : 0;
-    std::printf("%d matches, %d msgs/s per client (%s), client tick %.2f ms, ramp %.1f s, %.1f s measured\n",
-                options.matches, options.rate, options.reliable ? "reliable" : "unreliable", options.clientTickMs,
-                options.rampSeconds, window_s);
-    std::printf("relayed: %.0f msgs/s, %llu of %llu lost (%.3f%%)\n", static_cast<double>(total.received) / window_s,
-                static_cast<unsigned long long>(lost), static_cast<unsigned long long>(total.sent),
-                total.sent == 0 ? 0.0 : 100.0 * static_cast<double>(lost) / static_cast<double>(total.sent));
+    std::fprintf(stderr, "%d matches, %d msgs/s per client (%s), client tick %.2f ms, ramp %.1f s, %.1f s measured\n",
+                 options.matches, options.rate, options.reliable ? "reliable" : "unreliable", options.clientTickMs,
+                 options.rampSeconds, window_s);
+    std::fprintf(stderr, "relayed: %.0f msgs/s, %llu of %llu lost (%.3f%%)\n",
+                 static_cast<double>(total.received) / window_s, static_cast<unsigned long long>(lost),
+                 static_cast<unsigned long long>(total.sent),
+                 total.sent == 0 ? 0.0 : 100.0 * static_cast<double>(lost) / static_cast<double>(total.sent));
     if (total.ended > 0) {
-      std::printf(
+      std::fprintf(
+          stderr,
           "%d clients' link or match ended during the run: their pairs' %llu sends (%llu arrived) not counted\n",
           total.ended, static_cast<unsigned long long>(total.sentToEndedPairs),
           static_cast<unsigned long long>(total.receivedOfEndedPairs));
     }
-    std::printf("relay latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", Percentile(total.latencyUs, 0.5),
-                Percentile(total.latencyUs, 0.99), Percentile(total.latencyUs, 1.0));
-    std::printf(
+    std::fprintf(stderr, "relay latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", Percentile(total.latencyUs, 0.5),
+                 Percentile(total.latencyUs, 0.99), Percentile(total.latencyUs, 1.0));
+    std::fprintf(
+        stderr,
         "match server thread: %.1f%% of a core, %.3f%% of a core per match (%.3f ms CPU per match-second, %.2f us "
         "per relayed message)\n",
         100.0 * cpu_s / window_s, 100.0 * cpu_s / window_s / options.matches,
@@ -656,7 +624,6 @@ int main(int argc, char** argv) {
     const bool everyone_ran = created == options.matches && total.ready == plan.totalClients && total.ended == 0;
     if (total.received == 0) std::fprintf(stderr, "nothing was relayed\n");
     return everyone_ran && total.received > 0 ? 0 : 1;
->>>>>>> main
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
