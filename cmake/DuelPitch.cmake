@@ -1,12 +1,9 @@
-# Precompiled headers: every test binary includes one header of the test framework and the standard library,
-# compiled once (dp_test_pch) and reused. A compiler cache cannot reuse objects built against a precompiled header
-# (ccache then misses on every file), so the default is off when ccache is the compiler launcher and on otherwise,
-# e.g. in CI, which disables the cache. Only GCC: clang refuses a precompiled header whose command-line macros differ
-# from the file's, and the test binaries each define their own.
-set(dp_pch_default ON)
-if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND NOT "$ENV{CCACHE_DISABLE}")
-  set(dp_pch_default OFF)
-endif()
+# Precompiled headers: every test binary can include one header of the test framework and the standard library,
+# compiled once (dp_test_pch) and reused. Off by default until a whole build (the sanitizer one too) has been
+# checked under it. A compiler cache cannot reuse objects built against a precompiled header (ccache then misses
+# on every file). Only GCC: clang refuses a precompiled header whose command-line macros differ from the file's,
+# and the test binaries each define their own.
+set(dp_pch_default OFF)
 option(DP_PCH "Compile the test binaries against one precompiled header (GCC only)" ${dp_pch_default})
 if(DP_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT DP_FUZZ)
   file(WRITE ${PROJECT_BINARY_DIR}/dp_test_pch.cpp "")
