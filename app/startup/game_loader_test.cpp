@@ -1,6 +1,7 @@
 #include "app/startup/game_loader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -342,11 +343,12 @@ class GameLoaderTest : public ::testing::Test {
   metagame::AccountStorage Storage() { return {preferences_, protected_store_}; }
   static std::string StoredPlayerId() { return testing_support::FixtureFile("player")["id"].get<std::string>(); }
 
-  // A fresh folder per test, holding the stored files.
+  // A fresh folder per test and process (other runs may share the temporary folder), for the stored files.
   static fs::path NewFolder() {
     const fs::path folder =
         fs::temp_directory_path() /
-        ("dp_game_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("dp_game_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "configs");
     return folder;
