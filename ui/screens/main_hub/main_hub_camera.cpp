@@ -160,11 +160,13 @@ void MainHubCamera::Blend(const engine::Weak<ui::VirtualCamera>& target, bool ch
                       .SetEase(ui::Ease::kOutCubic)
                       .SetLink(GetGameObject());
   }
+  // The rig goes on, the character as the switch shows it: turning the rig
+  // on would otherwise show the character the tour-selection view hides.
+  SetCameraActive(true);
   if (_characterVisual.Get()) {
     SetCharacterActive(characterShown);
     SetupCharacter();
   }
-  SetCameraActive(true);
 }
 
 void MainHubCamera::ShowUncovered(const engine::Weak<ui::VirtualCamera>& target) {

@@ -6,7 +6,7 @@
 // second camera that films the menu character. A view switch returns at
 // once and blends the mixer's weights towards the chosen view over 0.6 s
 // (out-cubic), going on from the current mix when another blend is running;
-// it turns the rig on. The rig also places and turns the character, softens
+// it turns the rig on, the character shown as the view wants. The rig also places and turns the character, softens
 // or hardens its ground shadow, animates the tilt-shift band, and runs the
 // background blur ("_BackgroundBlurTex") while a screen covers the 3D view.
 //
