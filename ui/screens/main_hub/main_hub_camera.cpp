@@ -143,22 +143,22 @@ void MainHubCamera::Blend(const engine::Weak<ui::VirtualCamera>& target, bool ch
     for (ui::VirtualCamera* child : children) recorded.emplace_back(child, mixer->GetWeight(*child));
     _blendTween.Kill();
     const ui::VirtualCamera* target_camera = target.Get();
-    _blendTween = ui::TweenFloat(
-                      GetWorld(), 0.0f, 1.0f, kBlendSeconds,
-                      [this, recorded = std::move(recorded), target_camera](float s) {
-                        ui::CameraMixer* live = _mixingCamera.Get();
-                        if (!live) return;
-                        for (const auto& [child, w] : recorded) {
-                          if (ui::VirtualCamera* camera = child.Get()) {
-                            live->SetWeight(*camera, camera == target_camera ? w + (1.0f - w) * s : (1.0f - s) * w);
-                          }
-                        }
-                        engine::Camera* main = _camera.Get();
-                        engine::Camera* character = _characterCamera.Get();
-                        if (main && character) character->SetFieldOfView(main->FieldOfView());
-                      })
-                      .SetEase(ui::Ease::kOutCubic)
-                      .SetLink(GetGameObject());
+    _blendTween =
+        ui::TweenFloat(GetWorld(), 0.0f, 1.0f, kBlendSeconds,
+                       [this, recorded = std::move(recorded), target_camera](float s) {
+                         ui::CameraMixer* live = _mixingCamera.Get();
+                         if (!live) return;
+                         for (const auto& [child, w] : recorded) {
+                           if (ui::VirtualCamera* camera = child.Get()) {
+                             live->SetWeight(*camera, camera == target_camera ? w + (1.0f - w) * s : (1.0f - s) * w);
+                           }
+                         }
+                         engine::Camera* main = _camera.Get();
+                         engine::Camera* character = _characterCamera.Get();
+                         if (main && character) character->SetFieldOfView(main->FieldOfView());
+                       })
+            .SetEase(ui::Ease::kOutCubic)
+            .SetLink(GetGameObject());
   }
   // The rig goes on, the character as the switch shows it: turning the rig
   // on would otherwise show the character the tour-selection view hides.

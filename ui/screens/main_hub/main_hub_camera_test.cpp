@@ -12,9 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "assets/arenas/quality_wrapper.h"
 #include "core/logging/log_sink.h"
@@ -38,7 +37,8 @@ gameplay_data::ItemConfig Character(const char* type = "0") {
   return gameplay_data::ItemConfig(
       "character",
       nlohmann::ordered_json::parse(std::string(R"({"physics": [], "non_upgradable_physics": {"height": 1.8},
-          "metagame": {"rarity": 0, "type": )") + type + R"(, "category": 0, "upgrades": []}})"));
+          "metagame": {"rarity": 0, "type": )") +
+                                    type + R"(, "category": 0, "upgrades": []}})"));
 }
 
 class HubCameraTest : public ::testing::Test {

@@ -69,8 +69,8 @@ class MainHubTabBarItemView : public TabBarItemView {
   // The base Setup with `name` upper-cased in the selected language, the
   // icon set, the unselected look at once (name transparent, icon at its
   // unselected anchor, selected group hidden).
-  void Setup(metagame::IMetagameLocalization& texts, std::optional<engine::Sprite> icon_sprite,
-             std::string_view name, std::function<void()> callback);
+  void Setup(metagame::IMetagameLocalization& texts, std::optional<engine::Sprite> icon_sprite, std::string_view name,
+             std::function<void()> callback);
   void Select();
   void Deselect();
   // The badge shows `text` on the sprite of `type`, visible only while no

@@ -50,9 +50,7 @@ class TabBarItemViewController : public framework::ViewControllerImplementation<
                                  public virtual ITabBarItemViewController {
  public:
   std::shared_ptr<ITabBarViewController> TabBarViewController() const override { return tab_bar_.lock(); }
-  void SetTabBarViewController(std::weak_ptr<ITabBarViewController> tab_bar) override {
-    tab_bar_ = std::move(tab_bar);
-  }
+  void SetTabBarViewController(std::weak_ptr<ITabBarViewController> tab_bar) override { tab_bar_ = std::move(tab_bar); }
   bool HasFocus() const override { return has_focus_; }
   void SetHasFocus(bool has_focus) override { has_focus_ = has_focus; }
   bool Presenting() const override { return framework::ViewController::Presenting(); }

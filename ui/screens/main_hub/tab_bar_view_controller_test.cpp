@@ -27,12 +27,12 @@
 namespace main_hub {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using testing_main_hub::OtherRecordingTab;
 using testing_main_hub::RecordingTab;
 using testing_main_hub::RecordingTabBar;
 using testing_main_hub::RecordingTabView;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 // A popup presented over the bar or over a tab.
 class Popup final : public framework::EmptyViewController<RecordingTabView> {

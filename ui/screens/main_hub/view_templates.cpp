@@ -53,8 +53,8 @@ ui::VirtualCamera* View(engine::GameObject& mixer, const std::string& name, engi
 }  // namespace
 
 void BuildMainHubTabBarItemView(engine::GameObject& root) {
-  ui::RectTransform* rect = ui::RectTransform::Of(root) ? ui::RectTransform::Of(root)
-                                                        : root.AddComponent<ui::RectTransform>();
+  ui::RectTransform* rect =
+      ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
   rect->SetSizeDelta({kTabBarHeight, kTabBarHeight});
   auto* view = root.AddComponent<MainHubTabBarItemView>();
   root.AddComponent<ui::Image>()->SetColor(engine::Color::Clear());
@@ -63,10 +63,11 @@ void BuildMainHubTabBarItemView(engine::GameObject& root) {
 
   engine::GameObject* group = Child(root, "TabSelectedGroup", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
   view->selectedCanvasGroup = group->AddComponent<ui::CanvasGroup>();
-  view->selectedBackground = Child(*group, "TabSelected", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight})
-                                 ->AddComponent<ui::Image>();
+  view->selectedBackground =
+      Child(*group, "TabSelected", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight})->AddComponent<ui::Image>();
 
-  view->tabSelectedImageAnchor = ui::RectTransform::Of(*Child(root, "TabIconSelectedAnchor", kSelectedIconPosition, kIconSize));
+  view->tabSelectedImageAnchor =
+      ui::RectTransform::Of(*Child(root, "TabIconSelectedAnchor", kSelectedIconPosition, kIconSize));
   view->tabUnSelectedImageAnchor =
       ui::RectTransform::Of(*Child(root, "TabIconUnselectedAnchor", kUnselectedIconPosition, kIconSize));
   engine::GameObject* icon_root = Child(root, "TabIconRoot", kUnselectedIconPosition, kIconSize);
