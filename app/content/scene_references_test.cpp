@@ -152,9 +152,9 @@ TEST_F(PackedContent, TheShippedStringsAnswerTheStartUpKeys) {
 }
 
 TEST(SceneReferencesTest, TheShippedReferencesRead) {
-  const SceneReferencesResult read = LoadSceneReferences(BuiltinContentFolder(), Readers());
-  ASSERT_TRUE(read.references.has_value()) << read.error;
-  const SceneReferences& references = *read.references;
+  const core::Parsed<SceneReferences> read = LoadSceneReferences(BuiltinContentFolder(), Readers());
+  ASSERT_TRUE(read) << read.Error();
+  const SceneReferences& references = *read;
   EXPECT_EQ(references.downloadableConfigs.GetAllConfigs().size(), 22u);
   EXPECT_EQ(references.downloadableConfigs.MatchesConfig, "matches");
   // The item art builds a repository without duplicate ids.
@@ -191,16 +191,16 @@ TEST(SceneReferencesTest, ADamagedFileGivesAnErrorAndNoReferences) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     if (c.text) std::ofstream(folder / SceneReferences::kFileName) << *c.text;
-    const SceneReferencesResult read = LoadSceneReferences(folder, Readers());
-    EXPECT_FALSE(read.references.has_value()) << c.name;
-    EXPECT_NE(read.error.find(SceneReferences::kFileName), std::string::npos) << c.name << ": " << read.error;
+    const core::Parsed<SceneReferences> read = LoadSceneReferences(folder, Readers());
+    EXPECT_FALSE(read) << c.name;
+    EXPECT_NE(read.Error().find(SceneReferences::kFileName), std::string::npos) << c.name << ": " << read.Error();
   }
   fs::remove_all(folder);
   // The same file with every member well formed reads: each case above fails for its own damage.
   fs::create_directories(folder);
   std::ofstream(folder / SceneReferences::kFileName) << "{"
                                                      << R"("DownloadableConfigs": {}, )" << tables << "}";
-  EXPECT_TRUE(LoadSceneReferences(folder, Readers()).references.has_value());
+  EXPECT_TRUE(LoadSceneReferences(folder, Readers()).Ok());
   fs::remove_all(folder);
 }
 

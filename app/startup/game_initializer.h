@@ -39,7 +39,7 @@
 #include "metagame/models/player.h"
 #include "services/remote_assets_client.h"
 #include "services/sk_ad_network_wrapper.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
 
 namespace startup {

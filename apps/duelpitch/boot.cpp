@@ -16,19 +16,19 @@
 
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
-#include "app/matches/i_factory_builder.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
 #include "app/startup/client_telemetry.h"
 #include "app/startup/failure_reporting_popups.h"
+#include "app/startup/i_factory_builder.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/startup/headless_basic_screens.h"
@@ -118,8 +118,9 @@ int RunBoot() {
   auto readers = std::make_shared<assets::EditorAssetReaders>();
   assets::RegisterItemAssetReaders(*readers);
   assets::RegisterArtTableReaders(*readers);
-  content::SceneReferencesResult references = content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
-  if (!references.references) return Fail("the built-in content does not read: " + references.error);
+  core::Parsed<content::SceneReferences> references =
+      content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
+  if (!references) return Fail("the built-in content does not read: " + references.Error());
 
   startup::ClientStartupOptions startup_options;
   startup_options.http = http;
@@ -134,7 +135,7 @@ int RunBoot() {
   bool stopped = false;
 
   startup::AppDelegateDependencies deps;
-  deps.references = std::move(*references.references);
+  deps.references = *std::move(references);
   deps.services = startup_services;
   deps.readers = readers;
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();

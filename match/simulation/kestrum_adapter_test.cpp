@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "match/networking/netcode_bridge.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_sync_target.h"
 #include "match/simulation/match_test_support.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/netcode_format.h"
 #include "match/simulation/netcode/transmission.h"
 #include "match/simulation/onboarding.h"
