@@ -68,8 +68,6 @@ class TabBarViewController : public framework::ViewControllerImplementation<TVie
   static_assert(std::is_base_of_v<ITabBarSelector, TView>);
 
  public:
-  using framework::ViewController::DismissViewController;
-
   // ---- The screen base ----
   // The dismiss implementation of every tab, in list order, shown or not.
   void Dismiss() override {
