@@ -104,7 +104,7 @@ struct Rig {
   bool PumpUntil(const std::function<bool()>& done) {
     for (int round = 0; round < kMaxPumpRounds && !done(); ++round) {
       Pump();
-      if (!done()) raw_server->WaitForTraffic(1);
+      if (!done()) raw_server->WaitForTraffic(std::chrono::milliseconds(1));
     }
     return done();
   }

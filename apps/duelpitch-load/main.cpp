@@ -1,17 +1,23 @@
 // Load on one match server, every server on 127.0.0.1: nats-server and etcd, the test backend, and the match
 // server's composition root on a thread of its own at its 60 frames a second; the backend creates N matches and N
-// scripted client pairs (the gameplay client over the UDP transport) join them, get ready and then each send
-// RequestTransmissions at a fixed rate through the room's relay. Over the measured window it prints the relayed
-// messages per second, the share lost, the p50 and p99 relay latency (send to the other client's receive), and the
-// match server thread's CPU per match.
+// scripted client pairs (the gameplay client over the UDP transport) connect over a ramp, as a fleet of phones would,
+// join them, get ready and then each send RequestTransmissions at a fixed rate through the room's relay. Over the
+// measured window it prints how the clients' joins ended, the relayed messages per second, the messages lost, the
+// p50 and p99 relay latency (send to the other client's receive), and the match server thread's CPU per match.
+// A message counts when it was sent in the window, wherever it arrives; the sends of a pair whose link or match ended
+// count apart, not as lost. Exit code 0 only when every match was created, every client got ready and stayed, and
+// something was relayed.
 //
-//   duelpitch-load [--matches N] [--seconds S] [--rate MSGS_PER_CLIENT_S] [--client-threads T] [--reliable]
+//   duelpitch-load [--matches N] [--seconds S] [--rate MSGS_PER_CLIENT_S] [--client-threads T] [--client-tick MS]
+//                  [--ramp S] [--reliable] [--server-cpu C] [--refused K]
 //
 // The transport's limit of 32 peers per server would hold one server to 16 matches: the server built here accepts
 // 2N peers, which the program itself never does.
 
 #include <pthread.h>
+#include <sched.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,10 +30,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -54,8 +62,11 @@ using veskel::cluster::testing::WaitFor;
 constexpr int kExitUsage = 64;
 // A state-sync message of the size the relay bench uses; the first 8 bytes carry the send time.
 constexpr size_t kPayloadBytes = 48;
-constexpr auto kClientTick = std::chrono::milliseconds(1);
 constexpr auto kWarmUp = std::chrono::seconds(2);
+// After the window, how long messages sent in it may still arrive and count.
+constexpr auto kDrain = std::chrono::milliseconds(500);
+// How long the clients have to answer after the ramp.
+constexpr auto kAnswerTimeout = std::chrono::seconds(60);
 // Create calls in flight at once: below the server's bound on pending cluster messages.
 constexpr size_t kCreateBatch = 50;
 
@@ -64,7 +75,11 @@ struct Options {
   int32_t seconds = 10;
   int32_t rate = 30;
   int32_t clientThreads = 4;
-  bool reliable = false;  // the relay's reliable channel instead of the unreliable one
+  double clientTickMs = 1.0;  // how often the client threads poll
+  double rampSeconds = 1.0;   // the clients' connects spread over this long
+  bool reliable = false;      // the relay's reliable channel instead of the unreliable one
+  int32_t serverCpu = -1;     // the core of the match server's thread, kept from every other; -1: none
+  int32_t refused = 0;        // clients that join with a token no match knows
 };
 
 int64_t ThreadCpuNanos(clockid_t clock) {
@@ -77,6 +92,23 @@ int64_t NowNanos() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
+// Pins the calling thread to `cpu`; false when the system refuses.
+bool PinToCpu(int32_t cpu) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  return pthread_setaffinity_np(pthread_self(), sizeof(set), &set) == 0;
+}
+
+// Keeps the calling thread (and the threads it starts) off `cpu`.
+void AvoidCpu(int32_t cpu) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (pthread_getaffinity_np(pthread_self(), sizeof(set), &set) != 0) return;
+  CPU_CLR(cpu, &set);
+  if (CPU_COUNT(&set) > 0) pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
+}
+
 std::string MatchId(int32_t i) { return "load-" + std::to_string(i); }
 std::string PlayerId(int32_t i, char side) { return "p-" + std::to_string(i) + "-" + side; }
 std::string Token(int32_t i, char side) { return "token-" + std::to_string(i) + "-" + side; }
@@ -84,8 +116,8 @@ std::string Token(int32_t i, char side) { return "token-" + std::to_string(i) + 
 // The match server's composition root on its own thread and world, as the program runs it.
 class ServerThread {
  public:
-  ServerThread(server::ServerDefines defines, int32_t maxPeers) {
-    thread_ = std::thread([this, defines = std::move(defines), maxPeers] { Run(defines, maxPeers); });
+  ServerThread(server::ServerDefines defines, int32_t maxPeers, int32_t cpu) {
+    thread_ = std::thread([this, defines = std::move(defines), maxPeers, cpu] { Run(defines, maxPeers, cpu); });
     std::unique_lock<std::mutex> guard(lock_);
     started_.wait(guard, [this] { return port_ != 0 || !error_.empty(); });
   }
@@ -94,12 +126,15 @@ class ServerThread {
     thread_.join();
   }
   int32_t Port() const { return port_; }
+  // The system's id of the thread, for profilers.
+  int32_t ThreadId() const { return thread_id_; }
   const std::string& Error() const { return error_; }
   int64_t CpuNanos() const { return ThreadCpuNanos(cpu_clock_); }
 
  private:
-  void Run(const server::ServerDefines& defines, int32_t maxPeers) {
+  void Run(const server::ServerDefines& defines, int32_t maxPeers, int32_t cpu) {
     pthread_getcpuclockid(pthread_self(), &cpu_clock_);
+    thread_id_ = static_cast<int32_t>(gettid());
     engine::World world;
     server::process::ServerDelegateOptions options;
     options.listenHost = "127.0.0.1";
@@ -116,6 +151,8 @@ class ServerThread {
     }
     started_.notify_all();
     if (!error_.empty()) return;
+    // Pinned only now: the threads the start made (the cluster's) stay off the server's core.
+    if (cpu >= 0 && !PinToCpu(cpu)) std::fprintf(stderr, "the match server thread cannot be pinned to %d\n", cpu);
     delegate.Run([this] { return stop_.load(); });
   }
 
@@ -125,155 +162,261 @@ class ServerThread {
   std::atomic<bool> stop_{false};
   clockid_t cpu_clock_{};
   int32_t port_ = 0;
+  int32_t thread_id_ = 0;
   std::string error_;
 };
 
-// What every client thread measured in the window.
+// What one client thread counted. A pair's messages count only once both of its clients are ready; those of a pair
+// whose link ended (or whose match was cancelled or ended) during the run are counted apart from the lost ones.
 struct Counts {
+  int32_t ready = 0;
+  int32_t refused = 0;
+  int32_t cancelled = 0;
+  int32_t lostBeforeReady = 0;          // clients whose link ended between the connect and the answer
+  int32_t ended = 0;                    // clients whose link or match ended after they were ready
+  std::map<int32_t, int32_t> refusals;  // refused joins by their code
   uint64_t sent = 0;
   uint64_t received = 0;
+  uint64_t sentToEndedPairs = 0;
+  uint64_t receivedOfEndedPairs = 0;
   std::vector<uint32_t> latencyUs;
+
+  void Add(const Counts& other) {
+    ready += other.ready;
+    refused += other.refused;
+    cancelled += other.cancelled;
+    lostBeforeReady += other.lostBeforeReady;
+    ended += other.ended;
+    for (const auto& [code, n] : other.refusals) refusals[code] += n;
+    sent += other.sent;
+    received += other.received;
+    sentToEndedPairs += other.sentToEndedPairs;
+    receivedOfEndedPairs += other.receivedOfEndedPairs;
+    latencyUs.insert(latencyUs.end(), other.latencyUs.begin(), other.latencyUs.end());
+  }
+  // Clients whose connect came to an end one way or the other.
+  int32_t Answered() const { return ready + refused + cancelled + lostBeforeReady; }
 };
 
-// One thread of scripted client pairs on a world of its own.
+// What a relayed message carries in its first bytes.
+struct Stamp {
+  int64_t sentAtNs = 0;
+  uint8_t measured = 0;  // sent inside the window: counted wherever it arrives
+};
+static_assert(sizeof(Stamp) <= kPayloadBytes);
+
+// How the client threads run.
+struct ClientPlan {
+  int32_t port = 0;
+  int32_t rate = 30;
+  bool reliable = false;
+  std::chrono::nanoseconds tick{};
+  Clock::time_point connectStart;
+  std::chrono::nanoseconds ramp{};
+  int32_t totalClients = 0;
+  int32_t refusedMatches = 0;  // the first matches' first clients join with a token no match knows
+};
+
+// One thread of scripted client pairs on a world of its own. Each client connects at its place in the ramp.
 class ClientThread {
  public:
-  ClientThread(std::vector<int32_t> matches, int32_t port, int32_t rate, bool reliable,
-               const std::atomic<bool>& measuring, const std::atomic<bool>& stop)
-      : matches_(std::move(matches)),
-        port_(port),
-        rate_(rate),
-        reliable_(reliable),
-        measuring_(measuring),
-        stop_(stop) {
+  ClientThread(std::vector<int32_t> matches, const ClientPlan& plan, const std::atomic<bool>& measuring,
+               const std::atomic<bool>& stop)
+      : matches_(std::move(matches)), plan_(plan), measuring_(measuring), stop_(stop) {
     thread_ = std::thread([this] { Run(); });
   }
   ~ClientThread() { thread_.join(); }
-  int32_t Ready() const { return ready_.load(); }
-  int32_t Failed() const { return failed_.load(); }
+  int32_t Answered() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return counts_.Answered();
+  }
+  // What was counted so far; the pairs' sends and receipts split by whether the pair ended.
   Counts Take() {
     std::lock_guard<std::mutex> guard(lock_);
-    return counts_;
-  }
-  // Refused joins by their code.
-  std::map<int32_t, int32_t> Refusals() {
-    std::lock_guard<std::mutex> guard(lock_);
-    return refusals_;
+    Counts counts = counts_;
+    for (const Pair& pair : pairs_) {
+      const uint64_t sent = pair.sent[0] + pair.sent[1];
+      const uint64_t received = pair.received[0] + pair.received[1];
+      (pair.ended ? counts.sentToEndedPairs : counts.sent) += sent;
+      (pair.ended ? counts.receivedOfEndedPairs : counts.received) += received;
+    }
+    return counts;
   }
 
  private:
+  enum class State { kWaiting, kConnecting, kReady, kOver };
   struct Client {
     std::unique_ptr<networking::GameplayClient> gameplay;
-    bool ready = false;
+    State state = State::kWaiting;
+    Clock::time_point connectAt;
     Clock::time_point nextSend;
   };
+  // Guarded by lock_.
+  struct Pair {
+    uint64_t sent[2] = {0, 0};      // measured messages each side sent
+    uint64_t received[2] = {0, 0};  // measured messages each side received
+    bool ended = false;
+  };
+
+  // The client's link or match ended: after it was ready its pair stops sending and counts apart.
+  void End(size_t index, Client& client, bool cancelled) {
+    const State was = std::exchange(client.state, State::kOver);
+    std::lock_guard<std::mutex> guard(lock_);
+    if (was == State::kReady) {
+      ++counts_.ended;
+      pairs_[index / 2].ended = true;
+    } else if (was == State::kConnecting) {
+      ++(cancelled ? counts_.cancelled : counts_.lostBeforeReady);
+    }
+  }
+
+  void Connect(size_t index, Client& client) {
+    const int32_t match = matches_[index / 2];
+    const char side = index % 2 == 0 ? 'a' : 'b';
+    const bool refused = side == 'a' && match < plan_.refusedMatches;
+    auto* gameplay = client.gameplay.get();
+    client.state = State::kConnecting;
+    gameplay->OnMatchCancelled([this, index, &client](const networking::NullMessage&) { End(index, client, true); });
+    gameplay->OnMatchEnded([this, index, &client](const networking::MatchEndedMessage&) { End(index, client, false); });
+    // The other player's link ended on the server's side.
+    gameplay->OnLeftMatch([this, index, &client](const networking::LeftMatchMessage&) { End(index, client, false); });
+    gameplay->OnDisconnectedHandler().Subscribe([this, index, &client] { End(index, client, false); }).Release();
+    gameplay->Connect(
+        refused ? "no-such-token" : Token(match, side), [] {},
+        [this, &client, gameplay](const networking::PrepareMatchMessage&) {
+          gameplay->SendReadyForMatch();
+          std::lock_guard<std::mutex> guard(lock_);
+          client.state = State::kReady;
+          ++counts_.ready;
+        },
+        [this, &client](const networking::GameplayErrorMessage& error) {
+          std::lock_guard<std::mutex> guard(lock_);
+          if (client.state != State::kConnecting) return;
+          client.state = State::kOver;
+          ++counts_.refused;
+          ++counts_.refusals[error.Code];
+        },
+        false);
+  }
 
   void Run() {
     engine::World world;
-    std::vector<Client> clients;
-    for (int32_t match : matches_) {
-      for (char side : {'a', 'b'}) {
-        Client client;
-        client.gameplay = std::make_unique<networking::GameplayClient>(
-            MatchId(match), "127.0.0.1", port_,
-            std::make_unique<udp::UdpLibraryClient>(world, networking::UdpLibraryConfig(),
-                                                    std::make_shared<networking::NullLatencyMonitor>()));
-        clients.push_back(std::move(client));
-        (void)side;
-      }
-    }
-    const auto period = std::chrono::nanoseconds(1'000'000'000 / rate_);
-    for (size_t i = 0; i < clients.size(); ++i) {
-      Client& client = clients[i];
-      const char side = i % 2 == 0 ? 'a' : 'b';
-      auto* gameplay = client.gameplay.get();
-      // The pairs' sends are spread over one period, as independent phones would be.
-      client.nextSend = Clock::now() + period * static_cast<int64_t>(i) / static_cast<int64_t>(clients.size());
-      gameplay->Connect(
-          Token(matches_[i / 2], side), [] {},
-          [this, &client, gameplay](const networking::PrepareMatchMessage&) {
-            gameplay->SendReadyForMatch();
-            client.ready = true;
-            ++ready_;
-          },
-          [this](const networking::GameplayErrorMessage& error) {
-            ++failed_;
-            std::lock_guard<std::mutex> guard(lock_);
-            ++refusals_[error.Code];
-          },
-          false);
-      gameplay->Client()->On(GameplayMsg::Transmission, [this](networking::INetworkReader& reader) {
+    const auto period = std::chrono::nanoseconds(1'000'000'000 / plan_.rate);
+    clients_.resize(2 * matches_.size());
+    pairs_.resize(matches_.size());
+    for (size_t i = 0; i < clients_.size(); ++i) {
+      Client& client = clients_[i];
+      const int32_t match = matches_[i / 2];
+      client.gameplay = std::make_unique<networking::GameplayClient>(
+          MatchId(match), "127.0.0.1", plan_.port,
+          std::make_unique<udp::UdpLibraryClient>(world, networking::UdpLibraryConfig(),
+                                                  std::make_shared<networking::NullLatencyMonitor>()));
+      // Every client of the run has its place in the ramp, and its sends their place in one period, as
+      // independent phones would.
+      const int64_t place = 2 * static_cast<int64_t>(match) + static_cast<int64_t>(i % 2);
+      client.connectAt = plan_.connectStart + plan_.ramp * place / plan_.totalClients;
+      client.nextSend = Clock::now() + period * place / plan_.totalClients;
+      client.gameplay->Client()->On(GameplayMsg::Transmission, [this, i](networking::INetworkReader& reader) {
         networking::NetcodeBody<netcode::MatchTransmission> message;
         message.Deserialize(reader);
-        if (!measuring_.load(std::memory_order_relaxed) || message.Body().data.size() < sizeof(int64_t)) return;
-        int64_t sentAt = 0;
-        std::memcpy(&sentAt, message.Body().data.data(), sizeof(sentAt));
+        Stamp stamp;
+        if (message.Body().data.size() < sizeof(stamp)) return;
+        std::memcpy(&stamp, message.Body().data.data(), sizeof(stamp));
+        if (stamp.measured == 0) return;
+        const auto latency = static_cast<uint32_t>((NowNanos() - stamp.sentAtNs) / 1000);
         std::lock_guard<std::mutex> guard(lock_);
-        ++counts_.received;
-        counts_.latencyUs.push_back(static_cast<uint32_t>((NowNanos() - sentAt) / 1000));
+        ++pairs_[i / 2].received[i % 2];
+        counts_.latencyUs.push_back(latency);
       });
     }
     networking::NetcodeBody<netcode::RequestTransmission> request{
-        netcode::RequestTransmission(0, reliable_, false, std::vector<uint8_t>(kPayloadBytes, 0x5A))};
+        netcode::RequestTransmission(0, plan_.reliable, false, std::vector<uint8_t>(kPayloadBytes, 0x5A))};
+    size_t connected = 0;
     auto last = Clock::now();
     while (!stop_.load()) {
       const auto now = Clock::now();
-      for (size_t i = 0; i < clients.size(); i += 2) {
-        // A pair sends once both of its players are ready.
-        if (!clients[i].ready || !clients[i + 1].ready) continue;
+      for (; connected < clients_.size() && clients_[connected].connectAt <= now; ++connected) {
+        Connect(connected, clients_[connected]);
+      }
+      for (size_t i = 0; i + 1 < connected; i += 2) {
+        // A pair sends once both of its players are ready, and until either's link ends.
+        if (clients_[i].state != State::kReady || clients_[i + 1].state != State::kReady) continue;
         for (size_t j = i; j < i + 2; ++j) {
-          Client& client = clients[j];
+          Client& client = clients_[j];
           if (now < client.nextSend) continue;
           client.nextSend += period;
-          const int64_t sentAt = NowNanos();
-          std::memcpy(request.Body().data.data(), &sentAt, sizeof(sentAt));
-          if (reliable_) {
+          const Stamp stamp{NowNanos(), static_cast<uint8_t>(measuring_.load(std::memory_order_relaxed))};
+          std::memcpy(request.Body().data.data(), &stamp, sizeof(stamp));
+          if (plan_.reliable) {
             client.gameplay->Client()->Send(GameplayMsg::RequestTransmission, request);
           } else {
             client.gameplay->Client()->SendUnreliable(GameplayMsg::RequestTransmission, request);
           }
-          if (measuring_.load(std::memory_order_relaxed)) {
+          if (stamp.measured != 0) {
             std::lock_guard<std::mutex> guard(lock_);
-            ++counts_.sent;
+            ++pairs_[i / 2].sent[j % 2];
           }
         }
       }
       world.RunFrame(std::chrono::duration<float>(now - last).count());
       last = now;
-      std::this_thread::sleep_until(now + kClientTick);
+      std::this_thread::sleep_until(now + plan_.tick);
     }
-    for (auto& client : clients) client.gameplay->Disconnect();
+    for (auto& client : clients_) client.gameplay->Disconnect();
     world.RunFrame(0.0f);
   }
 
   const std::vector<int32_t> matches_;
-  const int32_t port_;
-  const int32_t rate_;
-  const bool reliable_;
+  const ClientPlan plan_;
   const std::atomic<bool>& measuring_;
   const std::atomic<bool>& stop_;
-  std::atomic<int32_t> ready_{0};
-  std::atomic<int32_t> failed_{0};
+  std::vector<Client> clients_;  // the thread's own; a match's two clients side by side
   std::mutex lock_;
   Counts counts_;
-  std::map<int32_t, int32_t> refusals_;
+  std::vector<Pair> pairs_;
   std::thread thread_;
 };
 
-std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t high) {
-  int32_t value = 0;
+constexpr const char* kUsage =
+    " [--matches N] [--seconds S] [--rate R] [--client-threads T] [--client-tick MS] [--ramp S] [--reliable]"
+    " [--server-cpu C] [--refused K]";
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text, Number low, Number high) {
+  Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high)) {
+    return std::nullopt;
+  }
   return value;
+}
+
+template <typename Number>
+struct Flag {
+  Number* target;
+  Number low;
+  Number high;
+};
+
+template <typename Number>
+std::string Range(const Flag<Number>& flag) {
+  std::ostringstream text;
+  text << " takes a number from " << flag.low << " to " << flag.high;
+  return text.str();
 }
 
 std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
   Options options;
-  const std::map<std::string_view, std::pair<int32_t*, std::pair<int32_t, int32_t>>> flags = {
-      {"--matches", {&options.matches, {1, 2000}}},
-      {"--seconds", {&options.seconds, {1, 3600}}},
-      {"--rate", {&options.rate, {1, 1000}}},
-      {"--client-threads", {&options.clientThreads, {1, 64}}}};
+  using AnyFlag = std::variant<Flag<int32_t>, Flag<double>>;
+  const std::map<std::string_view, AnyFlag> flags = {
+      {"--matches", Flag<int32_t>{&options.matches, 1, 2000}},
+      {"--seconds", Flag<int32_t>{&options.seconds, 1, 3600}},
+      {"--rate", Flag<int32_t>{&options.rate, 1, 1000}},
+      {"--client-threads", Flag<int32_t>{&options.clientThreads, 1, 64}},
+      {"--client-tick", Flag<double>{&options.clientTickMs, 0.01, 100.0}},
+      {"--ramp", Flag<double>{&options.rampSeconds, 0.0, 600.0}},
+      {"--server-cpu", Flag<int32_t>{&options.serverCpu, 0, CPU_SETSIZE - 1}},
+      {"--refused", Flag<int32_t>{&options.refused, 0, 2000}}};
   for (int i = 1; i < argc; i += 2) {
     if (std::string_view(argv[i]) == "--help") return std::string("help");
     if (std::string_view(argv[i]) == "--reliable") {
@@ -282,17 +425,18 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
       continue;
     }
     const auto flag = flags.find(argv[i]);
-    if (flag == flags.end() || i + 1 >= argc)
-      return "usage: " + std::string(argv[0]) +
-             " [--matches N] [--seconds S] [--rate R] [--client-threads T] [--reliable]";
-    const auto [target, range] = flag->second;
-    const auto value = ParseNumber(argv[i + 1], range.first, range.second);
-    if (!value) {
-      return std::string(flag->first) + " takes a number from " + std::to_string(range.first) + " to " +
-             std::to_string(range.second);
-    }
-    *target = *value;
+    if (flag == flags.end() || i + 1 >= argc) return "usage: " + std::string(argv[0]) + kUsage;
+    const std::string_view value = argv[i + 1];
+    const bool parsed = std::visit(
+        [&](const auto& f) {
+          const auto number = ParseNumber(value, f.low, f.high);
+          if (number) *f.target = *number;
+          return number.has_value();
+        },
+        flag->second);
+    if (!parsed) return std::string(flag->first) + std::visit([](const auto& f) { return Range(f); }, flag->second);
   }
+  if (options.refused > options.matches) return std::string("--refused takes at most the number of matches");
   return options;
 }
 
@@ -341,19 +485,25 @@ int main(int argc, char** argv) {
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     if (*error == "help") {
       std::printf(
-          "usage: %s [--matches N] [--seconds S] [--rate R] [--client-threads T] [--reliable]\n\n"
+          "usage: %s%s\n\n"
           "N scripted client pairs (default 8) against one match server on 127.0.0.1, each client sending R relay\n"
-          "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4).\n"
+          "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4) that\n"
+          "poll every MS milliseconds (default 1). The clients connect spread over S seconds (--ramp, default 1).\n"
           "Messages go on the unreliable channel, as most state sync does, or with --reliable on the reliable one.\n"
-          "Prints the relayed messages per second, the share lost, the p50/p99 relay latency and the server\n"
-          "thread's CPU per match. Exit codes: 0 every match created and joined, 1 otherwise, %d a bad option.\n",
-          argv[0], kExitUsage);
+          "--server-cpu pins the match server's thread to core C and keeps everything else off it; --refused makes\n"
+          "K clients join with a token no match knows (each is refused, and the run fails).\n"
+          "Prints how the joins ended, the relayed messages per second, the messages lost, the p50/p99 relay latency\n"
+          "and the server thread's CPU per match. Exit codes: 0 every match created, every client ready until the\n"
+          "end and messages relayed; 1 otherwise; %d a bad option.\n",
+          argv[0], kUsage, kExitUsage);
       return 0;
     }
     std::fprintf(stderr, "%s\n", error->c_str());
     return kExitUsage;
   }
   const Options options = std::get<Options>(parsed);
+  // Before any thread or server process starts, so that they all inherit it.
+  if (options.serverCpu >= 0) AvoidCpu(options.serverCpu);
   // One line per join at Warning would drown the figures.
   auto level = core::LoggerFactory::CreateLoggingLevelSwitch(core::LogEventLevel::Error);
   core::Logger::SetLoggingLevelSwitch(level);
@@ -383,7 +533,7 @@ int main(int argc, char** argv) {
           return found->second;
         },
         server::MachineName());
-    ServerThread server(std::get<server::ServerDefines>(defines), 2 * options.matches);
+    ServerThread server(std::get<server::ServerDefines>(defines), 2 * options.matches, options.serverCpu);
     if (!server.Error().empty()) throw std::runtime_error(server.Error());
     const std::string server_id = server::MachineName();
     if (!backend.WaitForGameServer(server_id, true)) throw std::runtime_error("the match server did not join");
@@ -392,36 +542,44 @@ int main(int argc, char** argv) {
       throw std::runtime_error("the match server does not create matches");
     }
     const int32_t created = 1 + CreateMatches(backend, server_id, 1, options.matches);
-    std::printf("%d matches created on one match server (UDP 127.0.0.1:%d)\n", created, server.Port());
+    std::printf("%d matches created on one match server (UDP 127.0.0.1:%d, thread %d)\n", created, server.Port(),
+                server.ThreadId());
 
     std::atomic<bool> measuring{false};
     std::atomic<bool> stop{false};
+    ClientPlan plan;
+    plan.port = server.Port();
+    plan.rate = options.rate;
+    plan.reliable = options.reliable;
+    plan.tick = std::chrono::nanoseconds(static_cast<int64_t>(options.clientTickMs * 1e6));
+    plan.ramp = std::chrono::nanoseconds(static_cast<int64_t>(options.rampSeconds * 1e9));
+    plan.totalClients = 2 * options.matches;
+    plan.refusedMatches = options.refused;
+    plan.connectStart = Clock::now();
     std::vector<std::unique_ptr<ClientThread>> threads;
     const int32_t thread_count = std::min(options.clientThreads, options.matches);
     for (int32_t t = 0; t < thread_count; ++t) {
       std::vector<int32_t> matches;
       for (int32_t i = t; i < options.matches; i += thread_count) matches.push_back(i);
-      threads.push_back(
-          std::make_unique<ClientThread>(matches, server.Port(), options.rate, options.reliable, measuring, stop));
+      threads.push_back(std::make_unique<ClientThread>(matches, plan, measuring, stop));
     }
-    auto ready = [&] {
+    auto answered = [&] {
       int32_t n = 0;
-      for (const auto& thread : threads) n += thread->Ready();
+      for (const auto& thread : threads) n += thread->Answered();
       return n;
     };
-    auto failed = [&] {
-      int32_t n = 0;
-      for (const auto& thread : threads) n += thread->Failed();
-      return n;
+    WaitFor([&] { return answered() == plan.totalClients; },
+            std::chrono::duration_cast<std::chrono::milliseconds>(plan.ramp + kAnswerTimeout));
+    auto take = [&] {
+      Counts total;
+      for (const auto& thread : threads) total.Add(thread->Take());
+      return total;
     };
-    WaitFor([&] { return ready() + failed() == 2 * options.matches; }, std::chrono::seconds(60));
-    std::printf("%d clients ready, %d refused", ready(), failed());
-    std::map<int32_t, int32_t> refusals;
-    for (const auto& thread : threads) {
-      for (const auto& [code, n] : thread->Refusals()) refusals[code] += n;
-    }
-    for (const auto& [code, n] : refusals) std::printf(" (%d with code %d)", n, code);
-    std::printf("\n");
+    const Counts joined = take();
+    std::printf("%d clients ready, %d refused", joined.ready, joined.refused);
+    for (const auto& [code, n] : joined.refusals) std::printf(" (%d with code %d)", n, code);
+    std::printf(", %d cancelled, %d lost before ready, %d never answered\n", joined.cancelled, joined.lostBeforeReady,
+                plan.totalClients - joined.Answered());
 
     std::this_thread::sleep_for(kWarmUp);
     measuring = true;
@@ -431,26 +589,37 @@ int main(int argc, char** argv) {
     measuring = false;
     const double cpu_s = static_cast<double>(server.CpuNanos() - cpu_start) / 1e9;
     const double window_s = std::chrono::duration<double>(Clock::now() - start).count();
-    Counts total;
-    for (auto& thread : threads) {
-      Counts counts = thread->Take();
-      total.sent += counts.sent;
-      total.received += counts.received;
-      total.latencyUs.insert(total.latencyUs.end(), counts.latencyUs.begin(), counts.latencyUs.end());
-    }
+    // What was sent in the window and is still on its way counts once it arrives.
+    std::this_thread::sleep_for(kDrain);
+    // Counted while the client threads still run: nothing of theirs is read after they are gone.
+    Counts total = take();
     stop = true;
     threads.clear();
 
-    const double lost = total.sent == 0 ? 0 : 1.0 - static_cast<double>(total.received) / total.sent;
-    std::printf("%d matches, %d msgs/s per client (%s), %.1f s measured\n", options.matches, options.rate,
-                options.reliable ? "reliable" : "unreliable", window_s);
-    std::printf("relayed: %.0f msgs/s (%.2f%% lost)\n", total.received / window_s, 100.0 * std::max(0.0, lost));
-    std::printf("relay latency: p50 %.2f ms, p99 %.2f ms\n", Percentile(total.latencyUs, 0.5),
-                Percentile(total.latencyUs, 0.99));
-    std::printf("match server thread: %.1f%% of a core, %.3f%% of a core per match (%.3f ms CPU per match-second)\n",
-                100.0 * cpu_s / window_s, 100.0 * cpu_s / window_s / options.matches,
-                1000.0 * cpu_s / window_s / options.matches);
-    return created == options.matches && failed() == 0 ? 0 : 1;
+    const uint64_t lost = total.sent > total.received ? total.sent - total.received : 0;
+    std::printf("%d matches, %d msgs/s per client (%s), client tick %.2f ms, ramp %.1f s, %.1f s measured\n",
+                options.matches, options.rate, options.reliable ? "reliable" : "unreliable", options.clientTickMs,
+                options.rampSeconds, window_s);
+    std::printf("relayed: %.0f msgs/s, %llu of %llu lost (%.3f%%)\n", static_cast<double>(total.received) / window_s,
+                static_cast<unsigned long long>(lost), static_cast<unsigned long long>(total.sent),
+                total.sent == 0 ? 0.0 : 100.0 * static_cast<double>(lost) / static_cast<double>(total.sent));
+    if (total.ended > 0) {
+      std::printf(
+          "%d clients' link or match ended during the run: their pairs' %llu sends (%llu arrived) not counted\n",
+          total.ended, static_cast<unsigned long long>(total.sentToEndedPairs),
+          static_cast<unsigned long long>(total.receivedOfEndedPairs));
+    }
+    std::printf("relay latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", Percentile(total.latencyUs, 0.5),
+                Percentile(total.latencyUs, 0.99), Percentile(total.latencyUs, 1.0));
+    std::printf(
+        "match server thread: %.1f%% of a core, %.3f%% of a core per match (%.3f ms CPU per match-second, %.2f us "
+        "per relayed message)\n",
+        100.0 * cpu_s / window_s, 100.0 * cpu_s / window_s / options.matches,
+        1000.0 * cpu_s / window_s / options.matches,
+        total.received == 0 ? 0.0 : 1e6 * cpu_s / static_cast<double>(total.received));
+    const bool everyone_ran = created == options.matches && total.ready == plan.totalClients && total.ended == 0;
+    if (total.received == 0) std::fprintf(stderr, "nothing was relayed\n");
+    return everyone_ran && total.received > 0 ? 0 : 1;
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -6,8 +6,10 @@
 // reports from inside Update (the owner calls it on every main-loop update),
 // never from another thread and never inside the other calls.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <thread>
 
 #include "match/networking/message_handlers.h"
 #include "match/networking/network_connection_pool.h"
@@ -48,6 +50,12 @@ class IServer {
   virtual void Stop() = 0;
   // Delivers what has arrived since the last call.
   virtual void Update() = 0;
+  // Waits until `until` or until traffic is there for Update, whichever comes first; true when traffic is there. A
+  // transport without a socket of its own to wait on sleeps until `until`.
+  virtual bool WaitForTraffic(std::chrono::steady_clock::time_point until) {
+    std::this_thread::sleep_until(until);
+    return false;
+  }
   virtual void DisconnectAllConnections() = 0;
   virtual void UnregisterHandler(int16_t msgType) = 0;
   // One handler per id; registering an id again replaces its handler.

@@ -1,11 +1,16 @@
 #include "platform/net/udp_host.h"
 
 #include <enet/enet.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <climits>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "platform/net/block_pool.h"
 
@@ -26,11 +31,31 @@ bool InitializeEnet() {
   return initialised;
 }
 
+int ReceiveBuffer(ENetSocket socket) {
+  int bytes = 0;
+  socklen_t length = sizeof(bytes);
+  return getsockopt(socket, SOL_SOCKET, SO_RCVBUF, &bytes, &length) == 0 ? bytes : 0;
+}
+
+// Grows the socket's receive buffer to at least `bytes` where the system allows; never shrinks it.
+void GrowReceiveBuffer(ENetSocket socket, size_t bytes) {
+  if (static_cast<size_t>(ReceiveBuffer(socket)) >= bytes) return;
+  // Linux doubles the value asked for its own accounting and caps it at the
+  // system's limit, which only a privileged process may exceed.
+  const int asked = static_cast<int>(std::min<size_t>(bytes / 2 + 1, INT_MAX));
+  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &asked, sizeof(asked));
+  if (static_cast<size_t>(ReceiveBuffer(socket)) < bytes) {
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUFFORCE, &asked, sizeof(asked));
+  }
+}
+
 }  // namespace
 
 struct UdpHost::Impl {
   ENetHost* host = nullptr;
   size_t max_packet_bytes = 0;
+  // The last pass of this round of Service calls read every datagram there was.
+  bool socket_drained = false;
 
   ENetPeer& Peer(size_t slot) const {
     assert(slot < host->peerCount);
@@ -52,6 +77,7 @@ std::unique_ptr<UdpHost> UdpHost::Create(const UdpHostOptions& options) {
   if (host == nullptr) return nullptr;
   if (options.max_packet_bytes > 0) host->maximumPacketSize = options.max_packet_bytes;
   if (options.max_waiting_data_bytes > 0) host->maximumWaitingData = options.max_waiting_data_bytes;
+  if (options.receive_buffer_bytes > 0) GrowReceiveBuffer(host->socket, options.receive_buffer_bytes);
   auto impl = std::make_unique<Impl>();
   impl->host = host;
   impl->max_packet_bytes = options.max_packet_bytes;
@@ -81,11 +107,26 @@ std::optional<size_t> UdpHost::Connect(const std::string& host_name, uint16_t po
 }
 
 bool UdpHost::Service(UdpEvent& event) {
+  ENetHost* host = impl_->host;
   ENetEvent raw;
   for (;;) {
-    if (enet_host_service(impl_->host, &raw, 0) <= 0) return false;
+    int result = enet_host_check_events(host, &raw);
+    if (result == 0) {
+      // A pass walks every peer twice: once one has read the socket dry, the round ends instead of walking again.
+      if (std::exchange(impl_->socket_drained, false)) return false;
+      const enet_uint32 received_before = host->totalReceivedPackets;
+      result = enet_host_service(host, &raw, 0);
+      // ENet reads at most this many datagrams in a pass, and stops early only at a connect or disconnect.
+      constexpr enet_uint32 kDatagramsPerPass = 256;
+      impl_->socket_drained = host->totalReceivedPackets - received_before < kDatagramsPerPass &&
+                              (result <= 0 || raw.type == ENET_EVENT_TYPE_RECEIVE);
+    }
+    if (result <= 0) {
+      impl_->socket_drained = false;
+      return false;
+    }
     if (raw.type == ENET_EVENT_TYPE_NONE) continue;
-    event.slot = static_cast<size_t>(raw.peer - impl_->host->peers);
+    event.slot = static_cast<size_t>(raw.peer - host->peers);
     event.channel = raw.channelID;
     event.data.clear();
     event.code = 0;
@@ -111,11 +152,17 @@ bool UdpHost::Service(UdpEvent& event) {
 
 void UdpHost::Flush() { enet_host_flush(impl_->host); }
 
-bool UdpHost::WaitForTraffic(uint32_t timeout_ms) {
-  enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-  return enet_socket_wait(impl_->host->socket, &condition, timeout_ms) == 0 &&
-         (condition & ENET_SOCKET_WAIT_RECEIVE) != 0;
+bool UdpHost::WaitForTraffic(std::chrono::microseconds timeout) {
+  // Events left in ENet's queue by an earlier, bounded service need no datagram.
+  if (!enet_list_empty(&impl_->host->dispatchQueue)) return true;
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::max(timeout, {}));
+  const timespec wait{static_cast<time_t>(seconds.count()),
+                      static_cast<long>(std::chrono::nanoseconds(std::max(timeout, {}) - seconds).count())};
+  pollfd socket{impl_->host->socket, POLLIN, 0};
+  return ppoll(&socket, 1, &wait, nullptr) > 0 && (socket.revents & POLLIN) != 0;
 }
+
+size_t UdpHost::ReceiveBufferBytes() const { return static_cast<size_t>(ReceiveBuffer(impl_->host->socket)); }
 
 bool UdpHost::Send(size_t slot, uint8_t channel, bool reliable, std::span<const uint8_t> bytes) {
   if (impl_->max_packet_bytes > 0 && bytes.size() > impl_->max_packet_bytes) return false;

@@ -11,6 +11,7 @@
 // Frame-loop only: ENet runs no threads here, and a host is serviced only
 // by its owner.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,10 @@ struct UdpHostOptions {
   size_t channel_count = 1;
   size_t max_packet_bytes = 0;
   size_t max_waiting_data_bytes = 0;
+  // The socket's least receive buffer, in bytes of kernel accounting (0:
+  // ENet's). Datagrams arriving while it is full are dropped by the kernel;
+  // a size above the system's limit is forced where the process may.
+  size_t receive_buffer_bytes = 0;
 };
 
 // Where a peer's link stands.
@@ -76,13 +81,18 @@ class UdpHost {
   std::optional<size_t> Connect(const std::string& host_name, uint16_t port, uint32_t data);
 
   // Takes the next event without waiting; false when there is none. `event`
-  // is filled only on true, and its data buffer is reused.
+  // is filled only on true, and its data buffer is reused. The calls until
+  // one answers false are a round: it reads the socket until it is dry, and
+  // its cost follows the traffic plus two walks over the peers per pass
+  // (ENet's own), the datagrams of one pass at most 256.
   bool Service(UdpEvent& event);
   // Sends what is queued now instead of at the next service.
   void Flush();
-  // Waits at most `timeout_ms` until the socket has something to read; true
-  // when it has. For tests and benchmarks that pump hosts in a loop.
-  bool WaitForTraffic(uint32_t timeout_ms);
+  // Waits at most `timeout` until there is something to service: an event
+  // ENet already holds, or datagrams on the socket. True when there is.
+  bool WaitForTraffic(std::chrono::microseconds timeout);
+  // The socket's receive buffer as the kernel set it.
+  size_t ReceiveBufferBytes() const;
 
   // Queues `bytes` for the peer in `slot` on `channel`. True: queued. False:
   // larger than the largest packet, or ENet refused it (nothing is sent).

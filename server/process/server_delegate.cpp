@@ -68,6 +68,7 @@ std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
       udp::UdpLibraryServerOptions udp;
       udp.bind_host = options_.listenHost;
       udp.max_peers = options_.maxPeers;
+      udp.receive_buffer_bytes = options_.udpReceiveBufferBytes;
       return std::make_unique<udp::UdpLibraryServer>(coroutine_wrapper_, bots_, core::SystemDeviceClock::Shared(), udp);
     }
     case networking::API::LegacyNet:
@@ -243,7 +244,11 @@ void ServerDelegate::Run(const std::function<bool()>& beforeFrame) {
     Update(seconds);
     next += frame;
     if (next < now) next = now;
-    std::this_thread::sleep_until(next);
+    // Traffic never holds the next frame back: the room timers and the scheduler run at the frame rate whatever
+    // the load.
+    while (!quit_code_ && std::chrono::steady_clock::now() < next && simple_server_->WaitForTraffic(next)) {
+      server_->Update();
+    }
   }
 }
 

@@ -79,6 +79,8 @@ struct ServerDelegateOptions {
   std::optional<int32_t> listenPort;
   // Peers the UDP transport accepts; the load tool raises it, the program keeps the transport's limit.
   int32_t maxPeers = networking::NetworkingConfig::MaxConnections;
+  // The UDP socket's receive buffer in bytes; 0: sized for every peer connecting at once.
+  size_t udpReceiveBufferBytes = 0;
   // Where replays of failed rooms go.
   rooms::ReplayStorage replayStorage;
   // The cluster membership; empty: a VeskelClusterServer on the real cluster library.
@@ -123,8 +125,9 @@ class ServerDelegate {
   // Run it after the world's frame of `frameSeconds`.
   void Update(float frameSeconds);
   // The program's frame loop: frames timed by the wall clock at the targetFrameRate setting (the world's frame,
-  // then Update) until the delegate asks to quit or `beforeFrame`, run first in every frame, answers true.
-  // REQUIRES: Start succeeded.
+  // then Update) until the delegate asks to quit or `beforeFrame`, run first in every frame, answers true. Between
+  // frames it waits on the transport and services it alone as traffic arrives (events, handlers, relay, sends), so
+  // that a relayed message waits for no frame. REQUIRES: Start succeeded.
   void Run(const std::function<bool()>& beforeFrame);
   // The scheduler's stop request: the rooms drain, no new match is accepted; with no scheduler client yet (no
   // room can exist) the process quits at once.

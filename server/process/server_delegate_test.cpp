@@ -10,12 +10,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "match/networking/udp/udp_format.h"
 #include "platform/dravel/dravel_library_test_support.h"
+#include "platform/net/udp_host.h"
 #include "server/cluster_server_test_support.h"
 #include "server/protocol/create_match.pb.h"
 #include "server/protocol/create_match_response.pb.h"
@@ -201,6 +206,43 @@ TEST_F(ServerDelegateTest, StopBeforeTheConfigsQuitsAtOnceAndAFailedDownloadEnds
   ServeConfigs(*delegate, /*fail=*/true);
   EXPECT_EQ(delegate->Router(), nullptr);
   EXPECT_EQ(delegate->QuitCode(), ServerDelegate::kExitConfigs);
+}
+
+TEST_F(ServerDelegateTest, TheLoopServicesTheTransportBetweenFrames) {
+  // One frame a second: a connect answered within the frame it began in was serviced as it arrived.
+  defines_.targetFrameRate = 1;
+  auto delegate = Make();
+  ASSERT_FALSE(delegate->Start().has_value());
+  std::atomic<int> frames{0};
+  std::atomic<bool> done{false};
+  int connectedInFrame = 0;
+  int acceptedInFrame = 0;
+  std::thread client([&] {
+    net::UdpHostOptions options;
+    options.channel_count = udp::format::kChannelCount;
+    auto host = net::UdpHost::Create(options);
+    while (frames.load() == 0) std::this_thread::yield();
+    connectedInFrame = frames.load();
+    host->Connect("127.0.0.1", static_cast<uint16_t>(delegate->ListeningPort()), 0);
+    net::UdpEvent event;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (acceptedInFrame == 0 && std::chrono::steady_clock::now() < until) {
+      host->WaitForTraffic(std::chrono::milliseconds(5));
+      while (host->Service(event)) {
+        if (event.type == net::UdpEvent::Type::kReceive && event.channel == udp::format::kControlChannel) {
+          acceptedInFrame = frames.load();
+        }
+      }
+    }
+    done = true;
+  });
+  delegate->Run([&] {
+    ++frames;
+    return done.load();
+  });
+  client.join();
+  ASSERT_NE(acceptedInFrame, 0) << "no accept";
+  EXPECT_EQ(acceptedInFrame, connectedInFrame);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "match/networking/udp/udp_library_server.h"
 
+#include <algorithm>
 #include <cassert>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "core/logging/logger.h"
 #include "match/networking/byte_reader.h"
@@ -46,10 +48,18 @@ bool UdpLibraryServer::Listen(int32_t port) {
     return false;
   }
   const size_t peer_count = static_cast<size_t>(options_.max_peers) + kRefusalPeerSlots;
-  host_ = CreateHost(peer_count, /*listen=*/true, options_.bind_host, static_cast<uint16_t>(port));
+  const size_t receive_buffer_bytes = options_.receive_buffer_bytes > 0
+                                          ? options_.receive_buffer_bytes
+                                          : peer_count * UdpLibraryServerOptions::kReceiveBufferBytesPerPeer;
+  host_ =
+      CreateHost(peer_count, /*listen=*/true, options_.bind_host, static_cast<uint16_t>(port), receive_buffer_bytes);
   if (!host_) {
     core::Logger::LogError("UdpLibraryServer cannot listen on port {port}", port);
     return false;
+  }
+  if (host_->ReceiveBufferBytes() < receive_buffer_bytes) {
+    core::Logger::LogWarning("UdpLibraryServer receive buffer is {bytes} bytes, below the {wanted} asked",
+                             host_->ReceiveBufferBytes(), receive_buffer_bytes);
   }
   states_.assign(peer_count, PeerState{});
   views_.assign(peer_count, nullptr);
@@ -66,11 +76,13 @@ void UdpLibraryServer::Stop() {
   states_.clear();
   views_.clear();
   view_config_epoch_.clear();
+  unjoined_.clear();
+  accepted_ = 0;
 }
 
 void UdpLibraryServer::Update() {
   if (!host_) return;
-  for (PeerState& state : states_) state.packets_this_update = 0;
+  ++update_;
   for (int handled = 0; handled < kMaxEventsPerUpdate && host_ && host_->Service(event_); ++handled) {
     switch (event_.type) {
       case net::UdpEvent::Type::kConnect:
@@ -87,6 +99,17 @@ void UdpLibraryServer::Update() {
   if (!host_) return;  // a handler stopped the server
   DropIdleUnjoinedPeers();
   host_->Flush();
+  last_update_end_ = std::chrono::steady_clock::now();
+}
+
+bool UdpLibraryServer::WaitForTraffic(std::chrono::steady_clock::time_point until) {
+  if (!host_) return TransportServer::WaitForTraffic(until);
+  const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - std::chrono::steady_clock::now());
+  if (!host_->WaitForTraffic(std::max(left, std::chrono::microseconds(0)))) return false;
+  // Traffic that comes sooner waits out the gap: under load, more of it is serviced at once.
+  const auto gap_end = last_update_end_ + kServiceGapPerPeerSlot * static_cast<int64_t>(host_->PeerCount());
+  if (std::chrono::steady_clock::now() < gap_end) std::this_thread::sleep_until(std::min(gap_end, until));
+  return true;
 }
 
 void UdpLibraryServer::DisconnectAllConnections() {
@@ -127,7 +150,8 @@ std::shared_ptr<UdpLibraryNetworkConnection> UdpLibraryServer::ViewOf(size_t slo
 void UdpLibraryServer::HandleConnect(size_t slot) {
   PeerState& state = states_[slot];
   state = PeerState{};
-  if (AcceptedPeerCount() >= options_.max_peers) {
+  // The count of accepted slots bounds the walk's: only near the limit is the exact count taken.
+  if (accepted_ >= options_.max_peers && AcceptedPeerCount() >= options_.max_peers) {
     core::Logger::LogWarning("UdpLibraryServer refused {address}: already {peers} peers", host_->AddressText(slot),
                              options_.max_peers);
     host_->Disconnect(slot, Code(format::DisconnectCode::kServerFull));
@@ -135,7 +159,8 @@ void UdpLibraryServer::HandleConnect(size_t slot) {
   }
   ApplyConfig(*host_, slot, config_.GetUdpLibraryConfig());
   state.accepted = true;
-  state.connected_at_ms = clock_->UtcMilliseconds();
+  ++accepted_;
+  unjoined_.push_back(Unjoined{slot, host_->ConnectId(slot), clock_->UtcMilliseconds()});
   const uint8_t accept[format::kAcceptPacketBytes] = {format::kAcceptTag};
   host_->Send(slot, format::kControlChannel, /*reliable=*/true, accept);
   if (on_connected_) on_connected_(*ViewOf(slot));
@@ -145,11 +170,16 @@ void UdpLibraryServer::HandleDisconnect(size_t slot) {
   PeerState& state = states_[slot];
   const bool was_accepted = state.accepted;
   state = PeerState{};
+  if (was_accepted) --accepted_;
   if (was_accepted && on_disconnected_) on_disconnected_(*ViewOf(slot));
 }
 
 void UdpLibraryServer::HandleReceive(net::UdpEvent& event) {
   PeerState& state = states_[event.slot];
+  if (state.update != update_) {
+    state.update = update_;
+    state.packets_this_update = 0;
+  }
   const bool wanted = state.accepted && event.channel != format::kControlChannel &&
                       ++state.packets_this_update <= kMaxPacketsPerPeerPerUpdate;
   if (state.accepted && state.packets_this_update == kMaxPacketsPerPeerPerUpdate + 1) {
@@ -185,17 +215,17 @@ void UdpLibraryServer::Dispatch(size_t slot, PeerState& state, std::span<const u
 
 void UdpLibraryServer::DropIdleUnjoinedPeers() {
   const int64_t now_ms = clock_->UtcMilliseconds();
-  // Not at every update: the time-out is seconds long, and updates may come thousands of times a second.
-  if (last_idle_scan_ms_ && now_ms - *last_idle_scan_ms_ < kIdleScanIntervalMs) return;
-  last_idle_scan_ms_ = now_ms;
-  for (size_t i = 0; i < host_->PeerCount(); ++i) {
-    PeerState& state = states_[i];
-    if (!IsAcceptedAndConnected(i) || state.joined || state.dropping) continue;
-    if (now_ms - state.connected_at_ms < options_.unjoined_timeout_ms) continue;
-    state.dropping = true;
+  while (!unjoined_.empty() && now_ms - unjoined_.front().connected_at_ms >= options_.unjoined_timeout_ms) {
+    const Unjoined link = unjoined_.front();
+    unjoined_.pop_front();
+    // The link may have joined, ended, or given its slot to another since.
+    if (states_[link.slot].joined || host_->ConnectId(link.slot) != link.connect_id ||
+        !IsAcceptedAndConnected(link.slot)) {
+      continue;
+    }
     core::Logger::LogWarning("UdpLibraryServer dropping {connectionId}: not joined within {timeoutMs} ms",
-                             ConnectionIdOf(i), options_.unjoined_timeout_ms);
-    host_->Disconnect(i, Code(format::DisconnectCode::kIdleUnjoined));
+                             ConnectionIdOf(link.slot), options_.unjoined_timeout_ms);
+    host_->Disconnect(link.slot, Code(format::DisconnectCode::kIdleUnjoined));
   }
 }
 

@@ -18,7 +18,9 @@
 // handler answered a code below kJoinRefusedCode (the default HandlerResult
 // answers 0); a refused join leaves the peer's time-out running.
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +50,12 @@ struct UdpLibraryServerOptions {
   int64_t unjoined_timeout_ms = kDefaultUnjoinedTimeoutMs;
   // Peers accepted at once. The match server keeps the transport's limit; a load test on one machine raises it.
   int32_t max_peers = networking::NetworkingConfig::MaxConnections;
+  // The socket's receive buffer; 0: kReceiveBufferBytesPerPeer for every peer slot, and never below ENet's own.
+  size_t receive_buffer_bytes = 0;
+
+  // What a burst of every peer connecting at once takes in the kernel's accounting (a connect and its first
+  // resend, each a small datagram), with room to spare.
+  static constexpr size_t kReceiveBufferBytesPerPeer = 4096;
 };
 
 class UdpLibraryServer final : public networking::TransportServer {
@@ -62,8 +70,11 @@ class UdpLibraryServer final : public networking::TransportServer {
   static constexpr int kMaxEventsPerUpdate = 8192;
   static constexpr int kMaxPacketsPerPeerPerUpdate = 512;
   static_assert(kMaxPacketsPerPeerPerUpdate < kMaxEventsPerUpdate);
-  // How often the join time-outs are checked; far below any time-out.
-  static constexpr int64_t kIdleScanIntervalMs = 100;
+  // Why 100 ns a slot: every service walks all peer slots three times inside
+  // ENet, whatever the traffic; this wait between services keeps those walks
+  // to a small share of the core at any load, at a latency of at most the
+  // wait (0.2 ms at 2,000 slots, 4 us at the transport's 36).
+  static constexpr std::chrono::nanoseconds kServiceGapPerPeerSlot{100};
 
   // `host` and `bots` are handed to the pool; `clock` times the join time-out.
   // REQUIRES: `host` and `bots` outlive the server; `clock` is not null.
@@ -86,8 +97,13 @@ class UdpLibraryServer final : public networking::TransportServer {
   // Tells every peer (code 3), then closes the socket; no event follows.
   void Stop() override;
   // Handles what arrived (within the bounds above), drops idle unjoined
-  // peers and sends what the handlers queued.
+  // peers and sends what the handlers queued. Its cost follows the peers
+  // with traffic, not the peers connected.
   void Update() override;
+  // Waits on the socket (and ENet's queue) until `until`; traffic that
+  // arrives sooner than kServiceGapPerPeerSlot for every peer slot after the
+  // last Update ended waits out that gap. Without a socket, sleeps.
+  bool WaitForTraffic(std::chrono::steady_clock::time_point until) override;
   // Every accepted peer, once what is queued for it has gone out (code 0).
   void DisconnectAllConnections() override;
 
@@ -105,9 +121,14 @@ class UdpLibraryServer final : public networking::TransportServer {
   struct PeerState {
     bool accepted = false;
     bool joined = false;
-    bool dropping = false;
-    int64_t connected_at_ms = 0;
+    uint64_t update = 0;  // the Update its packet count belongs to
     int packets_this_update = 0;
+  };
+  // An accepted link whose join time-out runs; every link has the same time-out, so the oldest expires first.
+  struct Unjoined {
+    size_t slot = 0;
+    uint32_t connect_id = 0;
+    int64_t connected_at_ms = 0;
   };
 
   void HandleConnect(size_t slot);
@@ -132,7 +153,10 @@ class UdpLibraryServer final : public networking::TransportServer {
   std::vector<std::shared_ptr<UdpLibraryNetworkConnection>> views_;
   std::vector<uint64_t> view_config_epoch_;
   uint64_t config_epoch_ = 0;
-  std::optional<int64_t> last_idle_scan_ms_;
+  std::deque<Unjoined> unjoined_;  // by connect time
+  int32_t accepted_ = 0;           // slots accepted and not yet disconnected
+  uint64_t update_ = 0;            // Updates begun, nested ones too
+  std::chrono::steady_clock::time_point last_update_end_;
   // Shared by every view: a send completes before the next starts.
   std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper> writer_ =
       std::make_shared<networking::UdpLibraryNetworkWriterWrapper>();

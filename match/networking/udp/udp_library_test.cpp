@@ -100,6 +100,8 @@ class UdpTransportTest : public ::testing::Test {
   }
   void TearDown() override {
     clients_.clear();
+    extra_pump_ = nullptr;
+    raw_.reset();
     server_.Stop();
     core::Logger::Install(nullptr);
   }
@@ -147,10 +149,25 @@ class UdpTransportTest : public ::testing::Test {
   // At most 1 ms until the server (or, without one, the first client) has traffic.
   void Wait() {
     if (server_.Manager() != nullptr) {
-      server_.Manager()->WaitForTraffic(1);
+      server_.Manager()->WaitForTraffic(std::chrono::milliseconds(1));
     } else if (!clients_.empty() && clients_.front()->Manager() != nullptr) {
-      clients_.front()->Manager()->WaitForTraffic(1);
+      clients_.front()->Manager()->WaitForTraffic(std::chrono::milliseconds(1));
     }
+  }
+  // A raw peer without the transport's limits, connected and serviced by every pump: its slot on its own host.
+  std::optional<size_t> ConnectRawPeer() {
+    net::UdpHostOptions options;
+    options.channel_count = format::kChannelCount;
+    raw_ = net::UdpHost::Create(options);
+    if (raw_ == nullptr) return std::nullopt;
+    const std::optional<size_t> peer = raw_->Connect("127.0.0.1", port_, 0);
+    if (!peer) return std::nullopt;
+    extra_pump_ = [this] {
+      net::UdpEvent event;
+      while (raw_->Service(event)) raw_connected_ = raw_connected_ || event.type == net::UdpEvent::Type::kConnect;
+    };
+    if (!PumpUntil([&] { return raw_connected_ && connected_ids_.size() == 1; })) return std::nullopt;
+    return peer;
   }
   int CountLogged(const std::string& message_template) const {
     int count = 0;
@@ -171,6 +188,8 @@ class UdpTransportTest : public ::testing::Test {
   std::vector<int32_t> disconnected_ids_;
   std::unique_ptr<net::testing::LossyLink> link_;
   std::function<void()> extra_pump_;
+  std::unique_ptr<net::UdpHost> raw_;
+  bool raw_connected_ = false;
 };
 
 TEST_F(UdpTransportTest, AClientConnectsAndItsHealthchecksAreAnswered) {
@@ -284,19 +303,10 @@ TEST_F(UdpTransportTest, ConnectingTwiceGivesOneSuccessAndForceDisconnectCutsACo
 }
 
 TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
-  // A raw peer without the transport's limits that sends what no client of ours would.
-  net::UdpHostOptions options;
-  options.channel_count = format::kChannelCount;
-  std::unique_ptr<net::UdpHost> raw = net::UdpHost::Create(options);
-  ASSERT_NE(raw, nullptr);
-  const std::optional<size_t> peer = raw->Connect("127.0.0.1", port_, 0);
+  // A raw peer that sends what no client of ours would.
+  const std::optional<size_t> peer = ConnectRawPeer();
   ASSERT_TRUE(peer.has_value());
-  bool raw_connected = false;
-  extra_pump_ = [&] {
-    net::UdpEvent event;
-    while (raw->Service(event)) raw_connected = raw_connected || event.type == net::UdpEvent::Type::kConnect;
-  };
-  ASSERT_TRUE(PumpUntil([&] { return raw_connected && connected_ids_.size() == 1; }));
+  net::UdpHost* raw = raw_.get();
   int errors_handled = 0;
   server_.RegisterHandler(GameplayMsg::JoinMatchError, [&](INetworkMessage& m) {
     m.ReadMessage<networking::GameplayErrorMessage>();
@@ -366,6 +376,49 @@ TEST_F(UdpTransportTest, PeersWithoutAnAcceptedJoinAreDroppedAfterTheTimeOut) {
   for (const std::string& line : sink_->Lines()) EXPECT_EQ(line.find("secret-token"), std::string::npos);
 }
 
+TEST_F(UdpTransportTest, AJoinTimeOutEndsOnlyTheLinkItStartedFor) {
+  UdpLibraryClient& first = AddClient();
+  ASSERT_TRUE(ConnectAndWait(first).succeeded);
+  first.ForceDisconnect();
+  ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 1; }));
+  // A later link takes the same slot halfway through the first link's time-out.
+  clock_->AdvanceMilliseconds(5'000);
+  UdpLibraryClient& second = AddClient();
+  ASSERT_TRUE(ConnectAndWait(second).succeeded);
+  ASSERT_EQ(connected_ids_, (std::vector<int32_t>{1, 1}));
+
+  clock_->AdvanceMilliseconds(5'000);
+  PumpRounds(20);
+  EXPECT_TRUE(second.Connected());
+  clock_->AdvanceMilliseconds(5'000);
+  EXPECT_TRUE(PumpUntil([&] { return disconnected_ids_.size() == 2; }));
+  EXPECT_EQ(CountLogged("UdpLibraryServer dropping {connectionId}: not joined within {timeoutMs} ms"), 1);
+}
+
+TEST_F(UdpTransportTest, APeerHasAtMostItsBoundOfPacketsHandledInEachUpdate) {
+  const std::optional<size_t> peer = ConnectRawPeer();
+  ASSERT_TRUE(peer.has_value());
+  net::UdpHost* raw = raw_.get();
+  int healthchecks = 0;
+  server_.RegisterHandler(GameplayMsg::Healthcheck, [&](INetworkMessage&) {
+    ++healthchecks;
+    return HandlerResult{};
+  });
+  const std::vector<uint8_t> healthcheck = {0x70, 0x17};
+  // More than the bound in one burst: the rest of the burst is dropped, and the next update counts afresh.
+  constexpr int kBurst = UdpLibraryServer::kMaxPacketsPerPeerPerUpdate + 50;
+  for (int i = 0; i < kBurst; ++i) raw->Send(*peer, format::kUnreliableChannel, /*reliable=*/false, healthcheck);
+  raw->Flush();
+  ASSERT_TRUE(server_.WaitForTraffic(std::chrono::steady_clock::now() + std::chrono::seconds(1)));
+  server_.Update();
+  EXPECT_EQ(healthchecks, UdpLibraryServer::kMaxPacketsPerPeerPerUpdate);
+  EXPECT_EQ(CountLogged("UdpLibraryServer dropping packets of {connectionId}: more than {packets} in one update"), 1);
+
+  for (int i = 0; i < 3; ++i) raw->Send(*peer, format::kUnreliableChannel, /*reliable=*/false, healthcheck);
+  raw->Flush();
+  ASSERT_TRUE(PumpUntil([&] { return healthchecks == UdpLibraryServer::kMaxPacketsPerPeerPerUpdate + 3; }));
+}
+
 TEST_F(UdpTransportTest, ThePoolAddressesPeersBotsAndNobody) {
   UdpLibraryClient& client = AddClient();
   ASSERT_TRUE(ConnectAndWait(client).succeeded);
@@ -404,7 +457,7 @@ TEST_F(UdpTransportTest, AHandlerThatPumpsTheServerStillReadsItsOwnPacket) {
       nested = true;
       // Delivers the next packet inside this handler, reusing the host's event buffer.
       while (bodies.empty()) {
-        server_.Manager()->WaitForTraffic(1);
+        server_.Manager()->WaitForTraffic(std::chrono::milliseconds(1));
         server_.Update();
       }
     }

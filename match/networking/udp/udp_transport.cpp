@@ -7,7 +7,8 @@
 
 namespace udp {
 
-HostPtr CreateHost(size_t peer_count, bool listen, const std::string& bind_ip, uint16_t port) {
+HostPtr CreateHost(size_t peer_count, bool listen, const std::string& bind_ip, uint16_t port,
+                   size_t receive_buffer_bytes) {
   assert(peer_count > 0);
   net::UdpHostOptions options;
   options.listen = listen;
@@ -17,6 +18,7 @@ HostPtr CreateHost(size_t peer_count, bool listen, const std::string& bind_ip, u
   options.channel_count = format::kChannelCount;
   options.max_packet_bytes = format::kMaxPacketBytes;
   options.max_waiting_data_bytes = format::kMaxWaitingDataBytes;
+  options.receive_buffer_bytes = receive_buffer_bytes;
   return net::UdpHost::Create(options);
 }
 

@@ -29,8 +29,10 @@ using HostPtr = std::shared_ptr<net::UdpHost>;
 // A client host (one link, no bind) or, with `listen`, a server host on
 // `bind_ip` (empty: every interface) and `port` (0: one the system
 // chooses), with `peer_count` peers and the transport's channels and
-// limits; null when the socket cannot be opened.
-HostPtr CreateHost(size_t peer_count, bool listen = false, const std::string& bind_ip = {}, uint16_t port = 0);
+// limits, and a receive buffer of `receive_buffer_bytes` (0: ENet's); null
+// when the socket cannot be opened.
+HostPtr CreateHost(size_t peer_count, bool listen = false, const std::string& bind_ip = {}, uint16_t port = 0,
+                   size_t receive_buffer_bytes = 0);
 
 // Applies the ping interval and the time-out after which an unanswered link
 // (and a connect attempt) ends.

@@ -52,7 +52,7 @@ class MatchRouterOverUdpTest : public ::testing::Test {
         client->Poll();
         client->Flush();
       }
-      if (!done()) server_.Manager()->WaitForTraffic(1);
+      if (!done()) server_.Manager()->WaitForTraffic(std::chrono::milliseconds(1));
     }
     return done();
   }

@@ -72,7 +72,7 @@ class RoomRelayTest : public ::testing::Test {
         client->Poll();
         client->Flush();
       }
-      if (!done()) server_.Manager()->WaitForTraffic(1);
+      if (!done()) server_.Manager()->WaitForTraffic(std::chrono::milliseconds(1));
     }
     return done();
   }

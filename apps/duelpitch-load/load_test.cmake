@@ -1,0 +1,21 @@
+# Two small load runs on loopback (the program starts nats-server and etcd itself): one where every client gets
+# ready and messages are relayed ends with 0 (a lost unreliable message is counted, not failed); one where a
+# client joins with a token no match knows ends with 1, counting it refused with 403 (its partner's match is
+# cancelled at the start time-out). A bad option ends with 64.
+set(small --matches 3 --seconds 1 --ramp 0.1)
+
+execute_process(COMMAND ${PROGRAM} ${small} RESULT_VARIABLE ok_result OUTPUT_VARIABLE ok_output ERROR_VARIABLE ok_error)
+if(NOT ok_result EQUAL 0 OR NOT ok_output MATCHES "6 clients ready, 0 refused")
+  message(FATAL_ERROR "a good run (${ok_result}): ${ok_output}${ok_error}")
+endif()
+
+execute_process(COMMAND ${PROGRAM} ${small} --refused 1
+  RESULT_VARIABLE refused_result OUTPUT_VARIABLE refused_output ERROR_VARIABLE refused_error)
+if(NOT refused_result EQUAL 1 OR NOT refused_output MATCHES "1 refused \\(1 with code 403\\)")
+  message(FATAL_ERROR "a run with a refused client (${refused_result}): ${refused_output}${refused_error}")
+endif()
+
+execute_process(COMMAND ${PROGRAM} --client-tick 0 RESULT_VARIABLE usage_result ERROR_VARIABLE usage_output)
+if(NOT usage_result EQUAL 64 OR NOT usage_output MATCHES "--client-tick takes a number from")
+  message(FATAL_ERROR "a bad option (${usage_result}): ${usage_output}")
+endif()
