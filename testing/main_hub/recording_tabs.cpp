@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/screens/main_hub/view_templates.h"
 
@@ -13,6 +14,10 @@ void RegisterRecordingTabTemplates(engine::World& world) {
   world.RegisterTemplate(kRecordingTabViewBuilder,
                          [](engine::GameObject& root) { root.AddComponent<RecordingTabView>(); });
   world.RegisterTemplate(kRecordingTabBarViewBuilder, [](engine::GameObject& root) {
+    // A canvas of its own, so taps reach its buttons.
+    root.AddComponent<ui::RectTransform>();
+    root.AddComponent<ui::Canvas>();
+    root.AddComponent<ui::GraphicRaycaster>();
     auto* view = root.AddComponent<RecordingTabBarView>();
     view->tabs = ui::CreateUiObject(root.GetWorld(), "Tabs", &root);
     engine::GameObject* bar = ui::CreateUiObject(root.GetWorld(), "TabBar", &root);
