@@ -19,6 +19,7 @@
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_view.h"
+#include "ui/screens/shared/view_templates.h"
 
 namespace main_hub {
 
@@ -30,19 +31,6 @@ constexpr engine::Vector2 kIconSize{110.0f, 110.0f};
 constexpr engine::Vector2 kSelectedIconPosition{0.0f, 30.0f};
 constexpr engine::Vector2 kUnselectedIconPosition{0.0f, 0.0f};
 constexpr engine::Vector2 kBadgeSize{60.0f, 60.0f};
-
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                          engine::Vector2 size) {
-  engine::GameObject* object = ui::CreateUiObject(parent.GetWorld(), name, &parent);
-  ui::RectTransform* rect = ui::RectTransform::Of(*object);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return object;
-}
-
-ui::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
-  return Child(parent, name, position, size)->AddComponent<ui::Text>();
-}
 
 ui::VirtualCamera* View(engine::GameObject& mixer, const std::string& name, engine::Vector3 position) {
   engine::GameObject* object = mixer.GetWorld().CreateGameObject(name, &mixer);
@@ -61,46 +49,47 @@ void BuildMainHubTabBarItemView(engine::GameObject& root) {
   view->buttonClick = root.AddComponent<ui::Button>();
   view->layoutElement = root.AddComponent<ui::LayoutElement>();
 
-  engine::GameObject* group = Child(root, "TabSelectedGroup", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
+  engine::GameObject* group = shared::UiChild(root, "TabSelectedGroup", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
   view->selectedCanvasGroup = group->AddComponent<ui::CanvasGroup>();
   view->selectedBackground =
-      Child(*group, "TabSelected", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight})->AddComponent<ui::Image>();
+      shared::UiChild(*group, "TabSelected", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight})->AddComponent<ui::Image>();
 
   view->tabSelectedImageAnchor =
-      ui::RectTransform::Of(*Child(root, "TabIconSelectedAnchor", kSelectedIconPosition, kIconSize));
+      ui::RectTransform::Of(*shared::UiChild(root, "TabIconSelectedAnchor", kSelectedIconPosition, kIconSize));
   view->tabUnSelectedImageAnchor =
-      ui::RectTransform::Of(*Child(root, "TabIconUnselectedAnchor", kUnselectedIconPosition, kIconSize));
-  engine::GameObject* icon_root = Child(root, "TabIconRoot", kUnselectedIconPosition, kIconSize);
+      ui::RectTransform::Of(*shared::UiChild(root, "TabIconUnselectedAnchor", kUnselectedIconPosition, kIconSize));
+  engine::GameObject* icon_root = shared::UiChild(root, "TabIconRoot", kUnselectedIconPosition, kIconSize);
   view->imageRoot = ui::RectTransform::Of(*icon_root);
-  view->imageIcon = Child(*icon_root, "TabIcon", {0.0f, 0.0f}, kIconSize)->AddComponent<ui::Image>();
-  view->labelName = Label(root, "TabLabel", {0.0f, -70.0f}, {kTabBarHeight * 1.75f, 50.0f});
+  view->imageIcon = shared::UiChild(*icon_root, "TabIcon", {0.0f, 0.0f}, kIconSize)->AddComponent<ui::Image>();
+  view->labelName = shared::UiLabel(root, "TabLabel", {0.0f, -70.0f}, {kTabBarHeight * 1.75f, 50.0f});
 
-  engine::GameObject* notification = Child(root, "TabNotification", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
+  engine::GameObject* notification =
+      shared::UiChild(root, "TabNotification", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
   notification->AddComponent<ui::Image>();
   notification->SetActive(false);
   view->notificationBackground = notification;
-  engine::GameObject* fade = Child(root, "TabNotificationFade", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
+  engine::GameObject* fade = shared::UiChild(root, "TabNotificationFade", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
   view->notificationFade = fade->AddComponent<ui::Image>();
   view->notificationFadeAnim = fade->AddComponent<framework::effects::FxActionPlayer>();
   fade->SetActive(false);
 
-  engine::GameObject* badge = Child(root, "TabBadge", {70.0f, 70.0f}, kBadgeSize);
+  engine::GameObject* badge = shared::UiChild(root, "TabBadge", {70.0f, 70.0f}, kBadgeSize);
   view->imageBadge = badge->AddComponent<ui::Image>();
-  view->textBadge = Label(*badge, "TabBadgeText", {0.0f, 0.0f}, kBadgeSize);
+  view->textBadge = shared::UiLabel(*badge, "TabBadgeText", {0.0f, 0.0f}, kBadgeSize);
   view->imageBadgeRed = engine::Sprite::Named("tab_badge_red", kBadgeSize.x, kBadgeSize.y);
   view->imageBadgeGreen = engine::Sprite::Named("tab_badge_green", kBadgeSize.x, kBadgeSize.y);
   badge->SetActive(false);
 
-  engine::GameObject* message = Child(root, "TabMessage", {0.0f, 90.0f}, {kTabBarHeight, 60.0f});
+  engine::GameObject* message = shared::UiChild(root, "TabMessage", {0.0f, 90.0f}, {kTabBarHeight, 60.0f});
   view->imageMsg = message->AddComponent<ui::Image>();
-  view->textMsg = Label(*message, "TabMessageText", {0.0f, 0.0f}, {kTabBarHeight, 60.0f});
+  view->textMsg = shared::UiLabel(*message, "TabMessageText", {0.0f, 0.0f}, {kTabBarHeight, 60.0f});
   view->animMsg = message->AddComponent<framework::effects::FxActionPlayer>();
   message->SetActive(false);
 }
 
 void BuildMainHubTabBarView(engine::GameObject& root) {
   auto* view = root.AddComponent<MainHubTabBarView>();
-  engine::GameObject* panel = Child(root, "TabBarPanel", {0.0f, 0.0f}, {kTabBarWidth, kTabBarHeight});
+  engine::GameObject* panel = shared::UiChild(root, "TabBarPanel", {0.0f, 0.0f}, {kTabBarWidth, kTabBarHeight});
   auto* layout = panel->AddComponent<ui::HorizontalLayoutGroup>();
   layout->SetChildControlWidth(true);
   layout->SetChildControlHeight(true);
