@@ -126,6 +126,12 @@ class ViewController : public virtual IViewController, public std::enable_shared
   // The controller's DismissViewController(), then its Destroy().
   static void DismissViewControllerInternal(const ViewControllerPtr& view_controller);
 
+ protected:
+  // Sets the parent link alone (null clears it): nothing is placed, run or
+  // raised. A tab inside a tab bar counts as presented this way, and its own
+  // DismissViewController() reaches the bar.
+  void SetParentViewController(const std::shared_ptr<ViewController>& parent) { parent_view_controller_ = parent; }
+
  private:
   // Throws std::bad_cast when the controller is not a ViewController.
   static ViewController& AsViewController(IViewController& view_controller);

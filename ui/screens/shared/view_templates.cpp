@@ -28,22 +28,6 @@ constexpr engine::Vector2 kPanelSize{960.0f, 1100.0f};
 constexpr engine::Vector2 kSlotSize{280.0f, 120.0f};
 constexpr float kSlotStep = 300.0f;
 
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                          engine::Vector2 size) {
-  engine::GameObject* object = ui::CreateUiObject(parent.GetWorld(), name, &parent);
-  ui::RectTransform* rect = ui::RectTransform::Of(*object);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return object;
-}
-
-ui::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
-  auto* text = Child(parent, name, position, size)->AddComponent<ui::Text>();
-  // The button under a label takes its touches.
-  text->SetRaycastTarget(false);
-  return text;
-}
-
 framework::widgets::AnimatedButton* Button(engine::GameObject& object) {
   auto* image = object.AddComponent<ui::Image>();
   auto* button = object.AddComponent<framework::widgets::AnimatedButton>();
@@ -53,23 +37,23 @@ framework::widgets::AnimatedButton* Button(engine::GameObject& object) {
 
 void BuildLoadingView(engine::GameObject& root) {
   auto* view = root.AddComponent<LoadingView>();
-  engine::GameObject* bar_object = Child(root, "LoadingBar", {0.0f, -900.0f}, {900.0f, 60.0f});
+  engine::GameObject* bar_object = UiChild(root, "LoadingBar", {0.0f, -900.0f}, {900.0f, 60.0f});
   auto* slider = bar_object->AddComponent<ui::Slider>();
-  engine::GameObject* fill = Child(*bar_object, "LoadingBarFill", {0.0f, 0.0f}, {0.0f, 0.0f});
+  engine::GameObject* fill = UiChild(*bar_object, "LoadingBarFill", {0.0f, 0.0f}, {0.0f, 0.0f});
   fill->AddComponent<ui::Image>();
   slider->SetFillRect(ui::RectTransform::Of(*fill));
   slider->SetInteractable(false);
   auto* bar = bar_object->AddComponent<LoadingBarView>();
   bar->slider = slider;
-  bar->label = Label(*bar_object, "LoadingBarLabel", {0.0f, 0.0f}, {300.0f, 60.0f});
+  bar->label = UiLabel(*bar_object, "LoadingBarLabel", {0.0f, 0.0f}, {300.0f, 60.0f});
   view->loadingBar = bar;
-  view->progressLabel = Label(root, "LoadingProgress", {0.0f, -800.0f}, {900.0f, 80.0f});
-  view->loadingMessageLabel = Label(root, "LoadingHint", {0.0f, -1050.0f}, {1000.0f, 160.0f});
+  view->progressLabel = UiLabel(root, "LoadingProgress", {0.0f, -800.0f}, {900.0f, 80.0f});
+  view->loadingMessageLabel = UiLabel(root, "LoadingHint", {0.0f, -1050.0f}, {1000.0f, 160.0f});
 }
 
 void BuildShortLivedMessageView(engine::GameObject& root) {
   auto* view = root.AddComponent<ShortLivedMessageView>();
-  view->textMessage = Label(root, "ShortLivedMessage", {0.0f, 0.0f}, {1000.0f, 120.0f});
+  view->textMessage = UiLabel(root, "ShortLivedMessage", {0.0f, 0.0f}, {1000.0f, 120.0f});
   ui::AnimationClip fade;
   fade.name = ShortLivedMessageView::kFadeClip;
   fade.length = kMessageFadeClipSeconds;
@@ -84,22 +68,38 @@ void BuildShortLivedMessageView(engine::GameObject& root) {
 
 }  // namespace
 
+engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                            engine::Vector2 size) {
+  engine::GameObject* object = ui::CreateUiObject(parent.GetWorld(), name, &parent);
+  ui::RectTransform* rect = ui::RectTransform::Of(*object);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return object;
+}
+
+ui::Text* UiLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
+  auto* text = UiChild(parent, name, position, size)->AddComponent<ui::Text>();
+  // The button under a label takes its touches.
+  text->SetRaycastTarget(false);
+  return text;
+}
+
 void BuildGenericPopupView(engine::GameObject& root, int slots) {
   auto* view = root.AddComponent<GenericPopupView>();
-  engine::GameObject* panel = Child(root, "PopupPanel", {0.0f, 0.0f}, kPanelSize);
+  engine::GameObject* panel = UiChild(root, "PopupPanel", {0.0f, 0.0f}, kPanelSize);
   panel->AddComponent<ui::Image>();
-  view->textTitle = Label(*panel, "PopupTitle", {0.0f, 420.0f}, {860.0f, 120.0f});
-  view->textMessage = Label(*panel, "PopupMessage", {0.0f, 120.0f}, {860.0f, 400.0f});
-  view->buttonClose = Button(*Child(*panel, "PopupClose", {400.0f, 470.0f}, {110.0f, 110.0f}));
+  view->textTitle = UiLabel(*panel, "PopupTitle", {0.0f, 420.0f}, {860.0f, 120.0f});
+  view->textMessage = UiLabel(*panel, "PopupMessage", {0.0f, 120.0f}, {860.0f, 400.0f});
+  view->buttonClose = Button(*UiChild(*panel, "PopupClose", {400.0f, 470.0f}, {110.0f, 110.0f}));
   for (int i = 0; i < slots; ++i) {
     const std::string name = "PopupButton" + std::to_string(i + 1);
     const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2.0f) * kSlotStep;
     GenericPopupButton slot;
-    slot.panel = Child(*panel, name + "Panel", {x, -400.0f}, kSlotSize);
-    engine::GameObject* button_object = Child(*slot.panel.Get(), name, {0.0f, 0.0f}, kSlotSize);
+    slot.panel = UiChild(*panel, name + "Panel", {x, -400.0f}, kSlotSize);
+    engine::GameObject* button_object = UiChild(*slot.panel.Get(), name, {0.0f, 0.0f}, kSlotSize);
     slot.button = Button(*button_object);
     slot.image = button_object->GetComponent<ui::Image>();
-    slot.text = Label(*button_object, name + "Label", {0.0f, 0.0f}, kSlotSize);
+    slot.text = UiLabel(*button_object, name + "Label", {0.0f, 0.0f}, kSlotSize);
     view->buttons.push_back(slot);
   }
   view->blueButtonImage = engine::Sprite::Named("popup_button_blue", kSlotSize.x, kSlotSize.y);

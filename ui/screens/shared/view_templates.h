@@ -11,7 +11,9 @@
 
 #include "assets/bundles/asset_bundle_wrapper.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/vector.h"
 #include "platform/engine/world.h"
+#include "platform/ui/text.h"
 
 namespace shared {
 
@@ -33,6 +35,13 @@ inline constexpr float kPopupEnterStartScale = 0.8f;
 // The toast's fade: the message is gone 2 s after it appears, its clip lasts 2.2 s.
 inline constexpr float kMessageFadeOutSeconds = 2.0f;
 inline constexpr float kMessageFadeClipSeconds = 2.2f;
+
+// The builders' helpers: a new UI object under `parent` with its rectangle
+// at `position` (anchored) and of `size`; and the same holding a text that
+// lets touches through to the button under it.
+engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                            engine::Vector2 size);
+ui::Text* UiLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size);
 
 // Registers the three builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);

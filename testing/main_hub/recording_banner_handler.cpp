@@ -1,0 +1,33 @@
+#include "testing/main_hub/recording_banner_handler.h"
+
+#include <cassert>
+#include <utility>
+
+namespace testing_main_hub {
+
+namespace {
+
+// The game's own behaviour before a screen silences the banners.
+class OpenBannerBehaviour final : public main_hub::INotificationClickBehaviour {
+ public:
+  void ClickPerformed() override {}
+};
+
+}  // namespace
+
+RecordingNotificationBannerHandler::RecordingNotificationBannerHandler()
+    : original_(std::make_shared<OpenBannerBehaviour>()), current_(original_), previous_(original_) {}
+
+void RecordingNotificationBannerHandler::SetNotificationClickBehaviour(
+    std::shared_ptr<main_hub::INotificationClickBehaviour> behaviour) {
+  assert(behaviour);
+  calls.push_back("Set");
+  previous_ = std::exchange(current_, std::move(behaviour));
+}
+
+void RecordingNotificationBannerHandler::RestorePreviousNotificationClickBehaviour() {
+  calls.push_back("Restore");
+  current_ = previous_;
+}
+
+}  // namespace testing_main_hub

@@ -1,0 +1,151 @@
+#include "ui/screens/main_hub/view_templates.h"
+
+#include <string>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/material.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/sprite.h"
+#include "platform/ui/camera_mixer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/image_effects/blur_camera.h"
+#include "ui/framework/image_effects/tilt_shift_blur.h"
+#include "ui/screens/main_hub/main_hub_camera.h"
+#include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
+#include "ui/screens/main_hub/main_hub_tab_bar_view.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace main_hub {
+
+namespace {
+
+// Why these sizes: a button's icon and its two resting places, laid out on
+// the reference resolution.
+constexpr engine::Vector2 kIconSize{110.0f, 110.0f};
+constexpr engine::Vector2 kSelectedIconPosition{0.0f, 30.0f};
+constexpr engine::Vector2 kUnselectedIconPosition{0.0f, 0.0f};
+constexpr engine::Vector2 kBadgeSize{60.0f, 60.0f};
+
+ui::VirtualCamera* View(engine::GameObject& mixer, const std::string& name, engine::Vector3 position) {
+  engine::GameObject* object = mixer.GetWorld().CreateGameObject(name, &mixer);
+  object->GetTransform().SetLocalPosition(position);
+  return object->AddComponent<ui::VirtualCamera>();
+}
+
+}  // namespace
+
+void BuildMainHubTabBarItemView(engine::GameObject& root) {
+  ui::RectTransform* rect =
+      ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
+  rect->SetSizeDelta({kTabBarHeight, kTabBarHeight});
+  auto* view = root.AddComponent<MainHubTabBarItemView>();
+  root.AddComponent<ui::Image>()->SetColor(engine::Color::Clear());
+  view->buttonClick = root.AddComponent<ui::Button>();
+  view->layoutElement = root.AddComponent<ui::LayoutElement>();
+
+  engine::GameObject* group = shared::UiChild(root, "TabSelectedGroup", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
+  view->selectedCanvasGroup = group->AddComponent<ui::CanvasGroup>();
+  view->selectedBackground =
+      shared::UiChild(*group, "TabSelected", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight})->AddComponent<ui::Image>();
+
+  view->tabSelectedImageAnchor =
+      ui::RectTransform::Of(*shared::UiChild(root, "TabIconSelectedAnchor", kSelectedIconPosition, kIconSize));
+  view->tabUnSelectedImageAnchor =
+      ui::RectTransform::Of(*shared::UiChild(root, "TabIconUnselectedAnchor", kUnselectedIconPosition, kIconSize));
+  engine::GameObject* icon_root = shared::UiChild(root, "TabIconRoot", kUnselectedIconPosition, kIconSize);
+  view->imageRoot = ui::RectTransform::Of(*icon_root);
+  view->imageIcon = shared::UiChild(*icon_root, "TabIcon", {0.0f, 0.0f}, kIconSize)->AddComponent<ui::Image>();
+  view->labelName = shared::UiLabel(root, "TabLabel", {0.0f, -70.0f}, {kTabBarHeight * 1.75f, 50.0f});
+
+  engine::GameObject* notification =
+      shared::UiChild(root, "TabNotification", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
+  notification->AddComponent<ui::Image>();
+  notification->SetActive(false);
+  view->notificationBackground = notification;
+  engine::GameObject* fade = shared::UiChild(root, "TabNotificationFade", {0.0f, 0.0f}, {kTabBarHeight, kTabBarHeight});
+  view->notificationFade = fade->AddComponent<ui::Image>();
+  view->notificationFadeAnim = fade->AddComponent<framework::effects::FxActionPlayer>();
+  fade->SetActive(false);
+
+  engine::GameObject* badge = shared::UiChild(root, "TabBadge", {70.0f, 70.0f}, kBadgeSize);
+  view->imageBadge = badge->AddComponent<ui::Image>();
+  view->textBadge = shared::UiLabel(*badge, "TabBadgeText", {0.0f, 0.0f}, kBadgeSize);
+  view->imageBadgeRed = engine::Sprite::Named("tab_badge_red", kBadgeSize.x, kBadgeSize.y);
+  view->imageBadgeGreen = engine::Sprite::Named("tab_badge_green", kBadgeSize.x, kBadgeSize.y);
+  badge->SetActive(false);
+
+  engine::GameObject* message = shared::UiChild(root, "TabMessage", {0.0f, 90.0f}, {kTabBarHeight, 60.0f});
+  view->imageMsg = message->AddComponent<ui::Image>();
+  view->textMsg = shared::UiLabel(*message, "TabMessageText", {0.0f, 0.0f}, {kTabBarHeight, 60.0f});
+  view->animMsg = message->AddComponent<framework::effects::FxActionPlayer>();
+  message->SetActive(false);
+}
+
+void BuildMainHubTabBarView(engine::GameObject& root) {
+  auto* view = root.AddComponent<MainHubTabBarView>();
+  engine::GameObject* panel = shared::UiChild(root, "TabBarPanel", {0.0f, 0.0f}, {kTabBarWidth, kTabBarHeight});
+  auto* layout = panel->AddComponent<ui::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(true);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(true);
+  view->rootPanel = ui::RectTransform::Of(*panel);
+  view->tabTemplate = kMainHubTabBarItemViewBuilder;
+}
+
+void BuildMainHubCamera(engine::GameObject& root) {
+  engine::World& world = root.GetWorld();
+  auto* rig = root.AddComponent<MainHubCamera>();
+
+  engine::GameObject* main_camera = world.CreateGameObject("HubCamera", &root);
+  rig->_camera = main_camera->AddComponent<engine::Camera>();
+  main_camera->AddComponent<ui::CameraBrain>();
+  rig->_tiltShift = main_camera->AddComponent<framework::image_effects::TiltShiftBlur>();
+  auto* blur = main_camera->AddComponent<framework::image_effects::BlurCamera>();
+  blur->blurMat = engine::Material::Create("HubBackgroundBlur");
+  blur->blitFlipMat = engine::Material::Create("HubBackgroundBlurFlip");
+  rig->_blurCamera = blur;
+
+  engine::GameObject* character_camera = world.CreateGameObject("CharacterCamera", &root);
+  rig->_characterCamera = character_camera->AddComponent<engine::Camera>();
+
+  engine::GameObject* mixer = world.CreateGameObject("HubViews", &root);
+  auto* mixing = mixer->AddComponent<ui::CameraMixer>();
+  rig->_mixingCamera = mixing;
+  rig->_mainMenuVirtualCamera = View(*mixer, "MainMenuView", {0.0f, 1.5f, 4.0f});
+  rig->_deckVirtualCamera = View(*mixer, "DeckView", {0.8f, 1.2f, 3.0f});
+  rig->_shopVirtualCamera = View(*mixer, "ShopView", {0.0f, 3.0f, 6.0f});
+  rig->_inboxVirtualCamera = View(*mixer, "InboxView", {-2.0f, 2.0f, 5.0f});
+  rig->_eventsVirtualCamera = View(*mixer, "EventsView", {2.0f, 2.0f, 5.0f});
+  rig->_tourSelectionVirtualCamera = View(*mixer, "TourSelectionView", {0.0f, 6.0f, 9.0f});
+  rig->_skinsVirtualCamera = View(*mixer, "SkinsView", {0.0f, 1.2f, 2.5f});
+  mixing->SetWeight(*rig->_mainMenuVirtualCamera.Get(), 1.0f);
+
+  engine::GameObject* shadow = world.CreateGameObject("ShadowCollector", &root);
+  auto* collector = shadow->AddComponent<engine::MeshRenderer>();
+  engine::MaterialPtr shadow_material = engine::Material::Create("HubShadowCollector");
+  shadow_material->SetFloat(MainHubCamera::kShadowIntensity, kShadowHardIntensity);
+  collector->SetMaterial(std::move(shadow_material));
+  rig->_shadowCollector = collector;
+
+  rig->_shadowSoftIntensity = kShadowSoftIntensity;
+  rig->_shadowHardIntensity = kShadowHardIntensity;
+  rig->_tiltBlurMainStart = kTiltBlurMainStart;
+  rig->_tiltBlurMainRange = kTiltBlurMainRange;
+  rig->_tiltBlurDeckStart = kTiltBlurDeckStart;
+  rig->_tiltBlurDeckRange = kTiltBlurDeckRange;
+}
+
+void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kMainHubTabBarItemViewBuilder, &BuildMainHubTabBarItemView);
+  world.RegisterTemplate(kMainHubTabBarViewBuilder, &BuildMainHubTabBarView);
+  world.RegisterTemplate(kMainHubCameraBuilder, &BuildMainHubCamera);
+}
+
+}  // namespace main_hub

@@ -1,0 +1,49 @@
+#pragma once
+
+// The builders of the hub's building blocks, registered with the world by
+// name as every screen library does (the view bundle names the builders of
+// whole screens): a tab button, the tab bar, and the camera rig with its
+// seven views. Frame-loop only.
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+
+namespace main_hub {
+
+inline constexpr const char* kMainHubTabBarItemViewBuilder = "main_hub.MainHubTabBarItemView";
+inline constexpr const char* kMainHubTabBarViewBuilder = "main_hub.MainHubTabBarView";
+inline constexpr const char* kMainHubCameraBuilder = "main_hub.MainHubCamera";
+
+// The bar's width on the screens' reference resolution (1125 x 2436).
+inline constexpr float kTabBarWidth = 1125.0f;
+inline constexpr float kTabBarHeight = 220.0f;
+
+// The rig's set-up: the two shadow intensities and the tilt-shift targets.
+inline constexpr float kShadowSoftIntensity = 0.35f;
+inline constexpr float kShadowHardIntensity = 0.8f;
+inline constexpr float kTiltBlurMainStart = 0.2f;
+inline constexpr float kTiltBlurMainRange = 0.6f;
+inline constexpr float kTiltBlurDeckStart = 0.35f;
+inline constexpr float kTiltBlurDeckRange = 0.45f;
+
+// Registers the three builders above (a later registration replaces them).
+void RegisterViewBuilders(engine::World& world);
+
+// A tab button: a MainHubTabBarItemView on `root` with its label
+// "TabLabel", button, icon "TabIcon" in its root "TabIconRoot" moved
+// between the anchors "TabIconSelectedAnchor" and "TabIconUnselectedAnchor",
+// the selected background "TabSelected" in the group "TabSelectedGroup",
+// the notification "TabNotification" with its fade "TabNotificationFade",
+// the badge "TabBadge" with "TabBadgeText" and the message "TabMessage"
+// with "TabMessageText" (both hidden), and a layout element for its width.
+void BuildMainHubTabBarItemView(engine::GameObject& root);
+// A bar: a MainHubTabBarView on `root` whose panel "TabBarPanel" lays the
+// buttons out from the left by their preferred widths.
+void BuildMainHubTabBarView(engine::GameObject& root);
+// The rig: a MainHubCamera on `root`, the main camera "HubCamera" (with the
+// tilt-shift effect and the blur camera), the character camera
+// "CharacterCamera", the mixer "HubViews" with the seven virtual cameras
+// (the main menu's at weight 1) and the shadow collector "ShadowCollector".
+void BuildMainHubCamera(engine::GameObject& root);
+
+}  // namespace main_hub
