@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "metagame/caches/season_bag_test_support.h"
+#include "metagame/models/config_test_support.h"
 
 namespace metagame {
 namespace {
@@ -92,6 +93,18 @@ TEST_F(ChampionBadgeCacheTest, LoadReadsTheBadgeAndAMalformedOneChangesNothing) 
   cache_.UpdateCache(Json::object());
   EXPECT_FALSE(cache_.HasBadge());
   EXPECT_EQ(cache_.CurrentBadge(), nullptr);
+}
+
+TEST_F(ChampionBadgeCacheTest, AHighestTourWithoutALadderLeavesNoNextBadgeLoggedOnce) {
+  config_.UpdateConfig(ModelsFixture("champion_badge.json"));  // Tour1's ladder only; the player's highest is Tour2
+  testing::LogRecorder log;
+  cache_.UpdateCache(Badge(2, 10));
+  cache_.UpdateCache(Badge(3, 10));
+  EXPECT_EQ(cache_.Level(), 3);
+  EXPECT_EQ(cache_.NextBadge(), nullptr);
+  EXPECT_TRUE(cache_.IsLastLevel());
+  ASSERT_EQ(log.Events().size(), 1u);
+  EXPECT_EQ(log.Events()[0].level, core::LogEventLevel::Warning);
 }
 
 TEST_F(ChampionBadgeCacheTest, ClaimingAtTheLastLevelStaysThereWithAnEmptyJar) {
