@@ -103,7 +103,8 @@ const ChampionBadge& ChampionBadgeCache::GetChampionBadge(int32_t level) const {
 std::optional<ChampionBadge> ChampionBadgeCache::NextBadgeInHighestTour(int32_t level) {
   const std::string tour = HighestTour();
   const TourChampionBadgesMap& ladders = config_.ChampionBadgesPerTour();
-  if (const auto found = ladders.find(tour); found != ladders.end()) return found->second.GetChampionBadgeForLevel(level);
+  if (const auto found = ladders.find(tour); found != ladders.end())
+    return found->second.GetChampionBadgeForLevel(level);
   // A config without the tour's ladder must not fail every shop load, so every login.
   if (!logged_missing_ladder_) {
     core::Logger::LogWarning("Champion badge: tour {TourId} has no badge ladder; the badge shows as complete", tour);

@@ -14,7 +14,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr size_t kMaxAnswerBytes = 16 * 1024 * 1024;  // a full read of a large cluster stays well below
-constexpr int kWatchPollMs = 50;  // how soon a stopped watch notices
+constexpr int kWatchPollMs = 50;                      // how soon a stopped watch notices
 
 void GlobalInit() {
   static std::once_flag once;

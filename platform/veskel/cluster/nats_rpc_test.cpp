@@ -10,7 +10,10 @@ using namespace std::string_literals;
 // Envelopes in protobuf's wire form: field 1 (route) and 2 (data) of a request; 1 (data) and 2 (error: code, msg)
 // of an answer.
 TEST(NatsEnvelopeTest, ARequestForThisServerTypeGivesItsRouteAndData) {
-  const auto read = ReadRequestEnvelope("\x0a\x10room.match.start\x12\x03" "a\0b"s, "room");
+  const auto read = ReadRequestEnvelope(
+      "\x0a\x10room.match.start\x12\x03"
+      "a\0b"s,
+      "room");
   const auto* request = std::get_if<RequestEnvelope>(&read);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->route, (Route{"room", "match", "start"}));
