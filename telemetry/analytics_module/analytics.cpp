@@ -180,7 +180,9 @@ int32_t Analytics::SessionCount(engine::World& world) {
 }
 
 std::chrono::system_clock::time_point Analytics::LastSession(engine::World& world) {
-  if (const std::optional<services::Instant> stored = services::ReadStoredDate(world, kLastSessionTimeKey)) return *stored;
+  if (const std::optional<services::Instant> stored = services::ReadStoredDate(world, kLastSessionTimeKey)) {
+    return *stored;
+  }
   return services::AppDateTime::UtcNow(world);
 }
 
