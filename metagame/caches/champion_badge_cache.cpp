@@ -101,13 +101,15 @@ const ChampionBadge& ChampionBadgeCache::GetChampionBadge(int32_t level) const {
 }
 
 std::optional<ChampionBadge> ChampionBadgeCache::NextBadgeInHighestTour(int32_t level) {
-  const std::string tour = HighestTour();
+  const std::optional<TourConfig> highest = player_cache_.HighestUnlockedTour();
   const TourChampionBadgesMap& ladders = config_.ChampionBadgesPerTour();
-  if (const auto found = ladders.find(tour); found != ladders.end())
-    return found->second.GetChampionBadgeForLevel(level);
-  // A config without the tour's ladder must not fail every shop load, so every login.
+  const auto found = highest ? ladders.find(highest->TourId()) : ladders.end();
+  if (found != ladders.end()) return found->second.GetChampionBadgeForLevel(level);
+  // Backend data without the ladder (or without a tour) must not fail every shop load, so every login.
   if (!logged_missing_ladder_) {
-    core::Logger::LogWarning("Champion badge: tour {TourId} has no badge ladder; the badge shows as complete", tour);
+    core::Logger::LogWarning(
+        "Champion badge: the highest tour {TourId} has no badge ladder; the badge shows as complete",
+        highest ? highest->TourId() : std::string("(none)"));
     logged_missing_ladder_ = true;
   }
   return std::nullopt;

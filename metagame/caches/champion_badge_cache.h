@@ -5,8 +5,9 @@
 // once full, expires unless claimed. A shop load replaces it (read first,
 // then committed) and notifies; without a "championBadge" member the player
 // has no badge. The badge's own tour missing from the badge tables throws
-// std::out_of_range; the player's highest tour missing there leaves no next
-// badge (the badge is at its last level), logged once. Frame-loop only.
+// std::out_of_range; the player's highest tour missing there, or no tour at
+// all, leaves no next badge (the badge is at its last level), logged once.
+// Frame-loop only.
 
 #include <cstdint>
 #include <optional>
@@ -91,7 +92,7 @@ class ChampionBadgeCache final : public core::MetagameCache<IChampionBadgeCacheR
  private:
   // Throws std::logic_error when the player holds no tour.
   std::string HighestTour() const;
-  // The badge of `level` in the highest tour; none when that tour has no ladder.
+  // The badge of `level` in the highest tour; none when there is no such tour or it has no ladder.
   std::optional<ChampionBadge> NextBadgeInHighestTour(int32_t level);
   void SetUpLevel(int32_t level);
   std::string SeenFlag() const;
