@@ -27,17 +27,17 @@ std::vector<uint8_t> TenMegabyteBundle() {
 
 void BM_OpenTenMegabyteBundle(benchmark::State& state) {
   const std::vector<uint8_t> bytes = TenMegabyteBundle();
-  const uint32_t crc = engine::AssetBundle::Open(bytes).bundle->Crc();
+  const uint32_t crc = (*engine::AssetBundle::Open(bytes))->Crc();
   for (auto _ : state) {
     auto result = engine::AssetBundle::Open(bytes, crc);
-    benchmark::DoNotOptimize(result.bundle);
+    benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_OpenTenMegabyteBundle)->Unit(benchmark::kMillisecond);
 
 void BM_LookUpAssetByName(benchmark::State& state) {
-  const engine::AssetBundlePtr bundle = engine::AssetBundle::Open(TenMegabyteBundle()).bundle;
+  const engine::AssetBundlePtr bundle = *engine::AssetBundle::Open(TenMegabyteBundle());
   std::vector<std::string> names;
   for (int i = 0; i < kRecords; i += 7) names.push_back("Record" + std::to_string(i));
   size_t next = 0;
@@ -57,7 +57,7 @@ void BM_ParseManifest(benchmark::State& state) {
     entries[i].Size = 1000 + i;
   }
   const std::string text = assets::ManifestText(entries);
-  for (auto _ : state) benchmark::DoNotOptimize(assets::AssetBundleCollection::Parse(text).collection);
+  for (auto _ : state) benchmark::DoNotOptimize(assets::AssetBundleCollection::Parse(text));
 }
 BENCHMARK(BM_ParseManifest)->Unit(benchmark::kMicrosecond);
 

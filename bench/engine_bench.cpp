@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/engine/world.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace {
 

@@ -57,7 +57,7 @@ assets::AssetBundleWrapper Bundle() {
   engine::AssetBundleWriter writer;
   writer.AddRecord(kAssetName, CollectionText());
   return assets::AssetBundleWrapper(
-      std::const_pointer_cast<engine::AssetBundle>(engine::AssetBundle::Open(writer.Finish()).bundle));
+      std::const_pointer_cast<engine::AssetBundle>(*engine::AssetBundle::Open(writer.Finish())));
 }
 
 void BM_ReadFiveHundredItemRecords(benchmark::State& state) {

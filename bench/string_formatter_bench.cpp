@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "assets/effects/string_formatter.h"
+#include "core/string_formatter.h"
 
-namespace assets {
+namespace core {
 namespace {
 
 const std::string kNotification =
@@ -27,4 +27,4 @@ void BM_SanitizeDeviceName(benchmark::State& state) {
 BENCHMARK(BM_SanitizeDeviceName);
 
 }  // namespace
-}  // namespace assets
+}  // namespace core

@@ -17,10 +17,10 @@
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/latency_monitor.h"
-#include "match/networking/netcode_bridge.h"
 #include "match/networking/relay_test_support.h"
 #include "match/networking/udp/udp_library_client.h"
 #include "match/networking/udp/udp_library_server.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/transmission.h"
 #include "platform/engine/world.h"
 

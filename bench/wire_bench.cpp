@@ -9,10 +9,10 @@
 
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
-#include "match/networking/netcode_bridge.h"
 #include "match/networking/network_message.h"
 #include "match/networking/network_reader_wrappers.h"
 #include "match/networking/packet_framing.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/transmission.h"
 
 namespace {

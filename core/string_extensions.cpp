@@ -12,9 +12,10 @@ std::string TitleCase(std::string_view value, const icu::Locale& culture) {
   if (value.empty()) return "";
   icu::UnicodeString text =
       icu::UnicodeString::fromUTF8(icu::StringPiece(value.data(), static_cast<int32_t>(value.size())));
-  text.toLower(icu::Locale::getDefault());
-  // The rest of each word is already lower case by the current culture;
-  // `culture` only decides the boundaries and the first letters.
+  // Both steps by `culture`: lowering by another culture first leaves letters
+  // its title case maps wrongly (Turkish "I" lowered by English gives "i",
+  // which Turkish then titles "İ").
+  text.toLower(culture);
   text.toTitle(nullptr, culture, U_TITLECASE_NO_LOWERCASE);
   std::string result;
   text.toUTF8String(result);

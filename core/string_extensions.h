@@ -10,10 +10,10 @@
 
 namespace core {
 
-// "" for an empty text; otherwise the text lower-cased by the current
-// culture, then the first letter of each word (word boundaries of `culture`)
-// upper-cased by `culture`'s title-case rules ("istanbul" in "tr" gives
-// "İstanbul").
+// "" for an empty text; otherwise the text lower-cased by `culture`, then
+// the first letter of each word (word boundaries of `culture`) upper-cased
+// by `culture`'s title-case rules ("istanbul IĞDIR" in "tr" gives
+// "İstanbul Iğdır").
 std::string ToTitleCase(std::string_view value, std::string_view culture);
 
 // ToTitleCase with the current culture.

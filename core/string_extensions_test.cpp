@@ -1,6 +1,7 @@
 #include "core/string_extensions.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include <string>
 
@@ -28,10 +29,26 @@ TEST(TitleCase, InvariantCapitalisesEachWordAndLowersTheRest) {
   EXPECT_EQ(ToTitleCase("hELLO wORLD", ""), "Hello World");
 }
 
-TEST(TitleCase, FirstLettersFollowTheCulture) {
-  EXPECT_EQ(ToTitleCase("istanbul", "tr"), "İstanbul");
-  EXPECT_EQ(ToTitleCase("istanbul", "en"), "Istanbul");
-  EXPECT_EQ(ToTitleCase("ijssel", "nl"), "IJssel");
+TEST(TitleCase, BothCasingsFollowTheCulture) {
+  struct Case {
+    std::string text;
+    std::string culture;
+    std::string expected;
+  };
+  // Turkish keeps its dotted and dotless i apart in both directions, whatever the process's culture.
+  const Case cases[] = {
+      {"istanbul ılık İzmir IĞDIR iyi", "tr", "İstanbul Ilık İzmir Iğdır İyi"},
+      {"İZMİR", "tr", "İzmir"},
+      {"istanbul", "en", "Istanbul"},
+      {"ijssel", "nl", "IJssel"},
+  };
+  for (const char* current : {"en_US", "tr_TR"}) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale saved = icu::Locale::getDefault();
+    icu::Locale::setDefault(icu::Locale(current), status);
+    for (const Case& c : cases) EXPECT_EQ(ToTitleCase(c.text, c.culture), c.expected) << c.text << " in " << current;
+    icu::Locale::setDefault(saved, status);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/content/scene_references.h"
+#include "app/wrappers/ads_wrapper.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
 #include "fuzz/json_readers.h"
@@ -28,7 +29,6 @@
 #include "services/player_id_provider.h"
 #include "services/quality_settings.h"
 #include "services/remote_config.h"
-#include "services/wrappers/ads_wrapper.h"
 #include "telemetry/analytics_module/analytics_data.h"
 #include "telemetry/monitoring/adjust.h"
 #include "telemetry/monitoring/firebase_wrapper.h"

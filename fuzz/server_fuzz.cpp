@@ -19,7 +19,7 @@
 #include "server/server_defines.h"
 #include "server/veskel_cluster_server.h"
 #include "server/veskel_cluster_server_test_support.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace {
 

@@ -22,6 +22,7 @@ packages=(
   libcpp-httplib-dev
   libpng-dev libjpeg62-turbo-dev
   clang-format
+  python3
 )
 list=0
 for arg in "$@"; do

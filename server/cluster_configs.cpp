@@ -14,12 +14,13 @@ constexpr int32_t kNatsMaxPendingMessages = 100;
 
 }  // namespace
 
-std::variant<ClusterConfigs, std::string> BuildClusterConfigs(const ServerDefines& defines) {
+core::Parsed<ClusterConfigs> BuildClusterConfigs(const ServerDefines& defines) {
   int32_t grpc_port = 0;
   const std::string& text = defines.grpcPort;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), grpc_port);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    return "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT is not an integer: \"" + text + "\"";
+    return core::Parsed<ClusterConfigs>::Failure("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT is not an integer: \"" +
+                                                 text + "\"");
   }
   ClusterConfigs configs;
   configs.sd.endpoints = defines.etcdAddr;

@@ -4,8 +4,8 @@
 // discovery, NATS and gRPC), built from its settings; the NATS limits that no setting covers are fixed here.
 
 #include <string>
-#include <variant>
 
+#include "core/base/parsed.h"
 #include "platform/veskel/cluster/cluster_types.h"
 #include "server/server_defines.h"
 
@@ -21,6 +21,6 @@ struct ClusterConfigs {
 };
 
 // Success: the configurations. Failure: an error text when `grpcPort` is not a decimal integer.
-std::variant<ClusterConfigs, std::string> BuildClusterConfigs(const ServerDefines& defines);
+core::Parsed<ClusterConfigs> BuildClusterConfigs(const ServerDefines& defines);
 
 }  // namespace server

@@ -3,7 +3,7 @@
 #include "core/logging/logger.h"
 #include "server/protocol/match_cancelled.pb.h"
 #include "server/protocol/simple_response.pb.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server {
 

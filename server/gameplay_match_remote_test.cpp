@@ -11,7 +11,7 @@
 #include "server/cluster_server_test_support.h"
 #include "server/protocol/match_cancelled.pb.h"
 #include "server/protocol/simple_response.pb.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/json/bounded_json.h"
 #include "core/logging/logger.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server {
 

@@ -10,7 +10,7 @@
 #include "core/logging/logger.h"
 #include "platform/engine/world.h"
 #include "server/veskel_cluster_server_test_support.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server {
 namespace {
@@ -35,8 +35,7 @@ class VeskelClusterServerTest : public ::testing::Test {
     auto fake = std::make_unique<FakeCluster>();
     fake_ = fake.get();
     server_ = std::make_unique<VeskelClusterServer>(
-        std::get<ClusterConfigs>(BuildClusterConfigs(defines_)), defines_, "pod-1", [this] { ++ready_runs_; }, queue_,
-        std::move(fake), 7);
+        *BuildClusterConfigs(defines_), defines_, "pod-1", [this] { ++ready_runs_; }, queue_, std::move(fake), 7);
     return *server_;
   }
   // A discovery event from a library thread.
@@ -226,7 +225,7 @@ TEST(ClusterConfigsTest, SettingsBecomeTheThreeConfigurations) {
   ServerDefines defines;
   defines.etcdAddr = "http://etcd:2379";
   defines.grpcHost = "pod-1";
-  const auto configs = std::get<ClusterConfigs>(BuildClusterConfigs(defines));
+  const ClusterConfigs configs = *BuildClusterConfigs(defines);
   EXPECT_EQ(configs.sd.endpoints, "http://etcd:2379");
   EXPECT_EQ(configs.sd.etcdPrefix, "soccer/");
   EXPECT_EQ(configs.sd.heartbeatTTLSec, 30);
@@ -245,7 +244,7 @@ TEST(ClusterConfigsTest, SettingsBecomeTheThreeConfigurations) {
 
   for (const char* bad : {"", "34x", "port", "99999999999"}) {
     defines.grpcPort = bad;
-    EXPECT_TRUE(std::holds_alternative<std::string>(BuildClusterConfigs(defines))) << bad;
+    EXPECT_FALSE(BuildClusterConfigs(defines).Ok()) << bad;
   }
 }
 

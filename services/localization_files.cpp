@@ -64,29 +64,22 @@ FileReadResult FileUtils::LoadNow(const std::filesystem::path& path) {
   return result;
 }
 
-StringTableParse ParseStringTable(std::string_view text) {
-  StringTableParse parse;
+core::Parsed<std::optional<LocalizationTable>> ParseStringTable(std::string_view text) {
+  using Result = core::Parsed<std::optional<LocalizationTable>>;
   const std::string_view trimmed = TrimText(text);
-  if (trimmed.empty() || trimmed == "null") return parse;
+  if (trimmed.empty() || trimmed == "null") return Result(std::nullopt);
   const std::optional<core::Json> object = core::ParseBoundedJson(trimmed);
-  if (!object) {
-    parse.error = "the text is not JSON";
-    return parse;
-  }
-  if (object->is_null()) return parse;
-  if (!object->is_object()) {
-    parse.error = "the JSON value is not an object";
-    return parse;
-  }
+  if (!object) return Result::Failure("the text is not JSON");
+  if (object->is_null()) return Result(std::nullopt);
+  if (!object->is_object()) return Result::Failure("the JSON value is not an object");
   try {
     LocalizationTable table;
     table.reserve(object->size());
     for (const auto& [key, value] : core::ToDictionary<std::string>(*object)) table.insert_or_assign(key, value);
-    parse.table = std::move(table);
+    return Result(std::move(table));
   } catch (const core::JsonError& error) {
-    parse.error = error.what();
+    return Result::Failure(error.what());
   }
-  return parse;
 }
 
 int CompareLocalizationVersions(std::string_view left, std::string_view right) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/base/parsed.h"
 #include "platform/engine/routine.h"
 
 namespace services {
@@ -41,14 +42,8 @@ class FileUtils {
   static FileReadResult LoadNow(const std::filesystem::path& path);
 };
 
-struct StringTableParse {
-  // The table; none when the text parsed to nothing or failed.
-  std::optional<LocalizationTable> table;
-  // Present when the text is not a strings table (why); absent for a text that parsed to nothing.
-  std::optional<std::string> error;
-};
-// An empty text or "null" parses to nothing.
-StringTableParse ParseStringTable(std::string_view text);
+// The table, or why the text is not a strings table; an empty text or "null" parses to no table.
+core::Parsed<std::optional<LocalizationTable>> ParseStringTable(std::string_view text);
 
 // <0, 0, >0 as `left` is lower than, equal to or higher than `right`. Throws std::invalid_argument
 // naming the text that is not a version.

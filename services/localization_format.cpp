@@ -319,7 +319,7 @@ std::string ApplyCaseRule(std::string_view text, LocalizationPreprocess rule, co
       return Utf8(head.toUpper(locale)) + Utf8(rest.toLower(locale));
     }
     case LocalizationPreprocess::CamelCase:
-      return core::ToTitleCase(Utf8(Unicode(text).toLower(locale)), culture);
+      return core::ToTitleCase(text, culture);
   }
   throw std::out_of_range("preprocess");
 }

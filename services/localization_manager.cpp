@@ -33,11 +33,11 @@ void ReadDownloadedTable(const std::filesystem::path& path, WorkerRead& read) {
   if (file.error) {
     read.warnings.push_back("Failed to read downloaded JSON file " + path.string() + ": " + *file.error);
   } else {
-    StringTableParse parse = ParseStringTable(file.text);
-    if (parse.table) {
-      read.table = std::move(*parse.table);
-    } else if (parse.error) {
-      read.warnings.push_back("Failed to read downloaded JSON file " + path.string() + ": " + *parse.error);
+    core::Parsed<std::optional<LocalizationTable>> parse = ParseStringTable(file.text);
+    if (!parse) {
+      read.warnings.push_back("Failed to read downloaded JSON file " + path.string() + ": " + parse.Error());
+    } else if (*parse) {
+      read.table = std::move(**parse);
     } else {
       read.warnings.push_back("Could not deserialize json, string is: " + file.text);
     }
@@ -202,12 +202,12 @@ engine::Routine LocalizationManager::LoadTable(std::string id, std::shared_ptr<L
   engine::Routine read_built_in = FileUtils::LoadAsync(built_in_path, built_in);
   co_await std::move(read_built_in);
   if (!built_in->error) {
-    StringTableParse parse = ParseStringTable(built_in->text);
-    if (parse.table) {
-      *result = std::move(*parse.table);
-    } else if (parse.error) {
+    core::Parsed<std::optional<LocalizationTable>> parse = ParseStringTable(built_in->text);
+    if (!parse) {
       Log(engine::LogType::kError,
-          "Failed to load local localization at " + built_in_path.string() + ": " + *parse.error);
+          "Failed to load local localization at " + built_in_path.string() + ": " + parse.Error());
+    } else if (*parse) {
+      *result = std::move(**parse);
     }
   }
 
@@ -221,14 +221,15 @@ engine::Routine LocalizationManager::LoadTable(std::string id, std::shared_ptr<L
     Log(engine::LogType::kError, "Failed to load downloaded language json: " + *downloaded->error);
     co_return;
   }
-  StringTableParse parse = ParseStringTable(downloaded->text);
-  if (parse.error) {
-    Log(engine::LogType::kError, "Failed to load downloaded language: " + *parse.error);
+  core::Parsed<std::optional<LocalizationTable>> parse = ParseStringTable(downloaded->text);
+  if (!parse) {
+    Log(engine::LogType::kError, "Failed to load downloaded language: " + parse.Error());
     co_return;
   }
-  if (!parse.table) co_return;
-  const auto version = parse.table->find(kVersionKey);
-  if (version == parse.table->end()) {
+  if (!*parse) co_return;
+  LocalizationTable& downloaded_table = **parse;
+  const auto version = downloaded_table.find(kVersionKey);
+  if (version == downloaded_table.end()) {
     Log(engine::LogType::kError, "Downloaded strings do not contain orvo_i18n_version, ignoring");
     co_return;
   }
@@ -242,7 +243,7 @@ engine::Routine LocalizationManager::LoadTable(std::string id, std::shared_ptr<L
     Log(engine::LogType::kError, std::string("Failed to load downloaded language: ") + error.what());
     co_return;
   }
-  Merge(*result, std::move(*parse.table));
+  Merge(*result, std::move(downloaded_table));
 }
 
 engine::Routine LocalizationManager::LoadLanguageStrings(OnComplete on_complete) {

@@ -6,9 +6,9 @@
 
 #include "core/json/bounded_json.h"
 #include "platform/engine/world.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/framework/build_info.h"
 #include "services/framework/player_profile.h"
-#include "services/main_thread_dispatcher.h"
 #include "services/region.h"
 #include "services/secure_networking.h"
 

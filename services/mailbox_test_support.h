@@ -11,10 +11,10 @@
 #include "platform/engine/world.h"
 #include "platform/native/device_info_retriever.h"
 #include "platform/net/http_client_test_support.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/framework/module_resources.h"
 #include "services/framework/player_profile.h"
 #include "services/mailbox.h"
-#include "services/main_thread_dispatcher.h"
 #include "services/secure_networking.h"
 
 namespace services::testing_support {

@@ -6,7 +6,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace services {
 

@@ -8,8 +8,8 @@
 #include "core/json/bounded_json.h"
 #include "platform/encoding/base64.h"
 #include "platform/engine/world.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/framework/build_info.h"
-#include "services/main_thread_dispatcher.h"
 #include "services/secure_networking.h"
 #include "telemetry/analytics_module/analytics.h"
 

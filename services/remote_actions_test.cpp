@@ -7,7 +7,7 @@
 
 #include "core/json/bounded_json.h"
 #include "platform/engine/world.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/remote_actions_test_support.h"
 #include "services/secure_networking.h"
 #include "telemetry/analytics_module/analytics.h"

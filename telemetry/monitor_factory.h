@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/coroutine_wrapper.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "telemetry/game_monitor.h"
 
 namespace engine {

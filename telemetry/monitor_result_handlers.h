@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/stopwatch.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "telemetry/game_monitor.h"
 #include "telemetry/histogram_monitor.h"
 

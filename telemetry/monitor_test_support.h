@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 
 namespace telemetry::testing {
 

@@ -24,7 +24,11 @@ bool IsBatch(const Json& body) {
 
 }  // namespace
 
-AnalyticsCollector::AnalyticsCollector(int port) {
+AnalyticsCollector::AnalyticsCollector(int port, const std::filesystem::path& batch_log) {
+  if (!batch_log.empty()) {
+    batch_log_.open(batch_log, std::ios::binary | std::ios::trunc);
+    if (!batch_log_) throw std::runtime_error("the collector cannot write " + batch_log.string());
+  }
   for (const std::string service : {"analytics", "monitoring", "crash", "attribution", "social"}) {
     server_.Post("/" + service, [this, service](const httplib::Request& request, httplib::Response& response) {
       Take(service, request, response);
@@ -76,6 +80,8 @@ void AnalyticsCollector::Take(const std::string& service, const httplib::Request
     return;
   }
   if (batch_ids_.insert(body["batchId"].get<std::string>()).second) {
+    if (batch_log_.is_open())
+      batch_log_ << body.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     dropped_[service] += body["dropped"].get<uint64_t>();
     for (const Json& event : body["events"]) {
       if (!event_ids_.insert(event["id"].get<std::string>()).second) continue;
@@ -116,6 +122,23 @@ uint64_t AnalyticsCollector::Dropped(const std::string& service) const {
   std::lock_guard<std::mutex> lock(mutex_);
   const auto it = dropped_.find(service);
   return it == dropped_.end() ? 0 : it->second;
+}
+
+size_t AnalyticsCollector::EventCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return events_.size();
+}
+
+uint64_t AnalyticsCollector::Dropped() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  uint64_t dropped = 0;
+  for (const auto& [service, count] : dropped_) dropped += count;
+  return dropped;
+}
+
+size_t AnalyticsCollector::Batches() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return batch_ids_.size();
 }
 
 size_t AnalyticsCollector::DuplicateBatches() const {

@@ -8,7 +8,8 @@
 // has already taken, so a retried batch never counts twice. Faults are
 // scripted per request, in order: an answer with a status of choice (and a
 // Retry-After), a connection cut after the body was read and taken, an
-// answer held back until the client has given up (taken too). Requests run
+// answer held back until the client has given up (taken too). With a batch
+// log it appends every batch it takes, once, as one JSON line. Requests run
 // on the server's thread; everything here is thread-safe.
 
 #include <httplib.h>
@@ -16,6 +17,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -45,8 +48,9 @@ class AnalyticsCollector {
     std::string params;  // compact JSON
   };
 
-  // Listens on `port` of 127.0.0.1 (0: a free one). Throws std::runtime_error when it cannot.
-  explicit AnalyticsCollector(int port = 0);
+  // Listens on `port` of 127.0.0.1 (0: a free one), writing the batches it takes to `batch_log` (made anew)
+  // when given. Throws std::runtime_error when it cannot listen or open the log.
+  explicit AnalyticsCollector(int port = 0, const std::filesystem::path& batch_log = {});
   // Releases held answers, stops and joins.
   ~AnalyticsCollector();
   AnalyticsCollector(const AnalyticsCollector&) = delete;
@@ -61,8 +65,13 @@ class AnalyticsCollector {
 
   std::vector<Event> Events(const std::string& service) const;
   size_t EventCount(const std::string& service) const;
+  // Of every service.
+  size_t EventCount() const;
   // The sum of the "dropped" counts of the batches taken.
   uint64_t Dropped(const std::string& service) const;
+  uint64_t Dropped() const;
+  // The batches taken, each once.
+  size_t Batches() const;
   size_t DuplicateBatches() const;
   size_t Requests() const;
 
@@ -77,6 +86,7 @@ class AnalyticsCollector {
   std::set<std::string> event_ids_;
   std::vector<Event> events_;
   std::map<std::string, uint64_t> dropped_;
+  std::ofstream batch_log_;
   size_t duplicates_ = 0;
   size_t requests_ = 0;
   httplib::Server server_;

@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,10 @@ class AnalyticsDeliveryTest : public ::testing::Test {
                std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::remove(batch_log_);
+  }
 
   native::HttpTelemetrySettings Settings() {
     native::HttpTelemetrySettings settings;
@@ -68,9 +73,21 @@ class AnalyticsDeliveryTest : public ::testing::Test {
     return names;
   }
 
+  // The batches the collector took, one JSON line each.
+  std::vector<nlohmann::json> LoggedBatches() const {
+    std::vector<nlohmann::json> batches;
+    std::ifstream in(batch_log_);
+    for (std::string line; std::getline(in, line);) batches.push_back(nlohmann::json::parse(line));
+    return batches;
+  }
+
   std::filesystem::path folder_;
   double now_ = 0;
-  AnalyticsCollector collector_;
+  const std::filesystem::path batch_log_ =
+      std::filesystem::path(::testing::TempDir()) /
+      ("delivery-batches-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+       std::to_string(getpid()) + ".jsonl");
+  AnalyticsCollector collector_{0, batch_log_};
 };
 
 TEST_F(AnalyticsDeliveryTest, EveryEventArrivesOnceInOrderThroughScriptedFaults) {
@@ -91,6 +108,12 @@ TEST_F(AnalyticsDeliveryTest, EveryEventArrivesOnceInOrderThroughScriptedFaults)
   ASSERT_TRUE(PumpUntil(client, [&] { return client.sdk->Uplink()->SpooledEvents() == 0; }));
   EXPECT_EQ(Received(), Names(0, 20));
   EXPECT_EQ(collector_.Dropped("analytics"), 0u);
+  // The batch log holds each batch once, the retried ones too.
+  const std::vector<nlohmann::json> logged = LoggedBatches();
+  EXPECT_EQ(logged.size(), collector_.Batches());
+  size_t events = 0;
+  for (const nlohmann::json& batch : logged) events += batch["events"].size();
+  EXPECT_EQ(events, 20u);
 }
 
 TEST_F(AnalyticsDeliveryTest, ARefusedBatchIsCountedAsDroppedAndTheRestGoesOn) {

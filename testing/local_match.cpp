@@ -19,6 +19,7 @@
 #include "platform/net/http_server_test_support.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/server_defines.h"
+#include "testing/analytics_collector.h"
 #include "testing/test_backend.h"
 
 namespace testing_support {
@@ -34,6 +35,8 @@ constexpr auto kCreateRetry = std::chrono::milliseconds(200);
 // A match to `points` takes about five seconds of play per point with the scripted players.
 constexpr auto kPlayTimePerPoint = std::chrono::seconds(10);
 constexpr auto kPlayTimeSlack = std::chrono::seconds(30);
+// The boot needs a few seconds; its own frames run out after a minute of game time.
+constexpr auto kBootTimeout = std::chrono::seconds(120);
 
 // A UDP port on 127.0.0.1 that was free a moment ago; 0 when none could be had.
 int FreeUdpPort() {
@@ -120,12 +123,32 @@ std::string DescribeReport(const protos::MatchEndedArg& report) {
   return line;
 }
 
+std::string DescribeTelemetry(const TelemetryArrivals& arrivals) {
+  return "telemetry: " + std::to_string(arrivals.events) + " events in " + std::to_string(arrivals.batches) +
+         " batches, " + std::to_string(arrivals.dropped) + " dropped";
+}
+
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   LocalMatchOutcome outcome;
   auto print = [&](const std::string& line) {
     if (options.print) options.print(line);
   };
   std::filesystem::create_directories(options.logFolder);
+
+  if (options.bootClient) {
+    const AnalyticsCollector collector(0, options.logFolder / "telemetry.jsonl");
+    const auto boot_log = options.logFolder / "client-boot.log";
+    print("the client boots against its in-process fake backend, telemetry to the collector on " + collector.Url(""));
+    const pid_t boot = veskel::cluster::testing::SpawnProcess(
+        {options.clientProgram, "--boot"}, {"DUELPITCH_COLLECTOR_URL=" + collector.Url("")}, boot_log.string());
+    const std::optional<int> code = WaitForExit(boot, kBootTimeout);
+    for (const auto& line : PrintedLines(boot_log)) print("  " + line);
+    outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped()};
+    if (code != 0) {
+      outcome.error = "the client did not boot; see " + boot_log.string();
+      return outcome;
+    }
+  }
 
   veskel::cluster::testing::ClusterTestServers servers;
   print("nats-server on " + servers.NatsAddress() + ", etcd on " + servers.EtcdAddress());

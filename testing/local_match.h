@@ -5,9 +5,11 @@
 // room scheduler, then the match-server program; once the server has joined and downloaded its configs the backend
 // creates a match of two players, and two client programs join it, play it with scripted input through the
 // server's relay and report its end. The outcome holds what the backend received and how every program ended;
-// the server is drained with SIGTERM last, or while the match runs. Blocking; every wait is bounded. Progress lines and
-// the clients' own lines go to `print`.
+// the server is drained with SIGTERM last, or while the match runs. With bootClient it first boots the client
+// program against its in-process fake backend, its telemetry sent to a collector on 127.0.0.1. Blocking; every wait
+// is bounded. Progress lines and the clients' own lines go to `print`.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,9 +29,19 @@ struct LocalMatchOptions {
   // SIGTERM goes to the server as soon as the match exists, and a second create call is made while it drains;
   // the server must then end by itself once the match is over.
   bool drainDuringMatch = false;
+  // First `clientProgram --boot`, with a collector that writes each batch it takes as a JSON line to
+  // "telemetry.jsonl" in the log folder.
+  bool bootClient = false;
   // The programs' logs; the caller removes the folder.
   std::filesystem::path logFolder;
   std::function<void(const std::string&)> print;
+};
+
+// What the collector took.
+struct TelemetryArrivals {
+  size_t events = 0;
+  size_t batches = 0;
+  uint64_t dropped = 0;
 };
 
 struct LocalMatchOutcome {
@@ -45,6 +57,8 @@ struct LocalMatchOutcome {
   std::string createCode;
   // With drainDuringMatch: the answer code of the create call made while draining.
   std::string drainingCreateCode;
+  // With bootClient, once the boot ended.
+  std::optional<TelemetryArrivals> telemetry;
 };
 
 // The configs a local backend serves: no items or bots, and `points` to win every match.
@@ -52,6 +66,9 @@ std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalC
 
 // A line naming the winner, the loser and the points of one match-end report.
 std::string DescribeReport(const protos::MatchEndedArg& report);
+
+// "telemetry: N events in M batches, D dropped".
+std::string DescribeTelemetry(const TelemetryArrivals& arrivals);
 
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options);
 

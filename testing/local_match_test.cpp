@@ -1,6 +1,7 @@
-// One match end to end across the programs: the match server joins the cluster, downloads its configs and hosts
-// the match the test backend creates; two client programs play it through the relay; both end reports reach the
-// backend; a SIGTERM during the match refuses new matches, lets this one end and stops the server with 0.
+// One match end to end across the programs: the client's boot sends its telemetry to the collector, which stores
+// each batch once; the match server joins the cluster, downloads its configs and hosts the match the test backend
+// creates; two client programs play it through the relay; both end reports reach the backend; a SIGTERM during the
+// match refuses new matches, lets this one end and stops the server with 0.
 
 #include "testing/local_match.h"
 
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   options.clientProgram = DP_CLIENT_PROGRAM;
   options.points = 2;
   options.drainDuringMatch = true;
+  options.bootClient = true;
   options.logFolder = std::filesystem::temp_directory_path() / ("dp-local-match-" + std::to_string(getpid()));
   std::vector<std::string> lines;
   options.print = [&lines](const std::string& line) { lines.push_back(line); };
@@ -50,6 +54,23 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   EXPECT_EQ(outcome.schedulerStatuses.front(), "ready");
   EXPECT_EQ(outcome.schedulerStatuses.back(), "terminated");
   EXPECT_EQ(outcome.schedulerStatuses[outcome.schedulerStatuses.size() - 2], "terminating");
+
+  // What the boot said it delivered is what the collector took and stored, a line per batch.
+  ASSERT_TRUE(outcome.telemetry);
+  EXPECT_GT(outcome.telemetry->events, 0u);
+  EXPECT_EQ(outcome.telemetry->dropped, 0u);
+  const std::string delivered = " " + std::to_string(outcome.telemetry->events) + " events delivered, 0 dropped";
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.find("telemetry sent to ") != std::string::npos && line.find(delivered) != std::string::npos;
+  })) << printed;
+  size_t stored_batches = 0;
+  size_t stored_events = 0;
+  std::ifstream stored(options.logFolder / "telemetry.jsonl");
+  for (std::string line; std::getline(stored, line); ++stored_batches) {
+    stored_events += nlohmann::json::parse(line)["events"].size();
+  }
+  EXPECT_EQ(stored_batches, outcome.telemetry->batches);
+  EXPECT_EQ(stored_events, outcome.telemetry->events);
   std::filesystem::remove_all(options.logFolder);
 }
 

@@ -17,7 +17,7 @@
 #include "server/gameplay_match_remote.h"
 #include "server/server_config_client.h"
 #include "server/veskel_cluster_server.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace testing_support {
 namespace {
@@ -62,8 +62,8 @@ class MatchServerTest : public ::testing::Test {
   }
   server::VeskelClusterServer& MakeServer(const std::string& id = "pod-1") {
     server_ = std::make_unique<server::VeskelClusterServer>(
-        std::get<server::ClusterConfigs>(server::BuildClusterConfigs(defines_)), defines_, id, [this] { ++ready_; },
-        queue_, std::make_unique<veskel::cluster::Cluster>());
+        *server::BuildClusterConfigs(defines_), defines_, id, [this] { ++ready_; }, queue_,
+        std::make_unique<veskel::cluster::Cluster>());
     return *server_;
   }
   // Runs frames until `condition` holds, within a bound.

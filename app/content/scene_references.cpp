@@ -59,11 +59,11 @@ gameplay_data::DownloadableConfigs ReadDownloadableConfigs(const core::Json& obj
   return names;
 }
 
-SceneReferencesResult LoadSceneReferences(const std::filesystem::path& folder,
-                                          const assets::EditorAssetReaders& readers) {
+core::Parsed<SceneReferences> LoadSceneReferences(const std::filesystem::path& folder,
+                                                  const assets::EditorAssetReaders& readers) {
   const std::filesystem::path path = folder / SceneReferences::kFileName;
   const auto fail = [&path](const std::string& why) {
-    return SceneReferencesResult{std::nullopt, path.string() + ": " + why};
+    return core::Parsed<SceneReferences>::Failure(path.string() + ": " + why);
   };
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -92,7 +92,7 @@ SceneReferencesResult LoadSceneReferences(const std::filesystem::path& folder,
   if (!references.tourAssets) return fail("TourAssetsCollection is missing or unreadable");
   if (!references.skinAssets) return fail("SkinAssetsCollection is missing or unreadable");
   if (!references.championBadgeAssets) return fail("ChampionBadgeAssetsFactory is missing or unreadable");
-  return {std::move(references), {}};
+  return references;
 }
 
 }  // namespace content

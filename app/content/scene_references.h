@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "assets/items/champion_badge_assets_factory.h"
@@ -19,6 +18,7 @@
 #include "assets/items/item_assets_collection.h"
 #include "assets/items/skin_assets_collection.h"
 #include "assets/items/tour_assets_collection.h"
+#include "core/base/parsed.h"
 #include "gameplay_data/matches_config.h"
 
 namespace content {
@@ -33,16 +33,10 @@ struct SceneReferences {
   std::shared_ptr<const assets::ChampionBadgeAssetsFactory> championBadgeAssets;
 };
 
-struct SceneReferencesResult {
-  // Set on success, every table not null.
-  std::optional<SceneReferences> references;
-  // Why nothing was read; empty on success.
-  std::string error;
-};
-
+// The references, every table not null, or why nothing was read (naming the file).
 // REQUIRES: `readers` hold the item and art-table readers.
-SceneReferencesResult LoadSceneReferences(const std::filesystem::path& folder,
-                                          const assets::EditorAssetReaders& readers);
+core::Parsed<SceneReferences> LoadSceneReferences(const std::filesystem::path& folder,
+                                                  const assets::EditorAssetReaders& readers);
 
 // The config names as the file stores them (members named after the fields).
 // Throws core::JsonError for a member of the wrong type; absent members stay empty.

@@ -31,6 +31,9 @@
 #include "platform/engine/world.h"
 #include "platform/net/http_client.h"
 #include "services/localization_manager.h"
+#include "ui/screens/shared/asset_loader.h"
+#include "ui/screens/shared/league_utils.h"
+#include "ui/screens/shared/view_assets_factory.h"
 
 namespace content {
 namespace {
@@ -97,6 +100,27 @@ TEST_F(PackedContent, TheLibraryLoadsEveryBuiltinBundleAndTheStartUpTablesRead) 
   }
 }
 
+TEST_F(PackedContent, TheViewBundleHoldsTheCustomizationDefaultsAndTheViewSprites) {
+  ASSERT_TRUE(LoadEssentials());
+  shared::AssetLoader loader(world_, *library_);
+  const metagame::Asset none(std::nullopt, std::nullopt);
+  EXPECT_NE(loader.LoadOfferAssets(none)->AssetOrDefault(), nullptr);
+  EXPECT_NE(loader.LoadTournamentAssets(none)->AssetOrDefault(), nullptr);
+  EXPECT_NE(loader.LoadSeasonAssets(none)->AssetOrDefault(), nullptr);
+
+  const shared::ViewAssetsFactory sprites(library_->BundleViewTemplates());
+  EXPECT_TRUE(sprites.GetAvatarPlaceholderSprite().has_value());
+  EXPECT_TRUE(sprites.GetCoachAvatarSprite().has_value());
+  EXPECT_TRUE(sprites.GetAbilitySprite("icnPower").has_value());
+  for (const char* league : {"beginner", "rookie1", "junior2", "challenger3", "master2", "grandSlam", "unknown"}) {
+    SCOPED_TRACE(league);
+    const auto display = shared::LeagueUtils::GetLeague(league);
+    EXPECT_TRUE(sprites.GetLeagueSprite(display->SpriteName()).has_value());
+    EXPECT_TRUE(sprites.GetSprite(display->ButtonBGSpriteName()).has_value());
+    EXPECT_TRUE(sprites.GetSprite(display->StripsSpriteName()).has_value());
+  }
+}
+
 TEST_F(PackedContent, TheMetagameAudioBindsToTheShippedSoundProject) {
   audio::AudioEngine& engine = audio::AudioEngine::Of(world_);
   ASSERT_TRUE(engine.LoadProject(BuiltinContentFolder() / kSoundProjectFileName));
@@ -128,9 +152,9 @@ TEST_F(PackedContent, TheShippedStringsAnswerTheStartUpKeys) {
 }
 
 TEST(SceneReferencesTest, TheShippedReferencesRead) {
-  const SceneReferencesResult read = LoadSceneReferences(BuiltinContentFolder(), Readers());
-  ASSERT_TRUE(read.references.has_value()) << read.error;
-  const SceneReferences& references = *read.references;
+  const core::Parsed<SceneReferences> read = LoadSceneReferences(BuiltinContentFolder(), Readers());
+  ASSERT_TRUE(read) << read.Error();
+  const SceneReferences& references = *read;
   EXPECT_EQ(references.downloadableConfigs.GetAllConfigs().size(), 22u);
   EXPECT_EQ(references.downloadableConfigs.MatchesConfig, "matches");
   // The item art builds a repository without duplicate ids.
@@ -167,16 +191,16 @@ TEST(SceneReferencesTest, ADamagedFileGivesAnErrorAndNoReferences) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     if (c.text) std::ofstream(folder / SceneReferences::kFileName) << *c.text;
-    const SceneReferencesResult read = LoadSceneReferences(folder, Readers());
-    EXPECT_FALSE(read.references.has_value()) << c.name;
-    EXPECT_NE(read.error.find(SceneReferences::kFileName), std::string::npos) << c.name << ": " << read.error;
+    const core::Parsed<SceneReferences> read = LoadSceneReferences(folder, Readers());
+    EXPECT_FALSE(read) << c.name;
+    EXPECT_NE(read.Error().find(SceneReferences::kFileName), std::string::npos) << c.name << ": " << read.Error();
   }
   fs::remove_all(folder);
   // The same file with every member well formed reads: each case above fails for its own damage.
   fs::create_directories(folder);
   std::ofstream(folder / SceneReferences::kFileName) << "{"
                                                      << R"("DownloadableConfigs": {}, )" << tables << "}";
-  EXPECT_TRUE(LoadSceneReferences(folder, Readers()).references.has_value());
+  EXPECT_TRUE(LoadSceneReferences(folder, Readers()).Ok());
   fs::remove_all(folder);
 }
 

@@ -22,6 +22,7 @@
 
 #include "app/matches/match_reward_handler.h"
 #include "app/startup/i_connection_ui_handler.h"
+#include "app/wrappers/rating_wrapper.h"
 #include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
 #include "match/front_end/match_handler.h"
@@ -33,8 +34,7 @@
 #include "metagame/clients/shop_client.h"
 #include "metagame/clients/tickets_client.h"
 #include "metagame/models/metagame_localization.h"
-#include "services/wrappers/rating_wrapper.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "telemetry/game_monitor.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/view_controller.h"

@@ -24,7 +24,7 @@
 #include "metagame/models/bags_config.h"
 #include "metagame/models/tours_configs.h"
 #include "platform/engine/preferences.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace matches {
 

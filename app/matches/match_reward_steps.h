@@ -12,7 +12,7 @@
 #include "metagame/caches/inventory_cache.h"
 #include "metagame/models/tours_configs.h"
 #include "platform/engine/preferences.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace matches::reward_steps {
 

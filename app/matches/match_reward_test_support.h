@@ -10,7 +10,7 @@
 
 #include "gameplay_data/match_data.h"
 #include "match/networking/match_ended_message.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 
 namespace matches::testing {
 

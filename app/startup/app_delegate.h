@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "app/content/scene_references.h"
-#include "app/matches/i_factory_builder.h"
+#include "app/startup/i_factory_builder.h"
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/startup_services.h"
 #include "assets/arenas/arena_scene_collection.h"

@@ -345,9 +345,10 @@ TEST(AppDelegate, TheBuiltinContentLoadsThroughTheRealLibraryAndTheGameStarts) {
   assets::EditorAssetReaders readers;
   assets::RegisterItemAssetReaders(readers);
   assets::RegisterArtTableReaders(readers);
-  const content::SceneReferencesResult read = content::LoadSceneReferences(content::BuiltinContentFolder(), readers);
-  ASSERT_TRUE(read.references.has_value()) << read.error;
-  client.deps.references = *read.references;
+  const core::Parsed<content::SceneReferences> read =
+      content::LoadSceneReferences(content::BuiltinContentFolder(), readers);
+  ASSERT_TRUE(read) << read.Error();
+  client.deps.references = *read;
   assets::AssetBundleLibraryOptions library_options;
   library_options.BundleRedirectUrl = "https://cdn.duelpitch.example/{0}/{1}/assetbundles_url.txt";
   library_options.Platform = "android";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,12 +105,15 @@ class BackendOutside final : public RecordingInitializerServices {
 
 // The app: the entry object on the backend's world, its initializers real.
 struct BootedClient {
-  BootedClient() {
+  // With `remote_bundles`, the login switches the remote asset bundles on; `builtin` are the app's item records.
+  explicit BootedClient(bool remote_bundles = false, std::shared_ptr<assets::BuiltinItemAssetsCollection> builtin =
+                                                         std::make_shared<assets::BuiltinItemAssetsCollection>()) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     metagame::Player::SaveAccount(outside.Storage(), "prod", kStoredToken, testing_support::FixturePlayerId());
     testing_support::StartupAnswers answers;
     answers.serverStack = "stack-7";
+    answers.remoteBundles = remote_bundles;
     testing_support::AnswerStartupLoads(backend, answers);
 
     auto readers = std::make_shared<assets::EditorAssetReaders>();
@@ -117,7 +121,7 @@ struct BootedClient {
     native::InstallNativePopupManager(backend.World(), std::make_shared<native::DesktopNativePopupManager>(true));
     AppDelegateDependencies deps;
     deps.references.downloadableConfigs = testing_support::FixtureDownloadableConfigs();
-    deps.references.builtinItemAssets = std::make_shared<assets::BuiltinItemAssetsCollection>();
+    deps.references.builtinItemAssets = std::move(builtin);
     deps.services = services;
     deps.readers = readers;
     deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
@@ -166,6 +170,25 @@ TEST(ClientBoot, LogsInLoadsAndStopsAtTheInitializeGameHook) {
   for (const std::string& value : client.outside.crash_values) {
     EXPECT_EQ(value.find(kStoredToken), std::string::npos) << value;
   }
+}
+
+TEST(ClientBoot, ARemoteItemIdThatRepeatsABuiltInOneEndsTheBootInTheAssetBundlePopup) {
+  auto builtin = std::make_shared<assets::BuiltinItemAssetsCollection>();
+  auto strings = std::make_shared<assets::StringsItemAsset>();
+  strings->_itemId = "strings-1";
+  builtin->_strings.push_back(strings);
+  BootedClient client(true, builtin);
+  client.Start();
+  client.backend.RunFor(1.0f);
+  ASSERT_EQ(client.services->library->pending_bundles.size(), 1u);
+  EXPECT_EQ(client.services->library->pending_bundles[0].first, "remoteitemsassetbundle");
+  // The remote collection arrives on a later frame, repeating the built-in id.
+  client.services->library->DeliverBundle(std::make_shared<RecordBundle>(std::map<std::string, std::string>{
+      {"RemoteItemAssetsCollection",
+       R"({"_strings": [{"_itemId": "strings-1", "_itemNameKey": "n", "_itemAssetBundleName": "b"}]})"}}));
+  client.backend.RunFor(1.0f);
+  EXPECT_EQ(client.Count("popup asset bundles"), 1u);
+  EXPECT_EQ(client.Count("initialize game"), 0u);
 }
 
 TEST(ClientBoot, RestartInTheMiddleOfTheLoadStartsAFreshLoginThatCompletes) {

@@ -16,8 +16,8 @@
 #include "platform/engine/world.h"
 #include "platform/native/protected_store.h"
 #include "platform/veskel/veskel_client.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/framework/build_info.h"
-#include "services/main_thread_dispatcher.h"
 #include "telemetry/game_analytics/analytics_wrapper.h"
 #include "telemetry/monitoring/firebase_wrapper.h"
 

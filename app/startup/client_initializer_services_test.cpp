@@ -18,9 +18,9 @@
 
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
-#include "app/matches/i_factory_builder.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_services_test_support.h"
+#include "app/startup/i_factory_builder.h"
 #include "app/startup/startup_test_support.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
@@ -30,7 +30,7 @@
 #include "platform/native/native_popup_manager.h"
 #include "platform/native/protected_store.h"
 #include "platform/net/scripted_round_trip_probe.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/startup/headless_basic_screens.h"
@@ -164,11 +164,12 @@ struct App {
     auto readers = std::make_shared<assets::EditorAssetReaders>();
     assets::RegisterItemAssetReaders(*readers);
     assets::RegisterArtTableReaders(*readers);
-    content::SceneReferencesResult references = content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
-    EXPECT_TRUE(references.references) << references.error;
+    core::Parsed<content::SceneReferences> references =
+        content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
+    EXPECT_TRUE(references) << references.Error();
 
     AppDelegateDependencies deps;
-    deps.references = std::move(references.references).value();
+    deps.references = *std::move(references);
     // Owned by the content world, which outlives the entry object (see the destructor).
     deps.services = std::shared_ptr<IStartupServices>(std::shared_ptr<void>(), &content.Startup());
     deps.readers = readers;

@@ -27,7 +27,10 @@ void AddProgress(framework::ISceneWireframe& wireframe, std::string name, bool d
 }  // namespace
 
 GameInitializer::GameInitializer(engine::World& world, ClientServices& services, IGameInitializerServices& outside)
-    : world_(world), services_(services), outside_(outside) {}
+    : world_(world),
+      services_(services),
+      outside_(outside),
+      sk_ad_network_(std::make_unique<services::SKAdNetworkWrapper>(world, *services.routineHost)) {}
 
 GameInitializer::~GameInitializer() {
   *alive_ = false;
@@ -231,6 +234,8 @@ void GameInitializer::OnBarrierCompleted() {
   outside_.SetCrashReportKey("PlayerId", player_->Id());
   const int32_t trophies = caches_ && caches_->PlayerCache ? caches_->PlayerCache->Trophies() : 0;
   outside_.SetCrashReportKey("Trophies", std::to_string(trophies));
+  // The wiring's first step that this initializer owns; its routine waits for consent, analytics and remote config.
+  sk_ad_network_->Initialize();
   outside_.InitializeGame();
 }
 
@@ -284,6 +289,7 @@ void GameInitializer::Destroy() {
   if (progress_) progress_->Dispose();
   if (language_routine_) services_.routineHost->StopRoutine(language_routine_);
   language_routine_ = {};
+  sk_ad_network_->Dispose();
   if (queue_) queue_->Dispose();
   queue_.reset();
   if (connection_) connection_->Dispose();

@@ -9,8 +9,9 @@
 // load with a new game loader on every connect while no root screen has
 // been presented and a reload of the same loader afterwards. When both
 // tasks are done, in either order, the continuation (InitializeGame) runs
-// once. Every failure ends in a popup of the start-up failure popups, whose
-// retry reconnects the same connection or restarts.
+// once, after the ad-network attribution start (made with the initializer,
+// disposed by Destroy). Every failure ends in a popup of the start-up
+// failure popups, whose retry reconnects the same connection or restarts.
 //
 // Guarantees: the localization download never blocks the start (at most
 // the given attempts, retried on network errors only); crash reports get
@@ -37,7 +38,8 @@
 #include "metagame/clients/region_client.h"
 #include "metagame/models/player.h"
 #include "services/remote_assets_client.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "services/sk_ad_network_wrapper.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
 
 namespace startup {
@@ -129,7 +131,7 @@ class GameInitializer final : public IGameInitializer {
   static constexpr float kDownloadRetryBaseSeconds = 0.5f;
   static constexpr float kDownloadRetryMaxSeconds = 2.0f;
 
-  // REQUIRES: world, services and the initializer services outlive this object.
+  // REQUIRES: world, services and the initializer services outlive this object; services.routineHost is set.
   GameInitializer(engine::World& world, ClientServices& services, IGameInitializerServices& outside);
   ~GameInitializer() override;
   GameInitializer(const GameInitializer&) = delete;
@@ -167,6 +169,7 @@ class GameInitializer final : public IGameInitializer {
   ClientServices& services_;
   IGameInitializerServices& outside_;
   const std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  const std::unique_ptr<services::ISKAdNetwork> sk_ad_network_;
 
   // Frame-loop state.
   std::shared_ptr<InitializationProgress> progress_;

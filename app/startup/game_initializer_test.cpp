@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,7 +17,12 @@
 #include "metagame/models/player.h"
 #include "platform/native/protected_store.h"
 #include "services/customer_support.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "services/framework/gdpr_helper.h"
+#include "services/lumo_sk_ad_network.h"
+#include "services/remote_config.h"
+#include "telemetry/analytics_interface/null_analytics.h"
+#include "telemetry/analytics_module/analytics.h"
+#include "telemetry/analytics_module/analytics_test_support.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/startup/recording_connection_ui_handler.h"
 #include "ui/framework/framework.h"
@@ -343,6 +349,39 @@ TEST(GameInitializer, DestroyDisposesTheEntryObjectsScenePoolWhichStaysUsable) {
   login.initializer->Destroy();
   EXPECT_EQ(login.services.scenePool->ArenaAssets(), nullptr);
   EXPECT_TRUE(login.services.scenePool->Load(arena));
+}
+
+TEST(GameInitializer, AdNetworkAttributionStartsWithTheWiringAndDestroyCancelsItsWait) {
+  // The modules attribution waits for, all ready.
+  auto ready = [](engine::World& world) {
+    telemetry::InstallRecordingSedrin(world);
+    services::GDPRHelper::Initialize(world);
+    telemetry::Analytics::Initialize(world);
+    services::RemoteConfig::Initialize(
+        world, [](const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::function<void(bool, const std::string&)>, const services::NameValueCollection&) {});
+  };
+  {
+    Login login;
+    ready(login.world);
+    login.Start();
+    login.outside.connection->ReportConnected();
+    login.Frames(5);
+    EXPECT_EQ(services::LumoSKAdNetwork::Instance(login.world), nullptr) << "before the wiring";
+    login.AnswerFirstLoad();
+    login.FinishLanguage();
+    ASSERT_EQ(login.Count("initialize game"), 1u);
+    EXPECT_NE(services::LumoSKAdNetwork::Instance(login.world), nullptr);
+  }
+  Login login;
+  login.Start();
+  login.outside.connection->ReportConnected();
+  login.AnswerFirstLoad();
+  login.FinishLanguage();
+  login.initializer->Destroy();
+  ready(login.world);
+  login.Frames(5);
+  EXPECT_EQ(services::LumoSKAdNetwork::Instance(login.world), nullptr) << "a destroyed login starts nothing";
 }
 
 TEST(GameInitializer, CustomerSupportNamesTheLoadedPlayersSocialIdAndOutlivesTheInitializer) {

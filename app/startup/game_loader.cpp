@@ -337,7 +337,16 @@ void GameLoader::LoadRemoteItems(const RunPtr& run, std::function<void(bool)> re
                                std::string(remoteItemBundleName));
         return report(false);
       }
-      deps_.item_assets_repository->SetRemoteItemCollection(items);
+      // This runs after LoadAssetBundle returned: a refusal must end the chain here, or no outcome ever comes.
+      try {
+        deps_.item_assets_repository->SetRemoteItemCollection(items);
+      } catch (const assets::DuplicateItemAssetIdError& error) {
+        core::Logger::LogError(
+            "Remote asset bundles failed: the remote item collection in {bundle} repeats the item "
+            "id {itemId}",
+            std::string(remoteItemBundleName), error.ItemId());
+        return report(false);
+      }
       report(true);
     });
     library->LoadBundlesInBackground();

@@ -54,7 +54,7 @@
 #include "metagame/models/player.h"
 #include "metagame/models/player_lifetime_events.h"
 #include "metagame/models/rejoin_match_info.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace startup {
 

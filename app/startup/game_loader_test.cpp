@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ class ScriptedBundleLibrary final : public assets::IAssetBundleLibrary {
   bool setup_succeeds = true;
   bool essentials_succeed = true;
   assets::AssetBundleWrapperPtr item_bundle;
+  // The bundle arrives when the test calls deliver_item_bundle, after LoadAssetBundle returned.
+  bool defer_item_bundle = false;
+  std::function<void()> deliver_item_bundle;
   std::vector<std::string> journal;
 
   void SetupRemoteAssetBundleCollection(std::shared_ptr<const assets::AssetBundleCollection>,
@@ -76,8 +80,12 @@ class ScriptedBundleLibrary final : public assets::IAssetBundleLibrary {
   }
   uint64_t LoadAssetBundle(const std::string& name, assets::BundleCompletion completed) override {
     journal.push_back("load " + name);
-    completed(item_bundle);
-    return 0;
+    if (!defer_item_bundle) {
+      completed(item_bundle);
+      return 0;
+    }
+    deliver_item_bundle = [this, completed] { completed(item_bundle); };
+    return 1;
   }
   void LoadBundlesInBackground() override { journal.push_back("background"); }
 
@@ -513,6 +521,27 @@ TEST_F(GameLoaderTest, ARemoteBundleErrorWinsOverAnUpdateRequired) {
   backend_.Answer(kShopRoute, Reply::Error("ZET-426"));
   Build();
   EXPECT_EQ(Run().calls, std::vector<std::string>{"remoteBundleCollectionError"});
+}
+
+TEST_F(GameLoaderTest, ARemoteItemIdThatRepeatsABuiltInOneFailsTheRunWhenTheBundleArrivesLater) {
+  auto builtin = std::make_shared<assets::BuiltinItemAssetsCollection>();
+  auto taken = std::make_shared<assets::StringsItemAsset>();
+  taken->_itemId = "remote-strings";
+  builtin->_strings.push_back(taken);
+  repository_ = std::make_shared<assets::ItemAssetRepository>(builtin);
+  library_->defer_item_bundle = true;
+  Build();
+  Outcome outcome;
+  Start(outcome);
+  backend_.Deliver();
+  EXPECT_TRUE(outcome.calls.empty());
+  ASSERT_TRUE(library_->deliver_item_bundle);
+  library_->deliver_item_bundle();
+  EXPECT_EQ(outcome.calls, std::vector<std::string>{"remoteBundleCollectionError"});
+  const std::vector<std::string> lines = log_->Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("remoteitemsassetbundle") != std::string::npos && line.find("remote-strings") != std::string::npos;
+  })) << ::testing::PrintToString(lines);
 }
 
 // ---- Classification

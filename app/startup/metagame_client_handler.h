@@ -22,7 +22,7 @@
 #include "core/config/runtime_configuration.h"
 #include "core/connection/i_metagame_client.h"
 #include "core/event.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
 
 namespace startup {

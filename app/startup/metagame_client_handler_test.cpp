@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 
 namespace startup {
 namespace {

@@ -35,7 +35,7 @@
 #include "metagame/models/player_recovery_info.h"
 #include "platform/engine/routine.h"
 #include "services/native_popups.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/shared_screens.h"
 

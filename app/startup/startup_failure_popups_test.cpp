@@ -26,7 +26,7 @@
 #include "platform/native/protected_store.h"
 #include "platform/native/url_opener.h"
 #include "services/localization_format.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/startup/recording_connection_ui_handler.h"
 #include "testing/startup/recording_generic_popup.h"
 #include "testing/startup/recording_native_popup_handler.h"

@@ -47,7 +47,8 @@ inline std::map<std::string, std::string> ViewTables() {
           {"GemsPromotionFactory", "{}"}};
 }
 
-// The essentials answer when the test says so.
+// The essentials answer when the test says so; the remote set-up and the remote essentials succeed at once, and a
+// bundle load waits for the test to deliver it.
 class EssentialsLibrary final : public assets::NullAssetBundleLibrary {
  public:
   std::shared_ptr<RecordBundle> views = std::make_shared<RecordBundle>(ViewTables());
@@ -57,10 +58,28 @@ class EssentialsLibrary final : public assets::NullAssetBundleLibrary {
   bool allow_downloads = false;
   bool answer_at_once = false;
 
+  std::vector<std::pair<std::string, assets::BundleCompletion>> pending_bundles;
+
   void Answer(bool success) {
     auto completion = std::move(pending.front());
     pending.erase(pending.begin());
     completion(success);
+  }
+  // Completes the oldest bundle load with `bundle`, as a load on a later frame does.
+  void DeliverBundle(assets::AssetBundleWrapperPtr bundle) {
+    auto completion = std::move(pending_bundles.front().second);
+    pending_bundles.erase(pending_bundles.begin());
+    completion(std::move(bundle));
+  }
+
+  void SetupRemoteAssetBundleCollection(std::shared_ptr<const assets::AssetBundleCollection>,
+                                        std::function<void(bool)> completed) override {
+    completed(true);
+  }
+  void LoadEssentialRemoteBundles(std::function<void(bool)> completion) override { completion(true); }
+  uint64_t LoadAssetBundle(const std::string& name, assets::BundleCompletion completed) override {
+    pending_bundles.emplace_back(name, std::move(completed));
+    return pending_bundles.size();
   }
 
   std::shared_ptr<core::ILoadProgress> LoadEssentials(std::function<void(bool)> completion) override {

@@ -1,6 +1,8 @@
-// One online match end to end on this machine, for local runs: nats-server and etcd on loopback, the test backend,
-// the match server and two headless clients that join the match the backend creates and play it with scripted
-// input through the server's relay; prints each step, the clients' goals and the result the backend received.
+// One online match end to end on this machine, for local runs: first the client's boot against its in-process fake
+// backend, its telemetry to a collector on loopback; then nats-server and etcd on loopback, the test backend, the
+// match server and two headless clients that join the match the backend creates and play it with scripted input
+// through the server's relay; prints each step, the clients' goals, the result the backend received and, last, the
+// telemetry the collector took.
 //
 //   duelpitch-local-match [--points N] [--logs DIR]
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   options.matchServerProgram = DP_MATCH_SERVER_PROGRAM;
   options.clientProgram = DP_CLIENT_PROGRAM;
   options.logFolder = std::filesystem::temp_directory_path() / ("duelpitch-local-match-" + std::to_string(getpid()));
+  options.bootClient = true;
   for (int i = 1; i < argc; i += 2) {
     const std::string_view flag = argv[i];
     if (flag == "--help" || i + 1 >= argc) {
@@ -58,10 +61,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", outcome.error.c_str());
       return 1;
     }
+    std::printf("logs in %s\n", options.logFolder.string().c_str());
+    // Last, so that a user sees what the boot's telemetry line said left arrive.
+    if (outcome.telemetry) std::printf("%s\n", testing_support::DescribeTelemetry(*outcome.telemetry).c_str());
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  std::printf("logs in %s\n", options.logFolder.string().c_str());
   return 0;
 }

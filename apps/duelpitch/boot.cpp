@@ -2,29 +2,33 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
-#include "app/matches/i_factory_builder.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
+#include "app/startup/client_telemetry.h"
 #include "app/startup/failure_reporting_popups.h"
+#include "app/startup/i_factory_builder.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/startup/headless_basic_screens.h"
@@ -41,6 +45,8 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 60;
 // Why 0.5 s: the loading bar's fill at the end, as short as the screens allow.
 constexpr float kForceCompletionSeconds = 0.5f;
+// Why 10 s: a collector on this machine takes the boot's few batches in moments; one that takes longer is not there.
+constexpr auto kTelemetryDrain = std::chrono::seconds(10);
 
 // A folder of its own for the account, the downloads and the caches.
 class ScratchFolder {
@@ -67,6 +73,20 @@ int Fail(const std::string& why) {
   return 1;
 }
 
+// Sends what the telemetry holds before the scratch folder, and its spool with it, goes.
+void DrainTelemetry(engine::World& world, startup::ClientTelemetry& telemetry, const std::string& collector) {
+  const auto deadline = std::chrono::steady_clock::now() + kTelemetryDrain;
+  for (;;) {
+    telemetry.Seal();
+    if (telemetry.Settled() || std::chrono::steady_clock::now() >= deadline) break;
+    world.RunFrame(kFrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::printf("telemetry sent to %s: %llu events delivered, %llu dropped, %zu undelivered\n", collector.c_str(),
+              static_cast<unsigned long long>(telemetry.DeliveredEvents()),
+              static_cast<unsigned long long>(telemetry.DroppedEvents()), telemetry.SpooledEvents());
+}
+
 }  // namespace
 
 int RunBoot() {
@@ -79,6 +99,15 @@ int RunBoot() {
   options.persistent_data = scratch.Path() / "persistent";
   options.cache = scratch.Path() / "cache";
   engine::World world(options);
+  // With a collector address the telemetry leaves for it, spooled in the scratch data folder; without one the
+  // desktop stand-ins keep it.
+  startup::ClientTelemetrySettings telemetry_settings;
+  if (const char* url = std::getenv(startup::ClientTelemetrySettings::kCollectorVariable)) {
+    telemetry_settings.collectorUrl = url;
+  }
+  const std::string collector = telemetry_settings.collectorUrl;
+  const std::unique_ptr<startup::ClientTelemetry> telemetry =
+      startup::ClientTelemetry::Install(world, std::move(telemetry_settings));
   services::MainThreadDispatcher::Initialize(world);
   // Held: a popup stays up, and the boot reports it.
   auto popup_manager = std::make_shared<native::DesktopNativePopupManager>(true);
@@ -89,8 +118,9 @@ int RunBoot() {
   auto readers = std::make_shared<assets::EditorAssetReaders>();
   assets::RegisterItemAssetReaders(*readers);
   assets::RegisterArtTableReaders(*readers);
-  content::SceneReferencesResult references = content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
-  if (!references.references) return Fail("the built-in content does not read: " + references.error);
+  core::Parsed<content::SceneReferences> references =
+      content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
+  if (!references) return Fail("the built-in content does not read: " + references.Error());
 
   startup::ClientStartupOptions startup_options;
   startup_options.http = http;
@@ -105,7 +135,7 @@ int RunBoot() {
   bool stopped = false;
 
   startup::AppDelegateDependencies deps;
-  deps.references = std::move(*references.references);
+  deps.references = *std::move(references);
   deps.services = startup_services;
   deps.readers = readers;
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
@@ -162,6 +192,7 @@ int RunBoot() {
                 ")");
   }
   std::printf("stopped at InitializeGame\n");
+  if (telemetry) DrainTelemetry(world, *telemetry, collector);
   return 0;
 }
 

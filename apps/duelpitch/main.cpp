@@ -26,7 +26,7 @@
 #include "core/logging/logger.h"
 #include "match/simulation/headless_match.h"
 #include "platform/engine/world.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace {
 

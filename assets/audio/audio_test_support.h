@@ -75,9 +75,9 @@ class AudioWorld {
     if (!packed.Error.empty()) throw std::runtime_error(packed.Error);
     std::ifstream file(folder_ / "out" / "audioassetbundle", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    engine::AssetBundleOpenResult opened = engine::AssetBundle::Open(std::move(bytes));
-    if (!opened.bundle) throw std::runtime_error(opened.error);
-    return std::make_shared<AssetBundleWrapper>(opened.bundle);
+    engine::OpenedAssetBundle opened = engine::AssetBundle::Open(std::move(bytes));
+    if (!opened) throw std::runtime_error(opened.Error());
+    return std::make_shared<AssetBundleWrapper>(*opened);
   }
   // Every testdata collection under its asset name.
   static std::map<std::string, core::Json> AllRecords() {

@@ -31,8 +31,8 @@ AssetBundleInfo ParseEntry(const core::Json& entry) {
 
 }  // namespace
 
-AssetBundleCollectionParse AssetBundleCollection::Parse(std::string_view text) {
-  auto fail = [](std::string error) { return AssetBundleCollectionParse{nullptr, "Bad bundle manifest: " + error}; };
+ParsedAssetBundleCollection AssetBundleCollection::Parse(std::string_view text) {
+  auto fail = [](std::string error) { return ParsedAssetBundleCollection::Failure("Bad bundle manifest: " + error); };
   if (text.size() > kMaxManifestBytes) return fail("larger than " + std::to_string(kMaxManifestBytes) + " bytes");
   const std::optional<core::Json> root = core::ParseBoundedJsonObject(text);
   if (!root) return fail("not a JSON object");
@@ -53,7 +53,7 @@ AssetBundleCollectionParse AssetBundleCollection::Parse(std::string_view text) {
   } catch (const std::exception& e) {
     return fail(e.what());
   }
-  return {std::move(collection), {}};
+  return collection;
 }
 
 AssetBundleCollection::AssetBundleCollection(std::vector<AssetBundleInfo> entries)

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "assets/bundles/asset_bundle_info.h"
+#include "core/base/parsed.h"
 
 namespace assets {
 
@@ -32,10 +33,8 @@ class BundleKeyNotFoundError : public std::out_of_range {
 
 class AssetBundleCollection;
 
-struct AssetBundleCollectionParse {
-  std::shared_ptr<AssetBundleCollection> collection;
-  std::string error;
-};
+// A manifest read: the collection (never null), or why the text is not a manifest ("Bad bundle manifest: ...").
+using ParsedAssetBundleCollection = core::Parsed<std::shared_ptr<AssetBundleCollection>>;
 
 class AssetBundleCollection {
  public:
@@ -44,7 +43,7 @@ class AssetBundleCollection {
   // Why 65536: the same bound as the bundle index; a hostile array cannot allocate much.
   static constexpr size_t kMaxEntries = 65536;
 
-  static AssetBundleCollectionParse Parse(std::string_view text);
+  static ParsedAssetBundleCollection Parse(std::string_view text);
 
   AssetBundleCollection() = default;
   // REQUIRES: names are unique (else std::invalid_argument, as OnAfterDeserialize).

@@ -16,9 +16,9 @@ const char* kManifest = R"({"assetBundlesInfo": [
 ]})";
 
 TEST(AssetBundleCollection, ParsesEntriesAndLeavesAbsentKeysEmpty) {
-  const AssetBundleCollectionParse parsed = AssetBundleCollection::Parse(kManifest);
-  ASSERT_TRUE(parsed.collection) << parsed.error;
-  const AssetBundleCollection& c = *parsed.collection;
+  const ParsedAssetBundleCollection parsed = AssetBundleCollection::Parse(kManifest);
+  ASSERT_TRUE(parsed) << parsed.Error();
+  const AssetBundleCollection& c = **parsed;
   ASSERT_EQ(c.size(), 3u);
   EXPECT_EQ(c.At(0).Dependencies, std::vector<std::string>{"sharedassetbundle"});
   EXPECT_EQ(c.At(0).Size, 2048u);
@@ -32,7 +32,7 @@ TEST(AssetBundleCollection, ParsesEntriesAndLeavesAbsentKeysEmpty) {
 }
 
 TEST(AssetBundleCollection, ListsAndLookUps) {
-  const auto c = AssetBundleCollection::Parse(kManifest).collection;
+  const auto c = *AssetBundleCollection::Parse(kManifest);
   ASSERT_TRUE(c);
   // Essential and background: only among the essentials.
   ASSERT_EQ(c->Essentials().size(), 1u);
@@ -51,7 +51,7 @@ TEST(AssetBundleCollection, ListsAndLookUps) {
 }
 
 TEST(AssetBundleCollection, CacheKeyIsNameUnderscoreUnsignedCrcAndTheHash) {
-  const auto c = AssetBundleCollection::Parse(kManifest).collection;
+  const auto c = *AssetBundleCollection::Parse(kManifest);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->At(0).CachedAssetBundle().name, "audioassetbundle_1234");
   EXPECT_EQ(c->At(0).CachedAssetBundle().hash.ToString(), "900150983cd24fb0d6963f7d28e17f72");
@@ -81,13 +81,13 @@ TEST(AssetBundleCollection, RefusesBadManifestsWithAReason) {
       {std::string(AssetBundleCollection::kMaxManifestBytes + 1, ' '), "larger than"},
   };
   for (const Case& c : cases) {
-    const AssetBundleCollectionParse parsed = AssetBundleCollection::Parse(c.text);
-    EXPECT_FALSE(parsed.collection) << c.text.substr(0, 80);
-    EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << parsed.error;
+    const ParsedAssetBundleCollection parsed = AssetBundleCollection::Parse(c.text);
+    EXPECT_FALSE(parsed) << c.text.substr(0, 80);
+    EXPECT_NE(parsed.Error().find(c.reason), std::string::npos) << parsed.Error();
   }
   // No list at all is an empty manifest.
-  ASSERT_TRUE(AssetBundleCollection::Parse("{}").collection);
-  EXPECT_EQ(AssetBundleCollection::Parse("{}").collection->size(), 0u);
+  ASSERT_TRUE(AssetBundleCollection::Parse("{}"));
+  EXPECT_EQ((*AssetBundleCollection::Parse("{}"))->size(), 0u);
 }
 
 }  // namespace

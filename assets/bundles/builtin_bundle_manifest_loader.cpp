@@ -11,11 +11,11 @@ namespace assets {
 namespace {
 
 void Deliver(std::string_view text, const ManifestComplete& complete, const ManifestFailure& failure) {
-  AssetBundleCollectionParse parsed = AssetBundleCollection::Parse(text);
-  if (parsed.collection) {
-    if (complete) complete(std::move(parsed.collection));
+  ParsedAssetBundleCollection parsed = AssetBundleCollection::Parse(text);
+  if (parsed) {
+    if (complete) complete(*std::move(parsed));
   } else if (failure) {
-    failure(parsed.error);
+    failure(parsed.Error());
   }
 }
 

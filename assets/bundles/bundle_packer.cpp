@@ -114,7 +114,7 @@ PackResult PackBundles(const Json& description, const std::filesystem::path& sou
         info.Dependencies = core::GetList<std::string>(bundle, "dependencies");
       }
       info.HashString = engine::Hash128::Md5Of(bytes.data(), bytes.size()).ToString();
-      info.Crc = engine::AssetBundle::Open(bytes).bundle->Crc();
+      info.Crc = (*engine::AssetBundle::Open(bytes))->Crc();
       info.Size = bytes.size();
       info.IsEssential = GetWithDefault<bool>(bundle, "isEssential", false);
       info.ShouldBeDownloadedInBackground = GetWithDefault<bool>(bundle, "shouldBeDownloadedInBackground", false);

@@ -69,11 +69,11 @@ void RemoteBundleManifestLoader::LoadManifest(ManifestComplete complete, Manifes
             }
             return;
           }
-          AssetBundleCollectionParse parsed = AssetBundleCollection::Parse(response.body);
-          if (parsed.collection) {
-            if (complete) complete(std::move(parsed.collection));
+          ParsedAssetBundleCollection parsed = AssetBundleCollection::Parse(response.body);
+          if (parsed) {
+            if (complete) complete(*std::move(parsed));
           } else if (fail) {
-            fail(parsed.error);
+            fail(parsed.Error());
           }
         });
       },

@@ -39,9 +39,9 @@ class TestBundle {
     return *this;
   }
   AssetBundleWrapperPtr Open() const {
-    engine::AssetBundleOpenResult opened = engine::AssetBundle::Open(writer_.Finish());
-    EXPECT_EQ(opened.error, "");
-    return std::make_shared<AssetBundleWrapper>(opened.bundle);
+    engine::OpenedAssetBundle opened = engine::AssetBundle::Open(writer_.Finish());
+    EXPECT_EQ(opened.Error(), "");
+    return std::make_shared<AssetBundleWrapper>(opened ? *opened : nullptr);
   }
 
  private:

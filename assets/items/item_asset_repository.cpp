@@ -46,7 +46,7 @@ void ItemAssetRepository::UpdateAllItemsCache() {
     for (const auto& record : *list) {
       if (!record) continue;
       if (!items_.emplace(record->ItemId(), record).second) {
-        throw DuplicateItemAssetIdError("An item with the same key has already been added. Key: " + record->ItemId());
+        throw DuplicateItemAssetIdError(record->ItemId());
       }
     }
   };

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "assets/items/item_assets_collection.h"
 
@@ -25,7 +26,13 @@ class InvalidItemAssetCastError : public std::logic_error {
 
 class DuplicateItemAssetIdError : public std::logic_error {
  public:
-  using std::logic_error::logic_error;
+  explicit DuplicateItemAssetIdError(std::string item_id)
+      : std::logic_error("An item with the same key has already been added. Key: " + item_id),
+        item_id_(std::move(item_id)) {}
+  const std::string& ItemId() const { return item_id_; }
+
+ private:
+  std::string item_id_;
 };
 
 template <typename T>

@@ -57,9 +57,9 @@ class ItemAssetRepositoryTest : public ::testing::Test {
     EXPECT_EQ(PackBundles(description, root_, root_ / "out").Error, "");
     std::ifstream file(root_ / "out" / "itemsassetbundle", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    engine::AssetBundleOpenResult opened = engine::AssetBundle::Open(std::move(bytes));
-    EXPECT_EQ(opened.error, "");
-    return AssetBundleWrapper(std::const_pointer_cast<engine::AssetBundle>(opened.bundle));
+    engine::OpenedAssetBundle opened = engine::AssetBundle::Open(std::move(bytes));
+    EXPECT_EQ(opened.Error(), "");
+    return AssetBundleWrapper(opened ? std::const_pointer_cast<engine::AssetBundle>(*opened) : nullptr);
   }
   std::shared_ptr<RemoteItemAssetsCollection> Remote(const std::vector<std::string>& ids) {
     Json strings = Json::array();

@@ -50,8 +50,8 @@ MatchmakingDataFactory::MatchmakingDataFactory(std::shared_ptr<const gameplay_da
       botsConfig_(std::move(botsConfig)),
       matchesConfig_(std::move(matchesConfig)) {}
 
-std::variant<gameplay_data::MatchmakingData, std::string> MatchmakingDataFactory::CreateMatchmakingData(
-    const std::string& tourId, const Json& message) const {
+core::Parsed<gameplay_data::MatchmakingData> MatchmakingDataFactory::CreateMatchmakingData(const std::string& tourId,
+                                                                                           const Json& message) const {
   try {
     const Json* id = core::detail::FindMember(message, "matchId");
     if (id == nullptr || !id->is_string()) throw MatchDescriptorError("matchId must be a text");
@@ -69,11 +69,11 @@ std::variant<gameplay_data::MatchmakingData, std::string> MatchmakingDataFactory
     return gameplay_data::MatchmakingData(matchId, std::move(region), std::move(matchType), tourId, timeScale, points,
                                           profilesA.front(), profilesB.front(), matchQuality);
   } catch (const std::exception& error) {
-    return std::string(error.what());
+    return core::Parsed<gameplay_data::MatchmakingData>::Failure(error.what());
   }
 }
 
-std::variant<gameplay_data::ServerMatchmakingData, std::string> MatchmakingDataFactory::CreateMatchmakingData(
+core::Parsed<gameplay_data::ServerMatchmakingData> MatchmakingDataFactory::CreateMatchmakingData(
     const gameplay_data::BasicMatchData& record) {
   try {
     RequireValidMatchId(record.matchId);
@@ -89,7 +89,7 @@ std::variant<gameplay_data::ServerMatchmakingData, std::string> MatchmakingDataF
     return gameplay_data::ServerMatchmakingData(record.matchId, record.tourId, record.timeScale, record.poinsToWinMatch,
                                                 sideA.front(), others.front(), {}, 0, record.matchType);
   } catch (const std::exception& error) {
-    return std::string(error.what());
+    return core::Parsed<gameplay_data::ServerMatchmakingData>::Failure(error.what());
   }
 }
 

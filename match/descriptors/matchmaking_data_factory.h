@@ -15,9 +15,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "core/base/parsed.h"
 #include "core/json/json_object_extensions.h"
 #include "gameplay_data/bot_profile.h"
 #include "gameplay_data/item_config_collection.h"
@@ -49,10 +49,10 @@ class MatchmakingDataFactory {
                          std::shared_ptr<const gameplay_data::IMatchesConfig> matchesConfig);
 
   // `tourId` is the caller's; the points to win come from the message's "matchType" and it.
-  std::variant<gameplay_data::MatchmakingData, std::string> CreateMatchmakingData(const std::string& tourId,
-                                                                                  const core::Json& message) const;
+  core::Parsed<gameplay_data::MatchmakingData> CreateMatchmakingData(const std::string& tourId,
+                                                                     const core::Json& message) const;
   // The replay variant: no bot profiles, room index 0; seed and delay stay with the caller.
-  static std::variant<gameplay_data::ServerMatchmakingData, std::string> CreateMatchmakingData(
+  static core::Parsed<gameplay_data::ServerMatchmakingData> CreateMatchmakingData(
       const gameplay_data::BasicMatchData& record);
 
   // Each throws core::JsonError or std::out_of_range on bad input.

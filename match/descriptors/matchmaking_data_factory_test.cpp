@@ -42,17 +42,16 @@ Json MatchFound() {
 class MatchmakingDataFactoryTest : public ::testing::Test {
  protected:
   MatchmakingData Read(const Json& message, const std::string& tourId = "T1") const {
-    auto result = factory_.CreateMatchmakingData(tourId, message);
-    if (const auto* error = std::get_if<std::string>(&result)) {
-      ADD_FAILURE() << *error;
+    core::Parsed<MatchmakingData> result = factory_.CreateMatchmakingData(tourId, message);
+    if (!result) {
+      ADD_FAILURE() << result.Error();
       return MatchmakingData("", std::nullopt, "", "", 1, 0, nullptr, nullptr, 0);
     }
-    return std::get<MatchmakingData>(std::move(result));
+    return *std::move(result);
   }
   std::string ErrorOf(const Json& message) const {
-    auto result = factory_.CreateMatchmakingData("T1", message);
-    const auto* error = std::get_if<std::string>(&result);
-    return error ? *error : "no error";
+    const core::Parsed<MatchmakingData> result = factory_.CreateMatchmakingData("T1", message);
+    return result ? "no error" : result.Error();
   }
 
   testing::DescriptorConfigs configs_;
@@ -159,8 +158,8 @@ TEST_F(MatchmakingDataFactoryTest, DescriptorsFromGameIdsAndBackThroughAReplayRe
   EXPECT_TRUE(record.isBotMatch);
   ASSERT_EQ(record.profiles.size(), 2u);
   auto replayed = MatchmakingDataFactory::CreateMatchmakingData(record);
-  ASSERT_TRUE(std::holds_alternative<gameplay_data::ServerMatchmakingData>(replayed));
-  const auto& server = std::get<gameplay_data::ServerMatchmakingData>(replayed);
+  ASSERT_TRUE(replayed) << replayed.Error();
+  const gameplay_data::ServerMatchmakingData& server = *replayed;
   EXPECT_EQ(server.MatchId(), data.MatchId());
   EXPECT_TRUE(server.BotProfiles().empty());
   EXPECT_EQ(server.RoomIndex, 0);
@@ -189,7 +188,7 @@ TEST_F(MatchmakingDataFactoryTest, DescriptorsFromGameIdsAndBackThroughAReplayRe
 
   auto oneSided = record;
   oneSided.profiles[1].team = Team::A;
-  EXPECT_TRUE(std::holds_alternative<std::string>(MatchmakingDataFactory::CreateMatchmakingData(oneSided)));
+  EXPECT_FALSE(MatchmakingDataFactory::CreateMatchmakingData(oneSided).Ok());
 }
 
 }  // namespace

@@ -187,15 +187,28 @@ TEST_F(LocalMatchTest, RegisteringReplacesAndRemovingUnknownEntriesDoesNothing) 
 }
 
 TEST_F(LocalMatchTest, ADeliveryPendingWhenTheLoopbackGoesIsDropped) {
-  auto loopback = std::make_unique<Loopback>();
-  LocalNetworkConnectionPool pool(*loopback, host_);
-  loopback->SetupLoopback(pool);
-  LocalClient client(*loopback, host_);
-  client.Connect("", 0, nullptr, nullptr);
-  client.Send(kPing, NullMessage{});
-  pool.FindConnection(1)->Send(kPing, NullMessage{});
-  loopback.reset();
-  RunFrames(2);  // nothing runs against the freed loop-back
+  // The same two sends reach both ends while the loop-back stays.
+  for (bool freed : {false, true}) {
+    auto loopback = std::make_unique<Loopback>();
+    LocalNetworkConnectionPool pool(*loopback, host_);
+    loopback->SetupLoopback(pool);
+    LocalClient client(*loopback, host_);
+    client.Connect("", 0, nullptr, nullptr);
+    int toServer = 0;
+    int toClient = 0;
+    loopback->On(kPing, [&](INetworkMessage&) {
+      ++toServer;
+      return HandlerResult{};
+    });
+    client.On(kPing, [&](INetworkReader&) { ++toClient; });
+    client.Send(kPing, NullMessage{});
+    pool.FindConnection(1)->Send(kPing, NullMessage{});
+    if (freed) loopback.reset();
+    RunFrames(2);
+    EXPECT_EQ(toServer, freed ? 0 : 1) << freed;
+    EXPECT_EQ(toClient, freed ? 0 : 1) << freed;
+  }
+  EXPECT_TRUE(LoggedTemplates().empty()) << "a dropped delivery is not an unknown connection";
 }
 
 TEST(LocalNetworkConnectionPoolTest, IdsCountAndDestroy) {

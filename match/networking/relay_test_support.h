@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "match/networking/gameplay_msg.h"
-#include "match/networking/netcode_bridge.h"
 #include "match/networking/server.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/transmission.h"
 
 namespace networking::testing {

@@ -12,9 +12,9 @@
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
-#include "match/networking/netcode_bridge.h"
 #include "match/networking/network_reader_wrappers.h"
 #include "match/networking/network_writer_wrappers.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/transmission.h"
 
 namespace networking::testing {

@@ -9,6 +9,7 @@
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "match/simulation/player.h"
 #include "match/simulation/shoot_utils.h"
+#include "match/simulation/special_power_shot.h"
 #include "match/simulation/stamina_management.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -160,7 +161,7 @@ void BotAIBehaviour1::ApplyKick(Vector3 kick, float curve, float aerial) {
   const ShootPositionSpreader::ShootSpread spread = _manager.OpponentShootPositionSpreader().SpreadShot(kick, curve);
   const netcode::SyncKick message(_bot.Position(), kick, curve, aerial,
                                   trigger ? std::optional<float>(trigger->GetTimeShrinkBonus()) : std::nullopt,
-                                  spread.SpreadPoint, {});
+                                  spread.SpreadPoint, DisabledSpecialPowerShot::KickStateOf(_manager.Cheats()));
   _manager.ApplyLocally(message, 1);
 }
 

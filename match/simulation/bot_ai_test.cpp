@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "match/simulation/bot_level.h"
+#include "match/simulation/gameplay_utils.h"
 #include "match/simulation/match_test_support.h"
 
 namespace simulation {
@@ -54,9 +55,9 @@ TEST(BotManagerTest, MalformedDocumentsThrow) {
 // A bot stepped by hand on a match whose manager does not step it.
 class BotFixture : public ::testing::Test {
  protected:
-  void Build(const BotValues& values) {
+  void Build(const BotValues& values, const gameplay_data::PhysicsAttributes& botPhysics = headless::MidPhysics()) {
     level = BotLevel{values, {}};
-    f.Start();
+    f.Start(headless::MidPhysics(), botPhysics);
     bot = std::make_unique<BotAIBehaviour1>(*f.manager, f.P1(), f.GetBall(), level, clock);
   }
   void PlaceBall(Vector3 position, Vector3 velocity = Vector3::Zero(), float height = 0.0f) {
@@ -172,6 +173,24 @@ TEST_F(BotFixture, TheUnusedShotAndJumpActAsARemoteOpponentsMessagesWould) {
   EXPECT_EQ(f.P1().jumpDuration, f.cheats.JumpDuration());
   EXPECT_EQ(f.P1().jumpCooldown, static_cast<int32_t>(f.cheats.DashCooldown() * 60.0f));
   EXPECT_FLOAT_EQ(f.P1().jumpInertia.y, f.cheats.JumpInertia());
+}
+
+TEST_F(BotFixture, AShotIntoTheSideWallBouncesAndFliesAtLeastAtTheStoredSpeed) {
+  gameplay_data::PhysicsAttributes weak = headless::MidPhysics();
+  weak.AttackAttributes.Power = 0.6f;  // the lowest attack, below the stored time shrink of 1
+  Build(Values(0.5f), weak);
+  f.manager->KickStart0();  // the bot receives the ball
+  f.P1().ForcePosition({4.0f, 0.0f, 10.0f});
+  bot->Shoot(Vector3(12.0f, 0.0f, -1.0f), 0.0f, 0.0f);
+  const float attack = GameplayUtils::GetGameplayStatsForPlayer(f.manager->MatchData(), f.P1()).Attack();
+  ASSERT_LT(attack, 1.0f);
+  EXPECT_FLOAT_EQ(f.context.TimeShrink, 1.0f) << "max(Attack, 1)";
+  float bounced = 0.0f;
+  for (int step = 0; step < 60 && bounced == 0.0f; ++step) {
+    f.Step();
+    if (f.GetBall().Velocity().x < 0.0f) bounced = f.GetBall().Velocity().x;
+  }
+  EXPECT_LT(bounced, 0.0f) << "the wall reflects the bot's shot as it does a player's";
 }
 
 TEST(BotChoiceTest, DebugDifficultyWinsOverTheTour) {

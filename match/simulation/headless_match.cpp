@@ -4,14 +4,14 @@
 
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/netcode/kestrum_sync.h"
+#include "match/simulation/special_power_shot.h"
 #include "platform/engine/random.h"
 
 namespace simulation {
 
 void SendScriptedKick(KestrumManager& manager, Player& kicker, engine::Vector3 kick, float curve, float vertical) {
-  netcode::SyncKick message(kicker.Position(), kick, curve, vertical, std::nullopt, engine::Vector3::Zero(), {});
-  message.curveMultiplier = 1.0f;
-  message.wallReflectionBoost = 1.0f;
+  const netcode::SyncKick message(kicker.Position(), kick, curve, vertical, std::nullopt, engine::Vector3::Zero(),
+                                  DisabledSpecialPowerShot::KickStateOf(manager.Cheats()));
   manager.ApplyLocally(message, GameplayUtils::GetPlayerIdWithPlayerObject(kicker));
   manager.SendSync(message, false);
 }

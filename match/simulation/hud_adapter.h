@@ -2,9 +2,10 @@
 
 // IHudAdapter is what the match shows through the match screen: the owner of
 // the ball at each kick-off, the goal and out banners with the score, the
-// stamina bars and the special-power bars and trigger. NullHudAdapter shows nothing; RecordingHudAdapter keeps every
-// call in order, for tests and for a headless run that prints the match.
-// Frame-loop only.
+// stamina bars and the special-power bars and trigger. NullHudAdapter shows
+// nothing (for tests and the server); RecordingHudAdapter keeps every call in
+// order, for tests and for a headless run that prints the match; the host's
+// own overlay is DefaultHudAdapter. Frame-loop only.
 
 #include <cstdint>
 #include <functional>

@@ -11,6 +11,7 @@
 
 #include "match/front_end/presentation/game_events.h"
 #include "match/simulation/ball.h"
+#include "match/simulation/default_hud_adapter.h"
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/kestrum_calibration.h"
 #include "match/simulation/player.h"
@@ -75,7 +76,7 @@ netcode::MatchProfile ProfileOf(const gameplay_data::IPlayerGameplayProfile& pro
 
 }  // namespace
 
-KestrumAdapter::KestrumAdapter() = default;
+KestrumAdapter::KestrumAdapter() : defaultHud_(std::make_unique<DefaultHudAdapter>(*this)), hud_(defaultHud_.get()) {}
 
 KestrumAdapter::~KestrumAdapter() = default;
 
@@ -93,12 +94,10 @@ void KestrumAdapter::Awake() {
   log_ = std::make_unique<ConsoleLog>(GetWorld().GetConsole());
   client_ = std::make_unique<netcode::PrototypeLinkClient>(slot_, *log_);
   client_->SetListener(this);
-  tuning::CheatsMenu& cheats = tuning::CheatsMenuOf(GetWorld());
-  matchContext_ = std::make_unique<MatchContext>(cheats);
-  inputModeChanged_ = cheats.NewInputModeChanged().Subscribe([this](tuning::NewInputPresets mode) {
-    if (manager_) SetNewInputMode(mode);
-  });
+  matchContext_ = std::make_unique<MatchContext>(tuning::CheatsMenuOf(GetWorld()));
 }
+
+void KestrumAdapter::SetHud(IHudAdapter* hud) { hud_ = hud ? hud : defaultHud_.get(); }
 
 void KestrumAdapter::SetScene(const Scene& scene) {
   DetachInput();
@@ -112,6 +111,7 @@ void KestrumAdapter::SetScene(const Scene& scene) {
     recognizer->SetDiveListener(&GetGameObject());
     recognizer->SetMoveListener(&GetGameObject());
   }
+  defaultHud_->Hide();
 }
 
 void KestrumAdapter::DetachInput() {
@@ -127,7 +127,6 @@ void KestrumAdapter::DetachInput() {
 
 void KestrumAdapter::OnDestroy() {
   DetachInput();
-  inputModeChanged_ = {};
   onboardingCompleted_ = {};
   CancelInvoke(kTurnOffBestPath);
 }
@@ -180,6 +179,9 @@ void KestrumAdapter::StartMatch(const core::IRuntimeConfiguration& configuration
 
 void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   matchContext_->TimeShrink = tuning::CheatsMenuOf(GetWorld()).TimeShrink();
+  hud_->HideDebug();
+  // Every match's first frame shows its score, 0-0 too.
+  ResetScoreCache();
   manager_ = GetWorld().CreateGameObject("KestrumManager", &GetGameObject())->AddComponent<KestrumManager>();
   manager_->SetHud(hud_);
   manager_->SetMatchClient(&slot_);
@@ -189,7 +191,9 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   manager_->SetStateSync(
       [this](std::span<const uint8_t> data, bool reliable, bool echo) { slot_.SendPacket(data, reliable, echo); },
       target_.get());
-  manager_->Initialize(client_->LocalPlayerTeam(), scene_.gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
+  KestrumManager::Gameplay gameplay = scene_.gameplay;
+  gameplay.adapter = this;
+  manager_->Initialize(client_->LocalPlayerTeam(), gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
                        singlePlayer, *matchContext_, matchData_, *configuration_);
   if (KestrumCalibration* panel = scene_.gameplay.calibration) {
     target_->SetCalibrationHandler([panel](std::span<const uint8_t> data) { panel->ApplyReceived(data); });
@@ -206,9 +210,36 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   if (onboarding_->Completed()) manager_->ball->CheckForGoals = true;
   if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   preview_.SetLines(scene_.previewLines);
-  SetNewInputMode(tuning::CheatsMenuOf(GetWorld()).CurrentInputMode());
+  hud_->Setup(DescriptorProfile(true), DescriptorProfile(false));
   SetupSpecialPower();
+  HideGoalTexts();
   manager_->MatchStarted.Raise();
+}
+
+const gameplay_data::IPlayerGameplayProfile& KestrumAdapter::DescriptorProfile(bool local) const {
+  const gameplay_data::MatchData& data = matchData_->LegacyMatchData();
+  // Player 1 of the descriptor is team A's.
+  return local == (client_->LocalPlayerTeam() == gameplay_data::Team::A) ? *data.P1() : *data.P2();
+}
+
+void KestrumAdapter::RefreshUIScoreTexts() {
+  if (!manager_ || (manager_->score0 == _score0 && manager_->score1 == _score1)) return;
+  _score0 = manager_->score0;
+  _score1 = manager_->score1;
+  const bool localIsA = manager_->LocalTeam() == gameplay_data::Team::A;
+  hud_->UpdateScore(localIsA ? _score0 : _score1, localIsA ? _score1 : _score0);
+}
+
+void KestrumAdapter::RefreshUIStaticTexts() {
+  if (!matchData_) return;
+  if (ui::Text* banner = scene_.hud.blueGoalText) banner->SetText("!! " + DescriptorProfile(true).Name() + " GOAL !!");
+  if (ui::Text* banner = scene_.hud.redGoalText) banner->SetText("!! " + DescriptorProfile(false).Name() + " GOAL !!");
+}
+
+void KestrumAdapter::HideGoalTexts() {
+  for (ui::Text* banner : {scene_.hud.blueGoalText, scene_.hud.redGoalText}) {
+    if (banner) banner->GetGameObject().SetActive(false);
+  }
 }
 
 void KestrumAdapter::OnMatchReceivePacket(uint8_t id, std::span<const uint8_t> data, int32_t latency) {
@@ -328,6 +359,7 @@ Player& KestrumAdapter::LocalPlayer() const { return *manager_->LocalPlayer(); }
 void KestrumAdapter::Update() {
   if (!manager_) return;
   UpdateDebugValues();
+  hud_->UpdateDebug(client_->Ping(), client_->PackageLoss());
   if (IsJoystickMovementEnabled()) {
     const Vector2 stick = scene_.gameplay.joystick->Direction();
     const float sign = &LocalPlayer() == manager_->player1 ? -1.0f : 1.0f;
@@ -338,6 +370,7 @@ void KestrumAdapter::Update() {
   UpdateFlightDebug();
   TryToAutoKick();
   ChaseBall();
+  RefreshUIScoreTexts();
   UpdateSpreadDebug();
   UpdateSpecialPowerBars();
 }

@@ -21,13 +21,21 @@
 // per frame it moves the local player by joystick or keyboard, fires the
 // release push, forces a kick held too long, chases the ball after a tap
 // near it and advances the special-power charge. Input without a manager,
-// after the end or switched off by the tutorial is dropped. Frame-loop only.
+// after the end or switched off by the tutorial is dropped.
+//
+// The overlay hears of the match from here too: its debug line is hidden and
+// it gets both players' profiles (the local player's first) at the start, the
+// score (own first) on the first frame and whenever it changed since, and the
+// ping and packet loss every frame. Until the screen sets its own overlay the
+// host's DefaultHudAdapter over the scene's labels is the HUD. Frame-loop
+// only.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/config/runtime_configuration.h"
 #include "gameplay_data/match_data.h"
@@ -51,7 +59,13 @@ namespace ui {
 class Text;
 }
 
+namespace front_end {
+class GameplayStaminaView;
+}
+
 namespace simulation {
+
+class DefaultHudAdapter;
 
 class KestrumAdapter final : public engine::Component,
                              public netcode::IMatchClientListener,
@@ -84,6 +98,23 @@ class KestrumAdapter final : public engine::Component,
     ui::Text* spreadInterpolation = nullptr;
   };
 
+  // The match scene's overlay labels that the host's own overlay writes;
+  // each may be null.
+  struct HudLabels {
+    engine::GameObject* ScorePanel = nullptr;
+    engine::GameObject* LeaveButton = nullptr;
+    front_end::GameplayStaminaView* playerStaminaView = nullptr;
+    front_end::GameplayStaminaView* opponentStaminaView = nullptr;
+    ui::Text* scoreText = nullptr;
+    std::vector<ui::Text*> scoreTexts;
+    ui::Text* debugText = nullptr;
+    engine::GameObject* pingLossPanel = nullptr;
+    ui::Text* outText = nullptr;
+    // The goal banners of the local player and of the opponent.
+    ui::Text* blueGoalText = nullptr;
+    ui::Text* redGoalText = nullptr;
+  };
+
   // The match scene's wiring and arena volumes.
   struct Scene {
     KestrumManager::Gameplay gameplay;
@@ -99,17 +130,19 @@ class KestrumAdapter final : public engine::Component,
     front_end::FingerInput* fingerInput = nullptr;
     // The match view's debug labels; each may be null.
     DebugLabels debug;
+    HudLabels hud;
   };
 
   KestrumAdapter();
   ~KestrumAdapter() override;
 
   // Also makes the host the recognizer's kick, dive and move listener and
-  // subscribes it to the touch tracker; destruction undoes both.
+  // subscribes it to the touch tracker (destruction undoes both), and hides
+  // the host's own overlay.
   void SetScene(const Scene& scene);
   const Scene& GetScene() const { return scene_; }
-  // Not owned; null returns to showing nothing. Set before Play.
-  void SetHud(IHudAdapter* hud) { hud_ = hud ? hud : &nullHud_; }
+  // Not owned; null returns to the host's own overlay. Set before Play.
+  void SetHud(IHudAdapter* hud);
   IHudAdapter& Hud() const { return *hud_; }
   // Whether the local player finished the tutorial, which gates the special
   // power; none counts as finished. Set before Play.
@@ -162,7 +195,17 @@ class KestrumAdapter final : public engine::Component,
   void OnMatchStart(bool singlePlayer) override;
   void OnMatchReceivePacket(uint8_t id, std::span<const uint8_t> data, int32_t latency) override;
   void OnMatchOpponentLeave() override;
-  void OnDisconnected() override {}
+  // The next frame shows the score again.
+  void OnDisconnected() override { ResetScoreCache(); }
+
+  // ---- Overlay texts.
+  // Hud().UpdateScore(own, opponent) when a score differs from the one last
+  // shown; nothing without a manager.
+  void RefreshUIScoreTexts();
+  // "!! <name> GOAL !!" of the local player into blueGoalText, of the
+  // opponent into redGoalText.
+  void RefreshUIStaticTexts();
+  void HideGoalTexts();
 
   // ---- The swipe recognizer's listener calls.
   void DisplayKickPrediction(const KickInfo& info) override;
@@ -221,6 +264,9 @@ class KestrumAdapter final : public engine::Component,
 
  private:
   void DisposeManager();
+  void ResetScoreCache() { _score0 = _score1 = -1; }
+  // The descriptor's profile of the local player or of the opponent.
+  const gameplay_data::IPlayerGameplayProfile& DescriptorProfile(bool local) const;
   void StartMatch(const core::IRuntimeConfiguration& configuration, std::shared_ptr<gameplay_data::MatchData> data,
                   std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
   void SetupSpecialPower();
@@ -239,11 +285,11 @@ class KestrumAdapter final : public engine::Component,
   std::unique_ptr<netcode::ILog> log_;
   std::unique_ptr<netcode::PrototypeLinkClient> client_;
   std::unique_ptr<MatchContext> matchContext_;
-  NullHudAdapter nullHud_;
+  std::unique_ptr<DefaultHudAdapter> defaultHud_;
 
   // Frame-loop state.
   Scene scene_;
-  IHudAdapter* hud_ = &nullHud_;
+  IHudAdapter* hud_;
   const core::IRuntimeConfiguration* configuration_ = nullptr;
   std::shared_ptr<MatchDataWrapper> matchData_;
   KestrumManager* manager_ = nullptr;
@@ -252,8 +298,10 @@ class KestrumAdapter final : public engine::Component,
   OnboardingFactory onboardingFactory_;
   std::unique_ptr<IOnboarding> onboarding_ = std::make_unique<NullOnboarding>();
   core::Subscription onboardingCompleted_;
-  core::Subscription inputModeChanged_;
   TrajectoryPreview preview_;
+  // The manager's score0 and score1 last shown; -1: none yet.
+  int32_t _score0 = -1;
+  int32_t _score1 = -1;
 
   // Input-layer state.
   uint32_t _kickStartTick = 0;

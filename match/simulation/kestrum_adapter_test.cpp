@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "match/networking/netcode_bridge.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_sync_target.h"
 #include "match/simulation/match_test_support.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/netcode_format.h"
 #include "match/simulation/netcode/transmission.h"
 #include "match/simulation/onboarding.h"
@@ -397,6 +397,7 @@ TEST(TutorialStepTest, AStepSwitchesTheBotInputJoystickMultiTouchAndBarriers) {
   auto bot = std::make_shared<NullBotAI>();
   onboarding.settings = OnboardingStepSettings::Builder()
                             .BotBehaviour(bot)
+                            .EndlessMatch()  // a goal target of 0 would end the match, hiding the joystick
                             .EnablePlayerInput()
                             .ShowMovementController(true)
                             .ShowBarriers()
@@ -457,6 +458,30 @@ TEST(HeadlessMatchTest, TwoScriptedPlayersPlayToExactlyOneEndReportEach) {
   EXPECT_EQ(a[0].opponentScore, b[0].playerScore);
   EXPECT_EQ(std::max(a[0].playerScore, a[0].opponentScore), 5);
   EXPECT_EQ(match.A().hud.goals.size(), static_cast<size_t>(a[0].playerScore + a[0].opponentScore));
+}
+
+TEST(HeadlessMatchTest, TheOverlayGetsTheNamesEachScoreOnceOwnFirstAndAPingLineEveryFrame) {
+  HeadlessMatch match;
+  match.Play();
+  EXPECT_EQ(match.A().hud.names, (std::vector<std::string>{"name-p-a", "name-p-b"}));
+  EXPECT_EQ(match.B().hud.names, (std::vector<std::string>{"name-p-b", "name-p-a"}));
+  int frames = 0;
+  auto twoGoals = [&match] { return match.A().hud.goals.size() >= 2 && match.B().hud.goals.size() >= 2; };
+  for (; frames < 60 * kStepsPerSecond && !twoGoals(); ++frames) match.Step();
+  ASSERT_TRUE(twoGoals());
+  match.Step();
+  ++frames;
+  for (HeadlessMatch::Client* client : {&match.A(), &match.B()}) {
+    const RecordingHudAdapter& hud = client->hud;
+    EXPECT_TRUE(hud.debugHidden);
+    EXPECT_EQ(hud.debug.size(), static_cast<size_t>(frames)) << client->slot;
+    ASSERT_EQ(hud.scores.size(), 3u) << client->slot;
+    EXPECT_EQ(hud.scores[0], std::make_pair(0, 0)) << "the first frame shows 0-0";
+    EXPECT_EQ(hud.scores[2].first + hud.scores[2].second, 2);
+  }
+  const KestrumManager& b = match.ManagerB();
+  EXPECT_EQ(match.A().hud.scores[2], std::make_pair(match.ManagerA().score0, match.ManagerA().score1));
+  EXPECT_EQ(match.B().hud.scores[2], std::make_pair(b.score1, b.score0)) << "team B's own score first";
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
+#include "match/front_end/presentation/gameplay_button.h"
 #include "match/simulation/analytics_event_sender.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/barrier.h"
 #include "match/simulation/gameplay_utils.h"
+#include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "match/simulation/netcode/prototype_link_client.h"
 #include "match/simulation/player.h"
@@ -17,6 +20,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/selectable.h"
 
 namespace simulation {
 namespace {
@@ -39,6 +44,22 @@ class ConsoleLog final : public netcode::ILog {
 };
 
 const NullSoccerInputModule kNoInput;
+
+void PlaceButton(front_end::GameplayButton* button, Vector3 position) {
+  if (button) button->GetTransform().SetPosition(position);
+}
+
+void ScaleButton(front_end::GameplayButton* button, float scale) {
+  if (button) button->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+// Shown unless `hidden`, then placed at `fraction` of the canvas and scaled.
+void ShowButton(engine::World& world, front_end::GameplayButton* button, bool hidden, Vector3 fraction, float scale) {
+  if (!button) return;
+  button->GetGameObject().SetActive(!hidden);
+  PlaceButton(button, tuning::UIUtilsOf(world).TransformScreenCoordinates(fraction));
+  ScaleButton(button, scale);
+}
 
 // The bot's watch reads milliseconds of the match's real time.
 class StopwatchDeviceClock final : public core::IDeviceClock {
@@ -76,6 +97,7 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   isSinglePlayer_ = singlePlayer;
   _localPlayerId = static_cast<uint8_t>(static_cast<uint8_t>(localTeam) - 1);
   _gameplay = gameplay;
+  SetUpControls();
 
   player0 = Create<Player>(_gameplay.playerTemplate);
   player1 = Create<Player>(_gameplay.playerTemplate);
@@ -118,6 +140,77 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
     _onboarding->Initialize(*this);
     if (IOnboardingStep* step = _onboarding->CurrentStep()) UpdateOnboardingSettings(step->Settings());
   }
+}
+
+// ---- On-screen controls.
+
+void KestrumManager::SetUpControls() {
+  tuning::CheatsMenu& cheats = Cheats();
+  UpdateCanvasDimension();
+  cheats.InjectHooks(*this);
+  controlHooks_ = true;
+  if (_gameplay.joystick) _gameplay.joystick->SetScale({cheats.JoystickScale(), cheats.JoystickScale()});
+  if (_gameplay.joystickObject) _gameplay.joystickObject->SetActive(cheats.UseJoystick());
+  const tuning::UIUtils& canvas = tuning::UIUtilsOf(GetWorld());
+  SetJumpButtonHidden(true);
+  SetJumpButtonPosition(canvas.TransformScreenCoordinates(cheats.Preferences().JumpButtonPosition()));
+  SetJumpButtonScale(cheats.JumpButtonScale());
+  SetDashButtonHidden(cheats.DashSwipe());
+  SetDashButtonPosition(canvas.TransformScreenCoordinates(cheats.Preferences().DashButtonPosition()));
+  SetDashButtonScale(cheats.DashButtonScale());
+  SetNewInputMode(cheats.CurrentInputMode());
+  SetTrajectoryPreviewOn(cheats.TrajectoryPreview());
+}
+
+void KestrumManager::UpdateCanvasDimension() {
+  const engine::DeviceOrientation orientation = GetWorld().GetScreen().Orientation();
+  if (const ui::CanvasScaler* scaler = _gameplay.rootScaler) {
+    engine::Vector2 size = scaler->ReferenceResolution();
+    if (orientation == engine::DeviceOrientation::kLandscapeLeft ||
+        orientation == engine::DeviceOrientation::kLandscapeRight) {
+      std::swap(size.x, size.y);
+    }
+    tuning::UIUtilsOf(GetWorld()).SetCanvasDimension(size.x, size.y, scaler->GetTransform().LocalScale().x);
+  }
+  _deviceOrientation = orientation;
+}
+
+void KestrumManager::UpdateCanvasDimensionIfNeeded() {
+  if (GetWorld().GetScreen().Orientation() == _deviceOrientation) return;
+  UpdateCanvasDimension();
+  // The buttons' places are fractions of the canvas.
+  const tuning::CheatsMenu& cheats = Cheats();
+  const tuning::UIUtils& canvas = tuning::UIUtilsOf(GetWorld());
+  SetJumpButtonPosition(canvas.TransformScreenCoordinates(cheats.Preferences().JumpButtonPosition()));
+  SetDashButtonPosition(canvas.TransformScreenCoordinates(cheats.Preferences().DashButtonPosition()));
+}
+
+void KestrumManager::SetJumpButtonHidden(bool hidden) {
+  const tuning::CheatsMenu& cheats = Cheats();
+  ShowButton(GetWorld(), _gameplay.jumpButton, hidden, {cheats.JumpButtonX(), cheats.JumpButtonY(), 0.0f},
+             cheats.JumpButtonScale());
+}
+
+void KestrumManager::SetJumpButtonPosition(Vector3 position) { PlaceButton(_gameplay.jumpButton, position); }
+
+void KestrumManager::SetJumpButtonScale(float scale) { ScaleButton(_gameplay.jumpButton, scale); }
+
+void KestrumManager::SetDashButtonHidden(bool hidden) {
+  const tuning::CheatsMenu& cheats = Cheats();
+  ShowButton(GetWorld(), _gameplay.dashButton, hidden, {cheats.DashButtonX(), cheats.DashButtonY(), 0.0f},
+             cheats.DashButtonScale());
+}
+
+void KestrumManager::SetDashButtonPosition(Vector3 position) { PlaceButton(_gameplay.dashButton, position); }
+
+void KestrumManager::SetDashButtonScale(float scale) { ScaleButton(_gameplay.dashButton, scale); }
+
+void KestrumManager::SetNewInputMode(tuning::NewInputPresets presets) {
+  if (_gameplay.adapter) _gameplay.adapter->SetNewInputMode(presets);
+}
+
+void KestrumManager::SetTrajectoryPreviewOn(bool isOn) {
+  if (_gameplay.togglePreviewTrajectory) _gameplay.togglePreviewTrajectory->SetIsOn(isOn);
 }
 
 engine::Stopwatch::Clock KestrumManager::RealTimeClock() {
@@ -242,6 +335,8 @@ void KestrumManager::OnPlayerMoved(Player& player) {
 }
 
 void KestrumManager::OnDestroy() {
+  if (controlHooks_) Cheats().RemoveHooks(*this);
+  controlHooks_ = false;
   if (imprecisionCue_) imprecisionCue_->CleanUp();
 }
 
@@ -276,6 +371,7 @@ core::Subscription KestrumManager::SubscribePlayerMoved(std::function<void(bool 
 
 void KestrumManager::FixedUpdate() {
   if (_matchEnded) return;
+  UpdateCanvasDimensionIfNeeded();
   remainingTime -= GetWorld().GetTime().FixedDeltaTime();
   TryForceMatchEnd();
   if (!_matchEnded) bot_->UpdateAI();
@@ -460,6 +556,7 @@ void KestrumManager::TryForceMatchEnd() {
 
 void KestrumManager::SendEndMatch() {
   if (_matchEnded) return;
+  if (_gameplay.joystickObject) _gameplay.joystickObject->SetActive(false);
   FreezePlayers();
   const bool localIsA = _localTeam == gameplay_data::Team::A;
   const int32_t own = localIsA ? score0 : score1;
@@ -518,14 +615,15 @@ bool KestrumManager::IsSyncingBall(const Player& player, bool allowSingleplayer)
 }
 
 void KestrumManager::FreezePlayers() {
-  // Switching the input off comes with the input layer.
   player0->FreezePlayer();
   player1->FreezePlayer();
+  DeactivateInput();
 }
 
 void KestrumManager::UnFreezePlayers() {
   player0->UnFreezePlayer();
   player1->UnFreezePlayer();
+  ActivateInput();
 }
 
 }  // namespace simulation

@@ -56,7 +56,9 @@
 #include "match/simulation/shot_imprecision.h"
 #include "match/simulation/special_power_shot.h"
 #include "match/tuning/cheats_menu.h"
+#include "match/tuning/debug_hooks.h"
 #include "platform/engine/component.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/vector.h"
 
 namespace netcode {
@@ -68,17 +70,27 @@ class SyncGoal;
 namespace physics {
 class Collider;
 }
+namespace ui {
+class CanvasScaler;
+class Toggle;
+}  // namespace ui
+namespace front_end {
+class GameplayButton;
+}
 
 namespace simulation {
 
 class Ball;
 class Barrier;
 class ICameraman;
+class KestrumAdapter;
 class KestrumCalibration;
 class Player;
 class Star;
 
-class KestrumManager final : public engine::Component, public front_end::IPlayerMovedSource {
+class KestrumManager final : public engine::Component,
+                             public front_end::IPlayerMovedSource,
+                             public tuning::IManagerHooks {
  public:
   // The scene wiring of the host that the match reads.
   struct Gameplay {
@@ -115,6 +127,15 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
     std::string tapToMoveMarkerTemplate;
     // Plays the feedback of every tap-to-move carried out; may be null.
     front_end::TapToMoveFeedbackDeployer* tapToMoveFeedback = nullptr;
+    // The host, which takes the input mode; null: none.
+    KestrumAdapter* adapter = nullptr;
+    // The interface canvas's scaler, whose reference resolution sizes the
+    // canvas (null: the canvas keeps its size); the jump and dash buttons
+    // and the trajectory-preview toggle of the overlay. Each may be null.
+    ui::CanvasScaler* rootScaler = nullptr;
+    front_end::GameplayButton* jumpButton = nullptr;
+    front_end::GameplayButton* dashButton = nullptr;
+    ui::Toggle* togglePreviewTrajectory = nullptr;
   };
 
   // The arena volumes the goal and out decisions compare against (by
@@ -202,6 +223,29 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   // The tutorial completed: the goal target back to 5, the HUD shown, stamina
   // spent again; the other switches keep the last step's values.
   void ResetOnboardingSettings();
+
+  // ---- On-screen controls. Initialize sizes the canvas, places and scales
+  // the buttons and the joystick from the tuning store (the jump button
+  // hidden, the dash button hidden while dashing by swipe) and hooks them to
+  // the store's change events until the manager is destroyed.
+  // The canvas from the scaler's reference resolution (width and height
+  // swapped in landscape) times its placement's x scale.
+  void UpdateCanvasDimension();
+  // Every fixed step: after a turn of the device, the canvas again and both
+  // buttons placed on it anew.
+  void UpdateCanvasDimensionIfNeeded();
+  // Shown or hidden, then placed and scaled from the tuning store.
+  void SetJumpButtonHidden(bool hidden);
+  // Positions in canvas units.
+  void SetJumpButtonPosition(engine::Vector3 position) override;
+  void SetJumpButtonScale(float scale) override;
+  void SetDashButtonHidden(bool hidden) override;
+  void SetDashButtonPosition(engine::Vector3 position) override;
+  void SetDashButtonScale(float scale) override;
+  // Handed to the host.
+  void SetNewInputMode(tuning::NewInputPresets presets) override;
+  void SetTrajectoryPreviewOn(bool isOn) override;
+  tuning::IJoystickHooks* Joystick() override { return _gameplay.joystick; }
 
   // ---- Kick-offs. The digit names the scorer (or the player who sent the
   // ball out over the other's goal line); the ball goes to the other player.
@@ -301,7 +345,7 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   void DeactivateInput();
   bool InputActive() const;
 
-  // Freezes or unfreezes both players.
+  // Freezes both players with the input off, or unfreezes them with it on.
   void FreezePlayers();
   void UnFreezePlayers();
 
@@ -349,6 +393,7 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
  private:
   template <class T>
   T* Create(const std::string& templateName);
+  void SetUpControls();
   void SpawnBarriers();
   void CreateShotMechanics();
   void CreateBot();
@@ -401,6 +446,8 @@ class KestrumManager final : public engine::Component, public front_end::IPlayer
   std::unique_ptr<ShootImprecisionVisualCue> imprecisionCue_;
 
   // Frame-loop state.
+  engine::DeviceOrientation _deviceOrientation = engine::DeviceOrientation::kPortrait;
+  bool controlHooks_ = false;
   bool _matchEnded = false;
   bool isSinglePlayer_ = false;
   uint8_t _ballSyncer = 0;

@@ -8,7 +8,13 @@
 
 #include <stdexcept>
 
+#include "match/front_end/input/soccer_input_module.h"
+#include "match/front_end/presentation/gameplay_button.h"
 #include "match/simulation/match_test_support.h"
+#include "match/tuning/world_tuning.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/selectable.h"
 
 namespace simulation {
 namespace {
@@ -117,6 +123,129 @@ TEST(KestrumManager, TwoPlayersWalkDashJumpAndTireOnTheFixedStep) {
   EXPECT_LT(p1.GetStaminaManagement().Stamina(), before1 - 0.1f);
   EXPECT_EQ(p0.GetMovementState(), Player::MovementState::Walking);
   EXPECT_EQ(p1.GetMovementState(), Player::MovementState::Walking);
+}
+
+// A joystick that keeps the last scale it was given.
+class ScaledStick final : public front_end::IJoystickController {
+ public:
+  float Magnitude() const override { return 0.0f; }
+  void SetScale(engine::Vector2 value) override { scale = value; }
+  engine::Vector2 scale;
+};
+
+// The overlay's canvas, buttons, joystick and preview toggle, wired to a match.
+class OnScreenControlsTest : public ::testing::Test {
+ protected:
+  OnScreenControlsTest() {
+    engine::World& world = match.world;
+    scaler = ui::CreateUiObject(world, "Canvas")->AddComponent<ui::CanvasScaler>();
+    scaler->SetReferenceResolution({1000.0f, 2000.0f});
+    scaler->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    jump = ui::CreateUiObject(world, "Jump")->AddComponent<front_end::GameplayButton>();
+    dash = ui::CreateUiObject(world, "Dash")->AddComponent<front_end::GameplayButton>();
+    toggle = ui::CreateUiObject(world, "Preview")->AddComponent<ui::Toggle>();
+    stickObject = world.CreateGameObject("Joystick");
+    match.joystick = &stick;
+    match.editGameplay = [this](KestrumManager::Gameplay& gameplay) {
+      gameplay.rootScaler = scaler;
+      gameplay.jumpButton = jump;
+      gameplay.dashButton = dash;
+      gameplay.togglePreviewTrajectory = toggle;
+      gameplay.joystickObject = stickObject;
+    };
+  }
+  // Where a stored position, a fraction of the canvas, lands on a canvas of w x h.
+  Vector3 On(Vector3 fraction, float w, float h) const { return {fraction.x * w, fraction.y * h, fraction.z}; }
+
+  testing::MatchFixture match;
+  tuning::CheatsMenu& cheats = match.cheats;
+  ui::CanvasScaler* scaler = nullptr;
+  front_end::GameplayButton* jump = nullptr;
+  front_end::GameplayButton* dash = nullptr;
+  ui::Toggle* toggle = nullptr;
+  engine::GameObject* stickObject = nullptr;
+  ScaledStick stick;
+};
+
+TEST_F(OnScreenControlsTest, TheMatchLaysTheControlsOutFromTheTuningStore) {
+  cheats.SetJoystickScale(1.5f);
+  cheats.SetJumpButtonScale(0.8f);
+  match.Start();
+  const tuning::UIUtils& canvas = tuning::UIUtilsOf(match.world);
+  EXPECT_EQ(canvas.CanvasW(), 500.0f);
+  EXPECT_EQ(canvas.CanvasH(), 1000.0f);
+  EXPECT_FALSE(jump->GetGameObject().ActiveSelf()) << "the jump button starts hidden";
+  EXPECT_EQ(jump->GetTransform().Position(), On(cheats.Preferences().JumpButtonPosition(), 500, 1000));
+  EXPECT_EQ(jump->GetTransform().LocalScale(), Vector3(0.8f, 0.8f, 0.8f));
+  EXPECT_EQ(dash->GetGameObject().ActiveSelf(), !cheats.DashSwipe());
+  EXPECT_EQ(dash->GetTransform().Position(), On(cheats.Preferences().DashButtonPosition(), 500, 1000));
+  EXPECT_EQ(stick.scale, engine::Vector2(1.5f, 1.5f));
+  EXPECT_EQ(stickObject->ActiveSelf(), cheats.UseJoystick());
+  EXPECT_EQ(toggle->IsOn(), cheats.TrajectoryPreview());
+}
+
+TEST_F(OnScreenControlsTest, TheDebugPanelMovesTheControlsUntilTheManagerGoes) {
+  match.Start();
+  cheats.SetDashSwipe(!cheats.DashSwipe());
+  EXPECT_EQ(dash->GetGameObject().ActiveSelf(), !cheats.DashSwipe());
+  cheats.SetDashButtonX(0.25f);
+  EXPECT_EQ(dash->GetTransform().Position().x, 125.0f);
+  cheats.SetJumpButtonY(0.5f);
+  EXPECT_EQ(jump->GetTransform().Position().y, 500.0f);
+  cheats.SetDashButtonScale(2.0f);
+  EXPECT_EQ(dash->GetTransform().LocalScale(), Vector3(2.0f, 2.0f, 2.0f));
+  cheats.SetJoystickScale(3.0f);
+  EXPECT_EQ(stick.scale, engine::Vector2(3.0f, 3.0f));
+  cheats.SetTrajectoryPreview(!toggle->IsOn());
+  EXPECT_EQ(toggle->IsOn(), cheats.TrajectoryPreview());
+
+  match.world.Destroy(&match.manager->GetGameObject());
+  match.Step();
+  cheats.SetDashButtonX(0.5f);
+  cheats.SetJoystickScale(4.0f);
+  EXPECT_EQ(dash->GetTransform().Position().x, 125.0f);
+  EXPECT_EQ(stick.scale, engine::Vector2(3.0f, 3.0f));
+}
+
+TEST_F(OnScreenControlsTest, TurningTheDeviceResizesTheCanvasAndReplacesTheButtonsOnTheNextStep) {
+  match.Start();
+  engine::Screen& screen = match.world.GetScreen();
+  const tuning::UIUtils& canvas = tuning::UIUtilsOf(match.world);
+  struct Turn {
+    engine::DeviceOrientation orientation;
+    float w, h;
+  };
+  const Turn turns[] = {{engine::DeviceOrientation::kLandscapeLeft, 1000, 500},
+                        {engine::DeviceOrientation::kLandscapeRight, 1000, 500},
+                        {engine::DeviceOrientation::kPortrait, 500, 1000}};
+  for (const Turn& turn : turns) {
+    screen.SetOrientation(turn.orientation);
+    match.Step();
+    EXPECT_EQ(canvas.CanvasW(), turn.w) << static_cast<int>(turn.orientation);
+    EXPECT_EQ(canvas.CanvasH(), turn.h) << static_cast<int>(turn.orientation);
+    EXPECT_EQ(dash->GetTransform().Position(), On(cheats.Preferences().DashButtonPosition(), turn.w, turn.h));
+    EXPECT_EQ(jump->GetTransform().Position(), On(cheats.Preferences().JumpButtonPosition(), turn.w, turn.h));
+  }
+}
+
+TEST(KestrumManager, FreezingAndTheEndSwitchTheInputOffAndAResetOn) {
+  testing::MatchFixture match;
+  auto* recognizer = match.world.CreateGameObject("Swipe")->AddComponent<front_end::SoccerInputModule>();
+  engine::GameObject* stickObject = match.world.CreateGameObject("Joystick");
+  match.editGameplay = [&](KestrumManager::Gameplay& gameplay) {
+    gameplay.recognizer = recognizer;
+    gameplay.joystickObject = stickObject;
+  };
+  KestrumManager& manager = match.Start();
+  manager.FreezePlayers();
+  EXPECT_FALSE(recognizer->InputActive());
+  manager.KickStart0();
+  EXPECT_TRUE(recognizer->InputActive()) << "the kick-off unfreezes";
+  stickObject->SetActive(true);
+  manager.SendEndMatch();
+  EXPECT_FALSE(recognizer->InputActive());
+  EXPECT_FALSE(stickObject->ActiveSelf());
+  EXPECT_TRUE(match.P0().IsFrozen());
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ netcode::SpecialPowerShotState ISpecialPowerShot::KickState() const {
   return {IsActivated(), GetMaxCurvature(), GetCurveMultiplier(), GetTimeShrink(), GetWallReflectionBoost()};
 }
 
+netcode::SpecialPowerShotState DisabledSpecialPowerShot::KickStateOf(const tuning::CheatsMenu& cheats) {
+  return DisabledSpecialPowerShot(cheats).KickState();
+}
+
 float DisabledSpecialPowerShot::GetMaxCurvature() const { return cheats_.MaxCurvature(); }
 float DisabledSpecialPowerShot::GetTimeShrink() const { return cheats_.TimeShrink(); }
 

@@ -135,6 +135,9 @@ class DisabledSpecialPowerShot final : public ISpecialPowerShot {
  public:
   // `cheats` must outlive the shot.
   explicit DisabledSpecialPowerShot(const tuning::CheatsMenu& cheats) : cheats_(cheats) {}
+  // What a kick without a special power carries (the bot's, a scripted one):
+  // curve multiplier and wall boost 1, the stored curvature and time shrink.
+  static netcode::SpecialPowerShotState KickStateOf(const tuning::CheatsMenu& cheats);
 
   void OnSpecialPowerDeactivated(std::function<void()>) override {}
   void OnSpecialPowerActivated(std::function<void()>) override {}

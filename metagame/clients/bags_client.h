@@ -29,7 +29,7 @@
 #include "metagame/models/bag_prize.h"
 #include "metagame/models/bags_config.h"
 #include "metagame/models/match_bag.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace metagame {
 

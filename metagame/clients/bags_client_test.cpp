@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/fake_backend.h"
 
 namespace metagame {

@@ -63,7 +63,7 @@
 #include "platform/engine/world.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/assets.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace metagame {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/metagame_cache.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 
 namespace metagame::testing {
 

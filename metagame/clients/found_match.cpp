@@ -55,9 +55,9 @@ std::variant<FoundMatch, MatchPushFault> ReadFoundMatch(const core::Json& push, 
   const core::Json* proxy = MemberOrNull(push, "proxyAddress");
   const std::string proxyAddress = proxy != nullptr && proxy->is_string() ? proxy->get<std::string>() : "";
 
-  auto read = dataFactory.CreateMatchmakingData(tourId, push);
-  if (auto* error = std::get_if<std::string>(&read)) return MatchPushFault{MatchPushFault::kBadMatchCode, *error};
-  auto& data = std::get<gameplay_data::MatchmakingData>(read);
+  core::Parsed<gameplay_data::MatchmakingData> read = dataFactory.CreateMatchmakingData(tourId, push);
+  if (!read) return MatchPushFault{MatchPushFault::kBadMatchCode, read.Error()};
+  gameplay_data::MatchmakingData& data = *read;
 
   const core::Json* protocol = MemberOrNull(push, "protocolConfig");
   const core::Json* gameplay = MemberOrNull(push, "gameplayConfig");

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <stdexcept>
 
-#include "assets/effects/string_formatter.h"
 #include "core/logging/logger.h"
+#include "core/string_formatter.h"
 #include "metagame/clients/client_request.h"
 
 namespace metagame {
@@ -77,7 +77,7 @@ void PlayerClient::UpdatePlayer(UpdateSuccess success, UpdateFailure failure) {
 
 void PlayerClient::SetupPlayerName(const std::optional<std::string>& candidate_name) {
   if (_playerCache->HasSetName()) return;
-  const std::string name = assets::StringFormatter::SanitizeDeviceName(candidate_name.value_or(""));
+  const std::string name = core::StringFormatter::SanitizeDeviceName(candidate_name.value_or(""));
   if (name.empty()) return;
   ChangePlayerName(FirstCharacters(name, kMaxSetupNameCharacters), false, nullptr, nullptr);
 }

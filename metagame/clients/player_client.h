@@ -28,7 +28,7 @@
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/models/packs_config.h"
 #include "metagame/models/player.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace metagame {
 

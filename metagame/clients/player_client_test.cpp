@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/native/protected_store.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/fake_backend.h"
 
 namespace metagame {

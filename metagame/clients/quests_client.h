@@ -30,7 +30,7 @@
 #include "metagame/caches/season_cache.h"
 #include "metagame/models/quest.h"
 #include "metagame/models/quests_config.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace metagame {
 

@@ -5,7 +5,7 @@
 
 #include "core/connection/network_utils.h"
 #include "core/logging/logger.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace metagame {
 

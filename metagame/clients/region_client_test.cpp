@@ -7,7 +7,7 @@
 
 #include "core/config/remote_config.h"
 #include "platform/net/scripted_round_trip_probe.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/fake_backend.h"
 
 namespace metagame {

@@ -27,7 +27,7 @@
 #include "metagame/clients/i_sync_provider.h"
 #include "metagame/models/match_bag.h"
 #include "metagame/models/player.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace metagame {
 

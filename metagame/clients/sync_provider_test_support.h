@@ -14,7 +14,7 @@
 #include "core/config/runtime_configuration.h"
 #include "metagame/clients/i_sync_provider.h"
 #include "services/game_center_social_platform.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 
 namespace metagame::testing {
 

@@ -47,12 +47,12 @@ void AudioEngine::SetProject(SoundProject project) {
 }
 
 bool AudioEngine::LoadProject(const std::filesystem::path& path) {
-  SoundProjectResult result = LoadSoundProject(path);
-  if (!result.project) {
-    LogError("Sound project could not be read: " + result.error);
+  core::Parsed<SoundProject> project = LoadSoundProject(path);
+  if (!project) {
+    LogError("Sound project could not be read: " + project.Error());
     return false;
   }
-  SetProject(std::move(*result.project));
+  SetProject(*std::move(project));
   return true;
 }
 

@@ -31,9 +31,9 @@ constexpr const char* kProject = R"({
 class AudioEngineTest : public ::testing::Test {
  protected:
   AudioEngineTest() {
-    SoundProjectResult read = ParseSoundProject(kProject);
-    EXPECT_EQ(read.error, "");
-    engine_.SetProject(std::move(*read.project));
+    core::Parsed<SoundProject> read = ParseSoundProject(kProject);
+    EXPECT_EQ(read.Error(), "");
+    engine_.SetProject(*std::move(read));
   }
 
   engine::World world_;
@@ -153,7 +153,7 @@ TEST_F(AudioEngineTest, PauseAndResumeAllOutput) {
 TEST_F(AudioEngineTest, ANewProjectForgetsTheOldState) {
   engine_.LoadBank(1);
   engine_.SetState(20, 21);
-  engine_.SetProject(*ParseSoundProject(kProject).project);
+  engine_.SetProject(*ParseSoundProject(kProject));
   EXPECT_FALSE(engine_.IsBankLoaded(1));
   EXPECT_EQ(engine_.GetState(20), 0u);
 }
@@ -187,11 +187,12 @@ TEST(SoundProject, BadProjectsAreRefusedWithAReason) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    const SoundProjectResult result = ParseSoundProject(c.text);
-    EXPECT_FALSE(result.project) << c.text;
-    EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.text << " gave: " << result.error;
+    const core::Parsed<SoundProject> project = ParseSoundProject(c.text);
+    EXPECT_FALSE(project) << c.text;
+    EXPECT_NE(project.Error().find(c.reason), std::string::npos) << c.text << " gave: " << project.Error();
   }
-  EXPECT_NE(ParseSoundProject(std::string(100, '[') + std::string(100, ']')).error.find("too deep"), std::string::npos);
+  EXPECT_NE(ParseSoundProject(std::string(100, '[') + std::string(100, ']')).Error().find("too deep"),
+            std::string::npos);
 }
 
 TEST(SoundProject, AMissingFileLeavesTheEngineAsItWasAndSaysWhy) {

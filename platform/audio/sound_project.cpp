@@ -181,27 +181,29 @@ bool SoundProject::IsNode(SoundId node) const {
   return false;
 }
 
-SoundProjectResult ParseSoundProject(std::string_view text) {
-  if (NestingDepth(text) > kMaxDepth) return {std::nullopt, "the project nests too deep"};
+core::Parsed<SoundProject> ParseSoundProject(std::string_view text) {
+  using Result = core::Parsed<SoundProject>;
+  if (NestingDepth(text) > kMaxDepth) return Result::Failure("the project nests too deep");
   const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) return {std::nullopt, "the project is not JSON"};
+  if (doc.is_discarded()) return Result::Failure("the project is not JSON");
   try {
-    return {Read(doc), ""};
+    return Read(doc);
   } catch (const ProjectError& error) {
-    return {std::nullopt, error.what()};
+    return Result::Failure(error.what());
   } catch (const nlohmann::json::exception& error) {
-    return {std::nullopt, error.what()};
+    return Result::Failure(error.what());
   }
 }
 
-SoundProjectResult LoadSoundProject(const std::filesystem::path& path) {
+core::Parsed<SoundProject> LoadSoundProject(const std::filesystem::path& path) {
+  using Result = core::Parsed<SoundProject>;
   std::ifstream file(path, std::ios::binary);
-  if (!file) return {std::nullopt, "cannot open " + path.string()};
+  if (!file) return Result::Failure("cannot open " + path.string());
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return {std::nullopt, "cannot read " + path.string()};
-  SoundProjectResult result = ParseSoundProject(text);
-  if (!result.project) result.error = path.string() + ": " + result.error;
-  return result;
+  if (file.bad()) return Result::Failure("cannot read " + path.string());
+  Result project = ParseSoundProject(text);
+  if (!project) return Result::Failure(path.string() + ": " + project.Error());
+  return project;
 }
 
 }  // namespace audio

@@ -24,11 +24,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/base/parsed.h"
 
 namespace audio {
 
@@ -78,18 +79,12 @@ struct SoundProject {
   bool IsNode(SoundId node) const;
 };
 
-// What reading a project gave: the project, or none and a one-line reason.
-struct SoundProjectResult {
-  std::optional<SoundProject> project;
-  std::string error;
-};
-
 // Never throws for bad input: text that is not JSON, nests deeper than 16,
 // holds a member of the wrong type, an id of 0 or above 2^32 - 1, a repeated
 // id, an unknown bank, or a path of the wrong length or with a value outside
-// its argument group gives no project and the reason.
-SoundProjectResult ParseSoundProject(std::string_view text);
+// its argument group gives no project and a one-line reason.
+core::Parsed<SoundProject> ParseSoundProject(std::string_view text);
 // The same over a file; a missing or unreadable file gives its reason.
-SoundProjectResult LoadSoundProject(const std::filesystem::path& path);
+core::Parsed<SoundProject> LoadSoundProject(const std::filesystem::path& path);
 
 }  // namespace audio

@@ -83,8 +83,8 @@ std::optional<std::vector<uint8_t>> ReadBundleFile(const std::filesystem::path& 
   return bytes;
 }
 
-AssetBundleOpenResult AssetBundle::Open(std::vector<uint8_t> bytes, uint32_t expected_crc) {
-  auto fail = [](std::string reason) { return AssetBundleOpenResult{nullptr, std::move(reason)}; };
+OpenedAssetBundle AssetBundle::Open(std::vector<uint8_t> bytes, uint32_t expected_crc) {
+  auto fail = [](std::string reason) { return OpenedAssetBundle::Failure(std::move(reason)); };
   if (bytes.size() < fmt::kHeaderBytes + fmt::kTrailerBytes) return fail("too short to be a bundle");
   if (std::memcmp(bytes.data(), fmt::kMagic, sizeof(fmt::kMagic)) != 0) return fail("not a bundle file");
   const size_t body_size = bytes.size() - fmt::kTrailerBytes;
@@ -216,7 +216,7 @@ AssetBundleOpenResult AssetBundle::Open(std::vector<uint8_t> bytes, uint32_t exp
     auto& map = e.kind == AssetKind::kScene ? bundle->scenes_ : bundle->assets_;
     if (!map.emplace(e.name, i).second) return fail("damaged: the name \"" + e.name + "\" appears twice");
   }
-  return {std::move(bundle), {}};
+  return std::shared_ptr<const AssetBundle>(std::move(bundle));
 }
 
 const AssetBundle::Entry* AssetBundle::FindAsset(std::string_view name) const {
@@ -296,19 +296,19 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(World& 
                                                                          uint32_t crc) {
   auto request = std::shared_ptr<AssetBundleCreateRequest>(new AssetBundleCreateRequest(world));
   PostToLaterFrame(world, [request, path = std::move(path), crc] {
-    std::error_code ec;
-    AssetBundleOpenResult result;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-      result.error = "file not found";
-    } else if (std::optional<std::vector<uint8_t>> bytes = ReadBundleFile(path)) {
-      result = Open(std::move(*bytes), crc);
-    } else {
-      result.error = "cannot be read";
+    OpenedAssetBundle opened = [&] {
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(path, ec)) return OpenedAssetBundle::Failure("file not found");
+      std::optional<std::vector<uint8_t>> bytes = ReadBundleFile(path);
+      if (!bytes) return OpenedAssetBundle::Failure("cannot be read");
+      return Open(std::move(*bytes), crc);
+    }();
+    if (!opened) {
+      request->world_.GetConsole().LogError("Failed to load asset bundle " + path.string() + ": " + opened.Error());
+      request->Finish(nullptr, opened.Error());
+      return;
     }
-    if (!result.bundle) {
-      request->world_.GetConsole().LogError("Failed to load asset bundle " + path.string() + ": " + result.error);
-    }
-    request->Finish(std::move(result.bundle), std::move(result.error));
+    request->Finish(*std::move(opened), {});
   });
   return request;
 }

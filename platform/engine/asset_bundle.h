@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/base/parsed.h"
 #include "platform/engine/asset_bundle_format.h"
 #include "platform/engine/material.h"
 #include "platform/engine/sprite.h"
@@ -35,11 +36,8 @@ class AssetBundle;
 
 using AssetKind = bundle_format::AssetKind;
 
-// What opening bytes gave: a bundle, or none and the reason.
-struct AssetBundleOpenResult {
-  std::shared_ptr<const AssetBundle> bundle;
-  std::string error;
-};
+// What opening bytes gave: a bundle (never null), or none and the reason.
+using OpenedAssetBundle = core::Parsed<std::shared_ptr<const AssetBundle>>;
 
 class AssetBundle {
  public:
@@ -50,7 +48,7 @@ class AssetBundle {
   // Opens `bytes` (a whole bundle file). `expected_crc` 0 checks only the
   // file's own trailer; any other value must also equal it. Never throws for
   // bad bytes: a malformed input gives no bundle and a one-line reason.
-  static AssetBundleOpenResult Open(std::vector<uint8_t> bytes, uint32_t expected_crc = 0);
+  static OpenedAssetBundle Open(std::vector<uint8_t> bytes, uint32_t expected_crc = 0);
 
   // Starts reading the file at `path` and gives its request; the request is
   // done on a later frame, never inside this call. A missing, unreadable,

@@ -44,9 +44,9 @@ TEST(CheckSums, KnownValues) {
 
 TEST(AssetBundle, OpensWhatTheWriterWrote) {
   const std::vector<uint8_t> bytes = SampleBundle();
-  const AssetBundleOpenResult result = AssetBundle::Open(bytes);
-  ASSERT_TRUE(result.bundle) << result.error;
-  const AssetBundle& b = *result.bundle;
+  const OpenedAssetBundle opened = AssetBundle::Open(bytes);
+  ASSERT_TRUE(opened) << opened.Error();
+  const AssetBundle& b = **opened;
   EXPECT_EQ(b.LoadRecord("Settings"), R"({"speed":3})");
   EXPECT_EQ(b.LoadSprite("Ball"), Sprite::Named("Ball", 64, 32));
   ASSERT_TRUE(b.LoadMaterial("Grass"));
@@ -121,23 +121,23 @@ TEST(AssetBundle, RefusesDamagedBytesWithAReason) {
       {"bytes after the last asset", Resealed(extra), "after the last asset"},
   };
   for (const Case& c : cases) {
-    const AssetBundleOpenResult r = AssetBundle::Open(c.bytes);
-    EXPECT_FALSE(r.bundle) << c.what;
-    EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.what << ": " << r.error;
+    const OpenedAssetBundle r = AssetBundle::Open(c.bytes);
+    EXPECT_FALSE(r) << c.what;
+    EXPECT_NE(r.Error().find(c.reason), std::string::npos) << c.what << ": " << r.Error();
   }
   // Every prefix is refused without a crash.
   for (size_t n = 0; n < good.size(); ++n) {
-    EXPECT_FALSE(AssetBundle::Open(std::vector<uint8_t>(good.begin(), good.begin() + n)).bundle) << n;
+    EXPECT_FALSE(AssetBundle::Open(std::vector<uint8_t>(good.begin(), good.begin() + n)).Ok()) << n;
   }
 }
 
 TEST(AssetBundle, ChecksTheExpectedCrcWhenOneIsNamed) {
   const std::vector<uint8_t> bytes = SampleBundle();
-  const uint32_t crc = AssetBundle::Open(bytes).bundle->Crc();
-  EXPECT_TRUE(AssetBundle::Open(bytes, crc).bundle);
-  const AssetBundleOpenResult wrong = AssetBundle::Open(bytes, crc ^ 1);
-  EXPECT_FALSE(wrong.bundle);
-  EXPECT_NE(wrong.error.find("CRC mismatch"), std::string::npos);
+  const uint32_t crc = (*AssetBundle::Open(bytes))->Crc();
+  EXPECT_TRUE(AssetBundle::Open(bytes, crc).Ok());
+  const OpenedAssetBundle wrong = AssetBundle::Open(bytes, crc ^ 1);
+  EXPECT_FALSE(wrong);
+  EXPECT_NE(wrong.Error().find("CRC mismatch"), std::string::npos);
 }
 
 class AssetBundleLoadTest : public ::testing::Test {
@@ -182,7 +182,7 @@ TEST_F(AssetBundleLoadTest, FinishesOnALaterFrameNeverInsideTheCall) {
 TEST_F(AssetBundleLoadTest, AFailedLoadGivesNoBundleAndOneErrorLineNamingFileAndReason) {
   std::vector<uint8_t> damaged = SampleBundle();
   damaged[30] ^= 0x10;
-  const uint32_t crc = AssetBundle::Open(SampleBundle()).bundle->Crc();
+  const uint32_t crc = (*AssetBundle::Open(SampleBundle()))->Crc();
   struct Case {
     std::filesystem::path path;
     uint32_t crc;

@@ -5,8 +5,9 @@
 // with a flat map of texts and the one-time flag, header values, the install
 // facts and the tracking consent. HttpAnalyticsSdk (http_telemetry.h) is the
 // real one. Outside a device build nothing is sent anywhere:
-// DesktopAnalyticsSdk keeps the calls and answers facts a test sets, so tests
-// can read what a device would have received. Frame-loop only.
+// DesktopAnalyticsSdk keeps the last calls (recent_calls.h) and answers facts
+// a test sets, so tests can read what a device would have received.
+// Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/native/bridge_slot.h"
+#include "platform/native/recent_calls.h"
 
 namespace native {
 
@@ -74,9 +76,9 @@ class DesktopAnalyticsSdk final : public IAnalyticsSdk {
     if (listener) listener(true);
   }
 
-  std::vector<std::pair<std::string, bool>> inits;
-  std::vector<Event> events;
-  std::vector<std::pair<std::string, std::string>> headers;
+  RecentCalls<std::pair<std::string, bool>> inits;
+  RecentCalls<Event> events;
+  RecentCalls<std::pair<std::string, std::string>> headers;
   Facts facts;
 };
 

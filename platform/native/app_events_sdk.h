@@ -7,8 +7,8 @@
 // the frame loop.
 //
 // HttpAppEventsSdk (http_services.h) is the real one. Outside a device build
-// DesktopAppEventsSdk keeps the calls and completes the initialisation only
-// when a test says so. Frame-loop only.
+// DesktopAppEventsSdk keeps the last calls (recent_calls.h) and completes the
+// initialisation only when a test says so. Frame-loop only.
 
 #include <functional>
 #include <memory>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/native/bridge_slot.h"
+#include "platform/native/recent_calls.h"
 
 namespace native {
 
@@ -49,7 +50,7 @@ class DesktopAppEventsSdk final : public IAppEventsSdk {
 
   int init_calls = 0;
   int activations = 0;
-  std::vector<std::vector<std::string>> data_processing_options;
+  RecentCalls<std::vector<std::string>> data_processing_options;
 
  private:
   bool initialized_ = false;

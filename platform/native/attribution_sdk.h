@@ -7,7 +7,8 @@
 // system class by name.
 //
 // HttpAttributionSdk (http_services.h) is the real SDK. Outside a device
-// build DesktopAttributionSdk keeps the calls; DesktopJavaStaticCalls has
+// build DesktopAttributionSdk keeps the last calls (recent_calls.h);
+// DesktopJavaStaticCalls has
 // no Java classes at all, so every call fails as a missing class does on a
 // phone, unless a test gives it an answer. Frame-loop only.
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/native/bridge_slot.h"
+#include "platform/native/recent_calls.h"
 
 namespace native {
 
@@ -65,9 +67,9 @@ class DesktopAttributionSdk final : public IAttributionSdk {
   void TrackEvent(const std::string& event_token) override { events.push_back(event_token); }
   void AppWillOpenUrl(const std::string& url) override { urls.push_back(url); }
 
-  std::vector<AttributionConfig> starts;
-  std::vector<std::string> events;
-  std::vector<std::string> urls;
+  RecentCalls<AttributionConfig> starts;
+  RecentCalls<std::string> events;
+  RecentCalls<std::string> urls;
 };
 
 class IJavaStaticCalls {

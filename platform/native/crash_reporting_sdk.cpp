@@ -58,7 +58,12 @@ void DesktopCrashReportingSdk::RecordFatalException(const std::string& message, 
 
 std::vector<DesktopCrashReportingSdk::Call> DesktopCrashReportingSdk::Calls() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return calls_;
+  return {calls_.begin(), calls_.end()};
+}
+
+size_t DesktopCrashReportingSdk::DroppedCalls() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return calls_.Dropped();
 }
 
 size_t DesktopCrashReportingSdk::CheckCount() const {

@@ -11,7 +11,8 @@
 // about to end). Every other call belongs to the frame loop.
 //
 // HttpCrashReportingSdk (http_services.h) is the real one. Outside a device
-// build DesktopCrashReportingSdk keeps every call, thread-safely, and answers
+// build DesktopCrashReportingSdk keeps the last calls (recent_calls.h),
+// thread-safely, and answers
 // the readiness check with a status a test sets, on its own worker thread or,
 // when held, from whichever thread the test completes it on.
 
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "platform/native/bridge_slot.h"
+#include "platform/native/recent_calls.h"
 
 namespace native {
 
@@ -80,6 +82,8 @@ class DesktopCrashReportingSdk final : public ICrashReportingSdk {
     bool operator==(const Call&) const = default;
   };
 
+  // Keeps the last `kept_calls` calls.
+  explicit DesktopCrashReportingSdk(size_t kept_calls = RecentCalls<Call>::kDefaultCapacity) : calls_(kept_calls) {}
   // Joins the worker thread.
   ~DesktopCrashReportingSdk() override;
 
@@ -99,6 +103,8 @@ class DesktopCrashReportingSdk final : public ICrashReportingSdk {
                             const std::vector<std::string>& last_breadcrumbs) override;
 
   std::vector<Call> Calls() const;
+  // The calls dropped to make room for later ones.
+  size_t DroppedCalls() const;
   size_t CheckCount() const;
 
   // Test hooks.
@@ -114,7 +120,7 @@ class DesktopCrashReportingSdk final : public ICrashReportingSdk {
   void Record(Call call);
 
   mutable std::mutex mutex_;
-  std::vector<Call> calls_;
+  RecentCalls<Call> calls_;
   size_t checks_ = 0;
   DependencyStatus status_ = DependencyStatus::kAvailable;
   bool hold_ = false;

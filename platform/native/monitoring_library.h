@@ -4,8 +4,8 @@
 // initialised once (Init) and then receives named events with text
 // parameters; either call may throw when the bridge fails. Outside a device
 // build nothing is sent anywhere: DesktopMonitoringLibrary only keeps the
-// calls, and its switches make them fail, so tests can read what a device
-// would have received. Frame-loop only.
+// last calls (recent_calls.h), and its switches make them fail, so tests can
+// read what a device would have received. Frame-loop only.
 
 #include <memory>
 #include <stdexcept>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/native/bridge_slot.h"
+#include "platform/native/recent_calls.h"
 
 namespace native {
 
@@ -40,7 +41,7 @@ class DesktopMonitoringLibrary final : public IMonitoringLibrary {
     if (fail_sends) throw std::runtime_error("monitoring library failed to send");
     events.push_back({event_name, parameters});
   }
-  std::vector<Sent> events;
+  RecentCalls<Sent> events;
   int init_count = 0;
   // Fault switches: Init, resp. every LogEvent, throws.
   bool fail_init = false;

@@ -104,9 +104,9 @@ void AssetBundleWebRequest::OnResponse(const HttpResponse& response) {
 
 std::string AssetBundleWebRequest::Check(std::vector<uint8_t> bytes) {
   const size_t size = bytes.size();
-  engine::AssetBundleOpenResult opened = engine::AssetBundle::Open(std::move(bytes), crc_);
-  if (!opened.bundle) return opened.error;
-  bundle_ = std::move(opened.bundle);
+  engine::OpenedAssetBundle opened = engine::AssetBundle::Open(std::move(bytes), crc_);
+  if (!opened) return opened.Error();
+  bundle_ = *std::move(opened);
   done_bytes_ = size;
   return {};
 }

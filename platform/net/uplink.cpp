@@ -25,6 +25,7 @@ constexpr const char* kStateFile = "state.json";
 constexpr const char* kBatchPrefix = "batch-";
 constexpr const char* kBatchSuffix = ".json";
 constexpr const char* kRejectedSuffix = ".rejected";
+constexpr const char* kDamagedSuffix = ".damaged";
 // Answers are a status and little else; a larger one is not read.
 constexpr int64_t kMaxAnswerBytes = 64 * 1024;
 
@@ -147,7 +148,7 @@ void Uplink::Recover() {
       next_batch_ = std::max<uint64_t>(state["nextBatch"].get<uint64_t>(), 1);
       dropped_pending_ = state["dropped"].get<uint64_t>();
     } else {
-      Warn(options_, "removed a damaged state file");
+      SetAsideDamaged(options_.folder / kStateFile);
     }
   }
 
@@ -164,8 +165,7 @@ void Uplink::Recover() {
                        std::all_of(body["events"].begin(), body["events"].end(),
                                    [](const Json& event) { return SeqOf(event).has_value(); });
     if (!whole) {
-      Warn(options_, "removed a damaged batch file " + path.filename().string());
-      std::filesystem::remove(path, ec);
+      SetAsideDamaged(path);
       next_batch_ = std::max(next_batch_, number + 1);
       continue;
     }
@@ -414,12 +414,26 @@ void Uplink::SetAside(const Batch& batch, const HttpResponse& response) {
   dropped_total_ += batch.events;
   WriteState();
   Warn(options_, "batch refused with HTTP " + std::to_string(response.status) + "; set aside");
+  PruneSetAside(kRejectedSuffix);
+}
 
+void Uplink::SetAsideDamaged(const std::filesystem::path& path) {
+  std::filesystem::path aside = path;
+  aside += kDamagedSuffix;
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  // What cannot be kept for diagnosis must still not be read again.
+  if (ec) std::filesystem::remove(path, ec);
+  Warn(options_, "set aside a damaged spool file " + path.filename().string());
+  PruneSetAside(kDamagedSuffix);
+}
+
+void Uplink::PruneSetAside(const std::string& suffix) {
   std::vector<std::filesystem::path> set_aside;
+  std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(options_.folder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() > std::string(kRejectedSuffix).size() &&
-        name.compare(name.size() - std::string(kRejectedSuffix).size(), std::string::npos, kRejectedSuffix) == 0) {
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), std::string::npos, suffix) == 0) {
       set_aside.push_back(entry.path());
     }
   }

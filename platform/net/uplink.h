@@ -13,6 +13,8 @@
 //                       deleted only after a 2xx answer;
 //   batch-<n>.json.rejected  a batch the collector refused for good (kept,
 //                       a few, for diagnosis; its events count as dropped);
+//   *.damaged           a spool file found cut short or unparsable at start
+//                       (kept, a few, for diagnosis; never read again);
 //   state.json          the next sequence number and batch number and the
 //                       dropped count still to be reported.
 //
@@ -24,9 +26,10 @@
 // Retry-After raising it); any other answer sets the batch aside with a
 // warning and the next one goes. Beyond max_spooled_events or
 // max_spooled_bytes the oldest waiting batch is removed and its events are
-// counted as dropped; the count travels in the next sealed batch. A spool
-// file cut short or unparsable is removed with a warning. Nothing logged
-// ever holds a header, a body or a value. Frame-loop only.
+// counted as dropped; the count travels in the next sealed batch. A batch or
+// state file cut short or unparsable is set aside with a warning and the
+// rest is sent; damaged lines of the open batch are left out with a warning.
+// Nothing logged ever holds a header, a body or a value. Frame-loop only.
 //
 // Body (JSON, keys in this order): {"batchId", "installId", "dropped",
 // "events": [{"id", "seq", "timeMs", "name", "oneTime", "header": {...},
@@ -129,6 +132,9 @@ class Uplink {
   void OnAnswer(const HttpResponse& response);
   void Retry(const HttpResponse& response);
   void SetAside(const Batch& batch, const HttpResponse& response);
+  void SetAsideDamaged(const std::filesystem::path& path);
+  // Keeps the newest max_set_aside files ending in `suffix`.
+  void PruneSetAside(const std::string& suffix);
   double Now() const;
 
   IHttpClient& http_;

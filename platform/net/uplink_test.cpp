@@ -244,7 +244,7 @@ TEST_F(UplinkTest, ARestartKeepsTheSpoolAndItsOrder) {
   EXPECT_EQ(http_.Answer(200)["events"][0]["seq"], 5);
 }
 
-TEST_F(UplinkTest, DamagedSpoolFilesAreRemovedWithAWarning) {
+TEST_F(UplinkTest, DamagedSpoolFilesAreSetAsideWithAWarningAndTheRestIsSent) {
   {
     auto uplink = Make();
     for (const char* name : {"a", "b", "c", "d"}) Add(*uplink, name);
@@ -257,10 +257,17 @@ TEST_F(UplinkTest, DamagedSpoolFilesAreRemovedWithAWarning) {
   auto uplink = Make();
   EXPECT_EQ(warnings_.size(), 3u);
   EXPECT_FALSE(Exists("batch-000000000001.json"));
+  EXPECT_TRUE(Exists("batch-000000000001.json.damaged"));
+  EXPECT_TRUE(Exists("state.json.damaged"));
   uplink->Update();
   const Json body = http_.Answer(200);
   EXPECT_EQ(Names(body), std::vector<std::string>{"d"});
   EXPECT_GT(body["events"][0]["seq"], 1);
+  // Set aside for good: the next run reads neither again.
+  uplink.reset();
+  warnings_.clear();
+  Make();
+  EXPECT_TRUE(warnings_.empty()) << ::testing::PrintToString(warnings_);
 }
 
 TEST_F(UplinkTest, EventsSealedBeforeAKillAreNotSealedTwice) {

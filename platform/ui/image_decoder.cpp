@@ -32,19 +32,18 @@ bool WithinLimits(int64_t width, int64_t height, const ImageLimits& limits) {
 }
 
 // libpng's simplified reader keeps its own error handling inside the library.
-ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, const ImageLimits& limits) {
-  ImageDecodeResult result;
+core::Parsed<DecodedImage> DecodePng(std::span<const uint8_t> bytes, const ImageLimits& limits) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-    result.error = std::string("PNG: ") + image.message;
+    std::string error = std::string("PNG: ") + image.message;
     png_image_free(&image);
-    return result;
+    return core::Parsed<DecodedImage>::Failure(std::move(error));
   }
   if (!WithinLimits(image.width, image.height, limits)) {
-    result.error = SizeError(image.width, image.height, limits);
+    std::string error = SizeError(image.width, image.height, limits);
     png_image_free(&image);
-    return result;
+    return core::Parsed<DecodedImage>::Failure(std::move(error));
   }
   image.format = PNG_FORMAT_RGBA;
   DecodedImage decoded;
@@ -52,13 +51,12 @@ ImageDecodeResult DecodePng(std::span<const uint8_t> bytes, const ImageLimits& l
   decoded.height = static_cast<int32_t>(image.height);
   decoded.rgba.resize(PNG_IMAGE_SIZE(image));
   if (png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr) == 0) {
-    result.error = std::string("PNG: ") + image.message;
+    std::string error = std::string("PNG: ") + image.message;
     png_image_free(&image);
-    return result;
+    return core::Parsed<DecodedImage>::Failure(std::move(error));
   }
   png_image_free(&image);
-  result.image = std::move(decoded);
-  return result;
+  return decoded;
 }
 
 struct JpegErrorManager {
@@ -174,39 +172,36 @@ ImageFormat DetectImageFormat(std::span<const uint8_t> bytes) {
   return ImageFormat::kUnknown;
 }
 
-ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, const ImageLimits& limits) {
-  ImageDecodeResult result;
-  if (bytes.empty()) {
-    result.error = "empty image";
-    return result;
-  }
+core::Parsed<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, const ImageLimits& limits) {
+  using Result = core::Parsed<DecodedImage>;
+  if (bytes.empty()) return Result::Failure("empty image");
   if (static_cast<int64_t>(bytes.size()) > limits.max_bytes) {
-    result.error = "image of " + std::to_string(bytes.size()) + " bytes exceeds " + std::to_string(limits.max_bytes);
-    return result;
+    return Result::Failure("image of " + std::to_string(bytes.size()) + " bytes exceeds " +
+                           std::to_string(limits.max_bytes));
   }
   switch (DetectImageFormat(bytes)) {
     case ImageFormat::kPng:
       return DecodePng(bytes, limits);
     case ImageFormat::kJpeg: {
       DecodedImage decoded;
-      if (DecodeJpegInto(bytes, limits, decoded, result.error)) result.image = std::move(decoded);
-      return result;
+      std::string error;
+      if (!DecodeJpegInto(bytes, limits, decoded, error)) return Result::Failure(std::move(error));
+      return decoded;
     }
     case ImageFormat::kUnknown:
       break;
   }
-  result.error = "not a PNG or JPEG image";
-  return result;
+  return Result::Failure("not a PNG or JPEG image");
 }
 
 bool LoadImage(Texture& texture, std::span<const uint8_t> bytes, const ImageLimits& limits, std::string* error) {
-  ImageDecodeResult result = DecodeImage(bytes, limits);
-  if (!result.image) {
-    if (error != nullptr) *error = std::move(result.error);
+  core::Parsed<DecodedImage> image = DecodeImage(bytes, limits);
+  if (!image) {
+    if (error != nullptr) *error = image.Error();
     return false;
   }
-  texture.width = result.image->width;
-  texture.height = result.image->height;
+  texture.width = image->width;
+  texture.height = image->height;
   return true;
 }
 

@@ -12,11 +12,11 @@
 // thread-safe.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/base/parsed.h"
 #include "platform/ui/assets.h"
 
 namespace ui {
@@ -41,19 +41,12 @@ struct DecodedImage {
   std::vector<uint8_t> rgba;
 };
 
-struct ImageDecodeResult {
-  // Set on success.
-  std::optional<DecodedImage> image;
-  // Why there is no image; empty on success.
-  std::string error;
-};
-
 // From the file's signature alone.
 ImageFormat DetectImageFormat(std::span<const uint8_t> bytes);
 
 // The picture, or an error text for an empty, oversized, damaged or unknown
 // file or a picture beyond the limits.
-ImageDecodeResult DecodeImage(std::span<const uint8_t> bytes, const ImageLimits& limits = {});
+core::Parsed<DecodedImage> DecodeImage(std::span<const uint8_t> bytes, const ImageLimits& limits = {});
 
 // Decodes `bytes` and, on success, gives `texture` the picture's own size
 // (its name unchanged) and returns true. On failure `texture` is unchanged,

@@ -32,14 +32,14 @@ TEST(ImageDecoder, PngAndJpegFilesDecodeToTheirOwnSizeInRgba) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DetectImageFormat(c.file), c.format) << c.name;
-    const ImageDecodeResult result = DecodeImage(c.file);
-    ASSERT_TRUE(result.image.has_value()) << c.name << ": " << result.error;
-    EXPECT_TRUE(result.error.empty());
-    EXPECT_EQ(result.image->width, c.width) << c.name;
-    EXPECT_EQ(result.image->height, c.height) << c.name;
-    ASSERT_EQ(result.image->rgba.size(), static_cast<size_t>(c.width) * c.height * 4) << c.name;
+    const core::Parsed<DecodedImage> image = DecodeImage(c.file);
+    ASSERT_TRUE(image.Ok()) << c.name << ": " << image.Error();
+    EXPECT_TRUE(image.Error().empty());
+    EXPECT_EQ(image->width, c.width) << c.name;
+    EXPECT_EQ(image->height, c.height) << c.name;
+    ASSERT_EQ(image->rgba.size(), static_cast<size_t>(c.width) * c.height * 4) << c.name;
     // The bottom-right pixel of the gradient: red and green full, opaque.
-    const uint8_t* last = &result.image->rgba[result.image->rgba.size() - 4];
+    const uint8_t* last = &image->rgba[image->rgba.size() - 4];
     EXPECT_NEAR(last[0], 255, 8) << c.name;
     EXPECT_NEAR(last[1], 255, 8) << c.name;
     EXPECT_EQ(last[3], 255) << c.name;
@@ -75,9 +75,9 @@ TEST(ImageDecoder, FilesBeyondTheLimitsOrDamagedAreRefusedWithAReason) {
       {"empty", {}, {}, "empty"},
   };
   for (const Case& c : cases) {
-    const ImageDecodeResult result = DecodeImage(c.file, c.limits);
-    EXPECT_FALSE(result.image.has_value()) << c.name;
-    EXPECT_NE(result.error.find(c.error_part), std::string::npos) << c.name << ": " << result.error;
+    const core::Parsed<DecodedImage> image = DecodeImage(c.file, c.limits);
+    EXPECT_FALSE(image.Ok()) << c.name;
+    EXPECT_NE(image.Error().find(c.error_part), std::string::npos) << c.name << ": " << image.Error();
   }
 }
 

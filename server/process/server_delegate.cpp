@@ -16,7 +16,7 @@
 #include "platform/veskel/cluster/cluster.h"
 #include "server/protocol/veskel_codes.h"
 #include "server/veskel_cluster_server.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server::process {
 
@@ -81,9 +81,9 @@ std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
 std::optional<ServerDelegate::StartFailure> ServerDelegate::Start() {
   simple_server_ = CreateTransportServer();
 
-  auto configs = BuildClusterConfigs(defines_);
-  if (const auto* error = std::get_if<std::string>(&configs)) return StartFailure{kExitCluster, *error};
-  auto cluster_configs = std::get<ClusterConfigs>(std::move(configs));
+  core::Parsed<ClusterConfigs> configs = BuildClusterConfigs(defines_);
+  if (!configs) return StartFailure{kExitCluster, configs.Error()};
+  ClusterConfigs cluster_configs = *std::move(configs);
   auto ready = [this] { InitializeGameServer(); };
   if (options_.cluster) {
     cluster_interface_ = options_.cluster(std::move(cluster_configs), defines_, std::move(ready), main_loop_);

@@ -123,8 +123,8 @@ protos::CreateMatchResponse GameplayMatchRouter::Create(Kind kind, const gamepla
       remote->MinStrokeTime(), remote->StrokeTimeTolerance());
   const std::shared_ptr<GameplayMatchServer> room = CreateBaseMatch(remoteConfig, data, descriptor);
   std::vector<core::Subscription>& subscriptions = room_subscriptions_[matchId];
-  subscriptions.push_back(
-      room->OnMatchEndedHandler.Subscribe([this, kind](const MatchEndReport& r) { ReportMatchEnd(kind, r); }));
+  subscriptions.push_back(room->OnMatchEndedHandler.Subscribe(
+      [this, kind, matchId](const MatchEndReport& r) { ReportMatchEnd(kind, matchId, r); }));
   if (kind == Kind::Tour) {
     subscriptions.push_back(room->OnMatchCancelledHandler.Subscribe(
         [this](const std::string& id, const std::function<void()>& callback) { CancelMatchServer(id, callback); }));
@@ -215,11 +215,13 @@ void GameplayMatchRouter::JoinBots(GameplayMatchServer& room, const std::string&
   }
 }
 
-void GameplayMatchRouter::ReportMatchEnd(Kind kind, const MatchEndReport& r) {
+void GameplayMatchRouter::ReportMatchEnd(Kind kind, const std::string& matchId, const MatchEndReport& r) {
   auto success = [answer = r.Answer](const protos::MatchEndedResponse& response) {
     if (answer) answer(response);
   };
-  auto failure = [this, kind, matchId = r.MatchId](const veskel::cluster::RpcError& error) {
+  // The room's own id: a report of a server that is not authoritative carries a new one, under which no room is
+  // registered, and its sender would wait for an answer for good.
+  auto failure = [this, kind, matchId](const veskel::cluster::RpcError& error) {
     const std::string text = error.ToString();
     CancelMatchServer(matchId, [kind, matchId, text] {
       core::Logger::LogError(kRpcFailureLines[static_cast<int>(kind)], matchId, text);

@@ -90,7 +90,8 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
       std::shared_ptr<const gameplay_data::ServerMatchData> descriptor);
   void JoinBots(GameplayMatchServer& room, const std::string& matchId,
                 const gameplay_data::ServerMatchmakingData& data);
-  void ReportMatchEnd(Kind kind, const MatchEndReport& report);
+  // A report the backend cannot take cancels the room of `matchId`.
+  void ReportMatchEnd(Kind kind, const std::string& matchId, const MatchEndReport& report);
 
   networking::HandlerResult ReceivedJoinMatch(networking::INetworkMessage& message);
   networking::HandlerResult ReceivedPreparingMatch(networking::INetworkMessage& message);

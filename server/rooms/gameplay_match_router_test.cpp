@@ -231,7 +231,7 @@ TEST_F(RouterTest, ATimeOutCancelsTheRoomOnce) {
   EXPECT_EQ(metrics_.CountOf(GameplayMatchRouter::kMatchServerDestroyMetric), 1);
 }
 
-TEST_F(RouterTest, AReportThatCannotStartCancelsTheRoomOnlyWhenAuthoritative) {
+TEST_F(RouterTest, AReportThatCannotStartCancelsTheRoomAndTellsItsPlayers) {
   remote_.fail = true;
   settings_.cheatsEnabled = true;
   for (bool authoritative : {false, true}) {
@@ -244,10 +244,13 @@ TEST_F(RouterTest, AReportThatCannotStartCancelsTheRoomOnlyWhenAuthoritative) {
     win.MatchId = id;
     win.AccessToken = "tok-1";
     win.Cheat.WinMatch = true;
+    const int32_t cancelsBefore = server_.pool.connections[1]->CountOf(GameplayMsg::CancelMatch);
     server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, win);
-    EXPECT_EQ(router_.Matches().contains(id), !authoritative) << id;
+    // Not authoritative, the report carries a new match id: the room is still found by its own.
+    EXPECT_FALSE(router_.Matches().contains(id)) << id;
+    EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::CancelMatch), cancelsBefore + 1) << id;
   }
-  EXPECT_EQ(remote_.cancelled, std::vector<std::string>{"m-auth"});
+  EXPECT_EQ(remote_.cancelled, (std::vector<std::string>{"m-plain", "m-auth"}));
 }
 
 TEST_F(RouterTest, CancellingAnUnknownMatchDoesNothing) {

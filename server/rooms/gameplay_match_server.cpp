@@ -216,9 +216,13 @@ void GameplayMatchServer::ReceivedJoinMatch(int32_t connectionId, bool consumabl
     std::vector<int32_t> all;
     for (const auto& [id, bound_token] : connection_ids_) all.push_back(id);
     SendMessage(GameplayMsg::PrepareMatch, prepare, all);
-    timers_.Kill(TimerId(kTimeoutTimer), false);
+    // Only the other seat ends the wait: a lone seat that rejoins would
+    // otherwise keep the room open with one player.
+    if (players_joined_.size() >= 2) {
+      timers_.Kill(TimerId(kTimeoutTimer), false);
+      timeout_timer_ = false;
+    }
     timers_.Kill(TimerId(kForfeitTimer), false);
-    timeout_timer_ = false;
     forfeit_timer_ = false;
   }
 

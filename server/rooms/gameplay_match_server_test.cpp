@@ -183,13 +183,20 @@ TEST_F(RoomTest, SecondJoinPreparesBothSeatsAndEndsTheWaitAndARejoinPreparesAgai
   EXPECT_EQ(*prepares[1].prepare->ConsumableIds.Find(2), "string2");
 }
 
-TEST_F(RoomTest, FirstSeatJoiningTwiceAlsoEndsTheWait) {
-  Build();
-  Join(1, "tok-1");
-  Join(1, "tok-1");
-  EXPECT_EQ(router_.Of(GameplayMsg::PrepareMatch).size(), 1u);
-  timers_.Advance(settings_.matchAbortTimeout + 1);
-  EXPECT_EQ(cancelled_, 0);
+TEST_F(RoomTest, AFirstSeatThatRejoinsAloneIsStillCancelledAtTheAbortTime) {
+  for (bool opponentArrives : {false, true}) {
+    Build();
+    cancelled_ = 0;
+    router_.sent_.clear();
+    Join(1, "tok-1");
+    room_->RemoveConnection(1);
+    Join(3, "tok-1");
+    EXPECT_EQ(router_.Of(GameplayMsg::PrepareMatch).size(), 1u) << "a rejoin is prepared again";
+    if (opponentArrives) Join(2, "tok-2");
+    timers_.Advance(settings_.matchAbortTimeout + 1);
+    EXPECT_EQ(cancelled_, opponentArrives ? 0 : 1) << opponentArrives;
+    EXPECT_EQ(router_.Of(GameplayMsg::CancelMatch).size(), opponentArrives ? 0u : 1u) << opponentArrives;
+  }
 }
 
 TEST_F(RoomTest, TimeoutCancelsWhenTheSecondSeatNeverJoins) {

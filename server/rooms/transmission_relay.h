@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/networking/netcode_bridge.h"
 #include "match/networking/network_message.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/transmission.h"
 
 namespace server::rooms {

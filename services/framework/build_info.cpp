@@ -32,7 +32,8 @@ std::string BuildInfoData::ToString() const {
   return out;
 }
 
-BuildInfoParse ParseBuildInfo(std::string_view text) {
+core::Parsed<BuildInfoData> ParseBuildInfo(std::string_view text) {
+  using Result = core::Parsed<BuildInfoData>;
   BuildInfoData data;
   bool first = true;
   while (!text.empty() || first) {
@@ -41,7 +42,7 @@ BuildInfoParse ParseBuildInfo(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (first) {
-      if (line != "[BuildInfo]") return {std::nullopt, "Not a BuildInfo"};
+      if (line != "[BuildInfo]") return Result::Failure("Not a BuildInfo");
       first = false;
       continue;
     }
@@ -63,8 +64,8 @@ BuildInfoParse ParseBuildInfo(std::string_view text) {
       data.BuildDate = value;
     } else if (key == "IsRetail" || key == "IsDevelopmentBuild") {
       if (!flag(key == "IsRetail" ? data.IsRetail : data.IsDevelopmentBuild)) {
-        return {std::nullopt,
-                "String '" + value + "' was not recognized as a valid Boolean (" + std::string(key) + ")"};
+        return Result::Failure("String '" + value + "' was not recognized as a valid Boolean (" + std::string(key) +
+                               ")");
       }
     } else if (key == "CompanyName") {
       data.CompanyName = value;
@@ -74,7 +75,7 @@ BuildInfoParse ParseBuildInfo(std::string_view text) {
       data.iPhoneBundleIdentifier = value;
     }
   }
-  return {std::move(data), ""};
+  return data;
 }
 
 void BuildInfo::Awake() {
@@ -82,12 +83,12 @@ void BuildInfo::Awake() {
   engine::World& world = GetWorld();
   const std::optional<std::string> text = ModuleResources::Of(world).LoadText(world, kBuildInfoDataFileName, ".txt");
   if (!text) return;
-  BuildInfoParse parsed = ParseBuildInfo(*text);
-  if (!parsed.data) {
-    world.GetConsole().LogError(parsed.error);
+  core::Parsed<BuildInfoData> parsed = ParseBuildInfo(*text);
+  if (!parsed) {
+    world.GetConsole().LogError(parsed.Error());
     return;
   }
-  data_ = std::move(parsed.data);
+  data_ = *std::move(parsed);
   world.GetConsole().Log(data_->ToString());
   engine::Preferences& preferences = world.GetPreferences();
   std::string& last_run = world.PerWorld<Statics>().last_run_build_number;

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/parsed.h"
 #include "services/framework/singleton.h"
 
 namespace services {
@@ -37,11 +38,7 @@ struct BuildInfoData {
 
 // The record of `text`, or the error: "Not a BuildInfo" for a wrong first line, a parse error
 // naming the key for a boolean that is not boolean text.
-struct BuildInfoParse {
-  std::optional<BuildInfoData> data;
-  std::string error;
-};
-BuildInfoParse ParseBuildInfo(std::string_view text);
+core::Parsed<BuildInfoData> ParseBuildInfo(std::string_view text);
 
 class BuildInfo final : public AutoCreateManager<BuildInfo> {
  public:

@@ -27,9 +27,9 @@ constexpr const char* kResource =
     "iPhoneBundleIdentifier: com.example.duelpitch\r\n";
 
 TEST(BuildInfoData, ParsesTrimmedValuesSplitAtTheFirstColon) {
-  const BuildInfoParse parsed = ParseBuildInfo(kResource);
-  ASSERT_TRUE(parsed.data) << parsed.error;
-  const BuildInfoData& data = *parsed.data;
+  const core::Parsed<BuildInfoData> parsed = ParseBuildInfo(kResource);
+  ASSERT_TRUE(parsed) << parsed.Error();
+  const BuildInfoData& data = *parsed;
   EXPECT_EQ(data.AppVersion, "1.2.3:rc1");
   EXPECT_EQ(data.BuildNumber, "4567");
   EXPECT_TRUE(data.IsRetail);
@@ -56,9 +56,9 @@ TEST(BuildInfoData, RefusesAWrongHeaderOrABooleanThatIsNotBooleanText) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    const BuildInfoParse parsed = ParseBuildInfo(c.text);
-    EXPECT_FALSE(parsed.data) << c.text;
-    EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.text << " -> " << parsed.error;
+    const core::Parsed<BuildInfoData> parsed = ParseBuildInfo(c.text);
+    EXPECT_FALSE(parsed) << c.text;
+    EXPECT_NE(parsed.Error().find(c.error), std::string::npos) << c.text << " -> " << parsed.Error();
   }
 }
 

@@ -13,10 +13,10 @@
 #include "core/config/remote_config.h"
 #include "platform/engine/world.h"
 #include "platform/net/http_server_test_support.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/framework/module_resources.h"
 #include "services/framework/player_profile.h"
 #include "services/mailbox_wrapper.h"
-#include "services/main_thread_dispatcher.h"
 #include "services/secure_networking.h"
 
 namespace services {

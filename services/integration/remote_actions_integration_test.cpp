@@ -11,7 +11,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/net/http_server_test_support.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/remote_actions_game_fakes.h"
 #include "services/remote_actions_test_support.h"
 #include "services/remote_actions_wrapper.h"

@@ -119,6 +119,8 @@ std::string Read(const fs::path& path) {
 }
 
 fs::path SourceDir() { return DP_GAME_ANALYTICS_SOURCE_DIR; }
+// The family itself lives in the header-only library below the metagame clients.
+fs::path FamilyDir() { return DP_ANALYTICS_INTERFACE_DIR; }
 
 // The body of `class <name> ...` up to its closing "};" at the start of a line.
 std::string ClassBody(const std::string& header, const std::string& name) {
@@ -189,7 +191,7 @@ const Family kFamily[] = {
 };
 
 TEST(AnalyticsOperations, EveryInterfaceDeclaresTheCataloguesOperationsInSlotOrder) {
-  const std::string header = Read(SourceDir() / "i_analytics.h");
+  const std::string header = Read(FamilyDir() / "i_analytics.h");
   for (const Family& family : kFamily) {
     EXPECT_EQ(WithoutRepeats(Names(ClassBody(header, family.interface_name), R"(virtual void (\w+)\()")),
               *family.operations)
@@ -201,7 +203,7 @@ TEST(AnalyticsOperations, EveryInterfaceDeclaresTheCataloguesOperationsInSlotOrd
 }
 
 TEST(AnalyticsOperations, NullAnalyticsAndTheServiceImplementEveryOverloadAndLeaveNoneEmpty) {
-  const std::string header = Read(SourceDir() / "i_analytics.h");
+  const std::string header = Read(FamilyDir() / "i_analytics.h");
   std::vector<std::string> declared;
   for (const char* name : {"IShopAnalytics", "IDeviceAnalytics", "IFriendsAnalytics", "IMaxedCardsTradeAnalytics",
                            "IToolsAnalytics", "IAnalytics"}) {
@@ -210,7 +212,7 @@ TEST(AnalyticsOperations, NullAnalyticsAndTheServiceImplementEveryOverloadAndLea
   }
   ASSERT_FALSE(declared.empty());
 
-  const std::string null_body = ClassBody(Read(SourceDir() / "null_analytics.h"), "NullAnalytics");
+  const std::string null_body = ClassBody(Read(FamilyDir() / "null_analytics.h"), "NullAnalytics");
   EXPECT_EQ(Sorted(Names(null_body, R"(\bvoid (\w+)\([^;{]*\)\s*override)")), Sorted(declared));
 
   const std::multimap<std::string, bool> definitions = WrapperDefinitions();

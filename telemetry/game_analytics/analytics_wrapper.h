@@ -46,10 +46,10 @@
 #include "metagame/models/player_total_bags_open.h"
 #include "metagame/models/tours_configs.h"
 #include "platform/engine/event.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "telemetry/game_analytics/analytics_base.h"
 #include "telemetry/game_analytics/analytics_loading_state.h"
 #include "telemetry/game_analytics/analytics_memory.h"
-#include "telemetry/game_analytics/i_analytics.h"
 #include "telemetry/game_analytics/i_device_analytics_info.h"
 
 namespace telemetry {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "telemetry/analytics_interface/null_analytics.h"
 #include "telemetry/game_analytics/game_analytics_test_support.h"
-#include "telemetry/game_analytics/null_analytics.h"
 
 namespace telemetry {
 namespace {

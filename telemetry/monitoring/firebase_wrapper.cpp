@@ -15,7 +15,7 @@
 #include "platform/engine/stack_trace.h"
 #include "platform/engine/world.h"
 #include "platform/native/crash_reporting_sdk.h"
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/region.h"
 #include "services/remote_config.h"
 #include "telemetry/analytics_module/analytics_internal.h"

@@ -91,7 +91,8 @@ class FirebaseWrapperTest : public ::testing::Test {
   }
 
   engine::World world_;
-  std::shared_ptr<native::DesktopCrashReportingSdk> sdk_ = std::make_shared<native::DesktopCrashReportingSdk>();
+  // Room for every call of the busiest test.
+  std::shared_ptr<native::DesktopCrashReportingSdk> sdk_ = std::make_shared<native::DesktopCrashReportingSdk>(4096);
 };
 
 const std::vector<Call> kSessionKeys{{"SetCustomKey", "StartSessionDate", "Friday, 01 March 2024"},

@@ -41,7 +41,7 @@ class JoystickControllerComponent final : public ui::UiBehaviour,
   // Releases at the last pointer position seen ((0, 0) before any).
   void ForceResetJoystick() override;
   // Local scale (x, y, 1).
-  void SetScale(engine::Vector2 scale);
+  void SetScale(engine::Vector2 scale) override;
   // The anchored position of the touch area.
   void SetPosition(engine::Vector2 position);
   void SetTouchAreaVisible(bool visible);

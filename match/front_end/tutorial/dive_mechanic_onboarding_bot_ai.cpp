@@ -5,6 +5,7 @@
 #include "match/simulation/kestrum_manager.h"
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "match/simulation/player.h"
+#include "match/simulation/special_power_shot.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/physics/collider.h"
@@ -49,7 +50,8 @@ void DiveMechanicOnboardingBotAI::Shoot() {
       _manager.OpponentShootPositionSpreader().SpreadShot(velocity, 0.0f);
   const netcode::SyncKick message(_bot->Position(), velocity, 0.0f, velocity.y,
                                   trigger ? std::optional<float>(trigger->GetTimeShrinkBonus()) : std::nullopt,
-                                  spread.SpreadPoint, netcode::SpecialPowerShotState{});
+                                  spread.SpreadPoint,
+                                  simulation::DisabledSpecialPowerShot::KickStateOf(_manager.Cheats()));
   _manager.ApplyLocally(message, 1);
 }
 

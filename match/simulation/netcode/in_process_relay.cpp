@@ -5,9 +5,9 @@
 
 #include "match/networking/byte_reader.h"
 #include "match/networking/gameplay_messages.h"
-#include "match/networking/netcode_bridge.h"
 #include "match/networking/network_reader_wrappers.h"
 #include "match/networking/network_writer_wrappers.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/netcode_format.h"
 #include "match/simulation/netcode/transmission.h"
 

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <stdexcept>
 
-#include "match/networking/netcode_bridge.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/netcode_format.h"
 
 namespace netcode {

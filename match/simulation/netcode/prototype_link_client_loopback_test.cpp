@@ -6,7 +6,7 @@
 #include "match/networking/local_gameplay_server.h"
 #include "match/networking/local_network_connection.h"
 #include "match/networking/loopback.h"
-#include "match/networking/netcode_bridge.h"
+#include "match/simulation/netcode/netcode_bridge.h"
 #include "match/simulation/netcode/netcode_format.h"
 #include "match/simulation/netcode/netcode_test_support.h"
 #include "match/simulation/netcode/prototype_link_client.h"

@@ -28,7 +28,7 @@
 #include "platform/engine/world.h"
 #include "platform/veskel/testing/veskel_test_server.h"
 #include "platform/veskel/veskel_client.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/fixture_login.h"
 
 namespace metagame {

@@ -102,7 +102,7 @@ class AssetBundleWebRequestTest : public ::testing::Test {
     return {"cards_77", engine::Hash128::Md5Of(bytes.data(), bytes.size())};
   }
   uint32_t Crc() const {
-    return engine::AssetBundle::Open({storage_.Bundle().begin(), storage_.Bundle().end()}).bundle->Crc();
+    return (*engine::AssetBundle::Open({storage_.Bundle().begin(), storage_.Bundle().end()}))->Crc();
   }
 
   std::shared_ptr<AssetBundleWebRequest> Send(const std::string& path, uint32_t crc, engine::CachedAssetBundle key,

@@ -16,7 +16,7 @@
 
 #include "core/config/remote_config.h"
 #include "metagame/caches/player_cache.h"
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/view_controller.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "assets/effects/string_formatter.h"
+#include "core/string_formatter.h"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace assets {
+namespace core {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::string StringFormatter::WithoutEmojis(std::string_view text) {
   return Utf8(RemoveAll(*pattern, Utf16(text)));
 }
 
-}  // namespace assets
+}  // namespace core

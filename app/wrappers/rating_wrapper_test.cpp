@@ -1,4 +1,4 @@
-#include "services/wrappers/rating_wrapper.h"
+#include "app/wrappers/rating_wrapper.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/wrappers/wrappers_test_support.h"
 #include "core/config/defines.h"
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/native/url_opener.h"
-#include "services/wrappers/wrappers_test_support.h"
-#include "telemetry/game_analytics/null_analytics.h"
+#include "telemetry/analytics_interface/null_analytics.h"
 
 namespace services {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/wrappers/ads_wrapper.h"
+#include "app/wrappers/ads_wrapper.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "services/wrappers/rating_wrapper.h"
+#include "app/wrappers/rating_wrapper.h"
 
 #include <cassert>
 #include <string>

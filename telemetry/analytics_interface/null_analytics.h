@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "telemetry/game_analytics/i_analytics.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace telemetry {
 

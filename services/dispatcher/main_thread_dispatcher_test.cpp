@@ -1,4 +1,4 @@
-#include "services/main_thread_dispatcher.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "services/wrappers/notifications_wrapper.h"
+#include "app/wrappers/notifications_wrapper.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "assets/effects/string_formatter.h"
 #include "assets/items/bag_assets_factory.h"
 #include "core/date_time_extensions.h"
+#include "core/string_formatter.h"
 #include "metagame/models/metagame_utils.h"
 #include "metagame/models/offer.h"
 #include "metagame/models/player_tournament.h"
@@ -109,8 +109,8 @@ void NotificationsWrapper::AddNotification(std::vector<GameNotification>& list, 
 void NotificationsWrapper::SanitizeNotification(GameNotification& notification) {
   if (world_.GetApplication().Platform() != engine::RuntimePlatform::kAndroid) return;
   if (DeviceInfo::SystemSdkInt(world_) > kLastSdkWithoutEmoji) return;
-  notification.Title = assets::StringFormatter::WithoutEmojis(notification.Title);
-  notification.Message = assets::StringFormatter::WithoutEmojis(notification.Message);
+  notification.Title = core::StringFormatter::WithoutEmojis(notification.Title);
+  notification.Message = core::StringFormatter::WithoutEmojis(notification.Message);
 }
 
 std::vector<GameNotification> NotificationsWrapper::GetLocalNotifications() {

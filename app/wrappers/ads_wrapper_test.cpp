@@ -1,4 +1,4 @@
-#include "services/wrappers/ads_wrapper.h"
+#include "app/wrappers/ads_wrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wrappers/wrappers_test_support.h"
 #include "assets/effects/volatile_preferences.h"
 #include "core/connection/metagame_client_queue.h"
 #include "core/connection/metagame_client_test_support.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/world.h"
 #include "platform/native/ads_library.h"
 #include "services/remote_config_test_support.h"
-#include "services/wrappers/wrappers_test_support.h"
 
 namespace services {
 namespace {

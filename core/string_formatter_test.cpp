@@ -1,8 +1,8 @@
-#include "assets/effects/string_formatter.h"
+#include "core/string_formatter.h"
 
 #include <gtest/gtest.h>
 
-namespace assets {
+namespace core {
 namespace {
 
 struct Case {
@@ -58,4 +58,4 @@ TEST(StringFormatterTest, WithoutEmojisRemovesEachEmojiClassWhole) {
 }
 
 }  // namespace
-}  // namespace assets
+}  // namespace core

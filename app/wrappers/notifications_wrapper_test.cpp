@@ -1,4 +1,4 @@
-#include "services/wrappers/notifications_wrapper.h"
+#include "app/wrappers/notifications_wrapper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wrappers/notifications_wrapper_test_support.h"
 #include "assets/items/bag_assets_factory.h"
 #include "core/date_time_extensions.h"
 #include "metagame/models/events_config.h"
@@ -22,7 +23,6 @@
 #include "platform/native/notifications_plugin.h"
 #include "platform/native/protected_store.h"
 #include "services/framework/app_date_time.h"
-#include "services/wrappers/notifications_wrapper_test_support.h"
 
 namespace services {
 namespace {

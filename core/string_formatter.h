@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace assets {
+namespace core {
 
 class StringFormatter {
  public:
@@ -26,4 +26,4 @@ class StringFormatter {
   static std::string WithoutEmojis(std::string_view text);
 };
 
-}  // namespace assets
+}  // namespace core
