@@ -90,7 +90,11 @@ void AppleCredential(std::string_view text) {
   sdk->AnswerLogin({lines[0], lines[1], lines[2]}, lines[3]);
   Once(answers);
   if (world.GetPreferences().HasKey(services::AppleIdLocalUser::appleIdTokenKey)) __builtin_trap();
-  if (lines[2].size() < 8) return;  // a short token may be part of any message
+  // A short token, or one the other fields repeat, may be part of a message without being leaked.
+  if (lines[2].size() < 8) return;
+  for (size_t other : {0, 1, 3}) {
+    if (lines[other].find(lines[2]) != std::string::npos) return;
+  }
   for (const engine::Console::Entry& entry : world.GetConsole().Entries()) {
     if (entry.message.find(lines[2]) != std::string::npos) __builtin_trap();
   }
