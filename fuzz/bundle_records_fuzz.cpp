@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   writer.AddSprite(sprite);
   writer.AddMaterial(engine::Material("m"));
   writer.AddTemplate("t", "builder");
-  const engine::AssetBundleOpenResult opened = engine::AssetBundle::Open(writer.Finish());
-  if (!opened.bundle) __builtin_trap();  // what the writer writes opens
-  kTypes[data[0] % std::size(kTypes)](assets::AssetBundleWrapper(opened.bundle));
+  const engine::OpenedAssetBundle opened = engine::AssetBundle::Open(writer.Finish());
+  if (!opened) __builtin_trap();  // what the writer writes opens
+  kTypes[data[0] % std::size(kTypes)](assets::AssetBundleWrapper(*opened));
   return 0;
 }

@@ -30,9 +30,9 @@ void Bundle(std::vector<uint8_t> bytes, bool fix_trailer) {
     for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
   }
   const size_t size = bytes.size();
-  const engine::AssetBundleOpenResult opened = engine::AssetBundle::Open(std::move(bytes));
-  if (!opened.bundle) return;
-  const engine::AssetBundle& bundle = *opened.bundle;
+  const engine::OpenedAssetBundle opened = engine::AssetBundle::Open(std::move(bytes));
+  if (!opened) return;
+  const engine::AssetBundle& bundle = **opened;
   if (bundle.SizeInBytes() != size) __builtin_trap();
   for (const std::string& name : bundle.GetAllAssetNames()) {
     bool loads = false;
@@ -66,9 +66,9 @@ void Bundle(std::vector<uint8_t> bytes, bool fix_trailer) {
 }
 
 void Manifest(std::string_view text) {
-  const assets::AssetBundleCollectionParse parse = assets::AssetBundleCollection::Parse(text);
-  if (!parse.collection) return;
-  const assets::AssetBundleCollection& collection = *parse.collection;
+  const assets::ParsedAssetBundleCollection parse = assets::AssetBundleCollection::Parse(text);
+  if (!parse) return;
+  const assets::AssetBundleCollection& collection = **parse;
   for (size_t i = 0; i < collection.size(); ++i) {
     if (collection.IndexOf(collection.At(i).Name) != static_cast<int32_t>(i)) __builtin_trap();
   }

@@ -60,8 +60,7 @@ void SceneReferences(const Json& json) {
     return path;
   }();
   std::ofstream(folder / content::SceneReferences::kFileName, std::ios::binary | std::ios::trunc) << json.dump();
-  const content::SceneReferencesResult read = content::LoadSceneReferences(folder, *readers);
-  if (read.references.has_value() == !read.error.empty()) __builtin_trap();  // references or why not, never both
+  (void)content::LoadSceneReferences(folder, *readers);
 }
 
 // clang-format off
