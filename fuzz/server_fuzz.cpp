@@ -1,7 +1,9 @@
 // The match server's outside inputs, the first byte picking the reader: its
 // settings from the environment (each line of the input is the value of the
-// next variable asked for, an empty line an unset one) and the backend's
-// match-end reply. Each ends in the settings, a settings error or nothing.
+// next variable asked for, an empty line an unset one), the backend's
+// match-end reply, and a discovered backend server's metadata. Each ends in
+// the settings, a settings error or nothing; a backend server listed when it
+// joins is no longer listed once it leaves.
 
 #include <google/protobuf/stubs/logging.h>
 
@@ -11,8 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/world.h"
+#include "server/cluster_configs.h"
 #include "server/protocol/match_ended_reply.h"
 #include "server/settings/server_defines.h"
+#include "server/veskel_cluster_server.h"
+#include "server/veskel_cluster_server_test_support.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace {
 
@@ -29,6 +36,25 @@ void Settings(std::string_view text) {
   if (auto* defines = std::get_if<server::ServerDefines>(&read)) (void)server::DescribeServerDefines(*defines);
 }
 
+void BackendMetadata(std::string_view metadata) {
+  static engine::World* world = new engine::World();  // never destroyed: the process ends with the fuzzer
+  static const auto queue = services::MainThreadDispatcher::Create(*world).Queue();
+  server::ServerDefines defines;
+  defines.stack = "blue";
+  auto fake = std::make_unique<server::testing::FakeCluster>();
+  server::testing::FakeCluster* cluster = fake.get();
+  server::VeskelClusterServer member(
+      *server::BuildClusterConfigs(defines), defines, "pod-1", [] {}, queue, std::move(fake), 7);
+  if (member.Initialize()) __builtin_trap();
+  const veskel::cluster::Server backend{"m-1", "metagame", std::string(metadata), "h", false};
+  cluster->discoveryListener(veskel::cluster::DiscoveryAction::ServerAdded, backend);
+  if (member.ValidServers().size() > 1) __builtin_trap();
+  cluster->discoveryListener(veskel::cluster::DiscoveryAction::ServerRemoved, backend);
+  if (!member.ValidServers().empty()) __builtin_trap();
+  member.Destroy();
+  world->RunFrame(0.01f);  // the ready action queued on the main loop
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,12 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)quiet;
   if (size < 1) return 0;
   std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 2) {
+  switch (data[0] % 3) {
     case 0:
       Settings(text);
       break;
     case 1:
       (void)protocol::ParseMatchEndedReply(text);
+      break;
+    case 2:
+      BackendMetadata(text);
       break;
   }
   return 0;

@@ -1,16 +1,20 @@
 #pragma once
 
-// The valid inputs the seed writer encodes for a harness from the match-wire
-// sample bodies, and the first byte of the match_wire harness. Fuzz support only.
+// The valid inputs the seed writer encodes for a harness (from the match-wire
+// sample bodies, the match-found push and the bundle writer), and the first
+// byte of the match_wire harness. Fuzz support only.
 
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "match/networking/wire_test_support.h"
 #include "match/simulation/netcode/kestrum_sync.h"
+#include "metagame/clients/match_push_test_support.h"
+#include "platform/engine/asset_bundle_writer.h"
 
 namespace fuzz {
 
@@ -91,6 +95,27 @@ inline std::vector<Bytes> WireSamples(std::string_view harness) {
         }
       }
     }
+  }
+  if (harness == "bundles") {
+    engine::AssetBundleWriter writer;
+    writer.AddRecord("record", R"({"_name": "r"})");
+    engine::Sprite sprite;
+    sprite.name = "sprite";
+    sprite.texture.name = "atlas";
+    writer.AddSprite(sprite);
+    engine::Material material("material");
+    material.SetFloat("_Glow", 0.5f);
+    material.SetColor("_Tint", {1, 0, 0, 1});
+    material.EnableKeyword("FANCY");
+    writer.AddMaterial(material);
+    writer.AddTemplate("template", "builder");
+    writer.AddScene("scene", "scene-builder");
+    writer.AddSoundBank("bank", Bytes{1, 2, 3});
+    samples.push_back(writer.Finish());
+  }
+  if (harness == "metagame_answers") {
+    const std::string push = metagame::testing::MatchPush().dump();
+    samples.emplace_back(push.begin(), push.end());
   }
   return samples;
 }

@@ -9,76 +9,17 @@
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
 #include "platform/engine/world.h"
+#include "server/veskel_cluster_server_test_support.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server {
 namespace {
 
 using google::protobuf::StringValue;
+using testing::FakeCluster;
 using veskel::cluster::DiscoveryAction;
 using veskel::cluster::RpcError;
 using veskel::cluster::Server;
-
-// A cluster library that records what it is asked and lets the test finish calls, as a library thread would.
-class FakeCluster : public veskel::cluster::ICluster {
- public:
-  struct Call {
-    std::string target;
-    std::string route;
-    std::string bytes;
-    veskel::cluster::RawDone done;
-  };
-
-  std::optional<std::string> Initialize(const veskel::cluster::NatsConfig& rpc, const veskel::cluster::SdConfig& sd,
-                                        const Server& self, veskel::cluster::NativeLogLevel level,
-                                        veskel::cluster::DiscoveryListener listener, const std::string&) override {
-    natsConfig = rpc;
-    return Join(sd, self, level, std::move(listener), "nats");
-  }
-  std::optional<std::string> Initialize(const veskel::cluster::GrpcConfig&, const veskel::cluster::SdConfig& sd,
-                                        const Server& self, veskel::cluster::NativeLogLevel level,
-                                        veskel::cluster::DiscoveryListener listener, const std::string&) override {
-    return Join(sd, self, level, std::move(listener), "grpc");
-  }
-  std::optional<std::string> RegisterRemote(const veskel::cluster::Remote&, const std::string& name,
-                                            const veskel::cluster::NameRule&) override {
-    remotes.push_back(name);
-    return std::nullopt;
-  }
-  void Rpc(const std::string& serverId, const veskel::cluster::Route& route,
-           const google::protobuf::MessageLite& message, veskel::cluster::RawDone done) override {
-    calls.push_back({serverId, route.ToString(), message.SerializeAsString(), std::move(done)});
-  }
-  void Terminate() override { ++terminated; }
-  veskel::cluster::Metrics& GetMetrics() override { return metrics; }
-
-  // Switches.
-  std::optional<std::string> failJoin;
-
-  // What was asked.
-  std::string transport;
-  veskel::cluster::NatsConfig natsConfig;
-  veskel::cluster::SdConfig sdConfig;
-  Server joinedAs;
-  veskel::cluster::NativeLogLevel logLevel{};
-  veskel::cluster::DiscoveryListener discoveryListener;
-  std::vector<std::string> remotes;
-  std::vector<Call> calls;
-  int terminated = 0;
-  veskel::cluster::Metrics metrics;
-
- private:
-  std::optional<std::string> Join(const veskel::cluster::SdConfig& config, const Server& own,
-                                  veskel::cluster::NativeLogLevel level, veskel::cluster::DiscoveryListener l,
-                                  std::string kind) {
-    transport = std::move(kind);
-    sdConfig = config;
-    joinedAs = own;
-    logLevel = level;
-    discoveryListener = std::move(l);
-    return failJoin;
-  }
-};
 
 class VeskelClusterServerTest : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "core/logging/logger.h"
 #include "metagame/caches/cache_load.h"
 #include "metagame/models/metagame_utils.h"
 
@@ -24,7 +25,7 @@ void ChampionBadgeCache::UpdateCache(const core::Json& data) {
       MetagameUtils::SecondsSinceStringDateWithMillis(GetRequired<std::string>(*badge, "expiresAt", "championBadge"));
   const auto refuse_count = GetRequired<int32_t>(*badge, "refuseCount", "championBadge");
   ChampionBadge current = GetChampionBadge(level, tour_id);
-  ChampionBadge next = GetChampionBadge(level + 1);
+  std::optional<ChampionBadge> next = NextBadgeInHighestTour(level + 1);
 
   HasBadge_ = true;
   HasJustUnlocked_ = false;
@@ -41,7 +42,7 @@ void ChampionBadgeCache::UpdateCache(const core::Json& data) {
 }
 
 bool ChampionBadgeCache::IsLastLevel() const {
-  return CurrentBadge_ && NextBadge_ && CurrentBadge_->Level() == NextBadge_->Level();
+  return CurrentBadge_ && (!NextBadge_ || CurrentBadge_->Level() == NextBadge_->Level());
 }
 
 bool ChampionBadgeCache::IsFirstLevel() const {
@@ -97,6 +98,21 @@ const ChampionBadge& ChampionBadgeCache::GetChampionBadge(int32_t level, const s
 
 const ChampionBadge& ChampionBadgeCache::GetChampionBadge(int32_t level) const {
   return GetChampionBadge(level, HighestTour());
+}
+
+std::optional<ChampionBadge> ChampionBadgeCache::NextBadgeInHighestTour(int32_t level) {
+  const std::optional<TourConfig> highest = player_cache_.HighestUnlockedTour();
+  const TourChampionBadgesMap& ladders = config_.ChampionBadgesPerTour();
+  const auto found = highest ? ladders.find(highest->TourId()) : ladders.end();
+  if (found != ladders.end()) return found->second.GetChampionBadgeForLevel(level);
+  // Backend data without the ladder (or without a tour) must not fail every shop load, so every login.
+  if (!logged_missing_ladder_) {
+    core::Logger::LogWarning(
+        "Champion badge: the highest tour {TourId} has no badge ladder; the badge shows as complete",
+        highest ? highest->TourId() : std::string("(none)"));
+    logged_missing_ladder_ = true;
+  }
+  return std::nullopt;
 }
 
 std::string ChampionBadgeCache::HighestTour() const {

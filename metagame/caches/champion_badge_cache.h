@@ -4,7 +4,9 @@
 // gems that fills with the match score in tour and tournament matches and,
 // once full, expires unless claimed. A shop load replaces it (read first,
 // then committed) and notifies; without a "championBadge" member the player
-// has no badge. Tours missing from the badge tables throw std::out_of_range.
+// has no badge. The badge's own tour missing from the badge tables throws
+// std::out_of_range; the player's highest tour missing there, or no tour at
+// all, leaves no next badge (the badge is at its last level), logged once.
 // Frame-loop only.
 
 #include <cstdint>
@@ -52,7 +54,7 @@ class ChampionBadgeCache final : public core::MetagameCache<IChampionBadgeCacheR
       : clock_(clock), config_(champion_badge_config), player_cache_(player_cache) {}
 
   // Throws core::JsonError for a malformed "championBadge" and
-  // std::out_of_range for a tour without a table, leaving the cache as it was.
+  // std::out_of_range for a badge whose tour has no table, leaving the cache as it was.
   void UpdateCache(const core::Json& data) override;
 
   bool HasBadge() const override { return HasBadge_; }
@@ -90,6 +92,8 @@ class ChampionBadgeCache final : public core::MetagameCache<IChampionBadgeCacheR
  private:
   // Throws std::logic_error when the player holds no tour.
   std::string HighestTour() const;
+  // The badge of `level` in the highest tour; none when there is no such tour or it has no ladder.
+  std::optional<ChampionBadge> NextBadgeInHighestTour(int32_t level);
   void SetUpLevel(int32_t level);
   std::string SeenFlag() const;
 
@@ -108,6 +112,7 @@ class ChampionBadgeCache final : public core::MetagameCache<IChampionBadgeCacheR
   bool JustBecameFull_ = false;
   int64_t ExpiresAt_ = 0;
   int32_t RefuseCount_ = 0;
+  bool logged_missing_ladder_ = false;
 };
 
 }  // namespace metagame

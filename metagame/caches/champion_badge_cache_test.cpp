@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "metagame/caches/season_bag_test_support.h"
+#include "metagame/models/config_test_support.h"
 
 namespace metagame {
 namespace {
@@ -92,6 +93,30 @@ TEST_F(ChampionBadgeCacheTest, LoadReadsTheBadgeAndAMalformedOneChangesNothing) 
   cache_.UpdateCache(Json::object());
   EXPECT_FALSE(cache_.HasBadge());
   EXPECT_EQ(cache_.CurrentBadge(), nullptr);
+}
+
+TEST_F(ChampionBadgeCacheTest, WithoutALadderForTheHighestTourALoadLeavesNoNextBadgeLoggedOnce) {
+  Json no_tours = CacheFixture("player.json");
+  no_tours.erase("tours");
+  const struct {
+    const char* name;
+    Json player;
+  } cases[] = {{"the highest tour has none", CacheFixture("player.json")}, {"the player holds no tour", no_tours}};
+  for (const auto& c : cases) {
+    ChampionBadgeConfig config(runtime_);
+    config.UpdateConfig(ModelsFixture("champion_badge.json"));  // Tour1's ladder only; the player's highest is Tour2
+    PlayerCache player{&player_, lifetime_events_, tours_, runtime_, localization_};
+    player.UpdateCache(c.player);
+    ChampionBadgeCache cache(clock_, config, player);
+    testing::LogRecorder log;
+    cache.UpdateCache(Badge(2, 10));
+    cache.UpdateCache(Badge(3, 10));
+    EXPECT_EQ(cache.Level(), 3) << c.name;
+    EXPECT_EQ(cache.NextBadge(), nullptr) << c.name;
+    EXPECT_TRUE(cache.IsLastLevel()) << c.name;
+    ASSERT_EQ(log.Events().size(), 1u) << c.name;
+    EXPECT_EQ(log.Events()[0].level, core::LogEventLevel::Warning) << c.name;
+  }
 }
 
 TEST_F(ChampionBadgeCacheTest, ClaimingAtTheLastLevelStaysThereWithAnEmptyJar) {

@@ -5,8 +5,8 @@
 namespace metagame {
 
 ChampionBadgeClient::ChampionBadgeClient(core::IMetagameClientQueue& queue, ChampionBadgeCache& champion_badge_cache,
-                                         PlayerCache& player_cache, IShopClient& shop_client)
-    : _queue(queue), _championBadgeCache(champion_badge_cache), _playerCache(player_cache), _shopClient(shop_client) {}
+                                         PlayerCache& player_cache, IShopClient& /*shop_client*/)
+    : _queue(queue), _championBadgeCache(champion_badge_cache), _playerCache(player_cache) {}
 
 void ChampionBadgeClient::Queue(const char* route, core::QueueSuccess success, std::function<void()> failure) {
   _queue.Request(route, BodyOf(core::Json::object()), life_.Guard(std::move(success)),

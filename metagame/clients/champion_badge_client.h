@@ -29,7 +29,8 @@ class ChampionBadgeClient final : public IChampionBadgeClient {
   static constexpr const char* kUseLastChanceRoute = "metagame.championBadgeHandler.useLastChance";
   static constexpr const char* kClaimFreeRoute = "metagame.championBadgeHandler.claimFreeChampionBadge";
 
-  // REQUIRES: every reference outlives the client.
+  // REQUIRES: every reference outlives the client. The shop client is part of the factory's signature; neither
+  // route's answer touches the shop, so it is not kept.
   ChampionBadgeClient(core::IMetagameClientQueue& queue, ChampionBadgeCache& champion_badge_cache,
                       PlayerCache& player_cache, IShopClient& shop_client);
 
@@ -42,7 +43,6 @@ class ChampionBadgeClient final : public IChampionBadgeClient {
   core::IMetagameClientQueue& _queue;
   ChampionBadgeCache& _championBadgeCache;
   PlayerCache& _playerCache;
-  IShopClient& _shopClient;
   ClientLife life_;
 };
 

@@ -8,13 +8,9 @@
 namespace metagame {
 
 ContextualOffersClient::ContextualOffersClient(core::IMetagameClientQueue& queue, ShopCache& shop_cache,
-                                               BagCache& bag_cache, IPiggyBankClient& piggy_bank_client,
-                                               IShopClient& shop_client)
-    : _queue(queue),
-      _shopCache(shop_cache),
-      _bagCache(bag_cache),
-      _piggyBankClient(piggy_bank_client),
-      _shopClient(shop_client) {}
+                                               BagCache& /*bag_cache*/, IPiggyBankClient& /*piggy_bank_client*/,
+                                               IShopClient& /*shop_client*/)
+    : _queue(queue), _shopCache(shop_cache) {}
 
 void ContextualOffersClient::CreateOffer(
     const CreateContextualOfferRequestPayload& payload,

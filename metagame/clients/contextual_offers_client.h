@@ -50,7 +50,8 @@ class ContextualOffersClient final : public IContextualOffersClient {
  public:
   static constexpr const char* kCreateRoute = "metagame.contextualOffersHandler.createContextualOffer";
 
-  // REQUIRES: every reference outlives the client.
+  // REQUIRES: every reference outlives the client. The bag cache and the piggy-bank and shop clients are part
+  // of the factory's signature; the offer's answer touches only the shop cache, so they are not kept.
   ContextualOffersClient(core::IMetagameClientQueue& queue, ShopCache& shop_cache, BagCache& bag_cache,
                          IPiggyBankClient& piggy_bank_client, IShopClient& shop_client);
 
@@ -61,9 +62,6 @@ class ContextualOffersClient final : public IContextualOffersClient {
  private:
   core::IMetagameClientQueue& _queue;
   ShopCache& _shopCache;
-  BagCache& _bagCache;
-  IPiggyBankClient& _piggyBankClient;
-  IShopClient& _shopClient;
   ClientLife life_;
 };
 

@@ -42,7 +42,8 @@ core::Json PlayerParameters(const std::string& player_id, const std::string& acc
 ShopClient::ShopClient(const Player& player, std::shared_ptr<core::IMetagameClient> client,
                        core::IMetagameClientQueue& queue, PlayerCache& player_cache, ShopCache& shop_cache,
                        OneTimeOfferCache& one_time_offer_cache, InventoryCache& inventory_cache, BagCache& bag_cache,
-                       telemetry::IAnalytics& analytics, const core::IRuntimeConfiguration& runtime_configuration)
+                       telemetry::IAnalytics& /*analytics*/,
+                       const core::IRuntimeConfiguration& /*runtime_configuration*/)
     : player_(player),
       _client(std::move(client)),
       _queue(queue),
@@ -50,9 +51,6 @@ ShopClient::ShopClient(const Player& player, std::shared_ptr<core::IMetagameClie
       _shopCache(shop_cache),
       _oneTimeOfferCache(one_time_offer_cache),
       _inventoryCache(inventory_cache),
-      _bagCache(bag_cache),
-      _analytics(analytics),
-      _runtimeConfiguration(runtime_configuration),
       _rewardClaimer(player_cache, bag_cache, inventory_cache) {
   assert(_client != nullptr);
 }

@@ -100,7 +100,8 @@ class ShopClient final : public IShopClient {
   static constexpr const char* kOpenPendingChestRoute = "metagame.chestHandler.openPendingChest";
   static constexpr int32_t kRefreshMaxRetries = 3;
 
-  // REQUIRES: client != nullptr; every reference outlives the client.
+  // REQUIRES: client != nullptr; every reference outlives the client. The analytics and the runtime
+  // configuration are part of the factory's signature; no route of the client uses them, so they are not kept.
   ShopClient(const Player& player, std::shared_ptr<core::IMetagameClient> client, core::IMetagameClientQueue& queue,
              PlayerCache& player_cache, ShopCache& shop_cache, OneTimeOfferCache& one_time_offer_cache,
              InventoryCache& inventory_cache, BagCache& bag_cache, telemetry::IAnalytics& analytics,
@@ -141,9 +142,6 @@ class ShopClient final : public IShopClient {
   ShopCache& _shopCache;
   OneTimeOfferCache& _oneTimeOfferCache;
   InventoryCache& _inventoryCache;
-  BagCache& _bagCache;
-  telemetry::IAnalytics& _analytics;
-  const core::IRuntimeConfiguration& _runtimeConfiguration;
   RewardClaimer _rewardClaimer;
 
   // Frame-loop state.

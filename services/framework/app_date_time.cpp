@@ -161,9 +161,7 @@ void AppDateTime::SetValidated(bool value) {
 
 AppDateTime::Instant AppDateTime::LastValidTime() {
   if (!latest_valid_time_) {
-    const std::string stored = GetWorld().GetPreferences().GetString(kLatestValidTimeKey, "");
-    const std::optional<Instant> parsed = stored.empty() ? std::nullopt : ParseDateText(stored);
-    latest_valid_time_ = parsed ? *parsed : DeviceUtcNow();
+    latest_valid_time_ = ReadStoredDate(GetWorld(), kLatestValidTimeKey).value_or(DeviceUtcNow());
   }
   return *latest_valid_time_;
 }

@@ -306,6 +306,17 @@ TEST_F(AppDateTimeTest, UnparsableStoredValuesFallBackSafely) {
   StartApp();
   AppDateTime::Initialize(*world);
   EXPECT_FALSE(AppDateTime::Validated(*world));
+
+  // Dates the core reads but an instant cannot hold.
+  world->GetPreferences().SetString(DateChangedDetector::kBootKey, "0001-01-01T00:00:00Z");
+  world->GetPreferences().SetString(AppDateTime::kLatestValidTimeKey, "9999-12-31T23:59:59Z");
+  world->GetPreferences().Save();
+  StartApp();
+  AppDateTime::Initialize(*world);
+  EXPECT_FALSE(AppDateTime::Validated(*world));
+  EXPECT_EQ(AppDateTime::UtcNow(*world), DeviceNow());
+  EXPECT_TRUE(world->GetConsole().Contains(engine::LogType::kWarning, "0001-01-01T00:00:00Z"));
+  EXPECT_TRUE(world->GetConsole().Contains(engine::LogType::kWarning, "9999-12-31T23:59:59Z"));
 }
 
 TEST_F(AppDateTimeTest, EnabledIsAlwaysTrueAndItsSetterOnlyStores) {

@@ -15,10 +15,7 @@ std::chrono::system_clock::time_point BootTimePlugin::GetUtcBootTime(engine::Wor
 
 DateChangedDetector::DateChangedDetector(engine::World& world)
     : world_(world), last_trustable_boot_time_(std::chrono::system_clock::time_point::min()) {
-  const std::string text = world.GetPreferences().GetString(kBootKey, "");
-  if (const std::optional<Instant> parsed = ParseDateText(text); parsed && !text.empty()) {
-    last_trustable_boot_time_ = *parsed;
-  }
+  if (const std::optional<Instant> stored = ReadStoredDate(world, kBootKey)) last_trustable_boot_time_ = *stored;
 }
 
 void DateChangedDetector::ValidateDate() {

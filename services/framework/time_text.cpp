@@ -5,6 +5,7 @@
 
 #include "core/json/json_object_extensions.h"
 #include "core/logging/custom_json_formatter.h"
+#include "platform/engine/world.h"
 
 namespace services {
 
@@ -77,12 +78,26 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
 std::string FormatRoundTrip(Instant instant) { return core::FormatRoundTripTime(instant); }
 
 std::optional<Instant> ParseDateText(std::string_view text) {
-  // The core's date reader, through a one-member record.
+  // The core's date reader, through a one-member record; its dates span years 1 to 9999, an Instant's nanoseconds
+  // far less, so the conversion is checked first.
+  constexpr core::DateTime kFirst = std::chrono::ceil<core::DateTicks>(Instant::min());
+  constexpr core::DateTime kLast = std::chrono::floor<core::DateTicks>(Instant::max());
+  std::optional<core::DateTime> date;
   try {
-    return core::Get<std::optional<core::DateTime>>(core::Json{{"date", std::string(text)}}, "date");
+    date = core::Get<std::optional<core::DateTime>>(core::Json{{"date", std::string(text)}}, "date");
   } catch (const core::JsonError&) {
     return std::nullopt;
   }
+  if (!date || *date < kFirst || *date > kLast) return std::nullopt;
+  return Instant(*date);
+}
+
+std::optional<Instant> ReadStoredDate(engine::World& world, const std::string& key) {
+  const std::string stored = world.GetPreferences().GetString(key, "");
+  if (stored.empty()) return std::nullopt;
+  std::optional<Instant> date = ParseDateText(stored);
+  if (!date) world.GetConsole().LogWarning("The stored date " + key + " is unreadable and is ignored: " + stored);
+  return date;
 }
 
 std::string FormatWholeSeconds(Instant instant) {

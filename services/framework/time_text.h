@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class World;
+}
+
 namespace services {
 
 using TimeSpan = std::chrono::system_clock::duration;
@@ -21,8 +25,12 @@ std::string FormatTimeSpan(TimeSpan span);
 std::optional<TimeSpan> ParseTimeSpan(std::string_view text);
 
 std::string FormatRoundTrip(Instant instant);
-// Also accepts an offset instead of Z (converted to UTC) and fewer fraction digits.
+// Also accepts an offset instead of Z (converted to UTC) and fewer fraction digits. A date an Instant cannot
+// hold (before 1677-09-21 or after 2262-04-11) is refused too.
 std::optional<Instant> ParseDateText(std::string_view text);
+// The date stored under `key` in the world's preferences; none when there is none, and when the stored text is
+// unreadable, with a warning on the world's console (each caller reads its key once a session).
+std::optional<Instant> ReadStoredDate(engine::World& world, const std::string& key);
 
 std::string FormatWholeSeconds(Instant instant);
 

@@ -52,5 +52,15 @@ TEST(TimeText, InstantsRoundTripAndWholeSecondsReadBack) {
   }
 }
 
+TEST(TimeText, DatesBeyondWhatAnInstantHoldsAreRefused) {
+  // The core reads years 1 to 9999; an Instant's nanoseconds span 1677-09-21 to 2262-04-11.
+  for (const char* text : {"0001-01-01T00:00:00Z", "1677-09-21T00:12:43Z", "2262-04-11T23:47:17Z",
+                           "9999-12-31T23:59:59.9999999Z", "2262-04-12 00:30:00-01:00"}) {
+    EXPECT_FALSE(ParseDateText(text)) << text;
+  }
+  EXPECT_EQ(ParseDateText("1677-09-21T00:12:43.1452242Z"), Instant::min() + nanoseconds(8));
+  EXPECT_EQ(ParseDateText("2262-04-11T23:47:16.8547758Z"), Instant::max() - nanoseconds(7));
+}
+
 }  // namespace
 }  // namespace services

@@ -180,8 +180,9 @@ int32_t Analytics::SessionCount(engine::World& world) {
 }
 
 std::chrono::system_clock::time_point Analytics::LastSession(engine::World& world) {
-  const std::string stored = world.GetPreferences().GetString(kLastSessionTimeKey);
-  if (const std::optional<services::Instant> instant = services::ParseDateText(stored)) return *instant;
+  if (const std::optional<services::Instant> stored = services::ReadStoredDate(world, kLastSessionTimeKey)) {
+    return *stored;
+  }
   return services::AppDateTime::UtcNow(world);
 }
 

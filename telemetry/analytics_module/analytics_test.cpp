@@ -206,9 +206,10 @@ TEST_F(AnalyticsTest, LastSessionIsStoredOnPauseAndAnUnreadableTextReadsAsNone) 
   EXPECT_GT(world.GetPreferences().SaveCount(), saves);
   EXPECT_NE(Analytics::LastSession(world), instant);
 
-  world.GetPreferences().SetString(Analytics::kLastSessionTimeKey, "01.06.2025 08:00:00");
-  const auto now = Analytics::LastSession(world);
-  EXPECT_GT(now, instant);
+  for (const char* unreadable : {"01.06.2025 08:00:00", "0001-01-01T00:00:00Z"}) {
+    world.GetPreferences().SetString(Analytics::kLastSessionTimeKey, unreadable);
+    EXPECT_GT(Analytics::LastSession(world), instant) << unreadable;
+  }
 }
 
 }  // namespace

@@ -54,5 +54,69 @@ TEST(EtcdCodecTest, ServerRecordRefusesWhatNoMemberWrites) {
   EXPECT_FALSE(ParseServerRecord(std::string(70000, ' ') + "{}").has_value());
 }
 
+TEST(EtcdCodecTest, AnswersGiveTheirValuesAndRefuseWhatEtcdReportsOrNoObject) {
+  std::string error;
+  EXPECT_EQ(ReadLeaseGrant(R"({"ID":"7587","TTL":"30"})", &error), 7587);
+  EXPECT_EQ(ReadKeepAlive(R"({"result":{"ID":"7587","TTL":"29"}})", &error), 29);
+  EXPECT_EQ(ReadKeepAlive(R"({"header":{}})", &error), 0);  // etcd no longer knows the lease
+  EXPECT_TRUE(ReadAcknowledgement(R"({"header":{"revision":"9"}})", &error));
+  std::vector<EtcdKeyValue> pairs;
+  int64_t revision = 0;
+  // The pair whose value is no base64 is left out.
+  ASSERT_TRUE(ReadRange(R"({"header":{"revision":"12"},"kvs":[{"key":"YS8x","value":"e30=","mod_revision":"11"},
+      {"key":"YS8y","value":"%%"}]})",
+                        &pairs, &revision, &error));
+  EXPECT_EQ(revision, 12);
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(pairs[0].key, "a/1");
+  EXPECT_EQ(pairs[0].value, "{}");
+  EXPECT_EQ(pairs[0].modRevision, 11);
+
+  struct Case {
+    const char* answer;
+    const char* error;
+  };
+  for (const Case& c : {Case{"", "unreadable etcd answer"}, Case{"[1]", "unreadable etcd answer"},
+                        Case{R"({"error":"lease not found","code":5})", "etcd: lease not found"},
+                        Case{R"({"error":{"message":"too many"}})", "etcd: too many"},
+                        Case{R"({"error":3})", "etcd: etcd reported an error"}}) {
+    error.clear();
+    EXPECT_FALSE(ReadAcknowledgement(c.answer, &error));
+    EXPECT_EQ(error, c.error) << c.answer;
+    EXPECT_FALSE(ReadRange(c.answer, &pairs, &revision, nullptr));
+  }
+  EXPECT_FALSE(ReadLeaseGrant(R"({"ID":"0"})", &error));
+  EXPECT_EQ(error, "etcd granted no lease");
+}
+
+TEST(EtcdCodecTest, TheWatchStreamReadsTheSameHoweverItIsCut) {
+  const std::string stream =
+      R"({"result":{"created":true}}
+{"result":{"events":[{"kv":{"key":"YS8x","value":"e30=","mod_revision":"3"}},{"type":"DELETE","kv":{"key":"YS8y"}},
+{"kv":{"key":""}}]}}{"result":{"events":[{"kv":{"key":"YS97fQ==","value":"Int9Ig=="}}]}})"
+      R"({"result":{"canceled":true}}{"result":{"events":[{"kv":{"key":"YS8z"}}]}})";
+  for (size_t piece : {stream.size(), size_t{1}, size_t{7}}) {
+    EtcdWatchReader reader;
+    std::vector<std::string> seen;
+    bool fed = true;
+    for (size_t at = 0; at < stream.size() && fed; at += piece) {
+      fed = reader.Feed(std::string_view(stream).substr(at, piece), [&seen](const std::vector<EtcdWatchEvent>& events) {
+        std::string batch;
+        for (const EtcdWatchEvent& event : events) batch += (event.deleted ? "-" : "+") + event.kv.key + " ";
+        seen.push_back(batch);
+      });
+    }
+    EXPECT_FALSE(fed);
+    EXPECT_EQ(reader.Error(), "watch canceled by etcd");
+    EXPECT_EQ(seen, (std::vector<std::string>{"+a/1 -a/2 ", "+a/{} "})) << piece;
+  }
+  EtcdWatchReader reader;
+  EXPECT_FALSE(reader.Feed(R"({"error":{"message":"compacted"}})", [](const auto&) {}));
+  EXPECT_EQ(reader.Error(), "compacted");
+  EtcdWatchReader large;
+  EXPECT_FALSE(large.Feed("{\"" + std::string(EtcdWatchReader::kMaxMessageBytes, 'x'), [](const auto&) {}));
+  EXPECT_EQ(large.Error(), "watch message too large");
+}
+
 }  // namespace
 }  // namespace veskel::cluster

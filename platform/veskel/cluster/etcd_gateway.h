@@ -7,24 +7,18 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/veskel/cluster/etcd_codec.h"
 
 namespace veskel::cluster {
 
 class EtcdGateway {
  public:
-  struct KeyValue {
-    std::string key;
-    std::string value;
-    int64_t modRevision = 0;  // the revision of the change that wrote (or deleted) the key
-  };
-  struct WatchEvent {
-    bool deleted = false;
-    KeyValue kv;  // the value is empty for a delete
-  };
+  using KeyValue = EtcdKeyValue;
+  using WatchEvent = EtcdWatchEvent;
 
   // `endpoint` is "http://host:port"; `timeoutMs` bounds each request but the watch.
   EtcdGateway(std::string endpoint, int32_t timeoutMs);
@@ -46,9 +40,6 @@ class EtcdGateway {
 
  private:
   bool Post(const std::string& path, const std::string& body, std::string* answer, std::string* error) const;
-  // Posts and parses; nullopt with `error` set when the request, the JSON or etcd's own answer failed.
-  std::optional<nlohmann::ordered_json> PostJson(const std::string& path, const nlohmann::ordered_json& body,
-                                                 std::string* error) const;
 
   // Fixed after construction.
   const std::string endpoint_;

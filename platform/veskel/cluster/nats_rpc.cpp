@@ -25,6 +25,30 @@ RpcError Error(std::string_view code, std::string message) { return RpcError{std
 
 }  // namespace
 
+std::variant<RequestEnvelope, RpcError> ReadRequestEnvelope(std::string_view bytes, const std::string& selfType) {
+  veskel_cluster::Request request;
+  if (!request.ParseFromArray(bytes.data(), int(bytes.size()))) {
+    return Error(ErrorCodes::BadRequest, "unreadable request envelope");
+  }
+  auto route = Route::Parse(request.route());
+  if (!route) return Error(ErrorCodes::BadRequest, "malformed route '" + request.route() + "'");
+  if (route->server != selfType) {
+    return Error(ErrorCodes::NotFound, "route " + request.route() + " is not for a " + selfType + " server");
+  }
+  return RequestEnvelope{std::move(*route), std::move(*request.mutable_data())};
+}
+
+RawResult ReadAnswerEnvelope(std::string_view bytes) {
+  veskel_cluster::Response response;
+  if (!response.ParseFromArray(bytes.data(), int(bytes.size()))) {
+    return Error(ErrorCodes::Internal, "unreadable answer envelope");
+  }
+  if (response.has_error() && !response.error().code().empty()) {
+    return RpcError{response.error().code(), response.error().msg()};
+  }
+  return std::move(*response.mutable_data());
+}
+
 struct NatsRpc::Link {
   std::mutex lock;
   natsConnection* conn = nullptr;  // null once stopped: late replies are dropped
@@ -166,22 +190,13 @@ void NatsRpc::HandleRequest(const std::string& reply, std::string_view bytes) {
     state->Send(Error(ErrorCodes::TooManyRequests, "too many requests in progress"));
     return;
   }
-  veskel_cluster::Request request;
-  if (!request.ParseFromArray(bytes.data(), int(bytes.size()))) {
-    state->Send(Error(ErrorCodes::BadRequest, "unreadable request envelope"));
+  auto read = ReadRequestEnvelope(bytes, self_.type);
+  if (auto* refused = std::get_if<RpcError>(&read)) {
+    state->Send(std::move(*refused));
     return;
   }
-  const auto route = Route::Parse(request.route());
-  if (!route) {
-    state->Send(Error(ErrorCodes::BadRequest, "malformed route '" + request.route() + "'"));
-    return;
-  }
-  if (route->server != self_.type) {
-    state->Send(Error(ErrorCodes::NotFound, "route " + request.route() + " is not for a " + self_.type + " server"));
-    return;
-  }
-  on_request_(*route, std::move(*request.mutable_data()),
-              [state](RawResult result) { state->Send(std::move(result)); });
+  auto& request = std::get<RequestEnvelope>(read);
+  on_request_(request.route, std::move(request.data), [state](RawResult result) { state->Send(std::move(result)); });
 }
 
 void NatsRpc::Call(const std::string& targetId, const Route& route, std::string data, RawDone done) {
@@ -243,16 +258,7 @@ void NatsRpc::HandleReply(const std::string& subject, std::string_view bytes, bo
     Finish(id, Error(ErrorCodes::Unavailable, "no server listens on the target's subject"));
     return;
   }
-  veskel_cluster::Response response;
-  if (!response.ParseFromArray(bytes.data(), int(bytes.size()))) {
-    Finish(id, Error(ErrorCodes::Internal, "unreadable answer envelope"));
-    return;
-  }
-  if (response.has_error() && !response.error().code().empty()) {
-    Finish(id, RpcError{response.error().code(), response.error().msg()});
-    return;
-  }
-  Finish(id, std::move(*response.mutable_data()));
+  Finish(id, ReadAnswerEnvelope(bytes));
 }
 
 void NatsRpc::TimeoutLoop() {

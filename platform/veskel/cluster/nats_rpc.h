@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 
@@ -26,6 +27,17 @@ namespace veskel::cluster {
 // The answer of a call: the answer message's bytes, or why there is none.
 using RawResult = std::variant<std::string, RpcError>;
 using RawDone = std::function<void(RawResult)>;
+
+// A request a peer sent: its route and argument bytes.
+struct RequestEnvelope {
+  Route route;
+  std::string data;
+};
+// The request envelope `bytes` for a server of type `selfType`, or the error it is answered with: unreadable bytes
+// or a malformed route (a bad request), a route for another server type (not found).
+std::variant<RequestEnvelope, RpcError> ReadRequestEnvelope(std::string_view bytes, const std::string& selfType);
+// The answer envelope `bytes`: the answer's bytes, the peer's error, or an internal error for unreadable bytes.
+RawResult ReadAnswerEnvelope(std::string_view bytes);
 
 class NatsRpc {
  public:
