@@ -209,7 +209,7 @@ void GameplayMatchRouter::JoinBots(GameplayMatchServer& room, const std::string&
     const std::shared_ptr<networking::INetworkConnection> connection = pool->CreateBotConnection();
     if (connection == nullptr) continue;
     const int32_t id = connection->connectionId();
-    connections_[id] = matchId;
+    connections_[id] = Record{matchId, &room};
     room.AddConnection(bot.BotId(), id);
     room.ReceivedJoinMatch(id, false);
   }
@@ -248,7 +248,7 @@ void GameplayMatchRouter::ReportMatchEnd(Kind kind, const std::string& matchId, 
 
 std::string GameplayMatchRouter::FindMatchForConnection(int32_t connectionId) const {
   const auto it = connections_.find(connectionId);
-  return it == connections_.end() ? std::string() : it->second;
+  return it == connections_.end() ? std::string() : it->second.matchId;
 }
 
 std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::FindRoom(const std::string& matchId) const {
@@ -256,10 +256,9 @@ std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::FindRoom(const std::st
   return it == matches_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::RecordedRoom(int32_t connectionId,
-                                                                       std::string& matchId) const {
-  matchId = FindMatchForConnection(connectionId);
-  return FindRoom(matchId);
+GameplayMatchServer* GameplayMatchRouter::RecordedRoom(int32_t connectionId) const {
+  const auto it = connections_.find(connectionId);
+  return it == connections_.end() ? nullptr : it->second.room;
 }
 
 bool GameplayMatchRouter::ShouldLog(int32_t connectionId, bool recorded) {
@@ -280,7 +279,7 @@ HandlerResult GameplayMatchRouter::ReceivedJoinMatch(networking::INetworkMessage
     return {code, text};
   }
   room->AddConnection(join.AccessToken, connectionId);
-  connections_[connectionId] = join.MatchId;
+  connections_[connectionId] = Record{join.MatchId, room.get()};
   logged_unjoined_.erase(connectionId);
   room->ReceivedJoinMatch(connectionId, join.ConsumableSuggestionEnabled);
   return kOk;
@@ -289,10 +288,10 @@ HandlerResult GameplayMatchRouter::ReceivedJoinMatch(networking::INetworkMessage
 HandlerResult GameplayMatchRouter::ReceivedPreparingMatch(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
   if (!connections_.contains(connectionId)) return {500, ""};
-  std::string matchId;
-  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
+  GameplayMatchServer* const room = RecordedRoom(connectionId);
   if (room == nullptr) {
-    core::Logger::LogError("Error preparing for match {matchId}. Error: {errorCode}", matchId, 404);
+    core::Logger::LogError("Error preparing for match {matchId}. Error: {errorCode}",
+                           FindMatchForConnection(connectionId), 404);
     return {404, kMatchNotFound};
   }
   room->PreparingMatch(connectionId);
@@ -301,9 +300,9 @@ HandlerResult GameplayMatchRouter::ReceivedPreparingMatch(networking::INetworkMe
 
 HandlerResult GameplayMatchRouter::ReceivedReadyForMatch(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  std::string matchId;
-  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
+  GameplayMatchServer* const room = RecordedRoom(connectionId);
   if (room == nullptr) {
+    const std::string matchId = FindMatchForConnection(connectionId);
     if (ShouldLog(connectionId, !matchId.empty())) {
       core::Logger::LogError("Error getting ready for match {matchId}. Error: {errorCode}", matchId, 404);
     }
@@ -316,24 +315,26 @@ HandlerResult GameplayMatchRouter::ReceivedReadyForMatch(networking::INetworkMes
 
 HandlerResult GameplayMatchRouter::ReceivedInputs(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  const std::shared_ptr<GameplayMatchServer> room = RoomForInputs(connectionId);
+  GameplayMatchServer* const room = RoomForInputs(connectionId);
   if (room == nullptr) return {404, kMatchNotFound};
   room->ReceivedInputs(connectionId, message.ReadMessage<networking::InputMessage>());
   return kOk;
 }
 
 HandlerResult GameplayMatchRouter::ReceivedAction(networking::INetworkMessage& message) {
-  const std::shared_ptr<GameplayMatchServer> room = RoomForInputs(message.conn().connectionId());
+  GameplayMatchServer* const room = RoomForInputs(message.conn().connectionId());
   if (room == nullptr) return {404, kMatchNotFound};
   room->ReceivedAction(message);
   return kOk;
 }
 
-std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::RoomForInputs(int32_t connectionId) {
-  std::string matchId;
-  std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
-  if (room == nullptr && ShouldLog(connectionId, !matchId.empty())) {
-    core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", matchId, 404);
+GameplayMatchServer* GameplayMatchRouter::RoomForInputs(int32_t connectionId) {
+  GameplayMatchServer* const room = RecordedRoom(connectionId);
+  if (room == nullptr) {
+    const std::string matchId = FindMatchForConnection(connectionId);
+    if (ShouldLog(connectionId, !matchId.empty())) {
+      core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", matchId, 404);
+    }
   }
   return room;
 }
@@ -400,7 +401,7 @@ void GameplayMatchRouter::OnPlayerDisconnected(networking::INetworkConnection& c
   logged_unjoined_.erase(connectionId);
   const auto record = connections_.find(connectionId);
   if (record != connections_.end()) {
-    const std::string matchId = record->second;
+    const std::string matchId = record->second.matchId;
     connections_.erase(record);
     if (const std::shared_ptr<GameplayMatchServer> room = FindRoom(matchId)) {
       room->RemoveConnection(connectionId);
@@ -419,7 +420,7 @@ bool GameplayMatchRouter::CanDestroyMatch(const GameplayMatchServer& room) const
 }
 
 void GameplayMatchRouter::CleanupMatchConnections(const std::string& matchId) {
-  std::erase_if(connections_, [&](const auto& entry) { return entry.second == matchId; });
+  std::erase_if(connections_, [&](const auto& entry) { return entry.second.matchId == matchId; });
 }
 
 void GameplayMatchRouter::DestroyMatchServer(const std::string& matchId) {

@@ -104,11 +104,18 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   networking::HandlerResult ReceivedAction(networking::INetworkMessage& message);
   void OnPlayerDisconnected(networking::INetworkConnection& connection);
 
-  // The room recorded for the connection, or null; `matchId` receives the record.
-  std::shared_ptr<GameplayMatchServer> RecordedRoom(int32_t connectionId, std::string& matchId) const;
+  // A joined connection's match and its room, which outlives the record (both are removed together).
+  struct Record {
+    std::string matchId;
+    GameplayMatchServer* room = nullptr;
+  };
+
+  // The room recorded for the connection, or null (valid through the handler: removed rooms live to the next
+  // entry); runs for every relayed packet, so it copies no id and shares no pointer.
+  GameplayMatchServer* RecordedRoom(int32_t connectionId) const;
   std::shared_ptr<GameplayMatchServer> FindRoom(const std::string& matchId) const;
   // The room recorded for an Input or RequestTransmission sender, or null (logged).
-  std::shared_ptr<GameplayMatchServer> RoomForInputs(int32_t connectionId);
+  GameplayMatchServer* RoomForInputs(int32_t connectionId);
   // The room of `matchId` when `accessToken` holds one of its seats; otherwise the refusal (logged).
   networking::HandlerResult SeatedRoom(const std::string& matchId, const std::string& accessToken,
                                        std::shared_ptr<GameplayMatchServer>& room) const;
@@ -133,7 +140,7 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   RoomTimers& timers_;
   IRoomMetrics& metrics_;
 
-  std::map<int32_t, std::string> connections_;
+  std::map<int32_t, Record> connections_;
   std::map<std::string, std::shared_ptr<GameplayMatchServer>> matches_;
   std::map<std::string, std::vector<core::Subscription>> room_subscriptions_;
   std::vector<std::shared_ptr<GameplayMatchServer>> removed_;
