@@ -48,35 +48,36 @@ void GameplayServer::RegisterHandler(int16_t msgType, networking::GameNetworkMes
   std::string name = MessageName(msgType);
   // The tags of the last answer without an error text, kept: a relayed message repeats them and builds none.
   std::map<std::string, std::string> tags{{"messageType", name}};
-  server_.RegisterHandler(msgType, [this, name = std::move(name), tags = std::move(tags), tagged = std::optional<int32_t>(),
-                                    handler = std::move(handler)](networking::INetworkMessage& message) mutable {
-    networking::HandlerResult result;
-    // One bad message must not end the process or the other rooms.
-    try {
-      result = handler(message);
-    } catch (const networking::FormatError& e) {
-      result = {400, "Malformed message."};
-      core::Logger::LogError("Dropped a malformed {messageType} message: {error}", name, std::string(e.what()));
-    } catch (const std::exception& e) {
-      result = {500, "Internal error."};
-      core::Logger::LogError("Handling a {messageType} message failed: {error}", name, std::string(e.what()));
-    } catch (...) {
-      result = {500, "Internal error."};
-      core::Logger::LogError("Handling a {messageType} message failed", name);
-    }
-    if (tagged != result.code) {
-      tags["statusCode"] = std::to_string(result.code);
-      tagged = result.code;
-    }
-    if (result.error.empty()) {
-      metrics_.Count(kMetricName, tags);
-    } else {
-      std::map<std::string, std::string> with_error = tags;
-      with_error["error"] = result.error;
-      metrics_.Count(kMetricName, with_error);
-    }
-    return result;
-  });
+  server_.RegisterHandler(
+      msgType, [this, name = std::move(name), tags = std::move(tags), tagged = std::optional<int32_t>(),
+                handler = std::move(handler)](networking::INetworkMessage& message) mutable {
+        networking::HandlerResult result;
+        // One bad message must not end the process or the other rooms.
+        try {
+          result = handler(message);
+        } catch (const networking::FormatError& e) {
+          result = {400, "Malformed message."};
+          core::Logger::LogError("Dropped a malformed {messageType} message: {error}", name, std::string(e.what()));
+        } catch (const std::exception& e) {
+          result = {500, "Internal error."};
+          core::Logger::LogError("Handling a {messageType} message failed: {error}", name, std::string(e.what()));
+        } catch (...) {
+          result = {500, "Internal error."};
+          core::Logger::LogError("Handling a {messageType} message failed", name);
+        }
+        if (tagged != result.code) {
+          tags["statusCode"] = std::to_string(result.code);
+          tagged = result.code;
+        }
+        if (result.error.empty()) {
+          metrics_.Count(kMetricName, tags);
+        } else {
+          std::map<std::string, std::string> with_error = tags;
+          with_error["error"] = result.error;
+          metrics_.Count(kMetricName, with_error);
+        }
+        return result;
+      });
 }
 
 void GameplayServer::Send(int16_t msgType, const networking::IMessageBase& message,
