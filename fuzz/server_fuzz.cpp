@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "server/protocol/match_ended_reply.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/base/parsed.h"
 #include "platform/veskel/cluster/cluster_types.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace server {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/logging/logger.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace server {
 

@@ -20,7 +20,7 @@
 #include "platform/veskel/cluster/cluster.h"
 #include "server/cluster_configs.h"
 #include "server/i_cluster_server_interface.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace services {
 class DispatchQueue;

@@ -18,7 +18,7 @@
 
 #include "platform/net/http_server_test_support.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 #include "testing/analytics_collector.h"
 #include "testing/test_backend.h"
 

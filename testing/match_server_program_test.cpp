@@ -21,7 +21,7 @@
 
 #include "platform/net/http_client.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 #include "testing/local_match.h"
 #include "testing/test_backend.h"
 

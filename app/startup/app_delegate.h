@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "app/content/scene_references.h"
-#include "app/startup/i_factory_builder.h"
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/startup_services.h"
 #include "assets/arenas/arena_scene_collection.h"
@@ -51,6 +50,7 @@
 #include "core/event.h"
 #include "core/task_barrier.h"
 #include "gameplay_data/matches_config.h"
+#include "match/front_end/factory_builder.h"
 #include "platform/engine/component.h"
 #include "services/external_request_handler.h"
 #include "telemetry/game_analytics/analytics_loading_state.h"
@@ -105,7 +105,7 @@ struct ClientServices {
   std::shared_ptr<debug::IDebugMenu> debugMenu;
   std::shared_ptr<core::IRuntimeConfiguration> runtimeConfiguration;
   std::shared_ptr<services::ExternalRequestHandler> externalRequestHandler;
-  std::shared_ptr<matches::IFactoryBuilder> factoryBuilder;
+  std::shared_ptr<front_end::IFactoryBuilder> factoryBuilder;
   std::shared_ptr<assets::IAssetBundleLibrary> assetBundleLibrary;
   std::shared_ptr<assets::IBundleManifestLoader> remoteBundleManifestLoader;
   EssentialAssetTables tables;
@@ -128,7 +128,7 @@ struct AppDelegateDependencies {
   // The barrier factory of the entry object and the first start (the profiling one in the app).
   std::shared_ptr<core::ITaskBarrierFactory> taskBarrierFactory;
   // Called once, after the essentials are loaded.
-  std::function<std::shared_ptr<matches::IFactoryBuilder>(const ClientServices&)> createFactoryBuilder;
+  std::function<std::shared_ptr<front_end::IFactoryBuilder>(const ClientServices&)> createFactoryBuilder;
   // Called once, by StartGame.
   std::function<StartGameServices(const ClientServices&)> createStartGameServices;
   // Called by every start: a new initializer over the services.

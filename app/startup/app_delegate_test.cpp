@@ -90,7 +90,7 @@ struct Client {
     deps.services = services;
     deps.readers = readers;
     deps.taskBarrierFactory = barriers;
-    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<matches::NullFactoryBuilder>(); };
+    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<front_end::NullFactoryBuilder>(); };
     deps.createStartGameServices = [this](const ClientServices&) {
       ++start_game_services_made;
       return StartGameServices{};

@@ -125,7 +125,7 @@ struct BootedClient {
     deps.services = services;
     deps.readers = readers;
     deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
-    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<matches::NullFactoryBuilder>(); };
+    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<front_end::NullFactoryBuilder>(); };
     deps.createStartGameServices = [](const ClientServices&) { return StartGameServices{}; };
     deps.createGameInitializer = [this](ClientServices& client_services) {
       auto initializer = std::make_unique<GameInitializer>(backend.World(), client_services, outside);

@@ -20,12 +20,12 @@
 #include "app/content/scene_references.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_services_test_support.h"
-#include "app/startup/i_factory_builder.h"
 #include "app/startup/startup_test_support.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
 #include "core/config/defines.h"
 #include "core/connection/metagame_client_throttle.h"
+#include "match/front_end/factory_builder.h"
 #include "metagame/clients/log_capture_test_support.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/native/protected_store.h"
@@ -174,7 +174,7 @@ struct App {
     deps.services = std::shared_ptr<IStartupServices>(std::shared_ptr<void>(), &content.Startup());
     deps.readers = readers;
     deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
-    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<matches::NullFactoryBuilder>(); };
+    deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<front_end::NullFactoryBuilder>(); };
     deps.createStartGameServices = [this](const ClientServices&) {
       StartGameServices made;
       made.basicViewControllerFactory = RecordedScreens(content.World(), recorded);

@@ -49,7 +49,7 @@
 #include "platform/engine/world.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/process/server_delegate.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 #include "testing/local_match.h"
 #include "testing/test_backend.h"
 

@@ -19,7 +19,7 @@
 #include "core/logging/type_name.h"
 #include "platform/engine/world.h"
 #include "server/process/server_delegate.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace {
 

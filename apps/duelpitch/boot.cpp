@@ -21,9 +21,9 @@
 #include "app/startup/client_startup_services.h"
 #include "app/startup/client_telemetry.h"
 #include "app/startup/failure_reporting_popups.h"
-#include "app/startup/i_factory_builder.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
+#include "match/front_end/factory_builder.h"
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/net/http_client.h"
@@ -140,7 +140,7 @@ int RunBoot() {
   deps.readers = readers;
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
   deps.createFactoryBuilder = [](const startup::ClientServices&) {
-    return std::make_shared<matches::NullFactoryBuilder>();
+    return std::make_shared<front_end::NullFactoryBuilder>();
   };
   deps.createStartGameServices = [&world](const startup::ClientServices&) {
     startup::StartGameServices made;

@@ -214,16 +214,23 @@ void ServerDelegate::RegisterIntoDravel() {
   dravel_client_->SendStatus();
 }
 
-void ServerDelegate::ForceUpdateDravel() {
-  dravel_client_->SetActiveMatches(map_state_.GetMapState());
-  dravel_client_->UpdateAndForceSendStatus();
+void ServerDelegate::ForceUpdateDravel() { dravel_update_forced_ = true; }
+
+void ServerDelegate::UpdateDravel() {
+  // The rooms that started or ended in this frame reach the scheduler in one status with the latest table: a
+  // status per room would cost a burst of N creates N statuses of up to N rooms each.
+  if (std::exchange(dravel_update_forced_, false)) {
+    dravel_client_->SetActiveMatches(map_state_.GetMapState());
+    dravel_client_->UpdateAndForceSendStatus();
+  }
+  // The table changes only by a room's start or end, so the client's copy is current otherwise.
+  dravel_client_->Update();
 }
 
 void ServerDelegate::Update(float frameSeconds) {
   server_->Update();
   timers_.Advance(frameSeconds);
-  dravel_client_->SetActiveMatches(map_state_.GetMapState());
-  dravel_client_->Update();
+  UpdateDravel();
   http_->Poll();
   if (cluster_interface_) {
     cluster_interface_->GetMetrics().ReportSummary(
@@ -264,6 +271,8 @@ void ServerDelegate::Terminate() {
 }
 
 void ServerDelegate::OnApplicationQuit() {
+  // The last status carries the rooms changed since the last frame too.
+  if (std::exchange(dravel_update_forced_, false)) dravel_client_->SetActiveMatches(map_state_.GetMapState());
   dravel_client_->ForceTerminatedStatus();
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuitGraceMs);
   while (std::chrono::steady_clock::now() < until) {

@@ -33,14 +33,14 @@
 #include "server/i_cluster_server_interface.h"
 #include "server/rooms/bot_network_connection.h"
 #include "server/rooms/gameplay_match_map_state.h"
-#include "server/rooms/gameplay_match_router.h"
 #include "server/rooms/gameplay_server.h"
 #include "server/rooms/replay_uploader.h"
 #include "server/rooms/room_timers.h"
 #include "server/rooms/simulation_factory.h"
+#include "server/routing/gameplay_match_router.h"
 #include "server/server_config_client.h"
-#include "server/server_defines.h"
 #include "server/server_status_logger.h"
+#include "server/settings/server_defines.h"
 
 namespace server::process {
 
@@ -152,7 +152,10 @@ class ServerDelegate {
   void InitializeGameServer();
   void OnConfigs(const ServerConfigCollection& configs);
   void RegisterIntoDravel();
+  // A room started or ended: the status is sent once, at the end of the frame.
   void ForceUpdateDravel();
+  // The frame's scheduler work: the forced status, then the client's own update.
+  void UpdateDravel();
   protos::CreateMatchResponse Create(
       rooms::GameplayMatchRouter& router, const gameplay_data::ServerMatchmakingData&,
       protos::CreateMatchResponse (rooms::GameplayMatchRouter::*create)(const gameplay_data::ServerMatchmakingData&));
@@ -190,6 +193,7 @@ class ServerDelegate {
   std::vector<core::Subscription> subscriptions_;
   std::unique_ptr<IServerStatusLogger> logger_ = std::make_unique<NullServerStatusLogger>();
   bool draining_ = false;
+  bool dravel_update_forced_ = false;
   std::optional<int> quit_code_;
 };
 

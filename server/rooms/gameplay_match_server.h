@@ -28,7 +28,7 @@
 #include "match/networking/network_message.h"
 #include "server/rooms/room_services.h"
 #include "server/rooms/room_timers.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace server::rooms {
 

@@ -18,7 +18,7 @@
 #include "core/clock.h"
 #include "platform/net/http_client.h"
 #include "server/rooms/i_replay_uploader.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace server::rooms {
 

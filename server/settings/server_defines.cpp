@@ -1,4 +1,4 @@
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 #include <unistd.h>
 

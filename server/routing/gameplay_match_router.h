@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gameplay_data/base_metagame_config_collection.h"
@@ -33,7 +34,7 @@
 #include "server/rooms/room_services.h"
 #include "server/rooms/room_timers.h"
 #include "server/rooms/simulation_factory.h"
-#include "server/server_defines.h"
+#include "server/settings/server_defines.h"
 
 namespace server::rooms {
 
@@ -88,7 +89,7 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   std::shared_ptr<GameplayMatchServer> CreateBaseMatch(
       const networking::GameplayRemoteConfig& remoteConfig, const gameplay_data::ServerMatchmakingData& data,
       std::shared_ptr<const gameplay_data::ServerMatchData> descriptor);
-  void JoinBots(GameplayMatchServer& room, const std::string& matchId,
+  void JoinBots(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                 const gameplay_data::ServerMatchmakingData& data);
   // A report the backend cannot take cancels the room of `matchId`.
   void ReportMatchEnd(Kind kind, const std::string& matchId, const MatchEndReport& report);
@@ -104,14 +105,9 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   networking::HandlerResult ReceivedAction(networking::INetworkMessage& message);
   void OnPlayerDisconnected(networking::INetworkConnection& connection);
 
-  // A joined connection's match and its room, which outlives the record (both are removed together).
-  struct Record {
-    std::string matchId;
-    GameplayMatchServer* room = nullptr;
-  };
-
-  // The room recorded for the connection, or null (valid through the handler: removed rooms live to the next
-  // entry); runs for every relayed packet, so it copies no id and shares no pointer.
+  // The room recorded for the connection, or null when it has no record (every record's room exists). Valid
+  // through the handler (a removed room lives to the router's next entry); runs for every relayed packet, so it
+  // shares no pointer.
   GameplayMatchServer* RecordedRoom(int32_t connectionId) const;
   std::shared_ptr<GameplayMatchServer> FindRoom(const std::string& matchId) const;
   // The room recorded for an Input or RequestTransmission sender, or null (logged).
@@ -123,6 +119,17 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   bool ShouldLog(int32_t connectionId, bool recorded);
   void CancelMatchServer(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                          const std::function<void()>& callback);
+  struct ConnectionRecord {
+    std::string matchId;
+    // Held so a relayed message finds its room without a look-up by match id.
+    std::shared_ptr<GameplayMatchServer> room;
+  };
+  using Connections = std::unordered_map<int32_t, ConnectionRecord>;
+
+  // Records `connectionId` as a connection of the room `matchId`, moving it from any other match.
+  void RecordConnection(int32_t connectionId, const std::string& matchId, std::shared_ptr<GameplayMatchServer> room);
+  void EraseConnection(Connections::iterator record);
+  // Forgets the match's connections without walking the others'.
   void CleanupMatchConnections(const std::string& matchId);
   void DestroyMatchServer(const std::string& matchId);
   void CancelMatch(const std::string& matchId);
@@ -140,7 +147,10 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   RoomTimers& timers_;
   IRoomMetrics& metrics_;
 
-  std::map<int32_t, Record> connections_;
+  // Connection id -> its match and room, and match id -> its connections: written together, by
+  // RecordConnection, EraseConnection and CleanupMatchConnections only; a room's records go before the room.
+  Connections connections_;
+  std::unordered_map<std::string, std::vector<int32_t>> match_connections_;
   std::map<std::string, std::shared_ptr<GameplayMatchServer>> matches_;
   std::map<std::string, std::vector<core::Subscription>> room_subscriptions_;
   std::vector<std::shared_ptr<GameplayMatchServer>> removed_;

@@ -20,10 +20,10 @@
 #include "match/networking/udp/udp_library_server.h"
 #include "platform/engine/world.h"
 #include "server/rooms/bot_network_connection.h"
-#include "server/rooms/gameplay_match_router.h"
 #include "server/rooms/gameplay_server.h"
 #include "server/rooms/room_test_support.h"
-#include "server/rooms/router_test_support.h"
+#include "server/routing/gameplay_match_router.h"
+#include "server/routing/router_test_support.h"
 #include "server/server_config_client.h"
 
 namespace server::rooms {

@@ -1,4 +1,4 @@
-#include "server/rooms/gameplay_match_router.h"
+#include "server/routing/gameplay_match_router.h"
 
 #include <utility>
 
@@ -195,13 +195,13 @@ std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::CreateBaseMatch(
                         [matchId] { core::Logger::LogError("Match cancelled on timeout: {matchId}", matchId); });
     }
   });
-  JoinBots(*room, matchId, data);
+  JoinBots(room, matchId, data);
   room->SetMatchResultParser(std::make_shared<OnlineMatchServerEndHandler>(matchData, replay_uploader_));
   if (OnMatchCreated) OnMatchCreated(data.RoomIndex, matchId);
   return room;
 }
 
-void GameplayMatchRouter::JoinBots(GameplayMatchServer& room, const std::string& matchId,
+void GameplayMatchRouter::JoinBots(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                                    const gameplay_data::ServerMatchmakingData& data) {
   networking::INetworkConnectionPool* pool = server_.ConnectionPool();
   if (pool == nullptr) return;
@@ -209,9 +209,9 @@ void GameplayMatchRouter::JoinBots(GameplayMatchServer& room, const std::string&
     const std::shared_ptr<networking::INetworkConnection> connection = pool->CreateBotConnection();
     if (connection == nullptr) continue;
     const int32_t id = connection->connectionId();
-    connections_[id] = Record{matchId, &room};
-    room.AddConnection(bot.BotId(), id);
-    room.ReceivedJoinMatch(id, false);
+    RecordConnection(id, matchId, room);
+    room->AddConnection(bot.BotId(), id);
+    room->ReceivedJoinMatch(id, false);
   }
 }
 
@@ -258,7 +258,7 @@ std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::FindRoom(const std::st
 
 GameplayMatchServer* GameplayMatchRouter::RecordedRoom(int32_t connectionId) const {
   const auto it = connections_.find(connectionId);
-  return it == connections_.end() ? nullptr : it->second.room;
+  return it == connections_.end() ? nullptr : it->second.room.get();
 }
 
 bool GameplayMatchRouter::ShouldLog(int32_t connectionId, bool recorded) {
@@ -279,7 +279,7 @@ HandlerResult GameplayMatchRouter::ReceivedJoinMatch(networking::INetworkMessage
     return {code, text};
   }
   room->AddConnection(join.AccessToken, connectionId);
-  connections_[connectionId] = Record{join.MatchId, room.get()};
+  RecordConnection(connectionId, join.MatchId, room);
   logged_unjoined_.erase(connectionId);
   room->ReceivedJoinMatch(connectionId, join.ConsumableSuggestionEnabled);
   return kOk;
@@ -287,13 +287,8 @@ HandlerResult GameplayMatchRouter::ReceivedJoinMatch(networking::INetworkMessage
 
 HandlerResult GameplayMatchRouter::ReceivedPreparingMatch(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  if (!connections_.contains(connectionId)) return {500, ""};
   GameplayMatchServer* const room = RecordedRoom(connectionId);
-  if (room == nullptr) {
-    core::Logger::LogError("Error preparing for match {matchId}. Error: {errorCode}",
-                           FindMatchForConnection(connectionId), 404);
-    return {404, kMatchNotFound};
-  }
+  if (room == nullptr) return {500, ""};
   room->PreparingMatch(connectionId);
   return kOk;
 }
@@ -302,9 +297,8 @@ HandlerResult GameplayMatchRouter::ReceivedReadyForMatch(networking::INetworkMes
   const int32_t connectionId = message.conn().connectionId();
   GameplayMatchServer* const room = RecordedRoom(connectionId);
   if (room == nullptr) {
-    const std::string matchId = FindMatchForConnection(connectionId);
-    if (ShouldLog(connectionId, !matchId.empty())) {
-      core::Logger::LogError("Error getting ready for match {matchId}. Error: {errorCode}", matchId, 404);
+    if (ShouldLog(connectionId, false)) {
+      core::Logger::LogError("Error getting ready for match {matchId}. Error: {errorCode}", "", 404);
     }
     return {404, kMatchNotFound};
   }
@@ -330,11 +324,8 @@ HandlerResult GameplayMatchRouter::ReceivedAction(networking::INetworkMessage& m
 
 GameplayMatchServer* GameplayMatchRouter::RoomForInputs(int32_t connectionId) {
   GameplayMatchServer* const room = RecordedRoom(connectionId);
-  if (room == nullptr) {
-    const std::string matchId = FindMatchForConnection(connectionId);
-    if (ShouldLog(connectionId, !matchId.empty())) {
-      core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", matchId, 404);
-    }
+  if (room == nullptr && ShouldLog(connectionId, false)) {
+    core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", "", 404);
   }
   return room;
 }
@@ -402,7 +393,7 @@ void GameplayMatchRouter::OnPlayerDisconnected(networking::INetworkConnection& c
   const auto record = connections_.find(connectionId);
   if (record != connections_.end()) {
     const std::string matchId = record->second.matchId;
-    connections_.erase(record);
+    EraseConnection(record);
     if (const std::shared_ptr<GameplayMatchServer> room = FindRoom(matchId)) {
       room->RemoveConnection(connectionId);
       if (CanDestroyMatch(*room)) {
@@ -419,8 +410,31 @@ bool GameplayMatchRouter::CanDestroyMatch(const GameplayMatchServer& room) const
   return (settings_.allowRejoin ? room.GetConnectionCount() : room.GetPlayerConnectionCount()) == 0;
 }
 
+void GameplayMatchRouter::RecordConnection(int32_t connectionId, const std::string& matchId,
+                                           std::shared_ptr<GameplayMatchServer> room) {
+  const auto record = connections_.find(connectionId);
+  if (record != connections_.end()) {
+    if (record->second.matchId == matchId) return;
+    EraseConnection(record);
+  }
+  connections_.emplace(connectionId, ConnectionRecord{matchId, std::move(room)});
+  match_connections_[matchId].push_back(connectionId);
+}
+
+void GameplayMatchRouter::EraseConnection(Connections::iterator record) {
+  const auto match = match_connections_.find(record->second.matchId);
+  if (match != match_connections_.end()) {
+    std::erase(match->second, record->first);
+    if (match->second.empty()) match_connections_.erase(match);
+  }
+  connections_.erase(record);
+}
+
 void GameplayMatchRouter::CleanupMatchConnections(const std::string& matchId) {
-  std::erase_if(connections_, [&](const auto& entry) { return entry.second.matchId == matchId; });
+  const auto match = match_connections_.find(matchId);
+  if (match == match_connections_.end()) return;
+  for (int32_t connectionId : match->second) connections_.erase(connectionId);
+  match_connections_.erase(match);
 }
 
 void GameplayMatchRouter::DestroyMatchServer(const std::string& matchId) {

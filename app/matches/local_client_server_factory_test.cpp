@@ -1,0 +1,117 @@
+#include "app/matches/local_client_server_factory.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/matches/bot_factory.h"
+#include "core/coroutine_wrapper.h"
+#include "gameplay_data/item_config_collection.h"
+#include "gameplay_data/item_test_support.h"
+#include "gameplay_data/physics_aggregator.h"
+#include "match/descriptors/match_data_factory.h"
+#include "match/networking/gameplay_client.h"
+#include "match/networking/gameplay_remote_config.h"
+#include "match/networking/loopback.h"
+#include "platform/engine/world.h"
+#include "server/rooms/gameplay_match_server.h"
+#include "server/rooms/local_gameplay_match_router.h"
+
+namespace matches {
+namespace {
+
+using gameplay_data::Team;
+
+constexpr const char* kPlayerId = "player-1";
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// The onboarding match's shape: the player's token is its id, and so is the
+// tutorial bot's.
+class LocalClientServerFactoryTest : public ::testing::Test {
+ protected:
+  LocalClientServerFactoryTest() {
+    catalogue_->UpdateConfig(gameplay_data::testing::ItemsFile());
+    metagame::ConfigCollection configs;
+    configs.SetItemsConfig(catalogue_);
+    factory_.emplace(host_, configs);
+    data_.emplace("00000000-0000-0000-0000-000000000000", "T1", 1.0f, 2, Seat(kPlayerId, Team::A, ""),
+                  Seat(gameplay_data::kBotPlayerId, Team::B, "tutorial"),
+                  std::vector<gameplay_data::BotProfile>{
+                      BotFactory().CreateBot(gameplay_data::kBotPlayerId, BotSkillLevel::Tutorial)},
+                  0, "botMatch");
+    match_data_ = match_descriptors::MatchDataFactory::CreateServerMatchData(
+        *data_, "", {{kPlayerId, 1}, {gameplay_data::kBotPlayerId, 2}}, 5, 0);
+  }
+
+  std::shared_ptr<gameplay_data::PlayerServerMatchmakingProfile> Seat(const std::string& id, Team team,
+                                                                      const std::string& botSkill) const {
+    const std::vector<gameplay_data::ServerItem> items{{"char", 1}, {"string", 0}};
+    return std::make_shared<gameplay_data::PlayerServerMatchmakingProfile>(
+        id, id, "T1", "name", "", 0, std::vector<std::string>{"default"}, team,
+        gameplay_data::AggregateProfileAttributes(*catalogue_, items), items, "", 0, botSkill, 0, 0, 0, 0,
+        "SoftCurrency");
+  }
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) world_.RunFrame(kFrameSeconds);
+  }
+
+  engine::World world_;
+  core::CoroutineWrapper host_{world_, "host"};
+  std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ =
+      std::make_shared<gameplay_data::ItemConfigCollection>();
+  std::optional<LocalClientServerFactory> factory_;
+  std::optional<gameplay_data::ServerMatchmakingData> data_;
+  std::shared_ptr<gameplay_data::ServerMatchData> match_data_;
+  const networking::GameplayRemoteConfig remote_{world_.GetPreferences()};
+};
+
+TEST_F(LocalClientServerFactoryTest, BotJoinsFirstThenThePlayerIsPreparedAndTheTimersRun) {
+  auto loopback = factory_->CreateLoopback();
+  const std::shared_ptr<server::rooms::GameplayMatchServer> room = factory_->CreateLocalMatchServer(
+      match_data_, *data_, factory_->CreateLocalGameplayMatchRouter(loopback), remote_);
+  EXPECT_EQ(room->GetConnectionCount(), 1);  // the bot, at once
+  const std::shared_ptr<networking::IGameplayClient> client = factory_->CreateLocalGameplayClient(loopback);
+  loopback.reset();  // the client and the router keep it
+
+  std::optional<networking::PrepareMatchMessage> prepared;
+  client->Connect(
+      kPlayerId, [] {}, [&](const networking::PrepareMatchMessage& m) { prepared = m; },
+      [](const networking::GameplayErrorMessage&) { ADD_FAILURE() << "a local connection never fails"; }, true);
+  RunFrames(6);
+  ASSERT_TRUE(prepared.has_value());
+  EXPECT_EQ(prepared->GameIds,
+            (networking::OrderedMap<std::string, int16_t>{{kPlayerId, 1}, {gameplay_data::kBotPlayerId, 2}}));
+  EXPECT_EQ(prepared->StartDelay, 0);
+  EXPECT_EQ(room->GetConnectionCount(), 2);
+  std::string seat;
+  EXPECT_FALSE(room->TryGetPlayerId(0, seat) && seat == kPlayerId);  // the client's id is never the bot's 0
+
+  // The bot never says it is ready: the room's start timer, on game time, starts the match.
+  client->SendReadyForMatch();
+  const server::ServerDefines defaults;
+  const double startSeconds =
+      defaults.consumableOfferDelay + defaults.consumableOfferTolerance + defaults.matchStartTimeout;
+  RunFrames(static_cast<int>(startSeconds / kFrameSeconds) - 10);
+  EXPECT_FALSE(room->Started());
+  RunFrames(20);
+  EXPECT_TRUE(room->Started());
+}
+
+TEST_F(LocalClientServerFactoryTest, ReplayRoomMatchesNoTokenAndHasNoBots) {
+  auto loopback = factory_->CreateLoopback();
+  const auto room =
+      factory_->CreateReplayMatchServer(match_data_, factory_->CreateLocalGameplayMatchRouter(loopback), remote_);
+  EXPECT_EQ(room->GetConnectionCount(), 0);
+  EXPECT_FALSE(room->CanConnect(kPlayerId));
+  const auto client = factory_->CreateLocalGameplayClient(loopback);
+  bool prepared = false;
+  client->Connect(
+      kPlayerId, [] {}, [&](const networking::PrepareMatchMessage&) { prepared = true; },
+      [](const networking::GameplayErrorMessage&) {}, false);
+  RunFrames(6);
+  EXPECT_FALSE(prepared);
+  EXPECT_EQ(room->GetPlayerConnectionCount(), 0);
+}
+
+}  // namespace
+}  // namespace matches
