@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -55,6 +56,11 @@ ServerDelegate::~ServerDelegate() {
   remote_client_.reset();
   if (cluster_interface_) cluster_interface_->Destroy();
   if (server_) server_->Stop();
+  config_client_.reset();
+  if (!scratch_config_folder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_config_folder_, ignored);
+  }
 }
 
 std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
@@ -128,6 +134,8 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::Start() {
       options_.configFolder.empty()
           ? std::filesystem::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(ListeningPort()))
           : options_.configFolder;
+  // A port the system chose is not asked for again: no later run finds the folder, so it goes with this one.
+  if (options_.configFolder.empty() && port == 0) scratch_config_folder_ = folder;
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   config_client_ = std::make_unique<ServerConfigClient>(*cluster_interface_, options_.downloadableConfigs, folder);

@@ -71,7 +71,8 @@ struct ServerDelegateOptions {
 
   // The config files to download: items, bots and matches, under these names.
   gameplay_data::DownloadableConfigs downloadableConfigs = DefaultDownloadableConfigs();
-  // Where downloaded configs are kept between runs; empty: a folder per UDP port under the temporary folder.
+  // Where downloaded configs are kept between runs; empty: a folder per UDP port under the temporary folder, removed
+  // at the end when the system chose the port.
   std::filesystem::path configFolder;
   // The address the UDP transport listens on; empty: every interface.
   std::string listenHost;
@@ -184,6 +185,7 @@ class ServerDelegate {
   rooms::GameplayServer* gameplay_server_ = nullptr;
   std::unique_ptr<IClusterServerInterface> cluster_interface_;
   std::unique_ptr<ServerConfigClient> config_client_;
+  std::filesystem::path scratch_config_folder_;  // removed with the delegate; empty: none
   std::shared_ptr<const ServerConfigCollection> configs_;
   std::unique_ptr<GameplayMatchRemote> remote_client_;
   std::shared_ptr<rooms::IReplayUploader> replay_uploader_;
