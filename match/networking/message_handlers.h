@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "match/networking/byte_reader.h"
 #include "match/networking/network_message.h"
@@ -39,13 +40,37 @@ enum class DispatchOutcome {
 template <typename Handler>
 class HandlerTable {
  public:
+  // While one lives, a handler replaced or removed is kept until the last one ends, so that a handler found
+  // under it may be called without sharing it (a handler may replace itself). Nests.
+  class [[nodiscard]] Running {
+   public:
+    explicit Running(const HandlerTable& table) : table_(table) { ++table_.running_; }
+    ~Running() {
+      if (--table_.running_ == 0) table_.retired_.clear();
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    const HandlerTable& table_;
+  };
+
   void Register(int16_t msgType, Handler handler) {
-    handlers_[msgType] = std::make_shared<const Handler>(std::move(handler));
+    std::shared_ptr<const Handler>& slot = handlers_[msgType];
+    Retire(std::exchange(slot, std::make_shared<const Handler>(std::move(handler))));
   }
-  void Unregister(int16_t msgType) { handlers_.erase(msgType); }
+  void Unregister(int16_t msgType) {
+    const auto it = handlers_.find(msgType);
+    if (it == handlers_.end()) return;
+    Retire(std::move(it->second));
+    handlers_.erase(it);
+  }
   bool Contains(int16_t msgType) const { return handlers_.contains(msgType); }
   // The handler of `msgType`, or null; valid until the table next changes.
-  const Handler* Find(int16_t msgType) const { return FindShared(msgType).get(); }
+  const Handler* Find(int16_t msgType) const {
+    const auto it = handlers_.find(msgType);
+    return it == handlers_.end() ? nullptr : it->second.get();
+  }
   // The same, kept alive by the caller even if the handler replaces itself
   // (sharing it allocates nothing, unlike copying it).
   std::shared_ptr<const Handler> FindShared(int16_t msgType) const {
@@ -53,7 +78,10 @@ class HandlerTable {
     return it == handlers_.end() ? nullptr : it->second;
   }
   size_t size() const { return handlers_.size(); }
-  void clear() { handlers_.clear(); }
+  void clear() {
+    for (auto& entry : handlers_) Retire(std::move(entry.second));
+    handlers_.clear();
+  }
 
   // Calls the handler of `msgType` with `args`. On Malformed, `error` (when
   // given) receives the reader's text; it never holds body bytes.
@@ -61,9 +89,10 @@ class HandlerTable {
   DispatchOutcome Dispatch(int16_t msgType, std::string* error, Args&&... args) const {
     const auto it = handlers_.find(msgType);
     if (it == handlers_.end()) return DispatchOutcome::NoHandler;
-    const std::shared_ptr<const Handler> handler = it->second;  // the handler may replace itself
+    const Running running(*this);
+    const Handler& handler = *it->second;
     try {
-      (*handler)(std::forward<Args>(args)...);
+      handler(std::forward<Args>(args)...);
     } catch (const FormatError& e) {
       if (error != nullptr) *error = e.what();
       return DispatchOutcome::Malformed;
@@ -72,7 +101,13 @@ class HandlerTable {
   }
 
  private:
+  void Retire(std::shared_ptr<const Handler> handler) {
+    if (running_ > 0 && handler != nullptr) retired_.push_back(std::move(handler));
+  }
+
   std::unordered_map<int16_t, std::shared_ptr<const Handler>> handlers_;
+  mutable int running_ = 0;
+  mutable std::vector<std::shared_ptr<const Handler>> retired_;
 };
 
 using ServerHandlerTable = HandlerTable<GameNetworkMessageDelegate>;

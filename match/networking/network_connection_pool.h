@@ -29,6 +29,8 @@ class INetworkConnectionPool {
   virtual std::shared_ptr<INetworkConnection> CreateBotConnection() = 0;
   // Never null; an unknown id gives a connection that sends nothing.
   virtual std::shared_ptr<INetworkConnection> FindConnection(int32_t connectionId) = 0;
+  // FindConnection(connectionId)->Latency(); a pool may answer it without making a connection.
+  virtual int32_t Latency(int32_t connectionId) { return FindConnection(connectionId)->Latency(); }
   virtual std::vector<std::shared_ptr<INetworkConnection>> Connections() = 0;
 };
 

@@ -144,5 +144,30 @@ TEST(HandlerTable, DeliversByIdReplacesOnReRegisterAndDropsWhatItCannotRead) {
   EXPECT_NE(error.find("read past the end"), std::string::npos);
 }
 
+TEST(HandlerTable, AHandlerReplacedWhileItRunsLivesToTheEndOfTheOutermostRunOnly) {
+  ServerHandlerTable handlers;
+  auto capture = std::make_shared<std::string>("old");
+  const std::weak_ptr<std::string> old_capture = capture;
+  std::vector<std::string> seen;
+  handlers.Register(GameplayMsg::LeftMatch, [&, capture = std::move(capture)](INetworkMessage&) {
+    handlers.Register(GameplayMsg::LeftMatch, [&](INetworkMessage&) {
+      seen.push_back("new");
+      return HandlerResult{};
+    });
+    seen.push_back(*capture);  // its own state, after the replacement
+    return HandlerResult{};
+  });
+  LegacyNetNetworkMessageWrapper message(GameplayMsg::LeftMatch, Bytes{}, std::make_shared<NullNetworkConnection>());
+  {
+    // The transport's way: found under a run, called without sharing it.
+    const ServerHandlerTable::Running outer(handlers);
+    EXPECT_EQ(handlers.Dispatch(message.msgType(), nullptr, message), DispatchOutcome::Handled);
+    EXPECT_FALSE(old_capture.expired());  // the outer run still holds it
+    (*handlers.Find(GameplayMsg::LeftMatch))(message);
+  }
+  EXPECT_TRUE(old_capture.expired());
+  EXPECT_EQ(seen, (std::vector<std::string>{"old", "new"}));
+}
+
 }  // namespace
 }  // namespace networking

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -43,8 +44,13 @@ void GameplayServer::Initialize(int32_t port) {
 }
 
 void GameplayServer::RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) {
+  static const std::string kMetricName = kHandlersMetric;
+  std::string name = MessageName(msgType);
+  // The tags of the last answer without an error text, kept: a relayed message repeats them and builds none.
+  std::map<std::string, std::string> tags{{"messageType", name}};
   server_.RegisterHandler(
-      msgType, [this, name = MessageName(msgType), handler = std::move(handler)](networking::INetworkMessage& message) {
+      msgType, [this, name = std::move(name), tags = std::move(tags), tagged = std::optional<int32_t>(),
+                handler = std::move(handler)](networking::INetworkMessage& message) mutable {
         networking::HandlerResult result;
         // One bad message must not end the process or the other rooms.
         try {
@@ -59,9 +65,17 @@ void GameplayServer::RegisterHandler(int16_t msgType, networking::GameNetworkMes
           result = {500, "Internal error."};
           core::Logger::LogError("Handling a {messageType} message failed", name);
         }
-        std::map<std::string, std::string> tags{{"messageType", name}, {"statusCode", std::to_string(result.code)}};
-        if (!result.error.empty()) tags["error"] = result.error;
-        metrics_.Count(kHandlersMetric, tags);
+        if (tagged != result.code) {
+          tags["statusCode"] = std::to_string(result.code);
+          tagged = result.code;
+        }
+        if (result.error.empty()) {
+          metrics_.Count(kMetricName, tags);
+        } else {
+          std::map<std::string, std::string> with_error = tags;
+          with_error["error"] = result.error;
+          metrics_.Count(kMetricName, with_error);
+        }
         return result;
       });
 }

@@ -12,7 +12,7 @@ void TransmissionRelay::Relay(int16_t gameId, networking::INetworkMessage& messa
   const std::span<const int32_t> connection_ids = room_.ConnectionIds();
   int32_t latency = 0;
   if (networking::INetworkConnectionPool* pool = room_.Server().ConnectionPool()) {
-    for (int32_t id : connection_ids) latency += pool->FindConnection(id)->Latency();
+    for (int32_t id : connection_ids) latency += pool->Latency(id);
   }
   request_.Deserialize(message.reader());
   const netcode::RequestTransmission& request = request_.Body();

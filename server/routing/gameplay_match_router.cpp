@@ -256,9 +256,9 @@ std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::FindRoom(const std::st
   return it == matches_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::RecordedRoom(int32_t connectionId) const {
+GameplayMatchServer* GameplayMatchRouter::RecordedRoom(int32_t connectionId) const {
   const auto it = connections_.find(connectionId);
-  return it == connections_.end() ? nullptr : it->second.room;
+  return it == connections_.end() ? nullptr : it->second.room.get();
 }
 
 bool GameplayMatchRouter::ShouldLog(int32_t connectionId, bool recorded) {
@@ -287,7 +287,7 @@ HandlerResult GameplayMatchRouter::ReceivedJoinMatch(networking::INetworkMessage
 
 HandlerResult GameplayMatchRouter::ReceivedPreparingMatch(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId);
+  GameplayMatchServer* const room = RecordedRoom(connectionId);
   if (room == nullptr) return {500, ""};
   room->PreparingMatch(connectionId);
   return kOk;
@@ -295,7 +295,7 @@ HandlerResult GameplayMatchRouter::ReceivedPreparingMatch(networking::INetworkMe
 
 HandlerResult GameplayMatchRouter::ReceivedReadyForMatch(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId);
+  GameplayMatchServer* const room = RecordedRoom(connectionId);
   if (room == nullptr) {
     if (ShouldLog(connectionId, false)) {
       core::Logger::LogError("Error getting ready for match {matchId}. Error: {errorCode}", "", 404);
@@ -309,21 +309,21 @@ HandlerResult GameplayMatchRouter::ReceivedReadyForMatch(networking::INetworkMes
 
 HandlerResult GameplayMatchRouter::ReceivedInputs(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  const std::shared_ptr<GameplayMatchServer> room = RoomForInputs(connectionId);
+  GameplayMatchServer* const room = RoomForInputs(connectionId);
   if (room == nullptr) return {404, kMatchNotFound};
   room->ReceivedInputs(connectionId, message.ReadMessage<networking::InputMessage>());
   return kOk;
 }
 
 HandlerResult GameplayMatchRouter::ReceivedAction(networking::INetworkMessage& message) {
-  const std::shared_ptr<GameplayMatchServer> room = RoomForInputs(message.conn().connectionId());
+  GameplayMatchServer* const room = RoomForInputs(message.conn().connectionId());
   if (room == nullptr) return {404, kMatchNotFound};
   room->ReceivedAction(message);
   return kOk;
 }
 
-std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::RoomForInputs(int32_t connectionId) {
-  std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId);
+GameplayMatchServer* GameplayMatchRouter::RoomForInputs(int32_t connectionId) {
+  GameplayMatchServer* const room = RecordedRoom(connectionId);
   if (room == nullptr && ShouldLog(connectionId, false)) {
     core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", "", 404);
   }

@@ -105,11 +105,13 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   networking::HandlerResult ReceivedAction(networking::INetworkMessage& message);
   void OnPlayerDisconnected(networking::INetworkConnection& connection);
 
-  // The room recorded for the connection, or null when it has no record (every record's room exists).
-  std::shared_ptr<GameplayMatchServer> RecordedRoom(int32_t connectionId) const;
+  // The room recorded for the connection, or null when it has no record (every record's room exists). Valid
+  // through the handler (a removed room lives to the router's next entry); runs for every relayed packet, so it
+  // shares no pointer.
+  GameplayMatchServer* RecordedRoom(int32_t connectionId) const;
   std::shared_ptr<GameplayMatchServer> FindRoom(const std::string& matchId) const;
   // The room recorded for an Input or RequestTransmission sender, or null (logged).
-  std::shared_ptr<GameplayMatchServer> RoomForInputs(int32_t connectionId);
+  GameplayMatchServer* RoomForInputs(int32_t connectionId);
   // The room of `matchId` when `accessToken` holds one of its seats; otherwise the refusal (logged).
   networking::HandlerResult SeatedRoom(const std::string& matchId, const std::string& accessToken,
                                        std::shared_ptr<GameplayMatchServer>& room) const;

@@ -32,6 +32,8 @@ class UdpLibraryNetworkConnectionPool final : public networking::TransportConnec
   // Negative: a new bot connection with that id; an accepted peer's id: a
   // new view of it; anything else: a new null connection.
   std::shared_ptr<networking::INetworkConnection> FindConnection(int32_t connectionId) override;
+  // The same figure, read off the peer: the relay asks it for every packet.
+  int32_t Latency(int32_t connectionId) override;
   // A new view of every accepted, connected peer, in id order.
   std::vector<std::shared_ptr<networking::INetworkConnection>> Connections() override;
 

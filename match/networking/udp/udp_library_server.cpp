@@ -133,6 +133,12 @@ std::shared_ptr<UdpLibraryNetworkConnection> UdpLibraryServer::AcceptedConnectio
   return ViewOf(*slot);
 }
 
+int32_t UdpLibraryServer::AcceptedLatency(int32_t connectionId) const {
+  if (!host_) return 0;
+  const std::optional<size_t> slot = SlotOf(*host_, connectionId);
+  return slot && IsAcceptedAndConnected(*slot) ? RoundTripMs(*host_, *slot) : 0;
+}
+
 bool UdpLibraryServer::IsAcceptedAndConnected(size_t slot) const {
   return states_[slot].accepted && host_->State(slot) == net::UdpPeerState::kConnected;
 }
@@ -195,7 +201,8 @@ void UdpLibraryServer::Dispatch(size_t slot, PeerState& state, std::span<const u
   const int32_t connection_id = ConnectionIdOf(slot);
   const std::optional<ReceivedPacket> packet = SplitPacket(bytes, kTransportName, connection_id);
   if (!packet) return;
-  const std::shared_ptr<const networking::GameNetworkMessageDelegate> handler = handlers_.FindShared(packet->msgType);
+  const networking::ServerHandlerTable::Running running(handlers_);
+  const networking::GameNetworkMessageDelegate* const handler = handlers_.Find(packet->msgType);
   if (handler == nullptr) {
     core::Logger::LogError("UdpLibraryServer cant handle msgType {msgType}", packet->msgType);
     return;
@@ -240,6 +247,11 @@ std::shared_ptr<networking::INetworkConnection> UdpLibraryNetworkConnectionPool:
   if (IsBotConnectionId(connectionId)) return BotConnection(connectionId);
   if (std::shared_ptr<UdpLibraryNetworkConnection> view = server_.AcceptedConnection(connectionId)) return view;
   return std::make_shared<networking::NullNetworkConnection>();
+}
+
+int32_t UdpLibraryNetworkConnectionPool::Latency(int32_t connectionId) {
+  if (IsBotConnectionId(connectionId)) return BotConnection(connectionId)->Latency();
+  return server_.AcceptedLatency(connectionId);
 }
 
 std::vector<std::shared_ptr<networking::INetworkConnection>> UdpLibraryNetworkConnectionPool::Connections() {

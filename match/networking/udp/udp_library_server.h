@@ -114,6 +114,8 @@ class UdpLibraryServer final : public networking::TransportServer {
   int32_t AcceptedPeerCount() const;
   // A new view of the accepted peer with that id, or null.
   std::shared_ptr<UdpLibraryNetworkConnection> AcceptedConnection(int32_t connectionId);
+  // That peer's round trip as its view reports it, 0 when no accepted peer has the id; makes no view.
+  int32_t AcceptedLatency(int32_t connectionId) const;
   // The port listened on, 0 when not listening.
   uint16_t ListeningPort() const { return host_ ? host_->Port() : 0; }
 

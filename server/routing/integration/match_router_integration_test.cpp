@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/clock.h"
@@ -103,12 +105,16 @@ TEST_F(MatchRouterOverUdpTest, CreateJoinReadyEndAndTheAnswerReachTheSender) {
   // A JoinMatch whose body does not read is counted and dropped; the server goes on.
   b_.Send(GameplayMsg::JoinMatch, networking::NullMessage{});
   ASSERT_TRUE(PumpUntil([&] { return Handled("JoinMatch", "400") == 1; }));
+  using Tags = std::map<std::string, std::string>;
+  EXPECT_EQ(metrics_.counts.back().second,
+            (Tags{{"messageType", "JoinMatch"}, {"statusCode", "400"}, {"error", "Malformed message."}}));
 
   networking::JoinMatchMessage join;
   join.MatchId = "m-1";
   join.AccessToken = "tok-1";
   a_.Send(GameplayMsg::JoinMatch, join);
   ASSERT_TRUE(PumpUntil([&] { return Handled("JoinMatch", "200") == 1; }));
+  EXPECT_EQ(metrics_.counts.back().second, (Tags{{"messageType", "JoinMatch"}, {"statusCode", "200"}}));
   join.AccessToken = "tok-2";
   b_.Send(GameplayMsg::JoinMatch, join);
   ASSERT_TRUE(PumpUntil([&] { return prepared_a_ == 1 && prepared_b_ == 1; }));
