@@ -119,7 +119,8 @@ TEST_F(LocalMatchHandlersTest, ReplayStartsTheLoopAndEndsOnItsOwnMessageWithoutR
   EXPECT_FALSE(handler->MatchEnded());
 
   log_.clear();
-  client_.EndReplay(networking::ReplayMatchEndedMessage({{Team::A, 2}, {Team::B, 5}}, {{Team::A, false}, {Team::B, true}}));
+  client_.EndReplay(
+      networking::ReplayMatchEndedMessage({{Team::A, 2}, {Team::B, 5}}, {{Team::A, false}, {Team::B, true}}));
   EXPECT_EQ(log_, (Lines{"OnEnded", "ReplayEndMatch(2:5, B forfeited)", "Present(end screen)"}));
   EXPECT_TRUE(handler->MatchEnded());
   EXPECT_TRUE(handler->VictoryAnimationCompleted());
@@ -129,8 +130,8 @@ TEST_F(LocalMatchHandlersTest, ReplayStartsTheLoopAndEndsOnItsOwnMessageWithoutR
 TEST_F(LocalMatchHandlersTest, NeitherHandlerReactsToPausesOrCancelAndDestroyRunsTheCleanUp) {
   auto onboard = Onboard();
   auto replay = Replay();
-  for (IClientMatchHandler* handler : {static_cast<IClientMatchHandler*>(onboard.get()),
-                                       static_cast<IClientMatchHandler*>(replay.get())}) {
+  for (IClientMatchHandler* handler :
+       {static_cast<IClientMatchHandler*>(onboard.get()), static_cast<IClientMatchHandler*>(replay.get())}) {
     handler->OnApplicationPause(true);
     handler->Cancel();
     handler->ShowEmojiOnMatchEnd(1, "wow");

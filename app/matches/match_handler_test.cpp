@@ -16,7 +16,6 @@ namespace matches {
 namespace {
 
 using networking::MatchEndedMessage;
-using testing_startup::RecordingConnectionUIHandler;
 using testing::CountingGameLoop;
 using testing::FakeMonitor;
 using testing::Lines;
@@ -24,6 +23,7 @@ using testing::RecordingScreen;
 using testing::RecordingWireframe;
 using testing::RewardLog;
 using testing::ScriptedGameplayClient;
+using testing_startup::RecordingConnectionUIHandler;
 
 // ---- Fakes: everything the handler touches, recording into one shared log where the order matters.
 

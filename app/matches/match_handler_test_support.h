@@ -37,7 +37,9 @@ class ScriptedGameplayClient final : public networking::NullGameplayClient {
   void OnMatchStarted(std::function<void(const networking::StartGameMessage&)> callback) override {
     started = std::move(callback);
   }
-  void OnMatchEnded(std::function<void(const networking::MatchEndedMessage&)> callback) override { ended = std::move(callback); }
+  void OnMatchEnded(std::function<void(const networking::MatchEndedMessage&)> callback) override {
+    ended = std::move(callback);
+  }
   void OnReplayMatchEnded(std::function<void(const networking::ReplayMatchEndedMessage&)> callback) override {
     replay_ended = std::move(callback);
   }

@@ -13,8 +13,7 @@ using core::Logger;
 using networking::EndMatchPlayerResult;
 
 OnboardLocalRouterMatchEndHandler::OnboardLocalRouterMatchEndHandler(std::shared_ptr<metagame::ITutorialClient> client,
-                                                                     std::string local_player_id,
-                                                                     int32_t tutorial_step,
+                                                                     std::string local_player_id, int32_t tutorial_step,
                                                                      metagame::Tutorials tutorial,
                                                                      bool proceed_tutorial_on_match_loss)
     : client_(std::move(client)),

@@ -57,12 +57,14 @@ TEST_F(RouterEndHandlerTest, ALostMatchAnswersTheEmptyResponseAtOnceWithoutARequ
 }
 
 TEST_F(RouterEndHandlerTest, AWinFinishesTheStepAndCarriesTheAnswersRewardUnderTheLocalId) {
-  backend_.Answer(kRoute, Reply::Success({{"reward",
-                                           {{"trophies", 7},
-                                            {"softCurrency", 30},
-                                            {"chest", {{"position", 2}, {"subType", "silver"}, {"tourId", "Tour4"}}}}}}));
+  backend_.Answer(kRoute,
+                  Reply::Success({{"reward",
+                                   {{"trophies", 7},
+                                    {"softCurrency", 30},
+                                    {"chest", {{"position", 2}, {"subType", "silver"}, {"tourId", "Tour4"}}}}}}));
   // A loss with proceed-on-loss goes the same way.
-  for (const auto& [proceed, winner] : {std::pair{false, me()}, std::pair{true, std::string(gameplay_data::kBotPlayerId)}}) {
+  for (const auto& [proceed, winner] :
+       {std::pair{false, me()}, std::pair{true, std::string(gameplay_data::kBotPlayerId)}}) {
     SCOPED_TRACE(winner);
     answers_.clear();
     auto handler = Handler(proceed);

@@ -23,8 +23,7 @@ void AddTutorialBag(const networking::EndMatchPrize& prize, metagame::Tutorials 
     return;
   }
   try {
-    bags.AddBagAtIndex(prize.BagSlot, prize.BagType, prize.TourId, metagame::TutorialUtils::GetTutorialId(tutorial),
-                       0);
+    bags.AddBagAtIndex(prize.BagSlot, prize.BagType, prize.TourId, metagame::TutorialUtils::GetTutorialId(tutorial), 0);
   } catch (const std::out_of_range& error) {
     core::Logger::LogError(error, "Tutorial bag won for slot {slot}: no such slot; bag dropped", prize.BagSlot);
     return;

@@ -69,8 +69,8 @@ class OnboardRewardTest : public ::testing::Test {
                            analytics_};
   BaseMark marked_{base_, analytics_};
   gameplay_data::MatchData match_{
-      "m-1", "eu", "Tour1", 7, 0, 1.0f, testing::Profile(1, gameplay_data::kBotPlayerId), testing::Profile(2, me()), 5,
-      true, "botMatch"};
+      "m-1", "eu", "Tour1",   7, 0, 1.0f, testing::Profile(1, gameplay_data::kBotPlayerId), testing::Profile(2, me()),
+      5,     true, "botMatch"};
 };
 
 TEST_F(OnboardRewardTest, FullReportsTheMatchRunsTheBaseThenPutsTheTutorialBagInItsSlot) {
