@@ -18,6 +18,7 @@
 
 #include "app/matches/match_handler.h"
 #include "match/networking/match_ended_message.h"
+#include "ui/screens/match_flow/end_replay_match_controller.h"
 
 namespace matches {
 
@@ -71,21 +72,11 @@ class OnboardMatchHandler final : public IClientMatchHandler {
   core::Event<> on_disconnected_;
 };
 
-// The end screen of a watched replay as its handler drives it.
-class IEndReplayMatchController {
- public:
-  virtual ~IEndReplayMatchController() = default;
-  virtual void ReplayEndMatch(const networking::OrderedMap<gameplay_data::Team, int32_t>& scores,
-                              const networking::OrderedMap<gameplay_data::Team, bool>& forfeited) = 0;
-  // The controller itself, to present.
-  virtual framework::ViewControllerPtr GetViewController() = 0;
-};
-
 struct ReplayMatchHandlerDependencies {
   front_end::IGameLoop& game_loop;
   networking::IGameplayClient& gameplay_client;
   framework::IViewController& gameplay_view_controller;
-  IEndReplayMatchController& match_end_view_controller;
+  match_flow::IEndReplayMatchController& match_end_view_controller;
   framework::ISceneWireframe& wireframe;
   core::CoroutineWrapper& coroutine_wrapper;
   front_end::IGameplayHandler& basic_gameplay_handler;

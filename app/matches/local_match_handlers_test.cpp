@@ -33,7 +33,7 @@ class LoggingEndScreen final : public match_flow::IEndMatchController {
   Lines& log_;
 };
 
-class RecordingReplayEndScreen final : public IEndReplayMatchController {
+class RecordingReplayEndScreen final : public match_flow::IEndReplayMatchController {
  public:
   explicit RecordingReplayEndScreen(Lines& log) : log_(log) {}
   framework::ViewControllerPtr view_controller;

@@ -57,17 +57,18 @@ void OnboardLocalRouterMatchEndHandler::MatchEnded(const std::string&, const std
 protos::MatchEndedResponse OnboardLocalRouterMatchEndHandler::ResponseOf(const core::Json& data,
                                                                          const std::string& local_player_id) {
   protos::MatchEndedPlayer player;
-  const core::Json* reward = data.is_object() ? core::detail::FindMember(data, "reward") : nullptr;
-  if (reward != nullptr) {
+  if (data.is_object() && data.contains("reward")) {
     try {
+      // Reads whole or not at all: a reward that is no object, or a member of another type or range, throws.
+      const core::Json& reward = data.at("reward");
       protos::MatchEndedPlayer read;
-      read.set_trophiesdelta(core::GetWithDefault<int32_t>(*reward, "trophies", 0));
-      read.set_softcurrencydelta(core::GetWithDefault<int32_t>(*reward, "softCurrency", 0));
-      const core::Json* chest = core::detail::FindMember(*reward, "chest");
-      if (chest != nullptr && chest->is_object()) {
+      read.set_trophiesdelta(core::GetWithDefault<int32_t>(reward, "trophies", 0));
+      read.set_softcurrencydelta(core::GetWithDefault<int32_t>(reward, "softCurrency", 0));
+      if (reward.contains("chest") && reward.at("chest").is_object()) {
+        const core::Json& chest = reward.at("chest");
         protos::MatchChest* match_chest = read.mutable_matchchest();
-        match_chest->set_position(core::GetWithDefault<int16_t>(*chest, "position", 0));
-        match_chest->set_subtype(core::GetWithDefault<std::string>(*chest, "subType", ""));
+        match_chest->set_position(core::GetWithDefault<int16_t>(chest, "position", 0));
+        match_chest->set_subtype(core::GetWithDefault<std::string>(chest, "subType", ""));
         match_chest->set_tourid(kChestTourId);
       }
       player = std::move(read);
