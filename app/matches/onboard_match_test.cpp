@@ -6,17 +6,14 @@
 
 #include <optional>
 
-#include "app/matches/bot_factory.h"
 #include "app/matches/local_client_server_factory.h"
 #include "app/matches/local_match_handlers.h"
+#include "app/matches/local_match_test_support.h"
 #include "app/matches/match_handler_test_support.h"
 #include "app/matches/match_reward_test_support.h"
 #include "app/matches/onboard_match_end_handlers.h"
 #include "app/matches/onboard_match_reward_handler.h"
 #include "core/coroutine_wrapper.h"
-#include "gameplay_data/item_test_support.h"
-#include "gameplay_data/physics_aggregator.h"
-#include "match/descriptors/match_data_factory.h"
 #include "match/networking/gameplay_client.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "match/networking/loopback.h"
@@ -29,7 +26,6 @@ namespace matches {
 namespace {
 
 using core::Json;
-using gameplay_data::Team;
 using testing::Lines;
 using Reply = testing_support::FakeBackend::Reply;
 
@@ -38,40 +34,18 @@ class OnboardMatchTest : public ::testing::Test {
   OnboardMatchTest() {
     backend_.Login().LoadAll();
     caches().BagCache->CollectedPrize(1);  // slot 1 is free for the bag won
-    catalogue_->UpdateConfig(gameplay_data::testing::ItemsFile());
-    metagame::ConfigCollection configs;
-    configs.SetItemsConfig(catalogue_);
-    factory_.emplace(host_, configs);
-    data_.emplace("00000000-0000-0000-0000-000000000000", "Tour1", 1.0f, 7, Seat(me(), Team::A, ""),
-                  Seat(gameplay_data::kBotPlayerId, Team::B, "tutorial"),
-                  std::vector<gameplay_data::BotProfile>{
-                      BotFactory().CreateBot(gameplay_data::kBotPlayerId, BotSkillLevel::Tutorial)},
-                  0, "botMatch");
-    server_data_ = match_descriptors::MatchDataFactory::CreateServerMatchData(
-        *data_, "", {{me(), 1}, {gameplay_data::kBotPlayerId, 2}}, 7, 0);
+    factory_.emplace(host_, match_.configs);
     end_screen_.view_controller = std::make_shared<testing::RecordingScreen>(log_);
   }
 
   const metagame::CacheCollection& caches() { return backend_.Caches(); }
   const std::string& me() { return backend_.Login().PlayerId(); }
-  std::shared_ptr<gameplay_data::PlayerServerMatchmakingProfile> Seat(const std::string& id, Team team,
-                                                                      const std::string& botSkill) const {
-    const std::vector<gameplay_data::ServerItem> items{{"char", 1}, {"string", 0}};
-    return std::make_shared<gameplay_data::PlayerServerMatchmakingProfile>(
-        id, id, "Tour1", "name", "", 0, std::vector<std::string>{"default"}, team,
-        gameplay_data::AggregateProfileAttributes(*catalogue_, items), items, "", 0, botSkill, 0, 0, 0, 0,
-        "SoftCurrency");
-  }
-
   testing_support::FakeBackend backend_;
   core::CoroutineWrapper host_{backend_.World(), "host"};
-  std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ =
-      std::make_shared<gameplay_data::ItemConfigCollection>();
+  testing::TutorialBotMatch match_{me(), "Tour1"};
   std::optional<LocalClientServerFactory> factory_;
-  std::optional<gameplay_data::ServerMatchmakingData> data_;
-  std::shared_ptr<gameplay_data::ServerMatchData> server_data_;
   // The client's descriptor of the same match: the player as P1 on team A.
-  std::shared_ptr<const gameplay_data::MatchData> match_ =
+  std::shared_ptr<const gameplay_data::MatchData> client_match_ =
       std::make_shared<gameplay_data::MatchData>("m-1", "eu", "Tour1", 7, 0, 1.0f, testing::Profile(1, me()),
                                                  testing::Profile(2, gameplay_data::kBotPlayerId), 7, true, "botMatch");
 
@@ -94,8 +68,9 @@ TEST_F(OnboardMatchTest, AWonMatchFinishesTheTutorialStepShowsTheEndScreenAndCre
 
   auto loopback = factory_->CreateLoopback();
   const auto router = factory_->CreateLocalGameplayMatchRouter(loopback);
-  const auto room = factory_->CreateLocalMatchServer(
-      server_data_, *data_, router, networking::GameplayRemoteConfig(backend_.World().GetPreferences()));
+  const auto room =
+      factory_->CreateLocalMatchServer(match_.match_data, *match_.matchmaking, router,
+                                       networking::GameplayRemoteConfig(backend_.World().GetPreferences()));
   const auto client = factory_->CreateLocalGameplayClient(loopback);
   auto tutorial_client =
       std::make_shared<metagame::TutorialClient>(*caches().TutorialCache, *caches().PlayerCache, *caches().BagCache,
@@ -105,14 +80,14 @@ TEST_F(OnboardMatchTest, AWonMatchFinishesTheTutorialStepShowsTheEndScreenAndCre
                           backend_.Configs().BagsConfig()->GetVictoryBagConfig(), analytics_);
   OnboardMatchHandler handler(
       OnboardMatchHandlerDependencies{loop_, *client, wireframe_, screen_, end_screen_, host_, cleanup_, monitor_});
-  handler.SetRewardHandler(std::make_shared<OnboardFullMatchRewardHandler>(*match_, *caches().PlayerCache,
+  handler.SetRewardHandler(std::make_shared<OnboardFullMatchRewardHandler>(*client_match_, *caches().PlayerCache,
                                                                            *caches().BagCache, base, analytics_));
 
   // As the match factory does: the end handlers are wired when the client is prepared.
   client->Connect(
       me(), [] {},
       [&](const networking::PrepareMatchMessage&) {
-        room->SetMatchResultParser(std::make_shared<OnboardServerMatchEndHandler>(match_, caches().PlayerCache));
+        room->SetMatchResultParser(std::make_shared<OnboardServerMatchEndHandler>(client_match_, caches().PlayerCache));
         router->SetMatchEndHandler(std::make_shared<OnboardLocalRouterMatchEndHandler>(
             tutorial_client, me(), 1, metagame::Tutorials::GameplayStartupTutorial, false));
       },
