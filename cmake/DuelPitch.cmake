@@ -1,11 +1,30 @@
-# dp_library(<name> [DEPS <targets>...])
+# Precompiled headers: every test binary can include one header of the test framework and the standard library,
+# compiled once (dp_test_pch) and reused. Off by default until a whole build (the sanitizer one too) has been
+# checked under it. A compiler cache cannot reuse objects built against a precompiled header (ccache then misses
+# on every file). Only GCC: clang refuses a precompiled header whose command-line macros differ from the file's,
+# and the test binaries each define their own.
+set(dp_pch_default OFF)
+option(DP_PCH "Compile the test binaries against one precompiled header (GCC only)" ${dp_pch_default})
+if(DP_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT DP_FUZZ)
+  file(WRITE ${PROJECT_BINARY_DIR}/dp_test_pch.cpp "")
+  add_library(dp_test_pch OBJECT ${PROJECT_BINARY_DIR}/dp_test_pch.cpp)
+  target_link_libraries(dp_test_pch PRIVATE GTest::gmock GTest::gtest)
+  # The test framework and the standard and JSON headers that most tests include, directly or through the code
+  # they test; only headers from outside the project, so that no change to it rebuilds the header.
+  target_precompile_headers(dp_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h> <algorithm> <array> <chrono> <cmath>
+    <cstdint> <deque> <filesystem> <functional> <map> <memory> <nlohmann/json.hpp> <optional> <set> <span> <sstream>
+    <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>)
+endif()
+
+# dp_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [TEST_LABELS <labels>...] [SOAK])
 #
 # Builds the folder's sources (every *.cpp but *_test.cpp) into the static
 # library <name>, and its *_test.cpp files into one test binary <name>_tests
 # registered with CTest. Headers are included from the project root:
-# #include "core/logging/logger.h".
+# #include "core/logging/logger.h". With SOAK, the tests of suites named
+# Soak* carry the label soak as well and are left out of the usual test run.
 function(dp_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SOAK" "" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
@@ -18,6 +37,32 @@ function(dp_library name)
   if(tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." PROPERTIES LABELS "${ARG_TEST_LABELS}")
+    dp_use_test_pch(${name}_tests)
+    if(ARG_SOAK)
+      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." TEST_FILTER "-Soak*"
+        PROPERTIES LABELS "${ARG_TEST_LABELS}")
+      # Discovery flattens a list of labels, so a script run after it labels the soak tests.
+      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." TEST_FILTER "Soak*"
+        TEST_LIST ${name}_soak_tests)
+      set(soak_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_soak_labels.cmake)
+      file(WRITE ${soak_script}
+        "if(${name}_soak_tests)\n  set_tests_properties(\${${name}_soak_tests} PROPERTIES LABELS \"${ARG_TEST_LABELS};soak\")\nendif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${soak_script})
+    else()
+      gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}." PROPERTIES LABELS "${ARG_TEST_LABELS}")
+    endif()
+  endif()
+endfunction()
+
+# dp_use_test_pch(<target>): the test binary <target> compiles against the shared precompiled header, when there is one.
+function(dp_use_test_pch target)
+  if(TARGET dp_test_pch)
+    target_precompile_headers(${target} REUSE_FROM dp_test_pch)
+    # GCC skips a precompiled header built with other options without a word, and the file then compiles at the
+    # old speed: an error instead. Against the header, g++ 12 inlines the standard strings otherwise and reports
+    # its known false positives on them (array bounds, string reads, overlaps, overflows) in test files; builds
+    # without the header keep those checks.
+    target_compile_options(${target} PRIVATE -Winvalid-pch -Wno-array-bounds -Wno-stringop-overread -Wno-restrict
+      -Wno-stringop-overflow)
   endif()
 endfunction()

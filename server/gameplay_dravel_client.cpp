@@ -1,5 +1,6 @@
 #include "server/gameplay_dravel_client.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -25,17 +26,32 @@ GameplayDravelClient::GameplayDravelClient(std::shared_ptr<DravelClient> dravel,
   dravel_->Initialize(dravelUrl, "", "", false, 30.0f, std::move(terminatingCallback), "{}");
 }
 
-void GameplayDravelClient::SetActiveMatches(const nlohmann::ordered_json& activeMatches) {
-  active_matches_ = activeMatches;
+void GameplayDravelClient::SetActiveMatches(nlohmann::ordered_json activeMatches) {
+  active_matches_ = std::move(activeMatches);
 }
 
 nlohmann::ordered_json GameplayDravelClient::StatusMetadata() const {
+  using Members = nlohmann::ordered_json::object_t;
+  constexpr size_t kFixed = 3;
   nlohmann::ordered_json metadata = nlohmann::ordered_json::object();
-  metadata["max_matches"] = std::to_string(max_number_of_matches_);
-  metadata["veskel_server_id"] = veskel_server_id_;
-  metadata["region"] = region_;
-  if (active_matches_.is_object()) {
-    for (const auto& [name, value] : active_matches_.items()) metadata[name] = value;
+  // Appended in one pass: the object's own assignment by name compares every name before it, a cost
+  // quadratic in the rooms.
+  Members& members = metadata.get_ref<Members&>();
+  const Members* matches = active_matches_.is_object() ? &active_matches_.get_ref<const Members&>() : nullptr;
+  members.reserve(kFixed + (matches != nullptr ? matches->size() : 0));
+  members.emplace_back("max_matches", std::to_string(max_number_of_matches_));
+  members.emplace_back("veskel_server_id", veskel_server_id_);
+  members.emplace_back("region", region_);
+  if (matches == nullptr) return metadata;
+  const auto fixed_end = members.begin() + kFixed;
+  for (const auto& [name, value] : *matches) {
+    // A member named like a fixed one takes its value, as an assignment by name would.
+    const auto fixed = std::find_if(members.begin(), fixed_end, [&](const auto& m) { return m.first == name; });
+    if (fixed != fixed_end) {
+      fixed->second = value;
+    } else {
+      members.emplace_back(name, value);
+    }
   }
   return metadata;
 }

@@ -26,7 +26,7 @@ class IGameplayDravelClient {
  public:
   virtual ~IGameplayDravelClient() = default;
   // The router's map state: one member per room index, "occupied" or "ready".
-  virtual void SetActiveMatches(const nlohmann::ordered_json& activeMatches) = 0;
+  virtual void SetActiveMatches(nlohmann::ordered_json activeMatches) = 0;
   // Every frame.
   virtual void Update() = 0;
   // Unless terminated: the state becomes terminating and is sent.
@@ -40,7 +40,7 @@ class IGameplayDravelClient {
 
 class NullGameplayDravelClient final : public IGameplayDravelClient {
  public:
-  void SetActiveMatches(const nlohmann::ordered_json&) override {}
+  void SetActiveMatches(nlohmann::ordered_json) override {}
   void Update() override {}
   void Terminate() override {}
   void ForceTerminatedStatus() override {}
@@ -60,7 +60,7 @@ class GameplayDravelClient final : public IGameplayDravelClient {
                        dravel::TerminatingCallback terminatingCallback, std::function<void()> terminateAction,
                        std::shared_ptr<const core::IDeviceClock> clock);
 
-  void SetActiveMatches(const nlohmann::ordered_json& activeMatches) override;
+  void SetActiveMatches(nlohmann::ordered_json activeMatches) override;
   // Runs a terminating request raised since the last frame; refreshes and sends on a change; once terminated,
   // runs the terminate action once; pings with the metadata when the update interval has passed since the last
   // ping (at once on the first frame).

@@ -194,5 +194,24 @@ TEST_F(GameplayDravelClientTest, PingsCarryTheMetadataAtTheUpdateInterval) {
   EXPECT_EQ(Pings(library_->Take()), 1);
 }
 
+TEST_F(GameplayDravelClientTest, TheMetadataCopiesEveryMatchUnderItsNameAfterTheFixedMembers) {
+  struct Case {
+    nlohmann::ordered_json matches;
+    const char* metadata;
+  };
+  const Case cases[] = {
+      {nlohmann::ordered_json::object(), R"({"max_matches":"8","veskel_server_id":"pod-1","region":"eu"})"},
+      {nlohmann::ordered_json::array(), R"({"max_matches":"8","veskel_server_id":"pod-1","region":"eu"})"},
+      // A hand-made table naming a fixed member replaces its value in place, as an assignment by name would.
+      {nlohmann::ordered_json{{"0", "occupied"}, {"region", "us"}, {"7", "ready"}},
+       R"({"max_matches":"8","veskel_server_id":"pod-1","region":"us","0":"occupied","7":"ready"})"},
+  };
+  auto client = Make();
+  for (const Case& c : cases) {
+    client->SetActiveMatches(c.matches);
+    EXPECT_EQ(client->StatusMetadata().dump(), c.metadata) << c.matches.dump();
+  }
+}
+
 }  // namespace
 }  // namespace server

@@ -80,7 +80,8 @@ void CustomerSupport::Initialize(engine::World& world, std::function<std::string
   statics.current_version = kInitializedVersion;
   const CustomerSupportData* data = ModuleSettings<CustomerSupportData>::Data(world);
   if (!data) {
-    world.GetConsole().LogError("[CustomerSupport] No settings asset CustomerSupportData, the SDK is not installed");
+    // A desktop or test build carries no settings asset: expected, so not an error.
+    world.GetConsole().LogWarning("[CustomerSupport] No settings asset CustomerSupportData, the SDK is not installed");
     return;
   }
   if (!VersionSupported(world)) {

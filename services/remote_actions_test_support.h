@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -17,12 +18,22 @@
 
 namespace services::testing_support {
 
+// An empty folder of the current test's own under the temporary folder, removed when the test program ends.
 inline std::filesystem::path FreshFolder(const std::string& prefix) {
+  struct Made {
+    std::vector<std::filesystem::path> folders;
+    ~Made() {
+      std::error_code ignored;
+      for (const auto& folder : folders) std::filesystem::remove_all(folder, ignored);
+    }
+  };
+  static Made made;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::filesystem::path root = std::filesystem::temp_directory_path() / (prefix + "_" + test->test_suite_name() + "_" +
                                                                          test->name() + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
+  made.folders.push_back(root);
   return root;
 }
 

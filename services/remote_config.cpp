@@ -138,7 +138,8 @@ void RemoteConfig::Download() {
   Statics& statics = StaticsOf(world);
   const RemoteConfigData* data = ModuleSettings<RemoteConfigData>::Data(world);
   if (!data) {
-    world.GetConsole().LogError("RemoteConfig: no settings asset RemoteConfigData, nothing is downloaded");
+    // A desktop or test build carries no settings asset: expected, so not an error.
+    world.GetConsole().LogWarning("RemoteConfig: no settings asset RemoteConfigData, nothing is downloaded");
     statics.download_failed.Raise();
     return;
   }

@@ -197,7 +197,9 @@ TEST_F(RemoteConfigTest, WithoutItsSettingsAssetNothingIsDownloaded) {
   world.RunFrame(0.016f);
   EXPECT_EQ(requests, 0);
   EXPECT_EQ(events, (std::vector<std::string>{"failed"}));
-  EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kError, "RemoteConfigData"));
+  // A build without the asset is expected (a desktop or test build): a warning, not an error the crash reporter takes.
+  EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kWarning, "RemoteConfigData"));
+  EXPECT_EQ(world.GetConsole().ErrorCount(), 0u);
 }
 
 TEST_F(RemoteConfigTest, SecondInitializeOnlyLogs) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <thread>
 #include <variant>
 
@@ -179,6 +180,14 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   print("test backend joined the cluster");
 
   const int port = FreeUdpPort();
+  // The server keeps its downloaded configs between runs in a folder named by its port; this port was a one-off.
+  struct RemovedAtTheEnd {
+    std::filesystem::path folder;
+    ~RemovedAtTheEnd() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } server_configs{std::filesystem::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(port))};
   const std::string server_id = server::MachineName();
   const auto server_log = options.logFolder / "match-server.log";
   const pid_t server = veskel::cluster::testing::SpawnProcess(

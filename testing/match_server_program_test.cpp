@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -192,6 +193,41 @@ TEST(TestBackendProgramTest, RunsTheCollectorAndCountsWhatItReceived) {
   EXPECT_NE(ReadAll(log).find("telemetry collector received 1 analytics and 0 monitoring events"), std::string::npos)
       << ReadAll(log);
   std::filesystem::remove(log);
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+// The README's three commands: the cluster, the test backend program and the match server program, run by hand;
+// the server downloads its configs from the backend program and listens, and drains on SIGTERM.
+TEST(TestBackendProgramTest, ServesTheConfigsOfAMatchServerRunByHand) {
+  veskel::cluster::testing::ClusterTestServers servers;
+  const auto folder = std::filesystem::temp_directory_path() / ("dp-by-hand-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string backend_log = (folder / "backend.log").string();
+  const std::string server_log = (folder / "server.log").string();
+  const pid_t backend = veskel::cluster::testing::SpawnProcess(
+      {DP_TEST_BACKEND_PROGRAM, "--nats", servers.NatsAddress(), "--etcd", servers.EtcdAddress()}, {}, backend_log);
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
+    return ReadAll(backend_log).find("joined") != std::string::npos;
+  })) << ReadAll(backend_log);
+  const pid_t server = veskel::cluster::testing::SpawnProcess(
+      {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", "0"},
+      {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
+       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "DRAVEL_URL=http://127.0.0.1:1"},
+      server_log);
+  EXPECT_TRUE(veskel::cluster::testing::WaitFor(
+      [&] { return ReadAll(server_log).find("Match server listening on UDP port") != std::string::npos; },
+      std::chrono::seconds(20)))
+      << ReadAll(server_log);
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(server, SIGTERM), 0) << ReadAll(server_log);
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(backend, SIGTERM), 0);
+  EXPECT_NE(ReadAll(backend_log).find("request metagame.metagameRemote.get"), std::string::npos)
+      << ReadAll(backend_log);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -47,9 +47,14 @@ void HeadlessOnlineMatch::Join() {
   state_ = State::Joining;
   subscriptions_.push_back(client_->OnDisconnectedHandler().Subscribe([this] { Fail("the link was lost"); }));
   client_->Connect(
-      ticket_.accessToken, [] {}, [this](const networking::PrepareMatchMessage& prepare) { OnPrepared(prepare); },
+      ticket_.accessToken, [this] { linked_ = true; },
+      [this](const networking::PrepareMatchMessage& prepare) { OnPrepared(prepare); },
       [this](const networking::GameplayErrorMessage& error) {
-        Fail("join refused (" + std::to_string(error.Code) + "): " + error.Message);
+        if (!linked_) {
+          Fail("nothing answered at " + ticket_.host + ":" + std::to_string(ticket_.port));
+        } else {
+          Fail("join refused (" + std::to_string(error.Code) + "): " + error.Message);
+        }
       },
       false);
 }

@@ -5,10 +5,10 @@
 // match host. Join connects and joins with the ticket's access token; on the server's prepare-match message the
 // descriptor is built (the two profiles of the ticket with the server's game ids and seed), readiness sent and the
 // match started on the host (the room announces no start to players already ready); ScriptedPlayer then acts every
-// Step until the match ends, the end report goes to the server and its answer ends the match here. A refused join, a
-// lost link or a cancelled match ends it as failed with the reason. Both profiles carry the same fixed mid-level
-// attributes: what a client would read from its match-found message, the same for both players. Frame-loop only; the
-// access token is never logged.
+// Step until the match ends, the end report goes to the server and its answer ends the match here. No answer at the
+// address, a refused join, a lost link or a cancelled match ends it as failed with the reason. Both profiles carry the
+// same fixed mid-level attributes: what a client would read from its match-found message, the same for both players.
+// Frame-loop only; the access token is never logged.
 
 #include <cstdint>
 #include <memory>
@@ -86,6 +86,7 @@ class HeadlessOnlineMatch {
 
   // Frame-loop state.
   State state_ = State::Idle;
+  bool linked_ = false;  // the transport's link came up: a failure after it is a refusal, before it no answer
   std::string error_;
   std::shared_ptr<gameplay_data::MatchData> data_;
   std::optional<Result> result_;

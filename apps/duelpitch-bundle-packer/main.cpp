@@ -7,13 +7,22 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "assets/bundles/bundle_packer.h"
 #include "core/json/bounded_json.h"
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage = "usage: duelpitch-bundle-packer <description.json> <output folder>\n";
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::cout << kUsage
+              << "\nPacks the bundles of a packing description into bundle files and their manifest in the output\n"
+                 "folder; files the description names are read relative to its folder. Prints one line per bundle.\n"
+                 "\nExit codes: 0 packed; 64 bad arguments; 65 the description does not read or packing failed.\n";
+    return 0;
+  }
   if (argc != 3) {
-    std::cerr << "usage: duelpitch-bundle-packer <description.json> <output folder>\n";
+    std::cerr << kUsage;
     return 64;
   }
   const std::filesystem::path description_path = argv[1];

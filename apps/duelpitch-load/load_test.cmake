@@ -5,13 +5,14 @@
 set(small --matches 3 --seconds 1 --ramp 0.1)
 
 execute_process(COMMAND ${PROGRAM} ${small} RESULT_VARIABLE ok_result OUTPUT_VARIABLE ok_output ERROR_VARIABLE ok_error)
-if(NOT ok_result EQUAL 0 OR NOT ok_output MATCHES "6 clients ready, 0 refused")
+# The figures are on standard error, the JSON log lines on standard output.
+if(NOT ok_result EQUAL 0 OR NOT ok_error MATCHES "6 clients ready, 0 refused")
   message(FATAL_ERROR "a good run (${ok_result}): ${ok_output}${ok_error}")
 endif()
 
 execute_process(COMMAND ${PROGRAM} ${small} --refused 1
   RESULT_VARIABLE refused_result OUTPUT_VARIABLE refused_output ERROR_VARIABLE refused_error)
-if(NOT refused_result EQUAL 1 OR NOT refused_output MATCHES "1 refused \\(1 with code 403\\)")
+if(NOT refused_result EQUAL 1 OR NOT refused_error MATCHES "1 refused \\(1 with code 403\\)")
   message(FATAL_ERROR "a run with a refused client (${refused_result}): ${refused_output}${refused_error}")
 endif()
 

@@ -492,9 +492,10 @@ int main(int argc, char** argv) {
           "Messages go on the unreliable channel, as most state sync does, or with --reliable on the reliable one.\n"
           "--server-cpu pins the match server's thread to core C and keeps everything else off it; --refused makes\n"
           "K clients join with a token no match knows (each is refused, and the run fails).\n"
-          "Prints how the joins ended, the relayed messages per second, the messages lost, the p50/p99 relay latency\n"
-          "and the server thread's CPU per match. Exit codes: 0 every match created, every client ready until the\n"
-          "end and messages relayed; 1 otherwise; %d a bad option.\n",
+          "Prints, on standard error (standard output holds the JSON log lines), how the joins ended, the relayed\n"
+          "messages per second, the messages lost, the p50/p99 relay latency and the server thread's CPU per match.\n"
+          "Exit codes: 0 every match created, every client ready until the end and messages relayed; 1 otherwise;\n"
+          "%d a bad option.\n",
           argv[0], kUsage, kExitUsage);
       return 0;
     }
@@ -542,8 +543,8 @@ int main(int argc, char** argv) {
       throw std::runtime_error("the match server does not create matches");
     }
     const int32_t created = 1 + CreateMatches(backend, server_id, 1, options.matches);
-    std::printf("%d matches created on one match server (UDP 127.0.0.1:%d, thread %d)\n", created, server.Port(),
-                server.ThreadId());
+    std::fprintf(stderr, "%d matches created on one match server (UDP 127.0.0.1:%d, thread %d)\n", created,
+                 server.Port(), server.ThreadId());
 
     std::atomic<bool> measuring{false};
     std::atomic<bool> stop{false};
@@ -576,10 +577,10 @@ int main(int argc, char** argv) {
       return total;
     };
     const Counts joined = take();
-    std::printf("%d clients ready, %d refused", joined.ready, joined.refused);
-    for (const auto& [code, n] : joined.refusals) std::printf(" (%d with code %d)", n, code);
-    std::printf(", %d cancelled, %d lost before ready, %d never answered\n", joined.cancelled, joined.lostBeforeReady,
-                plan.totalClients - joined.Answered());
+    std::fprintf(stderr, "%d clients ready, %d refused", joined.ready, joined.refused);
+    for (const auto& [code, n] : joined.refusals) std::fprintf(stderr, " (%d with code %d)", n, code);
+    std::fprintf(stderr, ", %d cancelled, %d lost before ready, %d never answered\n", joined.cancelled,
+                 joined.lostBeforeReady, plan.totalClients - joined.Answered());
 
     std::this_thread::sleep_for(kWarmUp);
     measuring = true;
@@ -597,21 +598,24 @@ int main(int argc, char** argv) {
     threads.clear();
 
     const uint64_t lost = total.sent > total.received ? total.sent - total.received : 0;
-    std::printf("%d matches, %d msgs/s per client (%s), client tick %.2f ms, ramp %.1f s, %.1f s measured\n",
-                options.matches, options.rate, options.reliable ? "reliable" : "unreliable", options.clientTickMs,
-                options.rampSeconds, window_s);
-    std::printf("relayed: %.0f msgs/s, %llu of %llu lost (%.3f%%)\n", static_cast<double>(total.received) / window_s,
-                static_cast<unsigned long long>(lost), static_cast<unsigned long long>(total.sent),
-                total.sent == 0 ? 0.0 : 100.0 * static_cast<double>(lost) / static_cast<double>(total.sent));
+    std::fprintf(stderr, "%d matches, %d msgs/s per client (%s), client tick %.2f ms, ramp %.1f s, %.1f s measured\n",
+                 options.matches, options.rate, options.reliable ? "reliable" : "unreliable", options.clientTickMs,
+                 options.rampSeconds, window_s);
+    std::fprintf(stderr, "relayed: %.0f msgs/s, %llu of %llu lost (%.3f%%)\n",
+                 static_cast<double>(total.received) / window_s, static_cast<unsigned long long>(lost),
+                 static_cast<unsigned long long>(total.sent),
+                 total.sent == 0 ? 0.0 : 100.0 * static_cast<double>(lost) / static_cast<double>(total.sent));
     if (total.ended > 0) {
-      std::printf(
+      std::fprintf(
+          stderr,
           "%d clients' link or match ended during the run: their pairs' %llu sends (%llu arrived) not counted\n",
           total.ended, static_cast<unsigned long long>(total.sentToEndedPairs),
           static_cast<unsigned long long>(total.receivedOfEndedPairs));
     }
-    std::printf("relay latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", Percentile(total.latencyUs, 0.5),
-                Percentile(total.latencyUs, 0.99), Percentile(total.latencyUs, 1.0));
-    std::printf(
+    std::fprintf(stderr, "relay latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", Percentile(total.latencyUs, 0.5),
+                 Percentile(total.latencyUs, 0.99), Percentile(total.latencyUs, 1.0));
+    std::fprintf(
+        stderr,
         "match server thread: %.1f%% of a core, %.3f%% of a core per match (%.3f ms CPU per match-second, %.2f us "
         "per relayed message)\n",
         100.0 * cpu_s / window_s, 100.0 * cpu_s / window_s / options.matches,

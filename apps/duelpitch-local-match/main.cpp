@@ -11,9 +11,11 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "testing/local_match.h"
 
@@ -27,15 +29,33 @@ int main(int argc, char** argv) {
   testing_support::LocalMatchOptions options;
   options.matchServerProgram = DP_MATCH_SERVER_PROGRAM;
   options.clientProgram = DP_CLIENT_PROGRAM;
-  options.logFolder = std::filesystem::temp_directory_path() / ("duelpitch-local-match-" + std::to_string(getpid()));
   options.bootClient = true;
-  for (int i = 1; i < argc; i += 2) {
+  bool keep_logs = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--help" || i + 1 >= argc) {
-      std::printf("usage: %s [--points N] [--logs DIR]\n", argv[0]);
-      return flag == "--help" ? 0 : kExitUsage;
+    if (flag == "--help" || flag == "-h") {
+      std::printf(
+          "usage: %s [--points N] [--logs DIR]\n\n"
+          "One online match end to end on this machine: nats-server and etcd on loopback, the test backend, the\n"
+          "match server and two headless clients that play the match the backend creates; prints each step, the\n"
+          "clients' goals and the result the backend received, on standard error.\n\n"
+          "  --points N   goals that win, 1 to 99 (default 3)\n"
+          "  --logs DIR   keep the programs' logs in DIR (default: a temporary folder, removed unless a step failed)\n"
+          "  -h, --help   this text\n\n"
+          "Exit codes: 0 the match was played and reported; 1 a step failed, with a line saying which; %d a bad\n"
+          "option.\n",
+          argv[0], kExitUsage);
+      return 0;
     }
-    const std::string value = argv[i + 1];
+    if (flag != "--points" && flag != "--logs") {
+      std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
+      return kExitUsage;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "missing value after %s\n", argv[i]);
+      return kExitUsage;
+    }
+    const std::string value = argv[++i];
     if (flag == "--points") {
       int points = 0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
@@ -44,29 +64,35 @@ int main(int argc, char** argv) {
         return kExitUsage;
       }
       options.points = points;
-    } else if (flag == "--logs") {
-      options.logFolder = value;
     } else {
-      std::fprintf(stderr, "unknown option %s\n", std::string(flag).c_str());
-      return kExitUsage;
+      options.logFolder = value;
+      keep_logs = true;
     }
   }
-  options.print = [](const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  };
+  if (!keep_logs) {
+    options.logFolder = std::filesystem::temp_directory_path() / ("duelpitch-local-match-" + std::to_string(getpid()));
+  }
+  options.print = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  std::string error;
+  std::optional<testing_support::TelemetryArrivals> telemetry;
   try {
     const auto outcome = testing_support::PlayLocalMatch(options);
-    if (!outcome.error.empty()) {
-      std::fprintf(stderr, "%s\n", outcome.error.c_str());
-      return 1;
-    }
-    std::printf("logs in %s\n", options.logFolder.string().c_str());
-    // Last, so that a user sees what the boot's telemetry line said left arrive.
-    if (outcome.telemetry) std::printf("%s\n", testing_support::DescribeTelemetry(*outcome.telemetry).c_str());
+    error = outcome.error;
+    telemetry = outcome.telemetry;
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    error = e.what();
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\nlogs in %s\n", error.c_str(), options.logFolder.string().c_str());
     return 1;
   }
+  if (keep_logs) {
+    std::fprintf(stderr, "logs in %s\n", options.logFolder.string().c_str());
+  } else {
+    std::error_code ignored;
+    std::filesystem::remove_all(options.logFolder, ignored);
+  }
+  // Last, so that a user sees what the boot's telemetry line said left arrive.
+  if (telemetry) std::fprintf(stderr, "%s\n", testing_support::DescribeTelemetry(*telemetry).c_str());
   return 0;
 }

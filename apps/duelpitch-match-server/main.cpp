@@ -98,24 +98,22 @@ void PrintHelp(const char* program) {
       "The dedicated match server: joins the backend's cluster (NATS and etcd), downloads the item, bot and match\n"
       "configs, hosts the match rooms the backend creates and reports their ends. SIGTERM (or SIGINT) drains it:\n"
       "no new match, the running ones end and are reported, then it exits 0.\n\n"
-      "  --listen-port N        the UDP port of the match transport instead of the listenPort setting (0: any)\n"
+      "  --listen-port N        the UDP port of the match transport instead of listenPort (0: any)\n"
       "  --listen-host ADDRESS  listen on this address only (default: every interface)\n"
-      "  --help                 this text\n\n"
-      "Environment variables (each applied when set and not empty), in the order they are read:\n",
-      program);
-  std::vector<std::string> variables;
-  server::ReadServerDefines(
-      [&variables](const std::string& name) -> std::optional<std::string> {
-        variables.push_back(name);
-        return std::nullopt;
-      },
-      server::MachineName());
-  for (const auto& name : variables) std::printf("  %s\n", name.c_str());
-  std::printf("\nSettings and their defaults:\n");
+      "  -h, --help             this text\n\n"
+      "Settings: each line gives a setting, its default and the environment variable that sets it when that is\n"
+      "set and not empty, then what it means. A value that does not parse, or a count, interval, time-out or port\n"
+      "out of its range, stops the start with exit code %d.\n\n",
+      program, kExitConfigurationError);
   const auto defaults = std::get<server::ServerDefines>(
       server::ReadServerDefines([](const std::string&) { return std::nullopt; }, server::MachineName()));
-  for (const auto& [name, value] : server::DescribeServerDefines(defaults)) {
-    std::printf("  %-32s %s\n", std::string(name).c_str(), value.c_str());
+  const auto described = server::DescribeServerDefines(defaults);
+  const auto& help = server::ServerSettingsHelp();
+  for (size_t i = 0; i < described.size() && i < help.size(); ++i) {
+    const std::string variable = help[i].variable.empty() ? "no variable" : std::string(help[i].variable);
+    const std::string& value = described[i].second;
+    std::printf("  %s = %s  (%s)\n      %s\n", std::string(described[i].first).c_str(),
+                value.empty() ? "(empty)" : value.c_str(), variable.c_str(), std::string(help[i].meaning).c_str());
   }
   std::printf(
       "\nExit codes:\n"
@@ -125,7 +123,7 @@ void PrintHelp(const char* program) {
       "  %d  the cluster could not be joined\n"
       "  %d  the UDP port cannot be opened (in use)\n"
       "  %d  the metagame configs could not be downloaded\n"
-      "  %d  a setting does not parse\n",
+      "  %d  a setting does not parse or is out of its range\n",
       kExitUsage, server::process::ServerDelegate::kExitCluster, server::process::ServerDelegate::kExitListen,
       server::process::ServerDelegate::kExitConfigs, kExitConfigurationError);
 }

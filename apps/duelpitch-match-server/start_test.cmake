@@ -1,12 +1,16 @@
-# Runs the match server with --help, a bad option, a bad setting, an unknown transport and good settings but no
+# Runs the match server with --help, a bad option, bad settings, an unknown transport and good settings but no
 # cluster on loopback, and checks exit codes and lines. It listens on loopback only, on a port the system chooses.
 set(loopback --listen-host 127.0.0.1 --listen-port 0)
 
 execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE help_result OUTPUT_VARIABLE help_output)
-if(NOT help_result EQUAL 0 OR NOT help_output MATCHES "GAMEPLAY_CONNECTION_API" OR NOT help_output MATCHES "listenPort"
-   OR NOT help_output MATCHES "Exit codes")
-  message(FATAL_ERROR "--help (${help_result}): ${help_output}")
-endif()
+foreach(line "listenPort = 3000  (LISTEN_PORT)\n      UDP port" "networkingApi = (empty)  (GAMEPLAY_CONNECTION_API)\n"
+             "maxNumberOfMatches = 8  (MAX_NUMBER_OF_MATCHES)\n      matches at" "exitCodeOnException = 1  (no variable)"
+             "Exit codes")
+  string(FIND "${help_output}" "${line}" found)
+  if(NOT help_result EQUAL 0 OR found EQUAL -1)
+    message(FATAL_ERROR "--help (${help_result}) lacks \"${line}\": ${help_output}")
+  endif()
+endforeach()
 
 execute_process(COMMAND ${PROGRAM} --listen-port 70000
   RESULT_VARIABLE usage_result OUTPUT_VARIABLE usage_output ERROR_VARIABLE usage_output)
@@ -14,15 +18,20 @@ if(NOT usage_result EQUAL 64 OR NOT usage_output MATCHES "--listen-port takes a 
   message(FATAL_ERROR "a bad option (${usage_result}): ${usage_output}")
 endif()
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env GAMEPLAY_MAX_ATTEMPTS=300 ${PROGRAM} ${loopback}
-  RESULT_VARIABLE bad_result OUTPUT_VARIABLE bad_output ERROR_VARIABLE bad_output)
-if(NOT bad_result EQUAL 78)
-  message(FATAL_ERROR "GAMEPLAY_MAX_ATTEMPTS=300 did not end with 78 (${bad_result})")
-endif()
-if(NOT bad_output MATCHES "\"Variable\":\"GAMEPLAY_MAX_ATTEMPTS\"" OR NOT bad_output MATCHES "300")
-  message(FATAL_ERROR "the error does not name the variable and its value: ${bad_output}")
-endif()
+# Settings that do not parse or cannot be right: exit code 78 and a Fatal line naming the variable and its value.
+foreach(setting GAMEPLAY_MAX_ATTEMPTS=300 MAX_NUMBER_OF_MATCHES=-5 MAX_NUMBER_OF_MATCHES=0 RPC_REQ_TIMEOUT=-1
+                LOG_LEVEL=Loud LISTEN_PORT=70000)
+  string(REPLACE "=" ";" parts "${setting}")
+  list(GET parts 0 variable)
+  list(GET parts 1 value)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${setting} ${PROGRAM} ${loopback}
+    RESULT_VARIABLE bad_result OUTPUT_VARIABLE bad_output ERROR_VARIABLE bad_output)
+  if(NOT bad_result EQUAL 78 OR NOT bad_output MATCHES "\"Variable\":\"${variable}\"" OR NOT bad_output MATCHES "\"level\":\"Fatal\""
+     OR NOT bad_output MATCHES "${variable}=\\\\\"${value}\\\\\"")
+    message(SEND_ERROR "${setting} (${bad_result}): ${bad_output}")
+  endif()
+endforeach()
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env GAMEPLAY_CONNECTION_API=Carrier ${PROGRAM} ${loopback}
@@ -37,12 +46,13 @@ endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=GAMEPLAY_MAX_ATTEMPTS AWS_S3_SECRET_KEY=do-not-log
           GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=nats://127.0.0.1:1
-          GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=http://127.0.0.1:1 ${PROGRAM} ${loopback}
+          GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=http://127.0.0.1:1 LOG_LEVEL=warning ${PROGRAM} ${loopback}
   RESULT_VARIABLE good_result OUTPUT_VARIABLE good_output ERROR_VARIABLE good_output TIMEOUT 60)
 if(NOT good_result EQUAL 69)
   message(FATAL_ERROR "a failed cluster start did not end with exit code 69 (${good_result}): ${good_output}")
 endif()
-if(good_output MATCHES "do-not-log" OR NOT good_output MATCHES "\"listenPort\":\"3000\"")
+if(good_output MATCHES "do-not-log" OR NOT good_output MATCHES "\"listenPort\":\"3000\""
+   OR NOT good_output MATCHES "\"logEventLevel\":\"3\"")
   message(FATAL_ERROR "unexpected settings log: ${good_output}")
 endif()
 if(NOT good_output MATCHES "Failed to initialize veskel server!" OR NOT good_output MATCHES "cannot join the cluster")

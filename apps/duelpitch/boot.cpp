@@ -69,7 +69,7 @@ class ScratchFolder {
 };
 
 int Fail(const std::string& why) {
-  std::printf("boot failed: %s\n", why.c_str());
+  std::fprintf(stderr, "boot failed: %s\n", why.c_str());
   return 1;
 }
 
@@ -82,9 +82,9 @@ void DrainTelemetry(engine::World& world, startup::ClientTelemetry& telemetry, c
     world.RunFrame(kFrameSeconds);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  std::printf("telemetry sent to %s: %llu events delivered, %llu dropped, %zu undelivered\n", collector.c_str(),
-              static_cast<unsigned long long>(telemetry.DeliveredEvents()),
-              static_cast<unsigned long long>(telemetry.DroppedEvents()), telemetry.SpooledEvents());
+  std::fprintf(stderr, "telemetry sent to %s: %llu events delivered, %llu dropped, %zu undelivered\n",
+               collector.c_str(), static_cast<unsigned long long>(telemetry.DeliveredEvents()),
+               static_cast<unsigned long long>(telemetry.DroppedEvents()), telemetry.SpooledEvents());
 }
 
 }  // namespace
@@ -175,14 +175,13 @@ int RunBoot() {
     if (!popup_manager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
     if (!essentials && app->Services().tables.cardRarity) {
       essentials = true;
-      std::printf("essentials loaded\n");
+      std::fprintf(stderr, "essentials loaded\n");
     }
     if (!loaded && current != nullptr && current->Initializer().Loaded()) {
       loaded = true;
-      std::printf("logged in as %s\n", current->Initializer().Account()->Id().c_str());
-      std::printf("load succeeded (server stack %s)\n", current->Initializer().Metadata().ServerStack.c_str());
+      std::fprintf(stderr, "logged in as %s\n", current->Initializer().Account()->Id().c_str());
+      std::fprintf(stderr, "load succeeded (server stack %s)\n", current->Initializer().Metadata().ServerStack.c_str());
     }
-    std::fflush(stdout);
   }
   if (!stopped) {
     return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" +
@@ -191,7 +190,7 @@ int RunBoot() {
                              : "InitializeGame not reached") +
                 ")");
   }
-  std::printf("stopped at InitializeGame\n");
+  std::fprintf(stderr, "stopped at InitializeGame\n");
   if (telemetry) DrainTelemetry(world, *telemetry, collector);
   return 0;
 }

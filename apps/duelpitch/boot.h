@@ -4,11 +4,11 @@
 // through the real entry object, game initializer, loader and clients,
 // against the clients' fake backend in process (the fixture player files;
 // every web request fails as offline), on fixed frames, and stops at the
-// InitializeGame hook. It prints one line per step reached ("essentials
-// loaded", "logged in as <player id>", the load's outcome, "stopped at
-// InitializeGame"). When DUELPITCH_COLLECTOR_URL names a collector address,
-// the telemetry goes there (client_telemetry.h) and only that leaves the
-// process: once stopped, the boot sends what is spooled (at most ten
+// InitializeGame hook. It prints one line per step reached, on standard error
+// ("essentials loaded", "logged in as <player id>", the load's outcome,
+// "stopped at InitializeGame"). When DUELPITCH_COLLECTOR_URL names a collector
+// address, the telemetry goes there (client_telemetry.h) and only that leaves
+// the process: once stopped, the boot sends what is spooled (at most ten
 // seconds) and prints a line of what was delivered. The account, downloads,
 // caches and spools live in a fresh folder of its own, removed at the end.
 

@@ -1,11 +1,21 @@
-# Runs `duelpitch --boot` and checks its exit code and that its progress lines come in order (log lines may
-# come between them).
+# Runs `duelpitch --boot` and checks its exit code, that its progress lines come in order on standard error and
+# that standard output holds only JSON log lines.
 execute_process(COMMAND ${PROGRAM} --boot RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors
   TIMEOUT 120)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "duelpitch --boot ended with ${result}: ${output}${errors}")
 endif()
-set(expected "essentials loaded\n.*logged in as [0-9a-f-]+\nload succeeded \\(server stack fixture-stack\\)\n.*stopped at InitializeGame\n")
-if(NOT output MATCHES "${expected}")
-  message(FATAL_ERROR "the progress lines are missing or out of order: ${output}")
+set(expected "^essentials loaded\nlogged in as [0-9a-f-]+\nload succeeded \\(server stack fixture-stack\\)\nstopped at InitializeGame\n$")
+if(NOT errors MATCHES "${expected}")
+  message(FATAL_ERROR "the progress lines are missing or out of order: ${errors}")
+endif()
+string(REGEX REPLACE "(^|\n)\\{[^\n]*" "" non_json "${output}")
+string(STRIP "${non_json}" non_json)
+if(NOT non_json STREQUAL "")
+  message(FATAL_ERROR "standard output holds more than JSON log lines: ${non_json}")
+endif()
+# A desktop build carries no remote-config or customer-support settings asset: expected, so no error line of its own.
+if(output MATCHES "\"level\":\"(Error|Fatal)\"[^\n]*(RemoteConfigData|CustomerSupportData)"
+   OR output MATCHES "(RemoteConfigData|CustomerSupportData)[^\n]*\"level\":\"(Error|Fatal)\"")
+  message(FATAL_ERROR "a missing settings asset is logged as an error: ${output}")
 endif()

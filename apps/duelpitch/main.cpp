@@ -7,6 +7,7 @@
 //   duelpitch --boot
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -37,21 +38,21 @@ template <class Step, class Ended>
 bool RunAndPrint(const char* title, Step step, Ended ended, const simulation::RecordingHudAdapter& hud,
                  const engine::World& world, const std::vector<netcode::InProcessRelay::EndReport>& reports) {
   constexpr int kMaxFrames = 60 * 60 * 10;  // ten minutes of play
-  std::printf("%s\n", title);
+  std::fprintf(stderr, "%s\n", title);
   size_t shown = 0;
   for (int frame = 0; frame < kMaxFrames && !ended(); ++frame) {
     step();
     for (; shown < hud.goals.size(); ++shown) {
-      std::printf("Goal for team %s at %.1f s: team A %d - %d team B\n", hud.goals[shown].isHome ? "A" : "B",
-                  world.GetTime().GameTimeAsDouble(), hud.goals[shown].own, hud.goals[shown].opponent);
+      std::fprintf(stderr, "Goal for team %s at %.1f s: team A %d - %d team B\n", hud.goals[shown].isHome ? "A" : "B",
+                   world.GetTime().GameTimeAsDouble(), hud.goals[shown].own, hud.goals[shown].opponent);
     }
   }
   if (reports.empty()) {
-    std::printf("The match did not end\n");
+    std::fprintf(stderr, "The match did not end\n");
     return false;
   }
-  std::printf("Result: team A %d - %d team B%s\n", reports[0].playerScore, reports[0].opponentScore,
-              reports[0].forfeiterId.empty() ? "" : (", forfeited by " + reports[0].forfeiterId).c_str());
+  std::fprintf(stderr, "Result: team A %d - %d team B%s\n", reports[0].playerScore, reports[0].opponentScore,
+               reports[0].forfeiterId.empty() ? "" : (", forfeited by " + reports[0].forfeiterId).c_str());
   return true;
 }
 
@@ -79,6 +80,31 @@ bool PlayHeadlessBotMatch() {
 
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
+constexpr const char* kUsage =
+    "usage: duelpitch [--boot | --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]]";
+
+void PrintHelp() {
+  std::printf(
+      "%s\n\n"
+      "The game client, headless. Without options it plays one online match between two scripted players on an\n"
+      "in-process relay and one match against the bot, and prints their goals and results.\n\n"
+      "  --boot             boot from the built-in content against the in-process fake backend (nothing leaves the\n"
+      "                     process) and stop where the game's wiring begins\n"
+      "  --join HOST:PORT   play one online match on the match server at HOST:PORT as one of its two players, with\n"
+      "                     scripted input; the access token comes from DUELPITCH_ACCESS_TOKEN\n"
+      "  --match ID         the match's id (with --join)\n"
+      "  --player ID        this client's player, one of the two below (with --join)\n"
+      "  --team-a ID        team A's player (with --join)\n"
+      "  --team-b ID        team B's player (with --join)\n"
+      "  --points N         goals that win the match, 1 to 99 (with --join; default 7)\n"
+      "  -h, --help         this text\n\n"
+      "Its own lines go to standard error, its JSON log lines to standard output.\n\n"
+      "Exit codes: 0 every match ended (and, with --join, the server answered the end report) or, with --boot,\n"
+      "stopped where the game's wiring begins; 1 a match or the boot failed, with a line saying why; %d a bad\n"
+      "option.\n",
+      kUsage, kExitUsage);
+}
+
 std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t high) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -86,18 +112,40 @@ std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t h
   return value;
 }
 
-// The ticket of --join and its options; failure: the one-line reason.
-std::variant<matches::OnlineMatchTicket, std::string> ParseTicket(int argc, char** argv) {
+struct CommandLine {
+  enum class Mode { LocalMatches, Help, Boot, Join };
+  Mode mode = Mode::LocalMatches;
   matches::OnlineMatchTicket ticket;
+};
+
+// The command line; failure: the one-line reason.
+std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
+  constexpr std::string_view kTicketFlags[] = {"--join", "--match", "--player", "--team-a", "--team-b", "--points"};
+  CommandLine line;
+  bool boot = false;
   bool joined = false;
-  for (int i = 1; i < argc; i += 2) {
+  std::string first_ticket_flag;
+  for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      line.mode = CommandLine::Mode::Help;
+      return line;
+    }
+    if (flag == "--boot") {
+      boot = true;
+      continue;
+    }
+    if (std::find(std::begin(kTicketFlags), std::end(kTicketFlags), flag) == std::end(kTicketFlags)) {
+      return "unknown option " + std::string(flag);
+    }
     if (i + 1 >= argc) return "missing value after " + std::string(flag);
-    const std::string value = argv[i + 1];
+    if (first_ticket_flag.empty()) first_ticket_flag = flag;
+    const std::string value = argv[++i];
+    auto& ticket = line.ticket;
     if (flag == "--join") {
       const size_t colon = value.rfind(':');
       const auto port = colon == std::string::npos ? std::nullopt : ParseNumber(value.substr(colon + 1), 1, 65535);
-      if (!port) return "--join takes HOST:PORT, not " + value;
+      if (!port || colon == 0) return "--join takes HOST:PORT, not " + value;
       ticket.host = value.substr(0, colon);
       ticket.port = *port;
       joined = true;
@@ -109,23 +157,28 @@ std::variant<matches::OnlineMatchTicket, std::string> ParseTicket(int argc, char
       ticket.teamAPlayerId = value;
     } else if (flag == "--team-b") {
       ticket.teamBPlayerId = value;
-    } else if (flag == "--points") {
+    } else {
       const auto points = ParseNumber(value, 1, 99);
       if (!points) return "--points takes a number from 1 to 99, not " + value;
       ticket.points = *points;
-    } else {
-      return "unknown option " + std::string(flag);
     }
   }
+  if (boot) {
+    if (!first_ticket_flag.empty()) return "--boot takes no other option, not " + first_ticket_flag;
+    line.mode = CommandLine::Mode::Boot;
+    return line;
+  }
+  if (first_ticket_flag.empty()) return line;
+  const auto& ticket = line.ticket;
   if (!joined || ticket.matchId.empty() || ticket.teamAPlayerId.empty() || ticket.teamBPlayerId.empty() ||
       (ticket.playerId != ticket.teamAPlayerId && ticket.playerId != ticket.teamBPlayerId)) {
-    return "usage: duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N], the "
-           "player being one of the two teams' players";
+    return "--join needs --match, --team-a, --team-b and --player, the player being one of the two teams' players";
   }
   const char* token = std::getenv("DUELPITCH_ACCESS_TOKEN");
   if (token == nullptr || *token == '\0') return "DUELPITCH_ACCESS_TOKEN must hold the player's access token";
-  ticket.accessToken = token;
-  return ticket;
+  line.ticket.accessToken = token;
+  line.mode = CommandLine::Mode::Join;
+  return line;
 }
 
 // Plays the ticket's match on frames timed by the wall clock; prints each goal and the result. 0 when the match
@@ -143,22 +196,21 @@ int PlayOnlineMatch(const matches::OnlineMatchTicket& ticket) {
     match.Step(std::chrono::duration<float>(kFrame).count());
     for (; shown < match.Goals().size(); ++shown) {
       const auto& goal = match.Goals()[shown];
-      std::printf("Goal at %.1f s: team A %d - %d team B\n", match.World().GetTime().GameTimeAsDouble(),
-                  teamA ? goal.own : goal.opponent, teamA ? goal.opponent : goal.own);
-      std::fflush(stdout);
+      std::fprintf(stderr, "Goal at %.1f s: team A %d - %d team B\n", match.World().GetTime().GameTimeAsDouble(),
+                   teamA ? goal.own : goal.opponent, teamA ? goal.opponent : goal.own);
     }
     next += kFrame;
     std::this_thread::sleep_until(next);
   }
   if (match.GetState() != matches::HeadlessOnlineMatch::State::Ended || !match.GetResult()) {
-    std::printf("Player %s: the match did not end: %s\n", ticket.playerId.c_str(),
-                match.Error().empty() ? "out of time" : match.Error().c_str());
+    std::fprintf(stderr, "Player %s: the match did not end: %s\n", ticket.playerId.c_str(),
+                 match.Error().empty() ? "out of time" : match.Error().c_str());
     return 1;
   }
   const auto& result = *match.GetResult();
-  std::printf("Player %s (team %s): result team A %d - %d team B, the server answered the end report\n",
-              ticket.playerId.c_str(), teamA ? "A" : "B", teamA ? result.playerScore : result.opponentScore,
-              teamA ? result.opponentScore : result.playerScore);
+  std::fprintf(stderr, "Player %s (team %s): result team A %d - %d team B, the server answered the end report\n",
+               ticket.playerId.c_str(), teamA ? "A" : "B", teamA ? result.playerScore : result.opponentScore,
+               teamA ? result.opponentScore : result.playerScore);
   match.Leave();
   return 0;
 }
@@ -170,6 +222,16 @@ int main(int argc, char** argv) {
   auto level_switch = core::LoggerFactory::CreateLoggingLevelSwitch(Defines::logEventLevel);
   core::Logger::SetLoggingLevelSwitch(level_switch);
   core::Logger::Install(core::LoggerFactory::CreateLogger(level_switch));
+  const auto parsed = ParseCommandLine(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n%s\n", error->c_str(), kUsage);
+    return kExitUsage;
+  }
+  const auto& command_line = std::get<CommandLine>(parsed);
+  if (command_line.mode == CommandLine::Mode::Help) {
+    PrintHelp();
+    return 0;
+  }
 
   // Warning, so that the build's identity shows at the production log level.
   const auto& environment = Defines::Environment();
@@ -179,15 +241,8 @@ int main(int argc, char** argv) {
   core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
 
-  if (argc == 2 && std::string_view(argv[1]) == "--boot") return boot::RunBoot();
-  if (argc > 1) {
-    const auto ticket = ParseTicket(argc, argv);
-    if (const auto* error = std::get_if<std::string>(&ticket)) {
-      std::fprintf(stderr, "%s\n", error->c_str());
-      return kExitUsage;
-    }
-    return PlayOnlineMatch(std::get<matches::OnlineMatchTicket>(ticket));
-  }
+  if (command_line.mode == CommandLine::Mode::Boot) return boot::RunBoot();
+  if (command_line.mode == CommandLine::Mode::Join) return PlayOnlineMatch(command_line.ticket);
 
   // Verbose: the whole record is long and only a developer wants it.
   core::ReleaseRuntimeConfiguration runtime_configuration;

@@ -3,8 +3,9 @@
 // IGenericPopupFactory makes the values a generic popup is set up with: its
 // style (title and text, normal or error) and its buttons (label, action,
 // colour, click sound; a close button without text; the null button, which
-// shows nothing). The screen factory's side implements it; the values carry
-// the framework's popup record types. Frame-loop only.
+// shows nothing). DefaultGenericPopupFactory makes them with the
+// framework's GenericPopupFactory, the values the generic popup takes.
+// Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,23 @@ class IGenericPopupFactory {
                                                              assets::ButtonSoundType sound) = 0;
   // Null: no button is shown for it.
   virtual framework::GenericPopupButtonPtr CreateNullButton() = 0;
+};
+
+class DefaultGenericPopupFactory final : public IGenericPopupFactory {
+ public:
+  // A GenericPopupStyle or an ErrorPopupStyle.
+  framework::GenericPopupStylePtr CreatePopupStyle(GenericPopupStyleKind kind, const std::string& title,
+                                                   const std::string& text) override;
+  framework::GenericPopupButtonPtr CreateConfirmButton(const std::string& label, std::function<void()> action,
+                                                       GenericPopupButtonStyle style,
+                                                       assets::ButtonSoundType sound) override;
+  framework::GenericPopupButtonPtr CreateCancelButton(const std::string& label, std::function<void()> action,
+                                                      GenericPopupButtonStyle style,
+                                                      assets::ButtonSoundType sound) override;
+  framework::GenericPopupButtonPtr CreateCloseButton(std::function<void()> action,
+                                                     assets::ButtonSoundType sound) override;
+  // A GenericPopupButtonData with no text and no action.
+  framework::GenericPopupButtonPtr CreateNullButton() override;
 };
 
 }  // namespace front_end

@@ -14,11 +14,10 @@ bool IsHttpAddress(const std::string& address) {
   return (starts("http://") && address.size() > 7) || (starts("https://") && address.size() > 8);
 }
 
-// The metadata as an object, or nullopt when the text is not one.
-std::optional<nlohmann::ordered_json> MetadataObject(const std::string& metadata) {
-  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(metadata, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-  return parsed;
+// Whether the text is one JSON object. Checked without building it: the text goes into the body as it is.
+bool IsObjectText(const std::string& metadata) {
+  const size_t first = metadata.find_first_not_of(" \t\r\n");
+  return first != std::string::npos && metadata[first] == '{' && nlohmann::json::accept(metadata);
 }
 
 }  // namespace
@@ -70,9 +69,8 @@ bool HttpDravelLibrary::InitializeWithSchedulerAndId(ClientHandle client, const 
 }
 
 bool HttpDravelLibrary::PingWithMetadata(ClientHandle client, const std::string& metadata) {
-  const auto object = MetadataObject(metadata);
-  if (!object) return false;
-  return Put(client, "ping", "/ping", nlohmann::ordered_json{{"metadata", *object}}.dump());
+  if (!IsObjectText(metadata)) return false;
+  return Put(client, "ping", "/ping", R"({"metadata":)" + metadata + "}");
 }
 
 bool HttpDravelLibrary::RoomReadyWithMetadata(ClientHandle client, const std::string& metadata) {
@@ -89,12 +87,9 @@ bool HttpDravelLibrary::RoomTerminatedWithMetadata(ClientHandle client, const st
 }
 
 bool HttpDravelLibrary::SendStatus(ClientHandle client, const char* status, const std::string& metadata) {
-  const auto object = MetadataObject(metadata);
-  if (!object) return false;
-  nlohmann::ordered_json body;
-  body["status"] = status;
-  body["metadata"] = *object;
-  return Put(client, std::string("status ") + status, "/status", body.dump());
+  if (!IsObjectText(metadata)) return false;
+  return Put(client, std::string("status ") + status, "/status",
+             R"({"status":")" + std::string(status) + R"(","metadata":)" + metadata + "}");
 }
 
 bool HttpDravelLibrary::Put(ClientHandle client, const std::string& operation, const std::string& path,

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -55,6 +56,11 @@ ServerDelegate::~ServerDelegate() {
   remote_client_.reset();
   if (cluster_interface_) cluster_interface_->Destroy();
   if (server_) server_->Stop();
+  config_client_.reset();
+  if (!scratch_config_folder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_config_folder_, ignored);
+  }
 }
 
 std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
@@ -128,6 +134,8 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::Start() {
       options_.configFolder.empty()
           ? std::filesystem::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(ListeningPort()))
           : options_.configFolder;
+  // A port the system chose is not asked for again: no later run finds the folder, so it goes with this one.
+  if (options_.configFolder.empty() && port == 0) scratch_config_folder_ = folder;
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   config_client_ = std::make_unique<ServerConfigClient>(*cluster_interface_, options_.downloadableConfigs, folder);
@@ -214,16 +222,23 @@ void ServerDelegate::RegisterIntoDravel() {
   dravel_client_->SendStatus();
 }
 
-void ServerDelegate::ForceUpdateDravel() {
-  dravel_client_->SetActiveMatches(map_state_.GetMapState());
-  dravel_client_->UpdateAndForceSendStatus();
+void ServerDelegate::ForceUpdateDravel() { dravel_update_forced_ = true; }
+
+void ServerDelegate::UpdateDravel() {
+  // The rooms that started or ended in this frame reach the scheduler in one status with the latest table: a
+  // status per room would cost a burst of N creates N statuses of up to N rooms each.
+  if (std::exchange(dravel_update_forced_, false)) {
+    dravel_client_->SetActiveMatches(map_state_.GetMapState());
+    dravel_client_->UpdateAndForceSendStatus();
+  }
+  // The table changes only by a room's start or end, so the client's copy is current otherwise.
+  dravel_client_->Update();
 }
 
 void ServerDelegate::Update(float frameSeconds) {
   server_->Update();
   timers_.Advance(frameSeconds);
-  dravel_client_->SetActiveMatches(map_state_.GetMapState());
-  dravel_client_->Update();
+  UpdateDravel();
   http_->Poll();
   if (cluster_interface_) {
     cluster_interface_->GetMetrics().ReportSummary(
@@ -264,6 +279,8 @@ void ServerDelegate::Terminate() {
 }
 
 void ServerDelegate::OnApplicationQuit() {
+  // The last status carries the rooms changed since the last frame too.
+  if (std::exchange(dravel_update_forced_, false)) dravel_client_->SetActiveMatches(map_state_.GetMapState());
   dravel_client_->ForceTerminatedStatus();
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuitGraceMs);
   while (std::chrono::steady_clock::now() < until) {

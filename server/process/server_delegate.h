@@ -71,7 +71,8 @@ struct ServerDelegateOptions {
 
   // The config files to download: items, bots and matches, under these names.
   gameplay_data::DownloadableConfigs downloadableConfigs = DefaultDownloadableConfigs();
-  // Where downloaded configs are kept between runs; empty: a folder per UDP port under the temporary folder.
+  // Where downloaded configs are kept between runs; empty: a folder per UDP port under the temporary folder, removed
+  // at the end when the system chose the port.
   std::filesystem::path configFolder;
   // The address the UDP transport listens on; empty: every interface.
   std::string listenHost;
@@ -152,7 +153,10 @@ class ServerDelegate {
   void InitializeGameServer();
   void OnConfigs(const ServerConfigCollection& configs);
   void RegisterIntoDravel();
+  // A room started or ended: the status is sent once, at the end of the frame.
   void ForceUpdateDravel();
+  // The frame's scheduler work: the forced status, then the client's own update.
+  void UpdateDravel();
   protos::CreateMatchResponse Create(
       rooms::GameplayMatchRouter& router, const gameplay_data::ServerMatchmakingData&,
       protos::CreateMatchResponse (rooms::GameplayMatchRouter::*create)(const gameplay_data::ServerMatchmakingData&));
@@ -181,6 +185,7 @@ class ServerDelegate {
   rooms::GameplayServer* gameplay_server_ = nullptr;
   std::unique_ptr<IClusterServerInterface> cluster_interface_;
   std::unique_ptr<ServerConfigClient> config_client_;
+  std::filesystem::path scratch_config_folder_;  // removed with the delegate; empty: none
   std::shared_ptr<const ServerConfigCollection> configs_;
   std::unique_ptr<GameplayMatchRemote> remote_client_;
   std::shared_ptr<rooms::IReplayUploader> replay_uploader_;
@@ -190,6 +195,7 @@ class ServerDelegate {
   std::vector<core::Subscription> subscriptions_;
   std::unique_ptr<IServerStatusLogger> logger_ = std::make_unique<NullServerStatusLogger>();
   bool draining_ = false;
+  bool dravel_update_forced_ = false;
   std::optional<int> quit_code_;
 };
 

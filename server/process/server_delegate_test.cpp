@@ -73,8 +73,16 @@ class ServerDelegateTest : public ::testing::Test {
   }
   // The answer code of a create call through the registered remote.
   std::string Create(ServerDelegate& delegate, const std::string& matchId) {
+    std::optional<std::string> code;
+    CallCreate(matchId, 0, code);
+    Frames(delegate);
+    return code.value_or("no answer");
+  }
+  // A create call that the next frame runs; `code` receives its answer code.
+  void CallCreate(const std::string& matchId, int32_t roomIndex, std::optional<std::string>& code) {
     protos::CreateMatchArg arg;
     arg.set_matchid(matchId);
+    arg.set_roomindex(roomIndex);
     arg.set_slowdownfactor(1.0);
     for (const char* side : {"a", "b"}) {
       auto* player = std::string(side) == "a" ? arg.add_teama() : arg.add_teamb();
@@ -82,9 +90,11 @@ class ServerDelegateTest : public ::testing::Test {
       player->set_accesstoken(std::string("t-") + side);
     }
     const auto* method = cluster_->Method("createMatch");
-    if (method == nullptr) return "no remote";
-    std::optional<std::string> code;
-    method->call(arg.SerializeAsString(), [&](veskel::cluster::RawResult result) {
+    if (method == nullptr) {
+      code = "no remote";
+      return;
+    }
+    method->call(arg.SerializeAsString(), [&code](veskel::cluster::RawResult result) {
       if (auto* bytes = std::get_if<std::string>(&result)) {
         protos::CreateMatchResponse response;
         response.ParseFromString(*bytes);
@@ -93,8 +103,14 @@ class ServerDelegateTest : public ::testing::Test {
         code = std::get<veskel::cluster::RpcError>(result).code;
       }
     });
-    Frames(delegate);
-    return code.value_or("no answer");
+  }
+  // The metadata of every scheduler status sent so far, in order.
+  std::vector<std::string> StatusMetadata() {
+    std::vector<std::string> sent;
+    for (const std::string& call : dravel_->Calls()) {
+      if (call.rfind("internal_room_", 0) == 0) sent.push_back(call.substr(call.find(' ') + 1));
+    }
+    return sent;
   }
   int Sent(const std::string& call) {
     const auto calls = dravel_->Calls();
@@ -171,7 +187,31 @@ TEST_F(ServerDelegateTest, RouterRemoteAndSchedulerStatusFollowTheConfigs) {
   const int before = Sent("internal_room_ready");
   EXPECT_EQ(Create(*delegate, "m-1"), "ZET-200");
   EXPECT_EQ(delegate->Report().MatchesCount, 1);
-  EXPECT_EQ(Sent("internal_room_ready"), before + 1) << "a room start sends the status at once";
+  EXPECT_EQ(Sent("internal_room_ready"), before + 1) << "a room start sends the status within its frame";
+}
+
+TEST_F(ServerDelegateTest, TheRoomsStartedAndEndedInOneFrameReachTheSchedulerInOneStatus) {
+  auto delegate = Make();
+  ASSERT_EQ(delegate->Start(), std::nullopt);
+  ServeConfigs(*delegate);
+  const size_t before = StatusMetadata().size();
+  std::optional<std::string> codes[4];
+  for (int32_t i = 0; i < 3; ++i) CallCreate("m-" + std::to_string(i), i, codes[i]);
+  Frames(*delegate, 1);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(codes[i], "ZET-200") << i;
+  std::vector<std::string> sent = StatusMetadata();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_NE(sent.back().find(R"("0":"occupied","1":"occupied","2":"occupied"})"), std::string::npos) << sent.back();
+
+  delegate->Router()->CancelMatchServer("m-1", [] {});
+  CallCreate("m-3", 3, codes[3]);
+  Frames(*delegate, 1);
+  sent = StatusMetadata();
+  ASSERT_EQ(sent.size(), before + 2);
+  EXPECT_NE(sent.back().find(R"("0":"occupied","1":"ready","2":"occupied","3":"occupied"})"), std::string::npos)
+      << sent.back();
+  Frames(*delegate);
+  EXPECT_EQ(StatusMetadata().size(), before + 2) << "frames without a room change send no status";
 }
 
 TEST_F(ServerDelegateTest, DrainingRefusesNewMatchesAndQuitsWithZeroOnceTheLastOneEnds) {

@@ -4,11 +4,14 @@
 // scheduler: one member per room index ever used, named by the index in
 // decimal, "occupied" from a room's creation and "ready" after its removal.
 // OnStart and OnFinish are raised after the table changed. GetMapState hands
-// out a copy, so later changes do not show in it. Main loop only.
+// out a copy, so later changes do not show in it. Start and Finish find the
+// slot by its index in O(1), however many rooms the table holds. Main loop
+// only.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/event.h"
@@ -32,16 +35,15 @@ class GameplayMatchMapState final : public IGameplayMatchMapState {
 
   GameplayMatchMapState() : map_state_(nlohmann::ordered_json::object()) {}
   // A table that is not an object starts empty.
-  explicit GameplayMatchMapState(nlohmann::ordered_json mapState)
-      : map_state_(mapState.is_object() ? std::move(mapState) : nlohmann::ordered_json::object()) {}
+  explicit GameplayMatchMapState(nlohmann::ordered_json mapState);
 
   std::vector<int32_t> GetFreeIndexes() const override;
   void Start(int32_t roomIndex, const std::string&) override {
-    map_state_[std::to_string(roomIndex)] = kOccupied;
+    Set(roomIndex, kOccupied);
     OnStart.Raise();
   }
   void Finish(int32_t roomIndex, const std::string&) override {
-    map_state_[std::to_string(roomIndex)] = kReady;
+    Set(roomIndex, kReady);
     OnFinish.Raise();
   }
   nlohmann::ordered_json GetMapState() const override { return map_state_; }
@@ -50,7 +52,11 @@ class GameplayMatchMapState final : public IGameplayMatchMapState {
   core::Event<> OnFinish;
 
  private:
+  void Set(int32_t roomIndex, const char* value);
+
   nlohmann::ordered_json map_state_;
+  // Room index -> position of its member in the table (an ordered object is a vector of members).
+  std::unordered_map<int32_t, size_t> positions_;
 };
 
 }  // namespace server::rooms

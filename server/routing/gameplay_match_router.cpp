@@ -195,13 +195,13 @@ std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::CreateBaseMatch(
                         [matchId] { core::Logger::LogError("Match cancelled on timeout: {matchId}", matchId); });
     }
   });
-  JoinBots(*room, matchId, data);
+  JoinBots(room, matchId, data);
   room->SetMatchResultParser(std::make_shared<OnlineMatchServerEndHandler>(matchData, replay_uploader_));
   if (OnMatchCreated) OnMatchCreated(data.RoomIndex, matchId);
   return room;
 }
 
-void GameplayMatchRouter::JoinBots(GameplayMatchServer& room, const std::string& matchId,
+void GameplayMatchRouter::JoinBots(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                                    const gameplay_data::ServerMatchmakingData& data) {
   networking::INetworkConnectionPool* pool = server_.ConnectionPool();
   if (pool == nullptr) return;
@@ -209,9 +209,9 @@ void GameplayMatchRouter::JoinBots(GameplayMatchServer& room, const std::string&
     const std::shared_ptr<networking::INetworkConnection> connection = pool->CreateBotConnection();
     if (connection == nullptr) continue;
     const int32_t id = connection->connectionId();
-    connections_[id] = matchId;
-    room.AddConnection(bot.BotId(), id);
-    room.ReceivedJoinMatch(id, false);
+    RecordConnection(id, matchId, room);
+    room->AddConnection(bot.BotId(), id);
+    room->ReceivedJoinMatch(id, false);
   }
 }
 
@@ -248,7 +248,7 @@ void GameplayMatchRouter::ReportMatchEnd(Kind kind, const std::string& matchId, 
 
 std::string GameplayMatchRouter::FindMatchForConnection(int32_t connectionId) const {
   const auto it = connections_.find(connectionId);
-  return it == connections_.end() ? std::string() : it->second;
+  return it == connections_.end() ? std::string() : it->second.matchId;
 }
 
 std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::FindRoom(const std::string& matchId) const {
@@ -256,10 +256,9 @@ std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::FindRoom(const std::st
   return it == matches_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::RecordedRoom(int32_t connectionId,
-                                                                       std::string& matchId) const {
-  matchId = FindMatchForConnection(connectionId);
-  return FindRoom(matchId);
+std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::RecordedRoom(int32_t connectionId) const {
+  const auto it = connections_.find(connectionId);
+  return it == connections_.end() ? nullptr : it->second.room;
 }
 
 bool GameplayMatchRouter::ShouldLog(int32_t connectionId, bool recorded) {
@@ -280,7 +279,7 @@ HandlerResult GameplayMatchRouter::ReceivedJoinMatch(networking::INetworkMessage
     return {code, text};
   }
   room->AddConnection(join.AccessToken, connectionId);
-  connections_[connectionId] = join.MatchId;
+  RecordConnection(connectionId, join.MatchId, room);
   logged_unjoined_.erase(connectionId);
   room->ReceivedJoinMatch(connectionId, join.ConsumableSuggestionEnabled);
   return kOk;
@@ -288,24 +287,18 @@ HandlerResult GameplayMatchRouter::ReceivedJoinMatch(networking::INetworkMessage
 
 HandlerResult GameplayMatchRouter::ReceivedPreparingMatch(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  if (!connections_.contains(connectionId)) return {500, ""};
-  std::string matchId;
-  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
-  if (room == nullptr) {
-    core::Logger::LogError("Error preparing for match {matchId}. Error: {errorCode}", matchId, 404);
-    return {404, kMatchNotFound};
-  }
+  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId);
+  if (room == nullptr) return {500, ""};
   room->PreparingMatch(connectionId);
   return kOk;
 }
 
 HandlerResult GameplayMatchRouter::ReceivedReadyForMatch(networking::INetworkMessage& message) {
   const int32_t connectionId = message.conn().connectionId();
-  std::string matchId;
-  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
+  const std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId);
   if (room == nullptr) {
-    if (ShouldLog(connectionId, !matchId.empty())) {
-      core::Logger::LogError("Error getting ready for match {matchId}. Error: {errorCode}", matchId, 404);
+    if (ShouldLog(connectionId, false)) {
+      core::Logger::LogError("Error getting ready for match {matchId}. Error: {errorCode}", "", 404);
     }
     return {404, kMatchNotFound};
   }
@@ -330,10 +323,9 @@ HandlerResult GameplayMatchRouter::ReceivedAction(networking::INetworkMessage& m
 }
 
 std::shared_ptr<GameplayMatchServer> GameplayMatchRouter::RoomForInputs(int32_t connectionId) {
-  std::string matchId;
-  std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId, matchId);
-  if (room == nullptr && ShouldLog(connectionId, !matchId.empty())) {
-    core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", matchId, 404);
+  std::shared_ptr<GameplayMatchServer> room = RecordedRoom(connectionId);
+  if (room == nullptr && ShouldLog(connectionId, false)) {
+    core::Logger::LogError("Error receiving inputs for match {matchId}. Error: {errorCode}", "", 404);
   }
   return room;
 }
@@ -400,8 +392,8 @@ void GameplayMatchRouter::OnPlayerDisconnected(networking::INetworkConnection& c
   logged_unjoined_.erase(connectionId);
   const auto record = connections_.find(connectionId);
   if (record != connections_.end()) {
-    const std::string matchId = record->second;
-    connections_.erase(record);
+    const std::string matchId = record->second.matchId;
+    EraseConnection(record);
     if (const std::shared_ptr<GameplayMatchServer> room = FindRoom(matchId)) {
       room->RemoveConnection(connectionId);
       if (CanDestroyMatch(*room)) {
@@ -418,8 +410,31 @@ bool GameplayMatchRouter::CanDestroyMatch(const GameplayMatchServer& room) const
   return (settings_.allowRejoin ? room.GetConnectionCount() : room.GetPlayerConnectionCount()) == 0;
 }
 
+void GameplayMatchRouter::RecordConnection(int32_t connectionId, const std::string& matchId,
+                                           std::shared_ptr<GameplayMatchServer> room) {
+  const auto record = connections_.find(connectionId);
+  if (record != connections_.end()) {
+    if (record->second.matchId == matchId) return;
+    EraseConnection(record);
+  }
+  connections_.emplace(connectionId, ConnectionRecord{matchId, std::move(room)});
+  match_connections_[matchId].push_back(connectionId);
+}
+
+void GameplayMatchRouter::EraseConnection(Connections::iterator record) {
+  const auto match = match_connections_.find(record->second.matchId);
+  if (match != match_connections_.end()) {
+    std::erase(match->second, record->first);
+    if (match->second.empty()) match_connections_.erase(match);
+  }
+  connections_.erase(record);
+}
+
 void GameplayMatchRouter::CleanupMatchConnections(const std::string& matchId) {
-  std::erase_if(connections_, [&](const auto& entry) { return entry.second == matchId; });
+  const auto match = match_connections_.find(matchId);
+  if (match == match_connections_.end()) return;
+  for (int32_t connectionId : match->second) connections_.erase(connectionId);
+  match_connections_.erase(match);
 }
 
 void GameplayMatchRouter::DestroyMatchServer(const std::string& matchId) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gameplay_data/base_metagame_config_collection.h"
@@ -88,7 +89,7 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   std::shared_ptr<GameplayMatchServer> CreateBaseMatch(
       const networking::GameplayRemoteConfig& remoteConfig, const gameplay_data::ServerMatchmakingData& data,
       std::shared_ptr<const gameplay_data::ServerMatchData> descriptor);
-  void JoinBots(GameplayMatchServer& room, const std::string& matchId,
+  void JoinBots(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                 const gameplay_data::ServerMatchmakingData& data);
   // A report the backend cannot take cancels the room of `matchId`.
   void ReportMatchEnd(Kind kind, const std::string& matchId, const MatchEndReport& report);
@@ -104,8 +105,8 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   networking::HandlerResult ReceivedAction(networking::INetworkMessage& message);
   void OnPlayerDisconnected(networking::INetworkConnection& connection);
 
-  // The room recorded for the connection, or null; `matchId` receives the record.
-  std::shared_ptr<GameplayMatchServer> RecordedRoom(int32_t connectionId, std::string& matchId) const;
+  // The room recorded for the connection, or null when it has no record (every record's room exists).
+  std::shared_ptr<GameplayMatchServer> RecordedRoom(int32_t connectionId) const;
   std::shared_ptr<GameplayMatchServer> FindRoom(const std::string& matchId) const;
   // The room recorded for an Input or RequestTransmission sender, or null (logged).
   std::shared_ptr<GameplayMatchServer> RoomForInputs(int32_t connectionId);
@@ -116,6 +117,17 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   bool ShouldLog(int32_t connectionId, bool recorded);
   void CancelMatchServer(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                          const std::function<void()>& callback);
+  struct ConnectionRecord {
+    std::string matchId;
+    // Held so a relayed message finds its room without a look-up by match id.
+    std::shared_ptr<GameplayMatchServer> room;
+  };
+  using Connections = std::unordered_map<int32_t, ConnectionRecord>;
+
+  // Records `connectionId` as a connection of the room `matchId`, moving it from any other match.
+  void RecordConnection(int32_t connectionId, const std::string& matchId, std::shared_ptr<GameplayMatchServer> room);
+  void EraseConnection(Connections::iterator record);
+  // Forgets the match's connections without walking the others'.
   void CleanupMatchConnections(const std::string& matchId);
   void DestroyMatchServer(const std::string& matchId);
   void CancelMatch(const std::string& matchId);
@@ -133,7 +145,10 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   RoomTimers& timers_;
   IRoomMetrics& metrics_;
 
-  std::map<int32_t, std::string> connections_;
+  // Connection id -> its match and room, and match id -> its connections: written together, by
+  // RecordConnection, EraseConnection and CleanupMatchConnections only; a room's records go before the room.
+  Connections connections_;
+  std::unordered_map<std::string, std::vector<int32_t>> match_connections_;
   std::map<std::string, std::shared_ptr<GameplayMatchServer>> matches_;
   std::map<std::string, std::vector<core::Subscription>> room_subscriptions_;
   std::vector<std::shared_ptr<GameplayMatchServer>> removed_;

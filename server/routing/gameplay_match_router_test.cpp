@@ -253,6 +253,26 @@ TEST_F(RouterTest, AReportThatCannotStartCancelsTheRoomAndTellsItsPlayers) {
   EXPECT_EQ(remote_.cancelled, (std::vector<std::string>{"m-plain", "m-auth"}));
 }
 
+TEST_F(RouterTest, ARoomsEndForgetsOnlyTheConnectionsStillRecordedForIt) {
+  router_.ReceivedCreateMatch(Data("m-1"));
+  router_.ReceivedCreateMatch(Data("m-2"));
+  for (int32_t c : {1, 2, 3, 4}) Connection(c);
+  server_.Receive(1, GameplayMsg::JoinMatch, Join("m-1", "tok-1"));
+  server_.Receive(2, GameplayMsg::JoinMatch, Join("m-1", "tok-2"));
+  server_.Receive(1, GameplayMsg::JoinMatch, Join("m-2", "tok-1"));  // moves to the other room
+  server_.Receive(3, GameplayMsg::JoinMatch, Join("m-2", "tok-2"));
+  server_.Receive(4, GameplayMsg::JoinMatch, Join("m-1", "tok-1"));
+  server_.Disconnect(4);
+
+  router_.CancelMatchServer("m-1", nullptr);
+  EXPECT_EQ(router_.FindMatchForConnection(2), "");
+  EXPECT_EQ(router_.FindMatchForConnection(1), "m-2");
+  EXPECT_EQ(router_.FindMatchForConnection(3), "m-2");
+  router_.CancelMatchServer("m-2", nullptr);
+  for (int32_t c : {1, 2, 3, 4}) EXPECT_EQ(router_.FindMatchForConnection(c), "") << c;
+  EXPECT_EQ(remote_.cancelled, (std::vector<std::string>{"m-1", "m-2"}));
+}
+
 TEST_F(RouterTest, CancellingAnUnknownMatchDoesNothing) {
   bool ran = false;
   router_.CancelMatchServer("nope", [&] { ran = true; });

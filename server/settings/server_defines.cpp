@@ -41,18 +41,20 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// ASCII letters compare without their case.
+bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (text.size() != word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (lower(text[i]) != lower(word[i])) return false;
+  }
+  return true;
+}
+
 std::optional<bool> ParseBoolean(std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
-  auto equalsIgnoringCase = [trimmed](std::string_view word) {
-    if (trimmed.size() != word.size()) return false;
-    for (size_t i = 0; i < word.size(); ++i) {
-      const char c = trimmed[i];
-      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i]) return false;
-    }
-    return true;
-  };
-  if (equalsIgnoringCase("true")) return true;
-  if (equalsIgnoringCase("false")) return false;
+  if (EqualsIgnoringCase(trimmed, "true")) return true;
+  if (EqualsIgnoringCase(trimmed, "false")) return false;
   return std::nullopt;
 }
 
@@ -108,6 +110,19 @@ std::string Expected() {
   }
 }
 
+std::string Shown(float value);
+
+template <typename T>
+std::string Range(T low, T high) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return "a decimal number of at least " + Shown(low);
+  } else if (high == std::numeric_limits<T>::max()) {
+    return "an integer of at least " + std::to_string(low);
+  } else {
+    return "an integer from " + std::to_string(low) + " to " + std::to_string(high);
+  }
+}
+
 // Applies variables one by one in the caller's order; after the first error it reads nothing more.
 class EnvironmentReader {
  public:
@@ -128,10 +143,37 @@ class EnvironmentReader {
     }
   }
 
+  // A number of T from `low` to `high`: counts, intervals and time-outs whose other values cannot be right.
+  template <typename T>
+  void Number(const char* variable, T& setting, T low, T high = std::numeric_limits<T>::max()) {
+    const auto value = Value(variable);
+    if (!value) return;
+    const auto number = ParseNumber<T>(*value);
+    if (number && *number >= low && *number <= high) {
+      setting = *number;
+    } else if (number) {
+      Fail(variable, *value, Range(low, high));
+    } else {
+      Fail(variable, *value, Expected<T>());
+    }
+  }
+
+  // A level by its number or its name in any letter case.
   void Level(const char* variable, LogEventLevel& setting) {
-    int32_t level = static_cast<int32_t>(setting);
-    Number(variable, level);
-    setting = static_cast<LogEventLevel>(level);
+    const auto value = Value(variable);
+    if (!value) return;
+    for (int32_t level = 0; level <= static_cast<int32_t>(LogEventLevel::Fatal); ++level) {
+      if (EqualsIgnoringCase(TrimBlanks(*value), core::LevelName(static_cast<LogEventLevel>(level)))) {
+        setting = static_cast<LogEventLevel>(level);
+        return;
+      }
+    }
+    const auto number = ParseNumber<int32_t>(*value);
+    if (number && *number >= 0 && *number <= static_cast<int32_t>(LogEventLevel::Fatal)) {
+      setting = static_cast<LogEventLevel>(*number);
+    } else {
+      Fail(variable, *value, "a level from 0 to 5 or its name (Verbose, Debug, Information, Warning, Error, Fatal)");
+    }
   }
 
   void Boolean(const char* variable, bool& setting) {
@@ -237,7 +279,7 @@ std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLo
   d.grpcHost = std::string(machineName);
 
   EnvironmentReader r(lookup);
-  r.Number("TARGET_FRAME_RATE", d.targetFrameRate);
+  r.Number("TARGET_FRAME_RATE", d.targetFrameRate, 1);
   r.Text("DRAVEL_URL", d.dravelUrl);
   r.NativeLevel("GAME_VESKEL_NATIVE_LOG_LEVEL", d.nativeLogLevel);
   r.LenientBoolean("GAME_ALLOW_REJOIN", d.allowRejoin);
@@ -253,26 +295,26 @@ std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLo
   r.Text("GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS", d.etcdAddr);
   r.Text("GAME_VESKEL_CLUSTER_SD_ETCD_PREFIX", d.etcdPrefix);
   r.Text("GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT", d.natsAddr);
-  r.Number("RPC_REQ_TIMEOUT", d.rpcReqTimeout);
-  r.Number("DRAVEL_UPDATE_INTERVAL", d.dravelUpdateInterval);
-  r.Number("MAX_NUMBER_OF_MATCHES", d.maxNumberOfMatches);
-  r.Number("PERCENTAGE_USAGE", d.percentageUsage);
-  r.Number("MATCH_START_TIMEOUT", d.matchStartTimeout);
-  r.Number("MATCH_ABORT_TIMEOUT", d.matchAbortTimeout);
+  r.Number("RPC_REQ_TIMEOUT", d.rpcReqTimeout, 1);
+  r.Number("DRAVEL_UPDATE_INTERVAL", d.dravelUpdateInterval, 1);
+  r.Number("MAX_NUMBER_OF_MATCHES", d.maxNumberOfMatches, 1);
+  r.Number("PERCENTAGE_USAGE", d.percentageUsage, 0, 100);
+  r.Number("MATCH_START_TIMEOUT", d.matchStartTimeout, 0.0f);
+  r.Number("MATCH_ABORT_TIMEOUT", d.matchAbortTimeout, 0.0f);
   r.Text("AWS_S3_BUCKET", d.replayAWSS3Bucket);
   r.Text("AWS_S3_PROJECT", d.replayAWSS3Project);
   r.Text("AWS_S3_ACCESS_KEY", d.replayAWSS3AccessKey);
   r.Text("AWS_S3_SECRET_KEY", d.replayAWSS3SecretKey);
   r.Level("LOG_LEVEL", d.logEventLevel);
-  r.Number("ETCD_SYNC_INTERVAL", d.etcdSyncServersIntervalSec);
+  r.Number("ETCD_SYNC_INTERVAL", d.etcdSyncServersIntervalSec, 1);
   r.Number("ETCD_RETRIES", d.etcdMaxNumberOfRetries);
-  r.Number("ETCD_HEARTBEAT_TTL", d.etcdHeartbeatTTLSec);
+  r.Number("ETCD_HEARTBEAT_TTL", d.etcdHeartbeatTTLSec, 1);
   r.Boolean("ETCD_LOG_HEARTBEAT", d.etcdLogHeartbeat);
   r.Boolean("ETCD_LOG_SYNC", d.etcdLogServerSync);
   r.Boolean("ETCD_LOG_DETAILS", d.etcdLogServerDetails);
-  r.Number("GRPC_SHUTDOWN_DEADLINE", d.grpcServerShutdownDeadlineMs);
-  r.Number("GRPC_MAX_RPCS", d.grpcServerMaxNumberOfRpcs);
-  r.Number("GRPC_RPC_TIMEOUT", d.grpcClientRpcTimeoutMs);
+  r.Number("GRPC_SHUTDOWN_DEADLINE", d.grpcServerShutdownDeadlineMs, 0);
+  r.Number("GRPC_MAX_RPCS", d.grpcServerMaxNumberOfRpcs, 1);
+  r.Number("GRPC_RPC_TIMEOUT", d.grpcClientRpcTimeoutMs, 1);
   r.Number("GAMEPLAY_PING_TIMEOUT", d.pingTimeout);
   r.Number("GAMEPLAY_RESEND_TIMEOUT", d.resendTimeout);
   r.Number("GAMEPLAY_ACK_DELAY", d.ackDelay);
@@ -286,9 +328,79 @@ std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLo
   r.Text("GAMEPLAY_CONNECTION_API", d.networkingApi);
   r.Boolean("GAME_AUTHORITATIVE_SERVER", d.isAuthoritative);
   r.Number("MATCH_AUTO_FORFEIT_TIMEOUT", d.matchAutoForfeitTimeout);
+  r.Number("LISTEN_PORT", d.listenPort, 0, 65535);
 
   if (r.error()) return *r.error();
   return d;
+}
+
+const std::vector<SettingHelp>& ServerSettingsHelp() {
+  static const std::vector<SettingHelp> help = {
+      {"gameId", "", "the game's identifier, in the cluster's key and metric prefixes"},
+      {"listenPort", "LISTEN_PORT", "UDP port of the match transport, announced to the scheduler (0: any free port)"},
+      {"targetFrameRate", "TARGET_FRAME_RATE", "frames per second (read, not used)"},
+      {"logEventLevel", "LOG_LEVEL", "a level's number or name (read, not used: the process logs Warning and above)"},
+      {"dravelUrl", "DRAVEL_URL", "address of the room scheduler's API"},
+      {"matchmakerUrl", "", "base address of the HTTP room registration"},
+      {"stack", "GAME_SERVER_STACK", "only backend servers of this stack are used; the stack tag of every metric"},
+      {"region", "GAME_SERVER_REGION", "the region told to the scheduler and in the matches' server data"},
+      {"etcdAddr", "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS", "service-discovery (etcd) endpoints, comma-separated"},
+      {"etcdPrefix", "GAME_VESKEL_CLUSTER_SD_ETCD_PREFIX", "key prefix in service discovery"},
+      {"etcdSyncServersIntervalSec", "ETCD_SYNC_INTERVAL", "seconds between full re-reads of the server list"},
+      {"etcdMaxNumberOfRetries", "ETCD_RETRIES", "retries of service-discovery operations"},
+      {"etcdHeartbeatTTLSec", "ETCD_HEARTBEAT_TTL", "lifetime in seconds of this server's registration lease"},
+      {"etcdLogHeartbeat", "ETCD_LOG_HEARTBEAT", "log each lease renewal (true or false)"},
+      {"etcdLogServerSync", "ETCD_LOG_SYNC", "log each server-list sync (true or false)"},
+      {"etcdLogServerDetails", "ETCD_LOG_DETAILS", "log the details of discovered servers (true or false)"},
+      {"natsAddr", "GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT", "NATS endpoint of the cluster's remote calls"},
+      {"rpcReqTimeout", "RPC_REQ_TIMEOUT", "time-out of a remote call over NATS, in milliseconds"},
+      {"statsdAddr", "GAME_VESKEL_METRICS_STATSD_HOST", "statsd agent, HOST:PORT"},
+      {"statsdPrefix", "GAME_VESKEL_METRICS_STATSD_PREFIX", "prefix of every metric's name"},
+      {"statsdEnabled", "GAME_VESKEL_METRICS_STATSD_ENABLED", "report metrics to statsd (true or false)"},
+      {"cheatsEnabled", "GAME_CHEATS_ENABLED", "the rooms accept debug cheat messages (true or false)"},
+      {"useGRPC", "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED", "cluster calls over gRPC instead of NATS"},
+      {"grpcHost", "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST", "host of this server's gRPC endpoint"},
+      {"grpcPort", "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT", "port of this server's gRPC endpoint"},
+      {"grpcServerShutdownDeadlineMs", "GRPC_SHUTDOWN_DEADLINE", "milliseconds the gRPC server has to shut down"},
+      {"grpcServerMaxNumberOfRpcs", "GRPC_MAX_RPCS", "concurrent incoming gRPC calls"},
+      {"grpcClientRpcTimeoutMs", "GRPC_RPC_TIMEOUT", "time-out of an outgoing gRPC call, in milliseconds"},
+      {"nativeLogLevel", "GAME_VESKEL_NATIVE_LOG_LEVEL",
+       "log level of the cluster library: Debug, Info, Warn, Error, Critical or 0 to 4 (else Debug)"},
+      {"allowRejoin", "GAME_ALLOW_REJOIN", "a match whose players left waits for a rejoin (true; else false)"},
+      {"exitCodeOnException", "", "exit code after an unhandled exception"},
+      {"dravelUpdateInterval", "DRAVEL_UPDATE_INTERVAL", "seconds between pings of the room scheduler"},
+      {"maxNumberOfMatches", "MAX_NUMBER_OF_MATCHES", "matches at which the server reports itself occupied"},
+      {"percentageUsage", "PERCENTAGE_USAGE",
+       "percentage of maxNumberOfMatches below which an occupied server is ready again"},
+      {"oldConsumableOfferDelay", "", "start delay in seconds told to clients that asked for the consumable offer"},
+      {"consumableOfferDelay", "", "seconds of the consumable offer, part of the start timer"},
+      {"consumableOfferTolerance", "", "seconds of the force-equip timer, part of the start timer"},
+      {"matchStartTimeout", "MATCH_START_TIMEOUT", "seconds added to the start timer"},
+      {"matchAbortTimeout", "MATCH_ABORT_TIMEOUT", "seconds after which a room that did not start is cancelled"},
+      {"matchAutoForfeitTimeout", "MATCH_AUTO_FORFEIT_TIMEOUT",
+       "seconds before a scheduled forfeit takes effect (below 1: at once)"},
+      {"replayAWSS3Bucket", "AWS_S3_BUCKET", "object-storage bucket of the replay files"},
+      {"replayAWSS3Project", "AWS_S3_PROJECT", "project segment of the replay paths"},
+      {"replayAWSS3AccessKey", "AWS_S3_ACCESS_KEY", "access key id that signs replay uploads (never logged)"},
+      {"replayAWSS3SecretKey", "AWS_S3_SECRET_KEY", "secret key that signs replay uploads (never logged)"},
+      {"pingTimeout", "GAMEPLAY_PING_TIMEOUT", "transport: milliseconds between pings"},
+      {"resendTimeout", "GAMEPLAY_RESEND_TIMEOUT",
+       "transport: milliseconds before an unacknowledged message is resent"},
+      {"ackDelay", "GAMEPLAY_ACK_DELAY", "transport: milliseconds an acknowledgement may wait"},
+      {"allCostTimeout", "GAMEPLAY_ALL_COST_TIMEOUT", "transport: the all-cost time-out, in milliseconds"},
+      {"maxConnectionAttempt", "GAMEPLAY_MAX_ATTEMPTS", "transport: connection attempts (0 to 255)"},
+      {"maxCombinedReliableMessageSize", "GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE",
+       "transport: bytes of reliable messages sent as one"},
+      {"maxSentMessageQueueSize", "GAMEPLAY_MAX_QUEUE_SIZE", "transport: messages queued for sending"},
+      {"minUpdateTimeout", "GAMEPLAY_MIN_UPDATE_TIMEOUT", "transport: milliseconds between updates at least"},
+      {"disconnectTimeout", "GAMEPLAY_DISCONNECT_TIMEOUT", "transport: milliseconds of silence that drop a link"},
+      {"sendDelay", "GAMEPLAY_SEND_DELAY", "transport: milliseconds each send is held back"},
+      {"isAuthoritative", "GAME_AUTHORITATIVE_SERVER",
+       "the room decides the match and ignores the clients' end messages (true or false)"},
+      {"networkingApi", "GAMEPLAY_CONNECTION_API",
+       "the transport: UdpLibrary, MultiplayerPackage or LegacyNet, any letter case, or 2, 0, 1 (empty: UdpLibrary)"},
+  };
+  return help;
 }
 
 std::vector<std::pair<std::string_view, std::string>> DescribeServerDefines(const ServerDefines& d) {

@@ -106,15 +106,27 @@ struct SettingsError {
 };
 
 // Gives every setting its default (grpcHost = `machineName`), then reads the environment variables in their fixed
-// order, each applied only when it is set and not empty. Success: the settings. Failure: the error of the first
-// variable, in that order, whose value does not parse; GAME_ALLOW_REJOIN and GAME_VESKEL_NATIVE_LOG_LEVEL never
-// fail (an unreadable value gives false and Debug).
+// order, each applied only when it is set and not empty; LISTEN_PORT, read last, sets listenPort. Success: the
+// settings. Failure: the error of the first variable, in that order, whose value does not parse, or is a count,
+// interval, time-out, percentage, port or log level out of its range (MAX_NUMBER_OF_MATCHES=0, RPC_REQ_TIMEOUT=-1);
+// LOG_LEVEL takes a level's number or name. GAME_ALLOW_REJOIN and GAME_VESKEL_NATIVE_LOG_LEVEL never fail (an
+// unreadable value gives false and Debug).
 std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLookup& lookup,
                                                              std::string_view machineName);
 
 // "scheme://user:password@host" becomes "scheme://***@host", for each address of a comma-separated list; for
 // logging addresses that may carry credentials.
 std::string WithoutUserInfo(std::string_view addresses);
+
+// One setting as --help explains it.
+struct SettingHelp {
+  std::string_view setting;
+  std::string_view variable;  // empty: no variable sets it
+  std::string_view meaning;   // one line
+};
+
+// Every setting of DescribeServerDefines, in its order, with the variable that sets it and what it means.
+const std::vector<SettingHelp>& ServerSettingsHelp();
 
 // The settings as (name, value) pairs in declaration order, for the start-up log. The object-storage keys show
 // only whether they are set, and addresses show "***" in place of any user name and password.

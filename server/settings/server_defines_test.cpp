@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace server {
 namespace {
@@ -102,6 +104,7 @@ const Override kOverrides[] = {
     {"GAMEPLAY_CONNECTION_API", "udplibrary", [](ServerDefines& d) { d.networkingApi = "udplibrary"; }},
     {"GAME_AUTHORITATIVE_SERVER", "true", [](ServerDefines& d) { d.isAuthoritative = true; }},
     {"MATCH_AUTO_FORFEIT_TIMEOUT", "3", [](ServerDefines& d) { d.matchAutoForfeitTimeout = 3; }},
+    {"LISTEN_PORT", "4000", [](ServerDefines& d) { d.listenPort = 4000; }},
 };
 
 TEST(ServerDefines, WithoutEnvironmentEverySettingHasItsDefault) {
@@ -194,16 +197,26 @@ TEST(ServerDefines, ValueThatDoesNotParseIsAnErrorNamingTheVariable) {
     const char* variable;
     const char* value;
   } cases[] = {
-      {"GAMEPLAY_MAX_ATTEMPTS", "300"},   {"GAMEPLAY_MAX_QUEUE_SIZE", "65536"},
-      {"GAMEPLAY_PING_TIMEOUT", "-1"},    {"GAMEPLAY_PING_TIMEOUT", "4294967296"},
-      {"RPC_REQ_TIMEOUT", "2147483648"},  {"RPC_REQ_TIMEOUT", "12ms"},
-      {"RPC_REQ_TIMEOUT", "+-12"},        {"TARGET_FRAME_RATE", "6.0"},
-      {"RPC_REQ_TIMEOUT", "1 2"},         {"RPC_REQ_TIMEOUT", " + "},
-      {"GAMEPLAY_MAX_ATTEMPTS", "-5"},    {"GAMEPLAY_MAX_ATTEMPTS", "--0"},
-      {"LOG_LEVEL", "Warning"},           {"MATCH_START_TIMEOUT", "ten"},
-      {"MATCH_START_TIMEOUT", "inf"},     {"MATCH_ABORT_TIMEOUT", "nan"},
-      {"MATCH_ABORT_TIMEOUT", "1e99"},    {"GAME_CHEATS_ENABLED", "yes"},
-      {"GAME_AUTHORITATIVE_SERVER", "1"}, {"ETCD_LOG_SYNC", "   "},
+      {"GAMEPLAY_MAX_ATTEMPTS", "300"},
+      {"GAMEPLAY_MAX_QUEUE_SIZE", "65536"},
+      {"GAMEPLAY_PING_TIMEOUT", "-1"},
+      {"GAMEPLAY_PING_TIMEOUT", "4294967296"},
+      {"RPC_REQ_TIMEOUT", "2147483648"},
+      {"RPC_REQ_TIMEOUT", "12ms"},
+      {"RPC_REQ_TIMEOUT", "+-12"},
+      {"TARGET_FRAME_RATE", "6.0"},
+      {"RPC_REQ_TIMEOUT", "1 2"},
+      {"RPC_REQ_TIMEOUT", " + "},
+      {"GAMEPLAY_MAX_ATTEMPTS", "-5"},
+      {"GAMEPLAY_MAX_ATTEMPTS", "--0"},
+      {"LOG_LEVEL", "Loud"},
+      {"MATCH_START_TIMEOUT", "ten"},
+      {"MATCH_START_TIMEOUT", "inf"},
+      {"MATCH_ABORT_TIMEOUT", "nan"},
+      {"MATCH_ABORT_TIMEOUT", "1e99"},
+      {"GAME_CHEATS_ENABLED", "yes"},
+      {"GAME_AUTHORITATIVE_SERVER", "1"},
+      {"ETCD_LOG_SYNC", "   "},
   };
   for (const auto& c : cases) {
     const SettingsError error = ReadError({{c.variable, c.value}});
@@ -213,8 +226,94 @@ TEST(ServerDefines, ValueThatDoesNotParseIsAnErrorNamingTheVariable) {
 }
 
 TEST(ServerDefines, FirstBadVariableInReadingOrderIsReported) {
-  // MATCH_AUTO_FORFEIT_TIMEOUT is read last, TARGET_FRAME_RATE first.
-  EXPECT_EQ(ReadError({{"MATCH_AUTO_FORFEIT_TIMEOUT", "x"}, {"TARGET_FRAME_RATE", "x"}}).variable, "TARGET_FRAME_RATE");
+  // LISTEN_PORT is read last, TARGET_FRAME_RATE first.
+  EXPECT_EQ(ReadError({{"LISTEN_PORT", "x"}, {"TARGET_FRAME_RATE", "x"}}).variable, "TARGET_FRAME_RATE");
+}
+
+TEST(ServerDefines, CountsTimeOutsAndPortsOutOfTheirRangeAreErrors) {
+  const struct {
+    const char* variable;
+    const char* value;
+    const char* expected;  // in the message
+  } cases[] = {
+      {"MAX_NUMBER_OF_MATCHES", "0", "an integer of at least 1"},
+      {"MAX_NUMBER_OF_MATCHES", "-5", "an integer of at least 1"},
+      {"RPC_REQ_TIMEOUT", "-1", "an integer of at least 1"},
+      {"TARGET_FRAME_RATE", "0", "at least 1"},
+      {"DRAVEL_UPDATE_INTERVAL", "0", "at least 1"},
+      {"ETCD_HEARTBEAT_TTL", "0", "at least 1"},
+      {"GRPC_RPC_TIMEOUT", "-20", "at least 1"},
+      {"PERCENTAGE_USAGE", "101", "an integer from 0 to 100"},
+      {"PERCENTAGE_USAGE", "-1", "from 0 to 100"},
+      {"MATCH_ABORT_TIMEOUT", "-0.5", "a decimal number of at least 0"},
+      {"LISTEN_PORT", "65536", "an integer from 0 to 65535"},
+      {"LOG_LEVEL", "6", "a level from 0 to 5"},
+      {"LOG_LEVEL", "-1", "a level from 0 to 5"},
+      // Still a number that does not parse first.
+      {"MAX_NUMBER_OF_MATCHES", "many", "a 32-bit integer"},
+  };
+  for (const auto& c : cases) {
+    const SettingsError error = ReadError({{c.variable, c.value}});
+    EXPECT_EQ(error.variable, c.variable) << c.value;
+    EXPECT_NE(error.message.find(std::string(c.variable) + "=\"" + c.value + "\""), std::string::npos) << error.message;
+    EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;
+  }
+  // The ends of each range are good values.
+  const ServerDefines d = Read({{"MAX_NUMBER_OF_MATCHES", "1"},
+                                {"PERCENTAGE_USAGE", "100"},
+                                {"MATCH_ABORT_TIMEOUT", "0"},
+                                {"LISTEN_PORT", "0"},
+                                {"MATCH_AUTO_FORFEIT_TIMEOUT", "-3"}});
+  EXPECT_EQ(d.maxNumberOfMatches, 1);
+  EXPECT_EQ(d.percentageUsage, 100);
+  EXPECT_EQ(d.matchAbortTimeout, 0.0f);
+  EXPECT_EQ(d.listenPort, 0);
+  EXPECT_EQ(d.matchAutoForfeitTimeout, -3);
+}
+
+TEST(ServerDefines, LogLevelTakesANumberOrANameInAnyLetterCase) {
+  const struct {
+    const char* value;
+    LogEventLevel level;
+  } cases[] = {{"0", LogEventLevel::Verbose},       {"5", LogEventLevel::Fatal},
+               {"Warning", LogEventLevel::Warning}, {"debug", LogEventLevel::Debug},
+               {" ERROR ", LogEventLevel::Error},   {"information", LogEventLevel::Information}};
+  for (const auto& c : cases) EXPECT_EQ(Read({{"LOG_LEVEL", c.value}}).logEventLevel, c.level) << c.value;
+}
+
+TEST(ServerSettingsHelp, ExplainsEveryDescribedSettingWithTheVariableThatSetsIt) {
+  const auto described = DescribeServerDefines(Defaults());
+  const auto& help = ServerSettingsHelp();
+  ASSERT_EQ(help.size(), described.size());
+  for (size_t i = 0; i < help.size(); ++i) {
+    EXPECT_EQ(help[i].setting, described[i].first);
+    EXPECT_FALSE(help[i].meaning.empty()) << help[i].setting;
+  }
+  // The variables the help names are exactly those read, and each sets the setting the help says.
+  std::vector<std::string> read;
+  ReadServerDefines(
+      [&read](const std::string& name) -> std::optional<std::string> {
+        read.push_back(name);
+        return std::nullopt;
+      },
+      "test-machine");
+  std::vector<std::string> named;
+  for (const auto& entry : help) {
+    if (!entry.variable.empty()) named.emplace_back(entry.variable);
+  }
+  std::sort(read.begin(), read.end());
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, read);
+  for (const Override& o : kOverrides) {
+    ServerDefines expected = Defaults();
+    o.expect(expected);
+    const auto changed = DescribeServerDefines(expected);
+    for (size_t i = 0; i < help.size(); ++i) {
+      if (help[i].variable == o.variable) {
+        EXPECT_NE(changed[i].second, described[i].second) << o.variable << " does not set " << help[i].setting;
+      }
+    }
+  }
 }
 
 TEST(ServerDefines, ErrorQuotesTheValueSafely) {

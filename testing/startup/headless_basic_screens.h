@@ -1,13 +1,16 @@
 #pragma once
 
 // HeadlessBasicScreens is the basic screen factory of a world without a
-// display: the window (a canvas with a camera) and the loading view from
-// templates it registers in the world, generic popups from an optional
-// maker (none without one), and no short messages. Frame-loop only.
+// display: the window (a canvas with a camera, from a template it registers
+// in the world) and the shared screens' loading view (without hints; the
+// builders registered too), generic popups from an optional maker (none
+// without one), and no short messages. Frame-loop only.
 
 #include <functional>
 #include <memory>
 
+#include "core/config/runtime_configuration.h"
+#include "core/coroutine_wrapper.h"
 #include "platform/engine/world.h"
 #include "ui/framework/shared_screens.h"
 
@@ -18,7 +21,6 @@ class HeadlessBasicScreens final : public framework::IBasicViewControllerFactory
   using PopupMaker = std::function<std::shared_ptr<framework::IGenericPopupViewController>()>;
 
   static constexpr const char* kWindowTemplate = "HeadlessWindow";
-  static constexpr const char* kLoadingTemplate = "HeadlessLoadingView";
 
   // The loading bar fills in `force_completion_seconds` once its phase ends.
   // REQUIRES: the world outlives this object.
@@ -34,7 +36,9 @@ class HeadlessBasicScreens final : public framework::IBasicViewControllerFactory
  private:
   // Fixed after construction.
   engine::World& world_;
-  const float force_completion_seconds_;
+  // LoadingForceCompletionTime is the seconds given; hints are off.
+  core::ReleaseRuntimeConfiguration configuration_;
+  core::CoroutineWrapper routine_host_;
   const PopupMaker popups_;
 };
 

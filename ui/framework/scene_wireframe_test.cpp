@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/engine/world.h"
+#include "platform/ui/tween.h"
 #include "ui/framework/key_input.h"
-#include "ui/framework/loading_view_controller.h"
 #include "ui/framework/view_controller_implementation.h"
 
 namespace framework {
@@ -53,20 +53,48 @@ class ShortMessage : public ViewController, public IShortLivedMessageViewControl
   Log& log_;
 };
 
-// Real loading views and a canvas window, built from templates.
+// A loading screen over a plain view: it keeps its progress source and
+// message, and a forced completion runs its callback kForceCompletionSeconds
+// later (never when the view goes first), or at once when the view is gone.
+class TestLoading : public ViewControllerImplementation<CanvasView>, public ILoadingViewController {
+ public:
+  explicit TestLoading(engine::World& world) : ViewControllerImplementation<CanvasView>(world, "LoadingView") {}
+  void Present() override {}
+  void Dismiss() override {}
+  void SetupLoadProgress(core::LoadProgressPtr load_progress) override { progress = std::move(load_progress); }
+  void SetupProgressMessage(const std::string& text) override { message = text; }
+  void ForceCompletion(std::function<void()> callback) override {
+    forced = true;
+    CanvasView* view = TView();
+    if (!view) {
+      if (callback) callback();
+      return;
+    }
+    ui::DelayedCall(view->GetWorld(), kForceCompletionSeconds, [callback] {
+      if (callback) callback();
+    }).SetLink(view->GetGameObject());
+  }
+
+  core::LoadProgressPtr progress;
+  std::string message;
+  bool forced = false;
+};
+
+// Test loading screens and a canvas window, built from templates.
 class TestFactory : public IBasicViewControllerFactory {
  public:
   TestFactory(engine::World& world, Log& log) : world_(world), log_(log) {
-    world.RegisterTemplate("Window", [](engine::GameObject& root) {
+    const auto canvas = [](engine::GameObject& root) {
       auto* view = root.AddComponent<CanvasView>();
       view->SetCamera(root.AddComponent<engine::Camera>());
-    });
-    world.RegisterTemplate("LoadingView", &LoadingView::BuildTemplate);
+    };
+    world.RegisterTemplate("Window", canvas);
+    world.RegisterTemplate("LoadingView", canvas);
   }
   CanvasView* CreateWindow() override { return world_.Instantiate<CanvasView>("Window"); }
   std::shared_ptr<ILoadingViewController> CreateLoadingViewController() override {
     ++loading_made;
-    last_loading = std::make_shared<LoadingViewController>(world_, "LoadingView", kForceCompletionSeconds);
+    last_loading = std::make_shared<TestLoading>(world_);
     return last_loading;
   }
   std::shared_ptr<IGenericPopupViewController> CreateGenericPopupViewController() override { return nullptr; }
@@ -75,7 +103,7 @@ class TestFactory : public IBasicViewControllerFactory {
   }
 
   int loading_made = 0;
-  std::shared_ptr<LoadingViewController> last_loading;
+  std::shared_ptr<TestLoading> last_loading;
 
  private:
   engine::World& world_;
@@ -134,12 +162,11 @@ TEST_F(SceneWireframeTest, TheLastReleaseFillsTheBarThenHidesTheViewAndRunsEvery
   RunFrames(kFillFrames);
   EXPECT_TRUE(LoadingShown());
 
+  EXPECT_FALSE(factory->last_loading->forced);
   wireframe->DismissLoading("b", Note("b done"));
-  EXPECT_EQ(log, (Log{"PresentedLoading"}));
-  LoadingView* view = factory->last_loading->TView();
+  EXPECT_TRUE(factory->last_loading->forced);
   RunFrames(2);
-  EXPECT_GT(view->DisplayedProgress(), 0.5f);
-  EXPECT_LT(view->DisplayedProgress(), 1.0f);
+  EXPECT_EQ(log, (Log{"PresentedLoading"})) << "the view stays while the bar fills";
   RunFrames(kFillFrames);
 
   EXPECT_EQ(log, (Log{"PresentedLoading", "DismissedLoading", "a done", "b done"}));
@@ -221,20 +248,18 @@ TEST_F(SceneWireframeTest, ACompletionMayStartTheNextLoadingPhase) {
   EXPECT_EQ(log.back(), "next done");
 }
 
-TEST_F(SceneWireframeTest, TheBarShowsThePlainAverageOfItsSourcesSmoothed) {
+TEST_F(SceneWireframeTest, TheLoadingViewShowsThePhasesMapOfItsSourcesByName) {
   wireframe->PresentLoadingView("a");
-  RunFrames(1);
-  EXPECT_FLOAT_EQ(factory->last_loading->TView()->DisplayedProgress(), 0.5f);
+  EXPECT_EQ(factory->last_loading->progress, nullptr);
 
   wireframe->AddLoadProgress(std::make_shared<core::CompletedLoadProgress>("connect_progress"));
   wireframe->AddLoadProgress(std::make_shared<core::CompletedLoadProgress>("assets"));
   wireframe->AddLoadProgress(std::make_shared<core::ZeroLoadProgress>("assets"));
-  RunFrames(1);
 
   ASSERT_NE(wireframe->LoadProgressMap(), nullptr);
+  EXPECT_EQ(factory->last_loading->progress, wireframe->LoadProgressMap());
   EXPECT_EQ(wireframe->LoadProgressMap()->Count(), 2u);
   EXPECT_FLOAT_EQ(wireframe->LoadProgressMap()->LoadProgress(), 0.5f);
-  EXPECT_FLOAT_EQ(factory->last_loading->TView()->DisplayedProgress(), 0.745f);
 }
 
 TEST_F(SceneWireframeTest, ProgressAndMessagesWithoutALoadingViewAreDropped) {
@@ -244,9 +269,7 @@ TEST_F(SceneWireframeTest, ProgressAndMessagesWithoutALoadingViewAreDropped) {
 
   wireframe->PresentLoadingView("a");
   wireframe->ShowProgressMessage("Connecting");
-  EXPECT_EQ(
-      factory->last_loading->TView()->GetGameObject().FindChild("ProgressText")->GetComponent<ui::Text>()->GetText(),
-      "Connecting");
+  EXPECT_EQ(factory->last_loading->message, "Connecting");
 }
 
 TEST_F(SceneWireframeTest, StartHoldsTheViewForStartingAndMetagame) {

@@ -4,7 +4,7 @@
 // use: the basic screen factory (window, loading view, short messages,
 // generic popups), the loading view, short messages, generic popups and the
 // overlay message displayer, with the popups' style and button records.
-// The screen factory implements them. Frame-loop only.
+// ui/screens/shared implements the screens. Frame-loop only.
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,65 @@
+#include "ui/screens/economy/card_parts.h"
+
+#include <cctype>
+#include <vector>
+
+#include "assets/items/attribute_displayers.h"
+#include "metagame/models/metagame_localization.h"
+#include "metagame/models/metagame_utils.h"
+#include "platform/engine/culture_info.h"
+#include "platform/engine/transform.h"
+
+namespace economy {
+
+namespace {
+
+class WeakLoader final : public assets::IDownloadProgressLoaderView {
+ public:
+  explicit WeakLoader(engine::Weak<framework::widgets::CircularLoaderView> loader) : loader_(std::move(loader)) {}
+  void Present() override {
+    if (auto* loader = loader_.Get()) loader->Present();
+  }
+  void Dismiss() override {
+    if (auto* loader = loader_.Get()) loader->Dismiss();
+  }
+  void OnDownloadProgressChanged(const assets::IDownloadProgress& progress) override {
+    if (auto* loader = loader_.Get()) loader->OnDownloadProgressChanged(progress);
+  }
+  void OnDownloadCompleted() override {}
+  void OnDownloadNotFound() override {}
+
+ private:
+  engine::Weak<framework::widgets::CircularLoaderView> loader_;
+};
+
+}  // namespace
+
+std::string ToUpperLocalized(engine::World& world, std::string_view text) {
+  if (services::LocalizationManager* manager = services::LocalizationManager::Instance(world)) {
+    metagame::MetagameLocalization texts(*manager);
+    return metagame::LocalizationExtensions::ToUpperLocalized(texts, text);
+  }
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+std::string GroupedNumber(engine::World& world, double value) {
+  return assets::ThousandSeparatorText(static_cast<float>(value), engine::CultureInfo::Current(world));
+}
+
+void DestroyChildren(engine::GameObject& holder) {
+  const std::vector<engine::GameObject*> children = holder.Children();
+  // Taken off first: the destroy waits for the frame's end.
+  for (engine::GameObject* child : children) {
+    child->GetTransform().SetParent(nullptr, false);
+    holder.GetWorld().Destroy(child);
+  }
+}
+
+std::shared_ptr<assets::IDownloadProgressLoaderView> LoaderLink(
+    engine::Weak<framework::widgets::CircularLoaderView> loader) {
+  return std::make_shared<WeakLoader>(std::move(loader));
+}
+
+}  // namespace economy

@@ -1,0 +1,310 @@
+#include "ui/screens/economy/view_templates.h"
+
+#include <string>
+
+#include "platform/engine/sprite.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/widgets/circular_loader_view.h"
+#include "ui/framework/widgets/custom_rotated_gradient.h"
+#include "ui/framework/widgets/tooltip_attribute_view.h"
+#include "ui/screens/economy/consumable_card_view.h"
+#include "ui/screens/economy/item_card_view.h"
+#include "ui/screens/economy/upgradeable_attribute_view.h"
+#include "ui/screens/shared/ui_extensions.h"
+
+namespace economy {
+
+namespace {
+
+using gameplay_data::ItemRarity;
+
+// Why these sizes: a card is laid out at 300 x 420 on the reference screen.
+constexpr engine::Vector2 kCardSize{300.0f, 420.0f};
+constexpr engine::Vector2 kLabelSize{280.0f, 50.0f};
+constexpr engine::Vector2 kTagSize{90.0f, 40.0f};
+
+// The root of a template is sized like a part.
+void SizeRoot(engine::GameObject& root, engine::Vector2 size) {
+  ui::RectTransform* rect = ui::RectTransform::Of(root);
+  if (!rect) rect = root.AddComponent<ui::RectTransform>();
+  rect->SetSizeDelta(size);
+}
+
+engine::GameObject* Part(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                         engine::Vector2 size) {
+  engine::GameObject* object = ui::CreateUiObject(parent.GetWorld(), name, &parent);
+  ui::RectTransform* rect = ui::RectTransform::Of(*object);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return object;
+}
+
+ui::Image* PartImage(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                     engine::Vector2 size) {
+  auto* image = Part(parent, name, position, size)->AddComponent<ui::Image>();
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+ui::Text* PartText(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                   engine::Vector2 size = kLabelSize) {
+  auto* text = Part(parent, name, position, size)->AddComponent<ui::Text>();
+  // The card's button under a label takes its touches.
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+// A button filling `parent`, drawn under the parts added after it.
+ui::Button* PartButton(engine::GameObject& parent, const std::string& name, engine::Vector2 size) {
+  engine::GameObject* object = Part(parent, name, {0.0f, 0.0f}, size);
+  auto* image = object->AddComponent<ui::Image>();
+  auto* button = object->AddComponent<ui::Button>();
+  button->SetTargetGraphic(image);
+  return button;
+}
+
+framework::widgets::CircularLoaderView* PartLoader(engine::GameObject& parent, const std::string& name) {
+  engine::GameObject* object = Part(parent, name, {0.0f, 40.0f}, {80.0f, 80.0f});
+  auto* loader = object->AddComponent<framework::widgets::CircularLoaderView>();
+  loader->_loadingFill = PartImage(*object, name + "Fill", {0.0f, 0.0f}, {80.0f, 80.0f});
+  object->SetActive(false);
+  return loader;
+}
+
+framework::effects::FxActionPlayer* PartPlayer(engine::GameObject& parent, const std::string& name) {
+  return Part(parent, name, {0.0f, 0.0f}, {0.0f, 0.0f})->AddComponent<framework::effects::FxActionPlayer>();
+}
+
+ItemCardRarityInfo RarityInfo(ItemRarity rarity, const char* sprite) {
+  ItemCardRarityInfo info;
+  info._sprite = engine::Sprite::Named(sprite, kCardSize.x, kCardSize.y);
+  info._textColor = shared::UIExtensions::GetUIColor(rarity);
+  info._bottomTextColor = shared::UIExtensions::GetUIStrongColor(rarity);
+  info._attributesColor = shared::UIExtensions::GetUIBorderColor(rarity);
+  return info;
+}
+
+void BuildItemCardAttributeView(engine::GameObject& root) {
+  SizeRoot(root, {80.0f, 80.0f});
+  auto* chip = root.AddComponent<ItemCardAttributeView>();
+  chip->_attributeIcon = PartImage(root, "ItemCardAttributeIcon", {0.0f, 10.0f}, {60.0f, 60.0f});
+  engine::GameObject* holder = Part(root, "ItemCardAttributeValueHolder", {0.0f, -30.0f}, {80.0f, 30.0f});
+  chip->_attributeValueHolder = holder;
+  chip->_attributeValue = PartText(*holder, "ItemCardAttributeValue", {0.0f, 0.0f}, {80.0f, 30.0f});
+}
+
+void BuildItemCardView(engine::GameObject& root) {
+  SizeRoot(root, kCardSize);
+  auto* card = root.AddComponent<ItemCardView>();
+  card->_button = PartButton(root, "ItemCardButton", kCardSize);
+  card->_cardBackgroundImage = PartImage(root, "ItemCardBackground", {0.0f, 0.0f}, kCardSize);
+  card->_cardHighlightImage = PartImage(root, "ItemCardHighlight", {0.0f, 0.0f}, kCardSize);
+  card->_cardHighlightImage->GetGameObject().SetActive(false);
+  card->_cardImage = PartImage(root, "ItemCardImage", {0.0f, 40.0f}, {240.0f, 240.0f});
+  card->_loaderView = PartLoader(root, "ItemCardLoader");
+  card->_nameLabel = PartText(root, "ItemCardName", {0.0f, 180.0f});
+  card->_bottomLabel = PartText(root, "ItemCardBottom", {0.0f, -185.0f});
+
+  engine::GameObject* progress = Part(root, "ItemCardProgress", {0.0f, -185.0f}, {280.0f, 40.0f});
+  card->_cardProgress = progress;
+  card->_levelLabel = PartText(*progress, "ItemCardLevel", {-120.0f, 0.0f}, {40.0f, 40.0f});
+  card->_normalProgressBarBackground = Part(*progress, "ItemCardNormalBar", {20.0f, 0.0f}, {220.0f, 30.0f});
+  card->_upgradeProgressBarBackground = Part(*progress, "ItemCardUpgradeBar", {20.0f, 0.0f}, {220.0f, 30.0f});
+  card->_maxProgressBarBackground = Part(*progress, "ItemCardMaxBar", {20.0f, 0.0f}, {220.0f, 30.0f});
+  ui::Image* bar = PartImage(*progress, "ItemCardProgressFill", {20.0f, 0.0f}, {220.0f, 30.0f});
+  bar->SetType(ui::Image::Type::kFilled);
+  bar->SetFillMethod(ui::Image::FillMethod::kHorizontal);
+  card->_progressBarImage = bar;
+  card->_progressBarRect = ui::RectTransform::Of(bar->GetGameObject());
+  card->_progressBarLink = ui::RectTransform::Of(
+      *Part(*bar->GetGameObject().Parent(), "ItemCardProgressLink", {0.0f, 0.0f}, {10.0f, 30.0f}));
+  card->_progressLabel = PartText(*progress, "ItemCardProgressLabel", {20.0f, 0.0f}, {220.0f, 30.0f});
+
+  card->_attributesBackgroundImage = PartImage(root, "ItemCardAttributesBackground", {0.0f, -120.0f}, {280.0f, 90.0f});
+  engine::GameObject* chips = Part(root, "ItemCardAttributes", {0.0f, -120.0f}, {280.0f, 90.0f});
+  auto* row = chips->AddComponent<ui::HorizontalLayoutGroup>();
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  card->_attributesHolder = chips;
+  card->_attributeTemplate = kItemCardAttributeViewBuilder;
+
+  card->_newTag = PartImage(root, "ItemCardNewTag", {-100.0f, 190.0f}, kTagSize);
+  card->_equippedTag = PartImage(root, "ItemCardEquippedTag", {-100.0f, 190.0f}, kTagSize);
+  card->_freeGiftTag = PartImage(root, "ItemCardFreeGiftTag", {100.0f, 190.0f}, kTagSize);
+  card->_freeGiftTag->GetGameObject().SetActive(false);
+  engine::GameObject* tag_object = Part(root, "ItemCardUpgradeTag", {110.0f, -150.0f}, {60.0f, 60.0f});
+  auto* tag = tag_object->AddComponent<UpgradeTagView>();
+  tag->_upgradeArrowPlayer = PartPlayer(*tag_object, "ItemCardUpgradeArrows");
+  tag->_upgradeArrowIntroPlayer = PartPlayer(*tag_object, "ItemCardUpgradeIntro");
+  card->_upgradeTag = tag;
+  card->_upgradeBg = Part(root, "ItemCardUpgradeGlow", {0.0f, 0.0f}, kCardSize);
+  engine::GameObject* locked = Part(root, "ItemCardLocked", {0.0f, 0.0f}, kCardSize);
+  card->_lockedOverlay = locked;
+  card->_lockedTourLabel = PartText(*locked, "ItemCardLockedTour", {0.0f, 0.0f});
+
+  engine::GameObject* badge_object = Part(root, "ItemCardBadge", {130.0f, 200.0f}, {50.0f, 50.0f});
+  auto* badge = badge_object->AddComponent<LineupViewCardBadge>();
+  badge->imageBadge = PartImage(*badge_object, "ItemCardBadgeImage", {0.0f, 0.0f}, {50.0f, 50.0f});
+  badge->textBadge =
+      PartText(*badge->imageBadge->GetGameObject().Parent(), "ItemCardBadgeText", {0.0f, 0.0f}, {50.0f, 50.0f});
+  badge->imageBadgeRed = engine::Sprite::Named("badge_red", 50.0f, 50.0f);
+  badge->imageBadgeGreen = engine::Sprite::Named("badge_green", 50.0f, 50.0f);
+  card->_badge = badge;
+
+  card->_commonRarityInfo = RarityInfo(ItemRarity::COMMON, "card_common");
+  card->_rareRarityInfo = RarityInfo(ItemRarity::RARE, "card_rare");
+  card->_epicRarityInfo = RarityInfo(ItemRarity::EPIC, "card_epic");
+  card->_uniqueRarityInfo = RarityInfo(ItemRarity::UNIQUE, "card_unique");
+  card->_cardLevelUpgradePlayer = PartPlayer(root, "ItemCardReadyEffect");
+}
+
+void BuildTooltipAttributeView(engine::GameObject& root) {
+  SizeRoot(root, {360.0f, 220.0f});
+  auto* tooltip = root.AddComponent<framework::widgets::TooltipAttributeView>();
+  engine::GameObject* bubble = Part(root, "AttributeTooltipBubble", {0.0f, 0.0f}, {360.0f, 200.0f});
+  bubble->AddComponent<ui::Image>();
+  tooltip->_tooltip = bubble;
+  tooltip->_tooltipBody = ui::RectTransform::Of(*bubble);
+  tooltip->_tooltipTriangle =
+      ui::RectTransform::Of(*Part(root, "AttributeTooltipPointer", {0.0f, -110.0f}, {30.0f, 20.0f}));
+  tooltip->_bottomArrow = &tooltip->_tooltipTriangle->GetGameObject();
+  tooltip->_attributeIcon = PartImage(*bubble, "AttributeTooltipIcon", {-140.0f, 60.0f}, {60.0f, 60.0f});
+  tooltip->_attributeName = PartText(*bubble, "AttributeTooltipName", {40.0f, 60.0f}, {260.0f, 50.0f});
+  tooltip->_tooltipText = PartText(*bubble, "AttributeTooltipText", {0.0f, -30.0f}, {340.0f, 120.0f});
+}
+
+void BuildUpgradeableAttributeView(engine::GameObject& root) {
+  SizeRoot(root, {700.0f, 90.0f});
+  auto* row = root.AddComponent<UpgradeableAttributeView>();
+  row->_attributeIcon = PartImage(root, "AttributeIcon", {-300.0f, 0.0f}, {70.0f, 70.0f});
+  row->_attributeName = PartText(root, "AttributeName", {-120.0f, 25.0f}, {280.0f, 40.0f});
+  row->_attributeValueText = PartText(root, "AttributeValue", {250.0f, 25.0f}, {140.0f, 40.0f});
+  row->_attributeImprovementText = PartText(root, "AttributeImprovement", {250.0f, -25.0f}, {140.0f, 40.0f});
+  engine::GameObject* base = Part(root, "AttributeBaseBar", {0.0f, -25.0f}, {kAttributeBarWidth, 20.0f});
+  row->_attributeBaseBar = ui::RectTransform::Of(*base);
+  // The two bars grow rightwards from the base bar's left edge.
+  for (auto [field, name] : {std::pair{&row->_attributeImprovementBar, "AttributeImprovementBar"},
+                             std::pair{&row->_attributeProgressBar, "AttributeProgressBar"}}) {
+    ui::Image* bar = PartImage(*base, name, {0.0f, 0.0f}, {0.0f, 20.0f});
+    ui::RectTransform* rect = ui::RectTransform::Of(bar->GetGameObject());
+    rect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rect->SetPivot({0.0f, 0.5f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    *field = bar;
+  }
+  row->_attributeImprovementIcon = PartImage(root, "AttributeArrow", {320.0f, -25.0f}, {30.0f, 30.0f});
+  row->_attributeIncreasingColor = {0.30f, 0.85f, 0.25f, 1.0f};
+  row->_attributeDecreasingColor = {0.90f, 0.25f, 0.20f, 1.0f};
+  row->_attributeMaxColor = {1.0f, 0.75f, 0.10f, 1.0f};
+  row->_tooltipTemplate = kTooltipAttributeViewBuilder;
+  row->_tooltipSideTemplate = kTooltipAttributeViewBuilder;
+  auto* button = root.AddComponent<ui::Button>();
+  button->SetTargetGraphic(root.AddComponent<ui::Image>());
+  button->AddListener([weak = engine::Weak<UpgradeableAttributeView>(row)] {
+    if (auto* view = weak.Get()) view->TooltipShow();
+  });
+}
+
+void BuildConsumableCardView(engine::GameObject& root) {
+  SizeRoot(root, kCardSize);
+  auto* card = root.AddComponent<ConsumableCardView>();
+  card->_button = PartButton(root, "StringCardButton", kCardSize);
+  card->_cardBackground = PartImage(root, "StringCardBackground", {0.0f, 0.0f}, kCardSize);
+  card->_cardHighlightImage = PartImage(root, "StringCardHighlight", {0.0f, 0.0f}, kCardSize);
+  card->_cardHighlightImage->GetGameObject().SetActive(false);
+  card->_cardBlueBackground = engine::Sprite::Named("string_card_blue", kCardSize.x, kCardSize.y);
+  card->_cardGreenBackground = engine::Sprite::Named("string_card_green", kCardSize.x, kCardSize.y);
+  card->_racketImage = PartImage(root, "StringCardRacket", {0.0f, 30.0f}, {220.0f, 260.0f});
+  card->_stringPerspectiveImage = PartImage(root, "StringCardPerspectiveIcon", {0.0f, 30.0f}, {220.0f, 260.0f});
+  card->_stringRegularImage = PartImage(root, "StringCardIcon", {0.0f, 30.0f}, {200.0f, 200.0f});
+  card->_loaderView = PartLoader(root, "StringCardLoader");
+  card->_defaultBorder = Part(root, "StringCardBorder", {0.0f, 0.0f}, kCardSize);
+  card->_borderWithBottom = Part(root, "StringCardBorderWithBottom", {0.0f, 0.0f}, kCardSize);
+  card->_topLabel = PartText(root, "StringCardTop", {0.0f, 180.0f});
+  card->_topTextGradient = card->_topLabel->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
+  card->_bottomLabel = PartText(root, "StringCardBottom", {0.0f, -185.0f});
+
+  engine::GameObject* top = Part(root, "StringCardTopCountGroup", {0.0f, 130.0f}, {200.0f, 40.0f});
+  card->_quantityTopGeralHolder = top;
+  card->_quantityTopHolder = Part(*top, "StringCardTopCountHolder", {0.0f, 0.0f}, {200.0f, 40.0f});
+  card->_quantityTopLabel = PartText(*card->_quantityTopHolder.Get(), "StringCardTopCount", {0.0f, 0.0f});
+  card->_infinityTopHolder = Part(*top, "StringCardTopInfinity", {0.0f, 0.0f}, {60.0f, 40.0f});
+  engine::GameObject* bottom = Part(root, "StringCardBottomCountGroup", {0.0f, -140.0f}, {200.0f, 40.0f});
+  card->_quantityBottomGeralHolder = bottom;
+  card->_quantityBottomHolder = Part(*bottom, "StringCardBottomCountHolder", {0.0f, 0.0f}, {200.0f, 40.0f});
+  card->_quantityBottomLabel = PartText(*card->_quantityBottomHolder.Get(), "StringCardBottomCount", {0.0f, 0.0f});
+  card->_infinityBottomHolder = Part(*bottom, "StringCardBottomInfinity", {0.0f, 0.0f}, {60.0f, 40.0f});
+
+  card->_equippedTag = PartImage(root, "StringCardEquippedTag", {-100.0f, 190.0f}, kTagSize);
+  card->_equippedZeroTag = PartImage(root, "StringCardEquippedZeroTag", {-100.0f, 190.0f}, kTagSize);
+  card->_recommendedTag = PartImage(root, "StringCardRecommendedTag", {-100.0f, 190.0f}, kTagSize);
+  card->_equippedDefaultColor = engine::Color::White();
+  card->_equippedZeroColor = {0.90f, 0.25f, 0.20f, 1.0f};
+  card->_transitionEnter = PartPlayer(root, "StringCardEnter");
+}
+
+void BuildConsumableAttributeView(engine::GameObject& root) {
+  SizeRoot(root, {300.0f, 120.0f});
+  auto* chip = root.AddComponent<ConsumableAttributeView>();
+  chip->_attributeButton = PartButton(root, "StringAttributeButton", {300.0f, 120.0f});
+  chip->CardBorderRotatedGradient = PartImage(root, "StringAttributeBorder", {0.0f, 0.0f}, {300.0f, 120.0f})
+                                        ->GetGameObject()
+                                        .AddComponent<framework::widgets::CustomRotatedGradient>();
+  chip->CardBackgroundRotatedGradient = PartImage(root, "StringAttributeBackground", {0.0f, 0.0f}, {290.0f, 110.0f})
+                                            ->GetGameObject()
+                                            .AddComponent<framework::widgets::CustomRotatedGradient>();
+  chip->CardSpeedlineRotatedGradient = PartImage(root, "StringAttributeSpeedline", {0.0f, 0.0f}, {290.0f, 110.0f})
+                                           ->GetGameObject()
+                                           .AddComponent<framework::widgets::CustomRotatedGradient>();
+  chip->_attributeIcon = PartImage(root, "StringAttributeIcon", {-110.0f, 0.0f}, {70.0f, 70.0f});
+  chip->_attributeName = PartText(root, "StringAttributeName", {40.0f, 20.0f}, {200.0f, 40.0f});
+  chip->_attributeTier = PartText(root, "StringAttributeTier", {40.0f, -25.0f}, {200.0f, 40.0f});
+  chip->_tooltipTemplate = kTooltipAttributeViewBuilder;
+  chip->_transitionEnter = PartPlayer(root, "StringAttributeEnter");
+  const engine::Color tiers[3][2] = {{{0.55f, 0.55f, 0.60f, 1.0f}, {0.75f, 0.75f, 0.80f, 1.0f}},
+                                     {{0.20f, 0.45f, 0.90f, 1.0f}, {0.45f, 0.70f, 1.00f, 1.0f}},
+                                     {{0.60f, 0.25f, 0.85f, 1.0f}, {0.85f, 0.50f, 1.00f, 1.0f}}};
+  engine::Gradient* fields[3][3] = {
+      {&chip->Tier1BorderRotatedGradient, &chip->Tier1BackgroundRotatedGradient, &chip->Tier1SpeedlineRotatedGradient},
+      {&chip->Tier2BorderRotatedGradient, &chip->Tier2BackgroundRotatedGradient, &chip->Tier2SpeedlineRotatedGradient},
+      {&chip->Tier3BorderRotatedGradient, &chip->Tier3BackgroundRotatedGradient, &chip->Tier3SpeedlineRotatedGradient}};
+  for (int tier = 0; tier < 3; ++tier) {
+    for (engine::Gradient* gradient : fields[tier]) {
+      gradient->SetKeys({{tiers[tier][0], 0.0f}, {tiers[tier][1], 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    }
+  }
+}
+
+void BuildCurrencyCardView(engine::GameObject& root) {
+  SizeRoot(root, kCardSize);
+  auto* card = root.AddComponent<CurrencyCardView>();
+  card->_button = PartButton(root, "CurrencyCardButton", kCardSize);
+  card->_cardHighlightImage = PartImage(root, "CurrencyCardHighlight", {0.0f, 0.0f}, kCardSize);
+  card->_cardHighlightImage->GetGameObject().SetActive(false);
+  card->_currencyImage = PartImage(root, "CurrencyCardImage", {0.0f, 40.0f}, {220.0f, 220.0f});
+  card->_currencyIcon = PartImage(root, "CurrencyCardIcon", {-90.0f, -160.0f}, {50.0f, 50.0f});
+  card->_currencyQuantity = PartText(root, "CurrencyCardQuantity", {30.0f, -160.0f}, {200.0f, 50.0f});
+  card->_coinSprite = engine::Sprite::Named("icon_coin", 50.0f, 50.0f);
+  card->_gemSprite = engine::Sprite::Named("icon_gem", 50.0f, 50.0f);
+  card->_transitionEnter = PartPlayer(root, "CurrencyCardEnter");
+}
+
+}  // namespace
+
+void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kItemCardViewBuilder, &BuildItemCardView);
+  world.RegisterTemplate(kItemCardAttributeViewBuilder, &BuildItemCardAttributeView);
+  world.RegisterTemplate(kUpgradeableAttributeViewBuilder, &BuildUpgradeableAttributeView);
+  world.RegisterTemplate(kTooltipAttributeViewBuilder, &BuildTooltipAttributeView);
+  world.RegisterTemplate(kConsumableCardViewBuilder, &BuildConsumableCardView);
+  world.RegisterTemplate(kConsumableAttributeViewBuilder, &BuildConsumableAttributeView);
+  world.RegisterTemplate(kCurrencyCardViewBuilder, &BuildCurrencyCardView);
+}
+
+}  // namespace economy

@@ -1,0 +1,50 @@
+#pragma once
+
+// The view templates of the shared screens and the rule every screen
+// library follows: the library registers its view builders with the world,
+// the view bundle ("viewsassetbundle") names them under the view type's name
+// ("GenericPopupView" -> the builder "shared.GenericPopupView"), and a
+// controller is built from the builder's name, which ViewBuilderOf reads
+// from the bundle. Frame-loop only.
+
+#include <string>
+
+#include "assets/bundles/asset_bundle_wrapper.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+
+namespace shared {
+
+// The templates' names in the view bundle.
+inline constexpr const char* kGenericPopupViewTemplate = "GenericPopupView";
+inline constexpr const char* kLoadingViewTemplate = "LoadingView";
+inline constexpr const char* kShortLivedMessageViewTemplate = "ShortLivedMessageView";
+
+// The builders' names.
+inline constexpr const char* kGenericPopupViewBuilder = "shared.GenericPopupView";
+inline constexpr const char* kLoadingViewBuilder = "shared.LoadingView";
+inline constexpr const char* kShortLivedMessageViewBuilder = "shared.ShortLivedMessageView";
+
+// The button slots of the registered popup template.
+inline constexpr int kGenericPopupSlots = 3;
+// Why these: the template's enter transition scales the panel up from 80 % in 0.2 s.
+inline constexpr float kPopupEnterSeconds = 0.2f;
+inline constexpr float kPopupEnterStartScale = 0.8f;
+// The toast's fade: the message is gone 2 s after it appears, its clip lasts 2.2 s.
+inline constexpr float kMessageFadeOutSeconds = 2.0f;
+inline constexpr float kMessageFadeClipSeconds = 2.2f;
+
+// Registers the three builders above (a later registration replaces them).
+void RegisterViewBuilders(engine::World& world);
+
+// The popup template with `slots` button slots: a GenericPopupView with a
+// panel "PopupPanel" holding the texts "PopupTitle" and "PopupMessage", the
+// close button "PopupClose" and, for i from 1, the slot "PopupButton<i>Panel"
+// with the button "PopupButton<i>" and its label "PopupButton<i>Label".
+void BuildGenericPopupView(engine::GameObject& root, int slots);
+
+// The builder the bundle names for `view_template`. Throws std::logic_error
+// "View template missing from its bundle: <name>" when it names none.
+std::string ViewBuilderOf(const assets::IAssetBundleWrapper& views, const std::string& view_template);
+
+}  // namespace shared
