@@ -4,12 +4,8 @@
 
 #include <optional>
 
-#include "app/matches/bot_factory.h"
+#include "app/matches/local_match_test_support.h"
 #include "core/coroutine_wrapper.h"
-#include "gameplay_data/item_config_collection.h"
-#include "gameplay_data/item_test_support.h"
-#include "gameplay_data/physics_aggregator.h"
-#include "match/descriptors/match_data_factory.h"
 #include "match/networking/gameplay_client.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "match/networking/loopback.h"
@@ -20,8 +16,6 @@
 namespace matches {
 namespace {
 
-using gameplay_data::Team;
-
 constexpr const char* kPlayerId = "player-1";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -29,46 +23,25 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // tutorial bot's.
 class LocalClientServerFactoryTest : public ::testing::Test {
  protected:
-  LocalClientServerFactoryTest() {
-    catalogue_->UpdateConfig(gameplay_data::testing::ItemsFile());
-    metagame::ConfigCollection configs;
-    configs.SetItemsConfig(catalogue_);
-    factory_.emplace(host_, configs);
-    data_.emplace("00000000-0000-0000-0000-000000000000", "T1", 1.0f, 2, Seat(kPlayerId, Team::A, ""),
-                  Seat(gameplay_data::kBotPlayerId, Team::B, "tutorial"),
-                  std::vector<gameplay_data::BotProfile>{
-                      BotFactory().CreateBot(gameplay_data::kBotPlayerId, BotSkillLevel::Tutorial)},
-                  0, "botMatch");
-    match_data_ = match_descriptors::MatchDataFactory::CreateServerMatchData(
-        *data_, "", {{kPlayerId, 1}, {gameplay_data::kBotPlayerId, 2}}, 5, 0);
-  }
+  LocalClientServerFactoryTest() { factory_.emplace(host_, match_.configs); }
 
-  std::shared_ptr<gameplay_data::PlayerServerMatchmakingProfile> Seat(const std::string& id, Team team,
-                                                                      const std::string& botSkill) const {
-    const std::vector<gameplay_data::ServerItem> items{{"char", 1}, {"string", 0}};
-    return std::make_shared<gameplay_data::PlayerServerMatchmakingProfile>(
-        id, id, "T1", "name", "", 0, std::vector<std::string>{"default"}, team,
-        gameplay_data::AggregateProfileAttributes(*catalogue_, items), items, "", 0, botSkill, 0, 0, 0, 0,
-        "SoftCurrency");
-  }
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) world_.RunFrame(kFrameSeconds);
   }
 
   engine::World world_;
   core::CoroutineWrapper host_{world_, "host"};
-  std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ =
-      std::make_shared<gameplay_data::ItemConfigCollection>();
+  testing::TutorialBotMatch match_{kPlayerId, "T1"};
+  std::shared_ptr<gameplay_data::ServerMatchData> match_data_ = match_.match_data;
+  gameplay_data::ServerMatchmakingData& data() { return *match_.matchmaking; }
   std::optional<LocalClientServerFactory> factory_;
-  std::optional<gameplay_data::ServerMatchmakingData> data_;
-  std::shared_ptr<gameplay_data::ServerMatchData> match_data_;
   const networking::GameplayRemoteConfig remote_{world_.GetPreferences()};
 };
 
 TEST_F(LocalClientServerFactoryTest, BotJoinsFirstThenThePlayerIsPreparedAndTheTimersRun) {
   auto loopback = factory_->CreateLoopback();
   const std::shared_ptr<server::rooms::GameplayMatchServer> room = factory_->CreateLocalMatchServer(
-      match_data_, *data_, factory_->CreateLocalGameplayMatchRouter(loopback), remote_);
+      match_data_, data(), factory_->CreateLocalGameplayMatchRouter(loopback), remote_);
   EXPECT_EQ(room->GetConnectionCount(), 1);  // the bot, at once
   const std::shared_ptr<networking::IGameplayClient> client = factory_->CreateLocalGameplayClient(loopback);
   loopback.reset();  // the client and the router keep it

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/matches/match_handler_test_support.h"
 #include "app/matches/match_reward_test_support.h"
 #include "match/loop/game_loop.h"
 #include "match/networking/null_gameplay_client.h"
@@ -15,84 +16,16 @@ namespace matches {
 namespace {
 
 using networking::MatchEndedMessage;
+using testing::CountingGameLoop;
+using testing::FakeMonitor;
+using testing::Lines;
+using testing::RecordingScreen;
+using testing::RecordingWireframe;
+using testing::RewardLog;
+using testing::ScriptedGameplayClient;
 using testing_startup::RecordingConnectionUIHandler;
-using Lines = std::vector<std::string>;
 
 // ---- Fakes: everything the handler touches, recording into one shared log where the order matters.
-
-class ScriptedGameplayClient final : public networking::NullGameplayClient {
- public:
-  int32_t retries = 0;
-  int force_disconnects = 0;
-  int latency_stops = 0;
-  std::function<void(const networking::StartGameMessage&)> started;
-  std::function<void(const MatchEndedMessage&)> ended;
-  std::function<void(const networking::NullMessage&)> cancelled;
-
-  int32_t JoinMatchConnectionRetries() const override { return retries; }
-  void ForceDisconnect() override { ++force_disconnects; }
-  void StopLatencyMonitor() override { ++latency_stops; }
-  void OnMatchStarted(std::function<void(const networking::StartGameMessage&)> callback) override {
-    started = std::move(callback);
-  }
-  void OnMatchEnded(std::function<void(const MatchEndedMessage&)> callback) override { ended = std::move(callback); }
-  void OnMatchCancelled(std::function<void(const networking::NullMessage&)> callback) override {
-    cancelled = std::move(callback);
-  }
-  // The one-shot message handlers remove themselves before running, as the real client's do.
-  void Start() { std::exchange(started, nullptr)(networking::StartGameMessage()); }
-  void End(const MatchEndedMessage& message) { std::exchange(ended, nullptr)(message); }
-  void CancelMatch() { std::exchange(cancelled, nullptr)(networking::NullMessage()); }
-  void RaiseDisconnected() { on_disconnected_.Raise(); }
-  void RaiseConnectError() { on_connect_error_.Raise(); }
-  void RaiseReconnected() { on_reconnected_.Raise(); }
-  void RaiseUnableToReconnect() { on_unable_to_reconnect_.Raise(); }
-  void RaiseCancelled() { on_cancelled_.Raise(); }
-  size_t EventSubscribers() const {
-    return on_disconnected_.Count() + on_error_.Count() + on_reconnected_.Count() + on_unable_to_reconnect_.Count() +
-           on_cancelled_.Count() + on_connect_error_.Count();
-  }
-};
-
-class CountingGameLoop final : public match_loop::StoredLoopProperties<match_loop::IGameLoop> {
- public:
-  explicit CountingGameLoop(engine::World& world) : object_(world.CreateGameObject("Loop")) {}
-  engine::GameObject& GetGameObject() const override { return *object_; }
-  void Start() override { ++starts; }
-  void Stop() override {}
-  int starts = 0;
-
- private:
-  engine::GameObject* object_;
-};
-
-class RecordingWireframe final : public framework::NullSceneWireframe {
- public:
-  explicit RecordingWireframe(Lines& log) : log_(log) {}
-  void DismissLoading(const std::string& requester_id, std::function<void()>) override {
-    log_.push_back("DismissLoading(" + requester_id + ")");
-  }
-
- private:
-  Lines& log_;
-};
-
-class RecordingScreen final : public framework::ViewController {
- public:
-  explicit RecordingScreen(Lines& log) : log_(log) {}
-  void PresentImplementation() override {}
-  void DismissImplementation() override {}
-  void Present() override {}
-  void Dismiss() override {}
-  framework::View* View() override { return nullptr; }
-  void Destroy() override {}
-  void PresentViewController(framework::ViewControllerPtr view_controller) override {
-    log_.push_back(view_controller ? "Present(end screen)" : "Present(none)");
-  }
-
- private:
-  Lines& log_;
-};
 
 class HandlerAnalytics final : public testing::RewardAnalytics {
  public:
@@ -104,18 +37,6 @@ class HandlerAnalytics final : public testing::RewardAnalytics {
   void RefreshedTournament(int32_t matches, const std::string& round, bool qualifying, int64_t remaining) override {
     Add("RefreshedTournament", matches, round, qualifying, remaining);
   }
-};
-
-class FakeMonitor final : public telemetry::IGameMonitor {
- public:
-  explicit FakeMonitor(Lines& log) : log_(log) {}
-  float LastMeasure() const override { return 0; }
-  void Start(const std::string& source) override { log_.push_back("Monitor.Start(" + source + ")"); }
-  void Stop() override {}
-  void Complete() override { log_.push_back("Monitor.Complete()"); }
-
- private:
-  Lines& log_;
 };
 
 class FakeRating final : public services::IRating {
@@ -131,17 +52,6 @@ class FakeRating final : public services::IRating {
   void ShowNativeRatingPopup(services::RatingCloseCallback) override {}
   void DeclinedNativeRatingPopup(services::RatingCloseCallback) override {}
   void ShowNativeSoftRatingPopup(services::RatingCloseCallback) override {}
-};
-
-class RewardLog final : public IMatchRewardHandler {
- public:
-  explicit RewardLog(Lines& log) : log_(log) {}
-  void HandleReward(const MatchEndedMessage& message) override {
-    log_.push_back("HandleReward(" + std::to_string(message.Result.size()) + ")");
-  }
-
- private:
-  Lines& log_;
 };
 
 // The refresh clients log their refreshes; the leagues client and the events client hold their answers.

@@ -10,12 +10,12 @@
 namespace metagame {
 
 void TutorialClient::SendStep(Tutorials tutorial, int32_t step, std::optional<bool> use_gems,
-                              core::QueueSuccess on_answer) {
+                              core::QueueSuccess on_answer, core::QueueFailure on_failure) {
   const std::string id = TutorialUtils::GetTutorialId(tutorial);
   _tutorialCache.SetTutorialStep(id, step + 1);
   core::Json body{{"id", id}, {"step", step + 1}};
   if (use_gems) body["useGem"] = *use_gems;
-  _queue.Request(kFinishTutorialStepRoute, BodyOf(std::move(body)), std::move(on_answer), nullptr);
+  _queue.Request(kFinishTutorialStepRoute, BodyOf(std::move(body)), std::move(on_answer), std::move(on_failure));
 }
 
 void TutorialClient::FinishTutorialStep(Tutorials tutorial, int32_t step, std::function<void()> success) {
@@ -25,10 +25,16 @@ void TutorialClient::FinishTutorialStep(Tutorials tutorial, int32_t step, std::f
 }
 
 void TutorialClient::FinishTutorialStepWithReward(Tutorials tutorial, int32_t step,
-                                                  std::function<void(const core::Json&)> success, bool use_gems) {
-  SendStep(tutorial, step, use_gems, [success = std::move(success)](const core::Json& payload) {
-    if (success) success(payload);
-  });
+                                                  std::function<void(const core::Json&)> success, bool use_gems,
+                                                  std::function<void()> failure) {
+  core::QueueFailure on_failure;
+  if (failure) on_failure = [failure = std::move(failure)](const std::string&, const core::Json&) { failure(); };
+  SendStep(
+      tutorial, step, use_gems,
+      [success = std::move(success)](const core::Json& payload) {
+        if (success) success(payload);
+      },
+      std::move(on_failure));
 }
 
 void TutorialClient::FinishTutorialUpgradeCardStep(std::function<void()> success) {
@@ -68,7 +74,7 @@ void TutorialClient::FinishTutorialOpenBagStep(Tutorials tutorial, bool force_op
         bag_cache.CollectedPrize(index);
         if (success) success(&*prize);
       },
-      force_open);
+      force_open, nullptr);
 }
 
 void TutorialClient::CompleteTutorial() {

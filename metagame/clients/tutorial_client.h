@@ -36,8 +36,10 @@ class ITutorialClient {
   virtual ~ITutorialClient() = default;
   // `step` is the step just finished, counted from 0.
   virtual void FinishTutorialStep(Tutorials tutorial, int32_t step, std::function<void()> success) = 0;
+  // `failure` (may be empty) runs when the queue gives the request up; a later success may still follow.
   virtual void FinishTutorialStepWithReward(Tutorials tutorial, int32_t step,
-                                            std::function<void(const core::Json&)> success, bool use_gems) = 0;
+                                            std::function<void(const core::Json&)> success, bool use_gems,
+                                            std::function<void()> failure) = 0;
   virtual void FinishTutorialUpgradeCardStep(std::function<void()> success) = 0;
   // `index` is the bag's slot in MatchBags. REQUIRES: `clock` outlives the answer.
   virtual void FinishTutorialOpenBagStep(Tutorials tutorial, bool force_open, int32_t index, OpenBagSuccess success,
@@ -60,7 +62,7 @@ class TutorialClient final : public ITutorialClient {
 
   void FinishTutorialStep(Tutorials tutorial, int32_t step, std::function<void()> success) override;
   void FinishTutorialStepWithReward(Tutorials tutorial, int32_t step, std::function<void(const core::Json&)> success,
-                                    bool use_gems) override;
+                                    bool use_gems, std::function<void()> failure) override;
   void FinishTutorialUpgradeCardStep(std::function<void()> success) override;
   void FinishTutorialOpenBagStep(Tutorials tutorial, bool force_open, int32_t index, OpenBagSuccess success,
                                  const core::IClock& clock) override;
@@ -73,7 +75,8 @@ class TutorialClient final : public ITutorialClient {
 
  private:
   // Stores step + 1, then queues "id", that step and "useGem" when given.
-  void SendStep(Tutorials tutorial, int32_t step, std::optional<bool> use_gems, core::QueueSuccess on_answer);
+  void SendStep(Tutorials tutorial, int32_t step, std::optional<bool> use_gems, core::QueueSuccess on_answer,
+                core::QueueFailure on_failure = nullptr);
 
   TutorialCache& _tutorialCache;
   PlayerCache& _playerCache;
@@ -87,7 +90,8 @@ class NullTutorialClient final : public ITutorialClient {
   void FinishTutorialStep(Tutorials, int32_t, std::function<void()> success) override {
     if (success) success();
   }
-  void FinishTutorialStepWithReward(Tutorials, int32_t, std::function<void(const core::Json&)> success, bool) override {
+  void FinishTutorialStepWithReward(Tutorials, int32_t, std::function<void(const core::Json&)> success, bool,
+                                    std::function<void()>) override {
     if (success) success(core::Json::object());
   }
   void FinishTutorialUpgradeCardStep(std::function<void()> success) override {

@@ -50,7 +50,7 @@ TEST_F(TutorialClientTest, FinishingStepNStoresAndSendsNPlusOne) {
   std::optional<Json> answer;
   backend_.AnswerOnce(TutorialClient::kFinishTutorialStepRoute, Reply::Success({{"coins", 5}}));
   client_.FinishTutorialStepWithReward(
-      Tutorials::GameplayMatchTutorial, 0, [&](const Json& a) { answer = a; }, true);
+      Tutorials::GameplayMatchTutorial, 0, [&](const Json& a) { answer = a; }, true, nullptr);
   backend_.Deliver();
   EXPECT_EQ(LastBody(), (Json{{"id", "gameplay_match_tutorial"}, {"step", 1}, {"useGem", true}}));
   EXPECT_EQ(answer, (Json{{"coins", 5}}));
@@ -151,7 +151,7 @@ TEST(NullTutorialClient, CallsBackAtOnce) {
   client.FinishTutorialStep(Tutorials::ChampionBadgeTutorial, 0, [&] { calls.push_back("step"); });
   client.FinishTutorialStepWithReward(
       Tutorials::ChampionBadgeTutorial, 0, [&](const Json& answer) { calls.push_back("reward " + answer.dump()); },
-      true);
+      true, [&] { calls.push_back("failed"); });
   client.FinishTutorialUpgradeCardStep([&] { calls.push_back("upgrade"); });
   client.FinishTutorialOpenBagStep(
       Tutorials::MetagameUpgradeTutorial, false, 0,

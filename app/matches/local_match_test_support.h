@@ -1,0 +1,51 @@
+#pragma once
+
+// The onboarding match's shape for the loop-back tests: the player against the tutorial bot, each seat's access
+// token its id, both with items of the test catalogue, which the configs handed to the local factory hold.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/matches/bot_factory.h"
+#include "gameplay_data/item_config_collection.h"
+#include "gameplay_data/item_test_support.h"
+#include "gameplay_data/physics_aggregator.h"
+#include "match/descriptors/match_data_factory.h"
+#include "metagame/caches/config_collection.h"
+
+namespace matches::testing {
+
+struct TutorialBotMatch {
+  TutorialBotMatch(const std::string& player_id, const std::string& tour_id) : tour(tour_id) {
+    catalogue->UpdateConfig(gameplay_data::testing::ItemsFile());
+    configs.SetItemsConfig(catalogue);
+    matchmaking.emplace("00000000-0000-0000-0000-000000000000", tour, 1.0f, 2,
+                        Seat(player_id, gameplay_data::Team::A, ""),
+                        Seat(gameplay_data::kBotPlayerId, gameplay_data::Team::B, "tutorial"),
+                        std::vector<gameplay_data::BotProfile>{
+                            BotFactory().CreateBot(gameplay_data::kBotPlayerId, BotSkillLevel::Tutorial)},
+                        0, "botMatch");
+    match_data = match_descriptors::MatchDataFactory::CreateServerMatchData(
+        *matchmaking, "", {{player_id, 1}, {gameplay_data::kBotPlayerId, 2}}, 5, 0);
+  }
+
+  std::shared_ptr<gameplay_data::PlayerServerMatchmakingProfile> Seat(const std::string& id, gameplay_data::Team team,
+                                                                      const std::string& bot_skill) const {
+    const std::vector<gameplay_data::ServerItem> items{{"char", 1}, {"string", 0}};
+    return std::make_shared<gameplay_data::PlayerServerMatchmakingProfile>(
+        id, id, tour, "name", "", 0, std::vector<std::string>{"default"}, team,
+        gameplay_data::AggregateProfileAttributes(*catalogue, items), items, "", 0, bot_skill, 0, 0, 0, 0,
+        "SoftCurrency");
+  }
+
+  std::string tour;
+  std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue =
+      std::make_shared<gameplay_data::ItemConfigCollection>();
+  metagame::ConfigCollection configs;
+  std::optional<gameplay_data::ServerMatchmakingData> matchmaking;
+  std::shared_ptr<gameplay_data::ServerMatchData> match_data;
+};
+
+}  // namespace matches::testing
