@@ -68,7 +68,7 @@ class BackendOutside final : public RecordingInitializerServices {
     wireframe = std::make_shared<RecordingWireframe>(journal_);
     return wireframe;
   }
-  std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
+  std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
                                                                   framework::ISceneWireframe&) override {
     return std::make_shared<testing_startup::RecordingConnectionUIHandler>();
   }

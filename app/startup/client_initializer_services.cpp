@@ -164,11 +164,11 @@ std::shared_ptr<framework::ISceneWireframe> ClientInitializerServices::CreateWir
   return wireframe;
 }
 
-std::shared_ptr<IConnectionUIHandler> ClientInitializerServices::CreateConnectionUIHandler(
+std::shared_ptr<shared::IConnectionUIHandler> ClientInitializerServices::CreateConnectionUIHandler(
     const ClientServices& services, framework::ISceneWireframe& wireframe) {
-  std::shared_ptr<IConnectionUIHandler> handler = environment_.createConnectionUIHandler
+  std::shared_ptr<shared::IConnectionUIHandler> handler = environment_.createConnectionUIHandler
                                                       ? environment_.createConnectionUIHandler(services, wireframe)
-                                                      : std::make_shared<NullConnectionUIHandler>();
+                                                      : std::make_shared<shared::NullConnectionUIHandler>();
   connection_ui_handler_ = handler;
   return handler;
 }

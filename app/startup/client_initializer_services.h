@@ -46,7 +46,7 @@ namespace startup {
 struct ClientInitializerEnvironment {
   using ConnectionMaker = std::function<std::shared_ptr<core::IMetagameClient>(const MetagameConnectionSettings&)>;
   using ConnectionUIHandlerMaker =
-      std::function<std::shared_ptr<IConnectionUIHandler>(const ClientServices&, framework::ISceneWireframe&)>;
+      std::function<std::shared_ptr<shared::IConnectionUIHandler>(const ClientServices&, framework::ISceneWireframe&)>;
 
   // REQUIRES: set, and outliving every login.
   ClientStartupServices* startup = nullptr;
@@ -93,7 +93,7 @@ class ClientInitializerServices final : public IGameInitializerServices {
   std::unique_ptr<metagame::Player> LoadAccount() override;
   std::shared_ptr<telemetry::IAnalytics> CreateProvisionalAnalytics(const metagame::Player& player) override;
   std::shared_ptr<framework::ISceneWireframe> CreateWireframe(const ClientServices& services) override;
-  std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
+  std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
                                                                   framework::ISceneWireframe& wireframe) override;
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) override;
   std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) override;
@@ -147,7 +147,7 @@ class ClientInitializerServices final : public IGameInitializerServices {
   assets::EditorAssetReaders readers_;
   // What the login's initializer made and owns.
   std::weak_ptr<framework::ISceneWireframe> wireframe_;
-  std::weak_ptr<IConnectionUIHandler> connection_ui_handler_;
+  std::weak_ptr<shared::IConnectionUIHandler> connection_ui_handler_;
   std::weak_ptr<core::MetagameClientQueue> load_queue_;
   std::unique_ptr<IStartupFailurePopups> unshown_popups_;
   // Last: it refers to the analytics and localization above.

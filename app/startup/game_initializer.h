@@ -31,7 +31,7 @@
 
 #include "app/startup/app_delegate.h"
 #include "app/startup/game_loader.h"
-#include "app/startup/i_connection_ui_handler.h"
+#include "ui/screens/shared/i_connection_ui_handler.h"
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/metagame_client_handler.h"
 #include "core/connection/metagame_client_queue.h"
@@ -93,7 +93,7 @@ class IGameInitializerServices {
   virtual std::unique_ptr<metagame::Player> LoadAccount() = 0;
   virtual std::shared_ptr<telemetry::IAnalytics> CreateProvisionalAnalytics(const metagame::Player& player) = 0;
   virtual std::shared_ptr<framework::ISceneWireframe> CreateWireframe(const ClientServices& services) = 0;
-  virtual std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
+  virtual std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
                                                                           framework::ISceneWireframe& wireframe) = 0;
   virtual std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) = 0;
   virtual std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) = 0;
@@ -176,7 +176,7 @@ class GameInitializer final : public IGameInitializer {
   std::unique_ptr<metagame::Player> player_;
   std::shared_ptr<telemetry::IAnalytics> analytics_;
   std::shared_ptr<framework::ISceneWireframe> wireframe_;
-  std::shared_ptr<IConnectionUIHandler> connection_ui_handler_;
+  std::shared_ptr<shared::IConnectionUIHandler> connection_ui_handler_;
   std::shared_ptr<MetagameClientHandler> handler_;
   std::shared_ptr<core::IMetagameClient> connection_;
   std::shared_ptr<core::MetagameClientQueue> queue_;

@@ -78,7 +78,7 @@ class RecordingOutside final : public RecordingInitializerServices {
     wireframe = std::make_shared<RecordingWireframe>(journal_);
     return wireframe;
   }
-  std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
+  std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
                                                                   framework::ISceneWireframe&) override {
     return connection_ui;
   }

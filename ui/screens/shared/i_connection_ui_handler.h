@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-namespace startup {
+namespace shared {
 
 class IConnectionUIHandler {
  public:
@@ -51,4 +51,4 @@ class NullConnectionUIHandler final : public IConnectionUIHandler {
   void Destroy() override {}
 };
 
-}  // namespace startup
+}  // namespace shared
