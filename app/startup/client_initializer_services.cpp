@@ -20,6 +20,7 @@
 #include "services/framework/build_info.h"
 #include "telemetry/game_analytics/analytics_wrapper.h"
 #include "telemetry/monitoring/firebase_wrapper.h"
+#include "ui/screens/shared/connection_ui_handler.h"
 
 namespace startup {
 
@@ -168,7 +169,9 @@ std::shared_ptr<shared::IConnectionUIHandler> ClientInitializerServices::CreateC
     const ClientServices& services, framework::ISceneWireframe& wireframe) {
   std::shared_ptr<shared::IConnectionUIHandler> handler = environment_.createConnectionUIHandler
                                                       ? environment_.createConnectionUIHandler(services, wireframe)
-                                                      : std::make_shared<shared::NullConnectionUIHandler>();
+                                                      : std::make_shared<shared::ConnectionUIHandler>(
+                                                            world_, services.startGame.basicViewControllerFactory,
+                                                            wireframe, *services.runtimeConfiguration);
   connection_ui_handler_ = handler;
   return handler;
 }

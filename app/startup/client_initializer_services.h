@@ -16,8 +16,8 @@
 //
 // What later parts build comes in through ClientInitializerEnvironment: the
 // connection maker (the session library by default; an in-process backend
-// in the boot), the connection-error handler (NullConnectionUIHandler by
-// default), popups of its own in place of the real ones, and the
+// in the boot), the connection-error handler (the real ConnectionUIHandler
+// over the basic screen factory by default), popups of its own in place of the real ones, and the
 // continuations after the start. ClientGameInitializer is one login as the
 // entry object makes it: the initializer over its own services, the retries
 // of its popups ending in the initializer's Reconnect. Frame-loop only.
@@ -60,7 +60,7 @@ struct ClientInitializerEnvironment {
   ConnectionMaker connect;
   // What the region client measures the rooms with; empty: the platform's probe.
   std::shared_ptr<net::IRoundTripProbe> probe;
-  // Empty: a NullConnectionUIHandler.
+  // Empty: a ConnectionUIHandler over the basic screen factory, the wireframe and the configuration.
   ConnectionUIHandlerMaker createConnectionUIHandler;
   // The continuations after the start; empty: nothing.
   std::function<void()> initializeGame;

@@ -13,6 +13,9 @@
 // disposed by Destroy). Every failure ends in a popup of the start-up
 // failure popups, whose retry reconnects the same connection or restarts.
 //
+// The login's scene root is a MainSceneWireframe over the scene wireframe
+// and the connection-error handler, both made by the initializer services.
+//
 // Guarantees: the localization download never blocks the start (at most
 // the given attempts, retried on network errors only); crash reports get
 // the player id, never the access token; the connection verifies the server
@@ -92,6 +95,7 @@ class IGameInitializerServices {
 
   virtual std::unique_ptr<metagame::Player> LoadAccount() = 0;
   virtual std::shared_ptr<telemetry::IAnalytics> CreateProvisionalAnalytics(const metagame::Player& player) = 0;
+  // The scene wireframe and its connection-error handler; the initializer wraps both in the main wireframe.
   virtual std::shared_ptr<framework::ISceneWireframe> CreateWireframe(const ClientServices& services) = 0;
   virtual std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
                                                                           framework::ISceneWireframe& wireframe) = 0;
