@@ -21,7 +21,6 @@
 #include <string>
 
 #include "app/matches/match_reward_handler.h"
-#include "ui/screens/shared/i_connection_ui_handler.h"
 #include "app/wrappers/rating_wrapper.h"
 #include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
@@ -40,6 +39,7 @@
 #include "ui/framework/view_controller.h"
 #include "ui/screens/main_hub/main_hub_present_requester.h"
 #include "ui/screens/match_flow/end_match_controller.h"
+#include "ui/screens/shared/i_connection_ui_handler.h"
 
 namespace matches {
 

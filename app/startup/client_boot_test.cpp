@@ -69,7 +69,7 @@ class BackendOutside final : public RecordingInitializerServices {
     return wireframe;
   }
   std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
-                                                                  framework::ISceneWireframe&) override {
+                                                                          framework::ISceneWireframe&) override {
     return std::make_shared<testing_startup::RecordingConnectionUIHandler>();
   }
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings&) override {

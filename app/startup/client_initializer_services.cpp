@@ -167,11 +167,11 @@ std::shared_ptr<framework::ISceneWireframe> ClientInitializerServices::CreateWir
 
 std::shared_ptr<shared::IConnectionUIHandler> ClientInitializerServices::CreateConnectionUIHandler(
     const ClientServices& services, framework::ISceneWireframe& wireframe) {
-  std::shared_ptr<shared::IConnectionUIHandler> handler = environment_.createConnectionUIHandler
-                                                      ? environment_.createConnectionUIHandler(services, wireframe)
-                                                      : std::make_shared<shared::ConnectionUIHandler>(
-                                                            world_, services.startGame.basicViewControllerFactory,
-                                                            wireframe, *services.runtimeConfiguration);
+  std::shared_ptr<shared::IConnectionUIHandler> handler =
+      environment_.createConnectionUIHandler
+          ? environment_.createConnectionUIHandler(services, wireframe)
+          : std::make_shared<shared::ConnectionUIHandler>(world_, services.startGame.basicViewControllerFactory,
+                                                          wireframe, *services.runtimeConfiguration);
   connection_ui_handler_ = handler;
   return handler;
 }

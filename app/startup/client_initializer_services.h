@@ -93,8 +93,8 @@ class ClientInitializerServices final : public IGameInitializerServices {
   std::unique_ptr<metagame::Player> LoadAccount() override;
   std::shared_ptr<telemetry::IAnalytics> CreateProvisionalAnalytics(const metagame::Player& player) override;
   std::shared_ptr<framework::ISceneWireframe> CreateWireframe(const ClientServices& services) override;
-  std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
-                                                                  framework::ISceneWireframe& wireframe) override;
+  std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(
+      const ClientServices& services, framework::ISceneWireframe& wireframe) override;
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) override;
   std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) override;
   std::unique_ptr<metagame::IRegionClient> CreateRegionClient(std::shared_ptr<core::IMetagameClient> connection,

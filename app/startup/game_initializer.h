@@ -34,7 +34,6 @@
 
 #include "app/startup/app_delegate.h"
 #include "app/startup/game_loader.h"
-#include "ui/screens/shared/i_connection_ui_handler.h"
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/metagame_client_handler.h"
 #include "core/connection/metagame_client_queue.h"
@@ -44,6 +43,7 @@
 #include "services/sk_ad_network_wrapper.h"
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
+#include "ui/screens/shared/i_connection_ui_handler.h"
 
 namespace startup {
 
@@ -97,8 +97,8 @@ class IGameInitializerServices {
   virtual std::shared_ptr<telemetry::IAnalytics> CreateProvisionalAnalytics(const metagame::Player& player) = 0;
   // The scene wireframe and its connection-error handler; the initializer wraps both in the main wireframe.
   virtual std::shared_ptr<framework::ISceneWireframe> CreateWireframe(const ClientServices& services) = 0;
-  virtual std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
-                                                                          framework::ISceneWireframe& wireframe) = 0;
+  virtual std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(
+      const ClientServices& services, framework::ISceneWireframe& wireframe) = 0;
   virtual std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) = 0;
   virtual std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) = 0;
   // The client that pings the matchmaking regions over `connection`; made with every full load.

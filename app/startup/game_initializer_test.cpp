@@ -79,7 +79,7 @@ class RecordingOutside final : public RecordingInitializerServices {
     return wireframe;
   }
   std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
-                                                                  framework::ISceneWireframe&) override {
+                                                                          framework::ISceneWireframe&) override {
     return connection_ui;
   }
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& s) override {

@@ -110,7 +110,8 @@ std::function<void()> StartupFailurePopups::ReconnectAction(core::IMetagameClien
 }
 
 void StartupFailurePopups::PresentServerErrorPopup(const std::string& code, core::IMetagameClient& connection) {
-  deps_.connectionUIHandler->PresentServerError(shared::IConnectionUIHandler::kMetagameRequester, ReconnectAction(connection));
+  deps_.connectionUIHandler->PresentServerError(shared::IConnectionUIHandler::kMetagameRequester,
+                                                ReconnectAction(connection));
   deps_.analytics->ServerError(code);
 }
 

@@ -10,8 +10,8 @@
 namespace shared {
 
 BasicViewTemplates BasicViewTemplates::FromViews(const assets::IAssetBundleWrapper& views) {
-  return {kWindowViewBuilder, ViewBuilderOf(views, kLoadingViewTemplate), ViewBuilderOf(views, kGenericPopupViewTemplate),
-          ViewBuilderOf(views, kShortLivedMessageViewTemplate)};
+  return {kWindowViewBuilder, ViewBuilderOf(views, kLoadingViewTemplate),
+          ViewBuilderOf(views, kGenericPopupViewTemplate), ViewBuilderOf(views, kShortLivedMessageViewTemplate)};
 }
 
 BasicViewControllerFactory::BasicViewControllerFactory(

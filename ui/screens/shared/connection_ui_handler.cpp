@@ -19,8 +19,8 @@ ConnectionUiHandlerConfigs ConnectionUiHandlerConfigs::FromJson(const core::Json
                                                                 const ConnectionUiHandlerConfigs& fallback) {
   try {
     ConnectionUiHandlerConfigs configs;
-    configs.MinAttemptsToAllowSupportContact = core::GetWithDefault<int32_t>(
-        member, "MinAttemptsToAllowSupportContact", fallback.MinAttemptsToAllowSupportContact);
+    configs.MinAttemptsToAllowSupportContact = core::GetWithDefault<int32_t>(member, "MinAttemptsToAllowSupportContact",
+                                                                             fallback.MinAttemptsToAllowSupportContact);
     return configs;
   } catch (const core::JsonError& error) {
     core::Logger::LogWarning("The remote {key} settings do not read, the defaults stay: {error}", kRemoteConfigKey,
@@ -46,20 +46,17 @@ ConnectionUIHandler::~ConnectionUIHandler() { *alive_ = false; }
 
 void ConnectionUIHandler::PresentServerError(const std::string& requester_id, std::function<void()> retry) {
   Queue(requester_id, std::move(retry));
-  PresentPopup(true, "popup_iap_response_error_title", "build_popup_error_description",
-               "build_popup_try_again_button");
+  PresentPopup(true, "popup_iap_response_error_title", "build_popup_error_description", "build_popup_try_again_button");
 }
 
 void ConnectionUIHandler::PresentConnectionError(const std::string& requester_id, std::function<void()> retry) {
   Queue(requester_id, std::move(retry));
-  PresentPopup(true, "build_connection_error_title", "build_connection_error_message",
-               "build_popup_try_again_button");
+  PresentPopup(true, "build_connection_error_title", "build_connection_error_message", "build_popup_try_again_button");
 }
 
 void ConnectionUIHandler::PresentDisconnectedError(const std::string& requester_id, std::function<void()> action) {
   Queue(requester_id, std::move(action));
-  PresentPopup(true, "build_disconnected_error_title", "build_disconnected_error_message",
-               "build_popup_return_button");
+  PresentPopup(true, "build_disconnected_error_title", "build_disconnected_error_message", "build_popup_return_button");
 }
 
 void ConnectionUIHandler::Queue(const std::string& requester_id, std::function<void()> callback) {
@@ -93,7 +90,7 @@ void ConnectionUIHandler::Destroy() {
 
 ConnectionUiHandlerConfigs ConnectionUIHandler::Config() const {
   return services::RemoteConfig::Get<ConnectionUiHandlerConfigs>(world_, ConnectionUiHandlerConfigs::kRemoteConfigKey,
-                                                                  ConnectionUiHandlerConfigs{});
+                                                                 ConnectionUiHandlerConfigs{});
 }
 
 bool ConnectionUIHandler::EnableSupportContact() const {

@@ -14,8 +14,8 @@
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/effects/fx_effects.h"
-#include "ui/framework/widgets/animated_button.h"
 #include "ui/framework/main_canvas_view.h"
+#include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/generic_popup_view.h"
 #include "ui/screens/shared/loading_view_controller.h"
@@ -73,7 +73,8 @@ void BuildWindow(engine::GameObject& root) { root.AddComponent<framework::MainCa
 void BuildBadConnectionPopupView(engine::GameObject& root) {
   root.AddComponent<ui::RectTransform>();
   auto* view = root.AddComponent<BadConnectionPopupView>();
-  view->imgBadConnection = UiChild(root, "BadConnectionBadge", {0.0f, 1050.0f}, {160.0f, 160.0f})->AddComponent<ui::Image>();
+  view->imgBadConnection =
+      UiChild(root, "BadConnectionBadge", {0.0f, 1050.0f}, {160.0f, 160.0f})->AddComponent<ui::Image>();
 }
 
 }  // namespace
