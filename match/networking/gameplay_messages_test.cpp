@@ -116,11 +116,10 @@ TEST(GameplayMessages, InputEntriesCarryTheBodyOfTheirTypeAndRefuseUnknownTypesA
   const auto end = std::make_shared<ReplayMatchEndedMessage>(OrderedMap<Team, int32_t>{{Team::A, 3}},
                                                              OrderedMap<Team, bool>{{Team::A, true}});
   const InputMessage input({{InputMessageType::Transmission, transmission}, {InputMessageType::MatchEnd, end}});
-  const std::vector<F> fields = {F::I(2), F::I(1), F::U8(1), F::B(true), F::Data("\xAA\xBB"),
-                                 F::I(2), F::H(1), F::H(1), F::H(3),     F::H(1),
-                                 F::B(true)};
-  CheckAll({WriteOnlyCase("InputMessage", input, fields),
-            WriteOnlyCase("empty InputMessage", InputMessage{}, {F::I(0)})});
+  const std::vector<F> fields = {F::I(2), F::I(1), F::U8(1), F::B(true), F::Data("\xAA\xBB"), F::I(2),
+                                 F::H(1), F::H(1), F::H(3),  F::H(1),    F::B(true)};
+  CheckAll(
+      {WriteOnlyCase("InputMessage", input, fields), WriteOnlyCase("empty InputMessage", InputMessage{}, {F::I(0)})});
 
   for (Encoding e : testing::kEncodings) {
     const auto read = testing::Decode<InputMessage>(e, Expected(e, fields));
@@ -134,8 +133,7 @@ TEST(GameplayMessages, InputEntriesCarryTheBodyOfTheirTypeAndRefuseUnknownTypesA
 
     EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(3)})), FormatError) << "unknown type";
     EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(0)})), FormatError) << "type 0";
-    EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(1), F::U8(1), F::B(true)})),
-                 FormatError)
+    EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(1), F::U8(1), F::B(true)})), FormatError)
         << "transmission without its data";
     EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(2), F::H(1), F::H(1)})), FormatError)
         << "cut match end";

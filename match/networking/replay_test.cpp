@@ -60,11 +60,12 @@ Replay MakeReplay(std::vector<BasicGameplayProfile> profiles, std::string hash =
   history.AddInputMessage(
       12, InputMessage({{InputMessageType::Transmission,
                          std::make_shared<TransmissionInput>(1, true, std::vector<uint8_t>{1, 2, 3})}}));
-  history.AddInputMessage(30, InputMessage({{InputMessageType::MatchEnd,
-                                             std::make_shared<ReplayMatchEndedMessage>(
-                                                 OrderedMap<gameplay_data::Team, int32_t>{{gameplay_data::Team::A, 2},
-                                                                                          {gameplay_data::Team::B, 5}},
-                                                 OrderedMap<gameplay_data::Team, bool>{{gameplay_data::Team::A, true}})}}));
+  history.AddInputMessage(
+      30, InputMessage(
+              {{InputMessageType::MatchEnd,
+                std::make_shared<ReplayMatchEndedMessage>(
+                    OrderedMap<gameplay_data::Team, int32_t>{{gameplay_data::Team::A, 2}, {gameplay_data::Team::B, 5}},
+                    OrderedMap<gameplay_data::Team, bool>{{gameplay_data::Team::A, true}})}}));
   return Replay(core::Defines::gameplayVersion, std::move(version), std::move(hash), std::move(data),
                 GameplayRemoteConfig(2.5f, 0.02f, 1.5f, 0.75f, 0.125f, 0.625f), {}, std::move(history));
 }
@@ -186,9 +187,9 @@ TEST_F(ReplayTest, UnknownInputTypesAndCutBodiesAreRefused) {
     std::vector<uint8_t> file = ReplaySerializer::Serialize(base);
     file.resize(file.size() - 4);  // the empty history's count
     LegacyNetNetworkWriterWrapper writer;
-    writer.Write(int32_t{1});   // history count
-    writer.Write(int32_t{7});   // tick
-    writer.Write(int32_t{1});   // entries
+    writer.Write(int32_t{1});  // history count
+    writer.Write(int32_t{7});  // tick
+    writer.Write(int32_t{1});  // entries
     writer.Write(type);
     writer.Write(std::span<const uint8_t>(body));
     const std::vector<uint8_t> tail = writer.ToArray();
@@ -202,10 +203,8 @@ TEST_F(ReplayTest, UnknownInputTypesAndCutBodiesAreRefused) {
     int32_t type;
     std::vector<uint8_t> body;
   } refused[] = {
-      {"unknown type", 3, transmission},
-      {"type 0", 0, {}},
-      {"cut transmission", 1, {1, 1, 2, 0, 9}},
-      {"transmission without its data", 1, {1, 1}},
+      {"unknown type", 3, transmission},        {"type 0", 0, {}},
+      {"cut transmission", 1, {1, 1, 2, 0, 9}}, {"transmission without its data", 1, {1, 1}},
       {"cut match end", 2, {1, 0, 1, 0}},
   };
   for (const auto& c : refused) {

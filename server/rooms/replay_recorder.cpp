@@ -1,0 +1,59 @@
+#include "server/rooms/replay_recorder.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "core/logging/logger.h"
+#include "match/networking/match_ended_message.h"
+#include "match/networking/wire_format.h"
+#include "server/rooms/gameplay_match_server.h"
+
+namespace server::rooms {
+
+using networking::InputMessageType;
+
+void ReplayRecorder::RecordTransmission(uint8_t seat, bool reliable, std::span<const uint8_t> data) {
+  if (stopped_) return;
+  if (data.size() > networking::wire::kLegacyNetMaxByteCount) {
+    Stop("a transmission larger than a replay file holds");
+    return;
+  }
+  if (inputs_.size() + 1 > kMaxEntries || data_bytes_ + data.size() > kMaxDataBytes) {
+    Stop("its bound");
+    return;
+  }
+  data_bytes_ += data.size();
+  auto body = std::make_shared<const networking::TransmissionInput>(seat, reliable,
+                                                                    std::vector<uint8_t>(data.begin(), data.end()));
+  inputs_.push_back({tick_, InputMessageType::Transmission, nullptr});
+  history_.AddInputMessage(tick_, networking::InputMessage({{InputMessageType::Transmission, std::move(body)}}));
+}
+
+void ReplayRecorder::Stop(const char* reason) {
+  core::Logger::LogWarning(
+      "Replay of match {MatchId} no longer recorded after {Entries} entries and {Bytes} bytes: past {Reason}; no "
+      "replay is stored",
+      match_id_, inputs_.size(), data_bytes_, reason);
+  stopped_ = true;
+  inputs_ = {};
+  history_ = {};
+}
+
+void ReplayRecorder::RecordEnd(const MatchEndReport& report) {
+  if (stopped_) return;
+  std::vector<networking::Replay::Input> inputs = inputs_;
+  networking::InputMessageHistory history = history_;
+  inputs.push_back({tick_, InputMessageType::MatchEnd, nullptr});
+  history.AddInputMessage(tick_, networking::InputMessage({{InputMessageType::MatchEnd,
+                                                            std::make_shared<const networking::ReplayMatchEndedMessage>(
+                                                                report.ScoresByTeam, report.ForfeitedByTeam)}}));
+  try {
+    room_.UploadReplay(report.MatchId, std::move(inputs), std::move(history));
+  } catch (const std::exception& e) {
+    core::Logger::LogError("Replay {ReportId} of match {MatchId} not stored: {Error}", report.MatchId, match_id_,
+                           std::string(e.what()));
+  }
+}
+
+}  // namespace server::rooms
