@@ -222,12 +222,8 @@ void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
 void GameplayMatchServer::ReceivedJoinMatch(int32_t connectionId, bool consumableSuggestionEnabled) {
   if (connectionId == viewer_connection_id_) {
     // The recorded match needs no other player and offers no consumable.
-    networking::PrepareMatchMessage prepare;
-    for (const auto& [metagame_id, game_id] : match_data_->GameIds()) prepare.GameIds.Set(metagame_id, game_id);
-    prepare.Seed = match_data_->Seed;
-    prepare.StartDelay = 0;
     const int32_t target[] = {connectionId};
-    SendMessage(GameplayMsg::PrepareMatch, prepare, target);
+    SendMessage(GameplayMsg::PrepareMatch, PrepareMatch(0), target);
     return;
   }
   const size_t joined_before = players_joined_.size();
@@ -239,10 +235,8 @@ void GameplayMatchServer::ReceivedJoinMatch(int32_t connectionId, bool consumabl
                      connectionId);
 
   if (joined_before >= 1) {
-    networking::PrepareMatchMessage prepare;
-    for (const auto& [metagame_id, game_id] : match_data_->GameIds()) prepare.GameIds.Set(metagame_id, game_id);
-    prepare.Seed = match_data_->Seed;
-    prepare.StartDelay = consumable_suggestion_enabled_ < 1 ? 0 : settings_.oldConsumableOfferDelay;
+    networking::PrepareMatchMessage prepare =
+        PrepareMatch(consumable_suggestion_enabled_ < 1 ? 0 : settings_.oldConsumableOfferDelay);
     for (const auto& [entry_token, choice] : players_equipped_) {
       prepare.ConsumableIds.Set(static_cast<int16_t>(choice.PlayerId), choice.ItemId);
     }
@@ -264,6 +258,14 @@ void GameplayMatchServer::ReceivedJoinMatch(int32_t connectionId, bool consumabl
       players_equipped_[*token] = FakeEquippingMessage(*profile, GetEquippedString(*profile));
     }
   }
+}
+
+networking::PrepareMatchMessage GameplayMatchServer::PrepareMatch(int32_t startDelay) const {
+  networking::PrepareMatchMessage prepare;
+  for (const auto& [metagame_id, game_id] : match_data_->GameIds()) prepare.GameIds.Set(metagame_id, game_id);
+  prepare.Seed = match_data_->Seed;
+  prepare.StartDelay = startDelay;
+  return prepare;
 }
 
 std::string GameplayMatchServer::GetEquippedString(const gameplay_data::IPlayerServerGameplayProfile& profile) const {

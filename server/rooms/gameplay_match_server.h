@@ -137,6 +137,8 @@ class GameplayMatchServer {
   std::optional<std::string> HasConnectionId(int32_t connectionId) const;
   std::optional<int16_t> GameIdOfToken(const std::string& accessToken) const;
   ProfilePtr ProfileOfToken(const std::string& accessToken) const;
+  // The descriptor's game ids and seed, without consumables.
+  networking::PrepareMatchMessage PrepareMatch(int32_t startDelay) const;
   std::string GetEquippedString(const gameplay_data::IPlayerServerGameplayProfile& profile) const;
   networking::EquippingMessage FakeEquippingMessage(const gameplay_data::IPlayerServerGameplayProfile& profile,
                                                     const std::string& itemId) const;

@@ -19,31 +19,36 @@ void ReplayRecorder::RecordTransmission(uint8_t seat, bool reliable, std::span<c
     Stop("a transmission larger than a replay file holds");
     return;
   }
-  if (inputs_.size() + 1 > kMaxEntries || data_bytes_ + data.size() > kMaxDataBytes) {
+  if (entries_.size() + 1 > kMaxEntries || data_.size() + data.size() > kMaxDataBytes) {
     Stop("its bound");
     return;
   }
-  data_bytes_ += data.size();
-  auto body = std::make_shared<const networking::TransmissionInput>(seat, reliable,
-                                                                    std::vector<uint8_t>(data.begin(), data.end()));
-  inputs_.push_back({tick_, InputMessageType::Transmission, nullptr});
-  history_.AddInputMessage(tick_, networking::InputMessage({{InputMessageType::Transmission, std::move(body)}}));
+  entries_.push_back({tick_, static_cast<uint32_t>(data_.size()), static_cast<uint32_t>(data.size()), seat, reliable});
+  data_.insert(data_.end(), data.begin(), data.end());
 }
 
 void ReplayRecorder::Stop(const char* reason) {
   core::Logger::LogWarning(
       "Replay of match {MatchId} no longer recorded after {Entries} entries and {Bytes} bytes: past {Reason}; no "
       "replay is stored",
-      match_id_, inputs_.size(), data_bytes_, reason);
+      match_id_, entries_.size(), data_.size(), std::string(reason));
   stopped_ = true;
-  inputs_ = {};
-  history_ = {};
+  entries_ = {};
+  data_ = {};
 }
 
 void ReplayRecorder::RecordEnd(const MatchEndReport& report) {
   if (stopped_) return;
-  std::vector<networking::Replay::Input> inputs = inputs_;
-  networking::InputMessageHistory history = history_;
+  std::vector<networking::Replay::Input> inputs;
+  inputs.reserve(entries_.size() + 1);
+  networking::InputMessageHistory history;
+  for (const Entry& entry : entries_) {
+    const auto bytes = std::span<const uint8_t>(data_).subspan(entry.offset, entry.size);
+    auto body = std::make_shared<const networking::TransmissionInput>(entry.seat, entry.reliable,
+                                                                      std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    inputs.push_back({entry.tick, InputMessageType::Transmission, nullptr});
+    history.AddInputMessage(entry.tick, networking::InputMessage({{InputMessageType::Transmission, std::move(body)}}));
+  }
   inputs.push_back({tick_, InputMessageType::MatchEnd, nullptr});
   history.AddInputMessage(tick_, networking::InputMessage({{InputMessageType::MatchEnd,
                                                             std::make_shared<const networking::ReplayMatchEndedMessage>(

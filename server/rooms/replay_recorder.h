@@ -10,7 +10,10 @@
 // every report's replay address names a stored file. The tick is the number
 // of fixed steps of the room's loop since the match started.
 //
-// A recording is bounded; past its bound the recorder drops what it holds,
+// Each transmission costs one small index entry and its bytes appended to
+// one buffer, so recording allocates nothing per message once warm; the
+// file's records are built at an end only. A recording is bounded; past its
+// bound the recorder drops what it holds,
 // logs one warning and stores no file for that match rather than a wrong
 // one. A store that fails is logged and leaves the room as it was. Main loop
 // only.
@@ -49,11 +52,19 @@ class ReplayRecorder {
   void RecordEnd(const MatchEndReport& report);
 
   int32_t CurrentTick() const { return tick_; }
-  size_t EntryCount() const { return inputs_.size(); }
+  size_t EntryCount() const { return entries_.size(); }
   // Past the bound: nothing is held and no file is stored.
   bool Stopped() const { return stopped_; }
 
  private:
+  struct Entry {
+    int32_t tick;
+    uint32_t offset;  // into data_
+    uint32_t size;
+    uint8_t seat;
+    bool reliable;
+  };
+
   void Stop(const char* reason);
 
   // Fixed after construction.
@@ -62,10 +73,9 @@ class ReplayRecorder {
 
   // Frame-loop state.
   int32_t tick_ = 0;
-  size_t data_bytes_ = 0;
   bool stopped_ = false;
-  std::vector<networking::Replay::Input> inputs_;
-  networking::InputMessageHistory history_;
+  std::vector<Entry> entries_;
+  std::vector<uint8_t> data_;  // every entry's bytes, one after the other
 };
 
 }  // namespace server::rooms
