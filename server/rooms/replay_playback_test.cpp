@@ -14,6 +14,7 @@
 #include "match/networking/match_ended_message.h"
 #include "platform/engine/world.h"
 #include "server/rooms/gameplay_match_server.h"
+#include "server/rooms/replay_test_support.h"
 #include "server/rooms/room_test_support.h"
 #include "server/rooms/server_game_loop.h"
 #include "server/rooms/simulation_factory.h"
@@ -38,15 +39,12 @@ bool HasLine(const core::RecordingLogSink& sink, const std::string& part) {
 }
 
 // A replay room (no access tokens) over a recording router.
-class ReplayRoomTest : public ::testing::Test {
+class ReplayRoomTest : public testing::ReplayRoomFixture {
  protected:
   void SetUp() override {
-    core::Logger::Install(std::make_shared<core::StructuredLogger>(
-        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Warning), log_));
     room_ = std::make_unique<GameplayMatchServer>(data_, core::OrderedMap<std::string, std::string>{}, router_,
                                                   configs_, 0, config_, settings_, timers_, metrics_);
   }
-  void TearDown() override { core::Logger::Install(nullptr); }
 
   // Installs the replay of `history` and starts it for a viewer on connection 5.
   void Play(const networking::InputMessageHistory& history) {
@@ -83,20 +81,6 @@ class ReplayRoomTest : public ::testing::Test {
                                        Scores{{Team::A, a}, {Team::B, b}},
                                        networking::OrderedMap<Team, bool>{{Team::A, false}, {Team::B, bForfeited}})}}));
   }
-  std::shared_ptr<core::RecordingLogSink> log_ = std::make_shared<core::RecordingLogSink>();
-  engine::World world_;
-  SoccerSimulationFactory factory_{world_};
-  std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ = testing::TestCatalogue();
-  std::shared_ptr<ServerConfigCollection> configs_ =
-      std::make_shared<ServerConfigCollection>(catalogue_, nullptr, nullptr, "hash");
-  std::shared_ptr<gameplay_data::ServerMatchData> data_ = testing::TwoSeatMatch("m-1", *catalogue_);
-  networking::GameplayRemoteConfig config_{2, 0.02f, 1, 0.5f, 0.1f, 0.5f};
-  ServerDefines settings_;
-  RoomTimers timers_;
-  testing::RecordingRouter router_;
-  testing::RecordingMetrics metrics_;
-  std::unique_ptr<GameplayMatchServer> room_;
-  std::shared_ptr<Simulation> simulation_;
 };
 
 TEST_F(ReplayRoomTest, TheFirstConnectionWatchesAtOnceAndASecondViewerIsRefused) {

@@ -25,6 +25,7 @@
 #include "server/rooms/gameplay_match_server.h"
 #include "server/rooms/local_gameplay_match_router.h"
 #include "server/rooms/online_match_server_end_handler.h"
+#include "server/rooms/replay_test_support.h"
 #include "server/rooms/room_test_support.h"
 #include "server/rooms/server_game_loop.h"
 #include "server/rooms/simulation_factory.h"
@@ -90,11 +91,9 @@ networking::ReplayMatchEndedMessage Ended(int32_t a, int32_t b, bool aForfeited 
 // A room of seat 1 on connection 7 and seat 2 on connection 9 on the soccer
 // factory's simulation, reporting its ends through the online end handler to
 // a recording uploader, as the match server's router builds it.
-class RecordingTest : public ::testing::Test {
+class RecordingTest : public testing::ReplayRoomFixture {
  protected:
   void SetUp() override {
-    core::Logger::Install(std::make_shared<core::StructuredLogger>(
-        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Warning), log_));
     room_ = std::make_unique<GameplayMatchServer>(data_, data_->MetagameIdsByAccessToken(), router_, configs_, 0,
                                                   config_, settings_, timers_, metrics_);
     simulation_ = factory_.CreateSimulation(config_, *data_->MatchData(), *room_);
@@ -109,7 +108,6 @@ class RecordingTest : public ::testing::Test {
     room_->AddConnection("tok-1", 7);
     room_->AddConnection("tok-2", 9);
   }
-  void TearDown() override { core::Logger::Install(nullptr); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world_.RunFrame(kFrame);
@@ -147,21 +145,7 @@ class RecordingTest : public ::testing::Test {
     return replay.value();
   }
 
-  std::shared_ptr<core::RecordingLogSink> log_ = std::make_shared<core::RecordingLogSink>();
-  engine::World world_;
-  SoccerSimulationFactory factory_{world_};
-  std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ = testing::TestCatalogue();
-  std::shared_ptr<ServerConfigCollection> configs_ =
-      std::make_shared<ServerConfigCollection>(catalogue_, nullptr, nullptr, "hash");
-  std::shared_ptr<gameplay_data::ServerMatchData> data_ = testing::TwoSeatMatch("m-1", *catalogue_);
-  networking::GameplayRemoteConfig config_{2, 0.02f, 1, 0.5f, 0.1f, 0.5f};
-  ServerDefines settings_;
-  RoomTimers timers_;
-  testing::RecordingRouter router_;
-  testing::RecordingMetrics metrics_;
   std::shared_ptr<testing::RecordingUploader> uploader_ = std::make_shared<testing::RecordingUploader>();
-  std::unique_ptr<GameplayMatchServer> room_;
-  std::shared_ptr<Simulation> simulation_;
   std::vector<MatchEndReport> reports_;
   core::Subscription reports_subscription_;
   core::Subscription steps_subscription_;
