@@ -1,0 +1,160 @@
+#pragma once
+
+// Test support of the onboarding: a bundle library that notes what it is
+// asked to load and answers on the next frame (or holds the answers), a
+// stand-in step that notes its lifecycle and completes when told, the tours
+// and tour arenas of a test, a tutorial cache from a payload, and a capture
+// of the process log from Information up with its messages rendered.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/arenas/arena_scene_collection.h"
+#include "assets/arenas/tour_court_assets.h"
+#include "assets/bundles/asset_bundle_library.h"
+#include "assets/items/tour_assets_collection.h"
+#include "core/coroutine_wrapper.h"
+#include "core/json/json_object_extensions.h"
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
+#include "metagame/caches/tutorial_cache.h"
+#include "metagame/models/tours_configs.h"
+#include "metagame/models/tutorial_step.h"
+#include "platform/engine/world.h"
+#include "testing/onboarding/recording_tutorial_screens.h"
+
+namespace onboarding::testing {
+
+using testing_onboarding::Journal;
+
+// Notes "load bundles <a>+<b>" and answers null wrappers on the next frame;
+// while `hold` is set the answers wait in `held`.
+class ScriptedBundleLibrary final : public assets::NullAssetBundleLibrary {
+ public:
+  ScriptedBundleLibrary(core::CoroutineWrapper host, Journal& journal) : host_(host), journal_(journal) {}
+
+  void LoadAssetBundles(std::vector<std::string> names,
+                        std::function<void(std::vector<assets::AssetBundleWrapperPtr>)> complete) override {
+    std::string line = "load bundles ";
+    for (size_t i = 0; i < names.size(); ++i) line += (i ? "+" : "") + names[i];
+    journal_.push_back(line);
+    std::function<void()> answer = [complete, count = names.size()] {
+      complete(std::vector<assets::AssetBundleWrapperPtr>(count));
+    };
+    if (hold) {
+      held.push_back(std::move(answer));
+    } else {
+      host_.DispatchAsync(std::move(answer), 0.0f);
+    }
+  }
+
+  bool hold = false;
+  std::vector<std::function<void()>> held;
+
+ private:
+  core::CoroutineWrapper host_;
+  Journal& journal_;
+};
+
+// Notes "<name> starts", "<name> finishes" and "<name> destroyed".
+class RecordingStep final : public metagame::TutorialStep {
+ public:
+  RecordingStep(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
+  void Complete() { CompleteTutorialStep(); }
+
+ protected:
+  void OnInitialize() override { journal_.push_back(name_ + " starts"); }
+  void OnFinish() override { journal_.push_back(name_ + " finishes"); }
+  void OnDestroy() override { journal_.push_back(name_ + " destroyed"); }
+
+ private:
+  const std::string name_;
+  Journal& journal_;
+};
+
+inline std::shared_ptr<metagame::ToursConfigs> Tours(const std::vector<std::string>& ids) {
+  core::Json list = core::Json::array();
+  for (const std::string& id : ids) {
+    list.push_back({{"id", id},
+                    {"name", id + "_name"},
+                    {"winner", {{"softCurrency", 10}, {"trophy", 30}}},
+                    {"registrationFee", {{"value", 0}}},
+                    {"loser", {{"trophy", 10}}},
+                    {"trophiesToUnlock", 0},
+                    {"maxTrophies", 100},
+                    {"lossesToRelock", 3},
+                    {"capLevel", 5}});
+  }
+  auto tours = std::make_shared<metagame::ToursConfigs>();
+  tours->UpdateConfig({{"content", {{"tours", list}}}});
+  return tours;
+}
+
+// A tour's arena: the active scene "<tour>Arena" and "<tour>Lights", both in the bundle "<tour>_scenes".
+inline std::shared_ptr<const assets::ArenaSceneCollection> Arena(const std::string& tour) {
+  constexpr auto kAll = assets::QualityFlags::kLow | assets::QualityFlags::kMid | assets::QualityFlags::kHigh;
+  return std::make_shared<const assets::ArenaSceneCollection>(
+      tour + "_arena", std::vector<assets::SceneAssetImpl>{
+                           assets::SceneAssetImpl(tour + "Arena", assets::SceneAssetImpl::kActiveSceneBit, kAll,
+                                                  tour + "_scenes"),
+                           assets::SceneAssetImpl(tour + "Lights", 1, kAll, tour + "_scenes")});
+}
+
+// The tours' arenas; their scenes registered with `world` (empty scenes).
+inline assets::TourAssetsCollection TourArenas(engine::World& world, const std::vector<std::string>& tours) {
+  std::vector<assets::TourCourtAssetsPair> pairs;
+  for (const std::string& tour : tours) {
+    auto assets = std::make_shared<assets::TourCourtAssets>();
+    assets->arenaAssets = Arena(tour);
+    for (const auto& scene : assets->arenaAssets->Entries()) {
+      world.RegisterScene(scene.SceneName(), [](engine::World&, engine::Scene&) {});
+    }
+    pairs.push_back({tour, std::move(assets)});
+  }
+  return assets::TourAssetsCollection(std::move(pairs));
+}
+
+// A cache loaded from {"<id>": {"step": n}, ...}.
+inline std::shared_ptr<metagame::TutorialCache> TutorialsAt(const std::vector<std::pair<std::string, int>>& steps) {
+  core::Json payload = core::Json::object();
+  for (const auto& [id, step] : steps) payload[id] = {{"step", step}};
+  auto cache = std::make_shared<metagame::TutorialCache>();
+  cache->UpdateCache(payload);
+  return cache;
+}
+
+class LogCapture {
+ public:
+  LogCapture() {
+    core::Logger::Install(
+        core::LoggerConfiguration(core::LoggerFactory::CreateLoggingLevelSwitch(core::LogEventLevel::Information))
+            .WriteTo(sink_)
+            .CreateLogger());
+  }
+  ~LogCapture() { core::Logger::Install(nullptr); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  // Each message with its holes filled, in order.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const core::LogEvent& event : sink_->Events()) {
+      std::string text = event.message_template;
+      for (const core::LogProperty& property : event.properties) {
+        const std::string hole = "{" + property.name + "}";
+        const std::string value =
+            property.value.is_string() ? property.value.get<std::string>() : property.value.dump();
+        if (const size_t at = text.find(hole); at != std::string::npos) text.replace(at, hole.size(), value);
+      }
+      out.push_back(std::move(text));
+    }
+    return out;
+  }
+
+ private:
+  std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
+};
+
+}  // namespace onboarding::testing
