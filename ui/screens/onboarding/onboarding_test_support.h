@@ -7,6 +7,7 @@
 // of the process log from Information up with its messages rendered.
 
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,13 @@
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
 #include "metagame/caches/tutorial_cache.h"
+#include "metagame/clients/player_client.h"
+#include "metagame/models/metagame_localization.h"
 #include "metagame/models/tours_configs.h"
 #include "metagame/models/tutorial_step.h"
 #include "platform/engine/world.h"
 #include "testing/onboarding/recording_tutorial_screens.h"
+#include "ui/screens/onboarding/character_select_tutorial_view_controller.h"
 
 namespace onboarding::testing {
 
@@ -155,6 +159,72 @@ class LogCapture {
 
  private:
   std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
+};
+
+// Every key's text is "text:<key>".
+class KeyTexts final : public metagame::IMetagameLocalization {
+ public:
+  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments&) override {
+    return "text:" + std::string(key);
+  }
+  services::Language SelectedLanguage() override { return services::Language::English; }
+  std::string SelectedCulture() override { return ""; }
+};
+
+// The two starter characters: "<id>_name" and "<id>_style" keys, a gradient
+// per character and the card sprite "<id>_card"; an id in `missing` has none.
+class StarterCharacters final : public IStarterCharacterAssets {
+ public:
+  std::shared_ptr<const assets::CharacterItemAsset> GetCharacterItemAsset(const std::string& itemId) override {
+    if (missing.count(itemId)) return nullptr;
+    auto asset = std::make_shared<assets::CharacterItemAsset>();
+    asset->_itemId = itemId;
+    asset->_itemNameKey = itemId + "_name";
+    asset->_characterPlayStyleKey = itemId + "_style";
+    asset->_color = Gradient(itemId);
+    return asset;
+  }
+  assets::SpriteAsset GetCharacterCardSprite(const std::string& itemId) override {
+    return engine::Sprite::Named(itemId + "_card");
+  }
+  // A gradient of one colour key whose red channel tells the characters apart.
+  static engine::Gradient Gradient(const std::string& itemId) {
+    engine::Gradient gradient;
+    const float red = itemId == CharacterSelectTutorialViewController::KJonahID ? 0.25f : 0.75f;
+    gradient.SetKeys({{engine::Color{red, 0.0f, 0.0f, 1.0f}, 0.0f}}, {{1.0f, 0.0f}});
+    return gradient;
+  }
+
+  std::set<std::string> missing;
+};
+
+// Records each starter-character request with its callbacks, which the test
+// runs as the server's answer; every other operation does nothing.
+class RecordingPlayerClient final : public metagame::IPlayerClient {
+ public:
+  struct Request {
+    std::string characterId;
+    Action success;
+    std::function<void(const std::string&)> failure;
+  };
+
+  void ChangePlayerInitialCharacter(const std::string& character_id, Action success,
+                                    std::function<void(const std::string& code)> failure) override {
+    requests.push_back({character_id, std::move(success), std::move(failure)});
+  }
+  void UpdatePlayer(UpdateSuccess, UpdateFailure) override {}
+  void SetupPlayerName(const std::optional<std::string>&) override {}
+  void ChangePlayerName(const std::string&, bool, Action, std::function<void(bool)>) override {}
+  void EquipSkin(const std::string&, int32_t, const std::string&, Action, bool) override {}
+  void EquipItem(const std::string&, int32_t, const std::string&, Action, bool) override {}
+  void EquipDeck(int32_t, Action) override {}
+  void ChangeDeckName(int32_t, const std::string&, Action, Action) override {}
+  void UpgradeItem(const std::string&, Action) override {}
+  void UpgradeItemWithGems(const std::string&, Action) override {}
+  void MarkItemAsSeen(const std::string&, Action) override {}
+  void CopyDeck(const std::vector<std::string>&, int32_t, const std::string&, Action) override {}
+
+  std::vector<Request> requests;
 };
 
 }  // namespace onboarding::testing

@@ -6,6 +6,7 @@
 
 #include "platform/engine/animation_curve.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -104,6 +105,7 @@ void BuildCharacterSelectTutorialView(engine::GameObject& root) {
   if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
   ui::RectTransform::Of(root)->SetSizeDelta(kScreenSize);
   root.AddComponent<ui::Canvas>();
+  root.AddComponent<ui::GraphicRaycaster>();
   auto* view = root.AddComponent<CharacterSelectTutorialView>();
 
   engine::GameObject* neutral = shared::UiChild(root, "CharacterSelectNeutral", {0.0f, 0.0f}, kScreenSize);
