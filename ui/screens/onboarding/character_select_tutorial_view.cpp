@@ -101,8 +101,7 @@ bool CharacterSelectGradientBackgrounds::IsPlaying() const {
 
 void CharacterSelectTutorialView::Setup(metagame::IMetagameLocalization& texts, bool showDescriptions,
                                         const std::vector<CharacterSelectOptionStruct>& options,
-                                        CharacterConfirmCallback confirmCallback,
-                                        std::function<void()> clickCallback) {
+                                        CharacterConfirmCallback confirmCallback, std::function<void()> clickCallback) {
   SetupCharacters(texts, options, showDescriptions);
   SetupCallbacks(std::move(confirmCallback), std::move(clickCallback));
 }

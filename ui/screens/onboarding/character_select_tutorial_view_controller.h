@@ -74,8 +74,7 @@ class CharacterSelectTutorialViewController final
   // missing is logged and left out). A confirmation runs onCharConfirmed,
   // then ConfirmSelection; the view's card taps run onCharClicked. Each
   // callback may be empty.
-  void Setup(bool showCharactersDescriptions, Action onSelectionSuccess, Action onCharClicked,
-             Action onCharConfirmed);
+  void Setup(bool showCharactersDescriptions, Action onSelectionSuccess, Action onCharClicked, Action onCharConfirmed);
   // Sends the choice; see the top paragraph for both answers.
   void ConfirmSelection(const std::string& characterId, Action onSelectionSuccess);
 

@@ -36,8 +36,8 @@ class CharacterSelectTest : public ::testing::Test {
 
   // A new screen presented over the root, set up with callbacks that note their runs.
   std::shared_ptr<Screen> Open(bool showDescriptions = true) {
-    auto screen = std::make_shared<Screen>(bench.World(), bench.Builder(kCharacterSelectTemplate), characters,
-                                           client, texts);
+    auto screen =
+        std::make_shared<Screen>(bench.World(), bench.Builder(kCharacterSelectTemplate), characters, client, texts);
     screen->Setup(showDescriptions, Note("success"), Note("clicked"), Note("confirmed"));
     root->PresentViewController(screen);
     return screen;
@@ -93,8 +93,8 @@ TEST_F(CharacterSelectTest, ACharacterWithoutItemAssetIsLoggedAndLeftOut) {
   characters.missing.insert(Screen::KJonahID);
   auto screen = Open();
   EXPECT_EQ(Cell(screen, 0).CharacterId(), Screen::KHopeID) << "the first card shows the next character";
-  EXPECT_THAT(log.Messages(), ElementsAre(std::string("The starter character ") + Screen::KJonahID +
-                                          " has no item asset"));
+  EXPECT_THAT(log.Messages(),
+              ElementsAre(std::string("The starter character ") + Screen::KJonahID + " has no item asset"));
 }
 
 TEST_F(CharacterSelectTest, ChoosingACardSelectsItAndCrossFadesTheBackground) {

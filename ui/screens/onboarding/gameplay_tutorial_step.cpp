@@ -84,19 +84,18 @@ void GameplayTutorialStep::OnInitialize() {
   metagame::TutorialCache& tutorials = *_cacheCollection.TutorialCache;
   const int32_t tutorialStep = tutorials.GetLastStepIndex(metagame::TutorialUtils::kGameplayStartupTutorialId);
   std::weak_ptr<int32_t> current = run_;
-  front_end::Match match =
-      _matchBuilder ? _matchBuilder(
-                          std::move(localMatchFactory),
-                          [this, current, run](std::shared_ptr<framework::ViewController> screen) {
-                            if (screen) {
-                              screen->Dismiss();
-                              screen->Destroy();
-                            }
-                            const std::shared_ptr<int32_t> latest = current.lock();
-                            if (latest && *latest == run) CompleteOnce();
-                          },
-                          tutorialStep, metagame::Tutorials::GameplayStartupTutorial)
-                    : front_end::Match{};
+  front_end::Match match = _matchBuilder ? _matchBuilder(
+                                               std::move(localMatchFactory),
+                                               [this, current, run](std::shared_ptr<framework::ViewController> screen) {
+                                                 if (screen) {
+                                                   screen->Dismiss();
+                                                   screen->Destroy();
+                                                 }
+                                                 const std::shared_ptr<int32_t> latest = current.lock();
+                                                 if (latest && *latest == run) CompleteOnce();
+                                               },
+                                               tutorialStep, metagame::Tutorials::GameplayStartupTutorial)
+                                         : front_end::Match{};
 
   if (!match.ViewController) {
     core::Logger::LogInfo(kNoScreenLog);

@@ -66,7 +66,8 @@ class GameplayTutorialStepTest : public ::testing::Test {
           completion = std::move(complete);
           return match;
         },
-        nullptr, nullptr, nullptr, nullptr, nullptr, [this] {
+        nullptr, nullptr, nullptr, nullptr, nullptr,
+        [this] {
           ++ratings;
           return nullptr;
         });
@@ -166,8 +167,7 @@ TEST_F(GameplayTutorialStepTest, WhenTheMatchStartsOrNotAndWhenTheStepCompletes)
     EXPECT_EQ(gameLoop->starts, c.starts);
     const bool finished = !journal.empty() && journal.back() == "finished";
     EXPECT_EQ(finished, c.finishedAtOnce);
-    EXPECT_EQ(log.Messages().size() > logged && log.Messages().back() == GameplayTutorialStep::kNoScreenLog,
-              !c.screen);
+    EXPECT_EQ(log.Messages().size() > logged && log.Messages().back() == GameplayTutorialStep::kNoScreenLog, !c.screen);
     completion(nullptr);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "finished"), 1)
         << "a completion after an early finish would advance the flow past the next step";

@@ -7,8 +7,8 @@
 // of the process log from Information up with its messages rendered.
 
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,10 +100,10 @@ inline std::shared_ptr<metagame::ToursConfigs> Tours(const std::vector<std::stri
 inline std::shared_ptr<const assets::ArenaSceneCollection> Arena(const std::string& tour) {
   constexpr auto kAll = assets::QualityFlags::kLow | assets::QualityFlags::kMid | assets::QualityFlags::kHigh;
   return std::make_shared<const assets::ArenaSceneCollection>(
-      tour + "_arena", std::vector<assets::SceneAssetImpl>{
-                           assets::SceneAssetImpl(tour + "Arena", assets::SceneAssetImpl::kActiveSceneBit, kAll,
-                                                  tour + "_scenes"),
-                           assets::SceneAssetImpl(tour + "Lights", 1, kAll, tour + "_scenes")});
+      tour + "_arena",
+      std::vector<assets::SceneAssetImpl>{
+          assets::SceneAssetImpl(tour + "Arena", assets::SceneAssetImpl::kActiveSceneBit, kAll, tour + "_scenes"),
+          assets::SceneAssetImpl(tour + "Lights", 1, kAll, tour + "_scenes")});
 }
 
 // The tours' arenas; their scenes registered with `world` (empty scenes).

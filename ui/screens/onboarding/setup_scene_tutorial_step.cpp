@@ -44,10 +44,10 @@ void SetupSceneTutorialStep::OnInitialize() {
     CompleteTutorialStep();
     return;
   }
-  _assetBundleLibrary.LoadAssetBundles(std::move(bundles),
-                                       [this, alive = alive_, id = *tourId](std::vector<assets::AssetBundleWrapperPtr>) {
-                                         if (*alive) OnBundlesLoaded(id);
-                                       });
+  _assetBundleLibrary.LoadAssetBundles(
+      std::move(bundles), [this, alive = alive_, id = *tourId](std::vector<assets::AssetBundleWrapperPtr>) {
+        if (*alive) OnBundlesLoaded(id);
+      });
 }
 
 void SetupSceneTutorialStep::OnBundlesLoaded(const std::string& tourId) {

@@ -31,8 +31,8 @@ class SetupSceneTutorialStepTest : public ::testing::Test {
   }
 
   std::unique_ptr<SetupSceneTutorialStep> Step() {
-    auto step = std::make_unique<SetupSceneTutorialStep>(external, configs, tourAssets, host, pool, bundles,
-                                                         wireframe, configuration);
+    auto step = std::make_unique<SetupSceneTutorialStep>(external, configs, tourAssets, host, pool, bundles, wireframe,
+                                                         configuration);
     step->OnFinished([this] { journal.push_back("finished"); });
     return step;
   }

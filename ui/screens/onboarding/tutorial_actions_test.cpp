@@ -79,9 +79,9 @@ TEST_F(TutorialActionsTest, GoToMainHubTwiceReplacesTheFirstHubAndDestroysIt) {
 
   journal.clear();
   action.Execute();
-  EXPECT_THAT(journal, ElementsAre("present loading main_menu", "dismiss loading loading", RootScene(),
-                                   "make main hub 2", "root main hub 2", "main hub 1 dismissed",
-                                   "main hub 2 presented", "main hub 1 destroyed"))
+  EXPECT_THAT(journal,
+              ElementsAre("present loading main_menu", "dismiss loading loading", RootScene(), "make main hub 2",
+                          "root main hub 2", "main hub 1 dismissed", "main hub 2 presented", "main hub 1 destroyed"))
       << "the completion is kept, never called";
 }
 

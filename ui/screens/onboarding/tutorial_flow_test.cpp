@@ -148,10 +148,10 @@ TEST_F(TutorialFlowTest, GameplayStartupLoadsTheArenaPlaysTheMatchThenGoesToTheT
 
   match->Complete();
   Frames();
-  EXPECT_THAT(journal, ElementsAre("in-match step finishes", "present loading main_menu", "dismiss loading loading",
-                                   RootScene(), "make tutorial hub 1", "root tutorial hub 1",
-                                   "tutorial hub 1 presented", "load bundles Tour1_scenes", "active scene Tour1Arena",
-                                   "champion step starts"))
+  EXPECT_THAT(journal,
+              ElementsAre("in-match step finishes", "present loading main_menu", "dismiss loading loading", RootScene(),
+                          "make tutorial hub 1", "root tutorial hub 1", "tutorial hub 1 presented",
+                          "load bundles Tour1_scenes", "active scene Tour1Arena", "champion step starts"))
       << "the arena in place is not reloaded; the upgrade step completes at once";
   EXPECT_EQ(flow->Steps().CurrentTutorialIndex(), 4);
 }

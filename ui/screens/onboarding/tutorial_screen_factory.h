@@ -19,7 +19,8 @@ class ITutorialScreenFactory {
   // The regular main hub.
   virtual std::shared_ptr<framework::ViewController> CreateMainHubViewController() = 0;
   // The tutorial main hub, `complete` handed to it (its SetCompleteCallback).
-  virtual std::shared_ptr<framework::ViewController> CreateTutorialMainHubViewController(std::function<void()> complete) = 0;
+  virtual std::shared_ptr<framework::ViewController> CreateTutorialMainHubViewController(
+      std::function<void()> complete) = 0;
   // The starter-character screen, from the template "OnboardingCharacterSelect".
   virtual std::shared_ptr<CharacterSelectTutorialViewController> CreateCharacterSelectTutorialViewController() = 0;
 };

@@ -32,8 +32,8 @@ constexpr engine::Vector2 kConfirmSize{360.0f, 140.0f};
 constexpr float kSelectedScale = 1.1f;
 constexpr float kUnselectedScale = 0.9f;
 
-FxActionPlayer* Player(engine::GameObject& owner, engine::GameObject& bound, std::shared_ptr<framework::effects::FxEffect> effect,
-                       const std::string& name, float seconds) {
+FxActionPlayer* Player(engine::GameObject& owner, engine::GameObject& bound,
+                       std::shared_ptr<framework::effects::FxEffect> effect, const std::string& name, float seconds) {
   FxAction action;
   action.SingleEffect = std::move(effect);
   action.BoundTransform = &bound;
@@ -86,12 +86,18 @@ CharacterSelectCell* BuildCell(CharacterSelectTutorialView* view, engine::GameOb
   shared::UiLabel(*confirm, name + "ConfirmLabel", {0.0f, 0.0f}, kConfirmSize);
   confirm->SetActive(false);
 
-  cell->selectFromUnselected = Player(effects, *card, Scale(kUnselectedScale, kSelectedScale), name + "SelectFromUnselected", kCardEffectSeconds);
-  cell->selectFromNeutral = Player(effects, *card, Scale(1.0f, kSelectedScale), name + "SelectFromNeutral", kCardEffectSeconds);
-  cell->unselectFromSelected = Player(effects, *card, Scale(kSelectedScale, kUnselectedScale), name + "UnselectFromSelected", kCardEffectSeconds);
-  cell->unselectFromNeutral = Player(effects, *card, Scale(1.0f, kUnselectedScale), name + "UnselectFromNeutral", kCardEffectSeconds);
-  cell->neutralFromSelect = Player(effects, *card, Scale(kSelectedScale, 1.0f), name + "NeutralFromSelect", kCardEffectSeconds);
-  cell->neutralFromUnselected = Player(effects, *card, Scale(kUnselectedScale, 1.0f), name + "NeutralFromUnselected", kCardEffectSeconds);
+  cell->selectFromUnselected = Player(effects, *card, Scale(kUnselectedScale, kSelectedScale),
+                                      name + "SelectFromUnselected", kCardEffectSeconds);
+  cell->selectFromNeutral =
+      Player(effects, *card, Scale(1.0f, kSelectedScale), name + "SelectFromNeutral", kCardEffectSeconds);
+  cell->unselectFromSelected = Player(effects, *card, Scale(kSelectedScale, kUnselectedScale),
+                                      name + "UnselectFromSelected", kCardEffectSeconds);
+  cell->unselectFromNeutral =
+      Player(effects, *card, Scale(1.0f, kUnselectedScale), name + "UnselectFromNeutral", kCardEffectSeconds);
+  cell->neutralFromSelect =
+      Player(effects, *card, Scale(kSelectedScale, 1.0f), name + "NeutralFromSelect", kCardEffectSeconds);
+  cell->neutralFromUnselected =
+      Player(effects, *card, Scale(kUnselectedScale, 1.0f), name + "NeutralFromUnselected", kCardEffectSeconds);
   return cell;
 }
 
@@ -121,14 +127,18 @@ void BuildCharacterSelectTutorialView(engine::GameObject& root) {
     auto background = std::make_shared<CharacterSelectGradientBackgrounds>();
     background->BackgroundTransform = ui::RectTransform::Of(*layer);
     background->CustomRotatedGradient = layer->AddComponent<framework::widgets::CustomRotatedGradient>();
-    background->BackgroundFxPlayerFadeIn = Player(*effects, *layer, Alpha(0.0f, 1.0f), name + "FadeIn", kBackgroundFadeSeconds);
-    background->BackgroundFxPlayerFadeOut = Player(*effects, *layer, Alpha(1.0f, 0.0f), name + "FadeOut", kBackgroundFadeSeconds);
+    background->BackgroundFxPlayerFadeIn =
+        Player(*effects, *layer, Alpha(0.0f, 1.0f), name + "FadeIn", kBackgroundFadeSeconds);
+    background->BackgroundFxPlayerFadeOut =
+        Player(*effects, *layer, Alpha(1.0f, 0.0f), name + "FadeOut", kBackgroundFadeSeconds);
     view->backgrounds.push_back(std::move(background));
   }
 
   engine::GameObject* cards = shared::UiChild(root, "CharacterCards", {0.0f, 0.0f}, kScreenSize);
-  auto* fadeIn = shared::UiChild(*effects, "CharacterDescriptionFadeIn", {0.0f, 0.0f}, {0.0f, 0.0f})->AddComponent<FxActionPlayer>();
-  auto* fadeOut = shared::UiChild(*effects, "CharacterDescriptionFadeOut", {0.0f, 0.0f}, {0.0f, 0.0f})->AddComponent<FxActionPlayer>();
+  auto* fadeIn = shared::UiChild(*effects, "CharacterDescriptionFadeIn", {0.0f, 0.0f}, {0.0f, 0.0f})
+                     ->AddComponent<FxActionPlayer>();
+  auto* fadeOut = shared::UiChild(*effects, "CharacterDescriptionFadeOut", {0.0f, 0.0f}, {0.0f, 0.0f})
+                      ->AddComponent<FxActionPlayer>();
   for (int i = 0; i < kCharacterSelectCards; ++i) {
     CharacterSelectCell* cell = BuildCell(view, *cards, *effects, i);
     view->cells.push_back(cell);
