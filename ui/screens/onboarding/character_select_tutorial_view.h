@@ -138,7 +138,8 @@ class CharacterSelectTutorialView : public framework::RegularView {
  private:
   int32_t NoCharacterIndex() const { return static_cast<int32_t>(cells.size()) + 1; }
 
-  int32_t _currentCharIndex = 1;
+  // Cells + 1 once set up: no character chosen.
+  int32_t _currentCharIndex = -1;
   bool _neutralState = true;
   bool _textShowing = false;
   std::function<void()> _clickCallback;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "metagame/clients/log_capture_test_support.h"
 #include "testing/onboarding/recording_tutorial_screens.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/screens/onboarding/onboarding_test_support.h"
@@ -65,7 +66,7 @@ class CharacterSelectTest : public ::testing::Test {
   testing::StarterCharacters characters;
   testing::KeyTexts texts;
   const std::shared_ptr<testing::RecordingPlayerClient> client = std::make_shared<testing::RecordingPlayerClient>();
-  testing::LogCapture log;
+  metagame::testing::LogCapture log{core::LogEventLevel::Information};
 };
 
 TEST_F(CharacterSelectTest, OffersBothStarterCharactersInOrder) {
@@ -93,8 +94,7 @@ TEST_F(CharacterSelectTest, ACharacterWithoutItemAssetIsLoggedAndLeftOut) {
   characters.missing.insert(Screen::KJonahID);
   auto screen = Open();
   EXPECT_EQ(Cell(screen, 0).CharacterId(), Screen::KHopeID) << "the first card shows the next character";
-  EXPECT_THAT(log.Messages(),
-              ElementsAre(std::string("The starter character ") + Screen::KJonahID + " has no item asset"));
+  EXPECT_EQ(log.All(), std::string("The starter character ") + Screen::KJonahID + " has no item asset\n");
 }
 
 TEST_F(CharacterSelectTest, ChoosingACardSelectsItAndCrossFadesTheBackground) {
@@ -158,7 +158,7 @@ TEST_F(CharacterSelectTest, OneRequestAtATimeAFailureAllowsAnotherAndAcceptanceC
   EXPECT_TRUE(screen->AlreadyConfirmedChoice());
 
   client->requests[0].failure("42");
-  EXPECT_THAT(log.Messages(), ElementsAre("Failed to select character! Error code: 42"));
+  EXPECT_EQ(log.All(), "Failed to select character! Error code: 42\n");
   EXPECT_FALSE(screen->AlreadyConfirmedChoice());
   EXPECT_TRUE(root->Presenting()) << "the screen stays, showing nothing";
 

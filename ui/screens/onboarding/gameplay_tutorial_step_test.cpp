@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "metagame/clients/log_capture_test_support.h"
 #include "platform/engine/world.h"
 #include "testing/match_screen/recording_match_factory.h"
 #include "testing/match_screen/recording_match_handler.h"
@@ -102,7 +103,7 @@ class GameplayTutorialStepTest : public ::testing::Test {
   std::vector<Asked> asked;
   front_end::TutorialCompleteCallback completion;
   int ratings = 0;
-  testing::LogCapture log;
+  metagame::testing::LogCapture log{core::LogEventLevel::Information};
 };
 
 TEST_F(GameplayTutorialStepTest, BuildsTheFactoriesInOrderThenAsksForTheGameplayStartupMatch) {
@@ -162,12 +163,12 @@ TEST_F(GameplayTutorialStepTest, WhenTheMatchStartsOrNotAndWhenTheStepCompletes)
     caches.TutorialCache = testing::TutorialsAt({{"gameplay_startup_tutorial", c.inMatchDone ? 1 : 0}});
     match = MatchWith(c.screen, c.loop);
     auto step = Step();
-    const size_t logged = log.Messages().size();
+    const size_t logged = log.All().size();
     step->Initialize();
     EXPECT_EQ(gameLoop->starts, c.starts);
     const bool finished = !journal.empty() && journal.back() == "finished";
     EXPECT_EQ(finished, c.finishedAtOnce);
-    EXPECT_EQ(log.Messages().size() > logged && log.Messages().back() == GameplayTutorialStep::kNoScreenLog, !c.screen);
+    EXPECT_EQ(log.All().substr(logged) == std::string(GameplayTutorialStep::kNoScreenLog) + "\n", !c.screen);
     completion(nullptr);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "finished"), 1)
         << "a completion after an early finish would advance the flow past the next step";

@@ -3,8 +3,8 @@
 // Test support of the onboarding: a bundle library that notes what it is
 // asked to load and answers on the next frame (or holds the answers), a
 // stand-in step that notes its lifecycle and completes when told, the tours
-// and tour arenas of a test, a tutorial cache from a payload, and a capture
-// of the process log from Information up with its messages rendered.
+// and tour arenas of a test, a tutorial cache from a payload, and the
+// starter characters' assets, texts and player client.
 
 #include <functional>
 #include <memory>
@@ -18,8 +18,6 @@
 #include "assets/items/tour_assets_collection.h"
 #include "core/coroutine_wrapper.h"
 #include "core/json/json_object_extensions.h"
-#include "core/logging/log_sink.h"
-#include "core/logging/logger.h"
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/clients/player_client.h"
 #include "metagame/models/metagame_localization.h"
@@ -128,38 +126,6 @@ inline std::shared_ptr<metagame::TutorialCache> TutorialsAt(const std::vector<st
   cache->UpdateCache(payload);
   return cache;
 }
-
-class LogCapture {
- public:
-  LogCapture() {
-    core::Logger::Install(
-        core::LoggerConfiguration(core::LoggerFactory::CreateLoggingLevelSwitch(core::LogEventLevel::Information))
-            .WriteTo(sink_)
-            .CreateLogger());
-  }
-  ~LogCapture() { core::Logger::Install(nullptr); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  // Each message with its holes filled, in order.
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> out;
-    for (const core::LogEvent& event : sink_->Events()) {
-      std::string text = event.message_template;
-      for (const core::LogProperty& property : event.properties) {
-        const std::string hole = "{" + property.name + "}";
-        const std::string value =
-            property.value.is_string() ? property.value.get<std::string>() : property.value.dump();
-        if (const size_t at = text.find(hole); at != std::string::npos) text.replace(at, hole.size(), value);
-      }
-      out.push_back(std::move(text));
-    }
-    return out;
-  }
-
- private:
-  std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
-};
 
 // Every key's text is "text:<key>".
 class KeyTexts final : public metagame::IMetagameLocalization {

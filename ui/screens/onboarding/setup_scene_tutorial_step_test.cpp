@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/config/runtime_configuration.h"
+#include "metagame/clients/log_capture_test_support.h"
 #include "platform/engine/world.h"
 #include "ui/screens/onboarding/onboarding_test_support.h"
 
@@ -59,7 +60,7 @@ class SetupSceneTutorialStepTest : public ::testing::Test {
                                             std::make_shared<services::FriendInviteRequestHandler>()};
   metagame::ConfigCollection configs;
   assets::TourAssetsCollection tourAssets = testing::TourArenas(world, {"Tour1", "Tour2"});
-  testing::LogCapture log;
+  metagame::testing::LogCapture log{core::LogEventLevel::Information};
 };
 
 TEST_F(SetupSceneTutorialStepTest, CompletesOneFrameAfterTheFirstToursArenaIsActive) {
@@ -98,7 +99,7 @@ TEST_F(SetupSceneTutorialStepTest, ATourWithoutScenesOrNoTourAtAllIsLoggedAndCom
     auto step = Step();
     step->Initialize();
     EXPECT_THAT(journal, ElementsAre("finished")) << "inside the initialization, nothing loaded";
-    EXPECT_EQ(log.Messages().back(), c.logged);
+    EXPECT_THAT(log.All(), ::testing::HasSubstr(c.logged));
     EXPECT_EQ(external.CurrentReplayRequestHandler(), before);
   }
   configs.SetToursConfig(nullptr);

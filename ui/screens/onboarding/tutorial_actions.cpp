@@ -5,18 +5,13 @@
 
 namespace onboarding {
 
-namespace {
-
-// Steps 1 to 4 of both hub actions.
-void LeaveLoadingForTheHub(engine::World& world, framework::ISceneWireframe& wireframe, MetagameAudioPlayer& audio) {
-  wireframe.PresentLoadingView(kMainMenuRequester);
-  wireframe.DismissLoading(kLoadingRequester, nullptr);
-  wireframe.SetActiveScene(framework::Framework::RootScene(world));
-  audio.SetMusicState(assets::MetagameAudioCollection::MusicState::kMainMenu);
-  audio.PlayMusic();
+void HubTutorialAction::LeaveLoadingForTheHub() {
+  _sceneWireframe.PresentLoadingView(kMainMenuRequester);
+  _sceneWireframe.DismissLoading(kLoadingRequester, nullptr);
+  _sceneWireframe.SetActiveScene(framework::Framework::RootScene(_world));
+  _audioPlayer.SetMusicState(assets::MetagameAudioCollection::MusicState::kMainMenu);
+  _audioPlayer.PlayMusic();
 }
-
-}  // namespace
 
 void CleanUpAndDisplayLoadingTutorialAction::Execute() {
   _sceneWireframe.PresentLoadingView(kLoadingRequester);
@@ -24,12 +19,12 @@ void CleanUpAndDisplayLoadingTutorialAction::Execute() {
 }
 
 void GoToMainHubAction::Execute() {
-  LeaveLoadingForTheHub(_world, _sceneWireframe, _audioPlayer);
+  LeaveLoadingForTheHub();
   _sceneWireframe.PresentViewController(_viewControllerFactory.CreateMainHubViewController(), nullptr);
 }
 
 void GoToTutorialHubAction::Execute() {
-  LeaveLoadingForTheHub(_world, _sceneWireframe, _audioPlayer);
+  LeaveLoadingForTheHub();
   _sceneWireframe.PresentViewController(_viewControllerFactory.CreateTutorialMainHubViewController(_onComplete),
                                         nullptr);
 }

@@ -56,21 +56,23 @@ class StopAudioTutorialAction final : public metagame::ITutorialAction {
   const MetagameAudioPlayer& _audioPlayer;
 };
 
-// Presents "main_menu", dismisses "loading", makes the screens' root scene
-// active, plays the main-menu music and presents a new main hub as the root
-// screen. The completion is kept and never called.
-class GoToMainHubAction final : public metagame::ITutorialAction {
+// What both hub actions share: they present "main_menu", dismiss "loading",
+// make the screens' root scene active and play the main-menu music, then
+// present their hub as the root screen.
+class HubTutorialAction : public metagame::ITutorialAction {
  public:
-  GoToMainHubAction(engine::World& world, framework::ISceneWireframe& sceneWireframe, MetagameAudioPlayer& audioPlayer,
+  HubTutorialAction(engine::World& world, framework::ISceneWireframe& sceneWireframe, MetagameAudioPlayer& audioPlayer,
                     ITutorialScreenFactory& viewControllerFactory, std::function<void()> onComplete)
       : _world(world),
         _sceneWireframe(sceneWireframe),
         _audioPlayer(audioPlayer),
         _viewControllerFactory(viewControllerFactory),
         _onComplete(std::move(onComplete)) {}
-  void Execute() override;
 
- private:
+ protected:
+  // Everything up to presenting the hub.
+  void LeaveLoadingForTheHub();
+
   engine::World& _world;
   framework::ISceneWireframe& _sceneWireframe;
   MetagameAudioPlayer& _audioPlayer;
@@ -78,25 +80,18 @@ class GoToMainHubAction final : public metagame::ITutorialAction {
   const std::function<void()> _onComplete;
 };
 
-// As GoToMainHubAction, with a new tutorial main hub handed the completion.
-class GoToTutorialHubAction final : public metagame::ITutorialAction {
+// A new main hub; the completion is kept and never called.
+class GoToMainHubAction final : public HubTutorialAction {
  public:
-  GoToTutorialHubAction(engine::World& world, framework::ISceneWireframe& sceneWireframe,
-                        MetagameAudioPlayer& audioPlayer, ITutorialScreenFactory& viewControllerFactory,
-                        std::function<void()> onComplete)
-      : _world(world),
-        _sceneWireframe(sceneWireframe),
-        _audioPlayer(audioPlayer),
-        _viewControllerFactory(viewControllerFactory),
-        _onComplete(std::move(onComplete)) {}
+  using HubTutorialAction::HubTutorialAction;
   void Execute() override;
+};
 
- private:
-  engine::World& _world;
-  framework::ISceneWireframe& _sceneWireframe;
-  MetagameAudioPlayer& _audioPlayer;
-  ITutorialScreenFactory& _viewControllerFactory;
-  const std::function<void()> _onComplete;
+// A new tutorial main hub, handed the completion.
+class GoToTutorialHubAction final : public HubTutorialAction {
+ public:
+  using HubTutorialAction::HubTutorialAction;
+  void Execute() override;
 };
 
 // Plays the main-menu music, presents "loading" (and leaves it held),
