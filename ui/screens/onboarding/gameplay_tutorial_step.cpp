@@ -28,7 +28,7 @@ GameplayTutorialStep::GameplayTutorialStep(
     std::shared_ptr<framework::ISceneWireframe> sceneWireframe, std::function<void()> restartAction,
     std::shared_ptr<telemetry::IAnalytics> analytics, MatchBuilder matchBuilder,
     std::shared_ptr<services::IAppPreferences> preferences,
-    std::shared_ptr<startup::IConnectionUIHandler> connectionUIHandler, ArenaScenePoolPtr scenePool,
+    std::shared_ptr<shared::IConnectionUIHandler> connectionUIHandler, ArenaScenePoolPtr scenePool,
     std::shared_ptr<debug::IDebugMenu> debugMenu, std::shared_ptr<assets::IItemAssetsRepository> itemAssetsRepository,
     RatingServiceBuilder ratingServiceBuilder)
     : _analytics(std::move(analytics)),

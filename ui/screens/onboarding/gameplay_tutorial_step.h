@@ -84,7 +84,7 @@ class GameplayTutorialStep final : public metagame::TutorialStep {
       std::shared_ptr<framework::ISceneWireframe> sceneWireframe, std::function<void()> restartAction,
       std::shared_ptr<telemetry::IAnalytics> analytics, MatchBuilder matchBuilder,
       std::shared_ptr<services::IAppPreferences> preferences,
-      std::shared_ptr<startup::IConnectionUIHandler> connectionUIHandler, ArenaScenePoolPtr scenePool,
+      std::shared_ptr<shared::IConnectionUIHandler> connectionUIHandler, ArenaScenePoolPtr scenePool,
       std::shared_ptr<debug::IDebugMenu> debugMenu, std::shared_ptr<assets::IItemAssetsRepository> itemAssetsRepository,
       RatingServiceBuilder ratingServiceBuilder = nullptr);
   ~GameplayTutorialStep() override;
@@ -109,7 +109,7 @@ class GameplayTutorialStep final : public metagame::TutorialStep {
   const std::shared_ptr<core::IMetagameClient> _metagameClient;
   const std::shared_ptr<metagame::ClientFactory> _clientFactory;
   const metagame::ConfigCollection _configCollection;
-  const std::shared_ptr<startup::IConnectionUIHandler> _connectionUIHandler;
+  const std::shared_ptr<shared::IConnectionUIHandler> _connectionUIHandler;
   const core::CoroutineWrapper _coroutineWrapper;
   const std::shared_ptr<debug::IDebugMenu> _debugMenu;
   const std::shared_ptr<assets::EmojiAssetsCollection> _emojiAssetsCollection;
