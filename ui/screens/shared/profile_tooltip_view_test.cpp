@@ -60,6 +60,7 @@ TEST_F(ProfileTooltipViewTest, ButtonsFollowTheActionsGiven) {
   }
   std::vector<std::string> pressed;
   tooltip->Setup(true, [&] { pressed.push_back("play"); }, [&] { pressed.push_back("profile"); });
+  tooltip->CellClicked(*row_a);
   tooltip->viewProfileButton->Press();
   tooltip->playButton->Press();
   EXPECT_EQ(pressed, (std::vector<std::string>{"profile", "play"}));
