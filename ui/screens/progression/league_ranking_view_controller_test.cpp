@@ -182,7 +182,7 @@ TEST_F(LeagueRankingTest, ABagOpensItsRankingPopupOverTheHubOnceHoweverOftenTheT
   bench.RunFrames(1);
   EXPECT_EQ(factory.bagPopups[0]->View(), nullptr) << "destroyed";
 
-  Row(0)->_bagButton->Press();  // gold of Tour9: the bags config has no such tour
+  leagueTab->RankingBagClicked("gold", "Tour9");  // places 1 to 3: the bags config has no such tour
   EXPECT_EQ(factory.bagPopups.size(), 1u);
 }
 
