@@ -120,8 +120,8 @@ TEST_F(RecyclingListTest, CellsReportLeavingWithTheNewWindowAndEveryVisibilityCh
     heard.push_back((cell.Active() ? "in " : "out ") + std::to_string(cell.DataIndex()));
   });
   list_->JumpToIndex(5, 0.5f, 0.5f);  // 0, 1 leave; 4, 5, 6 come
-  EXPECT_EQ(heard, (std::vector<std::string>{"recycle 0 window 4-6", "out -1", "recycle 1 window 4-6", "out -1",
-                                             "in 4", "in 5", "in 6"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"recycle 0 window 4-6", "out -1", "recycle 1 window 4-6", "out -1", "in 4",
+                                             "in 5", "in 6"}));
   heard.clear();
   list_->SetScrollPosition(list_->ScrollPosition() + 1.0f);  // the same window: nobody moves
   EXPECT_TRUE(heard.empty());

@@ -86,7 +86,7 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   RecordingProgressionFactory(engine::World& world, Log log) : world_(world), log_(std::move(log)) {}
 
   std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string& player_id,
-                                                                            int32_t tab) override;
+                                                                           int32_t tab) override;
   std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) override;
   std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override;

@@ -31,11 +31,11 @@ void LeagueRankingViewController::Present() {
   view->GetGameObject().SetActive(true);
   const metagame::ILeagueCacheReadonly& league = _services.leagueCache;
   const std::string& type = league.Type();
-  view->Setup(metagame::LocalizationExtensions::ToUpperLocalized(_services.texts,
-                                                                 Localized(_services.texts, league.NameKey())),
-              _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueSpriteName(type)),
-              _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueStripsSpriteName(type)),
-              shared::LeagueUtils::GetLeagueColor(type).ToColor());
+  view->Setup(
+      metagame::LocalizationExtensions::ToUpperLocalized(_services.texts, Localized(_services.texts, league.NameKey())),
+      _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueSpriteName(type)),
+      _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueStripsSpriteName(type)),
+      shared::LeagueUtils::GetLeagueColor(type).ToColor());
   const std::weak_ptr<LeagueRankingViewController> self = WeakSelf();
   view->SetupViewDivisionsCallback([self] {
     if (auto tab = self.lock()) tab->DisplayDivisionsView();

@@ -47,8 +47,9 @@ TEST(LeagueRankingRowsTest, TheLinesFollowTheTopRowsAndPrecedeTheBottomRows) {
     std::string shown;
     for (int r = 0; r < rows.RowCount(); ++r) {
       const int entry = rows.EntryForRow(r);
-      shown += (r ? " " : "") +
-               (r == rows.PromotionLineRow() ? "P" : r == rows.DemotionLineRow() ? "D" : std::to_string(entry + 1));
+      shown += (r ? " " : "") + (r == rows.PromotionLineRow()  ? "P"
+                                 : r == rows.DemotionLineRow() ? "D"
+                                                               : std::to_string(entry + 1));
       if (entry >= 0) {
         EXPECT_EQ(rows.RowForEntry(entry), r) << c.n << c.p << c.d;
       }

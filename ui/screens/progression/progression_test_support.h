@@ -52,13 +52,18 @@ class ArgumentTexts final : public metagame::IMetagameLocalization {
 // tour the bags config lacks, 4 to 10 a silver (first) and a gold bag of
 // Tour1, 11 and 12 a reward without bags.
 inline Json LeaguesFile() {
-  const Json rewards = Json::array({{{"start", 1}, {"end", 3}, {"tourId", "Tour9"}, {"chests", {{"gold", 2}}}},
-                                    {{"start", 4}, {"end", 10}, {"tourId", "Tour1"}, {"chests", {{"silver", 1}, {"gold", 1}}}},
-                                    {{"start", 11}, {"end", 12}, {"tourId", "Tour1"}, {"chests", Json::object()}}});
-  const Json league = {{"total", 30},     {"difficulty", 3},   {"rewardMultiplier", 1.5},
+  const Json rewards =
+      Json::array({{{"start", 1}, {"end", 3}, {"tourId", "Tour9"}, {"chests", {{"gold", 2}}}},
+                   {{"start", 4}, {"end", 10}, {"tourId", "Tour1"}, {"chests", {{"silver", 1}, {"gold", 1}}}},
+                   {{"start", 11}, {"end", 12}, {"tourId", "Tour1"}, {"chests", Json::object()}}});
+  const Json league = {{"total", 30},    {"difficulty", 3},          {"rewardMultiplier", 1.5},
                        {"type", "gold"}, {"nameKey", "league_gold"}, {"rewards", rewards}};
-  const Json bronze = {{"total", 50},       {"difficulty", 1},   {"rewardMultiplier", 1},
-                       {"type", "bronze"}, {"nameKey", "league_bronze"}, {"rewards", Json::array()}};
+  const Json bronze = {{"total", 50},
+                       {"difficulty", 1},
+                       {"rewardMultiplier", 1},
+                       {"type", "bronze"},
+                       {"nameKey", "league_bronze"},
+                       {"rewards", Json::array()}};
   return {{"hash", "leagues-test"},
           {"content", {{"duration", "7.00:00:00"}, {"types", {{"bronze", bronze}, {"gold_member", league}}}}}};
 }
@@ -96,8 +101,16 @@ class ProgressionBench : public ::testing::Test {
 
   LeagueRankingServices LeagueServices() {
     const metagame::ConfigCollection& configs = backend.Configs();
-    return {bagAssets,        *configs.BagsConfig(), *backend.Caches().LeagueCache, leaguesClient, leaguesConfig,
-            pictures,         *configs.ToursConfig(), viewAssets,                   factory,       bench.Wireframe(),
+    return {bagAssets,
+            *configs.BagsConfig(),
+            *backend.Caches().LeagueCache,
+            leaguesClient,
+            leaguesConfig,
+            pictures,
+            *configs.ToursConfig(),
+            viewAssets,
+            factory,
+            bench.Wireframe(),
             texts};
   }
   RankingServices GlobalServices() { return {bench.Wireframe(), factory, rankingClient, pictures, texts}; }
@@ -106,7 +119,8 @@ class ProgressionBench : public ::testing::Test {
   // dismisses and destroys it and writes "Opener.CloseHub".
   void OpenHub(int32_t initial_tab) {
     hub = std::make_shared<LeagueHubViewController>(bench.World(), kLeagueHubViewBuilder, banners, initial_tab);
-    leagueTab = std::make_shared<LeagueRankingViewController>(bench.World(), kLeagueRankingViewBuilder, LeagueServices());
+    leagueTab =
+        std::make_shared<LeagueRankingViewController>(bench.World(), kLeagueRankingViewBuilder, LeagueServices());
     globalTab = std::make_shared<RankingViewController>(bench.World(), kRankingViewBuilder, GlobalServices());
     hub->AddTab(leagueTab, [this] { log->push_back("ShowTab(0)"); });
     hub->AddTab(globalTab, [this] { log->push_back("ShowTab(1)"); });

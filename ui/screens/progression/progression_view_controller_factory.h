@@ -32,7 +32,7 @@ class IProgressionViewControllerFactory {
   virtual ~IProgressionViewControllerFactory() = default;
   // The profile popup hub of `player_id` over the main hub, on tab `tab`.
   virtual std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string& player_id,
-                                                                                    int32_t tab) = 0;
+                                                                                   int32_t tab) = 0;
   // The bag content popup of a ranking reward, with the main hub's wallet.
   virtual std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) = 0;

@@ -109,12 +109,11 @@ ui::RecyclingListCell* RankingView::CellForIndex(ui::RecyclingList& recycling, i
   if (!row || index < 0 || index >= rows_.N) return row;
   const metagame::RankingEntryPtr entry = _entries[static_cast<size_t>(index)];
   row->Setup(entry->Name(), entry->Rank(), entry->Trophies(), entry->IsPlayer());
-  row->SetCallback(
-      [self = engine::Weak<RankingView>(this), cell = engine::Weak<RankingViewCell>(row), entry] {
-        RankingView* view = self.Get();
-        RankingViewCell* live = cell.Get();
-        if (view && live && view->_cellClicked) view->_cellClicked(*entry, live->GetGameObject().GetTransform());
-      });
+  row->SetCallback([self = engine::Weak<RankingView>(this), cell = engine::Weak<RankingViewCell>(row), entry] {
+    RankingView* view = self.Get();
+    RankingViewCell* live = cell.Get();
+    if (view && live && view->_cellClicked) view->_cellClicked(*entry, live->GetGameObject().GetTransform());
+  });
   if (_pictureCallback) {
     const int32_t place = entry->Rank();
     _pictureCallback(entry->ProviderUserPicURL().value_or(""),

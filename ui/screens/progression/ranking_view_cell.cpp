@@ -39,9 +39,7 @@ void RankingViewCell::SetPicture(const engine::Sprite& picture) {
   }
 }
 
-void RankingViewCell::SetUsername(const std::string& name) {
-  SetPlayerName(_usernameLabel.Get(), name);
-}
+void RankingViewCell::SetUsername(const std::string& name) { SetPlayerName(_usernameLabel.Get(), name); }
 
 void RankingViewCell::ButtonClicked() {
   if (_buttonCallback) _buttonCallback();

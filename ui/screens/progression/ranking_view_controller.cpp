@@ -93,8 +93,9 @@ void RankingViewController::OnAround(const std::vector<metagame::RankingEntryPtr
     const auto kept = static_cast<size_t>(std::clamp(overlap, 0, static_cast<int32_t>(around.size())));
     used.assign(around.end() - static_cast<std::ptrdiff_t>(kept), around.end());
   }
-  CommitDatabase(Concatenated(metagame::RankingComparer::SortRanking(_top), metagame::RankingComparer::SortRanking(used)),
-                 gap, last_top_index);
+  CommitDatabase(
+      Concatenated(metagame::RankingComparer::SortRanking(_top), metagame::RankingComparer::SortRanking(used)), gap,
+      last_top_index);
 }
 
 void RankingViewController::OnAroundFailure() {

@@ -17,18 +17,19 @@
 namespace progression {
 namespace {
 
+using metagame::RankingClient;
 using ::testing::ElementsAre;
 using testing::GlobalRow;
 using testing::Json;
 using testing::Reply;
-using metagame::RankingClient;
 
 class GlobalRankingTest : public testing::ProgressionBench {
  protected:
   // Rows by rank, trophies falling with the rank; "me" is the fixture player.
   Json Part(const std::vector<int>& ranks, int me_at = -1) {
     Json rows = Json::array();
-    for (int rank : ranks) rows.push_back(GlobalRow(rank == me_at ? Me() : "g" + std::to_string(rank), rank, 10000 - rank));
+    for (int rank : ranks)
+      rows.push_back(GlobalRow(rank == me_at ? Me() : "g" + std::to_string(rank), rank, 10000 - rank));
     return rows;
   }
   void Answer(const char* route, Json rows) {

@@ -77,7 +77,8 @@ framework::widgets::CustomRotatedGradient* PlaceBackground(engine::GameObject& r
 }
 
 ui::RectTransform* Rect(engine::GameObject& root, engine::Vector2 size) {
-  ui::RectTransform* rect = ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
+  ui::RectTransform* rect =
+      ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
   rect->SetSizeDelta(size);
   return rect;
 }
@@ -201,16 +202,19 @@ void BuildLeagueMenuTabBarItemView(engine::GameObject& root) {
 void BuildLeagueRankingView(engine::GameObject& root) {
   Rect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueRankingView>();
-  view->_leagueBackground = UiChild(root, "LeagueBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
+  view->_leagueBackground =
+      UiChild(root, "LeagueBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
   view->_leagueImage = UiChild(root, "LeagueIcon", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
-  view->_leagueStripsImage = UiChild(root, "LeagueStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueStripsImage =
+      UiChild(root, "LeagueStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
   view->_leagueLabel = UiLabel(root, "LeagueName", {100.0f, 920.0f}, {700.0f, 90.0f});
   view->_leagueFinishesLabel = UiLabel(root, "LeagueFinishes", {100.0f, 830.0f}, {500.0f, 60.0f});
   view->_timeLabel = UiLabel(root, "LeagueTimeLeft", {200.0f, 760.0f}, {400.0f, 60.0f});
   engine::GameObject* clock = UiChild(root, "LeagueClock", {-40.0f, 760.0f}, {60.0f, 60.0f});
   auto* animated_clock = clock->AddComponent<framework::widgets::AnimatedClock>();
   animated_clock->_clockImage = clock->AddComponent<ui::Image>();
-  animated_clock->_pointerImage = UiChild(*clock, "LeagueClockHand", {0.0f, 0.0f}, {60.0f, 60.0f})->AddComponent<ui::Image>();
+  animated_clock->_pointerImage =
+      UiChild(*clock, "LeagueClockHand", {0.0f, 0.0f}, {60.0f, 60.0f})->AddComponent<ui::Image>();
   view->_clock = animated_clock;
   view->viewDivisionsButton = AddButton(*UiChild(root, "LeagueViewDivisions", {400.0f, 760.0f}, {260.0f, 90.0f}));
 

@@ -59,7 +59,8 @@ TEST_F(ProfileTooltipViewTest, ButtonsFollowTheActionsGiven) {
     EXPECT_EQ(Buttons(), c.shown) << c.can_play << c.play << c.profile;
   }
   std::vector<std::string> pressed;
-  tooltip->Setup(true, [&] { pressed.push_back("play"); }, [&] { pressed.push_back("profile"); });
+  tooltip->Setup(
+      true, [&] { pressed.push_back("play"); }, [&] { pressed.push_back("profile"); });
   tooltip->CellClicked(*row_a);
   tooltip->viewProfileButton->Press();
   tooltip->playButton->Press();
