@@ -2,15 +2,13 @@
 
 #include <utility>
 
+#include "ui/screens/shared/button_binding.h"
+
 namespace progression {
 
 void LeagueHubView::Awake() {
   framework::MainCanvasView::Awake();
-  if (ui::Button* button = closeButton.Get()) {
-    button->AddListener([self = engine::Weak<LeagueHubView>(this)] {
-      if (LeagueHubView* view = self.Get()) view->CloseCallback();
-    });
-  }
+  shared::BindPress(closeButton.Get(), this, &LeagueHubView::CloseCallback);
 }
 
 void LeagueHubView::SelectTab(int32_t index) {

@@ -84,15 +84,7 @@ ui::RecyclingListCell* LeagueRankingScrollView::CellForIndex(ui::RecyclingList& 
   if (!row || index < 0 || index >= rows_.N) return row;
   const std::shared_ptr<metagame::LeaguePlayerEntry> entry = _entries[static_cast<size_t>(index)];
   row->Setup(entry->Name(), entry->Rank(), entry->Earnings());
-  if (_pictureCallback) {
-    const int32_t place = entry->Rank();
-    _pictureCallback(entry->ProviderUserPicUrl().value_or(""),
-                     [cell = engine::Weak<LeagueRankingViewCell>(row), place](const engine::Sprite& picture) {
-                       // Rows are recycled: a picture for another place is dropped.
-                       LeagueRankingViewCell* live = cell.Get();
-                       if (live && live->Active() && live->GetRank() == place) live->SetPicture(picture);
-                     });
-  }
+  RequestRowPicture(_pictureCallback, entry->ProviderUserPicUrl(), *row, entry->Rank());
   if (const std::optional<Bag> bag = BagForPlace(entry->Rank())) {
     row->SetupBag(_bagAssetsFactory ? _bagAssetsFactory->GetBagSprite(bag->type) : std::nullopt, BagAction(*bag));
   } else {

@@ -2,20 +2,13 @@
 
 #include <utility>
 
+#include "ui/screens/shared/button_binding.h"
+
 namespace progression {
 
 void LeagueRankingView::Awake() {
-  const engine::Weak<LeagueRankingView> self(this);
-  if (ui::Button* button = viewDivisionsButton.Get()) {
-    button->AddListener([self] {
-      if (LeagueRankingView* view = self.Get()) view->OnViewDivisionsClick();
-    });
-  }
-  if (ui::Button* button = backgroundButton.Get()) {
-    button->AddListener([self] {
-      if (LeagueRankingView* view = self.Get()) view->BackgroundClicked();
-    });
-  }
+  shared::BindPress(viewDivisionsButton.Get(), this, &LeagueRankingView::OnViewDivisionsClick);
+  shared::BindPress(backgroundButton.Get(), this, &LeagueRankingView::BackgroundClicked);
 }
 
 void LeagueRankingView::Setup(const std::string& league_name, std::optional<engine::Sprite> league_sprite,

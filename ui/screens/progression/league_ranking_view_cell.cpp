@@ -2,20 +2,13 @@
 
 #include <utility>
 
+#include "ui/screens/shared/button_binding.h"
+
 namespace progression {
 
 void LeagueRankingViewCell::Awake() {
-  const engine::Weak<LeagueRankingViewCell> self(this);
-  if (ui::Button* button = _button.Get()) {
-    button->AddListener([self] {
-      if (LeagueRankingViewCell* cell = self.Get()) cell->CellButtonClicked();
-    });
-  }
-  if (ui::Button* button = _bagButton.Get()) {
-    button->AddListener([self] {
-      if (LeagueRankingViewCell* cell = self.Get()) cell->BagButtonClicked();
-    });
-  }
+  shared::BindPress(_button.Get(), this, &LeagueRankingViewCell::CellButtonClicked);
+  shared::BindPress(_bagButton.Get(), this, &LeagueRankingViewCell::BagButtonClicked);
 }
 
 void LeagueRankingViewCell::Setup(const std::string& name, int32_t place, int32_t earnings) {
@@ -52,12 +45,7 @@ void LeagueRankingViewCell::SetupCellClickedCallback(std::function<void()> actio
   if (ui::Button* button = _button.Get()) button->SetInteractable(true);
 }
 
-void LeagueRankingViewCell::SetPicture(const engine::Sprite& picture) {
-  if (ui::Image* image = _profilePicture.Get()) {
-    image->SetSprite(picture);
-    image->GetGameObject().SetActive(true);
-  }
-}
+void LeagueRankingViewCell::SetPicture(const engine::Sprite& picture) { ShowPicture(_profilePicture.Get(), picture); }
 
 void LeagueRankingViewCell::CellButtonClicked() {
   if (_cellButtonCallback) _cellButtonCallback();

@@ -49,6 +49,12 @@ void RankingRowColors::Apply(bool is_player, ui::Image* background, ui::Text* va
 
 std::string RankingValueText(int64_t value) { return services::FormatLocalizedText("{0:n0}", {value}); }
 
+void ShowPicture(ui::Image* image, const engine::Sprite& picture) {
+  if (!image) return;
+  image->SetSprite(picture);
+  image->GetGameObject().SetActive(true);
+}
+
 void SetPlayerName(ui::Text* label, const std::string& name) {
   if (!label) return;
   label->SetSupportRichText(false);
@@ -77,12 +83,7 @@ void RankingStaticViewCell::SetVisible(bool at_top) {
 
 void RankingStaticViewCell::SetHidden() { GetGameObject().SetActive(false); }
 
-void RankingStaticViewCell::SetPicture(const engine::Sprite& picture) {
-  if (ui::Image* image = _profilePicture.Get()) {
-    image->SetSprite(picture);
-    image->GetGameObject().SetActive(true);
-  }
-}
+void RankingStaticViewCell::SetPicture(const engine::Sprite& picture) { ShowPicture(_profilePicture.Get(), picture); }
 
 void LeagueRankingStaticViewCell::SetupBag(std::optional<engine::Sprite> sprite, std::function<void()> action) {
   Rebind(_bagButton.Get(), std::move(action));

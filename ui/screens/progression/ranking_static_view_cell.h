@@ -64,6 +64,21 @@ std::string RankingValueText(int64_t value);
 // A player's name on `label` (may be null) with rich text off: a name is
 // never read as markup.
 void SetPlayerName(ui::Text* label, const std::string& name);
+// Sets and shows the picture on `image` (may be null).
+void ShowPicture(ui::Image* image, const engine::Sprite& picture);
+
+// Asks `callback` (when set) for the picture of `url` ("" without one: the
+// placeholder) for a recycled `row` showing `place`; the picture is applied
+// only while the row still shows that place.
+template <typename Row>
+void RequestRowPicture(const PictureCallback& callback, const std::optional<std::string>& url, Row& row,
+                       int32_t place) {
+  if (!callback) return;
+  callback(url.value_or(""), [cell = engine::Weak<Row>(&row), place](const engine::Sprite& picture) {
+    Row* live = cell.Get();
+    if (live && live->Active() && live->GetRank() == place) live->SetPicture(picture);
+  });
+}
 
 class RankingStaticViewCell : public engine::Component {
  public:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/screens/shared/button_binding.h"
+
 namespace progression {
 
 int32_t GlobalRankingRows::EntryForRow(int32_t row) const {
@@ -22,17 +24,8 @@ void RankingView::Awake() {
   pinned_ = std::make_unique<PinnedPlayerRow>(recycling, _staticCell.Get(), [](ui::RecyclingListCell& cell) {
     return dynamic_cast<RankingViewCell*>(&cell) != nullptr;
   });
-  const engine::Weak<RankingView> self(this);
-  if (ui::Button* button = closeButton.Get()) {
-    button->AddListener([self] {
-      if (RankingView* view = self.Get()) view->ClickedClose();
-    });
-  }
-  if (ui::Button* button = backgroundButton.Get()) {
-    button->AddListener([self] {
-      if (RankingView* view = self.Get()) view->BackgroundClicked();
-    });
-  }
+  shared::BindPress(closeButton.Get(), this, &RankingView::ClickedClose);
+  shared::BindPress(backgroundButton.Get(), this, &RankingView::BackgroundClicked);
 }
 
 void RankingView::OnDestroy() {
@@ -114,15 +107,7 @@ ui::RecyclingListCell* RankingView::CellForIndex(ui::RecyclingList& recycling, i
     RankingViewCell* live = cell.Get();
     if (view && live && view->_cellClicked) view->_cellClicked(*entry, live->GetGameObject().GetTransform());
   });
-  if (_pictureCallback) {
-    const int32_t place = entry->Rank();
-    _pictureCallback(entry->ProviderUserPicURL().value_or(""),
-                     [cell = engine::Weak<RankingViewCell>(row), place](const engine::Sprite& picture) {
-                       // Rows are recycled: a picture for another place is dropped.
-                       RankingViewCell* live = cell.Get();
-                       if (live && live->Active() && live->GetRank() == place) live->SetPicture(picture);
-                     });
-  }
+  RequestRowPicture(_pictureCallback, entry->ProviderUserPicURL(), *row, entry->Rank());
   return row;
 }
 

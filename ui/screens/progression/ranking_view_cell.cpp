@@ -2,15 +2,11 @@
 
 #include <utility>
 
+#include "ui/screens/shared/button_binding.h"
+
 namespace progression {
 
-void RankingViewCell::Awake() {
-  if (ui::Button* button = _button.Get()) {
-    button->AddListener([self = engine::Weak<RankingViewCell>(this)] {
-      if (RankingViewCell* cell = self.Get()) cell->ButtonClicked();
-    });
-  }
-}
+void RankingViewCell::Awake() { shared::BindPress(_button.Get(), this, &RankingViewCell::ButtonClicked); }
 
 void RankingViewCell::Setup(const std::string& name, int32_t place, int32_t trophies, bool is_player) {
   _rank = place;
@@ -32,12 +28,7 @@ void RankingViewCell::SetCurrentPlayer(bool is_player) {
   rowColors.Apply(is_player, _background.Get(), _trophiesLabel.Get(), _usernameLabel.Get());
 }
 
-void RankingViewCell::SetPicture(const engine::Sprite& picture) {
-  if (ui::Image* image = _profilePicture.Get()) {
-    image->SetSprite(picture);
-    image->GetGameObject().SetActive(true);
-  }
-}
+void RankingViewCell::SetPicture(const engine::Sprite& picture) { ShowPicture(_profilePicture.Get(), picture); }
 
 void RankingViewCell::SetUsername(const std::string& name) { SetPlayerName(_usernameLabel.Get(), name); }
 

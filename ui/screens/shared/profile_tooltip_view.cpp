@@ -4,6 +4,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/screens/shared/button_binding.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace shared {
@@ -21,17 +22,8 @@ engine::GameObject* ObjectOf(const engine::Weak<ui::Button>& button) {
 }  // namespace
 
 void ProfileTooltipView::Awake() {
-  const engine::Weak<ProfileTooltipView> self(this);
-  if (ui::Button* button = viewProfileButton.Get()) {
-    button->AddListener([self] {
-      if (ProfileTooltipView* view = self.Get()) view->ViewProfileClicked();
-    });
-  }
-  if (ui::Button* button = playButton.Get()) {
-    button->AddListener([self] {
-      if (ProfileTooltipView* view = self.Get()) view->PlayClicked();
-    });
-  }
+  BindPress(viewProfileButton.Get(), this, &ProfileTooltipView::ViewProfileClicked);
+  BindPress(playButton.Get(), this, &ProfileTooltipView::PlayClicked);
 }
 
 void ProfileTooltipView::Setup(bool can_play, std::function<void()> play_action,
