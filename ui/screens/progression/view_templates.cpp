@@ -124,21 +124,28 @@ engine::GameObject* Loading(engine::GameObject& root, const std::string& name) {
   return loading;
 }
 
-void BuildLeagueRankingViewCell(engine::GameObject& root) {
-  Rect(root, {kListWidth, LeagueRankingScrollView::kRowHeight});
-  auto* cell = root.AddComponent<LeagueRankingViewCell>();
+// A list row's common parts, named "<prefix>Place" and so on; the caller adds its value and extras.
+template <typename Cell>
+Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height, float name_width) {
+  Rect(root, {kListWidth, height});
+  auto* cell = root.AddComponent<Cell>();
   cell->_background = root.AddComponent<ui::Image>();
   cell->_button = AddButton(root);
-  cell->_placeBackground = PlaceBackground(root, "LeagueRowPlaceBackground");
-  cell->_placeLabel = UiLabel(root, "LeagueRowPlace", {-470.0f, 0.0f}, {140.0f, 80.0f});
-  cell->_profilePicture = UiChild(root, "LeagueRowPicture", {-320.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
-  cell->_usernameLabel = UiLabel(root, "LeagueRowName", {0.0f, 0.0f}, {440.0f, 80.0f});
+  cell->_placeBackground = PlaceBackground(root, prefix + "PlaceBackground");
+  cell->_placeLabel = UiLabel(root, prefix + "Place", {-470.0f, 0.0f}, {140.0f, 80.0f});
+  cell->_profilePicture = UiChild(root, prefix + "Picture", {-320.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
+  cell->_usernameLabel = UiLabel(root, prefix + "Name", {0.0f, 0.0f}, {name_width, 80.0f});
+  cell->placeStyle = PlaceStyle();
+  cell->rowColors = RowColors();
+  return cell;
+}
+
+void BuildLeagueRankingViewCell(engine::GameObject& root) {
+  auto* cell = RowParts<LeagueRankingViewCell>(root, "LeagueRow", LeagueRankingScrollView::kRowHeight, 440.0f);
   cell->_softCurrencyLabel = UiLabel(root, "LeagueRowCoins", {300.0f, 0.0f}, {200.0f, 80.0f});
   engine::GameObject* bag = UiChild(root, "LeagueRowBag", {470.0f, 0.0f}, kBagSize);
   cell->_bagImage = bag->AddComponent<ui::Image>();
   cell->_bagButton = AddButton(*bag);
-  cell->placeStyle = PlaceStyle();
-  cell->rowColors = RowColors();
 }
 
 void BuildLine(engine::GameObject& root, engine::Color32 color, const std::string& label) {
@@ -149,17 +156,8 @@ void BuildLine(engine::GameObject& root, engine::Color32 color, const std::strin
 }
 
 void BuildRankingViewCell(engine::GameObject& root) {
-  Rect(root, {kListWidth, RankingView::kRowHeight});
-  auto* cell = root.AddComponent<RankingViewCell>();
-  cell->_background = root.AddComponent<ui::Image>();
-  cell->_button = AddButton(root);
-  cell->_placeBackground = PlaceBackground(root, "GlobalRowPlaceBackground");
-  cell->_placeLabel = UiLabel(root, "GlobalRowPlace", {-470.0f, 0.0f}, {140.0f, 80.0f});
-  cell->_profilePicture = UiChild(root, "GlobalRowPicture", {-320.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
-  cell->_usernameLabel = UiLabel(root, "GlobalRowName", {20.0f, 0.0f}, {480.0f, 80.0f});
+  auto* cell = RowParts<RankingViewCell>(root, "GlobalRow", RankingView::kRowHeight, 480.0f);
   cell->_trophiesLabel = UiLabel(root, "GlobalRowTrophies", {380.0f, 0.0f}, {220.0f, 80.0f});
-  cell->placeStyle = PlaceStyle();
-  cell->rowColors = RowColors();
 }
 
 void BuildRankingSkipViewCell(engine::GameObject& root) {
