@@ -268,6 +268,16 @@ TEST_F(LeagueRankingTest, AFailedRequestShowsItsMessageAndKeepsThePlaceholder) {
   EXPECT_EQ(LeagueList().NumberOfCells(), 0);
 }
 
+TEST_F(LeagueRankingTest, ALeagueTheConfigLacksShowsItsStandingsWithoutBags) {
+  Json file = testing::LeaguesFile();
+  file["content"]["types"].erase("gold_member");
+  leaguesConfig.UpdateConfig(file);
+  OpenWithStandings(12);
+  EXPECT_EQ(LeagueList().NumberOfCells(), 32);
+  EXPECT_FALSE(Row(12)->_bagImage->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(Row(10)->_bagImage->GetGameObject().ActiveSelf());
+}
+
 TEST_F(LeagueRankingTest, AnAnswerArrivingAfterTheTabWasLeftStillFillsTheList) {
   OpenHub(LeagueHubViewController::kLeagueRankingTab);
   hub->Show(1);

@@ -68,6 +68,7 @@ TEST_F(GlobalRankingTest, TheTopAndThePartAroundThePlayerMergeWithASkipRowOnlyFo
       {"around past the top", {1, 2, 3, 4, 5}, {4, 5, 6, 7}, 6, "1 2 3 4 5 6* 7"},
       {"around right after", {1, 2, 3}, {4, 5, 6}, 5, "1 2 3 4 5* 6"},
       {"a gap of 50", {98, 99, 100}, {150, 151, 152}, 151, "98 99 100 ranking_positions_count(50) 150 151* 152"},
+      {"an empty part around (never sent)", {1, 2, 3}, {}, 2, "1 2* 3"},
   };
   // clang-format on
   for (const Case& c : cases) {
