@@ -43,12 +43,16 @@ void LeagueHubViewController::SetCloseCallback(std::function<void()> action) {
 }
 
 void LeagueHubViewController::Present() {
+  _presented = true;
   _bannerHandler.SetNotificationClickBehaviour(std::make_shared<main_hub::NullNotificationClickBehaviour>());
   ShowInitial(_initialTab);
   if (LeagueHubView* view = TView()) view->TransitionEnter(nullptr);
 }
 
 void LeagueHubViewController::Dismiss() {
+  // Once per presentation: the opener's action, run from here, dismisses the hub again.
+  if (!_presented) return;
+  _presented = false;
   main_hub::TabBarViewController<LeagueHubView>::Dismiss();
   // Restored, not a second do-nothing behaviour: banner taps work again after the hub.
   _bannerHandler.RestorePreviousNotificationClickBehaviour();

@@ -10,9 +10,10 @@
 // enter transition; tab presses show their tab; closing (the close control,
 // or the back key with nothing presented over the hub) plays the transition
 // in reverse and then runs the opener's action, which dismisses and
-// destroys the hub. Dismiss dismisses every tab, restores the banner
-// behaviour it replaced and runs the opener's action unless it ran already:
-// the action runs at most once, whichever path comes first. Frame-loop only.
+// destroys the hub. Dismiss (once per presentation) dismisses every tab,
+// restores the banner behaviour it replaced and runs the opener's action
+// unless it ran already: the action runs at most once, whichever path comes
+// first. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,7 @@ class LeagueHubViewController final : public main_hub::TabBarViewController<Leag
   // Frame-loop state.
   std::function<void()> _closeCallback;
   bool _shouldTriggerCloseCallback = true;
+  bool _presented = false;
 };
 
 }  // namespace progression

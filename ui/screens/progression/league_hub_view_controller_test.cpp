@@ -121,6 +121,7 @@ TEST_F(LeagueHubTest, ADismissalByOtherCodeDismissesTheTabsAndRunsTheActionOnce)
   opener->DismissViewController(hub);
   EXPECT_THAT(TakeLog(), ElementsAre("Opener.CloseHub"));
   EXPECT_FALSE(leagueTab->TView()->GetGameObject().ActiveSelf());
+  EXPECT_THAT(banners.calls, ElementsAre("Set", "Restore")) << "the action's own dismissal adds nothing";
   EXPECT_EQ(banners.Current(), banners.Original());
 }
 
