@@ -7,7 +7,11 @@
 
 namespace testing_main_hub {
 
-void ScriptedBundleLibrary::AddBuiltin(const std::string& name) { bundles_[name] = Bundle{}; }
+void ScriptedBundleLibrary::AddBuiltin(const std::string& name, bool opens) {
+  Bundle bundle;
+  bundle.opens = opens;
+  bundles_[name] = std::move(bundle);
+}
 
 void ScriptedBundleLibrary::AddRemote(const std::string& name, uint64_t size_in_bytes, bool loaded) {
   Bundle bundle;
@@ -38,7 +42,11 @@ ScriptedBundleLibrary::Bundle& ScriptedBundleLibrary::FindRemote(const std::stri
 uint64_t ScriptedBundleLibrary::LoadAssetBundle(const std::string& name, assets::BundleCompletion completed) {
   Bundle& bundle = Find(name);
   calls.push_back("load " + name);
-  if (!bundle.remote || bundle.loaded) {
+  if (!bundle.remote) {
+    completed(bundle.opens ? std::make_shared<assets::AssetBundleWrapper>(nullptr) : nullptr);
+    return 0;
+  }
+  if (bundle.loaded) {
     completed(std::make_shared<assets::AssetBundleWrapper>(nullptr));
     return 0;
   }

@@ -19,7 +19,8 @@ namespace testing_main_hub {
 
 class ScriptedBundleLibrary final : public assets::NullAssetBundleLibrary {
  public:
-  void AddBuiltin(const std::string& name);
+  // A built-in bundle that does not open answers none.
+  void AddBuiltin(const std::string& name, bool opens = true);
   void AddRemote(const std::string& name, uint64_t size_in_bytes, bool loaded = false);
 
   // The running download of `name` has received `bytes` in all.
@@ -39,6 +40,7 @@ class ScriptedBundleLibrary final : public assets::NullAssetBundleLibrary {
  private:
   struct Bundle {
     bool remote = false;
+    bool opens = true;
     uint64_t size = 0;
     bool loaded = false;
     bool downloading = false;

@@ -64,13 +64,14 @@ void RemoteDownloadPopupViewController::OnUpdate() {
 }
 
 void RemoteDownloadPopupViewController::OnRetry() {
-  if (retryCallbackInternal) retryCallbackInternal();
+  // A copy: the retry hands this popup new callbacks while it runs.
+  if (const std::function<void()> retry = retryCallbackInternal) retry();
 }
 
 void RemoteDownloadPopupViewController::OnCancel() {
   // Kept alive through the callbacks: one of them may drop the owner's reference.
   const auto keep = shared_from_this();
-  if (cancelCallbackInternal) cancelCallbackInternal();
+  if (const std::function<void()> cancel = cancelCallbackInternal) cancel();
   CancelCallback.Raise();
   SelfDismiss();
 }
