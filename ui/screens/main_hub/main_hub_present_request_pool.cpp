@@ -22,8 +22,8 @@ void MainHubPresentRequestPool::ForgetPresentRating() { _sessionPool->erase(kRat
 
 void MainHubPresentRequestPool::RequestPresentDoubleOfferLoss() { _sessionPool->insert(kDoubleLossOffer); }
 
-void MainHubPresentRequestPool::RequestPresentLeagueRankUp(const metagame::LeagueRanking& ranking,
-                                                           int32_t old_position, int32_t new_position) {
+void MainHubPresentRequestPool::RequestPresentLeagueRankUp(const metagame::LeagueRanking& ranking, int32_t old_position,
+                                                           int32_t new_position) {
   _fireAndForgetPool.insert_or_assign(kLeagueRankUp, LeagueRankUp{ranking, old_position, new_position});
 }
 
@@ -132,9 +132,8 @@ bool MainHubPresentRequestPool::Present(IMainHubPresenter& presenter, MainHubTri
     case MainHubTrigger::TourUnlock: {
       if (!ShouldShowTourUnlock()) return false;
       const metagame::TourConfig tour = *HighestUnlockedTour();
-      presenter.PresentTourUnlock(tour, [memory = &deps_->tourUnlockMemory, id = tour.TourId()] {
-        memory->MarkLastSeen(id);
-      });
+      presenter.PresentTourUnlock(
+          tour, [memory = &deps_->tourUnlockMemory, id = tour.TourId()] { memory->MarkLastSeen(id); });
       return true;
     }
     case MainHubTrigger::SeasonStart:
@@ -220,7 +219,9 @@ bool MainHubPresentRequestPool::ShouldShowSeasonStart() const {
   return deps_ && deps_->seasonCache.ShouldShowSeasonStart();
 }
 
-bool MainHubPresentRequestPool::ShouldShowSeasonEnd() const { return deps_ && deps_->seasonCache.ShouldShowSeasonEnd(); }
+bool MainHubPresentRequestPool::ShouldShowSeasonEnd() const {
+  return deps_ && deps_->seasonCache.ShouldShowSeasonEnd();
+}
 
 bool MainHubPresentRequestPool::ShouldShowPreviousSeasonRewards() const {
   if (!deps_) return false;

@@ -48,9 +48,9 @@ struct Hub {
   }
   MainHubPresentRequestPoolDependencies Dependencies() {
     const metagame::CacheCollection& c = login.Caches();
-    return {wireframe,         *c.PlayerCache,       *c.ShopCache,  *c.LeagueCache, *c.BagCache,
-            *c.TournamentCache, *c.PiggyBankCache,   *c.SeasonCache, *c.ChampionBadgeCache, events,
-            Tours(),           inbox,                tournament,    memory,         *c.MaxedCardTradeCache};
+    return {wireframe,         *c.PlayerCache, *c.ShopCache,          *c.LeagueCache, *c.BagCache, *c.TournamentCache,
+            *c.PiggyBankCache, *c.SeasonCache, *c.ChampionBadgeCache, events,         Tours(),     inbox,
+            tournament,        memory,         *c.MaxedCardTradeCache};
   }
   const metagame::IToursConfig& Tours() const { return *login.Configs().ToursConfig(); }
   const metagame::CacheCollection& Caches() const { return login.Caches(); }
@@ -79,8 +79,8 @@ struct Hub {
 metagame::LeagueRanking Ranking(int rows) {
   std::vector<std::shared_ptr<metagame::LeaguePlayerEntry>> entries;
   for (int i = 0; i < rows; ++i) {
-    entries.push_back(std::make_shared<metagame::LeaguePlayerEntry>("p" + std::to_string(i), "name", i + 1, 10, false,
-                                                                    std::nullopt));
+    entries.push_back(
+        std::make_shared<metagame::LeaguePlayerEntry>("p" + std::to_string(i), "name", i + 1, 10, false, std::nullopt));
   }
   return metagame::LeagueRanking(3, 3, std::move(entries));
 }
@@ -164,10 +164,11 @@ void FillThePiggyBankOnItsTour(Hub& hub) {
 // Signed up and left behind in the qualification round.
 void DisqualifyFromTheTournament(Hub& hub) {
   core::Json tournament = FixtureLogin::Payload("event_tournament");
-  core::Json bracket = {{"bracketId", "q"},
-                        {"promoted", true},
-                        {"qualificationSize", 1},
-                        {"players", core::Json::array({{{"id", hub.login.PlayerId()}, {"rank", 1}, {"totalMatches", 0}}})}};
+  core::Json bracket = {
+      {"bracketId", "q"},
+      {"promoted", true},
+      {"qualificationSize", 1},
+      {"players", core::Json::array({{{"id", hub.login.PlayerId()}, {"rank", 1}, {"totalMatches", 0}}})}};
   tournament["signedTournament"] = {
       {"tournament", tournament["nextTournament"]}, {"league", "rookie"}, {"brackets", core::Json::array({bracket})}};
   hub.login.Clock().Set(FixtureLogin::kNow + 3 * 3600);
@@ -344,8 +345,8 @@ TEST(HubPopupChooser, PresentAllOpensEveryHoldingPopupInOrderThenDropsTheRankUp)
   Hub hub;
   hub.pool.RequestPresentLeagueRankUp(Ranking(1), 2, 1);
   hub.pool.PresentAll(&hub.presenter, {T::LeagueChange, T::LeagueRankUp, T::PendingChests, T::InterruptedBagOpening});
-  EXPECT_THAT(hub.Take(), ElementsAre("PresentLeagueRankUp(2, 1, 1 rows)", "PresentPendingChests",
-                                      "PresentInterruptedBag"));
+  EXPECT_THAT(hub.Take(),
+              ElementsAre("PresentLeagueRankUp(2, 1, 1 rows)", "PresentPendingChests", "PresentInterruptedBag"));
   EXPECT_EQ(hub.finished_runs, 0);
   EXPECT_FALSE(hub.Present({T::LeagueRankUp}));
   hub.finished_runs = 0;

@@ -33,8 +33,7 @@ class IMainHubPresenter {
   virtual void PresentInboxPopup(Callback callback, Callback finishedPresentingCallback) = 0;
   virtual void PresentChangeLeague(Callback callback, Callback finishedPresentingCallback) = 0;
   virtual void PresentLeagueRankUp(const metagame::LeagueRanking& ranking, int32_t previousPosition,
-                                   int32_t currentPosition, Callback callback,
-                                   Callback finishedPresentingCallback) = 0;
+                                   int32_t currentPosition, Callback callback, Callback finishedPresentingCallback) = 0;
   virtual void PresentPendingChests(Callback callback, Callback finishedPresentingCallback) = 0;
   virtual void PresentInterruptedBag(Callback callback, Callback finishedPresentingCallback) = 0;
   virtual void PresentTournamentTransition(Callback callback, Callback finishedPresentingCallback) = 0;

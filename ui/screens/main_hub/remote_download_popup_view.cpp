@@ -55,8 +55,8 @@ void RemoteDownloadPopupView::SetupRemaining(metagame::IMetagameLocalization& te
   ui::Text* remaining = _textRemaining.Get();
   if (!remaining) return;
   remaining->GetGameObject().SetActive(true);
-  remaining->SetText(texts.GetLocalizedString(
-      kRemainingTimerKey, {metagame::MetagameUtils::PrettyStringFromSeconds(texts, seconds)}));
+  remaining->SetText(
+      texts.GetLocalizedString(kRemainingTimerKey, {metagame::MetagameUtils::PrettyStringFromSeconds(texts, seconds)}));
 }
 
 void RemoteDownloadPopupView::SetupError(metagame::IMetagameLocalization& texts,

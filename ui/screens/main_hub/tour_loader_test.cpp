@@ -80,8 +80,8 @@ class TourLoaderTest : public ::testing::Test {
 
   // Loads and, when a popup comes back, presents it over the host.
   std::shared_ptr<RemoteDownloadPopupViewController> Load(const std::vector<std::string>& names,
-                                                           Reason reason = Reason::Match,
-                                                           const std::string& tour_name_key = "tour_2") {
+                                                          Reason reason = Reason::Match,
+                                                          const std::string& tour_name_key = "tour_2") {
     popup = TourLoader::Load(
         tour_name_key, names, library, factory, texts, reason, [this](Status status) { statuses.push_back(status); },
         [this] { calls.push_back("cancelled"); });

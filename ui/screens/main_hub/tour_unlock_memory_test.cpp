@@ -38,8 +38,8 @@ TEST_F(TourUnlockMemoryTest, AnyOtherIdDiffersAndAnEmptyStoredIdCountsAsEqual) {
     const char* asked;
     bool other;
   } cases[] = {
-      {"Tour1", "Tour2", true},  {"Tour2", "Tour1", true},  {"Tour2", "Tour2", false},
-      {"Tour2", "tour2", true},  {"", "Tour2", false},
+      {"Tour1", "Tour2", true}, {"Tour2", "Tour1", true}, {"Tour2", "Tour2", false},
+      {"Tour2", "tour2", true}, {"", "Tour2", false},
   };
   for (const auto& c : cases) {
     memory.MarkLastSeen(c.stored);

@@ -16,9 +16,9 @@
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/effects/fx_effects.h"
-#include "ui/framework/widgets/animated_button.h"
 #include "ui/framework/image_effects/blur_camera.h"
 #include "ui/framework/image_effects/tilt_shift_blur.h"
+#include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_view.h"
@@ -172,7 +172,8 @@ void BuildRemoteDownloadPopupView(engine::GameObject& root) {
 
   engine::GameObject* bar = shared::UiChild(*panel, "DownloadBar", {0.0f, -120.0f}, kDownloadBarSize);
   bar->AddComponent<ui::Image>();
-  engine::GameObject* fill = shared::UiChild(*bar, "DownloadBarFill", {-kDownloadBarSize.x / 2.0f, 0.0f}, kDownloadBarSize);
+  engine::GameObject* fill =
+      shared::UiChild(*bar, "DownloadBarFill", {-kDownloadBarSize.x / 2.0f, 0.0f}, kDownloadBarSize);
   fill->AddComponent<ui::Image>();
   ui::RectTransform* fill_rect = ui::RectTransform::Of(*fill);
   fill_rect->SetPivot({0.0f, 0.5f});
