@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@ class MessageWireframe final : public framework::NullSceneWireframe {
 struct Hub {
   Hub() {
     login.LoadAll();
+    memory.emplace(*login.Caches().PlayerCache, Tours(), login.Preferences());
     pool.Setup(Dependencies());
     pool.SetOnPresentationFinished([this] { ++finished_runs; });
   }
@@ -50,7 +52,7 @@ struct Hub {
     const metagame::CacheCollection& c = login.Caches();
     return {wireframe,         *c.PlayerCache, *c.ShopCache,          *c.LeagueCache, *c.BagCache, *c.TournamentCache,
             *c.PiggyBankCache, *c.SeasonCache, *c.ChampionBadgeCache, events,         Tours(),     inbox,
-            tournament,        memory,         *c.MaxedCardTradeCache};
+            tournament,        *memory,        *c.MaxedCardTradeCache};
   }
   const metagame::IToursConfig& Tours() const { return *login.Configs().ToursConfig(); }
   const metagame::CacheCollection& Caches() const { return login.Caches(); }
@@ -70,7 +72,8 @@ struct Hub {
   metagame::PlayerLifetimeEvents events{login.Player(), login.Preferences()};
   testing_main_hub::RecordingInboxPopupEvent inbox;
   testing_main_hub::RecordingTournamentEvent tournament;
-  TourUnlockMemory memory{*login.Caches().PlayerCache, Tours(), login.Preferences()};
+  // Built over the loaded caches.
+  std::optional<TourUnlockMemory> memory;
   MainHubPresentRequestPool pool;
   testing_main_hub::RecordingMainHubPresenter presenter;
   int finished_runs = 0;
@@ -152,10 +155,14 @@ void LockTheShop(Hub& hub) {
   hub.ChangeRemoteConfig([](core::RemoteConfig& record) { record.SetMinimumMatchesToUnlockShop(1000); });
 }
 
-void FillThePiggyBankOnItsTour(Hub& hub) {
+void UnlockTour3(Hub& hub) {
   core::Json player = FixtureLogin::Payload("player");
   player["tours"]["Tour3"] = {{"trophies", 0}, {"relocked", false}};
   hub.Caches().UpdatePlayerCache(player);
+}
+
+void FillThePiggyBankOnItsTour(Hub& hub) {
+  UnlockTour3(hub);
   core::Json store = FixtureLogin::Payload("store");
   store["piggyBank"]["points"] = 100;
   hub.Caches().UpdateShopCache(store);
@@ -297,14 +304,14 @@ TEST(HubPopupChooser, TheRankUpOpensWithItsLatestRequestUntilForgotten) {
 TEST(HubPopupChooser, ATourUnlockOpensForANewHighestTourAndStaysSeenOnceTaken) {
   Hub hub;
   EXPECT_FALSE(hub.pool.ShouldShowTourUnlock()) << "the first memory takes the tours already unlocked";
-  hub.memory.MarkLastSeen("Tour1");
+  UnlockTour3(hub);
   EXPECT_TRUE(hub.Present({T::TourUnlock}));
-  EXPECT_THAT(hub.Take(), ElementsAre("PresentTourUnlock(Tour2)"));
+  EXPECT_THAT(hub.Take(), ElementsAre("PresentTourUnlock(Tour3)"));
   EXPECT_EQ(hub.presenter.finished, nullptr) << "no finished callback";
   EXPECT_TRUE(hub.pool.ShouldShowTourUnlock()) << "offered again until the hub takes it";
   hub.RunCallback();
   EXPECT_FALSE(hub.pool.ShouldShowTourUnlock());
-  EXPECT_EQ(hub.events.GetStringData(TourUnlockMemory::_kLastSeen), "Tour2");
+  EXPECT_EQ(hub.events.GetStringData(TourUnlockMemory::_kLastSeen), "Tour3");
   EXPECT_EQ(hub.finished_runs, 0);
 }
 
