@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
+#include "metagame/models/echo_localization_test_support.h"
 #include "testing/main_hub/bench_main_hub_factory.h"
 #include "testing/main_hub/scripted_bundle_library.h"
 #include "testing/screens/screen_bench.h"
@@ -39,31 +39,6 @@ using Reason = TourLoader::TourDownloadReason;
 using Status = TourLoader::TourLoadCompletionStatus;
 
 constexpr uint64_t kMegabyte = 1024 * 1024;
-
-// A key's text is the key, with its arguments in brackets: "download_arena_headline(tour_2)".
-class BracketTexts final : public metagame::IMetagameLocalization {
- public:
-  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) override {
-    std::string text(key);
-    if (arguments.empty()) return text;
-    text += "(";
-    for (size_t i = 0; i < arguments.size(); ++i) {
-      if (i > 0) text += ",";
-      std::visit(
-          [&text](const auto& value) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-              text += value;
-            } else {
-              text += std::to_string(value);
-            }
-          },
-          arguments[i].Get());
-    }
-    return text + ")";
-  }
-  services::Language SelectedLanguage() override { return services::Language::English; }
-  std::string SelectedCulture() override { return ""; }
-};
 
 class HostView : public framework::MainCanvasView {};
 
@@ -96,7 +71,7 @@ class TourLoaderTest : public ::testing::Test {
   bool ErrorShown() { return bench.IsVisible("DownloadError") && bench.IsVisible("DownloadRetry"); }
 
   testing_screens::ScreenBench bench;
-  BracketTexts texts;
+  metagame::testing::EchoLocalization texts;
   testing_main_hub::ScriptedBundleLibrary library;
   testing_main_hub::BenchMainHubViewControllerFactory factory{bench.World(), *bench.Views(), texts};
   std::shared_ptr<framework::EmptyViewController<HostView>> host;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/engine/animation_curve.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/material.h"
 #include "platform/engine/renderer.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
-#include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/image_effects/blur_camera.h"
 #include "ui/framework/image_effects/tilt_shift_blur.h"
 #include "ui/framework/widgets/animated_button.h"
@@ -44,15 +42,6 @@ ui::VirtualCamera* View(engine::GameObject& mixer, const std::string& name, engi
   engine::GameObject* object = mixer.GetWorld().CreateGameObject(name, &mixer);
   object->GetTransform().SetLocalPosition(position);
   return object->AddComponent<ui::VirtualCamera>();
-}
-
-framework::widgets::AnimatedButton* PopupButton(engine::GameObject& parent, const std::string& name,
-                                                engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject* object = shared::UiChild(parent, name, position, size);
-  auto* image = object->AddComponent<ui::Image>();
-  auto* button = object->AddComponent<framework::widgets::AnimatedButton>();
-  button->SetTargetGraphic(image);
-  return button;
 }
 
 }  // namespace
@@ -185,24 +174,13 @@ void BuildRemoteDownloadPopupView(engine::GameObject& root) {
   error->SetActive(false);
   view->_errorImage = error;
   framework::widgets::AnimatedButton* retry =
-      PopupButton(*panel, "DownloadRetry", {0.0f, -330.0f}, kDownloadButtonSize);
+      shared::UiButton(*panel, "DownloadRetry", {0.0f, -330.0f}, kDownloadButtonSize);
   retry->GetGameObject().SetActive(false);
   view->_retryButton = &retry->GetGameObject();
   view->retryButtonClick = retry;
-  view->closeButtonClick = PopupButton(*panel, "DownloadClose", {400.0f, 390.0f}, {110.0f, 110.0f});
+  view->closeButtonClick = shared::UiButton(*panel, "DownloadClose", {400.0f, 390.0f}, {110.0f, 110.0f});
 
-  auto scale = std::make_shared<framework::effects::FxScaleEffect>();
-  scale->StartScale = {shared::kPopupEnterStartScale, shared::kPopupEnterStartScale, 1.0f};
-  scale->FinalScale = engine::Vector3::One();
-  scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  framework::effects::FxAction enter;
-  enter.SingleEffect = std::move(scale);
-  enter.BoundTransform = panel;
-  enter.actionName = "DownloadEnter";
-  enter.duration = shared::kPopupEnterSeconds;
-  auto* transition = root.AddComponent<framework::effects::FxActionPlayer>();
-  transition->AddAction(std::move(enter));
-  view->_transition = transition;
+  view->_transition = shared::AddPopupEnterTransition(root, *panel, "DownloadEnter");
 }
 
 void RegisterViewBuilders(engine::World& world) {
