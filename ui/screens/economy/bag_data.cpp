@@ -109,4 +109,9 @@ void SortPrizes(std::vector<BagItemPrizeData>& prizes) {
                    [](const BagItemPrizeData& a, const BagItemPrizeData& b) { return a.CompareTo(b) < 0; });
 }
 
+BagItemPrizeData CurrencyPrize(std::string name, std::optional<engine::Sprite> art, int32_t quantity) {
+  return BagItemPrizeData(std::move(art), std::nullopt,
+                          {.Name = std::move(name), .Quantity = quantity, .PrizeType = PrizeTypeEnum::Currency});
+}
+
 }  // namespace economy

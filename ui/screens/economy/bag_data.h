@@ -131,4 +131,14 @@ class BagItemPrizeData {
 // Sorts by CompareTo, keeping the bag's order among equals.
 void SortPrizes(std::vector<BagItemPrizeData>& prizes);
 
+// A coin or gem prize as a bag shows it: black rarity colour, COMMON, type
+// Currency, no attributes, levels or copies.
+BagItemPrizeData CurrencyPrize(std::string name, std::optional<engine::Sprite> art, int32_t quantity);
+
+// The gem card's art: the single gem below 2 gems.
+inline const std::optional<engine::Sprite>& GemArt(int32_t quantity, const std::optional<engine::Sprite>& singleGem,
+                                                   const std::optional<engine::Sprite>& gems) {
+  return quantity < 2 ? singleGem : gems;
+}
+
 }  // namespace economy
