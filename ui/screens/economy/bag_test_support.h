@@ -22,6 +22,17 @@ namespace economy::testing {
 inline constexpr const char* kCharacterTemplate = "testing.Character";
 
 class BagBench : public ::testing::Test {
+ public:
+  // A prize of plain values: art "<id>_card", name "Name <id>", level 2, 3 owned, 10 for the next level.
+  static BagItemPrizeData Prize(const std::string& id, PrizeTypeEnum type,
+                                gameplay_data::ItemRarity rarity = gameplay_data::ItemRarity::COMMON,
+                                bool isNew = false, int32_t quantity = 1) {
+    return BagItemPrizeData(id, assets::AssetPromise<assets::SpriteAsset>::From(engine::Sprite::Named(id + "_card")),
+                            nullptr,
+                            {.Name = "Name " + id, .Quantity = quantity, .Level = 2, .QuantityOwned = 3,
+                             .QuantityNextLevel = 10, .IsNewCard = isNew, .PrizeType = type, .Rarity = rarity});
+  }
+
  protected:
   BagBench() {
     RegisterViewBuilders(World());
@@ -35,15 +46,6 @@ class BagBench : public ::testing::Test {
   template <typename T>
   T* Build(const char* builder, engine::GameObject* parent = nullptr) {
     return World().Instantiate<T>(builder, parent ? parent : canvas_);
-  }
-
-  static BagItemPrizeData Prize(const std::string& id, PrizeTypeEnum type,
-                                gameplay_data::ItemRarity rarity = gameplay_data::ItemRarity::COMMON,
-                                bool isNew = false, int32_t quantity = 1) {
-    return BagItemPrizeData(id, assets::AssetPromise<assets::SpriteAsset>::From(engine::Sprite::Named(id + "_card")),
-                            nullptr,
-                            {.Name = "Name " + id, .Quantity = quantity, .Level = 2, .QuantityOwned = 3,
-                             .QuantityNextLevel = 10, .IsNewCard = isNew, .PrizeType = type, .Rarity = rarity});
   }
 
   // "Event" for each event posted, "Group/Switch" for each switch set; the
