@@ -21,8 +21,8 @@ void FakeItemAssetsFactory::BuildCharacter(engine::GameObject& root) {
   }
 }
 
-assets::GameObjectAsset FakeItemAssetsFactory::GetMenuCharacterWithoutDownload(
-    const std::vector<std::string>& itemIds, const std::string& skinId) {
+assets::GameObjectAsset FakeItemAssetsFactory::GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
+                                                                               const std::string& skinId) {
   std::vector<std::string> asked = itemIds;
   asked.push_back(skinId);
   charactersBuilt.push_back(std::move(asked));

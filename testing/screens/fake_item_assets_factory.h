@@ -84,8 +84,7 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   assets::SpritePromisePtr GetSkinSprite(const std::string&) override { return nullptr; }
   void DownloadSkinAssetBundle(const std::string&) override {}
   assets::GameObjectAsset GetShoesMesh(const std::string&) override { return {}; }
-  assets::GameObjectAsset GetRacketMeshOrDefault(const std::string&, const std::string&,
-                                                 const std::string&) override {
+  assets::GameObjectAsset GetRacketMeshOrDefault(const std::string&, const std::string&, const std::string&) override {
     return {};
   }
   assets::AssetPromisePtr<assets::GameObjectAsset> GetRacketMeshAsync(const std::string&, const std::string&,
@@ -101,9 +100,7 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   assets::SpritePromisePtr GetStringIconPerspectiveSprite(const std::string&) override { return nullptr; }
   void GetStringColors(const std::string&, engine::Color&, engine::Color&) override {}
   engine::MaterialPtr GetStringsMaterial(const std::string&) override { return nullptr; }
-  assets::AssetPromisePtr<engine::MaterialPtr> GetStringsMaterialAsync(const std::string&) override {
-    return nullptr;
-  }
+  assets::AssetPromisePtr<engine::MaterialPtr> GetStringsMaterialAsync(const std::string&) override { return nullptr; }
   engine::MaterialPtr GetGripMaterial(const std::string&) override { return nullptr; }
   assets::GameObjectAsset GetWristbandMesh(const std::string&) override { return {}; }
   assets::TextureAsset GetArmbandTexture(const std::string&) override { return {}; }

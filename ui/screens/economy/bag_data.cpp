@@ -19,8 +19,7 @@ auto OrderKey(const BagItemPrizeData& prize) {
 
 }  // namespace
 
-BagItemPrizeData::BagItemPrizeData(std::string itemId, SpritePromise sprite, SpritePromise background,
-                                   Content content)
+BagItemPrizeData::BagItemPrizeData(std::string itemId, SpritePromise sprite, SpritePromise background, Content content)
     : ItemID_(std::move(itemId)),
       Sprite_(std::move(sprite)),
       CardBackground_(std::move(background)),
@@ -94,8 +93,7 @@ std::optional<BagItemPrizeData> BagItemPrizeData::CreatePrizeData(
   content.PrizeType = *prizeType;
   content.Category = info.Category();
   content.Rarity = info.Rarity();
-  return BagItemPrizeData(itemId, itemArt.GetItemSprite(itemId), itemArt.GetItemBackground(itemId),
-                          std::move(content));
+  return BagItemPrizeData(itemId, itemArt.GetItemSprite(itemId), itemArt.GetItemBackground(itemId), std::move(content));
 }
 
 int BagItemPrizeData::CompareTo(const BagItemPrizeData& other) const {

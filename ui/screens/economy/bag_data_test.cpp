@@ -109,9 +109,8 @@ TEST_F(BagPrizeRecordTest, AStringIsMarkedSeenAtOnceAndNeverNew) {
 TEST_F(BagPrizeRecordTest, CardsComeOutOldByRarityThenOldCharactersNewCardsNewCharactersAndStrings) {
   Inventory().GetPlayerItemInfo("coach_2")->SetIsNew(true);
   // Given in a shuffled order; the two common cards that no key separates keep theirs.
-  std::vector<BagItemPrizeData> prizes = {Make("string_gold"), Make("char_b"),      Make("coach_2"),
-                                          Make("glasses"),     Make("string_silver"), Make("char_a"),
-                                          Make("coach_1")};
+  std::vector<BagItemPrizeData> prizes = {Make("string_gold"),   Make("char_b"), Make("coach_2"), Make("glasses"),
+                                          Make("string_silver"), Make("char_a"), Make("coach_1")};
   SortPrizes(prizes);
   std::vector<std::string> order;
   for (const BagItemPrizeData& prize : prizes) order.push_back(prize.ItemID());

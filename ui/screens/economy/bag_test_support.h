@@ -29,8 +29,14 @@ class BagBench : public ::testing::Test {
                                 bool isNew = false, int32_t quantity = 1) {
     return BagItemPrizeData(id, assets::AssetPromise<assets::SpriteAsset>::From(engine::Sprite::Named(id + "_card")),
                             nullptr,
-                            {.Name = "Name " + id, .Quantity = quantity, .Level = 2, .QuantityOwned = 3,
-                             .QuantityNextLevel = 10, .IsNewCard = isNew, .PrizeType = type, .Rarity = rarity});
+                            {.Name = "Name " + id,
+                             .Quantity = quantity,
+                             .Level = 2,
+                             .QuantityOwned = 3,
+                             .QuantityNextLevel = 10,
+                             .IsNewCard = isNew,
+                             .PrizeType = type,
+                             .Rarity = rarity});
   }
 
  protected:

@@ -92,9 +92,9 @@ void CardAnimationTweener::Update() {
       if (WaitsAtRevealPoint()) return;
       const float t = elapsedTime / currentAnimationTime_;
       SetDissolve(cardToBallCurve.Evaluate(t));
-      GetTransform().SetPosition(
-          engine::Vector3::Lerp(startPosition, finalPosition, translationCurve.Evaluate(t)));
-      if (ballMaterial_) ballMaterial_->SetVector(kBallTextureTransform, {1.0f, 1.0f, textureOffsetCurve.Evaluate(t), 0.0f});
+      GetTransform().SetPosition(engine::Vector3::Lerp(startPosition, finalPosition, translationCurve.Evaluate(t)));
+      if (ballMaterial_)
+        ballMaterial_->SetVector(kBallTextureTransform, {1.0f, 1.0f, textureOffsetCurve.Evaluate(t), 0.0f});
     } else {
       RevealCard();
     }

@@ -58,9 +58,8 @@ void CardSpawner::SpawnCoinCard(int32_t quantity, std::optional<engine::Vector3>
 }
 
 void CardSpawner::SpawnGemCard(int32_t quantity, std::optional<engine::Vector3> spawnPoint, bool forceReveal) {
-  SpawnCard(CurrencyPrize(Localized(GetWorld(), "prize_gems"), GemArt(quantity, singleDiamondCardImage,
-                                                                       diamondsCardImage),
-                          quantity),
+  SpawnCard(CurrencyPrize(Localized(GetWorld(), "prize_gems"),
+                          GemArt(quantity, singleDiamondCardImage, diamondsCardImage), quantity),
             spawnPoint, forceReveal);
 }
 
@@ -82,8 +81,7 @@ bool CardSpawner::IsAnimating() const {
   const CardAnimationTweener* card = currentShowingCard.Get();
   const NewCardTimelinePlayer* reveal = currentShowingNewCard.Get();
   const NewCharacterTimelinePlayer* character = currentShowingNewCharacter.Get();
-  return (card && card->IsAnimating()) || (reveal && reveal->IsAnimating()) ||
-         (character && character->IsAnimating());
+  return (card && card->IsAnimating()) || (reveal && reveal->IsAnimating()) || (character && character->IsAnimating());
 }
 
 bool CardSpawner::IsNewCard() const {

@@ -23,8 +23,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/screens/economy/bag_data.h"
-#include "ui/screens/economy/card_parts.h"
 #include "ui/screens/economy/card_animation_tweener.h"
+#include "ui/screens/economy/card_parts.h"
 #include "ui/screens/economy/new_card_timeline_player.h"
 #include "ui/screens/economy/new_character_timeline_player.h"
 

@@ -120,18 +120,36 @@ TEST_F(CardSpawnerTest, TheRevealSoundAndAmountFollowThePrize) {
     std::string amount;
   };
   const std::vector<Case> cases = {
-      {Prize("string_gold", PrizeTypeEnum::String, ItemRarity::EPIC, false, 3), false, {"String_VFX"},
-       {"RevealCard/String", "Card_Opening", "Card_Reveal"}, "+3"},
-      {Prize("char_b", PrizeTypeEnum::Character, ItemRarity::RARE, true), false, {"New_Character_VFX"},
-       {"UnlockCard/Character", "Card_Unlock"}, "x1"},
-      {Prize("coach_2", PrizeTypeEnum::Card, ItemRarity::RARE, true), false, {"New_Card_VFX"},
-       {"UnlockCard/Rare", "Card_Unlock"}, "x1"},
-      {Prize("coach_2", PrizeTypeEnum::Card, ItemRarity::EPIC, true), true, {"New_Card_VFX"},
-       {"Stop_New_Card_VFX", "UnlockCard/Epic", "Card_Unlock"}, "x1"},
-      {Prize("char_a", PrizeTypeEnum::Character, ItemRarity::COMMON), false, {},
-       {"RevealCard/Character", "Card_Opening", "Card_Reveal"}, "x1"},
-      {Prize("", PrizeTypeEnum::Currency, ItemRarity::COMMON, false, 2500), false, {},
-       {"RevealCard/Common", "Card_Opening", "Card_Reveal"}, "+2,500"},
+      {Prize("string_gold", PrizeTypeEnum::String, ItemRarity::EPIC, false, 3),
+       false,
+       {"String_VFX"},
+       {"RevealCard/String", "Card_Opening", "Card_Reveal"},
+       "+3"},
+      {Prize("char_b", PrizeTypeEnum::Character, ItemRarity::RARE, true),
+       false,
+       {"New_Character_VFX"},
+       {"UnlockCard/Character", "Card_Unlock"},
+       "x1"},
+      {Prize("coach_2", PrizeTypeEnum::Card, ItemRarity::RARE, true),
+       false,
+       {"New_Card_VFX"},
+       {"UnlockCard/Rare", "Card_Unlock"},
+       "x1"},
+      {Prize("coach_2", PrizeTypeEnum::Card, ItemRarity::EPIC, true),
+       true,
+       {"New_Card_VFX"},
+       {"Stop_New_Card_VFX", "UnlockCard/Epic", "Card_Unlock"},
+       "x1"},
+      {Prize("char_a", PrizeTypeEnum::Character, ItemRarity::COMMON),
+       false,
+       {},
+       {"RevealCard/Character", "Card_Opening", "Card_Reveal"},
+       "x1"},
+      {Prize("", PrizeTypeEnum::Currency, ItemRarity::COMMON, false, 2500),
+       false,
+       {},
+       {"RevealCard/Common", "Card_Opening", "Card_Reveal"},
+       "+2,500"},
       {Prize("odd", PrizeTypeEnum::Card, ItemRarity::UNKNOWN), false, {}, {}, "x1"},
   };
   for (const Case& c : cases) {
@@ -148,8 +166,8 @@ TEST_F(CardSpawnerTest, TheRevealSoundAndAmountFollowThePrize) {
     EXPECT_FALSE(card->IsAnimating());
     EXPECT_EQ(SoundCalls(), c.atReveal);
     EXPECT_EQ(card->cardReceivedAmount->GetText(), c.amount);
-    EXPECT_EQ(card->labelRarity->GetGameObject().ActiveSelf(), !c.prize.IsCharacter() && !c.prize.IsCurrency() &&
-                                                                   !c.prize.IsString());
+    EXPECT_EQ(card->labelRarity->GetGameObject().ActiveSelf(),
+              !c.prize.IsCharacter() && !c.prize.IsCurrency() && !c.prize.IsString());
     World().Destroy(&card->GetGameObject());
   }
 }

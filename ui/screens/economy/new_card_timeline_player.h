@@ -9,8 +9,8 @@
 
 #include <optional>
 
-#include "platform/engine/weak.h"
 #include "platform/engine/vector.h"
+#include "platform/engine/weak.h"
 #include "platform/ui/text.h"
 #include "ui/screens/economy/bag_data.h"
 #include "ui/screens/economy/item_card_view.h"

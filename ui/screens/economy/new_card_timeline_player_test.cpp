@@ -88,8 +88,10 @@ TEST_F(RevealTest, ANewCardShowsItsCardAndUpperCaseNameAwayFromTheScene) {
 
 TEST_F(RevealTest, ItsOwnButtonEndsAStandAloneRevealOnlyOnceItsTimelineFinished) {
   int raised = 0;
-  World().CreateGameObject("Listener")->AddComponent<framework::ScriptableEventListener>(
-      dismissed_, framework::ScriptableEventListener::Response{[&raised] { ++raised; }});
+  World()
+      .CreateGameObject("Listener")
+      ->AddComponent<framework::ScriptableEventListener>(
+          dismissed_, framework::ScriptableEventListener::Response{[&raised] { ++raised; }});
   NewCardTimelinePlayer* reveal = NewCard(Prize("coach_1", PrizeTypeEnum::Card, ItemRarity::RARE, true), false);
   engine::Weak<NewCardTimelinePlayer> weak(reveal);
   EXPECT_EQ(SoundCalls(), (std::vector<std::string>{"Dim_Music", "New_Card_VFX"}));

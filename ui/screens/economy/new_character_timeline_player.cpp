@@ -54,10 +54,8 @@ void NewCharacterTimelinePlayer::Awake() {
   RevealTimelinePlayer::Awake();
 }
 
-void NewCharacterTimelinePlayer::Setup(const std::string& characterId,
-                                       const std::vector<std::string>& equippedItemIds,
-                                       assets::IItemAssetsFactory& itemArt, bool isBagView,
-                                       const std::string& skinId) {
+void NewCharacterTimelinePlayer::Setup(const std::string& characterId, const std::vector<std::string>& equippedItemIds,
+                                       assets::IItemAssetsFactory& itemArt, bool isBagView, const std::string& skinId) {
   Stage(isBagView);
   if (_audioPlayer) _audioPlayer->PlayNewCharacterVFX();
 

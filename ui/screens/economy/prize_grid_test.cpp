@@ -54,9 +54,9 @@ TEST_F(PrizeSummaryTest, OverNinePrizesTheLastIncompleteRowFillsTheLastRowGrid) 
     EXPECT_EQ(NamesIn(summary->_lastRowContainer).size(), c.inLastRow);
     EXPECT_EQ(summary->_gridContainer->ConstraintCount(), c.columns);
     EXPECT_EQ(summary->_lastRowContainer->ConstraintCount(), c.columns);
-    const PrizeSummaryConfig& config =
-        c.prizes > PrizeGridView::MaxItemsBeforeAdaptLayout ? summary->_adaptativeLayoutConfig
-                                                            : summary->_defaultLayoutConfig;
+    const PrizeSummaryConfig& config = c.prizes > PrizeGridView::MaxItemsBeforeAdaptLayout
+                                           ? summary->_adaptativeLayoutConfig
+                                           : summary->_defaultLayoutConfig;
     EXPECT_EQ(summary->_gridContainer->CellSize(), config.CellSize);
     EXPECT_EQ(summary->_lastRowContainer->Spacing(), config.Spacing);
     if (c.inLastRow > 0) {
@@ -128,8 +128,7 @@ class PrizeRerollTest : public testing::BagBench {
   PrizeRerollTest() {
     reroll_->SetupRerollsLeft(3);
     reroll_->SetUp(
-        4, [this] { ++completed_; }, [this](const std::string& id) { requested_.push_back(id); },
-        [this] { ++thrown_; },
+        4, [this] { ++completed_; }, [this](const std::string& id) { requested_.push_back(id); }, [this] { ++thrown_; },
         [this](const std::string& oldName, const BagItemPrizeData& prize) {
           summaryUpdates_.push_back(oldName + " -> " + prize.Name());
         });

@@ -162,8 +162,7 @@ void PrizeReroll::EndEffects() {
   }
 }
 
-void PrizeReroll::ReplaceCardAfterReroll(const std::string& oldName,
-                                         const std::optional<BagItemPrizeData>& newPrize) {
+void PrizeReroll::ReplaceCardAfterReroll(const std::string& oldName, const std::optional<BagItemPrizeData>& newPrize) {
   if (!newPrize) return;
   ItemCardView* old = FindCard(oldName);
   const ui::GridLayoutGroup* grid = _gridContainer.Get();

@@ -7,22 +7,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/material.h"
 #include "platform/engine/sprite.h"
+#include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/sequence_director.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/tooltip_attribute_view.h"
-#include "platform/engine/animation_curve.h"
-#include "platform/engine/camera.h"
-#include "platform/engine/material.h"
-#include "platform/ui/animation_player.h"
-#include "platform/ui/sequence_director.h"
 #include "ui/screens/economy/card_animation_tweener.h"
 #include "ui/screens/economy/card_spawner.h"
 #include "ui/screens/economy/consumable_card_view.h"
@@ -354,7 +354,8 @@ engine::GameObject& BuildRevealStage(RevealTimelinePlayer& player, engine::GameO
   engine::GameObject* canvas = ui::CreateUiObject(root.GetWorld(), prefix + "Canvas", &root);
   canvas->AddComponent<ui::Canvas>();
   canvas->AddComponent<ui::GraphicRaycaster>();
-  player.whiteFlash = Hidden(&PartImage(*canvas, prefix + "WhiteFlash", {0.0f, 0.0f}, {1125.0f, 2436.0f})->GetGameObject());
+  player.whiteFlash =
+      Hidden(&PartImage(*canvas, prefix + "WhiteFlash", {0.0f, 0.0f}, {1125.0f, 2436.0f})->GetGameObject());
   engine::GameObject* camera = root.GetWorld().CreateGameObject(prefix + "Camera", &root);
   camera->AddComponent<engine::Camera>();
   player.cameraObj = Hidden(camera);
@@ -420,12 +421,11 @@ void BuildCardAnimationTweener(engine::GameObject& root) {
   card->cardReceivedAmount = PartText(*container, "FlyingCardAmount", {0.0f, -260.0f});
   card->labelName = PartText(*container, "FlyingCardName", {0.0f, 260.0f});
   card->labelRarity = PartText(*container, "FlyingCardRarity", {0.0f, 320.0f});
-  for (auto [field, name] : {std::pair{&card->newCardFX, "FlyingCardNewEffect"},
-                             std::pair{&card->newCharacterFX, "FlyingCardNewCharacterEffect"},
-                             std::pair{&card->stringFX, "FlyingCardStringEffect"},
-                             std::pair{&card->commonCardFX, "FlyingCardCommonEffect"},
-                             std::pair{&card->rareCardFX, "FlyingCardRareEffect"},
-                             std::pair{&card->epicCardFX, "FlyingCardEpicEffect"}}) {
+  for (auto [field, name] :
+       {std::pair{&card->newCardFX, "FlyingCardNewEffect"},
+        std::pair{&card->newCharacterFX, "FlyingCardNewCharacterEffect"},
+        std::pair{&card->stringFX, "FlyingCardStringEffect"}, std::pair{&card->commonCardFX, "FlyingCardCommonEffect"},
+        std::pair{&card->rareCardFX, "FlyingCardRareEffect"}, std::pair{&card->epicCardFX, "FlyingCardEpicEffect"}}) {
     *field = Hidden(Part(root, name, {0.0f, 0.0f}, kCardSize));
   }
 }
@@ -464,8 +464,8 @@ void BuildPrizeGrid(PrizeGridView& view, engine::GameObject& root, const std::st
   view._gridContainer = PartGrid(root, prefix + "Grid", {0.0f, 200.0f});
   view._lastRowContainer = PartGrid(root, prefix + "LastRow", {0.0f, -600.0f});
   view._defaultLayoutConfig = {.ColumnCount = 3, .CellSize = kCardSize, .Spacing = {30.0f, 30.0f}};
-  view._adaptativeLayoutConfig = {.ColumnCount = kPrizeGridColumns, .CellSize = {240.0f, 336.0f},
-                                  .Spacing = {16.0f, 16.0f}};
+  view._adaptativeLayoutConfig = {
+      .ColumnCount = kPrizeGridColumns, .CellSize = {240.0f, 336.0f}, .Spacing = {16.0f, 16.0f}};
 }
 
 void BuildPrizeSummary(engine::GameObject& root) {
