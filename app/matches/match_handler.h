@@ -21,7 +21,6 @@
 #include <string>
 
 #include "app/matches/match_reward_handler.h"
-#include "app/startup/i_connection_ui_handler.h"
 #include "app/wrappers/rating_wrapper.h"
 #include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
@@ -40,6 +39,7 @@
 #include "ui/framework/view_controller.h"
 #include "ui/screens/main_hub/main_hub_present_requester.h"
 #include "ui/screens/match_flow/end_match_controller.h"
+#include "ui/screens/shared/i_connection_ui_handler.h"
 
 namespace matches {
 
@@ -96,7 +96,7 @@ struct MatchHandlerDependencies {
   metagame::ISeasonClient* season_client;
   metagame::ITicketsClient* tickets_client;
   framework::ISceneWireframe& wireframe;
-  startup::IConnectionUIHandler& connection_ui_handler;
+  shared::IConnectionUIHandler& connection_ui_handler;
   framework::IViewController& gameplay_view_controller;
   match_flow::IEndMatchController& end_match_controller;
   main_hub::IMainHubPresentRequester& main_hub_present_requester;

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <charconv>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 #include "app/startup/deep_link_handler.h"
@@ -13,6 +14,8 @@
 #include "services/native_popups.h"
 #include "telemetry/device_analytics_info.h"
 #include "ui/framework/framework.h"
+#include "ui/screens/shared/basic_view_controller_factory.h"
+#include "ui/screens/shared/view_templates.h"
 
 namespace startup {
 
@@ -47,6 +50,18 @@ std::optional<std::map<std::string, std::optional<std::string>>> ParseQuery(cons
 }
 
 }  // namespace
+
+std::shared_ptr<framework::IBasicViewControllerFactory> MakeBasicViewControllerFactory(
+    engine::World& world, const ClientServices& services,
+    std::shared_ptr<const assets::MetagameAudioCollection::Player> audio_player) {
+  assert(services.assetBundleLibrary && services.routineHost && services.runtimeConfiguration);
+  const assets::AssetBundleWrapperPtr views = services.assetBundleLibrary->BundleViewTemplates();
+  if (!views) throw std::logic_error("The view bundle is not loaded");
+  shared::RegisterViewBuilders(world);
+  return std::make_shared<shared::BasicViewControllerFactory>(world, shared::BasicViewTemplates::FromViews(*views),
+                                                              *services.routineHost, std::move(audio_player),
+                                                              *services.runtimeConfiguration);
+}
 
 AppDelegate::AppDelegate(AppDelegateDependencies dependencies) : deps_(std::move(dependencies)) {
   assert(deps_.services && deps_.readers && deps_.taskBarrierFactory && deps_.references.builtinItemAssets);

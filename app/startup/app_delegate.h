@@ -87,6 +87,18 @@ struct StartGameServices {
 
 using ArenaScenePool = assets::ScenePool<assets::ArenaSceneType>;
 
+struct ClientServices;
+
+// The client's basic screen factory, for StartGame: the shared view builders
+// registered in the world, the templates the view bundle names (and the
+// shared window), the routine host, `audio_player` (null: silent popups) and
+// the runtime configuration. REQUIRES: the essentials are loaded and the
+// services outlive the factory. Throws std::logic_error naming a template the
+// view bundle lacks.
+std::shared_ptr<framework::IBasicViewControllerFactory> MakeBasicViewControllerFactory(
+    engine::World& world, const ClientServices& services,
+    std::shared_ptr<const assets::MetagameAudioCollection::Player> audio_player);
+
 // The entry object's long-lived services, handed to every initializer.
 struct ClientServices {
   std::function<void()> restart;

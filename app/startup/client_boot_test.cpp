@@ -68,8 +68,8 @@ class BackendOutside final : public RecordingInitializerServices {
     wireframe = std::make_shared<RecordingWireframe>(journal_);
     return wireframe;
   }
-  std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
-                                                                  framework::ISceneWireframe&) override {
+  std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
+                                                                          framework::ISceneWireframe&) override {
     return std::make_shared<testing_startup::RecordingConnectionUIHandler>();
   }
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings&) override {

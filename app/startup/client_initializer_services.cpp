@@ -20,6 +20,7 @@
 #include "services/framework/build_info.h"
 #include "telemetry/game_analytics/analytics_wrapper.h"
 #include "telemetry/monitoring/firebase_wrapper.h"
+#include "ui/screens/shared/connection_ui_handler.h"
 
 namespace startup {
 
@@ -164,11 +165,13 @@ std::shared_ptr<framework::ISceneWireframe> ClientInitializerServices::CreateWir
   return wireframe;
 }
 
-std::shared_ptr<IConnectionUIHandler> ClientInitializerServices::CreateConnectionUIHandler(
+std::shared_ptr<shared::IConnectionUIHandler> ClientInitializerServices::CreateConnectionUIHandler(
     const ClientServices& services, framework::ISceneWireframe& wireframe) {
-  std::shared_ptr<IConnectionUIHandler> handler = environment_.createConnectionUIHandler
-                                                      ? environment_.createConnectionUIHandler(services, wireframe)
-                                                      : std::make_shared<NullConnectionUIHandler>();
+  std::shared_ptr<shared::IConnectionUIHandler> handler =
+      environment_.createConnectionUIHandler
+          ? environment_.createConnectionUIHandler(services, wireframe)
+          : std::make_shared<shared::ConnectionUIHandler>(world_, services.startGame.basicViewControllerFactory,
+                                                          wireframe, *services.runtimeConfiguration);
   connection_ui_handler_ = handler;
   return handler;
 }

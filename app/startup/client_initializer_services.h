@@ -16,8 +16,8 @@
 //
 // What later parts build comes in through ClientInitializerEnvironment: the
 // connection maker (the session library by default; an in-process backend
-// in the boot), the connection-error handler (NullConnectionUIHandler by
-// default), popups of its own in place of the real ones, and the
+// in the boot), the connection-error handler (the real ConnectionUIHandler
+// over the basic screen factory by default), popups of its own in place of the real ones, and the
 // continuations after the start. ClientGameInitializer is one login as the
 // entry object makes it: the initializer over its own services, the retries
 // of its popups ending in the initializer's Reconnect. Frame-loop only.
@@ -46,7 +46,7 @@ namespace startup {
 struct ClientInitializerEnvironment {
   using ConnectionMaker = std::function<std::shared_ptr<core::IMetagameClient>(const MetagameConnectionSettings&)>;
   using ConnectionUIHandlerMaker =
-      std::function<std::shared_ptr<IConnectionUIHandler>(const ClientServices&, framework::ISceneWireframe&)>;
+      std::function<std::shared_ptr<shared::IConnectionUIHandler>(const ClientServices&, framework::ISceneWireframe&)>;
 
   // REQUIRES: set, and outliving every login.
   ClientStartupServices* startup = nullptr;
@@ -60,7 +60,7 @@ struct ClientInitializerEnvironment {
   ConnectionMaker connect;
   // What the region client measures the rooms with; empty: the platform's probe.
   std::shared_ptr<net::IRoundTripProbe> probe;
-  // Empty: a NullConnectionUIHandler.
+  // Empty: a ConnectionUIHandler over the basic screen factory, the wireframe and the configuration.
   ConnectionUIHandlerMaker createConnectionUIHandler;
   // The continuations after the start; empty: nothing.
   std::function<void()> initializeGame;
@@ -93,8 +93,8 @@ class ClientInitializerServices final : public IGameInitializerServices {
   std::unique_ptr<metagame::Player> LoadAccount() override;
   std::shared_ptr<telemetry::IAnalytics> CreateProvisionalAnalytics(const metagame::Player& player) override;
   std::shared_ptr<framework::ISceneWireframe> CreateWireframe(const ClientServices& services) override;
-  std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
-                                                                  framework::ISceneWireframe& wireframe) override;
+  std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(
+      const ClientServices& services, framework::ISceneWireframe& wireframe) override;
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) override;
   std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) override;
   std::unique_ptr<metagame::IRegionClient> CreateRegionClient(std::shared_ptr<core::IMetagameClient> connection,
@@ -147,7 +147,7 @@ class ClientInitializerServices final : public IGameInitializerServices {
   assets::EditorAssetReaders readers_;
   // What the login's initializer made and owns.
   std::weak_ptr<framework::ISceneWireframe> wireframe_;
-  std::weak_ptr<IConnectionUIHandler> connection_ui_handler_;
+  std::weak_ptr<shared::IConnectionUIHandler> connection_ui_handler_;
   std::weak_ptr<core::MetagameClientQueue> load_queue_;
   std::unique_ptr<IStartupFailurePopups> unshown_popups_;
   // Last: it refers to the analytics and localization above.

@@ -3,7 +3,8 @@
 // clients share, the strings download that gives up on no network, the
 // connection that follows the debug throttling switch, and the real failure
 // popups of a login whose environment brings none, from the earliest failure
-// to a ban from the fake backend whose retry logs in again.
+// to a ban from the fake backend whose retry logs in again, and a refused
+// login on the client's real screens, read and tapped on the window.
 
 #include "app/startup/client_initializer_services.h"
 
@@ -30,12 +31,16 @@
 #include "platform/native/native_popup_manager.h"
 #include "platform/native/protected_store.h"
 #include "platform/net/scripted_round_trip_probe.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_driver.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/startup/headless_basic_screens.h"
 #include "testing/startup/recording_connection_ui_handler.h"
 #include "testing/startup/recording_generic_popup.h"
+#include "ui/screens/shared/generic_popup_view.h"
+#include "ui/screens/shared/main_scene_wireframe.h"
 
 namespace startup {
 namespace {
@@ -156,7 +161,8 @@ TEST(ClientInitializerServices, AFailureBeforeTheLoginHasAWindowIsLoggedAndTheRe
 
 // The app on the built-in content with the fake backend as its server; no login's environment brings popups.
 struct App {
-  explicit App(std::function<void(ClientInitializerEnvironment&)> adjust = {}) {
+  // `real_screens`: the client's basic screen factory over the built-in templates instead of recorded popups.
+  explicit App(std::function<void(ClientInitializerEnvironment&)> adjust = {}, bool real_screens = false) {
     engine::World& world = content.World();
     services::MainThreadDispatcher::Initialize(world);
     native::InstallNativePopupManager(world, std::make_shared<native::DesktopNativePopupManager>(true));
@@ -175,9 +181,11 @@ struct App {
     deps.readers = readers;
     deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
     deps.createFactoryBuilder = [](const ClientServices&) { return std::make_shared<front_end::NullFactoryBuilder>(); };
-    deps.createStartGameServices = [this](const ClientServices&) {
+    deps.createStartGameServices = [this, real_screens](const ClientServices& services) {
       StartGameServices made;
-      made.basicViewControllerFactory = RecordedScreens(content.World(), recorded);
+      made.basicViewControllerFactory = real_screens
+                                            ? MakeBasicViewControllerFactory(content.World(), services, nullptr)
+                                            : RecordedScreens(content.World(), recorded);
       return made;
     };
     deps.createGameInitializer = [this, adjust](ClientServices& services) {
@@ -287,6 +295,37 @@ TEST(ClientGameInitializer, AConnectionFailingAsTheLoginStartsGetsTheRealPopupWh
   EXPECT_NE(app.current->Services().DefaultPopups(), nullptr);
   ASSERT_TRUE(handler->PressButton());
   EXPECT_EQ(journal, (testing::Journal{"connect", "reconnect"}));
+}
+
+// The login's real screens: the server's refusal shows the connection-error popup on the window, in the shipped
+// texts, and its try-again button, tapped, logs in again.
+TEST(ClientGameInitializer, ARefusedLoginShowsTheRealErrorPopupOnTheWindowWhoseTryAgainLogsInAgain) {
+  App app({}, true);
+  engine::World& world = app.content.World();
+  world.GetScreen().SetSize(1125, 2436);
+  world.CreateGameObject("EventSystem")->AddComponent<ui::EventSystem>();
+  ui::UiDriver driver(world, kFrameSeconds);
+  app.backend.AnswerOnce("metagame.playerHandler.getPlayer", testing_support::FakeBackend::Reply::Error("ZET-500"));
+  auto popup_on_window = [&]() -> shared::GenericPopupView* {
+    if (app.current == nullptr || !app.current->Initializer().Wireframe()) return nullptr;
+    const framework::View* window = app.current->Initializer().Wireframe()->Window();
+    for (shared::GenericPopupView* popup : world.FindObjectsOfType<shared::GenericPopupView>()) {
+      if (window != nullptr && popup->Parent() == window) return popup;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(app.RunUntil([&] { return popup_on_window() != nullptr; }));
+  EXPECT_NE(dynamic_cast<shared::MainSceneWireframe*>(app.current->Initializer().Wireframe().get()), nullptr);
+  EXPECT_EQ(driver.TextOf("PopupTitle"), "Error");
+  EXPECT_EQ(driver.TextOf("PopupMessage"), "Something went wrong while loading the game.");
+  EXPECT_EQ(driver.TextOf("PopupButton1Label"), "Try again");
+  EXPECT_FALSE(driver.IsVisible("PopupButton2")) << "no support button at the first attempt";
+  EXPECT_FALSE(app.current->Initializer().Loaded());
+
+  ASSERT_TRUE(driver.Tap("PopupButton1"));
+  ASSERT_TRUE(app.RunUntil([&] { return app.current->Initializer().Loaded(); }));
+  EXPECT_EQ(popup_on_window(), nullptr);
+  EXPECT_EQ(app.current->Initializer().LoadersMade(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/logging/logger.h"
 #include "services/customer_support.h"
 #include "ui/framework/framework.h"
+#include "ui/screens/shared/main_scene_wireframe.h"
 
 namespace startup {
 
@@ -77,8 +78,10 @@ void GameInitializer::InitializeWireframe() {
   if (engine::Scene* root = world_.GetSceneByName(AppDelegate::kRootSceneName)) {
     framework::Framework::SetRootScene(world_, root);
   }
-  wireframe_ = outside_.CreateWireframe(services_);
-  connection_ui_handler_ = outside_.CreateConnectionUIHandler(services_, *wireframe_);
+  // Everything of the login gets the main wireframe: it ties the loading view and the tear-down to the handler.
+  std::shared_ptr<framework::ISceneWireframe> scene = outside_.CreateWireframe(services_);
+  connection_ui_handler_ = outside_.CreateConnectionUIHandler(services_, *scene);
+  wireframe_ = std::make_shared<shared::MainSceneWireframe>(std::move(scene), connection_ui_handler_);
 }
 
 void GameInitializer::InitializeVeskelClient() {
@@ -278,6 +281,7 @@ void GameInitializer::Destroy() {
   destroyed_ = true;
   // Before the window and the connection go: the popups' refreshes and a switched-off connection handler.
   if (wireframe_) outside_.Popups().Destroy();
+  // The main wireframe closes the connection-error popup first.
   if (wireframe_) {
     try {
       wireframe_->Destroy();
@@ -299,7 +303,6 @@ void GameInitializer::Destroy() {
   loader_.reset();
   caches_.reset();
   configs_.reset();
-  if (connection_ui_handler_) connection_ui_handler_->Destroy();
   subscriptions_.clear();
   if (const auto& player = services_.startGame.metagameAudioPlayer) {
     player->StopMusic();

@@ -13,6 +13,9 @@
 // disposed by Destroy). Every failure ends in a popup of the start-up
 // failure popups, whose retry reconnects the same connection or restarts.
 //
+// The login's scene root is a MainSceneWireframe over the scene wireframe
+// and the connection-error handler, both made by the initializer services.
+//
 // Guarantees: the localization download never blocks the start (at most
 // the given attempts, retried on network errors only); crash reports get
 // the player id, never the access token; the connection verifies the server
@@ -31,7 +34,6 @@
 
 #include "app/startup/app_delegate.h"
 #include "app/startup/game_loader.h"
-#include "app/startup/i_connection_ui_handler.h"
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/metagame_client_handler.h"
 #include "core/connection/metagame_client_queue.h"
@@ -41,6 +43,7 @@
 #include "services/sk_ad_network_wrapper.h"
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
+#include "ui/screens/shared/i_connection_ui_handler.h"
 
 namespace startup {
 
@@ -92,9 +95,10 @@ class IGameInitializerServices {
 
   virtual std::unique_ptr<metagame::Player> LoadAccount() = 0;
   virtual std::shared_ptr<telemetry::IAnalytics> CreateProvisionalAnalytics(const metagame::Player& player) = 0;
+  // The scene wireframe and its connection-error handler; the initializer wraps both in the main wireframe.
   virtual std::shared_ptr<framework::ISceneWireframe> CreateWireframe(const ClientServices& services) = 0;
-  virtual std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices& services,
-                                                                          framework::ISceneWireframe& wireframe) = 0;
+  virtual std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(
+      const ClientServices& services, framework::ISceneWireframe& wireframe) = 0;
   virtual std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& settings) = 0;
   virtual std::unique_ptr<IGameLoader> CreateGameLoader(const GameLoaderContext& context) = 0;
   // The client that pings the matchmaking regions over `connection`; made with every full load.
@@ -176,7 +180,7 @@ class GameInitializer final : public IGameInitializer {
   std::unique_ptr<metagame::Player> player_;
   std::shared_ptr<telemetry::IAnalytics> analytics_;
   std::shared_ptr<framework::ISceneWireframe> wireframe_;
-  std::shared_ptr<IConnectionUIHandler> connection_ui_handler_;
+  std::shared_ptr<shared::IConnectionUIHandler> connection_ui_handler_;
   std::shared_ptr<MetagameClientHandler> handler_;
   std::shared_ptr<core::IMetagameClient> connection_;
   std::shared_ptr<core::MetagameClientQueue> queue_;

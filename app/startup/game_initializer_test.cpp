@@ -78,8 +78,8 @@ class RecordingOutside final : public RecordingInitializerServices {
     wireframe = std::make_shared<RecordingWireframe>(journal_);
     return wireframe;
   }
-  std::shared_ptr<IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
-                                                                  framework::ISceneWireframe&) override {
+  std::shared_ptr<shared::IConnectionUIHandler> CreateConnectionUIHandler(const ClientServices&,
+                                                                          framework::ISceneWireframe&) override {
     return connection_ui;
   }
   std::shared_ptr<core::IMetagameClient> CreateMetagameClient(const MetagameConnectionSettings& s) override {

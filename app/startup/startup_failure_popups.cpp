@@ -110,19 +110,20 @@ std::function<void()> StartupFailurePopups::ReconnectAction(core::IMetagameClien
 }
 
 void StartupFailurePopups::PresentServerErrorPopup(const std::string& code, core::IMetagameClient& connection) {
-  deps_.connectionUIHandler->PresentServerError(IConnectionUIHandler::kMetagameRequester, ReconnectAction(connection));
+  deps_.connectionUIHandler->PresentServerError(shared::IConnectionUIHandler::kMetagameRequester,
+                                                ReconnectAction(connection));
   deps_.analytics->ServerError(code);
 }
 
 void StartupFailurePopups::PresentConnectionFailurePopup(core::IMetagameClient& connection,
                                                          const veskel::NetworkError& error) {
-  deps_.connectionUIHandler->PresentConnectionError(IConnectionUIHandler::kMetagameRequester,
+  deps_.connectionUIHandler->PresentConnectionError(shared::IConnectionUIHandler::kMetagameRequester,
                                                     ReconnectAction(connection));
   deps_.analytics->FailedToConnectToMetagame(&error);
 }
 
 void StartupFailurePopups::PresentKickedPopup(core::IMetagameClient& connection) {
-  deps_.connectionUIHandler->PresentConnectionError(IConnectionUIHandler::kMetagameRequester,
+  deps_.connectionUIHandler->PresentConnectionError(shared::IConnectionUIHandler::kMetagameRequester,
                                                     ReconnectAction(connection));
   deps_.analytics->KickedFromMetagame();
 }
@@ -130,7 +131,7 @@ void StartupFailurePopups::PresentKickedPopup(core::IMetagameClient& connection)
 void StartupFailurePopups::PresentLoadAssetBundleError() {
   core::Logger::LogError("GameInitializer::PresentLoadAssetBundleError");
   // The restart outlives this object (it is the entry object's).
-  deps_.connectionUIHandler->PresentConnectionError(IConnectionUIHandler::kAssetBundleRequester,
+  deps_.connectionUIHandler->PresentConnectionError(shared::IConnectionUIHandler::kAssetBundleRequester,
                                                     [restart = deps_.restart] { restart(); });
   deps_.analytics->FailedToLoadAssetBundle();
 }

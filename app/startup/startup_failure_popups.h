@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "app/startup/game_initializer.h"
-#include "app/startup/i_connection_ui_handler.h"
 #include "core/connection/i_metagame_client.h"
 #include "core/coroutine_wrapper.h"
 #include "metagame/clients/sync_client.h"
@@ -38,6 +37,7 @@
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/shared_screens.h"
+#include "ui/screens/shared/i_connection_ui_handler.h"
 
 namespace engine {
 class World;
@@ -51,7 +51,7 @@ struct StartupFailurePopupsDependencies {
   std::shared_ptr<framework::IBasicViewControllerFactory> viewControllerFactory;
   // Shows the popups on the window.
   std::shared_ptr<framework::ISceneWireframe> wireframe;
-  std::shared_ptr<IConnectionUIHandler> connectionUIHandler;
+  std::shared_ptr<shared::IConnectionUIHandler> connectionUIHandler;
   std::shared_ptr<metagame::IMetagameLocalization> localization;
   std::shared_ptr<telemetry::IAnalytics> analytics;
   // A new sync client for one resync popup, over the queue, the player, the configuration and the

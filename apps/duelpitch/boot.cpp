@@ -20,7 +20,6 @@
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
 #include "app/startup/client_telemetry.h"
-#include "app/startup/failure_reporting_popups.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
 #include "match/front_end/factory_builder.h"
@@ -31,7 +30,7 @@
 #include "services/dispatcher/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
-#include "testing/startup/headless_basic_screens.h"
+#include "ui/screens/shared/generic_popup_view.h"
 
 namespace boot {
 
@@ -43,8 +42,6 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Why a minute of game time: the start needs a few seconds (the offline strings download gives up after three
 // attempts and its back-offs); anything far slower is stuck.
 constexpr int kMaxFrames = 60 * 60;
-// Why 0.5 s: the loading bar's fill at the end, as short as the screens allow.
-constexpr float kForceCompletionSeconds = 0.5f;
 // Why 10 s: a collector on this machine takes the boot's few batches in moments; one that takes longer is not there.
 constexpr auto kTelemetryDrain = std::chrono::seconds(10);
 
@@ -87,6 +84,20 @@ void DrainTelemetry(engine::World& world, startup::ClientTelemetry& telemetry, c
                static_cast<unsigned long long>(telemetry.DroppedEvents()), telemetry.SpooledEvents());
 }
 
+// The texts of a start-up failure popup on the login's window ("<title>: <message>"); empty while none is up.
+std::string FailurePopupOnWindow(engine::World& world, startup::ClientGameInitializer* login) {
+  if (login == nullptr || !login->Initializer().Wireframe()) return {};
+  const framework::View* window = login->Initializer().Wireframe()->Window();
+  if (window == nullptr) return {};
+  for (shared::GenericPopupView* popup : world.FindObjectsOfType<shared::GenericPopupView>(false)) {
+    if (popup->Parent() != window) continue;
+    const ui::Text* title = popup->textTitle.Get();
+    const ui::Text* message = popup->textMessage.Get();
+    return (title ? title->GetText() : std::string()) + ": " + (message ? message->GetText() : std::string());
+  }
+  return {};
+}
+
 }  // namespace
 
 int RunBoot() {
@@ -125,10 +136,6 @@ int RunBoot() {
   startup::ClientStartupOptions startup_options;
   startup_options.http = http;
   auto startup_services = std::make_shared<startup::ClientStartupServices>(world, std::move(startup_options));
-  // Every start-up failure ends the boot with its reason.
-  std::string failure;
-  auto popups =
-      std::make_shared<startup::FailureReportingPopups>([&failure](const std::string& why) { failure = why; });
   auto probe = std::make_shared<net::ScriptedRoundTripProbe>();
   std::vector<std::function<void()>> later;
   startup::ClientGameInitializer* current = nullptr;
@@ -142,17 +149,14 @@ int RunBoot() {
   deps.createFactoryBuilder = [](const startup::ClientServices&) {
     return std::make_shared<front_end::NullFactoryBuilder>();
   };
-  deps.createStartGameServices = [&world](const startup::ClientServices&) {
+  deps.createStartGameServices = [&world](const startup::ClientServices& services) {
     startup::StartGameServices made;
-    // No generic popups yet: the boot's failure popups report instead.
-    made.basicViewControllerFactory =
-        std::make_shared<testing_startup::HeadlessBasicScreens>(world, kForceCompletionSeconds);
+    made.basicViewControllerFactory = startup::MakeBasicViewControllerFactory(world, services, nullptr);
     return made;
   };
   deps.createGameInitializer = [&](startup::ClientServices& services) {
     startup::ClientInitializerEnvironment environment;
     environment.startup = startup_services.get();
-    environment.popups = popups;
     environment.probe = probe;
     environment.connect = [&](const startup::MetagameConnectionSettings&) {
       return std::make_shared<testing_support::BackendConnection>(
@@ -171,7 +175,8 @@ int RunBoot() {
     world.RunFrame(kFrameSeconds);
     backend.RunFor(kFrameSeconds);
     for (auto actions = std::move(later); auto& action : actions) action();
-    if (!failure.empty()) return Fail(failure);
+    // Every start-up failure shows its popup on the window: the boot ends with its texts.
+    if (const std::string failure = FailurePopupOnWindow(world, current); !failure.empty()) return Fail(failure);
     if (!popup_manager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
     if (!essentials && app->Services().tables.cardRarity) {
       essentials = true;

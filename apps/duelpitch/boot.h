@@ -6,7 +6,10 @@
 // every web request fails as offline), on fixed frames, and stops at the
 // InitializeGame hook. It prints one line per step reached, on standard error
 // ("essentials loaded", "logged in as <player id>", the load's outcome,
-// "stopped at InitializeGame"). When DUELPITCH_COLLECTOR_URL names a collector
+// "stopped at InitializeGame"). The screens are the client's: the basic
+// screen factory over the built-in templates and the login's main scene
+// wireframe; a start-up failure shows its popup on the window, and the boot
+// ends with the popup's title and message. When DUELPITCH_COLLECTOR_URL names a collector
 // address, the telemetry goes there (client_telemetry.h) and only that leaves
 // the process: once stopped, the boot sends what is spooled (at most ten
 // seconds) and prints a line of what was delivered. The account, downloads,

@@ -64,9 +64,9 @@ namespace services {
 class IRating;
 }  // namespace services
 
-namespace startup {
+namespace shared {
 class IConnectionUIHandler;
-}  // namespace startup
+}  // namespace shared
 
 namespace telemetry {
 class IAnalytics;
@@ -85,7 +85,7 @@ class IFactoryBuilder {
       std::shared_ptr<framework::ISceneWireframe> sceneWireframe, const metagame::ConfigCollection& configs,
       const metagame::CacheCollection& caches, std::shared_ptr<metagame::ClientFactory> clientFactory,
       std::shared_ptr<assets::AudioFactory> audioFactory,
-      std::shared_ptr<startup::IConnectionUIHandler> connectionUIHandler,
+      std::shared_ptr<shared::IConnectionUIHandler> connectionUIHandler,
       std::shared_ptr<assets::ItemAssetsFactory> itemAssetsFactory,
       std::shared_ptr<assets::ItemAttributeFactory> itemAttributeFactory,
       std::shared_ptr<telemetry::IAnalytics> analytics, std::shared_ptr<services::IRating> rating,
@@ -124,7 +124,7 @@ class IFactoryBuilder {
       std::shared_ptr<assets::ArenaSharedAssetsFactory> arenaSharedAssetsFactory,
       std::shared_ptr<assets::ItemAssetsFactory> itemAssetsFactory,
       std::shared_ptr<framework::ISceneWireframe> sceneWireframe, std::shared_ptr<telemetry::IAnalytics> analytics,
-      std::shared_ptr<startup::IConnectionUIHandler> connectionUIHandler) = 0;
+      std::shared_ptr<shared::IConnectionUIHandler> connectionUIHandler) = 0;
 };
 
 // Answers null until the real builder is wired.
@@ -133,7 +133,7 @@ class NullFactoryBuilder final : public IFactoryBuilder {
   std::shared_ptr<IMatchFactory> CreateMatchFactory(
       std::shared_ptr<screens::ViewControllerFactory>, std::shared_ptr<framework::ISceneWireframe>,
       const metagame::ConfigCollection&, const metagame::CacheCollection&, std::shared_ptr<metagame::ClientFactory>,
-      std::shared_ptr<assets::AudioFactory>, std::shared_ptr<startup::IConnectionUIHandler>,
+      std::shared_ptr<assets::AudioFactory>, std::shared_ptr<shared::IConnectionUIHandler>,
       std::shared_ptr<assets::ItemAssetsFactory>, std::shared_ptr<assets::ItemAttributeFactory>,
       std::shared_ptr<telemetry::IAnalytics>, std::shared_ptr<services::IRating>,
       std::shared_ptr<main_hub::IMainHubPresentRequester>, std::shared_ptr<assets::EmojiAssetsFactory>,
@@ -172,7 +172,7 @@ class NullFactoryBuilder final : public IFactoryBuilder {
       std::shared_ptr<main_hub::MainHubPresentRequestPool>, std::shared_ptr<assets::EmojiAssetsFactory>,
       std::shared_ptr<assets::EmojiAssetsCollection>, std::shared_ptr<assets::ArenaSharedAssetsFactory>,
       std::shared_ptr<assets::ItemAssetsFactory>, std::shared_ptr<framework::ISceneWireframe>,
-      std::shared_ptr<telemetry::IAnalytics>, std::shared_ptr<startup::IConnectionUIHandler>) override {
+      std::shared_ptr<telemetry::IAnalytics>, std::shared_ptr<shared::IConnectionUIHandler>) override {
     return nullptr;
   }
 };

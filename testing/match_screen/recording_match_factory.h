@@ -148,7 +148,7 @@ class RecordingFactoryBuilder final : public front_end::IFactoryBuilder {
   std::shared_ptr<front_end::IMatchFactory> CreateMatchFactory(
       std::shared_ptr<screens::ViewControllerFactory>, std::shared_ptr<framework::ISceneWireframe>,
       const metagame::ConfigCollection&, const metagame::CacheCollection&, std::shared_ptr<metagame::ClientFactory>,
-      std::shared_ptr<assets::AudioFactory>, std::shared_ptr<startup::IConnectionUIHandler>,
+      std::shared_ptr<assets::AudioFactory>, std::shared_ptr<shared::IConnectionUIHandler>,
       std::shared_ptr<assets::ItemAssetsFactory>, std::shared_ptr<assets::ItemAttributeFactory>,
       std::shared_ptr<telemetry::IAnalytics>, std::shared_ptr<services::IRating>,
       std::shared_ptr<main_hub::IMainHubPresentRequester>, std::shared_ptr<assets::EmojiAssetsFactory>,
@@ -187,7 +187,7 @@ class RecordingFactoryBuilder final : public front_end::IFactoryBuilder {
       std::shared_ptr<assets::EmojiAssetsFactory>, std::shared_ptr<assets::EmojiAssetsCollection>,
       std::shared_ptr<assets::ArenaSharedAssetsFactory>, std::shared_ptr<assets::ItemAssetsFactory>,
       std::shared_ptr<framework::ISceneWireframe>, std::shared_ptr<telemetry::IAnalytics>,
-      std::shared_ptr<startup::IConnectionUIHandler>) override {
+      std::shared_ptr<shared::IConnectionUIHandler>) override {
     return Log("CreateTutorialStepsFactory", tutorialStepFactory);
   }
 

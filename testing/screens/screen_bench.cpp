@@ -11,14 +11,9 @@
 #include "core/async_loader.h"
 #include "core/task_barrier.h"
 #include "platform/audio/audio_engine.h"
-#include "platform/engine/game_object.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/event_system.h"
 #include "services/localization_manager.h"
-#include "ui/framework/view.h"
-#include "ui/screens/shared/generic_popup_view_controller.h"
-#include "ui/screens/shared/loading_view_controller.h"
-#include "ui/screens/shared/short_lived_message_view_controller.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace testing_screens {
@@ -35,41 +30,6 @@ engine::WorldOptions Options() {
 }
 
 }  // namespace
-
-// ---- Basic screens.
-
-BenchBasicScreens::BenchBasicScreens(engine::World& world, const assets::IAssetBundleWrapper& views,
-                                     const core::IRuntimeConfiguration& configuration,
-                                     core::CoroutineWrapper routine_host,
-                                     std::shared_ptr<const assets::MetagameAudioCollection::Player> audio_player)
-    : world_(world),
-      configuration_(configuration),
-      routine_host_(std::move(routine_host)),
-      audio_player_(std::move(audio_player)),
-      popup_builder_(shared::ViewBuilderOf(views, shared::kGenericPopupViewTemplate)),
-      loading_builder_(shared::ViewBuilderOf(views, shared::kLoadingViewTemplate)),
-      message_builder_(shared::ViewBuilderOf(views, shared::kShortLivedMessageViewTemplate)) {
-  world.RegisterTemplate(kWindowTemplate, [](engine::GameObject& root) {
-    auto* view = root.AddComponent<framework::CanvasView>();
-    view->SetCamera(root.AddComponent<engine::Camera>());
-  });
-}
-
-framework::CanvasView* BenchBasicScreens::CreateWindow() {
-  return world_.Instantiate<framework::CanvasView>(kWindowTemplate);
-}
-
-std::shared_ptr<framework::ILoadingViewController> BenchBasicScreens::CreateLoadingViewController() {
-  return std::make_shared<shared::LoadingViewController>(world_, loading_builder_, configuration_, routine_host_);
-}
-
-std::shared_ptr<framework::IGenericPopupViewController> BenchBasicScreens::CreateGenericPopupViewController() {
-  return std::make_shared<shared::GenericPopupViewController>(world_, popup_builder_, audio_player_);
-}
-
-std::shared_ptr<framework::IShortLivedMessageViewController> BenchBasicScreens::CreateShortLivedMessage() {
-  return std::make_shared<shared::ShortLivedMessageViewController>(world_, message_builder_);
-}
 
 // ---- Bench.
 
@@ -106,7 +66,8 @@ ScreenBench::ScreenBench() : world_(Options()), routine_host_(world_, "BenchRout
   assets::ButtonSoundPlayer::Init(world_, audio_player_);
 
   shared::RegisterViewBuilders(world_);
-  screens_ = std::make_shared<BenchBasicScreens>(world_, *views_, configuration_, routine_host_, audio_player_);
+  screens_ = std::make_shared<shared::BasicViewControllerFactory>(
+      world_, shared::BasicViewTemplates::FromViews(*views_), routine_host_, audio_player_, configuration_);
   wireframe_ =
       std::make_unique<framework::SceneWireframe>(world_, screens_, std::make_shared<core::TaskBarrierFactory>());
   ClearSounds();

@@ -8,8 +8,8 @@
 // A test registers its own screen library's builders on the world the same
 // way, builds controllers from Builder(template), and works the screen as a
 // player would through the verbs: taps by name, texts, visibility, frames,
-// and the sounds posted. BenchBasicScreens is the wireframe's basic screen
-// factory. Frame-loop only.
+// and the sounds posted. The wireframe's basic screen factory is the
+// client's, over the built-in templates. Frame-loop only.
 
 #include <memory>
 #include <string>
@@ -25,36 +25,9 @@
 #include "platform/ui/ui_driver.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/shared_screens.h"
+#include "ui/screens/shared/basic_view_controller_factory.h"
 
 namespace testing_screens {
-
-class BenchBasicScreens final : public framework::IBasicViewControllerFactory {
- public:
-  // The window template's name (a canvas with its own camera).
-  static constexpr const char* kWindowTemplate = "testing.BenchWindow";
-
-  // Reads the builders of the three shared templates from `views`. Throws
-  // std::logic_error naming a template the bundle lacks. Every reference
-  // outlives this object.
-  BenchBasicScreens(engine::World& world, const assets::IAssetBundleWrapper& views,
-                    const core::IRuntimeConfiguration& configuration, core::CoroutineWrapper routine_host,
-                    std::shared_ptr<const assets::MetagameAudioCollection::Player> audio_player);
-
-  framework::CanvasView* CreateWindow() override;
-  std::shared_ptr<framework::ILoadingViewController> CreateLoadingViewController() override;
-  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override;
-  std::shared_ptr<framework::IShortLivedMessageViewController> CreateShortLivedMessage() override;
-
- private:
-  // Fixed after construction.
-  engine::World& world_;
-  const core::IRuntimeConfiguration& configuration_;
-  const core::CoroutineWrapper routine_host_;
-  const std::shared_ptr<const assets::MetagameAudioCollection::Player> audio_player_;
-  const std::string popup_builder_;
-  const std::string loading_builder_;
-  const std::string message_builder_;
-};
 
 class ScreenBench {
  public:
@@ -74,7 +47,8 @@ class ScreenBench {
   engine::World& World() { return world_; }
   ui::UiDriver& Driver() { return driver_; }
   framework::SceneWireframe& Wireframe() { return *wireframe_; }
-  BenchBasicScreens& Screens() { return *screens_; }
+  shared::BasicViewControllerFactory& Screens() { return *screens_; }
+  const std::shared_ptr<shared::BasicViewControllerFactory>& ScreensPtr() const { return screens_; }
   const assets::AssetBundleWrapperPtr& Views() const { return views_; }
   const std::shared_ptr<assets::MetagameAudioCollection::Player>& AudioPlayer() const { return audio_player_; }
   core::CoroutineWrapper& RoutineHost() { return routine_host_; }
@@ -111,7 +85,7 @@ class ScreenBench {
   std::shared_ptr<assets::AssetBundleLibrary> library_;
   assets::AssetBundleWrapperPtr views_;
   std::shared_ptr<assets::MetagameAudioCollection::Player> audio_player_;
-  std::shared_ptr<BenchBasicScreens> screens_;
+  std::shared_ptr<shared::BasicViewControllerFactory> screens_;
   std::unique_ptr<framework::SceneWireframe> wireframe_;
 };
 

@@ -151,6 +151,7 @@ TEST_F(ScreenBenchTest, TheViewBundleNamesEverySharedTemplateAndNoOther) {
   EXPECT_EQ(bench.Builder(shared::kGenericPopupViewTemplate), shared::kGenericPopupViewBuilder);
   EXPECT_EQ(bench.Builder(shared::kLoadingViewTemplate), shared::kLoadingViewBuilder);
   EXPECT_EQ(bench.Builder(shared::kShortLivedMessageViewTemplate), shared::kShortLivedMessageViewBuilder);
+  EXPECT_EQ(bench.Builder(shared::kBadConnectionPopupViewTemplate), shared::kBadConnectionPopupViewBuilder);
   try {
     bench.Builder("ShopView");
     ADD_FAILURE() << "no error";

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup/i_connection_ui_handler.h"
+#include "ui/screens/shared/i_connection_ui_handler.h"
 
 namespace testing_startup {
 
-class RecordingConnectionUIHandler final : public startup::IConnectionUIHandler {
+class RecordingConnectionUIHandler final : public shared::IConnectionUIHandler {
  public:
   enum class Kind { ServerError, ConnectionError, DisconnectedError };
   struct Report {

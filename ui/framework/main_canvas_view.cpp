@@ -25,7 +25,13 @@ void MainCanvasView::Awake() {
   world.DontDestroyOnLoad(camera_object);
   camera_object_ = camera_object;
   auto* camera = camera_object->AddComponent<engine::Camera>();
+  camera->SetClearFlags(engine::CameraClearFlags::kDepth);
+  camera->SetCullingMask(kCameraCullingMask);
   camera->SetOrthographic(true);
+  camera->SetOrthographicSize(kCameraOrthographicSize);
+  camera->SetNearClipPlane(kCameraNearClip);
+  camera->SetFarClipPlane(kCameraFarClip);
+  camera->SetViewportRect({0.0f, 0.0f, 1.0f, 1.0f});
   camera->SetDepth(initial_depth_);
   SetCamera(camera);
 

@@ -2,9 +2,12 @@
 
 // MainCanvasView is the base of the screen views that own a canvas. When it
 // wakes it sets its object up as a screen canvas:
-//   - its own orthographic interface camera, on a root object of its own (a
-//     canvas cannot follow a camera placed below itself), kept across scene
-//     loads and destroyed with the view, wherever the view is moved;
+//   - its own interface camera, on a root object of its own (a canvas cannot
+//     follow a camera placed below itself), kept across scene loads and
+//     destroyed with the view, wherever the view is moved: it clears depth
+//     only, sees the interface layer alone (culling mask 32), is
+//     orthographic of size 1218 (half the reference height), clips from
+//     -100 to 100 and starts at depth 3;
 //   - a canvas rendered by that camera at plane distance 100;
 //   - a PopupCanvasScaler scaling with the screen size: reference resolution
 //     1125 x 2436, match mode 0 (match width or height), match 1, 100
@@ -14,6 +17,8 @@
 //     position zero, no rotation (the canvas then lays it over the screen).
 // A canvas, scaler or raycaster already on the object (from its template) is
 // kept and given these settings. Frame-loop only.
+
+#include <cstdint>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/vector.h"
@@ -25,6 +30,12 @@ namespace framework {
 class MainCanvasView : public CanvasView {
  public:
   static constexpr float kPlaneDistance = 100.0f;
+  // Layer 5, the interface's.
+  static constexpr int32_t kCameraCullingMask = 1 << 5;
+  static constexpr float kCameraOrthographicSize = 1218.0f;
+  static constexpr float kCameraNearClip = -100.0f;
+  static constexpr float kCameraFarClip = 100.0f;
+  static constexpr float kCameraDepth = 3.0f;
   static constexpr engine::Vector2 kReferenceResolution{1125.0f, 2436.0f};
   static constexpr float kMatchWidthOrHeight = 1.0f;
   static constexpr float kReferencePixelsPerUnit = 100.0f;
@@ -40,7 +51,7 @@ class MainCanvasView : public CanvasView {
   void OnDestroy() override;
 
  private:
-  float initial_depth_ = 0.0f;
+  float initial_depth_ = kCameraDepth;
   engine::Weak<engine::GameObject> camera_object_;
 };
 

@@ -16,14 +16,19 @@ TEST(MainCanvasView, SetsItsObjectUpAsAScreenCanvasWithItsOwnCamera) {
   engine::World world;
   world.RegisterTemplate("Popup", [](engine::GameObject& root) {
     root.AddComponent<ui::Canvas>()->SetSortingOrder(7);  // a template's canvas is kept
-    root.AddComponent<MainCanvasView>()->SetInitialDepth(3);
+    root.AddComponent<MainCanvasView>();
   });
   auto* view = world.Instantiate<MainCanvasView>("Popup");
   engine::GameObject& object = view->GetGameObject();
   engine::Camera* camera = view->Camera();
   ASSERT_NE(camera, nullptr);
   EXPECT_NE(&camera->GetGameObject(), &object);
+  EXPECT_EQ(camera->ClearFlags(), engine::CameraClearFlags::kDepth);
+  EXPECT_EQ(camera->CullingMask(), 32);
   EXPECT_TRUE(camera->Orthographic());
+  EXPECT_EQ(camera->OrthographicSize(), 1218.0f);
+  EXPECT_EQ(camera->NearClipPlane(), -100.0f);
+  EXPECT_EQ(camera->FarClipPlane(), 100.0f);
   EXPECT_EQ(view->GetDepth(), 3.0f);
 
   ui::Canvas* canvas = view->Canvas();

@@ -7,7 +7,7 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
 #include "platform/ui/tween_shortcuts.h"
-#include "services/localization_manager.h"
+#include "ui/screens/shared/ui_extensions.h"
 
 namespace shared {
 
@@ -19,17 +19,11 @@ std::vector<std::string> HintKeys() {
   return keys;
 }
 
-// The key's text in the selected language; the key itself without a manager or a text.
-std::string Localized(engine::World& world, const std::string& key) {
-  services::LocalizationManager* manager = services::LocalizationManager::Instance(world);
-  return manager ? manager->GetLocalizedString(key) : key;
-}
-
 // Ends once the view is gone (its object destroyed).
 engine::Routine RotateHints(engine::World& world, engine::Weak<LoadingView> view, std::vector<std::string> keys,
                             size_t index) {
   while (LoadingView* shown = view.Get()) {
-    shown->SetupLoadingMessage(Localized(world, keys[index]));
+    shown->SetupLoadingMessage(UIExtensions::Localized(world, keys[index]));
     index = (index + 1) % keys.size();
     co_await engine::WaitSeconds{LoadingViewController::kHintSeconds};
   }

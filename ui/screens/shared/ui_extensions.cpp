@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "metagame/models/metagame_localization.h"
+#include "services/localization_manager.h"
 #include "ui/screens/shared/ui_constants.h"
 
 namespace shared {
@@ -103,6 +104,11 @@ std::string UIExtensions::ToHex(engine::Color32 color) {
   char text[10];
   std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", color.r, color.g, color.b, color.a);
   return text;
+}
+
+std::string UIExtensions::Localized(engine::World& world, const std::string& key) {
+  services::LocalizationManager* manager = services::LocalizationManager::Instance(world);
+  return manager ? manager->GetLocalizedString(key) : key;
 }
 
 }  // namespace shared

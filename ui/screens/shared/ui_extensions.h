@@ -10,6 +10,7 @@
 #include "gameplay_data/item_config.h"
 #include "platform/engine/color.h"
 #include "platform/engine/gradient.h"
+#include "platform/engine/world.h"
 
 namespace metagame {
 class IMetagameLocalization;
@@ -29,6 +30,9 @@ struct UIExtensions {
   static std::string GetString(metagame::IMetagameLocalization* texts, gameplay_data::ItemRarity rarity);
   // The item type's localization key (the caller localizes it); "Undefined" for another value.
   static std::string GetString(gameplay_data::ItemType type);
+  // The key's text in the world's selected language; the key itself while
+  // the world has no localization manager or the key no text.
+  static std::string Localized(engine::World& world, const std::string& key);
   // "#rrggbbaa" in lower-case hexadecimal.
   static std::string ToHex(engine::Color32 color);
 };

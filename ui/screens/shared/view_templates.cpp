@@ -14,7 +14,9 @@
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/effects/fx_effects.h"
+#include "ui/framework/main_canvas_view.h"
 #include "ui/framework/widgets/animated_button.h"
+#include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/generic_popup_view.h"
 #include "ui/screens/shared/loading_view_controller.h"
 #include "ui/screens/shared/short_lived_message_view_controller.h"
@@ -64,6 +66,15 @@ void BuildShortLivedMessageView(engine::GameObject& root) {
   auto* animator = root.AddComponent<ui::Animator>();
   animator->AddState(std::string("Base Layer.") + ShortLivedMessageView::kFadeClip, std::move(fade));
   view->animator = animator;
+}
+
+void BuildWindow(engine::GameObject& root) { root.AddComponent<framework::MainCanvasView>()->SetInitialDepth(0.0f); }
+
+void BuildBadConnectionPopupView(engine::GameObject& root) {
+  root.AddComponent<ui::RectTransform>();
+  auto* view = root.AddComponent<BadConnectionPopupView>();
+  view->imgBadConnection =
+      UiChild(root, "BadConnectionBadge", {0.0f, 1050.0f}, {160.0f, 160.0f})->AddComponent<ui::Image>();
 }
 
 }  // namespace
@@ -127,6 +138,8 @@ void RegisterViewBuilders(engine::World& world) {
                          [](engine::GameObject& root) { BuildGenericPopupView(root, kGenericPopupSlots); });
   world.RegisterTemplate(kLoadingViewBuilder, &BuildLoadingView);
   world.RegisterTemplate(kShortLivedMessageViewBuilder, &BuildShortLivedMessageView);
+  world.RegisterTemplate(kBadConnectionPopupViewBuilder, &BuildBadConnectionPopupView);
+  world.RegisterTemplate(kWindowViewBuilder, &BuildWindow);
 }
 
 std::string ViewBuilderOf(const assets::IAssetBundleWrapper& views, const std::string& view_template) {

@@ -21,11 +21,16 @@ namespace shared {
 inline constexpr const char* kGenericPopupViewTemplate = "GenericPopupView";
 inline constexpr const char* kLoadingViewTemplate = "LoadingView";
 inline constexpr const char* kShortLivedMessageViewTemplate = "ShortLivedMessageView";
+inline constexpr const char* kBadConnectionPopupViewTemplate = "BadConnectionPopupView";
 
 // The builders' names.
 inline constexpr const char* kGenericPopupViewBuilder = "shared.GenericPopupView";
 inline constexpr const char* kLoadingViewBuilder = "shared.LoadingView";
 inline constexpr const char* kShortLivedMessageViewBuilder = "shared.ShortLivedMessageView";
+inline constexpr const char* kBadConnectionPopupViewBuilder = "shared.BadConnectionPopupView";
+// The window: a screen canvas (a MainCanvasView at depth 0) that the screens
+// and popups stand in. The entry object references it; no bundle names it.
+inline constexpr const char* kWindowViewBuilder = "shared.Window";
 
 // The button slots of the registered popup template.
 inline constexpr int kGenericPopupSlots = 3;
@@ -43,7 +48,8 @@ engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name,
                             engine::Vector2 size);
 ui::Text* UiLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size);
 
-// Registers the three builders above (a later registration replaces them).
+// Registers the builders above (a later registration replaces them). The
+// bad-connection badge is the image "BadConnectionBadge".
 void RegisterViewBuilders(engine::World& world);
 
 // The popup template with `slots` button slots: a GenericPopupView with a

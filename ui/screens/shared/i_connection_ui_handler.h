@@ -7,12 +7,13 @@
 // actions of every report made while it is up wait in the requester's queue,
 // and its button runs all of them, requester by requester, each queue in the
 // order reported. No action runs inside the report itself. Frame-loop only.
+// ConnectionUIHandler (connection_ui_handler.h) is the client's;
 // NullConnectionUIHandler shows nothing and drops every action.
 
 #include <functional>
 #include <string>
 
-namespace startup {
+namespace shared {
 
 class IConnectionUIHandler {
  public:
@@ -51,4 +52,4 @@ class NullConnectionUIHandler final : public IConnectionUIHandler {
   void Destroy() override {}
 };
 
-}  // namespace startup
+}  // namespace shared
