@@ -56,14 +56,8 @@ void PrizeReroll::AddCard(const BagItemPrizeData& prize, int position) {
 void PrizeReroll::ShowPrizeReroll() {
   if (isShowingPrizeReroll) return;
   auto shown = [this] {
-    SetVisible(_rerollsLeftTitle, true);
-    SetVisible(_rerollsLeftContainer, true);
-    if (ui::GridLayoutGroup* grid = _gridContainer.Get(); grid && !grid->GetGameObject().Children().empty()) {
-      grid->GetGameObject().SetActive(true);
-    }
+    SetPartsShown(true);
     SetupCardsShakeAnimation();
-    SetVisible(_lastRowContainer, true);
-    isShowingPrizeReroll = true;
   };
   if (auto* enter = _transitionEnter.Get()) {
     enter->Play(0.0, shown);
@@ -74,20 +68,24 @@ void PrizeReroll::ShowPrizeReroll() {
 
 void PrizeReroll::HidePrizeReroll() {
   auto hidden = [this] {
-    SetVisible(_rerollsLeftTitle, false);
-    SetVisible(_rerollsLeftContainer, false);
-    if (ui::GridLayoutGroup* grid = _gridContainer.Get(); grid && !grid->GetGameObject().Children().empty()) {
-      grid->GetGameObject().SetActive(false);
-    }
-    SetVisible(_lastRowContainer, false);
+    SetPartsShown(false);
     SetVisible(_cardShadow, false);
-    isShowingPrizeReroll = false;
   };
   if (auto* exit = _transitionExit.Get()) {
     exit->Play(0.0, hidden);
   } else {
     hidden();
   }
+}
+
+void PrizeReroll::SetPartsShown(bool shown) {
+  SetVisible(_rerollsLeftTitle, shown);
+  SetVisible(_rerollsLeftContainer, shown);
+  if (ui::GridLayoutGroup* grid = _gridContainer.Get(); grid && !grid->GetGameObject().Children().empty()) {
+    grid->GetGameObject().SetActive(shown);
+  }
+  SetVisible(_lastRowContainer, shown);
+  isShowingPrizeReroll = shown;
 }
 
 void PrizeReroll::SetupCardsShakeAnimation() {

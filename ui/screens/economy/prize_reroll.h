@@ -86,6 +86,8 @@ class PrizeReroll : public PrizeGridView {
 
  private:
   void WriteRerollsLeft();
+  // The title, its container, the main grid (when it holds cards) and the last row.
+  void SetPartsShown(bool shown);
   void EnableSkipButtons(bool enabled);
   // A new effect under the view at `position` (the view's own without one), played and shown.
   engine::GameObject* CreateEffect(const std::string& name, const engine::Vector3* position);
