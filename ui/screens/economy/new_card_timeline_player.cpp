@@ -46,6 +46,7 @@ void NewCardTimelinePlayer::Setup(const BagItemPrizeData& prize, bool isBagView)
                               prize.Quantity());
   }
   SetText(cardName, ToUpperLocalized(GetWorld(), prize.Name()));
+  CancelInvoke("PlayUnlockSound");
   Invoke("PlayUnlockSound", kUnlockSoundDelaySeconds, [this] { PlayUnlockSound(); });
 }
 

@@ -110,6 +110,7 @@ void PrizeReroll::InteractWithCard(const std::string& name, const std::string& i
   ballTrailEffect_ = CreateEffect(_ballTrailTemplate, &position);
   cardBurnEffect_ = CreateEffect(_cardBurnTemplate, &position);
   elapsedAnimationTime = 0.0f;
+  burning_ = true;
   if (_requestRerollCard) _requestRerollCard(itemId);
   _rerollingItemName = name;
   _isRerollAnimationHappening = true;
@@ -128,7 +129,8 @@ engine::GameObject* PrizeReroll::CreateEffect(const std::string& name, const eng
 }
 
 void PrizeReroll::Update() {
-  if (!ballTrailEffect_.Get()) return;
+  // The burn runs with the ball trail; followed by its own flag, so art without a trail still ends it.
+  if (!burning_) return;
   elapsedAnimationTime += GetWorld().GetTime().DeltaTime();
   if (elapsedAnimationTime > kHideCardShare * _rerollAnimationTime && !alreadyHidRerollingCard) {
     alreadyHidRerollingCard = true;
@@ -144,6 +146,7 @@ void PrizeReroll::Update() {
     }
   }
   if (elapsedAnimationTime > _rerollAnimationTime) {
+    burning_ = false;
     EndEffects();
     Invoke("ShowNewCard", kShowNewCardDelaySeconds, [this] {
       if (_showNewCardAnimation) _showNewCardAnimation();

@@ -98,6 +98,7 @@ class PrizeReroll : public PrizeGridView {
   bool _isRerollAnimationHappening = false;
   bool isShowingPrizeReroll = false;
   bool alreadyHidRerollingCard = false;
+  bool burning_ = false;
   std::string _rerollingItemName;
   float elapsedAnimationTime = 0.0f;
   engine::Weak<engine::GameObject> speedLinesEffect_, ballTrailEffect_, cardBurnEffect_, _cardShadow;
