@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@
 #include <thread>
 #include <variant>
 
+#include "match/networking/match_ended_message.h"
+#include "match/networking/replay.h"
 #include "platform/net/http_server_test_support.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/settings/server_defines.h"
@@ -78,6 +81,9 @@ std::vector<std::string> PrintedLines(const std::filesystem::path& log) {
   return lines;
 }
 
+// The replay file name a report's address names: its last path segment.
+std::string ReplayFileName(const std::string& replayUrl) { return replayUrl.substr(replayUrl.find_last_of('/') + 1); }
+
 protos::TeamPlayer Player(const std::string& id, const std::string& token) {
   protos::TeamPlayer player;
   player.set_id(id);
@@ -124,6 +130,32 @@ std::string DescribeReport(const protos::MatchEndedArg& report) {
   return line;
 }
 
+std::string DescribeReplay(const std::string& fileName, const std::vector<uint8_t>& file) {
+  std::optional<networking::Replay> replay;
+  try {
+    replay = networking::ReplaySerializer::Parse(file, std::nullopt);
+  } catch (const std::exception& e) {
+    return "replay " + fileName + " does not parse: " + e.what();
+  }
+  if (!replay) return "replay " + fileName + " is of another version";
+  size_t transmissions = 0;
+  std::string end = "no end";
+  int32_t last_tick = 0;
+  for (const auto& entry : replay->MessageHistory().Messages()) {
+    last_tick = entry.globalClockTick;
+    for (const auto& input : entry.inputMessage.Inputs) {
+      if (input.Type == networking::InputMessageType::Transmission) ++transmissions;
+      if (const auto* e = dynamic_cast<const networking::ReplayMatchEndedMessage*>(input.Message.get())) {
+        const int32_t* a = e->scores.Find(gameplay_data::Team::A);
+        const int32_t* b = e->scores.Find(gameplay_data::Team::B);
+        end = "the end " + std::to_string(a ? *a : 0) + " : " + std::to_string(b ? *b : 0);
+      }
+    }
+  }
+  return "replay " + fileName + " (" + std::to_string(file.size()) + " bytes): " + std::to_string(transmissions) +
+         " transmissions over " + std::to_string(last_tick) + " fixed steps, then " + end;
+}
+
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals) {
   return "telemetry: " + std::to_string(arrivals.events) + " events in " + std::to_string(arrivals.batches) +
          " batches, " + std::to_string(arrivals.dropped) + " dropped";
@@ -155,7 +187,9 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   print("nats-server on " + servers.NatsAddress() + ", etcd on " + servers.EtcdAddress());
 
   auto statuses = std::make_shared<std::pair<std::mutex, std::vector<std::string>>>();
-  net_testing::LoopbackHttpServer scheduler([statuses](httplib::Server& s) {
+  auto replays = std::make_shared<std::pair<std::mutex, std::map<std::string, std::vector<uint8_t>>>>();
+  // The room scheduler and the replay bucket's object store on loopback.
+  net_testing::LoopbackHttpServer scheduler([statuses, replays](httplib::Server& s) {
     s.Put(R"(/rooms/[^/]+/status)", [statuses](const httplib::Request& request, httplib::Response& response) {
       const auto body = nlohmann::ordered_json::parse(request.body, nullptr, false);
       if (body.is_object() && body.contains("status") && body["status"].is_string()) {
@@ -166,6 +200,13 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     });
     s.Put(R"(/rooms/[^/]+(/ping)?)",
           [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+    // The replay bucket's object store: "/<project>/replay/<file>".
+    s.Put(R"(/[^/]+/replay/[^/]+)", [replays](const httplib::Request& request, httplib::Response& response) {
+      const std::string name = ReplayFileName(request.path);
+      std::lock_guard<std::mutex> guard(replays->first);
+      replays->second[name].assign(request.body.begin(), request.body.end());
+      response.status = 200;
+    });
   });
 
   TestBackendOptions backend_options;
@@ -191,7 +232,9 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   const std::string server_id = server::MachineName();
   const auto server_log = options.logFolder / "match-server.log";
   const pid_t server = veskel::cluster::testing::SpawnProcess(
-      {options.matchServerProgram, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)},
+      {options.matchServerProgram, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port),
+       // The bucket's name goes before the host; any name under "localhost" is loopback.
+       "--replay-storage", "http://localhost:" + std::to_string(scheduler.Port())},
       {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
        "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1",
        "DRAVEL_URL=" + scheduler.Url("")},
@@ -292,6 +335,20 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     if (code != 0) return finish("a client did not finish its match; see " + options.logFolder.string());
   }
   if (outcome.reports.empty()) return finish("the backend received no match end");
+  // Each report's file is on its way before the report.
+  auto stored = [&](const std::string& name) {
+    std::lock_guard<std::mutex> guard(replays->first);
+    auto it = replays->second.find(name);
+    return it == replays->second.end() ? std::optional<std::vector<uint8_t>>() : it->second;
+  };
+  for (const auto& report : outcome.reports) {
+    const std::string name = ReplayFileName(report.replayurl());
+    WaitFor([&] { return stored(name).has_value(); }, std::chrono::seconds(5));
+    const auto file = stored(name);
+    if (!file) return finish("the match server stored no replay at " + report.replayurl());
+    outcome.replays.push_back(DescribeReplay(name, *file));
+    print("the match server stored " + outcome.replays.back());
+  }
   if (options.drainDuringMatch) {
     outcome.serverExitCode = WaitForExit(server, std::chrono::seconds(10));
     std::lock_guard<std::mutex> guard(statuses->first);

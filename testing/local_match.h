@@ -2,12 +2,13 @@
 
 // PlayLocalMatch plays one online match end to end on this machine, every server on 127.0.0.1: it starts
 // nats-server and etcd on free ports, the test backend (serving the item, bot and match configs) and a loopback
-// room scheduler, then the match-server program; once the server has joined and downloaded its configs the backend
-// creates a match of two players, and two client programs join it, play it with scripted input through the
-// server's relay and report its end. The outcome holds what the backend received and how every program ended;
-// the server is drained with SIGTERM last, or while the match runs. With bootClient it first boots the client
-// program against its in-process fake backend, its telemetry sent to a collector on 127.0.0.1. Blocking; every wait
-// is bounded. Progress lines and the clients' own lines go to `print`.
+// room scheduler that is also the replay bucket's object store, then the match-server program; once the server has
+// joined and downloaded its configs the backend creates a match of two players, and two client programs join it,
+// play it with scripted input through the server's relay and report its end. The outcome holds what the backend
+// received, the replay file the server stored for each report and how every program ended; the server is drained
+// with SIGTERM last, or while the match runs. With bootClient it first boots the client program against its
+// in-process fake backend, its telemetry sent to a collector on 127.0.0.1. Blocking; every wait is bounded.
+// Progress lines and the clients' own lines go to `print`.
 
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +58,8 @@ struct LocalMatchOutcome {
   std::string createCode;
   // With drainDuringMatch: the answer code of the create call made while draining.
   std::string drainingCreateCode;
+  // The replay file each report names, as the match server stored it, one line each, in report order.
+  std::vector<std::string> replays;
   // With bootClient, once the boot ended.
   std::optional<TelemetryArrivals> telemetry;
 };
@@ -66,6 +69,10 @@ std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalC
 
 // A line naming the winner, the loser and the points of one match-end report.
 std::string DescribeReport(const protos::MatchEndedArg& report);
+
+// A line of a stored replay file: its size, its transmissions, its fixed steps and its end; or why it does not
+// parse.
+std::string DescribeReplay(const std::string& fileName, const std::vector<uint8_t>& file);
 
 // "telemetry: N events in M batches, D dropped".
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals);

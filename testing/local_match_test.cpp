@@ -1,7 +1,8 @@
 // One match end to end across the programs: the client's boot sends its telemetry to the collector, which stores
 // each batch once; the match server joins the cluster, downloads its configs and hosts the match the test backend
-// creates; two client programs play it through the relay; both end reports reach the backend; a SIGTERM during the
-// match refuses new matches, lets this one end and stops the server with 0.
+// creates; two client programs play it through the relay; both end reports reach the backend, each naming a replay
+// file the server stored; a SIGTERM during the match refuses new matches, lets this one end and stops the server
+// with 0.
 
 #include "testing/local_match.h"
 
@@ -46,6 +47,13 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
     ASSERT_EQ(report.winnerteam_size(), 1);
     EXPECT_EQ(report.winnerteam(0).playerid(), outcome.reports[0].winnerteam(0).playerid());
     ignored.push_back(report.ignoredid());
+  }
+  // Each report names a replay file the server stored: the match's transmissions, then that report's end.
+  ASSERT_EQ(outcome.replays.size(), 2u) << printed;
+  for (const auto& replay : outcome.replays) {
+    EXPECT_NE(replay.find(" transmissions over "), std::string::npos) << replay;
+    EXPECT_EQ(replay.find(" 0 transmissions"), std::string::npos) << replay;
+    EXPECT_NE(replay.find("then the end "), std::string::npos) << replay;
   }
   std::sort(ignored.begin(), ignored.end());
   EXPECT_EQ(ignored, (std::vector<std::string>{"player-a", "player-b"}));

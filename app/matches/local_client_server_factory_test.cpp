@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/matches/local_match_test_support.h"
 #include "core/coroutine_wrapper.h"
@@ -70,20 +72,24 @@ TEST_F(LocalClientServerFactoryTest, BotJoinsFirstThenThePlayerIsPreparedAndTheT
   EXPECT_TRUE(room->Started());
 }
 
-TEST_F(LocalClientServerFactoryTest, ReplayRoomMatchesNoTokenAndHasNoBots) {
+TEST_F(LocalClientServerFactoryTest, ReplayRoomSeatsNoPlayerAndPreparesItsOneViewerAtOnce) {
   auto loopback = factory_->CreateLoopback();
   const auto room =
       factory_->CreateReplayMatchServer(match_data_, factory_->CreateLocalGameplayMatchRouter(loopback), remote_);
   EXPECT_EQ(room->GetConnectionCount(), 0);
   EXPECT_FALSE(room->CanConnect(kPlayerId));
-  const auto client = factory_->CreateLocalGameplayClient(loopback);
-  bool prepared = false;
-  client->Connect(
-      kPlayerId, [] {}, [&](const networking::PrepareMatchMessage&) { prepared = true; },
-      [](const networking::GameplayErrorMessage&) {}, false);
-  RunFrames(6);
-  EXPECT_FALSE(prepared);
+  int prepared = 0;
+  std::vector<std::shared_ptr<networking::IGameplayClient>> clients;
+  for (int i = 0; i < 2; ++i) {
+    clients.push_back(factory_->CreateLocalGameplayClient(loopback));
+    clients.back()->Connect(
+        "", [] {}, [&](const networking::PrepareMatchMessage&) { ++prepared; },
+        [](const networking::GameplayErrorMessage&) {}, true);
+    RunFrames(6);
+  }
+  EXPECT_EQ(prepared, 1) << "the second viewer is refused";
   EXPECT_EQ(room->GetPlayerConnectionCount(), 0);
+  EXPECT_EQ(room->GetConnectionIds().size(), 1u);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "match/networking/null_gameplay_client.h"
 #include "platform/engine/world.h"
 #include "testing/fixtures/fixture_login.h"
+#include "testing/main_hub/recording_main_hub_presenter.h"
 #include "testing/startup/recording_connection_ui_handler.h"
+#include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/main_hub_present_requester_test_support.h"
 #include "ui/screens/match_flow/end_match_controller_test_support.h"
 
@@ -170,7 +172,7 @@ class MatchHandlerTest : public ::testing::Test {
                                                                          popups_,
                                                                          screen_,
                                                                          end_screen_,
-                                                                         hub_,
+                                                                         *requester_,
                                                                          analytics_,
                                                                          rating_,
                                                                          routines_,
@@ -215,6 +217,7 @@ class MatchHandlerTest : public ::testing::Test {
   RecordingScreen screen_{log_};
   match_flow::RecordingEndMatchController end_screen_;
   main_hub::RecordingMainHubPresentRequester hub_;
+  main_hub::IMainHubPresentRequester* requester_ = &hub_;
   HandlerAnalytics analytics_;
   FakeRating rating_;
   FakeMonitor monitor_{log_};
@@ -280,6 +283,33 @@ TEST_F(MatchHandlerTest, CancellationByTheServerWarnsTheHubAndCancelsOnce) {
   EXPECT_EQ(client_.EventSubscribers(), 0u);
   Handler().Cancel();
   EXPECT_EQ(log_.size(), 3u);
+}
+
+TEST_F(MatchHandlerTest, WithTheHubsPopupPoolTheWarningAndTheRatingReachTheNextHub) {
+  login_.LoadAll();
+  const metagame::CacheCollection& caches = login_.Caches();
+  metagame::PlayerLifetimeEvents events(login_.Player(), login_.Preferences());
+  main_hub::NullInboxPopupEvent inbox;
+  main_hub::NullTournamentEvent tournament;
+  main_hub::TourUnlockMemory memory(*caches.PlayerCache, *login_.Configs().ToursConfig(), login_.Preferences());
+  main_hub::MainHubPresentRequestPool pool;
+  pool.Setup({wireframe_, *caches.PlayerCache, *caches.ShopCache, *caches.LeagueCache, *caches.BagCache,
+              *caches.TournamentCache, *caches.PiggyBankCache, *caches.SeasonCache, *caches.ChampionBadgeCache, events,
+              *login_.Configs().ToursConfig(), inbox, tournament, memory, *caches.MaxedCardTradeCache});
+  requester_ = &pool;
+  Handler();
+  client_.CancelMatch();
+  log_.clear();
+  pool.PresentWarnings();
+  EXPECT_EQ(log_, Lines{"ShowMessage(match_server_canceled)"});
+
+  handler_.reset();
+  Handler();
+  rating_.should_present = true;
+  client_.End(EndWith(30, false));
+  testing_main_hub::RecordingMainHubPresenter presenter;
+  EXPECT_TRUE(pool.PresentAny(&presenter, {main_hub::MainHubTrigger::Rating}));
+  EXPECT_EQ(presenter.calls, Lines{"PresentRating"});
 }
 
 TEST_F(MatchHandlerTest, ARefusedReconnectionCancelsWithoutAWarning) {

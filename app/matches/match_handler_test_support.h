@@ -80,6 +80,9 @@ class RecordingWireframe final : public framework::NullSceneWireframe {
   void DismissLoading(const std::string& requester_id, std::function<void()>) override {
     log_.push_back("DismissLoading(" + requester_id + ")");
   }
+  void ShowMessage(const std::string& message, std::function<void()>) override {
+    log_.push_back("ShowMessage(" + message + ")");
+  }
 
  private:
   Lines& log_;

@@ -185,6 +185,7 @@ class RecordingWireframe final : public framework::ISceneWireframe {
   void OnApplicationPause(bool pause) override { journal_.push_back(pause ? "pause true" : "pause false"); }
 
   framework::ViewControllerPtr CurrentViewController() const override { return nullptr; }
+  framework::ViewControllerPtr RootViewController() const override { return nullptr; }
   std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return nullptr; }
   framework::View* Window() const override { return nullptr; }
   core::Event<>& PresentedLoading() override { return event_; }

@@ -19,6 +19,7 @@
 #include "core/logging/type_name.h"
 #include "platform/engine/world.h"
 #include "server/process/server_delegate.h"
+#include "server/rooms/replay_uploader.h"
 #include "server/settings/server_defines.h"
 
 namespace {
@@ -59,8 +60,22 @@ void LogCrash(const std::string& error, const std::string& stackTrace) {
 struct Options {
   std::optional<int32_t> listenPort;
   std::string listenHost;
+  std::optional<server::rooms::ReplayStorage> replayStorage;
   bool help = false;
 };
+
+// "http://HOST[:PORT]" or "https://HOST[:PORT]"; nullopt for anything else.
+std::optional<server::rooms::ReplayStorage> ParseReplayStorage(std::string_view text) {
+  const size_t separator = text.find("://");
+  if (separator == std::string_view::npos) return std::nullopt;
+  const std::string_view scheme = text.substr(0, separator);
+  const std::string_view host = text.substr(separator + 3);
+  if ((scheme != "http" && scheme != "https") || host.empty() ||
+      host.find_first_of("/?#@ ") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return server::rooms::ReplayStorage{std::string(scheme), std::string(host)};
+}
 
 std::optional<int32_t> ParsePort(std::string_view text) {
   int32_t port = -1;
@@ -78,11 +93,18 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
       options.help = true;
       continue;
     }
-    if (flag != "--listen-port" && flag != "--listen-host") return "unknown option " + std::string(flag);
+    if (flag != "--listen-port" && flag != "--listen-host" && flag != "--replay-storage") {
+      return "unknown option " + std::string(flag);
+    }
     if (i + 1 >= argc) return "missing value after " + std::string(flag);
     const std::string_view value = argv[++i];
     if (flag == "--listen-host") {
       options.listenHost = value;
+    } else if (flag == "--replay-storage") {
+      options.replayStorage = ParseReplayStorage(value);
+      if (!options.replayStorage) {
+        return "--replay-storage takes http://HOST[:PORT] or https://HOST[:PORT], not " + std::string(value);
+      }
     } else if (const auto port = ParsePort(value)) {
       options.listenPort = *port;
     } else {
@@ -94,12 +116,15 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
 
 void PrintHelp(const char* program) {
   std::printf(
-      "usage: %s [--listen-port N] [--listen-host ADDRESS]\n\n"
+      "usage: %s [--listen-port N] [--listen-host ADDRESS] [--replay-storage URL]\n\n"
       "The dedicated match server: joins the backend's cluster (NATS and etcd), downloads the item, bot and match\n"
-      "configs, hosts the match rooms the backend creates and reports their ends. SIGTERM (or SIGINT) drains it:\n"
-      "no new match, the running ones end and are reported, then it exits 0.\n\n"
+      "configs, hosts the match rooms the backend creates, reports their ends and stores a replay file of every\n"
+      "report in the replay bucket. SIGTERM (or SIGINT) drains it: no new match, the running ones end and are\n"
+      "reported, then it exits 0.\n\n"
       "  --listen-port N        the UDP port of the match transport instead of listenPort (0: any)\n"
       "  --listen-host ADDRESS  listen on this address only (default: every interface)\n"
+      "  --replay-storage URL   the object store of the replay bucket, http://HOST[:PORT] or https://HOST[:PORT]\n"
+      "                         (default: https://s3.amazonaws.com); files go to <bucket>.HOST\n"
       "  -h, --help             this text\n\n"
       "Settings: each line gives a setting, its default and the environment variable that sets it when that is\n"
       "set and not empty, then what it means. A value that does not parse, or a count, interval, time-out or port\n"
@@ -148,6 +173,7 @@ int Run(const Options& options) {
   server::process::ServerDelegateOptions delegate_options;
   delegate_options.listenPort = options.listenPort;
   delegate_options.listenHost = options.listenHost;
+  if (options.replayStorage) delegate_options.replayStorage = *options.replayStorage;
   server::process::ServerDelegate delegate(world, defines, std::move(delegate_options));
   if (const auto failure = delegate.Start()) {
     core::Logger::LogFatal("Not starting: {Reason}", failure->reason);

@@ -43,8 +43,11 @@ class MatchmakingDataFactory;
 
 namespace matches {
 class IBotFactory;
-class ITutorialStepFactory;
 }  // namespace matches
+
+namespace onboarding {
+class ITutorialStepFactory;
+}  // namespace onboarding
 
 namespace metagame {
 class CacheCollection;
@@ -108,7 +111,7 @@ class IFactoryBuilder {
   // The configs are not used.
   virtual std::shared_ptr<server::rooms::ISimulationFactory> CreateSimulationFactory(
       const metagame::ConfigCollection& configs) = 0;
-  virtual std::shared_ptr<matches::ITutorialStepFactory> CreateTutorialStepsFactory(
+  virtual std::shared_ptr<onboarding::ITutorialStepFactory> CreateTutorialStepsFactory(
       const metagame::CacheCollection& caches, std::shared_ptr<IPracticeFactory> practiceFactory,
       std::shared_ptr<ILocalMatchFactory> localMatchFactory,
       std::shared_ptr<match_descriptors::MatchmakingDataFactory> matchmakingDataFactory,
@@ -163,7 +166,7 @@ class NullFactoryBuilder final : public IFactoryBuilder {
       const metagame::ConfigCollection&) override {
     return nullptr;
   }
-  std::shared_ptr<matches::ITutorialStepFactory> CreateTutorialStepsFactory(
+  std::shared_ptr<onboarding::ITutorialStepFactory> CreateTutorialStepsFactory(
       const metagame::CacheCollection&, std::shared_ptr<IPracticeFactory>, std::shared_ptr<ILocalMatchFactory>,
       std::shared_ptr<match_descriptors::MatchmakingDataFactory>, std::shared_ptr<assets::MetagameAudioPlayer>,
       std::shared_ptr<assets::AudioFactory>, std::shared_ptr<screens::ViewControllerFactory>,

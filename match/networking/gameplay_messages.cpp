@@ -1,5 +1,10 @@
 #include "match/networking/gameplay_messages.h"
 
+#include <string>
+
+#include "core/format_error.h"
+#include "match/networking/match_ended_message.h"
+
 namespace networking {
 namespace {
 
@@ -8,6 +13,13 @@ namespace {
 constexpr size_t kMinStringBytes = 2;
 
 int32_t Count(size_t size) { return static_cast<int32_t>(size); }
+
+template <typename T>
+std::shared_ptr<const IMessageBase> ReadShared(INetworkReader& reader) {
+  auto message = std::make_shared<T>();
+  message->Deserialize(reader);
+  return message;
+}
 
 }  // namespace
 
@@ -107,13 +119,35 @@ void InputMessage::Serialize(INetworkWriter& writer) const {
   }
 }
 
+void TransmissionInput::Serialize(INetworkWriter& writer) const {
+  writer.Write(Seat);
+  writer.Write(Reliable);
+  writer.WriteBytesAndSize(Data);
+}
+
+void TransmissionInput::Deserialize(INetworkReader& reader) {
+  Seat = reader.ReadByte();
+  Reliable = reader.ReadBoolean();
+  Data = reader.ReadBytesAndSize();
+}
+
 void InputMessage::Deserialize(INetworkReader& reader) {
   Inputs.clear();
   const int32_t count = reader.ReadInt32();
   RequireCount(reader, count, sizeof(int32_t));
   Inputs.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
-    Inputs.push_back({static_cast<InputMessageType>(reader.ReadInt32()), nullptr});
+    const int32_t type = reader.ReadInt32();
+    switch (static_cast<InputMessageType>(type)) {
+      case InputMessageType::Transmission:
+        Inputs.push_back({InputMessageType::Transmission, ReadShared<TransmissionInput>(reader)});
+        break;
+      case InputMessageType::MatchEnd:
+        Inputs.push_back({InputMessageType::MatchEnd, ReadShared<ReplayMatchEndedMessage>(reader)});
+        break;
+      default:
+        throw core::FormatError("unknown input type " + std::to_string(type));
+    }
   }
 }
 

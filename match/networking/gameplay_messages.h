@@ -86,12 +86,31 @@ struct EquippedMessage final : IMessageBase {
   bool operator==(const EquippedMessage&) const = default;
 };
 
-// No input type is defined yet; the enumeration names no values.
-enum class InputMessageType : int32_t {};
+// The input types of a replay's message history (FORMAT.md). DO NOT CHANGE the
+// values: stored replay files hold them.
+enum class InputMessageType : int32_t {
+  Transmission = 1,  // body: TransmissionInput
+  MatchEnd = 2,      // body: ReplayMatchEndedMessage
+};
+
+// One relayed state transmission as a replay records it.
+struct TransmissionInput final : IMessageBase {
+  uint8_t Seat = 0;  // the sender's seat: 0 first, 1 second
+  bool Reliable = false;
+  std::vector<uint8_t> Data;  // the folded state-sync message
+
+  TransmissionInput() = default;
+  TransmissionInput(uint8_t seat, bool reliable, std::vector<uint8_t> data)
+      : Seat(seat), Reliable(reliable), Data(std::move(data)) {}
+
+  void Serialize(INetworkWriter& writer) const override;
+  void Deserialize(INetworkReader& reader) override;
+  bool operator==(const TransmissionInput&) const = default;
+};
 
 struct InputEntry {
   InputMessageType Type{};
-  std::shared_ptr<const IMessageBase> Message;  // absent on the reading side
+  std::shared_ptr<const IMessageBase> Message;  // the body of Type; absent writes the type alone
 };
 
 struct InputMessage final : IMessageBase {
@@ -102,7 +121,8 @@ struct InputMessage final : IMessageBase {
 
   // Writes each present entry body nested after its type.
   void Serialize(INetworkWriter& writer) const override;
-  // Reads the types only: no type has a body reader, so every message is absent.
+  // Reads each entry's body by its type: a TransmissionInput or a
+  // ReplayMatchEndedMessage. An unknown type or a cut body throws FormatError.
   void Deserialize(INetworkReader& reader) override;
 };
 

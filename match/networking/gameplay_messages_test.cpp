@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/networking/gameplay_msg.h"
+#include "match/networking/match_ended_message.h"
 #include "match/networking/wire_test_support.h"
 
 namespace networking {
@@ -109,19 +110,33 @@ TEST(GameplayMessages, EveryHandshakeBodyWritesItsFieldsInWireOrder) {
   });
 }
 
-TEST(GameplayMessages, InputEntriesWriteTheirTypeAndBodyAndReadBackWithoutABody) {
-  auto body = std::make_shared<LeftMatchMessage>();
-  body->PlayerId = "x";
-  const InputMessage input({{static_cast<InputMessageType>(4), body}, {static_cast<InputMessageType>(9), nullptr}});
-  CheckAll({WriteOnlyCase("InputMessage", input, {F::I(2), F::I(4), F::S("x"), F::I(9)}),
-            WriteOnlyCase("empty InputMessage", InputMessage{}, {F::I(0)})});
+TEST(GameplayMessages, InputEntriesCarryTheBodyOfTheirTypeAndRefuseUnknownTypesAndCutBodies) {
+  using gameplay_data::Team;
+  const auto transmission = std::make_shared<TransmissionInput>(1, true, std::vector<uint8_t>{0xAA, 0xBB});
+  const auto end = std::make_shared<ReplayMatchEndedMessage>(OrderedMap<Team, int32_t>{{Team::A, 3}},
+                                                             OrderedMap<Team, bool>{{Team::A, true}});
+  const InputMessage input({{InputMessageType::Transmission, transmission}, {InputMessageType::MatchEnd, end}});
+  const std::vector<F> fields = {F::I(2), F::I(1), F::U8(1), F::B(true), F::Data("\xAA\xBB"), F::I(2),
+                                 F::H(1), F::H(1), F::H(3),  F::H(1),    F::B(true)};
+  CheckAll(
+      {WriteOnlyCase("InputMessage", input, fields), WriteOnlyCase("empty InputMessage", InputMessage{}, {F::I(0)})});
 
   for (Encoding e : testing::kEncodings) {
-    const Bytes types_only = Expected(e, {F::I(2), F::I(4), F::I(9)});
-    const auto read = testing::Decode<InputMessage>(e, types_only);
+    const auto read = testing::Decode<InputMessage>(e, Expected(e, fields));
     ASSERT_EQ(read.Inputs.size(), 2u);
-    EXPECT_EQ(read.Inputs[1].Type, static_cast<InputMessageType>(9));
-    EXPECT_EQ(read.Inputs[0].Message, nullptr);
+    const auto* read_transmission = dynamic_cast<const TransmissionInput*>(read.Inputs[0].Message.get());
+    ASSERT_NE(read_transmission, nullptr);
+    EXPECT_EQ(*read_transmission, *transmission);
+    const auto* read_end = dynamic_cast<const ReplayMatchEndedMessage*>(read.Inputs[1].Message.get());
+    ASSERT_NE(read_end, nullptr);
+    EXPECT_EQ(*read_end, *end);
+
+    EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(3)})), FormatError) << "unknown type";
+    EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(0)})), FormatError) << "type 0";
+    EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(1), F::U8(1), F::B(true)})), FormatError)
+        << "transmission without its data";
+    EXPECT_THROW(testing::Decode<InputMessage>(e, Expected(e, {F::I(1), F::I(2), F::H(1), F::H(1)})), FormatError)
+        << "cut match end";
   }
 }
 

@@ -207,7 +207,12 @@ std::vector<Replay::Input> ReplaySerializer::ParseInputs(INetworkReader& reader)
   inputs.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t tick = reader.ReadInt32();
-    inputs.push_back({tick, static_cast<InputMessageType>(reader.ReadInt16()), nullptr});
+    const int16_t type = reader.ReadInt16();
+    if (type != static_cast<int16_t>(InputMessageType::Transmission) &&
+        type != static_cast<int16_t>(InputMessageType::MatchEnd)) {
+      throw FormatError("unknown input type " + std::to_string(type));
+    }
+    inputs.push_back({tick, static_cast<InputMessageType>(type), nullptr});
   }
   return inputs;
 }

@@ -8,6 +8,7 @@
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
 #include "match/networking/byte_reader.h"
+#include "match/networking/match_ended_message.h"
 #include "match/networking/network_writer_wrappers.h"
 
 namespace networking {
@@ -56,8 +57,15 @@ Replay MakeReplay(std::vector<BasicGameplayProfile> profiles, std::string hash =
   data.matchType = "botMatch";
   data.isBotMatch = false;
   InputMessageHistory history;
-  history.AddInputMessage(12, InputMessage({{static_cast<InputMessageType>(4), nullptr}}));
-  history.AddInputMessage(30, InputMessage());
+  history.AddInputMessage(
+      12, InputMessage({{InputMessageType::Transmission,
+                         std::make_shared<TransmissionInput>(1, true, std::vector<uint8_t>{1, 2, 3})}}));
+  history.AddInputMessage(
+      30, InputMessage(
+              {{InputMessageType::MatchEnd,
+                std::make_shared<ReplayMatchEndedMessage>(
+                    OrderedMap<gameplay_data::Team, int32_t>{{gameplay_data::Team::A, 2}, {gameplay_data::Team::B, 5}},
+                    OrderedMap<gameplay_data::Team, bool>{{gameplay_data::Team::A, true}})}}));
   return Replay(core::Defines::gameplayVersion, std::move(version), std::move(hash), std::move(data),
                 GameplayRemoteConfig(2.5f, 0.02f, 1.5f, 0.75f, 0.125f, 0.625f), {}, std::move(history));
 }
@@ -157,22 +165,67 @@ TEST_F(ReplayTest, SerializedReplayParsesBackWithoutTheUnstoredMembers) {
   ASSERT_EQ(history.size(), 2u);
   EXPECT_EQ(history[0].globalClockTick, 12);
   ASSERT_EQ(history[0].inputMessage.Inputs.size(), 1u);
-  EXPECT_EQ(history[0].inputMessage.Inputs[0].Type, static_cast<InputMessageType>(4));
+  EXPECT_EQ(history[0].inputMessage.Inputs[0].Type, InputMessageType::Transmission);
+  const auto* transmission = dynamic_cast<const TransmissionInput*>(history[0].inputMessage.Inputs[0].Message.get());
+  ASSERT_NE(transmission, nullptr);
+  EXPECT_EQ(*transmission, TransmissionInput(1, true, {1, 2, 3}));
   EXPECT_EQ(history[1].globalClockTick, 30);
+  ASSERT_EQ(history[1].inputMessage.Inputs.size(), 1u);
+  const auto* end = dynamic_cast<const ReplayMatchEndedMessage*>(history[1].inputMessage.Inputs[0].Message.get());
+  ASSERT_NE(end, nullptr);
+  // The writer adds the false flag of the team without a forfeit.
+  EXPECT_EQ(*end, ReplayMatchEndedMessage({{gameplay_data::Team::A, 2}, {gameplay_data::Team::B, 5}},
+                                          {{gameplay_data::Team::A, true}, {gameplay_data::Team::B, false}}));
   EXPECT_TRUE(read->Inputs().empty());
+}
+
+TEST_F(ReplayTest, UnknownInputTypesAndCutBodiesAreRefused) {
+  // One history entry after an empty inputs list: tick, an InputMessage of one entry.
+  auto file_with_entry = [](int32_t type, std::vector<uint8_t> body) {
+    BasicMatchData data;
+    const Replay base(2110, "2110", "h", data, GameplayRemoteConfig(1, 1, 1, 1, 1, 1), {}, {});
+    std::vector<uint8_t> file = ReplaySerializer::Serialize(base);
+    file.resize(file.size() - 4);  // the empty history's count
+    LegacyNetNetworkWriterWrapper writer;
+    writer.Write(int32_t{1});  // history count
+    writer.Write(int32_t{7});  // tick
+    writer.Write(int32_t{1});  // entries
+    writer.Write(type);
+    writer.Write(std::span<const uint8_t>(body));
+    const std::vector<uint8_t> tail = writer.ToArray();
+    file.insert(file.end(), tail.begin(), tail.end());
+    return file;
+  };
+  const std::vector<uint8_t> transmission = {1, 1, 2, 0, 9, 9};  // seat, reliable, 2 bytes
+  ASSERT_TRUE(ReplaySerializer::Parse(file_with_entry(1, transmission), std::nullopt).has_value());
+  const struct {
+    const char* name;
+    int32_t type;
+    std::vector<uint8_t> body;
+  } refused[] = {
+      {"unknown type", 3, transmission},        {"type 0", 0, {}},
+      {"cut transmission", 1, {1, 1, 2, 0, 9}}, {"transmission without its data", 1, {1, 1}},
+      {"cut match end", 2, {1, 0, 1, 0}},
+  };
+  for (const auto& c : refused) {
+    EXPECT_THROW(ReplaySerializer::Parse(file_with_entry(c.type, c.body), std::nullopt), FormatError) << c.name;
+  }
 }
 
 TEST_F(ReplayTest, InputRecordsWithoutBodiesReadBack) {
   BasicMatchData data;
   const Replay written(2110, "2110", "h", data, GameplayRemoteConfig(1, 1, 1, 1, 1, 1),
-                       {{5, static_cast<InputMessageType>(2), nullptr}, {9, static_cast<InputMessageType>(1), nullptr}},
-                       {});
+                       {{5, InputMessageType::MatchEnd, nullptr}, {9, InputMessageType::Transmission, nullptr}}, {});
   const auto read = ReplaySerializer::Parse(ReplaySerializer::Serialize(written), std::nullopt);
   ASSERT_TRUE(read.has_value());
   ASSERT_EQ(read->Inputs().size(), 2u);
   EXPECT_EQ(read->Inputs()[1].tick, 9);
-  EXPECT_EQ(read->Inputs()[1].type, static_cast<InputMessageType>(1));
+  EXPECT_EQ(read->Inputs()[1].type, InputMessageType::Transmission);
   EXPECT_EQ(read->Inputs()[1].message, nullptr);
+
+  const Replay unknown(2110, "2110", "h", data, GameplayRemoteConfig(1, 1, 1, 1, 1, 1),
+                       {{5, static_cast<InputMessageType>(3), nullptr}}, {});
+  EXPECT_THROW(ReplaySerializer::Parse(ReplaySerializer::Serialize(unknown), std::nullopt), FormatError);
 }
 
 TEST_F(ReplayTest, HashIsComparedOnlyWhenALocalHashIsGiven) {

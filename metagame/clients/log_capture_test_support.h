@@ -1,8 +1,8 @@
 #pragma once
 
 // Test support: the process logger writes into a recording sink from
-// Warning up for the capture's life, then the logger is removed; the
-// messages read back rendered.
+// Warning (or a given level) up for the capture's life, then the logger is
+// removed; the messages read back rendered.
 
 #include <memory>
 #include <string>
@@ -15,11 +15,9 @@ namespace metagame::testing {
 
 class LogCapture {
  public:
-  LogCapture() {
+  explicit LogCapture(core::LogEventLevel from = core::LogEventLevel::Warning) {
     core::Logger::Install(
-        core::LoggerConfiguration(core::LoggerFactory::CreateLoggingLevelSwitch(core::LogEventLevel::Warning))
-            .WriteTo(sink_)
-            .CreateLogger());
+        core::LoggerConfiguration(core::LoggerFactory::CreateLoggingLevelSwitch(from)).WriteTo(sink_).CreateLogger());
   }
   ~LogCapture() { core::Logger::Install(nullptr); }
   LogCapture(const LogCapture&) = delete;

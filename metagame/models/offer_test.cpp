@@ -6,29 +6,13 @@
 
 #include "metagame/models/arena_offer_pack_data.h"
 #include "metagame/models/config_test_support.h"
+#include "metagame/models/echo_localization_test_support.h"
 #include "metagame/models/metagame_utils.h"
 #include "metagame/models/remote_offer.h"
 #include "metagame/models/special_offer_pack_data.h"
 
 namespace metagame {
 namespace {
-
-// Answers "key" or "key(arg,...)", so a test sees which key and arguments a text used.
-class EchoLocalization final : public IMetagameLocalization {
- public:
-  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) override {
-    std::string text(key);
-    if (arguments.empty()) return text;
-    text += "(";
-    for (size_t i = 0; i < arguments.size(); ++i) {
-      if (i > 0) text += ",";
-      text += std::to_string(std::get<int64_t>(arguments[i].Get()));
-    }
-    return text + ")";
-  }
-  services::Language SelectedLanguage() override { return services::Language::English; }
-  std::string SelectedCulture() override { return ""; }
-};
 
 constexpr const char* kExpiry = "2026-12-27T12:00:00Z";
 const int64_t kExpirySecond = MetagameUtils::SecondsSinceStringDate(kExpiry);
@@ -50,7 +34,7 @@ class OfferTest : public ::testing::Test {
 
   std::shared_ptr<core::ManualDeviceClock> device_ = std::make_shared<core::ManualDeviceClock>();
   core::SystemClock clock_{device_};
-  EchoLocalization texts_;
+  testing::EchoLocalization texts_;
   ToursConfigs tours_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "metagame/models/clock_test_support.h"
+#include "metagame/models/echo_localization_test_support.h"
 
 namespace metagame {
 namespace {
@@ -21,29 +22,6 @@ core::Json ModelsFixture(const std::string& name) {
   text << in.rdbuf();
   return core::Json::parse(text.str());
 }
-
-// Answers "key(arg, arg, ...)" so a test sees the key and every argument.
-class EchoLocalization final : public IMetagameLocalization {
- public:
-  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) override {
-    std::string text = std::string(key) + "(";
-    for (size_t i = 0; i < arguments.size(); ++i) {
-      if (i > 0) text += ", ";
-      std::visit(
-          [&text](const auto& value) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-              text += value;
-            } else {
-              text += std::to_string(value);
-            }
-          },
-          arguments[i].Get());
-    }
-    return text + ")";
-  }
-  services::Language SelectedLanguage() override { return services::Language::English; }
-  std::string SelectedCulture() override { return ""; }
-};
 
 core::Json QuestJson() {
   return core::Json::parse(R"({"id": "q1", "templateId": "win_with", "class": "daily", "difficulty": "easy",
@@ -62,7 +40,7 @@ class QuestTest : public ::testing::Test {
   testing::ManualClock clock_{kNow};
   QuestsConfig quests_;
   RewardTrackConfig track_;
-  EchoLocalization texts_;
+  testing::EchoLocalization texts_;
 };
 
 TEST_F(QuestTest, AQuestReadsEveryMemberAndAZonelessExpiryIsUniversalTime) {
@@ -149,7 +127,7 @@ TEST_F(QuestTest, StatesFollowTheScoreTheClaimAndTheClock) {
 TEST_F(QuestTest, TextsTakeTheFirstParameterRaisedAndTheTarget) {
   const Quest quest = Read(QuestJson());
   EXPECT_EQ(quest.GetLocalizedName(texts_), "quest_name_win_with(Striker boots)");
-  EXPECT_EQ(quest.GetLocalizedShortDescription(texts_), "quest_short_description_win_with(Striker boots, 10)");
+  EXPECT_EQ(quest.GetLocalizedShortDescription(texts_), "quest_short_description_win_with(Striker boots,10)");
 
   core::Json bare = QuestJson();
   bare["parameters"] = core::Json::object();

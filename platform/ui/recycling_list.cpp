@@ -81,10 +81,12 @@ RecyclingListCell* RecyclingList::GetCell(const std::string& template_name) {
 }
 
 void RecyclingList::Recycle(RecyclingListCell* cell) {
+  CellWillRecycle.Raise(*cell);
   cell->active_ = false;
   cell->data_index_ = -1;
   cell->GetGameObject().SetActive(false);
   pool_[cell->identifier_].push_back(cell);
+  CellVisibilityChanged.Raise(*cell);
 }
 
 void RecyclingList::Relayout() {
@@ -112,12 +114,14 @@ void RecyclingList::Relayout() {
 }
 
 void RecyclingList::ReloadData(float normalized_position) {
+  std::vector<RecyclingListCell*> leaving;
   for (RecyclingListCell* cell : visible_) {
-    if (engine::Weak<RecyclingListCell>(cell)) Recycle(cell);
+    if (engine::Weak<RecyclingListCell>(cell)) leaving.push_back(cell);
   }
   visible_.clear();
   first_visible_ = 0;
   last_visible_ = -1;
+  for (RecyclingListCell* cell : leaving) Recycle(cell);
   Relayout();
   jump_.Kill();
   SetScrollPosition(std::clamp(normalized_position, 0.0f, 1.0f) * MaxScrollPosition());
@@ -165,25 +169,28 @@ void RecyclingList::RefreshWindow(bool force) {
   while (last + 1 < NumberOfCells() && offsets_[last + 1] < end) ++last;
   if (!force && first == first_visible_ && last == last_visible_) return;
   std::vector<RecyclingListCell*> kept;
+  std::vector<RecyclingListCell*> leaving;
   for (RecyclingListCell* cell : visible_) {
     if (!engine::Weak<RecyclingListCell>(cell)) continue;
-    if (cell->data_index_ >= first && cell->data_index_ <= last) {
-      kept.push_back(cell);
-    } else {
-      Recycle(cell);
-    }
+    const bool stays = cell->data_index_ >= first && cell->data_index_ <= last;
+    (stays ? kept : leaving).push_back(cell);
   }
+  // The new window first, so that the listeners of a leaving cell see it.
+  visible_ = kept;
+  first_visible_ = first;
+  last_visible_ = last;
+  for (RecyclingListCell* cell : leaving) Recycle(cell);
   visible_.clear();
   for (int i = first; i <= last; ++i) {
     auto it = std::find_if(kept.begin(), kept.end(), [i](RecyclingListCell* c) { return c->data_index_ == i; });
-    RecyclingListCell* cell = it != kept.end() ? *it : delegate_->CellForIndex(*this, i);
+    const bool entering = it == kept.end();
+    RecyclingListCell* cell = entering ? delegate_->CellForIndex(*this, i) : *it;
     if (!cell) continue;
     cell->active_ = true;
     Place(*cell, i);
     visible_.push_back(cell);
+    if (entering) CellVisibilityChanged.Raise(*cell);
   }
-  first_visible_ = first;
-  last_visible_ = last;
 }
 
 // ---- Position ----

@@ -10,7 +10,11 @@
 // viewport, recycles the others (deactivated, kept per template) and can
 // jump to a data index at once or by a tween, snap to the cell under its
 // watch point once the fling slows below its snap threshold, and report
-// scrolling, scroll position and snaps.
+// scrolling, scroll position and snaps. It also tells its cells' comings and
+// goings: CellWillRecycle with a visible cell about to leave the window (its
+// data index still set, the new window already in FirstVisibleIndex and
+// LastVisibleIndex), CellVisibilityChanged with a cell that has just entered
+// the window (active, placed at its data index) or left it (inactive).
 //
 // The scroll position is the distance in list units from the content's start
 // to the viewport's start (0 at the start, MaxScrollPosition at the end).
@@ -92,6 +96,10 @@ class RecyclingList final : public engine::Component {
   RecyclingListCell* CellAtIndex(int data_index) const;
   const std::vector<RecyclingListCell*>& VisibleCells() const { return visible_; }
   int NumberOfCells() const { return static_cast<int>(sizes_.size()); }
+  // The data indexes of the window's first and last cells (last < first: no
+  // window yet).
+  int FirstVisibleIndex() const { return first_visible_; }
+  int LastVisibleIndex() const { return last_visible_; }
 
   // ---- Position ----
   float ScrollPosition() const;
@@ -137,6 +145,9 @@ class RecyclingList final : public engine::Component {
   engine::Event<float> Scrolled;
   engine::Event<bool> ScrollingChanged;
   engine::Event<int> Snapped;
+  // See the header's opening paragraph. Listeners must not reload the list.
+  engine::Event<RecyclingListCell&> CellWillRecycle;
+  engine::Event<RecyclingListCell&> CellVisibilityChanged;
 
  protected:
   void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -107,6 +108,26 @@ TEST_F(RecyclingListTest, ATweenedJumpArrivesAndThenCompletes) {
   list_->JumpToIndex(3, 0.0f, 0.0f);
   world_.RunFrame(0.3f);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(RecyclingListTest, CellsReportLeavingWithTheNewWindowAndEveryVisibilityChange) {
+  std::vector<std::string> heard;
+  auto recycled = list_->CellWillRecycle.Subscribe([&](RecyclingListCell& cell) {
+    heard.push_back("recycle " + std::to_string(cell.DataIndex()) + " window " +
+                    std::to_string(list_->FirstVisibleIndex()) + "-" + std::to_string(list_->LastVisibleIndex()));
+  });
+  auto changed = list_->CellVisibilityChanged.Subscribe([&](RecyclingListCell& cell) {
+    heard.push_back((cell.Active() ? "in " : "out ") + std::to_string(cell.DataIndex()));
+  });
+  list_->JumpToIndex(5, 0.5f, 0.5f);  // 0, 1 leave; 4, 5, 6 come
+  EXPECT_EQ(heard, (std::vector<std::string>{"recycle 0 window 4-6", "out -1", "recycle 1 window 4-6", "out -1", "in 4",
+                                             "in 5", "in 6"}));
+  heard.clear();
+  list_->SetScrollPosition(list_->ScrollPosition() + 1.0f);  // the same window: nobody moves
+  EXPECT_TRUE(heard.empty());
+  list_->ReloadData();
+  EXPECT_EQ(heard, (std::vector<std::string>{"recycle 4 window 0--1", "out -1", "recycle 5 window 0--1", "out -1",
+                                             "recycle 6 window 0--1", "out -1", "in 0", "in 1"}));
 }
 
 TEST_F(RecyclingListTest, ReloadKeepsThePositionFactorAndAsksAgain) {

@@ -82,7 +82,7 @@ struct ServerDelegateOptions {
   int32_t maxPeers = networking::NetworkingConfig::MaxConnections;
   // The UDP socket's receive buffer in bytes; 0: sized for every peer connecting at once.
   size_t udpReceiveBufferBytes = 0;
-  // Where replays of failed rooms go.
+  // Where the replay files of every match end and of failed rooms go.
   rooms::ReplayStorage replayStorage;
   // The cluster membership; empty: a VeskelClusterServer on the real cluster library.
   ClusterFactory cluster;

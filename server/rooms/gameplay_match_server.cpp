@@ -81,6 +81,8 @@ bool GameplayMatchServer::CanConnect(const std::string& accessToken, std::string
 }
 
 std::optional<std::string> GameplayMatchServer::HasConnectionId(int32_t connectionId) const {
+  // The viewer has no seat: its handshake messages need no answer.
+  if (connectionId == viewer_connection_id_) return std::nullopt;
   auto it = connection_ids_.find(connectionId);
   if (it == connection_ids_.end()) {
     logger_.LogError("Player Connection ID not found!");
@@ -113,6 +115,18 @@ void GameplayMatchServer::RefreshConnectionIds() {
     seat_connection_ids_.push_back(connection_id);
     seat_game_ids_.push_back(game_id);
   }
+  send_connection_ids_ = seat_connection_ids_;
+  if (viewer_connection_id_) send_connection_ids_.push_back(*viewer_connection_id_);
+}
+
+bool GameplayMatchServer::AddViewer(int32_t connectionId) {
+  if (viewer_connection_id_ && *viewer_connection_id_ != connectionId) {
+    logger_.LogWarning("Connection {connectionId} refused: the replay already has a viewer", connectionId);
+    return false;
+  }
+  viewer_connection_id_ = connectionId;
+  RefreshConnectionIds();
+  return true;
 }
 
 std::vector<int32_t> GameplayMatchServer::GetConnectionIds(const std::vector<int16_t>& gameIds) const {
@@ -154,6 +168,10 @@ GameplayMatchServer::ProfilePtr GameplayMatchServer::ProfileOfToken(const std::s
 }
 
 void GameplayMatchServer::AddConnection(const std::string& accessToken, int32_t connectionId) {
+  if (IsReplayRoom()) {
+    AddViewer(connectionId);
+    return;
+  }
   auto game_id = GameIdOfToken(accessToken);
   if (!game_id) {
     logger_.LogError("Connection {connectionId} presented a token without a seat", connectionId);
@@ -180,6 +198,11 @@ void GameplayMatchServer::AddConnection(const std::string& accessToken, int32_t 
 }
 
 void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
+  if (connectionId == viewer_connection_id_) {
+    viewer_connection_id_.reset();
+    RefreshConnectionIds();
+    return;
+  }
   if (!connection_ids_.contains(connectionId)) return;
   auto token = HasConnectionId(connectionId);
   auto metagame_id = access_tokens_.find(*token);
@@ -197,6 +220,12 @@ void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
 }
 
 void GameplayMatchServer::ReceivedJoinMatch(int32_t connectionId, bool consumableSuggestionEnabled) {
+  if (connectionId == viewer_connection_id_) {
+    // The recorded match needs no other player and offers no consumable.
+    const int32_t target[] = {connectionId};
+    SendMessage(GameplayMsg::PrepareMatch, PrepareMatch(0), target);
+    return;
+  }
   const size_t joined_before = players_joined_.size();
   auto token = HasConnectionId(connectionId);
   if (!token) return;
@@ -206,10 +235,8 @@ void GameplayMatchServer::ReceivedJoinMatch(int32_t connectionId, bool consumabl
                      connectionId);
 
   if (joined_before >= 1) {
-    networking::PrepareMatchMessage prepare;
-    for (const auto& [metagame_id, game_id] : match_data_->GameIds()) prepare.GameIds.Set(metagame_id, game_id);
-    prepare.Seed = match_data_->Seed;
-    prepare.StartDelay = consumable_suggestion_enabled_ < 1 ? 0 : settings_.oldConsumableOfferDelay;
+    networking::PrepareMatchMessage prepare =
+        PrepareMatch(consumable_suggestion_enabled_ < 1 ? 0 : settings_.oldConsumableOfferDelay);
     for (const auto& [entry_token, choice] : players_equipped_) {
       prepare.ConsumableIds.Set(static_cast<int16_t>(choice.PlayerId), choice.ItemId);
     }
@@ -231,6 +258,14 @@ void GameplayMatchServer::ReceivedJoinMatch(int32_t connectionId, bool consumabl
       players_equipped_[*token] = FakeEquippingMessage(*profile, GetEquippedString(*profile));
     }
   }
+}
+
+networking::PrepareMatchMessage GameplayMatchServer::PrepareMatch(int32_t startDelay) const {
+  networking::PrepareMatchMessage prepare;
+  for (const auto& [metagame_id, game_id] : match_data_->GameIds()) prepare.GameIds.Set(metagame_id, game_id);
+  prepare.Seed = match_data_->Seed;
+  prepare.StartDelay = startDelay;
+  return prepare;
 }
 
 std::string GameplayMatchServer::GetEquippedString(const gameplay_data::IPlayerServerGameplayProfile& profile) const {
@@ -371,7 +406,7 @@ void GameplayMatchServer::ReceivedInputs(int32_t connectionId, const networking:
 void GameplayMatchServer::ReceivedAction(networking::INetworkMessage& message) {
   // The seated connections answer without a look-up by token: this runs for every relayed packet.
   const int32_t connection_id = message.conn().connectionId();
-  for (size_t i = 0; i < seat_connection_ids_.size(); ++i) {
+  for (size_t i = 0; i < seat_game_ids_.size(); ++i) {
     if (seat_connection_ids_[i] == connection_id) {
       OnActionHandler.Raise(seat_game_ids_[i], message);
       return;
@@ -490,6 +525,8 @@ void GameplayMatchServer::SendMatchEnd(const std::string& senderId, const Scores
   report.LoserPoints = score_of(loser_id);
   report.ReplayUrl = end_handler_ ? end_handler_->BuildReplayUrl(report.MatchId) : std::string();
   report.RematchCount = match_data_->RematchCount + 1;
+  report.ScoresByTeam = scores;
+  for (const auto& [team, score] : scores) report.ForfeitedByTeam.Set(team, is_forfeiter(team));
   // The backend may answer after the room is gone.
   report.Answer = [this, alive = std::weak_ptr<const int>(alive_), scores,
                    answer_ids](const protos::MatchEndedResponse& answer) {
@@ -563,14 +600,14 @@ void GameplayMatchServer::SendStartGame() {
   metrics_.Count(StartMatchCounter, {});
 }
 
-void GameplayMatchServer::UploadReplay(std::vector<networking::Replay::Input> inputs,
+void GameplayMatchServer::UploadReplay(const std::string& matchId, std::vector<networking::Replay::Input> inputs,
                                        networking::InputMessageHistory inputMessageHistory) {
   if (!end_handler_) return;
   networking::Replay replay(core::Defines::gameplayVersion, std::string(core::Defines::replayVersion),
                             config_collection_ ? config_collection_->LocalHash() : std::string(),
                             match_descriptors::MatchDataFactory::CreateBasicMatchData(*match_data_->MatchData()),
                             gameplay_remote_config_, std::move(inputs), std::move(inputMessageHistory));
-  end_handler_->UploadReplay(match_data_->MatchId, replay);
+  end_handler_->UploadReplay(matchId, replay);
 }
 
 void GameplayMatchServer::Cleanup() {

@@ -6,6 +6,9 @@
 // traffic to the simulation, and turns ends of match into reports. Every
 // message that names a seat is trusted only from the connection bound to
 // that seat: senders are always the room's binding, never a claimed id.
+// A room built without access tokens is a replay room: it seats no one and
+// takes its first joining connection as its viewer, which gets PrepareMatch
+// at once and every send to all; a second viewer is refused.
 // Access tokens are never logged. Its timers live in the server's
 // RoomTimers; Cleanup and the destructor kill all of them, and neither a
 // timer nor a late backend answer acts on a destroyed room. Main loop only.
@@ -47,6 +50,9 @@ struct MatchEndReport {
   std::vector<std::string> ForfeiterIds;
   int32_t RematchCount = 0;
   std::function<void(const protos::MatchEndedResponse&)> Answer;
+  // The end as the room computed it, A then B, for the replay recorder.
+  Scores ScoresByTeam;
+  networking::OrderedMap<gameplay_data::Team, bool> ForfeitedByTeam;
 };
 
 class GameplayMatchServer {
@@ -76,9 +82,10 @@ class GameplayMatchServer {
   bool TryGetPlayerId(int32_t connectionId, std::string& playerId) const;
   int32_t GetConnectionCount() const { return static_cast<int32_t>(connection_ids_.size()); }
   int32_t GetPlayerConnectionCount() const;
-  std::vector<int32_t> GetConnectionIds() const { return {seat_connection_ids_.begin(), seat_connection_ids_.end()}; }
+  // The seats' connections, then the viewer's.
+  std::vector<int32_t> GetConnectionIds() const { return {send_connection_ids_.begin(), send_connection_ids_.end()}; }
   // The same ids without a copy, valid until a connection is added or removed.
-  std::span<const int32_t> ConnectionIds() const { return seat_connection_ids_; }
+  std::span<const int32_t> ConnectionIds() const { return send_connection_ids_; }
   std::vector<int32_t> GetConnectionIds(const std::vector<int16_t>& gameIds) const;
 
   void SendMessage(int16_t msgType, const networking::IMessageBase& message, std::span<const int32_t> connectionIds);
@@ -109,7 +116,9 @@ class GameplayMatchServer {
   void SendMatchCancel();
   void SendReplayMatchEnd(Scores scores, networking::OrderedMap<gameplay_data::Team, bool> forfeited);
   void SendStartGame();
-  void UploadReplay(std::vector<networking::Replay::Input> inputs, networking::InputMessageHistory inputMessageHistory);
+  // Stores the recording under `matchId`, the match id of the end's report.
+  void UploadReplay(const std::string& matchId, std::vector<networking::Replay::Input> inputs,
+                    networking::InputMessageHistory inputMessageHistory);
   void Cleanup();
 
   core::Event<int16_t, const networking::InputMessage&> OnInputsHandler;
@@ -128,6 +137,8 @@ class GameplayMatchServer {
   std::optional<std::string> HasConnectionId(int32_t connectionId) const;
   std::optional<int16_t> GameIdOfToken(const std::string& accessToken) const;
   ProfilePtr ProfileOfToken(const std::string& accessToken) const;
+  // The descriptor's game ids and seed, without consumables.
+  networking::PrepareMatchMessage PrepareMatch(int32_t startDelay) const;
   std::string GetEquippedString(const gameplay_data::IPlayerServerGameplayProfile& profile) const;
   networking::EquippingMessage FakeEquippingMessage(const gameplay_data::IPlayerServerGameplayProfile& profile,
                                                     const std::string& itemId) const;
@@ -143,6 +154,8 @@ class GameplayMatchServer {
   TeamProfiles CreateTeam(int16_t gameId) const;
   void KillTimers();
   void RefreshConnectionIds();
+  bool IsReplayRoom() const { return access_tokens_.empty(); }
+  bool AddViewer(int32_t connectionId);
   // Runs `action` only while this room lives.
   std::function<void()> Guarded(std::function<void()> action) const;
   std::string TimerId(const char* prefix) const { return prefix + match_data_->MatchId; }
@@ -162,6 +175,8 @@ class GameplayMatchServer {
   std::map<int16_t, int32_t> id_connections_;
   std::vector<int32_t> seat_connection_ids_;  // id_connections_'s values in seat order
   std::vector<int16_t> seat_game_ids_;        // and their keys, for the relay's per-packet look-up
+  std::vector<int32_t> send_connection_ids_;  // seat_connection_ids_, then the viewer's
+  std::optional<int32_t> viewer_connection_id_;
   std::map<std::string, networking::EquippingMessage> players_equipped_;
   std::set<std::string> players_joined_;
   std::set<std::string> players_ready_;

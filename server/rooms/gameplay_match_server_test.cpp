@@ -561,10 +561,10 @@ TEST_F(RoomTest, AnswerArrivingAfterTheRoomIsGoneIsDropped) {
   EXPECT_THAT(router_.Of(GameplayMsg::EndMatch), IsEmpty());
 }
 
-TEST_F(RoomTest, UploadReplayHandsTheRecordedMatchToTheEndHandler) {
+TEST_F(RoomTest, UploadReplayHandsTheRecordedMatchToTheEndHandlerUnderTheReportsId) {
   Build();
-  room_->UploadReplay({{12, {}, nullptr}}, networking::InputMessageHistory{});
-  ASSERT_THAT(end_handler_->uploads, ElementsAre("m-1"));
+  room_->UploadReplay("report-1", {{12, {}, nullptr}}, networking::InputMessageHistory{});
+  ASSERT_THAT(end_handler_->uploads, ElementsAre("report-1"));
   const networking::Replay& replay = end_handler_->replays[0];
   EXPECT_EQ(replay.Hash(), "hash");
   EXPECT_EQ(replay.MatchData().matchId, "m-1");

@@ -1,9 +1,10 @@
 #pragma once
 
 // Fakes for the tests of the room's services: a router that records what a
-// room sends (transmissions decoded), a gameplay server whose pool has
-// connections of settable latency, a recording replay uploader and metrics,
-// packets from a chosen connection, and a two-seat match descriptor.
+// room sends (bodies encoded, transmissions decoded), a gameplay server
+// whose pool has connections of settable latency, a recording replay
+// uploader and metrics, packets from a chosen connection, and a two-seat
+// match descriptor.
 
 #include <map>
 #include <memory>
@@ -89,6 +90,7 @@ struct SentMessage {
   bool reliable = true;
   std::vector<int32_t> ids;
   std::optional<netcode::MatchTransmission> transmission;
+  std::vector<uint8_t> body;  // in the UdpLibrary encoding
 };
 
 // Records every send; transmissions are encoded and decoded again, as a client would see them.
@@ -118,12 +120,11 @@ class RecordingRouter final : public IGameplayMatchRouter {
 
  private:
   void Record(int16_t type, bool reliable, const networking::IMessageBase& message, std::span<const int32_t> ids) {
-    SentMessage s{type, reliable, {ids.begin(), ids.end()}, {}};
+    networking::UdpLibraryNetworkWriterWrapper writer;
+    message.Serialize(writer);
+    SentMessage s{type, reliable, {ids.begin(), ids.end()}, {}, writer.ToArray()};
     if (type == networking::GameplayMsg::Transmission) {
-      networking::UdpLibraryNetworkWriterWrapper writer;
-      message.Serialize(writer);
-      const std::vector<uint8_t> bytes = writer.ToArray();
-      networking::UdpLibraryNetworkReaderWrapper reader(bytes);
+      networking::UdpLibraryNetworkReaderWrapper reader(s.body);
       s.transmission = networking::ReadMessage<networking::NetcodeBody<netcode::MatchTransmission>>(reader).Body();
     }
     sent.push_back(std::move(s));

@@ -4,11 +4,14 @@
 // NullSimulationFactory, whose every call gives a new simulation over a new
 // NullGameLoop with no callbacks, and SoccerSimulationFactory, which the
 // match server's router uses for every online match and the client for its
-// in-process onboarding and coach rooms: it attaches a TransmissionRelay to
-// the room (registered for the room's whole life) and runs the room on a new
-// ServerGameLoop on the scene object "ServerLoop_<match id>". The replay
-// simulation gives no simulation. Both factories make their scene objects
-// in the world they were given. Main loop only.
+// in-process onboarding and coach rooms: it attaches a TransmissionRelay and
+// a ReplayRecorder to the room (registered for the room's whole life) and
+// runs the room on a new ServerGameLoop on the scene object
+// "ServerLoop_<match id>", whose fixed steps are the recording's ticks. Its
+// replay simulation plays a recording back through a replay room
+// (ReplayPlayback) on a ServerGameLoop on "ReplayLoop_<match id>". Both
+// factories make their scene objects in the world they were given. Main loop
+// only.
 
 #include <memory>
 #include <vector>
@@ -68,18 +71,18 @@ class NullSimulationFactory final : public ISimulationFactory {
 class SoccerSimulationFactory final : public ISimulationFactory {
  public:
   static constexpr const char* kLoopNamePrefix = "ServerLoop_";
+  static constexpr const char* kReplayLoopNamePrefix = "ReplayLoop_";
 
   // REQUIRES: `world` outlives the factory.
   explicit SoccerSimulationFactory(engine::World& world) : world_(world) {}
 
-  // No simulation: playing a recorded match back is not built.
-  std::shared_ptr<Simulation> CreateReplaySimulation(const networking::IGameplayRemoteConfig&,
-                                                     const gameplay_data::MatchData&,
-                                                     const std::vector<networking::Replay::Input>&,
-                                                     const networking::InputMessageHistory&,
-                                                     GameplayMatchServer&) override {
-    return nullptr;
-  }
+  // The recording's entries are read from the message history; the inputs list and the remote config are not
+  // used.
+  std::shared_ptr<Simulation> CreateReplaySimulation(const networking::IGameplayRemoteConfig& remoteConfig,
+                                                     const gameplay_data::MatchData& matchData,
+                                                     const std::vector<networking::Replay::Input>& inputs,
+                                                     const networking::InputMessageHistory& messageHistory,
+                                                     GameplayMatchServer& room) override;
   // The remote config is not used.
   std::shared_ptr<Simulation> CreateSimulation(const networking::IGameplayRemoteConfig& remoteConfig,
                                                const gameplay_data::MatchData& matchData,

@@ -112,7 +112,10 @@ TEST_F(FactoryTest, TheSoccerFactoryRunsTheRoomOnAStoppedServerLoopNamedAfterThe
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->GetGameObject().Name(), "ServerLoop_" + id);
     EXPECT_FALSE(loop->GetGameObject().ActiveSelf());
-    EXPECT_EQ(factory.CreateReplaySimulation(config_, *data_->MatchData(), {}, {}, *room), nullptr);
+    auto replay = factory.CreateReplaySimulation(config_, *data_->MatchData(), {}, {}, *room);
+    ASSERT_NE(SoccerSimulationFactory::ServerLoopOf(*replay), nullptr);
+    EXPECT_EQ(replay->GameLoop()->GetGameObject().Name(), "ReplayLoop_" + id);
+    EXPECT_FALSE(replay->GameLoop()->GetGameObject().ActiveSelf());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay_data/player_profiles.h"
 #include "match/networking/gameplay_msg.h"
 #include "server/rooms/gameplay_match_server.h"
+#include "server/rooms/replay_recorder.h"
 
 namespace server::rooms {
 
@@ -21,6 +22,7 @@ void TransmissionRelay::Relay(int16_t gameId, networking::INetworkMessage& messa
   // The buffers trade places: both keep their capacity for the next message.
   std::swap(relayed_.data, request_.Body().data);
   relayed_.latency = static_cast<int16_t>(latency);
+  if (recorder_) recorder_->RecordTransmission(relayed_.id, request.reliable, relayed_.data);
 
   const int32_t sender = message.conn().connectionId();
   targets_.clear();

@@ -10,9 +10,12 @@
 // room of its latency, kept to its low 16 bits. The relay reuses its
 // buffers: once warm it allocates nothing per message. A malformed request
 // throws FormatError out of Relay, which the transport that delivered it
-// catches and drops. Main loop only.
+// catches and drops. With a recorder, every relayed request is recorded as
+// it is sent. Main loop only.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "match/networking/network_message.h"
@@ -22,11 +25,13 @@
 namespace server::rooms {
 
 class GameplayMatchServer;
+class ReplayRecorder;
 
 class TransmissionRelay {
  public:
-  // REQUIRES: `room` outlives the relay.
-  explicit TransmissionRelay(GameplayMatchServer& room) : room_(room) {}
+  // REQUIRES: `room` outlives the relay. `recorder` may be null.
+  explicit TransmissionRelay(GameplayMatchServer& room, std::shared_ptr<ReplayRecorder> recorder = nullptr)
+      : room_(room), recorder_(std::move(recorder)) {}
 
   // Relays one action message of the seat with `gameId`.
   void Relay(int16_t gameId, networking::INetworkMessage& message);
@@ -34,6 +39,7 @@ class TransmissionRelay {
  private:
   // Fixed after construction.
   GameplayMatchServer& room_;
+  const std::shared_ptr<ReplayRecorder> recorder_;
 
   // Frame-loop state: reused by every message.
   networking::NetcodeBody<netcode::RequestTransmission> request_;

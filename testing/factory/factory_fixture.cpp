@@ -80,6 +80,7 @@ screens::ViewControllerFactoryDependencies FactoryFixture::Dependencies() {
   d.shopBagsFactory = shop_bags_;
   d.gemsPromotionFactory = gems_promotion_;
   d.clock = Unowned(backend_.Login().Clock());
+  d.mainHubPresentRequester = std::make_shared<main_hub::MainHubPresentRequestPool>();
   d.bannerHandler = banners_;
   d.metagameAudioPlayer = bench_.AudioPlayer();
   d.mailbox = std::make_shared<services::NullMailbox>();

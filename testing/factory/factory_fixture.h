@@ -5,7 +5,7 @@
 // fixture login (loaded) and the fake backend's client factory, the built-in
 // content of the screen bench (bundle library, view bundle, basic screen
 // factory, wireframe, metagame audio, view sprites, the art tables the view
-// bundle holds), and recording fakes in
+// bundle holds), an empty automatic-popup pool, and recording fakes in
 // the slots that the login does not fill: the restart action (counted), the
 // connection-error popup, the banner handler and the season-pass keeper's
 // plug (each request recorded, nothing built). The other services are the

@@ -177,7 +177,7 @@ class RecordingFactoryBuilder final : public front_end::IFactoryBuilder {
       const metagame::ConfigCollection&) override {
     return Log("CreateSimulationFactory", simulationFactory);
   }
-  std::shared_ptr<matches::ITutorialStepFactory> CreateTutorialStepsFactory(
+  std::shared_ptr<onboarding::ITutorialStepFactory> CreateTutorialStepsFactory(
       const metagame::CacheCollection&, std::shared_ptr<front_end::IPracticeFactory>,
       std::shared_ptr<front_end::ILocalMatchFactory>, std::shared_ptr<match_descriptors::MatchmakingDataFactory>,
       std::shared_ptr<assets::MetagameAudioPlayer>, std::shared_ptr<assets::AudioFactory>,
@@ -199,7 +199,7 @@ class RecordingFactoryBuilder final : public front_end::IFactoryBuilder {
   std::shared_ptr<front_end::IPracticeFactory> practiceFactory;
   std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory;
   std::shared_ptr<server::rooms::ISimulationFactory> simulationFactory;
-  std::shared_ptr<matches::ITutorialStepFactory> tutorialStepFactory;
+  std::shared_ptr<onboarding::ITutorialStepFactory> tutorialStepFactory;
 
  private:
   template <typename T>

@@ -37,6 +37,8 @@ class ISceneWireframe {
   virtual ~ISceneWireframe() = default;
   // The loading controller while one is shown, else the root controller (or null).
   virtual ViewControllerPtr CurrentViewController() const = 0;
+  // The root controller (or null), whether or not a loading view is shown.
+  virtual ViewControllerPtr RootViewController() const = 0;
   // The progress map of the current loading phase, or null.
   virtual std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const = 0;
   // The window view; null once destroyed.
@@ -89,6 +91,7 @@ class ISceneWireframe {
 class NullSceneWireframe : public ISceneWireframe {
  public:
   ViewControllerPtr CurrentViewController() const override { return nullptr; }
+  ViewControllerPtr RootViewController() const override { return nullptr; }
   std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return nullptr; }
   framework::View* Window() const override { return nullptr; }
   core::Event<>& PresentedLoading() override { return presented_loading_; }
@@ -130,6 +133,7 @@ class SceneWireframe : public ISceneWireframe, public IOverlayMessageDisplayer {
   SceneWireframe& operator=(const SceneWireframe&) = delete;
 
   ViewControllerPtr CurrentViewController() const override;
+  ViewControllerPtr RootViewController() const override { return current_view_controller_; }
   std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override { return load_progress_map_; }
   void SetLoadProgressMap(std::shared_ptr<core::LoadProgressMap> map) { load_progress_map_ = std::move(map); }
   framework::View* Window() const override { return view_.Get(); }

@@ -34,6 +34,7 @@ enum class DisconnectCode : uint32_t {
   kServerFull = 1,     // refused: the server already holds its maximum of peers
   kIdleUnjoined = 2,   // dropped: no accepted join within the time-out
   kServerStopped = 3,  // the server stopped
+  kFlooding = 4,       // dropped: more reliable data waiting to be handled than the server holds for a peer
 };
 
 // The largest message any transport carries is a LegacyNet body (its length

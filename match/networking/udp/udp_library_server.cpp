@@ -77,12 +77,17 @@ void UdpLibraryServer::Stop() {
   views_.clear();
   view_config_epoch_.clear();
   unjoined_.clear();
+  backlogged_.clear();
   accepted_ = 0;
 }
 
 void UdpLibraryServer::Update() {
   if (!host_) return;
   ++update_;
+  // What waited comes before what arrived since, for each peer's order.
+  for (size_t i = 0; i < backlogged_.size() && host_; ++i) DispatchDeferred(backlogged_[i], /*all=*/false);
+  if (!host_) return;
+  std::erase_if(backlogged_, [this](size_t slot) { return states_[slot].deferred.empty(); });
   for (int handled = 0; handled < kMaxEventsPerUpdate && host_ && host_->Service(event_); ++handled) {
     switch (event_.type) {
       case net::UdpEvent::Type::kConnect:
@@ -173,6 +178,9 @@ void UdpLibraryServer::HandleConnect(size_t slot) {
 }
 
 void UdpLibraryServer::HandleDisconnect(size_t slot) {
+  // Its owner sees every packet that came before the disconnect.
+  if (!states_[slot].deferred.empty()) DispatchDeferred(slot, /*all=*/true);
+  if (!host_) return;
   PeerState& state = states_[slot];
   const bool was_accepted = state.accepted;
   state = PeerState{};
@@ -181,20 +189,60 @@ void UdpLibraryServer::HandleDisconnect(size_t slot) {
 }
 
 void UdpLibraryServer::HandleReceive(net::UdpEvent& event) {
-  PeerState& state = states_[event.slot];
+  const size_t slot = event.slot;
+  PeerState& state = states_[slot];
+  if (!state.accepted || state.dropped || event.channel == format::kControlChannel) return;
+  const bool reliable = event.channel == format::kReliableChannel;
+  if (reliable && !state.deferred.empty()) {
+    Defer(slot, state, event.data);
+    return;
+  }
+  if (!TakeBudget(slot, state)) {
+    if (reliable) Defer(slot, state, event.data);
+    return;
+  }
+  receive_buffer_.Dispatch(event.data, [&](std::span<const uint8_t> bytes) { Dispatch(slot, state, bytes); });
+}
+
+bool UdpLibraryServer::TakeBudget(size_t slot, PeerState& state) {
   if (state.update != update_) {
     state.update = update_;
     state.packets_this_update = 0;
   }
-  const bool wanted = state.accepted && event.channel != format::kControlChannel &&
-                      ++state.packets_this_update <= kMaxPacketsPerPeerPerUpdate;
-  if (state.accepted && state.packets_this_update == kMaxPacketsPerPeerPerUpdate + 1) {
-    core::Logger::LogWarning("UdpLibraryServer dropping packets of {connectionId}: more than {packets} in one update",
-                             ConnectionIdOf(event.slot), kMaxPacketsPerPeerPerUpdate);
+  if (++state.packets_this_update <= kMaxPacketsPerPeerPerUpdate) return true;
+  if (state.packets_this_update == kMaxPacketsPerPeerPerUpdate + 1) {
+    core::Logger::LogWarning(
+        "UdpLibraryServer holding back packets of {connectionId}: more than {packets} in one update",
+        ConnectionIdOf(slot), kMaxPacketsPerPeerPerUpdate);
   }
-  if (!wanted) return;
-  const size_t slot = event.slot;
-  receive_buffer_.Dispatch(event.data, [&](std::span<const uint8_t> bytes) { Dispatch(slot, state, bytes); });
+  return false;
+}
+
+void UdpLibraryServer::Defer(size_t slot, PeerState& state, std::vector<uint8_t>& data) {
+  const size_t bound =
+      options_.max_deferred_bytes > 0 ? options_.max_deferred_bytes : UdpLibraryServerOptions::kDefaultMaxDeferredBytes;
+  if (state.deferred_bytes + data.size() > bound) {
+    core::Logger::LogWarning("UdpLibraryServer dropping {connectionId}: more than {bytes} bytes waiting",
+                             ConnectionIdOf(slot), bound);
+    // What waited is still handled, before the disconnect event; nothing more is taken.
+    state.dropped = true;
+    host_->Disconnect(slot, Code(format::DisconnectCode::kFlooding));
+    return;
+  }
+  if (state.deferred.empty()) backlogged_.push_back(slot);
+  state.deferred_bytes += data.size();
+  state.deferred.push_back(std::move(data));
+}
+
+void UdpLibraryServer::DispatchDeferred(size_t slot, bool all) {
+  const net::UdpHost* host = host_.get();
+  PeerState& state = states_[slot];
+  while (host_.get() == host && !state.deferred.empty() && (all || TakeBudget(slot, state))) {
+    std::vector<uint8_t> data = std::move(state.deferred.front());
+    state.deferred.pop_front();
+    state.deferred_bytes -= data.size();
+    receive_buffer_.Dispatch(data, [&](std::span<const uint8_t> bytes) { Dispatch(slot, state, bytes); });
+  }
 }
 
 void UdpLibraryServer::Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> bytes) {

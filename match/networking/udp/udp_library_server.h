@@ -10,8 +10,10 @@
 // (never the body: some carry access tokens) while the peer stays connected;
 // larger packets than the largest message are refused by ENet; a peer may
 // leave only so much data waiting and have only so many packets handled per
-// Update; a peer that is connected but has no join accepted within the
-// time-out is dropped. It never calls OnConnectErrorHandler,
+// Update: its unreliable surplus is dropped, its reliable surplus waits for
+// the next Update, and a peer whose waiting reliable data passes its bound is
+// dropped (code 4) rather than having acknowledged packets lost; a peer that
+// is connected but has no join accepted within the time-out is dropped. It never calls OnConnectErrorHandler,
 // OnDisconnectErrorHandler or OnDataErrorHandler. Frame-loop only.
 //
 // A peer counts as joined once a JoinMatch message of it was handled and its
@@ -29,6 +31,7 @@
 #include "core/clock.h"
 #include "match/networking/network_writer_wrappers.h"
 #include "match/networking/transport_server.h"
+#include "match/networking/udp/udp_format.h"
 #include "match/networking/udp/udp_library_network_connection.h"
 #include "match/networking/udp/udp_library_network_connection_pool.h"
 #include "match/networking/udp/udp_transport.h"
@@ -52,6 +55,11 @@ struct UdpLibraryServerOptions {
   int32_t max_peers = networking::NetworkingConfig::MaxConnections;
   // The socket's receive buffer; 0: kReceiveBufferBytesPerPeer for every peer slot, and never below ENet's own.
   size_t receive_buffer_bytes = 0;
+
+  // Reliable data of one peer held past its Update's packet bound. A gap filled on a lossy link releases
+  // seconds of a client's messages at once; a peer outrunning the server by more than this is flooding.
+  size_t max_deferred_bytes = 0;  // 0: kDefaultMaxDeferredBytes
+  static constexpr size_t kDefaultMaxDeferredBytes = format::kMaxWaitingDataBytes;
 
   // What a burst of every peer connecting at once takes in the kernel's accounting (a connect and its first
   // resend, each a small datagram), with room to spare.
@@ -123,8 +131,12 @@ class UdpLibraryServer final : public networking::TransportServer {
   struct PeerState {
     bool accepted = false;
     bool joined = false;
-    uint64_t update = 0;  // the Update its packet count belongs to
+    bool dropped = false;  // disconnected for flooding: what it sends now is ignored
+    uint64_t update = 0;   // the Update its packet count belongs to
     int packets_this_update = 0;
+    // Reliable packets past the bound, handled first at the next Update, in the order they came.
+    std::deque<std::vector<uint8_t>> deferred;
+    size_t deferred_bytes = 0;
   };
   // An accepted link whose join time-out runs; every link has the same time-out, so the oldest expires first.
   struct Unjoined {
@@ -136,6 +148,11 @@ class UdpLibraryServer final : public networking::TransportServer {
   void HandleConnect(size_t slot);
   void HandleDisconnect(size_t slot);
   void HandleReceive(net::UdpEvent& event);
+  // False once `state`'s Update has used up its packet bound.
+  bool TakeBudget(size_t slot, PeerState& state);
+  void Defer(size_t slot, PeerState& state, std::vector<uint8_t>& data);
+  // Handles deferred packets of every backlogged slot, within this Update's bounds (all of them when `all`).
+  void DispatchDeferred(size_t slot, bool all);
   void Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> packet);
   void DropIdleUnjoinedPeers();
   std::shared_ptr<UdpLibraryNetworkConnection> ViewOf(size_t slot);
@@ -155,9 +172,10 @@ class UdpLibraryServer final : public networking::TransportServer {
   std::vector<std::shared_ptr<UdpLibraryNetworkConnection>> views_;
   std::vector<uint64_t> view_config_epoch_;
   uint64_t config_epoch_ = 0;
-  std::deque<Unjoined> unjoined_;  // by connect time
-  int32_t accepted_ = 0;           // slots accepted and not yet disconnected
-  uint64_t update_ = 0;            // Updates begun, nested ones too
+  std::deque<Unjoined> unjoined_;   // by connect time
+  std::vector<size_t> backlogged_;  // slots with deferred packets, each once
+  int32_t accepted_ = 0;            // slots accepted and not yet disconnected
+  uint64_t update_ = 0;             // Updates begun, nested ones too
   std::chrono::steady_clock::time_point last_update_end_;
   // Shared by every view: a send completes before the next starts.
   std::shared_ptr<networking::UdpLibraryNetworkWriterWrapper> writer_ =

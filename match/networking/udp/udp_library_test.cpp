@@ -405,18 +405,84 @@ TEST_F(UdpTransportTest, APeerHasAtMostItsBoundOfPacketsHandledInEachUpdate) {
     return HandlerResult{};
   });
   const std::vector<uint8_t> healthcheck = {0x70, 0x17};
-  // More than the bound in one burst: the rest of the burst is dropped, and the next update counts afresh.
+  // More than the bound in one unreliable burst: the rest of the burst is dropped, and the next update counts afresh.
   constexpr int kBurst = UdpLibraryServer::kMaxPacketsPerPeerPerUpdate + 50;
   for (int i = 0; i < kBurst; ++i) raw->Send(*peer, format::kUnreliableChannel, /*reliable=*/false, healthcheck);
   raw->Flush();
   ASSERT_TRUE(server_.WaitForTraffic(std::chrono::steady_clock::now() + std::chrono::seconds(1)));
   server_.Update();
   EXPECT_EQ(healthchecks, UdpLibraryServer::kMaxPacketsPerPeerPerUpdate);
-  EXPECT_EQ(CountLogged("UdpLibraryServer dropping packets of {connectionId}: more than {packets} in one update"), 1);
+  EXPECT_EQ(CountLogged("UdpLibraryServer holding back packets of {connectionId}: more than {packets} in one update"),
+            1);
 
   for (int i = 0; i < 3; ++i) raw->Send(*peer, format::kUnreliableChannel, /*reliable=*/false, healthcheck);
   raw->Flush();
   ASSERT_TRUE(PumpUntil([&] { return healthchecks == UdpLibraryServer::kMaxPacketsPerPeerPerUpdate + 3; }));
+}
+
+// A second server with a small bound on a peer's waiting reliable data, updated by every pump.
+class UdpBacklogTest : public UdpTransportTest {
+ protected:
+  static constexpr size_t kMaxDeferredBytes = 4096;
+
+  void SetUp() override {
+    UdpTransportTest::SetUp();
+    small_.Configure(networking::NetworkingConfig());
+    ASSERT_TRUE(small_.Listen(0));
+    small_.RegisterHandler(GameplayMsg::JoinMatchError, [this](INetworkMessage& m) {
+      codes_.push_back(m.ReadMessage<networking::GameplayErrorMessage>().Code);
+      return HandlerResult{};
+    });
+    small_.SetOnDisconnectedHandler([this](INetworkConnection&) { ++disconnects_; });
+    extra_pump_ = [this] { small_.Update(); };
+  }
+  void TearDown() override {
+    small_.Stop();
+    UdpTransportTest::TearDown();
+  }
+  static UdpLibraryServerOptions SmallOptions() {
+    UdpLibraryServerOptions options{"127.0.0.1", 10'000};
+    options.max_deferred_bytes = kMaxDeferredBytes;
+    return options;
+  }
+  // `count` reliable messages sent at once, each with `padding` bytes of text.
+  UdpLibraryClient& SendBurst(int count, size_t padding) {
+    UdpLibraryClient& client = AddClient();
+    ConnectOutcome& outcome = Connect(client, small_.ListeningPort());
+    EXPECT_TRUE(PumpUntil([&] { return outcome.Done(); }));
+    EXPECT_TRUE(outcome.succeeded);
+    for (int i = 0; i < count; ++i) {
+      client.Send(GameplayMsg::JoinMatchError, networking::GameplayErrorMessage(i, std::string(padding, 'p')));
+    }
+    client.Flush();
+    return client;
+  }
+
+  UdpLibraryServer small_{host_, bots_, clock_, SmallOptions()};
+  std::vector<int32_t> codes_;
+  int disconnects_ = 0;
+};
+
+TEST_F(UdpBacklogTest, ReliablePacketsPastAnUpdatesBoundAreHandledLaterInOrder) {
+  constexpr int kCount = UdpLibraryServer::kMaxPacketsPerPeerPerUpdate + 100;
+  UdpLibraryClient& client = SendBurst(kCount, 1);
+  ASSERT_TRUE(PumpUntil([&] { return codes_.size() >= static_cast<size_t>(kCount); }));
+  std::vector<int32_t> expected(kCount);
+  for (int i = 0; i < kCount; ++i) expected[i] = i;
+  EXPECT_EQ(codes_, expected);
+  EXPECT_TRUE(client.Connected());
+  EXPECT_EQ(disconnects_, 0);
+}
+
+TEST_F(UdpBacklogTest, AReliableBacklogPastItsBoundDropsThePeerAfterWhatWaitedIsHandled) {
+  constexpr int kCount = UdpLibraryServer::kMaxPacketsPerPeerPerUpdate + 1000;
+  UdpLibraryClient& client = SendBurst(kCount, 40);
+  ASSERT_TRUE(PumpUntil([&] { return !client.Connected() && disconnects_ == 1; }));
+  // A prefix in order, then nothing: no gap inside what was handled.
+  ASSERT_GE(codes_.size(), static_cast<size_t>(UdpLibraryServer::kMaxPacketsPerPeerPerUpdate));
+  ASSERT_LT(codes_.size(), static_cast<size_t>(kCount));
+  for (size_t i = 0; i < codes_.size(); ++i) ASSERT_EQ(codes_[i], static_cast<int32_t>(i));
+  EXPECT_EQ(CountLogged("UdpLibraryServer dropping {connectionId}: more than {bytes} bytes waiting"), 1);
 }
 
 TEST_F(UdpTransportTest, ThePoolAddressesPeersBotsAndNobody) {
@@ -552,9 +618,10 @@ class UdpLossyLinkTest : public UdpTransportTest, public ::testing::WithParamInt
 TEST_P(UdpLossyLinkTest, ReliableMessagesArriveOnceInOrderAndUnreliableOnesAtMostOnceInOrder) {
   const LinkCase& c = GetParam();
   link_ = std::make_unique<net::testing::LossyLink>(port_, 20260101);
-  // A lossy link needs retransmissions, which the short test time-out would end.
+  // A lossy link needs retransmissions, which the short test time-out would end: ENet doubles a packet's
+  // retransmission time-out at each loss, and at 30% loss each way thousands of packets reach 10 s.
   networking::UdpLibraryConfig config = TestConfig();
-  config.DisconnectTimeout = 10'000;
+  config.DisconnectTimeout = 30'000;
   UdpLibraryClient& client = AddClient(config);
   ConnectOutcome& outcome = Connect(client, link_->Port());
   ASSERT_TRUE(PumpUntil([&] { return outcome.Done(); }));
@@ -609,7 +676,7 @@ INSTANTIATE_TEST_SUITE_P(Soak, UdpLossyLinkTest, ::testing::ValuesIn([] {
   for (double loss : {0.0, 0.1, 0.3})
     for (double duplication : {0.0, 0.2})
       for (double reordering : {0.0, 0.3})
-        for (int lag : {0, 8}) cases.push_back(LinkCase{loss, duplication, reordering, lag, 500});
+        for (int lag : {0, 8}) cases.push_back(LinkCase{loss, duplication, reordering, lag, 5000});
   return cases;
 }()), LinkCaseName);
 // clang-format on

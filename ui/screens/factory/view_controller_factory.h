@@ -70,6 +70,7 @@
 #include "telemetry/game_monitor.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/shared_screens.h"
+#include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
@@ -80,10 +81,6 @@ namespace assets {
 class EmojiAssetsCollection;
 class EmojiAssetsFactory;
 }  // namespace assets
-
-namespace main_hub {
-class MainHubPresentRequestPool;
-}  // namespace main_hub
 
 namespace progression {
 class BattlePassStateHandler;

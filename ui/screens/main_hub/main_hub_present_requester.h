@@ -1,8 +1,8 @@
 #pragma once
 
 // IMainHubPresentRequester is the hub's popup queue as the match flow sees it: each request is stored for the hub
-// to show when the player is back on it, and a forget removes a request not shown yet. The hub implements it;
-// NullMainHubPresentRequester stores nothing. Frame-loop only.
+// to show when the player is back on it, and a forget removes a request not shown yet. The hub's popup chooser
+// (MainHubPresentRequestPool) implements it; NullMainHubPresentRequester stores nothing. Frame-loop only.
 
 #include <cstdint>
 #include <string>

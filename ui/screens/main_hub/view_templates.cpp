@@ -16,9 +16,11 @@
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/image_effects/blur_camera.h"
 #include "ui/framework/image_effects/tilt_shift_blur.h"
+#include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_view.h"
+#include "ui/screens/main_hub/remote_download_popup_view.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace main_hub {
@@ -31,6 +33,10 @@ constexpr engine::Vector2 kIconSize{110.0f, 110.0f};
 constexpr engine::Vector2 kSelectedIconPosition{0.0f, 30.0f};
 constexpr engine::Vector2 kUnselectedIconPosition{0.0f, 0.0f};
 constexpr engine::Vector2 kBadgeSize{60.0f, 60.0f};
+// The download popup's panel and its progress bar.
+constexpr engine::Vector2 kDownloadPanelSize{960.0f, 900.0f};
+constexpr engine::Vector2 kDownloadBarSize{800.0f, 50.0f};
+constexpr engine::Vector2 kDownloadButtonSize{280.0f, 120.0f};
 
 ui::VirtualCamera* View(engine::GameObject& mixer, const std::string& name, engine::Vector3 position) {
   engine::GameObject* object = mixer.GetWorld().CreateGameObject(name, &mixer);
@@ -142,10 +148,46 @@ void BuildMainHubCamera(engine::GameObject& root) {
   rig->_tiltBlurDeckRange = kTiltBlurDeckRange;
 }
 
+void BuildRemoteDownloadPopupView(engine::GameObject& root) {
+  auto* view = root.AddComponent<RemoteDownloadPopupView>();
+  engine::GameObject* panel = shared::UiChild(root, "DownloadPanel", {0.0f, 0.0f}, kDownloadPanelSize);
+  panel->AddComponent<ui::Image>();
+  view->_textTitle = shared::UiLabel(*panel, "DownloadTitle", {0.0f, 360.0f}, {860.0f, 100.0f});
+  view->_textHeadline = shared::UiLabel(*panel, "DownloadHeadline", {0.0f, 240.0f}, {860.0f, 80.0f});
+  view->_textDescription = shared::UiLabel(*panel, "DownloadDescription", {0.0f, 100.0f}, {860.0f, 160.0f});
+  view->_textProgress = shared::UiLabel(*panel, "DownloadProgress", {0.0f, -40.0f}, {860.0f, 70.0f});
+  view->_textRemaining = shared::UiLabel(*panel, "DownloadRemaining", {0.0f, -200.0f}, {860.0f, 60.0f});
+  view->_textRemaining.Get()->GetGameObject().SetActive(false);
+
+  engine::GameObject* bar = shared::UiChild(*panel, "DownloadBar", {0.0f, -120.0f}, kDownloadBarSize);
+  bar->AddComponent<ui::Image>();
+  engine::GameObject* fill =
+      shared::UiChild(*bar, "DownloadBarFill", {-kDownloadBarSize.x / 2.0f, 0.0f}, kDownloadBarSize);
+  fill->AddComponent<ui::Image>();
+  ui::RectTransform* fill_rect = ui::RectTransform::Of(*fill);
+  fill_rect->SetPivot({0.0f, 0.5f});
+  fill->GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
+  view->_progressBar = fill_rect;
+
+  engine::GameObject* error = shared::UiChild(*panel, "DownloadError", {0.0f, -40.0f}, {90.0f, 90.0f});
+  error->AddComponent<ui::Image>();
+  error->SetActive(false);
+  view->_errorImage = error;
+  framework::widgets::AnimatedButton* retry =
+      shared::UiButton(*panel, "DownloadRetry", {0.0f, -330.0f}, kDownloadButtonSize);
+  retry->GetGameObject().SetActive(false);
+  view->_retryButton = &retry->GetGameObject();
+  view->retryButtonClick = retry;
+  view->closeButtonClick = shared::UiButton(*panel, "DownloadClose", {400.0f, 390.0f}, {110.0f, 110.0f});
+
+  view->_transition = shared::AddPopupEnterTransition(root, *panel, "DownloadEnter");
+}
+
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kMainHubTabBarItemViewBuilder, &BuildMainHubTabBarItemView);
   world.RegisterTemplate(kMainHubTabBarViewBuilder, &BuildMainHubTabBarView);
   world.RegisterTemplate(kMainHubCameraBuilder, &BuildMainHubCamera);
+  world.RegisterTemplate(kRemoteDownloadPopupViewBuilder, &BuildRemoteDownloadPopupView);
 }
 
 }  // namespace main_hub

@@ -13,6 +13,10 @@ namespace main_hub {
 inline constexpr const char* kMainHubTabBarItemViewBuilder = "main_hub.MainHubTabBarItemView";
 inline constexpr const char* kMainHubTabBarViewBuilder = "main_hub.MainHubTabBarView";
 inline constexpr const char* kMainHubCameraBuilder = "main_hub.MainHubCamera";
+inline constexpr const char* kRemoteDownloadPopupViewBuilder = "main_hub.RemoteDownloadPopupView";
+
+// The templates' names in the view bundle.
+inline constexpr const char* kRemoteDownloadPopupViewTemplate = "RemoteDownloadPopupView";
 
 // The bar's width on the screens' reference resolution (1125 x 2436).
 inline constexpr float kTabBarWidth = 1125.0f;
@@ -26,7 +30,7 @@ inline constexpr float kTiltBlurMainRange = 0.6f;
 inline constexpr float kTiltBlurDeckStart = 0.35f;
 inline constexpr float kTiltBlurDeckRange = 0.45f;
 
-// Registers the three builders above (a later registration replaces them).
+// Registers the four builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
 // A tab button: a MainHubTabBarItemView on `root` with its label
@@ -45,5 +49,13 @@ void BuildMainHubTabBarView(engine::GameObject& root);
 // "CharacterCamera", the mixer "HubViews" with the seven virtual cameras
 // (the main menu's at weight 1) and the shadow collector "ShadowCollector".
 void BuildMainHubCamera(engine::GameObject& root);
+// The download popup: a RemoteDownloadPopupView on `root` whose panel
+// "DownloadPanel" holds the texts "DownloadTitle", "DownloadHeadline",
+// "DownloadDescription", "DownloadProgress" and "DownloadRemaining"
+// (hidden), the bar "DownloadBar" with its fill "DownloadBarFill" (scaled
+// from its left edge), the error image "DownloadError" and the button
+// "DownloadRetry" (both hidden), and the button "DownloadClose"; the panel
+// scales in as the popups' enter transition.
+void BuildRemoteDownloadPopupView(engine::GameObject& root);
 
 }  // namespace main_hub

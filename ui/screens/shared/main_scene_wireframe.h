@@ -27,6 +27,7 @@ class MainSceneWireframe final : public framework::ISceneWireframe, public frame
                      std::shared_ptr<IConnectionUIHandler> connection_handler);
 
   framework::ViewControllerPtr CurrentViewController() const override;
+  framework::ViewControllerPtr RootViewController() const override { return scene_wireframe_->RootViewController(); }
   std::shared_ptr<core::LoadProgressMap> LoadProgressMap() const override;
   framework::View* Window() const override;
   core::Event<>& PresentedLoading() override;

@@ -30,13 +30,6 @@ constexpr engine::Vector2 kPanelSize{960.0f, 1100.0f};
 constexpr engine::Vector2 kSlotSize{280.0f, 120.0f};
 constexpr float kSlotStep = 300.0f;
 
-framework::widgets::AnimatedButton* Button(engine::GameObject& object) {
-  auto* image = object.AddComponent<ui::Image>();
-  auto* button = object.AddComponent<framework::widgets::AnimatedButton>();
-  button->SetTargetGraphic(image);
-  return button;
-}
-
 void BuildLoadingView(engine::GameObject& root) {
   auto* view = root.AddComponent<LoadingView>();
   engine::GameObject* bar_object = UiChild(root, "LoadingBar", {0.0f, -900.0f}, {900.0f, 60.0f});
@@ -88,6 +81,15 @@ engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name,
   return object;
 }
 
+framework::widgets::AnimatedButton* UiButton(engine::GameObject& parent, const std::string& name,
+                                             engine::Vector2 position, engine::Vector2 size) {
+  engine::GameObject* object = UiChild(parent, name, position, size);
+  auto* image = object->AddComponent<ui::Image>();
+  auto* button = object->AddComponent<framework::widgets::AnimatedButton>();
+  button->SetTargetGraphic(image);
+  return button;
+}
+
 ui::Text* UiLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
   auto* text = UiChild(parent, name, position, size)->AddComponent<ui::Text>();
   // The button under a label takes its touches.
@@ -101,14 +103,14 @@ void BuildGenericPopupView(engine::GameObject& root, int slots) {
   panel->AddComponent<ui::Image>();
   view->textTitle = UiLabel(*panel, "PopupTitle", {0.0f, 420.0f}, {860.0f, 120.0f});
   view->textMessage = UiLabel(*panel, "PopupMessage", {0.0f, 120.0f}, {860.0f, 400.0f});
-  view->buttonClose = Button(*UiChild(*panel, "PopupClose", {400.0f, 470.0f}, {110.0f, 110.0f}));
+  view->buttonClose = UiButton(*panel, "PopupClose", {400.0f, 470.0f}, {110.0f, 110.0f});
   for (int i = 0; i < slots; ++i) {
     const std::string name = "PopupButton" + std::to_string(i + 1);
     const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2.0f) * kSlotStep;
     GenericPopupButton slot;
     slot.panel = UiChild(*panel, name + "Panel", {x, -400.0f}, kSlotSize);
-    engine::GameObject* button_object = UiChild(*slot.panel.Get(), name, {0.0f, 0.0f}, kSlotSize);
-    slot.button = Button(*button_object);
+    slot.button = UiButton(*slot.panel.Get(), name, {0.0f, 0.0f}, kSlotSize);
+    engine::GameObject* button_object = &slot.button.Get()->GetGameObject();
     slot.image = button_object->GetComponent<ui::Image>();
     slot.text = UiLabel(*button_object, name + "Label", {0.0f, 0.0f}, kSlotSize);
     view->buttons.push_back(slot);
@@ -119,18 +121,23 @@ void BuildGenericPopupView(engine::GameObject& root, int slots) {
   view->orangeButtonImage = engine::Sprite::Named("popup_button_orange", kSlotSize.x, kSlotSize.y);
   view->grayButtonImage = engine::Sprite::Named("popup_button_gray", kSlotSize.x, kSlotSize.y);
 
+  view->transitionEnter = AddPopupEnterTransition(root, *panel, "PopupEnter");
+}
+
+framework::effects::FxActionPlayer* AddPopupEnterTransition(engine::GameObject& root, engine::GameObject& panel,
+                                                            const std::string& action_name) {
   auto scale = std::make_shared<framework::effects::FxScaleEffect>();
   scale->StartScale = {kPopupEnterStartScale, kPopupEnterStartScale, 1.0f};
   scale->FinalScale = engine::Vector3::One();
   scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   framework::effects::FxAction enter;
   enter.SingleEffect = std::move(scale);
-  enter.BoundTransform = panel;
-  enter.actionName = "PopupEnter";
+  enter.BoundTransform = &panel;
+  enter.actionName = action_name;
   enter.duration = kPopupEnterSeconds;
   auto* transition = root.AddComponent<framework::effects::FxActionPlayer>();
   transition->AddAction(std::move(enter));
-  view->transitionEnter = transition;
+  return transition;
 }
 
 void RegisterViewBuilders(engine::World& world) {

@@ -14,6 +14,8 @@
 #include "platform/engine/vector.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/widgets/animated_button.h"
 
 namespace shared {
 
@@ -42,11 +44,20 @@ inline constexpr float kMessageFadeOutSeconds = 2.0f;
 inline constexpr float kMessageFadeClipSeconds = 2.2f;
 
 // The builders' helpers: a new UI object under `parent` with its rectangle
-// at `position` (anchored) and of `size`; and the same holding a text that
-// lets touches through to the button under it.
+// at `position` (anchored) and of `size`; the same holding a text that lets
+// touches through to the button under it; and the same as a button over its
+// own image.
 engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                             engine::Vector2 size);
 ui::Text* UiLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size);
+framework::widgets::AnimatedButton* UiButton(engine::GameObject& parent, const std::string& name,
+                                             engine::Vector2 position, engine::Vector2 size);
+
+// The popups' enter transition: an effect player on `root` whose action
+// `action_name` scales `panel` up from kPopupEnterStartScale to full size in
+// kPopupEnterSeconds.
+framework::effects::FxActionPlayer* AddPopupEnterTransition(engine::GameObject& root, engine::GameObject& panel,
+                                                            const std::string& action_name);
 
 // Registers the builders above (a later registration replaces them). The
 // bad-connection badge is the image "BadConnectionBadge".

@@ -1,0 +1,78 @@
+#include "testing/progression/recording_progression_factory.h"
+
+#include <utility>
+
+namespace testing_progression {
+
+void RegisterRecordingScreenTemplate(engine::World& world) {
+  world.RegisterTemplate(kRecordingScreenViewBuilder,
+                         [](engine::GameObject& root) { root.AddComponent<RecordingScreenView>(); });
+}
+
+RecordingScreen::RecordingScreen(engine::World& world, std::string name, Log log)
+    : framework::EmptyViewController<RecordingScreenView>(world, kRecordingScreenViewBuilder),
+      name_(std::move(name)),
+      log_(std::move(log)) {}
+
+bool RecordingScreen::Close() {
+  if (!close_) return false;
+  const std::function<void()> close = close_;
+  close();
+  return true;
+}
+
+RecordingBagPopup::RecordingBagPopup(engine::World& world, shared::ShopBagsInfo info, Log log)
+    : RecordingScreen(world, "BagPopup", std::move(log)), info_(std::move(info)) {}
+
+void RecordingDivisions::Setup(const std::vector<metagame::LeagueInfoHolder>& league_infos,
+                               const std::string& league_type) {
+  leagues.clear();
+  for (const metagame::LeagueInfoHolder& info : league_infos) leagues.push_back(info.Type());
+  current = league_type;
+}
+
+std::shared_ptr<social::IProfileHub> RecordingProgressionFactory::CreateProfilePopupHubViewController(
+    const std::string& player_id, int32_t tab) {
+  if (buildNothing) return nullptr;
+  profiles.push_back(std::make_shared<RecordingProfileHub>(world_, "Profile(" + player_id + ")", log_));
+  profileTabs.push_back(tab);
+  return profiles.back();
+}
+
+std::shared_ptr<shared::IBagRankingContentViewController> RecordingProgressionFactory::CreateRankingBagPopupController(
+    const shared::ShopBagsInfo& info) {
+  if (buildNothing) return nullptr;
+  bagPopups.push_back(std::make_shared<RecordingBagPopup>(world_, info, log_));
+  return bagPopups.back();
+}
+
+std::shared_ptr<progression::ILeagueDivisionsViewController>
+RecordingProgressionFactory::CreateLeagueDivisionsViewController() {
+  if (buildNothing) return nullptr;
+  divisions.push_back(std::make_shared<RecordingDivisions>(world_, "Divisions", log_));
+  return divisions.back();
+}
+
+int32_t FakePictureClient::GetPicture(const std::string& baseUrl, engine::Weak<engine::GameObject> view,
+                                      Callback callback, int32_t requestTimeout) {
+  requests.push_back({baseUrl, std::move(view), std::move(callback), requestTimeout});
+  return static_cast<int32_t>(requests.size());
+}
+
+void FakePictureClient::CancelRequest(int32_t request) {
+  if (request >= 1 && static_cast<size_t>(request) <= requests.size()) requests[request - 1].cancelled = true;
+}
+
+void FakePictureClient::Answer(size_t index) {
+  Request& request = requests.at(index);
+  if (request.cancelled || request.answered || !request.view) return;
+  request.answered = true;
+  const Callback callback = request.callback;
+  if (callback) callback(request.url.empty() ? GetPlaceholderPicture() : ui::Sprite::Named(request.url));
+}
+
+void FakePictureClient::AnswerAll() {
+  for (size_t i = 0; i < requests.size(); ++i) Answer(i);
+}
+
+}  // namespace testing_progression

@@ -1,0 +1,135 @@
+#pragma once
+
+// Recording stand-ins for the progression screens' tests.
+// RecordingProgressionFactory builds bare recording screens for the
+// profile hub, the ranking bag popup and the divisions ladder, keeps each
+// one built and what it was built with, and writes what happens to them
+// ("Profile(p2).Back", "BagPopup.Dismiss") into a shared log; a switch
+// makes a builder answer null. FakePictureClient records each picture
+// request and answers it when the test says so (unless it was cancelled or
+// its view is gone). Frame-loop only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/connection/request_canceler.h"
+#include "metagame/clients/picture_client.h"
+#include "platform/engine/world.h"
+#include "ui/framework/view.h"
+#include "ui/framework/view_controller_implementation.h"
+#include "ui/screens/progression/progression_view_controller_factory.h"
+
+namespace testing_progression {
+
+using Log = std::shared_ptr<std::vector<std::string>>;
+
+inline constexpr const char* kRecordingScreenViewBuilder = "testing.RecordingScreenView";
+
+// Registers the recording screens' view builder.
+void RegisterRecordingScreenTemplate(engine::World& world);
+
+class RecordingScreenView : public framework::RegularView {};
+
+// A screen that writes "<name>.Present", ".Dismiss" and ".Back" and runs its
+// close action when told to.
+class RecordingScreen : public framework::EmptyViewController<RecordingScreenView> {
+ public:
+  RecordingScreen(engine::World& world, std::string name, Log log);
+  void Present() override { Note("Present"); }
+  void Dismiss() override { Note("Dismiss"); }
+  void Back() override { Note("Back"); }
+  const std::string& Name() const { return name_; }
+  // The close action given by the opener; false when there is none.
+  bool Close();
+
+ protected:
+  void Note(const std::string& what) { log_->push_back(name_ + "." + what); }
+  std::function<void()> close_;
+
+ private:
+  const std::string name_;
+  const Log log_;
+};
+
+class RecordingProfileHub final : public RecordingScreen, public social::IProfileHub {
+ public:
+  using RecordingScreen::RecordingScreen;
+  void SetCloseCallback(std::function<void()> callback) override { close_ = std::move(callback); }
+};
+
+class RecordingBagPopup final : public RecordingScreen, public shared::IBagRankingContentViewController {
+ public:
+  RecordingBagPopup(engine::World& world, shared::ShopBagsInfo info, Log log);
+  void SetCloseFunction(std::function<void()> close) override { close_ = std::move(close); }
+  const shared::ShopBagsInfo& Info() const { return info_; }
+
+ private:
+  const shared::ShopBagsInfo info_;
+};
+
+class RecordingDivisions final : public RecordingScreen, public progression::ILeagueDivisionsViewController {
+ public:
+  using RecordingScreen::RecordingScreen;
+  void Setup(std::function<void()> back_action) override { close_ = std::move(back_action); }
+  void Setup(const std::vector<metagame::LeagueInfoHolder>& league_infos, const std::string& league_type) override;
+  // The leagues' types and the current type as set up.
+  std::vector<std::string> leagues;
+  std::string current;
+};
+
+class RecordingProgressionFactory final : public progression::IProgressionViewControllerFactory {
+ public:
+  RecordingProgressionFactory(engine::World& world, Log log) : world_(world), log_(std::move(log)) {}
+
+  std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string& player_id,
+                                                                           int32_t tab) override;
+  std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
+      const shared::ShopBagsInfo& info) override;
+  std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override;
+
+  // Every screen built, in order; the profile hubs' tabs asked for.
+  std::vector<std::shared_ptr<RecordingProfileHub>> profiles;
+  std::vector<int32_t> profileTabs;
+  std::vector<std::shared_ptr<RecordingBagPopup>> bagPopups;
+  std::vector<std::shared_ptr<RecordingDivisions>> divisions;
+  // Builders answer null while set.
+  bool buildNothing = false;
+
+ private:
+  engine::World& world_;
+  const Log log_;
+};
+
+class FakePictureClient final : public metagame::IPictureClient, public core::ICancelableClient {
+ public:
+  struct Request {
+    std::string url;
+    engine::Weak<engine::GameObject> view;
+    Callback callback;
+    int32_t timeout = 0;
+    bool cancelled = false;
+    bool answered = false;
+  };
+
+  ui::Sprite GetCoachSprite() const override { return ui::Sprite::Named("coach"); }
+  std::optional<ui::Sprite> GetCachedPicture(const std::string&) const override { return std::nullopt; }
+  ui::Sprite GetCachedPictureOrPlaceholder(const std::string&) const override { return GetPlaceholderPicture(); }
+  // Recorded; ids from 1.
+  int32_t GetPicture(const std::string& baseUrl, engine::Weak<engine::GameObject> view, Callback callback,
+                     int32_t requestTimeout) override;
+  ui::Sprite GetPlaceholderPicture() const override { return ui::Sprite::Named("placeholder"); }
+  void CancelRequest(int32_t request) override;
+
+  // Answers request `index` (from 0) with the picture named after its URL (the
+  // placeholder for an empty URL) unless cancelled, answered or its view is gone.
+  void Answer(size_t index);
+  // Every request not answered yet, in order.
+  void AnswerAll();
+  std::vector<Request> requests;
+};
+
+}  // namespace testing_progression

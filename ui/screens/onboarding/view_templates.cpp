@@ -1,0 +1,157 @@
+#include "ui/screens/onboarding/view_templates.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/engine/animation_curve.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/effects/fx_effects.h"
+#include "ui/framework/widgets/custom_rotated_gradient.h"
+#include "ui/screens/onboarding/character_select_tutorial_view.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace onboarding {
+
+namespace {
+
+using framework::effects::FxAction;
+using framework::effects::FxActionPlayer;
+
+// The reference screen (1125 x 2436) and a card on it.
+constexpr engine::Vector2 kScreenSize{1125.0f, 2436.0f};
+constexpr engine::Vector2 kCardSize{480.0f, 900.0f};
+constexpr float kCardStep = 540.0f;
+constexpr engine::Vector2 kConfirmSize{360.0f, 140.0f};
+// A chosen card grows, a card passed over shrinks.
+constexpr float kSelectedScale = 1.1f;
+constexpr float kUnselectedScale = 0.9f;
+
+FxActionPlayer* Player(engine::GameObject& owner, engine::GameObject& bound,
+                       std::shared_ptr<framework::effects::FxEffect> effect, const std::string& name, float seconds) {
+  FxAction action;
+  action.SingleEffect = std::move(effect);
+  action.BoundTransform = &bound;
+  action.actionName = name;
+  action.duration = seconds;
+  engine::GameObject* holder = shared::UiChild(owner, name, {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* player = holder->AddComponent<FxActionPlayer>();
+  player->AddAction(std::move(action));
+  return player;
+}
+
+std::shared_ptr<framework::effects::FxScaleEffect> Scale(float from, float to) {
+  auto scale = std::make_shared<framework::effects::FxScaleEffect>();
+  scale->StartScale = {from, from, 1.0f};
+  scale->FinalScale = {to, to, 1.0f};
+  scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  return scale;
+}
+
+std::shared_ptr<framework::effects::FxAlphaEffect> Alpha(float from, float to) {
+  auto alpha = std::make_shared<framework::effects::FxAlphaEffect>();
+  alpha->StartAlpha = from;
+  alpha->FinalAlpha = to;
+  alpha->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  return alpha;
+}
+
+ui::Button* TapArea(engine::GameObject& object) {
+  object.AddComponent<ui::Image>();
+  return object.AddComponent<ui::Button>();
+}
+
+CharacterSelectCell* BuildCell(CharacterSelectTutorialView* view, engine::GameObject& parent,
+                               engine::GameObject& effects, int index) {
+  const std::string name = "CharacterCard" + std::to_string(index + 1);
+  const float x = (static_cast<float>(index) - static_cast<float>(kCharacterSelectCards - 1) / 2.0f) * kCardStep;
+  engine::GameObject* card = shared::UiChild(parent, name, {x, 0.0f}, kCardSize);
+  auto* cell = card->AddComponent<CharacterSelectCell>();
+  TapArea(*card)->AddListener([view, index] { view->OnCharClicked(index); });
+
+  auto* image = shared::UiChild(*card, name + "Image", {0.0f, 100.0f}, {440.0f, 600.0f})->AddComponent<ui::Image>();
+  image->SetRaycastTarget(false);
+  cell->characterImage = image;
+  cell->nameText = shared::UiLabel(*card, name + "Name", {0.0f, -260.0f}, {440.0f, 80.0f});
+  ui::Text* description = shared::UiLabel(*card, name + "Description", {0.0f, -360.0f}, {440.0f, 120.0f});
+  description->GetGameObject().AddComponent<ui::CanvasGroup>()->SetAlpha(0.0f);
+  cell->descriptionText = description;
+  engine::GameObject* confirm = shared::UiChild(*card, name + "Confirm", {0.0f, -520.0f}, kConfirmSize);
+  cell->confirmButton = TapArea(*confirm);
+  shared::UiLabel(*confirm, name + "ConfirmLabel", {0.0f, 0.0f}, kConfirmSize);
+  confirm->SetActive(false);
+
+  cell->selectFromUnselected = Player(effects, *card, Scale(kUnselectedScale, kSelectedScale),
+                                      name + "SelectFromUnselected", kCardEffectSeconds);
+  cell->selectFromNeutral =
+      Player(effects, *card, Scale(1.0f, kSelectedScale), name + "SelectFromNeutral", kCardEffectSeconds);
+  cell->unselectFromSelected = Player(effects, *card, Scale(kSelectedScale, kUnselectedScale),
+                                      name + "UnselectFromSelected", kCardEffectSeconds);
+  cell->unselectFromNeutral =
+      Player(effects, *card, Scale(1.0f, kUnselectedScale), name + "UnselectFromNeutral", kCardEffectSeconds);
+  cell->neutralFromSelect =
+      Player(effects, *card, Scale(kSelectedScale, 1.0f), name + "NeutralFromSelect", kCardEffectSeconds);
+  cell->neutralFromUnselected =
+      Player(effects, *card, Scale(kUnselectedScale, 1.0f), name + "NeutralFromUnselected", kCardEffectSeconds);
+  return cell;
+}
+
+}  // namespace
+
+void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kCharacterSelectBuilder, &BuildCharacterSelectTutorialView);
+}
+
+void BuildCharacterSelectTutorialView(engine::GameObject& root) {
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  ui::RectTransform::Of(root)->SetSizeDelta(kScreenSize);
+  root.AddComponent<ui::Canvas>();
+  root.AddComponent<ui::GraphicRaycaster>();
+  auto* view = root.AddComponent<CharacterSelectTutorialView>();
+
+  engine::GameObject* neutral = shared::UiChild(root, "CharacterSelectNeutral", {0.0f, 0.0f}, kScreenSize);
+  TapArea(*neutral)->AddListener([view] { view->NeutralSelect(); });
+
+  engine::GameObject* effects = shared::UiChild(root, "CharacterSelectEffects", {0.0f, 0.0f}, {0.0f, 0.0f});
+  engine::GameObject* layers = shared::UiChild(root, "CharacterBackgrounds", {0.0f, 0.0f}, kScreenSize);
+  for (int i = 0; i < kCharacterSelectBackgrounds; ++i) {
+    const std::string name = "CharacterBackground" + std::to_string(i + 1);
+    engine::GameObject* layer = shared::UiChild(*layers, name, {0.0f, 0.0f}, kScreenSize);
+    layer->AddComponent<ui::Image>()->SetRaycastTarget(false);
+    layer->AddComponent<ui::CanvasGroup>()->SetAlpha(0.0f);
+    auto background = std::make_shared<CharacterSelectGradientBackgrounds>();
+    background->BackgroundTransform = ui::RectTransform::Of(*layer);
+    background->CustomRotatedGradient = layer->AddComponent<framework::widgets::CustomRotatedGradient>();
+    background->BackgroundFxPlayerFadeIn =
+        Player(*effects, *layer, Alpha(0.0f, 1.0f), name + "FadeIn", kBackgroundFadeSeconds);
+    background->BackgroundFxPlayerFadeOut =
+        Player(*effects, *layer, Alpha(1.0f, 0.0f), name + "FadeOut", kBackgroundFadeSeconds);
+    view->backgrounds.push_back(std::move(background));
+  }
+
+  engine::GameObject* cards = shared::UiChild(root, "CharacterCards", {0.0f, 0.0f}, kScreenSize);
+  auto* fadeIn = shared::UiChild(*effects, "CharacterDescriptionFadeIn", {0.0f, 0.0f}, {0.0f, 0.0f})
+                     ->AddComponent<FxActionPlayer>();
+  auto* fadeOut = shared::UiChild(*effects, "CharacterDescriptionFadeOut", {0.0f, 0.0f}, {0.0f, 0.0f})
+                      ->AddComponent<FxActionPlayer>();
+  for (int i = 0; i < kCharacterSelectCards; ++i) {
+    CharacterSelectCell* cell = BuildCell(view, *cards, *effects, i);
+    view->cells.push_back(cell);
+    for (auto [player, from, to] : {std::tuple{fadeIn, 0.0f, 1.0f}, std::tuple{fadeOut, 1.0f, 0.0f}}) {
+      FxAction action;
+      action.SingleEffect = Alpha(from, to);
+      action.BoundTransform = &cell->descriptionText.Get()->GetGameObject();
+      action.duration = kDescriptionFadeSeconds;
+      player->AddAction(std::move(action));
+    }
+  }
+  view->descriptionFadeIn = fadeIn;
+  view->descriptionFadeOut = fadeOut;
+}
+
+}  // namespace onboarding

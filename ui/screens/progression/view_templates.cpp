@@ -1,0 +1,263 @@
+#include "ui/screens/progression/view_templates.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/gradient.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_list.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/selectable.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/widgets/animated_clock.h"
+#include "ui/framework/widgets/custom_rotated_gradient.h"
+#include "ui/framework/widgets/loading_content_view.h"
+#include "ui/screens/progression/league_hub_view.h"
+#include "ui/screens/progression/league_menu_tab_bar_view.h"
+#include "ui/screens/progression/league_ranking_scroll_view.h"
+#include "ui/screens/progression/league_ranking_view.h"
+#include "ui/screens/progression/league_ranking_view_cell.h"
+#include "ui/screens/progression/ranking_static_view_cell.h"
+#include "ui/screens/progression/ranking_view.h"
+#include "ui/screens/progression/ranking_view_cell.h"
+#include "ui/screens/shared/profile_tooltip_view.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace progression {
+
+namespace {
+
+using shared::UiChild;
+using shared::UiLabel;
+
+constexpr engine::Vector2 kTabButtonSize{400.0f, LeagueMenuTabBarItemView::kUnhighlightedHeight};
+constexpr engine::Vector2 kPictureSize{120.0f, 120.0f};
+constexpr engine::Vector2 kBagSize{130.0f, 130.0f};
+
+engine::Gradient TwoColors(engine::Color32 start, engine::Color32 end) {
+  engine::Gradient gradient;
+  gradient.SetKeys({{start.ToColor(), 0.0f}, {end.ToColor(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  return gradient;
+}
+
+// Gold, silver, bronze and the plain blue of the other places.
+RankingPlaceStyle PlaceStyle() {
+  RankingPlaceStyle style;
+  style.firstPlaceBackgroundColor = TwoColors({255, 214, 64, 255}, {240, 160, 20, 255});
+  style.secondPlaceBackgroundColor = TwoColors({220, 228, 236, 255}, {160, 172, 186, 255});
+  style.thirdPlaceBackgroundColor = TwoColors({224, 150, 96, 255}, {170, 96, 52, 255});
+  style.normalPlaceBackgroundColor = TwoColors({44, 68, 150, 255}, {30, 48, 112, 255});
+  style.topPlacesTextColor = engine::Color32{58, 40, 10, 255}.ToColor();
+  style.normalPlaceTextColor = engine::Color::White();
+  return style;
+}
+
+RankingRowColors RowColors() {
+  RankingRowColors colors;
+  colors.normalBackgroundColor = engine::Color32{24, 36, 84, 255}.ToColor();
+  colors.playerBackgroundColor = engine::Color32{64, 120, 230, 255}.ToColor();
+  colors.normalTextColor = engine::Color::White();
+  colors.playerTextColor = engine::Color32{255, 230, 120, 255}.ToColor();
+  return colors;
+}
+
+ui::Button* AddButton(engine::GameObject& object) {
+  auto* image = object.GetComponent<ui::Image>() ? object.GetComponent<ui::Image>() : object.AddComponent<ui::Image>();
+  auto* button = object.AddComponent<ui::Button>();
+  button->SetTargetGraphic(image);
+  return button;
+}
+
+framework::widgets::CustomRotatedGradient* PlaceBackground(engine::GameObject& row, const std::string& name) {
+  engine::GameObject* object = UiChild(row, name, {-470.0f, 0.0f}, {140.0f, 120.0f});
+  object->AddComponent<ui::Image>();
+  return object->AddComponent<framework::widgets::CustomRotatedGradient>();
+}
+
+ui::RectTransform* Rect(engine::GameObject& root, engine::Vector2 size) {
+  ui::RectTransform* rect =
+      ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+// A vertical recycling list filling `area`, its content "<name>Content".
+ui::RecyclingList* VerticalList(engine::GameObject& area, const std::string& name) {
+  engine::GameObject* content = UiChild(area, name + "Content", {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* scroll = area.AddComponent<ui::ScrollRect>();
+  scroll->SetContent(ui::RectTransform::Of(*content));
+  scroll->SetHorizontal(false);
+  scroll->SetMovementType(ui::ScrollRect::MovementType::kClamped);
+  auto* list = area.AddComponent<ui::RecyclingList>();
+  list->SetDirection(ui::RecyclingList::Direction::kVertical);
+  return list;
+}
+
+// The pinned row's common parts; the caller adds the component's extras.
+template <typename Cell>
+Cell* PinnedRow(engine::GameObject& area, const std::string& name, float height) {
+  engine::GameObject* row = UiChild(area, name, {0.0f, 0.0f}, {kListWidth, height});
+  auto* cell = row->AddComponent<Cell>();
+  cell->_rectTransform = ui::RectTransform::Of(*row);
+  row->AddComponent<ui::Image>()->SetColor(RowColors().playerBackgroundColor);
+  cell->_button = AddButton(*row);
+  cell->_placeBackground = PlaceBackground(*row, name + "PlaceBackground");
+  cell->_placeBackgroundFullWidth =
+      UiChild(*row, name + "Strip", {0.0f, -height / 2.0f + 4.0f}, {kListWidth, 8.0f})->AddComponent<ui::Image>();
+  cell->_placeLabel = UiLabel(*row, name + "Place", {-470.0f, 0.0f}, {140.0f, 80.0f});
+  engine::GameObject* picture = UiChild(*row, name + "Picture", {-320.0f, 0.0f}, kPictureSize);
+  cell->_profilePicture = picture->AddComponent<ui::Image>();
+  picture->SetActive(false);
+  cell->_usernameLabel = UiLabel(*row, name + "Name", {20.0f, 0.0f}, {480.0f, 80.0f});
+  cell->_trophiesLabel = UiLabel(*row, name + "Value", {380.0f, 0.0f}, {220.0f, 80.0f});
+  cell->placeStyle = PlaceStyle();
+  row->SetActive(false);
+  return cell;
+}
+
+engine::GameObject* Loading(engine::GameObject& root, const std::string& name) {
+  engine::GameObject* loading = UiChild(root, name, {0.0f, -200.0f}, {300.0f, 300.0f});
+  loading->AddComponent<ui::Image>();
+  loading->AddComponent<framework::widgets::LoadingContentView>();
+  return loading;
+}
+
+// A list row's common parts, named "<prefix>Place" and so on; the caller adds its value and extras.
+template <typename Cell>
+Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height, float name_width) {
+  Rect(root, {kListWidth, height});
+  auto* cell = root.AddComponent<Cell>();
+  cell->_background = root.AddComponent<ui::Image>();
+  cell->_button = AddButton(root);
+  cell->_placeBackground = PlaceBackground(root, prefix + "PlaceBackground");
+  cell->_placeLabel = UiLabel(root, prefix + "Place", {-470.0f, 0.0f}, {140.0f, 80.0f});
+  cell->_profilePicture = UiChild(root, prefix + "Picture", {-320.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
+  cell->_usernameLabel = UiLabel(root, prefix + "Name", {0.0f, 0.0f}, {name_width, 80.0f});
+  cell->placeStyle = PlaceStyle();
+  cell->rowColors = RowColors();
+  return cell;
+}
+
+void BuildLeagueRankingViewCell(engine::GameObject& root) {
+  auto* cell = RowParts<LeagueRankingViewCell>(root, "LeagueRow", LeagueRankingScrollView::kRowHeight, 440.0f);
+  cell->_softCurrencyLabel = UiLabel(root, "LeagueRowCoins", {300.0f, 0.0f}, {200.0f, 80.0f});
+  engine::GameObject* bag = UiChild(root, "LeagueRowBag", {470.0f, 0.0f}, kBagSize);
+  cell->_bagImage = bag->AddComponent<ui::Image>();
+  cell->_bagButton = AddButton(*bag);
+}
+
+void BuildLine(engine::GameObject& root, engine::Color32 color, const std::string& label) {
+  Rect(root, {kListWidth, LeagueRankingScrollView::kRowHeight});
+  root.AddComponent<LeagueRankingLineViewCell>();
+  UiChild(root, label + "Bar", {0.0f, 0.0f}, {kListWidth, 12.0f})->AddComponent<ui::Image>()->SetColor(color.ToColor());
+  UiLabel(root, label, {0.0f, 40.0f}, {600.0f, 60.0f});
+}
+
+void BuildRankingViewCell(engine::GameObject& root) {
+  auto* cell = RowParts<RankingViewCell>(root, "GlobalRow", RankingView::kRowHeight, 480.0f);
+  cell->_trophiesLabel = UiLabel(root, "GlobalRowTrophies", {380.0f, 0.0f}, {220.0f, 80.0f});
+}
+
+void BuildRankingSkipViewCell(engine::GameObject& root) {
+  Rect(root, {kListWidth, RankingView::kRowHeight});
+  auto* cell = root.AddComponent<RankingSkipViewCell>();
+  cell->_positionsLabel = UiLabel(root, "GlobalSkipPositions", {0.0f, 0.0f}, {900.0f, 80.0f});
+}
+
+}  // namespace
+
+void BuildLeagueHubView(engine::GameObject& root) {
+  auto* view = root.AddComponent<LeagueHubView>();
+  root.AddComponent<ui::Image>()->SetColor(engine::Color32{16, 24, 60, 255}.ToColor());
+  view->_tabs = UiChild(root, "LeagueHubTabs", {0.0f, -100.0f}, {kListWidth, 2100.0f});
+  engine::GameObject* bar = UiChild(root, "LeagueHubTabBar", {0.0f, 1000.0f}, {kListWidth, 100.0f});
+  auto* tab_bar = bar->AddComponent<LeagueMenuTabBarView>();
+  engine::GameObject* panel = UiChild(*bar, "LeagueHubTabBarPanel", {0.0f, 0.0f}, {kListWidth, 100.0f});
+  auto* layout = panel->AddComponent<ui::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  tab_bar->rootPanel = ui::RectTransform::Of(*panel);
+  tab_bar->tabTemplate = kLeagueMenuTabBarItemViewBuilder;
+  view->leagueTabBar = tab_bar;
+  view->_transitionEnter = root.AddComponent<framework::effects::FxActionPlayer>();
+  view->closeButton = AddButton(*UiChild(root, "LeagueHubClose", {470.0f, 1120.0f}, {110.0f, 110.0f}));
+}
+
+void BuildLeagueMenuTabBarItemView(engine::GameObject& root) {
+  auto* view = root.AddComponent<LeagueMenuTabBarItemView>();
+  view->_rectTransform = Rect(root, kTabButtonSize);
+  view->_image = root.AddComponent<ui::Image>();
+  view->buttonClick = AddButton(root);
+  view->labelName = UiLabel(root, "LeagueTabLabel", {0.0f, 0.0f}, kTabButtonSize);
+  engine::GameObject* disabled = UiChild(root, "LeagueTabDisabled", {0.0f, 0.0f}, kTabButtonSize);
+  disabled->AddComponent<ui::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.5f});
+  disabled->SetActive(false);
+  view->_disabledButton = disabled;
+}
+
+void BuildLeagueRankingView(engine::GameObject& root) {
+  Rect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueRankingView>();
+  view->_leagueBackground =
+      UiChild(root, "LeagueBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
+  view->_leagueImage = UiChild(root, "LeagueIcon", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueStripsImage =
+      UiChild(root, "LeagueStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueLabel = UiLabel(root, "LeagueName", {100.0f, 920.0f}, {700.0f, 90.0f});
+  view->_leagueFinishesLabel = UiLabel(root, "LeagueFinishes", {100.0f, 830.0f}, {500.0f, 60.0f});
+  view->_timeLabel = UiLabel(root, "LeagueTimeLeft", {200.0f, 760.0f}, {400.0f, 60.0f});
+  engine::GameObject* clock = UiChild(root, "LeagueClock", {-40.0f, 760.0f}, {60.0f, 60.0f});
+  auto* animated_clock = clock->AddComponent<framework::widgets::AnimatedClock>();
+  animated_clock->_clockImage = clock->AddComponent<ui::Image>();
+  animated_clock->_pointerImage =
+      UiChild(*clock, "LeagueClockHand", {0.0f, 0.0f}, {60.0f, 60.0f})->AddComponent<ui::Image>();
+  view->_clock = animated_clock;
+  view->viewDivisionsButton = AddButton(*UiChild(root, "LeagueViewDivisions", {400.0f, 760.0f}, {260.0f, 90.0f}));
+
+  engine::GameObject* area = UiChild(root, "LeagueRankingList", {0.0f, -200.0f}, {kListWidth, kLeagueListHeight});
+  auto* list_view = area->AddComponent<LeagueRankingScrollView>();
+  list_view->list = VerticalList(*area, "LeagueRankingList");
+  list_view->playerRowTemplate = kLeagueRankingViewCellBuilder;
+  list_view->promotionLineTemplate = kLeaguePromotionLineBuilder;
+  list_view->demotionLineTemplate = kLeagueDemotionLineBuilder;
+  auto* pinned = PinnedRow<LeagueRankingStaticViewCell>(*area, "LeaguePinnedRow", LeagueRankingScrollView::kRowHeight);
+  engine::GameObject* bag = UiChild(pinned->GetGameObject(), "LeaguePinnedRowBag", {470.0f, 0.0f}, kBagSize);
+  pinned->_bagImage = bag->AddComponent<ui::Image>();
+  pinned->_bagButton = AddButton(*bag);
+  list_view->_staticCell = pinned;
+  view->_ranking = list_view;
+  view->_loadingView = Loading(root, "LeagueRankingLoading")->GetComponent<framework::widgets::LoadingContentView>();
+  view->_profileTooltip = shared::BuildProfileTooltipView(root);
+}
+
+void BuildRankingView(engine::GameObject& root) {
+  auto* view = root.AddComponent<RankingView>();
+  view->backgroundButton = AddButton(*UiChild(root, "GlobalRankingBackground", {0.0f, 0.0f}, {kListWidth, 2100.0f}));
+  engine::GameObject* area = UiChild(root, "GlobalRankingList", {0.0f, -200.0f}, {kListWidth, kGlobalListHeight});
+  view->list = VerticalList(*area, "GlobalRankingList");
+  view->playerRowTemplate = kRankingViewCellBuilder;
+  view->skipRowTemplate = kRankingSkipViewCellBuilder;
+  view->_staticCell = PinnedRow<RankingStaticViewCell>(*area, "GlobalPinnedRow", RankingView::kRowHeight);
+  view->_loadingView = Loading(root, "GlobalRankingLoading")->GetComponent<framework::widgets::LoadingContentView>();
+  view->_profileTooltip = shared::BuildProfileTooltipView(root);
+}
+
+void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kLeagueHubViewBuilder, &BuildLeagueHubView);
+  world.RegisterTemplate(kLeagueMenuTabBarItemViewBuilder, &BuildLeagueMenuTabBarItemView);
+  world.RegisterTemplate(kLeagueRankingViewBuilder, &BuildLeagueRankingView);
+  world.RegisterTemplate(kLeagueRankingViewCellBuilder, &BuildLeagueRankingViewCell);
+  world.RegisterTemplate(kLeaguePromotionLineBuilder, [](engine::GameObject& root) {
+    BuildLine(root, {80, 200, 90, 255}, "LeaguePromotionLine");
+  });
+  world.RegisterTemplate(kLeagueDemotionLineBuilder, [](engine::GameObject& root) {
+    BuildLine(root, {220, 60, 60, 255}, "LeagueDemotionLine");
+  });
+  world.RegisterTemplate(kRankingViewBuilder, &BuildRankingView);
+  world.RegisterTemplate(kRankingViewCellBuilder, &BuildRankingViewCell);
+  world.RegisterTemplate(kRankingSkipViewCellBuilder, &BuildRankingSkipViewCell);
+}
+
+}  // namespace progression
