@@ -1,10 +1,10 @@
 #pragma once
 
 // The records of a bag being opened. BagData (the hub's) says which bag it
-// is (its look, its economy type and the rerolls it grants); BagItemPrizeData is one prize
-// as its card shows it, immutable once built. CreatePrizeData is the one way
-// an item prize becomes such a record, and SortPrizes the order in which a
-// bag's cards come out. Values; CreatePrizeData runs on the frame loop (it
+// is (its look, its economy type and the rerolls it grants);
+// BagItemPrizeData is one prize as its card shows it, immutable once built.
+// CreatePrizeData is the one way an item prize becomes such a record, and
+// SortPrizes the order in which a bag's cards come out. Values; CreatePrizeData runs on the frame loop (it
 // marks the item and its lifetime event seen).
 
 #include <cstdint>

@@ -10,8 +10,7 @@ namespace economy {
 
 BagPresenter* BagOpenView::CreatePresenter(const std::string& bagTimelineTemplate,
                                            const engine::MaterialPtr& materialOverride,
-                                           BagPresenter::AudioPlayer audioPlayer,
-                                           assets::IItemAssetsFactory* itemArt,
+                                           BagPresenter::AudioPlayer audioPlayer, assets::IItemAssetsFactory* itemArt,
                                            const metagame::IInventoryCacheReadonly* inventory,
                                            BagPresenter::RerollAction rerollItem) {
   engine::World& world = GetWorld();
@@ -31,8 +30,8 @@ BagPresenter* BagOpenView::CreatePresenter(const std::string& bagTimelineTemplat
 void BagOpenView::Setup(const std::string& bagTimelineTemplate, const engine::MaterialPtr& materialOverride,
                         BagPresenter::AudioPlayer audioPlayer, assets::IItemAssetsFactory* itemArt,
                         const metagame::IInventoryCacheReadonly* inventory, BagPresenter::RerollAction rerollItem) {
-  if (BagPresenter* presenter = CreatePresenter(bagTimelineTemplate, materialOverride, std::move(audioPlayer),
-                                                itemArt, inventory, std::move(rerollItem))) {
+  if (BagPresenter* presenter = CreatePresenter(bagTimelineTemplate, materialOverride, std::move(audioPlayer), itemArt,
+                                                inventory, std::move(rerollItem))) {
     presenter->ShowBag();
   }
 }
@@ -41,8 +40,8 @@ void BagOpenView::SetupWithoutBag(const std::string& bagTimelineTemplate, const 
                                   BagPresenter::AudioPlayer audioPlayer, assets::IItemAssetsFactory* itemArt,
                                   const metagame::IInventoryCacheReadonly* inventory,
                                   BagPresenter::RerollAction rerollItem) {
-  if (BagPresenter* presenter = CreatePresenter(bagTimelineTemplate, materialOverride, std::move(audioPlayer),
-                                                itemArt, inventory, std::move(rerollItem))) {
+  if (BagPresenter* presenter = CreatePresenter(bagTimelineTemplate, materialOverride, std::move(audioPlayer), itemArt,
+                                                inventory, std::move(rerollItem))) {
     presenter->ShowWithoutBag();
   }
 }

@@ -14,8 +14,7 @@ BagOpenViewController::BagOpenViewController(engine::World& world, const std::st
                                              BagOpenServices services)
     : framework::ViewControllerImplementation<BagOpenView>(world, view_template), _services(std::move(services)) {}
 
-void BagOpenViewController::Setup(OpenCallback openCallback, CloseCallback closeCallback,
-                                  Action postPresentCallback) {
+void BagOpenViewController::Setup(OpenCallback openCallback, CloseCallback closeCallback, Action postPresentCallback) {
   _openCallback = std::move(openCallback);
   _closeCallback = std::move(closeCallback);
   _postPresentCallback = std::move(postPresentCallback);
@@ -64,8 +63,7 @@ void BagOpenViewController::SetupBag(const std::string& bagType) {
   if (!view) return;
   const assets::BagAssetsPtr look = LookOf(bagType);
   view->Setup(look ? look->bagTimelineTemplate.value_or("") : "", look ? look->bagMaterialOverride : nullptr,
-              _services.audioPlayer, &_services.itemAssetsFactory, &_services.inventoryCache,
-              [this](const std::string& itemId) { RerollItem(itemId); });
+              _services.audioPlayer, &_services.itemAssetsFactory, &_services.inventoryCache, RerollRequest());
 }
 
 void BagOpenViewController::SetupWithoutBag() {
@@ -74,14 +72,14 @@ void BagOpenViewController::SetupWithoutBag() {
   const assets::BagAssetsPtr look = _services.bagAssetsFactory.GetBagAssetsByType(kWithoutBagLook);
   view->SetupWithoutBag(look ? look->bagTimelineTemplate.value_or("") : "", look ? look->bagMaterialOverride : nullptr,
                         _services.audioPlayer, &_services.itemAssetsFactory, &_services.inventoryCache,
-                        [this](const std::string& itemId) { RerollItem(itemId); });
+                        RerollRequest());
 }
 
 std::optional<BagItemPrizeData> BagOpenViewController::PrizeData(const std::string& itemId, int32_t quantity,
-                                                                  bool updatedCache) {
+                                                                 bool updatedCache) {
   return BagItemPrizeData::CreatePrizeData(itemId, quantity, _services.playerCache.LifetimeEvents(),
-                                           _services.itemsConfig, _services.inventoryCache,
-                                           _services.itemAssetsFactory, _services.itemAttributeFactory, updatedCache);
+                                           _services.itemsConfig, _services.inventoryCache, _services.itemAssetsFactory,
+                                           _services.itemAttributeFactory, updatedCache);
 }
 
 void BagOpenViewController::ShowPrizes(metagame::BagPrize prize, Action dismiss, bool updatedCache) {
@@ -127,6 +125,13 @@ void BagOpenViewController::ShowLeagueLine() {
   }
 }
 
+BagPresenter::RerollAction BagOpenViewController::RerollRequest() {
+  // The presenter may outlive a controller that was dropped without Destroy.
+  return [this, self = weak_from_this()](const std::string& itemId) {
+    if (const auto keep = self.lock()) RerollItem(itemId);
+  };
+}
+
 void BagOpenViewController::RerollItem(const std::string& itemId) {
   const std::weak_ptr<ViewController> self = weak_from_this();
   _services.bagsClient->RerollItem(
@@ -150,8 +155,8 @@ void BagOpenViewController::UpdateRerolledItem(const std::string& oldItemId, con
     items.erase(old);
   }
   items.emplace_back(newItemId, quantity);
-  _bagPrize = metagame::BagPrize(_bagPrize->Id(), _bagPrize->SoftCurrency(), _bagPrize->HardCurrency(),
-                                 std::move(items));
+  _bagPrize =
+      metagame::BagPrize(_bagPrize->Id(), _bagPrize->SoftCurrency(), _bagPrize->HardCurrency(), std::move(items));
   BagOpenView* view = TView();
   if (!view) return;
   if (std::optional<BagItemPrizeData> card = PrizeData(newItemId, quantity, false)) {

@@ -72,8 +72,12 @@ class BagOpenViewController final : public framework::ViewControllerImplementati
   void Setup(OpenCallback openCallback, CloseCallback closeCallback, Action postPresentCallback) override;
   void SetupMetagameBag(std::string type) override { _metagameBagType = std::move(type); }
   void SetupWithoutBag() override;
-  void ShowDrawnPrizes(metagame::BagPrize prize, Action dismiss) override { ShowPrizes(std::move(prize), std::move(dismiss), false); }
-  void ShowFinalPrizes(metagame::BagPrize prize, Action dismiss) override { ShowPrizes(std::move(prize), std::move(dismiss), true); }
+  void ShowDrawnPrizes(metagame::BagPrize prize, Action dismiss) override {
+    ShowPrizes(std::move(prize), std::move(dismiss), false);
+  }
+  void ShowFinalPrizes(metagame::BagPrize prize, Action dismiss) override {
+    ShowPrizes(std::move(prize), std::move(dismiss), true);
+  }
   bool ShowLeagueRewards() const override { return _showLeagueRewards; }
   void SetShowLeagueRewards(bool show) override { _showLeagueRewards = show; }
 
@@ -91,6 +95,8 @@ class BagOpenViewController final : public framework::ViewControllerImplementati
   assets::BagAssetsPtr LookOf(const std::string& bagType) const;
   void SetupBag(const std::string& bagType);
   void ShowLeagueLine();
+  // RerollItem while this screen lives.
+  BagPresenter::RerollAction RerollRequest();
   void RerollItem(const std::string& itemId);
   void UpdateRerolledItem(const std::string& oldItemId, const std::string& newItemId, int32_t quantity);
   void RerollFailed(const std::string& code);

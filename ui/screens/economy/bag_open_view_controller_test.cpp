@@ -70,8 +70,8 @@ class BagOpenScreenTest : public ::testing::Test {
   }
   // A new screen set up with an open callback of `bag`, recording its callbacks.
   std::shared_ptr<BagOpenViewController> Open(main_hub::BagData bag) {
-    auto screen = std::make_shared<BagOpenViewController>(bench_.World(), bench_.Builder(kBagOpenViewTemplate),
-                                                          Services());
+    auto screen =
+        std::make_shared<BagOpenViewController>(bench_.World(), bench_.Builder(kBagOpenViewTemplate), Services());
     screen->Setup(
         [this, bag] {
           log_.push_back("Open");
@@ -119,9 +119,12 @@ class BagOpenScreenTest : public ::testing::Test {
   testing_main_hub::RecordingNotificationBannerHandler banners_;
   metagame::PiggyBankConfig piggyConfig_ =
       dynamic_cast<const metagame::PiggyBankConfig&>(*backend_.Configs().PiggyBankConfig());
-  metagame::PiggyBankCache piggyBank_{backend_.Login().Clock(),      piggyConfig_,
-                                      *backend_.Configs().ToursConfig(), *Caches().PlayerCache,
-                                      *Caches().BagCache,               backend_.Login().Runtime(),
+  metagame::PiggyBankCache piggyBank_{backend_.Login().Clock(),
+                                      piggyConfig_,
+                                      *backend_.Configs().ToursConfig(),
+                                      *Caches().PlayerCache,
+                                      *Caches().BagCache,
+                                      backend_.Login().Runtime(),
                                       [](float, std::function<void()>) {}};
   std::shared_ptr<metagame::BagsClient> bags_ = std::make_shared<metagame::BagsClient>(
       backend_.Queue(), Caches().BagCache, Caches().PlayerCache, Caches().InventoryCache,
@@ -150,8 +153,7 @@ TEST_F(BagOpenScreenTest, AScriptedRunFromTheFallToTheCloseRerollsACardOverTheBa
   ASSERT_EQ(Presenter(*screen).CurrentState(), BagState::Reroll);
 
   // The player rerolls coach_1; the server draws char_a.
-  backend_.AnswerOnce(metagame::BagsClient::kRerollItemRoute,
-                      Reply::Success({{"itemID", "char_a"}, {"quantity", 3}}));
+  backend_.AnswerOnce(metagame::BagsClient::kRerollItemRoute, Reply::Success({{"itemID", "char_a"}, {"quantity", 3}}));
   PrizeReroll& reroll = *Presenter(*screen).prizeReroll.Get();
   ItemCardView* coach = nullptr;
   for (ItemCardView* card : reroll.Cards()) {
@@ -239,7 +241,8 @@ TEST_F(BagOpenScreenTest, TheLeagueLineShowsABonusAboveZeroWhenTheCallerWantsIt)
     bool show;
     std::string line;  // empty: hidden
   };
-  for (const Case& c : std::vector<Case>{{1.5f, true, "league_division_perk"}, {1.0f, true, ""}, {1.5f, false, ""}}) {
+  for (const Case& c :
+       std::vector<Case>{{1.5f, true, "+50% for the league_gold league"}, {1.0f, true, ""}, {1.5f, false, ""}}) {
     SCOPED_TRACE(c.multiplier);
     metagame::LeaguesConfig leagues;
     leagues.SetLeaguesInfo(std::vector<metagame::LeagueInfoHolder>{});
@@ -271,6 +274,7 @@ TEST_F(BagOpenScreenTest, TheLeagueLineShowsABonusAboveZeroWhenTheCallerWantsIt)
     }
     screen->Destroy();
     bench_.RunFrames(1);
+    EXPECT_EQ(bench_.World().FindObjectOfType<BagPresenter>(true), nullptr) << "gone with its view";
   }
 }
 

@@ -203,13 +203,12 @@ void BagPresenter::NextReward() {
       }
       break;
     case BagState::Summarize:
-      if ((!spawner || spawner->NoCardShowing()) && summarizeTime > kSummarizeCloseSeconds) {
-        // Once: a second tap in the same frame finds nothing to run.
-        if (std::function<void()> dismiss = std::exchange(onDismiss, nullptr)) {
-          dismiss();
-          if (onBagDismissEvent) onBagDismissEvent->Raise();
-          Destroy();
-        }
+      // Once: the object is destroyed only at the end of the frame.
+      if (!closed_ && (!spawner || spawner->NoCardShowing()) && summarizeTime > kSummarizeCloseSeconds) {
+        closed_ = true;
+        if (const std::function<void()> dismiss = std::exchange(onDismiss, nullptr)) dismiss();
+        if (onBagDismissEvent) onBagDismissEvent->Raise();
+        Destroy();
       }
       break;
   }

@@ -202,6 +202,7 @@ class BagPresenter : public engine::Component {
   std::string _originalRerolledCardName;
   std::optional<BagItemPrizeData> _newRerolledCard;
   float summarizeTime = 0.0f;
+  bool closed_ = false;
 };
 
 }  // namespace economy

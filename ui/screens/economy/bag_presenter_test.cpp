@@ -30,8 +30,10 @@ class BagPresenterTest : public testing::BagBench {
                            [this](const std::string& itemId) { rerolls_.push_back(itemId); });
     presenter_->onDismiss = [this] { ++dismissed_; };
     dismissEvent_ = presenter_->onBagDismissEvent;
-    listener_ = World().CreateGameObject("BagDismissListener")->AddComponent<framework::ScriptableEventListener>(
-        dismissEvent_, framework::ScriptableEventListener::Response{[this] { ++dismissEvents_; }});
+    listener_ = World()
+                    .CreateGameObject("BagDismissListener")
+                    ->AddComponent<framework::ScriptableEventListener>(
+                        dismissEvent_, framework::ScriptableEventListener::Response{[this] { ++dismissEvents_; }});
     // The test plays the timeline's markers itself.
     presenter_->director->SetTrackMuted(kBagMarkerTrack, true);
     presenter_->ShowBag();
@@ -107,8 +109,8 @@ TEST_F(BagPresenterTest, CoinsThenGemsThenCardsOneThrowEachWithTheCounterCountin
     const char* counter;
     S after;
   };
-  for (const Step& step : {Step{"Gems", "2", S::OpenIdle}, Step{"Name coach_1", "1", S::OpenIdle},
-                           Step{"Name glasses", "", S::Empty}}) {
+  for (const Step& step :
+       {Step{"Gems", "2", S::OpenIdle}, Step{"Name coach_1", "1", S::OpenIdle}, Step{"Name glasses", "", S::Empty}}) {
     SCOPED_TRACE(step.card);
     LetItLand();
     Tap();
@@ -150,8 +152,9 @@ TEST_F(BagPresenterTest, ATapBeforeTheCardLeavesTheBagRevealsItAtOnceAndJumpsToT
 }
 
 TEST_F(BagPresenterTest, ANewFirstCardShowsItsRevealAtOnceAndTapsWaitForItsEnd) {
-  presenter_->ShowPrize(0, 0, {Prize("char_a", PrizeTypeEnum::Card, gameplay_data::ItemRarity::EPIC, true),
-                               Prize("coach_1", PrizeTypeEnum::Card)});
+  presenter_->ShowPrize(0, 0,
+                        {Prize("char_a", PrizeTypeEnum::Card, gameplay_data::ItemRarity::EPIC, true),
+                         Prize("coach_1", PrizeTypeEnum::Card)});
   bench_.ClearSounds();
   Tap();
   ASSERT_NE(Spawner().CurrentNewCard(), nullptr) << "no wait for the marker";

@@ -10,6 +10,7 @@
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/material.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/sprite.h"
 #include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
@@ -20,11 +21,10 @@
 #include "platform/ui/sequence_director.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/scriptable_event.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/tooltip_attribute_view.h"
-#include "platform/engine/renderer.h"
-#include "ui/framework/scriptable_event.h"
 #include "ui/screens/economy/bag_open_view.h"
 #include "ui/screens/economy/bag_presenter.h"
 #include "ui/screens/economy/card_animation_tweener.h"
@@ -548,16 +548,18 @@ ui::SequenceDirector* BagTimeline(engine::GameObject& root, BagPresenter& presen
   track.name = kBagMarkerTrack;
   track.kind = ui::TrackKind::kSignal;
   const auto end = [](float start) { return static_cast<double>(start + kBagSegmentSeconds); };
+  // clang-format off
   const std::pair<double, const char*> markers[] = {
-      {kBagClosedIdleStart, "CheckStateChange"},                    // the fall ends
-      {end(kBagClosedIdleStart), "CheckIdleLoop"},                  //
-      {kBagOpenStart + kBagOpeningPrizeSeconds, "OnPrizeShown"},    //
-      {end(kBagOpenStart), "CheckStateChange"},                     //
-      {end(kBagOpenIdleStart), "CheckIdleLoop"},                    //
-      {kBagMoreCardsStart + kBagThrowPrizeSeconds, "OnPrizeShown"},  //
-      {end(kBagMoreCardsStart), "CheckStateChange"},                //
+      {kBagClosedIdleStart, "CheckStateChange"},                     // the fall ends
+      {end(kBagClosedIdleStart), "CheckIdleLoop"},
+      {kBagOpenStart + kBagOpeningPrizeSeconds, "OnPrizeShown"},
+      {end(kBagOpenStart), "CheckStateChange"},                      // the opening ends
+      {end(kBagOpenIdleStart), "CheckIdleLoop"},
+      {kBagMoreCardsStart + kBagThrowPrizeSeconds, "OnPrizeShown"},
+      {end(kBagMoreCardsStart), "CheckStateChange"},                 // the throw ends
       {end(kBagEmptyIdleStart), "CheckIdleLoop"},
   };
+  // clang-format on
   for (const auto& [time, method] : markers) {
     ui::SequenceMarker marker;
     marker.time = time;
@@ -594,10 +596,11 @@ void BuildBagTimelineTemplate(engine::GameObject& root) {
   presenter->onBagShowEvent = events.onBagShow;
   presenter->onBagDismissEvent = events.onBagDismiss;
   const engine::Weak<BagPresenter> weak(presenter);
-  root.AddComponent<framework::ScriptableEventListener>(
-      events.onNewCardDismiss, framework::ScriptableEventListener::Response{[weak] {
-        if (BagPresenter* live = weak.Get()) live->OnNewCardDismissed();
-      }});
+  root.AddComponent<framework::ScriptableEventListener>(events.onNewCardDismiss,
+                                                        framework::ScriptableEventListener::Response{[weak] {
+                                                          if (BagPresenter* live = weak.Get())
+                                                            live->OnNewCardDismissed();
+                                                        }});
 
   engine::GameObject* rig = world.CreateGameObject("BagCameraRig", &root);
   engine::GameObject* bagCamera = world.CreateGameObject("BagCamera", rig);
@@ -605,8 +608,9 @@ void BuildBagTimelineTemplate(engine::GameObject& root) {
   presenter->bagCameraComponent = bagCamera->AddComponent<engine::Camera>();
   presenter->cardCameraComponent = world.CreateGameObject("BagCardCamera", &root)->AddComponent<engine::Camera>();
   engine::GameObject* model = world.CreateGameObject("BagModel", &root);
-  world.CreateGameObject("BagMesh", model)->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(
-      engine::Material::Create("BagWood"));
+  world.CreateGameObject("BagMesh", model)
+      ->AddComponent<engine::SkinnedMeshRenderer>()
+      ->SetSharedMaterial(engine::Material::Create("BagWood"));
   presenter->bagModel = model;
   presenter->bagShadow = world.CreateGameObject("BagShadow", &root);
   presenter->cardSpawnPosition = world.CreateGameObject("BagCardSpawn", model);
