@@ -84,7 +84,8 @@ class Playback final : public std::enable_shared_from_this<Playback> {
   }
 
   void ShowError() {
-    std::shared_ptr<framework::IGenericPopupViewController> popup = d().screenFactory->CreateGenericPopupViewController();
+    std::shared_ptr<framework::IGenericPopupViewController> popup =
+        d().screenFactory->CreateGenericPopupViewController();
     framework::ViewControllerPtr presenter = d().sceneWireframe->CurrentViewController();
     if (!popup || !presenter) {
       core::Logger::LogError("The invalid-replay popup has nothing to show it");
@@ -95,7 +96,8 @@ class Playback final : public std::enable_shared_from_this<Playback> {
                   weak_presenter = std::weak_ptr<framework::IViewController>(presenter)] {
       std::shared_ptr<framework::IGenericPopupViewController> shown = weak_popup.lock();
       if (!shown) return;
-      if (std::shared_ptr<framework::IViewController> owner = weak_presenter.lock()) owner->DismissViewController(shown);
+      if (std::shared_ptr<framework::IViewController> owner = weak_presenter.lock())
+        owner->DismissViewController(shown);
       shown->Destroy();
     };
     popup->SetupSingleButton(GenericPopupFactory::CreatePopupStyle<framework::ErrorPopupStyle>(

@@ -25,8 +25,8 @@
 #include "testing/match_screen/recording_match_factory.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/framework/framework.h"
-#include "ui/screens/shared/generic_popup_view_controller.h"
 #include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/shared/generic_popup_view_controller.h"
 
 namespace matches {
 namespace {
@@ -234,10 +234,10 @@ std::shared_ptr<const networking::Replay> Recording(const std::string& tour, siz
   data.matchType = "friendlyMatch";
   data.profiles = {Profile(1, kOwner, gameplay_data::Team::A), Profile(2, second, gameplay_data::Team::B)};
   std::vector<networking::Replay::Input> list(inputs);
-  return std::make_shared<const networking::Replay>(core::Defines::gameplayVersion,
-                                                    std::string(core::Defines::replayVersion), kLocalHash,
-                                                    std::move(data), networking::GameplayRemoteConfig(2.5f, 0.02f, 1.5f, 0.75f, 0.125f, 0.625f), list,
-                                                    networking::InputMessageHistory());
+  return std::make_shared<const networking::Replay>(
+      core::Defines::gameplayVersion, std::string(core::Defines::replayVersion), kLocalHash, std::move(data),
+      networking::GameplayRemoteConfig(2.5f, 0.02f, 1.5f, 0.75f, 0.125f, 0.625f), list,
+      networking::InputMessageHistory());
 }
 
 std::shared_ptr<metagame::ToursConfigs> Tours() {
@@ -260,9 +260,10 @@ std::shared_ptr<const assets::TourAssetsCollection> TourArenas(engine::World& wo
   constexpr auto kAll = assets::QualityFlags::kLow | assets::QualityFlags::kMid | assets::QualityFlags::kHigh;
   auto assets = std::make_shared<assets::TourCourtAssets>();
   assets->arenaAssets = std::make_shared<const assets::ArenaSceneCollection>(
-      "tour1_arena", std::vector<assets::SceneAssetImpl>{
-                         assets::SceneAssetImpl(kArenaScene, assets::SceneAssetImpl::kActiveSceneBit, kAll, "tour1_scenes"),
-                         assets::SceneAssetImpl("Tour1Lights", 1, kAll, "tour1_scenes")});
+      "tour1_arena",
+      std::vector<assets::SceneAssetImpl>{
+          assets::SceneAssetImpl(kArenaScene, assets::SceneAssetImpl::kActiveSceneBit, kAll, "tour1_scenes"),
+          assets::SceneAssetImpl("Tour1Lights", 1, kAll, "tour1_scenes")});
   for (const auto& scene : assets->arenaAssets->Entries()) {
     world.RegisterScene(scene.SceneName(), [](engine::World&, engine::Scene&) {});
   }

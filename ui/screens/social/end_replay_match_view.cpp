@@ -43,7 +43,8 @@ void EndReplayMatchView::Awake() {
     director->SetMarkerHandler("PlayTrophiesAnimation", handler(&EndReplayMatchView::PlayTrophiesAnimation));
   }
   // The template's wiring: for the view's whole life.
-  if (framework::widgets::AnimatedButton* button = continueButton.Get()) button->AddListener([this] { ContinueClick(); });
+  if (framework::widgets::AnimatedButton* button = continueButton.Get())
+    button->AddListener([this] { ContinueClick(); });
   if (framework::widgets::AnimatedButton* button = compareButton.Get()) button->AddListener([this] { CompareClick(); });
 }
 
@@ -119,7 +120,8 @@ void EndReplayMatchView::ReplayEndMatch(int32_t playerScore, int32_t opponentSco
   };
   trophySequence_.Kill();
   trophySequence_ = ui::Sequence::Create(GetWorld());
-  trophySequence_.Append(ui::TweenInt(GetWorld(), playerTrophies_, playerEnd, kTrophiesSeconds, writer(player.trophiesLabel)))
+  trophySequence_
+      .Append(ui::TweenInt(GetWorld(), playerTrophies_, playerEnd, kTrophiesSeconds, writer(player.trophiesLabel)))
       .Join(ui::TweenInt(GetWorld(), opponentTrophies_, opponentEnd, kTrophiesSeconds, writer(opponent.trophiesLabel)));
   trophySequence_.SetAutoKill(false).SetLink(GetGameObject());
   trophySequence_.Pause();
@@ -160,7 +162,9 @@ void EndReplayMatchView::RunCoins() {
   // The pool and the winner's count, moved together by each step.
   auto pool = std::make_shared<int32_t>(coins_);
   auto won = std::make_shared<int32_t>(0);
-  coins->Setup(coins_, ScreenPoint(coinPoolLabel.Get() ? ui::RectTransform::Of(coinPoolLabel.Get()->GetGameObject()) : nullptr), ScreenPoint(winner.coinsImage.Get()),
+  coins->Setup(coins_,
+               ScreenPoint(coinPoolLabel.Get() ? ui::RectTransform::Of(coinPoolLabel.Get()->GetGameObject()) : nullptr),
+               ScreenPoint(winner.coinsImage.Get()),
                [this, pool, won, label = winner.coinsLabel](int32_t increment, engine::Vector2) {
                  *pool -= increment;
                  *won += increment;

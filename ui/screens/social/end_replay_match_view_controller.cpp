@@ -40,7 +40,8 @@ void EndReplayMatchViewController::SetupOpponentProfileImage(const engine::Sprit
 void EndReplayMatchViewController::SetupExpressionHandler(
     std::shared_ptr<match_flow::IExpressionHandler> playerHandler,
     std::shared_ptr<match_flow::IExpressionHandler> opponentHandler) {
-  if (EndReplayMatchView* view = TView()) view->SetupExpressionHandler(std::move(playerHandler), std::move(opponentHandler));
+  if (EndReplayMatchView* view = TView())
+    view->SetupExpressionHandler(std::move(playerHandler), std::move(opponentHandler));
 }
 
 void EndReplayMatchViewController::SetupActions(std::function<void()> exitAction) {

@@ -63,8 +63,8 @@ class JournalCamera final : public match_flow::IEndMatchCamera {
 
 std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> Profile(int16_t id, Team team) {
   auto matchmaking = std::make_shared<gameplay_data::PlayerMatchmakingProfile>(
-      "p" + std::to_string(id), "name", "", 0, team, nullptr, std::vector<gameplay_data::ServerItem>{}, "", 0, "", 0,
-      0, 0, 0);
+      "p" + std::to_string(id), "name", "", 0, team, nullptr, std::vector<gameplay_data::ServerItem>{}, "", 0, "", 0, 0,
+      0, 0);
   return std::make_shared<gameplay_data::PlayerGameplayProfile>(id, matchmaking);
 }
 
@@ -73,9 +73,9 @@ class EndReplayMatchTest : public ::testing::Test {
   EndReplayMatchTest() {
     RegisterViewBuilders(bench_.World());
     // The player plays for team B here, so the maps are read by team and not by position.
-    screen_ = std::make_shared<EndReplayMatchViewController>(bench_.World(), kEndReplayMatchViewBuilder,
-                                                             Profile(2, Team::B), Profile(1, Team::A), client_,
-                                                             bench_.AudioPlayer());
+    screen_ =
+        std::make_shared<EndReplayMatchViewController>(bench_.World(), kEndReplayMatchViewBuilder, Profile(2, Team::B),
+                                                       Profile(1, Team::A), client_, bench_.AudioPlayer());
     engine::Sprite icon;
     icon.name = "forfeit_icon";
     view().forfeitIcon = icon;

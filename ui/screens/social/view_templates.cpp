@@ -76,7 +76,8 @@ void BuildEndReplayMatchView(engine::GameObject& root) {
                    Track("RewardsAnimation", {{0.0, "PlayWinnerParticles", kEndReplayParticlesDelay},
                                               {0.0, "PlayCoinsAnimation", kEndReplayCoinsDelay}}),
                    Track("ContinueButtonAnimation")};
-  auto* director = shared::UiChild(root, "ScreenAnimation", {0.0f, 0.0f}, {0.0f, 0.0f})->AddComponent<ui::SequenceDirector>();
+  auto* director =
+      shared::UiChild(root, "ScreenAnimation", {0.0f, 0.0f}, {0.0f, 0.0f})->AddComponent<ui::SequenceDirector>();
   director->SetAsset(std::move(asset));
   view->animationPlayer = director;
 }
