@@ -406,6 +406,10 @@ TEST_F(ReplayPlayerTest, TheHistoryShowsTheLoadingViewOverTheRootSceneAndATourWi
   // The loop-back prepares its viewer within a few frames, with no arena to wait for.
   EXPECT_GT(FramesUntilMatch(), 0);
   EXPECT_EQ(journal_.back(), "root match");
+  ASSERT_NE(simulations_->room, nullptr);
+  EXPECT_TRUE(simulations_->room->Started());
+  matches_->calls[0].exit();
+  EXPECT_EQ(journal_.back(), "root hub");
 }
 
 TEST_F(ReplayPlayerTest, AFetchFailureShowsItsMessageThenFails) {
