@@ -214,8 +214,7 @@ StoryboardPresenter& StoryboardPresenter::Intercept(PresenterAction action) {
   return *this;
 }
 
-StoryboardPresenter& StoryboardPresenter::ConditionalAfter(Predicate predicate, Action trueAction,
-                                                           Action falseAction) {
+StoryboardPresenter& StoryboardPresenter::ConditionalAfter(Predicate predicate, Action trueAction, Action falseAction) {
   Append([this, predicate = std::move(predicate), trueAction = std::move(trueAction),
           falseAction = std::move(falseAction)] {
     RunIfGiven(predicate && predicate() ? trueAction : falseAction);
@@ -228,8 +227,8 @@ StoryboardPresenter& StoryboardPresenter::ConditionalAfter(Predicate predicate, 
                                                            std::string falseKey, float timeToAllowSkip) {
   Append([this, predicate = std::move(predicate), trueKey = std::move(trueKey), falseKey = std::move(falseKey),
           timeToAllowSkip] {
-    ShowCoach(_viewControllerFactory.CreateCoachOverlayViewController(),
-              predicate && predicate() ? trueKey : falseKey, true, timeToAllowSkip);
+    ShowCoach(_viewControllerFactory.CreateCoachOverlayViewController(), predicate && predicate() ? trueKey : falseKey,
+              true, timeToAllowSkip);
   });
   return *this;
 }

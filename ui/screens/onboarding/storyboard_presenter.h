@@ -136,8 +136,8 @@ class StoryboardPresenter final : public std::enable_shared_from_this<Storyboard
  private:
   void Append(Action item) { _storyboards.push_back(std::move(item)); }
   // Sets the text and the tap rule of a new coach overlay and presents it.
-  void ShowCoach(const std::shared_ptr<CoachOverlayViewController>& overlay, const std::string& key,
-                 bool checkTime, float timeToAllowSkip);
+  void ShowCoach(const std::shared_ptr<CoachOverlayViewController>& overlay, const std::string& key, bool checkTime,
+                 float timeToAllowSkip);
   void ShowHandPopup(const std::string& title, const std::string& subtitle, int repetitions, bool serve);
   void ShowSwipeHelper(bool animateIn, int repetitions);
   void PresentOnContainer(const std::shared_ptr<framework::ViewController>& overlay);

@@ -230,8 +230,11 @@ TEST_F(StoryboardTest, TheRegistryIsPerWorldAndForgettingAPresenterLeavesItRunni
 TEST_F(StoryboardTest, ACallersContinuationClosesItsBackdroplessMessageOnce) {
   auto story = Begin();
   StoryboardPresenter::Continuation next;
-  story->After("Tap the ball", [&next](StoryboardPresenter::Continuation c) { next = std::move(c); }, true)
-      .After("skipped", [](StoryboardPresenter::Continuation) {}, false)
+  story
+      ->After(
+          "Tap the ball", [&next](StoryboardPresenter::Continuation c) { next = std::move(c); }, true)
+      .After(
+          "skipped", [](StoryboardPresenter::Continuation) {}, false)
       .After([&next](StoryboardPresenter::Continuation c) { next = std::move(c); }, true)
       .After(Note("end"));
   story->Run();

@@ -4,8 +4,8 @@
 
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
-#include "platform/ui/tween_shortcuts.h"
 #include "platform/ui/tween_sequence.h"
+#include "platform/ui/tween_shortcuts.h"
 
 namespace onboarding {
 

@@ -54,9 +54,7 @@ void TutorialHandWithPopupView::AnimateTapToContinue(std::function<void()> onCom
   });
 }
 
-void TutorialHandWithPopupView::CancelAnimation() {
-  _currentTween.Complete(false);
-}
+void TutorialHandWithPopupView::CancelAnimation() { _currentTween.Complete(false); }
 
 void TutorialHandWithPopupView::HandleDismiss() {
   if (!canDismiss) return;

@@ -13,8 +13,7 @@
 
 namespace onboarding {
 
-class TutorialHandWithPopupViewController final
-    : public framework::EmptyViewController<TutorialHandWithPopupView> {
+class TutorialHandWithPopupViewController final : public framework::EmptyViewController<TutorialHandWithPopupView> {
  public:
   // Throws std::invalid_argument for an unknown template or one without its view.
   TutorialHandWithPopupViewController(engine::World& world, const std::string& view_template)

@@ -5,7 +5,9 @@
 #include <tuple>
 #include <utility>
 
+#include "match/front_end/presentation/text_animator.h"
 #include "platform/engine/animation_curve.h"
+#include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -14,8 +16,6 @@
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
-#include "match/front_end/presentation/text_animator.h"
-#include "platform/ui/animation_player.h"
 #include "ui/screens/onboarding/character_select_tutorial_view.h"
 #include "ui/screens/onboarding/coach_dialog_view.h"
 #include "ui/screens/onboarding/coach_overlay_view.h"
@@ -126,7 +126,8 @@ void RegisterViewBuilders(engine::World& world) {
     FullScreen(root);
     root.AddComponent<framework::RegularView>();
   });
-  world.RegisterTemplate(kCoachOverlayViewBuilder, [](engine::GameObject& root) { BuildCoachOverlayView(root, false); });
+  world.RegisterTemplate(kCoachOverlayViewBuilder,
+                         [](engine::GameObject& root) { BuildCoachOverlayView(root, false); });
   world.RegisterTemplate(kCoachOverlayIntroViewBuilder,
                          [](engine::GameObject& root) { BuildCoachOverlayView(root, true); });
   world.RegisterTemplate(kTutorialHandPopupViewBuilder, &BuildTutorialHandPopupView);
@@ -183,8 +184,8 @@ void BuildTutorialHandPopupView(engine::GameObject& root) {
 void BuildSwipeHelperView(engine::GameObject& root) {
   FullScreen(root);
   auto* view = root.AddComponent<SwipeHelperView>();
-  engine::GameObject* anchor = shared::UiChild(root, "SwipeHelperAnchor", {SwipeHelperView::kHiddenX, 0.0f},
-                                               {300.0f, 300.0f});
+  engine::GameObject* anchor =
+      shared::UiChild(root, "SwipeHelperAnchor", {SwipeHelperView::kHiddenX, 0.0f}, {300.0f, 300.0f});
   view->_anchor = anchor;
   engine::GameObject* hand = shared::UiChild(*anchor, "SwipeHelperHand", {0.0f, 0.0f}, {300.0f, 300.0f});
   hand->AddComponent<ui::Image>()->SetRaycastTarget(false);
@@ -226,8 +227,7 @@ void BuildTutorialHandOverlayView(engine::GameObject& root) {
   view->_highlightMask = image("HighlightMask", kScreenSize);
   view->_targetMask = image("TargetMask", {200.0f, 200.0f});
   view->_targetMaskSub = image("TargetMaskSub", {200.0f, 200.0f});
-  for (auto [name, field] :
-       {std::pair{"HandDrag", &view->_handDrag}, std::pair{"HandPressed", &view->_handPressed}}) {
+  for (auto [name, field] : {std::pair{"HandDrag", &view->_handDrag}, std::pair{"HandPressed", &view->_handPressed}}) {
     ui::Image* hand = image(name, {200.0f, 200.0f});
     hand->GetGameObject().SetActive(false);
     *field = hand;
