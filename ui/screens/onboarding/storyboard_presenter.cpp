@@ -289,31 +289,29 @@ StoryboardPresenter& StoryboardPresenter::BlockingTransitionOverlay(Action onFad
   return *this;
 }
 
-StoryboardPresenter& StoryboardPresenter::BlockingFadeOut(Action onAnimationOver) {
-  Append([this, onAnimationOver = std::move(onAnimationOver)] {
-    const std::shared_ptr<TransitionOverlayViewController> overlay =
-        _viewControllerFactory.CreateTransitionOverlayViewController();
-    const std::weak_ptr<TransitionOverlayViewController> weak = overlay;
-    overlay->AnimateFadeOut(Once([weak, onAnimationOver] {
-      Close(weak.lock());
-      RunIfGiven(onAnimationOver);
-    }));
-    PresentOnContainer(overlay);
+void StoryboardPresenter::ShowFade(bool fromBlack, Action onAnimationOver) {
+  const std::shared_ptr<TransitionOverlayViewController> overlay =
+      _viewControllerFactory.CreateTransitionOverlayViewController();
+  const std::weak_ptr<TransitionOverlayViewController> weak = overlay;
+  Continuation over = Once([weak, onAnimationOver = std::move(onAnimationOver)] {
+    Close(weak.lock());
+    RunIfGiven(onAnimationOver);
   });
+  if (fromBlack) {
+    overlay->AnimateFadeIn(std::move(over));
+  } else {
+    overlay->AnimateFadeOut(std::move(over));
+  }
+  PresentOnContainer(overlay);
+}
+
+StoryboardPresenter& StoryboardPresenter::BlockingFadeOut(Action onAnimationOver) {
+  Append([this, onAnimationOver = std::move(onAnimationOver)] { ShowFade(false, onAnimationOver); });
   return *this;
 }
 
 StoryboardPresenter& StoryboardPresenter::BlockingFadeIn(Action onAnimationOver) {
-  Append([this, onAnimationOver = std::move(onAnimationOver)] {
-    const std::shared_ptr<TransitionOverlayViewController> overlay =
-        _viewControllerFactory.CreateTransitionOverlayViewController();
-    const std::weak_ptr<TransitionOverlayViewController> weak = overlay;
-    overlay->AnimateFadeIn(Once([weak, onAnimationOver] {
-      Close(weak.lock());
-      RunIfGiven(onAnimationOver);
-    }));
-    PresentOnContainer(overlay);
-  });
+  Append([this, onAnimationOver = std::move(onAnimationOver)] { ShowFade(true, onAnimationOver); });
   return *this;
 }
 

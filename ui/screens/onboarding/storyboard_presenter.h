@@ -140,6 +140,9 @@ class StoryboardPresenter final : public std::enable_shared_from_this<Storyboard
                  float timeToAllowSkip);
   void ShowHandPopup(const std::string& title, const std::string& subtitle, int repetitions, bool serve);
   void ShowSwipeHelper(bool animateIn, int repetitions);
+  // A transition overlay fading to black, or from black; at its end it
+  // closes, then `onAnimationOver` runs and the storyboard continues.
+  void ShowFade(bool fromBlack, Action onAnimationOver);
   void PresentOnContainer(const std::shared_ptr<framework::ViewController>& overlay);
   void CloseContainer();
   // A continuation that runs `then` and continues, the first time only.
