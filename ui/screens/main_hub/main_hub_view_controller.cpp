@@ -672,8 +672,9 @@ void MainHubViewController::SetupCameraCharacter() {
           Logger::LogError("Menu character not placed: {Error}", error.what());
         }
       },
-      [alive, this](const std::string& asset) {
-        if (alive.lock() && _replaceSkinCallback) _replaceSkinCallback(asset);
+      // A superseded request's replacement is stale even when the skin is the same again.
+      [alive, this, request = ++characterRequest_](const std::string& asset) {
+        if (alive.lock() && request == characterRequest_ && _replaceSkinCallback) _replaceSkinCallback(asset);
       });
   _loaderView = loader;
   if (!loader) return;

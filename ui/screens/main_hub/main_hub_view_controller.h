@@ -336,6 +336,8 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   std::vector<std::string> _itemIds;
   std::string _skinId;
   engine::Weak<assets::ILoaderView> _loaderView;
+  // Counts the character requests; only the last one's replacement counts.
+  uint64_t characterRequest_ = 0;
   std::function<void(const std::string&)> _replaceSkinCallback;
   int32_t _initialIndex = 0;
   std::vector<core::Subscription> viewSubscriptions_;
