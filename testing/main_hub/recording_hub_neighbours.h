@@ -145,7 +145,7 @@ class RecordingMainHubScreens final : public main_hub::IMainHubScreens {
   framework::widgets::BackgroundSceneView* CreateBackgroundSceneView() override;
   shared::BadConnectionPopupView* CreateBadConnectionPopupView() override { return nullptr; }
   std::shared_ptr<main_hub::ILeagueHubViewController> CreateLeagueHubViewController(framework::ViewController& hub,
-                                                                                   int32_t initialTab) override;
+                                                                                    int32_t initialTab) override;
   std::unique_ptr<main_hub::IAccountSyncPopupFactory> CreateAccountSyncPopupFactory(
       std::function<void()> restartAction, std::shared_ptr<metagame::ISyncClient> syncClient) override;
 

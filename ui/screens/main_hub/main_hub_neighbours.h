@@ -105,7 +105,7 @@ class IMainHubScreens {
   virtual shared::BadConnectionPopupView* CreateBadConnectionPopupView() = 0;
   // The league hub over `hub` on that tab (0 league ranking, 1 global ranking).
   virtual std::shared_ptr<ILeagueHubViewController> CreateLeagueHubViewController(framework::ViewController& hub,
-                                                                                 int32_t initialTab) = 0;
+                                                                                  int32_t initialTab) = 0;
   virtual std::unique_ptr<IAccountSyncPopupFactory> CreateAccountSyncPopupFactory(
       std::function<void()> restartAction, std::shared_ptr<metagame::ISyncClient> syncClient) = 0;
 };

@@ -49,7 +49,8 @@ MainHubViewController::MainHubViewController(engine::World& world, MainHubViewCo
   }
   if (MainHubView* view = TView()) {
     viewSubscriptions_.push_back(view->Updated.Subscribe([this] { CheckRefreshes(); }));
-    viewSubscriptions_.push_back(view->TabIndexChanged.Subscribe([this](int32_t index) { TabIndexChanged.Raise(index); }));
+    viewSubscriptions_.push_back(
+        view->TabIndexChanged.Subscribe([this](int32_t index) { TabIndexChanged.Raise(index); }));
   }
   _tourId = ChooseMainHubTourId();
   SetupSwipeRecognizer();
@@ -305,7 +306,9 @@ void MainHubViewController::PresentSocialTab() {
   ShowTabViewController(FindViewController<IMainHubSocialTabViewController>());
 }
 
-void MainHubViewController::PresentLineUpTab() { ShowTabViewController(FindViewController<ILineupTabViewController>()); }
+void MainHubViewController::PresentLineUpTab() {
+  ShowTabViewController(FindViewController<ILineupTabViewController>());
+}
 
 void MainHubViewController::PresentInboxPopup() {
   if (IMainMenuTabViewController* home = HomeTab()) home->OpenInbox();
@@ -517,7 +520,8 @@ void MainHubViewController::SetupScenes() {
 }
 
 void MainHubViewController::SetupTourScene(bool resetVisuals) {
-  const std::shared_ptr<const assets::ArenaSceneCollection> arena = deps_.tourAssetsCollection.GetArenaAssetsById(_tourId);
+  const std::shared_ptr<const assets::ArenaSceneCollection> arena =
+      deps_.tourAssetsCollection.GetArenaAssetsById(_tourId);
   if (!deps_.scenePool.IsArenaAssetsAlreadyLoaded(arena)) StartLoadingTour();
   const auto closeLoadingViews = [&wireframe = deps_.sceneWireframe] {
     wireframe.DismissLoading(kMainMenuLoading, nullptr);
@@ -732,8 +736,7 @@ void MainHubViewController::EvaluateAccountConflicts(metagame::SyncProviderType 
   const bool gameCenter = type == metagame::SyncProviderType::GameCenter;
   if (gameCenter && !_gamecenterSync.ShouldShowGamecenterSync()) return;
   // Each check has its own sync client and popup factory, kept by its answers.
-  const std::shared_ptr<metagame::ISyncClient> client =
-      deps_.createSyncClient ? deps_.createSyncClient() : nullptr;
+  const std::shared_ptr<metagame::ISyncClient> client = deps_.createSyncClient ? deps_.createSyncClient() : nullptr;
   if (!client) return;
   std::shared_ptr<metagame::ISyncProvider> provider;
   try {
@@ -756,7 +759,8 @@ void MainHubViewController::EvaluateAccountConflicts(metagame::SyncProviderType 
   const auto offerIfOther = [offer, this](const metagame::PlayerRecoveryInfo& info) {
     if (!info.PlayerId().empty() && info.PlayerId() != deps_.playerCache.PlayerId()) offer(info);
   };
-  const auto offerBoth = [offer](const metagame::PlayerRecoveryInfo& first, const metagame::PlayerRecoveryInfo& second) {
+  const auto offerBoth = [offer](const metagame::PlayerRecoveryInfo& first,
+                                 const metagame::PlayerRecoveryInfo& second) {
     offer(first);
     offer(second);
   };
@@ -776,8 +780,8 @@ void MainHubViewController::EvaluateAccountConflicts(metagame::SyncProviderType 
           if (!live()) return;
           const std::string& linkedId = deps_.playerCache.GooglePlayId();
           if (linkedId.empty()) {
-            client->SyncAccount(metagame::SyncProviderType::GooglePlay, false, offer, nullptr, takeName,
-                                takeNameOfLink, nullptr);
+            client->SyncAccount(metagame::SyncProviderType::GooglePlay, false, offer, nullptr, takeName, takeNameOfLink,
+                                nullptr);
           } else if (provider->GetLoggedId() == linkedId) {
             CheckOverridePlayerName(provider->GetUserName());
           } else {

@@ -282,8 +282,7 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   // A callback that runs `action` only while the hub object exists and is live.
   std::function<void()> WhileLive(std::function<void()> action);
 
-  void AddTab(int32_t index, const std::shared_ptr<IMainHubTabBarItemViewController>& tab,
-              ShowTabAction showTabAction);
+  void AddTab(int32_t index, const std::shared_ptr<IMainHubTabBarItemViewController>& tab, ShowTabAction showTabAction);
   void ValidateInitialTabIndex();
   void SetupSwipeRecognizer();
   void SwipeCallback(ui::GestureRecognizer& gesture);

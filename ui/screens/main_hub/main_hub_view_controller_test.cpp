@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +39,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing_main_hub::RecordingPopup;
 
-constexpr assets::QualityFlags kAllLevels = assets::QualityFlags::kLow | assets::QualityFlags::kMid | assets::QualityFlags::kHigh;
+constexpr assets::QualityFlags kAllLevels =
+    assets::QualityFlags::kLow | assets::QualityFlags::kMid | assets::QualityFlags::kHigh;
 
 class Invites final : public services::IFriendInviteRequestHandler {
  public:
@@ -91,7 +92,8 @@ class MainHubTest : public ::testing::Test {
       assets->arenaAssets = std::move(arena);
       return std::shared_ptr<const assets::TourCourtAssets>(assets);
     };
-    return assets::TourAssetsCollection({{homeTour, tour(Arena("home"))}, {"override-tour", tour(Arena(overrideBundle))}});
+    return assets::TourAssetsCollection(
+        {{homeTour, tour(Arena("home"))}, {"override-tour", tour(Arena(overrideBundle))}});
   }
 
   MainHubViewControllerDependencies Dependencies() {
@@ -316,7 +318,7 @@ TEST_F(MainHubTest, TappingTabsSwitchesThroughTheShowTabActionsWithTheirSounds) 
 TEST_F(MainHubTest, SwipesMoveToTheNeighbourTabUnlessTheHubIsBusy) {
   auto hub = PresentedHub();
   const engine::Vector2 middle{testing_screens::ScreenBench::kScreenWidth / 2.0f,
-                              testing_screens::ScreenBench::kScreenHeight / 2.0f};
+                               testing_screens::ScreenBench::kScreenHeight / 2.0f};
   struct Case {
     const char* what;
     int32_t from;
@@ -445,8 +447,8 @@ TEST_F(MainHubTest, ArenaLoadsAreSerialisedAndANewerRequestDropsTheWaitingOne) {
 
 TEST_F(MainHubTest, AnUnknownTourEndsThroughTheCancelPath) {
   auto hub = PresentedHub();
-  hub->LoadTourArena("no-such-tour", [this] { log->push_back("done"); }, [this] { log->push_back("cancel"); },
-                     std::nullopt);
+  hub->LoadTourArena(
+      "no-such-tour", [this] { log->push_back("done"); }, [this] { log->push_back("cancel"); }, std::nullopt);
   EXPECT_THAT(Take(), ElementsAre("cancel"));
 }
 
@@ -516,7 +518,8 @@ TEST_F(MainHubTest, ADismissedHubIgnoresItsDelayedChecksPopupsAndLateLoads) {
   friendly->requestsWaiting = true;
   auto hub = PresentedHub();
   friendly->closeAction();
-  hub->LoadTourArena(Arena("arenaA"), [this] { log->push_back("A done"); }, engine::ThreadPriority::kLow);
+  hub->LoadTourArena(
+      Arena("arenaA"), [this] { log->push_back("A done"); }, engine::ThreadPriority::kLow);
 
   // The next hub replaces it as the root.
   friendly->requestsWaiting = false;

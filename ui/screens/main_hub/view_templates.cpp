@@ -16,8 +16,8 @@
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/image_effects/blur_camera.h"
 #include "ui/framework/image_effects/tilt_shift_blur.h"
-#include "ui/framework/widgets/background_scene_view.h"
 #include "ui/framework/widgets/animated_button.h"
+#include "ui/framework/widgets/background_scene_view.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_view.h"
@@ -200,9 +200,9 @@ void BuildMainHubView(engine::GameObject& root) {
 void BuildBackgroundSceneView(engine::GameObject& root) {
   if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
   auto* view = root.AddComponent<framework::widgets::BackgroundSceneView>();
-  view->imageBackground = shared::UiChild(root, "BackgroundImage", {0.0f, 0.0f},
-                                          framework::MainCanvasView::kReferenceResolution)
-                              ->AddComponent<ui::Image>();
+  view->imageBackground =
+      shared::UiChild(root, "BackgroundImage", {0.0f, 0.0f}, framework::MainCanvasView::kReferenceResolution)
+          ->AddComponent<ui::Image>();
 }
 
 void RegisterViewBuilders(engine::World& world) {
