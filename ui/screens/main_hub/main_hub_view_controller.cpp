@@ -650,14 +650,29 @@ void MainHubViewController::ResetArenaVisuals(const assets::ArenaSceneCollection
 
 // ---- Menu character ----
 
-void MainHubViewController::SetupCameraCharacter() {
-  const gameplay_data::Deck* deck = nullptr;
+const gameplay_data::Deck* MainHubViewController::ActiveDeck() const {
   try {
-    deck = &deps_.inventory.ActiveDeck();
+    return &deps_.inventory.ActiveDeck();
   } catch (const std::exception& error) {
     Logger::LogError("No active deck for the menu character: {Error}", error.what());
-    return;
+    return nullptr;
   }
+}
+
+void MainHubViewController::PlaceCharacter(engine::GameObject* character,
+                                           const gameplay_data::ItemConfigPtr& config) const {
+  MainHubCamera* camera = _mainHubCamera.Get();
+  if (!camera || !character || !config) return;
+  try {
+    camera->SetupCharacter(*character, *config);
+  } catch (const std::exception& error) {
+    Logger::LogError("Menu character not placed: {Error}", error.what());
+  }
+}
+
+void MainHubViewController::SetupCameraCharacter() {
+  const gameplay_data::Deck* deck = ActiveDeck();
+  if (!deck) return;
   std::vector<std::string> itemIds = ItemIdsOf(*deck);
   if (itemIds == _itemIds && deck->Skin() == _skinId) return;
   const gameplay_data::ItemConfigPtr config = CharacterConfigOf(*deck);
@@ -668,13 +683,7 @@ void MainHubViewController::SetupCameraCharacter() {
   assets::ILoaderView* loader = deps_.itemAssetsFactory.GetMenuCharacter(
       _itemIds, _skinId,
       [alive, this, config](engine::GameObject* character, bool /*isLoading*/) {
-        MainHubCamera* camera = alive.lock() ? _mainHubCamera.Get() : nullptr;
-        if (!camera || !character || !config) return;
-        try {
-          camera->SetupCharacter(*character, *config);
-        } catch (const std::exception& error) {
-          Logger::LogError("Menu character not placed: {Error}", error.what());
-        }
+        if (alive.lock()) PlaceCharacter(character, config);
       },
       // A superseded request's replacement is stale even when the skin is the same again.
       [alive, this, request = ++characterRequest_](const std::string& asset) {
@@ -694,25 +703,12 @@ void MainHubViewController::SetupCameraCharacter() {
 }
 
 void MainHubViewController::ReplaceSkin(const std::string& replacement) {
-  const gameplay_data::Deck* deck = nullptr;
-  try {
-    deck = &deps_.inventory.ActiveDeck();
-  } catch (const std::exception& error) {
-    Logger::LogError("No active deck for the menu character: {Error}", error.what());
-    return;
-  }
-  if (_skinId != deck->Skin()) return;
+  const gameplay_data::Deck* deck = ActiveDeck();
+  if (!deck || _skinId != deck->Skin()) return;
   _itemIds = ItemIdsOf(*deck);
-  engine::GameObject* character =
-      deps_.itemAssetsFactory.GetAssembleCustomizationCharacterFromAsset(replacement, _itemIds, _skinId, true);
-  const gameplay_data::ItemConfigPtr config = CharacterConfigOf(*deck);
-  MainHubCamera* camera = _mainHubCamera.Get();
-  if (!character || !config || !camera) return;
-  try {
-    camera->SetupCharacter(*character, *config);
-  } catch (const std::exception& error) {
-    Logger::LogError("Menu character not placed: {Error}", error.what());
-  }
+  PlaceCharacter(
+      deps_.itemAssetsFactory.GetAssembleCustomizationCharacterFromAsset(replacement, _itemIds, _skinId, true),
+      CharacterConfigOf(*deck));
 }
 
 void MainHubViewController::SetDownloadingViewTransform(engine::Transform* parent) {

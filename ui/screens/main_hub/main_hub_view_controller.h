@@ -39,6 +39,7 @@
 #include "assets/items/tour_assets_collection.h"
 #include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
+#include "gameplay_data/deck.h"
 #include "gameplay_data/item_config_collection.h"
 #include "match/networking/gameplay_client.h"
 #include "metagame/caches/bag_cache.h"
@@ -303,6 +304,10 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   void EvaluateAccountConflicts(metagame::SyncProviderType type);
   void UpdateShopViews();
   void CheckOverridePlayerName(const std::string& nameOnProvider);
+  // The active deck, or null (logged) when the inventory names none.
+  const gameplay_data::Deck* ActiveDeck() const;
+  // Puts the character on the camera rig; nothing without a rig, a character or its config.
+  void PlaceCharacter(engine::GameObject* character, const gameplay_data::ItemConfigPtr& config) const;
   IMainMenuTabViewController* HomeTab() const;
   ILineupTabViewController* LineupTab() const;
   int32_t HomeTabIndex() const;
