@@ -19,6 +19,53 @@ inline constexpr const char* kConsumableCardViewBuilder = "economy.ConsumableCar
 inline constexpr const char* kConsumableAttributeViewBuilder = "economy.ConsumableAttributeView";
 inline constexpr const char* kCurrencyCardViewBuilder = "economy.CurrencyCardView";
 
+// The bag's prize scenes and their parts.
+inline constexpr const char* kNewCardTimelinePlayerBuilder = "economy.NewCardTimelinePlayer";
+inline constexpr const char* kNewCharacterTimelinePlayerBuilder = "economy.NewCharacterTimelinePlayer";
+inline constexpr const char* kCardAnimationTweenerBuilder = "economy.CardAnimationTweener";
+inline constexpr const char* kCardSpawnerBuilder = "economy.CardSpawner";
+inline constexpr const char* kPrizeSummaryBuilder = "economy.PrizeSummary";
+inline constexpr const char* kPrizeRerollBuilder = "economy.PrizeReroll";
+// An item card whose animator has the states "shake1" and "shake2"; its
+// parts lie under its first child.
+inline constexpr const char* kPrizeRerollCardBuilder = "economy.PrizeRerollCard";
+inline constexpr const char* kRerollBallTrailBuilder = "economy.RerollBallTrail";
+inline constexpr const char* kRerollSpeedLinesBuilder = "economy.RerollSpeedLines";
+inline constexpr const char* kRerollCardBurnBuilder = "economy.RerollCardBurn";
+inline constexpr const char* kRerollCardShadowBuilder = "economy.RerollCardShadow";
+
+// The bag opening screen: its view in the view bundle, and the bag look's
+// timeline template (a BagPresenter with the spawner, the summary and the
+// reroll view over a canvas "BagCanvas"; the tap area "BagTapArea" with the
+// full-screen button "BagNextButton" and the indicator "BagTapIndicator";
+// the bag "BagModel" with its mesh, shadow "BagShadow" and spawn point; the
+// bag camera "BagCamera" under its rig "BagCameraRig"; the card camera).
+inline constexpr const char* kBagOpenViewTemplate = "BagOpenView";
+inline constexpr const char* kBagOpenViewBuilder = "economy.BagOpenView";
+inline constexpr const char* kBagTimelineBuilder = "economy.BagTimeline";
+// The bag timeline's marker track, and where its segments begin (seconds):
+// the fall from 0, then the closed idle loop, the opening, the open idle
+// loop, the next-card throw and the empty idle loop, each 1 s long; a card
+// leaves the bag 0.5 s into the opening and 0.3 s into a throw.
+inline constexpr const char* kBagMarkerTrack = "BagMarkers";
+inline constexpr float kBagClosedIdleStart = 1.0f;
+inline constexpr float kBagOpenStart = 2.0f;
+inline constexpr float kBagOpenIdleStart = 3.0f;
+inline constexpr float kBagMoreCardsStart = 4.0f;
+inline constexpr float kBagEmptyIdleStart = 5.0f;
+inline constexpr float kBagSegmentSeconds = 1.0f;
+inline constexpr float kBagOpeningPrizeSeconds = 0.5f;
+inline constexpr float kBagThrowPrizeSeconds = 0.3f;
+
+// The reveals' timelines: the character shows up at 1 s and both finish
+// animating at 4 s (their own button dismisses them from then on).
+inline constexpr double kRevealCharacterSeconds = 1.0;
+inline constexpr double kRevealFinishedSeconds = 4.0;
+// The columns of the summary and reroll grids as templated (before a layout applies).
+inline constexpr int kPrizeGridColumns = 4;
+// The reroll's burn animation (T).
+inline constexpr float kRerollAnimationSeconds = 1.5f;
+
 // The full width of an attribute row's bar, in the template's units.
 inline constexpr float kAttributeBarWidth = 400.0f;
 
