@@ -246,7 +246,10 @@ void BM_Relay(benchmark::State& state) {
   for (auto _ : state) relay.RelayBatch();
   Report(state, start, static_cast<int64_t>(state.iterations()) * kBatch);
 }
-BENCHMARK_TEMPLATE(BM_Relay, MatchServerRelay)->Name("BM_MatchServerRelay")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_Relay, MatchServerRelay)
+    ->Name("BM_MatchServerRelay")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK_TEMPLATE(BM_Relay, RawEnetRelay)->Name("BM_RawEnetRelay")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // One iteration: a batch through each relay; the ratio of their user CPU.

@@ -115,8 +115,7 @@ class UdpLibraryServer final : public networking::TransportServer {
   // Every accepted peer, once what is queued for it has gone out (code 0).
   void DisconnectAllConnections() override;
   // As the peers' views send, without making one: the message is framed once for all the listed peers.
-  void Send(int16_t msgType, const networking::IMessageBase& message,
-            std::span<const int32_t> connectionIds) override;
+  void Send(int16_t msgType, const networking::IMessageBase& message, std::span<const int32_t> connectionIds) override;
   void SendUnreliable(int16_t msgType, const networking::IMessageBase& message,
                       std::span<const int32_t> connectionIds) override;
 
