@@ -7,12 +7,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "assets/items/basic_item_assets_factory.h"
+#include "core/json/json_object_extensions.h"
 #include "metagame/models/metagame_localization.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -120,7 +120,8 @@ class MatchmakingEquipConsumableView : public engine::Component {
   void CardUpdate(const Card::ViewData& data);
   void TimerStart(const std::string& text, float fill);
   void TimerUpdate(const std::string& text, float fill);
-  const std::map<std::string, Card*>& CardsList() const { return cards_; }
+  // In the order added.
+  const core::OrderedMap<std::string, Card*>& CardsList() const { return cards_; }
 
   // ---- Test hooks ----
   bool IsOpen() const { return open_; }
@@ -137,7 +138,7 @@ class MatchmakingEquipConsumableView : public engine::Component {
 
   std::function<void()> close_;
   Card::Click cardClick_;
-  std::map<std::string, Card*> cards_;
+  core::OrderedMap<std::string, Card*> cards_;
   std::optional<std::string> equipped_;
   bool open_ = false;
   std::string timerText_;
