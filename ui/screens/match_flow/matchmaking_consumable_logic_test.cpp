@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ui/screens/match_flow/matchmaking_test_support.h"
 
 namespace match_flow {
@@ -105,7 +107,7 @@ TEST_F(MatchmakingConsumableLogicTest, BuyArmsConfirmAndConfirmBuysThenEquips) {
   EXPECT_EQ(logic->StringEquipped(), Rig::kPlain);
   EXPECT_EQ(Equipped().ActionKey(), MatchmakingConsumableCardView::kEquippedKey);
   const std::vector<std::string> events = rig.EventIds();
-  EXPECT_FALSE(events.empty());
+  EXPECT_NE(std::find(events.begin(), events.end(), "HardCurrencyVar"), events.end());
 }
 
 TEST_F(MatchmakingConsumableLogicTest, ALaterBuyClearsTheEarlierConfirm) {
