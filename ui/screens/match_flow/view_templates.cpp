@@ -7,6 +7,7 @@
 #include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/match_flow/matchmaking_view.h"
+#include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace match_flow {
@@ -64,6 +65,27 @@ MatchmakingConsumableCardView* CardChild(engine::GameObject& parent, const std::
   engine::GameObject* root = shared::UiChild(parent, name, position, kCardSize);
   BuildMatchmakingConsumableCardView(*root);
   return root->GetComponent<MatchmakingConsumableCardView>();
+}
+
+MatchmakingEquipConsumableView* BuildStringList(engine::GameObject& root) {
+  const engine::Vector2 screen = framework::MainCanvasView::kReferenceResolution;
+  engine::GameObject* list = shared::UiChild(root, "consumableEquipView", {0.0f, 0.0f}, screen);
+  auto* listView = list->AddComponent<MatchmakingEquipConsumableView>();
+  listView->_root = list;
+  engine::GameObject* timer = shared::UiChild(*list, "consumableEquipViewTimer", {0.0f, 1000.0f}, kLabelSize);
+  listView->_timerHolder = timer;
+  listView->_timerText = shared::UiLabel(*timer, "consumableEquipViewTimerText", {0.0f, 0.0f}, kLabelSize);
+  listView->_timerFill = ImageChild(*timer, "consumableEquipViewTimerFill", {300.0f, 0.0f}, {80.0f, 80.0f});
+  listView->_closeButton = shared::UiButton(*list, "consumableEquipViewClose", {450.0f, 1100.0f}, {120.0f, 120.0f});
+  engine::World& world = root.GetWorld();
+  listView->cardFactory = [&world, list, count = 0]() mutable -> MatchmakingConsumableCardView* {
+    // Instantiated, so that the card wakes once it is built and binds its button.
+    engine::GameObject* card =
+        world.Instantiate(&BuildMatchmakingConsumableCardView, "ConsumableListCard" + std::to_string(count++), list);
+    return card ? card->GetComponent<MatchmakingConsumableCardView>() : nullptr;
+  };
+  list->SetActive(false);
+  return listView;
 }
 
 }  // namespace
@@ -145,23 +167,7 @@ void BuildMatchmakingView(engine::GameObject& root) {
   view->_consumableClockHolder = clock;
   view->_consumableClock = ImageChild(*clock, "consumableClock", {0.0f, 0.0f}, {90.0f, 90.0f});
 
-  engine::GameObject* list = shared::UiChild(root, "consumableEquipView", {0.0f, 0.0f}, screen);
-  auto* listView = list->AddComponent<MatchmakingEquipConsumableView>();
-  view->_consumableEquipView = listView;
-  listView->_root = list;
-  engine::GameObject* timer = shared::UiChild(*list, "consumableEquipViewTimer", {0.0f, 1000.0f}, kLabelSize);
-  listView->_timerHolder = timer;
-  listView->_timerText = shared::UiLabel(*timer, "consumableEquipViewTimerText", {0.0f, 0.0f}, kLabelSize);
-  listView->_timerFill = ImageChild(*timer, "consumableEquipViewTimerFill", {300.0f, 0.0f}, {80.0f, 80.0f});
-  listView->_closeButton = shared::UiButton(*list, "consumableEquipViewClose", {450.0f, 1100.0f}, {120.0f, 120.0f});
-  engine::World& world = root.GetWorld();
-  listView->cardFactory = [&world, list, count = 0]() mutable -> MatchmakingConsumableCardView* {
-    // Instantiated, so that the card wakes once it is built and binds its button.
-    engine::GameObject* card =
-        world.Instantiate(&BuildMatchmakingConsumableCardView, "ConsumableListCard" + std::to_string(count++), list);
-    return card ? card->GetComponent<MatchmakingConsumableCardView>() : nullptr;
-  };
-  list->SetActive(false);
+  view->_consumableEquipView = BuildStringList(root);
 
   view->_imgCompareDeck = ImageChild(root, "imgCompareDeck", {0.0f, -100.0f}, {900.0f, 400.0f});
   engine::GameObject* cap = shared::UiChild(root, "pnTournamentCap", {0.0f, -100.0f}, kLabelSize);
@@ -174,7 +180,23 @@ void BuildMatchmakingView(engine::GameObject& root) {
   view->_animMatchStarting = AddTimedPlayer(holder, holder, "MatchStarting", kMatchStartingSeconds);
 }
 
+void BuildOutOfStringsPopupView(engine::GameObject& root) {
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  auto* view = root.AddComponent<OutOfStringsPopupView>();
+  engine::GameObject* panel = shared::UiChild(root, "OutOfStringsPanel", {0.0f, 0.0f}, {1000.0f, 1400.0f});
+  view->_warningTitle = shared::UiLabel(*panel, "warningTitle", {0.0f, 600.0f}, kLabelSize);
+  view->_warningMessage = shared::UiLabel(*panel, "warningMessage", {0.0f, 480.0f}, kLabelSize);
+  view->_equippedCard = CardChild(*panel, "equippedCard", {-220.0f, 0.0f});
+  view->_recommendedCard = CardChild(*panel, "recommendedCard", {220.0f, 0.0f});
+  view->_showAllButton = shared::UiButton(*panel, "showAllButton", {0.0f, -500.0f}, {500.0f, 100.0f});
+  view->_closeButton = shared::UiButton(*panel, "closeButton", {450.0f, 650.0f}, {110.0f, 110.0f});
+  view->_consumableEquipPopup = BuildStringList(root);
+  view->_animationEnter = shared::AddPopupEnterTransition(root, *panel, "OutOfStringsEnter");
+  view->_animationExit = AddTimedPlayer(root, *panel, "OutOfStringsExit", 0.0f);
+}
+
 void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kOutOfStringsPopupViewBuilder, &BuildOutOfStringsPopupView);
   world.RegisterTemplate(kMatchmakingViewBuilder, &BuildMatchmakingView);
   world.RegisterTemplate(kMatchmakingConsumableCardBuilder, &BuildMatchmakingConsumableCardView);
 }

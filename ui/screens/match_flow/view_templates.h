@@ -11,6 +11,7 @@ namespace match_flow {
 
 inline constexpr const char* kMatchmakingViewBuilder = "match_flow.MatchmakingView";
 inline constexpr const char* kMatchmakingConsumableCardBuilder = "match_flow.MatchmakingConsumableCardView";
+inline constexpr const char* kOutOfStringsPopupViewBuilder = "match_flow.OutOfStringsPopupView";
 
 // The starting animation's length in the built view (the countdown ends with it).
 inline constexpr float kMatchStartingSeconds = 1.0f;
@@ -30,5 +31,9 @@ void BuildMatchmakingConsumableCardView(engine::GameObject& root);
 // close button "consumableEquipViewClose" and its cards named by item id, the suggestion button
 // "consumableButton", the cancel button "rectBackButton"); the prepare root holds two effect players of one name.
 void BuildMatchmakingView(engine::GameObject& root);
+
+// The out-of-strings popup: the texts "warningTitle" and "warningMessage", the cards "equippedCard" and
+// "recommendedCard", the buttons "showAllButton" and "closeButton", and the list "consumableEquipView" as above.
+void BuildOutOfStringsPopupView(engine::GameObject& root);
 
 }  // namespace match_flow
