@@ -134,7 +134,8 @@ void MatchmakingConsumableLogic::PlaySound(assets::ButtonSoundType type) {
 void MatchmakingConsumableLogic::ConsumableEquipCard(const std::string& itemId) {
   PlaySound(assets::ButtonSoundType::kDefault);
   _playerClient.EquipItem(itemId, _inventoryCache.ActiveDeckId(), kLocation, nullptr, false);
-  if (MatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) list->CardEquip(GetConsumableViewData(itemId));
+  if (MatchmakingEquipConsumableView* list = _view.ConsumableEquipView())
+    list->CardEquip(GetConsumableViewData(itemId));
   SetupCard(_view.ConsumableRecommended(), _stringRecommended);
   if (itemId != _stringRecommended) {
     _stringEquipped = GetEquippedStringId(nullptr);

@@ -21,15 +21,17 @@ class MatchmakingConsumableLogicTest : public ::testing::Test {
     view->texts = &rig.texts;
     view->routines = &rig.bench.RoutineHost();
     logic = std::make_unique<MatchmakingConsumableLogic>(
-        *view, rig.wireframe, rig.itemAssets, *rig.backend.Configs().ItemsConfig(), *rig.playerClient,
-        *rig.shopClient, *rig.Caches().PlayerCache, *rig.Caches().ShopCache, *rig.Caches().InventoryCache,
-        rig.backend.Analytics(), rig.itemAssets, rig.texts);
+        *view, rig.wireframe, rig.itemAssets, *rig.backend.Configs().ItemsConfig(), *rig.playerClient, *rig.shopClient,
+        *rig.Caches().PlayerCache, *rig.Caches().ShopCache, *rig.Caches().InventoryCache, rig.backend.Analytics(),
+        rig.itemAssets, rig.texts);
   }
 
   void Setup(gameplay_data::PlayerItemInfoPtr replaced = nullptr) { logic->SetupConsumableMenu(replaced, true); }
   MatchmakingConsumableCardView& Equipped() { return *view->ConsumableEquipped(); }
   MatchmakingConsumableCardView& Recommended() { return *view->ConsumableRecommended(); }
-  MatchmakingConsumableCardView& ListCard(const std::string& id) { return *view->ConsumableEquipView()->CardsList().at(id); }
+  MatchmakingConsumableCardView& ListCard(const std::string& id) {
+    return *view->ConsumableEquipView()->CardsList().at(id);
+  }
   std::vector<std::string> ListIds() {
     std::vector<std::string> ids;
     for (const auto& [id, card] : view->ConsumableEquipView()->CardsList()) ids.push_back(id);

@@ -44,8 +44,8 @@ class StringShopRig {
                           {"buyInfo", {{"hardCurrency", price}}},
                           {"reward", {{"items", {{item, count}}}}}}}};
     };
-    store["consumablePacks"] = core::Json::array({pack("pack_gold", kGold, kGoldPrice, 3),
-                                                  pack("pack_plain", kPlain, kPlainPrice, 5)});
+    store["consumablePacks"] =
+        core::Json::array({pack("pack_gold", kGold, kGoldPrice, 3), pack("pack_plain", kPlain, kPlainPrice, 5)});
     Caches().ShopCache->UpdateCache(store);
   }
 

@@ -84,8 +84,7 @@ void MatchmakingPlayerView::SetupPlayer(const std::optional<engine::Sprite>& ava
 
 void MatchmakingPlayerView::SetupOpponent(const std::optional<engine::Sprite>& avatar,
                                           const std::optional<engine::Sprite>& character,
-                                          const engine::Gradient& gradient, const std::string& name,
-                                          int32_t trophies) {
+                                          const engine::Gradient& gradient, const std::string& name, int32_t trophies) {
   Setup(avatar, character, gradient, name, trophies);
   if (ui::Image* glow = _imgGlow.Get()) glow->SetColor(_colorOpponent);
 }
@@ -233,13 +232,12 @@ void MatchmakingView::HideCancelForever() {
 
 void MatchmakingView::Cancel() { Call(_cancelCallback); }
 
-void MatchmakingView::MatchFoundOnFindMatch(const engine::Sprite& opponentPicture,
-                                            const std::optional<engine::Sprite>& character,
-                                            const engine::Gradient& gradient, const std::string& name,
-                                            int32_t trophies,
-                                            const framework::widgets::PanelCompareStatsView::Attributes& opponentAttributes,
-                                            const framework::widgets::PanelCompareStatsView::Attributes& playerAttributes,
-                                            float slowdownFactor, Action completion) {
+void MatchmakingView::MatchFoundOnFindMatch(
+    const engine::Sprite& opponentPicture, const std::optional<engine::Sprite>& character,
+    const engine::Gradient& gradient, const std::string& name, int32_t trophies,
+    const framework::widgets::PanelCompareStatsView::Attributes& opponentAttributes,
+    const framework::widgets::PanelCompareStatsView::Attributes& playerAttributes, float slowdownFactor,
+    Action completion) {
   _opponentCharacterSprite = opponentPicture;
   _matchFound = true;
   if (MatchmakingPlayerView* opponent = _opponentView.Get()) {
@@ -350,7 +348,8 @@ void MatchmakingView::Update() { Step(GetWorld().GetTime().DeltaTime()); }
 void MatchmakingView::Step(float dt) {
   _waitTime += dt;
   if (!_matchFound) {
-    SetText(_textSearching, services::FormatLocalizedText(kSearchingFormat, {_searchOpponentString, DotsFor(_waitTime)}));
+    SetText(_textSearching,
+            services::FormatLocalizedText(kSearchingFormat, {_searchOpponentString, DotsFor(_waitTime)}));
   }
 
   ui::RectTransform* first = _rectOpponent1.Get();

@@ -27,8 +27,8 @@ class MatchmakingViewTest : public ::testing::Test {
                 nullptr);
   }
   void Find() {
-    view->MatchFoundOnFindMatch(engine::Sprite::Named("opponent"), std::nullopt, engine::Gradient{}, "Rival", 10, {}, {},
-                                1.0f, [this] { ++found; });
+    view->MatchFoundOnFindMatch(engine::Sprite::Named("opponent"), std::nullopt, engine::Gradient{}, "Rival", 10, {},
+                                {}, 1.0f, [this] { ++found; });
   }
   float Y(const char* name) {
     return ui::RectTransform::Of(*view->GetGameObject().FindDescendant(name))->AnchoredPosition().y;

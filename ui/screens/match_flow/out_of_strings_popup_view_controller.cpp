@@ -51,8 +51,7 @@ void OutOfStringsPopupView::PlayAnimationExit() {
 
 // ---- OutOfStringsPopupViewController ----
 
-OutOfStringsPopupViewController::OutOfStringsPopupViewController(engine::World& world,
-                                                                 const std::string& viewTemplate,
+OutOfStringsPopupViewController::OutOfStringsPopupViewController(engine::World& world, const std::string& viewTemplate,
                                                                  Dependencies dependencies, std::string location,
                                                                  shared::IWalletViewController* walletVc)
     : ViewControllerImplementation(world, viewTemplate),
@@ -61,8 +60,8 @@ OutOfStringsPopupViewController::OutOfStringsPopupViewController(engine::World& 
       _walletVc(walletVc) {}
 
 OutOfStringsPopupViewController::ViewData OutOfStringsPopupViewController::Data(const std::string& itemId) const {
-  return StringCardDataSource{_d.itemAssets, _d.itemConfigs, _d.inventoryCache, _d.shopCache}.Build(
-      itemId, _stringRecommended);
+  return StringCardDataSource{_d.itemAssets, _d.itemConfigs, _d.inventoryCache, _d.shopCache}.Build(itemId,
+                                                                                                    _stringRecommended);
 }
 
 void OutOfStringsPopupViewController::SetupCard(MatchmakingConsumableCardView* card,
@@ -107,7 +106,8 @@ std::vector<gameplay_data::PlayerItemInfo> OutOfStringsPopupViewController::Play
 void OutOfStringsPopupViewController::Setup(std::function<void()> success, std::function<void()> close) {
   OutOfStringsPopupView* view = TView();
   if (!view) return;
-  view->Setup(_d.texts, [this] { Back(); }, [this] { ShowAll(); });
+  view->Setup(
+      _d.texts, [this] { Back(); }, [this] { ShowAll(); });
   auto click = [this](const std::string& itemId, CardClickAction action) { OnCardClick(itemId, action); };
 
   _stringRecommended = GetRecommendedStringId(_d.inventoryCache, _d.shopCache, _d.playerCache);

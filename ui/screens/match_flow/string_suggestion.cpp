@@ -71,10 +71,9 @@ std::vector<std::string> GetStringListIds(const gameplay_data::IItemConfigCollec
   return ids;
 }
 
-MatchmakingConsumableCardView::ViewData StringCardDataSource::Build(const std::string& itemId,
-                                                                    const std::optional<std::string>& recommended,
-                                                                    bool consumableStrings,
-                                                                    const std::optional<std::string>& alsoEquipped) const {
+MatchmakingConsumableCardView::ViewData StringCardDataSource::Build(
+    const std::string& itemId, const std::optional<std::string>& recommended, bool consumableStrings,
+    const std::optional<std::string>& alsoEquipped) const {
   MatchmakingConsumableCardView::ViewData data;
   data.ItemId = itemId;
   data.Image = itemAssets.GetItemSprite(itemId);
@@ -87,7 +86,8 @@ MatchmakingConsumableCardView::ViewData StringCardDataSource::Build(const std::s
     const auto& items = pack->Reward().Items();
     if (auto it = items.find(itemId); it != items.end()) data.BuyQuantity = it->second;
   }
-  data.IsConsumable = consumableStrings && itemConfigs.HasItem(itemId) && itemConfigs.GetItemConfig(itemId)->IsConsumable();
+  data.IsConsumable =
+      consumableStrings && itemConfigs.HasItem(itemId) && itemConfigs.GetItemConfig(itemId)->IsConsumable();
   const metagame::PlayerItemInfoPtr equipped = inventory.GetEquippedItem(gameplay_data::ItemType::String);
   data.IsEquipped = (equipped && equipped->ItemId() == itemId) || alsoEquipped == itemId;
   data.IsRecommended = recommended == itemId;

@@ -55,7 +55,8 @@ struct StringCardDataSource {
   // The card of `itemId`: art and name from the factory, copies owned, the cheapest pack's price and count (0
   // without a pack), consumable when its category says so and `consumableStrings`, equipped when it is the active
   // deck's string or `alsoEquipped`, recommended when it is `recommended`; Confirm off.
-  MatchmakingConsumableCardView::ViewData Build(const std::string& itemId, const std::optional<std::string>& recommended,
+  MatchmakingConsumableCardView::ViewData Build(const std::string& itemId,
+                                                const std::optional<std::string>& recommended,
                                                 bool consumableStrings = true,
                                                 const std::optional<std::string>& alsoEquipped = std::nullopt) const;
 };

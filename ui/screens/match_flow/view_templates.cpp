@@ -61,7 +61,8 @@ MatchmakingPlayerView* BuildPlayerView(engine::GameObject& parent, const std::st
   return view;
 }
 
-MatchmakingConsumableCardView* CardChild(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+MatchmakingConsumableCardView* CardChild(engine::GameObject& parent, const std::string& name,
+                                         engine::Vector2 position) {
   engine::GameObject* root = shared::UiChild(parent, name, position, kCardSize);
   BuildMatchmakingConsumableCardView(*root);
   return root->GetComponent<MatchmakingConsumableCardView>();
@@ -119,8 +120,8 @@ void BuildMatchmakingView(engine::GameObject& root) {
   auto* view = root.AddComponent<MatchmakingView>();
   view->_animMatchPrepareRoot = prepare;
   view->_background = Rect(root, "background", {0.0f, 0.0f}, screen);
-  view->_rectBackButton = ui::RectTransform::Of(shared::UiButton(root, "rectBackButton", {-450.0f, 1100.0f},
-                                                                 {150.0f, 150.0f})->GetGameObject());
+  view->_rectBackButton = ui::RectTransform::Of(
+      shared::UiButton(root, "rectBackButton", {-450.0f, 1100.0f}, {150.0f, 150.0f})->GetGameObject());
   view->_textSearching = shared::UiLabel(root, "textSearching", {0.0f, 900.0f}, kLabelSize);
   view->_imageTour = ImageChild(root, "imageTour", {0.0f, 0.0f}, screen);
   view->_playerView = BuildPlayerView(root, "playerView", {-300.0f, 500.0f});
@@ -135,8 +136,8 @@ void BuildMatchmakingView(engine::GameObject& root) {
   view->_textOpponentBet = shared::UiLabel(*opponentCoins, "textOpponentBet", {0.0f, 0.0f}, kLabelSize);
   view->_totalBetObject = Rect(root, "totalBetObject", {0.0f, 100.0f});
   view->_totalCoinsContainer = &view->_totalBetObject.Get()->GetGameObject();
-  view->_textTotalBet = shared::UiLabel(view->_totalBetObject.Get()->GetGameObject(), "textTotalBet", {0.0f, 0.0f},
-                                        kLabelSize);
+  view->_textTotalBet =
+      shared::UiLabel(view->_totalBetObject.Get()->GetGameObject(), "textTotalBet", {0.0f, 0.0f}, kLabelSize);
   view->_prizeGlow = ImageChild(view->_totalBetObject.Get()->GetGameObject(), "prizeGlow", {0.0f, 0.0f}, kLabelSize);
 
   engine::GameObject* roulette = shared::UiChild(root, "opponentRoot", {300.0f, 500.0f}, {300.0f, 900.0f});
