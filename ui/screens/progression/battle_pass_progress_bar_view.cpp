@@ -80,11 +80,11 @@ void BattlePassProgressBarView::ProgressBarAnimationStarted() {
   if (ui::Canvas* canvas = _badgeCanvas.Get()) canvas->SetOverrideSorting(true);
   if (!_unlockedMilestone) return;
   _tierUpSequence.Kill();
-  _tierUpSequence = ui::NewSequence(GetWorld())
-                        .InsertCallback(kTierUpDelay, [this] { ShowTierUp(); })
-                        .InsertCallback(kTierUpDelay + kBadgeChangeSoundDelay, [this] { Play(_playBadgeChangeSound); })
-                        .InsertCallback(kTierUpDelay + kBadgeChangeSoundDelay + kClapDelay,
-                                        [this] { Play(_playBadgeChangeClap); });
+  _tierUpSequence =
+      ui::NewSequence(GetWorld())
+          .InsertCallback(kTierUpDelay, [this] { ShowTierUp(); })
+          .InsertCallback(kTierUpDelay + kBadgeChangeSoundDelay, [this] { Play(_playBadgeChangeSound); })
+          .InsertCallback(kTierUpDelay + kBadgeChangeSoundDelay + kClapDelay, [this] { Play(_playBadgeChangeClap); });
 }
 
 void BattlePassProgressBarView::ShowTierUp() {
@@ -115,10 +115,9 @@ void BattlePassProgressBarView::ProgressBarAnimationCompleted(const BattlePassSt
   if (_unlockedMilestone) {
     SetText(_currentLevelText, services::FormatLocalizedText("{0}", {state.TrackLevel}));
     sequence.AppendInterval(kLevelWait)
-        .Append(ui::TweenFloat(GetWorld(), static_cast<float>(state.PreviousTargetScore), 0.0f, kLevelTweenDuration,
-                               draw))
         .Append(
-            ui::TweenFloat(GetWorld(), 0.0f, static_cast<float>(state.CurrentScore), kLevelTweenDuration, draw));
+            ui::TweenFloat(GetWorld(), static_cast<float>(state.PreviousTargetScore), 0.0f, kLevelTweenDuration, draw))
+        .Append(ui::TweenFloat(GetWorld(), 0.0f, static_cast<float>(state.CurrentScore), kLevelTweenDuration, draw));
   } else {
     sequence.Append(
         ui::TweenFloat(GetWorld(), _score, static_cast<float>(state.CurrentScore), kScoreTweenDuration, draw));

@@ -17,7 +17,8 @@ class BattlePassStateHandlerTest : public ::testing::Test {
  protected:
   BattlePassStateHandlerTest() {
     backend.Login().LoadAll();
-    tiers->tierBadges = {engine::Sprite::Named("tier0"), engine::Sprite::Named("tier1"), engine::Sprite::Named("tier2")};
+    tiers->tierBadges = {engine::Sprite::Named("tier0"), engine::Sprite::Named("tier1"),
+                         engine::Sprite::Named("tier2")};
     // Levels of 10 points with tiers 1 1 2; 5 points into level 1 (the first reached).
     Cache().Load({{"currentSeason", SeasonJson("S7", 7, {.tiers = {1, 1, 2}, .score = 5, .freeUnlocked = 0})},
                   {"previousSeason", SeasonJson("S6", 6, {.tiers = {1, 1}, .score = 3})}});

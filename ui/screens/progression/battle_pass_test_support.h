@@ -54,7 +54,8 @@ inline core::Json SeasonJson(const std::string& id, int32_t number, const TrackS
             {"numeration", number},
             {"start", "2026-01-01T00:00:00Z"},
             {"end", "2026-01-11T00:00:00Z"},
-            {"metadata", {{"currentSeasonNameKey", "season_" + std::to_string(number)}, {"minTourIdToShowPopups", "Tour2"}}}}},
+            {"metadata",
+             {{"currentSeasonNameKey", "season_" + std::to_string(number)}, {"minTourIdToShowPopups", "Tour2"}}}}},
           {"rewardsTrack", TrackJson(spec)}};
 }
 

@@ -31,14 +31,17 @@ void BuildBattlePassProgressBarView(engine::GameObject& root) {
   engine::GameObject* bar = UiChild(*holder, "BattlePassBar", {0.0f, 0.0f}, {0.0f, kBarHeight});
   bar->AddComponent<ui::Image>()->SetColor(engine::Color32{255, 200, 40, 255}.ToColor());
   view->_bar = ui::RectTransform::Of(*bar);
-  engine::GameObject* badge = UiChild(root, "BattlePassBadgeHolder", {(kBattlePassBarWidth - kBattlePassBadgeWidth) / 2, 0.0f},
-                                      {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
+  engine::GameObject* badge =
+      UiChild(root, "BattlePassBadgeHolder", {(kBattlePassBarWidth - kBattlePassBadgeWidth) / 2, 0.0f},
+              {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
   view->_badgeHolder = ui::RectTransform::Of(*badge);
   // A canvas of its own, so that the badge can draw above its siblings.
-  engine::GameObject* art = UiChild(*badge, "BattlePassBadgeCanvas", {0.0f, 0.0f}, {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
+  engine::GameObject* art =
+      UiChild(*badge, "BattlePassBadgeCanvas", {0.0f, 0.0f}, {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
   view->_badgeCanvas = art->AddComponent<ui::Canvas>();
   view->_singleTierBadge = UiImage(*art, "BattlePassBadge", {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
-  engine::GameObject* upgrade = UiChild(*art, "BattlePassTierUpgrade", {0.0f, 0.0f}, {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
+  engine::GameObject* upgrade =
+      UiChild(*art, "BattlePassTierUpgrade", {0.0f, 0.0f}, {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
   const engine::Vector2 badge_size{kBattlePassBadgeWidth, kBattlePassBadgeWidth};
   view->_tierUpgradeBefore = UiImage(*upgrade, "BattlePassTierBefore", badge_size);
   view->_tierUpgradeAfter = UiImage(*upgrade, "BattlePassTierAfter", badge_size);

@@ -16,8 +16,7 @@ RewardTrackPrizeState RewardTrackData::PrizeState(const metagame::RewardTrack& t
                                                   int32_t next_to_claim) {
   if (track.LastUnlockedMilestoneIndex() < index) return RewardTrackPrizeState::Locked;
   if (track.LastClaimedMilestoneIndex() < index) {
-    return int64_t{index} > int64_t{next_to_claim} + 1 ? RewardTrackPrizeState::Ready
-                                                       : RewardTrackPrizeState::Unlocked;
+    return int64_t{index} > int64_t{next_to_claim} + 1 ? RewardTrackPrizeState::Ready : RewardTrackPrizeState::Unlocked;
   }
   return RewardTrackPrizeState::Claimed;
 }

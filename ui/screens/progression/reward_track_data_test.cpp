@@ -62,11 +62,7 @@ TEST(RewardTrackData, OnlyTheLowestRowWithAnUnclaimedUnlockedPrizeIsClaimable) {
        {State::Locked, State::Locked, State::Locked}},
       // Free claimed to 3, pro to 1, both unlocked to 5: only pro 2 waits to be claimed.
       {"pro track behind",
-       {.tiers = {1, 1, 1, 1, 1, 1, 1},
-        .freeClaimed = 3,
-        .freeUnlocked = 5,
-        .premiumClaimed = 1,
-        .premiumUnlocked = 5},
+       {.tiers = {1, 1, 1, 1, 1, 1, 1}, .freeClaimed = 3, .freeUnlocked = 5, .premiumClaimed = 1, .premiumUnlocked = 5},
        {State::Claimed, State::Claimed, State::Claimed, State::Claimed, State::Ready, State::Ready, State::Locked},
        {State::Claimed, State::Claimed, State::Unlocked, State::Ready, State::Ready, State::Ready, State::Locked}},
       // No pro claims pending: the free track alone decides.
