@@ -31,10 +31,14 @@ metagame::RewardsTrack::Progress BattlePassStateHandler::GetProgress(const metag
 
 BattlePassState BattlePassStateHandler::GetCurrentState(const metagame::PlayerSeason& season) const {
   const metagame::RewardsTrack& track = season.RewardsTrack();
-  const metagame::RewardsTrack::Progress progress = GetProgress(season);
+  const auto found = _pendingProgress.find(season.Id());
+  const metagame::RewardsTrack::Progress progress =
+      found == _pendingProgress.end() ? metagame::RewardsTrack::Progress{} : found->second;
   BattlePassState state;
   state.SeasonNumber = season.Season().Numeration();
-  state.PreviousScore = progress.PreviousScore;
+  // Nothing pending: the bar stands at the track's score (from 0 it would stay
+  // there, as nobody animates a delta of 0).
+  state.PreviousScore = found == _pendingProgress.end() ? track.Score() : progress.PreviousScore;
   state.CurrentScore = track.Score();
   state.CurrentTargetScore = track.TargetScore();
   state.PreviousTargetScore = track.PreviousTargetScore();

@@ -27,7 +27,8 @@ namespace progression {
 // What a season bar shows.
 struct BattlePassState {
   int32_t SeasonNumber = 0;
-  // The score the bar starts from: the pending increase's, 0 without one.
+  // The score the bar starts from: the pending increase's, the track's own
+  // score for a season with nothing stored.
   int32_t PreviousScore = 0;
   // Points gathered towards the level being worked on.
   int32_t CurrentScore = 0;

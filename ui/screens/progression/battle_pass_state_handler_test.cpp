@@ -37,7 +37,9 @@ TEST_F(BattlePassStateHandlerTest, StartsWithTheCurrentSeasonSeenAndOthersAtZero
   EXPECT_EQ(handler.GetProgress(Current()), (Progress{5, 5, 0, false}));
   EXPECT_EQ(handler.GetProgress(Previous()), Progress{});
   EXPECT_EQ(handler.GetScoreDelta(Previous()), 0);
-  EXPECT_EQ(handler.GetCurrentState(Previous()).PreviousScore, 0);
+  // Its bar stands at its score, not at 0 with nothing to animate.
+  EXPECT_EQ(handler.GetCurrentState(Previous()).PreviousScore, 3);
+  EXPECT_EQ(handler.GetCurrentState(Previous()).CurrentScore, 3);
 }
 
 TEST_F(BattlePassStateHandlerTest, TheLastIncreaseReplacesEarlierOnesUntilSeen) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The builders of the battle pass's view templates, registered with the
-// progression screens' others (RegisterViewBuilders): the season score bar.
+// progression screens' others (RegisterViewBuilders): the hub, its tab
+// cells and the season score bar.
 // The parts carry the names below, so that tests find them. Frame-loop only.
 
 #include "platform/engine/game_object.h"
@@ -10,6 +11,8 @@
 namespace progression {
 
 inline constexpr const char* kBattlePassProgressBarViewBuilder = "progression.BattlePassProgressBarView";
+inline constexpr const char* kBattlePassViewBuilder = "progression.BattlePassView";
+inline constexpr const char* kBattlePassTabCellViewBuilder = "progression.BattlePassTabCellView";
 // Why these: the bar's holder spans the hub's width less the margins; the
 // badge at its right end covers the last 120 of it.
 inline constexpr float kBattlePassBarWidth = 900.0f;
@@ -25,5 +28,18 @@ void RegisterBattlePassViewBuilders(engine::World& world);
 // "BattlePassPointsIcon", and the objects "BattlePassInProgress" and
 // "BattlePassAllDone" (hidden).
 void BuildBattlePassProgressBarView(engine::GameObject& root);
+// The hub: the headers "BattlePassHeader" (with the character) and
+// "BattlePassHeaderPlain", each with its number label ("<header>Number"),
+// the labels "BattlePassSeasonEnds" and "BattlePassSeasonTime" (hidden) with
+// the clock border "BattlePassClock" (hidden), the tab bar "BattlePassTabs"
+// (its holder "BattlePassTabHolder"), the tab containers "BattlePassTabContainer" and "BattlePassTabContent",
+// the bar "BattlePassScoreBar" (as above), the buttons "BattlePassSkip" and "BattlePassBack", and
+// an enter transition without effects.
+void BuildBattlePassView(engine::GameObject& root);
+// A tab cell: the button on the root, the labels "BattlePassTabLabel"
+// (inactive) and "BattlePassTabActiveLabel", the objects "BattlePassTabOff"
+// and "BattlePassTabOn", and the badge "BattlePassTabBadge" with its label
+// "BattlePassTabBadgeCount" (hidden).
+void BuildBattlePassTabCellView(engine::GameObject& root);
 
 }  // namespace progression
