@@ -14,6 +14,7 @@
 #include "ui/framework/widgets/animated_clock.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/loading_content_view.h"
+#include "ui/screens/progression/battle_pass_view_templates.h"
 #include "ui/screens/progression/league_hub_view.h"
 #include "ui/screens/progression/league_menu_tab_bar_view.h"
 #include "ui/screens/progression/league_ranking_scroll_view.h"
@@ -258,6 +259,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRankingViewBuilder, &BuildRankingView);
   world.RegisterTemplate(kRankingViewCellBuilder, &BuildRankingViewCell);
   world.RegisterTemplate(kRankingSkipViewCellBuilder, &BuildRankingSkipViewCell);
+  RegisterBattlePassViewBuilders(world);
 }
 
 }  // namespace progression
