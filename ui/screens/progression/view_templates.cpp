@@ -14,6 +14,7 @@
 #include "ui/framework/widgets/animated_clock.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/loading_content_view.h"
+#include "ui/screens/progression/events_view.h"
 #include "ui/screens/progression/league_hub_view.h"
 #include "ui/screens/progression/league_menu_tab_bar_view.h"
 #include "ui/screens/progression/league_ranking_scroll_view.h"
@@ -24,6 +25,7 @@
 #include "ui/screens/progression/ranking_view_cell.h"
 #include "ui/screens/shared/profile_tooltip_view.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/tournaments/event_teaser_view.h"
 
 namespace progression {
 
@@ -197,6 +199,22 @@ void BuildLeagueMenuTabBarItemView(engine::GameObject& root) {
   view->_disabledButton = disabled;
 }
 
+void BuildEventsView(engine::GameObject& root) {
+  Rect(root, {kListWidth, 2100.0f});
+  root.AddComponent<EventsView>()->_icon = engine::Sprite::Named("events_tab_icon");
+}
+
+void BuildEventTeaserView(engine::GameObject& root) {
+  Rect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<tournaments::EventTeaserView>();
+  view->_header = UiLabel(root, "EventTeaserHeader", {0.0f, 900.0f}, {900.0f, 100.0f});
+  view->_title = UiLabel(root, "EventTeaserTitle", {0.0f, 300.0f}, {900.0f, 120.0f});
+  view->_message = UiLabel(root, "EventTeaserMessage", {0.0f, 100.0f}, {900.0f, 200.0f});
+  view->_character =
+      UiChild(root, "EventTeaserCharacter", {0.0f, -500.0f}, {600.0f, 800.0f})->AddComponent<ui::Image>();
+  view->_transitionEnter = root.AddComponent<framework::effects::FxActionPlayer>();
+}
+
 void BuildLeagueRankingView(engine::GameObject& root) {
   Rect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueRankingView>();
@@ -258,6 +276,8 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRankingViewBuilder, &BuildRankingView);
   world.RegisterTemplate(kRankingViewCellBuilder, &BuildRankingViewCell);
   world.RegisterTemplate(kRankingSkipViewCellBuilder, &BuildRankingSkipViewCell);
+  world.RegisterTemplate(kEventsViewBuilder, &BuildEventsView);
+  world.RegisterTemplate(kEventTeaserViewBuilder, &BuildEventTeaserView);
 }
 
 }  // namespace progression
