@@ -116,6 +116,7 @@ class EventsViewController final : public main_hub::TabBarItemViewController<Eve
 
   // ---- Test hooks ----
   const std::shared_ptr<tournaments::IEventViewController>& HostedViewController() const { return _viewController; }
+  main_hub::MainHubTabBarItemView* TabItemView() const { return _tabItemView.Get(); }
 
  private:
   void EventsChanged();
