@@ -73,8 +73,7 @@ std::optional<metagame::TourConfig> EventsViewController::MinTournamentTour() co
 
 bool EventsViewController::UnlockedTournaments() const {
   const std::optional<metagame::TourConfig> min_tour = MinTournamentTour();
-  const std::optional<metagame::TourConfig> highest =
-      _services.playerCache.HighestUnlockedTour(_services.toursConfig);
+  const std::optional<metagame::TourConfig> highest = _services.playerCache.HighestUnlockedTour(_services.toursConfig);
   return min_tour && highest && highest->TourNumber() >= min_tour->TourNumber();
 }
 
@@ -149,8 +148,7 @@ void EventsViewController::SendRefreshedTournamentEvent() {
       tournament->State() == metagame::PlayerTournamentState::Qualify && bracket.IsQualified(entry.Rank);
   const metagame::TournamentRound* active = tournament->GetTournament().ActiveRound();
   _services.analytics.RefreshedTournament(entry.TotalMatches, RoundTypeName(bracket.Round().RoundType()), qualifying,
-                                          active ? active->RemainingActiveTime()
-                                                 : std::numeric_limits<int64_t>::min());
+                                          active ? active->RemainingActiveTime() : std::numeric_limits<int64_t>::min());
 }
 
 std::shared_ptr<tournaments::IEventViewController> EventsViewController::CreateViewController() {
@@ -168,7 +166,8 @@ std::shared_ptr<tournaments::IEventViewController> EventsViewController::CreateV
   if (!cache.IsAvailable()) return CreateTeaser(std::nullopt);
   IProgressionViewControllerFactory& factory = _services.viewControllerFactory;
   if (const std::shared_ptr<const metagame::PlayerTournament> signed_tournament = cache.SignedTournament()) {
-    if (auto loading = CreateLoadingViewControllerIfNecessary(signed_tournament->GetTournament().CustomizationAsset())) {
+    if (auto loading =
+            CreateLoadingViewControllerIfNecessary(signed_tournament->GetTournament().CustomizationAsset())) {
       return loading;
     }
     return factory.CreateTournamentViewController(signed_tournament);

@@ -89,8 +89,7 @@ class EventsViewController final : public main_hub::TabBarItemViewController<Eve
 
   // Builds the view from `view_template` (throws as the base does) and
   // reports the tournament at once.
-  EventsViewController(engine::World& world, const std::string& view_template, EventsServices services,
-                       EventsHub hub);
+  EventsViewController(engine::World& world, const std::string& view_template, EventsServices services, EventsHub hub);
   ~EventsViewController() override;
 
   // ---- IMainHubTabBarItemViewController ----

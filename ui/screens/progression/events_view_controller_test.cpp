@@ -32,10 +32,10 @@
 namespace progression {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using metagame::testing::kHour;
 using metagame::testing::kT0;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 struct Refreshed {
   int32_t matches;
@@ -110,12 +110,11 @@ class EventsTabTest : public ::testing::Test {
                                                      std::optional<std::string> bundle = {}) {
     core::Json list = core::Json::array();
     for (int i = 0; i < brackets; ++i) {
-      list.push_back({{"bracketId", "b" + std::to_string(i)},
-                      {"qualificationSize", 2},
-                      {"players", core::Json::array({{{"id", "rival"}, {"rank", 1}, {"totalMatches", 4}},
-                                                     {{"id", login.Player().Id()},
-                                                      {"rank", rank},
-                                                      {"totalMatches", matches}}})}});
+      list.push_back(
+          {{"bracketId", "b" + std::to_string(i)},
+           {"qualificationSize", 2},
+           {"players", core::Json::array({{{"id", "rival"}, {"rank", 1}, {"totalMatches", 4}},
+                                          {{"id", login.Player().Id()}, {"rank", rank}, {"totalMatches", matches}}})}});
     }
     return std::make_shared<metagame::PlayerTournament>(
         &login.Player(),

@@ -17,8 +17,8 @@
 #include "metagame/models/player_tournament.h"
 #include "metagame/models/tournament.h"
 #include "ui/framework/view_controller.h"
-#include "ui/screens/shared/profile_hub.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
+#include "ui/screens/shared/profile_hub.h"
 #include "ui/screens/shared/shop_bags_info.h"
 #include "ui/screens/tournaments/event_view_controller.h"
 

@@ -44,8 +44,8 @@ TournamentRanking TournamentRanking::BeforeClimb(const metagame::TournamentBrack
   }
   ranking.PlayerEntry = *player;
   entries.erase(player);
-  const auto last_at_previous = std::find_if(entries.rbegin(), entries.rend(),
-                                             [&](const auto& e) { return e.Rank == previous_position; });
+  const auto last_at_previous =
+      std::find_if(entries.rbegin(), entries.rend(), [&](const auto& e) { return e.Rank == previous_position; });
   entries.insert(last_at_previous == entries.rend() ? entries.end() : std::prev(last_at_previous.base()),
                  ranking.PlayerEntry);
   return ranking;

@@ -24,11 +24,11 @@ void FillRow(TournamentRankingViewCell& row, const TournamentPlayerEntry& entry,
   row.SetBalance(entry.Balance);
   row.SetPicture(std::nullopt);
   if (!entry.HasPicture() || !get_picture) return;
-  get_picture(entry.PictureUrl, [cell = engine::Weak<TournamentRankingViewCell>(&row), id = entry.Id](
-                                    const engine::Sprite& sprite) {
-    TournamentRankingViewCell* live = cell.Get();
-    if (live && live->EntryId() == id) live->SetPicture(sprite);
-  });
+  get_picture(entry.PictureUrl,
+              [cell = engine::Weak<TournamentRankingViewCell>(&row), id = entry.Id](const engine::Sprite& sprite) {
+                TournamentRankingViewCell* live = cell.Get();
+                if (live && live->EntryId() == id) live->SetPicture(sprite);
+              });
 }
 
 void SetRankLook(TournamentRankingViewCell& row, const TournamentRanking& ranking, int data_index,
@@ -231,13 +231,15 @@ engine::Routine TournamentRankingScrollUpView::SwapRoutine(std::function<void()>
       ITournamentRankCell* row = Mapped(k);
       ITournamentRankCell* below = Mapped(k + 1);
       if (!row || !below || !row->GetInnerContentTransform()) continue;
-      const float delta = below->GetRectTransform()->AnchoredPosition().y - row->GetRectTransform()->AnchoredPosition().y;
+      const float delta =
+          below->GetRectTransform()->AnchoredPosition().y - row->GetRectTransform()->AnchoredPosition().y;
       slides.emplace_back(row->GetInnerContentTransform(), delta);
     }
     if (moving && moving->GetInnerContentTransform()) {
       const float target_y = target->GetRectTransform()->AnchoredPosition().y;
       moving->RemoveCellFromContainer(*content);
-      ui::TweenAnchoredPositionY(*moving->GetInnerContentTransform(), target_y, kSwapSeconds).SetEase(ui::Ease::kOutExpo);
+      ui::TweenAnchoredPositionY(*moving->GetInnerContentTransform(), target_y, kSwapSeconds)
+          .SetEase(ui::Ease::kOutExpo);
     }
     for (const auto& [inner, delta] : slides) {
       ui::TweenAnchoredPositionY(*inner, inner->AnchoredPosition().y + delta, kSwapSeconds).SetEase(ui::Ease::kOutExpo);

@@ -34,8 +34,12 @@ class RankingListTest : public ::testing::Test {
   }
   TournamentRankingScrollView* Ranking(const TournamentRanking& ranking) {
     auto* list = Make<TournamentRankingScrollView>(kTournamentRankingListBuilder);
-    list->Setup(texts, [this](const std::string& url, auto callback) { pictures.push_back({url, callback}); },
-                [this] { ++tiedClicks; });
+    list->Setup(
+        texts,
+        [this](const std::string& url, auto callback) {
+          pictures.push_back({url, callback});
+        },
+        [this] { ++tiedClicks; });
     list->SetRanking(ranking);
     world.RunFrame(kFrame);
     return list;

@@ -19,8 +19,8 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/weak.h"
 #include "platform/ui/image.h"
-#include "platform/ui/recycling_list.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_list.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
@@ -103,7 +103,9 @@ class TournamentRankingViewCell : public ui::RecyclingListCell, public ITourname
 
   static bool IsTopPlace(int32_t rank) { return rank < 4; }
   const engine::Gradient& GetRankBackgroundColor(int32_t rank) const;
-  engine::Color GetRankTextColor(int32_t rank) const { return IsTopPlace(rank) ? _topPlacesTextColor : _normalPlaceTextColor; }
+  engine::Color GetRankTextColor(int32_t rank) const {
+    return IsTopPlace(rank) ? _topPlacesTextColor : _normalPlaceTextColor;
+  }
 
   // ---- ITournamentRankCell ----
   ui::RectTransform* GetInnerContentTransform() override;

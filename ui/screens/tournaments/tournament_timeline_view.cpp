@@ -137,8 +137,9 @@ void TournamentTimelineViewProxy::Initialize(metagame::IMetagameLocalization& te
 
 void TournamentTimelineViewProxy::Setup(const metagame::Tournament& tournament) {
   const size_t rounds = tournament.Rounds().size();
-  const PhasesNumber phases =
-      rounds == 2 ? PhasesNumber::Phases2 : rounds == 3 ? PhasesNumber::Phases3 : PhasesNumber::Unknown;
+  const PhasesNumber phases = rounds == 2   ? PhasesNumber::Phases2
+                              : rounds == 3 ? PhasesNumber::Phases3
+                                            : PhasesNumber::Unknown;
   if (_chosen && phases == _cachedPhases) return;
   _chosen = true;
   _cachedPhases = phases;

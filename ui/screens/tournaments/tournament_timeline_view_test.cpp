@@ -41,8 +41,7 @@ class TimelineTest : public ::testing::Test {
   }
 
   TournamentTimelineCollection Layout(engine::GameObject& root, Phases phases, std::vector<TournamentRoundType> types) {
-    engine::GameObject* object =
-        ui::CreateUiObject(world, "Layout" + std::to_string(static_cast<int>(phases)), &root);
+    engine::GameObject* object = ui::CreateUiObject(world, "Layout" + std::to_string(static_cast<int>(phases)), &root);
     auto* view = object->AddComponent<TournamentTimelineView>();
     view->_rail = object->AddComponent<ui::Image>();
     for (TournamentRoundType type : types) {

@@ -30,8 +30,7 @@ class BracketFixture {
  public:
   // A round of `type` ("qualification", "intermediate", "final") whose
   // "pro" league qualifies 40 %.
-  explicit BracketFixture(const std::string& type = "qualification")
-      : round_(RoundJson(type), clock_) {}
+  explicit BracketFixture(const std::string& type = "qualification") : round_(RoundJson(type), clock_) {}
 
   // A new bracket of those rows with `qualification_size`.
   std::unique_ptr<metagame::TournamentBracket> Bracket(const std::vector<Row>& rows, int qualification_size) {

@@ -4,8 +4,8 @@
 
 #include "platform/engine/gradient.h"
 #include "platform/ui/image.h"
-#include "platform/ui/recycling_list.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_list.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "ui/screens/shared/view_templates.h"
