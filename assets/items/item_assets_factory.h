@@ -34,7 +34,17 @@
 
 namespace assets {
 
-class ItemAssetsFactory final : public IBasicItemAssetFactory {
+// The item art factory as the screens hold it: the basic operations and the
+// 3D characters built from what is already loaded.
+class IItemAssetsFactory : public IBasicItemAssetFactory {
+ public:
+  // From what is loaded: a skin whose bundle is not loaded counts as none.
+  virtual GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
+                                                          const std::string& skinId) = 0;
+  virtual bool HasCharacter3D(const std::string& itemId) = 0;
+};
+
+class ItemAssetsFactory final : public IItemAssetsFactory {
  public:
   using CharacterDefaultAction = std::function<void(ICharacterCustomization*, bool isLoading)>;
   using OfferCharacterDefaultAction = std::function<void(engine::GameObject*, bool isLoading)>;
@@ -48,8 +58,8 @@ class ItemAssetsFactory final : public IBasicItemAssetFactory {
   // ---- Own operations ----
   EquippedVisualItemAssets GetVisualItemAssets(const std::vector<std::string>& itemIds, const std::string& skinId,
                                                bool ignoreSkinIfNotDownloaded);
-  // From what is loaded: a skin whose bundle is not loaded counts as none.
-  GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds, const std::string& skinId);
+  GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
+                                                  const std::string& skinId) override;
   // A new instance of `asset` (a template builder name); the controller is looked up, not applied.
   GameObjectAsset GetAssembleCustomizationCharacterFromAsset(const std::string& asset,
                                                              const std::vector<std::string>& itemIds,
@@ -80,7 +90,7 @@ class ItemAssetsFactory final : public IBasicItemAssetFactory {
   // None for a catalogue without characters.
   SpriteAsset GetRandomCharacterCardSprite();
   AssetPromisePtr<GameObjectAsset> GetDefaultRacketMeshWithString(const std::string& stringItemId);
-  bool HasCharacter3D(const std::string& itemId);
+  bool HasCharacter3D(const std::string& itemId) override;
   // The character id, the starter Coach, the starter KneePad and the rookie strings.
   std::vector<std::string> OfferSet(const std::string& characterId) const;
 

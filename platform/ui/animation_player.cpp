@@ -1,6 +1,7 @@
 #include "platform/ui/animation_player.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "platform/engine/world.h"
@@ -258,9 +259,27 @@ void ParticleSystem::Clear(bool with_children) {
   ForEach(with_children, [](ParticleSystem& p) { ++p.clear_count_; });
 }
 
+void ParticleSystem::Simulate(float seconds, bool with_children, bool restart) {
+  assert(seconds >= 0.0f);
+  ForEach(with_children, [seconds, restart](ParticleSystem& p) {
+    if (restart) {
+      p.time_ = 0.0;
+      ++p.clear_count_;
+    }
+    p.playing_ = true;
+    p.Advance(seconds);
+    const bool ended = !p.playing_;
+    p.playing_ = false;
+    p.paused_ = !ended;
+  });
+}
+
 void ParticleSystem::Update() {
-  if (!playing_) return;
-  time_ += GetWorld().GetTime().DeltaTime();
+  if (playing_) Advance(GetWorld().GetTime().DeltaTime());
+}
+
+void ParticleSystem::Advance(double seconds) {
+  time_ += seconds;
   if (time_ < duration_) return;
   if (loop_) {
     time_ = duration_ > 0.0f ? std::fmod(time_, static_cast<double>(duration_)) : 0.0;

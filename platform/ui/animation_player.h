@@ -176,6 +176,10 @@ class ParticleSystem final : public engine::Component {
   void Stop(bool with_children = true, bool clear = false);
   void Pause(bool with_children = true);
   void Clear(bool with_children = true);
+  // Advances by `seconds` at once (from the start with `restart`, which
+  // also clears), leaving the system paused there: a Play then goes on
+  // from that point. REQUIRES: seconds >= 0.
+  void Simulate(float seconds, bool with_children = true, bool restart = true);
   bool IsPlaying() const { return playing_; }
   bool IsPaused() const { return paused_; }
   bool IsStopped() const { return !playing_ && !paused_; }
@@ -197,6 +201,8 @@ class ParticleSystem final : public engine::Component {
  private:
   template <typename Fn>
   void ForEach(bool with_children, Fn&& fn);
+  // Moves the cycle on by `seconds`, wrapping or stopping at its end.
+  void Advance(double seconds);
 
   float emission_rate_ = 10.0f;
   float duration_ = 5.0f;

@@ -123,5 +123,23 @@ TEST_F(AnimationPlayerTest, ParticleSystemsRecordPlayStopAndTheirChildren) {
   EXPECT_EQ(child->PlayCount(), 1);
 }
 
+TEST_F(AnimationPlayerTest, ASimulatedParticleSystemWaitsPausedWhereItWasAdvancedToAndPlaysOnFromThere) {
+  auto* system = object_->AddComponent<ParticleSystem>();
+  system->SetDuration(2.0f);
+  system->Play();
+  world_.RunFrame(0.5f);
+  system->Simulate(1.25f);
+  EXPECT_TRUE(system->IsPaused());
+  EXPECT_FLOAT_EQ(system->Time(), 1.25f) << "restarted, then advanced";
+  EXPECT_EQ(system->ClearCount(), 1);
+  world_.RunFrame(0.5f);
+  EXPECT_FLOAT_EQ(system->Time(), 1.25f);
+  system->Play();
+  world_.RunFrame(0.5f);
+  EXPECT_FLOAT_EQ(system->Time(), 1.75f);
+  system->Simulate(1.0f, true, false);
+  EXPECT_FLOAT_EQ(system->Time(), 0.75f) << "a looping cycle wraps";
+}
+
 }  // namespace
 }  // namespace ui

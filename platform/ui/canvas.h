@@ -16,6 +16,8 @@
 // group with ignore-parent-groups set stops the inheritance from above.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/weak.h"
@@ -28,12 +30,18 @@ enum class RenderMode { kScreenSpaceOverlay, kScreenSpaceCamera, kWorldSpace };
 
 class Canvas : public UiBehaviour {
  public:
+  static constexpr const char* kDefaultSortingLayer = "Default";
+
   RenderMode GetRenderMode() const { return render_mode_; }
   void SetRenderMode(RenderMode mode);
   engine::Camera* WorldCamera() const { return world_camera_.Get(); }
   void SetWorldCamera(engine::Camera* camera);
   float PlaneDistance() const { return plane_distance_; }
   void SetPlaneDistance(float distance);
+  // The sorting layer by name ("Default" unless set); layers draw in the
+  // project's layer order, and the sorting order orders within one.
+  const std::string& SortingLayerName() const { return sorting_layer_name_; }
+  void SetSortingLayerName(std::string name) { sorting_layer_name_ = std::move(name); }
   int SortingOrder() const { return sorting_order_; }
   void SetSortingOrder(int order) { sorting_order_ = order; }
   bool OverrideSorting() const { return override_sorting_; }
@@ -72,6 +80,7 @@ class Canvas : public UiBehaviour {
   RenderMode render_mode_ = RenderMode::kScreenSpaceOverlay;
   engine::Weak<engine::Camera> world_camera_;
   float plane_distance_ = 100.0f;
+  std::string sorting_layer_name_ = kDefaultSortingLayer;
   int sorting_order_ = 0;
   bool override_sorting_ = false;
   float scale_factor_ = 1.0f;

@@ -49,6 +49,8 @@ class ScreenBench {
   framework::SceneWireframe& Wireframe() { return *wireframe_; }
   shared::BasicViewControllerFactory& Screens() { return *screens_; }
   const std::shared_ptr<shared::BasicViewControllerFactory>& ScreensPtr() const { return screens_; }
+  // The asset-bundle library over the built-in bundles, and its view bundle.
+  const std::shared_ptr<assets::AssetBundleLibrary>& Library() const { return library_; }
   const assets::AssetBundleWrapperPtr& Views() const { return views_; }
   const std::shared_ptr<assets::MetagameAudioCollection::Player>& AudioPlayer() const { return audio_player_; }
   core::CoroutineWrapper& RoutineHost() { return routine_host_; }

@@ -23,6 +23,16 @@ std::vector<std::string_view> CodePoints(std::string_view text) {
   return out;
 }
 
+// Past the tag that starts at `i` (a "<", the shortest run without line
+// breaks, a ">"), or `i` itself when none does: a lone "<" is a character.
+size_t PastTag(const std::vector<std::string_view>& text, size_t i) {
+  if (i >= text.size() || text[i] != "<") return i;
+  for (size_t j = i + 1; j < text.size() && text[j] != "\n"; ++j) {
+    if (text[j] == ">") return j + 1;
+  }
+  return i;
+}
+
 }  // namespace
 
 void TextAnimator::Awake() { _text = GetComponent<ui::Text>(); }
@@ -41,18 +51,20 @@ std::vector<int32_t> TextAnimator::BuildTagMap() const {
       CodePoints(_text ? std::string_view(_text->GetText()) : std::string_view());
   const int32_t n = GetUntaggedTextCharactersCount();
   std::vector<int32_t> map{0};
+  map.reserve(static_cast<size_t>(n) + 1);
   size_t i = 0;
   for (int32_t k = 0; k < n; ++k) {
+    for (size_t past = PastTag(tagged, i); past != i; past = PastTag(tagged, i)) i = past;
     if (i >= tagged.size()) return {};
-    if (tagged[i] == "<") {
-      size_t close = i;
-      while (close < tagged.size() && tagged[close] != ">") ++close;
-      i = close < tagged.size() ? close + 1 : tagged.size();
-    }
     ++i;
     map.push_back(static_cast<int32_t>(i));
   }
   return map;
+}
+
+int32_t TextAnimator::TaggedPositionAfter(int32_t visible) const {
+  const auto& map = _untaggedToTaggedStringMapper;
+  return visible >= 0 && visible < static_cast<int32_t>(map.size()) ? map[static_cast<size_t>(visible)] : visible;
 }
 
 void TextAnimator::MarkDirty() {
@@ -109,8 +121,7 @@ void TextAnimator::ModifyMesh(ui::VertexHelper& mesh) {
   const int32_t quads = mesh.CurrentVertCount() / kVerticesPerQuad;
   const bool tagQuads = _text && quads == static_cast<int32_t>(CodePoints(_text->GetText()).size()) &&
                         quads != GetUntaggedTextCharactersCount();
-  const auto& map = _untaggedToTaggedStringMapper;
-  if (tagQuads && !map.empty() && k < static_cast<int32_t>(map.size())) k = map[static_cast<size_t>(k)];
+  if (tagQuads) k = TaggedPositionAfter(k);
   for (int i = 0; i < mesh.CurrentVertCount(); ++i) {
     if (i / kVerticesPerQuad < k) continue;
     ui::UiVertex v = mesh.GetVertex(i);

@@ -44,6 +44,9 @@ class TextAnimator final : public ui::UiBehaviour, public ui::IMeshModifier {
 
   // ---- Test hooks.
   int32_t CharactersToShow() const { return _charactersToShow; }
+  // The stored-text position just past `visible` visible characters, from
+  // the map the last AnimateShow built (`visible` itself without one).
+  int32_t TaggedPositionAfter(int32_t visible) const;
 
  protected:
   void Awake() override;

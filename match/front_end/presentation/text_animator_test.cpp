@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -94,6 +96,31 @@ TEST_F(TextAnimatorTest, AutoShowStartsOnceAfterItsDelay) {
   EXPECT_TRUE(animator->IsShowingAllText());
   Frames(60);
   EXPECT_FALSE(animator->IsAnimatingText()) << "never again by itself";
+}
+
+// The stored-text position each visible count reveals up to: every tag in
+// front of a character belongs to it, and a lone "<" is a character.
+TEST_F(TextAnimatorTest, TheMapPutsEveryTagBeforeACharacterInItsPrefix) {
+  struct Case {
+    const char* text;
+    int visible;
+    std::vector<int> positions;  // after 0, 1, ... visible characters
+  };
+  const Case cases[] = {
+      {"abcdef<b>ghijk</b>", 11, {0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14}},
+      {"<b><i>xy</i></b>", 2, {0, 7, 8}},
+      {"a<b", 3, {0, 1, 2, 3}},
+      {"<>a<\nb>", 5, {0, 3, 4, 5, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    text->SetText(c.text);
+    animator->ForceShowText();  // ends any reveal, so the next one builds its map
+    animator->AnimateShow();
+    EXPECT_EQ(animator->GetUntaggedTextCharactersCount(), c.visible) << c.text;
+    for (int k = 0; k <= c.visible; ++k) {
+      EXPECT_EQ(animator->TaggedPositionAfter(k), c.positions[static_cast<size_t>(k)]) << c.text << " after " << k;
+    }
+  }
 }
 
 }  // namespace

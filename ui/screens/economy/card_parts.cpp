@@ -8,6 +8,7 @@
 #include "metagame/models/metagame_utils.h"
 #include "platform/engine/culture_info.h"
 #include "platform/engine/transform.h"
+#include "ui/screens/shared/ui_extensions.h"
 
 namespace economy {
 
@@ -42,6 +43,13 @@ std::string ToUpperLocalized(engine::World& world, std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper;
+}
+
+std::string RarityName(engine::World& world, gameplay_data::ItemRarity rarity) {
+  services::LocalizationManager* manager = services::LocalizationManager::Instance(world);
+  if (!manager) return shared::UIExtensions::GetString(nullptr, rarity);
+  metagame::MetagameLocalization texts(*manager);
+  return shared::UIExtensions::GetString(&texts, rarity);
 }
 
 std::string GroupedNumber(engine::World& world, double value) {

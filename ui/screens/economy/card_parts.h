@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "assets/items/asset_promise_usecase.h"
+#include "gameplay_data/item_config.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/weak.h"
@@ -61,6 +62,9 @@ std::string Localized(engine::World& world, std::string_view key, Args&&... argu
 
 // Upper case with the selected language's rules (invariant without a manager).
 std::string ToUpperLocalized(engine::World& world, std::string_view text);
+
+// The rarity's localized name (UIExtensions::GetString), "" outside the four rarities.
+std::string RarityName(engine::World& world, gameplay_data::ItemRarity rarity);
 
 // A whole number with the current culture's thousands separators ("N0").
 std::string GroupedNumber(engine::World& world, double value);

@@ -1,20 +1,36 @@
 #include "ui/screens/economy/view_templates.h"
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/material.h"
 #include "platform/engine/sprite.h"
+#include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/sequence_director.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/tooltip_attribute_view.h"
+#include "ui/screens/economy/card_animation_tweener.h"
+#include "ui/screens/economy/card_spawner.h"
 #include "ui/screens/economy/consumable_card_view.h"
 #include "ui/screens/economy/item_card_view.h"
+#include "ui/screens/economy/new_card_timeline_player.h"
+#include "ui/screens/economy/new_character_timeline_player.h"
+#include "ui/screens/economy/prize_reroll.h"
+#include "ui/screens/economy/prize_summary.h"
 #include "ui/screens/economy/upgradeable_attribute_view.h"
 #include "ui/screens/shared/ui_extensions.h"
 
@@ -99,9 +115,8 @@ void BuildItemCardAttributeView(engine::GameObject& root) {
   chip->_attributeValue = PartText(*holder, "ItemCardAttributeValue", {0.0f, 0.0f}, {80.0f, 30.0f});
 }
 
-void BuildItemCardView(engine::GameObject& root) {
-  SizeRoot(root, kCardSize);
-  auto* card = root.AddComponent<ItemCardView>();
+// The card's parts under `root` (the card's own object, or a body under it).
+void BuildItemCardParts(ItemCardView* card, engine::GameObject& root) {
   card->_button = PartButton(root, "ItemCardButton", kCardSize);
   card->_cardBackgroundImage = PartImage(root, "ItemCardBackground", {0.0f, 0.0f}, kCardSize);
   card->_cardHighlightImage = PartImage(root, "ItemCardHighlight", {0.0f, 0.0f}, kCardSize);
@@ -162,6 +177,11 @@ void BuildItemCardView(engine::GameObject& root) {
   card->_epicRarityInfo = RarityInfo(ItemRarity::EPIC, "card_epic");
   card->_uniqueRarityInfo = RarityInfo(ItemRarity::UNIQUE, "card_unique");
   card->_cardLevelUpgradePlayer = PartPlayer(root, "ItemCardReadyEffect");
+}
+
+void BuildItemCardView(engine::GameObject& root) {
+  SizeRoot(root, kCardSize);
+  BuildItemCardParts(root.AddComponent<ItemCardView>(), root);
 }
 
 void BuildTooltipAttributeView(engine::GameObject& root) {
@@ -295,6 +315,224 @@ void BuildCurrencyCardView(engine::GameObject& root) {
   card->_transitionEnter = PartPlayer(root, "CurrencyCardEnter");
 }
 
+// ---- The bag's prize scenes ----
+
+using framework::ScriptableEventPtr;
+
+engine::GameObject* Hidden(engine::GameObject* object) {
+  object->SetActive(false);
+  return object;
+}
+
+// A timeline that fires `markers` (time, entry point) and ends at the last.
+ui::SequenceDirector* RevealTimeline(engine::GameObject& root,
+                                     std::vector<std::pair<double, std::function<void()>>> markers) {
+  auto* director = root.AddComponent<ui::SequenceDirector>();
+  auto asset = std::make_shared<ui::SequenceAsset>();
+  asset->name = root.Name() + "Timeline";
+  ui::SequenceTrack track;
+  track.name = "Markers";
+  track.kind = ui::TrackKind::kSignal;
+  for (size_t i = 0; i < markers.size(); ++i) {
+    const std::string method = "Marker" + std::to_string(i);
+    ui::SequenceMarker marker;
+    marker.time = markers[i].first;
+    marker.method = method;
+    track.markers.push_back(std::move(marker));
+    director->SetMarkerHandler(method, [action = markers[i].second](const ui::SequenceMarker&) { action(); });
+    asset->duration = std::max(asset->duration, markers[i].first + 0.1);
+  }
+  asset->tracks.push_back(std::move(track));
+  director->SetAsset(std::move(asset));
+  director->Play();
+  return director;
+}
+
+// The parts both reveals share under their own full-screen canvas, which it returns.
+engine::GameObject& BuildRevealStage(RevealTimelinePlayer& player, engine::GameObject& root,
+                                     const std::string& prefix) {
+  engine::GameObject* canvas = ui::CreateUiObject(root.GetWorld(), prefix + "Canvas", &root);
+  canvas->AddComponent<ui::Canvas>();
+  canvas->AddComponent<ui::GraphicRaycaster>();
+  player.whiteFlash =
+      Hidden(&PartImage(*canvas, prefix + "WhiteFlash", {0.0f, 0.0f}, {1125.0f, 2436.0f})->GetGameObject());
+  engine::GameObject* camera = root.GetWorld().CreateGameObject(prefix + "Camera", &root);
+  camera->AddComponent<engine::Camera>();
+  player.cameraObj = Hidden(camera);
+  player.cardToBallVFX = root.GetWorld().CreateGameObject(prefix + "ToBallEffect", &root);
+  player.finishedAnimating = Hidden(root.GetWorld().CreateGameObject(prefix + "Finished", &root));
+  return *canvas;
+}
+
+// The reveal's own button, over everything it shows.
+void AddRevealButton(RevealTimelinePlayer& player, engine::GameObject& canvas, const std::string& prefix) {
+  player.fullScreenButton = PartButton(canvas, prefix + "Button", {1125.0f, 2436.0f});
+  player.fullScreenButton->GetGameObject().SetActive(false);
+}
+
+void FinishReveal(const engine::Weak<RevealTimelinePlayer>& player) {
+  if (RevealTimelinePlayer* live = player.Get()) SetVisible(live->finishedAnimating, true);
+}
+
+void BuildNewCardTimelinePlayer(engine::GameObject& root) {
+  auto* player = root.AddComponent<NewCardTimelinePlayer>();
+  engine::GameObject& canvas = BuildRevealStage(*player, root, "NewCard");
+  player->cardCell = root.GetWorld().Instantiate<ItemCardView>(kItemCardViewBuilder, &canvas);
+  player->cardName = PartText(canvas, "NewCardName", {0.0f, 400.0f}, {800.0f, 80.0f});
+  AddRevealButton(*player, canvas, "NewCard");
+  engine::Weak<RevealTimelinePlayer> weak(player);
+  RevealTimeline(root, {{kRevealFinishedSeconds, [weak] { FinishReveal(weak); }}});
+}
+
+void BuildNewCharacterTimelinePlayer(engine::GameObject& root) {
+  auto* player = root.AddComponent<NewCharacterTimelinePlayer>();
+  engine::GameObject& canvas = BuildRevealStage(*player, root, "NewCharacter");
+  player->cardName = PartText(canvas, "NewCharacterName", {0.0f, 600.0f}, {800.0f, 80.0f});
+  player->cardSubtitle = PartText(canvas, "NewCharacterPlayStyle", {0.0f, 520.0f}, {800.0f, 60.0f});
+  player->unlockText = PartText(canvas, "NewCharacterUnlock", {0.0f, 800.0f}, {800.0f, 80.0f});
+  player->unlockTextGhost = PartText(canvas, "NewCharacterUnlockGhost", {0.0f, 800.0f}, {800.0f, 80.0f});
+  AddRevealButton(*player, canvas, "NewCharacter");
+  player->bgCharacterMaterial = engine::Material::Create("NewCharacterGhost");
+  player->characterSpot = root.GetWorld().CreateGameObject("NewCharacterSpot", &root);
+  player->bgCharacterSpot = root.GetWorld().CreateGameObject("NewCharacterGhostSpot", &root);
+  engine::Weak<NewCharacterTimelinePlayer> weak(player);
+  RevealTimeline(root, {{kRevealCharacterSeconds,
+                         [weak] {
+                           if (auto* live = weak.Get()) live->RevealCharacter();
+                         }},
+                        {kRevealFinishedSeconds, [weak] { FinishReveal(weak); }}});
+}
+
+void BuildCardAnimationTweener(engine::GameObject& root) {
+  SizeRoot(root, kCardSize);
+  auto* card = root.AddComponent<CardAnimationTweener>();
+  card->cardCanvasGroup = root.AddComponent<ui::CanvasGroup>();
+  card->translationCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  card->textureOffsetCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  card->cardToBallCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  ui::Image* ball = PartImage(root, "FlyingCardBall", {0.0f, 0.0f}, {200.0f, 200.0f});
+  ball->SetMaterial(engine::Material::Create("CardToBall"));
+  card->cardToBallImage = ball;
+  engine::GameObject* container = Hidden(Part(root, "FlyingCardContainer", {0.0f, 0.0f}, kCardSize));
+  card->bagCardContainer = container;
+  engine::World& world = root.GetWorld();
+  card->cardCell = world.Instantiate<ItemCardView>(kItemCardViewBuilder, container);
+  card->consumableCardCell = world.Instantiate<ConsumableCardView>(kConsumableCardViewBuilder, container);
+  card->cardReceivedAmount = PartText(*container, "FlyingCardAmount", {0.0f, -260.0f});
+  card->labelName = PartText(*container, "FlyingCardName", {0.0f, 260.0f});
+  card->labelRarity = PartText(*container, "FlyingCardRarity", {0.0f, 320.0f});
+  for (auto [field, name] :
+       {std::pair{&card->newCardFX, "FlyingCardNewEffect"},
+        std::pair{&card->newCharacterFX, "FlyingCardNewCharacterEffect"},
+        std::pair{&card->stringFX, "FlyingCardStringEffect"}, std::pair{&card->commonCardFX, "FlyingCardCommonEffect"},
+        std::pair{&card->rareCardFX, "FlyingCardRareEffect"}, std::pair{&card->epicCardFX, "FlyingCardEpicEffect"}}) {
+    *field = Hidden(Part(root, name, {0.0f, 0.0f}, kCardSize));
+  }
+}
+
+void BuildCardSpawner(engine::GameObject& root) {
+  SizeRoot(root, {1125.0f, 2436.0f});
+  auto* spawner = root.AddComponent<CardSpawner>();
+  spawner->_canvas = root.AddComponent<ui::Canvas>();
+  spawner->flyingCardTemplate = kCardAnimationTweenerBuilder;
+  spawner->newCardTemplate = kNewCardTimelinePlayerBuilder;
+  spawner->newCharacterTemplate = kNewCharacterTimelinePlayerBuilder;
+  spawner->startPosition = Part(root, "CardSpawnerStart", {0.0f, -900.0f}, {0.0f, 0.0f});
+  spawner->endPosition = ui::RectTransform::Of(*Part(root, "CardSpawnerEnd", {0.0f, 200.0f}, {0.0f, 0.0f}));
+  spawner->goldCardImage = engine::Sprite::Named("prize_card_coins", kCardSize.x, kCardSize.y);
+  spawner->diamondsCardImage = engine::Sprite::Named("prize_card_gems", kCardSize.x, kCardSize.y);
+  spawner->singleDiamondCardImage = engine::Sprite::Named("prize_card_gem", kCardSize.x, kCardSize.y);
+  engine::GameObject* perk = Hidden(Part(root, "CardSpawnerLeaguePerk", {0.0f, 1000.0f}, {800.0f, 80.0f}));
+  spawner->_panelLeaguePerk = perk;
+  spawner->_labelLeaguePerk = PartText(*perk, "CardSpawnerLeaguePerkLabel", {0.0f, 0.0f}, {800.0f, 80.0f});
+  engine::GameObject* count = Hidden(Part(root, "CardSpawnerCount", {300.0f, -900.0f}, {120.0f, 80.0f}));
+  spawner->_panelCardCount = count;
+  spawner->_labelCardCount = PartText(*count, "CardSpawnerCountLabel", {0.0f, 0.0f}, {120.0f, 80.0f});
+}
+
+// A grid of `kPrizeGridColumns` columns, shown once it holds cards.
+ui::GridLayoutGroup* PartGrid(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+  engine::GameObject* object = Hidden(Part(parent, name, position, {1000.0f, 1400.0f}));
+  auto* grid = object->AddComponent<ui::GridLayoutGroup>();
+  grid->SetConstraint(ui::GridLayoutGroup::Constraint::kFixedColumnCount);
+  grid->SetConstraintCount(kPrizeGridColumns);
+  return grid;
+}
+
+void BuildPrizeGrid(PrizeGridView& view, engine::GameObject& root, const std::string& prefix) {
+  SizeRoot(root, {1125.0f, 2436.0f});
+  view._gridContainer = PartGrid(root, prefix + "Grid", {0.0f, 200.0f});
+  view._lastRowContainer = PartGrid(root, prefix + "LastRow", {0.0f, -600.0f});
+  view._defaultLayoutConfig = {.ColumnCount = 3, .CellSize = kCardSize, .Spacing = {30.0f, 30.0f}};
+  view._adaptativeLayoutConfig = {
+      .ColumnCount = kPrizeGridColumns, .CellSize = {240.0f, 336.0f}, .Spacing = {16.0f, 16.0f}};
+}
+
+void BuildPrizeSummary(engine::GameObject& root) {
+  auto* summary = root.AddComponent<PrizeSummary>();
+  BuildPrizeGrid(*summary, root, "PrizeSummary");
+  summary->_itemCardTemplate = kItemCardViewBuilder;
+  summary->_consumableCardTemplate = kConsumableCardViewBuilder;
+  summary->_summaryTitle = Hidden(&PartText(root, "PrizeSummaryTitle", {0.0f, 1000.0f})->GetGameObject());
+  summary->_tapToContinue = Hidden(&PartText(root, "PrizeSummaryTapToContinue", {0.0f, -1000.0f})->GetGameObject());
+  summary->goldCardImage = engine::Sprite::Named("prize_card_coins", kCardSize.x, kCardSize.y);
+  summary->diamondsCardImage = engine::Sprite::Named("prize_card_gems", kCardSize.x, kCardSize.y);
+  summary->singleDiamondCardImage = engine::Sprite::Named("prize_card_gem", kCardSize.x, kCardSize.y);
+}
+
+void BuildPrizeRerollCard(engine::GameObject& root) {
+  SizeRoot(root, kCardSize);
+  auto* card = root.AddComponent<ItemCardView>();
+  auto* animator = root.AddComponent<ui::Animator>();
+  for (const char* state : {"Idle", "shake1", "shake2"}) {
+    ui::AnimationClip clip;
+    clip.name = state;
+    clip.length = 0.5f;
+    clip.loop = true;
+    animator->AddState(std::string("Base Layer.") + state, std::move(clip));
+  }
+  animator->SetEnabled(false);
+  BuildItemCardParts(card, *Part(root, "PrizeRerollCardBody", {0.0f, 0.0f}, kCardSize));
+}
+
+void BuildRerollEffect(engine::GameObject& root) {
+  SizeRoot(root, {0.0f, 0.0f});
+  root.AddComponent<ui::ParticleSystem>()->SetLoop(false);
+}
+
+void BuildRerollCardShadow(engine::GameObject& root) {
+  SizeRoot(root, kCardSize);
+  root.AddComponent<ui::Image>()->SetRaycastTarget(false);
+}
+
+void BuildPrizeReroll(engine::GameObject& root) {
+  auto* reroll = root.AddComponent<PrizeReroll>();
+  BuildPrizeGrid(*reroll, root, "PrizeReroll");
+  reroll->_itemCardTemplate = kPrizeRerollCardBuilder;
+  engine::GameObject* left = Hidden(Part(root, "PrizeRerollLeft", {0.0f, 1000.0f}, {800.0f, 80.0f}));
+  reroll->_rerollsLeftContainer = left;
+  reroll->_rerollsLeftTitle = PartText(*left, "PrizeRerollLeftTitle", {0.0f, 0.0f}, {800.0f, 80.0f});
+  reroll->_rerollsLeftTitle->GetGameObject().SetActive(false);
+  reroll->_backgroundMask = Hidden(Part(root, "PrizeRerollMask", {0.0f, 0.0f}, {1125.0f, 2436.0f}));
+  reroll->_cardShadowTemplate = kRerollCardShadowBuilder;
+  reroll->_ballTrailTemplate = kRerollBallTrailBuilder;
+  reroll->_speedLinesTemplate = kRerollSpeedLinesBuilder;
+  reroll->_cardBurnTemplate = kRerollCardBurnBuilder;
+  ui::Button* skip = PartButton(root, "PrizeRerollSkip", {300.0f, 100.0f});
+  ui::RectTransform::Of(skip->GetGameObject())->SetAnchoredPosition({0.0f, -1000.0f});
+  reroll->skipRerollButtons = {skip};
+  reroll->skipButtonBackgrounds = {skip->GetGameObject().GetComponent<ui::Image>()};
+  reroll->skipButtonDisabledMaterial = engine::Material::Create("SkipDisabled");
+  ui::Button* confirm = PartButton(root, "PrizeRerollSkipConfirm", {300.0f, 100.0f});
+  ui::RectTransform::Of(confirm->GetGameObject())->SetAnchoredPosition({0.0f, -1120.0f});
+  reroll->skipRerollConfirmButton = confirm;
+  reroll->_transitionEnter = PartPlayer(root, "PrizeRerollEnter");
+  reroll->_transitionExit = PartPlayer(root, "PrizeRerollExit");
+  engine::GameObject* camera = Part(root, "PrizeRerollBallCamera", {0.0f, 0.0f}, {0.0f, 0.0f});
+  reroll->ballEffectReRollCamera = camera->AddComponent<engine::Camera>();
+  reroll->_rerollAnimationTime = kRerollAnimationSeconds;
+}
+
 }  // namespace
 
 void RegisterViewBuilders(engine::World& world) {
@@ -305,6 +543,17 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kConsumableCardViewBuilder, &BuildConsumableCardView);
   world.RegisterTemplate(kConsumableAttributeViewBuilder, &BuildConsumableAttributeView);
   world.RegisterTemplate(kCurrencyCardViewBuilder, &BuildCurrencyCardView);
+  world.RegisterTemplate(kNewCardTimelinePlayerBuilder, &BuildNewCardTimelinePlayer);
+  world.RegisterTemplate(kNewCharacterTimelinePlayerBuilder, &BuildNewCharacterTimelinePlayer);
+  world.RegisterTemplate(kCardAnimationTweenerBuilder, &BuildCardAnimationTweener);
+  world.RegisterTemplate(kCardSpawnerBuilder, &BuildCardSpawner);
+  world.RegisterTemplate(kPrizeSummaryBuilder, &BuildPrizeSummary);
+  world.RegisterTemplate(kPrizeRerollBuilder, &BuildPrizeReroll);
+  world.RegisterTemplate(kPrizeRerollCardBuilder, &BuildPrizeRerollCard);
+  for (const char* effect : {kRerollBallTrailBuilder, kRerollSpeedLinesBuilder, kRerollCardBurnBuilder}) {
+    world.RegisterTemplate(effect, &BuildRerollEffect);
+  }
+  world.RegisterTemplate(kRerollCardShadowBuilder, &BuildRerollCardShadow);
 }
 
 }  // namespace economy

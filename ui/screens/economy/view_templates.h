@@ -19,6 +19,30 @@ inline constexpr const char* kConsumableCardViewBuilder = "economy.ConsumableCar
 inline constexpr const char* kConsumableAttributeViewBuilder = "economy.ConsumableAttributeView";
 inline constexpr const char* kCurrencyCardViewBuilder = "economy.CurrencyCardView";
 
+// The bag's prize scenes and their parts.
+inline constexpr const char* kNewCardTimelinePlayerBuilder = "economy.NewCardTimelinePlayer";
+inline constexpr const char* kNewCharacterTimelinePlayerBuilder = "economy.NewCharacterTimelinePlayer";
+inline constexpr const char* kCardAnimationTweenerBuilder = "economy.CardAnimationTweener";
+inline constexpr const char* kCardSpawnerBuilder = "economy.CardSpawner";
+inline constexpr const char* kPrizeSummaryBuilder = "economy.PrizeSummary";
+inline constexpr const char* kPrizeRerollBuilder = "economy.PrizeReroll";
+// An item card whose animator has the states "shake1" and "shake2"; its
+// parts lie under its first child.
+inline constexpr const char* kPrizeRerollCardBuilder = "economy.PrizeRerollCard";
+inline constexpr const char* kRerollBallTrailBuilder = "economy.RerollBallTrail";
+inline constexpr const char* kRerollSpeedLinesBuilder = "economy.RerollSpeedLines";
+inline constexpr const char* kRerollCardBurnBuilder = "economy.RerollCardBurn";
+inline constexpr const char* kRerollCardShadowBuilder = "economy.RerollCardShadow";
+
+// The reveals' timelines: the character shows up at 1 s and both finish
+// animating at 4 s (their own button dismisses them from then on).
+inline constexpr double kRevealCharacterSeconds = 1.0;
+inline constexpr double kRevealFinishedSeconds = 4.0;
+// The columns of the summary and reroll grids as templated (before a layout applies).
+inline constexpr int kPrizeGridColumns = 4;
+// The reroll's burn animation (T).
+inline constexpr float kRerollAnimationSeconds = 1.5f;
+
 // The full width of an attribute row's bar, in the template's units.
 inline constexpr float kAttributeBarWidth = 400.0f;
 

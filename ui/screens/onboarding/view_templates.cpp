@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
+#include "match/front_end/presentation/text_animator.h"
 #include "platform/engine/animation_curve.h"
+#include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -14,6 +17,14 @@
 #include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/screens/onboarding/character_select_tutorial_view.h"
+#include "ui/screens/onboarding/coach_dialog_view.h"
+#include "ui/screens/onboarding/coach_overlay_view.h"
+#include "ui/screens/onboarding/intro_story_view_controller.h"
+#include "ui/screens/onboarding/swipe_animation.h"
+#include "ui/screens/onboarding/swipe_helper_view.h"
+#include "ui/screens/onboarding/transition_overlay_view.h"
+#include "ui/screens/onboarding/tutorial_hand_overlay_view.h"
+#include "ui/screens/onboarding/tutorial_hand_with_popup_view.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace onboarding {
@@ -61,6 +72,12 @@ std::shared_ptr<framework::effects::FxAlphaEffect> Alpha(float from, float to) {
   return alpha;
 }
 
+// The root of a template that covers the reference screen.
+void FullScreen(engine::GameObject& root) {
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  ui::RectTransform::Of(root)->SetSizeDelta(kScreenSize);
+}
+
 ui::Button* TapArea(engine::GameObject& object) {
   object.AddComponent<ui::Image>();
   return object.AddComponent<ui::Button>();
@@ -105,6 +122,123 @@ CharacterSelectCell* BuildCell(CharacterSelectTutorialView* view, engine::GameOb
 
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kCharacterSelectBuilder, &BuildCharacterSelectTutorialView);
+  world.RegisterTemplate(kStoryboardPresenterViewBuilder, [](engine::GameObject& root) {
+    FullScreen(root);
+    root.AddComponent<framework::RegularView>();
+  });
+  world.RegisterTemplate(kCoachOverlayViewBuilder,
+                         [](engine::GameObject& root) { BuildCoachOverlayView(root, false); });
+  world.RegisterTemplate(kCoachOverlayIntroViewBuilder,
+                         [](engine::GameObject& root) { BuildCoachOverlayView(root, true); });
+  world.RegisterTemplate(kTutorialHandPopupViewBuilder, &BuildTutorialHandPopupView);
+  world.RegisterTemplate(kSwipeHelperViewBuilder, &BuildSwipeHelperView);
+  world.RegisterTemplate(kTransitionOverlayViewBuilder, &BuildTransitionOverlayView);
+  world.RegisterTemplate(kIntroStoryViewBuilder, [](engine::GameObject& root) {
+    FullScreen(root);
+    root.AddComponent<IntroStoryView>();
+  });
+}
+
+void BuildCoachOverlayView(engine::GameObject& root, bool intro) {
+  FullScreen(root);
+  auto* view = root.AddComponent<CoachOverlayView>();
+  engine::GameObject* backdrop = shared::UiChild(root, "CoachOverlayBackdrop", {0.0f, 0.0f}, kScreenSize);
+  TapArea(*backdrop)->AddListener([view] { view->HandleOverlayClick(); });
+  view->_overlay = backdrop;
+  if (intro) {
+    shared::UiChild(root, "CoachOverlayIntroArt", {0.0f, 600.0f}, {800.0f, 800.0f})
+        ->AddComponent<ui::Image>()
+        ->SetRaycastTarget(false);
+  }
+  ui::Text* message = shared::UiLabel(root, "CoachOverlayMessage", {0.0f, 0.0f}, {1000.0f, 600.0f});
+  view->_message = message;
+  view->_textAnimator = message->GetGameObject().AddComponent<front_end::TextAnimator>();
+  engine::GameObject* marker = shared::UiChild(root, "CoachOverlayTapToContinue", {0.0f, -500.0f}, {160.0f, 160.0f});
+  marker->AddComponent<ui::Image>()->SetRaycastTarget(false);
+  auto* group = marker->AddComponent<ui::CanvasGroup>();
+  group->SetAlpha(0.0f);
+  view->_tapToContinueButton = group;
+}
+
+void BuildTutorialHandPopupView(engine::GameObject& root) {
+  FullScreen(root);
+  auto* view = root.AddComponent<TutorialHandWithPopupView>();
+  TapArea(*shared::UiChild(root, "HandPopupTapArea", {0.0f, 0.0f}, kScreenSize))->AddListener([view] {
+    view->HandleDismiss();
+  });
+  engine::GameObject* panel = shared::UiChild(root, "HandPopupPanel", {0.0f, 0.0f}, {900.0f, 1200.0f});
+  view->_title = shared::UiLabel(*panel, "HandPopupTitle", {0.0f, 480.0f}, {800.0f, 100.0f});
+  view->_subtitle = shared::UiLabel(*panel, "HandPopupSubtitle", {0.0f, 360.0f}, {800.0f, 120.0f});
+  ui::Text* line = shared::UiLabel(*panel, "HandPopupTapToContinue", {0.0f, -520.0f}, {800.0f, 80.0f});
+  line->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+  view->_tapToContinue = line;
+  for (auto [name, field] : {std::pair{"HandPopupSwipeHand", &view->_handAnimation},
+                             std::pair{"HandPopupServeHand", &view->_handServeAnimation}}) {
+    engine::GameObject* hand = shared::UiChild(*panel, name, {0.0f, 0.0f}, {400.0f, 400.0f});
+    auto* animation = hand->AddComponent<SwipeAnimation>();
+    animation->_handAnimation = hand->AddComponent<ui::ParticleSystem>();
+    *field = animation;
+  }
+}
+
+void BuildSwipeHelperView(engine::GameObject& root) {
+  FullScreen(root);
+  auto* view = root.AddComponent<SwipeHelperView>();
+  engine::GameObject* anchor =
+      shared::UiChild(root, "SwipeHelperAnchor", {SwipeHelperView::kHiddenX, 0.0f}, {300.0f, 300.0f});
+  view->_anchor = anchor;
+  engine::GameObject* hand = shared::UiChild(*anchor, "SwipeHelperHand", {0.0f, 0.0f}, {300.0f, 300.0f});
+  hand->AddComponent<ui::Image>()->SetRaycastTarget(false);
+  view->_swipeAnimation =
+      shared::UiChild(*anchor, "SwipeHelperSwipe", {0.0f, 0.0f}, {300.0f, 300.0f})->AddComponent<ui::ParticleSystem>();
+}
+
+void BuildTransitionOverlayView(engine::GameObject& root) {
+  FullScreen(root);
+  auto* view = root.AddComponent<TransitionOverlayView>();
+  auto* image = shared::UiChild(root, "TransitionOverlayImage", {0.0f, 0.0f}, kScreenSize)->AddComponent<ui::Image>();
+  image->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  view->_overlayImage = image;
+}
+
+void BuildCoachDialogView(engine::GameObject& root) {
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  auto* view = root.AddComponent<CoachDialogView>();
+  engine::GameObject* box =
+      shared::UiChild(root, "CoachDialogBox", {0.0f, 0.0f}, {kCoachDialogWidth, kCoachDialogHeight});
+  box->AddComponent<ui::Image>()->SetRaycastTarget(false);
+  view->_messageBox = ui::RectTransform::Of(*box);
+  engine::GameObject* tip = shared::UiChild(*box, "CoachDialogTip", {0.0f, -150.0f}, {60.0f, 60.0f});
+  tip->AddComponent<ui::Image>()->SetRaycastTarget(false);
+  view->_tip = ui::RectTransform::Of(*tip);
+  view->_message = shared::UiLabel(*box, "CoachDialogMessage", {0.0f, 0.0f}, {580.0f, 200.0f});
+}
+
+void BuildTutorialHandOverlayView(engine::GameObject& root) {
+  FullScreen(root);
+  root.AddComponent<ui::Canvas>();
+  auto* view = root.AddComponent<TutorialHandOverlayView>();
+  view->SetCanvas(root.GetComponent<ui::Canvas>());
+  auto image = [&root](const char* name, engine::Vector2 size) {
+    auto* made = shared::UiChild(root, name, {0.0f, 0.0f}, size)->AddComponent<ui::Image>();
+    made->SetRaycastTarget(false);
+    return made;
+  };
+  view->_highlightMask = image("HighlightMask", kScreenSize);
+  view->_targetMask = image("TargetMask", {200.0f, 200.0f});
+  view->_targetMaskSub = image("TargetMaskSub", {200.0f, 200.0f});
+  for (auto [name, field] : {std::pair{"HandDrag", &view->_handDrag}, std::pair{"HandPressed", &view->_handPressed}}) {
+    ui::Image* hand = image(name, {200.0f, 200.0f});
+    hand->GetGameObject().SetActive(false);
+    *field = hand;
+  }
+  engine::GameObject* dialog =
+      shared::UiChild(root, "HandOverlayDialog", {0.0f, 0.0f}, {kCoachDialogWidth, kCoachDialogHeight});
+  view->_coachDialog = ui::RectTransform::Of(*dialog);
+  view->_coachDialogTip =
+      ui::RectTransform::Of(*shared::UiChild(*dialog, "HandOverlayDialogTip", {0.0f, -150.0f}, {60.0f, 60.0f}));
+  view->_coachDialogMessage = shared::UiLabel(*dialog, "HandOverlayDialogMessage", {0.0f, 0.0f}, {580.0f, 200.0f});
+  dialog->SetActive(false);
 }
 
 void BuildCharacterSelectTutorialView(engine::GameObject& root) {

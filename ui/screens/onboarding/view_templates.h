@@ -22,8 +22,50 @@ inline constexpr float kCardEffectSeconds = 0.25f;
 inline constexpr float kBackgroundFadeSeconds = 0.4f;
 inline constexpr float kDescriptionFadeSeconds = 0.3f;
 
+// The storyboard's container, overlays and helpers, and the backdrop of a
+// storyboard ("onboarding.<template>" for the templates the storyboard
+// screen factory names).
+inline constexpr const char* kStoryboardPresenterViewBuilder = "onboarding.StoryboardPresenterView";
+inline constexpr const char* kCoachOverlayViewBuilder = "onboarding.CoachOverlayView";
+inline constexpr const char* kCoachOverlayIntroViewBuilder = "onboarding.CoachOverlayIntroView";
+inline constexpr const char* kTutorialHandPopupViewBuilder = "onboarding.TutorialHandPopupView";
+inline constexpr const char* kSwipeHelperViewBuilder = "onboarding.SwipeHelperView";
+inline constexpr const char* kTransitionOverlayViewBuilder = "onboarding.TransitionOverlayView";
+inline constexpr const char* kIntroStoryViewBuilder = "onboarding.IntroStoryView";
+
+// The speech bubble's box and the hand overlay's dialog, in canvas units.
+inline constexpr float kCoachDialogWidth = 620.0f;
+inline constexpr float kCoachDialogHeight = 240.0f;
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+
+// The coach overlay: a CoachOverlayView over the full-screen tap area
+// "CoachOverlayBackdrop", the text "CoachOverlayMessage" with its
+// TextAnimator, and the marker "CoachOverlayTapToContinue" (a transparent
+// group); the intro variant adds the art "CoachOverlayIntroArt".
+void BuildCoachOverlayView(engine::GameObject& root, bool intro);
+// The hand-with-popup hint: the full-screen tap area "HandPopupTapArea",
+// the panel "HandPopupPanel" with "HandPopupTitle", "HandPopupSubtitle" and
+// the transparent "HandPopupTapToContinue", and the hands "HandPopupSwipeHand"
+// and "HandPopupServeHand" (each a SwipeAnimation over its particles).
+void BuildTutorialHandPopupView(engine::GameObject& root);
+// The swipe helper: the anchor "SwipeHelperAnchor" at x kHiddenX holding
+// the hand image "SwipeHelperHand" and its particles "SwipeHelperSwipe";
+// nothing in it catches taps.
+void BuildSwipeHelperView(engine::GameObject& root);
+// The transition overlay: the full-screen image "TransitionOverlayImage",
+// transparent black.
+void BuildTransitionOverlayView(engine::GameObject& root);
+// The speech bubble: a CoachDialogView with the box "CoachDialogBox"
+// (kCoachDialogWidth wide) holding the tip "CoachDialogTip" and the text
+// "CoachDialogMessage". For the templates that hold a bubble.
+void BuildCoachDialogView(engine::GameObject& root);
+// The hand overlay: a TutorialHandOverlayView with its own canvas, the masks
+// "HighlightMask", "TargetMask" and "TargetMaskSub", the hands "HandDrag"
+// and "HandPressed" (hidden), and the hidden dialog "HandOverlayDialog"
+// holding "HandOverlayDialogTip" and "HandOverlayDialogMessage".
+void BuildTutorialHandOverlayView(engine::GameObject& root);
 
 // The starter-character template: a CharacterSelectTutorialView on `root`
 // (with its own canvas) over the full-screen tap area "CharacterSelectNeutral"

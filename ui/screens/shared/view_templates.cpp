@@ -151,8 +151,11 @@ void RegisterViewBuilders(engine::World& world) {
 
 std::string ViewBuilderOf(const assets::IAssetBundleWrapper& views, const std::string& view_template) {
   std::optional<std::string> builder = views.LoadAsset<std::string>(view_template);
-  if (!builder) throw std::logic_error("View template missing from its bundle: " + view_template);
-  return std::move(*builder);
+  if (builder) return std::move(*builder);
+  if (views.ContainsAsset(view_template)) {
+    throw std::logic_error("View template is not a scene-object template: " + view_template);
+  }
+  throw std::logic_error("View template missing from its bundle: " + view_template);
 }
 
 }  // namespace shared

@@ -70,7 +70,9 @@ void RegisterViewBuilders(engine::World& world);
 void BuildGenericPopupView(engine::GameObject& root, int slots);
 
 // The builder the bundle names for `view_template`. Throws std::logic_error
-// "View template missing from its bundle: <name>" when it names none.
+// "View template missing from its bundle: <name>" when it holds no asset of
+// that name, and "View template is not a scene-object template: <name>" when
+// the asset is of another kind (damaged content).
 std::string ViewBuilderOf(const assets::IAssetBundleWrapper& views, const std::string& view_template);
 
 }  // namespace shared

@@ -1,4 +1,4 @@
-#include "match/front_end/tutorial/soccer_onboarding_tutorial_step_bridge.h"
+#include "match/front_end/soccer_onboarding_tutorial_step_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(SoccerOnboardingTutorialStepBridgeTest, PresentsTheMatchAndCompletesOnItsCa
       [&](metagame::Tutorials tutorial, std::function<void()> completion) {
         asked.push_back(tutorial);
         matchDone = std::move(completion);
-        return Match{screen, nullptr};
+        return Match{screen, {}};
       },
       wireframe);
   int finished = 0;

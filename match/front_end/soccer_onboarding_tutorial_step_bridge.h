@@ -12,22 +12,15 @@
 #include <functional>
 #include <memory>
 
+#include "match/front_end/match_factory.h"
 #include "metagame/models/tutorial_step.h"
 #include "metagame/models/tutorial_utils.h"
 
 namespace framework {
 class ISceneWireframe;
-class ViewController;
 }  // namespace framework
 
 namespace front_end {
-
-// The made match: its screen controller and its match objects (read by
-// whoever made them, never here).
-struct Match {
-  std::shared_ptr<framework::ViewController> ViewController;
-  std::shared_ptr<void> MatchObjects;
-};
 
 class SoccerOnboardingTutorialStepBridge final : public metagame::TutorialStep {
  public:

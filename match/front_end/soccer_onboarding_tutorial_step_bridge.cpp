@@ -1,4 +1,4 @@
-#include "match/front_end/tutorial/soccer_onboarding_tutorial_step_bridge.h"
+#include "match/front_end/soccer_onboarding_tutorial_step_bridge.h"
 
 #include "core/logging/logger.h"
 #include "ui/framework/scene_wireframe.h"

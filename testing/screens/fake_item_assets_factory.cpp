@@ -1,0 +1,56 @@
+#include "testing/screens/fake_item_assets_factory.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/renderer.h"
+#include "platform/ui/animation_player.h"
+
+namespace testing_screens {
+
+engine::Transform& RecordingCharacter::transform() { return GetGameObject().GetTransform(); }
+
+ui::Animator* RecordingCharacter::animator() { return GetGameObject().GetComponent<ui::Animator>(); }
+
+void FakeItemAssetsFactory::BuildCharacter(engine::GameObject& root) {
+  root.AddComponent<RecordingCharacter>();
+  root.AddComponent<ui::Animator>();
+  for (const char* part : {"Body", "Head"}) {
+    engine::GameObject* child = root.GetWorld().CreateGameObject(part, &root);
+    std::string material = part;
+    material[0] = static_cast<char>(material[0] - 'A' + 'a');
+    child->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create(material));
+  }
+}
+
+assets::GameObjectAsset FakeItemAssetsFactory::GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
+                                                                               const std::string& skinId) {
+  std::vector<std::string> asked = itemIds;
+  asked.push_back(skinId);
+  charactersBuilt.push_back(std::move(asked));
+  const auto model = itemIds.empty() ? models.end() : models.find(itemIds.front());
+  if (model == models.end()) return {};
+  return assets::GameObjectAsset(world_.Instantiate(model->second));
+}
+
+std::string FakeItemAssetsFactory::GetItemName(const std::string& itemId) {
+  const auto found = names.find(itemId);
+  return found == names.end() ? "name_" + itemId : found->second;
+}
+
+assets::SpritePromisePtr FakeItemAssetsFactory::GetItemSprite(const std::string& itemId) {
+  return assets::AssetPromise<assets::SpriteAsset>::From(engine::Sprite::Named(itemId + "_card"));
+}
+
+assets::SpritePromisePtr FakeItemAssetsFactory::GetItemBackground(const std::string& itemId) {
+  const auto found = backgrounds.find(itemId);
+  if (found == backgrounds.end()) return nullptr;
+  return assets::AssetPromise<assets::SpriteAsset>::From(engine::Sprite::Named(found->second));
+}
+
+std::shared_ptr<assets::CharacterItemAsset> FakeItemAssetsFactory::GetCharacterItemAsset(const std::string& itemId) {
+  auto record = std::make_shared<assets::CharacterItemAsset>();
+  record->_itemId = itemId;
+  record->_characterPlayStyleKey = itemId + "_style";
+  return record;
+}
+
+}  // namespace testing_screens

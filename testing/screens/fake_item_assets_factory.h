@@ -1,0 +1,112 @@
+#pragma once
+
+// FakeItemAssetsFactory is the item art factory of screen tests: names are
+// "name_<id>" unless set, card art a completed promise of the sprite
+// "<id>_card" (backgrounds only where set), character records hold the
+// play-style key "<id>_style", and a character listed in `models` has a 3D
+// model built from the template named there (the item ids and skin asked are
+// recorded). RecordingCharacter is the component such a template puts on its
+// root. Every other operation answers empty values. Frame-loop only.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/items/character_customization.h"
+#include "assets/items/item_assets_factory.h"
+#include "platform/engine/component.h"
+#include "platform/engine/world.h"
+
+namespace testing_screens {
+
+class RecordingCharacter final : public engine::Component, public assets::ICharacterCustomization {
+ public:
+  engine::GameObject& sceneObject() override { return GetGameObject(); }
+  engine::Transform& transform() override;
+  ui::Animator* animator() override;
+  engine::Transform* headGizmo() override { return nullptr; }
+  const std::map<std::string, engine::Transform*>& bones() override { return bones_; }
+  float UIHeightAdjust() override { return 0.0f; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  void ForceAlphaOne() override {}
+  void ToggleShadow(bool on) override { shadow = on; }
+  void ToggleStringVFX(bool on) override { stringVfx = on; }
+  void ScanForBones() override {}
+
+  bool shadow = true;
+  bool stringVfx = true;
+
+ private:
+  std::map<std::string, engine::Transform*> bones_;
+  bool visible_ = true;
+};
+
+class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
+ public:
+  explicit FakeItemAssetsFactory(engine::World& world) : world_(world) {}
+
+  // A character template: a RecordingCharacter and an Animator on the root,
+  // and two children "Body" and "Head" with one mesh renderer each (materials
+  // "body" and "head").
+  static void BuildCharacter(engine::GameObject& root);
+
+  std::map<std::string, std::string> names;
+  std::map<std::string, std::string> backgrounds;
+  // Character id -> template name of its 3D model.
+  std::map<std::string, std::string> models;
+  // Each GetMenuCharacterWithoutDownload call: the item ids, then the skin id.
+  std::vector<std::vector<std::string>> charactersBuilt;
+
+  // ---- IItemAssetsFactory ----
+  assets::GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
+                                                          const std::string& skinId) override;
+  bool HasCharacter3D(const std::string& itemId) override { return models.contains(itemId); }
+
+  // ---- IBasicItemAssetFactory ----
+  std::string GetItemName(const std::string& itemId) override;
+  std::string GetItemNameKey(const std::string& itemId) override { return "key_" + itemId; }
+  assets::SpritePromisePtr GetItemSprite(const std::string& itemId) override;
+  assets::SpritePromisePtr GetItemBackground(const std::string& itemId) override;
+  void DownloadItemAssetBundle(const std::string&) override {}
+  std::shared_ptr<assets::CharacterItemAsset> GetCharacterItemAsset(const std::string& itemId) override;
+  bool CharacterIsFemale(const std::string&) override { return false; }
+  int32_t GetCharacterAge(const std::string&) override { return 0; }
+  int32_t GetCharacterOrder(const std::string&) override { return 0; }
+  engine::Gradient GetCharacterColor(const std::string&) override { return {}; }
+  std::string GetCharacterPlayStyle(const std::string& itemId) override { return itemId + "_style"; }
+  std::string GetCharacterShortDescription(const std::string&) override { return {}; }
+  std::string GetCharacterLongDescription(const std::string&) override { return {}; }
+  assets::SpriteAsset GetCharacterSprite(const std::string&) override { return {}; }
+  assets::SpriteAsset GetCharacterItemLargeSprite(const std::string&) override { return {}; }
+  std::string GetSkinNameKey(const std::string&) override { return {}; }
+  assets::SpritePromisePtr GetSkinSprite(const std::string&) override { return nullptr; }
+  void DownloadSkinAssetBundle(const std::string&) override {}
+  assets::GameObjectAsset GetShoesMesh(const std::string&) override { return {}; }
+  assets::GameObjectAsset GetRacketMeshOrDefault(const std::string&, const std::string&, const std::string&) override {
+    return {};
+  }
+  assets::AssetPromisePtr<assets::GameObjectAsset> GetRacketMeshAsync(const std::string&, const std::string&,
+                                                                      const std::string&) override {
+    return nullptr;
+  }
+  engine::MaterialPtr GetRacketMaterial(const std::string&) override { return nullptr; }
+  assets::GameObjectAsset GetRacketFrame(const std::string&) override { return {}; }
+  std::string GetStringDescription(const std::string&) override { return {}; }
+  int32_t GetStringOrder(const std::string&) override { return 0; }
+  int32_t GetStringOrderForPurchase(const std::string&) override { return 0; }
+  assets::SpriteAsset GetStringIconSprite(const std::string&) override { return {}; }
+  assets::SpritePromisePtr GetStringIconPerspectiveSprite(const std::string&) override { return nullptr; }
+  void GetStringColors(const std::string&, engine::Color&, engine::Color&) override {}
+  engine::MaterialPtr GetStringsMaterial(const std::string&) override { return nullptr; }
+  assets::AssetPromisePtr<engine::MaterialPtr> GetStringsMaterialAsync(const std::string&) override { return nullptr; }
+  engine::MaterialPtr GetGripMaterial(const std::string&) override { return nullptr; }
+  assets::GameObjectAsset GetWristbandMesh(const std::string&) override { return {}; }
+  assets::TextureAsset GetArmbandTexture(const std::string&) override { return {}; }
+
+ private:
+  engine::World& world_;
+};
+
+}  // namespace testing_screens

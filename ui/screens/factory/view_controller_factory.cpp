@@ -1,0 +1,79 @@
+#include "ui/screens/factory/view_controller_factory.h"
+
+#include <cassert>
+#include <utility>
+
+#include "telemetry/monitor_factory.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace screens {
+
+ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControllerFactoryDependencies dependencies)
+    : _ads(std::move(dependencies.ads)),
+      _analytics(std::move(dependencies.analytics)),
+      _arenaSharedAssetsFactory(std::move(dependencies.arenaSharedAssetsFactory)),
+      _assetBundleLibrary(std::move(dependencies.assetBundleLibrary)),
+      _audioFactory(std::move(dependencies.audioFactory)),
+      _bagFactory(std::move(dependencies.bagFactory)),
+      _bannerHandler(std::move(dependencies.bannerHandler)),
+      _basicFactory(std::move(dependencies.basicFactory)),
+      _bundleLibrary(std::move(dependencies.bundleLibrary)),
+      _bundleViewPrefabs(std::move(dependencies.bundleViewPrefabs)),
+      _cacheCollection(dependencies.cacheCollection),
+      _cardRarityAssetsCollection(std::move(dependencies.cardRarityAssetsCollection)),
+      _championBadgeAssetsFactory(std::move(dependencies.championBadgeAssetsFactory)),
+      _clientFactory(std::move(dependencies.clientFactory)),
+      _clock(std::move(dependencies.clock)),
+      _configCollection(dependencies.configCollection),
+      _configuration(std::move(dependencies.configuration)),
+      _connectionUiHandler(std::move(dependencies.connectionUiHandler)),
+      _coroutineWrapper(std::move(dependencies.coroutineWrapper)),
+      _currencyAssetsFactory(std::move(dependencies.currencyAssetsFactory)),
+      _debugMenu(std::move(dependencies.debugMenu)),
+      _emojiAssetsCollection(std::move(dependencies.emojiAssetsCollection)),
+      _emojiAssetsFactory(std::move(dependencies.emojiAssetsFactory)),
+      _externalRequestHandler(std::move(dependencies.externalRequestHandler)),
+      _factoryBuilder(std::move(dependencies.factoryBuilder)),
+      _gameplayMatchDataFactory(std::move(dependencies.gameplayMatchDataFactory)),
+      _gemsPromotionFactory(std::move(dependencies.gemsPromotionFactory)),
+      _itemAssetsFactory(std::move(dependencies.itemAssetsFactory)),
+      _itemAssetsRepository(std::move(dependencies.itemAssetsRepository)),
+      _itemAttributeFactory(std::move(dependencies.itemAttributeFactory)),
+      _mailbox(std::move(dependencies.mailbox)),
+      _mainHubPresentRequester(std::move(dependencies.mainHubPresentRequester)),
+      _metagameAudioPlayer(std::move(dependencies.metagameAudioPlayer)),
+      _metagameClient(std::move(dependencies.metagameClient)),
+      _overlayMessageDisplayer(std::move(dependencies.overlayMessageDisplayer)),
+      _preferences(std::move(dependencies.preferences)),
+      _restartAction(std::move(dependencies.restartAction)),
+      _scenePool(std::move(dependencies.scenePool)),
+      _seasonAssetsFactory(std::move(dependencies.seasonAssetsFactory)),
+      _shopBagsFactory(std::move(dependencies.shopBagsFactory)),
+      _shopCoinsFactory(std::move(dependencies.shopCoinsFactory)),
+      _shopGemsFactory(std::move(dependencies.shopGemsFactory)),
+      _tourAssetsCollection(std::move(dependencies.tourAssetsCollection)),
+      _tourAssetsFactory(std::move(dependencies.tourAssetsFactory)),
+      _viewAssetsFactory(std::move(dependencies.viewAssetsFactory)),
+      _wireframe(std::move(dependencies.wireframe)),
+      _world(world) {
+  assert(_bundleLibrary && _bundleViewPrefabs && _basicFactory && _coroutineWrapper && _analytics && _configuration &&
+         _cacheCollection.PremiumCache);
+  _assetLoader = std::make_unique<shared::AssetLoader>(_world, *_bundleLibrary);
+  // The offer asset-view and content-view factories come with the shop screens.
+  _fpsMonitor = telemetry::MonitorFactory::CreateHistogramMonitor(*_coroutineWrapper, _world, _analytics);
+  _openViewMonitor = telemetry::MonitorFactory::CreateOpenViewDurationMonitor(_world, _analytics);
+  // Read once: a premium switch turned on later gives this login no keeper.
+  if (_cacheCollection.PremiumCache->IsEnabled() && dependencies.createBattlePassStateHandler) {
+    _battlePassStateHandler = dependencies.createBattlePassStateHandler(_cacheCollection, _seasonAssetsFactory.get());
+  }
+}
+
+std::shared_ptr<framework::IGenericPopupViewController> ViewControllerFactory::CreateGenericPopupViewController() {
+  return _basicFactory->CreateGenericPopupViewController();
+}
+
+std::string ViewControllerFactory::ViewTemplate(const std::string& literal) const {
+  return shared::ViewBuilderOf(*_bundleViewPrefabs, literal);
+}
+
+}  // namespace screens

@@ -1,0 +1,268 @@
+#pragma once
+
+// ViewControllerFactory is the composition root of every metagame screen:
+// the game initializer builds one per login, after that login's client
+// factory, caches and configs, and drops it with them on a restart. It keeps
+// every service a screen may need and builds six objects of its own, which
+// it shares with every screen that takes them; it builds nothing else until
+// a Create operation is called.
+//
+// Every Create operation follows one pattern: a screen that shows
+// customization art starts its asset promise first (through Loader()); the
+// screen's template is the builder that the view bundle ("viewsassetbundle")
+// names for the operation's literal (ViewTemplate), handed to the controller,
+// whose screen base makes the working copy; the services follow in the
+// order of the screen's constructor, clients from the client factory (a new
+// one for this screen alone, or the long-lived shop, quests and
+// battle-requests clients); then the wiring of its children; the caller
+// owns the result. Two calls give two independent screens. A template that is
+// missing or of another kind, or an operation that reads the main hub's
+// wallet given no hub (HubWallet), is a programming error: the operation
+// throws before its controller is built, naming what was wrong, and the
+// factory is as it was. The Create operations are non-virtual members, one
+// source file per screen area (view_controller_factory_<area>.cpp); the
+// factory also implements the narrow interfaces through which the screens
+// below it ask for what it builds.
+//
+// Made with std::make_shared (screens and match factories take it shared).
+// Its fields are never replaced after construction. Frame-loop only.
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "assets/arenas/arena_scene_collection.h"
+#include "assets/arenas/arena_shared_assets_factory.h"
+#include "assets/audio/audio_collection_factory.h"
+#include "assets/audio/metagame_audio_collection.h"
+#include "assets/bundles/asset_bundle_library.h"
+#include "assets/bundles/asset_bundle_wrapper.h"
+#include "assets/bundles/scene_pool.h"
+#include "assets/debug/i_debug_menu.h"
+#include "assets/items/bag_assets_factory.h"
+#include "assets/items/card_rarity_assets_collection.h"
+#include "assets/items/champion_badge_assets_factory.h"
+#include "assets/items/currency_assets_factory.h"
+#include "assets/items/gems_promotion_factory.h"
+#include "assets/items/item_asset_repository.h"
+#include "assets/items/item_assets_factory.h"
+#include "assets/items/item_attribute_factory.h"
+#include "assets/items/season_assets.h"
+#include "assets/items/shop_assets_factory.h"
+#include "assets/items/tour_assets_collection.h"
+#include "core/clock.h"
+#include "core/config/runtime_configuration.h"
+#include "core/connection/i_metagame_client.h"
+#include "core/coroutine_wrapper.h"
+#include "match/descriptors/matchmaking_data_factory.h"
+#include "match/front_end/factory_builder.h"
+#include "metagame/caches/cache_collection.h"
+#include "metagame/caches/config_collection.h"
+#include "metagame/clients/client_factory.h"
+#include "platform/engine/world.h"
+#include "services/app_preferences.h"
+#include "services/external_request_handler.h"
+#include "services/i_ads.h"
+#include "services/mailbox_wrapper.h"
+#include "telemetry/analytics_interface/i_analytics.h"
+#include "telemetry/game_monitor.h"
+#include "ui/framework/scene_wireframe.h"
+#include "ui/framework/shared_screens.h"
+#include "ui/screens/main_hub/main_hub_present_request_pool.h"
+#include "ui/screens/main_hub/notification_banner_handler.h"
+#include "ui/screens/shared/asset_loader.h"
+#include "ui/screens/shared/i_connection_ui_handler.h"
+#include "ui/screens/shared/view_assets_factory.h"
+
+// What the screen libraries still to come build: empty slots until they land.
+namespace assets {
+class EmojiAssetsCollection;
+class EmojiAssetsFactory;
+}  // namespace assets
+
+namespace progression {
+class BattlePassStateHandler;
+}  // namespace progression
+
+namespace shop {
+class IOfferAssetsViewFactory;
+class OfferContentsViewFactory;
+}  // namespace shop
+
+namespace screens {
+
+// The 46 dependencies, in the order of the factory's constructor. The cache
+// and config bundles are copied (the copies refer to the same caches and
+// configs). A null service is one no screen built so far reads.
+struct ViewControllerFactoryDependencies {
+  // Restarts the client's initializer.
+  std::function<void()> restartAction;
+  std::shared_ptr<front_end::IFactoryBuilder> factoryBuilder;
+  std::shared_ptr<debug::IDebugMenu> debugMenu;
+  std::shared_ptr<assets::ScenePool<assets::ArenaSceneType>> scenePool;
+  // REQUIRES: set.
+  std::shared_ptr<core::CoroutineWrapper> coroutineWrapper;
+  std::shared_ptr<services::ExternalRequestHandler> externalRequestHandler;
+  // REQUIRES: set; the customization art loads from it.
+  std::shared_ptr<assets::IAssetBundleLibrary> bundleLibrary;
+  // REQUIRES: set; the built-in view-template bundle ("viewsassetbundle").
+  assets::AssetBundleWrapperPtr bundleViewPrefabs;
+  std::shared_ptr<assets::AudioCollectionFactory> audioFactory;
+  // REQUIRES: set.
+  std::shared_ptr<framework::IBasicViewControllerFactory> basicFactory;
+  std::shared_ptr<framework::ISceneWireframe> wireframe;
+  std::shared_ptr<framework::IOverlayMessageDisplayer> overlayMessageDisplayer;
+  std::shared_ptr<shared::IConnectionUIHandler> connectionUiHandler;
+  // REQUIRES: the premium cache set.
+  metagame::CacheCollection cacheCollection;
+  metagame::ConfigCollection configCollection;
+  std::shared_ptr<core::IMetagameClient> metagameClient;
+  std::shared_ptr<metagame::ClientFactory> clientFactory;
+  std::shared_ptr<assets::ItemAssetsFactory> itemAssetsFactory;
+  std::shared_ptr<const shared::ViewAssetsFactory> viewAssetsFactory;
+  std::shared_ptr<const assets::TourAssetsFactory> tourAssetsFactory;
+  std::shared_ptr<const match_descriptors::MatchmakingDataFactory> gameplayMatchDataFactory;
+  std::shared_ptr<const assets::ItemAttributeFactory> itemAttributeFactory;
+  std::shared_ptr<const assets::SeasonAssetsFactory> seasonAssetsFactory;
+  std::shared_ptr<const assets::ChampionBadgeAssetsFactory> championBadgeAssetsFactory;
+  std::shared_ptr<const assets::CurrencyAssetsFactory> currencyAssetsFactory;
+  // REQUIRES: set; the two game monitors report to it.
+  std::shared_ptr<telemetry::IAnalytics> analytics;
+  std::shared_ptr<services::IAds> ads;
+  std::shared_ptr<const assets::BagAssetsFactory> bagFactory;
+  std::shared_ptr<assets::IItemAssetsRepository> itemAssetsRepository;
+  std::shared_ptr<const assets::TourAssetsCollection> tourAssetsCollection;
+  std::shared_ptr<const assets::CardRarityAssetsCollection> cardRarityAssetsCollection;
+  std::shared_ptr<const assets::ShopCoinsAssetsFactory> shopCoinsFactory;
+  std::shared_ptr<const assets::ShopGemsAssetsFactory> shopGemsFactory;
+  std::shared_ptr<const assets::ShopBagsAssetsFactory> shopBagsFactory;
+  std::shared_ptr<const assets::GemsPromotionFactory> gemsPromotionFactory;
+  // Server time, in Unix seconds.
+  std::shared_ptr<const core::IClock> clock;
+  std::shared_ptr<main_hub::MainHubPresentRequestPool> mainHubPresentRequester;
+  std::shared_ptr<main_hub::INotificationBannerHandler> bannerHandler;
+  std::shared_ptr<assets::EmojiAssetsFactory> emojiAssetsFactory;
+  std::shared_ptr<assets::EmojiAssetsCollection> emojiAssetsCollection;
+  std::shared_ptr<assets::MetagameAudioCollection::Player> metagameAudioPlayer;
+  std::shared_ptr<services::IAppPreferences> preferences;
+  std::shared_ptr<services::IMailbox> mailbox;
+  std::shared_ptr<assets::ArenaSharedAssetsFactory> arenaSharedAssetsFactory;
+  // The same library as bundleLibrary, for the screens that download bundles.
+  std::shared_ptr<assets::IAssetBundleLibrary> assetBundleLibrary;
+  // The runtime configuration with the current remote config. REQUIRES: set.
+  std::shared_ptr<core::IRuntimeConfiguration> configuration;
+
+  // The plug of the season-pass progress keeper until the progression
+  // screens build it: called once by the constructor (with the cache bundle
+  // and the season assets factory) when the premium feature is on; empty:
+  // the slot stays empty.
+  std::function<std::shared_ptr<progression::BattlePassStateHandler>(const metagame::CacheCollection&,
+                                                                     const assets::SeasonAssetsFactory*)>
+      createBattlePassStateHandler;
+};
+
+// The main hub's wallet for `operation`, a Create operation that needs it.
+// Throws std::logic_error "<operation> needs the main hub's wallet: no main
+// hub given" for a null hub.
+template <typename Hub>
+decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
+  if (hub == nullptr)
+    throw std::logic_error(std::string(operation) + " needs the main hub's wallet: no main hub given");
+  return hub->Wallet();
+}
+
+class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory> {
+ public:
+  // The main hub's tab names.
+  static constexpr const char* mainMenuTabName = "MainMenu";
+  static constexpr const char* shopTabName = "Shop";
+  static constexpr const char* socialTabName = "Social";
+  static constexpr const char* lineUpTabName = "LineUp";
+  static constexpr const char* eventsTabName = "Events";
+
+  // Keeps the dependencies and builds the factory's own objects: the
+  // customization art loader over the bundle library, the frame-rate and
+  // view-open monitors (shared by every screen that takes them), and, only
+  // when PremiumCache.IsEnabled at this moment, the season-pass progress
+  // keeper (otherwise empty for the factory's life). REQUIRES: the world and
+  // every service outlive the factory; the dependencies marked so are set.
+  ViewControllerFactory(engine::World& world, ViewControllerFactoryDependencies dependencies);
+  ViewControllerFactory(const ViewControllerFactory&) = delete;
+  ViewControllerFactory& operator=(const ViewControllerFactory&) = delete;
+
+  // A new generic popup from the basic screen factory on every call,
+  // unpresented; the caller owns it.
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController();
+
+  // Step 2 of the Create pattern: the builder that the view bundle names for
+  // the template `literal`. Throws std::logic_error naming it when the bundle
+  // holds none, or holds another kind of asset under that name.
+  std::string ViewTemplate(const std::string& literal) const;
+
+  // ---- Test hooks ----
+  shared::AssetLoader& Loader() const { return *_assetLoader; }
+  telemetry::IGameMonitor& FpsMonitor() const { return *_fpsMonitor; }
+  telemetry::IGameMonitor& OpenViewMonitor() const { return *_openViewMonitor; }
+
+ private:
+  // Kept from the dependencies, named after them, and the six objects the
+  // constructor builds; in alphabetical order.
+  const std::shared_ptr<services::IAds> _ads;
+  const std::shared_ptr<telemetry::IAnalytics> _analytics;
+  const std::shared_ptr<assets::ArenaSharedAssetsFactory> _arenaSharedAssetsFactory;
+  const std::shared_ptr<assets::IAssetBundleLibrary> _assetBundleLibrary;
+  std::unique_ptr<shared::AssetLoader> _assetLoader;
+  const std::shared_ptr<assets::AudioCollectionFactory> _audioFactory;
+  const std::shared_ptr<const assets::BagAssetsFactory> _bagFactory;
+  const std::shared_ptr<main_hub::INotificationBannerHandler> _bannerHandler;
+  const std::shared_ptr<framework::IBasicViewControllerFactory> _basicFactory;
+  std::shared_ptr<progression::BattlePassStateHandler> _battlePassStateHandler;
+  const std::shared_ptr<assets::IAssetBundleLibrary> _bundleLibrary;
+  const assets::AssetBundleWrapperPtr _bundleViewPrefabs;
+  const metagame::CacheCollection _cacheCollection;
+  const std::shared_ptr<const assets::CardRarityAssetsCollection> _cardRarityAssetsCollection;
+  const std::shared_ptr<const assets::ChampionBadgeAssetsFactory> _championBadgeAssetsFactory;
+  const std::shared_ptr<metagame::ClientFactory> _clientFactory;
+  const std::shared_ptr<const core::IClock> _clock;
+  const metagame::ConfigCollection _configCollection;
+  const std::shared_ptr<core::IRuntimeConfiguration> _configuration;
+  const std::shared_ptr<shared::IConnectionUIHandler> _connectionUiHandler;
+  const std::shared_ptr<core::CoroutineWrapper> _coroutineWrapper;
+  const std::shared_ptr<const assets::CurrencyAssetsFactory> _currencyAssetsFactory;
+  const std::shared_ptr<debug::IDebugMenu> _debugMenu;
+  const std::shared_ptr<assets::EmojiAssetsCollection> _emojiAssetsCollection;
+  const std::shared_ptr<assets::EmojiAssetsFactory> _emojiAssetsFactory;
+  const std::shared_ptr<services::ExternalRequestHandler> _externalRequestHandler;
+  const std::shared_ptr<front_end::IFactoryBuilder> _factoryBuilder;
+  std::unique_ptr<telemetry::IGameMonitor> _fpsMonitor;
+  const std::shared_ptr<const match_descriptors::MatchmakingDataFactory> _gameplayMatchDataFactory;
+  const std::shared_ptr<const assets::GemsPromotionFactory> _gemsPromotionFactory;
+  const std::shared_ptr<assets::ItemAssetsFactory> _itemAssetsFactory;
+  const std::shared_ptr<assets::IItemAssetsRepository> _itemAssetsRepository;
+  const std::shared_ptr<const assets::ItemAttributeFactory> _itemAttributeFactory;
+  const std::shared_ptr<services::IMailbox> _mailbox;
+  const std::shared_ptr<main_hub::MainHubPresentRequestPool> _mainHubPresentRequester;
+  const std::shared_ptr<assets::MetagameAudioCollection::Player> _metagameAudioPlayer;
+  const std::shared_ptr<core::IMetagameClient> _metagameClient;
+  std::shared_ptr<shop::IOfferAssetsViewFactory> _offerAssetsViewFactory;
+  std::shared_ptr<shop::OfferContentsViewFactory> _offerDefaultContentsViewFactory;
+  std::unique_ptr<telemetry::IGameMonitor> _openViewMonitor;
+  const std::shared_ptr<framework::IOverlayMessageDisplayer> _overlayMessageDisplayer;
+  const std::shared_ptr<services::IAppPreferences> _preferences;
+  const std::function<void()> _restartAction;
+  const std::shared_ptr<assets::ScenePool<assets::ArenaSceneType>> _scenePool;
+  const std::shared_ptr<const assets::SeasonAssetsFactory> _seasonAssetsFactory;
+  const std::shared_ptr<const assets::ShopBagsAssetsFactory> _shopBagsFactory;
+  const std::shared_ptr<const assets::ShopCoinsAssetsFactory> _shopCoinsFactory;
+  const std::shared_ptr<const assets::ShopGemsAssetsFactory> _shopGemsFactory;
+  const std::shared_ptr<const assets::TourAssetsCollection> _tourAssetsCollection;
+  const std::shared_ptr<const assets::TourAssetsFactory> _tourAssetsFactory;
+  const std::shared_ptr<const shared::ViewAssetsFactory> _viewAssetsFactory;
+  const std::shared_ptr<framework::ISceneWireframe> _wireframe;
+  // The world the screens are built in.
+  engine::World& _world;
+};
+
+}  // namespace screens

@@ -1,0 +1,119 @@
+#include "ui/screens/factory/view_controller_factory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "testing/factory/factory_fixture.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace screens {
+namespace {
+
+class ViewControllerFactoryTest : public ::testing::Test {
+ protected:
+  testing_factory::FactoryFixture fixture;
+};
+
+TEST(ViewControllerFactory, TheSeasonPassKeeperIsBuiltOnlyWhenPremiumIsOnAtConstruction) {
+  for (const bool premium : {true, false}) {
+    SCOPED_TRACE(premium);
+    testing_factory::FactoryFixture login;
+    login.SetPremium(premium);
+    const auto factory = login.MakeFactory();
+    ASSERT_EQ(login.KeeperRequests().size(), premium ? 1u : 0u);
+    if (premium) {
+      const auto& request = login.KeeperRequests()[0];
+      EXPECT_EQ(request.caches->PremiumCache, login.Backend().Caches().PremiumCache);
+      EXPECT_EQ(request.caches->SeasonCache, login.Backend().Caches().SeasonCache);
+      EXPECT_EQ(request.caches->QuestsCache, login.Backend().Caches().QuestsCache);
+      EXPECT_NE(request.seasonAssets, nullptr);
+    }
+    // Read once: the switch changing during the login asks for no keeper.
+    login.SetPremium(!premium);
+    factory->CreateGenericPopupViewController()->Destroy();
+    EXPECT_EQ(login.KeeperRequests().size(), premium ? 1u : 0u);
+  }
+}
+
+TEST_F(ViewControllerFactoryTest, ConstructionBuildsTheSharedObjectsAndCallsNothing) {
+  const auto factory = fixture.MakeFactory();
+  EXPECT_EQ(fixture.Restarts(), 0);
+  EXPECT_TRUE(fixture.ConnectionUI().Reports().empty());
+  EXPECT_TRUE(fixture.Banners().calls.empty());
+  EXPECT_TRUE(fixture.Backend().AskedRequests().empty());
+  // The art loader answers from the bench's library: an empty asset completes with its default at once.
+  EXPECT_TRUE(factory->Loader().LoadTournamentAssets(metagame::Asset(std::nullopt, std::nullopt))->HasCompleted());
+  // Both monitors are there for the screens that take them.
+  factory->FpsMonitor().Start("Shop");
+  factory->FpsMonitor().Stop();
+  factory->OpenViewMonitor().Start("Shop");
+  factory->OpenViewMonitor().Stop();
+}
+
+TEST_F(ViewControllerFactoryTest, EveryGenericPopupCallBuildsANewPopupFromTheBasicFactory) {
+  const auto factory = fixture.MakeFactory();
+  const auto first = factory->CreateGenericPopupViewController();
+  const auto second = factory->CreateGenericPopupViewController();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  ASSERT_NE(first->View(), nullptr);
+  ASSERT_NE(second->View(), nullptr);
+  EXPECT_NE(first->View(), second->View());
+
+  // Two independent screens: the caller owns each, and destroying one leaves the other.
+  first->UpdateText("first");
+  second->UpdateText("second");
+  first->Destroy();
+  fixture.Bench().RunFrames(1);
+  EXPECT_EQ(first->View(), nullptr);
+  ASSERT_NE(second->View(), nullptr);
+  EXPECT_EQ(fixture.Bench().TextOf("PopupMessage"), "second");
+}
+
+TEST_F(ViewControllerFactoryTest, ViewTemplateNamesTheBuilderAndRefusesAMissingOrDamagedTemplate) {
+  const auto factory = fixture.MakeFactory();
+  EXPECT_EQ(factory->ViewTemplate(shared::kGenericPopupViewTemplate), shared::kGenericPopupViewBuilder);
+  const struct {
+    std::string literal;
+    std::string error;
+  } refused[] = {
+      {"ShopView", "View template missing from its bundle: ShopView"},
+      // A sprite and a record of the view bundle are not templates.
+      {"avatarPlaceholder", "View template is not a scene-object template: avatarPlaceholder"},
+      {"BagAssetsFactory", "View template is not a scene-object template: BagAssetsFactory"},
+  };
+  for (const auto& [literal, error] : refused) {
+    SCOPED_TRACE(literal);
+    try {
+      factory->ViewTemplate(literal);
+      ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& thrown) {
+      EXPECT_EQ(thrown.what(), error);
+    }
+  }
+  // A refused template leaves the factory as it was.
+  EXPECT_NE(factory->CreateGenericPopupViewController(), nullptr);
+}
+
+struct FakeHub {
+  int& Wallet() { return wallet; }
+  int wallet = 7;
+};
+
+TEST(HubWallet, IsTheHubsWalletAndAMissingHubIsAProgrammingError) {
+  FakeHub hub;
+  EXPECT_EQ(&HubWallet(&hub, "CreateTournamentViewController"), &hub.wallet);
+  try {
+    HubWallet(static_cast<FakeHub*>(nullptr), "CreateTournamentViewController");
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& thrown) {
+    EXPECT_STREQ(thrown.what(), "CreateTournamentViewController needs the main hub's wallet: no main hub given");
+  }
+}
+
+}  // namespace
+}  // namespace screens
