@@ -12,20 +12,6 @@ namespace {
 
 using TournamentObserver = std::function<void(const metagame::ITournamentCacheReadonly&)>;
 
-std::string RoundTypeName(metagame::TournamentRoundType type) {
-  switch (type) {
-    case metagame::TournamentRoundType::Qualification:
-      return "Qualification";
-    case metagame::TournamentRoundType::Final:
-      return "Final";
-    case metagame::TournamentRoundType::Intermediate:
-      return "Intermediate";
-    case metagame::TournamentRoundType::None:
-      break;
-  }
-  return "None";
-}
-
 // An observer that reaches the tab while it lives.
 template <typename Call>
 core::CacheObserver<metagame::ITournamentCacheReadonly> Observer(EventsViewController* tab, Call call) {
@@ -147,8 +133,9 @@ void EventsViewController::SendRefreshedTournamentEvent() {
   const bool qualifying =
       tournament->State() == metagame::PlayerTournamentState::Qualify && bracket.IsQualified(entry.Rank);
   const metagame::TournamentRound* active = tournament->GetTournament().ActiveRound();
-  _services.analytics.RefreshedTournament(entry.TotalMatches, RoundTypeName(bracket.Round().RoundType()), qualifying,
-                                          active ? active->RemainingActiveTime() : std::numeric_limits<int64_t>::min());
+  _services.analytics.RefreshedTournament(
+      entry.TotalMatches, metagame::TournamentRoundExtensions::TypeName(bracket.Round().RoundType()), qualifying,
+      active ? active->RemainingActiveTime() : std::numeric_limits<int64_t>::min());
 }
 
 std::shared_ptr<tournaments::IEventViewController> EventsViewController::CreateViewController() {

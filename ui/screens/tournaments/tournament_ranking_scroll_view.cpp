@@ -41,24 +41,34 @@ void SetRankLook(TournamentRankingViewCell& row, const TournamentRanking& rankin
   }
 }
 
-ui::RecyclingListCell* MarkerRow(ui::RecyclingList& list, const std::string& marker_template,
-                                 const TournamentRanking& ranking, metagame::IMetagameLocalization* texts) {
-  auto* marker = dynamic_cast<TournamentQualificationZoneCellView*>(list.GetCell(marker_template));
-  if (marker && texts) marker->Setup(*texts, ranking.QualifiedPercentage, ranking.MinMatches);
+}  // namespace
+
+// ---- Both lists ----
+
+void TournamentRankingListBase::Awake() {
+  if (ui::RecyclingList* list = _scroller.Get()) list->SetDelegate(this);
+}
+
+float TournamentRankingListBase::ScrollPosition() const {
+  const ui::RecyclingList* list = _scroller.Get();
+  return list ? list->ScrollPosition() : 0.0f;
+}
+
+void TournamentRankingListBase::SetScrollPosition(float position) {
+  if (ui::RecyclingList* list = _scroller.Get()) list->SetScrollPosition(position);
+}
+
+void TournamentRankingListBase::SetVisible(bool visible) {
+  if (ui::CanvasGroup* canvas = _canvasGroup.Get()) canvas->SetAlpha(visible ? 1.0f : 0.0f);
+}
+
+ui::RecyclingListCell* TournamentRankingListBase::MarkerCell(ui::RecyclingList& list) {
+  auto* marker = dynamic_cast<TournamentQualificationZoneCellView*>(list.GetCell(markerTemplate));
+  if (marker && _texts) marker->Setup(*_texts, _ranking.QualifiedPercentage, _ranking.MinMatches);
   return marker;
 }
 
-void SetAlpha(const engine::Weak<ui::CanvasGroup>& group, bool visible) {
-  if (ui::CanvasGroup* canvas = group.Get()) canvas->SetAlpha(visible ? 1.0f : 0.0f);
-}
-
-}  // namespace
-
 // ---- The ranking ----
-
-void TournamentRankingScrollView::Awake() {
-  if (ui::RecyclingList* list = _scroller.Get()) list->SetDelegate(this);
-}
 
 void TournamentRankingScrollView::Setup(metagame::IMetagameLocalization& texts, GetPicture get_picture,
                                         std::function<void()> on_tied_clicked) {
@@ -74,17 +84,6 @@ void TournamentRankingScrollView::SetRanking(TournamentRanking ranking) {
   if (ui::RecyclingList* list = _scroller.Get()) list->ReloadData();
 }
 
-float TournamentRankingScrollView::ScrollPosition() const {
-  const ui::RecyclingList* list = _scroller.Get();
-  return list ? list->ScrollPosition() : 0.0f;
-}
-
-void TournamentRankingScrollView::SetScrollPosition(float position) {
-  if (ui::RecyclingList* list = _scroller.Get()) list->SetScrollPosition(position);
-}
-
-void TournamentRankingScrollView::SetVisible(bool visible) { SetAlpha(_canvasGroup, visible); }
-
 void TournamentRankingScrollView::JumpToPlayer(bool animated) {
   ui::RecyclingList* list = _scroller.Get();
   if (_playerIndex == -1 || !list || _ranking.Size() == 0) return;
@@ -98,12 +97,8 @@ void TournamentRankingScrollView::ScrollToTop(bool) {
   }
 }
 
-int TournamentRankingScrollView::CellCount(ui::RecyclingList&) { return _ranking.CellCount(); }
-
-float TournamentRankingScrollView::CellSize(ui::RecyclingList&, int) { return static_cast<float>(_cellSize); }
-
 ui::RecyclingListCell* TournamentRankingScrollView::CellForIndex(ui::RecyclingList& list, int data_index) {
-  if (_ranking.IsMarker(data_index)) return MarkerRow(list, markerTemplate, _ranking, _texts);
+  if (_ranking.IsMarker(data_index)) return MarkerCell(list);
   auto* row = dynamic_cast<TournamentRankingViewCell*>(list.GetCell(rowTemplate));
   const TournamentPlayerEntry* entry = _ranking.EntryAt(data_index);
   if (!row || !entry) return row;
@@ -122,10 +117,6 @@ ui::RecyclingListCell* TournamentRankingScrollView::CellForIndex(ui::RecyclingLi
 }
 
 // ---- The rank-up animation ----
-
-void TournamentRankingScrollUpView::Awake() {
-  if (ui::RecyclingList* list = _scroller.Get()) list->SetDelegate(this);
-}
 
 void TournamentRankingScrollUpView::Setup(metagame::IMetagameLocalization& texts, GetPicture get_picture) {
   _texts = &texts;
@@ -151,29 +142,14 @@ void TournamentRankingScrollUpView::SetRanking(TournamentRanking ranking) {
   if (ui::RecyclingList* list = _scroller.Get()) list->ReloadData();
 }
 
-float TournamentRankingScrollUpView::ScrollPosition() const {
-  const ui::RecyclingList* list = _scroller.Get();
-  return list ? list->ScrollPosition() : 0.0f;
-}
-
-void TournamentRankingScrollUpView::SetScrollPosition(float position) {
-  if (ui::RecyclingList* list = _scroller.Get()) list->SetScrollPosition(position);
-}
-
-void TournamentRankingScrollUpView::SetVisible(bool visible) { SetAlpha(_canvasGroup, visible); }
-
 void TournamentRankingScrollUpView::JumpToPlayer() {
   if (ui::RecyclingList* list = _scroller.Get()) list->JumpToIndex(_playerNewPosition, 0.5f, 0.5f);
 }
 
-int TournamentRankingScrollUpView::CellCount(ui::RecyclingList&) { return _ranking.CellCount(); }
-
-float TournamentRankingScrollUpView::CellSize(ui::RecyclingList&, int) { return static_cast<float>(_cellSize); }
-
 ui::RecyclingListCell* TournamentRankingScrollUpView::CellForIndex(ui::RecyclingList& list, int data_index) {
   ui::RecyclingListCell* cell = nullptr;
   if (_ranking.IsMarker(data_index)) {
-    cell = MarkerRow(list, markerTemplate, _ranking, _texts);
+    cell = MarkerCell(list);
   } else if (auto* row = dynamic_cast<TournamentRankingViewCell*>(list.GetCell(rowTemplate))) {
     SetupRow(*row, data_index);
     cell = row;

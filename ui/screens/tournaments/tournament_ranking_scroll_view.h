@@ -33,10 +33,10 @@ namespace tournaments {
 // Fetches the picture at a URL and hands it to the callback.
 using GetPicture = std::function<void(const std::string& url, std::function<void(const engine::Sprite&)> on_picture)>;
 
-class TournamentRankingScrollView : public engine::Component, public ui::IRecyclingListDelegate {
+// What both lists share: the recycling list they feed, the row and marker
+// templates, the cell size and the ranking shown.
+class TournamentRankingListBase : public engine::Component, public ui::IRecyclingListDelegate {
  public:
-  static constexpr float kScrollSeconds = 0.75f;
-
   // ---- Template fields ----
   engine::Weak<ui::RecyclingList> _scroller;
   engine::Weak<ui::CanvasGroup> _canvasGroup;
@@ -45,18 +45,39 @@ class TournamentRankingScrollView : public engine::Component, public ui::IRecycl
   std::string markerTemplate;
   int32_t _cellSize = 120;
 
+  const TournamentRanking& Ranking() const { return _ranking; }
+  float ScrollPosition() const;
+  void SetScrollPosition(float position);
+  // The canvas group's alpha 1 or 0.
+  void SetVisible(bool visible);
+
+  // ---- IRecyclingListDelegate ----
+  int CellCount(ui::RecyclingList&) override { return _ranking.CellCount(); }
+  float CellSize(ui::RecyclingList&, int) override { return static_cast<float>(_cellSize); }
+
+ protected:
+  void Awake() override;
+  // The marker row set up with the ranking's share and minimum matches.
+  ui::RecyclingListCell* MarkerCell(ui::RecyclingList& list);
+
+  // Frame-loop state.
+  metagame::IMetagameLocalization* _texts = nullptr;
+  GetPicture _getPicture;
+  TournamentRanking _ranking;
+};
+
+class TournamentRankingScrollView : public TournamentRankingListBase {
+ public:
+  static constexpr float kScrollSeconds = 0.75f;
+
   // REQUIRES: `texts` outlives the list.
   void Setup(metagame::IMetagameLocalization& texts, GetPicture get_picture, std::function<void()> on_tied_clicked);
   // Stored; while the list is active the player's row is found again and
   // the list reloads.
   void SetRanking(TournamentRanking ranking);
-  const TournamentRanking& Ranking() const { return _ranking; }
   int32_t PlayerIndex() const { return _playerIndex; }
   bool HighlightPlayerCell = false;
   engine::Event<const metagame::TournamentPlayerEntry&> CellClicked;
-  float ScrollPosition() const;
-  void SetScrollPosition(float position);
-  void SetVisible(bool visible);
   // Nothing without the player's row; else its row at PlayerIndex / Size of
   // the viewport, eased out over 0.75 s or at once.
   void ScrollToPlayer(bool animated) { JumpToPlayer(animated); }
@@ -65,34 +86,22 @@ class TournamentRankingScrollView : public engine::Component, public ui::IRecycl
   void ScrollToTop(bool animated);
 
   // ---- IRecyclingListDelegate ----
-  int CellCount(ui::RecyclingList& list) override;
-  float CellSize(ui::RecyclingList& list, int data_index) override;
   ui::RecyclingListCell* CellForIndex(ui::RecyclingList& list, int data_index) override;
-
- protected:
-  void Awake() override;
 
  private:
   // Frame-loop state.
-  metagame::IMetagameLocalization* _texts = nullptr;
-  GetPicture _getPicture;
   std::function<void()> _onTiedClicked;
-  TournamentRanking _ranking;
   int32_t _playerIndex = -1;
 };
 
-class TournamentRankingScrollUpView : public engine::Component, public ui::IRecyclingListDelegate {
+class TournamentRankingScrollUpView : public TournamentRankingListBase {
  public:
   static constexpr float kStartSeconds = 0.4f;
   static constexpr float kSwapSeconds = 1.0f;
 
   // ---- Template fields ----
-  engine::Weak<ui::RecyclingList> _scroller;
+  // The scroll area under the list.
   engine::Weak<ui::ScrollRect> _scrollRect;
-  engine::Weak<ui::CanvasGroup> _canvasGroup;
-  std::string rowTemplate;
-  std::string markerTemplate;
-  int32_t _cellSize = 120;
 
   // REQUIRES: `texts` outlives the list.
   void Setup(metagame::IMetagameLocalization& texts, GetPicture get_picture);
@@ -101,9 +110,6 @@ class TournamentRankingScrollUpView : public engine::Component, public ui::IRecy
   // Stored; while active the player's old and new data indices are taken
   // and the list reloads.
   void SetRanking(TournamentRanking ranking);
-  float ScrollPosition() const;
-  void SetScrollPosition(float position);
-  void SetVisible(bool visible);
   // The new position's row centred, at once.
   void ScrollToPlayer() { JumpToPlayer(); }
   void JumpToPlayer();
@@ -114,12 +120,7 @@ class TournamentRankingScrollUpView : public engine::Component, public ui::IRecy
   int32_t PlayerNewPosition() const { return _playerNewPosition; }
 
   // ---- IRecyclingListDelegate ----
-  int CellCount(ui::RecyclingList& list) override;
-  float CellSize(ui::RecyclingList& list, int data_index) override;
   ui::RecyclingListCell* CellForIndex(ui::RecyclingList& list, int data_index) override;
-
- protected:
-  void Awake() override;
 
  private:
   engine::Routine SwapRoutine(std::function<void()> on_complete);
@@ -128,13 +129,10 @@ class TournamentRankingScrollUpView : public engine::Component, public ui::IRecy
   ITournamentRankCell* Mapped(int32_t data_index) const;
 
   // Frame-loop state.
-  metagame::IMetagameLocalization* _texts = nullptr;
-  GetPicture _getPicture;
   std::map<int32_t, engine::Weak<ui::RecyclingListCell>> _cellMap;
   int32_t _playerNewIndex = 0;
   int32_t _playerNewPosition = 0;
   int32_t _playerOldPosition = 0;
-  TournamentRanking _ranking;
 };
 
 }  // namespace tournaments

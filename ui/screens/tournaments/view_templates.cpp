@@ -16,46 +16,16 @@ namespace tournaments {
 
 namespace {
 
+using shared::AddButton;
+using shared::TwoColors;
 using shared::UiChild;
 using shared::UiLabel;
+using shared::VerticalList;
 
 constexpr float kRowHeight = 120.0f;
 
-engine::Gradient TwoColors(engine::Color32 start, engine::Color32 end) {
-  engine::Gradient gradient;
-  gradient.SetKeys({{start.ToColor(), 0.0f}, {end.ToColor(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
-  return gradient;
-}
-
-ui::Button* AddButton(engine::GameObject& object) {
-  auto* image = object.GetComponent<ui::Image>() ? object.GetComponent<ui::Image>() : object.AddComponent<ui::Image>();
-  auto* button = object.AddComponent<ui::Button>();
-  button->SetTargetGraphic(image);
-  return button;
-}
-
-ui::RectTransform* Rect(engine::GameObject& root, engine::Vector2 size) {
-  ui::RectTransform* rect =
-      ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-// A vertical recycling list filling `area`, its content "<name>Content".
-ui::RecyclingList* VerticalList(engine::GameObject& area, const std::string& name, ui::ScrollRect** scroll_out) {
-  engine::GameObject* content = UiChild(area, name + "Content", {0.0f, 0.0f}, {0.0f, 0.0f});
-  auto* scroll = area.AddComponent<ui::ScrollRect>();
-  scroll->SetContent(ui::RectTransform::Of(*content));
-  scroll->SetHorizontal(false);
-  scroll->SetMovementType(ui::ScrollRect::MovementType::kClamped);
-  auto* list = area.AddComponent<ui::RecyclingList>();
-  list->SetDirection(ui::RecyclingList::Direction::kVertical);
-  if (scroll_out) *scroll_out = scroll;
-  return list;
-}
-
 void BuildRow(engine::GameObject& root) {
-  Rect(root, {kRankingListWidth, kRowHeight});
+  shared::UiRect(root, {kRankingListWidth, kRowHeight});
   auto* row = root.AddComponent<TournamentRankingViewCell>();
   engine::GameObject* inner = UiChild(root, "TournamentRowContent", {0.0f, 0.0f}, {kRankingListWidth, kRowHeight});
   row->_background = inner->AddComponent<ui::Image>();
@@ -92,7 +62,7 @@ void BuildRow(engine::GameObject& root) {
 }
 
 void BuildMarker(engine::GameObject& root) {
-  Rect(root, {kRankingListWidth, kRowHeight});
+  shared::UiRect(root, {kRankingListWidth, kRowHeight});
   auto* marker = root.AddComponent<TournamentQualificationZoneCellView>();
   engine::GameObject* inner = UiChild(root, "TournamentMarkerContent", {0.0f, 0.0f}, {kRankingListWidth, kRowHeight});
   marker->_background = inner->AddComponent<ui::Image>();
@@ -100,9 +70,9 @@ void BuildMarker(engine::GameObject& root) {
 }
 
 void BuildList(engine::GameObject& root) {
-  Rect(root, {kRankingListWidth, kRankingListHeight});
+  shared::UiRect(root, {kRankingListWidth, kRankingListHeight});
   auto* view = root.AddComponent<TournamentRankingScrollView>();
-  view->_scroller = VerticalList(root, "TournamentRanking", nullptr);
+  view->_scroller = VerticalList(root, "TournamentRanking");
   view->_canvasGroup = root.AddComponent<ui::CanvasGroup>();
   view->rowTemplate = kTournamentRankingRowBuilder;
   view->markerTemplate = kTournamentQualificationZoneRowBuilder;
@@ -110,11 +80,10 @@ void BuildList(engine::GameObject& root) {
 }
 
 void BuildScrollUpList(engine::GameObject& root) {
-  Rect(root, {kRankingListWidth, kRankingListHeight});
+  shared::UiRect(root, {kRankingListWidth, kRankingListHeight});
   auto* view = root.AddComponent<TournamentRankingScrollUpView>();
-  ui::ScrollRect* scroll = nullptr;
-  view->_scroller = VerticalList(root, "TournamentRankingUp", &scroll);
-  view->_scrollRect = scroll;
+  view->_scroller = VerticalList(root, "TournamentRankingUp");
+  view->_scrollRect = root.GetComponent<ui::ScrollRect>();
   view->_canvasGroup = root.AddComponent<ui::CanvasGroup>();
   view->rowTemplate = kTournamentRankingRowBuilder;
   view->markerTemplate = kTournamentQualificationZoneRowBuilder;
