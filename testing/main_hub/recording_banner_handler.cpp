@@ -13,10 +13,21 @@ class OpenBannerBehaviour final : public main_hub::INotificationClickBehaviour {
   void ClickPerformed() override {}
 };
 
+// The game's own enqueue before a screen holds the banners back.
+class ShowBannerBehaviour final : public main_hub::INotificationEnqueueBehaviour {
+ public:
+  void OnDisable() override {}
+};
+
 }  // namespace
 
 RecordingNotificationBannerHandler::RecordingNotificationBannerHandler()
-    : original_(std::make_shared<OpenBannerBehaviour>()), current_(original_), previous_(original_) {}
+    : original_(std::make_shared<OpenBannerBehaviour>()),
+      current_(original_),
+      previous_(original_),
+      originalEnqueue_(std::make_shared<ShowBannerBehaviour>()),
+      currentEnqueue_(originalEnqueue_),
+      previousEnqueue_(originalEnqueue_) {}
 
 void RecordingNotificationBannerHandler::SetNotificationClickBehaviour(
     std::shared_ptr<main_hub::INotificationClickBehaviour> behaviour) {
@@ -28,6 +39,20 @@ void RecordingNotificationBannerHandler::SetNotificationClickBehaviour(
 void RecordingNotificationBannerHandler::RestorePreviousNotificationClickBehaviour() {
   calls.push_back("Restore");
   current_ = previous_;
+}
+
+void RecordingNotificationBannerHandler::SetNotificationEnqueueBehaviour(
+    std::shared_ptr<main_hub::INotificationEnqueueBehaviour> behaviour) {
+  assert(behaviour);
+  calls.push_back("SetEnqueue");
+  currentEnqueue_->OnDisable();
+  previousEnqueue_ = std::exchange(currentEnqueue_, std::move(behaviour));
+}
+
+void RecordingNotificationBannerHandler::RestorePreviousNotificationEnqueueBehaviour() {
+  calls.push_back("RestoreEnqueue");
+  currentEnqueue_->OnDisable();
+  currentEnqueue_ = previousEnqueue_;
 }
 
 }  // namespace testing_main_hub

@@ -1,8 +1,9 @@
 #pragma once
 
-// RecordingNotificationBannerHandler keeps the click behaviour and the one
-// it remembers as the banner handler does (one level of memory) and records
-// each call as "Set" or "Restore". FakeCharacterMenuVisual is a bare menu
+// RecordingNotificationBannerHandler keeps the click and enqueue behaviours
+// and the ones it remembers as the banner handler does (one level of
+// memory, the leaving enqueue behaviour disabled) and records each call as
+// "Set", "Restore", "SetEnqueue" or "RestoreEnqueue". FakeCharacterMenuVisual is a bare menu
 // character for the camera rig. Frame-loop only.
 
 #include <memory>
@@ -21,15 +22,22 @@ class RecordingNotificationBannerHandler final : public main_hub::INotificationB
 
   void SetNotificationClickBehaviour(std::shared_ptr<main_hub::INotificationClickBehaviour> behaviour) override;
   void RestorePreviousNotificationClickBehaviour() override;
+  void SetNotificationEnqueueBehaviour(std::shared_ptr<main_hub::INotificationEnqueueBehaviour> behaviour) override;
+  void RestorePreviousNotificationEnqueueBehaviour() override;
 
   const std::shared_ptr<main_hub::INotificationClickBehaviour>& Current() const { return current_; }
   const std::shared_ptr<main_hub::INotificationClickBehaviour>& Original() const { return original_; }
+  const std::shared_ptr<main_hub::INotificationEnqueueBehaviour>& CurrentEnqueue() const { return currentEnqueue_; }
+  const std::shared_ptr<main_hub::INotificationEnqueueBehaviour>& OriginalEnqueue() const { return originalEnqueue_; }
   std::vector<std::string> calls;
 
  private:
   const std::shared_ptr<main_hub::INotificationClickBehaviour> original_;
   std::shared_ptr<main_hub::INotificationClickBehaviour> current_;
   std::shared_ptr<main_hub::INotificationClickBehaviour> previous_;
+  const std::shared_ptr<main_hub::INotificationEnqueueBehaviour> originalEnqueue_;
+  std::shared_ptr<main_hub::INotificationEnqueueBehaviour> currentEnqueue_;
+  std::shared_ptr<main_hub::INotificationEnqueueBehaviour> previousEnqueue_;
 };
 
 class FakeCharacterMenuVisual final : public main_hub::ICharacterMenuVisual {};

@@ -53,7 +53,7 @@ void RegisterRecordingTabTemplates(engine::World& world);
 class RecordingTabView : public framework::RegularView {};
 
 class RecordingTab : public main_hub::TabBarItemViewController<RecordingTabView>,
-                     public main_hub::IMainHubTabBarItemViewController {
+                     public virtual main_hub::IMainHubTabBarItemViewController {
  public:
   RecordingTab(engine::World& world, std::string name, TabLog log);
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// The records of a bag being opened. BagData says which bag it is (its look,
-// its economy type and the rerolls it grants); BagItemPrizeData is one prize
-// as its card shows it, immutable once built. CreatePrizeData is the one way
-// an item prize becomes such a record, and SortPrizes the order in which a
-// bag's cards come out. Values; CreatePrizeData runs on the frame loop (it
+// The records of a bag being opened. BagData (the hub's) says which bag it
+// is (its look, its economy type and the rerolls it grants);
+// BagItemPrizeData is one prize as its card shows it, immutable once built.
+// CreatePrizeData is the one way an item prize becomes such a record, and
+// SortPrizes the order in which a bag's cards come out. Values; CreatePrizeData runs on the frame loop (it
 // marks the item and its lifetime event seen).
 
 #include <cstdint>
@@ -18,35 +18,14 @@
 #include "gameplay_data/item_config.h"
 #include "gameplay_data/item_config_collection.h"
 #include "metagame/caches/inventory_cache.h"
-#include "metagame/models/match_bag.h"
 #include "metagame/models/player_lifetime_events.h"
 #include "platform/engine/color.h"
 #include "platform/engine/sprite.h"
+#include "ui/screens/main_hub/bag_open_view_controller.h"
 
 namespace economy {
 
-class BagData {
- public:
-  BagData(std::string assetBagType, std::optional<std::string> metagameBagType, int32_t maxNumberOfRerolls)
-      : AssetBagType_(std::move(assetBagType)),
-        MetagameBagType_(std::move(metagameBagType)),
-        MaxNumberOfRerolls_(maxNumberOfRerolls) {}
-  BagData(const std::string& metagameBagType, int32_t maxNumberOfRerolls)
-      : BagData(metagameBagType, metagameBagType, maxNumberOfRerolls) {}
-  explicit BagData(const std::string& metagameBagType) : BagData(metagameBagType, 0) {}
-  BagData(const metagame::MatchBag& bag, int32_t maxNumberOfRerolls) : BagData(bag.Type(), maxNumberOfRerolls) {}
-
-  // Selects the bag's look in the bag art table.
-  const std::string& AssetBagType() const { return AssetBagType_; }
-  // The economy's bag type (piggy-bank points); none for a bag outside the economy.
-  const std::optional<std::string>& MetagameBagType() const { return MetagameBagType_; }
-  int32_t MaxNumberOfRerolls() const { return MaxNumberOfRerolls_; }
-
- private:
-  std::string AssetBagType_;
-  std::optional<std::string> MetagameBagType_;
-  int32_t MaxNumberOfRerolls_;
-};
+using main_hub::BagData;
 
 enum class PrizeTypeEnum : int32_t { Card = 0, Character = 1, Currency = 2, String = 3 };
 

@@ -202,7 +202,7 @@ TEST_F(PrizeRerollTest, ARerollBurnsTheCardThenAsksForTheThrowAndTheNewCardTakes
   bench_.RunSeconds(0.55f * T());
   EXPECT_EQ(Effects(), 0u) << "the effects end at T";
   EXPECT_EQ(thrown_, 0);
-  EXPECT_NEAR(reroll_->TimeLeftInAnimation(), 0.5f, 0.02f);
+  EXPECT_NEAR(reroll_->TimeLeftInAnimation(), 0.45f, 0.03f) << "T + 0.5 less the time since the tap (T + 0.05)";
   bench_.RunSeconds(PrizeReroll::kShowNewCardDelaySeconds);
   EXPECT_EQ(thrown_, 1) << "0.3 s after the effects";
   EXPECT_TRUE(reroll_->_backgroundMask->ActiveSelf());

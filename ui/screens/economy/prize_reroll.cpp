@@ -129,9 +129,11 @@ engine::GameObject* PrizeReroll::CreateEffect(const std::string& name, const eng
 }
 
 void PrizeReroll::Update() {
+  // The time since the tap counts until the new card is back, so a late answer is thrown at once.
+  if (!_isRerollAnimationHappening) return;
+  elapsedAnimationTime += GetWorld().GetTime().DeltaTime();
   // The burn runs with the ball trail; followed by its own flag, so art without a trail still ends it.
   if (!burning_) return;
-  elapsedAnimationTime += GetWorld().GetTime().DeltaTime();
   if (elapsedAnimationTime > kHideCardShare * _rerollAnimationTime && !alreadyHidRerollingCard) {
     alreadyHidRerollingCard = true;
     if (ItemCardView* card = FindCard(_rerollingItemName)) {
@@ -175,6 +177,25 @@ void PrizeReroll::ReplaceCardAfterReroll(const std::string& oldName, const std::
   EnableSkipButtons(true);
   if (engine::GameObject* shadow = _cardShadow.Get()) GetWorld().Destroy(shadow);
   _cardShadow = engine::Weak<engine::GameObject>();
+}
+
+void PrizeReroll::CancelReroll() {
+  if (!_isRerollAnimationHappening) return;
+  CancelInvoke("ShowNewCard");
+  burning_ = false;
+  EndEffects();
+  if (ItemCardView* card = FindCard(_rerollingItemName)) {
+    const auto& parts = card->GetGameObject().Children();
+    if (!parts.empty()) parts.front()->SetActive(true);
+  }
+  alreadyHidRerollingCard = false;
+  if (engine::GameObject* shadow = _cardShadow.Get()) GetWorld().Destroy(shadow);
+  _cardShadow = engine::Weak<engine::GameObject>();
+  ++_rerollsLeft;
+  WriteRerollsLeft();
+  _isRerollAnimationHappening = false;
+  SetVisible(_backgroundMask, false);
+  EnableSkipButtons(true);
 }
 
 void PrizeReroll::EnableSkipButtons(bool enabled) {

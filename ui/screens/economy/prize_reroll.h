@@ -69,6 +69,10 @@ class PrizeReroll : public PrizeGridView {
   void StopCardsShakeAnimation();
   // Nothing when no prize waits or no card of the main grid shows `oldName`.
   void ReplaceCardAfterReroll(const std::string& oldName, const std::optional<BagItemPrizeData>& newPrize);
+  // The reroll asked for failed: the reroll is given back, the effects end,
+  // the card shows again in its place and the controls work again; nothing
+  // while no reroll runs.
+  void CancelReroll();
   // Seconds until the presenter should throw the new card.
   float TimeLeftInAnimation() const { return _rerollAnimationTime + kThrowMarginSeconds - elapsedAnimationTime; }
   bool ShouldReroll() const { return _rerollsLeft > 0; }

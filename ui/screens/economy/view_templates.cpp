@@ -10,6 +10,7 @@
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/material.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/sprite.h"
 #include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
@@ -20,9 +21,12 @@
 #include "platform/ui/sequence_director.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/scriptable_event.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/tooltip_attribute_view.h"
+#include "ui/screens/economy/bag_open_view.h"
+#include "ui/screens/economy/bag_presenter.h"
 #include "ui/screens/economy/card_animation_tweener.h"
 #include "ui/screens/economy/card_spawner.h"
 #include "ui/screens/economy/consumable_card_view.h"
@@ -317,8 +321,6 @@ void BuildCurrencyCardView(engine::GameObject& root) {
 
 // ---- The bag's prize scenes ----
 
-using framework::ScriptableEventPtr;
-
 engine::GameObject* Hidden(engine::GameObject* object) {
   object->SetActive(false);
   return object;
@@ -380,6 +382,7 @@ void BuildNewCardTimelinePlayer(engine::GameObject& root) {
   player->cardCell = root.GetWorld().Instantiate<ItemCardView>(kItemCardViewBuilder, &canvas);
   player->cardName = PartText(canvas, "NewCardName", {0.0f, 400.0f}, {800.0f, 80.0f});
   AddRevealButton(*player, canvas, "NewCard");
+  player->onNewCardDismiss = BagEvents::Of(root.GetWorld()).onNewCardDismiss;
   engine::Weak<RevealTimelinePlayer> weak(player);
   RevealTimeline(root, {{kRevealFinishedSeconds, [weak] { FinishReveal(weak); }}});
 }
@@ -392,6 +395,7 @@ void BuildNewCharacterTimelinePlayer(engine::GameObject& root) {
   player->unlockText = PartText(canvas, "NewCharacterUnlock", {0.0f, 800.0f}, {800.0f, 80.0f});
   player->unlockTextGhost = PartText(canvas, "NewCharacterUnlockGhost", {0.0f, 800.0f}, {800.0f, 80.0f});
   AddRevealButton(*player, canvas, "NewCharacter");
+  player->onNewCardDismiss = BagEvents::Of(root.GetWorld()).onNewCardDismiss;
   player->bgCharacterMaterial = engine::Material::Create("NewCharacterGhost");
   player->characterSpot = root.GetWorld().CreateGameObject("NewCharacterSpot", &root);
   player->bgCharacterSpot = root.GetWorld().CreateGameObject("NewCharacterGhostSpot", &root);
@@ -533,9 +537,104 @@ void BuildPrizeReroll(engine::GameObject& root) {
   reroll->_rerollAnimationTime = kRerollAnimationSeconds;
 }
 
+void BuildBagOpenView(engine::GameObject& root) { root.AddComponent<BagOpenView>(); }
+
+// The bag timeline: its markers call the presenter while it lives.
+ui::SequenceDirector* BagTimeline(engine::GameObject& root, BagPresenter& presenter) {
+  auto* director = root.AddComponent<ui::SequenceDirector>();
+  auto asset = std::make_shared<ui::SequenceAsset>();
+  asset->name = "BagTimeline";
+  ui::SequenceTrack track;
+  track.name = kBagMarkerTrack;
+  track.kind = ui::TrackKind::kSignal;
+  const auto end = [](float start) { return static_cast<double>(start + kBagSegmentSeconds); };
+  // clang-format off
+  const std::pair<double, const char*> markers[] = {
+      {kBagClosedIdleStart, "CheckStateChange"},                     // the fall ends
+      {end(kBagClosedIdleStart), "CheckIdleLoop"},
+      {kBagOpenStart + kBagOpeningPrizeSeconds, "OnPrizeShown"},
+      {end(kBagOpenStart), "CheckStateChange"},                      // the opening ends
+      {end(kBagOpenIdleStart), "CheckIdleLoop"},
+      {kBagMoreCardsStart + kBagThrowPrizeSeconds, "OnPrizeShown"},
+      {end(kBagMoreCardsStart), "CheckStateChange"},                 // the throw ends
+      {end(kBagEmptyIdleStart), "CheckIdleLoop"},
+  };
+  // clang-format on
+  for (const auto& [time, method] : markers) {
+    ui::SequenceMarker marker;
+    marker.time = time;
+    marker.method = method;
+    track.markers.push_back(std::move(marker));
+  }
+  asset->duration = end(kBagEmptyIdleStart);
+  asset->tracks.push_back(std::move(track));
+  director->SetAsset(std::move(asset));
+  director->SetWrapMode(ui::DirectorWrapMode::kHold);
+  const engine::Weak<BagPresenter> weak(&presenter);
+  const std::pair<const char*, void (BagPresenter::*)()> entries[] = {
+      {"CheckStateChange", &BagPresenter::CheckStateChange},
+      {"CheckIdleLoop", &BagPresenter::CheckIdleLoop},
+      {"OnPrizeShown", &BagPresenter::OnPrizeShown}};
+  for (const auto& [method, entry] : entries) {
+    director->SetMarkerHandler(method, [weak, entry](const ui::SequenceMarker&) {
+      if (BagPresenter* live = weak.Get()) (live->*entry)();
+    });
+  }
+  return director;
+}
+
+void BuildBagTimelineTemplate(engine::GameObject& root) {
+  engine::World& world = root.GetWorld();
+  auto* presenter = root.AddComponent<BagPresenter>();
+  presenter->director = BagTimeline(root, *presenter);
+  presenter->closedIdleStartTime = kBagClosedIdleStart;
+  presenter->openStartTime = kBagOpenStart;
+  presenter->openIdleStartTime = kBagOpenIdleStart;
+  presenter->moreCardsStartTime = kBagMoreCardsStart;
+  presenter->emptyIdleStartTime = kBagEmptyIdleStart;
+  const BagEvents& events = BagEvents::Of(world);
+  presenter->onBagShowEvent = events.onBagShow;
+  presenter->onBagDismissEvent = events.onBagDismiss;
+  const engine::Weak<BagPresenter> weak(presenter);
+  root.AddComponent<framework::ScriptableEventListener>(events.onNewCardDismiss,
+                                                        framework::ScriptableEventListener::Response{[weak] {
+                                                          if (BagPresenter* live = weak.Get())
+                                                            live->OnNewCardDismissed();
+                                                        }});
+
+  engine::GameObject* rig = world.CreateGameObject("BagCameraRig", &root);
+  engine::GameObject* bagCamera = world.CreateGameObject("BagCamera", rig);
+  presenter->bagCamera = bagCamera;
+  presenter->bagCameraComponent = bagCamera->AddComponent<engine::Camera>();
+  presenter->cardCameraComponent = world.CreateGameObject("BagCardCamera", &root)->AddComponent<engine::Camera>();
+  engine::GameObject* model = world.CreateGameObject("BagModel", &root);
+  world.CreateGameObject("BagMesh", model)
+      ->AddComponent<engine::SkinnedMeshRenderer>()
+      ->SetSharedMaterial(engine::Material::Create("BagWood"));
+  presenter->bagModel = model;
+  presenter->bagShadow = world.CreateGameObject("BagShadow", &root);
+  presenter->cardSpawnPosition = world.CreateGameObject("BagCardSpawn", model);
+
+  engine::GameObject* canvas = ui::CreateUiObject(world, "BagCanvas", &root);
+  SizeRoot(*canvas, {1125.0f, 2436.0f});
+  canvas->AddComponent<ui::Canvas>();
+  canvas->AddComponent<ui::GraphicRaycaster>();
+  // The tap area lies over the cards and the summary, under the reroll view's cards.
+  presenter->cardSpawner = world.Instantiate<CardSpawner>(kCardSpawnerBuilder, canvas);
+  presenter->prizeSummary = world.Instantiate<PrizeSummary>(kPrizeSummaryBuilder, canvas);
+  engine::GameObject* tapArea = Part(*canvas, "BagTapArea", {0.0f, 0.0f}, {1125.0f, 2436.0f});
+  presenter->tapObject = tapArea;
+  presenter->bagNextButton = PartButton(*tapArea, "BagNextButton", {1125.0f, 2436.0f});
+  presenter->tapIndicator =
+      ui::RectTransform::Of(PartText(*canvas, "BagTapIndicator", {0.0f, -900.0f})->GetGameObject());
+  presenter->prizeReroll = world.Instantiate<PrizeReroll>(kPrizeRerollBuilder, canvas);
+}
+
 }  // namespace
 
 void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kBagOpenViewBuilder, &BuildBagOpenView);
+  world.RegisterTemplate(kBagTimelineBuilder, &BuildBagTimelineTemplate);
   world.RegisterTemplate(kItemCardViewBuilder, &BuildItemCardView);
   world.RegisterTemplate(kItemCardAttributeViewBuilder, &BuildItemCardAttributeView);
   world.RegisterTemplate(kUpgradeableAttributeViewBuilder, &BuildUpgradeableAttributeView);

@@ -34,6 +34,29 @@ inline constexpr const char* kRerollSpeedLinesBuilder = "economy.RerollSpeedLine
 inline constexpr const char* kRerollCardBurnBuilder = "economy.RerollCardBurn";
 inline constexpr const char* kRerollCardShadowBuilder = "economy.RerollCardShadow";
 
+// The bag opening screen: its view in the view bundle, and the bag look's
+// timeline template (a BagPresenter with the spawner, the summary and the
+// reroll view over a canvas "BagCanvas"; the tap area "BagTapArea" with the
+// full-screen button "BagNextButton" and the indicator "BagTapIndicator";
+// the bag "BagModel" with its mesh, shadow "BagShadow" and spawn point; the
+// bag camera "BagCamera" under its rig "BagCameraRig"; the card camera).
+inline constexpr const char* kBagOpenViewTemplate = "BagOpenView";
+inline constexpr const char* kBagOpenViewBuilder = "economy.BagOpenView";
+inline constexpr const char* kBagTimelineBuilder = "economy.BagTimeline";
+// The bag timeline's marker track, and where its segments begin (seconds):
+// the fall from 0, then the closed idle loop, the opening, the open idle
+// loop, the next-card throw and the empty idle loop, each 1 s long; a card
+// leaves the bag 0.5 s into the opening and 0.3 s into a throw.
+inline constexpr const char* kBagMarkerTrack = "BagMarkers";
+inline constexpr float kBagClosedIdleStart = 1.0f;
+inline constexpr float kBagOpenStart = 2.0f;
+inline constexpr float kBagOpenIdleStart = 3.0f;
+inline constexpr float kBagMoreCardsStart = 4.0f;
+inline constexpr float kBagEmptyIdleStart = 5.0f;
+inline constexpr float kBagSegmentSeconds = 1.0f;
+inline constexpr float kBagOpeningPrizeSeconds = 0.5f;
+inline constexpr float kBagThrowPrizeSeconds = 0.3f;
+
 // The reveals' timelines: the character shows up at 1 s and both finish
 // animating at 4 s (their own button dismisses them from then on).
 inline constexpr double kRevealCharacterSeconds = 1.0;

@@ -75,6 +75,7 @@
 #include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
+#include "ui/screens/social/end_replay_match_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
 namespace assets {
@@ -195,6 +196,13 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // A new generic popup from the basic screen factory on every call,
   // unpresented; the caller owns it.
   std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController();
+
+  // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
+  // local client, with the metagame audio player for its stinger.
+  std::shared_ptr<social::EndReplayMatchViewController> CreateReplayMatchEndViewController(
+      std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> playerProfile,
+      std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> opponentProfile,
+      std::shared_ptr<networking::IGameplayClient> gameplayClient);
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle

@@ -5,9 +5,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "match/networking/null_gameplay_client.h"
 #include "testing/factory/factory_fixture.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/view_templates.h"
 
 namespace screens {
 namespace {
@@ -113,6 +116,44 @@ TEST(HubWallet, IsTheHubsWalletAndAMissingHubIsAProgrammingError) {
   } catch (const std::logic_error& thrown) {
     EXPECT_STREQ(thrown.what(), "CreateTournamentViewController needs the main hub's wallet: no main hub given");
   }
+}
+
+}  // namespace
+}  // namespace screens
+
+namespace screens {
+namespace {
+
+class CountingClient final : public networking::NullGameplayClient {
+ public:
+  void Dispose() override { ++disposals; }
+  int disposals = 0;
+};
+
+std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> Seat(int16_t id, gameplay_data::Team team) {
+  return std::make_shared<gameplay_data::PlayerGameplayProfile>(
+      id, std::make_shared<gameplay_data::PlayerMatchmakingProfile>("p" + std::to_string(id), "name", "", 0, team,
+                                                                    nullptr, std::vector<gameplay_data::ServerItem>{},
+                                                                    "", 0, "", 0, 0, 0, 0));
+}
+
+TEST_F(ViewControllerFactoryTest, TheReplayEndScreenComesFromItsTemplateOverTheReplaysClient) {
+  social::RegisterViewBuilders(fixture.Bench().World());
+  const auto factory = fixture.MakeFactory();
+  auto client = std::make_shared<CountingClient>();
+  const auto screen = factory->CreateReplayMatchEndViewController(Seat(1, gameplay_data::Team::A),
+                                                                  Seat(2, gameplay_data::Team::B), client);
+  ASSERT_NE(screen->TView(), nullptr);
+  int exits = 0;
+  screen->SetupActions([&] { ++exits; });
+  screen->ReplayEndMatch({{gameplay_data::Team::A, 2}, {gameplay_data::Team::B, 1}},
+                         {{gameplay_data::Team::A, false}, {gameplay_data::Team::B, false}});
+  EXPECT_TRUE(screen->HasWon());
+  ASSERT_TRUE(fixture.Bench().Tap("Continue"));
+  fixture.Bench().RunFrames(30);
+  EXPECT_EQ(client->disposals, 1);
+  EXPECT_EQ(exits, 1);
+  screen->Destroy();
 }
 
 }  // namespace
