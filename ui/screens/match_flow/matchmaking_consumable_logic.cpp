@@ -45,13 +45,8 @@ std::optional<std::string> MatchmakingConsumableLogic::GetEquippedStringId(
 void MatchmakingConsumableLogic::SetupCard(MatchmakingConsumableCardView* card,
                                            const std::optional<std::string>& itemId,
                                            const std::optional<std::string>& confirmId) {
-  if (!card) return;
-  // Without a string there is nothing to draw: the card stays hidden.
-  card->GetGameObject().SetActive(itemId.has_value());
-  if (!itemId) return;
-  ViewData data = GetConsumableViewData(*itemId);
-  data.Confirm = confirmId == itemId;
-  card->Setup(data);
+  SetupStringCard(
+      card, itemId, [this](const std::string& id) { return GetConsumableViewData(id); }, confirmId);
 }
 
 void MatchmakingConsumableLogic::RefreshTopCards(const std::optional<std::string>& confirmId) {
@@ -122,9 +117,7 @@ void MatchmakingConsumableLogic::ConsumableCardClick(const std::string& itemId, 
 }
 
 void MatchmakingConsumableLogic::UpdateConsumableView() {
-  MatchmakingEquipConsumableView* list = _view.ConsumableEquipView();
-  if (!list) return;
-  for (const auto& [id, card] : list->CardsList()) card->Setup(GetConsumableViewData(id));
+  RefreshStringList(_view.ConsumableEquipView(), [this](const std::string& id) { return GetConsumableViewData(id); });
 }
 
 void MatchmakingConsumableLogic::PlaySound(assets::ButtonSoundType type) {

@@ -67,12 +67,8 @@ OutOfStringsPopupViewController::ViewData OutOfStringsPopupViewController::Data(
 void OutOfStringsPopupViewController::SetupCard(MatchmakingConsumableCardView* card,
                                                 const std::optional<std::string>& itemId,
                                                 const std::optional<std::string>& confirmId) {
-  if (!card) return;
-  card->GetGameObject().SetActive(itemId.has_value());
-  if (!itemId) return;
-  ViewData data = Data(*itemId);
-  data.Confirm = confirmId == itemId;
-  card->Setup(data);
+  SetupStringCard(
+      card, itemId, [this](const std::string& id) { return Data(id); }, confirmId);
 }
 
 void OutOfStringsPopupViewController::RefreshTopCards(const std::optional<std::string>& confirmId) {
@@ -84,9 +80,7 @@ void OutOfStringsPopupViewController::RefreshTopCards(const std::optional<std::s
 
 void OutOfStringsPopupViewController::RefreshList() {
   OutOfStringsPopupView* view = TView();
-  MatchmakingEquipConsumableView* list = view ? view->ConsumableEquipView() : nullptr;
-  if (!list) return;
-  for (const auto& [id, card] : list->CardsList()) card->Setup(Data(id));
+  RefreshStringList(view ? view->ConsumableEquipView() : nullptr, [this](const std::string& id) { return Data(id); });
 }
 
 std::optional<std::string> OutOfStringsPopupViewController::EquippedString() const {

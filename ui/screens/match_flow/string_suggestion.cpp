@@ -94,4 +94,19 @@ MatchmakingConsumableCardView::ViewData StringCardDataSource::Build(
   return data;
 }
 
+void SetupStringCard(MatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
+                     const StringCardData& data, const std::optional<std::string>& confirmId) {
+  if (!card) return;
+  card->GetGameObject().SetActive(itemId.has_value());
+  if (!itemId) return;
+  MatchmakingConsumableCardView::ViewData shown = data(*itemId);
+  shown.Confirm = confirmId == itemId;
+  card->Setup(shown);
+}
+
+void RefreshStringList(MatchmakingEquipConsumableView* list, const StringCardData& data) {
+  if (!list) return;
+  for (const auto& [id, card] : list->CardsList()) card->Setup(data(id));
+}
+
 }  // namespace match_flow

@@ -5,6 +5,7 @@
 // frame-loop only.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,5 +61,15 @@ struct StringCardDataSource {
                                                 bool consumableStrings = true,
                                                 const std::optional<std::string>& alsoEquipped = std::nullopt) const;
 };
+
+using StringCardData = std::function<MatchmakingConsumableCardView::ViewData(const std::string& itemId)>;
+
+// Shows `card` set up from `data` of `itemId`, in the confirm step when that is `confirmId`; hides it without a
+// string (a card can only show an existing item). Nothing without a card.
+void SetupStringCard(MatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
+                     const StringCardData& data, const std::optional<std::string>& confirmId = std::nullopt);
+
+// Every card of `list` (may be null) set up again from fresh data.
+void RefreshStringList(MatchmakingEquipConsumableView* list, const StringCardData& data);
 
 }  // namespace match_flow
