@@ -31,6 +31,14 @@ void RecordingDivisions::Setup(const std::vector<metagame::LeagueInfoHolder>& le
   current = league_type;
 }
 
+void RecordingDivisionsPopup::SetupChangeLeague(const std::vector<metagame::LeagueInfoHolder>& league_infos,
+                                                const std::string& old_league_type,
+                                                const std::string& new_league_type) {
+  leagues.clear();
+  for (const metagame::LeagueInfoHolder& info : league_infos) leagues.push_back(info.Type());
+  Note("SetupChangeLeague(" + old_league_type + ">" + new_league_type + ")");
+}
+
 std::shared_ptr<social::IProfileHub> RecordingProgressionFactory::CreateProfilePopupHubViewController(
     const std::string& player_id, int32_t tab) {
   if (buildNothing) return nullptr;
@@ -51,6 +59,13 @@ RecordingProgressionFactory::CreateLeagueDivisionsViewController() {
   if (buildNothing) return nullptr;
   divisions.push_back(std::make_shared<RecordingDivisions>(world_, "Divisions", log_));
   return divisions.back();
+}
+
+std::shared_ptr<progression::ILeagueDivisionsPopupViewController>
+RecordingProgressionFactory::CreateLeagueDivisionsPopupViewController() {
+  if (buildNothing) return nullptr;
+  divisionsPopups.push_back(std::make_shared<RecordingDivisionsPopup>(world_, "DivisionsPopup", log_));
+  return divisionsPopups.back();
 }
 
 int32_t FakePictureClient::GetPicture(const std::string& baseUrl, engine::Weak<engine::GameObject> view,

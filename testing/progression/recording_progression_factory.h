@@ -2,7 +2,7 @@
 
 // Recording stand-ins for the progression screens' tests.
 // RecordingProgressionFactory builds bare recording screens for the
-// profile hub, the ranking bag popup and the divisions ladder, keeps each
+// profile hub, the ranking bag popup, the divisions ladder and popup, keeps each
 // one built and what it was built with, and writes what happens to them
 // ("Profile(p2).Back", "BagPopup.Dismiss") into a shared log; a switch
 // makes a builder answer null. FakePictureClient records each picture
@@ -81,6 +81,18 @@ class RecordingDivisions final : public RecordingScreen, public progression::ILe
   std::string current;
 };
 
+class RecordingDivisionsPopup final : public RecordingScreen, public progression::ILeagueDivisionsPopupViewController {
+ public:
+  using RecordingScreen::RecordingScreen;
+  // Writes "DivisionsPopup.SetupChangeLeague(old>new)".
+  void SetupChangeLeague(const std::vector<metagame::LeagueInfoHolder>& league_infos,
+                         const std::string& old_league_type, const std::string& new_league_type) override;
+  void Animate() override { Note("Animate"); }
+  void SetupCallback(std::function<void()> exit_action) override { close_ = std::move(exit_action); }
+  // The leagues' types as set up.
+  std::vector<std::string> leagues;
+};
+
 class RecordingProgressionFactory final : public progression::IProgressionViewControllerFactory {
  public:
   RecordingProgressionFactory(engine::World& world, Log log) : world_(world), log_(std::move(log)) {}
@@ -90,12 +102,15 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) override;
   std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override;
+  std::shared_ptr<progression::ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController()
+      override;
 
   // Every screen built, in order; the profile hubs' tabs asked for.
   std::vector<std::shared_ptr<RecordingProfileHub>> profiles;
   std::vector<int32_t> profileTabs;
   std::vector<std::shared_ptr<RecordingBagPopup>> bagPopups;
   std::vector<std::shared_ptr<RecordingDivisions>> divisions;
+  std::vector<std::shared_ptr<RecordingDivisionsPopup>> divisionsPopups;
   // Builders answer null while set.
   bool buildNothing = false;
 

@@ -2,7 +2,8 @@
 
 // What the progression screens ask of the screen factory for the screens
 // they open that other libraries build (the profile hub, the bag popup of a
-// ranking reward) or that come later (the divisions ladder). The factory
+// ranking reward) and the screens of the league's own sequences that the
+// factory builds with its services (the divisions ladder and popup). The factory
 // binds the main hub and its wallet. A builder that cannot build its screen
 // answers null and the caller opens nothing. Frame-loop only.
 
@@ -27,6 +28,18 @@ class ILeagueDivisionsViewController : public virtual framework::IViewController
   virtual void Setup(const std::vector<metagame::LeagueInfoHolder>& league_infos, const std::string& league_type) = 0;
 };
 
+// The divisions popup that ends the week's end: the outcome of the move
+// from the old league to the new one over the ladder.
+class ILeagueDivisionsPopupViewController : public virtual framework::IViewController {
+ public:
+  virtual void SetupChangeLeague(const std::vector<metagame::LeagueInfoHolder>& league_infos,
+                                 const std::string& old_league_type, const std::string& new_league_type) = 0;
+  // The avatar's move and the outcome's entrance.
+  virtual void Animate() = 0;
+  // The exit control's and the back key's action.
+  virtual void SetupCallback(std::function<void()> exit_action) = 0;
+};
+
 class IProgressionViewControllerFactory {
  public:
   virtual ~IProgressionViewControllerFactory() = default;
@@ -37,6 +50,7 @@ class IProgressionViewControllerFactory {
   virtual std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) = 0;
   virtual std::shared_ptr<ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() = 0;
+  virtual std::shared_ptr<ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController() = 0;
 };
 
 }  // namespace progression

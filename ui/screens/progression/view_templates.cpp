@@ -14,6 +14,9 @@
 #include "ui/framework/widgets/animated_clock.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/loading_content_view.h"
+#include "ui/screens/progression/league_division_cell_view.h"
+#include "ui/screens/progression/league_divisions_scroll_view.h"
+#include "ui/screens/progression/league_divisions_view.h"
 #include "ui/screens/progression/league_hub_view.h"
 #include "ui/screens/progression/league_menu_tab_bar_view.h"
 #include "ui/screens/progression/league_ranking_scroll_view.h"
@@ -166,7 +169,82 @@ void BuildRankingSkipViewCell(engine::GameObject& root) {
   cell->_positionsLabel = UiLabel(root, "GlobalSkipPositions", {0.0f, 0.0f}, {900.0f, 80.0f});
 }
 
+// The ladder filling its viewport, its content stacked down from the top.
+LeagueDivisionsScrollView* Ladder(engine::GameObject& root) {
+  engine::GameObject* area = UiChild(root, "DivisionsLadder", {0.0f, -150.0f}, {kListWidth, kDivisionsViewportHeight});
+  auto* ladder = area->AddComponent<LeagueDivisionsScrollView>();
+  engine::GameObject* content = UiChild(*area, "DivisionsLadderContent", {0.0f, 0.0f}, {kListWidth, 0.0f});
+  ui::RectTransform* rect = ui::RectTransform::Of(*content);
+  rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0.0f, 0.0f});
+  ladder->_content = rect;
+  ladder->_viewport = ui::RectTransform::Of(*area);
+  ladder->cellTemplate = kLeagueDivisionCellViewBuilder;
+  return ladder;
+}
+
+engine::GameObject* Panel(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                          engine::Vector2 size, bool shown) {
+  engine::GameObject* object = UiChild(parent, name, position, size);
+  object->AddComponent<ui::Image>();
+  object->SetActive(shown);
+  return object;
+}
+
 }  // namespace
+
+void BuildLeagueDivisionsView(engine::GameObject& root) {
+  Rect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueDivisionsView>();
+  view->_divisionsHolderView = Ladder(root);
+  view->backButton = AddButton(*UiChild(root, "DivisionsBack", {-470.0f, 1000.0f}, {110.0f, 110.0f}));
+}
+
+void BuildLeagueDivisionsPopupView(engine::GameObject& root) {
+  Rect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueDivisionsPopupView>();
+  view->_outcomeText = UiLabel(root, "DivisionsOutcome", {0.0f, 900.0f}, {900.0f, 120.0f});
+  view->_divisionsScrollView = Ladder(root);
+  view->exitButton = AddButton(*UiChild(root, "DivisionsExit", {0.0f, -1000.0f}, {400.0f, 110.0f}));
+}
+
+void BuildLeagueDivisionCellView(engine::GameObject& root) {
+  using Cell = LeagueDivisionCellView;
+  auto* cell = root.AddComponent<Cell>();
+  cell->_rectTransform = Rect(root, {kListWidth, Cell::_normalHeight});
+  cell->_backgroundImage = UiChild(root, "DivisionBackground", {0.0f, 0.0f}, {1000.0f, 220.0f})->AddComponent<ui::Image>();
+  cell->_currentLeagueBG = Panel(root, "DivisionCurrentBackground", {0.0f, 0.0f}, {1040.0f, 280.0f}, false);
+  cell->_leagueImage = UiChild(root, "DivisionIcon", {-380.0f, 0.0f}, {180.0f, 180.0f})->AddComponent<ui::Image>();
+  cell->_leagueStripsImage =
+      UiChild(root, "DivisionStrips", {-380.0f, 0.0f}, {180.0f, 180.0f})->AddComponent<ui::Image>();
+  cell->_leagueName = UiLabel(root, "DivisionName", {60.0f, 60.0f}, {600.0f, 80.0f});
+  cell->_perksDescriptionLabel = UiLabel(root, "DivisionPerksDescription", {60.0f, -20.0f}, {500.0f, 60.0f});
+  cell->_perksLabel = UiLabel(root, "DivisionPerks", {360.0f, -20.0f}, {160.0f, 60.0f});
+  cell->_perksCards = UiChild(root, "DivisionPerksCards", {440.0f, -20.0f}, {80.0f, 80.0f})->AddComponent<ui::Image>();
+  cell->_lockedLeagueContainer = Panel(root, "DivisionLocked", {440.0f, 60.0f}, {80.0f, 80.0f}, true);
+  engine::GameObject* place = UiChild(root, "DivisionCurrentPlace", {60.0f, -90.0f}, {300.0f, 60.0f});
+  cell->_positionLabel = UiLabel(*place, "DivisionPlace", {0.0f, 0.0f}, {300.0f, 60.0f});
+  place->SetActive(false);
+  cell->_currentPlaceLabel = place;
+  engine::GameObject* time = UiChild(root, "DivisionTimePanel", {360.0f, -90.0f}, {300.0f, 60.0f});
+  auto* clock = UiChild(*time, "DivisionClock", {-120.0f, 0.0f}, {50.0f, 50.0f})
+                    ->AddComponent<framework::widgets::AnimatedClock>();
+  clock->_clockImage = clock->GetGameObject().AddComponent<ui::Image>();
+  cell->_clock = clock;
+  cell->_clockLabel = UiLabel(*time, "DivisionClockLabel", {40.0f, 0.0f}, {240.0f, 60.0f});
+  time->SetActive(false);
+  cell->_timeToFinishPanel = time;
+  cell->_lineUp = Panel(root, "DivisionLineUp", {-380.0f, 110.0f}, {12.0f, 40.0f}, true);
+  cell->_lineDown = Panel(root, "DivisionLineDown", {-380.0f, -110.0f}, {12.0f, 40.0f}, true);
+  engine::GameObject* avatar = UiChild(root, "DivisionAvatar", {-200.0f, 0.0f}, kPictureSize);
+  engine::GameObject* frame = UiChild(*avatar, "DivisionAvatarFrame", {0.0f, 0.0f}, kPictureSize);
+  frame->AddComponent<ui::Image>();
+  cell->_avatarRect = ui::RectTransform::Of(*frame);
+  cell->_playerImage = UiChild(*frame, "DivisionPlayerPicture", {0.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
+  avatar->SetActive(false);
+  cell->_avatarContainer = avatar;
+}
 
 void BuildLeagueHubView(engine::GameObject& root) {
   auto* view = root.AddComponent<LeagueHubView>();
@@ -258,6 +336,9 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRankingViewBuilder, &BuildRankingView);
   world.RegisterTemplate(kRankingViewCellBuilder, &BuildRankingViewCell);
   world.RegisterTemplate(kRankingSkipViewCellBuilder, &BuildRankingSkipViewCell);
+  world.RegisterTemplate(kLeagueDivisionsViewBuilder, &BuildLeagueDivisionsView);
+  world.RegisterTemplate(kLeagueDivisionsPopupViewBuilder, &BuildLeagueDivisionsPopupView);
+  world.RegisterTemplate(kLeagueDivisionCellViewBuilder, &BuildLeagueDivisionCellView);
 }
 
 }  // namespace progression

@@ -21,12 +21,30 @@ inline constexpr const char* kLeagueDemotionLineBuilder = "progression.LeagueDem
 inline constexpr const char* kRankingViewBuilder = "progression.RankingView";
 inline constexpr const char* kRankingViewCellBuilder = "progression.RankingViewCell";
 inline constexpr const char* kRankingSkipViewCellBuilder = "progression.RankingSkipViewCell";
+inline constexpr const char* kLeagueDivisionsViewBuilder = "progression.LeagueDivisionsView";
+inline constexpr const char* kLeagueDivisionsPopupViewBuilder = "progression.LeagueDivisionsPopupView";
+inline constexpr const char* kLeagueDivisionCellViewBuilder = "progression.LeagueDivisionCellView";
 
 // Why these: the lists' areas on the reference resolution (1125 x 2436),
 // below the header; about ten rows show at once.
 inline constexpr float kListWidth = 1125.0f;
 inline constexpr float kLeagueListHeight = 1650.0f;
 inline constexpr float kGlobalListHeight = 1480.0f;
+inline constexpr float kDivisionsViewportHeight = 1800.0f;
+
+// The divisions ladder: the back button "DivisionsBack" over the ladder
+// "DivisionsLadder" (its content "DivisionsLadderContent").
+void BuildLeagueDivisionsView(engine::GameObject& root);
+// The divisions popup: the outcome "DivisionsOutcome", the ladder and the
+// exit button "DivisionsExit".
+void BuildLeagueDivisionsPopupView(engine::GameObject& root);
+// A ladder cell: "DivisionName", "DivisionIcon", "DivisionStrips",
+// "DivisionPlace", "DivisionPerks", "DivisionPerksDescription",
+// "DivisionPerksCards", "DivisionLocked", "DivisionAvatar" (hidden, its
+// picture "DivisionPlayerPicture"), "DivisionLineUp", "DivisionLineDown",
+// "DivisionCurrentBackground", "DivisionCurrentPlace", "DivisionTimePanel"
+// (its label "DivisionClockLabel").
+void BuildLeagueDivisionCellView(engine::GameObject& root);
 
 // Registers every builder above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
