@@ -2,7 +2,8 @@
 
 // Recording stand-ins for the progression screens' tests.
 // RecordingProgressionFactory builds bare recording screens for the
-// profile hub, the ranking bag popup, the divisions ladder and popup, keeps each
+// profile hub, the ranking bag popup, the divisions ladder and popup, last
+// week's standings and the bag opening, keeps each
 // one built and what it was built with, and writes what happens to them
 // ("Profile(p2).Back", "BagPopup.Dismiss") into a shared log; a switch
 // makes a builder answer null. FakePictureClient records each picture
@@ -93,6 +94,41 @@ class RecordingDivisionsPopup final : public RecordingScreen, public progression
   std::vector<std::string> leagues;
 };
 
+class RecordingLastWeekPopup final : public RecordingScreen, public progression::ILeagueLastWeekPopupViewController {
+ public:
+  using RecordingScreen::RecordingScreen;
+  // Writes "LastWeek.Setup(name, rows, old type)".
+  void Setup(const std::string& league_name, std::optional<engine::Sprite> league_sprite,
+             std::optional<engine::Sprite> strips_sprite, engine::Color league_color,
+             const std::vector<std::shared_ptr<metagame::LeaguePlayerEntry>>& entries, int32_t promotion,
+             int32_t demotion, const std::string& old_league_type) override;
+  void SetupCallback(std::function<void()> exit_action) override { close_ = std::move(exit_action); }
+};
+
+// A bag opening that keeps what it was given: the test runs the open and
+// close callbacks and the dismiss action of the prize shown.
+class RecordingBagOpen final : public RecordingScreen, public main_hub::IBagOpenViewController {
+ public:
+  using RecordingScreen::RecordingScreen;
+  void Setup(OpenCallback openCallback, CloseCallback closeCallback, Action postPresentCallback) override;
+  void SetupMetagameBag(std::string type) override { Note("SetupMetagameBag(" + type + ")"); }
+  void SetupWithoutBag() override { Note("SetupWithoutBag"); }
+  // Writes "BagOpen.ShowDrawnPrizes".
+  void ShowDrawnPrizes(metagame::BagPrize prize, Action dismiss) override;
+  void ShowFinalPrizes(metagame::BagPrize prize, Action dismiss) override;
+  bool ShowLeagueRewards() const override { return showLeagueRewards_; }
+  void SetShowLeagueRewards(bool show) override { showLeagueRewards_ = show; }
+
+  OpenCallback open;
+  CloseCallback closeCallback;
+  Action postPresent;
+  std::optional<metagame::BagPrize> prize;
+  Action dismiss;
+
+ private:
+  bool showLeagueRewards_ = true;
+};
+
 class RecordingProgressionFactory final : public progression::IProgressionViewControllerFactory {
  public:
   RecordingProgressionFactory(engine::World& world, Log log) : world_(world), log_(std::move(log)) {}
@@ -104,6 +140,9 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override;
   std::shared_ptr<progression::ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController()
       override;
+  std::shared_ptr<progression::ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController()
+      override;
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
 
   // Every screen built, in order; the profile hubs' tabs asked for.
   std::vector<std::shared_ptr<RecordingProfileHub>> profiles;
@@ -111,6 +150,8 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::vector<std::shared_ptr<RecordingBagPopup>> bagPopups;
   std::vector<std::shared_ptr<RecordingDivisions>> divisions;
   std::vector<std::shared_ptr<RecordingDivisionsPopup>> divisionsPopups;
+  std::vector<std::shared_ptr<RecordingLastWeekPopup>> lastWeekPopups;
+  std::vector<std::shared_ptr<RecordingBagOpen>> bagOpenings;
   // Builders answer null while set.
   bool buildNothing = false;
 

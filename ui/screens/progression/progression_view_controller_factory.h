@@ -2,19 +2,25 @@
 
 // What the progression screens ask of the screen factory for the screens
 // they open that other libraries build (the profile hub, the bag popup of a
-// ranking reward) and the screens of the league's own sequences that the
-// factory builds with its services (the divisions ladder and popup). The factory
+// ranking reward, the bag opening) and the screens of the league's own
+// sequences that the factory builds with its services (the divisions
+// ladder and popup, last week's standings). The factory
 // binds the main hub and its wallet. A builder that cannot build its screen
 // answers null and the caller opens nothing. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "metagame/models/league_info_holder.h"
+#include "metagame/models/league_ranking.h"
+#include "platform/engine/color.h"
+#include "platform/engine/sprite.h"
 #include "ui/framework/view_controller.h"
+#include "ui/screens/main_hub/bag_open_view_controller.h"
 #include "ui/screens/shared/profile_hub.h"
 #include "ui/screens/shared/shop_bags_info.h"
 
@@ -40,6 +46,19 @@ class ILeagueDivisionsPopupViewController : public virtual framework::IViewContr
   virtual void SetupCallback(std::function<void()> exit_action) = 0;
 };
 
+// Last week's final standings of the player's old league.
+class ILeagueLastWeekPopupViewController : public virtual framework::IViewController {
+ public:
+  // The header of the old league (`league_name` as shown) and its standings,
+  // with the bags of `old_league_type`'s rewards.
+  virtual void Setup(const std::string& league_name, std::optional<engine::Sprite> league_sprite,
+                     std::optional<engine::Sprite> strips_sprite, engine::Color league_color,
+                     const std::vector<std::shared_ptr<metagame::LeaguePlayerEntry>>& entries, int32_t promotion,
+                     int32_t demotion, const std::string& old_league_type) = 0;
+  // The exit control's and the back key's action.
+  virtual void SetupCallback(std::function<void()> exit_action) = 0;
+};
+
 class IProgressionViewControllerFactory {
  public:
   virtual ~IProgressionViewControllerFactory() = default;
@@ -51,6 +70,9 @@ class IProgressionViewControllerFactory {
       const shared::ShopBagsInfo& info) = 0;
   virtual std::shared_ptr<ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() = 0;
   virtual std::shared_ptr<ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController() = 0;
+  virtual std::shared_ptr<ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController() = 0;
+  // The bag opening screen over the main hub.
+  virtual std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() = 0;
 };
 
 }  // namespace progression

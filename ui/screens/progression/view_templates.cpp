@@ -19,9 +19,11 @@
 #include "ui/screens/progression/league_divisions_view.h"
 #include "ui/screens/progression/league_hub_view.h"
 #include "ui/screens/progression/league_menu_tab_bar_view.h"
+#include "ui/screens/progression/league_ranking_popup_view.h"
 #include "ui/screens/progression/league_ranking_scroll_view.h"
 #include "ui/screens/progression/league_ranking_view.h"
 #include "ui/screens/progression/league_ranking_view_cell.h"
+#include "ui/screens/progression/league_transition_view.h"
 #include "ui/screens/progression/ranking_static_view_cell.h"
 #include "ui/screens/progression/ranking_view.h"
 #include "ui/screens/progression/ranking_view_cell.h"
@@ -143,6 +145,22 @@ Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height
   return cell;
 }
 
+// The league standings list "<name>" with its pinned row "<pinned>" (and its bag "<pinned>Bag").
+LeagueRankingScrollView* LeagueList(engine::GameObject& root, const std::string& name, const std::string& pinned_name) {
+  engine::GameObject* area = UiChild(root, name, {0.0f, -200.0f}, {kListWidth, kLeagueListHeight});
+  auto* list_view = area->AddComponent<LeagueRankingScrollView>();
+  list_view->list = VerticalList(*area, name);
+  list_view->playerRowTemplate = kLeagueRankingViewCellBuilder;
+  list_view->promotionLineTemplate = kLeaguePromotionLineBuilder;
+  list_view->demotionLineTemplate = kLeagueDemotionLineBuilder;
+  auto* pinned = PinnedRow<LeagueRankingStaticViewCell>(*area, pinned_name, LeagueRankingScrollView::kRowHeight);
+  engine::GameObject* bag = UiChild(pinned->GetGameObject(), pinned_name + "Bag", {470.0f, 0.0f}, kBagSize);
+  pinned->_bagImage = bag->AddComponent<ui::Image>();
+  pinned->_bagButton = AddButton(*bag);
+  list_view->_staticCell = pinned;
+  return list_view;
+}
+
 void BuildLeagueRankingViewCell(engine::GameObject& root) {
   auto* cell = RowParts<LeagueRankingViewCell>(root, "LeagueRow", LeagueRankingScrollView::kRowHeight, 440.0f);
   cell->_softCurrencyLabel = UiLabel(root, "LeagueRowCoins", {300.0f, 0.0f}, {200.0f, 80.0f});
@@ -193,6 +211,25 @@ engine::GameObject* Panel(engine::GameObject& parent, const std::string& name, e
 }
 
 }  // namespace
+
+void BuildLeagueRankingPopupView(engine::GameObject& root) {
+  Rect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueRankingPopupView>();
+  view->_background = UiChild(root, "LastWeekBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
+  view->_leagueImage = UiChild(root, "LastWeekIcon", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueStripsImage =
+      UiChild(root, "LastWeekStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueName = UiLabel(root, "LastWeekName", {100.0f, 900.0f}, {700.0f, 90.0f});
+  view->_ranking = LeagueList(root, "LastWeekList", "LastWeekPinnedRow");
+  view->_loadingView = Loading(root, "LastWeekLoading")->GetComponent<framework::widgets::LoadingContentView>();
+  view->exitButton = AddButton(*UiChild(root, "LastWeekExit", {0.0f, -1000.0f}, {400.0f, 110.0f}));
+}
+
+void BuildLeagueTransitionView(engine::GameObject& root) {
+  Rect(root, {kListWidth, 2436.0f});
+  auto* view = root.AddComponent<LeagueTransitionView>();
+  view->_loading = Loading(root, "LeagueTransitionLoading")->GetComponent<framework::widgets::LoadingContentView>();
+}
 
 void BuildLeagueDivisionsView(engine::GameObject& root) {
   Rect(root, {kListWidth, 2100.0f});
@@ -294,18 +331,7 @@ void BuildLeagueRankingView(engine::GameObject& root) {
   view->_clock = animated_clock;
   view->viewDivisionsButton = AddButton(*UiChild(root, "LeagueViewDivisions", {400.0f, 760.0f}, {260.0f, 90.0f}));
 
-  engine::GameObject* area = UiChild(root, "LeagueRankingList", {0.0f, -200.0f}, {kListWidth, kLeagueListHeight});
-  auto* list_view = area->AddComponent<LeagueRankingScrollView>();
-  list_view->list = VerticalList(*area, "LeagueRankingList");
-  list_view->playerRowTemplate = kLeagueRankingViewCellBuilder;
-  list_view->promotionLineTemplate = kLeaguePromotionLineBuilder;
-  list_view->demotionLineTemplate = kLeagueDemotionLineBuilder;
-  auto* pinned = PinnedRow<LeagueRankingStaticViewCell>(*area, "LeaguePinnedRow", LeagueRankingScrollView::kRowHeight);
-  engine::GameObject* bag = UiChild(pinned->GetGameObject(), "LeaguePinnedRowBag", {470.0f, 0.0f}, kBagSize);
-  pinned->_bagImage = bag->AddComponent<ui::Image>();
-  pinned->_bagButton = AddButton(*bag);
-  list_view->_staticCell = pinned;
-  view->_ranking = list_view;
+  view->_ranking = LeagueList(root, "LeagueRankingList", "LeaguePinnedRow");
   view->_loadingView = Loading(root, "LeagueRankingLoading")->GetComponent<framework::widgets::LoadingContentView>();
   view->_profileTooltip = shared::BuildProfileTooltipView(root);
 }
@@ -336,6 +362,8 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRankingViewBuilder, &BuildRankingView);
   world.RegisterTemplate(kRankingViewCellBuilder, &BuildRankingViewCell);
   world.RegisterTemplate(kRankingSkipViewCellBuilder, &BuildRankingSkipViewCell);
+  world.RegisterTemplate(kLeagueRankingPopupViewBuilder, &BuildLeagueRankingPopupView);
+  world.RegisterTemplate(kLeagueTransitionViewBuilder, &BuildLeagueTransitionView);
   world.RegisterTemplate(kLeagueDivisionsViewBuilder, &BuildLeagueDivisionsView);
   world.RegisterTemplate(kLeagueDivisionsPopupViewBuilder, &BuildLeagueDivisionsPopupView);
   world.RegisterTemplate(kLeagueDivisionCellViewBuilder, &BuildLeagueDivisionCellView);

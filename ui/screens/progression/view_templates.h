@@ -3,7 +3,8 @@
 // The builders of the progression screens' view templates, registered with
 // the world by name as every screen library does: the league hub with its
 // tab buttons, the weekly league ranking with its rows, lines and pinned
-// row, and the global ranking with its rows, skip row and pinned row. The
+// row, the global ranking with its rows, skip row and pinned row, last
+// week's standings, the week's end and the divisions ladder and popup. The
 // parts carry the names below, so that tests and the screen factory find
 // them. Frame-loop only.
 
@@ -21,6 +22,8 @@ inline constexpr const char* kLeagueDemotionLineBuilder = "progression.LeagueDem
 inline constexpr const char* kRankingViewBuilder = "progression.RankingView";
 inline constexpr const char* kRankingViewCellBuilder = "progression.RankingViewCell";
 inline constexpr const char* kRankingSkipViewCellBuilder = "progression.RankingSkipViewCell";
+inline constexpr const char* kLeagueRankingPopupViewBuilder = "progression.LeagueRankingPopupView";
+inline constexpr const char* kLeagueTransitionViewBuilder = "progression.LeagueTransitionView";
 inline constexpr const char* kLeagueDivisionsViewBuilder = "progression.LeagueDivisionsView";
 inline constexpr const char* kLeagueDivisionsPopupViewBuilder = "progression.LeagueDivisionsPopupView";
 inline constexpr const char* kLeagueDivisionCellViewBuilder = "progression.LeagueDivisionCellView";
@@ -32,6 +35,13 @@ inline constexpr float kLeagueListHeight = 1650.0f;
 inline constexpr float kGlobalListHeight = 1480.0f;
 inline constexpr float kDivisionsViewportHeight = 1800.0f;
 
+// Last week's standings: the header ("LastWeekBackground", "LastWeekIcon",
+// "LastWeekStrips", "LastWeekName"), the list "LastWeekList" with its pinned
+// row "LastWeekPinnedRow", the placeholder "LastWeekLoading" (shown until the
+// standings are set) and the exit button "LastWeekExit".
+void BuildLeagueRankingPopupView(engine::GameObject& root);
+// The week's end: the placeholder "LeagueTransitionLoading".
+void BuildLeagueTransitionView(engine::GameObject& root);
 // The divisions ladder: the back button "DivisionsBack" over the ladder
 // "DivisionsLadder" (its content "DivisionsLadderContent").
 void BuildLeagueDivisionsView(engine::GameObject& root);
