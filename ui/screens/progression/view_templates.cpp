@@ -21,6 +21,8 @@
 #include "ui/screens/progression/league_menu_tab_bar_view.h"
 #include "ui/screens/progression/league_ranking_popup_view.h"
 #include "ui/screens/progression/league_ranking_scroll_view.h"
+#include "ui/screens/progression/league_ranking_up_scroll_view.h"
+#include "ui/screens/progression/league_ranking_up_view.h"
 #include "ui/screens/progression/league_ranking_view.h"
 #include "ui/screens/progression/league_ranking_view_cell.h"
 #include "ui/screens/progression/league_transition_view.h"
@@ -130,16 +132,19 @@ engine::GameObject* Loading(engine::GameObject& root, const std::string& name) {
 }
 
 // A list row's common parts, named "<prefix>Place" and so on; the caller adds its value and extras.
+// The parts go on `parts` (the root when null).
 template <typename Cell>
-Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height, float name_width) {
+Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height, float name_width,
+               engine::GameObject* parts = nullptr) {
   Rect(root, {kListWidth, height});
   auto* cell = root.AddComponent<Cell>();
-  cell->_background = root.AddComponent<ui::Image>();
-  cell->_button = AddButton(root);
-  cell->_placeBackground = PlaceBackground(root, prefix + "PlaceBackground");
-  cell->_placeLabel = UiLabel(root, prefix + "Place", {-470.0f, 0.0f}, {140.0f, 80.0f});
-  cell->_profilePicture = UiChild(root, prefix + "Picture", {-320.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
-  cell->_usernameLabel = UiLabel(root, prefix + "Name", {0.0f, 0.0f}, {name_width, 80.0f});
+  engine::GameObject& on = parts ? *parts : root;
+  cell->_background = on.AddComponent<ui::Image>();
+  cell->_button = AddButton(on);
+  cell->_placeBackground = PlaceBackground(on, prefix + "PlaceBackground");
+  cell->_placeLabel = UiLabel(on, prefix + "Place", {-470.0f, 0.0f}, {140.0f, 80.0f});
+  cell->_profilePicture = UiChild(on, prefix + "Picture", {-320.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
+  cell->_usernameLabel = UiLabel(on, prefix + "Name", {0.0f, 0.0f}, {name_width, 80.0f});
   cell->placeStyle = PlaceStyle();
   cell->rowColors = RowColors();
   return cell;
@@ -161,12 +166,23 @@ LeagueRankingScrollView* LeagueList(engine::GameObject& root, const std::string&
   return list_view;
 }
 
-void BuildLeagueRankingViewCell(engine::GameObject& root) {
-  auto* cell = RowParts<LeagueRankingViewCell>(root, "LeagueRow", LeagueRankingScrollView::kRowHeight, 440.0f);
-  cell->_softCurrencyLabel = UiLabel(root, "LeagueRowCoins", {300.0f, 0.0f}, {200.0f, 80.0f});
-  engine::GameObject* bag = UiChild(root, "LeagueRowBag", {470.0f, 0.0f}, kBagSize);
+// A league row, its parts on `parts` (the root when null).
+void LeagueRowParts(engine::GameObject& root, const std::string& prefix, engine::GameObject* parts) {
+  auto* cell = RowParts<LeagueRankingViewCell>(root, prefix, LeagueRankingScrollView::kRowHeight, 440.0f, parts);
+  engine::GameObject& on = parts ? *parts : root;
+  cell->_softCurrencyLabel = UiLabel(on, prefix + "Coins", {300.0f, 0.0f}, {200.0f, 80.0f});
+  engine::GameObject* bag = UiChild(on, prefix + "Bag", {470.0f, 0.0f}, kBagSize);
   cell->_bagImage = bag->AddComponent<ui::Image>();
   cell->_bagButton = AddButton(*bag);
+}
+
+void BuildLeagueRankingViewCell(engine::GameObject& root) { LeagueRowParts(root, "LeagueRow", nullptr); }
+
+// The rank-up row holds its parts in the inner rectangle "RankUpRowInner", which the popup moves.
+void BuildLeagueRankingUpRow(engine::GameObject& root) {
+  engine::GameObject* inner =
+      UiChild(root, "RankUpRowInner", {0.0f, 0.0f}, {kListWidth, LeagueRankingScrollView::kRowHeight});
+  LeagueRowParts(root, "RankUpRow", inner);
 }
 
 void BuildLine(engine::GameObject& root, engine::Color32 color, const std::string& label) {
@@ -223,6 +239,33 @@ void BuildLeagueRankingPopupView(engine::GameObject& root) {
   view->_ranking = LeagueList(root, "LastWeekList", "LastWeekPinnedRow");
   view->_loadingView = Loading(root, "LastWeekLoading")->GetComponent<framework::widgets::LoadingContentView>();
   view->exitButton = AddButton(*UiChild(root, "LastWeekExit", {0.0f, -1000.0f}, {400.0f, 110.0f}));
+}
+
+void BuildLeagueRankingUpView(engine::GameObject& root) {
+  Rect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueRankingUpView>();
+  view->_background = UiChild(root, "RankUpBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
+  view->_leagueImage = UiChild(root, "RankUpIcon", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueStripsImage =
+      UiChild(root, "RankUpStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueName = UiLabel(root, "RankUpName", {100.0f, 900.0f}, {700.0f, 90.0f});
+  engine::GameObject* area = UiChild(root, "RankUpList", {0.0f, -200.0f}, {kListWidth, kLeagueListHeight});
+  auto* list = area->AddComponent<LeagueRankingUpScrollView>();
+  engine::GameObject* content = UiChild(*area, "RankUpListContent", {0.0f, 0.0f}, {kListWidth, 0.0f});
+  ui::RectTransform* rect = ui::RectTransform::Of(*content);
+  rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  auto* scroll = area->AddComponent<ui::ScrollRect>();
+  scroll->SetContent(rect);
+  scroll->SetHorizontal(false);
+  scroll->SetMovementType(ui::ScrollRect::MovementType::kClamped);
+  list->_scrollRect = scroll;
+  list->_content = rect;
+  list->rowTemplate = kLeagueRankingUpRowBuilder;
+  list->promotionLineTemplate = kLeaguePromotionLineBuilder;
+  list->demotionLineTemplate = kLeagueDemotionLineBuilder;
+  view->_ranking = list;
+  view->exitButton = AddButton(*UiChild(root, "RankUpExit", {0.0f, -1000.0f}, {400.0f, 110.0f}));
 }
 
 void BuildLeagueTransitionView(engine::GameObject& root) {
@@ -364,6 +407,8 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRankingSkipViewCellBuilder, &BuildRankingSkipViewCell);
   world.RegisterTemplate(kLeagueRankingPopupViewBuilder, &BuildLeagueRankingPopupView);
   world.RegisterTemplate(kLeagueTransitionViewBuilder, &BuildLeagueTransitionView);
+  world.RegisterTemplate(kLeagueRankingUpViewBuilder, &BuildLeagueRankingUpView);
+  world.RegisterTemplate(kLeagueRankingUpRowBuilder, &BuildLeagueRankingUpRow);
   world.RegisterTemplate(kLeagueDivisionsViewBuilder, &BuildLeagueDivisionsView);
   world.RegisterTemplate(kLeagueDivisionsPopupViewBuilder, &BuildLeagueDivisionsPopupView);
   world.RegisterTemplate(kLeagueDivisionCellViewBuilder, &BuildLeagueDivisionCellView);

@@ -4,7 +4,8 @@
 // the world by name as every screen library does: the league hub with its
 // tab buttons, the weekly league ranking with its rows, lines and pinned
 // row, the global ranking with its rows, skip row and pinned row, last
-// week's standings, the week's end and the divisions ladder and popup. The
+// week's standings, the rank-up popup, the week's end and the divisions
+// ladder and popup. The
 // parts carry the names below, so that tests and the screen factory find
 // them. Frame-loop only.
 
@@ -23,6 +24,8 @@ inline constexpr const char* kRankingViewBuilder = "progression.RankingView";
 inline constexpr const char* kRankingViewCellBuilder = "progression.RankingViewCell";
 inline constexpr const char* kRankingSkipViewCellBuilder = "progression.RankingSkipViewCell";
 inline constexpr const char* kLeagueRankingPopupViewBuilder = "progression.LeagueRankingPopupView";
+inline constexpr const char* kLeagueRankingUpViewBuilder = "progression.LeagueRankingUpView";
+inline constexpr const char* kLeagueRankingUpRowBuilder = "progression.LeagueRankingUpRow";
 inline constexpr const char* kLeagueTransitionViewBuilder = "progression.LeagueTransitionView";
 inline constexpr const char* kLeagueDivisionsViewBuilder = "progression.LeagueDivisionsView";
 inline constexpr const char* kLeagueDivisionsPopupViewBuilder = "progression.LeagueDivisionsPopupView";
@@ -40,6 +43,11 @@ inline constexpr float kDivisionsViewportHeight = 1800.0f;
 // row "LastWeekPinnedRow", the placeholder "LastWeekLoading" (shown until the
 // standings are set) and the exit button "LastWeekExit".
 void BuildLeagueRankingPopupView(engine::GameObject& root);
+// The rank-up popup: the header ("RankUpBackground", "RankUpIcon",
+// "RankUpStrips", "RankUpName"), the list "RankUpList" (its content
+// "RankUpListContent", rows "progression.LeagueRankingUpRow" with their
+// inner "RankUpRowInner") and the exit button "RankUpExit".
+void BuildLeagueRankingUpView(engine::GameObject& root);
 // The week's end: the placeholder "LeagueTransitionLoading".
 void BuildLeagueTransitionView(engine::GameObject& root);
 // The divisions ladder: the back button "DivisionsBack" over the ladder
