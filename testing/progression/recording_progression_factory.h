@@ -138,8 +138,7 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) override;
   std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override;
-  std::shared_ptr<progression::ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController()
-      override;
+  std::shared_ptr<progression::ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController() override;
   std::shared_ptr<progression::ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController()
       override;
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;

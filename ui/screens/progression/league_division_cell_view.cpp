@@ -33,8 +33,8 @@ void LeagueDivisionCellView::Setup(const metagame::LeagueInfoHolder& info, const
                                    metagame::IMetagameLocalization& texts) {
   _type = info.Type();
   if (ui::Text* name = _leagueName.Get()) {
-    name->SetText(metagame::LocalizationExtensions::ToUpperLocalized(
-        texts, texts.GetLocalizedString(info.NameKey(), {})));
+    name->SetText(
+        metagame::LocalizationExtensions::ToUpperLocalized(texts, texts.GetLocalizedString(info.NameKey(), {})));
   }
   if (ui::Image* image = _leagueImage.Get(); image && sprites) {
     image->SetSprite(sprites(shared::LeagueUtils::GetLeagueSpriteName(_type)));
@@ -126,10 +126,10 @@ void LeagueDivisionCellView::AnimatePlayerUp(float end_position, float delay) {
   ui::RectTransform* rect = _avatarRect.Get();
   if (!rect) return;
   _avatarTween.Kill();
-  _avatarTween = ui::TweenAnchoredPositionY(*rect, ToAnchored(end_position - GetAvatarPosition()),
-                                            _leagueChangeMovementDuration)
-                     .SetEase(ui::Ease::kOutExpo)
-                     .SetDelay(delay);
+  _avatarTween =
+      ui::TweenAnchoredPositionY(*rect, ToAnchored(end_position - GetAvatarPosition()), _leagueChangeMovementDuration)
+          .SetEase(ui::Ease::kOutExpo)
+          .SetDelay(delay);
 }
 
 void LeagueDivisionCellView::AnimatePlayerDown(float start_position, float delay) {
@@ -139,8 +139,9 @@ void LeagueDivisionCellView::AnimatePlayerDown(float start_position, float delay
   const engine::Vector2 at = rect->AnchoredPosition();
   rect->SetAnchoredPosition({at.x, at.y + ToAnchored(start_position - GetAvatarPosition())});
   _avatarTween.Kill();
-  _avatarTween =
-      ui::TweenAnchoredPositionY(*rect, 0.0f, _leagueChangeMovementDuration).SetEase(ui::Ease::kOutExpo).SetDelay(delay);
+  _avatarTween = ui::TweenAnchoredPositionY(*rect, 0.0f, _leagueChangeMovementDuration)
+                     .SetEase(ui::Ease::kOutExpo)
+                     .SetDelay(delay);
 }
 
 float LeagueDivisionCellView::Height() const {

@@ -38,8 +38,7 @@ void LeagueDivisionsPopupView::Setup(const std::vector<metagame::LeagueInfoHolde
   }
 }
 
-void LeagueDivisionsPopupView::AnimateChangeLeague(const std::string& from, const std::string& to,
-                                                   int32_t comparison) {
+void LeagueDivisionsPopupView::AnimateChangeLeague(const std::string& from, const std::string& to, int32_t comparison) {
   if (ui::Text* text = _outcomeText.Get()) {
     const engine::Color color = text->Color();
     text->SetColor({color.r, color.g, color.b, kOutcomeStartAlpha});

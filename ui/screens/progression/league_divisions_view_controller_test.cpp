@@ -48,8 +48,8 @@ class LeagueDivisionsTest : public testing::ProgressionBench {
   }
 
   LeagueDivisionsServices Services() {
-    return {viewAssets,        *backend.Caches().LeagueCache, bench.RoutineHost(), *backend.Caches().PlayerCache,
-            pictures,          texts};
+    return {viewAssets, *backend.Caches().LeagueCache, bench.RoutineHost(), *backend.Caches().PlayerCache, pictures,
+            texts};
   }
   std::shared_ptr<LeagueDivisionsPopupViewController> OpenPopup(const std::string& from, const std::string& to,
                                                                 const std::vector<metagame::LeagueInfoHolder>& infos) {
@@ -81,8 +81,7 @@ class LeagueDivisionsTest : public testing::ProgressionBench {
   static std::string Text(const engine::Weak<ui::Text>& label) { return label.Get()->GetText(); }
   static float ContentY(LeagueDivisionsScrollView& ladder) { return ladder._content.Get()->AnchoredPosition().y; }
   void ExpireIn(int64_t seconds) {
-    backend.Login().Clock().Set(backend.Caches().LeagueCache->GetCurrentLeague().ValidUntilUnixTimeSeconds() -
-                                seconds);
+    backend.Login().Clock().Set(backend.Caches().LeagueCache->GetCurrentLeague().ValidUntilUnixTimeSeconds() - seconds);
   }
 };
 
@@ -129,11 +128,15 @@ TEST_F(LeagueDivisionsTest, TheLadderRunsFromTheTopLeagueDownWithTheCurrentLeagu
     if (!c.perks.empty()) {
       EXPECT_EQ(Text(cell._perksLabel), c.perks) << c.type;
     }
-    EXPECT_EQ(Text(cell._leagueName), "LEAGUE_" + [&] {
-      std::string upper = c.type;
-      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      return upper;
-    }()) << c.type;
+    EXPECT_EQ(
+        Text(cell._leagueName), "LEAGUE_" +
+                                    [&] {
+                                      std::string upper = c.type;
+                                      for (char& ch : upper)
+                                        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                                      return upper;
+                                    }())
+        << c.type;
   }
   EXPECT_EQ(Text(Cell(ladder, "junior1")._positionLabel), "7/30");
 
@@ -219,11 +222,11 @@ TEST_F(LeagueDivisionsTest, PresentingScrollsFromTheTopToTheNewLeagueCentredAndC
     float y;
   };
   const std::vector<Case> cases = {
-      {"master1", 0.0f},                            // the top cell cannot be centred
+      {"master1", 0.0f},                          // the top cell cannot be centred
       {"junior3", 4 * 239.0f + 150.0f - 900.0f},  // centred
       {"junior1", 651.0f},                        // clamped to the content's end
       {"rookie1", 651.0f},
-      {"challenger1", 0.0f},                      // clamped to the top
+      {"challenger1", 0.0f},  // clamped to the top
   };
   for (const Case& c : cases) {
     auto popup = OpenPopup("rookie3", c.to, Ladder());
@@ -251,8 +254,7 @@ TEST_F(LeagueDivisionsTest, TheTimeLeftTicksEveryRealSecondAndStopsAtZero) {
   EXPECT_EQ(Text(cell._clockLabel), metagame::MetagameUtils::PrettyStringFromSeconds(texts, 0));
   ExpireIn(70);
   bench.RunSeconds(2.1f);
-  EXPECT_EQ(Text(cell._clockLabel), metagame::MetagameUtils::PrettyStringFromSeconds(texts, 0))
-      << "the routine ended";
+  EXPECT_EQ(Text(cell._clockLabel), metagame::MetagameUtils::PrettyStringFromSeconds(texts, 0)) << "the routine ended";
 }
 
 TEST_F(LeagueDivisionsTest, ThePopupsExitAndTheLaddersBackRunTheirActions) {

@@ -27,8 +27,7 @@ void LeagueLastWeekPopupViewController::Setup(const std::string& league_name,
                                               std::optional<engine::Sprite> league_sprite,
                                               std::optional<engine::Sprite> strips_sprite, engine::Color league_color,
                                               const std::vector<std::shared_ptr<metagame::LeaguePlayerEntry>>& entries,
-                                              int32_t promotion, int32_t demotion,
-                                              const std::string& old_league_type) {
+                                              int32_t promotion, int32_t demotion, const std::string& old_league_type) {
   LeagueRankingPopupView* view = TView();
   if (!view) return;
   std::optional<metagame::LeagueRewardsInfo> rewards;
@@ -47,8 +46,7 @@ void LeagueLastWeekPopupViewController::SetupCallback(std::function<void()> exit
 
 void LeagueLastWeekPopupViewController::PictureCallback(const std::string& url, PictureAction on_picture) {
   LeagueRankingPopupView* view = TView();
-  RequestPicture(_pictureClient, _requestCanceler, url, view ? &view->GetGameObject() : nullptr,
-                 std::move(on_picture));
+  RequestPicture(_pictureClient, _requestCanceler, url, view ? &view->GetGameObject() : nullptr, std::move(on_picture));
 }
 
 void LeagueLastWeekPopupViewController::Dismiss() {

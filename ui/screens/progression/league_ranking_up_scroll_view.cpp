@@ -47,13 +47,15 @@ void LeagueRankingUpScrollView::SetRankingInfo(const std::vector<std::shared_ptr
     const bool promotion_line = index == _rows.PromotionLineRow();
     const bool demotion_line = index == _rows.DemotionLineRow();
     // A line is tied to the last entry above the promotion line or the first below the demotion line.
-    const int32_t tied = promotion_line ? _rows.EntryForRow(index - 1) : demotion_line ? _rows.EntryForRow(index + 1)
-                                                                                        : entry_index;
+    const int32_t tied = promotion_line  ? _rows.EntryForRow(index - 1)
+                         : demotion_line ? _rows.EntryForRow(index + 1)
+                                         : entry_index;
     if (tied < 0 || tied >= static_cast<int32_t>(entries.size()) || !entries[tied]) continue;
     const metagame::LeaguePlayerEntry& entry = *entries[tied];
     if (std::abs(new_place - entry.Rank()) > kPlacesAround && !entry.IsPlayer()) continue;
-    const std::string& builder =
-        promotion_line ? promotionLineTemplate : demotion_line ? demotionLineTemplate : rowTemplate;
+    const std::string& builder = promotion_line  ? promotionLineTemplate
+                                 : demotion_line ? demotionLineTemplate
+                                                 : rowTemplate;
     engine::GameObject* object = GetWorld().Instantiate(builder, &content->GetGameObject());
     ui::RectTransform* rect = object ? ui::RectTransform::Of(*object) : nullptr;
     if (!rect) continue;

@@ -11,8 +11,8 @@ void LeagueRankingUpView::Awake() { shared::BindPress(exitButton.Get(), this, &L
 void LeagueRankingUpView::SetRankingInfo(const std::string& league_name, std::optional<engine::Sprite> league_sprite,
                                          std::optional<engine::Sprite> strips_sprite, engine::Color background_color,
                                          const std::vector<std::shared_ptr<metagame::LeaguePlayerEntry>>& entries,
-                                         int32_t promotion, int32_t demotion, int32_t previous_place,
-                                         int32_t new_place, std::optional<metagame::LeagueRewardsInfo> rewards_info,
+                                         int32_t promotion, int32_t demotion, int32_t previous_place, int32_t new_place,
+                                         std::optional<metagame::LeagueRewardsInfo> rewards_info,
                                          const assets::BagAssetsFactory* factory) {
   if (ui::Text* label = _leagueName.Get()) label->SetText(league_name);
   if (ui::Image* image = _leagueImage.Get()) image->SetSprite(std::move(league_sprite));

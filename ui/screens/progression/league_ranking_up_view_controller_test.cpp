@@ -35,9 +35,9 @@ class LeagueRankingUpTest : public testing::ProgressionBench {
     std::vector<std::shared_ptr<metagame::LeaguePlayerEntry>> entries;
     for (int place = 1; place <= size; ++place) {
       const bool me = place == old_place;
-      entries.push_back(std::make_shared<metagame::LeaguePlayerEntry>(
-          me ? "me" : "p" + std::to_string(place), me ? "me" : "p" + std::to_string(place), place,
-          me ? 9999 : 5000 - place, me, std::nullopt));
+      entries.push_back(std::make_shared<metagame::LeaguePlayerEntry>(me ? "me" : "p" + std::to_string(place),
+                                                                      me ? "me" : "p" + std::to_string(place), place,
+                                                                      me ? 9999 : 5000 - place, me, std::nullopt));
     }
     return metagame::LeagueRanking(promotion, demotion, std::move(entries));
   }

@@ -47,8 +47,7 @@ void LeagueTransitionViewController::Present() {
   _old.id = cache.GetCurrentLeague().LeagueId();
   _old.name = metagame::LocalizationExtensions::ToUpperLocalized(texts, Localized(texts, cache.NameKey()));
   _old.sprite = _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueSpriteName(_old.type));
-  _old.strips =
-      _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueStripsSpriteName(_old.type));
+  _old.strips = _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueStripsSpriteName(_old.type));
   _old.color = shared::LeagueUtils::GetLeagueColor(_old.type).ToColor();
   const std::weak_ptr<LeagueTransitionViewController> self = WeakSelf();
   _services.leagueClient->ChangeLeague(

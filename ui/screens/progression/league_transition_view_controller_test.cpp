@@ -49,8 +49,9 @@ class RecordingLeagueAnalytics final : public telemetry::NullAnalytics {
 };
 
 Json PendingBag(const std::string& tour) {
-  return {{"occupied", true},  {"tour", tour},       {"lockedUntil", "2026-01-01T01:00:00Z"}, {"subType", "gold"},
-          {"isNew", false},    {"speedUpCount", 0},  {"todaySpeedUpCount", 0}};
+  return {{"occupied", true},      {"tour", tour},   {"lockedUntil", "2026-01-01T01:00:00Z"},
+          {"subType", "gold"},     {"isNew", false}, {"speedUpCount", 0},
+          {"todaySpeedUpCount", 0}};
 }
 
 Json Prize() {
@@ -69,8 +70,8 @@ class LeagueTransitionTest : public testing::ProgressionBench {
   }
 
   LeagueTransitionServices Services() {
-    return {*backend.Caches().LeagueCache, leaguesClient, bagsClient, leaguesConfig, viewAssets, factory,
-            analytics,                     texts};
+    return {
+        *backend.Caches().LeagueCache, leaguesClient, bagsClient, leaguesConfig, viewAssets, factory, analytics, texts};
   }
   void Open() {
     oldId = backend.Caches().LeagueCache->GetCurrentLeague().LeagueId();
@@ -82,16 +83,15 @@ class LeagueTransitionTest : public testing::ProgressionBench {
     opener->PresentViewController(transition);
   }
   void AnswerChange(const std::string& leaderboard, const std::string& type, Json bags, Json rows) {
-    backend.AnswerOnce(metagame::LeaguesClient::kChangeLeagueRoute,
-                       Reply::Success({{"playerLeague",
-                                        {{"leaderboardId", leaderboard},
-                                         {"type", type},
-                                         {"validUntil", "2030-01-08T00:00:00Z"},
-                                         {"rank", 20}}},
-                                       {"pendingChests", std::move(bags)},
-                                       {"players", std::move(rows)},
-                                       {"up", 1},
-                                       {"down", 1}}));
+    backend.AnswerOnce(
+        metagame::LeaguesClient::kChangeLeagueRoute,
+        Reply::Success(
+            {{"playerLeague",
+              {{"leaderboardId", leaderboard}, {"type", type}, {"validUntil", "2030-01-08T00:00:00Z"}, {"rank", 20}}},
+             {"pendingChests", std::move(bags)},
+             {"players", std::move(rows)},
+             {"up", 1},
+             {"down", 1}}));
     backend.Deliver();
   }
   bool Loading() { return transition->TView()->Loading(); }
@@ -119,14 +119,25 @@ TEST_F(LeagueTransitionTest, TheScreensFollowTheAnswerOneAtATime) {
   const Json rows = Json::array({LeagueRow("p1", 1, 500), LeagueRow("p2", 2, 300)});
   const Json two_bags = Json::array({PendingBag("Tour1"), PendingBag("Tour2")});
   const std::vector<Case> cases = {
-      {"standings, bag, divisions", two_bags, rows, "lb-next", {"LastWeek", "BagOpen", "DivisionsPopup"},
+      {"standings, bag, divisions",
+       two_bags,
+       rows,
+       "lb-next",
+       {"LastWeek", "BagOpen", "DivisionsPopup"},
        {"WithPrize(2,OLD,ID,advanced,Tour1)", "OpenPendingBag(LeagueBag)"}},
-      {"no standings, a bag", Json::array({PendingBag("Tour2")}), Json::array(), "", {"BagOpen", "DivisionsPopup"},
+      {"no standings, a bag",
+       Json::array({PendingBag("Tour2")}),
+       Json::array(),
+       "",
+       {"BagOpen", "DivisionsPopup"},
        {"WithPrize(0,OLD,ID,same,Tour2)", "OpenPendingBag(LeagueBag)"}},
-      {"standings only", Json::array(), rows, "lb-third", {"LastWeek", "DivisionsPopup"},
+      {"standings only",
+       Json::array(),
+       rows,
+       "lb-third",
+       {"LastWeek", "DivisionsPopup"},
        {"WithoutPrize(2,OLD,ID,advanced)"}},
-      {"nothing but divisions", Json::array(), Json::array(), "", {"DivisionsPopup"},
-       {"WithoutPrize(0,OLD,ID,same)"}},
+      {"nothing but divisions", Json::array(), Json::array(), "", {"DivisionsPopup"}, {"WithoutPrize(0,OLD,ID,same)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

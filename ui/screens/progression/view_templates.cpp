@@ -231,7 +231,8 @@ engine::GameObject* Panel(engine::GameObject& parent, const std::string& name, e
 void BuildLeagueRankingPopupView(engine::GameObject& root) {
   Rect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueRankingPopupView>();
-  view->_background = UiChild(root, "LastWeekBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
+  view->_background =
+      UiChild(root, "LastWeekBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
   view->_leagueImage = UiChild(root, "LastWeekIcon", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
   view->_leagueStripsImage =
       UiChild(root, "LastWeekStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
@@ -244,7 +245,8 @@ void BuildLeagueRankingPopupView(engine::GameObject& root) {
 void BuildLeagueRankingUpView(engine::GameObject& root) {
   Rect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueRankingUpView>();
-  view->_background = UiChild(root, "RankUpBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
+  view->_background =
+      UiChild(root, "RankUpBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
   view->_leagueImage = UiChild(root, "RankUpIcon", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
   view->_leagueStripsImage =
       UiChild(root, "RankUpStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
@@ -293,7 +295,8 @@ void BuildLeagueDivisionCellView(engine::GameObject& root) {
   using Cell = LeagueDivisionCellView;
   auto* cell = root.AddComponent<Cell>();
   cell->_rectTransform = Rect(root, {kListWidth, Cell::_normalHeight});
-  cell->_backgroundImage = UiChild(root, "DivisionBackground", {0.0f, 0.0f}, {1000.0f, 220.0f})->AddComponent<ui::Image>();
+  cell->_backgroundImage =
+      UiChild(root, "DivisionBackground", {0.0f, 0.0f}, {1000.0f, 220.0f})->AddComponent<ui::Image>();
   cell->_currentLeagueBG = Panel(root, "DivisionCurrentBackground", {0.0f, 0.0f}, {1040.0f, 280.0f}, false);
   cell->_leagueImage = UiChild(root, "DivisionIcon", {-380.0f, 0.0f}, {180.0f, 180.0f})->AddComponent<ui::Image>();
   cell->_leagueStripsImage =
