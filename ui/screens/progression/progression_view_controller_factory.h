@@ -2,11 +2,12 @@
 
 // What the progression screens ask of the screen factory for the screens
 // they open that other libraries build (the profile hub, the bag popup of a
-// ranking reward, the bag opening) and the screens of the league's own
-// sequences that the factory builds with its services (the divisions
-// ladder and popup, last week's standings). The factory
-// binds the main hub and its wallet. A builder that cannot build its screen
-// answers null and the caller opens nothing. Frame-loop only.
+// ranking reward, the events tab's tournament screens, the bag opening)
+// and the screens of the league's own sequences that the factory builds
+// with its services (the divisions ladder and popup, last week's
+// standings). The factory binds the main hub and its wallet. A builder
+// that cannot build its screen answers null and the caller opens nothing.
+// Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -17,12 +18,16 @@
 
 #include "metagame/models/league_info_holder.h"
 #include "metagame/models/league_ranking.h"
+#include "metagame/models/player_tournament.h"
+#include "metagame/models/tournament.h"
 #include "platform/engine/color.h"
 #include "platform/engine/sprite.h"
 #include "ui/framework/view_controller.h"
 #include "ui/screens/main_hub/bag_open_view_controller.h"
+#include "ui/screens/progression/event_teaser_view_controller.h"
 #include "ui/screens/shared/profile_hub.h"
 #include "ui/screens/shared/shop_bags_info.h"
+#include "ui/screens/tournaments/event_view_controller.h"
 
 namespace progression {
 
@@ -73,6 +78,20 @@ class IProgressionViewControllerFactory {
   virtual std::shared_ptr<ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController() = 0;
   // The bag opening screen over the main hub.
   virtual std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() = 0;
+
+  // ---- The events tab's screens, over the view templates the factory names ----
+  // The teaser ("EventTeaserView"), not set up.
+  virtual std::shared_ptr<EventTeaserViewController> CreateEventTeaserViewController() = 0;
+  // The screen of the signed tournament.
+  virtual std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
+      std::shared_ptr<const metagame::PlayerTournament> tournament) = 0;
+  // The sign-up screen of the next tournament.
+  virtual std::shared_ptr<tournaments::IEventViewController> CreateTournamentSignUpViewController(
+      std::shared_ptr<const metagame::Tournament> tournament) = 0;
+  // The download screen of `bundle_name`: `on_complete` runs once the
+  // bundle is in, `on_exit` when the player leaves it.
+  virtual std::shared_ptr<tournaments::IEventViewController> CreateTournamentLoadingViewController(
+      const std::string& bundle_name, std::function<void()> on_complete, std::function<void()> on_exit) = 0;
 };
 
 }  // namespace progression

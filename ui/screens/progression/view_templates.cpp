@@ -14,6 +14,8 @@
 #include "ui/framework/widgets/animated_clock.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/loading_content_view.h"
+#include "ui/screens/progression/battle_pass_view_templates.h"
+#include "ui/screens/progression/events_view.h"
 #include "ui/screens/progression/league_division_cell_view.h"
 #include "ui/screens/progression/league_divisions_scroll_view.h"
 #include "ui/screens/progression/league_divisions_view.h"
@@ -31,23 +33,21 @@
 #include "ui/screens/progression/ranking_view_cell.h"
 #include "ui/screens/shared/profile_tooltip_view.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/tournaments/event_teaser_view.h"
 
 namespace progression {
 
 namespace {
 
+using shared::AddButton;
+using shared::TwoColors;
 using shared::UiChild;
 using shared::UiLabel;
+using shared::VerticalList;
 
 constexpr engine::Vector2 kTabButtonSize{400.0f, LeagueMenuTabBarItemView::kUnhighlightedHeight};
 constexpr engine::Vector2 kPictureSize{120.0f, 120.0f};
 constexpr engine::Vector2 kBagSize{130.0f, 130.0f};
-
-engine::Gradient TwoColors(engine::Color32 start, engine::Color32 end) {
-  engine::Gradient gradient;
-  gradient.SetKeys({{start.ToColor(), 0.0f}, {end.ToColor(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
-  return gradient;
-}
 
 // Gold, silver, bronze and the plain blue of the other places.
 RankingPlaceStyle PlaceStyle() {
@@ -70,36 +70,10 @@ RankingRowColors RowColors() {
   return colors;
 }
 
-ui::Button* AddButton(engine::GameObject& object) {
-  auto* image = object.GetComponent<ui::Image>() ? object.GetComponent<ui::Image>() : object.AddComponent<ui::Image>();
-  auto* button = object.AddComponent<ui::Button>();
-  button->SetTargetGraphic(image);
-  return button;
-}
-
 framework::widgets::CustomRotatedGradient* PlaceBackground(engine::GameObject& row, const std::string& name) {
   engine::GameObject* object = UiChild(row, name, {-470.0f, 0.0f}, {140.0f, 120.0f});
   object->AddComponent<ui::Image>();
   return object->AddComponent<framework::widgets::CustomRotatedGradient>();
-}
-
-ui::RectTransform* Rect(engine::GameObject& root, engine::Vector2 size) {
-  ui::RectTransform* rect =
-      ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-// A vertical recycling list filling `area`, its content "<name>Content".
-ui::RecyclingList* VerticalList(engine::GameObject& area, const std::string& name) {
-  engine::GameObject* content = UiChild(area, name + "Content", {0.0f, 0.0f}, {0.0f, 0.0f});
-  auto* scroll = area.AddComponent<ui::ScrollRect>();
-  scroll->SetContent(ui::RectTransform::Of(*content));
-  scroll->SetHorizontal(false);
-  scroll->SetMovementType(ui::ScrollRect::MovementType::kClamped);
-  auto* list = area.AddComponent<ui::RecyclingList>();
-  list->SetDirection(ui::RecyclingList::Direction::kVertical);
-  return list;
 }
 
 // The pinned row's common parts; the caller adds the component's extras.
@@ -136,7 +110,7 @@ engine::GameObject* Loading(engine::GameObject& root, const std::string& name) {
 template <typename Cell>
 Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height, float name_width,
                engine::GameObject* parts = nullptr) {
-  Rect(root, {kListWidth, height});
+  shared::UiRect(root, {kListWidth, height});
   auto* cell = root.AddComponent<Cell>();
   engine::GameObject& on = parts ? *parts : root;
   cell->_background = on.AddComponent<ui::Image>();
@@ -186,7 +160,7 @@ void BuildLeagueRankingUpRow(engine::GameObject& root) {
 }
 
 void BuildLine(engine::GameObject& root, engine::Color32 color, const std::string& label) {
-  Rect(root, {kListWidth, LeagueRankingScrollView::kRowHeight});
+  shared::UiRect(root, {kListWidth, LeagueRankingScrollView::kRowHeight});
   root.AddComponent<LeagueRankingLineViewCell>();
   UiChild(root, label + "Bar", {0.0f, 0.0f}, {kListWidth, 12.0f})->AddComponent<ui::Image>()->SetColor(color.ToColor());
   UiLabel(root, label, {0.0f, 40.0f}, {600.0f, 60.0f});
@@ -198,7 +172,7 @@ void BuildRankingViewCell(engine::GameObject& root) {
 }
 
 void BuildRankingSkipViewCell(engine::GameObject& root) {
-  Rect(root, {kListWidth, RankingView::kRowHeight});
+  shared::UiRect(root, {kListWidth, RankingView::kRowHeight});
   auto* cell = root.AddComponent<RankingSkipViewCell>();
   cell->_positionsLabel = UiLabel(root, "GlobalSkipPositions", {0.0f, 0.0f}, {900.0f, 80.0f});
 }
@@ -229,7 +203,7 @@ engine::GameObject* Panel(engine::GameObject& parent, const std::string& name, e
 }  // namespace
 
 void BuildLeagueRankingPopupView(engine::GameObject& root) {
-  Rect(root, {kListWidth, 2100.0f});
+  shared::UiRect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueRankingPopupView>();
   view->_background =
       UiChild(root, "LastWeekBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
@@ -243,7 +217,7 @@ void BuildLeagueRankingPopupView(engine::GameObject& root) {
 }
 
 void BuildLeagueRankingUpView(engine::GameObject& root) {
-  Rect(root, {kListWidth, 2100.0f});
+  shared::UiRect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueRankingUpView>();
   view->_background =
       UiChild(root, "RankUpBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
@@ -271,20 +245,20 @@ void BuildLeagueRankingUpView(engine::GameObject& root) {
 }
 
 void BuildLeagueTransitionView(engine::GameObject& root) {
-  Rect(root, {kListWidth, 2436.0f});
+  shared::UiRect(root, {kListWidth, 2436.0f});
   auto* view = root.AddComponent<LeagueTransitionView>();
   view->_loading = Loading(root, "LeagueTransitionLoading")->GetComponent<framework::widgets::LoadingContentView>();
 }
 
 void BuildLeagueDivisionsView(engine::GameObject& root) {
-  Rect(root, {kListWidth, 2100.0f});
+  shared::UiRect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueDivisionsView>();
   view->_divisionsHolderView = Ladder(root);
   view->backButton = AddButton(*UiChild(root, "DivisionsBack", {-470.0f, 1000.0f}, {110.0f, 110.0f}));
 }
 
 void BuildLeagueDivisionsPopupView(engine::GameObject& root) {
-  Rect(root, {kListWidth, 2100.0f});
+  shared::UiRect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueDivisionsPopupView>();
   view->_outcomeText = UiLabel(root, "DivisionsOutcome", {0.0f, 900.0f}, {900.0f, 120.0f});
   view->_divisionsScrollView = Ladder(root);
@@ -294,7 +268,7 @@ void BuildLeagueDivisionsPopupView(engine::GameObject& root) {
 void BuildLeagueDivisionCellView(engine::GameObject& root) {
   using Cell = LeagueDivisionCellView;
   auto* cell = root.AddComponent<Cell>();
-  cell->_rectTransform = Rect(root, {kListWidth, Cell::_normalHeight});
+  cell->_rectTransform = shared::UiRect(root, {kListWidth, Cell::_normalHeight});
   cell->_backgroundImage =
       UiChild(root, "DivisionBackground", {0.0f, 0.0f}, {1000.0f, 220.0f})->AddComponent<ui::Image>();
   cell->_currentLeagueBG = Panel(root, "DivisionCurrentBackground", {0.0f, 0.0f}, {1040.0f, 280.0f}, false);
@@ -348,7 +322,7 @@ void BuildLeagueHubView(engine::GameObject& root) {
 
 void BuildLeagueMenuTabBarItemView(engine::GameObject& root) {
   auto* view = root.AddComponent<LeagueMenuTabBarItemView>();
-  view->_rectTransform = Rect(root, kTabButtonSize);
+  view->_rectTransform = shared::UiRect(root, kTabButtonSize);
   view->_image = root.AddComponent<ui::Image>();
   view->buttonClick = AddButton(root);
   view->labelName = UiLabel(root, "LeagueTabLabel", {0.0f, 0.0f}, kTabButtonSize);
@@ -358,8 +332,24 @@ void BuildLeagueMenuTabBarItemView(engine::GameObject& root) {
   view->_disabledButton = disabled;
 }
 
+void BuildEventsView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2100.0f});
+  root.AddComponent<EventsView>()->_icon = engine::Sprite::Named("events_tab_icon");
+}
+
+void BuildEventTeaserView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<tournaments::EventTeaserView>();
+  view->_header = UiLabel(root, "EventTeaserHeader", {0.0f, 900.0f}, {900.0f, 100.0f});
+  view->_title = UiLabel(root, "EventTeaserTitle", {0.0f, 300.0f}, {900.0f, 120.0f});
+  view->_message = UiLabel(root, "EventTeaserMessage", {0.0f, 100.0f}, {900.0f, 200.0f});
+  view->_character =
+      UiChild(root, "EventTeaserCharacter", {0.0f, -500.0f}, {600.0f, 800.0f})->AddComponent<ui::Image>();
+  view->_transitionEnter = root.AddComponent<framework::effects::FxActionPlayer>();
+}
+
 void BuildLeagueRankingView(engine::GameObject& root) {
-  Rect(root, {kListWidth, 2100.0f});
+  shared::UiRect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueRankingView>();
   view->_leagueBackground =
       UiChild(root, "LeagueBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
@@ -415,6 +405,9 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kLeagueDivisionsViewBuilder, &BuildLeagueDivisionsView);
   world.RegisterTemplate(kLeagueDivisionsPopupViewBuilder, &BuildLeagueDivisionsPopupView);
   world.RegisterTemplate(kLeagueDivisionCellViewBuilder, &BuildLeagueDivisionCellView);
+  RegisterBattlePassViewBuilders(world);
+  world.RegisterTemplate(kEventsViewBuilder, &BuildEventsView);
+  world.RegisterTemplate(kEventTeaserViewBuilder, &BuildEventTeaserView);
 }
 
 }  // namespace progression

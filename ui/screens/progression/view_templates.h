@@ -3,9 +3,9 @@
 // The builders of the progression screens' view templates, registered with
 // the world by name as every screen library does: the league hub with its
 // tab buttons, the weekly league ranking with its rows, lines and pinned
-// row, the global ranking with its rows, skip row and pinned row, last
-// week's standings, the rank-up popup, the week's end and the divisions
-// ladder and popup. The
+// row, the global ranking with its rows, skip row and pinned row, the
+// events tab with its teaser, last week's standings, the rank-up popup,
+// the week's end and the divisions ladder and popup. The
 // parts carry the names below, so that tests and the screen factory find
 // them. Frame-loop only.
 
@@ -30,6 +30,8 @@ inline constexpr const char* kLeagueTransitionViewBuilder = "progression.LeagueT
 inline constexpr const char* kLeagueDivisionsViewBuilder = "progression.LeagueDivisionsView";
 inline constexpr const char* kLeagueDivisionsPopupViewBuilder = "progression.LeagueDivisionsPopupView";
 inline constexpr const char* kLeagueDivisionCellViewBuilder = "progression.LeagueDivisionCellView";
+inline constexpr const char* kEventsViewBuilder = "progression.EventsView";
+inline constexpr const char* kEventTeaserViewBuilder = "progression.EventTeaserView";
 
 // Why these: the lists' areas on the reference resolution (1125 x 2436),
 // below the header; about ten rows show at once.
@@ -74,6 +76,13 @@ void BuildLeagueHubView(engine::GameObject& root);
 // A tab button: its image on the root, the label "LeagueTabLabel" and the
 // disabled marker "LeagueTabDisabled" (hidden).
 void BuildLeagueMenuTabBarItemView(engine::GameObject& root);
+// The events tab: an EventsView with its icon "events_tab_icon" and no
+// effects.
+void BuildEventsView(engine::GameObject& root);
+// The teaser: the texts "EventTeaserHeader", "EventTeaserTitle" and
+// "EventTeaserMessage", the picture "EventTeaserCharacter" and an enter
+// effect without actions.
+void BuildEventTeaserView(engine::GameObject& root);
 // The league tab: the header ("LeagueBackground", "LeagueIcon",
 // "LeagueStrips", "LeagueName", "LeagueTimeLeft", "LeagueFinishes",
 // "LeagueClock"), the button "LeagueViewDivisions", the list
