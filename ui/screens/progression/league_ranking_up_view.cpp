@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/screens/progression/league_ranking_view.h"
 #include "ui/screens/shared/button_binding.h"
 
 namespace progression {
@@ -14,10 +15,8 @@ void LeagueRankingUpView::SetRankingInfo(const std::string& league_name, std::op
                                          int32_t promotion, int32_t demotion, int32_t previous_place, int32_t new_place,
                                          std::optional<metagame::LeagueRewardsInfo> rewards_info,
                                          const assets::BagAssetsFactory* factory) {
-  if (ui::Text* label = _leagueName.Get()) label->SetText(league_name);
-  if (ui::Image* image = _leagueImage.Get()) image->SetSprite(std::move(league_sprite));
-  if (ui::Image* image = _leagueStripsImage.Get()) image->SetSprite(std::move(strips_sprite));
-  if (ui::Image* image = _background.Get()) image->SetColor(background_color);
+  ShowLeagueHeader(_leagueName.Get(), _leagueImage.Get(), _leagueStripsImage.Get(), _background.Get(), league_name,
+                   std::move(league_sprite), std::move(strips_sprite), background_color);
   if (LeagueRankingUpScrollView* list = _ranking.Get()) {
     list->SetLeagueRewardInfo(std::move(rewards_info), factory);
     list->SetRankingInfo(entries, promotion, demotion, previous_place, new_place);

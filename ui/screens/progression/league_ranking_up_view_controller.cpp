@@ -6,9 +6,6 @@
 #include <utility>
 
 #include "core/logging/logger.h"
-#include "metagame/models/metagame_utils.h"
-#include "ui/screens/progression/ranking_tab_support.h"
-#include "ui/screens/shared/league_utils.h"
 
 namespace progression {
 
@@ -33,12 +30,10 @@ void LeagueRankingUpViewController::Setup(const metagame::LeagueRanking& ranking
   } catch (const std::out_of_range&) {
     core::Logger::LogWarning("League {Type} has no rewards in the leagues config", type);
   }
-  view->SetRankingInfo(
-      metagame::LocalizationExtensions::ToUpperLocalized(_services.texts, Localized(_services.texts, league.NameKey())),
-      _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueSpriteName(type)),
-      _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueStripsSpriteName(type)),
-      shared::LeagueUtils::GetLeagueColor(type).ToColor(), ranking.Entries, ranking.Promotion, ranking.Demotion,
-      previous_place, new_place, std::move(rewards), &_services.bagAssetsFactory);
+  LeagueHeader header = LeagueHeaderOf(_services.texts, _services.viewAssetsFactory, type, league.NameKey());
+  view->SetRankingInfo(header.name, std::move(header.sprite), std::move(header.strips), header.color, ranking.Entries,
+                       ranking.Promotion, ranking.Demotion, previous_place, new_place, std::move(rewards),
+                       &_services.bagAssetsFactory);
   view->StartSwapAnimation();
 }
 

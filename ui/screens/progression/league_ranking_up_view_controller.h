@@ -20,6 +20,7 @@
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/progression/league_ranking_up_view.h"
+#include "ui/screens/progression/league_ranking_view.h"
 #include "ui/screens/shared/view_assets_factory.h"
 
 namespace progression {

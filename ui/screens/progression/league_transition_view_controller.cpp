@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "core/logging/logger.h"
-#include "metagame/models/metagame_utils.h"
-#include "ui/screens/progression/ranking_tab_support.h"
-#include "ui/screens/shared/league_utils.h"
 
 namespace progression {
 
@@ -42,13 +39,9 @@ void LeagueTransitionViewController::Present() {
   SetCameraActive(false);
   if (LeagueTransitionView* view = TView()) view->SetLoading(true);
   const metagame::ILeagueCacheReadonly& cache = _services.leagueCache;
-  metagame::IMetagameLocalization& texts = _services.texts;
   _old.type = cache.Type();
   _old.id = cache.GetCurrentLeague().LeagueId();
-  _old.name = metagame::LocalizationExtensions::ToUpperLocalized(texts, Localized(texts, cache.NameKey()));
-  _old.sprite = _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueSpriteName(_old.type));
-  _old.strips = _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueStripsSpriteName(_old.type));
-  _old.color = shared::LeagueUtils::GetLeagueColor(_old.type).ToColor();
+  _old.header = LeagueHeaderOf(_services.texts, _services.viewAssetsFactory, _old.type, cache.NameKey());
   const std::weak_ptr<LeagueTransitionViewController> self = WeakSelf();
   _services.leagueClient->ChangeLeague(
       [self](const std::vector<metagame::MatchBag>& bags, const metagame::LeagueRanking& ranking,
@@ -87,8 +80,8 @@ void LeagueTransitionViewController::EnqueueLastWeek(const metagame::LeagueRanki
   const auto screen = std::dynamic_pointer_cast<framework::ViewController>(popup);
   if (!screen) return;
   EnqueueViewController(screen, [popup, ranking, old = _old, next = Next()] {
-    popup->Setup(old.name, old.sprite, old.strips, old.color, ranking.Entries, ranking.Promotion, ranking.Demotion,
-                 old.type);
+    popup->Setup(old.header.name, old.header.sprite, old.header.strips, old.header.color, ranking.Entries,
+                 ranking.Promotion, ranking.Demotion, old.type);
     popup->SetupCallback(next);
   });
 }

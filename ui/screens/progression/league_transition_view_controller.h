@@ -31,6 +31,7 @@
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_modal_view_controller.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
+#include "ui/screens/progression/league_ranking_view.h"
 #include "ui/screens/progression/league_transition_view.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
 #include "ui/screens/shared/view_assets_factory.h"
@@ -70,10 +71,7 @@ class LeagueTransitionViewController final : public main_hub::MainHubModalViewCo
   struct OldLeague {
     std::string type;
     std::string id;
-    std::string name;
-    std::optional<engine::Sprite> sprite;
-    std::optional<engine::Sprite> strips;
-    engine::Color color;
+    LeagueHeader header;
   };
 
   std::weak_ptr<LeagueTransitionViewController> WeakSelf();
