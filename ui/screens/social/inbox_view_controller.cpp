@@ -39,8 +39,10 @@ std::string InboxViewController::BuildLanguageDictionary(engine::World& world) c
       texts.insert(strings->begin(), strings->end());
     }
   }
-  for (const gameplay_data::ItemConfigPtr& item : services_.itemsConfig.GetAllItemsList()) {
-    texts[item->Id()] = economy::Localized(world, services_.itemAssetsFactory.GetItemNameKey(item->Id()));
+  if (assets::IItemAssetsFactory* names = services_.itemAssetsFactory) {
+    for (const gameplay_data::ItemConfigPtr& item : services_.itemsConfig.GetAllItemsList()) {
+      texts[item->Id()] = economy::Localized(world, names->GetItemNameKey(item->Id()));
+    }
   }
   core::Json dictionary = core::Json::object();
   for (auto& [key, text] : texts) dictionary[key] = std::move(text);

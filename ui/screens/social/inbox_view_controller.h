@@ -46,7 +46,8 @@ struct InboxServices {
   IInboxMainHub& mainHub;
   telemetry::IAnalytics& analytics;
   const gameplay_data::IItemConfigCollection& itemsConfig;
-  assets::IItemAssetsFactory& itemAssetsFactory;
+  // Null: the page gets no item names.
+  assets::IItemAssetsFactory* itemAssetsFactory;
   const metagame::IPlayerCacheReadonly& playerCache;
   const metagame::IBagCacheReadonly& bagCache;
   std::shared_ptr<metagame::IClaimsClient> claimsClient;

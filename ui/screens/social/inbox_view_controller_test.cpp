@@ -33,7 +33,7 @@ class InboxTest : public ::testing::Test {
   engine::World& World() { return bench_.World(); }
   const metagame::CacheCollection& Caches() { return backend_.Caches(); }
   InboxServices Services() {
-    return {wireframe_,         hub_,    analytics_, *backend_.Configs().ItemsConfig(), art_, *Caches().PlayerCache,
+    return {wireframe_,         hub_,    analytics_, *backend_.Configs().ItemsConfig(), &art_, *Caches().PlayerCache,
             *Caches().BagCache, claims_, bags_};
   }
   // The hub as the screen factory builds it, closed by its back button as the home tab does.
@@ -180,6 +180,21 @@ TEST_F(InboxTest, EachTabLoadsItsMailboxPageWithItsQueryAndGivesThePageItsTexts)
   hub->TView()->GetItemViewAtIndex(1)->buttonClick->Press();
   EXPECT_TRUE(news.Destroyed());
   EXPECT_THAT(Page().calls, Contains(HasSubstr("template=main_template_claims")));
+}
+
+TEST_F(InboxTest, ATabWhoseSwitchIsOffShowsItsDisabledContentAndLoadsNothing) {
+  bench_.ChangeRemoteConfig([](core::RemoteConfig& record) { record.SetEnableInboxNews(false); });
+  auto hub = OpenHub(TabOption::News);
+  const InboxView& news = *TabAt(*hub, 0).TView();
+  EXPECT_TRUE(news.disabledContent->ActiveSelf());
+  EXPECT_FALSE(news.enabledContent->ActiveSelf());
+  EXPECT_TRUE(plugin_->views.empty());
+
+  hub->TView()->GetItemViewAtIndex(1)->buttonClick->Press();
+  const InboxView& inbox = *TabAt(*hub, 1).TView();
+  EXPECT_TRUE(inbox.enabledContent->ActiveSelf());
+  EXPECT_FALSE(inbox.disabledContent->ActiveSelf());
+  EXPECT_EQ(plugin_->views.size(), 1u);
 }
 
 TEST_F(InboxTest, ALoadedPageShowsAndMarksItsMailsReadAFailedOneOffersRefreshAndMarksNothing) {

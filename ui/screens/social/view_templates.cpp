@@ -118,6 +118,7 @@ void BuildInboxView(engine::GameObject& root) {
   engine::GameObject* disabled = shared::UiChild(root, "InboxDisabled", {0.0f, 0.0f}, {1125.0f, 2000.0f});
   shared::UiLabel(*disabled, "InboxDisabledText", {0.0f, 0.0f}, kLabelSize);
   disabled->SetActive(false);
+  view->disabledContent = disabled;
   auto* refresh = shared::UiButton(root, "InboxRefresh", {0.0f, 0.0f}, kButtonSize);
   refresh->GetGameObject().SetActive(false);
   view->refreshButton = refresh;
