@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <thread>
 
 #include "match/networking/message_handlers.h"
@@ -57,6 +58,14 @@ class IServer {
     return false;
   }
   virtual void DisconnectAllConnections() = 0;
+  // Sends `message` to each of `connectionIds` as its pool connection would (reliable, or unreliable); an id
+  // without a connection drops it. A transport may send without a connection per id.
+  virtual void Send(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds) {
+    for (int32_t id : connectionIds) ConnectionPool().FindConnection(id)->Send(msgType, message);
+  }
+  virtual void SendUnreliable(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds) {
+    for (int32_t id : connectionIds) ConnectionPool().FindConnection(id)->SendUnreliable(msgType, message);
+  }
   virtual void UnregisterHandler(int16_t msgType) = 0;
   // One handler per id; registering an id again replaces its handler.
   virtual void RegisterHandler(int16_t msgType, GameNetworkMessageDelegate handler) = 0;

@@ -82,12 +82,12 @@ void GameplayServer::RegisterHandler(int16_t msgType, networking::GameNetworkMes
 
 void GameplayServer::Send(int16_t msgType, const networking::IMessageBase& message,
                           std::span<const int32_t> connectionIds) {
-  for (int32_t id : connectionIds) server_.ConnectionPool().FindConnection(id)->Send(msgType, message);
+  server_.Send(msgType, message, connectionIds);
 }
 
 void GameplayServer::SendUnreliable(int16_t msgType, const networking::IMessageBase& message,
                                     std::span<const int32_t> connectionIds) {
-  for (int32_t id : connectionIds) server_.ConnectionPool().FindConnection(id)->SendUnreliable(msgType, message);
+  server_.SendUnreliable(msgType, message, connectionIds);
 }
 
 void GameplayServer::Stop() {

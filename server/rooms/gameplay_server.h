@@ -7,7 +7,7 @@
 // message name, status code and error text. A handler that throws is caught
 // there: the message is counted with 400 (a body that does not read) or 500
 // (any other failure) and dropped, so no packet ends the process. Sends go
-// to each listed id through the pool; ids without a peer drop the message.
+// to each listed id through the transport; ids without a peer drop the message.
 // Transport errors are dropped silently. Main loop only.
 
 #include <cstdint>

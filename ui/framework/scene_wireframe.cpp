@@ -68,7 +68,8 @@ void SceneWireframe::Start(std::shared_ptr<core::LoadProgressMap> progress_map) 
 }
 
 void SceneWireframe::Destroy() {
-  if (const auto root = current_view_controller_) {
+  // Released, so that a second Destroy (an owner's and a test's) cannot dismiss and destroy the root again.
+  if (const auto root = std::exchange(current_view_controller_, nullptr)) {
     root->Dismiss();
     root->Destroy();
   }

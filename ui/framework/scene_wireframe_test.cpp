@@ -362,6 +362,12 @@ TEST_F(SceneWireframeTest, DestroyTearsDownWithoutRunningTheWaitingCompletions) 
   EXPECT_EQ(root->TView(), nullptr);
   EXPECT_FALSE(window);
   EXPECT_EQ(keys->back, nullptr);
+
+  // A second Destroy finds nothing left to dismiss.
+  log.clear();
+  wireframe->Destroy();
+  EXPECT_EQ(log, Log{});
+  EXPECT_EQ(wireframe->CurrentViewController(), nullptr);
 }
 
 TEST(KeyInputHandlerTest, EscapeWinsOverMenuInOneFrameAndUnsetActionsAreSkipped) {

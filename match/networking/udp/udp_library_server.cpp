@@ -10,6 +10,7 @@
 #include "match/networking/byte_reader.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/network_message.h"
+#include "match/networking/packet_framing.h"
 #include "match/networking/udp/udp_format.h"
 #include "match/networking/wire_format.h"
 
@@ -121,6 +122,38 @@ void UdpLibraryServer::DisconnectAllConnections() {
   if (!host_) return;
   for (size_t i = 0; i < host_->PeerCount(); ++i) {
     if (IsAcceptedAndConnected(i)) host_->DisconnectLater(i, Code(format::DisconnectCode::kNormal));
+  }
+}
+
+void UdpLibraryServer::Send(int16_t msgType, const networking::IMessageBase& message,
+                            std::span<const int32_t> connectionIds) {
+  SendTo(/*unreliable=*/false, msgType, message, connectionIds);
+}
+
+void UdpLibraryServer::SendUnreliable(int16_t msgType, const networking::IMessageBase& message,
+                                      std::span<const int32_t> connectionIds) {
+  SendTo(/*unreliable=*/true, msgType, message, connectionIds);
+}
+
+void UdpLibraryServer::SendTo(bool unreliable, int16_t msgType, const networking::IMessageBase& message,
+                              std::span<const int32_t> connectionIds) {
+  // The channel and method of UdpLibraryNetworkConnection::Send and SendUnreliable.
+  const uint8_t channel = unreliable ? format::kUnreliableChannel : format::kReliableChannel;
+  const bool reliable = !unreliable && IsReliable(config_.GetUdpLibraryConfig().ReliableMethod);
+  bool framed = false;
+  for (const int32_t id : connectionIds) {
+    if (UdpLibraryNetworkConnectionPool::IsBotConnectionId(id)) {
+      const std::shared_ptr<networking::INetworkConnection> bot = pool_.FindConnection(id);
+      unreliable ? bot->SendUnreliable(msgType, message) : bot->Send(msgType, message);
+      framed = false;  // a bot may answer at once, through this server's writer
+      continue;
+    }
+    if (!host_) return;
+    const std::optional<size_t> slot = SlotOf(*host_, id);
+    if (!slot || !IsAcceptedAndConnected(*slot)) continue;
+    if (!framed && !networking::FrameUdpLibraryPacket(*writer_, msgType, message)) return;
+    framed = true;
+    host_->Send(*slot, channel, reliable, writer_->Writer().Bytes());
   }
 }
 

@@ -114,6 +114,10 @@ class UdpLibraryServer final : public networking::TransportServer {
   bool WaitForTraffic(std::chrono::steady_clock::time_point until) override;
   // Every accepted peer, once what is queued for it has gone out (code 0).
   void DisconnectAllConnections() override;
+  // As the peers' views send, without making one: the message is framed once for all the listed peers.
+  void Send(int16_t msgType, const networking::IMessageBase& message, std::span<const int32_t> connectionIds) override;
+  void SendUnreliable(int16_t msgType, const networking::IMessageBase& message,
+                      std::span<const int32_t> connectionIds) override;
 
   // The ENet host, null until Listen and after Stop.
   net::UdpHost* Manager() const { return host_.get(); }
@@ -155,6 +159,8 @@ class UdpLibraryServer final : public networking::TransportServer {
   void DispatchDeferred(size_t slot, bool all);
   void Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> packet);
   void DropIdleUnjoinedPeers();
+  void SendTo(bool unreliable, int16_t msgType, const networking::IMessageBase& message,
+              std::span<const int32_t> connectionIds);
   std::shared_ptr<UdpLibraryNetworkConnection> ViewOf(size_t slot);
   bool IsAcceptedAndConnected(size_t slot) const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,26 +33,33 @@ using networking::NullMessage;
 using Request = networking::NetcodeBody<netcode::RequestTransmission>;
 using Relayed = networking::NetcodeBody<netcode::MatchTransmission>;
 
-// A bot connection that only remembers its id.
+// A bot connection that only remembers its id and tells its factory's hook of every send.
 class FakeBot final : public INetworkConnection {
  public:
-  explicit FakeBot(int32_t id) : id_(id) {}
+  using OnSend = std::function<void(int32_t id, bool reliable)>;
+  FakeBot(int32_t id, const OnSend& onSend) : id_(id), on_send_(onSend) {}
   int32_t connectionId() const override { return id_; }
   int32_t Latency() const override { return 0; }
-  bool Send(int16_t, const networking::IMessageBase&) override { return true; }
-  bool SendUnreliable(int16_t, const networking::IMessageBase&) override { return true; }
+  bool Send(int16_t, const networking::IMessageBase&) override { return Sent(true); }
+  bool SendUnreliable(int16_t, const networking::IMessageBase&) override { return Sent(false); }
   void Disconnect() override {}
   void Dispose() override {}
 
  private:
+  bool Sent(bool reliable) {
+    if (on_send_) on_send_(id_, reliable);
+    return true;
+  }
   int32_t id_;
+  const OnSend& on_send_;
 };
 
 class FakeBots final : public networking::IBotNetworkConnectionFactory {
  public:
   std::shared_ptr<INetworkConnection> Create(int32_t id, networking::IServer&, core::CoroutineWrapper&) override {
-    return std::make_shared<FakeBot>(id);
+    return std::make_shared<FakeBot>(id, on_send);
   }
+  FakeBot::OnSend on_send;
 };
 
 // Records the calls it gets into a log shared with the test.
@@ -511,6 +519,37 @@ TEST_F(UdpTransportTest, ThePoolAddressesPeersBotsAndNobody) {
   EXPECT_EQ(pool.FindConnection(1)->connectionId(), 1);
   EXPECT_NE(pool.FindConnection(1), peer);
   EXPECT_FALSE(peer->Send(GameplayMsg::Healthcheck, NullMessage{}));
+}
+
+TEST_F(UdpTransportTest, AServerSendReachesTheListedPeersAndBotsOnlyEvenWhenABotSendsAtOnce) {
+  UdpLibraryClient& a = AddClient();
+  UdpLibraryClient& b = AddClient();
+  ASSERT_TRUE(ConnectAndWait(a).succeeded);
+  ASSERT_TRUE(ConnectAndWait(b).succeeded);
+  std::map<int16_t, int> at_a;
+  std::map<int16_t, int> at_b;
+  for (int16_t type : {GameplayMsg::JoinedMatch, GameplayMsg::Healthcheck}) {
+    a.On(type, [&at_a, type](networking::INetworkReader&) { ++at_a[type]; });
+    b.On(type, [&at_b, type](networking::INetworkReader&) { ++at_b[type]; });
+  }
+  // Bot -1 answers every send at once with a Healthcheck to peer 1, through the same server.
+  std::vector<std::pair<int32_t, bool>> bot_sends;
+  bots_.on_send = [&](int32_t id, bool reliable) {
+    bot_sends.emplace_back(id, reliable);
+    const int32_t to_a[] = {1};
+    if (id == -1) server_.Send(GameplayMsg::Healthcheck, NullMessage{}, to_a);
+  };
+
+  // 7 and 0 name no peer; -1 and -2 are bots.
+  const int32_t everyone[] = {1, 7, 0, -1, 2};
+  server_.Send(GameplayMsg::JoinedMatch, NullMessage{}, everyone);
+  const int32_t b_and_a_bot[] = {2, -2};
+  server_.SendUnreliable(GameplayMsg::JoinedMatch, NullMessage{}, b_and_a_bot);
+  ASSERT_TRUE(PumpUntil([&] { return at_a.size() == 2 && at_b[GameplayMsg::JoinedMatch] == 2; }));
+  PumpRounds(5);
+  EXPECT_EQ(at_a, (std::map<int16_t, int>{{GameplayMsg::JoinedMatch, 1}, {GameplayMsg::Healthcheck, 1}}));
+  EXPECT_EQ(at_b, (std::map<int16_t, int>{{GameplayMsg::JoinedMatch, 2}}));
+  EXPECT_EQ(bot_sends, (std::vector<std::pair<int32_t, bool>>{{-1, true}, {-2, false}}));
 }
 
 TEST_F(UdpTransportTest, AHandlerThatPumpsTheServerStillReadsItsOwnPacket) {

@@ -13,14 +13,13 @@ void Metrics::AddReporter(std::shared_ptr<IMetricsReporter> reporter) {
   if (!reporter) return;
   std::lock_guard<std::mutex> guard(lock_);
   reporters_.push_back(std::move(reporter));
+  has_reporters_.store(true, std::memory_order_release);
 }
 
-bool Metrics::HasReporters() const {
-  std::lock_guard<std::mutex> guard(lock_);
-  return !reporters_.empty();
-}
+bool Metrics::HasReporters() const { return has_reporters_.load(std::memory_order_acquire); }
 
 std::vector<std::shared_ptr<IMetricsReporter>> Metrics::Reporters() const {
+  if (!HasReporters()) return {};
   std::lock_guard<std::mutex> guard(lock_);
   return reporters_;
 }

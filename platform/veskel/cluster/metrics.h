@@ -4,6 +4,7 @@
 // nowhere while none is added. StatsdReporter sends each report as one statsd datagram over UDP, tagged with its
 // constant tags and the report's own. Both are thread-safe; reporting never blocks on the network and never throws.
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,8 @@ class Metrics {
 
   mutable std::mutex lock_;
   std::vector<std::shared_ptr<IMetricsReporter>> reporters_;
+  // Read without the lock: a server without reporters counts every relayed message, for nothing.
+  std::atomic<bool> has_reporters_ = false;
 };
 
 // Datagram: "<prefix><name>:<value>|<kind>|#<tag>:<value>,..." with kind "h" (summary), "g" (gauge) or "c"

@@ -17,9 +17,11 @@
 #include "ui/framework/image_effects/blur_camera.h"
 #include "ui/framework/image_effects/tilt_shift_blur.h"
 #include "ui/framework/widgets/animated_button.h"
+#include "ui/framework/widgets/background_scene_view.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_view.h"
+#include "ui/screens/main_hub/main_hub_view.h"
 #include "ui/screens/main_hub/remote_download_popup_view.h"
 #include "ui/screens/shared/view_templates.h"
 
@@ -183,11 +185,33 @@ void BuildRemoteDownloadPopupView(engine::GameObject& root) {
   view->_transition = shared::AddPopupEnterTransition(root, *panel, "DownloadEnter");
 }
 
+void BuildMainHubView(engine::GameObject& root) {
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  auto* view = root.AddComponent<MainHubView>();
+  const engine::Vector2 screen = framework::MainCanvasView::kReferenceResolution;
+  view->_tabs = shared::UiChild(root, "Tabs", {0.0f, 0.0f}, screen);
+  engine::GameObject* chrome =
+      shared::UiChild(root, "HubChrome", {0.0f, (kTabBarHeight - screen.y) / 2.0f}, {kTabBarWidth, kTabBarHeight});
+  engine::GameObject* bar = shared::UiChild(*chrome, "TabBar", {0.0f, 0.0f}, {kTabBarWidth, kTabBarHeight});
+  BuildMainHubTabBarView(*bar);
+  view->mainTabBar = bar->GetComponent<MainHubTabBarView>();
+}
+
+void BuildBackgroundSceneView(engine::GameObject& root) {
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  auto* view = root.AddComponent<framework::widgets::BackgroundSceneView>();
+  view->imageBackground =
+      shared::UiChild(root, "BackgroundImage", {0.0f, 0.0f}, framework::MainCanvasView::kReferenceResolution)
+          ->AddComponent<ui::Image>();
+}
+
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kMainHubTabBarItemViewBuilder, &BuildMainHubTabBarItemView);
   world.RegisterTemplate(kMainHubTabBarViewBuilder, &BuildMainHubTabBarView);
   world.RegisterTemplate(kMainHubCameraBuilder, &BuildMainHubCamera);
   world.RegisterTemplate(kRemoteDownloadPopupViewBuilder, &BuildRemoteDownloadPopupView);
+  world.RegisterTemplate(kMainHubViewBuilder, &BuildMainHubView);
+  world.RegisterTemplate(kBackgroundSceneViewBuilder, &BuildBackgroundSceneView);
 }
 
 }  // namespace main_hub

@@ -14,6 +14,8 @@ inline constexpr const char* kMainHubTabBarItemViewBuilder = "main_hub.MainHubTa
 inline constexpr const char* kMainHubTabBarViewBuilder = "main_hub.MainHubTabBarView";
 inline constexpr const char* kMainHubCameraBuilder = "main_hub.MainHubCamera";
 inline constexpr const char* kRemoteDownloadPopupViewBuilder = "main_hub.RemoteDownloadPopupView";
+inline constexpr const char* kMainHubViewBuilder = "main_hub.MainHubView";
+inline constexpr const char* kBackgroundSceneViewBuilder = "main_hub.BackgroundSceneView";
 
 // The templates' names in the view bundle.
 inline constexpr const char* kRemoteDownloadPopupViewTemplate = "RemoteDownloadPopupView";
@@ -30,7 +32,7 @@ inline constexpr float kTiltBlurMainRange = 0.6f;
 inline constexpr float kTiltBlurDeckStart = 0.35f;
 inline constexpr float kTiltBlurDeckRange = 0.45f;
 
-// Registers the four builders above (a later registration replaces them).
+// Registers the six builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
 // A tab button: a MainHubTabBarItemView on `root` with its label
@@ -57,5 +59,12 @@ void BuildMainHubCamera(engine::GameObject& root);
 // "DownloadRetry" (both hidden), and the button "DownloadClose"; the panel
 // scales in as the popups' enter transition.
 void BuildRemoteDownloadPopupView(engine::GameObject& root);
+// The hub's view: a MainHubView on `root` (a screen canvas) with the tabs'
+// container "Tabs" over the screen and the chrome "HubChrome" at the bottom
+// holding the tab bar "TabBar". The piggy-bank slider is the shop's to add.
+void BuildMainHubView(engine::GameObject& root);
+// The backdrop's background image: a BackgroundSceneView on `root` with its
+// image "BackgroundImage" over the screen.
+void BuildBackgroundSceneView(engine::GameObject& root);
 
 }  // namespace main_hub
