@@ -9,6 +9,7 @@
 
 #include "match/networking/null_gameplay_client.h"
 #include "testing/factory/factory_fixture.h"
+#include "ui/screens/economy/card_parts.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/inbox_test_support.h"
 #include "ui/screens/social/view_templates.h"
@@ -166,8 +167,10 @@ TEST_F(ViewControllerFactoryTest, TheInboxHubComesWithItsNewsAndInboxTabsAndShow
   social::testing::RecordingInboxMainHub mainHub(fixture.Bench().World(), log);
   const auto hub = factory->CreateInboxHubViewController(mainHub, social::InboxHubViewController::TabOption::None);
   ASSERT_EQ(hub->GetViewControllers().size(), 2u);
-  EXPECT_EQ(hub->TView()->GetItemViewAtIndex(0)->labelName->GetText(), "news");
-  EXPECT_EQ(hub->TView()->GetItemViewAtIndex(1)->labelName->GetText(), "inbox");
+  EXPECT_EQ(hub->TView()->GetItemViewAtIndex(0)->labelName->GetText(),
+            economy::Localized(fixture.Bench().World(), "news"));
+  EXPECT_EQ(hub->TView()->GetItemViewAtIndex(1)->labelName->GetText(),
+            economy::Localized(fixture.Bench().World(), "inbox"));
   mainHub.PresentViewController(hub);
   // The null mailbox service has no page mailboxes: the news tab shows its disabled content.
   EXPECT_EQ(hub->ShownIndex(), 0);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/screens/economy/card_parts.h"
+
 namespace social {
 
 InboxHubViewController::InboxHubViewController(engine::World& world, const std::string& view_template,
@@ -73,14 +75,19 @@ void InboxHubViewController::UpdateTabItemViews() {
 
 void AddInboxTabs(InboxHubViewController& hub, const InboxTabBuilder& createTab, services::IMailbox& mailbox,
                   const core::IRuntimeConfiguration& configuration) {
+  // The labels show the keys' texts.
+  const auto label = [&hub](const char* key) {
+    const InboxHubView* view = hub.TView();
+    return view ? economy::Localized(view->GetWorld(), key) : std::string(key);
+  };
   const std::shared_ptr<InboxViewController> news = createTab(mailbox.News(), [&mailbox] { mailbox.ReadNews(); });
   news->EnabledDelegate = [&configuration] { return configuration.RemoteConfig()->EnableInboxNews(); };
   news->UnreadCountDelegate = [&mailbox] { return mailbox.UnreadNewsCount(); };
-  hub.AddTab("news", news, nullptr);
+  hub.AddTab(label("news"), news, nullptr);
   const std::shared_ptr<InboxViewController> inbox = createTab(mailbox.Inbox(), [&mailbox] { mailbox.ReadInbox(); });
   inbox->EnabledDelegate = [&configuration] { return configuration.RemoteConfig()->EnableInboxClaims(); };
   inbox->UnreadCountDelegate = [&mailbox] { return mailbox.UnreadInboxCount(); };
-  hub.AddTab("inbox", inbox, nullptr);
+  hub.AddTab(label("inbox"), inbox, nullptr);
 }
 
 }  // namespace social

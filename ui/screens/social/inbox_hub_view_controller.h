@@ -66,9 +66,9 @@ class InboxHubViewController final : public main_hub::TabBarViewController<Inbox
 using InboxTabBuilder =
     std::function<std::shared_ptr<InboxViewController>(services::Mailbox* mailbox, std::function<void()> loadCallback)>;
 
-// Adds the hub's two tabs: "news" over IMailbox.News (on with EnableInboxNews) and "inbox" over IMailbox.Inbox (on
-// with EnableInboxClaims), each counting and reading its own mails; clicking a label does nothing more.
-// REQUIRES: the mailbox and the configuration outlive the hub.
+// Adds the hub's two tabs, labelled with the texts of their keys: "news" over IMailbox.News (on with EnableInboxNews)
+// and "inbox" over IMailbox.Inbox (on with EnableInboxClaims), each counting and reading its own mails; clicking a
+// label does nothing more. REQUIRES: the mailbox and the configuration outlive the hub.
 void AddInboxTabs(InboxHubViewController& hub, const InboxTabBuilder& createTab, services::IMailbox& mailbox,
                   const core::IRuntimeConfiguration& configuration);
 
