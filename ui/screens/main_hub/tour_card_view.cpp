@@ -193,9 +193,9 @@ void TourCardView::ShowTrophyMeter(ui::Text* trophies, engine::GameObject* meter
   SetText(trophies, services::FormatLocalizedText("{0}/{1}", {_playerCurrentTrophies, limit}));
   // A limit of 0 would divide by zero: such a tour has nothing left to win.
   if (fill) {
-    fill->SetFillAmount(limit > 0 ? std::clamp(static_cast<float>(_playerCurrentTrophies) / static_cast<float>(limit),
-                                               0.0f, 1.0f)
-                                  : 1.0f);
+    fill->SetFillAmount(
+        limit > 0 ? std::clamp(static_cast<float>(_playerCurrentTrophies) / static_cast<float>(limit), 0.0f, 1.0f)
+                  : 1.0f);
   }
   SetText(loseValue, services::FormatLocalizedText("-{0}", {tour.LossTrophies()}));
   const bool below = _playerCurrentTrophies < limit;
@@ -257,8 +257,9 @@ void TourCardView::HideCap() {
 
 void TourCardView::NextFreeEntryInTime(int64_t seconds) {
   if (!_services.texts) return;
-  SetText(_lblNextFreeEntryIn.Get(),
-          Localized("next_free_entry_in", {metagame::MetagameUtils::PrettyStringFromSeconds(*_services.texts, seconds)}));
+  SetText(
+      _lblNextFreeEntryIn.Get(),
+      Localized("next_free_entry_in", {metagame::MetagameUtils::PrettyStringFromSeconds(*_services.texts, seconds)}));
 }
 
 void TourCardView::SetDownloading(std::function<float()> percentComplete) {

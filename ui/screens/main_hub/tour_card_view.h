@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/audio/metagame_audio_collection.h"
 #include "assets/items/asset_promise_usecase.h"
 #include "assets/items/tour_assets_collection.h"
-#include "assets/audio/metagame_audio_collection.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/player_highscore.h"
 #include "platform/engine/game_object.h"
@@ -52,8 +52,8 @@ class TourCardView : public ui::RecyclingListCell {
 
   using PlayClick = std::function<void(const metagame::TourConfig& tour, const TourCardData& card)>;
   using TourClick = std::function<void(const metagame::TourConfig& tour)>;
-  using ShowPreview = std::function<void(const metagame::TourConfig& tour, std::function<void()> skip, bool isUnlock,
-                                         float seconds)>;
+  using ShowPreview =
+      std::function<void(const metagame::TourConfig& tour, std::function<void()> skip, bool isUnlock, float seconds)>;
 
   // What a card reads besides its data; every pointer outlives the card.
   struct Services {
@@ -159,8 +159,8 @@ class TourCardView : public ui::RecyclingListCell {
  private:
   void ApplyLockedLook(bool relocked);
   void ApplyUnlockedLook(bool practice);
-  void ShowTrophyMeter(ui::Text* trophies, engine::GameObject* meter, engine::GameObject* meterMax,
-                       ui::Text* winValue, ui::Image* fill, ui::Text* loseValue);
+  void ShowTrophyMeter(ui::Text* trophies, engine::GameObject* meter, engine::GameObject* meterMax, ui::Text* winValue,
+                       ui::Image* fill, ui::Text* loseValue);
   void ShowPrizeAndFee();
   void PlayUnlock();
   void UnlockContinuation();

@@ -24,8 +24,8 @@
 #include "platform/engine/weak.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/recycling_list.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_list.h"
 #include "platform/ui/scroll_rect.h"
 #include "ui/screens/main_hub/tour_card_data.h"
 #include "ui/screens/main_hub/tour_card_view.h"
@@ -74,8 +74,8 @@ class TourSelectionViewScroll : public engine::Component,
   // `deck` null: no card shows the cap tag. The factories and services
   // outlive the carousel.
   void Setup(int initialCardIndex, std::optional<gameplay_data::Deck> deck, std::vector<TourCardData> cards,
-             assets::ItemAssetsFactory* itemAssets, const assets::TourAssetsCollection* tourAssets,
-             Callbacks callbacks, TourCardView::Services services, int32_t playerTrophies);
+             assets::ItemAssetsFactory* itemAssets, const assets::TourAssetsCollection* tourAssets, Callbacks callbacks,
+             TourCardView::Services services, int32_t playerTrophies);
   void Hide(float seconds);
   void Show();
   void Enable();
@@ -145,9 +145,7 @@ class TourSelectionViewScroll : public engine::Component,
   engine::Subscription _snapped;
 };
 
-class TourCardEventTrigger : public engine::Component,
-                             public ui::IPointerDownHandler,
-                             public ui::IPointerUpHandler {
+class TourCardEventTrigger : public engine::Component, public ui::IPointerDownHandler, public ui::IPointerUpHandler {
  public:
   void OnPointerDown(ui::PointerEventData& data) override;
   void OnPointerUp(ui::PointerEventData& data) override;

@@ -384,8 +384,7 @@ TEST_F(TourCarouselTest, LockedAndRelockedLooks) {
   EXPECT_FALSE(relocked._capTag.Get()->ActiveSelf());
 
   TourCardView& awaiting = CardAt(2);
-  EXPECT_EQ(awaiting._lbRelockedTrophies.Get()->GetText(),
-            "relocked_tour_depends_label_new(matchlog_tour_label(2))");
+  EXPECT_EQ(awaiting._lbRelockedTrophies.Get()->GetText(), "relocked_tour_depends_label_new(matchlog_tour_label(2))");
   EXPECT_FLOAT_EQ(awaiting.CardAlpha(), 0.8f);
 
   TourCardView& locked = CardAt(3);
