@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/screens/main_hub/tour_card_view.h"
+#include "ui/screens/main_hub/tour_selection_view.h"
 
 namespace main_hub {
 namespace {
@@ -434,6 +435,60 @@ TEST_F(TourCarouselTest, ThePracticeCardShowsTheHighScoreAndNoBadges) {
   EXPECT_TRUE(practice._btPlayPractice.Get()->ActiveSelf());
   EXPECT_FALSE(practice._freeEntryEnabled.Get()->ActiveSelf());
   EXPECT_TRUE(CardAt(1)._freeEntryEnabled.Get()->ActiveSelf());
+}
+
+TEST_F(TourCarouselTest, TheViewHandsBackThePreviewedTourAndShowsOneFreeButton) {
+  engine::World& world = bench_.World();
+  auto* view = world.Instantiate(
+      [this](engine::GameObject& root) {
+        auto* v = root.AddComponent<TourSelectionView>();
+        v->_panelTourCard = carousel_;
+        v->_scroller = list_;
+        v->_tourPreviewButton = ui::CreateUiObject(root.GetWorld(), "SkipPreview", &root);
+        v->_btFreeCoints = ui::CreateUiObject(root.GetWorld(), "FreeCoins", &root);
+        v->_btFreeTickets = ui::CreateUiObject(root.GetWorld(), "FreeTickets", &root);
+      },
+      "TourSelectionView", canvas_);
+  TourSelectionView& v = *view->GetComponent<TourSelectionView>();
+  std::vector<int> returned;
+  std::vector<Preview> shown;
+  v.Setup(
+      0, std::nullopt, Cards(), nullptr, nullptr, {}, nullptr, nullptr,
+      [&](const metagame::TourConfig& tour) { returned.push_back(tour.TourNumber()); },
+      [&](const metagame::TourConfig& tour, std::function<void()>, bool isUnlock, float seconds) {
+        shown.push_back({tour.TourNumber(), isUnlock, seconds});
+      },
+      {&texts_, &highscore_, bench_.AudioPlayer()}, 0);
+  list_->ReloadData();
+  bench_.RunFrames(1);
+  CardAt(0).OnShowPreviewClick();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].tour, 1);
+  v.EnableSkipPreviewButton();
+  scroll_->SetEnabled(false);
+  CardAt(0).ExitTourPreview();
+  EXPECT_EQ(returned, std::vector<int>{1});
+  EXPECT_FALSE(v._tourPreviewButton.Get()->ActiveSelf());
+  EXPECT_TRUE(scroll_->Enabled());
+
+  for (const auto& [state, coins, tickets] : {std::tuple{FreeButtonState::FreeCoinsVisible, true, false},
+                                              {FreeButtonState::FreeTicketsVisible, false, true},
+                                              {FreeButtonState::FreeEntryVisible, false, false}}) {
+    v.SetFreeButtonState(state);
+    EXPECT_EQ(v._btFreeCoints.Get()->ActiveSelf(), coins) << static_cast<int>(state);
+    EXPECT_EQ(v._btFreeTickets.Get()->ActiveSelf(), tickets) << static_cast<int>(state);
+  }
+
+  v.Hide(0.5f);
+  bench_.RunSeconds(0.6f);
+  EXPECT_FALSE(carousel_->GetGameObject().ActiveSelf()) << "a finished hide deactivates";
+  EXPECT_FLOAT_EQ(carousel_->_canvasGroup.Get()->Alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(v._btFreeTickets.Get()->GetTransform().LocalScale().x, 0.0f);
+  v.Show();
+  bench_.RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(carousel_->_canvasGroup.Get()->Alpha(), 1.0f);
+  EXPECT_FALSE(carousel_->IsHideAnimRunning);
+  EXPECT_TRUE(carousel_->_canvasGroup.Get()->Interactable());
 }
 
 }  // namespace
