@@ -36,8 +36,8 @@ void TourSelectionView::Setup(int initialCardIndex, std::optional<gameplay_data:
     callbacks.onHidePreview = [self] {
       if (TourSelectionView* view = self.Get()) view->HideTourPreview();
     };
-    carousel->Setup(initialCardIndex, std::move(deck), std::move(cards), itemAssets, tourAssets,
-                    std::move(callbacks), std::move(services), playerTrophies);
+    carousel->Setup(initialCardIndex, std::move(deck), std::move(cards), itemAssets, tourAssets, std::move(callbacks),
+                    std::move(services), playerTrophies);
   }
   _watchVideoCallback = std::move(watchVideo);
   _freeTicketCallback = std::move(freeTicket);

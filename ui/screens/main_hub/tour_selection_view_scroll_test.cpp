@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -489,6 +490,34 @@ TEST_F(TourCarouselTest, TheViewHandsBackThePreviewedTourAndShowsOneFreeButton) 
   EXPECT_FLOAT_EQ(carousel_->_canvasGroup.Get()->Alpha(), 1.0f);
   EXPECT_FALSE(carousel_->IsHideAnimRunning);
   EXPECT_TRUE(carousel_->_canvasGroup.Get()->Interactable());
+}
+
+TEST(TourCardFontSyncTest, BothCaptionsTakeTheSmallerBestFitInCanvasUnits) {
+  engine::World world;
+  for (const bool withCanvas : {true, false}) {
+    SCOPED_TRACE(withCanvas ? "under a canvas of scale 2" : "no canvas");
+    engine::GameObject* top = ui::CreateUiObject(world, "Top");
+    if (withCanvas) top->AddComponent<ui::Canvas>()->SetScaleFactor(2.0f);
+    engine::GameObject* card = ui::CreateUiObject(world, "Card", ui::CreateUiObject(world, "Cell", top));
+    const auto caption = [&](const char* text, float width) {
+      auto* label = ui::CreateUiObject(world, text, card)->AddComponent<ui::Text>();
+      ui::RectTransform::Of(label->GetGameObject())->SetSizeDelta({width, 80});
+      label->SetText(text);
+      label->SetResizeTextForBestFit(true);
+      label->SetResizeTextMinSize(10);
+      label->SetResizeTextMaxSize(60);
+      return label;
+    };
+    ui::Text* win = caption("Win", 400);
+    ui::Text* lose = caption("Lose the match", 200);
+    const int smaller = std::min(win->FontSizeUsedForBestFit(), lose->FontSizeUsedForBestFit());
+    ASSERT_LT(lose->FontSizeUsedForBestFit(), win->FontSizeUsedForBestFit()) << "the fixture's point";
+    SyncFontSize(*card, win, lose);
+    for (const ui::Text* label : {win, lose}) {
+      EXPECT_EQ(label->ResizeTextForBestFit(), !withCanvas);
+      EXPECT_EQ(label->FontSize(), withCanvas ? (smaller + 1) / 2 : 14) << label->GetText();
+    }
+  }
 }
 
 }  // namespace
