@@ -10,24 +10,6 @@ namespace matches {
 
 using core::Logger;
 
-namespace {
-
-std::string RoundTypeName(metagame::TournamentRoundType type) {
-  switch (type) {
-    case metagame::TournamentRoundType::Qualification:
-      return "Qualification";
-    case metagame::TournamentRoundType::Final:
-      return "Final";
-    case metagame::TournamentRoundType::Intermediate:
-      return "Intermediate";
-    case metagame::TournamentRoundType::None:
-      break;
-  }
-  return "None";
-}
-
-}  // namespace
-
 MatchHandler::MatchHandler(MatchHandlerDependencies dependencies)
     : deps_(std::move(dependencies)), self_(std::make_shared<MatchHandler*>(this)) {
   std::weak_ptr<MatchHandler*> weak = self_;
@@ -271,8 +253,9 @@ void MatchHandler::ReportTournament(const metagame::PlayerTournament& tournament
                             bracket.IsQualified(bracket.GetPlayer(entry.Id).Rank);
     const metagame::TournamentRound* active = tournament.GetTournament().ActiveRound();
     const int64_t remaining = active != nullptr ? active->RemainingActiveTime() : std::numeric_limits<int64_t>::max();
-    deps_.analytics.RefreshedTournament(entry.TotalMatches, RoundTypeName(bracket.Round().RoundType()), qualifying,
-                                        remaining);
+    deps_.analytics.RefreshedTournament(entry.TotalMatches,
+                                        metagame::TournamentRoundExtensions::TypeName(bracket.Round().RoundType()),
+                                        qualifying, remaining);
   } catch (const std::exception& error) {
     // A refreshed entry without a bracket for the player has nothing to report.
     Logger::LogError(error, "Tournament refresh not reported");

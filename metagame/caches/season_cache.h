@@ -66,6 +66,8 @@ class SeasonCache final : public core::MetagameCache<ISeasonCacheReadonly> {
   const PlayerSeason* CurrentSeason() const override;
   // The same season, for the clients that claim on its track in place.
   PlayerSeason* CurrentSeasonToUpdate() { return TargetSeason(); }
+  // The previous season, for the clients that skip its pending claims in place.
+  PlayerSeason* PreviousSeasonToUpdate() { return previous_season_ ? &*previous_season_ : nullptr; }
   // Replaces the reward track of the held season (current or previous) with
   // that id from `data`, without notifying; none held: nothing. Throws
   // core::JsonError for data that does not read, keeping the track.

@@ -73,6 +73,8 @@ class TournamentCache final : public core::MetagameCache<ITournamentCacheReadonl
   bool HasAvailableTournamentRegistration() const override;
 
   bool IsAvailable() const { return HasSignedTournament() || HasAvailableTournament(); }
+  // Public: the events tab re-decides once a tournament's art is downloaded.
+  using core::MetagameCache<ITournamentCacheReadonly>::NotifyObservers;
   bool HasAvailableTournamentMatches() const;
   bool ShouldShowTournamentTeaser() const;
   bool ShouldShowTournamentRegistration() const;

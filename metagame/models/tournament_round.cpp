@@ -94,6 +94,20 @@ float TournamentRound::GetQualifiedPercentage(const std::string& league) const {
   return it == qualified_percentage_per_league_.end() ? default_qualified_percentage_ : it->second;
 }
 
+std::string TournamentRoundExtensions::TypeName(TournamentRoundType type) {
+  switch (type) {
+    case TournamentRoundType::Qualification:
+      return "Qualification";
+    case TournamentRoundType::Final:
+      return "Final";
+    case TournamentRoundType::Intermediate:
+      return "Intermediate";
+    case TournamentRoundType::None:
+      break;
+  }
+  return "None";
+}
+
 std::string TournamentRoundExtensions::GetName(TournamentRoundType type, IMetagameLocalization& texts) {
   const RoundKeys* keys = KeysOf(type);
   return keys == nullptr ? std::string() : texts.GetLocalizedString(keys->name, {});

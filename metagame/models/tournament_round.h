@@ -74,6 +74,8 @@ class TournamentRound {
 // The localized names of a round type; the empty text for None.
 class TournamentRoundExtensions {
  public:
+  // The type's own name, as the analytics report it: "Qualification", "Final", "Intermediate", "None".
+  static std::string TypeName(TournamentRoundType type);
   static std::string GetName(TournamentRoundType type, IMetagameLocalization& texts);
   static std::string GetRoundName(TournamentRoundType type, IMetagameLocalization& texts);
   // The bracket's title with the league name upper-cased in the selected culture.

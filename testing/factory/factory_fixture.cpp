@@ -86,11 +86,6 @@ screens::ViewControllerFactoryDependencies FactoryFixture::Dependencies() {
   d.mailbox = std::make_shared<services::NullMailbox>();
   d.assetBundleLibrary = bench_.Library();
   d.configuration = Unowned(backend_.Login().Runtime());
-  d.createBattlePassStateHandler = [this](const metagame::CacheCollection& caches,
-                                          const assets::SeasonAssetsFactory* seasonAssets) {
-    keeper_requests_.push_back({&caches, seasonAssets});
-    return std::shared_ptr<progression::BattlePassStateHandler>();
-  };
   return d;
 }
 

@@ -7,8 +7,8 @@
 // factory, wireframe, metagame audio, view sprites, the art tables the view
 // bundle holds), an empty automatic-popup pool, and recording fakes in
 // the slots that the login does not fill: the restart action (counted), the
-// connection-error popup, the banner handler and the season-pass keeper's
-// plug (each request recorded, nothing built). The other services are the
+// connection-error popup and the banner handler (each request recorded,
+// nothing built). The other services are the
 // null ones, or empty. The factory's world is the bench's; the clients run on
 // the backend's. Frame-loop only.
 
@@ -27,12 +27,6 @@ namespace testing_factory {
 
 class FactoryFixture {
  public:
-  // What the season-pass keeper's plug was asked with.
-  struct KeeperRequest {
-    const metagame::CacheCollection* caches = nullptr;
-    const assets::SeasonAssetsFactory* seasonAssets = nullptr;
-  };
-
   FactoryFixture();
   FactoryFixture(const FactoryFixture&) = delete;
   FactoryFixture& operator=(const FactoryFixture&) = delete;
@@ -49,7 +43,6 @@ class FactoryFixture {
   metagame::ClientFactory& Clients() { return *clients_; }
   testing_startup::RecordingConnectionUIHandler& ConnectionUI() { return *connection_ui_; }
   testing_main_hub::RecordingNotificationBannerHandler& Banners() { return *banners_; }
-  const std::vector<KeeperRequest>& KeeperRequests() const { return keeper_requests_; }
   int Restarts() const { return restarts_; }
 
  private:
@@ -73,7 +66,6 @@ class FactoryFixture {
   std::shared_ptr<const assets::ShopBagsAssetsFactory> shop_bags_;
   std::shared_ptr<const assets::GemsPromotionFactory> gems_promotion_;
   std::shared_ptr<const assets::SeasonAssetsFactory> seasons_;
-  std::vector<KeeperRequest> keeper_requests_;
   int restarts_ = 0;
 };
 

@@ -62,7 +62,7 @@ RecordingTabBar::RecordingTabBar(engine::World& world, TabLog log)
 
 namespace testing_main_hub {
 
-void RecordingTabBar::AddTab(const std::shared_ptr<RecordingTab>& tab) {
+void RecordingTabBar::AddTab(const std::shared_ptr<main_hub::IMainHubTabBarItemViewController>& tab) {
   const auto index = static_cast<int32_t>(GetViewControllers().size());
   AddViewController(tab);
   main_hub::MainHubTabBarView* bar = TView() ? TView()->tabBar.Get() : nullptr;

@@ -102,7 +102,7 @@ class RecordingTabBar final : public main_hub::TabBarViewController<RecordingTab
 
   // As the hub adds its tabs: the tab, then its button (whose tap shows
   // it), then the button handed to the tab.
-  void AddTab(const std::shared_ptr<RecordingTab>& tab);
+  void AddTab(const std::shared_ptr<main_hub::IMainHubTabBarItemViewController>& tab);
 
   void Present() override { log_->push_back("Bar.Present"); }
   void Back() override { log_->push_back("Bar.Back"); }

@@ -32,6 +32,8 @@ class ScriptedBundleLibrary final : public assets::NullAssetBundleLibrary {
 
   std::vector<std::string> calls;
 
+  // Every declared bundle is defined.
+  bool HasBundleDefinition(const std::string& name) const override { return bundles_.count(name) != 0; }
   uint64_t LoadAssetBundle(const std::string& name, assets::BundleCompletion completed) override;
   void CancelAssetBundleDownload(const std::string& name) override;
   assets::WillNeedLoadResult WillNeedLoad(const std::string& name) const override;

@@ -1,6 +1,9 @@
 #include "testing/progression/recording_progression_factory.h"
 
+#include <string>
 #include <utility>
+
+#include "ui/screens/progression/view_templates.h"
 
 namespace testing_progression {
 
@@ -51,6 +54,46 @@ RecordingProgressionFactory::CreateLeagueDivisionsViewController() {
   if (buildNothing) return nullptr;
   divisions.push_back(std::make_shared<RecordingDivisions>(world_, "Divisions", log_));
   return divisions.back();
+}
+
+std::string KeyTexts::GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) {
+  std::string text(key);
+  if (!arguments.empty()) text += "(" + services::FormatLocalizedText("{0}", {arguments[0]}) + ")";
+  return text;
+}
+
+std::shared_ptr<progression::EventTeaserViewController> RecordingProgressionFactory::CreateEventTeaserViewController() {
+  if (buildNothing) return nullptr;
+  teasers.push_back(std::make_shared<progression::EventTeaserViewController>(
+      world_, progression::kEventTeaserViewBuilder,
+      [this] { return engine::Sprite::Named("card-" + std::to_string(++charactersDrawn)); }, texts_));
+  return teasers.back();
+}
+
+std::shared_ptr<tournaments::IEventViewController> RecordingProgressionFactory::CreateTournamentViewController(
+    std::shared_ptr<const metagame::PlayerTournament> tournament) {
+  return EventScreen("Tournament(" + tournament->Id() + ")");
+}
+
+std::shared_ptr<tournaments::IEventViewController> RecordingProgressionFactory::CreateTournamentSignUpViewController(
+    std::shared_ptr<const metagame::Tournament> tournament) {
+  return EventScreen("SignUp(" + tournament->Id() + ")");
+}
+
+std::shared_ptr<tournaments::IEventViewController> RecordingProgressionFactory::CreateTournamentLoadingViewController(
+    const std::string& bundle_name, std::function<void()> on_complete, std::function<void()> on_exit) {
+  std::shared_ptr<RecordingEventScreen> screen = EventScreen("Loading(" + bundle_name + ")");
+  if (screen) {
+    screen->onComplete = std::move(on_complete);
+    screen->onExit = std::move(on_exit);
+  }
+  return screen;
+}
+
+std::shared_ptr<RecordingEventScreen> RecordingProgressionFactory::EventScreen(std::string name) {
+  if (buildNothing) return nullptr;
+  eventScreens.push_back(std::make_shared<RecordingEventScreen>(world_, std::move(name), log_));
+  return eventScreens.back();
 }
 
 int32_t FakePictureClient::GetPicture(const std::string& baseUrl, engine::Weak<engine::GameObject> view,

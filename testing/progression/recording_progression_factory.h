@@ -2,10 +2,14 @@
 
 // Recording stand-ins for the progression screens' tests.
 // RecordingProgressionFactory builds bare recording screens for the
-// profile hub, the ranking bag popup and the divisions ladder, keeps each
-// one built and what it was built with, and writes what happens to them
-// ("Profile(p2).Back", "BagPopup.Dismiss") into a shared log; a switch
-// makes a builder answer null. FakePictureClient records each picture
+// profile hub, the ranking bag popup, the divisions ladder and the events
+// tab's tournament screens ("Tournament(cup-1)", "SignUp(cup-1)",
+// "Loading(bundle)"), keeps each one built and what it was built with, and
+// writes what happens to them ("Profile(p2).Back", "BagPopup.Dismiss") into
+// a shared log; a switch makes a builder answer null. Its teasers are real,
+// over the progression view template, with texts that are their keys ("key"
+// or "key(argument)") and character cards "card-1", "card-2"... in order
+// of drawing. FakePictureClient records each picture
 // request and answers it when the test says so (unless it was cancelled or
 // its view is gone). Frame-loop only.
 
@@ -21,7 +25,9 @@
 #include "platform/engine/world.h"
 #include "ui/framework/view.h"
 #include "ui/framework/view_controller_implementation.h"
+#include "ui/screens/progression/event_teaser_view_controller.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
+#include "ui/screens/tournaments/event_view_controller.h"
 
 namespace testing_progression {
 
@@ -81,8 +87,25 @@ class RecordingDivisions final : public RecordingScreen, public progression::ILe
   std::string current;
 };
 
+// A hosted screen of the events tab; a loading screen keeps its two actions.
+class RecordingEventScreen final : public RecordingScreen, public tournaments::IEventViewController {
+ public:
+  using RecordingScreen::RecordingScreen;
+  std::function<void()> onComplete;
+  std::function<void()> onExit;
+};
+
+// Texts that are their keys, with the first argument in brackets.
+class KeyTexts final : public metagame::IMetagameLocalization {
+ public:
+  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) override;
+  services::Language SelectedLanguage() override { return services::Language::English; }
+  std::string SelectedCulture() override { return ""; }
+};
+
 class RecordingProgressionFactory final : public progression::IProgressionViewControllerFactory {
  public:
+  // The teasers need the progression view builders on `world`.
   RecordingProgressionFactory(engine::World& world, Log log) : world_(world), log_(std::move(log)) {}
 
   std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string& player_id,
@@ -90,18 +113,31 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) override;
   std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override;
+  std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override;
+  std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
+      std::shared_ptr<const metagame::PlayerTournament> tournament) override;
+  std::shared_ptr<tournaments::IEventViewController> CreateTournamentSignUpViewController(
+      std::shared_ptr<const metagame::Tournament> tournament) override;
+  std::shared_ptr<tournaments::IEventViewController> CreateTournamentLoadingViewController(
+      const std::string& bundle_name, std::function<void()> on_complete, std::function<void()> on_exit) override;
 
   // Every screen built, in order; the profile hubs' tabs asked for.
   std::vector<std::shared_ptr<RecordingProfileHub>> profiles;
   std::vector<int32_t> profileTabs;
   std::vector<std::shared_ptr<RecordingBagPopup>> bagPopups;
   std::vector<std::shared_ptr<RecordingDivisions>> divisions;
+  std::vector<std::shared_ptr<progression::EventTeaserViewController>> teasers;
+  std::vector<std::shared_ptr<RecordingEventScreen>> eventScreens;
+  int charactersDrawn = 0;
   // Builders answer null while set.
   bool buildNothing = false;
 
  private:
+  std::shared_ptr<RecordingEventScreen> EventScreen(std::string name);
+
   engine::World& world_;
   const Log log_;
+  KeyTexts texts_;
 };
 
 class FakePictureClient final : public metagame::IPictureClient, public core::ICancelableClient {

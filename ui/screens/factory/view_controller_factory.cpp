@@ -63,8 +63,10 @@ ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControlle
   _fpsMonitor = telemetry::MonitorFactory::CreateHistogramMonitor(*_coroutineWrapper, _world, _analytics);
   _openViewMonitor = telemetry::MonitorFactory::CreateOpenViewDurationMonitor(_world, _analytics);
   // Read once: a premium switch turned on later gives this login no keeper.
-  if (_cacheCollection.PremiumCache->IsEnabled() && dependencies.createBattlePassStateHandler) {
-    _battlePassStateHandler = dependencies.createBattlePassStateHandler(_cacheCollection, _seasonAssetsFactory.get());
+  if (_cacheCollection.PremiumCache->IsEnabled()) {
+    assert(_cacheCollection.SeasonCache && _cacheCollection.QuestsCache);
+    _battlePassStateHandler = std::make_shared<progression::BattlePassStateHandler>(
+        *_cacheCollection.SeasonCache, *_cacheCollection.QuestsCache, _seasonAssetsFactory.get());
   }
 }
 

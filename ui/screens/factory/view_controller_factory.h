@@ -72,6 +72,7 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
+#include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
@@ -82,10 +83,6 @@ namespace assets {
 class EmojiAssetsCollection;
 class EmojiAssetsFactory;
 }  // namespace assets
-
-namespace progression {
-class BattlePassStateHandler;
-}  // namespace progression
 
 namespace shop {
 class IOfferAssetsViewFactory;
@@ -116,7 +113,8 @@ struct ViewControllerFactoryDependencies {
   std::shared_ptr<framework::ISceneWireframe> wireframe;
   std::shared_ptr<framework::IOverlayMessageDisplayer> overlayMessageDisplayer;
   std::shared_ptr<shared::IConnectionUIHandler> connectionUiHandler;
-  // REQUIRES: the premium cache set.
+  // REQUIRES: the premium cache set; the season and quests caches too when
+  // the premium feature is on.
   metagame::CacheCollection cacheCollection;
   metagame::ConfigCollection configCollection;
   std::shared_ptr<core::IMetagameClient> metagameClient;
@@ -154,14 +152,6 @@ struct ViewControllerFactoryDependencies {
   std::shared_ptr<assets::IAssetBundleLibrary> assetBundleLibrary;
   // The runtime configuration with the current remote config. REQUIRES: set.
   std::shared_ptr<core::IRuntimeConfiguration> configuration;
-
-  // The plug of the season-pass progress keeper until the progression
-  // screens build it: called once by the constructor (with the cache bundle
-  // and the season assets factory) when the premium feature is on; empty:
-  // the slot stays empty.
-  std::function<std::shared_ptr<progression::BattlePassStateHandler>(const metagame::CacheCollection&,
-                                                                     const assets::SeasonAssetsFactory*)>
-      createBattlePassStateHandler;
 };
 
 // The main hub's wallet for `operation`, a Create operation that needs it.
@@ -187,7 +177,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // customization art loader over the bundle library, the frame-rate and
   // view-open monitors (shared by every screen that takes them), and, only
   // when PremiumCache.IsEnabled at this moment, the season-pass progress
-  // keeper (otherwise empty for the factory's life). REQUIRES: the world and
+  // keeper over the season and quests caches (otherwise none for the
+  // factory's life). REQUIRES: the world and
   // every service outlive the factory; the dependencies marked so are set.
   ViewControllerFactory(engine::World& world, ViewControllerFactoryDependencies dependencies);
   ViewControllerFactory(const ViewControllerFactory&) = delete;
@@ -213,6 +204,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   shared::AssetLoader& Loader() const { return *_assetLoader; }
   telemetry::IGameMonitor& FpsMonitor() const { return *_fpsMonitor; }
   telemetry::IGameMonitor& OpenViewMonitor() const { return *_openViewMonitor; }
+  // Null while the premium feature was off at construction.
+  progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
   // Kept from the dependencies, named after them, and the six objects the

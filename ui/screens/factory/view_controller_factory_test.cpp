@@ -26,18 +26,19 @@ TEST(ViewControllerFactory, TheSeasonPassKeeperIsBuiltOnlyWhenPremiumIsOnAtConst
     testing_factory::FactoryFixture login;
     login.SetPremium(premium);
     const auto factory = login.MakeFactory();
-    ASSERT_EQ(login.KeeperRequests().size(), premium ? 1u : 0u);
-    if (premium) {
-      const auto& request = login.KeeperRequests()[0];
-      EXPECT_EQ(request.caches->PremiumCache, login.Backend().Caches().PremiumCache);
-      EXPECT_EQ(request.caches->SeasonCache, login.Backend().Caches().SeasonCache);
-      EXPECT_EQ(request.caches->QuestsCache, login.Backend().Caches().QuestsCache);
-      EXPECT_NE(request.seasonAssets, nullptr);
-    }
-    // Read once: the switch changing during the login asks for no keeper.
+    progression::BattlePassStateHandler* keeper = factory->StateHandler();
+    ASSERT_EQ(keeper != nullptr, premium);
+    // Read once: the switch changing during the login builds no keeper.
     login.SetPremium(!premium);
     factory->CreateGenericPopupViewController()->Destroy();
-    EXPECT_EQ(login.KeeperRequests().size(), premium ? 1u : 0u);
+    EXPECT_EQ(factory->StateHandler(), keeper);
+    if (!premium) continue;
+    // The keeper hears the season cache's score increases.
+    metagame::SeasonCache& seasons = *login.Backend().Caches().SeasonCache;
+    ASSERT_NE(seasons.CurrentSeason(), nullptr);
+    EXPECT_EQ(keeper->GetScoreDelta(*seasons.CurrentSeason()), 0);
+    ASSERT_EQ(seasons.IncrementScore(3, {}), 3);
+    EXPECT_EQ(keeper->GetScoreDelta(*seasons.CurrentSeason()), 3);
   }
 }
 

@@ -3,32 +3,17 @@
 #include <utility>
 
 #include "platform/engine/world.h"
-#include "platform/ui/tween_shortcuts.h"
 
 namespace progression {
 
-void LeagueMenuTabBarItemView::Select() {
-  Highlight(!_isSelected);
-  _isSelected = true;
-}
+void LeagueMenuTabBarItemView::Select() { _look.Select(Parts()); }
 
-void LeagueMenuTabBarItemView::SelectInitial() {
-  Highlight(false);
-  _isSelected = true;
-}
+void LeagueMenuTabBarItemView::SelectInitial() { _look.SelectInitial(Parts()); }
 
-void LeagueMenuTabBarItemView::Deselect() {
-  Unhighlight(_isSelected);
-  _isSelected = false;
-}
+void LeagueMenuTabBarItemView::Deselect() { _look.Deselect(Parts()); }
 
 void LeagueMenuTabBarItemView::SetActive(bool value, bool skip_animation) {
-  if (value) {
-    Highlight(!_isSelected && !skip_animation);
-  } else {
-    Unhighlight(_isSelected && !skip_animation);
-  }
-  _isSelected = value;
+  _look.SetActive(Parts(), value, skip_animation);
 }
 
 void LeagueMenuTabBarItemView::SetEnable(bool enabled) {
@@ -36,32 +21,8 @@ void LeagueMenuTabBarItemView::SetEnable(bool enabled) {
   if (engine::GameObject* marker = _disabledButton.Get()) marker->SetActive(!enabled);
 }
 
-void LeagueMenuTabBarItemView::Highlight(bool animated) {
-  SetOrAnimateTabState(animated, kHighlightedHeight, engine::Color::White(), kHighlightedLabelColor);
-}
-
-void LeagueMenuTabBarItemView::Unhighlight(bool animated) {
-  SetOrAnimateTabState(animated, kUnhighlightedHeight, kUnhighlightedImageColor, engine::Color::White());
-}
-
-void LeagueMenuTabBarItemView::SetOrAnimateTabState(bool animate, float height, engine::Color image_color,
-                                                    engine::Color label_color) {
-  _sequence.Kill();
-  ui::RectTransform* rect = _rectTransform.Get();
-  ui::Image* image = _image.Get();
-  ui::Text* label = labelName.Get();
-  const engine::Vector2 size = rect ? engine::Vector2{rect->SizeDelta().x, height} : engine::Vector2{};
-  if (!animate) {
-    if (rect) rect->SetSizeDelta(size);
-    if (image) image->SetColor(image_color);
-    if (label) label->SetColor(label_color);
-    return;
-  }
-  _sequence = ui::NewSequence(GetWorld());
-  if (rect) _sequence.Join(ui::TweenSizeDelta(*rect, size, _animationTime));
-  if (image) _sequence.Join(ui::TweenColor(*image, image_color, _animationTime));
-  if (label) _sequence.Join(ui::TweenColor(*label, label_color, _animationTime));
-  _sequence.Play();
+framework::widgets::TabButtonLook::Parts LeagueMenuTabBarItemView::Parts() {
+  return {GetWorld(), _rectTransform.Get(), _image.Get(), labelName.Get(), _animationTime};
 }
 
 LeagueMenuTabBarItemView* LeagueMenuTabBarView::AddTab(const std::string& label, std::function<void()> action) {

@@ -19,24 +19,24 @@
 #include "platform/engine/weak.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/tween_sequence.h"
+#include "ui/framework/widgets/tab_button_look.h"
 #include "ui/screens/main_hub/tab_bar_item_view.h"
 
 namespace progression {
 
 class LeagueMenuTabBarItemView : public main_hub::TabBarItemView {
  public:
-  static constexpr float kHighlightedHeight = 76.0f;
-  static constexpr float kUnhighlightedHeight = 64.0f;
-  // Bytes (58, 84, 171, 255).
-  static constexpr engine::Color kHighlightedLabelColor{58.0f / 255.0f, 84.0f / 255.0f, 171.0f / 255.0f, 1.0f};
-  static constexpr engine::Color kUnhighlightedImageColor{0.0f, 0.0f, 0.0f, 0.4f};
+  static constexpr float kHighlightedHeight = framework::widgets::TabButtonLook::kHighlightedHeight;
+  static constexpr float kUnhighlightedHeight = framework::widgets::TabButtonLook::kUnhighlightedHeight;
+  static constexpr engine::Color kHighlightedLabelColor = framework::widgets::TabButtonLook::kHighlightedLabelColor;
+  static constexpr engine::Color kUnhighlightedImageColor =
+      framework::widgets::TabButtonLook::kUnhighlightedBackgroundColor;
 
   // ---- Template fields ----
   engine::Weak<ui::RectTransform> _rectTransform;
   engine::Weak<ui::Image> _image;
   engine::Weak<engine::GameObject> _disabledButton;
-  float _animationTime = 0.2f;
+  float _animationTime = framework::widgets::TabButtonLook::kDefaultSeconds;
 
   // Each highlights or unhighlights (animated only when the selection
   // changes; SelectInitial never animates), then keeps the new state.
@@ -49,19 +49,16 @@ class LeagueMenuTabBarItemView : public main_hub::TabBarItemView {
   // Interactable when enabled; the disabled marker shows exactly when not.
   void SetEnable(bool enabled);
 
-  bool IsSelected() const { return _isSelected; }
+  bool IsSelected() const { return _look.IsSelected(); }
 
  protected:
-  void OnDestroy() override { _sequence.Kill(); }
+  void OnDestroy() override { _look.Stop(); }
 
  private:
-  void Highlight(bool animated);
-  void Unhighlight(bool animated);
-  void SetOrAnimateTabState(bool animate, float height, engine::Color image_color, engine::Color label_color);
+  framework::widgets::TabButtonLook::Parts Parts();
 
   // Frame-loop state.
-  bool _isSelected = false;
-  ui::Sequence _sequence;
+  framework::widgets::TabButtonLook _look;
 };
 
 class LeagueMenuTabBarView : public engine::Component {

@@ -2,9 +2,10 @@
 
 // What the progression screens ask of the screen factory for the screens
 // they open that other libraries build (the profile hub, the bag popup of a
-// ranking reward) or that come later (the divisions ladder). The factory
-// binds the main hub and its wallet. A builder that cannot build its screen
-// answers null and the caller opens nothing. Frame-loop only.
+// ranking reward, the events tab's tournament screens) or that come later
+// (the divisions ladder). The factory binds the main hub and its wallet. A
+// builder that cannot build its screen answers null and the caller opens
+// nothing. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -13,9 +14,13 @@
 #include <vector>
 
 #include "metagame/models/league_info_holder.h"
+#include "metagame/models/player_tournament.h"
+#include "metagame/models/tournament.h"
 #include "ui/framework/view_controller.h"
+#include "ui/screens/progression/event_teaser_view_controller.h"
 #include "ui/screens/shared/profile_hub.h"
 #include "ui/screens/shared/shop_bags_info.h"
+#include "ui/screens/tournaments/event_view_controller.h"
 
 namespace progression {
 
@@ -37,6 +42,20 @@ class IProgressionViewControllerFactory {
   virtual std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) = 0;
   virtual std::shared_ptr<ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() = 0;
+
+  // ---- The events tab's screens, over the view templates the factory names ----
+  // The teaser ("EventTeaserView"), not set up.
+  virtual std::shared_ptr<EventTeaserViewController> CreateEventTeaserViewController() = 0;
+  // The screen of the signed tournament.
+  virtual std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
+      std::shared_ptr<const metagame::PlayerTournament> tournament) = 0;
+  // The sign-up screen of the next tournament.
+  virtual std::shared_ptr<tournaments::IEventViewController> CreateTournamentSignUpViewController(
+      std::shared_ptr<const metagame::Tournament> tournament) = 0;
+  // The download screen of `bundle_name`: `on_complete` runs once the
+  // bundle is in, `on_exit` when the player leaves it.
+  virtual std::shared_ptr<tournaments::IEventViewController> CreateTournamentLoadingViewController(
+      const std::string& bundle_name, std::function<void()> on_complete, std::function<void()> on_exit) = 0;
 };
 
 }  // namespace progression

@@ -14,6 +14,8 @@
 #include "ui/framework/widgets/animated_clock.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/loading_content_view.h"
+#include "ui/screens/progression/battle_pass_view_templates.h"
+#include "ui/screens/progression/events_view.h"
 #include "ui/screens/progression/league_hub_view.h"
 #include "ui/screens/progression/league_menu_tab_bar_view.h"
 #include "ui/screens/progression/league_ranking_scroll_view.h"
@@ -24,23 +26,21 @@
 #include "ui/screens/progression/ranking_view_cell.h"
 #include "ui/screens/shared/profile_tooltip_view.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/tournaments/event_teaser_view.h"
 
 namespace progression {
 
 namespace {
 
+using shared::AddButton;
+using shared::TwoColors;
 using shared::UiChild;
 using shared::UiLabel;
+using shared::VerticalList;
 
 constexpr engine::Vector2 kTabButtonSize{400.0f, LeagueMenuTabBarItemView::kUnhighlightedHeight};
 constexpr engine::Vector2 kPictureSize{120.0f, 120.0f};
 constexpr engine::Vector2 kBagSize{130.0f, 130.0f};
-
-engine::Gradient TwoColors(engine::Color32 start, engine::Color32 end) {
-  engine::Gradient gradient;
-  gradient.SetKeys({{start.ToColor(), 0.0f}, {end.ToColor(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
-  return gradient;
-}
 
 // Gold, silver, bronze and the plain blue of the other places.
 RankingPlaceStyle PlaceStyle() {
@@ -63,36 +63,10 @@ RankingRowColors RowColors() {
   return colors;
 }
 
-ui::Button* AddButton(engine::GameObject& object) {
-  auto* image = object.GetComponent<ui::Image>() ? object.GetComponent<ui::Image>() : object.AddComponent<ui::Image>();
-  auto* button = object.AddComponent<ui::Button>();
-  button->SetTargetGraphic(image);
-  return button;
-}
-
 framework::widgets::CustomRotatedGradient* PlaceBackground(engine::GameObject& row, const std::string& name) {
   engine::GameObject* object = UiChild(row, name, {-470.0f, 0.0f}, {140.0f, 120.0f});
   object->AddComponent<ui::Image>();
   return object->AddComponent<framework::widgets::CustomRotatedGradient>();
-}
-
-ui::RectTransform* Rect(engine::GameObject& root, engine::Vector2 size) {
-  ui::RectTransform* rect =
-      ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-// A vertical recycling list filling `area`, its content "<name>Content".
-ui::RecyclingList* VerticalList(engine::GameObject& area, const std::string& name) {
-  engine::GameObject* content = UiChild(area, name + "Content", {0.0f, 0.0f}, {0.0f, 0.0f});
-  auto* scroll = area.AddComponent<ui::ScrollRect>();
-  scroll->SetContent(ui::RectTransform::Of(*content));
-  scroll->SetHorizontal(false);
-  scroll->SetMovementType(ui::ScrollRect::MovementType::kClamped);
-  auto* list = area.AddComponent<ui::RecyclingList>();
-  list->SetDirection(ui::RecyclingList::Direction::kVertical);
-  return list;
 }
 
 // The pinned row's common parts; the caller adds the component's extras.
@@ -127,7 +101,7 @@ engine::GameObject* Loading(engine::GameObject& root, const std::string& name) {
 // A list row's common parts, named "<prefix>Place" and so on; the caller adds its value and extras.
 template <typename Cell>
 Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height, float name_width) {
-  Rect(root, {kListWidth, height});
+  shared::UiRect(root, {kListWidth, height});
   auto* cell = root.AddComponent<Cell>();
   cell->_background = root.AddComponent<ui::Image>();
   cell->_button = AddButton(root);
@@ -149,7 +123,7 @@ void BuildLeagueRankingViewCell(engine::GameObject& root) {
 }
 
 void BuildLine(engine::GameObject& root, engine::Color32 color, const std::string& label) {
-  Rect(root, {kListWidth, LeagueRankingScrollView::kRowHeight});
+  shared::UiRect(root, {kListWidth, LeagueRankingScrollView::kRowHeight});
   root.AddComponent<LeagueRankingLineViewCell>();
   UiChild(root, label + "Bar", {0.0f, 0.0f}, {kListWidth, 12.0f})->AddComponent<ui::Image>()->SetColor(color.ToColor());
   UiLabel(root, label, {0.0f, 40.0f}, {600.0f, 60.0f});
@@ -161,7 +135,7 @@ void BuildRankingViewCell(engine::GameObject& root) {
 }
 
 void BuildRankingSkipViewCell(engine::GameObject& root) {
-  Rect(root, {kListWidth, RankingView::kRowHeight});
+  shared::UiRect(root, {kListWidth, RankingView::kRowHeight});
   auto* cell = root.AddComponent<RankingSkipViewCell>();
   cell->_positionsLabel = UiLabel(root, "GlobalSkipPositions", {0.0f, 0.0f}, {900.0f, 80.0f});
 }
@@ -187,7 +161,7 @@ void BuildLeagueHubView(engine::GameObject& root) {
 
 void BuildLeagueMenuTabBarItemView(engine::GameObject& root) {
   auto* view = root.AddComponent<LeagueMenuTabBarItemView>();
-  view->_rectTransform = Rect(root, kTabButtonSize);
+  view->_rectTransform = shared::UiRect(root, kTabButtonSize);
   view->_image = root.AddComponent<ui::Image>();
   view->buttonClick = AddButton(root);
   view->labelName = UiLabel(root, "LeagueTabLabel", {0.0f, 0.0f}, kTabButtonSize);
@@ -197,8 +171,24 @@ void BuildLeagueMenuTabBarItemView(engine::GameObject& root) {
   view->_disabledButton = disabled;
 }
 
+void BuildEventsView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2100.0f});
+  root.AddComponent<EventsView>()->_icon = engine::Sprite::Named("events_tab_icon");
+}
+
+void BuildEventTeaserView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<tournaments::EventTeaserView>();
+  view->_header = UiLabel(root, "EventTeaserHeader", {0.0f, 900.0f}, {900.0f, 100.0f});
+  view->_title = UiLabel(root, "EventTeaserTitle", {0.0f, 300.0f}, {900.0f, 120.0f});
+  view->_message = UiLabel(root, "EventTeaserMessage", {0.0f, 100.0f}, {900.0f, 200.0f});
+  view->_character =
+      UiChild(root, "EventTeaserCharacter", {0.0f, -500.0f}, {600.0f, 800.0f})->AddComponent<ui::Image>();
+  view->_transitionEnter = root.AddComponent<framework::effects::FxActionPlayer>();
+}
+
 void BuildLeagueRankingView(engine::GameObject& root) {
-  Rect(root, {kListWidth, 2100.0f});
+  shared::UiRect(root, {kListWidth, 2100.0f});
   auto* view = root.AddComponent<LeagueRankingView>();
   view->_leagueBackground =
       UiChild(root, "LeagueBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
@@ -258,6 +248,9 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRankingViewBuilder, &BuildRankingView);
   world.RegisterTemplate(kRankingViewCellBuilder, &BuildRankingViewCell);
   world.RegisterTemplate(kRankingSkipViewCellBuilder, &BuildRankingSkipViewCell);
+  RegisterBattlePassViewBuilders(world);
+  world.RegisterTemplate(kEventsViewBuilder, &BuildEventsView);
+  world.RegisterTemplate(kEventTeaserViewBuilder, &BuildEventTeaserView);
 }
 
 }  // namespace progression

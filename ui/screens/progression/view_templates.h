@@ -3,7 +3,8 @@
 // The builders of the progression screens' view templates, registered with
 // the world by name as every screen library does: the league hub with its
 // tab buttons, the weekly league ranking with its rows, lines and pinned
-// row, and the global ranking with its rows, skip row and pinned row. The
+// row, the global ranking with its rows, skip row and pinned row, and the
+// events tab with its teaser. The
 // parts carry the names below, so that tests and the screen factory find
 // them. Frame-loop only.
 
@@ -21,6 +22,8 @@ inline constexpr const char* kLeagueDemotionLineBuilder = "progression.LeagueDem
 inline constexpr const char* kRankingViewBuilder = "progression.RankingView";
 inline constexpr const char* kRankingViewCellBuilder = "progression.RankingViewCell";
 inline constexpr const char* kRankingSkipViewCellBuilder = "progression.RankingSkipViewCell";
+inline constexpr const char* kEventsViewBuilder = "progression.EventsView";
+inline constexpr const char* kEventTeaserViewBuilder = "progression.EventTeaserView";
 
 // Why these: the lists' areas on the reference resolution (1125 x 2436),
 // below the header; about ten rows show at once.
@@ -38,6 +41,13 @@ void BuildLeagueHubView(engine::GameObject& root);
 // A tab button: its image on the root, the label "LeagueTabLabel" and the
 // disabled marker "LeagueTabDisabled" (hidden).
 void BuildLeagueMenuTabBarItemView(engine::GameObject& root);
+// The events tab: an EventsView with its icon "events_tab_icon" and no
+// effects.
+void BuildEventsView(engine::GameObject& root);
+// The teaser: the texts "EventTeaserHeader", "EventTeaserTitle" and
+// "EventTeaserMessage", the picture "EventTeaserCharacter" and an enter
+// effect without actions.
+void BuildEventTeaserView(engine::GameObject& root);
 // The league tab: the header ("LeagueBackground", "LeagueIcon",
 // "LeagueStrips", "LeagueName", "LeagueTimeLeft", "LeagueFinishes",
 // "LeagueClock"), the button "LeagueViewDivisions", the list

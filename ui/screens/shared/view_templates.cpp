@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
@@ -71,6 +72,37 @@ void BuildBadConnectionPopupView(engine::GameObject& root) {
 }
 
 }  // namespace
+
+ui::Button* AddButton(engine::GameObject& object) {
+  auto* image = object.GetComponent<ui::Image>() ? object.GetComponent<ui::Image>() : object.AddComponent<ui::Image>();
+  auto* button = object.AddComponent<ui::Button>();
+  button->SetTargetGraphic(image);
+  return button;
+}
+
+ui::RectTransform* UiRect(engine::GameObject& object, engine::Vector2 size) {
+  ui::RectTransform* rect =
+      ui::RectTransform::Of(object) ? ui::RectTransform::Of(object) : object.AddComponent<ui::RectTransform>();
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+ui::RecyclingList* VerticalList(engine::GameObject& area, const std::string& name) {
+  engine::GameObject* content = UiChild(area, name + "Content", {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* scroll = area.AddComponent<ui::ScrollRect>();
+  scroll->SetContent(ui::RectTransform::Of(*content));
+  scroll->SetHorizontal(false);
+  scroll->SetMovementType(ui::ScrollRect::MovementType::kClamped);
+  auto* list = area.AddComponent<ui::RecyclingList>();
+  list->SetDirection(ui::RecyclingList::Direction::kVertical);
+  return list;
+}
+
+engine::Gradient TwoColors(engine::Color32 start, engine::Color32 end) {
+  engine::Gradient gradient;
+  gradient.SetKeys({{start.ToColor(), 0.0f}, {end.ToColor(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  return gradient;
+}
 
 engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                             engine::Vector2 size) {

@@ -10,9 +10,14 @@
 #include <string>
 
 #include "assets/bundles/asset_bundle_wrapper.h"
+#include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/gradient.h"
 #include "platform/engine/vector.h"
 #include "platform/engine/world.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_list.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/widgets/animated_button.h"
@@ -52,6 +57,15 @@ engine::GameObject* UiChild(engine::GameObject& parent, const std::string& name,
 ui::Text* UiLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size);
 framework::widgets::AnimatedButton* UiButton(engine::GameObject& parent, const std::string& name,
                                              engine::Vector2 position, engine::Vector2 size);
+// A plain button over the object's image (added when it has none).
+ui::Button* AddButton(engine::GameObject& object);
+// The object's rectangle (added when it has none), of `size`.
+ui::RectTransform* UiRect(engine::GameObject& object, engine::Vector2 size);
+// A vertical recycling list beside a vertical scroll rect on `area`, its
+// content the new child "<name>Content".
+ui::RecyclingList* VerticalList(engine::GameObject& area, const std::string& name);
+// An opaque gradient from `start` to `end`.
+engine::Gradient TwoColors(engine::Color32 start, engine::Color32 end);
 
 // The popups' enter transition: an effect player on `root` whose action
 // `action_name` scales `panel` up from kPopupEnterStartScale to full size in

@@ -1,0 +1,143 @@
+#include "ui/screens/progression/battle_pass_view_templates.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/sequence_director.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/screens/progression/battle_pass_progress_bar_view.h"
+#include "ui/screens/progression/battle_pass_view.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace progression {
+
+namespace {
+
+using shared::UiChild;
+using shared::UiLabel;
+
+constexpr float kBarHeight = 60.0f;
+
+ui::Image* UiImage(engine::GameObject& parent, const std::string& name, engine::Vector2 size) {
+  return UiChild(parent, name, {0.0f, 0.0f}, size)->AddComponent<ui::Image>();
+}
+
+ui::Button* UiPlainButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                          engine::Vector2 size) {
+  engine::GameObject* object = UiChild(parent, name, position, size);
+  auto* button = object->AddComponent<ui::Button>();
+  button->SetTargetGraphic(object->AddComponent<ui::Image>());
+  return button;
+}
+
+BattlePassHeaderSubView* Header(engine::GameObject& root, const std::string& name, bool with_character) {
+  engine::GameObject* object = UiChild(root, name, {0.0f, 1000.0f}, {1125.0f, 300.0f});
+  auto* header = object->AddComponent<BattlePassHeaderSubView>();
+  if (with_character) header->_characterImage = UiImage(*object, name + "Character", {300.0f, 300.0f});
+  header->_seasonLogo = UiImage(*object, name + "Logo", {300.0f, 120.0f});
+  header->_seasonNumber = UiLabel(*object, name + "Number", {0.0f, -60.0f}, {400.0f, 60.0f});
+  header->_seasonName = UiLabel(*object, name + "Name", {0.0f, 20.0f}, {400.0f, 60.0f});
+  return header;
+}
+
+}  // namespace
+
+void BuildBattlePassView(engine::GameObject& root) {
+  auto* view = root.AddComponent<BattlePassView>();
+  root.AddComponent<ui::Image>()->SetColor(engine::Color32{20, 28, 70, 255}.ToColor());
+  view->_headerWithCharacter = Header(root, "BattlePassHeader", true);
+  view->_headerWithoutCharacter = Header(root, "BattlePassHeaderPlain", false);
+  view->_headerWithoutCharacter.Get()->GetGameObject().SetActive(false);
+  view->_seasonEndsText = UiLabel(root, "BattlePassSeasonEnds", {-200.0f, 820.0f}, {300.0f, 50.0f});
+  view->_seasonTimeText = UiLabel(root, "BattlePassSeasonTime", {100.0f, 820.0f}, {300.0f, 50.0f});
+  view->_seasonTimeText.Get()->GetGameObject().SetActive(false);
+  view->_clockBorder = UiImage(root, "BattlePassClock", {60.0f, 60.0f});
+  view->_clockBorder.Get()->GetGameObject().SetActive(false);
+  engine::GameObject* bar =
+      UiChild(root, "BattlePassScoreBar", {0.0f, 700.0f}, {kBattlePassBarWidth, kBattlePassBadgeWidth});
+  BuildBattlePassProgressBarView(*bar);
+  view->_progressBar = bar->GetComponent<BattlePassProgressBarView>();
+  engine::GameObject* tabs = UiChild(root, "BattlePassTabs", {0.0f, 560.0f}, {1125.0f, 100.0f});
+  auto* tab_bar = tabs->AddComponent<BattlePassTabView>();
+  tab_bar->_tabHolder = UiChild(*tabs, "BattlePassTabHolder", {0.0f, 0.0f}, {1125.0f, 100.0f});
+  tab_bar->_tabCellTemplate = kBattlePassTabCellViewBuilder;
+  view->_battlePassTab = tab_bar;
+  view->_tabs = UiChild(root, "BattlePassTabContainer", {0.0f, -300.0f}, {1125.0f, 1600.0f});
+  view->_tabContentHolder = UiChild(root, "BattlePassTabContent", {0.0f, -300.0f}, {1125.0f, 1600.0f});
+  view->_skipButton = UiPlainButton(root, "BattlePassSkip", {-470.0f, 1120.0f}, {200.0f, 100.0f});
+  view->_backButton = UiPlainButton(root, "BattlePassBack", {-470.0f, 1120.0f}, {110.0f, 110.0f});
+  view->_transitionEnter = root.AddComponent<framework::effects::FxActionPlayer>();
+}
+
+void BuildBattlePassTabCellView(engine::GameObject& root) {
+  constexpr engine::Vector2 kCellSize{500.0f, 100.0f};
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  ui::RectTransform::Of(root)->SetSizeDelta(kCellSize);
+  auto* cell = root.AddComponent<BattlePassTabCellView>();
+  auto* button = root.AddComponent<ui::Button>();
+  button->SetTargetGraphic(root.AddComponent<ui::Image>());
+  cell->_button = button;
+  engine::GameObject* off = UiChild(root, "BattlePassTabOff", {0.0f, 0.0f}, kCellSize);
+  cell->_inactiveTab = off;
+  cell->_inactiveLabel = UiLabel(*off, "BattlePassTabLabel", {0.0f, 0.0f}, kCellSize);
+  engine::GameObject* on = UiChild(root, "BattlePassTabOn", {0.0f, 0.0f}, kCellSize);
+  cell->_activeTab = on;
+  cell->_activeLabel = UiLabel(*on, "BattlePassTabActiveLabel", {0.0f, 0.0f}, kCellSize);
+  engine::GameObject* badge = UiChild(root, "BattlePassTabBadge", {220.0f, 40.0f}, {60.0f, 60.0f});
+  badge->AddComponent<ui::Image>()->SetColor(engine::Color32{230, 40, 40, 255}.ToColor());
+  cell->_badges.emplace_back(badge);
+  cell->_badgeLabels.emplace_back(UiLabel(*badge, "BattlePassTabBadgeCount", {0.0f, 0.0f}, {60.0f, 60.0f}));
+  badge->SetActive(false);
+}
+
+void BuildBattlePassProgressBarView(engine::GameObject& root) {
+  auto* view = root.AddComponent<BattlePassProgressBarView>();
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  ui::RectTransform::Of(root)->SetSizeDelta({kBattlePassBarWidth, kBattlePassBadgeWidth});
+  engine::GameObject* holder = UiChild(root, "BattlePassBarHolder", {0.0f, 0.0f}, {kBattlePassBarWidth, kBarHeight});
+  view->_barHolder = ui::RectTransform::Of(*holder);
+  engine::GameObject* bar = UiChild(*holder, "BattlePassBar", {0.0f, 0.0f}, {0.0f, kBarHeight});
+  bar->AddComponent<ui::Image>()->SetColor(engine::Color32{255, 200, 40, 255}.ToColor());
+  view->_bar = ui::RectTransform::Of(*bar);
+  engine::GameObject* badge =
+      UiChild(root, "BattlePassBadgeHolder", {(kBattlePassBarWidth - kBattlePassBadgeWidth) / 2, 0.0f},
+              {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
+  view->_badgeHolder = ui::RectTransform::Of(*badge);
+  // A canvas of its own, so that the badge can draw above its siblings.
+  engine::GameObject* art =
+      UiChild(*badge, "BattlePassBadgeCanvas", {0.0f, 0.0f}, {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
+  view->_badgeCanvas = art->AddComponent<ui::Canvas>();
+  view->_singleTierBadge = UiImage(*art, "BattlePassBadge", {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
+  engine::GameObject* upgrade =
+      UiChild(*art, "BattlePassTierUpgrade", {0.0f, 0.0f}, {kBattlePassBadgeWidth, kBattlePassBadgeWidth});
+  const engine::Vector2 badge_size{kBattlePassBadgeWidth, kBattlePassBadgeWidth};
+  view->_tierUpgradeBefore = UiImage(*upgrade, "BattlePassTierBefore", badge_size);
+  view->_tierUpgradeAfter = UiImage(*upgrade, "BattlePassTierAfter", badge_size);
+  view->_tierUpgradeMask = UiImage(*upgrade, "BattlePassTierMask", badge_size);
+  view->_tierUpgradeBeforeAdditive = UiImage(*upgrade, "BattlePassTierBeforeAdditive", badge_size);
+  view->_tierUpgradeAfterAdditive = UiImage(*upgrade, "BattlePassTierAfterAdditive", badge_size);
+  view->_tierUpgradeMaskAdditive = UiImage(*upgrade, "BattlePassTierMaskAdditive", badge_size);
+  view->_tierUpBadgeAnimation = upgrade->AddComponent<ui::SequenceDirector>();
+  upgrade->SetActive(false);
+  view->_tierUpgradeHolder = upgrade;
+  view->_tierUpAnimation = badge->AddComponent<ui::SequenceDirector>();
+  view->_currentLevelText = UiLabel(*badge, "BattlePassCurrentLevel", {0.0f, 0.0f}, badge_size);
+  engine::GameObject* progress = UiChild(root, "BattlePassInProgress", {0.0f, 0.0f}, {kBattlePassBarWidth, kBarHeight});
+  view->_progress = progress;
+  view->_progressText = UiLabel(*progress, "BattlePassProgress", {0.0f, 0.0f}, {400.0f, kBarHeight});
+  view->_previousLevelText =
+      UiLabel(*progress, "BattlePassPreviousLevel", {-(kBattlePassBarWidth + 80.0f) / 2, 0.0f}, {80.0f, kBarHeight});
+  engine::GameObject* done = UiChild(root, "BattlePassAllDone", {0.0f, 0.0f}, {kBattlePassBarWidth, kBarHeight});
+  done->SetActive(false);
+  view->_allDone = done;
+  view->_pointsIcon = ui::RectTransform::Of(*UiChild(*badge, "BattlePassPointsIcon", {0.0f, -50.0f}, {40.0f, 40.0f}));
+}
+
+void RegisterBattlePassViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kBattlePassProgressBarViewBuilder, &BuildBattlePassProgressBarView);
+  world.RegisterTemplate(kBattlePassViewBuilder, &BuildBattlePassView);
+  world.RegisterTemplate(kBattlePassTabCellViewBuilder, &BuildBattlePassTabCellView);
+}
+
+}  // namespace progression

@@ -1,0 +1,102 @@
+#include "ui/screens/tournaments/view_templates.h"
+
+#include <string>
+
+#include "platform/engine/gradient.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_list.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/selectable.h"
+#include "ui/screens/shared/view_templates.h"
+#include "ui/screens/tournaments/tournament_ranking_scroll_view.h"
+#include "ui/screens/tournaments/tournament_ranking_view_cell.h"
+
+namespace tournaments {
+
+namespace {
+
+using shared::AddButton;
+using shared::TwoColors;
+using shared::UiChild;
+using shared::UiLabel;
+using shared::VerticalList;
+
+constexpr float kRowHeight = 120.0f;
+
+void BuildRow(engine::GameObject& root) {
+  shared::UiRect(root, {kRankingListWidth, kRowHeight});
+  auto* row = root.AddComponent<TournamentRankingViewCell>();
+  engine::GameObject* inner = UiChild(root, "TournamentRowContent", {0.0f, 0.0f}, {kRankingListWidth, kRowHeight});
+  row->_background = inner->AddComponent<ui::Image>();
+  row->_button = AddButton(root);
+  engine::GameObject* place = UiChild(*inner, "TournamentRowPlace", {-470.0f, 0.0f}, {140.0f, 120.0f});
+  place->AddComponent<ui::Image>();
+  row->_placeBackground = place->AddComponent<framework::widgets::CustomRotatedGradient>();
+  row->_placeLabel = UiLabel(*inner, "TournamentRowRank", {-470.0f, 0.0f}, {140.0f, 80.0f});
+  engine::GameObject* glow = UiChild(*inner, "TournamentRowGlow", {-470.0f, 0.0f}, {160.0f, 140.0f});
+  glow->AddComponent<ui::Image>();
+  row->_topPlacesGlow = glow;
+  engine::GameObject* picture = UiChild(*inner, "TournamentRowPicture", {-320.0f, 0.0f}, {110.0f, 110.0f});
+  row->_profilePicture = picture->AddComponent<ui::Image>();
+  row->_nameLabel = UiLabel(*inner, "TournamentRowName", {-20.0f, 0.0f}, {420.0f, 80.0f});
+  row->_matchesLabel = UiLabel(*inner, "TournamentRowMatches", {230.0f, 0.0f}, {100.0f, 80.0f});
+  row->_scoreLabel = UiLabel(*inner, "TournamentRowScore", {350.0f, 0.0f}, {120.0f, 80.0f});
+  row->_balanceLabel = UiLabel(*inner, "TournamentRowBalance", {480.0f, 0.0f}, {120.0f, 80.0f});
+  row->_tieButton = AddButton(*UiChild(*inner, "TournamentRowTie", {150.0f, 30.0f}, {50.0f, 50.0f}));
+  row->_highlightBackgroundColor = engine::Color32{255, 200, 40, 255}.ToColor();
+  row->_normalBackgroundColor = engine::Color32{24, 36, 84, 255}.ToColor();
+  row->_playerBackgroundColor = engine::Color32{64, 120, 230, 255}.ToColor();
+  row->_highlightQualifiedBackgroundColor = engine::Color32{60, 190, 90, 255}.ToColor();
+  row->_highlightDisqualifiedBackgroundColor = engine::Color32{200, 60, 60, 255}.ToColor();
+  row->_normalDisqualifiedBackgroundColor = engine::Color32{40, 24, 44, 255}.ToColor();
+  row->_playerDisqualifiedBackgroundColor = engine::Color32{120, 60, 140, 255}.ToColor();
+  row->_firstPlaceBackgroundColor = TwoColors({255, 214, 64, 255}, {240, 160, 20, 255});
+  row->_secondPlaceBackgroundColor = TwoColors({220, 228, 236, 255}, {160, 172, 186, 255});
+  row->_thirdPlaceBackgroundColor = TwoColors({224, 150, 96, 255}, {170, 96, 52, 255});
+  row->_normalPlaceBackgroundColor = TwoColors({44, 68, 150, 255}, {30, 48, 112, 255});
+  row->_topPlacesTextColor = engine::Color32{58, 40, 10, 255}.ToColor();
+  row->_normalPlaceTextColor = engine::Color::White();
+  row->_disqualifiedTextColor = engine::Color32{170, 150, 180, 255}.ToColor();
+  row->_playerTextColor = engine::Color32{255, 230, 120, 255}.ToColor();
+}
+
+void BuildMarker(engine::GameObject& root) {
+  shared::UiRect(root, {kRankingListWidth, kRowHeight});
+  auto* marker = root.AddComponent<TournamentQualificationZoneCellView>();
+  engine::GameObject* inner = UiChild(root, "TournamentMarkerContent", {0.0f, 0.0f}, {kRankingListWidth, kRowHeight});
+  marker->_background = inner->AddComponent<ui::Image>();
+  marker->_cellDescription = UiLabel(*inner, "TournamentMarkerText", {0.0f, 0.0f}, {1000.0f, 100.0f});
+}
+
+void BuildList(engine::GameObject& root) {
+  shared::UiRect(root, {kRankingListWidth, kRankingListHeight});
+  auto* view = root.AddComponent<TournamentRankingScrollView>();
+  view->_scroller = VerticalList(root, "TournamentRanking");
+  view->_canvasGroup = root.AddComponent<ui::CanvasGroup>();
+  view->rowTemplate = kTournamentRankingRowBuilder;
+  view->markerTemplate = kTournamentQualificationZoneRowBuilder;
+  view->_scroller->SetDelegate(view);
+}
+
+void BuildScrollUpList(engine::GameObject& root) {
+  shared::UiRect(root, {kRankingListWidth, kRankingListHeight});
+  auto* view = root.AddComponent<TournamentRankingScrollUpView>();
+  view->_scroller = VerticalList(root, "TournamentRankingUp");
+  view->_scrollRect = root.GetComponent<ui::ScrollRect>();
+  view->_canvasGroup = root.AddComponent<ui::CanvasGroup>();
+  view->rowTemplate = kTournamentRankingRowBuilder;
+  view->markerTemplate = kTournamentQualificationZoneRowBuilder;
+  view->_scroller->SetDelegate(view);
+}
+
+}  // namespace
+
+void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kTournamentRankingListBuilder, &BuildList);
+  world.RegisterTemplate(kTournamentRankingScrollUpListBuilder, &BuildScrollUpList);
+  world.RegisterTemplate(kTournamentRankingRowBuilder, &BuildRow);
+  world.RegisterTemplate(kTournamentQualificationZoneRowBuilder, &BuildMarker);
+}
+
+}  // namespace tournaments
