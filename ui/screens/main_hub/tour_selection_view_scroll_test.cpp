@@ -12,6 +12,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "testing/fixtures/argument_localization.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/screens/main_hub/tour_card_view.h"
 #include "ui/screens/main_hub/tour_selection_view.h"
@@ -20,20 +21,6 @@ namespace main_hub {
 namespace {
 
 using State = TourCardView::UnlockAnimationState;
-
-// "key" without arguments, "key(a,b)" with them.
-class ArgumentTexts final : public metagame::IMetagameLocalization {
- public:
-  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) override {
-    std::string text(key);
-    for (size_t i = 0; i < arguments.size(); ++i) {
-      text += (i == 0 ? "(" : ",") + services::FormatLocalizedText("{0}", {arguments[i]});
-    }
-    return arguments.empty() ? text : text + ")";
-  }
-  services::Language SelectedLanguage() override { return services::Language::English; }
-  std::string SelectedCulture() override { return ""; }
-};
 
 metagame::TourConfig Tour(int number, int winLimit = 30, bool practice = false) {
   return metagame::TourConfig("Tour" + std::to_string(number), "tour", number, 1500 * number, 250 * number,
@@ -176,7 +163,7 @@ class TourCarouselTest : public ::testing::Test {
 
   testing_screens::ScreenBench bench_;
   ui::MaterialPtr grayscale_ = std::make_shared<ui::Material>("Grayscale");
-  ArgumentTexts texts_;
+  testing_support::ArgumentLocalization texts_;
   engine::Preferences& prefs_ = bench_.World().GetPreferences();
   metagame::PlayerHighscore highscore_{prefs_};
   engine::GameObject* canvas_ = nullptr;
