@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "gameplay_data/item_test_support.h"
 #include "platform/engine/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -135,7 +137,7 @@ class TourCarouselTest : public ::testing::Test {
     return cards;
   }
 
-  void Setup(int initial, std::vector<TourCardData> cards = Cards()) {
+  void Setup(int initial, std::vector<TourCardData> cards = Cards(), std::optional<gameplay_data::Deck> deck = {}) {
     TourSelectionViewScroll::Callbacks callbacks;
     callbacks.onCardInFocus = [this](const metagame::TourConfig& tour) { focus_.push_back(tour.TourNumber()); };
     callbacks.onShowPreview = [this](const metagame::TourConfig& tour, std::function<void()> skip, bool isUnlock,
@@ -144,7 +146,7 @@ class TourCarouselTest : public ::testing::Test {
       skip_ = std::move(skip);
       if (endPreviewAtOnce_) skip_();
     };
-    carousel_->Setup(initial, std::nullopt, std::move(cards), nullptr, nullptr, callbacks,
+    carousel_->Setup(initial, std::move(deck), std::move(cards), nullptr, nullptr, callbacks,
                      {&texts_, &highscore_, bench_.AudioPlayer()}, 500);
     list_->ReloadData();
   }
@@ -477,6 +479,27 @@ TEST_F(TourCarouselTest, TheViewHandsBackThePreviewedTourAndShowsOneFreeButton) 
   EXPECT_FLOAT_EQ(carousel_->_canvasGroup.Get()->Alpha(), 1.0f);
   EXPECT_FALSE(carousel_->IsHideAnimRunning);
   EXPECT_TRUE(carousel_->_canvasGroup.Get()->Interactable());
+}
+
+TEST_F(TourCarouselTest, TheCapTagShowsOnlyOnUnlockedCardsOfACappedDeck) {
+  auto catalogue = std::make_shared<gameplay_data::ItemConfigCollection>();
+  catalogue->UpdateConfig(gameplay_data::testing::ItemsFile());
+  auto slots = std::make_shared<gameplay_data::DeckSlots>();
+  // Shown level 3: capped by a cap of 2, not by one of 4.
+  slots->Set(gameplay_data::ItemType::Character,
+             std::make_shared<gameplay_data::PlayerItemInfo>("char", 7, 2, true, true));
+  const auto capped = [](int number, int cap) {
+    return metagame::TourConfig("Tour" + std::to_string(number), "tour", number, 100, 10, 0, 6, 4, 30, 3, cap, false);
+  };
+  Setup(1,
+        {TourCardData(capped(1, 4), false, false, 0, 0, 0), TourCardData(capped(2, 2), false, false, 0, 0, 0),
+         TourCardData(capped(3, 2), true, false, 0, 0, 0)},
+        gameplay_data::Deck(slots, catalogue));
+  bench_.RunFrames(1);
+  EXPECT_FALSE(CardAt(0)._capTag.Get()->ActiveSelf()) << "not capped";
+  EXPECT_TRUE(CardAt(1)._capTag.Get()->ActiveSelf());
+  EXPECT_EQ(CardAt(1)._capText.Get()->GetText(), "tournaments_card_level_cap(2)");
+  EXPECT_FALSE(CardAt(2)._capTag.Get()->ActiveSelf()) << "locked";
 }
 
 TEST(TourCardFontSyncTest, BothCaptionsTakeTheSmallerBestFitInCanvasUnits) {
