@@ -185,7 +185,7 @@ TEST_F(ReplayTest, UnknownInputTypesAndCutBodiesAreRefused) {
     BasicMatchData data;
     const Replay base(2110, "2110", "h", data, GameplayRemoteConfig(1, 1, 1, 1, 1, 1), {}, {});
     std::vector<uint8_t> file = ReplaySerializer::Serialize(base);
-    file.resize(file.size() - 4);  // the empty history's count
+    file.erase(file.end() - 4, file.end());  // the empty history's count
     LegacyNetNetworkWriterWrapper writer;
     writer.Write(int32_t{1});  // history count
     writer.Write(int32_t{7});  // tick

@@ -34,6 +34,39 @@ void RecordingDivisions::Setup(const std::vector<metagame::LeagueInfoHolder>& le
   current = league_type;
 }
 
+void RecordingDivisionsPopup::SetupChangeLeague(const std::vector<metagame::LeagueInfoHolder>& league_infos,
+                                                const std::string& old_league_type,
+                                                const std::string& new_league_type) {
+  leagues.clear();
+  for (const metagame::LeagueInfoHolder& info : league_infos) leagues.push_back(info.Type());
+  Note("SetupChangeLeague(" + old_league_type + ">" + new_league_type + ")");
+}
+
+void RecordingLastWeekPopup::Setup(const std::string& league_name, std::optional<engine::Sprite>,
+                                   std::optional<engine::Sprite>, engine::Color,
+                                   const std::vector<std::shared_ptr<metagame::LeaguePlayerEntry>>& entries, int32_t,
+                                   int32_t, const std::string& old_league_type) {
+  Note("Setup(" + league_name + ", " + std::to_string(entries.size()) + ", " + old_league_type + ")");
+}
+
+void RecordingBagOpen::Setup(OpenCallback openCallback, CloseCallback onClose, Action postPresentCallback) {
+  open = std::move(openCallback);
+  closeCallback = std::move(onClose);
+  postPresent = std::move(postPresentCallback);
+}
+
+void RecordingBagOpen::ShowDrawnPrizes(metagame::BagPrize shown, Action dismiss_action) {
+  Note("ShowDrawnPrizes");
+  prize = std::move(shown);
+  dismiss = std::move(dismiss_action);
+}
+
+void RecordingBagOpen::ShowFinalPrizes(metagame::BagPrize shown, Action dismiss_action) {
+  Note("ShowFinalPrizes");
+  prize = std::move(shown);
+  dismiss = std::move(dismiss_action);
+}
+
 std::shared_ptr<social::IProfileHub> RecordingProgressionFactory::CreateProfilePopupHubViewController(
     const std::string& player_id, int32_t tab) {
   if (buildNothing) return nullptr;
@@ -54,6 +87,26 @@ RecordingProgressionFactory::CreateLeagueDivisionsViewController() {
   if (buildNothing) return nullptr;
   divisions.push_back(std::make_shared<RecordingDivisions>(world_, "Divisions", log_));
   return divisions.back();
+}
+
+std::shared_ptr<progression::ILeagueDivisionsPopupViewController>
+RecordingProgressionFactory::CreateLeagueDivisionsPopupViewController() {
+  if (buildNothing) return nullptr;
+  divisionsPopups.push_back(std::make_shared<RecordingDivisionsPopup>(world_, "DivisionsPopup", log_));
+  return divisionsPopups.back();
+}
+
+std::shared_ptr<progression::ILeagueLastWeekPopupViewController>
+RecordingProgressionFactory::CreateLeagueLastWeekRankingPopupViewController() {
+  if (buildNothing) return nullptr;
+  lastWeekPopups.push_back(std::make_shared<RecordingLastWeekPopup>(world_, "LastWeek", log_));
+  return lastWeekPopups.back();
+}
+
+std::shared_ptr<main_hub::IBagOpenViewController> RecordingProgressionFactory::CreateBagOpenViewController() {
+  if (buildNothing) return nullptr;
+  bagOpenings.push_back(std::make_shared<RecordingBagOpen>(world_, "BagOpen", log_));
+  return bagOpenings.back();
 }
 
 std::string KeyTexts::GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) {

@@ -2,14 +2,15 @@
 
 // Recording stand-ins for the progression screens' tests.
 // RecordingProgressionFactory builds bare recording screens for the
-// profile hub, the ranking bag popup, the divisions ladder and the events
-// tab's tournament screens ("Tournament(cup-1)", "SignUp(cup-1)",
-// "Loading(bundle)"), keeps each one built and what it was built with, and
-// writes what happens to them ("Profile(p2).Back", "BagPopup.Dismiss") into
-// a shared log; a switch makes a builder answer null. Its teasers are real,
-// over the progression view template, with texts that are their keys ("key"
-// or "key(argument)") and character cards "card-1", "card-2"... in order
-// of drawing. FakePictureClient records each picture
+// profile hub, the ranking bag popup, the divisions ladder and popup, last
+// week's standings, the bag opening and the events tab's tournament screens
+// ("Tournament(cup-1)", "SignUp(cup-1)", "Loading(bundle)"), keeps each one
+// built and what it was built with, and writes what happens to them
+// ("Profile(p2).Back", "BagPopup.Dismiss") into a shared log; a switch
+// makes a builder answer null. Its teasers are real, over the progression
+// view template, with texts that are their keys ("key" or "key(argument)")
+// and character cards "card-1", "card-2"... in order of drawing.
+// FakePictureClient records each picture
 // request and answers it when the test says so (unless it was cancelled or
 // its view is gone). Frame-loop only.
 
@@ -87,6 +88,53 @@ class RecordingDivisions final : public RecordingScreen, public progression::ILe
   std::string current;
 };
 
+class RecordingDivisionsPopup final : public RecordingScreen, public progression::ILeagueDivisionsPopupViewController {
+ public:
+  using RecordingScreen::RecordingScreen;
+  // Writes "DivisionsPopup.SetupChangeLeague(old>new)".
+  void SetupChangeLeague(const std::vector<metagame::LeagueInfoHolder>& league_infos,
+                         const std::string& old_league_type, const std::string& new_league_type) override;
+  void Animate() override { Note("Animate"); }
+  void SetupCallback(std::function<void()> exit_action) override { close_ = std::move(exit_action); }
+  // The leagues' types as set up.
+  std::vector<std::string> leagues;
+};
+
+class RecordingLastWeekPopup final : public RecordingScreen, public progression::ILeagueLastWeekPopupViewController {
+ public:
+  using RecordingScreen::RecordingScreen;
+  // Writes "LastWeek.Setup(name, rows, old type)".
+  void Setup(const std::string& league_name, std::optional<engine::Sprite> league_sprite,
+             std::optional<engine::Sprite> strips_sprite, engine::Color league_color,
+             const std::vector<std::shared_ptr<metagame::LeaguePlayerEntry>>& entries, int32_t promotion,
+             int32_t demotion, const std::string& old_league_type) override;
+  void SetupCallback(std::function<void()> exit_action) override { close_ = std::move(exit_action); }
+};
+
+// A bag opening that keeps what it was given: the test runs the open and
+// close callbacks and the dismiss action of the prize shown.
+class RecordingBagOpen final : public RecordingScreen, public main_hub::IBagOpenViewController {
+ public:
+  using RecordingScreen::RecordingScreen;
+  void Setup(OpenCallback openCallback, CloseCallback closeCallback, Action postPresentCallback) override;
+  void SetupMetagameBag(std::string type) override { Note("SetupMetagameBag(" + type + ")"); }
+  void SetupWithoutBag() override { Note("SetupWithoutBag"); }
+  // Writes "BagOpen.ShowDrawnPrizes".
+  void ShowDrawnPrizes(metagame::BagPrize prize, Action dismiss) override;
+  void ShowFinalPrizes(metagame::BagPrize prize, Action dismiss) override;
+  bool ShowLeagueRewards() const override { return showLeagueRewards_; }
+  void SetShowLeagueRewards(bool show) override { showLeagueRewards_ = show; }
+
+  OpenCallback open;
+  CloseCallback closeCallback;
+  Action postPresent;
+  std::optional<metagame::BagPrize> prize;
+  Action dismiss;
+
+ private:
+  bool showLeagueRewards_ = true;
+};
+
 // A hosted screen of the events tab; a loading screen keeps its two actions.
 class RecordingEventScreen final : public RecordingScreen, public tournaments::IEventViewController {
  public:
@@ -113,6 +161,10 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) override;
   std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override;
+  std::shared_ptr<progression::ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController() override;
+  std::shared_ptr<progression::ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController()
+      override;
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
   std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override;
   std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
       std::shared_ptr<const metagame::PlayerTournament> tournament) override;
@@ -126,6 +178,9 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::vector<int32_t> profileTabs;
   std::vector<std::shared_ptr<RecordingBagPopup>> bagPopups;
   std::vector<std::shared_ptr<RecordingDivisions>> divisions;
+  std::vector<std::shared_ptr<RecordingDivisionsPopup>> divisionsPopups;
+  std::vector<std::shared_ptr<RecordingLastWeekPopup>> lastWeekPopups;
+  std::vector<std::shared_ptr<RecordingBagOpen>> bagOpenings;
   std::vector<std::shared_ptr<progression::EventTeaserViewController>> teasers;
   std::vector<std::shared_ptr<RecordingEventScreen>> eventScreens;
   int charactersDrawn = 0;

@@ -77,6 +77,8 @@
 #include "ui/screens/shared/i_connection_ui_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
+#include "ui/screens/social/inbox_hub_view_controller.h"
+#include "ui/screens/social/inbox_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
 namespace assets {
@@ -194,6 +196,17 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> playerProfile,
       std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> opponentProfile,
       std::shared_ptr<networking::IGameplayClient> gameplayClient);
+
+  // The inbox hub ("InboxHubView") over `mainHub`, first showing `option`, with its news and inbox tabs; it
+  // measures its frame rate with the factory's monitor. Throws std::logic_error without a mailbox service.
+  // REQUIRES: `mainHub` outlives the hub.
+  std::shared_ptr<social::InboxHubViewController> CreateInboxHubViewController(
+      social::IInboxMainHub& mainHub, social::InboxHubViewController::TabOption option);
+  // One inbox tab ("InboxView") over the page mailbox `mailbox` (may be null), with claims and bags clients of its
+  // own; `loadCallback` marks its mails read.
+  std::shared_ptr<social::InboxViewController> CreateInboxViewController(social::IInboxMainHub& mainHub,
+                                                                         services::Mailbox* mailbox,
+                                                                         std::function<void()> loadCallback);
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle

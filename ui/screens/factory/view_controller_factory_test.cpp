@@ -9,7 +9,9 @@
 
 #include "match/networking/null_gameplay_client.h"
 #include "testing/factory/factory_fixture.h"
+#include "ui/screens/economy/card_parts.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/inbox_test_support.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace screens {
@@ -155,6 +157,31 @@ TEST_F(ViewControllerFactoryTest, TheReplayEndScreenComesFromItsTemplateOverTheR
   EXPECT_EQ(client->disposals, 1);
   EXPECT_EQ(exits, 1);
   screen->Destroy();
+}
+
+TEST_F(ViewControllerFactoryTest, TheInboxHubComesWithItsNewsAndInboxTabsAndShowsNoPageWithoutMailboxes) {
+  social::RegisterViewBuilders(fixture.Bench().World());
+  testing_main_hub::RegisterRecordingTabTemplates(fixture.Bench().World());
+  const auto factory = fixture.MakeFactory();
+  auto log = std::make_shared<std::vector<std::string>>();
+  social::testing::RecordingInboxMainHub mainHub(fixture.Bench().World(), log);
+  const auto hub = factory->CreateInboxHubViewController(mainHub, social::InboxHubViewController::TabOption::None);
+  ASSERT_EQ(hub->GetViewControllers().size(), 2u);
+  EXPECT_EQ(hub->TView()->GetItemViewAtIndex(0)->labelName->GetText(),
+            economy::Localized(fixture.Bench().World(), "news"));
+  EXPECT_EQ(hub->TView()->GetItemViewAtIndex(1)->labelName->GetText(),
+            economy::Localized(fixture.Bench().World(), "inbox"));
+  mainHub.PresentViewController(hub);
+  // The null mailbox service has no page mailboxes: the news tab shows its disabled content.
+  EXPECT_EQ(hub->ShownIndex(), 0);
+  auto* tab = dynamic_cast<social::InboxViewController*>(hub->ShownViewController().get());
+  ASSERT_NE(tab, nullptr);
+  ASSERT_NE(tab->TView(), nullptr);
+  const social::InboxView& news = *tab->TView();
+  EXPECT_TRUE(news.disabledContent->ActiveSelf());
+  EXPECT_FALSE(news.enabledContent->ActiveSelf());
+  mainHub.DismissViewController(hub);
+  hub->Destroy();
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ ui::RecyclingListCell* LeagueRankingScrollView::CellForIndex(ui::RecyclingList& 
   const std::shared_ptr<metagame::LeaguePlayerEntry> entry = _entries[static_cast<size_t>(index)];
   row->Setup(entry->Name(), entry->Rank(), entry->Earnings());
   RequestRowPicture(_pictureCallback, entry->ProviderUserPicUrl(), *row, entry->Rank());
-  if (const std::optional<Bag> bag = BagForPlace(entry->Rank())) {
+  if (const std::optional<Bag> bag = LeagueBagForPlace(_rewardsInfo, entry->Rank())) {
     row->SetupBag(_bagAssetsFactory ? _bagAssetsFactory->GetBagSprite(bag->type) : std::nullopt, BagAction(*bag));
   } else {
     row->HideBag();
@@ -100,11 +100,12 @@ ui::RecyclingListCell* LeagueRankingScrollView::CellForIndex(ui::RecyclingList& 
   return row;
 }
 
-std::optional<LeagueRankingScrollView::Bag> LeagueRankingScrollView::BagForPlace(int32_t place) const {
-  if (!_rewardsInfo) return std::nullopt;
-  const metagame::LeagueRewardInfo* reward = _rewardsInfo->GetPositionsReward(place);
+std::optional<LeaguePlaceBag> LeagueBagForPlace(const std::optional<metagame::LeagueRewardsInfo>& rewards,
+                                                int32_t place) {
+  if (!rewards) return std::nullopt;
+  const metagame::LeagueRewardInfo* reward = rewards->GetPositionsReward(place);
   if (!reward || reward->Chests().empty()) return std::nullopt;
-  return Bag{reward->Chests().begin()->first, reward->ChestTourId()};
+  return LeaguePlaceBag{reward->Chests().begin()->first, reward->ChestTourId()};
 }
 
 std::function<void()> LeagueRankingScrollView::BagAction(const Bag& bag) const {
@@ -127,7 +128,7 @@ void LeagueRankingScrollView::SetupStaticCell(const metagame::LeaguePlayerEntry&
                        if (LeagueRankingStaticViewCell* live = cell.Get()) live->SetPicture(picture);
                      });
   }
-  if (const std::optional<Bag> bag = BagForPlace(entry.Rank())) {
+  if (const std::optional<Bag> bag = LeagueBagForPlace(_rewardsInfo, entry.Rank())) {
     pinned->SetupBag(_bagAssetsFactory ? _bagAssetsFactory->GetBagSprite(bag->type) : std::nullopt, BagAction(*bag));
   } else {
     pinned->HideBag();

@@ -48,6 +48,15 @@ struct LeagueRankingRows {
   int32_t D;
 };
 
+// The bag a place wins (the first bag type of its reward, with the reward's
+// tour); none without rewards, a reward or bags.
+struct LeaguePlaceBag {
+  std::string type;
+  std::string tourId;
+};
+std::optional<LeaguePlaceBag> LeagueBagForPlace(const std::optional<metagame::LeagueRewardsInfo>& rewards,
+                                                int32_t place);
+
 class LeagueRankingScrollView : public engine::Component, public ui::IRecyclingListDelegate {
  public:
   // Why 165: a row with its picture and bag; the lines take the same.
@@ -92,13 +101,7 @@ class LeagueRankingScrollView : public engine::Component, public ui::IRecyclingL
   void OnDestroy() override;
 
  private:
-  struct Bag {
-    std::string type;
-    std::string tourId;
-  };
-  // The first bag type of the place's reward; none without rewards, a
-  // reward or bags.
-  std::optional<Bag> BagForPlace(int32_t place) const;
+  using Bag = LeaguePlaceBag;
   std::function<void()> BagAction(const Bag& bag) const;
   void SetupStaticCell(const metagame::LeaguePlayerEntry& entry);
 

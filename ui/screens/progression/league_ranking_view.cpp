@@ -2,9 +2,28 @@
 
 #include <utility>
 
+#include "metagame/models/metagame_utils.h"
 #include "ui/screens/shared/button_binding.h"
+#include "ui/screens/shared/league_utils.h"
 
 namespace progression {
+
+LeagueHeader LeagueHeaderOf(metagame::IMetagameLocalization& texts, const shared::ViewAssetsFactory& assets,
+                            const std::string& type, const std::string& name_key) {
+  return {metagame::LocalizationExtensions::ToUpperLocalized(texts, texts.GetLocalizedString(name_key, {})),
+          assets.GetLeagueSprite(shared::LeagueUtils::GetLeagueSpriteName(type)),
+          assets.GetLeagueSprite(shared::LeagueUtils::GetLeagueStripsSpriteName(type)),
+          shared::LeagueUtils::GetLeagueColor(type).ToColor()};
+}
+
+void ShowLeagueHeader(ui::Text* name, ui::Image* icon, ui::Image* strips, ui::Image* background,
+                      const std::string& league_name, std::optional<engine::Sprite> league_sprite,
+                      std::optional<engine::Sprite> strips_sprite, engine::Color color) {
+  if (name) name->SetText(league_name);
+  if (icon) icon->SetSprite(std::move(league_sprite));
+  if (strips) strips->SetSprite(std::move(strips_sprite));
+  if (background) background->SetColor(color);
+}
 
 void LeagueRankingView::Awake() {
   shared::BindPress(viewDivisionsButton.Get(), this, &LeagueRankingView::OnViewDivisionsClick);
@@ -13,10 +32,8 @@ void LeagueRankingView::Awake() {
 
 void LeagueRankingView::Setup(const std::string& league_name, std::optional<engine::Sprite> league_sprite,
                               std::optional<engine::Sprite> strips_sprite, engine::Color background_color) {
-  if (ui::Text* label = _leagueLabel.Get()) label->SetText(league_name);
-  if (ui::Image* image = _leagueImage.Get()) image->SetSprite(std::move(league_sprite));
-  if (ui::Image* image = _leagueStripsImage.Get()) image->SetSprite(std::move(strips_sprite));
-  if (ui::Image* image = _leagueBackground.Get()) image->SetColor(background_color);
+  ShowLeagueHeader(_leagueLabel.Get(), _leagueImage.Get(), _leagueStripsImage.Get(), _leagueBackground.Get(),
+                   league_name, std::move(league_sprite), std::move(strips_sprite), background_color);
 }
 
 void LeagueRankingView::SetRankingInfo(const metagame::LeagueRanking& ranking,

@@ -16,6 +16,7 @@
 #include "assets/items/bag_assets_factory.h"
 #include "metagame/models/league_info_holder.h"
 #include "metagame/models/league_ranking.h"
+#include "metagame/models/metagame_localization.h"
 #include "platform/engine/color.h"
 #include "platform/engine/event.h"
 #include "platform/engine/sprite.h"
@@ -28,8 +29,24 @@
 #include "ui/framework/widgets/loading_content_view.h"
 #include "ui/screens/progression/league_ranking_scroll_view.h"
 #include "ui/screens/shared/profile_tooltip_view.h"
+#include "ui/screens/shared/view_assets_factory.h"
 
 namespace progression {
+
+// A league's header as the league screens show it: the localized name
+// upper-cased, the icon, the strips and the league's colour.
+struct LeagueHeader {
+  std::string name;
+  std::optional<engine::Sprite> sprite;
+  std::optional<engine::Sprite> strips;
+  engine::Color color;
+};
+LeagueHeader LeagueHeaderOf(metagame::IMetagameLocalization& texts, const shared::ViewAssetsFactory& assets,
+                            const std::string& type, const std::string& name_key);
+// Shows it on the parts that exist.
+void ShowLeagueHeader(ui::Text* name, ui::Image* icon, ui::Image* strips, ui::Image* background,
+                      const std::string& league_name, std::optional<engine::Sprite> league_sprite,
+                      std::optional<engine::Sprite> strips_sprite, engine::Color color);
 
 class LeagueRankingView : public framework::RegularView {
  public:

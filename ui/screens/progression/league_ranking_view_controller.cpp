@@ -8,7 +8,6 @@
 #include "core/string_extensions.h"
 #include "metagame/models/metagame_utils.h"
 #include "ui/screens/progression/ranking_tab_support.h"
-#include "ui/screens/shared/league_utils.h"
 
 namespace progression {
 
@@ -31,11 +30,8 @@ void LeagueRankingViewController::Present() {
   view->GetGameObject().SetActive(true);
   const metagame::ILeagueCacheReadonly& league = _services.leagueCache;
   const std::string& type = league.Type();
-  view->Setup(
-      metagame::LocalizationExtensions::ToUpperLocalized(_services.texts, Localized(_services.texts, league.NameKey())),
-      _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueSpriteName(type)),
-      _services.viewAssetsFactory.GetLeagueSprite(shared::LeagueUtils::GetLeagueStripsSpriteName(type)),
-      shared::LeagueUtils::GetLeagueColor(type).ToColor());
+  LeagueHeader header = LeagueHeaderOf(_services.texts, _services.viewAssetsFactory, type, league.NameKey());
+  view->Setup(header.name, std::move(header.sprite), std::move(header.strips), header.color);
   const std::weak_ptr<LeagueRankingViewController> self = WeakSelf();
   view->SetupViewDivisionsCallback([self] {
     if (auto tab = self.lock()) tab->DisplayDivisionsView();

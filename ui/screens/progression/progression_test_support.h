@@ -18,6 +18,7 @@
 #include "metagame/clients/leagues_client.h"
 #include "metagame/clients/ranking_client.h"
 #include "metagame/models/leagues_config.h"
+#include "testing/fixtures/argument_localization.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/main_hub/recording_banner_handler.h"
 #include "testing/progression/recording_progression_factory.h"
@@ -34,19 +35,7 @@ using core::Json;
 using testing_support::FakeBackend;
 using Reply = FakeBackend::Reply;
 
-// "key" without arguments, "key(a,b)" with them.
-class ArgumentTexts final : public metagame::IMetagameLocalization {
- public:
-  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) override {
-    std::string text(key);
-    for (size_t i = 0; i < arguments.size(); ++i) {
-      text += (i == 0 ? "(" : ",") + services::FormatLocalizedText("{0}", {arguments[i]});
-    }
-    return arguments.empty() ? text : text + ")";
-  }
-  services::Language SelectedLanguage() override { return services::Language::English; }
-  std::string SelectedCulture() override { return ""; }
-};
+using ArgumentTexts = testing_support::ArgumentLocalization;
 
 // The fixture player's league ("gold"): places 1 to 3 win two gold bags of a
 // tour the bags config lacks, 4 to 10 a silver (first) and a gold bag of

@@ -16,11 +16,18 @@
 #include "ui/framework/widgets/loading_content_view.h"
 #include "ui/screens/progression/battle_pass_view_templates.h"
 #include "ui/screens/progression/events_view.h"
+#include "ui/screens/progression/league_division_cell_view.h"
+#include "ui/screens/progression/league_divisions_scroll_view.h"
+#include "ui/screens/progression/league_divisions_view.h"
 #include "ui/screens/progression/league_hub_view.h"
 #include "ui/screens/progression/league_menu_tab_bar_view.h"
+#include "ui/screens/progression/league_ranking_popup_view.h"
 #include "ui/screens/progression/league_ranking_scroll_view.h"
+#include "ui/screens/progression/league_ranking_up_scroll_view.h"
+#include "ui/screens/progression/league_ranking_up_view.h"
 #include "ui/screens/progression/league_ranking_view.h"
 #include "ui/screens/progression/league_ranking_view_cell.h"
+#include "ui/screens/progression/league_transition_view.h"
 #include "ui/screens/progression/ranking_static_view_cell.h"
 #include "ui/screens/progression/ranking_view.h"
 #include "ui/screens/progression/ranking_view_cell.h"
@@ -99,27 +106,57 @@ engine::GameObject* Loading(engine::GameObject& root, const std::string& name) {
 }
 
 // A list row's common parts, named "<prefix>Place" and so on; the caller adds its value and extras.
+// The parts go on `parts` (the root when null).
 template <typename Cell>
-Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height, float name_width) {
+Cell* RowParts(engine::GameObject& root, const std::string& prefix, float height, float name_width,
+               engine::GameObject* parts = nullptr) {
   shared::UiRect(root, {kListWidth, height});
   auto* cell = root.AddComponent<Cell>();
-  cell->_background = root.AddComponent<ui::Image>();
-  cell->_button = AddButton(root);
-  cell->_placeBackground = PlaceBackground(root, prefix + "PlaceBackground");
-  cell->_placeLabel = UiLabel(root, prefix + "Place", {-470.0f, 0.0f}, {140.0f, 80.0f});
-  cell->_profilePicture = UiChild(root, prefix + "Picture", {-320.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
-  cell->_usernameLabel = UiLabel(root, prefix + "Name", {0.0f, 0.0f}, {name_width, 80.0f});
+  engine::GameObject& on = parts ? *parts : root;
+  cell->_background = on.AddComponent<ui::Image>();
+  cell->_button = AddButton(on);
+  cell->_placeBackground = PlaceBackground(on, prefix + "PlaceBackground");
+  cell->_placeLabel = UiLabel(on, prefix + "Place", {-470.0f, 0.0f}, {140.0f, 80.0f});
+  cell->_profilePicture = UiChild(on, prefix + "Picture", {-320.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
+  cell->_usernameLabel = UiLabel(on, prefix + "Name", {0.0f, 0.0f}, {name_width, 80.0f});
   cell->placeStyle = PlaceStyle();
   cell->rowColors = RowColors();
   return cell;
 }
 
-void BuildLeagueRankingViewCell(engine::GameObject& root) {
-  auto* cell = RowParts<LeagueRankingViewCell>(root, "LeagueRow", LeagueRankingScrollView::kRowHeight, 440.0f);
-  cell->_softCurrencyLabel = UiLabel(root, "LeagueRowCoins", {300.0f, 0.0f}, {200.0f, 80.0f});
-  engine::GameObject* bag = UiChild(root, "LeagueRowBag", {470.0f, 0.0f}, kBagSize);
+// The league standings list "<name>" with its pinned row "<pinned>" (and its bag "<pinned>Bag").
+LeagueRankingScrollView* LeagueList(engine::GameObject& root, const std::string& name, const std::string& pinned_name) {
+  engine::GameObject* area = UiChild(root, name, {0.0f, -200.0f}, {kListWidth, kLeagueListHeight});
+  auto* list_view = area->AddComponent<LeagueRankingScrollView>();
+  list_view->list = VerticalList(*area, name);
+  list_view->playerRowTemplate = kLeagueRankingViewCellBuilder;
+  list_view->promotionLineTemplate = kLeaguePromotionLineBuilder;
+  list_view->demotionLineTemplate = kLeagueDemotionLineBuilder;
+  auto* pinned = PinnedRow<LeagueRankingStaticViewCell>(*area, pinned_name, LeagueRankingScrollView::kRowHeight);
+  engine::GameObject* bag = UiChild(pinned->GetGameObject(), pinned_name + "Bag", {470.0f, 0.0f}, kBagSize);
+  pinned->_bagImage = bag->AddComponent<ui::Image>();
+  pinned->_bagButton = AddButton(*bag);
+  list_view->_staticCell = pinned;
+  return list_view;
+}
+
+// A league row, its parts on `parts` (the root when null).
+void LeagueRowParts(engine::GameObject& root, const std::string& prefix, engine::GameObject* parts) {
+  auto* cell = RowParts<LeagueRankingViewCell>(root, prefix, LeagueRankingScrollView::kRowHeight, 440.0f, parts);
+  engine::GameObject& on = parts ? *parts : root;
+  cell->_softCurrencyLabel = UiLabel(on, prefix + "Coins", {300.0f, 0.0f}, {200.0f, 80.0f});
+  engine::GameObject* bag = UiChild(on, prefix + "Bag", {470.0f, 0.0f}, kBagSize);
   cell->_bagImage = bag->AddComponent<ui::Image>();
   cell->_bagButton = AddButton(*bag);
+}
+
+void BuildLeagueRankingViewCell(engine::GameObject& root) { LeagueRowParts(root, "LeagueRow", nullptr); }
+
+// The rank-up row holds its parts in the inner rectangle "RankUpRowInner", which the popup moves.
+void BuildLeagueRankingUpRow(engine::GameObject& root) {
+  engine::GameObject* inner =
+      UiChild(root, "RankUpRowInner", {0.0f, 0.0f}, {kListWidth, LeagueRankingScrollView::kRowHeight});
+  LeagueRowParts(root, "RankUpRow", inner);
 }
 
 void BuildLine(engine::GameObject& root, engine::Color32 color, const std::string& label) {
@@ -140,7 +177,131 @@ void BuildRankingSkipViewCell(engine::GameObject& root) {
   cell->_positionsLabel = UiLabel(root, "GlobalSkipPositions", {0.0f, 0.0f}, {900.0f, 80.0f});
 }
 
+// The ladder filling its viewport, its content stacked down from the top.
+LeagueDivisionsScrollView* Ladder(engine::GameObject& root) {
+  engine::GameObject* area = UiChild(root, "DivisionsLadder", {0.0f, -150.0f}, {kListWidth, kDivisionsViewportHeight});
+  auto* ladder = area->AddComponent<LeagueDivisionsScrollView>();
+  engine::GameObject* content = UiChild(*area, "DivisionsLadderContent", {0.0f, 0.0f}, {kListWidth, 0.0f});
+  ui::RectTransform* rect = ui::RectTransform::Of(*content);
+  rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0.0f, 0.0f});
+  ladder->_content = rect;
+  ladder->_viewport = ui::RectTransform::Of(*area);
+  ladder->cellTemplate = kLeagueDivisionCellViewBuilder;
+  return ladder;
+}
+
+engine::GameObject* Panel(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                          engine::Vector2 size, bool shown) {
+  engine::GameObject* object = UiChild(parent, name, position, size);
+  object->AddComponent<ui::Image>();
+  object->SetActive(shown);
+  return object;
+}
+
 }  // namespace
+
+void BuildLeagueRankingPopupView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueRankingPopupView>();
+  view->_background =
+      UiChild(root, "LastWeekBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
+  view->_leagueImage = UiChild(root, "LastWeekIcon", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueStripsImage =
+      UiChild(root, "LastWeekStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueName = UiLabel(root, "LastWeekName", {100.0f, 900.0f}, {700.0f, 90.0f});
+  view->_ranking = LeagueList(root, "LastWeekList", "LastWeekPinnedRow");
+  view->_loadingView = Loading(root, "LastWeekLoading")->GetComponent<framework::widgets::LoadingContentView>();
+  view->exitButton = AddButton(*UiChild(root, "LastWeekExit", {0.0f, -1000.0f}, {400.0f, 110.0f}));
+}
+
+void BuildLeagueRankingUpView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueRankingUpView>();
+  view->_background =
+      UiChild(root, "RankUpBackground", {0.0f, 850.0f}, {kListWidth, 400.0f})->AddComponent<ui::Image>();
+  view->_leagueImage = UiChild(root, "RankUpIcon", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueStripsImage =
+      UiChild(root, "RankUpStrips", {-400.0f, 850.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  view->_leagueName = UiLabel(root, "RankUpName", {100.0f, 900.0f}, {700.0f, 90.0f});
+  engine::GameObject* area = UiChild(root, "RankUpList", {0.0f, -200.0f}, {kListWidth, kLeagueListHeight});
+  auto* list = area->AddComponent<LeagueRankingUpScrollView>();
+  engine::GameObject* content = UiChild(*area, "RankUpListContent", {0.0f, 0.0f}, {kListWidth, 0.0f});
+  ui::RectTransform* rect = ui::RectTransform::Of(*content);
+  rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  auto* scroll = area->AddComponent<ui::ScrollRect>();
+  scroll->SetContent(rect);
+  scroll->SetHorizontal(false);
+  scroll->SetMovementType(ui::ScrollRect::MovementType::kClamped);
+  list->_scrollRect = scroll;
+  list->_content = rect;
+  list->rowTemplate = kLeagueRankingUpRowBuilder;
+  list->promotionLineTemplate = kLeaguePromotionLineBuilder;
+  list->demotionLineTemplate = kLeagueDemotionLineBuilder;
+  view->_ranking = list;
+  view->exitButton = AddButton(*UiChild(root, "RankUpExit", {0.0f, -1000.0f}, {400.0f, 110.0f}));
+}
+
+void BuildLeagueTransitionView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2436.0f});
+  auto* view = root.AddComponent<LeagueTransitionView>();
+  view->_loading = Loading(root, "LeagueTransitionLoading")->GetComponent<framework::widgets::LoadingContentView>();
+}
+
+void BuildLeagueDivisionsView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueDivisionsView>();
+  view->_divisionsHolderView = Ladder(root);
+  view->backButton = AddButton(*UiChild(root, "DivisionsBack", {-470.0f, 1000.0f}, {110.0f, 110.0f}));
+}
+
+void BuildLeagueDivisionsPopupView(engine::GameObject& root) {
+  shared::UiRect(root, {kListWidth, 2100.0f});
+  auto* view = root.AddComponent<LeagueDivisionsPopupView>();
+  view->_outcomeText = UiLabel(root, "DivisionsOutcome", {0.0f, 900.0f}, {900.0f, 120.0f});
+  view->_divisionsScrollView = Ladder(root);
+  view->exitButton = AddButton(*UiChild(root, "DivisionsExit", {0.0f, -1000.0f}, {400.0f, 110.0f}));
+}
+
+void BuildLeagueDivisionCellView(engine::GameObject& root) {
+  using Cell = LeagueDivisionCellView;
+  auto* cell = root.AddComponent<Cell>();
+  cell->_rectTransform = shared::UiRect(root, {kListWidth, Cell::_normalHeight});
+  cell->_backgroundImage =
+      UiChild(root, "DivisionBackground", {0.0f, 0.0f}, {1000.0f, 220.0f})->AddComponent<ui::Image>();
+  cell->_currentLeagueBG = Panel(root, "DivisionCurrentBackground", {0.0f, 0.0f}, {1040.0f, 280.0f}, false);
+  cell->_leagueImage = UiChild(root, "DivisionIcon", {-380.0f, 0.0f}, {180.0f, 180.0f})->AddComponent<ui::Image>();
+  cell->_leagueStripsImage =
+      UiChild(root, "DivisionStrips", {-380.0f, 0.0f}, {180.0f, 180.0f})->AddComponent<ui::Image>();
+  cell->_leagueName = UiLabel(root, "DivisionName", {60.0f, 60.0f}, {600.0f, 80.0f});
+  cell->_perksDescriptionLabel = UiLabel(root, "DivisionPerksDescription", {60.0f, -20.0f}, {500.0f, 60.0f});
+  cell->_perksLabel = UiLabel(root, "DivisionPerks", {360.0f, -20.0f}, {160.0f, 60.0f});
+  cell->_perksCards = UiChild(root, "DivisionPerksCards", {440.0f, -20.0f}, {80.0f, 80.0f})->AddComponent<ui::Image>();
+  cell->_lockedLeagueContainer = Panel(root, "DivisionLocked", {440.0f, 60.0f}, {80.0f, 80.0f}, true);
+  engine::GameObject* place = UiChild(root, "DivisionCurrentPlace", {60.0f, -90.0f}, {300.0f, 60.0f});
+  cell->_positionLabel = UiLabel(*place, "DivisionPlace", {0.0f, 0.0f}, {300.0f, 60.0f});
+  place->SetActive(false);
+  cell->_currentPlaceLabel = place;
+  engine::GameObject* time = UiChild(root, "DivisionTimePanel", {360.0f, -90.0f}, {300.0f, 60.0f});
+  auto* clock = UiChild(*time, "DivisionClock", {-120.0f, 0.0f}, {50.0f, 50.0f})
+                    ->AddComponent<framework::widgets::AnimatedClock>();
+  clock->_clockImage = clock->GetGameObject().AddComponent<ui::Image>();
+  cell->_clock = clock;
+  cell->_clockLabel = UiLabel(*time, "DivisionClockLabel", {40.0f, 0.0f}, {240.0f, 60.0f});
+  time->SetActive(false);
+  cell->_timeToFinishPanel = time;
+  cell->_lineUp = Panel(root, "DivisionLineUp", {-380.0f, 110.0f}, {12.0f, 40.0f}, true);
+  cell->_lineDown = Panel(root, "DivisionLineDown", {-380.0f, -110.0f}, {12.0f, 40.0f}, true);
+  engine::GameObject* avatar = UiChild(root, "DivisionAvatar", {-200.0f, 0.0f}, kPictureSize);
+  engine::GameObject* frame = UiChild(*avatar, "DivisionAvatarFrame", {0.0f, 0.0f}, kPictureSize);
+  frame->AddComponent<ui::Image>();
+  cell->_avatarRect = ui::RectTransform::Of(*frame);
+  cell->_playerImage = UiChild(*frame, "DivisionPlayerPicture", {0.0f, 0.0f}, kPictureSize)->AddComponent<ui::Image>();
+  avatar->SetActive(false);
+  cell->_avatarContainer = avatar;
+}
 
 void BuildLeagueHubView(engine::GameObject& root) {
   auto* view = root.AddComponent<LeagueHubView>();
@@ -206,18 +367,7 @@ void BuildLeagueRankingView(engine::GameObject& root) {
   view->_clock = animated_clock;
   view->viewDivisionsButton = AddButton(*UiChild(root, "LeagueViewDivisions", {400.0f, 760.0f}, {260.0f, 90.0f}));
 
-  engine::GameObject* area = UiChild(root, "LeagueRankingList", {0.0f, -200.0f}, {kListWidth, kLeagueListHeight});
-  auto* list_view = area->AddComponent<LeagueRankingScrollView>();
-  list_view->list = VerticalList(*area, "LeagueRankingList");
-  list_view->playerRowTemplate = kLeagueRankingViewCellBuilder;
-  list_view->promotionLineTemplate = kLeaguePromotionLineBuilder;
-  list_view->demotionLineTemplate = kLeagueDemotionLineBuilder;
-  auto* pinned = PinnedRow<LeagueRankingStaticViewCell>(*area, "LeaguePinnedRow", LeagueRankingScrollView::kRowHeight);
-  engine::GameObject* bag = UiChild(pinned->GetGameObject(), "LeaguePinnedRowBag", {470.0f, 0.0f}, kBagSize);
-  pinned->_bagImage = bag->AddComponent<ui::Image>();
-  pinned->_bagButton = AddButton(*bag);
-  list_view->_staticCell = pinned;
-  view->_ranking = list_view;
+  view->_ranking = LeagueList(root, "LeagueRankingList", "LeaguePinnedRow");
   view->_loadingView = Loading(root, "LeagueRankingLoading")->GetComponent<framework::widgets::LoadingContentView>();
   view->_profileTooltip = shared::BuildProfileTooltipView(root);
 }
@@ -248,6 +398,13 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRankingViewBuilder, &BuildRankingView);
   world.RegisterTemplate(kRankingViewCellBuilder, &BuildRankingViewCell);
   world.RegisterTemplate(kRankingSkipViewCellBuilder, &BuildRankingSkipViewCell);
+  world.RegisterTemplate(kLeagueRankingPopupViewBuilder, &BuildLeagueRankingPopupView);
+  world.RegisterTemplate(kLeagueTransitionViewBuilder, &BuildLeagueTransitionView);
+  world.RegisterTemplate(kLeagueRankingUpViewBuilder, &BuildLeagueRankingUpView);
+  world.RegisterTemplate(kLeagueRankingUpRowBuilder, &BuildLeagueRankingUpRow);
+  world.RegisterTemplate(kLeagueDivisionsViewBuilder, &BuildLeagueDivisionsView);
+  world.RegisterTemplate(kLeagueDivisionsPopupViewBuilder, &BuildLeagueDivisionsPopupView);
+  world.RegisterTemplate(kLeagueDivisionCellViewBuilder, &BuildLeagueDivisionCellView);
   RegisterBattlePassViewBuilders(world);
   world.RegisterTemplate(kEventsViewBuilder, &BuildEventsView);
   world.RegisterTemplate(kEventTeaserViewBuilder, &BuildEventTeaserView);

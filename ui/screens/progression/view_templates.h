@@ -3,8 +3,9 @@
 // The builders of the progression screens' view templates, registered with
 // the world by name as every screen library does: the league hub with its
 // tab buttons, the weekly league ranking with its rows, lines and pinned
-// row, the global ranking with its rows, skip row and pinned row, and the
-// events tab with its teaser. The
+// row, the global ranking with its rows, skip row and pinned row, the
+// events tab with its teaser, last week's standings, the rank-up popup,
+// the week's end and the divisions ladder and popup. The
 // parts carry the names below, so that tests and the screen factory find
 // them. Frame-loop only.
 
@@ -22,6 +23,13 @@ inline constexpr const char* kLeagueDemotionLineBuilder = "progression.LeagueDem
 inline constexpr const char* kRankingViewBuilder = "progression.RankingView";
 inline constexpr const char* kRankingViewCellBuilder = "progression.RankingViewCell";
 inline constexpr const char* kRankingSkipViewCellBuilder = "progression.RankingSkipViewCell";
+inline constexpr const char* kLeagueRankingPopupViewBuilder = "progression.LeagueRankingPopupView";
+inline constexpr const char* kLeagueRankingUpViewBuilder = "progression.LeagueRankingUpView";
+inline constexpr const char* kLeagueRankingUpRowBuilder = "progression.LeagueRankingUpRow";
+inline constexpr const char* kLeagueTransitionViewBuilder = "progression.LeagueTransitionView";
+inline constexpr const char* kLeagueDivisionsViewBuilder = "progression.LeagueDivisionsView";
+inline constexpr const char* kLeagueDivisionsPopupViewBuilder = "progression.LeagueDivisionsPopupView";
+inline constexpr const char* kLeagueDivisionCellViewBuilder = "progression.LeagueDivisionCellView";
 inline constexpr const char* kEventsViewBuilder = "progression.EventsView";
 inline constexpr const char* kEventTeaserViewBuilder = "progression.EventTeaserView";
 
@@ -30,6 +38,33 @@ inline constexpr const char* kEventTeaserViewBuilder = "progression.EventTeaserV
 inline constexpr float kListWidth = 1125.0f;
 inline constexpr float kLeagueListHeight = 1650.0f;
 inline constexpr float kGlobalListHeight = 1480.0f;
+inline constexpr float kDivisionsViewportHeight = 1800.0f;
+
+// Last week's standings: the header ("LastWeekBackground", "LastWeekIcon",
+// "LastWeekStrips", "LastWeekName"), the list "LastWeekList" with its pinned
+// row "LastWeekPinnedRow", the placeholder "LastWeekLoading" (shown until the
+// standings are set) and the exit button "LastWeekExit".
+void BuildLeagueRankingPopupView(engine::GameObject& root);
+// The rank-up popup: the header ("RankUpBackground", "RankUpIcon",
+// "RankUpStrips", "RankUpName"), the list "RankUpList" (its content
+// "RankUpListContent", rows "progression.LeagueRankingUpRow" with their
+// inner "RankUpRowInner") and the exit button "RankUpExit".
+void BuildLeagueRankingUpView(engine::GameObject& root);
+// The week's end: the placeholder "LeagueTransitionLoading".
+void BuildLeagueTransitionView(engine::GameObject& root);
+// The divisions ladder: the back button "DivisionsBack" over the ladder
+// "DivisionsLadder" (its content "DivisionsLadderContent").
+void BuildLeagueDivisionsView(engine::GameObject& root);
+// The divisions popup: the outcome "DivisionsOutcome", the ladder and the
+// exit button "DivisionsExit".
+void BuildLeagueDivisionsPopupView(engine::GameObject& root);
+// A ladder cell: "DivisionName", "DivisionIcon", "DivisionStrips",
+// "DivisionPlace", "DivisionPerks", "DivisionPerksDescription",
+// "DivisionPerksCards", "DivisionLocked", "DivisionAvatar" (hidden, its
+// picture "DivisionPlayerPicture"), "DivisionLineUp", "DivisionLineDown",
+// "DivisionCurrentBackground", "DivisionCurrentPlace", "DivisionTimePanel"
+// (its label "DivisionClockLabel").
+void BuildLeagueDivisionCellView(engine::GameObject& root);
 
 // Registers every builder above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);

@@ -10,6 +10,8 @@
 #include "ui/framework/widgets/currency_animation_behaviour.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/end_replay_match_view.h"
+#include "ui/screens/social/inbox_hub_view.h"
+#include "ui/screens/social/inbox_view.h"
 
 namespace social {
 
@@ -82,10 +84,59 @@ void BuildEndReplayMatchView(engine::GameObject& root) {
   view->animationPlayer = director;
 }
 
+void BuildInboxHubView(engine::GameObject& root) {
+  auto* view = root.AddComponent<InboxHubView>();
+  view->tabContainer = shared::UiChild(root, "InboxTabs", {0.0f, -100.0f}, {1125.0f, 2000.0f});
+  engine::GameObject* bar = shared::UiChild(root, "InboxTabBar", {0.0f, 1050.0f}, {1125.0f, 120.0f});
+  auto* tabBar = bar->AddComponent<InboxMenuTabVarView>();
+  tabBar->rootPanel = bar;
+  tabBar->itemTemplate = kInboxMenuTabBarItemBuilder;
+  view->tabBar = tabBar;
+  view->backButton = shared::UiButton(root, "InboxBack", {-450.0f, 1150.0f}, {120.0f, 120.0f});
+}
+
+void BuildInboxMenuTabBarItemView(engine::GameObject& root) {
+  ui::RectTransform* rect = ui::RectTransform::Of(root);
+  if (!rect) rect = root.AddComponent<ui::RectTransform>();
+  rect->SetSizeDelta(kInboxLabelSize);
+  auto* item = root.AddComponent<InboxMenuTabBarItemView>();
+  item->backgroundImage =
+      shared::UiChild(root, "InboxLabelBackground", {0.0f, 0.0f}, kInboxLabelSize)->AddComponent<ui::Image>();
+  item->buttonClick = shared::UiButton(root, "InboxLabelButton", {0.0f, 0.0f}, kInboxLabelSize);
+  item->labelName = shared::UiLabel(root, "InboxLabelName", {0.0f, 0.0f}, kInboxLabelSize);
+  engine::GameObject* badge = shared::UiChild(root, "InboxLabelBadge", {120.0f, 40.0f}, {60.0f, 60.0f});
+  item->badgeImage = badge->AddComponent<ui::Image>();
+  item->badgeText = shared::UiLabel(*badge, "InboxLabelBadgeText", {0.0f, 0.0f}, {60.0f, 60.0f});
+  badge->SetActive(false);
+}
+
+void BuildInboxView(engine::GameObject& root) {
+  auto* view = root.AddComponent<InboxView>();
+  engine::GameObject* enabled = shared::UiChild(root, "InboxEnabled", {0.0f, 0.0f}, {1125.0f, 2000.0f});
+  view->enabledContent = enabled;
+  view->content = shared::UiChild(*enabled, "InboxContent", {0.0f, 0.0f}, {1125.0f, 2000.0f});
+  engine::GameObject* disabled = shared::UiChild(root, "InboxDisabled", {0.0f, 0.0f}, {1125.0f, 2000.0f});
+  shared::UiLabel(*disabled, "InboxDisabledText", {0.0f, 0.0f}, kLabelSize);
+  disabled->SetActive(false);
+  view->disabledContent = disabled;
+  auto* refresh = shared::UiButton(root, "InboxRefresh", {0.0f, 0.0f}, kButtonSize);
+  refresh->GetGameObject().SetActive(false);
+  view->refreshButton = refresh;
+  auto* spinner = shared::UiChild(root, "InboxSpinner", {0.0f, 100.0f}, {120.0f, 120.0f})->AddComponent<ui::Image>();
+  spinner->GetGameObject().SetActive(false);
+  view->spinnerImage = spinner;
+  ui::Text* loading = shared::UiLabel(root, "InboxLoadingText", {0.0f, -60.0f}, kLabelSize);
+  loading->GetGameObject().SetActive(false);
+  view->loadingText = loading;
+}
+
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kEndReplayMatchViewBuilder, &BuildEndReplayMatchView);
   world.RegisterTemplate(kEndReplayCoinsFlyInBuilder, &BuildCoinsFlyIn);
   world.RegisterTemplate(kEndReplayCoinBuilder, &BuildCoin);
+  world.RegisterTemplate(kInboxHubViewBuilder, &BuildInboxHubView);
+  world.RegisterTemplate(kInboxMenuTabBarItemBuilder, &BuildInboxMenuTabBarItemView);
+  world.RegisterTemplate(kInboxViewBuilder, &BuildInboxView);
 }
 
 }  // namespace social

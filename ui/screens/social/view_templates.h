@@ -1,10 +1,12 @@
 #pragma once
 
 // The builders of the social screens' templates, registered with the world by name as every screen library does
-// (the view bundle names the builders of whole screens): the end-of-replay screen with its coin fly-in. Frame-loop
+// (the view bundle names the builders of whole screens): the end-of-replay screen with its coin fly-in, the inbox
+// hub with its tab labels, and an inbox tab's page. Frame-loop
 // only.
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/vector.h"
 #include "platform/engine/world.h"
 
 namespace social {
@@ -12,9 +14,14 @@ namespace social {
 inline constexpr const char* kEndReplayMatchViewBuilder = "social.EndReplayMatchView";
 inline constexpr const char* kEndReplayCoinsFlyInBuilder = "social.EndReplayCoinsFlyIn";
 inline constexpr const char* kEndReplayCoinBuilder = "social.EndReplayCoin";
+inline constexpr const char* kInboxHubViewBuilder = "social.InboxHubView";
+inline constexpr const char* kInboxMenuTabBarItemBuilder = "social.InboxMenuTabBarItemView";
+inline constexpr const char* kInboxViewBuilder = "social.InboxView";
 
 // The templates' names in the view bundle.
 inline constexpr const char* kEndReplayMatchViewTemplate = "EndReplayMatchView";
+inline constexpr const char* kInboxHubViewTemplate = "InboxHubView";
+inline constexpr const char* kInboxViewTemplate = "InboxView";
 
 // The screen sequence's length and when its markers call the timed effects, in seconds.
 inline constexpr double kEndReplayAnimationSeconds = 2.0;
@@ -22,7 +29,7 @@ inline constexpr float kEndReplayTrophiesDelay = 0.5f;
 inline constexpr float kEndReplayParticlesDelay = 0.8f;
 inline constexpr float kEndReplayCoinsDelay = 1.0f;
 
-// Registers the three builders above (a later registration replaces them).
+// Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
 // The end-of-replay screen: an EndReplayMatchView on `root` with, for the side s of "Player" and "Opponent", the
@@ -33,5 +40,19 @@ void RegisterViewBuilders(engine::World& world);
 // "ContinueButtonAnimation" last kEndReplayAnimationSeconds, the trophies' and rewards' tracks carrying the markers
 // of the timed effects.
 void BuildEndReplayMatchView(engine::GameObject& root);
+
+// The inbox hub: an InboxHubView on `root` with the tab container "InboxTabs", the tab bar "InboxTabBar" (its labels
+// built by kInboxMenuTabBarItemBuilder under it) and the back button "InboxBack"; no transitions.
+void BuildInboxHubView(engine::GameObject& root);
+// One tab label: an InboxMenuTabBarItemView on `root` (kInboxLabelSize) with the background "InboxLabelBackground",
+// the button "InboxLabelButton", the label "InboxLabelName" and the badge image "InboxLabelBadge" (hidden) holding
+// the text "InboxLabelBadgeText".
+void BuildInboxMenuTabBarItemView(engine::GameObject& root);
+// An inbox tab's page: an InboxView on `root` with "InboxContent" (the web view's host) inside "InboxEnabled", the
+// disabled content "InboxDisabled", the refresh button "InboxRefresh", the spinner "InboxSpinner" and the text
+// "InboxLoadingText".
+void BuildInboxView(engine::GameObject& root);
+
+inline constexpr engine::Vector2 kInboxLabelSize{300.0f, 100.0f};
 
 }  // namespace social
