@@ -70,7 +70,7 @@ class FakeShopClient final : public metagame::IShopClient {
   void TryRefreshShop() override {}
   void BuySkinWithId(const std::string&, Action, Action) override {}
   void BuyCardWithId(const std::string&, Action) override {}
-  void BuyConsumableWithId(const std::string&, Action) override {}
+  void BuyConsumableWithId(const std::string&, Action, Action) override {}
   void BuyBagPackWithId(const std::string&, BagSuccess, CodeFailure) override {}
   void BuyCoinsPackWithId(const std::string&, Action) override {}
   void BuyGiftPackWithId(const std::string&, GiftSuccess) override {}

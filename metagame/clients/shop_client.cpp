@@ -135,11 +135,13 @@ void ShopClient::BuyCardWithId(const std::string& pack_id, Action success) {
   transaction_finished_.Raise();
 }
 
-void ShopClient::BuyConsumableWithId(const std::string& pack_id, Action success) {
+void ShopClient::BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) {
   const PurchasePackData& pack = PackOf(_shopCache.ShopConsumables(), pack_id);
   _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
   _inventoryCache.EarnItems(pack.Reward().Items());
-  QueueBuyPack(pack_id, [success = std::move(success)](const core::Json&) { Call(success); });
+  QueueBuyPack(
+      pack_id, [success = std::move(success)](const core::Json&) { Call(success); },
+      [failure = std::move(failure)](const std::string&, const core::Json&) { Call(failure); });
   transaction_finished_.Raise();
 }
 

@@ -79,7 +79,8 @@ class IShopClient {
   virtual void TryRefreshShop() = 0;
   virtual void BuySkinWithId(const std::string& pack_id, Action success, Action failure) = 0;
   virtual void BuyCardWithId(const std::string& pack_id, Action success) = 0;
-  virtual void BuyConsumableWithId(const std::string& pack_id, Action success) = 0;
+  // `failure` (may be empty) runs when the backend refuses the queued purchase.
+  virtual void BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) = 0;
   virtual void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) = 0;
   virtual void BuyCoinsPackWithId(const std::string& id, Action success) = 0;
   virtual void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) = 0;
@@ -118,7 +119,7 @@ class ShopClient final : public IShopClient {
   void TryRefreshShop() override;
   void BuySkinWithId(const std::string& pack_id, Action success, Action failure) override;
   void BuyCardWithId(const std::string& pack_id, Action success) override;
-  void BuyConsumableWithId(const std::string& pack_id, Action success) override;
+  void BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) override;
   void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) override;
   void BuyCoinsPackWithId(const std::string& id, Action success) override;
   void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) override;

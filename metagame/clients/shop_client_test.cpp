@@ -133,7 +133,7 @@ TEST(ShopClient, EveryPurchasePaysAndGrantsInTheCallAndSendsItsItemId) {
       {"gift card, owned", [](ShopClient& c, auto s) { c.BuyCardWithId("gift_card", s); }, "gift_card",
        {"inventory", "finished"},  // a gift costs its Cost, 0
        [](const CacheCollection& k) { EXPECT_EQ(k.InventoryCache->GetCopiesOwned("coach_1"), 6); }},
-      {"consumable", [](ShopClient& c, auto s) { c.BuyConsumableWithId("strings_3", s); }, "strings_3",
+      {"consumable", [](ShopClient& c, auto s) { c.BuyConsumableWithId("strings_3", s, nullptr); }, "strings_3",
        {"player 12500/325", "inventory", "finished"},
        [](const CacheCollection& k) { EXPECT_EQ(k.InventoryCache->GetCopiesOwned("string_new"), 3); }},
       {"coins", [](ShopClient& c, auto s) { c.BuyCoinsPackWithId("gold_s", s); }, "gold_s",
@@ -173,6 +173,14 @@ TEST_F(ShopClientTest, AFailedPurchaseKeepsWhatItChangedAndOnlyTheSkinHearsOfIt)
   EXPECT_TRUE(caches.InventoryCache->HasSkin("blue"));
   // Abort keeps the failed request at the head: the coin pack waits behind it.
   EXPECT_EQ(backend.Aborts().size(), 1u);
+}
+
+TEST_F(ShopClientTest, AFailedConsumablePurchaseRunsItsFailureAction) {
+  backend.Answer(ShopClient::kBuyPackRoute, Reply::Error("ZET-500", "boom"));
+  client.BuyConsumableWithId("strings_3", Logs("success"), Logs("failure"));
+  backend.Deliver();
+  EXPECT_EQ(log.back(), "failure");
+  EXPECT_EQ(caches.InventoryCache->GetCopiesOwned("string_new"), 3);  // the credit stays, as for every pack
 }
 
 TEST_F(ShopClientTest, AnUnknownPackThrowsBeforeAnythingChanges) {

@@ -8,6 +8,7 @@
 // recorded). RecordingCharacter is the component such a template puts on its
 // root. Every other operation answers empty values. Frame-loop only.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -95,7 +96,10 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   assets::GameObjectAsset GetRacketFrame(const std::string&) override { return {}; }
   std::string GetStringDescription(const std::string&) override { return {}; }
   int32_t GetStringOrder(const std::string&) override { return 0; }
-  int32_t GetStringOrderForPurchase(const std::string&) override { return 0; }
+  // The rookie string sorts last, as in the game's factory.
+  int32_t GetStringOrderForPurchase(const std::string& stringItemId) override {
+    return stringItemId == gameplay_data::ItemConfigCollection::ROOKIE_STRING_ID ? INT32_MAX : 0;
+  }
   assets::SpriteAsset GetStringIconSprite(const std::string&) override { return {}; }
   assets::SpritePromisePtr GetStringIconPerspectiveSprite(const std::string&) override { return nullptr; }
   void GetStringColors(const std::string&, engine::Color&, engine::Color&) override {}

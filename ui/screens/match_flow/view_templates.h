@@ -1,0 +1,39 @@
+#pragma once
+
+// The builders of the match-flow screens' views, registered with the world by name as every screen library does:
+// the matchmaking view with its string area, and the string card that the string lists instantiate. Frame-loop
+// only.
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+
+namespace match_flow {
+
+inline constexpr const char* kMatchmakingViewBuilder = "match_flow.MatchmakingView";
+inline constexpr const char* kMatchmakingConsumableCardBuilder = "match_flow.MatchmakingConsumableCardView";
+inline constexpr const char* kOutOfStringsPopupViewBuilder = "match_flow.OutOfStringsPopupView";
+
+// The starting animation's length in the built view (the countdown ends with it).
+inline constexpr float kMatchStartingSeconds = 1.0f;
+// Where the roulette's pictures start: the first one centred, the second one above it.
+inline constexpr float kRouletteCenterY = 0.0f;
+inline constexpr float kRouletteStartY = 320.0f;
+
+// Registers the builders above (a later registration replaces them).
+void RegisterViewBuilders(engine::World& world);
+
+// A string card: its name "CardName", count "CardQuantity", action button "CardAction" with its label
+// "CardActionLabel", recommended tag "CardRecommended" and loading modal "CardLoading" (hidden).
+void BuildMatchmakingConsumableCardView(engine::GameObject& root);
+
+// The matchmaking view: every template field filled with an object named after it without its underscore (the text
+// "textSearching", the cards "consumableEquipped" and "consumableRecommended", the list "consumableEquipView" with its
+// close button "consumableEquipViewClose" and its cards named by item id, the suggestion button
+// "consumableButton", the cancel button "rectBackButton"); the prepare root holds two effect players of one name.
+void BuildMatchmakingView(engine::GameObject& root);
+
+// The out-of-strings popup: the texts "warningTitle" and "warningMessage", the cards "equippedCard" and
+// "recommendedCard", the buttons "showAllButton" and "closeButton", and the list "consumableEquipView" as above.
+void BuildOutOfStringsPopupView(engine::GameObject& root);
+
+}  // namespace match_flow
