@@ -11,4 +11,5 @@ cmake -S . -B build-asan -G Ninja "${launcher[@]}" -DDP_SANITIZE=address,undefin
 cmake --build build-asan
 export ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude soak

@@ -279,6 +279,9 @@ class ReplayPlayerTest : public ::testing::Test {
     bundles_->AddBuiltin("tour1_scenes");
     matches_->answer.ViewController = std::make_shared<JournalScreen>(journal_, "match");
   }
+  // The recorded calls hold the playback's exit, and the playback holds these fakes: a playback the test leaves
+  // running would keep both alive.
+  ~ReplayPlayerTest() override { matches_->calls.clear(); }
 
   engine::World& world() { return bench_.World(); }
   std::shared_ptr<ReplayPlayer> Player() {
