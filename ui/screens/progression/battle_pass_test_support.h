@@ -12,7 +12,7 @@
 
 namespace progression::testing {
 
-struct TrackSpec {
+struct TrackSetup {
   // One level per entry: its tier; every level takes 10 points unless
   // `bonus` lists it (0 points, a bonus level).
   std::vector<int32_t> tiers = {};
@@ -27,28 +27,28 @@ struct TrackSpec {
   int32_t freeBagLevel = -1;
 };
 
-inline core::Json TrackJson(const TrackSpec& spec) {
+inline core::Json TrackJson(const TrackSetup& track) {
   core::Json free = core::Json::array();
   core::Json premium = core::Json::array();
-  for (size_t i = 0; i < spec.tiers.size(); ++i) {
+  for (size_t i = 0; i < track.tiers.size(); ++i) {
     const auto level = static_cast<int32_t>(i);
     bool is_bonus = false;
-    for (int32_t b : spec.bonus) is_bonus = is_bonus || b == level;
+    for (int32_t b : track.bonus) is_bonus = is_bonus || b == level;
     const int32_t points = is_bonus ? 0 : 10;
-    core::Json free_reward = level == spec.freeBagLevel
+    core::Json free_reward = level == track.freeBagLevel
                                  ? core::Json{{"chests", {{"gold", 1}}}, {"chestsTourId", "Tour1"}}
                                  : core::Json{{"softCurrency", level + 1}};
-    free.push_back({{"scoreToReach", points}, {"tier", spec.tiers[i]}, {"rewards", free_reward}});
-    premium.push_back({{"scoreToReach", points}, {"tier", spec.tiers[i]}, {"rewards", {{"hardCurrency", level + 1}}}});
+    free.push_back({{"scoreToReach", points}, {"tier", track.tiers[i]}, {"rewards", free_reward}});
+    premium.push_back({{"scoreToReach", points}, {"tier", track.tiers[i]}, {"rewards", {{"hardCurrency", level + 1}}}});
   }
-  return {{"score", spec.score},
-          {"lastClaimedMilestone", {{"free", spec.freeClaimed}, {"premium", spec.premiumClaimed}}},
-          {"lastUnlockedMilestone", {{"free", spec.freeUnlocked}, {"premium", spec.premiumUnlocked}}},
+  return {{"score", track.score},
+          {"lastClaimedMilestone", {{"free", track.freeClaimed}, {"premium", track.premiumClaimed}}},
+          {"lastUnlockedMilestone", {{"free", track.freeUnlocked}, {"premium", track.premiumUnlocked}}},
           {"milestones", {{"free", free}, {"premium", premium}}}};
 }
 
 // A season of the fixture's calendar (running on the fixture clock's day).
-inline core::Json SeasonJson(const std::string& id, int32_t number, const TrackSpec& spec) {
+inline core::Json SeasonJson(const std::string& id, int32_t number, const TrackSetup& track) {
   return {{"season",
            {{"id", id},
             {"numeration", number},
@@ -56,7 +56,7 @@ inline core::Json SeasonJson(const std::string& id, int32_t number, const TrackS
             {"end", "2026-01-11T00:00:00Z"},
             {"metadata",
              {{"currentSeasonNameKey", "season_" + std::to_string(number)}, {"minTourIdToShowPopups", "Tour2"}}}}},
-          {"rewardsTrack", TrackJson(spec)}};
+          {"rewardsTrack", TrackJson(track)}};
 }
 
 }  // namespace progression::testing

@@ -12,11 +12,11 @@ namespace {
 
 using State = RewardTrackPrizeState;
 using testing::TrackJson;
-using testing::TrackSpec;
+using testing::TrackSetup;
 
-RewardTrackData Rows(const TrackSpec& spec) {
+RewardTrackData Rows(const TrackSetup& track) {
   static const metagame::BagsConfig bags;
-  return RewardTrackData::Build(metagame::RewardsTrack(TrackJson(spec), [] { return std::string("Tour1"); }), bags);
+  return RewardTrackData::Build(metagame::RewardsTrack(TrackJson(track), [] { return std::string("Tour1"); }), bags);
 }
 
 std::vector<State> FreeStates(const RewardTrackData& data) {
@@ -31,8 +31,8 @@ std::vector<State> PremiumStates(const RewardTrackData& data) {
 }
 
 TEST(RewardTrackData, RowsAreTitleLevelsAndBottomWithPairValues) {
-  TrackSpec spec{.tiers = {1, 1, 2}, .bonus = {0}};
-  const RewardTrackData data = Rows(spec);
+  TrackSetup track{.tiers = {1, 1, 2}, .bonus = {0}};
+  const RewardTrackData data = Rows(track);
   ASSERT_EQ(data.Rewards.size(), 5u);
   EXPECT_FALSE(data.Rewards[0].FreeReward.HasCurrency());
   EXPECT_EQ(data.Rewards[0].Tier, 0);
@@ -51,7 +51,7 @@ TEST(RewardTrackData, RowsAreTitleLevelsAndBottomWithPairValues) {
 TEST(RewardTrackData, OnlyTheLowestRowWithAnUnclaimedUnlockedPrizeIsClaimable) {
   struct Case {
     const char* name;
-    TrackSpec spec;
+    TrackSetup track;
     std::vector<State> free;
     std::vector<State> premium;
   };
@@ -77,7 +77,7 @@ TEST(RewardTrackData, OnlyTheLowestRowWithAnUnclaimedUnlockedPrizeIsClaimable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const RewardTrackData data = Rows(c.spec);
+    const RewardTrackData data = Rows(c.track);
     EXPECT_EQ(FreeStates(data), c.free);
     EXPECT_EQ(PremiumStates(data), c.premium);
   }
