@@ -183,6 +183,7 @@ TEST_F(EmojiPanelTest, WithoutAnEventSystemEveryTouchIsOutside) {
 
 TEST_F(EmojiPanelTest, BackClosesOnlyAnOpenPanelAndATapWhileOpeningRestartsIt) {
   Setup(false);
+  EXPECT_TRUE(view()._chatButtonAnimation.Get()->IsPlaying()) << "presenting plays the chat button's appearance";
   screen->Back();
   EXPECT_FALSE(PanelShown());
   bench.Tap("chatButton");
@@ -195,6 +196,10 @@ TEST_F(EmojiPanelTest, BackClosesOnlyAnOpenPanelAndATapWhileOpeningRestartsIt) {
   EXPECT_FALSE(view().PanelIsActive());
   bench.RunSeconds(0.3f);
   EXPECT_FALSE(PanelShown());
+
+  Open();
+  view().HideEmojiPanelView();
+  EXPECT_FALSE(view().PanelIsActive()) << "hiding the chat button closes the panel too";
 }
 
 }  // namespace
