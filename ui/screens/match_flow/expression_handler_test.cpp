@@ -264,10 +264,18 @@ TEST_F(BubblesTest, AShownBubbleFollowsItsAnchorEveryFrameAndTheNewCalculatorNex
   EXPECT_NEAR(Anchor(emoji).x, 250.0f, 1e-3f);
   EXPECT_NEAR(emoji->_background.Get()->GetTransform().LocalScale().x, 5.0f, 1e-4f);
 
+  handler->SetupSpeechBubble("gg");
+  EXPECT_NEAR(speech->_root.Get()->AnchoredPosition().x, 250.0f, 1e-3f);
+  EXPECT_NEAR(speech->_speechPanel.Get()->GetTransform().LocalScale().x, 5.0f, 1e-4f);
+  PutCharacterAt(400.0f, 200.0f, 5.0f);
+  bench.RunFrames(1);
+  EXPECT_NEAR(speech->_root.Get()->AnchoredPosition().x, 350.0f, 1e-3f) << "the phrase follows too";
+
+  handler->SetupEmojiBubble("smile");
   handler.reset();
   PutCharacterAt(10.0f, 200.0f);
   bench.RunFrames(1);
-  EXPECT_NEAR(Anchor(emoji).x, 250.0f, 1e-3f) << "a bubble outliving its handler stays put";
+  EXPECT_NEAR(Anchor(emoji).x, 350.0f, 1e-3f) << "a bubble outliving its handler stays put";
 }
 
 TEST_F(BubblesTest, IdsTheCatalogueLacksAreLoggedAndIgnored) {
