@@ -93,6 +93,7 @@ void WalletViewController::SetVisible(bool visible) {
 void WalletViewController::Add(framework::View& view, bool hidden, bool interactable) {
   // A view added again moves to the top instead of holding two usages.
   std::erase_if(_usages, [&view](const WalletUsage& usage) { return usage.Key == &view; });
+  if (_usages.empty()) _owner = &view;
   _usages.push_back({&view, &view, hidden, interactable});
   Apply(_usages.back());
 }
@@ -116,13 +117,11 @@ void WalletViewController::RemoveFromView(framework::View& view) {
     core::Logger::LogError("The wallet holds no usage of the view removed: nothing changes");
     return;
   }
-  const bool owner = found == _usages.begin();
   _usages.erase(found);
-  if (!owner) {
+  if (&view != _owner && !_usages.empty()) {
     Apply(_usages.back());
     return;
   }
-  // The screen that added the wallet first owns it.
   SelfDismiss();
 }
 

@@ -8,10 +8,11 @@
 // Screens share one bar through its usage list: each adds its view (live,
 // static or hidden) and the newest usage decides whether the bar shows,
 // whether its shortcuts answer and which view it stands over. Removing a
-// usage hands the bar back to the newest one left; removing the first one
-// (the owner's) dismisses and destroys the wallet. Adding a view that holds
-// a usage already moves that usage to the top; removing a view that holds
-// none is logged and changes nothing, as a screen's close may run twice.
+// usage hands the bar back to the newest one left; removing the owner's
+// (the view added first) dismisses and destroys the wallet. Adding a view
+// that holds a usage already moves that usage to the top (the owner stays
+// the owner); removing a view that holds none is logged and changes
+// nothing, as a screen's close may run twice.
 //
 // Presenting registers the player-cache observer (called at once);
 // dismissing removes it and cancels the pending pictures. After Destroy the
@@ -100,6 +101,8 @@ class WalletViewController final : public framework::ViewControllerImplementatio
   core::RequestCanceler _canceler;
   core::CacheObserver<metagame::IPlayerCacheReadonly> _observer;
   std::vector<WalletUsage> _usages;
+  // The view added to an empty list; compared, never read.
+  const framework::View* _owner = nullptr;
   bool _destroyed = false;
   Action _openSettings, _openShopCoins, _openShopGems, _openRanking;
 };
