@@ -3,12 +3,16 @@
 // For the wallet's and the popups' tests: the screen bench with the
 // economy's builders over the player-state fixture, a screen to lay them
 // over (the shared window, at depth 0), a picture client whose answers the
-// test gives, and the wallet built over them.
+// test gives, the wallet built over them, and attribute rows made from
+// plain values.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/items/attribute_displayers.h"
+#include "assets/items/item_attribute_data.h"
+#include "assets/items/item_attribute_test_support.h"
 #include "core/connection/request_canceler.h"
 #include "metagame/clients/picture_client.h"
 #include "testing/fixtures/fixture_login.h"
@@ -64,6 +68,14 @@ class PopupRig {
   metagame::PlayerCache& Player() const { return *login.Caches().PlayerCache; }
   // A new screen to lay the wallet or a popup over.
   std::shared_ptr<Host> NewHost() { return std::make_shared<Host>(bench.World(), shared::kWindowViewBuilder); }
+  // A row of `value` out of 100, shown whole, its icon named after its type.
+  assets::ItemAttributeData Attribute(gameplay_data::AttributeIdentifierType type, float value,
+                                      bool relevant = true) {
+    assets::ItemAttributeData row(std::make_shared<assets::IntegerDisplayFormatter>(), type, value, 100.0f, relevant,
+                                  localization);
+    row.SetAttributeSprite(engine::Sprite::Named("icon" + std::to_string(static_cast<int>(type))));
+    return row;
+  }
   std::shared_ptr<WalletViewController> NewWallet() {
     return std::make_shared<WalletViewController>(bench.World(), bench.Builder(kWalletViewTemplate), Player(),
                                                   pictures, bench.AudioPlayer());
@@ -72,6 +84,7 @@ class PopupRig {
   testing_screens::ScreenBench bench;
   testing_support::FixtureLogin login;
   std::shared_ptr<FakePictures> pictures = std::make_shared<FakePictures>();
+  assets::testing::FakeLocalization localization;
 };
 
 }  // namespace economy::testing
