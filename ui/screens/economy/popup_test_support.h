@@ -69,16 +69,15 @@ class PopupRig {
   // A new screen to lay the wallet or a popup over.
   std::shared_ptr<Host> NewHost() { return std::make_shared<Host>(bench.World(), shared::kWindowViewBuilder); }
   // A row of `value` out of 100, shown whole, its icon named after its type.
-  assets::ItemAttributeData Attribute(gameplay_data::AttributeIdentifierType type, float value,
-                                      bool relevant = true) {
+  assets::ItemAttributeData Attribute(gameplay_data::AttributeIdentifierType type, float value, bool relevant = true) {
     assets::ItemAttributeData row(std::make_shared<assets::IntegerDisplayFormatter>(), type, value, 100.0f, relevant,
                                   localization);
     row.SetAttributeSprite(engine::Sprite::Named("icon" + std::to_string(static_cast<int>(type))));
     return row;
   }
   std::shared_ptr<WalletViewController> NewWallet() {
-    return std::make_shared<WalletViewController>(bench.World(), bench.Builder(kWalletViewTemplate), Player(),
-                                                  pictures, bench.AudioPlayer());
+    return std::make_shared<WalletViewController>(bench.World(), bench.Builder(kWalletViewTemplate), Player(), pictures,
+                                                  bench.AudioPlayer());
   }
 
   testing_screens::ScreenBench bench;

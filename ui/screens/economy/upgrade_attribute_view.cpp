@@ -11,8 +11,8 @@
 namespace economy {
 
 void UpgradeAttributeView::Setup(std::optional<engine::Sprite> sprite, const std::string& name,
-                                 const std::string& description, int32_t value, int32_t increment,
-                                 float oldNormalized, float newNormalized) {
+                                 const std::string& description, int32_t value, int32_t increment, float oldNormalized,
+                                 float newNormalized) {
   _attributeDescription = description;
   _attributeValue = value;
   _attributeIncrement = increment;
@@ -92,9 +92,9 @@ void UpgradeAttributeView::Update() {
     AnimationSkipNumbers();
     return;
   }
-  WriteValue(static_cast<int32_t>(
-      std::floor(static_cast<float>(_attributeValue) +
-                 _animAttributeTime / kCountSeconds * static_cast<float>(_attributeIncrement))));
+  WriteValue(
+      static_cast<int32_t>(std::floor(static_cast<float>(_attributeValue) +
+                                      _animAttributeTime / kCountSeconds * static_cast<float>(_attributeIncrement))));
 }
 
 }  // namespace economy

@@ -82,9 +82,9 @@ void UpgradeItemView::StartAnimations(Action upgradeSound) {
   glow->SetColor({glow->Color().r, glow->Color().g, glow->Color().b, 0.0f});
 
   _sequenceInitialPart = ui::NewSequence(world);
-  _sequenceInitialPart.Append(ui::TweenScale(card->GetTransform(), engine::Vector3{1.0f, 1.0f, 1.0f},
-                                             kFirstStageDrainSeconds)
-                                  .From(engine::Vector3{0.98f, 0.98f, 1.0f}));
+  _sequenceInitialPart.Append(
+      ui::TweenScale(card->GetTransform(), engine::Vector3{1.0f, 1.0f, 1.0f}, kFirstStageDrainSeconds)
+          .From(engine::Vector3{0.98f, 0.98f, 1.0f}));
   _sequenceInitialPart.Join(ui::TweenAlpha(*glow, 1.0f, kFirstStageDrainSeconds));
   const engine::Weak<UpgradeItemView> weak(this);
   _sequenceInitialPart.Join(ui::TweenFloat(world, 0.0f, 1.0f, kFirstStageDrainSeconds, [weak](float v) {

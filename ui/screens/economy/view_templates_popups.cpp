@@ -121,7 +121,8 @@ FxAction Action(std::shared_ptr<framework::effects::FxEffect> effect, engine::Ga
 
 // An action that calls `method` of the row when it starts.
 FxAction RowCall(UpgradeAttributeView& row, const char* method) {
-  FxAction action = Action(std::make_shared<framework::effects::FxEventStartEffect>(), &row.GetGameObject(), method, 0.0);
+  FxAction action =
+      Action(std::make_shared<framework::effects::FxEventStartEffect>(), &row.GetGameObject(), method, 0.0);
   action.onActionStartWithDelay->AddPersistentListener(&row, method);
   return action;
 }
@@ -153,10 +154,9 @@ void BuildUpgradeAttributeView(engine::GameObject& root) {
   const engine::AnimationCurve linear = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   engine::GameObject& enterObject = *shared::UiChild(root, "UpgradeRowEnter", {0.0f, 0.0f}, {0.0f, 0.0f});
   auto* enter = enterObject.AddComponent<FxActionPlayer>();
-  for (engine::GameObject* part :
-       {&row->_imgAttributeIcon->GetGameObject(), &row->_lblAttributeName->GetGameObject(),
-        &background->GetGameObject(), &row->_lblAttributeValue->GetGameObject(),
-        &row->_lblAttributeIncrement->GetGameObject()}) {
+  for (engine::GameObject* part : {&row->_imgAttributeIcon->GetGameObject(), &row->_lblAttributeName->GetGameObject(),
+                                   &background->GetGameObject(), &row->_lblAttributeValue->GetGameObject(),
+                                   &row->_lblAttributeIncrement->GetGameObject()}) {
     auto fade = std::make_shared<framework::effects::FxAlphaEffect>();
     fade->StartAlpha = 0.0f;
     fade->FinalAlpha = 1.0f;
@@ -217,7 +217,8 @@ void RegisterPopupViewBuilders(engine::World& world) {
   world.RegisterTemplate(kUpgradeItemViewBuilder, &BuildUpgradeItemView);
   world.RegisterTemplate(kUpgradeAttributeViewBuilder, &BuildUpgradeAttributeView);
   engine::MethodRegistry& methods = engine::MethodRegistry::Of(world);
-  methods.Register<UpgradeAttributeView>("UpgradeAttributeView", "AnimateNumbers", &UpgradeAttributeView::AnimateNumbers);
+  methods.Register<UpgradeAttributeView>("UpgradeAttributeView", "AnimateNumbers",
+                                         &UpgradeAttributeView::AnimateNumbers);
   methods.Register<UpgradeAttributeView>("UpgradeAttributeView", "AnimationSkipNumbers",
                                          &UpgradeAttributeView::AnimationSkipNumbers);
 }

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/engine/camera.h"
-#include "platform/engine/sprite.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/vector.h"
 #include "platform/engine/weak.h"
 #include "platform/ui/image.h"

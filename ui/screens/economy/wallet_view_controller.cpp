@@ -129,7 +129,8 @@ void WalletViewController::RunCoinsAnimation(int64_t coins, int32_t coinsDelta, 
                                              std::function<void()> completion) {
   WalletView* view = TView();
   if (coinsDelta == 0 || _destroyed || !view) return;
-  view->RunCoinsAnimation(coins, coinsDelta, origin, std::move(completion), [audio = _audio] { audio->PlayGoldEarn(); });
+  view->RunCoinsAnimation(coins, coinsDelta, origin, std::move(completion),
+                          [audio = _audio] { audio->PlayGoldEarn(); });
 }
 
 void WalletViewController::RunGemsAnimation(int32_t gems, int32_t gemsDelta, engine::Vector3 origin,

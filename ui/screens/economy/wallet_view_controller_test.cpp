@@ -23,9 +23,7 @@ using ::testing::ElementsAre;
 
 class WalletTest : public ::testing::Test {
  protected:
-  WalletTest() {
-    wallet->SetupCallbacks(Note("Settings"), Note("Coins"), Note("Gems"), Note("Ranking"));
-  }
+  WalletTest() { wallet->SetupCallbacks(Note("Settings"), Note("Coins"), Note("Gems"), Note("Ranking")); }
   std::function<void()> Note(std::string what) {
     return [this, what] { log.push_back(what); };
   }

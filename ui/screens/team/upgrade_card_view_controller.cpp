@@ -112,9 +112,10 @@ void UpgradeCardView::SetupAttributes(const Attributes& current, const Attribute
   if (holder) economy::DestroyChildren(*holder);
   _rows.clear();
   if (current.size() != upgraded.size() || current.size() != max.size()) {
-    core::Logger::LogError("The card's attribute lists hold {current}, {upgraded} and {max} entries: rows up to the "
-                           "shortest",
-                           current.size(), upgraded.size(), max.size());
+    core::Logger::LogError(
+        "The card's attribute lists hold {current}, {upgraded} and {max} entries: rows up to the "
+        "shortest",
+        current.size(), upgraded.size(), max.size());
   }
   if (!holder || !GetWorld().HasTemplate(_attributeTemplate)) return;
   const size_t count = std::min({current.size(), upgraded.size(), max.size()});
@@ -128,8 +129,8 @@ void UpgradeCardView::SetupAttributes(const Attributes& current, const Attribute
     const assets::ItemAttributeData& next = upgraded[i];
     const assets::ItemAttributeData& top = max[i];
     if (next.StartValue() != now.StartValue()) {
-      row->SetupAttributeWithComparison(now.GetAttributeSprite(), now.Name(), now.Description(),
-                                        now.GetDisplayValue(), now.GetDeltaDisplayValue(next), top.GetDisplayValue(),
+      row->SetupAttributeWithComparison(now.GetAttributeSprite(), now.Name(), now.Description(), now.GetDisplayValue(),
+                                        now.GetDeltaDisplayValue(next), top.GetDisplayValue(),
                                         now.GetStartValueNormalized(), next.GetStartValueNormalized(),
                                         top.GetStartValueNormalized());
     } else {
@@ -189,15 +190,15 @@ void UpgradeCardViewController::SetCallbacks(Action close, Action upgrade, Actio
       if (!alive.expired()) (this->*entry)();
     };
   };
-  view->SetupButtons(guarded(&UpgradeCardViewController::Close),
-                     [this, alive] {
-                       if (!alive.expired()) Call(_upgradeHandler);
-                     },
-                     [this, alive] {
-                       if (!alive.expired()) Call(_equipHandler);
-                     },
-                     guarded(&UpgradeCardViewController::ShowNotEnoughCards),
-                     guarded(&UpgradeCardViewController::ShowMaxLevel));
+  view->SetupButtons(
+      guarded(&UpgradeCardViewController::Close),
+      [this, alive] {
+        if (!alive.expired()) Call(_upgradeHandler);
+      },
+      [this, alive] {
+        if (!alive.expired()) Call(_equipHandler);
+      },
+      guarded(&UpgradeCardViewController::ShowNotEnoughCards), guarded(&UpgradeCardViewController::ShowMaxLevel));
 }
 
 void UpgradeCardViewController::SetupCard(const std::string& cardName, int32_t price,

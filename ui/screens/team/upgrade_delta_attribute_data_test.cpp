@@ -11,8 +11,8 @@ TEST(UpgradeDeltaAttributeDataTest, TheShownGainRoundsHalvesToEven) {
   struct Case {
     float upgrade, multiplier, shown;
   };
-  const Case cases[] = {{2.5f, 1.0f, 2.0f},  {3.5f, 1.0f, 4.0f},   {-2.5f, 1.0f, -2.0f}, {1.25f, 2.0f, 2.0f},
-                        {2.4f, 1.0f, 2.0f},  {2.6f, 1.0f, 3.0f},   {0.5f, 1.0f, 0.0f},   {-3.5f, 1.0f, -4.0f}};
+  const Case cases[] = {{2.5f, 1.0f, 2.0f}, {3.5f, 1.0f, 4.0f}, {-2.5f, 1.0f, -2.0f}, {1.25f, 2.0f, 2.0f},
+                        {2.4f, 1.0f, 2.0f}, {2.6f, 1.0f, 3.0f}, {0.5f, 1.0f, 0.0f},   {-3.5f, 1.0f, -4.0f}};
   for (const Case& c : cases) {
     const UpgradeDeltaAttributeData delta(std::make_shared<assets::IntegerDisplayFormatter>(), c.upgrade, 10.0f,
                                           c.multiplier);
