@@ -18,7 +18,7 @@
 #include "platform/engine/weak.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
-#include "ui/framework/view.h"
+#include "ui/framework/main_canvas_view.h"
 
 namespace main_hub {
 
@@ -30,7 +30,7 @@ class IBagRewardRow {
   virtual void SetSummary(const metagame::BagSummary& summary) = 0;
 };
 
-class TourInfoView : public framework::CanvasView {
+class TourInfoView : public framework::MainCanvasView {
  public:
   static constexpr const char* kTitleKey = "tour_info_title";
   static constexpr const char* kCapDescriptionKey = "tour_info_cap_description";
@@ -57,7 +57,10 @@ class TourInfoView : public framework::CanvasView {
   core::Event<> Closed;
 
  protected:
-  void OnDestroy() override { Closed.Clear(); }
+  void OnDestroy() override {
+    MainCanvasView::OnDestroy();
+    Closed.Clear();
+  }
 
  private:
   std::string Text(std::string_view key, int32_t value) const;
