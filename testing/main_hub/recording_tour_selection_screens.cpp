@@ -18,14 +18,14 @@ framework::ViewControllerPtr RecordingTourSelectionScreens::CreateNegativeGemsPo
   return std::make_shared<RecordingPopup>(world_, "NegativeGems", log_);
 }
 
-std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> RecordingTourSelectionScreens::CreateBuyCoinsPopupViewController(
-    Wallet*) {
+std::shared_ptr<main_hub::IBuyCoinsPopUpViewController>
+RecordingTourSelectionScreens::CreateBuyCoinsPopupViewController(Wallet*) {
   buyCoins = std::make_shared<RecordingBuyCoinsPopup>(world_, "BuyCoins", log_);
   return buyCoins;
 }
 
-std::shared_ptr<main_hub::IGemsPromotionViewController> RecordingTourSelectionScreens::CreateGemsPromotionViewController(
-    Wallet*) {
+std::shared_ptr<main_hub::IGemsPromotionViewController>
+RecordingTourSelectionScreens::CreateGemsPromotionViewController(Wallet*) {
   gemsPromotion = std::make_shared<RecordingGemsPromotionPopup>(world_, "GemsPromotion", log_);
   return gemsPromotion;
 }

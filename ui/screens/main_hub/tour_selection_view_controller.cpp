@@ -6,8 +6,8 @@
 
 #include "assets/arenas/tour_unlock_controller.h"
 #include "core/logging/logger.h"
-#include "platform/ui/rect_transform.h"
 #include "metagame/caches/metagame_cache_utils.h"
+#include "platform/ui/rect_transform.h"
 #include "server/protocol/veskel_codes.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
@@ -71,7 +71,8 @@ void TourSelectionViewController::Present() {
   SetupToursCells();
   if (MainHubCamera* camera = deps_.hub.GetMainHubCamera()) camera->ShowTourSelectionCamera();
   if (ticketsObserver_) deps_.ticketsCache.RemoveObserverCallback(ticketsObserver_);
-  ticketsObserver_ = core::MakeCacheObserver<metagame::ITicketsCacheReadonly>([this](const auto&) { TicketsUpdated(); });
+  ticketsObserver_ =
+      core::MakeCacheObserver<metagame::ITicketsCacheReadonly>([this](const auto&) { TicketsUpdated(); });
   deps_.ticketsCache.AddCacheObserverCallback(ticketsObserver_, true);
   if (TourSelectionView* view = TView()) view->UpdateData();
 }
@@ -147,8 +148,7 @@ void TourSelectionViewController::SetupToursCells() {
   view->Setup(
       initialIndex, std::move(deck), std::move(cards), deps_.itemAssetsFactory, &deps_.tourAssetsCollection,
       std::move(callbacks), [this](std::function<void(bool)> keepWatching) { WatchVideo(std::move(keepWatching)); },
-      [this] { FreeTicketsClick(); },
-      [this](const metagame::TourConfig& tour) { OnReturnFromPreviewClicked(tour); },
+      [this] { FreeTicketsClick(); }, [this](const metagame::TourConfig& tour) { OnReturnFromPreviewClicked(tour); },
       [this](const metagame::TourConfig& tour, std::function<void()> skip, bool isUnlock, float seconds) {
         OnShowPreviewClicked(tour, std::move(skip), isUnlock, seconds);
       },
@@ -318,8 +318,7 @@ void TourSelectionViewController::BuyCoins(const metagame::TourConfig& tour, Pay
     }
     const std::weak_ptr<framework::IViewController> weak = promotion;
     promotion->SetupView(gemCost, kEnterFeeLocation);
-    promotion->SetupCallbacks(WhileAlive([weak](TourSelectionViewController& self) { self.CloseOnHub(weak); }),
-                              [] {});
+    promotion->SetupCallbacks(WhileAlive([weak](TourSelectionViewController& self) { self.CloseOnHub(weak); }), [] {});
     PresentOnHub(promotion);
     return;
   }
@@ -345,11 +344,10 @@ void TourSelectionViewController::ShowMatchmaking(const metagame::TourConfig& to
   deps_.playerClient.EquipItem(itemId, deps_.inventory.ActiveDeckId(), kEquipLocation, nullptr, false);
   if (TourSelectionView* view = TView()) view->Disable();
   const std::string name = deps_.itemAssetsFactory ? deps_.itemAssetsFactory->GetItemName(itemId) : itemId;
-  deps_.sceneWireframe.ShowMessage(
-      Text(kStringOutKey, {name}),
-      WhileAlive([tour, payment, string](TourSelectionViewController& self) {
-        self.PresentMatchmaking(tour, payment, string);
-      }));
+  deps_.sceneWireframe.ShowMessage(Text(kStringOutKey, {name}),
+                                   WhileAlive([tour, payment, string](TourSelectionViewController& self) {
+                                     self.PresentMatchmaking(tour, payment, string);
+                                   }));
 }
 
 void TourSelectionViewController::PresentMatchmaking(const metagame::TourConfig& tour, Payment payment,
@@ -366,10 +364,9 @@ void TourSelectionViewController::PresentMatchmaking(const metagame::TourConfig&
   PresentOnHub(matchmaking);
   const assets::TourCourtAssetsPtr art = deps_.tourAssetsCollection.GetTourAssetsById(tour.TourId());
   if (art && !art->matchmakingCinematicCameraName.empty()) {
-    deps_.hub.LoadTourArena(tour.TourId(), WhileAlive([](TourSelectionViewController& self) {
-                              self.DismissBackground();
-                            }),
-                            [] {}, std::nullopt);
+    deps_.hub.LoadTourArena(
+        tour.TourId(), WhileAlive([](TourSelectionViewController& self) { self.DismissBackground(); }), [] {},
+        std::nullopt);
   }
   deps_.hub.DisplayMainHub(false);
 }
@@ -424,8 +421,7 @@ void TourSelectionViewController::PlayPractice() {
               try {
                 wireframe.SetActiveScene(arena->ActiveSceneName());
               } catch (const assets::NoMatchingSceneError& error) {
-                core::Logger::LogWarning("The practice arena has no active scene: {error}",
-                                         std::string(error.what()));
+                core::Logger::LogWarning("The practice arena has no active scene: {error}", std::string(error.what()));
               }
               wireframe.DismissLoading(kSceneLoading, nullptr);
               analytics.UpdateLoadingState(false);
@@ -478,8 +474,8 @@ void TourSelectionViewController::OnCardInfoClick(const metagame::TourConfig& to
   const std::weak_ptr<framework::IViewController> weak = popup;
   // The popup holds its own subscription: its Closed lives as long as it does.
   auto closed = std::make_shared<core::Subscription>();
-  *closed = popup->Closed.Subscribe(
-      WhileAlive([weak, closed](TourSelectionViewController& self) { self.CloseOnHub(weak); }));
+  *closed =
+      popup->Closed.Subscribe(WhileAlive([weak, closed](TourSelectionViewController& self) { self.CloseOnHub(weak); }));
   PresentOnHub(popup);
 }
 
@@ -530,7 +526,8 @@ void TourSelectionViewController::ReloadCurrentArena() {
                            std::string(error.what()));
     return;
   }
-  deps_.hub.LoadTourArena(_currentTour.TourId(), [] {}, [] {}, engine::ThreadPriority::kHigh);
+  deps_.hub.LoadTourArena(
+      _currentTour.TourId(), [] {}, [] {}, engine::ThreadPriority::kHigh);
 }
 
 void TourSelectionViewController::HideInterface() {
@@ -559,17 +556,17 @@ void TourSelectionViewController::OnShowPreviewClicked(const metagame::TourConfi
       deps_.viewControllerFactory, deps_.texts, TourLoader::TourDownloadReason::Preview,
       [loaded = WhileAlive([tour, isUnlock, seconds](TourSelectionViewController& self) {
          self.HideInterface();
-         self.deps_.hub.LoadTourArena(
-             tour.TourId(), self.WhileAlive([tour, isUnlock, seconds](TourSelectionViewController& screen) {
-               screen.DismissBackground();
-               screen.SetCamerasForPreview(tour, isUnlock, seconds);
-               if (TourSelectionView* view = screen.TView()) view->EnableSkipPreviewButton();
-             }),
-             self.WhileAlive([](TourSelectionViewController& screen) {
-               screen.DismissBackground();
-               screen.ShowInterface();
-             }),
-             std::nullopt);
+         self.deps_.hub.LoadTourArena(tour.TourId(),
+                                      self.WhileAlive([tour, isUnlock, seconds](TourSelectionViewController& screen) {
+                                        screen.DismissBackground();
+                                        screen.SetCamerasForPreview(tour, isUnlock, seconds);
+                                        if (TourSelectionView* view = screen.TView()) view->EnableSkipPreviewButton();
+                                      }),
+                                      self.WhileAlive([](TourSelectionViewController& screen) {
+                                        screen.DismissBackground();
+                                        screen.ShowInterface();
+                                      }),
+                                      std::nullopt);
        })](Status status) {
         if (status == Status::Succeeded) loaded();
       },
@@ -613,15 +610,15 @@ void TourSelectionViewController::ShowArenaPreview(const metagame::TourConfig& t
     SetCamerasForPreview(tour, isUnlock, seconds);
     return;
   }
-  deps_.hub.LoadTourArena(tour.TourId(), WhileAlive([tour, isUnlock, seconds](TourSelectionViewController& self) {
-                            self.DismissBackground();
-                            self.SetCamerasForPreview(tour, isUnlock, seconds);
-                          }),
-                          [] {}, engine::ThreadPriority::kHigh);
+  deps_.hub.LoadTourArena(
+      tour.TourId(), WhileAlive([tour, isUnlock, seconds](TourSelectionViewController& self) {
+        self.DismissBackground();
+        self.SetCamerasForPreview(tour, isUnlock, seconds);
+      }),
+      [] {}, engine::ThreadPriority::kHigh);
 }
 
-void TourSelectionViewController::SetCamerasForPreview(const metagame::TourConfig& tour, bool isUnlock,
-                                                       float seconds) {
+void TourSelectionViewController::SetCamerasForPreview(const metagame::TourConfig& tour, bool isUnlock, float seconds) {
   engine::GameObject* camera = _tourFactory ? _tourFactory->GetTourUnlockCinematicCamera(tour.TourId()) : nullptr;
   _previewCam = camera;
   auto* controller = camera ? camera->GetComponent<assets::TourUnlockController>() : nullptr;

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/arenas/arena_scene_collection.h"
 #include "assets/audio/metagame_audio_collection.h"
 #include "assets/bundles/asset_bundle_library.h"
 #include "assets/bundles/scene_pool.h"
-#include "assets/arenas/arena_scene_collection.h"
 #include "assets/items/item_assets_factory.h"
 #include "assets/items/tour_assets_collection.h"
 #include "core/clock.h"
@@ -150,8 +150,7 @@ class TourSelectionViewController : public framework::ViewControllerImplementati
   void OnFreeEntryClicked(const metagame::TourConfig& tour, const TourCardData& card);
   void OnCardInfoClick(const metagame::TourConfig& tour);
   void OnAttributesClick(const metagame::TourConfig& tour);
-  void OnShowPreviewClicked(const metagame::TourConfig& tour, std::function<void()> skip, bool isUnlock,
-                            float seconds);
+  void OnShowPreviewClicked(const metagame::TourConfig& tour, std::function<void()> skip, bool isUnlock, float seconds);
   void OnReturnFromPreviewClicked(const metagame::TourConfig& tour);
   void FreeTicketsClick();
   // `completion` gets whether the free-coins button stays.
