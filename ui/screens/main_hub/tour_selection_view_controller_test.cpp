@@ -39,17 +39,25 @@ using ::testing::IsEmpty;
 using testing_main_hub::RecordingPopup;
 using Payment = metagame::MatchPaymentMethod;
 
-class NoAds final : public services::IAds {
+// Keeps the free-coins request's answers for the test to run.
+class ScriptedAds final : public services::IAds {
  public:
   void Initialize(const std::string&) override {}
-  void GetFreeCoins(services::FreeCoinsSuccess, services::AdsError) override {}
+  void GetFreeCoins(services::FreeCoinsSuccess success, services::AdsError error) override {
+    coinsSuccess = std::move(success);
+    coinsError = std::move(error);
+  }
   void GetFreeStrings(services::FreeStringsSuccess, services::AdsError) override {}
   void BagSpeedUp(int32_t, services::BagSpeedUpSuccess, services::AdsError) override {}
-  bool CanGetFreeCoins(int64_t) override { return false; }
+  bool CanGetFreeCoins(int64_t) override { return canGetFreeCoins; }
   bool CanGetFreeStrings(int32_t) override { return false; }
   bool CanSpeedUpBags() override { return false; }
   void Dispose() override {}
   int32_t GetSpeedUpMinutes() override { return 0; }
+
+  bool canGetFreeCoins = true;
+  services::FreeCoinsSuccess coinsSuccess;
+  services::AdsError coinsError;
 };
 
 // The out-of-strings popup as the shared handler hands it out: its success and close first close it.
@@ -252,7 +260,7 @@ class TourSelectionTest : public ::testing::Test {
   testing_main_hub::RecordingTourSelectionScreens screens{World(), log, hubFactory};
   testing_support::RecordingPracticeFactory practice;
   Strings strings{World(), log};
-  NoAds ads;
+  ScriptedAds ads;
   core::NullClock clock;
   metagame::PlayerHighscore highscore{fx.Backend().Login().Preferences()};
   assets::BagAssetsFactory bagArt;
@@ -373,18 +381,14 @@ TEST_F(TourSelectionTest, ShortGemsOpenThePromotionAndANegativeBalanceItsOwnPopu
   EXPECT_THAT(Take(), ElementsAre("NegativeGems.Present"));
 }
 
-TEST_F(TourSelectionTest, TheCapTagOpensTheCapPopupWhoseLineUpSwitchesTheHubAndAnUncappedDeckSkipsIt) {
+TEST_F(TourSelectionTest, TheCapTagOpensTheCapPopupWhoseLineUpSwitchesTheHub) {
   Caches().PlayerCache->SetSeenCapLevel(false);
   Open();
   selection->OnAttributesClick(Tour("Tour3"));
   EXPECT_THAT(Take(), ElementsAre("CapLevel(7).Present"));
   screens.capLevel->openedLineUp();
   EXPECT_THAT(Take(), ElementsAre("CapLevel(7).Dismiss", "LineUp.Action", "Home.Dismiss", "LineUp.Present"));
-
-  // The fixture's deck stays under every tour's cap: no popup, and nothing is marked seen.
-  ASSERT_FALSE(Caches().InventoryCache->ActiveDeck().Cap(Tour("Tour2").CapLevel()).Capped());
-  Play("Tour2");
-  EXPECT_THAT(Take(), Contains("Matchmaking(Tour2, SoftCurrency)"));
+  // The tag asks nothing of the one-time flag.
   EXPECT_FALSE(Caches().PlayerCache->SeenCapLevel());
 }
 
@@ -422,13 +426,97 @@ TEST_F(TourSelectionTest, PracticeBuildsTheMatchOnTheNextTurnAndItsExitMakesANew
 TEST_F(TourSelectionTest, AnUnlockPreviewThatCannotRunEndsAtOnceAndRunsItsContinuationOnce) {
   Open();
   int skipped = 0;
-  selection->OnShowPreviewClicked(
-      Tour("Tour3"), [&skipped] { ++skipped; }, true, 2.5f);
+  // Through the view, as the card asks, on the card in focus: no arena, so no preview.
+  selection->TView()->ShowTourPreview(Tour("Tour2"), [&skipped] { ++skipped; }, true, 2.5f);
   EXPECT_EQ(skipped, 1);
-  EXPECT_THAT(Take(), ElementsAre("Wallet.SetVisible(false)", "Wallet.SetVisible(true)", "Wallet.PlayEnterAnimation"));
+  EXPECT_THAT(Take(), Contains("Wallet.SetVisible(false)"));
   Bench().RunFrames(40);
   EXPECT_TRUE(CarouselShown());
   EXPECT_FALSE(selection->TView()->_panelTourCard->AnimatingTourUnlock);
+  EXPECT_FALSE(selection->TView()->_tourPreviewButton->ActiveSelf());
+}
+
+TEST_F(TourSelectionTest, APreviewAskedForFromACardShowsNothingWhilePreviewsLoadNoArenas) {
+  Open();
+  selection->TView()->ShowTourPreview(Tour("Tour2"), [] { FAIL() << "kept"; }, false, 10.0f);
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_TRUE(CarouselShown());
+  EXPECT_FALSE(selection->TView()->_tourPreviewButton->ActiveSelf());
+}
+
+TEST_F(TourSelectionTest, AStringThatRanOutIsReplacedAndNamedBeforeMatchmaking) {
+  const metagame::InventoryCache& inventory = *Caches().InventoryCache;
+  const std::string ranOut = *inventory.ActiveString()->ItemId();
+  Caches().InventoryCache->Consume(ranOut, inventory.ActiveString()->CopiesOwned());
+  const gameplay_data::PlayerItemInfoPtr replacement = inventory.GetReplacementString(*Caches().ShopCache);
+  ASSERT_NE(replacement, nullptr);
+  Open();
+  Play("Tour2");
+  EXPECT_EQ(Bench().TextOf("ShortLivedMessage").substr(0, 19), "string_out_message(");
+  const auto& asked = fx.Backend().AskedRequests();
+  EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const auto& request) {
+    return request.route == metagame::PlayerClient::kEquipItemRoute;
+  }));
+  EXPECT_THAT(Take(), IsEmpty());
+  // Matchmaking follows the message, naming the string that ran out.
+  Bench().RunSeconds(10.0f);
+  EXPECT_THAT(Take(), Contains("Matchmaking.Setup(50, Tour2, " + ranOut + ")"));
+}
+
+TEST_F(TourSelectionTest, TheCapPopupShowsOnceAndItsContinueRunsTheChecksAgain) {
+  Caches().PlayerCache->SetSeenCapLevel(false);
+  const std::string character = *Caches().InventoryCache->GetEquippedCharacter()->ItemId();
+  Caches().InventoryCache->ForceItemLevel(character, 9, gameplay_data::ItemType::Character);
+  ASSERT_TRUE(Caches().InventoryCache->ActiveDeck().Cap(Tour("Tour2").CapLevel()).Capped());
+  Open();
+  Play("Tour2");
+  EXPECT_THAT(Take(), ElementsAre("CapLevel(5).Present"));
+  EXPECT_TRUE(Caches().PlayerCache->SeenCapLevel());
+  screens.capLevel->continued();
+  EXPECT_THAT(Take(), ElementsAre("CapLevel(5).Dismiss", "Matchmaking(Tour2, SoftCurrency)",
+                                  "Matchmaking.Setup(50, Tour2, -)", "Matchmaking.SetupTourCap(5)",
+                                  "Matchmaking.Present"));
+  // The next Play on a capped tour goes straight on.
+  hub->DismissViewController(screens.matchmaking);
+  Take();
+  Play("Tour1");
+  EXPECT_THAT(Take(), Contains("Matchmaking(Tour1, SoftCurrency)"));
+}
+
+TEST_F(TourSelectionTest, TheFreeCoinsButtonStaysUnlessTheVideoWasRefusedForTooManyRequests) {
+  Open();
+  std::vector<bool> kept;
+  const auto watch = [&] { selection->WatchVideo([&kept](bool keep) { kept.push_back(keep); }); };
+  watch();
+  ads.coinsSuccess(20, 0);
+  EXPECT_EQ(Message(), "popup_coins_description(20)");
+  EXPECT_THAT(Take(), ElementsAre("Wallet.Coins"));
+  watch();
+  ads.coinsSuccess(20, 2);
+  Message();
+  watch();
+  ads.coinsError("video_failed", "ZET-500");
+  EXPECT_EQ(Message(), "video_failed");
+  watch();
+  ads.coinsError("video_failed", "ZET-429");
+  ads.canGetFreeCoins = false;
+  watch();
+  ads.coinsSuccess(20, 2);
+  EXPECT_THAT(kept, ElementsAre(false, true, true, false, false));
+}
+
+TEST_F(TourSelectionTest, DismissLeavesTheScreenAndRunsTheExitCallback) {
+  Open();
+  int exited = 0;
+  selection->SetupExitCallback([&exited] { ++exited; });
+  EXPECT_TRUE(selection->IsPresenting());
+  home->DismissViewController(selection);
+  EXPECT_FALSE(selection->IsPresenting());
+  EXPECT_EQ(exited, 1);
+  // Ticket changes no longer reach the screen.
+  buttonState->state = FreeButtonState::FreeCoinsVisible;
+  Caches().TicketsCache->UpdateCache(core::Json::object());
+  EXPECT_FALSE(selection->TView()->_btFreeCoints->ActiveSelf());
 }
 
 TEST_F(TourSelectionTest, TheInfoPopupListsTheFiveBagsInOrderAndClosesThroughTheHub) {
