@@ -59,7 +59,8 @@
 namespace main_hub {
 
 // What a tour selection is built over. References and pointers outlive the
-// screen; the pointers may be null (no camera rig, no item art).
+// screen. REQUIRES: the audio player, the wallet and the button-state source
+// are set; the item art may be null (items show their ids).
 struct TourSelectionViewControllerDependencies {
   MainHubViewController& hub;
   ITourSelectionScreens& viewControllerFactory;

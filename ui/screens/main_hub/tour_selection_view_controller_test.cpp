@@ -427,7 +427,8 @@ TEST_F(TourSelectionTest, AnUnlockPreviewThatCannotRunEndsAtOnceAndRunsItsContin
   Open();
   int skipped = 0;
   // Through the view, as the card asks, on the card in focus: no arena, so no preview.
-  selection->TView()->ShowTourPreview(Tour("Tour2"), [&skipped] { ++skipped; }, true, 2.5f);
+  selection->TView()->ShowTourPreview(
+      Tour("Tour2"), [&skipped] { ++skipped; }, true, 2.5f);
   EXPECT_EQ(skipped, 1);
   EXPECT_THAT(Take(), Contains("Wallet.SetVisible(false)"));
   Bench().RunFrames(40);
@@ -436,9 +437,38 @@ TEST_F(TourSelectionTest, AnUnlockPreviewThatCannotRunEndsAtOnceAndRunsItsContin
   EXPECT_FALSE(selection->TView()->_tourPreviewButton->ActiveSelf());
 }
 
+TEST_F(TourSelectionTest, TheUnlockCelebrationRunsTheCardsSequenceThroughAPreviewThatCannotRun) {
+  Open();
+  buttonState->state = FreeButtonState::FreeCoinsVisible;
+  selection->SetUnlockTour("Tour3");
+  EXPECT_THAT(Take(), ElementsAre("Wallet.SetVisible(false)"));
+  EXPECT_FALSE(selection->TView()->_btFreeCoints->ActiveSelf());
+  TourSelectionViewScroll& carousel = *selection->TView()->_panelTourCard;
+  Bench().RunSeconds(0.5f);
+  EXPECT_EQ(carousel.CardSelected, 3);
+  EXPECT_EQ(selection->SelectedTour().TourId(), "Tour3");
+  // The sequence starts once the card's cell is next built in focus: here at the next Present.
+  home->DismissViewController(selection);
+  home->PresentViewController(selection);
+  Take();
+  Bench().RunFrames(1);
+  EXPECT_TRUE(carousel.AnimatingTourUnlock);
+  // Unlock (0.69 s) and Unlocking (2 s), then the preview ends at once and the reveal takes 1 s.
+  Bench().RunSeconds(0.69f + 2.0f + 0.1f);
+  EXPECT_THAT(Take(), Contains("Wallet.PlayEnterAnimation"));
+  Bench().RunSeconds(1.1f);
+  EXPECT_FALSE(carousel.AnimatingTourUnlock);
+  auto* card = dynamic_cast<TourCardView*>(carousel.list->CellAtIndex(3));
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->GetUnlockAnimationState(), TourCardView::UnlockAnimationState::Unlocked);
+  // The interface is back, the free buttons with it.
+  EXPECT_TRUE(selection->TView()->_btFreeCoints->ActiveSelf());
+}
+
 TEST_F(TourSelectionTest, APreviewAskedForFromACardShowsNothingWhilePreviewsLoadNoArenas) {
   Open();
-  selection->TView()->ShowTourPreview(Tour("Tour2"), [] { FAIL() << "kept"; }, false, 10.0f);
+  selection->TView()->ShowTourPreview(
+      Tour("Tour2"), [] { FAIL() << "kept"; }, false, 10.0f);
   EXPECT_THAT(Take(), IsEmpty());
   EXPECT_TRUE(CarouselShown());
   EXPECT_FALSE(selection->TView()->_tourPreviewButton->ActiveSelf());
@@ -473,9 +503,9 @@ TEST_F(TourSelectionTest, TheCapPopupShowsOnceAndItsContinueRunsTheChecksAgain) 
   EXPECT_THAT(Take(), ElementsAre("CapLevel(5).Present"));
   EXPECT_TRUE(Caches().PlayerCache->SeenCapLevel());
   screens.capLevel->continued();
-  EXPECT_THAT(Take(), ElementsAre("CapLevel(5).Dismiss", "Matchmaking(Tour2, SoftCurrency)",
-                                  "Matchmaking.Setup(50, Tour2, -)", "Matchmaking.SetupTourCap(5)",
-                                  "Matchmaking.Present"));
+  EXPECT_THAT(Take(),
+              ElementsAre("CapLevel(5).Dismiss", "Matchmaking(Tour2, SoftCurrency)", "Matchmaking.Setup(50, Tour2, -)",
+                          "Matchmaking.SetupTourCap(5)", "Matchmaking.Present"));
   // The next Play on a capped tour goes straight on.
   hub->DismissViewController(screens.matchmaking);
   Take();
