@@ -412,11 +412,17 @@ TEST_F(TourSelectionTest, ATourWithoutArtIsLoggedAndPlayDoesNothing) {
 
 TEST_F(TourSelectionTest, PracticeBuildsTheMatchOnTheNextTurnAndItsExitMakesANewHubTheRoot) {
   Open();
+  auto match = std::make_shared<RecordingPopup>(World(), "PracticeMatch", log);
+  practice.answer.ViewController = match;
+  int loadingViews = 0;
+  const core::Subscription loading = Bench().Wireframe().PresentedLoading().Subscribe([&] { ++loadingViews; });
   Play("Practice1");
+  EXPECT_EQ(loadingViews, 1);
   EXPECT_THAT(practice.calls, IsEmpty());
   Bench().RunFrames(1);
   ASSERT_EQ(practice.calls.size(), 1u);
   EXPECT_EQ(practice.calls[0].operation, "CreatePracticeTimeTrial");
+  EXPECT_EQ(Bench().Wireframe().RootViewController(), match);
   practice.calls[0].exit();
   EXPECT_THAT(Take(), Contains("NewHub.Present"));
   EXPECT_EQ(Bench().AudioPlayer()->GetMusicState(), assets::MetagameAudioCollection::MusicState::kMainMenu);
