@@ -30,7 +30,7 @@ class RecordingButtonsStateHandler final : public main_hub::ITourButtonsStateHan
 class RecordingBuyCoinsPopup final : public RecordingPopup, public main_hub::IBuyCoinsPopUpViewController {
  public:
   using RecordingPopup::RecordingPopup;
-  void SetupView(int64_t coins, int32_t gems) override {
+  void SetupView(int32_t coins, int32_t gems) override {
     Note("SetupView(" + std::to_string(coins) + ", " + std::to_string(gems) + ")");
   }
   void SetupCallbacks(Action buyAction, Action closeAction, Action openAction) override {

@@ -40,7 +40,7 @@ class ITourButtonsStateHandler {
 class IBuyCoinsPopUpViewController : public virtual framework::IViewController {
  public:
   using Action = std::function<void()>;
-  virtual void SetupView(int64_t coinsQuantity, int32_t gemPrice) = 0;
+  virtual void SetupView(int32_t coinsQuantity, int32_t gemPrice) = 0;
   // Each runs on its control; the caller dismisses and destroys the popup in them.
   virtual void SetupCallbacks(Action buy, Action close, Action open) = 0;
 };

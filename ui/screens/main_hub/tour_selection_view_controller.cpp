@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "assets/arenas/tour_unlock_controller.h"
@@ -278,14 +279,15 @@ void TourSelectionViewController::CanEnterTourBroker(const metagame::TourConfig&
 }
 
 void TourSelectionViewController::OfferCoinConversion(const metagame::TourConfig& tour, Payment payment) {
-  // Short of coins: the fee is above what the player holds, so this is below the fee (an int32).
-  const int32_t missingCoins = static_cast<int32_t>(tour.EntryFee() - deps_.playerCache.SoftCurrency());
+  // Above 0, and above the fee only for a balance in debt.
+  const int64_t missing = tour.EntryFee() - deps_.playerCache.SoftCurrency();
   const std::optional<int32_t> gemCost =
-      metagame::MetagameCacheUtils::ConvertSoftCurrencyToHardCurrency(deps_.shopCache, missingCoins);
-  if (!gemCost) {
-    core::Logger::LogError("The shop gives no gem price for {coins} coins", missingCoins);
+      metagame::MetagameCacheUtils::ConvertSoftCurrencyToHardCurrency(deps_.shopCache, missing);
+  if (!gemCost || missing > std::numeric_limits<int32_t>::max()) {
+    core::Logger::LogError("The shop gives no gem price for {coins} coins", missing);
     return;
   }
+  const auto missingCoins = static_cast<int32_t>(missing);
   std::shared_ptr<IBuyCoinsPopUpViewController> popup =
       deps_.viewControllerFactory.CreateBuyCoinsPopupViewController(deps_.wallet.get());
   if (!popup) {
