@@ -4,7 +4,8 @@
 // match handlers send (connects with their token, equip messages, readiness, latency monitoring, disconnects) and
 // keeps the handlers they register, which the test then fires as the match server would. The one-shot handlers
 // (prepare or join error of a connect, equipped, started, ended, cancelled) remove themselves before running, as
-// the real client's do; firing one that nobody registered throws std::bad_function_call, so the test fails. Frame-loop only.
+// the real client's do; firing one that nobody registered throws std::bad_function_call, so the test fails. Frame-loop
+// only.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,12 @@ class ScriptedGameplayClient final : public networking::NullGameplayClient {
   std::vector<networking::EquippingMessage> equips;
   // The period of the last StartLatencyMonitor; -1 before.
   int32_t latency_period = -1;
+  // When set, "Disconnect" and "Destroyed" are written here too, for a client the test does not own.
+  std::vector<std::string>* lifeLog = nullptr;
+
+  ~ScriptedGameplayClient() override {
+    if (lifeLog) lifeLog->push_back("Destroyed");
+  }
 
   // ---- The handlers registered ----
   std::function<void()> before_join;
@@ -53,7 +60,10 @@ class ScriptedGameplayClient final : public networking::NullGameplayClient {
     join_failed = std::move(failure);
     consumable_suggestion = consumableSuggestionEnabled;
   }
-  void Disconnect() override { ++disconnects; }
+  void Disconnect() override {
+    ++disconnects;
+    if (lifeLog) lifeLog->push_back("Disconnect");
+  }
   void ForceDisconnect() override { ++force_disconnects; }
   void Dispose() override { ++disposals; }
   void StartLatencyMonitor(int32_t period, std::function<void(std::vector<int16_t>)> onComplete) override {
@@ -97,18 +107,10 @@ class ScriptedGameplayClient final : public networking::NullGameplayClient {
   void BroadcastEquipped(const networking::OrderedMap<int32_t, std::string>& items) {
     std::exchange(equipped, nullptr)(items);
   }
-  void Start() {
-    std::exchange(started, nullptr)(networking::StartGameMessage());
-  }
-  void End(const networking::MatchEndedMessage& message) {
-    std::exchange(ended, nullptr)(message);
-  }
-  void EndReplay(const networking::ReplayMatchEndedMessage& message) {
-    std::exchange(replay_ended, nullptr)(message);
-  }
-  void CancelMatch() {
-    std::exchange(cancelled, nullptr)(networking::NullMessage());
-  }
+  void Start() { std::exchange(started, nullptr)(networking::StartGameMessage()); }
+  void End(const networking::MatchEndedMessage& message) { std::exchange(ended, nullptr)(message); }
+  void EndReplay(const networking::ReplayMatchEndedMessage& message) { std::exchange(replay_ended, nullptr)(message); }
+  void CancelMatch() { std::exchange(cancelled, nullptr)(networking::NullMessage()); }
   void RaiseDisconnected() { on_disconnected_.Raise(); }
   void RaiseConnectError() { on_connect_error_.Raise(); }
   void RaiseReconnected() { on_reconnected_.Raise(); }

@@ -54,11 +54,12 @@ class IMatchmakingHandler {
   // Reports.
   virtual void FoundMatch(const std::string& matchId, int32_t opponentTrophies, float maxTTL, bool againstBot,
                           int32_t matchQuality) = 0;
-  virtual void EnteredMatch(const std::string& matchId, int32_t opponentTrophies, bool againstBot,
-                            int32_t matchQuality, int32_t opponentElo, int32_t opponentSigma) = 0;
+  virtual void EnteredMatch(const std::string& matchId, int32_t opponentTrophies, bool againstBot, int32_t matchQuality,
+                            int32_t opponentElo, int32_t opponentSigma) = 0;
   virtual void FailedToEnterMatch(const std::string& errorCode) = 0;
   virtual void CanceledMatch() = 0;
-  virtual void StartedMatch(const gameplay_data::MatchData& matchData, const gameplay_data::IPlayerGameplayProfile& player,
+  virtual void StartedMatch(const gameplay_data::MatchData& matchData,
+                            const gameplay_data::IPlayerGameplayProfile& player,
                             const gameplay_data::IPlayerGameplayProfile& opponent) = 0;
 
   // The match with its screen, through the mode's factory.

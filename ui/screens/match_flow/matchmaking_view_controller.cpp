@@ -99,9 +99,9 @@ void MatchmakingViewController::Setup(int32_t entryFee, const std::string& tourI
     player->SetupPlayer(std::nullopt, character, gradient, _d.playerCache.Name(), _d.playerCache.Trophies());
   }
   const assets::TourCourtAssetsPtr tour = _d.tourAssetsFactory.GetAssets(tourId);
-  view->Setup(
-      WhileLive([this] { Cancel(); }), std::move(prepareMatchCallback), tour ? *tour : assets::TourCourtAssets{},
-      entryFee, suggestion, _cinematicCamera.Get(), WhileLive([this] { _consumablesLogic->ConsumableButtonClick(); }));
+  view->Setup(WhileLive([this] { Cancel(); }), std::move(prepareMatchCallback),
+              tour ? *tour : assets::TourCourtAssets{}, entryFee, suggestion, _cinematicCamera.Get(),
+              WhileLive([this] { _consumablesLogic->ConsumableButtonClick(); }));
   if (suggestion) _consumablesLogic->SetupConsumableMenu(replacedItem, ShowStringsAsConsumables());
   RequestPicture(_d.playerCache.ProviderUserPicUrl(), WhileLive([this](const ui::Sprite& picture) {
                    if (MatchmakingView* shown = TView()) shown->SetupPlayerAvatar(picture);
@@ -156,9 +156,7 @@ void MatchmakingViewController::Cancel() { _matchmakingHandler->CancelMatch(); }
 
 void MatchmakingViewController::ForceCancel() { _matchmakingHandler->ForceCancelMatch(); }
 
-void MatchmakingViewController::MatchFailed() {
-  ConnectionError(_d.texts.GetLocalizedString(kFindMatchErrorKey, {}));
-}
+void MatchmakingViewController::MatchFailed() { ConnectionError(_d.texts.GetLocalizedString(kFindMatchErrorKey, {})); }
 
 void MatchmakingViewController::Back() {
   if (_consumablesLogic->ConsumablesShown()) {
@@ -213,32 +211,30 @@ void MatchmakingViewController::MatchFound(const gameplay_data::MatchmakingData&
 void MatchmakingViewController::ConnectGameplayClient(const RunPtr& run) {
   networking::IGameplayClient& client = *run->client;
   // Registered before connecting; stays until the message arrives.
-  client.OnMatchCancelled(WhileRun(run, [this](const RunPtr&, const networking::NullMessage&) {
-    OnMatchCancelledByServer();
-  }));
-  client.Connect(
-      _d.playerCache.PlayerAccessToken(),
-      WhileRun(run,
-               [this](const RunPtr& current) {
-                 _d.debugMenu.SetupGameplayClient(current->client.get(), current->data.MatchId(),
-                                                  _d.playerCache.PlayerId());
-               }),
-      WhileRun(run,
-               [this](const RunPtr& current, const networking::PrepareMatchMessage& message) {
-                 try {
-                   current->matchData = _matchmakingHandler->CreateMatchData(current->data, message);
-                 } catch (const std::out_of_range& error) {
-                   // A prepare-match message without our game ids cannot be played.
-                   OnConnectionFailed("", error.what());
-                   return;
-                 }
-                 PlayerAccepted(current);
-               }),
-      WhileRun(run,
-               [this](const RunPtr&, const networking::GameplayErrorMessage& error) {
-                 OnConnectionFailed(std::to_string(error.Code), error.Message);
-               }),
-      ShowStringsAsConsumables());
+  client.OnMatchCancelled(
+      WhileRun(run, [this](const RunPtr&, const networking::NullMessage&) { OnMatchCancelledByServer(); }));
+  client.Connect(_d.playerCache.PlayerAccessToken(),
+                 WhileRun(run,
+                          [this](const RunPtr& current) {
+                            _d.debugMenu.SetupGameplayClient(current->client.get(), current->data.MatchId(),
+                                                             _d.playerCache.PlayerId());
+                          }),
+                 WhileRun(run,
+                          [this](const RunPtr& current, const networking::PrepareMatchMessage& message) {
+                            try {
+                              current->matchData = _matchmakingHandler->CreateMatchData(current->data, message);
+                            } catch (const std::out_of_range& error) {
+                              // A prepare-match message without our game ids cannot be played.
+                              OnConnectionFailed("", error.what());
+                              return;
+                            }
+                            PlayerAccepted(current);
+                          }),
+                 WhileRun(run,
+                          [this](const RunPtr&, const networking::GameplayErrorMessage& error) {
+                            OnConnectionFailed(std::to_string(error.Code), error.Message);
+                          }),
+                 ShowStringsAsConsumables());
 }
 
 void MatchmakingViewController::PlayerAccepted(const RunPtr& run) {
@@ -246,10 +242,8 @@ void MatchmakingViewController::PlayerAccepted(const RunPtr& run) {
   const auto& opponent = run->data.GetOpponentProfile(_d.playerCache.PlayerId());
   _matchmakingHandler->EnteredMatch(run->data.MatchId(), opponent->Trophies(), IsBot(*opponent),
                                     run->data.MatchQuality(), opponent->Mu(), opponent->Sigma());
-  StopRoulleteAndContinueMatchmakingAnimations(run,
-                                               WhileRun(run, [this](const RunPtr& current) {
-                                                 MatchFoundAnimCompleted(current);
-                                               }));
+  StopRoulleteAndContinueMatchmakingAnimations(
+      run, WhileRun(run, [this](const RunPtr& current) { MatchFoundAnimCompleted(current); }));
   networking::IGameplayClient& client = *run->client;
   client.OnLeftMatch([](const networking::LeftMatchMessage&) {});
   run->cancelled =
@@ -278,20 +272,20 @@ void MatchmakingViewController::StopRoulleteAndContinueMatchmakingAnimations(con
     run->opponentGradient = _d.itemAssets.GetCharacterColor(id);
   }
   auto opponentAttributes = CappedAttributes(gameplay_data::Deck(slots, _d.itemConfigs));
-  RequestPicture(
-      opponent->ProviderUserPicUrl(),
-      WhileRun(run,
-               [this, opponentAttributes = std::move(opponentAttributes), completion = std::move(completion)](
-                   const RunPtr& current, const ui::Sprite& picture) {
-                 MatchmakingView* view = TView();
-                 if (!view) return;
-                 const auto& shownOpponent = current->data.GetOpponentProfile(_d.playerCache.PlayerId());
-                 view->MatchFoundOnFindMatch(picture, current->opponentCharacter, current->opponentGradient,
-                                             shownOpponent->Name(), shownOpponent->Trophies(), opponentAttributes,
-                                             CappedAttributes(_d.inventoryCache.ActiveDeck()),
-                                             _d.playerCache.SlowdownFactor(), completion);
-               }),
-      kOpponentPictureTimeoutSeconds);
+  RequestPicture(opponent->ProviderUserPicUrl(),
+                 WhileRun(run,
+                          [this, opponentAttributes = std::move(opponentAttributes),
+                           completion = std::move(completion)](const RunPtr& current, const ui::Sprite& picture) {
+                            MatchmakingView* view = TView();
+                            if (!view) return;
+                            const auto& shownOpponent = current->data.GetOpponentProfile(_d.playerCache.PlayerId());
+                            view->MatchFoundOnFindMatch(picture, current->opponentCharacter, current->opponentGradient,
+                                                        shownOpponent->Name(), shownOpponent->Trophies(),
+                                                        opponentAttributes,
+                                                        CappedAttributes(_d.inventoryCache.ActiveDeck()),
+                                                        _d.playerCache.SlowdownFactor(), completion);
+                          }),
+                 kOpponentPictureTimeoutSeconds);
 }
 
 framework::widgets::PanelCompareStatsView::Attributes MatchmakingViewController::CappedAttributes(

@@ -69,7 +69,8 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
   static constexpr const char* kLoadingRequester = "loading";
   static constexpr const char* kArenaLoadingRequester = "load_real_gameplay_scene";
   static constexpr const char* kDeviceMemoryContext = "AfterCreateClientMatch";
-  static constexpr const char* kConnectErrorLog = "Error on connecting to GameServer! Code: {errorCode} Msg: {errorMessage}";
+  static constexpr const char* kConnectErrorLog =
+      "Error on connecting to GameServer! Code: {errorCode} Msg: {errorMessage}";
   // The opponent's player id that marks a bot: the empty identifier's text.
   static constexpr const char* kBotPlayerId = "00000000-0000-0000-0000-000000000000";
   // Why 2 s: a slow opponent picture must not hold the match-found sequence; the placeholder stands in.
@@ -177,7 +178,9 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
   // The rows of the deck capped at _capLevel, each with its icon; none when the deck cannot be compared.
   framework::widgets::PanelCompareStatsView::Attributes CappedAttributes(const gameplay_data::Deck& deck) const;
   void RequestPicture(const std::string& url, metagame::IPictureClient::Callback callback, int32_t timeoutSeconds);
-  bool IsBot(const gameplay_data::PlayerMatchmakingProfile& profile) const { return profile.PlayerId() == kBotPlayerId; }
+  bool IsBot(const gameplay_data::PlayerMatchmakingProfile& profile) const {
+    return profile.PlayerId() == kBotPlayerId;
+  }
 
   // Fixed after construction.
   engine::World& _world;

@@ -6,14 +6,11 @@
 
 namespace match_flow {
 
-TourMatchmakingHandler::TourMatchmakingHandler(front_end::IMatchFactory& matchFactory, metagame::TourConfig tourInfo,
-                                               const metagame::IToursConfig& toursConfig,
-                                               metagame::MatchPaymentMethod matchPaymentMethod,
-                                               const metagame::IPlayerCacheReadonly& playerCache,
-                                               metagame::IMatchmakingClient& matchmakingClient,
-                                               const core::IMetagameClient& metagameClient,
-                                               telemetry::IAnalytics& analytics,
-                                               const core::IRuntimeConfiguration& configuration)
+TourMatchmakingHandler::TourMatchmakingHandler(
+    front_end::IMatchFactory& matchFactory, metagame::TourConfig tourInfo, const metagame::IToursConfig& toursConfig,
+    metagame::MatchPaymentMethod matchPaymentMethod, const metagame::IPlayerCacheReadonly& playerCache,
+    metagame::IMatchmakingClient& matchmakingClient, const core::IMetagameClient& metagameClient,
+    telemetry::IAnalytics& analytics, const core::IRuntimeConfiguration& configuration)
     : BackendMatchmakingHandler(metagameClient),
       _matchFactory(matchFactory),
       _tourInfo(std::move(tourInfo)),

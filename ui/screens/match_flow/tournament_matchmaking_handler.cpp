@@ -53,9 +53,8 @@ void TournamentMatchmakingHandler::StartedMatch(const gameplay_data::MatchData& 
   _analytics.StartTournamentMatchEvent(*_tournament, matchData.MatchId, player, opponent);
 }
 
-front_end::Match TournamentMatchmakingHandler::CreateMatch(RemoteConfigPtr gameplayRemoteConfig,
-                                                           MatchDataPtr matchData, ClientPtr client,
-                                                           front_end::Action exit) {
+front_end::Match TournamentMatchmakingHandler::CreateMatch(RemoteConfigPtr gameplayRemoteConfig, MatchDataPtr matchData,
+                                                           ClientPtr client, front_end::Action exit) {
   return _matchFactory.CreateTournamentClientMatch(std::move(gameplayRemoteConfig), _playerCache.PlayerId(),
                                                    _tournament, std::move(matchData), std::move(client),
                                                    std::move(exit));
