@@ -130,9 +130,20 @@ class MatchScreen final : public framework::ViewController {
   void Destroy() override {}
 };
 
+// An arena root's mirroring, written down.
+class FlipLog final : public engine::Component, public assets::IArenaStaticBatching {
+ public:
+  explicit FlipLog(Log* log) : log_(log) {}
+  void SetFlip(bool flip) override { log_->push_back(flip ? "flip" : "plain"); }
+
+ private:
+  Log* log_;
+};
+
 class MatchmakingFlowRig : public StringShopRig {
  public:
   static constexpr const char* kTourId = "Tour1";
+  static constexpr const char* kArenaScene = "Tour1Arena";
   static constexpr const char* kOpponentId = "opponent-1";
 
   MatchmakingFlowRig() { matchFactory.answer.ViewController = matchScreen; }
@@ -148,7 +159,7 @@ class MatchmakingFlowRig : public StringShopRig {
                                               *Caches().InventoryCache,
                                               itemAssets,
                                               viewAssets,
-                                              tourAssets,
+                                              *tourAssets,
                                               *bench.AudioPlayer(),
                                               scenePool,
                                               externalRequests,
@@ -168,6 +179,23 @@ class MatchmakingFlowRig : public StringShopRig {
                                                     metagame::MatchPaymentMethod::SoftCurrency, *Caches().PlayerCache,
                                                     matchmaking, *backend.Client(), reports, bench.Configuration());
   }
+  // The tour's arena from now on: one active scene, "Tour1Arena", whose arena root writes its flips into `flips`.
+  void UseArena() {
+    constexpr auto kAll = assets::QualityFlags::kLow | assets::QualityFlags::kMid | assets::QualityFlags::kHigh;
+    auto tour = std::make_shared<assets::TourCourtAssets>();
+    tour->arenaAssets = std::make_shared<const assets::ArenaSceneCollection>(
+        "Tour1_arena", std::vector<assets::SceneAssetImpl>{assets::SceneAssetImpl(
+                           kArenaScene, assets::SceneAssetImpl::kActiveSceneBit, kAll, "tour1_scenes")});
+    bench.World().RegisterScene(kArenaScene, [this](engine::World& world, engine::Scene&) {
+      engine::GameObject* root = world.CreateGameObject("arena");
+      root->SetTag(assets::kGameplayArenaTag);
+      root->AddComponent<FlipLog>(&flips);
+    });
+    tourCollection = std::make_unique<assets::TourAssetsCollection>(
+        std::vector<assets::TourCourtAssetsPair>{{kTourId, std::move(tour)}});
+    tourAssets = std::make_unique<assets::TourAssetsFactory>(bench.World(), nullptr, *tourCollection);
+  }
+
   // The tour screen, set up and made the bench wireframe's root, searching.
   std::shared_ptr<MatchmakingViewController> StartSearch() {
     screen = MakeScreen(MakeTourHandler());
@@ -220,8 +248,10 @@ class MatchmakingFlowRig : public StringShopRig {
   std::shared_ptr<testing_progression::FakePictureClient> pictures =
       std::make_shared<testing_progression::FakePictureClient>();
   shared::ViewAssetsFactory viewAssets{bench.Views()};
-  assets::TourAssetsCollection tourCollection;
-  assets::TourAssetsFactory tourAssets{bench.World(), nullptr, tourCollection};
+  // No arena until UseArena.
+  std::unique_ptr<assets::TourAssetsCollection> tourCollection = std::make_unique<assets::TourAssetsCollection>();
+  std::unique_ptr<assets::TourAssetsFactory> tourAssets =
+      std::make_unique<assets::TourAssetsFactory>(bench.World(), nullptr, *tourCollection);
   core::TaskBarrierFactory barriers;
   MatchmakingViewController::ArenaScenePool scenePool{bench.World(), barriers};
   services::ExternalRequestHandler externalRequests{
@@ -238,6 +268,7 @@ class MatchmakingFlowRig : public StringShopRig {
                                            Caches().RegionCache.get(), &backend.Login().Preferences()}};
   std::shared_ptr<MatchScreen> matchScreen = std::make_shared<MatchScreen>();
   std::shared_ptr<MatchmakingViewController> screen;
+  Log flips;
   int restarts = 0;
   int cancels = 0;
 };

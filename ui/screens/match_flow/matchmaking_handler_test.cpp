@@ -151,6 +151,18 @@ TEST_F(MatchmakingHandlerTest, TheStringSuggestionDependsOnTheModeAndTheRemoteSw
     EXPECT_EQ(all.ConsumableSuggestionEnabled(), enabled);
     EXPECT_FALSE(own.ConsumableSuggestionEnabled());
   }
+  EXPECT_TRUE(aboveFirst);
+  // A player whose highest unlocked tour is the first never gets it in tours.
+  core::Json player = ::testing_support::FixtureLogin::Payload("player");
+  player["tours"] = {{kTourId, {{"trophies", 10}, {"relocked", false}}}};
+  metagame::PlayerCache newcomer(&backend.Login().Player(), backend.Login().LifetimeEvents(), *tours,
+                                 bench.Configuration(), texts);
+  newcomer.UpdateCache(player);
+  ASSERT_EQ(newcomer.HighestUnlockedTour(*tours)->TourNumber(), 1);
+  TourMatchmakingHandler firstTour(matchFactory, tours->GetTourById(kTourId), *tours,
+                                   metagame::MatchPaymentMethod::FreeEntries, newcomer, matchmaking, *backend.Client(),
+                                   reports, bench.Configuration());
+  EXPECT_FALSE(firstTour.ConsumableSuggestionEnabled());
 }
 
 class PricedTournamentClient final : public metagame::ITournamentMatchmakingClient {

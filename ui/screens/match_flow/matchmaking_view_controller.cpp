@@ -464,6 +464,8 @@ void MatchmakingViewController::Dismiss() {
   _requestCanceler.CancelRequests();
   if (engine::GameObject* camera = _cinematicCamera.Get()) _world.Destroy(camera);
   if (MatchmakingView* view = TView(); view && _walletVc) _walletVc->RemoveFromView(*view);
+  // A screen its parent took away is closed too: a tournament's reserved gems must not outlive it.
+  _matchmakingHandler->Dispose();
 }
 
 void MatchmakingViewController::RequestPicture(const std::string& url, metagame::IPictureClient::Callback callback,

@@ -118,6 +118,28 @@ TEST_F(MatchmakingViewControllerTest, ABroadcastWithoutTheOwnIdKeepsTheDeckAndSt
   EXPECT_EQ(flowWireframe.RootViewController(), matchScreen);
 }
 
+TEST_F(MatchmakingViewControllerTest, TheArenaLoadsFirstAndTheSecondPlayerSeesItMirrored) {
+  for (const bool second : {false, true}) {
+    Flow t;
+    t.UseArena();
+    t.StartSearch();
+    core::Json push = t.Match();
+    if (second) std::swap(push["teamA"], push["teamB"]);
+    ScriptedGameplayClient& client = t.Found(push);
+    t.ToEquip(client);
+    client.BroadcastEquipped({{1, t.ActiveString()}});
+    EXPECT_TRUE(Has(t.flowWireframe.calls, "PresentLoadingView(load_real_gameplay_scene)")) << second;
+    for (int frame = 0; frame < 10 && t.flowWireframe.RootViewController() != t.matchScreen; ++frame) {
+      t.bench.RunFrames(1);
+    }
+    EXPECT_EQ(t.flowWireframe.RootViewController(), t.matchScreen) << second;
+    EXPECT_TRUE(Has(t.flowWireframe.calls, "DismissLoading(load_real_gameplay_scene)")) << second;
+    EXPECT_TRUE(Has(t.flowWireframe.calls, std::string("SetActiveScene(") + kArenaScene + ")")) << second;
+    EXPECT_EQ(t.flips, testing_support::Log{second ? "flip" : "plain"}) << second;
+    EXPECT_TRUE(Has(t.reports.reports, "LogDeviceMemory(AfterCreateClientMatch,Tour1_arena)")) << second;
+  }
+}
+
 TEST_F(MatchmakingViewControllerTest, EveryFailureClosesTheScreenWithItsMessage) {
   struct Case {
     const char* name;
