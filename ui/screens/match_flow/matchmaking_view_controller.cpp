@@ -80,7 +80,7 @@ MatchmakingViewController::~MatchmakingViewController() { *_alive = false; }
 // ---- Set-up and search ----
 
 void MatchmakingViewController::Setup(int32_t entryFee, const std::string& tourId,
-                                      const gameplay_data::PlayerItemInfoPtr& replacedItem, Action cancelCallback,
+                                      gameplay_data::PlayerItemInfoPtr replacedItem, Action cancelCallback,
                                       Action prepareMatchCallback) {
   _cancelCallback = std::move(cancelCallback);
   _cinematicCamera = _d.tourAssetsFactory.CreateMatchmakingCinematicCamera(tourId);

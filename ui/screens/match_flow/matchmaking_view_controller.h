@@ -111,7 +111,7 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
   // `replacedItem`: the string that ran out and was swapped before entering, or null. `cancelCallback` runs when
   // the screen closes without a match, at the start of its exit animation; `prepareMatchCallback` when the view's
   // prepare animations end. Either may be empty.
-  void Setup(int32_t entryFee, const std::string& tourId, const gameplay_data::PlayerItemInfoPtr& replacedItem,
+  void Setup(int32_t entryFee, const std::string& tourId, gameplay_data::PlayerItemInfoPtr replacedItem,
              Action cancelCallback, Action prepareMatchCallback);
   // The cap applied to both decks of the stats comparison; the cap text shows when it caps the active deck.
   void SetupTourCap(int32_t capLevel);
