@@ -19,7 +19,9 @@ auto BackendMatchmakingHandler::Guarded(F f) {
   };
 }
 
-BackendMatchmakingHandler::BackendMatchmakingHandler(const core::IMetagameClient& metagameClient) {
+BackendMatchmakingHandler::BackendMatchmakingHandler(const core::IMetagameClient& metagameClient,
+                                                     telemetry::IAnalytics& analytics)
+    : _analytics(analytics) {
   if (const auto handler = metagameClient.Handler()) {
     _disconnected = handler->Disconnected().Subscribe(
         Guarded([this](core::IMetagameClient&, const veskel::NetworkError&) { Disconnected(); }));

@@ -25,6 +25,7 @@
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "metagame/clients/matchmaking_client.h"
+#include "telemetry/analytics_interface/i_analytics.h"
 
 namespace match_flow {
 
@@ -89,6 +90,9 @@ class BackendMatchmakingHandler : public IMatchmakingHandler {
   void RequestMatch(std::function<void(float)> success) override;
   void CancelMatch() override;
   void ForceCancelMatch() override;
+  // Reported as the mode's matchmaking error.
+  void FailedToEnterMatch(const std::string& errorCode) override { ReportError(errorCode); }
+  void CanceledMatch() override { _analytics.MatchCancelled(); }
   // Drops the metagame connection's subscription.
   void Dispose() override { _disconnected.Reset(); }
 
@@ -98,7 +102,10 @@ class BackendMatchmakingHandler : public IMatchmakingHandler {
 
  protected:
   // Subscribes to the Disconnected event of `metagameClient`'s handler (none without a handler).
-  explicit BackendMatchmakingHandler(const core::IMetagameClient& metagameClient);
+  // REQUIRES: `analytics` outlives the handler.
+  BackendMatchmakingHandler(const core::IMetagameClient& metagameClient, telemetry::IAnalytics& analytics);
+
+  telemetry::IAnalytics& _analytics;
 
   // What the mode sends: the request with its three continuations, the cancel, the push subscription's end.
   virtual void SendRequest(metagame::OnMatchFound found, metagame::AfterMatchRequest accepted,

@@ -11,14 +11,13 @@ TourMatchmakingHandler::TourMatchmakingHandler(
     metagame::MatchPaymentMethod matchPaymentMethod, const metagame::IPlayerCacheReadonly& playerCache,
     metagame::IMatchmakingClient& matchmakingClient, const core::IMetagameClient& metagameClient,
     telemetry::IAnalytics& analytics, const core::IRuntimeConfiguration& configuration)
-    : BackendMatchmakingHandler(metagameClient),
+    : BackendMatchmakingHandler(metagameClient, analytics),
       _matchFactory(matchFactory),
       _tourInfo(std::move(tourInfo)),
       _toursConfig(toursConfig),
       _matchPaymentMethod(matchPaymentMethod),
       _playerCache(playerCache),
       _matchmakingClient(matchmakingClient),
-      _analytics(analytics),
       _configuration(configuration) {}
 
 bool TourMatchmakingHandler::ConsumableSuggestionEnabled() const {

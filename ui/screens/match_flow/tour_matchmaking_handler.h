@@ -27,8 +27,6 @@ class TourMatchmakingHandler final : public BackendMatchmakingHandler {
                   int32_t matchQuality) override;
   void EnteredMatch(const std::string& matchId, int32_t opponentTrophies, bool againstBot, int32_t matchQuality,
                     int32_t opponentElo, int32_t opponentSigma) override;
-  void FailedToEnterMatch(const std::string& errorCode) override { ReportError(errorCode); }
-  void CanceledMatch() override { _analytics.MatchCancelled(); }
   void StartedMatch(const gameplay_data::MatchData& matchData, const gameplay_data::IPlayerGameplayProfile& player,
                     const gameplay_data::IPlayerGameplayProfile& opponent) override;
   front_end::Match CreateMatch(RemoteConfigPtr gameplayRemoteConfig, MatchDataPtr matchData, ClientPtr client,
@@ -55,7 +53,6 @@ class TourMatchmakingHandler final : public BackendMatchmakingHandler {
   const metagame::MatchPaymentMethod _matchPaymentMethod;
   const metagame::IPlayerCacheReadonly& _playerCache;
   metagame::IMatchmakingClient& _matchmakingClient;
-  telemetry::IAnalytics& _analytics;
   const core::IRuntimeConfiguration& _configuration;
 };
 

@@ -12,14 +12,13 @@ TournamentMatchmakingHandler::TournamentMatchmakingHandler(
     bool burnWorstMatch, metagame::ITournamentMatchmakingClient& matchmakingClient,
     const core::IMetagameClient& metagameClient, telemetry::IAnalytics& analytics,
     const core::IRuntimeConfiguration& configuration)
-    : BackendMatchmakingHandler(metagameClient),
+    : BackendMatchmakingHandler(metagameClient, analytics),
       _matchFactory(matchFactory),
       _playerCache(playerCache),
       _tournament(std::move(tournament)),
       _tournamentBracket(tournamentBracket),
       _burnWorstMatch(burnWorstMatch),
       _matchmakingClient(matchmakingClient),
-      _analytics(analytics),
       _configuration(configuration) {}
 
 void TournamentMatchmakingHandler::SendRequest(metagame::OnMatchFound found, metagame::AfterMatchRequest accepted,
