@@ -48,6 +48,7 @@
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/view_controller_implementation.h"
+#include "ui/screens/main_hub/tour_selection_neighbours.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/match_flow/matchmaking_consumable_logic.h"
 #include "ui/screens/match_flow/matchmaking_handler.h"
@@ -56,7 +57,8 @@
 
 namespace match_flow {
 
-class MatchmakingViewController : public framework::ViewControllerImplementation<MatchmakingView> {
+class MatchmakingViewController : public framework::ViewControllerImplementation<MatchmakingView>,
+                                  public main_hub::ITourMatchmakingViewController {
  public:
   using Action = std::function<void()>;
   using ArenaScenePool = assets::ScenePool<assets::ArenaSceneType>;
@@ -112,9 +114,9 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
   // the screen closes without a match, at the start of its exit animation; `prepareMatchCallback` when the view's
   // prepare animations end. Either may be empty.
   void Setup(int32_t entryFee, const std::string& tourId, gameplay_data::PlayerItemInfoPtr replacedItem,
-             Action cancelCallback, Action prepareMatchCallback);
+             Action cancelCallback, Action prepareMatchCallback) override;
   // The cap applied to both decks of the stats comparison; the cap text shows when it caps the active deck.
-  void SetupTourCap(int32_t capLevel);
+  void SetupTourCap(int32_t capLevel) override;
   // The same, and the tournament's cap text always shows.
   void SetupTournamentCap(int32_t capLevel);
 
