@@ -111,8 +111,13 @@ class RecordingGenericPopupViewController final
 
 class RecordingStaminaView final : public front_end::IStaminaView {
  public:
+  void SetupHome(float, float, float) override {}
   void SetHomeStamina(float stamina) override { home.push_back(stamina); }
+  void SetHomeHandicap() override {}
+  void SetupAway(float, float, float) override {}
   void SetAwayStamina(float stamina) override { away.push_back(stamina); }
+  void SetAwayHandicap() override {}
+  void SetVisible(bool) override {}
   std::vector<float> home;
   std::vector<float> away;
 };
