@@ -10,6 +10,7 @@ namespace match_flow {
 
 void GameplayView::Awake() {
   MainCanvasView::Awake();
+  if (!_canvasScaler.Get()) _canvasScaler = GetGameObject().GetComponent<ui::CanvasScaler>();
   if (front_end::ScoreMarkerGroupView* row = _scoreMarkerGroupView.Get()) row->GetGameObject().SetActive(false);
 }
 
