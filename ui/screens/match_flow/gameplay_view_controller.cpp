@@ -20,6 +20,12 @@ void GameplayShortLivedMessageViewController::DestroyView() {
 
 // ---- GameplayViewController ----
 
+GameplayViewController::ToastFactory GameplayViewController::ToastsOf(engine::World& world, std::string toastTemplate) {
+  return [&world, toastTemplate = std::move(toastTemplate)] {
+    return std::make_shared<GameplayShortLivedMessageViewController>(world, toastTemplate);
+  };
+}
+
 GameplayViewController::GameplayViewController(engine::World& world, ToastFactory toastFactory,
                                                const std::string& viewTemplate, telemetry::IAnalytics* analytics,
                                                std::shared_ptr<metagame::IPictureClient> pictureClient,
@@ -379,10 +385,7 @@ std::shared_ptr<GameplayViewController> CreateGameplayViewController(
     const std::string& scoreChangeTemplate, const std::string& toastTemplate, bool enableScoresView,
     telemetry::IAnalytics* analytics, std::shared_ptr<metagame::IPictureClient> pictureClient,
     const assets::ArenaSceneCollection* arenaSceneCollection, metagame::IMetagameLocalization* texts) {
-  auto toasts = [&world, toastTemplate] {
-    return std::make_shared<GameplayShortLivedMessageViewController>(world, toastTemplate);
-  };
-  auto controller = std::make_shared<GameplayViewController>(world, toasts, viewTemplate, analytics,
+  auto controller = std::make_shared<GameplayViewController>(world, GameplayViewController::ToastsOf(world, toastTemplate), viewTemplate, analytics,
                                                              std::move(pictureClient), arenaSceneCollection, texts);
   if (world.HasTemplate(scoresTemplate)) {
     if (engine::GameObject* scores = world.Instantiate(scoresTemplate)) {

@@ -82,6 +82,8 @@ class GameplayViewController final : public framework::ViewControllerImplementat
 
   // Builds a toast from its template; called once per short message.
   using ToastFactory = std::function<std::shared_ptr<GameplayShortLivedMessageViewController>()>;
+  // Toasts over the world template `toastTemplate`. REQUIRES: `world` outlives the factory.
+  static ToastFactory ToastsOf(engine::World& world, std::string toastTemplate);
 
   // `analytics`, `pictureClient`, `arenaSceneCollection` and `texts` may be null; what is given outlives the
   // controller. Throws std::invalid_argument for a template without a GameplayView.
