@@ -118,9 +118,7 @@ class OverlayMatchTest : public ::testing::Test {
     }
   }
   GameplayScoresView& Panel() { return static_cast<GameplayScoresView&>(overlay->TView()->GameplayScoresView()); }
-  RecordingBanner& Banner() {
-    return static_cast<RecordingBanner&>(overlay->TView()->GameplayScoreChangeView());
-  }
+  RecordingBanner& Banner() { return static_cast<RecordingBanner&>(overlay->TView()->GameplayScoreChangeView()); }
   float SliderOf(const char* name) { return driver.Find(name)->GetComponent<ui::Slider>()->Value(); }
 
   engine::World world;
@@ -135,7 +133,8 @@ class OverlayMatchTest : public ::testing::Test {
   testing_support::RecordingSceneWireframe wireframe;
   testing_support::RecordingMatchViewControllerFactory factory{world};
   testing_support::RecordingGenericPopupFactory popupFactory;
-  std::shared_ptr<testing_support::RecordingGameLoop> loop = std::make_shared<testing_support::RecordingGameLoop>(world);
+  std::shared_ptr<testing_support::RecordingGameLoop> loop =
+      std::make_shared<testing_support::RecordingGameLoop>(world);
   std::shared_ptr<testing_support::RecordingMatchHandler> handler =
       std::make_shared<testing_support::RecordingMatchHandler>();
   std::shared_ptr<gameplay_data::MatchData> data;

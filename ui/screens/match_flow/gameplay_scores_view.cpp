@@ -136,10 +136,10 @@ engine::Routine GameplayScoresStaminaEffect::Pulse(engine::Color32 color) {
   float elapsed = 0.0f;
   while (true) {
     const float phase = period > 0.0f ? std::fmod(elapsed, period) : 0.0f;
-    const float offset = phase < animationTime
-                             ? -alphaOscillationRange + 2.0f * alphaOscillationRange * phase / animationTime
-                             : alphaOscillationRange - 2.0f * alphaOscillationRange * (phase - animationTime) /
-                                                           animationTime;
+    const float offset =
+        phase < animationTime
+            ? -alphaOscillationRange + 2.0f * alphaOscillationRange * phase / animationTime
+            : alphaOscillationRange - 2.0f * alphaOscillationRange * (phase - animationTime) / animationTime;
     SetCurrentColor(WithAlpha(color, AlphaByte(baseAlpha + offset * 255.0f)));
     co_await engine::NextFrame{};
     elapsed += FrameSeconds(GetWorld());
@@ -153,9 +153,8 @@ void GameplayStaminaBarView::Awake() {
     const engine::Vector3 scale = GetGameObject().GetTransform().LocalScale();
     pulseSequence = ui::NewSequence(GetWorld());
     static_cast<ui::Sequence&>(pulseSequence)
-        .Append(ui::PunchScale(icon->GetTransform(),
-                               {engine::mathf::Sign(scale.x), engine::mathf::Sign(scale.y), 1.0f}, kPulseSeconds, 2,
-                               1.0f));
+        .Append(ui::PunchScale(icon->GetTransform(), {engine::mathf::Sign(scale.x), engine::mathf::Sign(scale.y), 1.0f},
+                               kPulseSeconds, 2, 1.0f));
     pulseSequence.SetLoops(-1).SetAutoKill(false);
     pulseSequence.Pause();
   }
@@ -307,9 +306,9 @@ void StringAttributeRowView::SetupAttribute(const assets::ItemAttributeData& att
                                             bool /*displayTier*/) {
   if (ui::Image* icon = _icon.Get()) icon->SetSprite(attribute.GetAttributeSprite());
   if (ui::Text* name = _name.Get()) {
-    name->SetText(displayName ? services::ApplyCaseRule(attribute.Name(),
-                                                        services::LocalizationPreprocess::AllUpperCase, "")
-                              : std::string());
+    name->SetText(displayName
+                      ? services::ApplyCaseRule(attribute.Name(), services::LocalizationPreprocess::AllUpperCase, "")
+                      : std::string());
     name->GetGameObject().SetActive(displayName);
   }
 }
@@ -320,7 +319,9 @@ std::string GameplayScoresView::Localized(const char* key) {
   return _texts ? _texts->GetLocalizedString(key, {}) : std::string(key);
 }
 
-void GameplayScoresView::SetParent(engine::Transform& parent) { GetGameObject().GetTransform().SetParent(&parent, false); }
+void GameplayScoresView::SetParent(engine::Transform& parent) {
+  GetGameObject().GetTransform().SetParent(&parent, false);
+}
 
 void GameplayScoresView::SetupSide(Side& side, const std::string& name, int32_t trophies,
                                    const std::optional<engine::Sprite>& icon, const std::string& stringName,
@@ -513,8 +514,7 @@ void GameplayScoresView::SlideAttributes(bool entering) {
     }
     engine::Weak<engine::GameObject> object = &row->GetGameObject();
     ui::Tween tween = ui::TweenTo<float>(
-        GetWorld(),
-        [object]() { return object.Get() ? object.Get()->GetTransform().LocalPosition().x : 0.0f; },
+        GetWorld(), [object]() { return object.Get() ? object.Get()->GetTransform().LocalPosition().x : 0.0f; },
         [object](float x) {
           if (engine::GameObject* live = object.Get()) {
             engine::Vector3 p = live->GetTransform().LocalPosition();

@@ -53,12 +53,11 @@ void GameplayView::Setup(const GameplayPlayersSetup& players, IGameplayCamera* g
   engine::Weak<GameplayView> self = this;
   auto* component = dynamic_cast<engine::Component*>(&panel);
   engine::Weak<engine::Component> alive = component;
-  GameplayScoreChangeView().Setup(
-      players.homeName, players.visitorName, gameplayCamera, intermissionDuration,
-      [self, bound = &panel, alive, isComponent = component != nullptr] {
-        if (!self.Get() || (isComponent && !alive.Get())) return;
-        bound->OnScoreChangeEnd();
-      });
+  GameplayScoreChangeView().Setup(players.homeName, players.visitorName, gameplayCamera, intermissionDuration,
+                                  [self, bound = &panel, alive, isComponent = component != nullptr] {
+                                    if (!self.Get() || (isComponent && !alive.Get())) return;
+                                    bound->OnScoreChangeEnd();
+                                  });
 }
 
 void GameplayView::SetupHomeScore(const std::string& homeScore, const std::string& visitorScore) {

@@ -120,8 +120,8 @@ void GameplayViewController::RequestPicture(const std::string& url, bool player)
   }
 }
 
-void GameplayViewController::Setup(const std::string& homeName, const std::string& visitorName,
-                                   int32_t homeTrophies, int32_t visitorTrophies, float intermissionDurationSeconds) {
+void GameplayViewController::Setup(const std::string& homeName, const std::string& visitorName, int32_t homeTrophies,
+                                   int32_t visitorTrophies, float intermissionDurationSeconds) {
   GameplayView* view = TView();
   if (!view) return;
   GameplayPlayersSetup players;
@@ -313,8 +313,8 @@ engine::Vector2 GameplayViewController::ReferenceResolution() const {
 }
 
 void GameplayViewController::SetupPlayerExpressionHandler(int32_t playerId, std::shared_ptr<ExpressionHandler> handler,
-                                                          engine::Camera* gameplayCamera,
-                                                          engine::Camera* victoryCamera, engine::Transform& character,
+                                                          engine::Camera* gameplayCamera, engine::Camera* victoryCamera,
+                                                          engine::Transform& character,
                                                           engine::Transform& characterHead, float height) {
   GameplayView* view = TView();
   if (!view || !handler) return;
@@ -331,8 +331,7 @@ void GameplayViewController::SetupPlayerExpressionHandler(int32_t playerId, std:
 void GameplayViewController::SetupOpponentExpressionHandler(int32_t playerId,
                                                             std::shared_ptr<ExpressionHandler> handler,
                                                             engine::Camera* gameplayCamera,
-                                                            engine::Camera* victoryCamera,
-                                                            engine::Transform& character,
+                                                            engine::Camera* victoryCamera, engine::Transform& character,
                                                             engine::Transform& characterHead, float height) {
   GameplayView* view = TView();
   if (!view || !handler) return;
@@ -385,8 +384,9 @@ std::shared_ptr<GameplayViewController> CreateGameplayViewController(
     const std::string& scoreChangeTemplate, const std::string& toastTemplate, bool enableScoresView,
     telemetry::IAnalytics* analytics, std::shared_ptr<metagame::IPictureClient> pictureClient,
     const assets::ArenaSceneCollection* arenaSceneCollection, metagame::IMetagameLocalization* texts) {
-  auto controller = std::make_shared<GameplayViewController>(world, GameplayViewController::ToastsOf(world, toastTemplate), viewTemplate, analytics,
-                                                             std::move(pictureClient), arenaSceneCollection, texts);
+  auto controller = std::make_shared<GameplayViewController>(
+      world, GameplayViewController::ToastsOf(world, toastTemplate), viewTemplate, analytics, std::move(pictureClient),
+      arenaSceneCollection, texts);
   if (world.HasTemplate(scoresTemplate)) {
     if (engine::GameObject* scores = world.Instantiate(scoresTemplate)) {
       if (auto* panel = scores->GetComponentInChildren<GameplayScoresView>(true)) {

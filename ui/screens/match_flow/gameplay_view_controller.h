@@ -110,8 +110,8 @@ class GameplayViewController final : public framework::ViewControllerImplementat
 
   // ---- Set-up ----
   void Setup(const GameplayFullSetup& setup);
-  void Setup(const std::string& homeName, const std::string& visitorName, int32_t homeTrophies,
-             int32_t visitorTrophies, float intermissionDurationSeconds) override;
+  void Setup(const std::string& homeName, const std::string& visitorName, int32_t homeTrophies, int32_t visitorTrophies,
+             float intermissionDurationSeconds) override;
 
   // ---- Scores ----
   void SetupScore(const std::string& homeScore, const std::string& visitorScore) override;

@@ -65,9 +65,9 @@ class OverlayTest : public ::testing::Test {
     RegisterViewBuilders(bench.World());
     bench.World().RegisterTemplate(kBannerTemplate,
                                    [](engine::GameObject& root) { root.AddComponent<RecordingBanner>(); });
-    overlay = CreateGameplayViewController(bench.World(), kGameplayViewBuilder, kGameplayScoresViewBuilder,
-                                           kBannerTemplate, shared::kShortLivedMessageViewBuilder, true, nullptr,
-                                           nullptr, nullptr, &texts);
+    overlay =
+        CreateGameplayViewController(bench.World(), kGameplayViewBuilder, kGameplayScoresViewBuilder, kBannerTemplate,
+                                     shared::kShortLivedMessageViewBuilder, true, nullptr, nullptr, nullptr, &texts);
   }
   ~OverlayTest() override { overlay->Destroy(); }
 
@@ -120,8 +120,8 @@ TEST_F(OverlayTest, HideEverythingHidesScoresButtonsAndBannerOnly) {
 }
 
 TEST_F(OverlayTest, BeforeAssemblyEveryCallDoesNothingAndEachStaminaViewIsNew) {
-  auto bare = std::make_shared<GameplayViewController>(bench.World(), nullptr, kGameplayViewBuilder, nullptr, nullptr,
-                                                       nullptr);
+  auto bare =
+      std::make_shared<GameplayViewController>(bench.World(), nullptr, kGameplayViewBuilder, nullptr, nullptr, nullptr);
   bare->Setup("Ann", "Bob", 1, 2, 1.0f);
   bare->HideEverything();
   bare->SetupHomeScore("1", "0");
@@ -192,9 +192,8 @@ TEST_F(OverlayTest, GoalMessagesKeepOnePerTypeForTheirTime) {
   bench.RunSeconds(0.3f);
   overlay->SetupHomeScore("4", "1");
   bench.RunFrames(2);
-  EXPECT_THAT(Banner().calls,
-              ElementsAre("Setup(Ann,Bob)", "Hide", "SetOpponentScored(0,1)", "SetPlayerScored(2,1)",
-                          "SetPlayerScored(4,1)"));
+  EXPECT_THAT(Banner().calls, ElementsAre("Setup(Ann,Bob)", "Hide", "SetOpponentScored(0,1)", "SetPlayerScored(2,1)",
+                                          "SetPlayerScored(4,1)"));
 }
 
 TEST_F(OverlayTest, TheMatchPointBannerFiresAtTheNextGoalBannerEndOnce) {
@@ -206,9 +205,9 @@ TEST_F(OverlayTest, TheMatchPointBannerFiresAtTheNextGoalBannerEndOnce) {
   EXPECT_EQ(animator.TriggerLog().size(), before) << "only at the banner's end";
   Banner().End();
   Banner().End();
-  EXPECT_THAT(std::vector<std::string>(animator.TriggerLog().begin() + static_cast<long>(before),
-                                       animator.TriggerLog().end()),
-              ElementsAre("MatchPoint"));
+  EXPECT_THAT(
+      std::vector<std::string>(animator.TriggerLog().begin() + static_cast<long>(before), animator.TriggerLog().end()),
+      ElementsAre("MatchPoint"));
 }
 
 TEST_F(OverlayTest, TheSpecialPowerButtonCallsOncePerChargeAndFreezesWhileQueued) {

@@ -34,8 +34,8 @@ ui::Slider* SliderChild(engine::GameObject& parent, const std::string& name) {
   return Child(parent, name, {0.0f, 0.0f}, kBarSize)->AddComponent<ui::Slider>();
 }
 
-front_end::CustomGradient* GradientChild(engine::GameObject& parent, const std::string& name,
-                                         engine::Vector2 position, engine::Vector2 size) {
+front_end::CustomGradient* GradientChild(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                                         engine::Vector2 size) {
   ui::Image* image = ImageChild(parent, name, position, size);
   return image->GetGameObject().AddComponent<front_end::CustomGradient>();
 }
@@ -51,8 +51,7 @@ GameplayStaminaBarView* StaminaBar(engine::GameObject& parent, const std::string
   bar->_buffSlider = SliderChild(*root, name + "Buff");
   bar->_buffImage = ImageChild(bar->_buffSlider.Get()->GetGameObject(), name + "BuffFill", {0.0f, 0.0f}, kBarSize);
   bar->_staminaSlider = SliderChild(*root, name + "Slider");
-  bar->_staminaImage =
-      ImageChild(bar->_staminaSlider.Get()->GetGameObject(), name + "Fill", {0.0f, 0.0f}, kBarSize);
+  bar->_staminaImage = ImageChild(bar->_staminaSlider.Get()->GetGameObject(), name + "Fill", {0.0f, 0.0f}, kBarSize);
   bar->_staminaIcon = &ImageChild(*root, name + "Icon", {-230.0f, 0.0f}, {50.0f, 50.0f})->GetGameObject();
   front_end::CustomGradient* glow = GradientChild(*root, name + "Glow", {0.0f, 0.0f}, {440.0f, 60.0f});
   auto* effect = glow->GetGameObject().AddComponent<GameplayScoresStaminaEffect>();
@@ -134,7 +133,8 @@ void BuildGameplayScoresView(engine::GameObject& root) {
   BuildSide(root, panel->_opponent, "Opponent", 300.0f);
   panel->_attributeRowTemplate = kStringAttributeRowBuilder;
 
-  framework::widgets::AnimatedButton* forfeit = shared::UiButton(root, "forfeitButton", {-450.0f, -1100.0f}, kButtonSize);
+  framework::widgets::AnimatedButton* forfeit =
+      shared::UiButton(root, "forfeitButton", {-450.0f, -1100.0f}, kButtonSize);
   panel->_forfeitButton = &forfeit->GetGameObject();
   shared::BindPress<GameplayScoresView>(forfeit, panel, &GameplayScoresView::OnForfeit);
   framework::widgets::AnimatedButton* skip = shared::UiButton(root, "skipButton", {450.0f, -1100.0f}, kButtonSize);
@@ -168,8 +168,8 @@ void BuildGameplayScoresView(engine::GameObject& root) {
   panel->_matchPointText = shared::UiLabel(*banner, "matchPointText", {0.0f, 0.0f}, {900.0f, 150.0f});
   panel->_playerMatchPointGradientColor = shared::TwoColors(shared::UIConstants::MatchPlayerBackgroundStartColor,
                                                             shared::UIConstants::MatchPlayerBackgroundEndColor);
-  panel->_opponentMatchPointGradientColor = shared::TwoColors(
-      shared::UIConstants::MatchOpponentBackgroundStartColor, shared::UIConstants::MatchOpponentBackgroundEndColor);
+  panel->_opponentMatchPointGradientColor = shared::TwoColors(shared::UIConstants::MatchOpponentBackgroundStartColor,
+                                                              shared::UIConstants::MatchOpponentBackgroundEndColor);
   panel->_deuceGradient = shared::TwoColors({255, 194, 58, 255}, {250, 92, 19, 255});
 
   panel->_imgPing = ImageChild(root, "imgPing", {480.0f, 1180.0f}, {40.0f, 40.0f});
