@@ -28,7 +28,9 @@ void RecordingBattlePassProgressBar::SetupProgressBar(const main_hub::BattlePass
   log_->push_back("Bar.SetupProgressBar(" + std::to_string(state.SeasonNumber) + ")");
 }
 
-void RecordingBattlePassProgressBar::ProgressBarAnimationStarted() { log_->push_back("Bar.ProgressBarAnimationStarted"); }
+void RecordingBattlePassProgressBar::ProgressBarAnimationStarted() {
+  log_->push_back("Bar.ProgressBarAnimationStarted");
+}
 
 void RecordingBattlePassProgressBar::ProgressBarAnimationCompleted(const main_hub::BattlePassState& state) {
   log_->push_back("Bar.ProgressBarAnimationCompleted(" + std::to_string(state.SeasonNumber) + ")");

@@ -14,7 +14,6 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
-
 #include "testing/main_hub/recording_tabs.h"
 #include "ui/screens/main_hub/home_button_neighbours.h"
 

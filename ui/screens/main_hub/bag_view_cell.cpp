@@ -26,8 +26,8 @@ void BagViewCell::SetupEmptyLayout(Action onClick) {
   _onClick = std::move(onClick);
 }
 
-void BagViewCell::SetupLockedLayout(BagSprite sprite, const std::string& tourName, int64_t totalSeconds,
-                                    Action onClick, bool canUnlock) {
+void BagViewCell::SetupLockedLayout(BagSprite sprite, const std::string& tourName, int64_t totalSeconds, Action onClick,
+                                    bool canUnlock) {
   DisableEverything();
   ShowBag(std::move(sprite));
   if (texts) SetText(labelTotalTime, metagame::MetagameUtils::SimplePrettyStringFromSeconds(*texts, totalSeconds));
@@ -53,11 +53,10 @@ void BagViewCell::AnimateLockedLayout(BagSprite sprite, const std::string& tourN
   }
   if (ui::Animator* animator = animationEarnBag.Get()) animator->SetTrigger(kEarnBagTrigger);
   if (animationEarnBagEnd) {
-    animationEarnBagEnd->SetStateExitCallback(
-        [self = engine::Weak<BagViewCell>(this), sprite = std::move(sprite), tourName, totalSeconds,
-         onClick = std::move(onClick), canUnlock] {
-          if (BagViewCell* cell = self.Get()) cell->SetupLockedLayout(sprite, tourName, totalSeconds, onClick, canUnlock);
-        });
+    animationEarnBagEnd->SetStateExitCallback([self = engine::Weak<BagViewCell>(this), sprite = std::move(sprite),
+                                               tourName, totalSeconds, onClick = std::move(onClick), canUnlock] {
+      if (BagViewCell* cell = self.Get()) cell->SetupLockedLayout(sprite, tourName, totalSeconds, onClick, canUnlock);
+    });
   }
 }
 

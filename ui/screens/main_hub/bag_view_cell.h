@@ -72,8 +72,8 @@ class BagViewCell : public engine::Component {
                            bool canUnlock);
   // Starts the timer and refreshes it at once (which may already run
   // `onExpired`). REQUIRES: `bagsConfig` outlives the cell's timers.
-  void SetupUnlockingLayout(const metagame::IBagsConfig& bagsConfig, BagSprite sprite, bool canSpeedUp,
-                            Action onClick, RemainingTime remainingTime, Action onExpired);
+  void SetupUnlockingLayout(const metagame::IBagsConfig& bagsConfig, BagSprite sprite, bool canSpeedUp, Action onClick,
+                            RemainingTime remainingTime, Action onExpired);
   void SetupUnlocked(BagSprite sprite, const std::string& tourName, Action onClick);
   void SetSpeedUpVisibility(bool visible);
   // Bound to the cell's button.

@@ -32,11 +32,13 @@ class BagViewCellTest : public ::testing::Test {
     return [this, entry] { log.push_back(entry); };
   }
   void Unlocking(bool canSpeedUp = false) {
-    cell->SetupUnlockingLayout(*backend.Configs().BagsConfig(), engine::Sprite::Named("gold"), canSpeedUp,
-                               Record("tap.unlocking"), [this] { return secondsLeft; }, [this] {
-                                 log.push_back("expired");
-                                 cell->SetupUnlocked(engine::Sprite::Named("gold"), "Tour1", Record("tap.collect"));
-                               });
+    cell->SetupUnlockingLayout(
+        *backend.Configs().BagsConfig(), engine::Sprite::Named("gold"), canSpeedUp, Record("tap.unlocking"),
+        [this] { return secondsLeft; },
+        [this] {
+          log.push_back("expired");
+          cell->SetupUnlocked(engine::Sprite::Named("gold"), "Tour1", Record("tap.collect"));
+        });
   }
   std::string Pretty(int64_t seconds) { return metagame::MetagameUtils::PrettyStringFromSeconds(texts, seconds); }
 
@@ -99,8 +101,8 @@ TEST_F(BagViewCellTest, EveryLayoutHidesWhatTheOneBeforeShowed) {
   Unlocking(/*canSpeedUp=*/true);
   EXPECT_TRUE(bench.IsVisible("BagSpeedUp"));
   cell->SetupEmptyLayout(Record("tap.empty"));
-  for (const char* hidden : {"BagSpeedUp", "BagOpening", "BagImage", "BagCollect", "BagTourName", "BagTotalTime",
-                             "BagTapToUnlock"}) {
+  for (const char* hidden :
+       {"BagSpeedUp", "BagOpening", "BagImage", "BagCollect", "BagTourName", "BagTotalTime", "BagTapToUnlock"}) {
     EXPECT_FALSE(bench.IsVisible(hidden)) << hidden;
   }
   EXPECT_TRUE(bench.IsVisible("BagEmptySlot"));

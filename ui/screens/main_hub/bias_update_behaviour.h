@@ -23,8 +23,8 @@ class BiasUpdateBehaviour : public engine::Component {
   // ---- Template fields ----
   engine::Weak<ui::VirtualCamera> _virtualCamera;
   engine::AnimationCurve _curve;
-  float _maxBias = 6.0f;     // degrees
-  float _pauseTime = 0.8f;   // seconds
+  float _maxBias = 6.0f;    // degrees
+  float _pauseTime = 0.8f;  // seconds
   float _lastIncr = kIncrement;
 
   bool Paused() const { return _pause; }

@@ -97,7 +97,8 @@ ui::Sequence FreeBagView::Bounce(ui::RectTransform& icon, float leadSeconds, flo
   ui::Sequence bounce = ui::NewSequence(GetWorld());
   bounce.AppendInterval(leadSeconds)
       .Append(ui::TweenAnchoredPositionY(icon, kBounceHeight, kRiseSeconds).SetRelative())
-      .Append(ui::TweenAnchoredPositionY(icon, -kBounceHeight, kFallSeconds).SetRelative().SetEase(ui::Ease::kOutBounce))
+      .Append(
+          ui::TweenAnchoredPositionY(icon, -kBounceHeight, kFallSeconds).SetRelative().SetEase(ui::Ease::kOutBounce))
       .AppendInterval(tailSeconds);
   bounce.SetLoops(-1).SetLink(GetGameObject());
   bounce.Pause();

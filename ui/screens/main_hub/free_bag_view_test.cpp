@@ -27,7 +27,8 @@ class FreeBagViewTest : public ::testing::Test {
     view->texts = &texts;
   }
   void Setup(int64_t next, int64_t farthest) {
-    view->Setup(kNow + next, kNow + farthest, [this] { ++taps; }, clock);
+    view->Setup(
+        kNow + next, kNow + farthest, [this] { ++taps; }, clock);
   }
   float RightY() const { return view->_imageRightBag.Get()->AnchoredPosition().y; }
   float LeftY() const { return view->_imageLeftBag.Get()->AnchoredPosition().y; }

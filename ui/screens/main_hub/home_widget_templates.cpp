@@ -120,10 +120,9 @@ void BuildSeasonButtonView(engine::GameObject& root) {
   engine::GameObject& background = Picture(root, "SeasonBackground", {0.0f, 0.0f}, kButtonSize)->GetGameObject();
   view->_backgroundImages.push_back(background.GetComponent<ui::Image>());
   view->_backgroundGradients.push_back(background.AddComponent<framework::widgets::CustomRotatedGradient>());
-  view->_leftBarGradients.push_back(
-      Picture(root, "SeasonLeftBar", {-140.0f, 0.0f}, {20.0f, kButtonSize.y})
-          ->GetGameObject()
-          .AddComponent<framework::widgets::CustomRotatedGradient>());
+  view->_leftBarGradients.push_back(Picture(root, "SeasonLeftBar", {-140.0f, 0.0f}, {20.0f, kButtonSize.y})
+                                        ->GetGameObject()
+                                        .AddComponent<framework::widgets::CustomRotatedGradient>());
   view->_normalStatePanel = Panel(root, "SeasonNormal");
   view->_newQuestsPanel = Panel(root, "SeasonNewQuests");
   view->_claimRewardsPanel = Panel(root, "SeasonClaimRewards");
@@ -163,8 +162,7 @@ void BuildQuestsButtonView(engine::GameObject& root) {
   view->_questsBagFill = Picture(frame, "QuestsBagFill", {0.0f, 0.0f}, kQuestsBagFrameSize);
   view->_labelQuestBagProgress = shared::UiLabel(frame, "QuestsBagProgress", {0.0f, 0.0f}, kLabelSize);
   view->_questsBagIcons.push_back(Picture(root, "QuestsBagIcon", {-150.0f, 40.0f}));
-  view->_claimQuestButtonAnimated =
-      Panel(view->_claimRewardsPanel.Get()->GetGameObject(), "QuestsClaimQuestAnimated");
+  view->_claimQuestButtonAnimated = Panel(view->_claimRewardsPanel.Get()->GetGameObject(), "QuestsClaimQuestAnimated");
   view->_claimQuestButtonPlain = Panel(view->_claimRewardsPanel.Get()->GetGameObject(), "QuestsClaimQuestPlain");
   view->_newQuestButtonAnimated = Panel(view->_newQuestsPanel.Get()->GetGameObject(), "QuestsNewQuestAnimated");
   view->_newQuestButtonPlain = Panel(view->_newQuestsPanel.Get()->GetGameObject(), "QuestsNewQuestPlain");

@@ -11,7 +11,8 @@ namespace main_hub {
 void LeagueMainMenuView::Setup(metagame::IMetagameLocalization& texts, const metagame::PlayerLeagueInfo& league,
                                std::function<void()> onClick, const SpriteLookup& sprites) {
   if (ui::Text* name = _txtLeagueName.Get()) {
-    name->SetText(metagame::LocalizationExtensions::ToUpperLocalized(texts, texts.GetLocalizedString(league.NameKey(), {})));
+    name->SetText(
+        metagame::LocalizationExtensions::ToUpperLocalized(texts, texts.GetLocalizedString(league.NameKey(), {})));
   }
   ui::Image* icon = _imgIcon.Get();
   if (icon && sprites) icon->SetSprite(sprites(shared::LeagueUtils::GetLeagueSpriteName(league.Type())));

@@ -39,9 +39,9 @@ TEST_F(HomeBadgesTest, TheLeagueBadgeTakesItsLookFromTheLeagueType) {
     float scale;
   };
   const Case cases[] = {
-      {"beginner", "leagueMenuBGBeginner", 0.0f, 1.2f},     {"rookie2", "leagueMenuBGRookie", 0.0f, 1.2f},
-      {"junior3", "leagueMenuBGJunior", 6.0f, 1.0f},        {"challenger1", "leagueMenuBGChallenger", 3.0f, 0.98f},
-      {"master2", "leagueMenuBGMaster", 0.0f, 0.9f},        {"grandSlam", "leagueMenuBGGrandSlam", 1.0f, 1.0f},
+      {"beginner", "leagueMenuBGBeginner", 0.0f, 1.2f}, {"rookie2", "leagueMenuBGRookie", 0.0f, 1.2f},
+      {"junior3", "leagueMenuBGJunior", 6.0f, 1.0f},    {"challenger1", "leagueMenuBGChallenger", 3.0f, 0.98f},
+      {"master2", "leagueMenuBGMaster", 0.0f, 0.9f},    {"grandSlam", "leagueMenuBGGrandSlam", 1.0f, 1.0f},
       {"master3", "leagueMenuBGBeginner", 0.0f, 1.0f},
   };
   auto* badge = Build<LeagueMainMenuView>(kLeagueMainMenuViewBuilder);
@@ -50,14 +50,16 @@ TEST_F(HomeBadgesTest, TheLeagueBadgeTakesItsLookFromTheLeagueType) {
   const float iconX = ui::RectTransform::Of(icon->GetGameObject())->AnchoredPosition().x;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    badge->Setup(texts, metagame::PlayerLeagueInfo("L1", c.type, std::string("league_") + c.type, 0), [this] { ++taps; },
-                 [](const std::string& name) { return engine::Sprite::Named(name); });
+    badge->Setup(
+        texts, metagame::PlayerLeagueInfo("L1", c.type, std::string("league_") + c.type, 0), [this] { ++taps; },
+        [](const std::string& name) { return engine::Sprite::Named(name); });
     EXPECT_EQ(badge->_backgroundImage.Get()->GetSprite()->name, c.background);
     EXPECT_EQ(icon->GetSprite()->name, shared::LeagueUtils::GetLeagueSpriteName(c.type));
     EXPECT_EQ(ui::RectTransform::Of(icon->GetGameObject())->AnchoredPosition(), (engine::Vector2{iconX, c.iconY}));
     EXPECT_EQ(icon->GetTransform().LocalScale(), (engine::Vector3{c.scale, c.scale, 0.5f}));
   }
-  badge->Setup(texts, metagame::PlayerLeagueInfo("L1", "junior1", "league_junior", 0), [this] { ++taps; }, nullptr);
+  badge->Setup(
+      texts, metagame::PlayerLeagueInfo("L1", "junior1", "league_junior", 0), [this] { ++taps; }, nullptr);
   EXPECT_EQ(bench.TextOf("LeagueName"), "LEAGUE_JUNIOR");
   bench.Tap("LeagueName");
   EXPECT_EQ(taps, 1);

@@ -28,9 +28,9 @@ enum class MainMenuButtonCycleState : int32_t {
 class MainMenuButtonCycle {
  public:
   // Starts `initialState` with its full duration and its animation. Durations in seconds.
-  MainMenuButtonCycle(ui::RectTransform* buttonTransform, engine::Vector3 startPosition,
-                      engine::Vector3 finalPosition, float hiddenDuration, float hidingDuration, float exposedDuration,
-                      float enteringDuration, MainMenuButtonCycleState initialState);
+  MainMenuButtonCycle(ui::RectTransform* buttonTransform, engine::Vector3 startPosition, engine::Vector3 finalPosition,
+                      float hiddenDuration, float hidingDuration, float exposedDuration, float enteringDuration,
+                      MainMenuButtonCycleState initialState);
 
   void Update(float deltaSeconds);
   MainMenuButtonCycleState GetNextState() const { return GetNextState(_currentState); }

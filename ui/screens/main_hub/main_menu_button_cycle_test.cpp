@@ -57,8 +57,8 @@ TEST_F(MainMenuButtonCycleTest, LongStepsAdvanceOneStateEachInTheCycleOrder) {
     cycle.Update(10.0f);
     states.push_back(cycle.CurrentState());
   }
-  EXPECT_THAT(states, ::testing::ElementsAre(State::Hiding, State::Hidden, State::Entering, State::Exposed,
-                                             State::Hiding));
+  EXPECT_THAT(states,
+              ::testing::ElementsAre(State::Hiding, State::Hidden, State::Entering, State::Exposed, State::Hiding));
 }
 
 TEST_F(MainMenuButtonCycleTest, NullLastsTheEnteringTimeThenExposesAndEnteringSlidesToTheFinalPosition) {

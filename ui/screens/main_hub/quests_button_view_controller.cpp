@@ -6,8 +6,8 @@
 
 namespace main_hub {
 
-QuestsButtonViewController::QuestsButtonViewController(QuestsButtonView* view,
-                                                       const framework::ViewController& mainHub, Services services)
+QuestsButtonViewController::QuestsButtonViewController(QuestsButtonView* view, const framework::ViewController& mainHub,
+                                                       Services services)
     : _mainHubVc(mainHub),
       _services(std::move(services)),
       _bagsObserver(core::MakeCacheObserver<metagame::IBagCacheReadonly>(

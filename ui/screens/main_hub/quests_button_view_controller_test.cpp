@@ -44,8 +44,8 @@ class QuestsButtonTest : public ::testing::Test {
     bagArt.bagAssets.push_back(std::move(art));
     controller = std::make_shared<QuestsButtonViewController>(
         view, *hub,
-        QuestsButtonViewController::Services{bagArt, Bags(), *backend.Caches().QuestsCache,
-                                             backend.Login().Clock(), states});
+        QuestsButtonViewController::Services{bagArt, Bags(), *backend.Caches().QuestsCache, backend.Login().Clock(),
+                                             states});
     controller->SetupCallback(
         [this](QuestsState state) { log->push_back("Open(" + std::to_string(static_cast<int>(state)) + ")"); });
   }

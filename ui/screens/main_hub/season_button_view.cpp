@@ -67,9 +67,11 @@ void SeasonButtonView::OnProgressBarAnimationFinished() {
   if (_runningProgressAnimation) {
     _runningProgressAnimation = false;
     _soundDelay = ui::NewSequence(GetWorld());
-    _soundDelay.AppendInterval(kChangeStateSoundDelaySeconds).AppendCallback([self = engine::Weak<SeasonButtonView>(this)] {
-      if (SeasonButtonView* view = self.Get(); view && view->_buttonChangeStateSound) view->_buttonChangeStateSound();
-    });
+    _soundDelay.AppendInterval(kChangeStateSoundDelaySeconds)
+        .AppendCallback([self = engine::Weak<SeasonButtonView>(this)] {
+          if (SeasonButtonView* view = self.Get(); view && view->_buttonChangeStateSound)
+            view->_buttonChangeStateSound();
+        });
     _soundDelay.SetLink(GetGameObject());
   }
   if (_progressBarAnimationFinished) {

@@ -5,8 +5,8 @@
 
 namespace main_hub {
 
-SeasonButtonViewController::SeasonButtonViewController(SeasonButtonView* view,
-                                                       const framework::ViewController& mainHub, Services services)
+SeasonButtonViewController::SeasonButtonViewController(SeasonButtonView* view, const framework::ViewController& mainHub,
+                                                       Services services)
     : _mainHubVc(mainHub),
       _services(std::move(services)),
       _seasonObserver(core::MakeCacheObserver<metagame::ISeasonCacheReadonly>(
@@ -78,7 +78,8 @@ void SeasonButtonViewController::ProgressBarAnimationStarted() {
 void SeasonButtonViewController::ProgressBarAnimationCompleted() {
   SeasonButtonView* view = TView();
   const metagame::PlayerSeason* season = _services.seasonCache.CurrentSeason();
-  if (view && season) view->GetProgressBar().ProgressBarAnimationCompleted(_services.stateHandler.GetCurrentState(*season));
+  if (view && season)
+    view->GetProgressBar().ProgressBarAnimationCompleted(_services.stateHandler.GetCurrentState(*season));
 }
 
 void SeasonButtonViewController::SetupSeason() {

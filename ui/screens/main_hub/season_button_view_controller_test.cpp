@@ -81,7 +81,8 @@ TEST_F(SeasonButtonTest, PendingPointsKeepTheDefaultPanelUntilTheBarHasShownThem
 
   controller->ProgressBarAnimationStarted();
   controller->ProgressBarAnimationCompleted();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"Bar.ProgressBarAnimationStarted", "Bar.ProgressBarAnimationCompleted(1)"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"Bar.ProgressBarAnimationStarted", "Bar.ProgressBarAnimationCompleted(1)"}));
   bar->Finish();
   EXPECT_EQ(Take(), std::vector<std::string>{"Handler.SeenState(S2)"});
   EXPECT_EQ(view->State(), SeasonState::HasClaimableRewards);
