@@ -110,6 +110,8 @@ void BagViewCell::DisableEverything() {
   SetShown(labelTourName, false);
   SetShown(labelTotalTime, false);
   if (ui::Image* bag = imageBag.Get()) bag->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  // An earn animation cut short must not lay out its locked look over this one.
+  if (animationEarnBagEnd) animationEarnBagEnd->SetStateExitCallback(nullptr);
   _onClick = nullptr;
   _remainingTime = nullptr;
   _expired = nullptr;

@@ -4,7 +4,8 @@
 // empty, locked, the earn animation of a bag just won (ending by itself in
 // the locked layout), unlocking with a running timer, and ready to collect.
 // Every layout first hides everything and forgets the tap, timer and expiry
-// actions. The timer is read every frame, at the unlocking set-up and at the
+// actions and the end of an earn animation still playing, so that a layout
+// set meanwhile stays. The timer is read every frame, at the unlocking set-up and at the
 // start of a tap; once it reaches 0 the cell forgets timer and expiry and
 // runs the expiry once, and the owner lays the slot out again. A tap runs
 // the tap action current after that refresh; the earn animation has none.

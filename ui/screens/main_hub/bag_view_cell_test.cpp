@@ -133,5 +133,15 @@ TEST_F(BagViewCellTest, TheEarnAnimationEndsInTheLockedLayoutWithTheSameValuesAn
   }
 }
 
+TEST_F(BagViewCellTest, ALayoutSetDuringTheEarnAnimationStaysWhenTheAnimationEnds) {
+  cell->AnimateLockedLayout(engine::Sprite::Named("silver"), "Tour3", 10800, Record("tap.locked"), true);
+  cell->SetupUnlocked(engine::Sprite::Named("gold"), "Tour1", Record("tap.collect"));
+  bench.RunSeconds(kEarnBagSeconds + 2 * testing_screens::ScreenBench::kFrameSeconds);
+  EXPECT_TRUE(bench.IsVisible("BagCollect"));
+  EXPECT_EQ(bench.TextOf("BagTourName"), "Tour1");
+  cell->OnClick();
+  EXPECT_EQ(log, std::vector<std::string>{"tap.collect"});
+}
+
 }  // namespace
 }  // namespace main_hub

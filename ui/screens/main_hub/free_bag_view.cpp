@@ -50,7 +50,7 @@ void FreeBagView::ClickedFreeBag() {
 
 void FreeBagView::Awake() {
   _placeholderClock = std::make_unique<PlaceholderClock>(GetWorld());
-  _clock = _placeholderClock.get();
+  if (!_clock) _clock = _placeholderClock.get();
   if (ui::RectTransform* left = _imageLeftBag.Get()) _initialBagLeftY = left->AnchoredPosition().y;
   if (ui::RectTransform* right = _imageRightBag.Get()) _initialBagRightY = right->AnchoredPosition().y;
   if (ui::Text* caption = _txtSponsorBag.Get()) caption->SetColor(engine::Color::White());

@@ -13,29 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "testing/fixtures/argument_localization.h"
-#include "testing/fixtures/fake_backend.h"
-#include "testing/main_hub/recording_home_buttons.h"
-#include "testing/main_hub/recording_tabs.h"
-#include "testing/screens/screen_bench.h"
+#include "ui/screens/main_hub/home_button_test_support.h"
 #include "ui/screens/main_hub/home_widget_templates.h"
 
 namespace main_hub {
 namespace {
 
-using testing_main_hub::RecordingTab;
-
-class QuestsButtonTest : public ::testing::Test {
+class QuestsButtonTest : public testing::HomeButtonTest {
  protected:
   QuestsButtonTest() {
-    backend.Login().LoadAll();
-    testing_main_hub::RegisterRecordingTabTemplates(bench.World());
-    hub = std::make_shared<RecordingTab>(bench.World(), "Hub", log);
-    bench.Wireframe().ShowOnWindow(*hub);
-    hub->PresentImplementation();
-    log->clear();
-    view = testing_main_hub::InstantiateOnTestCanvas(bench.World(), kQuestsButtonViewBuilder)
-               ->GetComponent<QuestsButtonView>();
+    view = Build<QuestsButtonView>(kQuestsButtonViewBuilder);
     view->texts = &texts;
     view->SetQuestsWheelView(std::make_shared<testing_main_hub::RecordingQuestsWheel>(log));
     auto art = std::make_shared<assets::BagAssets>();
@@ -51,16 +38,8 @@ class QuestsButtonTest : public ::testing::Test {
   }
   metagame::BagCache& Bags() { return *backend.Caches().BagCache; }
   const metagame::QuestBag& QuestBag() { return *Bags().GetQuestChest(); }
-  std::vector<std::string> Take() { return std::exchange(*log, {}); }
-  bool Active(const char* name) { return bench.Driver().Find(name)->ActiveSelf(); }
   engine::Vector2 FillSize() { return ui::RectTransform::Of(*bench.Driver().Find("QuestsBagFill"))->SizeDelta(); }
 
-  testing_screens::ScreenBench bench;
-  testing_support::FakeBackend backend;
-  testing_support::ArgumentLocalization texts;
-  testing_main_hub::TabLog log = std::make_shared<std::vector<std::string>>();
-  std::shared_ptr<RecordingTab> hub;
-  testing_main_hub::ScriptedProgressionStates states;
   assets::BagAssetsFactory bagArt;
   QuestsButtonView* view = nullptr;
   std::shared_ptr<QuestsButtonViewController> controller;
@@ -154,8 +133,7 @@ TEST_F(QuestsButtonTest, EveryFrameFollowsTheQuestsTimeAndTheHubsPresentedScreen
   EXPECT_EQ(bench.TextOf("QuestsResetsIn"), metagame::MetagameUtils::PrettyStringFromSeconds(texts, left));
 
   backend.Login().Clock().Advance(left - 3600);
-  auto popup = std::make_shared<RecordingTab>(bench.World(), "Popup", log);
-  hub->PresentViewController(popup);
+  const auto popup = PresentOverHub();
   bench.RunFrames(1);
   EXPECT_TRUE(Active("QuestsResetsInPanel"));
   EXPECT_FALSE(Active("QuestsNewQuestAnimated"));

@@ -14,28 +14,16 @@
 #include <utility>
 #include <vector>
 
-#include "testing/fixtures/argument_localization.h"
-#include "testing/fixtures/fake_backend.h"
-#include "testing/main_hub/recording_home_buttons.h"
-#include "testing/main_hub/recording_tabs.h"
-#include "testing/screens/screen_bench.h"
+#include "ui/screens/main_hub/home_button_test_support.h"
 #include "ui/screens/main_hub/home_widget_templates.h"
 
 namespace main_hub {
 namespace {
 
-using testing_main_hub::RecordingTab;
-
-class SeasonButtonTest : public ::testing::Test {
+class SeasonButtonTest : public testing::HomeButtonTest {
  protected:
   SeasonButtonTest() {
-    backend.Login().LoadAll();
-    testing_main_hub::RegisterRecordingTabTemplates(bench.World());
-    hub = std::make_shared<RecordingTab>(bench.World(), "Hub", log);
-    bench.Wireframe().ShowOnWindow(*hub);
-    hub->PresentImplementation();
-    view = testing_main_hub::InstantiateOnTestCanvas(bench.World(), kSeasonButtonViewBuilder)
-               ->GetComponent<SeasonButtonView>();
+    view = Build<SeasonButtonView>(kSeasonButtonViewBuilder);
     view->texts = &texts;
     view->SetProgressBar(bar);
     controller = std::make_shared<SeasonButtonViewController>(
@@ -48,15 +36,7 @@ class SeasonButtonTest : public ::testing::Test {
     });
   }
   metagame::SeasonCache& Seasons() { return *backend.Caches().SeasonCache; }
-  std::vector<std::string> Take() { return std::exchange(*log, {}); }
-  bool Active(const char* name) { return bench.Driver().Find(name)->ActiveSelf(); }
 
-  testing_screens::ScreenBench bench;
-  testing_support::FakeBackend backend;
-  testing_support::ArgumentLocalization texts;
-  testing_main_hub::TabLog log = std::make_shared<std::vector<std::string>>();
-  std::shared_ptr<RecordingTab> hub;
-  testing_main_hub::ScriptedProgressionStates states;
   testing_main_hub::RecordingBattlePassStateHandler handler{log};
   std::shared_ptr<testing_main_hub::RecordingBattlePassProgressBar> bar =
       std::make_shared<testing_main_hub::RecordingBattlePassProgressBar>(log);
@@ -129,8 +109,7 @@ TEST_F(SeasonButtonTest, CallsToActionAreAnimatedOnlyWhileTheHubPresentsNothing)
   EXPECT_TRUE(Active("SeasonClaimQuestAnimated"));
   EXPECT_FALSE(Active("SeasonClaimQuestPlain"));
 
-  auto popup = std::make_shared<RecordingTab>(bench.World(), "Popup", log);
-  hub->PresentViewController(popup);
+  const auto popup = PresentOverHub();
   bench.RunFrames(1);
   for (const char* plain : {"SeasonClaimQuestPlain", "SeasonClaimRewardsPlain", "SeasonNewQuestPlain"}) {
     EXPECT_TRUE(Active(plain)) << plain;
