@@ -653,6 +653,7 @@ void RegisterViewBuilders(engine::World& world) {
     world.RegisterTemplate(effect, &BuildRerollEffect);
   }
   world.RegisterTemplate(kRerollCardShadowBuilder, &BuildRerollCardShadow);
+  RegisterPopupViewBuilders(world);
 }
 
 }  // namespace economy
