@@ -66,7 +66,8 @@ float FrameSeconds(engine::World& world) { return world.GetTime().DeltaTime(); }
 // ---- NullGameplayScores ----
 
 front_end::IStaminaView& NullGameplayScores::GetStaminaView() {
-  return *handedOut_.emplace_back(std::make_unique<NullStaminaView>());
+  next_ = !next_;
+  return handedOut_[next_ ? 1 : 0];
 }
 
 // ---- GameplayScoresStaminaEffect ----

@@ -95,7 +95,7 @@ class IGameplayScoresView {
   virtual void ShowMatchPointMessage(bool fromPlayer) = 0;
   virtual void ShowDeuceMessage() = 0;
   virtual void HideStringsHud() = 0;
-  // Null views hand out a new do-nothing view on each call.
+  // Null views hand out a do-nothing view other than the previous call's.
   virtual front_end::IStaminaView& GetStaminaView() = 0;
   virtual void OnScoreChangeEnd() = 0;
   virtual void SetupPlayerAttributes(const StringAttributes& attributes) = 0;
@@ -140,8 +140,10 @@ class NullGameplayScores final : public IGameplayScoresView {
   void HideSpecialPower() override {}
 
  private:
-  // Why kept: callers hold the reference for a frame at most; every call gets a view of its own.
-  std::vector<std::unique_ptr<NullStaminaView>> handedOut_;
+  // Why two in turn: two calls in a row answer distinct views, and a panel-less overlay asked every physics step
+  // does not pile up views.
+  NullStaminaView handedOut_[2];
+  bool next_ = false;
 };
 
 // The stamina bar's glow: a two-colour gradient from the colour with alpha 0 to the colour, faded to a requested

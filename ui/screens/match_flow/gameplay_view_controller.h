@@ -3,7 +3,7 @@
 // GameplayViewController is the in-match overlay's controller: it keeps what needs a controller (the forfeit and
 // skip callbacks, the match handler, the avatar requests, child controllers) and forwards every display call to its
 // GameplayView, which passes most on to the scores panel and the goal banner. Until the builder installs those two
-// parts every forwarded call does nothing and GetStaminaView hands out a new do-nothing view on each call.
+// parts every forwarded call does nothing and GetStaminaView hands out a do-nothing view other than the last one.
 // GameplayShortLivedMessageViewController is the toast the overlay hands out for short messages; it is never
 // presented. IGameplayMatchHandler is what the overlay asks of the client's match handler (NullGameplayMatchHandler
 // until one is set: the match has not ended). CreateGameplayViewController is the overlay's assembly. Frame-loop

@@ -17,6 +17,7 @@
 #include "testing/screens/screen_bench.h"
 #include "ui/screens/match_flow/gameplay_view_templates.h"
 #include "ui/screens/match_flow/view_templates.h"
+#include "ui/screens/shared/ui_constants.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace match_flow {
@@ -101,6 +102,28 @@ TEST_F(OverlayTest, TheShortSetupFillsNamesAndTrophiesAndTheMatchShowsItsScores)
   EXPECT_THAT(Banner().calls, ElementsAre("Setup(Ann,Bob)", "Hide"));
   EXPECT_TRUE(Shown("forfeitButton"));
   EXPECT_FALSE(Shown("containerStringPlayer")) << "ShowScores hides the string panels the set-up showed";
+}
+
+TEST_F(OverlayTest, TheFullSetupColoursNamesFromThePaletteSwappedOnRequestAndHidesAMissingStringIcon) {
+  using shared::UIConstants;
+  for (bool swap : {false, true}) {
+    GameplayFullSetup setup;
+    setup.players.homeName = "Ann";
+    setup.players.swapPlayersColors = swap;
+    setup.players.homeStringIcon = engine::Sprite{};
+    overlay->Setup(setup);
+    front_end::CustomGradient& player = *Panel()._player.nameBackgroundGradient.Get();
+    front_end::CustomGradient& opponent = *Panel()._opponent.nameBackgroundGradient.Get();
+    EXPECT_EQ(player.StartColor,
+              swap ? UIConstants::MatchOpponentBackgroundStartColor : UIConstants::MatchPlayerBackgroundStartColor);
+    EXPECT_EQ(opponent.EndColor,
+              swap ? UIConstants::MatchPlayerBackgroundEndColor : UIConstants::MatchOpponentBackgroundEndColor);
+    EXPECT_TRUE(bench.Driver().Find("imageStringPlayer")->ActiveSelf());
+    EXPECT_FALSE(bench.Driver().Find("imageStringOpponent")->ActiveSelf());
+  }
+  overlay->ShowMatchPointMessage(true);  // swapped: the local player's banner takes the opponent's gradient
+  EXPECT_EQ(Panel()._matchPointGradient.Get()->Gradient().Evaluate(0.0f),
+            Panel()._opponentMatchPointGradientColor.Evaluate(0.0f));
 }
 
 TEST_F(OverlayTest, HideEverythingHidesScoresButtonsAndBannerOnly) {
