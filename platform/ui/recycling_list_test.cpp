@@ -112,7 +112,8 @@ TEST_F(RecyclingListTest, ATweenedJumpArrivesAndThenCompletes) {
 
 TEST_F(RecyclingListTest, TweeningChangesAreToldOncePerStartAndStop) {
   std::vector<bool> told;
-  engine::Subscription subscription = list_->TweeningChanged.Subscribe([&](bool tweening) { told.push_back(tweening); });
+  engine::Subscription subscription =
+      list_->TweeningChanged.Subscribe([&](bool tweening) { told.push_back(tweening); });
   // An instant jump never tweens.
   list_->JumpToIndex(2);
   world_.RunFrame(0.1f);

@@ -20,8 +20,7 @@ void TooltipBagContentView::Setup(const metagame::BagSummary& summary, int32_t r
   SetText(_uniqueCards, GroupedNumber(world, count(ItemRarity::UNIQUE)));
   for (const engine::Weak<engine::GameObject>& arrow : _arrows) SetVisible(arrow, rerolls < 1);
   for (const engine::Weak<engine::GameObject>& part : _rerollComponents) SetVisible(part, rerolls > 0);
-  SetText(_labelRerolls,
-          Localized(world, "prize_rerolls_count", services::FormatLocalizedText("x{0}", {rerolls})));
+  SetText(_labelRerolls, Localized(world, "prize_rerolls_count", services::FormatLocalizedText("x{0}", {rerolls})));
 }
 
 void TooltipBagContentView::BuildTemplate(engine::GameObject& root) {

@@ -11,8 +11,8 @@ namespace progression {
 
 void BattlePassBestNextPrize::Awake() {
   shared::BindPress(_button.Get(), this, &BattlePassBestNextPrize::Clicked);
-  _imageWrapper = std::make_unique<assets::SpritePromiseImageWrapper>(_prizeImage.Get(),
-                                                                      economy::LoaderLink(_loaderView));
+  _imageWrapper =
+      std::make_unique<assets::SpritePromiseImageWrapper>(_prizeImage.Get(), economy::LoaderLink(_loaderView));
 }
 
 void BattlePassBestNextPrize::Setup(const TrackPrizeData& data, const std::string& label) {

@@ -9,8 +9,8 @@
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/screens/economy/tooltip_bag_content_view.h"
-#include "ui/screens/progression/battle_pass_progress_bar_view.h"
 #include "ui/screens/progression/battle_pass_best_next_prize.h"
+#include "ui/screens/progression/battle_pass_progress_bar_view.h"
 #include "ui/screens/progression/battle_pass_view.h"
 #include "ui/screens/progression/reward_track_cells.h"
 #include "ui/screens/progression/reward_track_tab_item_view.h"
@@ -158,8 +158,10 @@ TrackPrizeSubCellView* PrizeSide(engine::GameObject& row, const std::string& nam
   circle->_loadingFill = loader->AddComponent<ui::Image>();
   loader->SetActive(false);
   side->_loaderView = circle;
-  side->_skinReference = ui::RectTransform::Of(*UiChild(*holder, name + "SkinReference", {0.0f, 10.0f}, {200.0f, 200.0f}));
-  side->_chestReference = ui::RectTransform::Of(*UiChild(*holder, name + "ChestReference", {0.0f, 0.0f}, {220.0f, 180.0f}));
+  side->_skinReference =
+      ui::RectTransform::Of(*UiChild(*holder, name + "SkinReference", {0.0f, 10.0f}, {200.0f, 200.0f}));
+  side->_chestReference =
+      ui::RectTransform::Of(*UiChild(*holder, name + "ChestReference", {0.0f, 0.0f}, {220.0f, 180.0f}));
   side->_softCurrencyReference =
       ui::RectTransform::Of(*UiChild(*holder, name + "SoftCurrencyReference", {0.0f, 0.0f}, {180.0f, 150.0f}));
   side->_title = UiLabel(*object, name + "Title", {0.0f, -90.0f}, {380.0f, 50.0f});

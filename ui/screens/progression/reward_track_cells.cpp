@@ -35,8 +35,8 @@ void TrackBottomCellView::Setup(engine::Color background, engine::Color division
 
 void TrackPrizeSubCellView::Awake() {
   shared::BindPress(_button.Get(), this, &TrackPrizeSubCellView::Clicked);
-  _imageWrapper = std::make_unique<assets::SpritePromiseImageWrapper>(_prizeImage.Get(),
-                                                                      economy::LoaderLink(_loaderView));
+  _imageWrapper =
+      std::make_unique<assets::SpritePromiseImageWrapper>(_prizeImage.Get(), economy::LoaderLink(_loaderView));
   if (ui::Image* image = _prizeImage.Get()) {
     const ui::RectTransform* rect = ui::RectTransform::Of(image->GetGameObject());
     if (rect) {
@@ -141,19 +141,19 @@ void TrackPrizeCellView::StartDelayedAnimation(int32_t data_index, RewardTrackPr
   _delayed.Kill();
   const engine::Weak<TrackPrizeCellView> self(this);
   _delayed = ui::DelayedCall(GetWorld(), kRippleDelaySeconds, [self, data_index, premium, free] {
-                TrackPrizeCellView* cell = self.Get();
-                if (!cell || !cell->Active() || cell->DataIndex() != data_index) return;
-                const bool pro_ripples = premium == RewardTrackPrizeState::Unlocked;
-                const bool free_ripples = free == RewardTrackPrizeState::Unlocked;
-                const bool both = pro_ripples && free_ripples;
-                // Both claimable: the ripples lean towards each other (the free side is left).
-                if (TrackPrizeSubCellView* side = cell->_free.Get(); side && free_ripples) {
-                  side->PlayAnimations(both ? side->RippleHolderWidth() / 2 : 0.0f);
-                }
-                if (TrackPrizeSubCellView* side = cell->_premium.Get(); side && pro_ripples) {
-                  side->PlayAnimations(both ? -side->RippleHolderWidth() / 2 : 0.0f);
-                }
-              }).SetLink(GetGameObject());
+               TrackPrizeCellView* cell = self.Get();
+               if (!cell || !cell->Active() || cell->DataIndex() != data_index) return;
+               const bool pro_ripples = premium == RewardTrackPrizeState::Unlocked;
+               const bool free_ripples = free == RewardTrackPrizeState::Unlocked;
+               const bool both = pro_ripples && free_ripples;
+               // Both claimable: the ripples lean towards each other (the free side is left).
+               if (TrackPrizeSubCellView* side = cell->_free.Get(); side && free_ripples) {
+                 side->PlayAnimations(both ? side->RippleHolderWidth() / 2 : 0.0f);
+               }
+               if (TrackPrizeSubCellView* side = cell->_premium.Get(); side && pro_ripples) {
+                 side->PlayAnimations(both ? -side->RippleHolderWidth() / 2 : 0.0f);
+               }
+             }).SetLink(GetGameObject());
 }
 
 void TrackPrizeCellView::PlayUnlock() {

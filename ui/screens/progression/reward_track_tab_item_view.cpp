@@ -140,8 +140,8 @@ TrackPrizeData RewardTrackTabItemView::GetPrizeSpriteAndCurrency(const metagame:
     const assets::BagAssetsPtr bag = _art->bagAssets.GetBagAssetsByType(type);
     data.Sprite = Completed(bag ? bag->bagSprite : std::nullopt);
     data.Title = texts.GetLocalizedString("bag_shop_cell_title", {Localized(texts, bag ? bag->nameKey : type)});
-    data.Subtitle = texts.GetLocalizedString(
-        "matchlog_tour_label", {_art->toursConfig.GetTourById(reward.ChestsTourId()).TourNumber()});
+    data.Subtitle = texts.GetLocalizedString("matchlog_tour_label",
+                                             {_art->toursConfig.GetTourById(reward.ChestsTourId()).TourNumber()});
     data.HasBigSprite = true;
     data.MaxNumberOfRerolls = rerolls;
     data.Type = TrackPrizeType::Chest;
@@ -205,8 +205,7 @@ void RewardTrackTabItemView::SetupNextBestPrize() {
       const RewardTrackItemData& row = view->_data.Rewards[static_cast<size_t>(k + 1)];
       const TrackPrizeData prize =
           view->GetPrizeSpriteAndCurrency(row.PremiumReward, row.PremiumRerolls, row.PremiumState);
-      teaser->Setup(prize,
-                    view->_art->texts.GetLocalizedString("next_best_prize_description", {k, prize.Title}));
+      teaser->Setup(prize, view->_art->texts.GetLocalizedString("next_best_prize_description", {k, prize.Title}));
       view->_teaserClicked = teaser->OnNextBestPrizeClicked.Subscribe([self, k] {
         if (RewardTrackTabItemView* v = self.Get()) v->ScrollTo(k, kTeaserJumpSeconds, nullptr);
       });
@@ -242,11 +241,10 @@ void RewardTrackTabItemView::ScrollTo(int32_t row, float seconds, std::function<
   if (!list) return;
   ShowInputBlocker();
   const engine::Weak<RewardTrackTabItemView> self(this);
-  list->JumpToIndex(row, 0.0f, 0.0f, false, ui::Ease::kOutQuart, seconds,
-                    [self, completion = std::move(completion)] {
-                      if (RewardTrackTabItemView* view = self.Get()) view->RemoveInputBlocker();
-                      if (completion) completion();
-                    });
+  list->JumpToIndex(row, 0.0f, 0.0f, false, ui::Ease::kOutQuart, seconds, [self, completion = std::move(completion)] {
+    if (RewardTrackTabItemView* view = self.Get()) view->RemoveInputBlocker();
+    if (completion) completion();
+  });
 }
 
 void RewardTrackTabItemView::ShowInputBlocker() {
