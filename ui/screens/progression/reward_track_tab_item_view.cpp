@@ -178,14 +178,27 @@ TrackPrizeData RewardTrackTabItemView::GetPrizeSpriteAndCurrency(const metagame:
 
 void RewardTrackTabItemView::ShowTooltip(const TrackPrizeSubCellView& cell, const metagame::BagSummary& summary,
                                          int32_t rerolls) {
-  if (engine::GameObject* open = _tooltip.Get()) GetWorld().Destroy(open);
-  _tooltip.Reset();
+  HideTooltip();
   auto* tooltip = GetWorld().Instantiate<economy::TooltipBagContentView>(_bagTooltipTemplate, &GetGameObject());
   if (!tooltip) return;
   tooltip->GetGameObject().GetTransform().SetPosition(cell.GetGameObject().GetTransform().Position());
   tooltip->Setup(summary, rerolls);
   tooltip->Show();
   _tooltip = &tooltip->GetGameObject();
+}
+
+void RewardTrackTabItemView::HideTooltip() {
+  if (engine::GameObject* open = _tooltip.Get()) {
+    if (auto* tooltip = open->GetComponent<economy::TooltipBagContentView>()) tooltip->Hide();
+  }
+  _tooltip.Reset();
+}
+
+void RewardTrackTabItemView::Detach() {
+  _art = nullptr;
+  _claim = nullptr;
+  _tierBadges = nullptr;
+  _unlockSound = nullptr;
 }
 
 void RewardTrackTabItemView::SetupNextBestPrize() {

@@ -79,6 +79,10 @@ class RewardTrackTabItemView : public framework::RegularView, public ui::IRecycl
   void SetUnlockSound(std::function<void()> sound) { _unlockSound = std::move(sound); }
   // The bag tooltip over `cell` (replacing one still open).
   void ShowTooltip(const TrackPrizeSubCellView& cell, const metagame::BagSummary& summary, int32_t rerolls);
+  void HideTooltip();
+  // Forgets the art, the claim action, the tier lookup and the sound: the
+  // view may outlive its controller until the frame's end.
+  void Detach();
   // The prize data of one side of a row.
   TrackPrizeData GetPrizeSpriteAndCurrency(const metagame::PackReward& reward, int32_t rerolls,
                                            RewardTrackPrizeState state) const;

@@ -17,6 +17,7 @@ RewardTrackTabItemViewController::RewardTrackTabItemViewController(engine::World
       _seasonObserver(core::MakeCacheObserver<metagame::ISeasonCacheReadonly>([this](const auto&) { Setup(); })) {}
 
 RewardTrackTabItemViewController::~RewardTrackTabItemViewController() {
+  if (RewardTrackTabItemView* view = TView()) view->Detach();
   if (_observing) _services.seasonCache.RemoveObserverCallback(_seasonObserver);
   Unregister();
 }
@@ -35,6 +36,7 @@ void RewardTrackTabItemViewController::Present() {
     framework::View* hub_view = hub->View();
     const engine::Vector3 origin = hub_view ? hub_view->GetTransform().Position() : engine::Vector3{};
     _services.rewardHandler.Bind(*hub, _services.currencyAnimator, origin);
+    _bound = true;
   }
   if (!_observing) {
     _observing = true;
@@ -44,7 +46,10 @@ void RewardTrackTabItemViewController::Present() {
 }
 
 void RewardTrackTabItemViewController::Dismiss() {
-  if (RewardTrackTabItemView* view = TView()) view->GetGameObject().SetActive(false);
+  if (RewardTrackTabItemView* view = TView()) {
+    view->HideTooltip();
+    view->GetGameObject().SetActive(false);
+  }
   if (_observing) {
     _observing = false;
     _services.seasonCache.RemoveObserverCallback(_seasonObserver);
@@ -147,7 +152,7 @@ void RewardTrackTabItemViewController::ClaimPrize(engine::Vector3 origin, bool p
   metagame::ClaimedReward claimed = premium ? _services.seasonClient.ClaimNextPremiumMilestone(*season, nullptr)
                                             : _services.seasonClient.ClaimNextFreeMilestone(*season, nullptr);
   Setup();
-  _services.rewardHandler.ShowPrizes(std::move(claimed), origin);
+  if (_bound) _services.rewardHandler.ShowPrizes(std::move(claimed), origin);
 }
 
 }  // namespace progression

@@ -99,6 +99,8 @@ class RewardTrackTabItemViewController final : public main_hub::TabBarItemViewCo
   engine::Weak<BattlePassTabCellView> _tab;
   assets::UnregisterAssetPromise _unregisterAssetPromise;
   bool _observing = false;
+  // The reward handler takes prizes only once bound to the hub.
+  bool _bound = false;
 };
 
 }  // namespace progression
