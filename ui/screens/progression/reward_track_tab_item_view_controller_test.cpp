@@ -77,21 +77,10 @@ const engine::Color kLockedColor{0.1f, 0.1f, 0.1f, 1.0f};
 
 // The real hub with the real reward track tab over the fixture's season
 // "S3", claims through the real season client on the fake backend.
-class RewardTrackTest : public ::testing::Test {
+class RewardTrackTest : public testing::ProgressionBench {
  protected:
   RewardTrackTest() {
-    backend.Login().LoadAll();
-    RegisterViewBuilders(bench.World());
     economy::RegisterViewBuilders(bench.World());
-    testing_progression::RegisterRecordingScreenTemplate(bench.World());
-    opener = std::make_shared<testing_progression::RecordingScreen>(bench.World(), "Opener", log);
-    for (const char* type : {"gold", "silver"}) {
-      auto bag = std::make_shared<assets::BagAssets>();
-      bag->bagType = type;
-      bag->nameKey = std::string("bag_") + type;
-      bag->bagSprite = engine::Sprite::Named(std::string("bag_sprite_") + type);
-      bagAssets.bagAssets.push_back(bag);
-    }
     auto look = std::make_shared<assets::SeasonAssets>();
     look->mainCustomization.unlockedBackgroundColor = kUnlockedColor;
     look->mainCustomization.lockedBackgroundColor = kLockedColor;
@@ -106,7 +95,7 @@ class RewardTrackTest : public ::testing::Test {
   void Open(bool seen = true) {
     if (seen) Season().SetSeenUnlockedMilestone(true);
     auto season = [this] { return Seasons().CurrentSeasonToUpdate(); };
-    hub = std::make_shared<BattlePassViewController>(
+    passHub = std::make_shared<BattlePassViewController>(
         bench.World(), kBattlePassViewBuilder,
         BattlePassServices{season, Seasons(), *backend.Caches().QuestsCache, seasonClient, stateHandler,
                            bench.Screens(), texts, bench.AudioPlayer()},
@@ -126,10 +115,10 @@ class RewardTrackTest : public ::testing::Test {
                             animator,
                             analytics,
                             bench.AudioPlayer()});
-    hub->AddTab(tab, nullptr);
+    passHub->AddTab(tab, nullptr);
     bench.Wireframe().ShowOnWindow(*opener);
     opener->PresentImplementation();
-    opener->PresentViewController(hub);
+    opener->PresentViewController(passHub);
   }
 
   RewardTrackTabItemView& View() { return *tab->TView(); }
@@ -164,10 +153,6 @@ class RewardTrackTest : public ::testing::Test {
   }
   static bool Shown(const engine::Weak<engine::GameObject>& object) { return object.Get()->ActiveSelf(); }
 
-  testing_screens::ScreenBench bench;
-  testing_support::FakeBackend backend;
-  testing::ArgumentTexts texts;
-  testing_progression::Log log = std::make_shared<std::vector<std::string>>();
   metagame::SeasonClient seasonClient{backend.Login().Player(),
                                       backend.Client(),
                                       backend.Queue(),
@@ -181,7 +166,6 @@ class RewardTrackTest : public ::testing::Test {
   std::shared_ptr<assets::SeasonTierAssetsCollection> tiers = std::make_shared<assets::SeasonTierAssetsCollection>();
   assets::SeasonAssetsFactory seasonAssets{tiers};
   BattlePassStateHandler stateHandler{Seasons(), *backend.Caches().QuestsCache, &seasonAssets};
-  assets::BagAssetsFactory bagAssets;
   testing_screens::FakeItemAssetsFactory items{bench.World()};
   assets::CurrencyAssetsFactory currencies{*backend.Caches().ShopCache,
                                            std::make_shared<assets::ShopGemsAssetsFactory>(),
@@ -191,8 +175,7 @@ class RewardTrackTest : public ::testing::Test {
   testing_screens::RecordingRewardHandler rewards;
   main_hub::NullCurrencyAnimator animator;
   RecordingAnalytics analytics;
-  std::shared_ptr<testing_progression::RecordingScreen> opener;
-  std::shared_ptr<BattlePassViewController> hub;
+  std::shared_ptr<BattlePassViewController> passHub;
   std::shared_ptr<RewardTrackTabItemViewController> tab;
 };
 
@@ -282,7 +265,7 @@ TEST_F(RewardTrackTest, AClaimAppliesAtOnceRebuildsTheRowsAndShowsThePrizeFromIt
   ASSERT_EQ(rewards.shown.size(), 1u);
   EXPECT_EQ(rewards.shown[0].position, picture);
   EXPECT_EQ(rewards.shown[0].reward.PackReward.HardCurrency(), 3);
-  EXPECT_EQ(rewards.boundRoot, hub.get());
+  EXPECT_EQ(rewards.boundRoot, passHub.get());
   EXPECT_EQ(analytics.events, (std::vector<std::string>{"BattlePassClaimPrize(gems 3)"}));
   // The next pro prize is claimable now; the list stays where it was.
   const std::vector<RewardTrackItemData>& rows = View().Data().Rewards;
