@@ -88,12 +88,17 @@ class RecordingPopup : public framework::ViewControllerImplementation<RecordingT
 class RecordingWallet final : public RecordingPopup, public shared::IWalletViewController {
  public:
   RecordingWallet(engine::World& world, TabLog log) : RecordingPopup(world, "Wallet", std::move(log)) {}
+  float Height() const override { return 0.0f; }
   void SetupCallbacks(Action settings, Action coins, Action gems, Action ranking) override;
+  void PlayEnterAnimation() override { Note("PlayEnterAnimation"); }
+  void PlayLeaveAnimation() override { Note("PlayLeaveAnimation"); }
+  void SetLightBackground() override { Note("SetLightBackground"); }
+  void SetDarkBackground() override { Note("SetDarkBackground"); }
   void AddOnView(framework::View&) override { Note("AddOnView"); }
   void AddStaticOnView(framework::View&) override { Note("AddStaticOnView"); }
+  void AddHiddenOnView(framework::View&) override { Note("AddHiddenOnView"); }
   void RemoveFromView(framework::View&) override { Note("RemoveFromView"); }
   void SetVisible(bool visible) override { Note(visible ? "SetVisible(true)" : "SetVisible(false)"); }
-  void PlayEnterAnimation() override { Note("PlayEnterAnimation"); }
   void RunCoinsAnimation(int64_t, int32_t, engine::Vector3, std::function<void()>) override { Note("Coins"); }
   void RunGemsAnimation(int32_t, int32_t, engine::Vector3, std::function<void()>) override { Note("Gems"); }
 

@@ -655,6 +655,7 @@ void RegisterViewBuilders(engine::World& world) {
   }
   world.RegisterTemplate(kRerollCardShadowBuilder, &BuildRerollCardShadow);
   world.RegisterTemplate(kTooltipBagContentViewBuilder, &TooltipBagContentView::BuildTemplate);
+  RegisterPopupViewBuilders(world);
 }
 
 }  // namespace economy

@@ -66,10 +66,31 @@ inline constexpr int kPrizeGridColumns = 4;
 // The reroll's burn animation (T).
 inline constexpr float kRerollAnimationSeconds = 1.5f;
 
+// The wallet bar: its view in the view bundle, the fly-in it starts per
+// gain and the fly-in's coin and gem icons. The bar's background is
+// kWalletBarHeight high at anchored y 0.
+inline constexpr const char* kWalletViewTemplate = "WalletView";
+inline constexpr const char* kWalletViewBuilder = "economy.WalletView";
+inline constexpr const char* kWalletFlyInBuilder = "economy.WalletFlyIn";
+inline constexpr const char* kWalletCoinBuilder = "economy.WalletCoin";
+inline constexpr const char* kWalletGemBuilder = "economy.WalletGem";
+inline constexpr float kWalletBarHeight = 220.0f;
+// The buy-coins popup, whose enter effect is the popups' (shared::kPopupEnterSeconds).
+inline constexpr const char* kBuyCoinsPopUpViewTemplate = "BuyCoinsPopUpView";
+inline constexpr const char* kBuyCoinsPopUpViewBuilder = "economy.BuyCoinsPopUpView";
+// The upgrade result popup and its attribute row, whose entry effect fades
+// the row in and grows its bar over kUpgradeRowEnterSeconds.
+inline constexpr const char* kUpgradeItemViewTemplate = "UpgradeItemView";
+inline constexpr const char* kUpgradeItemViewBuilder = "economy.UpgradeItemView";
+inline constexpr const char* kUpgradeAttributeViewBuilder = "economy.UpgradeAttributeView";
+inline constexpr float kUpgradeRowEnterSeconds = 0.4f;
+
 // The full width of an attribute row's bar, in the template's units.
 inline constexpr float kAttributeBarWidth = 400.0f;
 
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+// The wallet's and the popups' part of it (view_templates_popups.cpp).
+void RegisterPopupViewBuilders(engine::World& world);
 
 }  // namespace economy

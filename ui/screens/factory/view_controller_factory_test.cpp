@@ -9,9 +9,9 @@
 
 #include "match/networking/null_gameplay_client.h"
 #include "testing/factory/factory_fixture.h"
+#include "testing/social/recording_inbox.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/shared/view_templates.h"
-#include "ui/screens/social/inbox_test_support.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace screens {
@@ -164,7 +164,7 @@ TEST_F(ViewControllerFactoryTest, TheInboxHubComesWithItsNewsAndInboxTabsAndShow
   testing_main_hub::RegisterRecordingTabTemplates(fixture.Bench().World());
   const auto factory = fixture.MakeFactory();
   auto log = std::make_shared<std::vector<std::string>>();
-  social::testing::RecordingInboxMainHub mainHub(fixture.Bench().World(), log);
+  testing_social::RecordingInboxMainHub mainHub(fixture.Bench().World(), log);
   const auto hub = factory->CreateInboxHubViewController(mainHub, social::InboxHubViewController::TabOption::None);
   ASSERT_EQ(hub->GetViewControllers().size(), 2u);
   EXPECT_EQ(hub->TView()->GetItemViewAtIndex(0)->labelName->GetText(),

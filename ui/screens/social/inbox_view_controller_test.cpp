@@ -11,9 +11,10 @@
 
 #include "testing/fixtures/fake_backend.h"
 #include "testing/screens/fake_item_assets_factory.h"
+#include "testing/social/recording_inbox.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
-#include "ui/screens/social/inbox_test_support.h"
+#include "ui/screens/social/view_templates.h"
 
 namespace social {
 namespace {
@@ -79,14 +80,14 @@ class InboxTest : public ::testing::Test {
 
   testing_support::FakeBackend backend_;
   testing_screens::ScreenBench bench_;
-  std::shared_ptr<native::DesktopWebViewPlugin> plugin_ = testing::PrepareInboxWorld(World());
+  std::shared_ptr<native::DesktopWebViewPlugin> plugin_ = testing_social::PrepareInboxWorld(World());
   testing_screens::FakeItemAssetsFactory art_{World()};
-  testing::Log log_ = std::make_shared<std::vector<std::string>>();
-  testing::RecordingWireframe wireframe_{log_};
-  testing::RecordingInboxMainHub hub_{World(), log_};
-  testing::RecordingInboxAnalytics analytics_{log_};
-  testing::RecordingMonitor monitor_{log_};
-  testing::CountedMailboxes mailboxes_{World(), log_};
+  testing_social::Log log_ = std::make_shared<std::vector<std::string>>();
+  testing_social::RecordingWireframe wireframe_{log_};
+  testing_social::RecordingInboxMainHub hub_{World(), log_};
+  testing_social::RecordingInboxAnalytics analytics_{log_};
+  testing_social::RecordingMonitor monitor_{log_};
+  testing_social::CountedMailboxes mailboxes_{World(), log_};
   std::shared_ptr<metagame::ClaimsClient> claims_ = std::make_shared<metagame::ClaimsClient>(
       backend_.Queue(), *Caches().PlayerCache, *Caches().BagCache, *Caches().InventoryCache);
   std::shared_ptr<metagame::BagsClient> bags_ = std::make_shared<metagame::BagsClient>(
@@ -274,7 +275,7 @@ TEST_F(InboxTest, ThePageHidesWhileAnotherScreenIsOverTheHubAndTheLoadingViewReb
   ASSERT_TRUE(first.Showing());
 
   // Another screen over the main hub takes the focus away: the page hides until the hub is on top again.
-  hub_.cover = std::make_shared<testing::RecordingBagOpenScreen>(World(), log_);
+  hub_.cover = std::make_shared<testing_social::RecordingBagOpenScreen>(World(), log_);
   bench_.RunFrames(1);
   EXPECT_FALSE(TabAt(*hub, 0).Focused());
   EXPECT_FALSE(first.Showing());

@@ -14,8 +14,6 @@
 
 #include "platform/native/device_info_retriever.h"
 #include "platform/native/web_view_plugin.h"
-#include "services/framework/module_resources.h"
-#include "services/framework/player_profile.h"
 #include "services/mailbox_test_support.h"
 #include "services/mailbox_wrapper.h"
 #include "telemetry/analytics_interface/null_analytics.h"
@@ -24,9 +22,8 @@
 #include "testing/screens/screen_bench.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/screens/social/inbox_main_hub.h"
-#include "ui/screens/social/view_templates.h"
 
-namespace social::testing {
+namespace testing_social {
 
 using Log = std::shared_ptr<std::vector<std::string>>;
 
@@ -73,7 +70,7 @@ class RecordingBagOpenScreen final : public framework::ViewControllerImplementat
   std::optional<metagame::BagPrize> prize_;
 };
 
-class RecordingInboxMainHub final : public IInboxMainHub, public main_hub::ICurrencyAnimator {
+class RecordingInboxMainHub final : public social::IInboxMainHub, public main_hub::ICurrencyAnimator {
  public:
   RecordingInboxMainHub(engine::World& world, Log log) : world_(world), log_(std::move(log)) {}
 
@@ -212,18 +209,6 @@ class CountedMailboxes final : public services::IMailbox {
 
 // The bench world made ready for the inbox: its builders, the mailbox settings and player, a device on API level
 // 30 and the desktop web-view plugin.
-inline std::shared_ptr<native::DesktopWebViewPlugin> PrepareInboxWorld(engine::World& world) {
-  social::RegisterViewBuilders(world);
-  testing_main_hub::RegisterRecordingTabTemplates(world);
-  services::ModuleResources::Of(world).SetText(services::MailboxData::kTypeName,
-                                               services::testing_support::kMailboxAsset);
-  services::PlayerProfile::SetPlayerId(world, "p-1");
-  auto device = std::make_shared<native::ScriptedDeviceInfoRetriever>();
-  device->sdk_int = 30;
-  native::InstallDeviceInfoRetriever(world, device);
-  auto plugin = std::make_shared<native::DesktopWebViewPlugin>();
-  native::InstallWebViewPlugin(world, plugin);
-  return plugin;
-}
+std::shared_ptr<native::DesktopWebViewPlugin> PrepareInboxWorld(engine::World& world);
 
-}  // namespace social::testing
+}  // namespace testing_social

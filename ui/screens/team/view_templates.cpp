@@ -1,0 +1,77 @@
+#include "ui/screens/team/view_templates.h"
+
+#include <string>
+
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/screens/economy/item_card_view.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/shared/view_templates.h"
+#include "ui/screens/team/upgrade_card_view_controller.h"
+
+namespace team {
+
+namespace {
+
+constexpr engine::Vector2 kLabelSize{500.0f, 70.0f};
+constexpr engine::Vector2 kButtonSize{380.0f, 140.0f};
+
+ui::Image* Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                   engine::Vector2 size) {
+  auto* image = shared::UiChild(parent, name, position, size)->AddComponent<ui::Image>();
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+// `cardY`: where the card sits in the body (the character layout shows it higher).
+void BuildUpgradeCardView(engine::GameObject& root, float cardY) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<UpgradeCardView>();
+  engine::GameObject* body = shared::UiChild(root, "UpgradeCardBody", {0.0f, 0.0f}, {1000.0f, kUpgradeCardBodyHeight});
+  body->AddComponent<ui::Image>();
+  view->_popupBody = ui::RectTransform::Of(*body);
+  view->_infoCardHeightDelta = kInfoCardHeightDelta;
+  view->_cardName = shared::UiLabel(*body, "UpgradeCardName", {0.0f, 820.0f}, kLabelSize);
+  view->_rarityBackground = Picture(*body, "UpgradeCardRarity", {0.0f, 740.0f}, {300.0f, 60.0f});
+  view->_rarityText =
+      shared::UiLabel(view->_rarityBackground->GetGameObject(), "UpgradeCardRarityText", {0.0f, 0.0f}, {300.0f, 60.0f});
+  engine::GameObject* cardHolder = shared::UiChild(*body, "UpgradeCardCard", {0.0f, cardY}, {300.0f, 420.0f});
+  view->_itemCardView = root.GetWorld().Instantiate<economy::ItemCardView>(economy::kItemCardViewBuilder, cardHolder);
+  view->_maxLevelText = shared::UiLabel(*body, "UpgradeCardMaxLevel", {-250.0f, 100.0f}, kLabelSize);
+  engine::GameObject* seeMax = shared::UiChild(*body, "UpgradeCardSeeMax", {300.0f, 100.0f}, {200.0f, 80.0f});
+  auto* control = seeMax->AddComponent<HoldControl>();
+  control->SetTargetGraphic(seeMax->AddComponent<ui::Image>());
+  view->_seeMaxControl = control;
+  engine::GameObject* rows = shared::UiChild(*body, "UpgradeCardAttributes", {0.0f, -300.0f}, {900.0f, 600.0f});
+  auto* layout = rows->AddComponent<ui::VerticalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  view->_attributesHolder = rows;
+  view->_attributeTemplate = economy::kUpgradeableAttributeViewBuilder;
+
+  view->_upgradeButton = shared::UiButton(*body, "UpgradeCardUpgrade", {-220.0f, -760.0f}, kButtonSize);
+  view->_upgradeButtonImage = view->_upgradeButton->GetGameObject().GetComponent<ui::Image>();
+  view->_priceText =
+      shared::UiLabel(view->_upgradeButton->GetGameObject(), "UpgradeCardPrice", {0.0f, 0.0f}, {300.0f, 60.0f});
+  view->_upgradeButtonDisabled = shared::UiButton(*body, "UpgradeCardUpgradeDisabled", {-220.0f, -760.0f}, kButtonSize);
+  view->_priceTextDisabled = shared::UiLabel(view->_upgradeButtonDisabled->GetGameObject(), "UpgradeCardPriceDisabled",
+                                             {0.0f, 0.0f}, {300.0f, 60.0f});
+  view->_upgradeButtonMaxLevel = shared::UiButton(*body, "UpgradeCardUpgradeMax", {-220.0f, -760.0f}, kButtonSize);
+  view->_equipButton = shared::UiButton(*body, "UpgradeCardEquip", {220.0f, -760.0f}, kButtonSize);
+  view->_equipButtonImage = view->_equipButton->GetGameObject().GetComponent<ui::Image>();
+  view->_equippedBadge = &Picture(*body, "UpgradeCardEquipped", {220.0f, -760.0f}, kButtonSize)->GetGameObject();
+  view->_closeButton = shared::UiButton(*body, "UpgradeCardClose", {430.0f, 830.0f}, {110.0f, 110.0f});
+  view->_closeButtonImage = view->_closeButton->GetGameObject().GetComponent<ui::Image>();
+  view->_enterTransition = shared::AddPopupEnterTransition(root, *body, "UpgradeCardEnter");
+}
+
+}  // namespace
+
+void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kUpgradeCardViewBuilder, [](engine::GameObject& root) { BuildUpgradeCardView(root, 420.0f); });
+  world.RegisterTemplate(kUpgradeCharacterViewBuilder,
+                         [](engine::GameObject& root) { BuildUpgradeCardView(root, 480.0f); });
+}
+
+}  // namespace team

@@ -1,0 +1,28 @@
+#pragma once
+
+// The view builders of the team screens, registered with the world under
+// "team.<view>"; they use the economy's card widgets, whose builders must
+// be registered too (economy::RegisterViewBuilders). Frame-loop only.
+
+#include "platform/engine/world.h"
+
+namespace team {
+
+// The upgrade card popup in its card and its character layout: the body
+// "UpgradeCardBody" (kUpgradeCardBodyHeight high, kInfoCardHeightDelta
+// less in the read-only layout) with the card, name, rarity tag, maximum
+// text, the see-maximum control "UpgradeCardSeeMax", the rows
+// "UpgradeCardAttributes", the buttons "UpgradeCardUpgrade",
+// "UpgradeCardUpgradeDisabled", "UpgradeCardUpgradeMax", "UpgradeCardEquip",
+// "UpgradeCardClose" and the badge "UpgradeCardEquipped".
+inline constexpr const char* kUpgradeCardViewTemplate = "UpgradeCardView";
+inline constexpr const char* kUpgradeCharacterViewTemplate = "UpgradeCharacterView";
+inline constexpr const char* kUpgradeCardViewBuilder = "team.UpgradeCardView";
+inline constexpr const char* kUpgradeCharacterViewBuilder = "team.UpgradeCharacterView";
+inline constexpr float kUpgradeCardBodyHeight = 1800.0f;
+inline constexpr float kInfoCardHeightDelta = 260.0f;
+
+// Registers the builders above (a later registration replaces them).
+void RegisterViewBuilders(engine::World& world);
+
+}  // namespace team
