@@ -316,6 +316,22 @@ TEST_F(RewardTrackTest, ANewlyUnlockedLevelAnimatesOnceBehindTheInputBlocker) {
   EXPECT_EQ(sounds, 1);
 }
 
+TEST_F(RewardTrackTest, TheSeasonLookArrivingLaterRedrawsWithoutAnimatingTheUnlockAgain) {
+  lookPromise = std::make_shared<assets::AssetPromise<std::shared_ptr<const assets::SeasonAssets>>>();
+  lookPromise->SetDefault([] { return std::make_shared<const assets::SeasonAssets>(); });
+  Load({.tiers = {1, 1, 1, 1, 1, 1, 1, 1}, .freeUnlocked = 2, .premiumUnlocked = 2});
+  Open(false);
+  EXPECT_TRUE(View().InputBlocked());
+  bench.RunSeconds(0.6f);
+  EXPECT_NE(Row(3)._backgroundImage.Get()->Color(), kUnlockedColor);
+
+  auto look = std::make_shared<assets::SeasonAssets>();
+  look->mainCustomization.unlockedBackgroundColor = kUnlockedColor;
+  lookPromise->Complete(look);
+  EXPECT_EQ(Row(3)._backgroundImage.Get()->Color(), kUnlockedColor);
+  EXPECT_FALSE(View().InputBlocked());
+}
+
 TEST_F(RewardTrackTest, TheTeaserShowsThePrizeClosingTheTierAndJumpsToIt) {
   // Tier 1 ends with level 2 (row 3); the last level is row 10.
   Load({.tiers = {1, 1, 1, 2, 2, 2, 2, 2, 2, 2}});
