@@ -37,9 +37,17 @@ ui::Button* UiPlainButton(engine::GameObject& parent, const std::string& name, e
   return button;
 }
 
+// An image coloured by a gradient.
+framework::widgets::CustomRotatedGradient* UiGradient(engine::GameObject& parent, const std::string& name,
+                                                      engine::Vector2 size) {
+  ui::Image* image = UiImage(parent, name, size);
+  return image->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
+}
+
 BattlePassHeaderSubView* Header(engine::GameObject& root, const std::string& name, bool with_character) {
   engine::GameObject* object = UiChild(root, name, {0.0f, 1000.0f}, {1125.0f, 300.0f});
   auto* header = object->AddComponent<BattlePassHeaderSubView>();
+  header->_leftBarGradient = UiGradient(*object, name + "LeftBar", {40.0f, 300.0f});
   if (with_character) header->_characterImage = UiImage(*object, name + "Character", {300.0f, 300.0f});
   header->_seasonLogo = UiImage(*object, name + "Logo", {300.0f, 120.0f});
   header->_seasonNumber = UiLabel(*object, name + "Number", {0.0f, -60.0f}, {400.0f, 60.0f});
@@ -52,6 +60,9 @@ BattlePassHeaderSubView* Header(engine::GameObject& root, const std::string& nam
 void BuildBattlePassView(engine::GameObject& root) {
   auto* view = root.AddComponent<BattlePassView>();
   root.AddComponent<ui::Image>()->SetColor(engine::Color32{20, 28, 70, 255}.ToColor());
+  view->_background = UiImage(root, "BattlePassBackground", {1125.0f, 2436.0f});
+  view->_backgroundGradient = UiGradient(root, "BattlePassBackgroundGradient", {1125.0f, 2436.0f});
+  view->_contentBackground = UiImage(root, "BattlePassContentBackground", {1125.0f, 1600.0f});
   view->_headerWithCharacter = Header(root, "BattlePassHeader", true);
   view->_headerWithoutCharacter = Header(root, "BattlePassHeaderPlain", false);
   view->_headerWithoutCharacter.Get()->GetGameObject().SetActive(false);
@@ -60,6 +71,8 @@ void BuildBattlePassView(engine::GameObject& root) {
   view->_seasonTimeText.Get()->GetGameObject().SetActive(false);
   view->_clockBorder = UiImage(root, "BattlePassClock", {60.0f, 60.0f});
   view->_clockBorder.Get()->GetGameObject().SetActive(false);
+  view->_clockHand = UiImage(*UiChild(root, "BattlePassClockHandHolder", {-300.0f, 820.0f}, {60.0f, 60.0f}),
+                             "BattlePassClockHand", {10.0f, 40.0f});
   engine::GameObject* bar =
       UiChild(root, "BattlePassScoreBar", {0.0f, 700.0f}, {kBattlePassBarWidth, kBattlePassBadgeWidth});
   BuildBattlePassProgressBarView(*bar);
@@ -68,12 +81,20 @@ void BuildBattlePassView(engine::GameObject& root) {
   auto* tab_bar = tabs->AddComponent<BattlePassTabView>();
   tab_bar->_tabHolder = UiChild(*tabs, "BattlePassTabHolder", {0.0f, 0.0f}, {1125.0f, 100.0f});
   tab_bar->_tabCellTemplate = kBattlePassTabCellViewBuilder;
+  tab_bar->_progressHolderGradient = UiGradient(*tabs, "BattlePassTabProgressHolder", {1125.0f, 20.0f});
+  tab_bar->_progressHolderBorder = UiImage(*tabs, "BattlePassTabProgressBorder", {1125.0f, 4.0f});
   view->_battlePassTab = tab_bar;
   view->_tabs = UiChild(root, "BattlePassTabContainer", {0.0f, -300.0f}, {1125.0f, 1600.0f});
   view->_tabContentHolder = UiChild(root, "BattlePassTabContent", {0.0f, -300.0f}, {1125.0f, 1600.0f});
   view->_skipButton = UiPlainButton(root, "BattlePassSkip", {-470.0f, 1120.0f}, {200.0f, 100.0f});
   view->_backButton = UiPlainButton(root, "BattlePassBack", {-470.0f, 1120.0f}, {110.0f, 110.0f});
   view->_transitionEnter = root.AddComponent<framework::effects::FxActionPlayer>();
+  engine::GameObject* playable = UiChild(root, "BattlePassPlayable", {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* screen_animation = playable->AddComponent<PlayableView>();
+  screen_animation->_director = playable->AddComponent<ui::SequenceDirector>();
+  screen_animation->_screenAnimation = std::make_shared<ui::SequenceAsset>();
+  screen_animation->_screenAnimation->name = "BattlePassEnter";
+  view->_playableView = screen_animation;
 }
 
 void BuildBattlePassTabCellView(engine::GameObject& root) {
@@ -86,9 +107,14 @@ void BuildBattlePassTabCellView(engine::GameObject& root) {
   cell->_button = button;
   engine::GameObject* off = UiChild(root, "BattlePassTabOff", {0.0f, 0.0f}, kCellSize);
   cell->_inactiveTab = off;
+  cell->_inactiveGradient = UiGradient(*off, "BattlePassTabOffGradient", kCellSize);
+  cell->_inactiveRect = ui::RectTransform::Of(cell->_inactiveGradient.Get()->GetGameObject());
   cell->_inactiveLabel = UiLabel(*off, "BattlePassTabLabel", {0.0f, 0.0f}, kCellSize);
   engine::GameObject* on = UiChild(root, "BattlePassTabOn", {0.0f, 0.0f}, kCellSize);
   cell->_activeTab = on;
+  cell->_activeGradient = UiGradient(*on, "BattlePassTabOnGradient", kCellSize);
+  cell->_activeRect = ui::RectTransform::Of(cell->_activeGradient.Get()->GetGameObject());
+  cell->_activeBorder = UiImage(*on, "BattlePassTabOnBorder", {kCellSize.x, 6.0f});
   cell->_activeLabel = UiLabel(*on, "BattlePassTabActiveLabel", {0.0f, 0.0f}, kCellSize);
   engine::GameObject* badge = UiChild(root, "BattlePassTabBadge", {220.0f, 40.0f}, {60.0f, 60.0f});
   badge->AddComponent<ui::Image>()->SetColor(engine::Color32{230, 40, 40, 255}.ToColor());
