@@ -91,12 +91,14 @@ void BattlePassViewController::Present() {
     _services.questsCache.AddCacheObserverCallback(_questsObserver, true);
   }
   ShowInitial(static_cast<int32_t>(_initialTab));
+  if (_services.wallet && view) _services.wallet->AddOnView(*view);
   UpdateTabs();
   UpdateView();
 }
 
 void BattlePassViewController::Dismiss() {
   main_hub::TabBarViewController<BattlePassView>::Dismiss();
+  if (_services.wallet && TView()) _services.wallet->RemoveFromView(*TView());
   if (const assets::UnregisterAssetPromise unregister = std::exchange(_unregisterAssetPromise, nullptr)) unregister();
   if (_observing) {
     _observing = false;

@@ -40,6 +40,7 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
 #include "ui/screens/main_hub/tab_bar_view_controller.h"
+#include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/battle_pass_view.h"
 #include "ui/screens/shared/asset_loader.h"
@@ -77,6 +78,8 @@ struct BattlePassServices {
   std::shared_ptr<assets::MetagameAudioCollection::Player> audioPlayer;
   // The season's look; null keeps the template's.
   shared::CustomizationPromisePtr<assets::SeasonAssets> seasonAssetsPromise = nullptr;
+  // The hub's wallet bar, on the view while presented; none in pending mode.
+  shared::IWalletViewController* wallet = nullptr;
 };
 
 class BattlePassViewController final : public main_hub::TabBarViewController<BattlePassView> {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "testing/fixtures/fake_backend.h"
+#include "testing/main_hub/recording_hub_neighbours.h"
+#include "testing/main_hub/recording_tabs.h"
 #include "testing/progression/recording_progression_factory.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
@@ -76,6 +78,8 @@ class BattlePassHubTest : public ::testing::Test {
     backend.Login().LoadAll();
     RegisterViewBuilders(bench.World());
     testing_progression::RegisterRecordingScreenTemplate(bench.World());
+    testing_main_hub::RegisterRecordingTabTemplates(bench.World());
+    wallet = std::make_shared<testing_main_hub::RecordingWallet>(bench.World(), log);
     // Current season 3 (level 1 reached, 5 points on); previous season 2 with
     // two levels unlocked and nothing claimed.
     Seasons().Load(
@@ -96,7 +100,8 @@ class BattlePassHubTest : public ::testing::Test {
         bench.Screens(),
         texts,
         bench.AudioPlayer(),
-        look};
+        look,
+        pending ? nullptr : wallet.get()};
     hub =
         std::make_shared<BattlePassViewController>(bench.World(), kBattlePassViewBuilder, std::move(services), initial);
     rewards = std::make_shared<RecordingTab>(bench.World(), "Rewards", log);
@@ -126,6 +131,7 @@ class BattlePassHubTest : public ::testing::Test {
   std::shared_ptr<assets::SeasonTierAssetsCollection> tiers = std::make_shared<assets::SeasonTierAssetsCollection>();
   assets::SeasonAssetsFactory seasonAssets{tiers};
   BattlePassStateHandler stateHandler{Seasons(), *backend.Caches().QuestsCache, &seasonAssets};
+  std::shared_ptr<testing_main_hub::RecordingWallet> wallet;
   // Null: the template's look.
   shared::CustomizationPromisePtr<assets::SeasonAssets> look;
   std::shared_ptr<testing_progression::RecordingScreen> opener;
@@ -140,8 +146,8 @@ TEST_F(BattlePassHubTest, NormalModeShowsTheSeasonTheBarAndBothTabs) {
   EXPECT_FALSE(bench.IsVisible("BattlePassSkip"));
   EXPECT_EQ(bench.TextOf("BattlePassHeaderNumber"), "season_number(3)");
   EXPECT_EQ(bench.TextOf("BattlePassProgress"), "5 / 10");
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Opener.Present", "Quests.Present", "Rewards.UpdateCount",
-                                                 "Quests.UpdateCount"}));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Opener.Present", "Quests.Present", "Wallet.AddOnView",
+                                                 "Rewards.UpdateCount", "Quests.UpdateCount"}));
   // The first cell shows the reward track.
   ASSERT_NE(rewards->Tab(), nullptr);
   EXPECT_EQ(rewards->Tab()->_inactiveLabel.Get()->GetText(), "Rewards");
@@ -181,7 +187,8 @@ TEST_F(BattlePassHubTest, ThePendingIncreaseAnimatesTheBarAndClosingMarksItSeen)
   TakeLog();
   ASSERT_TRUE(bench.Tap("BattlePassBack"));
   EXPECT_EQ(stateHandler.GetScoreDelta(*Seasons().CurrentSeason()), 0);
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Opener.CloseHub", "Rewards.Dismiss", "Quests.Dismiss"}));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Opener.CloseHub", "Rewards.Dismiss", "Quests.Dismiss",
+                                                 "Wallet.RemoveFromView"}));
   EXPECT_EQ(hub, nullptr);
 }
 
