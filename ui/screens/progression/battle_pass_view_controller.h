@@ -18,7 +18,8 @@
 //
 // Lifecycle: built, its tabs added (AddTab, in index order), the close
 // action set, presented (the season's look applied: the default at once, the
-// downloaded one on arrival); while presented it observes the season cache (a
+// downloaded one on arrival; the wallet bar put on the view, when given,
+// until Dismiss); while presented it observes the season cache (a
 // change redraws the bar and header, then the tabs' badges) and the quests
 // cache (the badges). Dismiss dismisses the tabs and removes the observers.
 // Frame-loop only.
