@@ -47,7 +47,7 @@ class Tour2BagsConfig final : public metagame::IBagsConfig {
   explicit Tour2BagsConfig(const metagame::IBagsConfig& bags) : bags_(bags) {}
   metagame::MatchBagConfigPtr GetMatchBagConfigWithType(const std::string& type) const override {
     const metagame::MatchBagConfigPtr bag = bags_.GetMatchBagConfigWithType(type);
-    if (!bag || bag->PrizePerTour().count("Tour1") == 0) return bag;
+    if (!addTour2 || !bag || bag->PrizePerTour().count("Tour1") == 0) return bag;
     metagame::PrizePerTourMap prizes = bag->PrizePerTour();
     metagame::BagPrizeDistribution tour1 = bag->PrizePerTour().at("Tour1");
     prizes.emplace(std::string("Tour2"), std::move(tour1));
@@ -67,6 +67,9 @@ class Tour2BagsConfig final : public metagame::IBagsConfig {
   int64_t GetTotalSecondsToOpen(const std::string& subtype) const override {
     return bags_.GetTotalSecondsToOpen(subtype);
   }
+
+  // Off: the fixture's bags as they are.
+  bool addTour2 = true;
 
  private:
   const metagame::IBagsConfig& bags_;
@@ -254,6 +257,16 @@ TEST_F(RewardTrackTest, APrizeThatCannotBeClaimedShowsItsStateAndABagItsContents
   EXPECT_EQ(analytics.events, (std::vector<std::string>{"ClickedDialogs(RewardTrack,Chest,4)"}));
   EXPECT_TRUE(ClaimRequests().empty());
   EXPECT_TRUE(rewards.shown.empty());
+}
+
+TEST_F(RewardTrackTest, ABagTheConfigCannotDescribeShowsOnlyItsMessage) {
+  bagsConfig.addTour2 = false;
+  Load(AheadFree());
+  Open();
+  Press(5, false);
+  EXPECT_EQ(TakeToast(), "season_claim_error_has_not_claimed_previous");
+  EXPECT_FALSE(bench.Exists("BagTooltipBubble"));
+  EXPECT_TRUE(analytics.events.empty());
 }
 
 TEST_F(RewardTrackTest, AClaimAppliesAtOnceRebuildsTheRowsAndShowsThePrizeFromItsPicture) {
