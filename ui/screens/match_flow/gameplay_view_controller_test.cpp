@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/items/attribute_displayers.h"
+#include "metagame/clients/log_capture_test_support.h"
 #include "testing/fixtures/fixture_login.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/screens/match_flow/gameplay_view_templates.h"
@@ -158,6 +159,19 @@ TEST_F(OverlayTest, BeforeAssemblyEveryCallDoesNothingAndEachStaminaViewIsNew) {
   first.SetHomeStamina(0.1f);
   bench.RunSeconds(1.0f);
   bare->Destroy();
+}
+
+TEST_F(OverlayTest, APanelInstalledAfterTheSetupIsNotToldOfBannerEnds) {
+  auto late =
+      std::make_shared<GameplayViewController>(bench.World(), nullptr, kGameplayViewBuilder, nullptr, nullptr, nullptr);
+  late->SetScoreChangeAnimationView(*bench.World().Instantiate(kBannerTemplate));
+  late->Setup("Ann", "Bob", 1, 2, 1.0f);  // the banner's end goes to the null panel of this moment
+  late->SetScoresView(*bench.World().Instantiate(kGameplayScoresViewBuilder));
+  auto& panel = static_cast<GameplayScoresView&>(late->GetGameplayScoresView());
+  late->ShowMatchPointMessage(false);
+  static_cast<RecordingBanner&>(late->TView()->GameplayScoreChangeView()).End();
+  EXPECT_TRUE(panel._matchPointAnimator.Get()->TriggerLog().empty());
+  late->Destroy();
 }
 
 TEST_F(OverlayTest, TheForfeitButtonKeepsItsCallbackWhileHidden) {
@@ -363,10 +377,13 @@ TEST_F(OverlayTest, TheBackKeyGoesToTheTopThenTheChildrenThenTheSkipCallback) {
   EXPECT_THAT(journal, ElementsAre("top", "panel", "other", "skip"));
 }
 
-TEST_F(OverlayTest, AnEmojiForAPlayerWithoutAHandlerIsIgnored) {
+TEST_F(OverlayTest, AnEmojiForAPlayerWithoutAHandlerIsLoggedAndIgnored) {
+  metagame::testing::LogCapture log;
   overlay->ShowEmoji(7, "smile", 1, 0);
   overlay->ShowSpeech(7, "speech_1", 1, 0);
   overlay->ChangeMuteStatus();  // no handler, nothing to toggle
+  EXPECT_NE(log.All().find("No bubble handler for player 7: emoji not shown"), std::string::npos) << log.All();
+  EXPECT_NE(log.All().find("No bubble handler for player 7: speech not shown"), std::string::npos) << log.All();
 }
 
 }  // namespace
