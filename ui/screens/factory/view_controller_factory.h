@@ -80,6 +80,10 @@
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
+#include "ui/screens/progression/league_hub_view_controller.h"
+#include "ui/screens/progression/league_ranking_view_controller.h"
+#include "ui/screens/progression/progression_view_controller_factory.h"
+#include "ui/screens/progression/ranking_view_controller.h"
 #include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
@@ -237,6 +241,22 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<social::InboxViewController> CreateInboxViewController(social::IInboxMainHub& mainHub,
                                                                          services::Mailbox* mailbox,
                                                                          std::function<void()> loadCallback);
+
+  // The league hub ("LeagueHubView") over the main hub `mainHub`, first
+  // showing `initialTab`: the weekly league ranking (tab 0), then the global
+  // ranking (tab 1), whatever the initial tab. The screens they open go
+  // through the factory's screens bound to `mainHub`, which live as long as
+  // the hub. REQUIRES: `mainHub` outlives the hub; a banner handler was
+  // given.
+  std::shared_ptr<progression::LeagueHubViewController> CreateLeagueHubViewController(
+      framework::ViewController& mainHub, int32_t initialTab);
+  // The two league hub tabs ("LeagueRankingView", "RankingView"), each with
+  // leagues or ranking and picture clients of its own, opening their screens
+  // through `hubScreens`. REQUIRES: `hubScreens` outlives the tab.
+  std::shared_ptr<progression::LeagueRankingViewController> CreateLeagueRankingViewController(
+      progression::IProgressionViewControllerFactory& hubScreens);
+  std::shared_ptr<progression::RankingViewController> CreateRankingViewController(
+      progression::IProgressionViewControllerFactory& hubScreens);
 
   // ---- Rating prompts, popups and bare views (view_controller_factory_popups.cpp) ----
   // A new rating service over the player cache, its two popup builders bound
