@@ -18,6 +18,7 @@
 #include "ui/framework/image_effects/tilt_shift_blur.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/framework/widgets/background_scene_view.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_view.h"
@@ -364,6 +365,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTourCardViewBuilder, &BuildTourCardView);
   world.RegisterTemplate(kTourInfoViewBuilder,
                          [](engine::GameObject& root) { BuildTourInfoView(root, kBagMiniViewTemplate); });
+  RegisterHomeWidgetBuilders(world);
 }
 
 }  // namespace main_hub

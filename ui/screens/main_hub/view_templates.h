@@ -39,7 +39,8 @@ inline constexpr float kTiltBlurMainRange = 0.6f;
 inline constexpr float kTiltBlurDeckStart = 0.35f;
 inline constexpr float kTiltBlurDeckRange = 0.45f;
 
-// Registers the nine builders above (a later registration replaces them).
+// Registers the nine builders above and the home widgets' (home_widget_templates.h);
+// a later registration replaces them.
 void RegisterViewBuilders(engine::World& world);
 
 // A tab button: a MainHubTabBarItemView on `root` with its label
