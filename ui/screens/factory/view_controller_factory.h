@@ -73,6 +73,7 @@
 #include "ui/framework/widgets/background_scene_view.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
+#include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/main_hub_view_controller_factory.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
@@ -300,6 +301,10 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
       shared::IWalletViewController* walletVc);
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateEndMatchBuyCoinsPopupViewController();
+  // The home screen's free-coins ("FreeCoinsButtonView") and free-strings
+  // ("FreeStringsButtonView") buttons, not set up.
+  std::shared_ptr<main_hub::FreeCoinsButtonViewController> CreateFreeCoinsButtonViewController();
+  std::shared_ptr<main_hub::FreeStringsButtonViewController> CreateFreeStringsButtonViewController();
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle

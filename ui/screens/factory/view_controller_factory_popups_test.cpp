@@ -18,6 +18,7 @@
 #include "ui/framework/framework.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/team/view_templates.h"
@@ -180,6 +181,10 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        main_hub::kRemoteDownloadPopupViewBuilder},
       {"CreateTourInfoViewController", [&] { return factory->CreateTourInfoViewController(tour); },
        main_hub::kTourInfoViewBuilder},
+      {"CreateFreeCoinsButtonViewController", [&] { return factory->CreateFreeCoinsButtonViewController(); },
+       main_hub::kFreeCoinsButtonViewBuilder},
+      {"CreateFreeStringsButtonViewController", [&] { return factory->CreateFreeStringsButtonViewController(); },
+       main_hub::kFreeStringsButtonViewBuilder},
   };
   for (const auto& [operation, create, builder] : popups) {
     SCOPED_TRACE(operation);
