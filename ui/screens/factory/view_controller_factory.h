@@ -274,7 +274,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<framework::IGenericPopupViewController> CreateRatingGenericViewController(
       RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected);
   // The tour information popup ("TourInfoView") of `tour`.
-  std::shared_ptr<main_hub::TourInfoViewController> CreateTourInfoViewController(metagame::TourConfig tour);
+  std::shared_ptr<main_hub::TourInfoViewController> CreateTourInfoViewController(const metagame::TourConfig& tour);
   // The download popup ("RemoteDownloadPopupView").
   std::shared_ptr<main_hub::RemoteDownloadPopupViewController> CreateRemoteDownloadPopupViewController() override;
   // Bare views, copied from their templates ("BackgroundSceneView",

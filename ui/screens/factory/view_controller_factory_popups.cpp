@@ -91,9 +91,9 @@ std::shared_ptr<framework::IGenericPopupViewController> ViewControllerFactory::C
 }
 
 std::shared_ptr<main_hub::TourInfoViewController> ViewControllerFactory::CreateTourInfoViewController(
-    metagame::TourConfig tour) {
+    const metagame::TourConfig& tour) {
   return std::make_shared<main_hub::TourInfoViewController>(_world, ViewTemplate(kTourInfoViewTemplate), *_bagFactory,
-                                                            *_configCollection.BagsConfig(), *_texts, std::move(tour));
+                                                            *_configCollection.BagsConfig(), *_texts, tour);
 }
 
 std::shared_ptr<main_hub::RemoteDownloadPopupViewController>
