@@ -70,6 +70,7 @@
 #include "telemetry/game_monitor.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/shared_screens.h"
+#include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
@@ -189,6 +190,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // A new generic popup from the basic screen factory on every call,
   // unpresented; the caller owns it.
   std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController();
+
+  // The gems promotion popup ("GemsPromotionView") over `wallet` (may be
+  // null; REQUIRES: one given outlives the popup), choosing its packs from
+  // the shop cache and both gem-pack art tables, its picture a random
+  // character card of the item art (none without the item art). Throws
+  // std::logic_error when either gem-pack art table is missing.
+  std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController* wallet);
 
   // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
   // local client, with the metagame audio player for its stinger.
