@@ -81,7 +81,10 @@ void GemsPromotionView::PlayGemsCardsAnimation(double delay) {
 GemsPromotionViewController::GemsPromotionViewController(engine::World& world, const std::string& viewTemplate,
                                                          GemsPromotionServices services,
                                                          shared::IWalletViewController* wallet)
-    : ViewControllerImplementation(world, viewTemplate), _world(world), _services(std::move(services)), _wallet(wallet) {}
+    : ViewControllerImplementation(world, viewTemplate),
+      _world(world),
+      _services(std::move(services)),
+      _wallet(wallet) {}
 
 void GemsPromotionViewController::SetupView(int32_t missingGems, const std::string& location) {
   _location = location;
@@ -89,13 +92,13 @@ void GemsPromotionViewController::SetupView(int32_t missingGems, const std::stri
   if (!view) return;
   const std::weak_ptr<bool> alive = _alive;
   std::vector<ShopGemsInfo> infos = GetCellsInfo(missingGems);
-  assets::SpriteAsset picture =
-      _services.randomCharacterCard ? _services.randomCharacterCard() : assets::SpriteAsset{};
-  view->Setup(std::move(picture),
-              [this, alive] {
-                if (!alive.expired()) CloseView();
-              },
-              infos);
+  assets::SpriteAsset picture = _services.randomCharacterCard ? _services.randomCharacterCard() : assets::SpriteAsset{};
+  view->Setup(
+      std::move(picture),
+      [this, alive] {
+        if (!alive.expired()) CloseView();
+      },
+      infos);
   _promotionalPack = _promotionalPacks.empty() ? std::nullopt : std::optional(_promotionalPacks.back());
   view->SetParent();
 }
@@ -113,9 +116,8 @@ void GemsPromotionViewController::Present() {
   if (view) view->TransitionEnter(0.0, nullptr);
   if (!_promotionalPack) return;
   const std::optional<metagame::TourConfig> tour = _services.playerCache.HighestUnlockedTour(_services.toursConfig);
-  _services.analytics.CurrencyOfferPopUpShow(tour ? tour->TourId() : std::string(),
-                                             _services.playerCache.Trophies(), kCurrencyName,
-                                             _promotionalPack->Reward().HardCurrency(), "", _location);
+  _services.analytics.CurrencyOfferPopUpShow(tour ? tour->TourId() : std::string(), _services.playerCache.Trophies(),
+                                             kCurrencyName, _promotionalPack->Reward().HardCurrency(), "", _location);
 }
 
 void GemsPromotionViewController::Dismiss() {
@@ -155,8 +157,7 @@ ShopGemsInfo GemsPromotionViewController::Info(const metagame::PurchasePackData&
   // Only the first cell that covers the shortfall carries the mark.
   const bool enough = !_enoughFound && gems >= missingGems;
   _enoughFound = _enoughFound || enough;
-  return ShopGemsInfo(pack.Id(), Localized(_world, pack.NameKey()), gems, art.cellImage, "", true, promotional,
-                      enough);
+  return ShopGemsInfo(pack.Id(), Localized(_world, pack.NameKey()), gems, art.cellImage, "", true, promotional, enough);
 }
 
 std::vector<ShopGemsInfo> GemsPromotionViewController::GetCellsInfo(int32_t missingGems) {

@@ -26,8 +26,11 @@ using ::testing::IsEmpty;
 core::Json GemPacks(const std::vector<std::pair<std::string, int32_t>>& packs) {
   core::Json list = core::Json::array();
   for (const auto& [id, gems] : packs) {
-    list.push_back({{"packInfo", {{"packId", id}, {"name", id + "_name"}, {"buyInfo", core::Json::object()},
-                                  {"reward", {{"hardCurrency", gems}}}}}});
+    list.push_back({{"packInfo",
+                     {{"packId", id},
+                      {"name", id + "_name"},
+                      {"buyInfo", core::Json::object()},
+                      {"reward", {{"hardCurrency", gems}}}}}});
   }
   return list;
 }

@@ -14,15 +14,14 @@ std::shared_ptr<economy::GemsPromotionViewController> ViewControllerFactory::Cre
   economy::GemsPromotionServices::RandomCharacterCard card;
   if (_itemAssetsFactory) card = [art = _itemAssetsFactory] { return art->GetRandomCharacterCardSprite(); };
   const std::string viewTemplate = ViewTemplate(economy::kGemsPromotionViewTemplate);
-  economy::GemsPromotionServices services{
-      *_analytics,
-      *_cacheCollection.PlayerCache,
-      *_cacheCollection.ShopCache,
-      *_configCollection.ToursConfig(),
-      *_shopGemsFactory,
-      *_gemsPromotionFactory,
-      *_configuration,
-      std::move(card)};
+  economy::GemsPromotionServices services{*_analytics,
+                                          *_cacheCollection.PlayerCache,
+                                          *_cacheCollection.ShopCache,
+                                          *_configCollection.ToursConfig(),
+                                          *_shopGemsFactory,
+                                          *_gemsPromotionFactory,
+                                          *_configuration,
+                                          std::move(card)};
   return std::make_shared<economy::GemsPromotionViewController>(_world, viewTemplate, std::move(services), wallet);
 }
 

@@ -25,8 +25,8 @@ class BuyButtonTest : public ::testing::Test {
 
   testing::ShopRig rig;
   std::shared_ptr<testing::ShopRig::Host> host = rig.NewHost();
-  BuyButtonView* button = rig.bench.World().Instantiate<BuyButtonView>(kBuyButtonViewBuilder,
-                                                                        &host->View()->GetGameObject());
+  BuyButtonView* button =
+      rig.bench.World().Instantiate<BuyButtonView>(kBuyButtonViewBuilder, &host->View()->GetGameObject());
 };
 
 TEST_F(BuyButtonTest, EachTypeShowsOnlyItsVisual) {

@@ -57,9 +57,9 @@ class LockedShopTest : public ::testing::Test {
   LoggedMonitor opening{"Opening", log, camera};
   testing_main_hub::CultureTexts texts;
   std::shared_ptr<testing::ShopRig::Host> host = shopRig.NewHost();
-  std::shared_ptr<LockedShopViewController> tab = std::make_shared<LockedShopViewController>(
-      shopRig.bench.World(), shopRig.bench.Builder(kLockedShopViewTemplate),
-      LockedShopServices{fps, opening, texts, camera});
+  std::shared_ptr<LockedShopViewController> tab =
+      std::make_shared<LockedShopViewController>(shopRig.bench.World(), shopRig.bench.Builder(kLockedShopViewTemplate),
+                                                 LockedShopServices{fps, opening, texts, camera});
 };
 
 TEST_F(LockedShopTest, TheViewOpeningIsMeasuredAroundThePresentationAndTheFrameRateWhileShown) {

@@ -11,7 +11,8 @@ void ShopCharacterBuilder::Setup(assets::ICharacterCustomization* character) {
   if (engine::GameObject* previous = _characterObject.Get()) GetWorld().Destroy(previous);
   _character = character;
   _characterObject = &character->sceneObject();
-  if (engine::GameObject* root = _rootCharacterTransform.Get()) character->transform().SetParent(&root->GetTransform(), false);
+  if (engine::GameObject* root = _rootCharacterTransform.Get())
+    character->transform().SetParent(&root->GetTransform(), false);
   character->ForceAlphaOne();
   if (effects::VisibleDuringRenderSetter* setter = visibleDuringRenderSetter.Get()) {
     setter->SetTargetVisibleCallback([character, object = _characterObject](bool visible) {

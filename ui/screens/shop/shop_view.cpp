@@ -51,10 +51,9 @@ ShopSectionTitle* ShopView::AddSection(const Controller& controller, const std::
 }
 
 ShopSectionClockTitle* ShopView::AddSectionWithClock(const Controller& controller, const std::string& title,
-                                                     const std::string& subtitle, Color titleColor,
-                                                     Color subtitleColor, int position) {
-  return Add<ShopSectionClockTitle>(_titleClockView, controller, title, subtitle, titleColor, subtitleColor,
-                                    position);
+                                                     const std::string& subtitle, Color titleColor, Color subtitleColor,
+                                                     int position) {
+  return Add<ShopSectionClockTitle>(_titleClockView, controller, title, subtitle, titleColor, subtitleColor, position);
 }
 
 bool ShopView::ContainsSection(const Controller& controller) const { return Find(controller) != _sections.end(); }

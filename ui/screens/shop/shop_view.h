@@ -56,8 +56,7 @@ class ShopView : public framework::RegularView {
   // recorded, or one without a view, before anything is built.
   // REQUIRES: controller != nullptr.
   ShopSectionTitle* AddSection(const Controller& controller, const std::string& title, const std::string& subtitle,
-                               Color titleColor = std::nullopt, Color subtitleColor = std::nullopt,
-                               int position = -1);
+                               Color titleColor = std::nullopt, Color subtitleColor = std::nullopt, int position = -1);
   // The same with a countdown title bar.
   ShopSectionClockTitle* AddSectionWithClock(const Controller& controller, const std::string& title,
                                              const std::string& subtitle, Color titleColor = std::nullopt,

@@ -36,7 +36,8 @@ class RecordingPage final : public framework::EmptyViewController<ShopView> {
 class LoggedSection final : public framework::ViewControllerImplementation<testing_shop::StandInSectionView> {
  public:
   LoggedSection(engine::World& world, std::string name, std::vector<std::string>& log)
-      : ViewControllerImplementation(world, testing_shop::kStandInSectionViewBuilder), _name(std::move(name)),
+      : ViewControllerImplementation(world, testing_shop::kStandInSectionViewBuilder),
+        _name(std::move(name)),
         _log(log) {}
   void Present() override { _log.push_back(_name + ".Present"); }
   void Dismiss() override { _log.push_back(_name + ".Dismiss"); }
@@ -63,9 +64,7 @@ class ShopViewTest : public ::testing::Test {
     }
     return titles;
   }
-  void Layout() {
-    ui::layout_rebuilder::ForceRebuildLayoutImmediate(*ui::RectTransform::Of(*View()._layoutComponent));
-  }
+  void Layout() { ui::layout_rebuilder::ForceRebuildLayoutImmediate(*ui::RectTransform::Of(*View()._layoutComponent)); }
   float Position() { return View()._scrollRect->VerticalNormalizedPosition(); }
 
   testing::ShopRig rig;

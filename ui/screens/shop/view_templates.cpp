@@ -98,8 +98,8 @@ void BuildBuyButtonView(engine::GameObject& root) {
   button->AddListener([weak = engine::Weak<BuyButtonView>(view)] {
     if (auto* live = weak.Get()) live->HandleOnClick();
   });
-  engine::GameObject* visuals = shared::UiChild(button->GetGameObject(), "BuyButtonVisuals", {0.0f, 0.0f},
-                                                {400.0f, 140.0f});
+  engine::GameObject* visuals =
+      shared::UiChild(button->GetGameObject(), "BuyButtonVisuals", {0.0f, 0.0f}, {400.0f, 140.0f});
   view->_visualRoot = visuals;
   view->_softVisual = shared::UiChild(*visuals, "BuyButtonSoft", {0.0f, 0.0f}, {400.0f, 140.0f});
   view->_softCost = shared::UiLabel(*view->_softVisual, "BuyButtonSoftCost", {40.0f, 0.0f}, {280.0f, 60.0f});
