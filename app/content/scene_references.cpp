@@ -88,10 +88,12 @@ core::Parsed<SceneReferences> LoadSceneReferences(const std::filesystem::path& f
   references.skinAssets = ReadTable<assets::SkinAssetsCollection>(*file, "SkinAssetsCollection", readers);
   references.championBadgeAssets =
       ReadTable<assets::ChampionBadgeAssetsFactory>(*file, "ChampionBadgeAssetsFactory", readers);
+  references.emojiAssets = ReadTable<assets::EmojiAssetsCollection>(*file, "EmojiAssetsCollection", readers);
   if (!references.builtinItemAssets) return fail("BuiltinItemAssetsCollection is missing or unreadable");
   if (!references.tourAssets) return fail("TourAssetsCollection is missing or unreadable");
   if (!references.skinAssets) return fail("SkinAssetsCollection is missing or unreadable");
   if (!references.championBadgeAssets) return fail("ChampionBadgeAssetsFactory is missing or unreadable");
+  if (!references.emojiAssets) return fail("EmojiAssetsCollection is missing or unreadable");
   return references;
 }
 

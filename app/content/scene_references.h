@@ -1,8 +1,8 @@
 #pragma once
 
 // SceneReferences are the entry object's scene-set references that are data:
-// the downloadable config names, the built-in item art, and the tour, skin
-// and champion-badge art tables, read from the built-in content's
+// the downloadable config names, the built-in item art, the tour, skin
+// and champion-badge art tables and the emoji catalogue, read from the built-in content's
 // "scene_references.json" (one member per table, named after its type; the
 // tables hold text and colours only, no sprites). LoadSceneReferences reads
 // the file at once; a missing or unreadable file, text that is not a JSON
@@ -15,6 +15,7 @@
 
 #include "assets/items/champion_badge_assets_factory.h"
 #include "assets/items/editor_asset_readers.h"
+#include "assets/items/emoji_assets.h"
 #include "assets/items/item_assets_collection.h"
 #include "assets/items/skin_assets_collection.h"
 #include "assets/items/tour_assets_collection.h"
@@ -31,6 +32,7 @@ struct SceneReferences {
   std::shared_ptr<const assets::TourAssetsCollection> tourAssets;
   std::shared_ptr<const assets::SkinAssetsCollection> skinAssets;
   std::shared_ptr<const assets::ChampionBadgeAssetsFactory> championBadgeAssets;
+  std::shared_ptr<const assets::EmojiAssetsCollection> emojiAssets;
 };
 
 // The references, every table not null, or why nothing was read (naming the file).

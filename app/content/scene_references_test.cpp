@@ -121,6 +121,17 @@ TEST_F(PackedContent, TheViewBundleHoldsTheCustomizationDefaultsAndTheViewSprite
   }
 }
 
+TEST_F(PackedContent, WhatTheBotsSendIsInTheEmojiCatalogueWithItsPictures) {
+  ASSERT_TRUE(LoadEssentials());
+  const core::Parsed<SceneReferences> read = LoadSceneReferences(BuiltinContentFolder(), Readers());
+  ASSERT_TRUE(read) << read.Error();
+  const assets::EmojiAssetsFactory emojis(library_->BundleEmojiAssets(), read->emojiAssets);
+  for (const char* emoji : {"sunglass_emoji", "laughing_emoji", "wow_emoji"}) {
+    EXPECT_TRUE(emojis.GetEmojiSprite(emoji)) << emoji;
+  }
+  EXPECT_NE(read->emojiAssets->GetSpeechBubbleData("bubble_gl"), nullptr);
+}
+
 TEST_F(PackedContent, TheMetagameAudioBindsToTheShippedSoundProject) {
   audio::AudioEngine& engine = audio::AudioEngine::Of(world_);
   ASSERT_TRUE(engine.LoadProject(BuiltinContentFolder() / kSoundProjectFileName));
@@ -173,7 +184,7 @@ TEST(SceneReferencesTest, ADamagedFileGivesAnErrorAndNoReferences) {
   };
   const std::string tables =
       R"("BuiltinItemAssetsCollection": {}, "TourAssetsCollection": {}, "SkinAssetsCollection": {},)"
-      R"( "ChampionBadgeAssetsFactory": {})";
+      R"( "ChampionBadgeAssetsFactory": {}, "EmojiAssetsCollection": {})";
   const Case cases[] = {
       {"no file", std::nullopt},
       {"not JSON", "{"},
@@ -184,7 +195,7 @@ TEST(SceneReferencesTest, ADamagedFileGivesAnErrorAndNoReferences) {
       {"a table missing", R"({"DownloadableConfigs": {}, "BuiltinItemAssetsCollection": {}})"},
       {"a table of the wrong shape",
        R"({"DownloadableConfigs": {}, "BuiltinItemAssetsCollection": {"_characters": 4}, "TourAssetsCollection": {},)"
-       R"( "SkinAssetsCollection": {}, "ChampionBadgeAssetsFactory": {}})"},
+       R"( "SkinAssetsCollection": {}, "ChampionBadgeAssetsFactory": {}, "EmojiAssetsCollection": {}})"},
   };
   const fs::path folder = fs::temp_directory_path() / ("dp_scene_references_" + std::to_string(::getpid()));
   for (const Case& c : cases) {

@@ -69,7 +69,10 @@ class JournalScreen final : public framework::ViewController {
     journal_.push_back(name_ + " presents a popup");
     presented.push_back(std::move(child));
   }
-  void DismissViewController(framework::ViewControllerPtr) override { journal_.push_back(name_ + " dismisses"); }
+  void DismissViewController(framework::ViewControllerPtr child) override {
+    journal_.push_back(name_ + " dismisses");
+    std::erase(presented, child);
+  }
   const std::string& Name() const { return name_; }
 
   std::vector<framework::ViewControllerPtr> presented;
@@ -279,9 +282,14 @@ class ReplayPlayerTest : public ::testing::Test {
     bundles_->AddBuiltin("tour1_scenes");
     matches_->answer.ViewController = std::make_shared<JournalScreen>(journal_, "match");
   }
-  // The recorded calls hold the playback's exit, and the playback holds these fakes: a playback the test leaves
-  // running would keep both alive.
-  ~ReplayPlayerTest() override { matches_->calls.clear(); }
+  // A playback lives through the callbacks it handed out, and it holds these fakes: one the test leaves half-way
+  // would keep both alive. The frames run what is dispatched; the screens and calls let go of the rest.
+  ~ReplayPlayerTest() override {
+    bench_.RunFrames(2);
+    matches_->calls.clear();
+    current_->presented.clear();
+    pool_->Dispose();
+  }
 
   engine::World& world() { return bench_.World(); }
   std::shared_ptr<ReplayPlayer> Player() {

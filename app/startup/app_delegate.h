@@ -102,7 +102,7 @@ std::shared_ptr<framework::IBasicViewControllerFactory> MakeBasicViewControllerF
 // The entry object's long-lived services, handed to every initializer.
 struct ClientServices {
   std::function<void()> restart;
-  // The scene-set references that are data (the emoji table has no type yet).
+  // The scene-set references that are data.
   content::SceneReferences references;
   // Built at start-up.
   std::shared_ptr<core::CoroutineWrapper> routineHost;

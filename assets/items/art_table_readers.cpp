@@ -5,6 +5,7 @@
 #include "assets/items/bag_assets_factory.h"
 #include "assets/items/card_rarity_assets_collection.h"
 #include "assets/items/champion_badge_assets_factory.h"
+#include "assets/items/emoji_assets.h"
 #include "assets/items/gems_promotion_factory.h"
 #include "assets/items/offer_assets.h"
 #include "assets/items/piggy_bank_assets.h"
@@ -442,6 +443,22 @@ void ReadProfileStat(const RecordReader& r, ProfileStatsEntryAssets& a) {
   r.ReadSprite("icon", a.icon);
 }
 
+// ---- Emojis ----
+
+std::shared_ptr<EmojiAssetsCollection> ReadEmojiCatalogue(const RecordReader& r) {
+  std::vector<EmojiData> emojis;
+  std::vector<SpeechBubbleData> phrases;
+  r.ReadValues<EmojiData>("_emojiData", emojis, [](const RecordReader& o, EmojiData& e) {
+    o.Read("emojiId", e.emojiId);
+    o.Read("emojiSpriteId", e.emojiSpriteId);
+  });
+  r.ReadValues<SpeechBubbleData>("_speechBubbleData", phrases, [](const RecordReader& o, SpeechBubbleData& p) {
+    o.Read("messageId", p.messageId);
+    o.Read("messageLocalizationKey", p.messageLocalizationKey);
+  });
+  return std::make_shared<EmojiAssetsCollection>(std::move(emojis), std::move(phrases));
+}
+
 }  // namespace
 
 // {"High", "Medium", "Low"}: the collections' names.
@@ -486,6 +503,7 @@ void RegisterArtTableReaders(EditorAssetReaders& readers) {
   readers.Register<PiggyBankAssets>("PiggyBankAssets", Whole(ReadPiggyBank));
   readers.Register<OfferAssets>("OfferAssets", Whole(ReadOffer));
   readers.Register<ProfileStatsEntryAssets>("ProfileStatsEntryAssets", Whole(ReadProfileStat));
+  readers.Register<EmojiAssetsCollection>("EmojiAssetsCollection", ReadEmojiCatalogue);
 }
 
 }  // namespace assets

@@ -3,7 +3,9 @@
 // Readers of the editor-filled art tables for an EditorAssetReaders
 // registry: bags, tournaments, card rarities and champion badges; seasons,
 // tier badges, tours and skins; shop cells, piggy bank, offers and profile
-// statistics. Fields are stored under the names the records declare
+// statistics; the emoji catalogue ("_emojiData" of {"emojiId",
+// "emojiSpriteId"}, "_speechBubbleData" of {"messageId",
+// "messageLocalizationKey"}). Fields are stored under the names the records declare
 // ("bagSprite", "BackgroundImage", "_skinId"); the lists the tables hold
 // without a declared name are "bagAssets", "tournamentBagAssets",
 // "prismBagAsset", "newCardPresenter" and "newCharacterPresenter" (bags),

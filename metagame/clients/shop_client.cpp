@@ -141,7 +141,11 @@ void ShopClient::BuyConsumableWithId(const std::string& pack_id, Action success,
   _inventoryCache.EarnItems(pack.Reward().Items());
   QueueBuyPack(
       pack_id, [success = std::move(success)](const core::Json&) { Call(success); },
-      [failure = std::move(failure)](const std::string&, const core::Json&) { Call(failure); });
+      [failure = std::move(failure)](const std::string& code, const core::Json& data) {
+        // The caches already hold the pack: a refused or unreadable answer must leave a trace.
+        LogRefused(code, FailureMessage(data));
+        Call(failure);
+      });
   transaction_finished_.Raise();
 }
 

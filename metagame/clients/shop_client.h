@@ -79,7 +79,8 @@ class IShopClient {
   virtual void TryRefreshShop() = 0;
   virtual void BuySkinWithId(const std::string& pack_id, Action success, Action failure) = 0;
   virtual void BuyCardWithId(const std::string& pack_id, Action success) = 0;
-  // `failure` (may be empty) runs when the backend refuses the queued purchase.
+  // `failure` (may be empty) runs when the backend refuses the queued purchase or its answer does not read; the
+  // refusal is logged by its code and message.
   virtual void BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) = 0;
   virtual void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) = 0;
   virtual void BuyCoinsPackWithId(const std::string& id, Action success) = 0;

@@ -16,4 +16,31 @@ void CircularLoaderView::OnDownloadProgressChanged(const assets::IDownloadProgre
   _loadingFill->SetFillAmount(total == 0.0f ? 0.0f : downloaded / total);
 }
 
+namespace {
+
+class WeakLoader final : public assets::IDownloadProgressLoaderView {
+ public:
+  explicit WeakLoader(engine::Weak<CircularLoaderView> loader) : loader_(std::move(loader)) {}
+  void Present() override {
+    if (auto* loader = loader_.Get()) loader->Present();
+  }
+  void Dismiss() override {
+    if (auto* loader = loader_.Get()) loader->Dismiss();
+  }
+  void OnDownloadProgressChanged(const assets::IDownloadProgress& progress) override {
+    if (auto* loader = loader_.Get()) loader->OnDownloadProgressChanged(progress);
+  }
+  void OnDownloadCompleted() override {}
+  void OnDownloadNotFound() override {}
+
+ private:
+  engine::Weak<CircularLoaderView> loader_;
+};
+
+}  // namespace
+
+std::shared_ptr<assets::IDownloadProgressLoaderView> LoaderLink(engine::Weak<CircularLoaderView> loader) {
+  return std::make_shared<WeakLoader>(std::move(loader));
+}
+
 }  // namespace framework::widgets

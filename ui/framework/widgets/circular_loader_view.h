@@ -6,8 +6,11 @@
 // when dismissed. Completion and not-found leave it as it is. Frame-loop
 // only.
 
+#include <memory>
+
 #include "assets/items/asset_promise_usecase.h"
 #include "platform/engine/component.h"
+#include "platform/engine/weak.h"
 
 namespace ui {
 class Image;
@@ -26,5 +29,8 @@ class CircularLoaderView final : public engine::Component, public assets::IDownl
   // Template value: the image whose fill amount draws the arc.
   ui::Image* _loadingFill = nullptr;
 };
+
+// A loader view for a sprite promise that forwards to `loader` while it lives and does nothing once it is gone.
+std::shared_ptr<assets::IDownloadProgressLoaderView> LoaderLink(engine::Weak<CircularLoaderView> loader);
 
 }  // namespace framework::widgets

@@ -5,6 +5,7 @@
 // it shows. It decides nothing: the opener computes both numbers and acts on
 // the purchase and close callbacks, which run once the enter effect has
 // played in reverse; taps while the enter effect still plays do nothing.
+// The tour selection opens it as its IBuyCoinsPopUpViewController.
 // Frame-loop only.
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "ui/framework/main_canvas_view.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/framework/widgets/animated_button.h"
+#include "ui/screens/main_hub/tour_selection_neighbours.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 
 namespace economy {
@@ -52,7 +54,8 @@ class BuyCoinsPopUpView : public framework::MainCanvasView {
   Action _closeAction;
 };
 
-class BuyCoinsPopUpViewController final : public framework::ViewControllerImplementation<BuyCoinsPopUpView> {
+class BuyCoinsPopUpViewController final : public framework::ViewControllerImplementation<BuyCoinsPopUpView>,
+                                          public main_hub::IBuyCoinsPopUpViewController {
  public:
   using Action = std::function<void()>;
 
@@ -60,9 +63,9 @@ class BuyCoinsPopUpViewController final : public framework::ViewControllerImplem
   // base does) and gives it the purchase and close entries.
   BuyCoinsPopUpViewController(engine::World& world, const std::string& viewTemplate);
 
-  void SetupView(int32_t coinsQuantity, int32_t priceInGems);
+  void SetupView(int32_t coinsQuantity, int32_t priceInGems) override;
   // Each may be empty.
-  void SetupCallbacks(Action purchase, Action close, Action opened);
+  void SetupCallbacks(Action purchase, Action close, Action opened) override;
   // May be null; REQUIRES: a wallet set outlives the popup.
   void SetWalletViewController(shared::IWalletViewController* wallet) { _wallet = wallet; }
 

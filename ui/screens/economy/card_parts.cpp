@@ -12,29 +12,6 @@
 
 namespace economy {
 
-namespace {
-
-class WeakLoader final : public assets::IDownloadProgressLoaderView {
- public:
-  explicit WeakLoader(engine::Weak<framework::widgets::CircularLoaderView> loader) : loader_(std::move(loader)) {}
-  void Present() override {
-    if (auto* loader = loader_.Get()) loader->Present();
-  }
-  void Dismiss() override {
-    if (auto* loader = loader_.Get()) loader->Dismiss();
-  }
-  void OnDownloadProgressChanged(const assets::IDownloadProgress& progress) override {
-    if (auto* loader = loader_.Get()) loader->OnDownloadProgressChanged(progress);
-  }
-  void OnDownloadCompleted() override {}
-  void OnDownloadNotFound() override {}
-
- private:
-  engine::Weak<framework::widgets::CircularLoaderView> loader_;
-};
-
-}  // namespace
-
 std::string ToUpperLocalized(engine::World& world, std::string_view text) {
   if (services::LocalizationManager* manager = services::LocalizationManager::Instance(world)) {
     metagame::MetagameLocalization texts(*manager);
@@ -63,11 +40,6 @@ void DestroyChildren(engine::GameObject& holder) {
     child->GetTransform().SetParent(nullptr, false);
     holder.GetWorld().Destroy(child);
   }
-}
-
-std::shared_ptr<assets::IDownloadProgressLoaderView> LoaderLink(
-    engine::Weak<framework::widgets::CircularLoaderView> loader) {
-  return std::make_shared<WeakLoader>(std::move(loader));
 }
 
 }  // namespace economy

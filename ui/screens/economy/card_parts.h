@@ -72,8 +72,6 @@ std::string GroupedNumber(engine::World& world, double value);
 // Detaches and destroys every child of `holder`, so it holds only what comes next.
 void DestroyChildren(engine::GameObject& holder);
 
-// Forwards to the loader while it lives; nothing once it is gone.
-std::shared_ptr<assets::IDownloadProgressLoaderView> LoaderLink(
-    engine::Weak<framework::widgets::CircularLoaderView> loader);
+using framework::widgets::LoaderLink;
 
 }  // namespace economy

@@ -18,11 +18,17 @@
 #include "ui/framework/image_effects/tilt_shift_blur.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/framework/widgets/background_scene_view.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_view.h"
 #include "ui/screens/main_hub/main_hub_view.h"
 #include "ui/screens/main_hub/remote_download_popup_view.h"
+#include "ui/screens/main_hub/tour_card_view.h"
+#include "ui/screens/main_hub/tour_info_view.h"
+#include "ui/screens/main_hub/tour_selection_view.h"
+#include "ui/screens/main_hub/tour_selection_view_scroll.h"
+#include "ui/screens/shared/button_binding.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace main_hub {
@@ -39,6 +45,10 @@ constexpr engine::Vector2 kBadgeSize{60.0f, 60.0f};
 constexpr engine::Vector2 kDownloadPanelSize{960.0f, 900.0f};
 constexpr engine::Vector2 kDownloadBarSize{800.0f, 50.0f};
 constexpr engine::Vector2 kDownloadButtonSize{280.0f, 120.0f};
+// A tour card and its buttons; the info popup's panel.
+constexpr engine::Vector2 kTourCardSize{882.0f, 1400.0f};
+constexpr engine::Vector2 kTourCardButtonSize{240.0f, 110.0f};
+constexpr engine::Vector2 kTourInfoPanelSize{960.0f, 1400.0f};
 
 ui::VirtualCamera* View(engine::GameObject& mixer, const std::string& name, engine::Vector3 position) {
   engine::GameObject* object = mixer.GetWorld().CreateGameObject(name, &mixer);
@@ -205,6 +215,145 @@ void BuildBackgroundSceneView(engine::GameObject& root) {
           ->AddComponent<ui::Image>();
 }
 
+void BuildTourSelectionView(engine::GameObject& root) {
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  auto* view = root.AddComponent<TourSelectionView>();
+  const engine::Vector2 screen = framework::MainCanvasView::kReferenceResolution;
+  engine::GameObject* area = shared::UiChild(root, "TourCarousel", {0.0f, 0.0f}, {screen.x, kTourCardSize.y});
+  auto* group = area->AddComponent<ui::CanvasGroup>();
+  area->AddComponent<ui::Image>()->SetColor(engine::Color::Clear());  // catches the drags
+  engine::GameObject* content = ui::CreateUiObject(root.GetWorld(), "TourCarouselContent", area);
+  auto* scroll = area->AddComponent<ui::ScrollRect>();
+  scroll->SetContent(ui::RectTransform::Of(*content));
+  scroll->SetVertical(false);
+  scroll->SetMovementType(ui::ScrollRect::MovementType::kUnrestricted);
+  auto* list = area->AddComponent<ui::RecyclingList>();
+  auto* carousel = area->AddComponent<TourSelectionViewScroll>();
+  carousel->_canvasGroup = group;
+  carousel->_scrollRect = ui::RectTransform::Of(*area);
+  carousel->_scroller = scroll;
+  carousel->list = list;
+  carousel->cardTemplate = kTourCardViewBuilder;
+  view->_panelTourCard = carousel;
+  view->_scroller = list;
+
+  framework::widgets::AnimatedButton* skip = shared::UiButton(root, "TourPreviewSkip", {420.0f, 1000.0f}, kIconSize);
+  shared::BindPress(skip, view, &TourSelectionView::HideTourPreview);
+  skip->GetGameObject().SetActive(false);
+  view->_tourPreviewButton = &skip->GetGameObject();
+  framework::widgets::AnimatedButton* coins = shared::UiButton(root, "FreeCoins", {-400.0f, -800.0f}, kIconSize);
+  shared::BindPress(coins, view, &TourSelectionView::ButtonFreeCoinsClick);
+  coins->GetGameObject().SetActive(false);
+  view->_btFreeCoints = &coins->GetGameObject();
+  framework::widgets::AnimatedButton* tickets = shared::UiButton(root, "FreeTickets", {400.0f, -800.0f}, kIconSize);
+  shared::BindPress(tickets, view, &TourSelectionView::ButtonFreeTicketClick);
+  tickets->GetGameObject().SetActive(false);
+  view->_btFreeTickets = &tickets->GetGameObject();
+}
+
+void BuildTourCardView(engine::GameObject& root) {
+  ui::RectTransform* rect =
+      ui::RectTransform::Of(root) ? ui::RectTransform::Of(root) : root.AddComponent<ui::RectTransform>();
+  rect->SetSizeDelta(kTourCardSize);
+  auto* card = root.AddComponent<TourCardView>();
+  card->_canvasGroupCard = root.AddComponent<ui::CanvasGroup>();
+  shared::BindPress(shared::AddButton(root), card, &TourCardView::OnCardButtonClick);
+  const auto object = [](engine::GameObject& parent, const char* name) {
+    return shared::UiChild(parent, name, {0.0f, 0.0f}, {kTourCardSize.x, 100.0f});
+  };
+  const auto text = [](engine::GameObject& parent, const char* name) {
+    return shared::UiLabel(parent, name, {0.0f, 0.0f}, {kTourCardSize.x, 100.0f});
+  };
+  const auto image = [&](engine::GameObject& parent, const char* name) {
+    return object(parent, name)->AddComponent<ui::Image>();
+  };
+  const auto button = [](engine::GameObject& parent, const char* name, engine::Vector2 position, TourCardView* owner,
+                         void (TourCardView::*press)()) {
+    framework::widgets::AnimatedButton* b = shared::UiButton(parent, name, position, kTourCardButtonSize);
+    shared::BindPress(b, owner, press);
+    return &b->GetGameObject();
+  };
+  card->_imgTourBg = image(root, "imgTourBg");
+  card->_imgTourBadge = image(root, "imgTourBadge");
+  card->_imgUnlockTourBadge = image(root, "imgUnlockTourBadge");
+  card->_lblTour = text(root, "lblTour");
+  card->_statsButton = button(root, "statsButton", {-300.0f, 450.0f}, card, &TourCardView::OnAttributesClick);
+  card->_statsCharacter = image(*card->_statsButton.Get(), "statsCharacter");
+  card->_capTag = object(root, "capTag");
+  card->_capText = text(*card->_capTag.Get(), "capText");
+
+  engine::GameObject* stats = object(root, "pnStats");
+  card->_pnStats = stats;
+  card->_lblWin = text(*stats, "lblWin");
+  card->_lblWinValue = text(*stats, "lblWinValue");
+  card->_imgTrophies = image(*stats, "imgTrophies");
+  card->_objTrophies = object(*stats, "objTrophies");
+  card->_objTrophiesMax = object(*stats, "objTrophiesMax");
+  card->_lblTrophies = text(*stats, "lblTrophies");
+  card->_lblLose = text(*stats, "lblLose");
+  card->_lblLoseValue = text(*stats, "lblLoseValue");
+  engine::GameObject* practice = object(root, "pnStatsPractice");
+  card->_pnStatsPractice = practice;
+  card->_lblStatsPracticeScore = text(*practice, "lblStatsPracticeScore");
+
+  engine::GameObject* locked = object(root, "pnLocked");
+  card->_pnLocked = locked;
+  card->_imgLock = &image(*locked, "imgLock")->GetGameObject();
+  card->_btnInfo = button(*locked, "btnInfo", {300.0f, 450.0f}, card, &TourCardView::OnInfoClick);
+  card->_lbLockedTrophies = text(*locked, "lbLockedTrophies");
+  card->_lbUnlocksAt = object(*locked, "lbUnlocksAt");
+  engine::GameObject* relockedStats = object(root, "pnRelockedStats");
+  card->_pnRelockedStats = relockedStats;
+  card->_lblRelockedWin = text(*relockedStats, "lblRelockedWin");
+  card->_lblRelockedWinValue = text(*relockedStats, "lblRelockedWinValue");
+  card->_imgRelockedTrophies = image(*relockedStats, "imgRelockedTrophies");
+  card->_objRelockedTrophies = object(*relockedStats, "objRelockedTrophies");
+  card->_objRelockedTrophiesMax = object(*relockedStats, "objRelockedTrophiesMax");
+  card->_lblRelockedTrophies = text(*relockedStats, "lblRelockedTrophies");
+  card->_lblRelockedLose = text(*relockedStats, "lblRelockedLose");
+  card->_lblRelockedLoseValue = text(*relockedStats, "lblRelockedLoseValue");
+  engine::GameObject* relocked = object(root, "pnRelocked");
+  card->_pnRelocked = relocked;
+  card->_lbRelockedTrophies = text(*relocked, "lbRelockedTrophies");
+
+  engine::GameObject* prize = object(root, "pnPrize");
+  card->_pnPrize = prize;
+  card->_lblPrize = text(*prize, "lblPrize");
+  card->_lblPrizeValue = text(*prize, "lblPrizeValue");
+  card->_lblEntryFree = text(root, "lblEntryFree");
+  card->_btPlay = button(root, "btPlay", {0.0f, -500.0f}, card, &TourCardView::OnPlayClick);
+  card->_btPlayPractice = button(root, "btPlayPractice", {0.0f, -500.0f}, card, &TourCardView::OnPlayClick);
+  card->_loadingBar = image(root, "loadingBar");
+  card->_lblNextFreeEntryIn = text(root, "lblNextFreeEntryIn");
+  card->_freeEntryEnabled = button(root, "freeEntryEnabled", {300.0f, -500.0f}, card, &TourCardView::FreeEntryClicked);
+  card->_freeEntryDisabled = object(root, "freeEntryDisabled");
+  card->_unlockStart = object(root, "unlockStart");
+  card->_unlockEnd = object(root, "unlockEnd");
+  card->_btTourPreview = button(root, "btTourPreview", {300.0f, 300.0f}, card, &TourCardView::OnShowPreviewClick);
+  card->_matGrayscale = std::make_shared<ui::Material>("TourCardGrayscale");
+}
+
+void BuildTourInfoView(engine::GameObject& root, const std::string& rowTemplate) {
+  auto* view = root.AddComponent<TourInfoView>();
+  engine::GameObject* panel = shared::UiChild(root, "TourInfoPanel", {0.0f, 0.0f}, kTourInfoPanelSize);
+  panel->AddComponent<ui::Image>();
+  view->_title = shared::UiLabel(*panel, "TourInfoTitle", {0.0f, 560.0f}, {860.0f, 100.0f});
+  view->_capDescription = shared::UiLabel(*panel, "TourInfoCapDescription", {0.0f, 440.0f}, {860.0f, 100.0f});
+  for (int i = 0; i < 3; ++i) {
+    const float x = -300.0f + 300.0f * static_cast<float>(i);
+    view->_itemsLevels.emplace_back(
+        shared::UiLabel(*panel, "TourInfoItemLevel" + std::to_string(i), {x, 330.0f}, {200.0f, 80.0f}));
+  }
+  engine::GameObject* grid = shared::UiChild(*panel, "TourInfoRewards", {0.0f, -150.0f}, {860.0f, 800.0f});
+  auto* layout = grid->AddComponent<ui::VerticalLayoutGroup>();
+  layout->SetChildForceExpandHeight(false);
+  view->_rewardsGrid = grid;
+  view->_bagRowTemplate = rowTemplate;
+  shared::BindPress(shared::UiButton(*panel, "TourInfoClose", {400.0f, 620.0f}, {110.0f, 110.0f}), view,
+                    &TourInfoView::OnClose);
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TourInfoEnter");
+}
+
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kMainHubTabBarItemViewBuilder, &BuildMainHubTabBarItemView);
   world.RegisterTemplate(kMainHubTabBarViewBuilder, &BuildMainHubTabBarView);
@@ -212,6 +361,11 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRemoteDownloadPopupViewBuilder, &BuildRemoteDownloadPopupView);
   world.RegisterTemplate(kMainHubViewBuilder, &BuildMainHubView);
   world.RegisterTemplate(kBackgroundSceneViewBuilder, &BuildBackgroundSceneView);
+  world.RegisterTemplate(kTourSelectionViewBuilder, &BuildTourSelectionView);
+  world.RegisterTemplate(kTourCardViewBuilder, &BuildTourCardView);
+  world.RegisterTemplate(kTourInfoViewBuilder,
+                         [](engine::GameObject& root) { BuildTourInfoView(root, kBagMiniViewTemplate); });
+  RegisterHomeWidgetBuilders(world);
 }
 
 }  // namespace main_hub

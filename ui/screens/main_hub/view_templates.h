@@ -5,6 +5,8 @@
 // whole screens): a tab button, the tab bar, and the camera rig with its
 // seven views. Frame-loop only.
 
+#include <string>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 
@@ -16,9 +18,14 @@ inline constexpr const char* kMainHubCameraBuilder = "main_hub.MainHubCamera";
 inline constexpr const char* kRemoteDownloadPopupViewBuilder = "main_hub.RemoteDownloadPopupView";
 inline constexpr const char* kMainHubViewBuilder = "main_hub.MainHubView";
 inline constexpr const char* kBackgroundSceneViewBuilder = "main_hub.BackgroundSceneView";
+inline constexpr const char* kTourSelectionViewBuilder = "main_hub.TourSelectionView";
+inline constexpr const char* kTourCardViewBuilder = "main_hub.TourCardView";
+inline constexpr const char* kTourInfoViewBuilder = "main_hub.TourInfoView";
 
 // The templates' names in the view bundle.
 inline constexpr const char* kRemoteDownloadPopupViewTemplate = "RemoteDownloadPopupView";
+// The bag row of the tour info popup, which a later library registers.
+inline constexpr const char* kBagMiniViewTemplate = "BagMiniView";
 
 // The bar's width on the screens' reference resolution (1125 x 2436).
 inline constexpr float kTabBarWidth = 1125.0f;
@@ -32,7 +39,8 @@ inline constexpr float kTiltBlurMainRange = 0.6f;
 inline constexpr float kTiltBlurDeckStart = 0.35f;
 inline constexpr float kTiltBlurDeckRange = 0.45f;
 
-// Registers the six builders above (a later registration replaces them).
+// Registers the nine builders above and the home widgets' (home_widget_templates.h);
+// a later registration replaces them.
 void RegisterViewBuilders(engine::World& world);
 
 // A tab button: a MainHubTabBarItemView on `root` with its label
@@ -66,5 +74,21 @@ void BuildMainHubView(engine::GameObject& root);
 // The backdrop's background image: a BackgroundSceneView on `root` with its
 // image "BackgroundImage" over the screen.
 void BuildBackgroundSceneView(engine::GameObject& root);
+// The tour selection: a TourSelectionView on `root` over the screen with the
+// carousel "TourCarousel" (a 1125-wide scroll area whose list builds cards
+// from kTourCardViewBuilder), the skip-preview button "TourPreviewSkip"
+// (hidden) and the buttons "FreeCoins" and "FreeTickets" (both hidden).
+void BuildTourSelectionView(engine::GameObject& root);
+// A tour card: a TourCardView on `root` whose objects are named after its
+// fields without the leading underscore ("lblTour", "pnLocked"), with the
+// buttons "btPlay", "btPlayPractice", "freeEntryEnabled", "btnInfo",
+// "statsButton" and "btTourPreview", and the card's own press.
+void BuildTourCardView(engine::GameObject& root);
+// The tour info popup: a TourInfoView on `root` (a screen canvas) whose
+// panel "TourInfoPanel" holds the texts "TourInfoTitle" and
+// "TourInfoCapDescription", three item-level texts "TourInfoItemLevel<i>",
+// the grid "TourInfoRewards" (rows from the template named by `rowTemplate`)
+// and the close button "TourInfoClose"; the panel scales in.
+void BuildTourInfoView(engine::GameObject& root, const std::string& rowTemplate);
 
 }  // namespace main_hub

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "metagame/clients/log_capture_test_support.h"
 #include "ui/screens/match_flow/matchmaking_test_support.h"
 
 namespace match_flow {
@@ -135,8 +136,10 @@ TEST_F(MatchmakingConsumableLogicTest, AFailedPurchaseUnblocksTheCardsWithTheGen
   rig.backend.Answer(metagame::ShopClient::kBuyPackRoute, ::testing_support::FakeBackend::Reply::Error("ZET-500"));
   ListCard(Rig::kPlain).Tap();
   ListCard(Rig::kPlain).Tap();
+  metagame::testing::LogCapture log;
   rig.backend.Deliver();
   EXPECT_EQ(rig.wireframe.messages, std::vector<std::string>{MatchmakingConsumableLogic::kGenericErrorKey});
+  EXPECT_NE(log.All().find("ZET-500"), std::string::npos) << "an answer that does not read is logged";
   EXPECT_FALSE(ListCard(Rig::kPlain).Loading());
   EXPECT_EQ(rig.Caches().InventoryCache->ActiveString()->ItemId(), Rig::kRookie);
 }

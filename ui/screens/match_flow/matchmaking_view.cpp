@@ -225,6 +225,12 @@ void MatchmakingView::HideCancel(float seconds) {
       seconds);
 }
 
+void MatchmakingView::OnDestroy() {
+  if (_showCancelRoutine && routines) routines->StopRoutine(*_showCancelRoutine);
+  _showCancelRoutine.reset();
+  MainCanvasView::OnDestroy();
+}
+
 void MatchmakingView::HideCancelForever() {
   _hideCancelForever = true;
   SetShown(_rectBackButton, false);

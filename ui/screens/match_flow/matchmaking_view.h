@@ -205,6 +205,8 @@ class MatchmakingView : public framework::MainCanvasView {
  protected:
   void Awake() override;
   void Update() override;
+  // Stops the delayed cancel button: its routine outlives the view otherwise.
+  void OnDestroy() override;
 
  private:
   std::string Localized(const char* key, services::LocalizationArguments arguments = {}) const;

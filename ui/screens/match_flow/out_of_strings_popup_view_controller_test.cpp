@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "metagame/clients/log_capture_test_support.h"
 #include "testing/screens/recording_gems_promotion.h"
 #include "ui/screens/match_flow/matchmaking_test_support.h"
 
@@ -100,8 +101,10 @@ TEST_F(OutOfStringsPopupTest, AFailedPurchaseUnblocksWithTheGenericError) {
   rig.backend.Answer(metagame::ShopClient::kBuyPackRoute, ::testing_support::FakeBackend::Reply::Error("ZET-500"));
   ListCard(Rig::kPlain).Tap();
   ListCard(Rig::kPlain).Tap();
+  metagame::testing::LogCapture log;
   rig.backend.Deliver();
   EXPECT_EQ(successes, 0);
+  EXPECT_NE(log.All().find("ZET-500"), std::string::npos) << "an answer that does not read is logged";
   EXPECT_FALSE(ListCard(Rig::kPlain).Loading());
   EXPECT_EQ(rig.wireframe.messages, std::vector<std::string>{OutOfStringsPopupViewController::kGenericErrorKey});
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/animation_curve.h"
 #include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/widgets/animated_button.h"
+#include "ui/screens/match_flow/expression_view_templates.h"
 #include "ui/screens/match_flow/matchmaking_view.h"
 #include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
 #include "ui/screens/shared/view_templates.h"
@@ -200,6 +201,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kOutOfStringsPopupViewBuilder, &BuildOutOfStringsPopupView);
   world.RegisterTemplate(kMatchmakingViewBuilder, &BuildMatchmakingView);
   world.RegisterTemplate(kMatchmakingConsumableCardBuilder, &BuildMatchmakingConsumableCardView);
+  RegisterExpressionViewBuilders(world);
 }
 
 }  // namespace match_flow

@@ -21,27 +21,12 @@
 #include "metagame/caches/season_cache.h"
 #include "metagame/models/player_season.h"
 #include "metagame/models/rewards_track.h"
+#include "ui/screens/main_hub/battle_pass_state.h"
 
 namespace progression {
 
-// What a season bar shows.
-struct BattlePassState {
-  int32_t SeasonNumber = 0;
-  // The score the bar starts from: the pending increase's, the track's own
-  // score for a season with nothing stored.
-  int32_t PreviousScore = 0;
-  // Points gathered towards the level being worked on.
-  int32_t CurrentScore = 0;
-  int32_t CurrentTargetScore = 0;
-  // Points of the level last reached.
-  int32_t PreviousTargetScore = 0;
-  // The number of the level being worked on.
-  int32_t TrackLevel = 0;
-  bool UnlockedNewMilestone = false;
-  bool IsComplete = false;
-  assets::SpriteField MilestoneCurrentTier;
-  assets::SpriteField MilestonePreviousTier;
-};
+// What a season bar shows (declared beside the home tab's season button).
+using BattlePassState = main_hub::BattlePassState;
 
 class BattlePassStateHandler {
  public:

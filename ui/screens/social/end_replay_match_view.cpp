@@ -86,14 +86,15 @@ void EndReplayMatchView::SetupExpressionHandler(std::shared_ptr<match_flow::IExp
                                                 std::shared_ptr<match_flow::IExpressionHandler> opponentHandler) {
   playerExpressionHandler_ = std::move(playerHandler);
   opponentExpressionHandler_ = std::move(opponentHandler);
-  if (playerExpressionHandler_) {
-    playerExpressionHandler_->SetPositionCalculator({player.rect, false});
-    playerExpressionHandler_->SetParent(GetTransform());
-  }
-  if (opponentExpressionHandler_) {
-    opponentExpressionHandler_->SetPositionCalculator({opponent.rect, true});
-    opponentExpressionHandler_->SetParent(GetTransform());
-  }
+  const auto place = [this](match_flow::IExpressionHandler* handler, const Side& side, auto calculator) {
+    if (!handler) return;
+    if (ui::RectTransform* rect = side.rect.Get()) calculator->Setup(*rect);
+    handler->SetPositionCalculator(std::move(calculator));
+    handler->SetParent(GetTransform());
+  };
+  place(playerExpressionHandler_.get(), player, std::make_shared<match_flow::RectPlayerBubblePositionCalculator>());
+  place(opponentExpressionHandler_.get(), opponent,
+        std::make_shared<match_flow::RectOpponentBubblePositionCalculator>());
 }
 
 void EndReplayMatchView::ReplayEndMatch(int32_t playerScore, int32_t opponentScore, bool playerForfeited,

@@ -36,10 +36,14 @@ class JournalClient final : public networking::NullGameplayClient {
 class JournalExpressions final : public match_flow::IExpressionHandler {
  public:
   JournalExpressions(Journal& journal, std::string side) : journal_(journal), side_(std::move(side)) {}
-  void SetPositionCalculator(const match_flow::RectBubblePositionCalculator& calculator) override {
-    journal_.push_back(side_ + (calculator.mirrored ? " mirrored" : " placed") +
-                       (calculator.characterTransform.Get() ? " on its rect" : " nowhere"));
+  void SetPositionCalculator(std::shared_ptr<match_flow::IBubblePositionCalculator> calculator) override {
+    auto* rect = dynamic_cast<match_flow::RectBubblePositionCalculator*>(calculator.get());
+    const bool mirrored = dynamic_cast<match_flow::RectOpponentBubblePositionCalculator*>(calculator.get());
+    journal_.push_back(side_ + (mirrored ? " mirrored" : " placed") +
+                       (rect && rect->_characterTransform.Get() ? " on its rect" : " nowhere"));
   }
+  void SetupEmojiBubble(const std::string& id) override { journal_.push_back(side_ + " emoji " + id); }
+  void SetupSpeechBubble(const std::string& id) override { journal_.push_back(side_ + " speech " + id); }
   void SetParent(engine::Transform&) override { journal_.push_back(side_ + " parented"); }
   void SetupForfeitBubble(const engine::Sprite& sprite) override {
     journal_.push_back(side_ + " forfeit " + sprite.name);
