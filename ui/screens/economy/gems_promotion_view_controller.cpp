@@ -162,6 +162,8 @@ ShopGemsInfo GemsPromotionViewController::Info(const metagame::PurchasePackData&
 
 std::vector<ShopGemsInfo> GemsPromotionViewController::GetCellsInfo(int32_t missingGems) {
   std::vector<ShopGemsInfo> infos;
+  _shopPacks.clear();
+  _promotionalPacks.clear();
   if (!_services.configuration.RemoteConfig()->EnableGemsPromotion()) return infos;
   const auto& shopArt = _services.shopGemsAssets.GetShopCellList();
   const auto& promotionArt = _services.gemsPromotionAssets.GetPromotionCellList();

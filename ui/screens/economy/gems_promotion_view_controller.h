@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/items/asset_promise_usecase.h"
@@ -37,6 +38,7 @@
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/economy/shop_gems_view_cell.h"
+#include "ui/screens/main_hub/tour_selection_neighbours.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 
 namespace economy {
@@ -93,9 +95,10 @@ struct GemsPromotionServices {
   RandomCharacterCard randomCharacterCard;
 };
 
-class GemsPromotionViewController final : public framework::ViewControllerImplementation<GemsPromotionView> {
+class GemsPromotionViewController final : public framework::ViewControllerImplementation<GemsPromotionView>,
+                                          public main_hub::IGemsPromotionViewController {
  public:
-  using Action = std::function<void()>;
+  using Action = main_hub::IGemsPromotionViewController::Action;
   static constexpr const char* kCurrencyName = "HardCurrency";
 
   // Builds the view from `viewTemplate` (throws std::invalid_argument as the
@@ -105,9 +108,11 @@ class GemsPromotionViewController final : public framework::ViewControllerImplem
 
   // Holds the location, fills the view for `missingGems` and moves the cells
   // under their holder.
-  void SetupView(int32_t missingGems, const std::string& location);
+  void SetupView(int32_t missingGems, const std::string& location) override;
   // Each may be empty.
   void SetupCallbacks(Action close, Action opened, Action dismissed);
+  // Without a dismissed callback.
+  void SetupCallbacks(Action close, Action opened) override { SetupCallbacks(std::move(close), std::move(opened), {}); }
 
   // The bar on the view, the opened callback, the enter effect, then
   // CurrencyOfferPopUpShow when a promotional pack shows.

@@ -15,6 +15,7 @@
 
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/fixture_login.h"
+#include "ui/screens/economy/shop_gems_test_support.h"
 #include "ui/screens/economy/popup_test_support.h"
 
 namespace economy {
@@ -22,18 +23,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-core::Json GemPacks(const std::vector<std::pair<std::string, int32_t>>& packs) {
-  core::Json list = core::Json::array();
-  for (const auto& [id, gems] : packs) {
-    list.push_back({{"packInfo",
-                     {{"packId", id},
-                      {"name", id + "_name"},
-                      {"buyInfo", core::Json::object()},
-                      {"reward", {{"hardCurrency", gems}}}}}});
-  }
-  return list;
-}
 
 template <typename Table>
 std::shared_ptr<Table> Art(const std::vector<std::string>& ids) {
@@ -59,8 +48,8 @@ class GemsPromotionTest : public ::testing::Test {
   GemsPromotionTest() {
     backend.Login().LoadAll();
     core::Json store = testing_support::FixtureFile("store");
-    store["gemPacks"] = GemPacks({{"g1", 80}, {"g2", 250}, {"g3", 500}, {"g4", 1200}});
-    store["gemPromotionPacks"] = GemPacks({{"p1", 100}, {"p2", 300}, {"p3", 650}, {"p4", 1500}});
+    store["gemPacks"] = testing::GemPacks({{"g1", 80}, {"g2", 250}, {"g3", 500}, {"g4", 1200}});
+    store["gemPromotionPacks"] = testing::GemPacks({{"p1", 100}, {"p2", 300}, {"p3", 650}, {"p4", 1500}});
     backend.Caches().ShopCache->UpdateCache(store);
   }
 
@@ -195,6 +184,20 @@ TEST_F(GemsPromotionTest, ClosingWaitsForTheReversedEnter) {
   EXPECT_THAT(log, ElementsAre("Opened"));
   rig.bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);
   EXPECT_THAT(log, ElementsAre("Opened", "Close"));
+}
+
+TEST_F(GemsPromotionTest, TheTourSelectionSetsItUpThroughItsInterface) {
+  std::shared_ptr<main_hub::IGemsPromotionViewController> popup = NewPopup();
+  popup->SetupCallbacks(Note("TourClose"), Note("TourOpened"));
+  popup->SetupView(50, "Tour");
+  host->PresentViewController(popup);
+  rig.bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);
+  popup->Back();
+  rig.bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);
+  host->DismissViewController(popup);
+  EXPECT_THAT(log, ElementsAre("TourOpened", "TourClose"));
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].parameters.back(), (std::pair<std::string, std::string>("Location", "Tour")));
 }
 
 TEST_F(GemsPromotionTest, TheCardsAnimationLeavesThePlainPacksSmall) {

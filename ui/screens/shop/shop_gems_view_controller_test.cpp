@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "testing/fixtures/fixture_login.h"
+#include "ui/screens/economy/shop_gems_test_support.h"
 #include "ui/screens/shop/shop_test_support.h"
 #include "ui/screens/shop/view_templates.h"
 
@@ -23,18 +24,6 @@ namespace {
 using economy::ShopGemsInfo;
 using economy::ShopGemsViewCell;
 using ::testing::ElementsAre;
-
-core::Json GemPacks(const std::vector<std::pair<std::string, int32_t>>& packs) {
-  core::Json list = core::Json::array();
-  for (const auto& [id, gems] : packs) {
-    list.push_back({{"packInfo",
-                     {{"packId", id},
-                      {"name", id + "_name"},
-                      {"buyInfo", core::Json::object()},
-                      {"reward", {{"hardCurrency", gems}}}}}});
-  }
-  return list;
-}
 
 class GemsSectionTest : public ::testing::Test {
  protected:
@@ -48,7 +37,7 @@ class GemsSectionTest : public ::testing::Test {
   }
   void Store(const std::vector<std::pair<std::string, int32_t>>& packs) {
     core::Json store = testing_support::FixtureFile("store");
-    store["gemPacks"] = GemPacks(packs);
+    store["gemPacks"] = economy::testing::GemPacks(packs);
     login.Caches().ShopCache->UpdateCache(store);
   }
   std::shared_ptr<ShopGemsViewController> NewSection() {
