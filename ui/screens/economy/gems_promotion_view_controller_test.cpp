@@ -15,8 +15,8 @@
 
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/fixture_login.h"
-#include "ui/screens/economy/shop_gems_test_support.h"
 #include "ui/screens/economy/popup_test_support.h"
+#include "ui/screens/economy/shop_gems_test_support.h"
 
 namespace economy {
 namespace {
