@@ -75,6 +75,19 @@ TEST_F(GemsSectionTest, CellsGoFromTheSmallestPackAndEqualPacksKeepTheCachesOrde
   EXPECT_EQ(section->TView()->GetCellWithPackId("mid_b")->_image->GetSprite(), std::nullopt) << "no art";
 }
 
+TEST_F(GemsSectionTest, ASmallCellStandsBackAndShowsTheMarksOfItsRecord) {
+  auto section = NewSection();
+  ShopGemsViewCell* cell = section->TView()->GetCellWithPackId("small");
+  section->TView()->SetupSingleCell(*cell, ShopGemsInfo("small", "Small", 1500, std::nullopt, "", false, true, true),
+                                    false);
+  EXPECT_EQ(cell->GetGameObject().GetTransform().LocalScale(),
+            (engine::Vector3{ShopGemsViewCell::kSmallCellScale, ShopGemsViewCell::kSmallCellScale, 1.0f}));
+  EXPECT_TRUE(cell->_specialOffer->ActiveSelf());
+  EXPECT_TRUE(cell->_enoughGems->ActiveSelf());
+  EXPECT_TRUE(cell->IsPromotional());
+  EXPECT_EQ(cell->_labelGemPackQnt->GetText(), "1,500");
+}
+
 TEST_F(GemsSectionTest, AReloadRefreshesTheLiveCellsAndCreatesNone) {
   auto section = NewSection();
   Store({{"small", 1200}, {"new", 10}, {"large", 500}});

@@ -82,7 +82,7 @@ class ShopView : public framework::RegularView {
 
   // Scrolls the page so the bar stands at the top: the vertical position
   // max((H - V + y + P) / (H - V), 0) with H the content's height, V the
-  // viewport's, y the bar's anchored height and P the page's top inset;
+  // viewport's, y the bar's anchored vertical position and P the page's top inset;
   // from the top by a kExternalScrollSeconds tween when `fromExternalView`,
   // at once otherwise. Nothing for a bar that is gone, or a page no taller
   // than its viewport (it cannot scroll).
