@@ -72,6 +72,7 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/widgets/background_scene_view.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
+#include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
@@ -224,6 +225,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // A new generic popup from the basic screen factory on every call,
   // unpresented; the caller owns it.
   std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController();
+
+  // The gems promotion popup ("GemsPromotionView") over `wallet` (may be
+  // null; REQUIRES: one given outlives the popup), choosing its packs from
+  // the shop cache and both gem-pack art tables, its picture a random
+  // character card of the item art (none without the item art). Throws
+  // std::logic_error when either gem-pack art table is missing.
+  std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController* wallet);
 
   // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
   // local client, with the metagame audio player for its stinger.
