@@ -348,5 +348,39 @@ TEST_F(MainMenuTest, ANewsCountOfZeroShowsTheCounterWithTheBadgeHidden) {
   }
 }
 
+TEST_F(MainMenuTest, TheHomeIconJumpsTwelveBeatsFromItsPlace) {
+  OpenHome();
+  ui::RectTransform* icon = ui::RectTransform::Of(hub->TView()->GetItemViewAtIndex(0)->GetIconImage()->GetGameObject());
+  const float rest = icon->AnchoredPosition().y;
+  float total = 0.0f;
+  for (const auto& step : MainMenuViewController::BallJumpSteps()) total += step.seconds;
+  EXPECT_NEAR(menu->BallJumpSequence().Duration(), total, 1e-4f);
+  Bench().RunSeconds(0.3f);
+  EXPECT_NEAR(icon->AnchoredPosition().y, rest + 22.0f, 0.5f);
+  Bench().RunSeconds(total);
+  EXPECT_NEAR(icon->AnchoredPosition().y, rest, 1e-3f);
+  EXPECT_NEAR(icon->GetTransform().LocalScale().y, 1.0f, 1e-3f);
+}
+
+TEST_F(MainMenuTest, ThePostPresentationStepAndTheFlightsDoNothingOnceTheHubIsGone) {
+  battlePass.scoreDelta = 3;
+  OpenHome();
+  friendly->requestsWaiting = true;
+  const std::function<void()> finished = std::exchange(presenter.finished, nullptr);
+  finished();
+  ASSERT_EQ(View().RunningFlights(), 1u);
+  Take();
+  // A new root: the hub is dismissed and destroyed with its tabs' views.
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+  Bench().RunSeconds(5.0f);
+  EXPECT_THAT(Take(), Not(Contains("Friendly.SetupRequest")));
+
+  selection.reset();
+  hub.reset();
+  finished();
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace main_hub
