@@ -67,8 +67,9 @@ class RecordingMainMenuScreens final : public main_hub::IMainMenuScreens {
       shared::IWalletViewController*) override {
     return Closable("ChangeName");
   }
-  std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(
-      framework::ViewController&, const std::string& playerId, int32_t tab) override {
+  std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController&,
+                                                                                         const std::string& playerId,
+                                                                                         int32_t tab) override {
     return Closable("Profile(" + playerId + ", " + std::to_string(tab) + ")");
   }
   std::shared_ptr<main_hub::IClosableViewController> CreateInboxHubViewController(framework::ViewController&) override {

@@ -214,8 +214,8 @@ void BuildMainMenuView(engine::GameObject& root) {
 
   engine::GameObject& top = Panel(root, "HomeTopPanel", {0.0f, 900.0f}, {1125.0f, 400.0f})->GetGameObject();
   view->_topPanel = &top;
-  view->_leagueView = widget(kLeagueMainMenuViewBuilder, top, "HomeLeague", {-350.0f, 0.0f})
-                          ->GetComponent<LeagueMainMenuView>();
+  view->_leagueView =
+      widget(kLeagueMainMenuViewBuilder, top, "HomeLeague", {-350.0f, 0.0f})->GetComponent<LeagueMainMenuView>();
   engine::GameObject* inbox = widget(kInboxButtonMainMenuViewBuilder, top, "HomeInbox", {350.0f, 0.0f});
   view->_inboxButtonView = inbox->GetComponent<InboxButtonMainMenuView>();
   engine::GameObject& badge = Panel(*inbox, "HomeNewsBadge", {30.0f, 30.0f}, {40.0f, 40.0f})->GetGameObject();

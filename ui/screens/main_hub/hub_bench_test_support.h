@@ -27,8 +27,8 @@
 #include "testing/match_screen/recording_match_factory.h"
 #include "testing/screens/recording_reward_handler.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
-#include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
+#include "ui/screens/main_hub/view_templates.h"
 
 namespace main_hub::testing {
 

@@ -53,8 +53,9 @@ class IMainMenuScreens {
   virtual std::shared_ptr<IClosableViewController> CreateChangePlayerNameViewController(
       shared::IWalletViewController* wallet) = 0;
   // The profile hub of that player on that tab (1: the battle log).
-  virtual std::shared_ptr<IClosableViewController> CreateProfilePopupHubViewController(
-      framework::ViewController& hub, const std::string& playerId, int32_t tab) = 0;
+  virtual std::shared_ptr<IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController& hub,
+                                                                                       const std::string& playerId,
+                                                                                       int32_t tab) = 0;
   // The inbox hub on its first tab.
   virtual std::shared_ptr<IClosableViewController> CreateInboxHubViewController(framework::ViewController& hub) = 0;
   // A new replay player over the screens of this login.

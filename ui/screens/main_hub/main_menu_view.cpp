@@ -138,9 +138,9 @@ void MainMenuView::DoAnimation() {
   for (size_t i = 0; i < bagCells.size(); ++i) {
     BagViewCell* cell = bagCells[i].Get();
     engine::Transform& transform = cell->GetTransform();
-    Grow(transform, kCellGrowSeconds)
-        .SetDelay(static_cast<float>(i) * kCellStagger)
-        .OnStart([&transform] { transform.SetLocalScale(engine::Vector3{}); });
+    Grow(transform, kCellGrowSeconds).SetDelay(static_cast<float>(i) * kCellStagger).OnStart([&transform] {
+      transform.SetLocalScale(engine::Vector3{});
+    });
     if (ui::Image* glow = cell->whiteGlow.Get()) {
       ui::Sequence::Create(world)
           .Append(ui::TweenAlpha(*glow, 1.0f, kGlowInSeconds))
@@ -158,8 +158,8 @@ void MainMenuView::DoAnimation() {
     sequence.SetDelay(delay).SetLink(GetGameObject());
   };
   const auto own = [](engine::Component* element) { return element ? &element->GetTransform() : nullptr; };
-  row(kParentsDelay, {ParentOf(_freeBagView.Get()), ParentOf(_questsButtonView.Get()),
-                      ParentOf(_seasonsButtonView.Get())});
+  row(kParentsDelay,
+      {ParentOf(_freeBagView.Get()), ParentOf(_questsButtonView.Get()), ParentOf(_seasonsButtonView.Get())});
   row(kEntriesDelay, {own(_leagueView.Get()), own(_inboxButtonView.Get()), own(_championBadgeButtonView.Get()),
                       own(_btnHistory.Get())});
   Grow(_buttonPlay->GetTransform(), kPlayGrowSeconds).SetDelay(kPlayDelay);
@@ -204,8 +204,8 @@ void MainMenuView::RegisterButtonAnimationCycle(const std::string& key, ui::Rect
                                                 float hidden, float hiding, float exposed, float entering,
                                                 MainMenuButtonCycleState initialState) {
   _buttonsCycles.erase(key);
-  _buttonsCycles.emplace(key, MainMenuButtonCycle(button, startPosition, finalPosition, hidden, hiding, exposed,
-                                                  entering, initialState));
+  _buttonsCycles.emplace(
+      key, MainMenuButtonCycle(button, startPosition, finalPosition, hidden, hiding, exposed, entering, initialState));
 }
 
 const MainMenuButtonCycle* MainMenuView::ButtonCycle(const std::string& key) const {
@@ -232,9 +232,8 @@ void MainMenuView::DoButtonAnimation(ui::RectTransform& button, engine::Vector3 
 
 void MainMenuView::RunRewardTrackPointsAnimation(int32_t points, float depth, StepAction onStep, Action completion) {
   engine::World& world = GetWorld();
-  auto* flight = world.HasTemplate(_currencyAnimator)
-                     ? world.Instantiate<CurrencyAnimationBehaviour>(_currencyAnimator)
-                     : nullptr;
+  auto* flight =
+      world.HasTemplate(_currencyAnimator) ? world.Instantiate<CurrencyAnimationBehaviour>(_currencyAnimator) : nullptr;
   if (!flight) {
     // The bar is not held waiting for points that cannot fly.
     core::Logger::LogError("The season-points flight template {template} is missing", _currencyAnimator);
@@ -242,7 +241,8 @@ void MainMenuView::RunRewardTrackPointsAnimation(int32_t points, float depth, St
     return;
   }
   _animators.emplace_back(flight);
-  if (ui::RectTransform* root = ui::RectTransform::Of(GetGameObject())) ui::layout_rebuilder::ForceRebuildLayoutImmediate(*root);
+  if (ui::RectTransform* root = ui::RectTransform::Of(GetGameObject()))
+    ui::layout_rebuilder::ForceRebuildLayoutImmediate(*root);
   const engine::Vector2 origin = Flat(_playButtonVisual->GetTransform().Position());
   const engine::Vector2 destination = Flat(_seasonsButtonView->GetClaimAnimationTarget());
   flight->Setup(points, origin, destination, [onStep = std::move(onStep)](int32_t step, engine::Vector2) {
@@ -262,7 +262,8 @@ void MainMenuView::RunRewardTrackPointsAnimation(int32_t points, float depth, St
 float MainMenuView::GetAnimatorsTimeLeft() const {
   float longest = 0.0f;
   for (const auto& weak : _animators) {
-    if (const CurrencyAnimationBehaviour* flight = weak.Get()) longest = std::max(longest, flight->GetAnimationTimeLeft());
+    if (const CurrencyAnimationBehaviour* flight = weak.Get())
+      longest = std::max(longest, flight->GetAnimationTimeLeft());
   }
   return longest;
 }

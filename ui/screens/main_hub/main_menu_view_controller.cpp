@@ -32,32 +32,41 @@ std::vector<gameplay_data::PlayerItemInfo> AllItems(const metagame::IInventoryCa
 const std::vector<MainMenuViewController::BallJumpStep>& MainMenuViewController::BallJumpSteps() {
   using ui::Ease;
   static const std::vector<BallJumpStep> steps = {
-      {true, 22.0f, 0.3f, Ease::kOutQuad},   {true, -22.0f, 0.25f, Ease::kInQuad},
-      {false, 0.85f, 0.12f, Ease::kInQuad},  {false, 1.0f, 0.12f, Ease::kOutQuad},
-      {true, 15.0f, 0.25f, Ease::kOutQuad},  {true, -15.0f, 0.2f, Ease::kInQuad},
-      {false, 0.9f, 0.1f, Ease::kInQuad},    {false, 1.0f, 0.1f, Ease::kOutQuad},
-      {true, 8.0f, 0.2f, Ease::kOutQuad},    {true, -8.0f, 0.15f, Ease::kInQuad},
-      {false, 0.95f, 0.08f, Ease::kInQuad},  {false, 1.0f, 0.08f, Ease::kOutQuad},
+      {true, 22.0f, 0.3f, Ease::kOutQuad},  {true, -22.0f, 0.25f, Ease::kInQuad}, {false, 0.85f, 0.12f, Ease::kInQuad},
+      {false, 1.0f, 0.12f, Ease::kOutQuad}, {true, 15.0f, 0.25f, Ease::kOutQuad}, {true, -15.0f, 0.2f, Ease::kInQuad},
+      {false, 0.9f, 0.1f, Ease::kInQuad},   {false, 1.0f, 0.1f, Ease::kOutQuad},  {true, 8.0f, 0.2f, Ease::kOutQuad},
+      {true, -8.0f, 0.15f, Ease::kInQuad},  {false, 0.95f, 0.08f, Ease::kInQuad}, {false, 1.0f, 0.08f, Ease::kOutQuad},
   };
   return steps;
 }
 
 const std::vector<MainHubTrigger>& MainMenuViewController::FirstPresentationTriggers() {
   static const std::vector<MainHubTrigger> triggers = {
-      Trigger::LeagueChange,       Trigger::InterruptedBagOpening, Trigger::ChampionBadge,
-      Trigger::PendingChests,      Trigger::TourUnlock,            Trigger::TournamentTransition,
-      Trigger::PreviousSeasonRewards, Trigger::InboxPopup,         Trigger::Rating,
-      Trigger::SeasonStart,        Trigger::SeasonEnd,             Trigger::DoubleLossOffers,
-      Trigger::PiggyBank,          Trigger::Offers,                Trigger::TournamentEvent,
-      Trigger::LeagueRankUp,       Trigger::MaxedCardTradeAvailable,
+      Trigger::LeagueChange,
+      Trigger::InterruptedBagOpening,
+      Trigger::ChampionBadge,
+      Trigger::PendingChests,
+      Trigger::TourUnlock,
+      Trigger::TournamentTransition,
+      Trigger::PreviousSeasonRewards,
+      Trigger::InboxPopup,
+      Trigger::Rating,
+      Trigger::SeasonStart,
+      Trigger::SeasonEnd,
+      Trigger::DoubleLossOffers,
+      Trigger::PiggyBank,
+      Trigger::Offers,
+      Trigger::TournamentEvent,
+      Trigger::LeagueRankUp,
+      Trigger::MaxedCardTradeAvailable,
   };
   return triggers;
 }
 
 const std::vector<MainHubTrigger>& MainMenuViewController::LaterPresentationTriggers() {
   static const std::vector<MainHubTrigger> triggers = {
-      Trigger::InterruptedBagOpening, Trigger::ChampionBadge,   Trigger::LeagueChange, Trigger::TournamentTransition,
-      Trigger::IntrusiveOffers,       Trigger::LeagueRankUp,    Trigger::PiggyBank,
+      Trigger::InterruptedBagOpening, Trigger::ChampionBadge, Trigger::LeagueChange, Trigger::TournamentTransition,
+      Trigger::IntrusiveOffers,       Trigger::LeagueRankUp,  Trigger::PiggyBank,
   };
   return triggers;
 }
@@ -89,8 +98,8 @@ void MainMenuViewController::SetupMainButton() {
   if (SeasonButtonView* button = view->GetSeasonButtonView()) button->GetGameObject().SetActive(season);
   if (QuestsButtonView* button = view->GetQuestsButtonView()) button->GetGameObject().SetActive(!season);
   if (season) {
-    _seasonButtonVc = deps_.viewControllerFactory.CreateSeasonButtonViewController(view->GetSeasonButtonView(),
-                                                                                  deps_.hub);
+    _seasonButtonVc =
+        deps_.viewControllerFactory.CreateSeasonButtonViewController(view->GetSeasonButtonView(), deps_.hub);
     if (_seasonButtonVc) {
       _seasonButtonVc->SetupCallback(
           [this](const metagame::PlayerSeason* current, SeasonState state) { ClickedOnSeason(current, state); });
@@ -255,10 +264,9 @@ void MainMenuViewController::BuildBallJumpSequence() {
   ui::RectTransform* rect = icon ? ui::RectTransform::Of(icon->GetGameObject()) : nullptr;
   if (!rect) return;
   for (const BallJumpStep& step : BallJumpSteps()) {
-    _ballJumpSequence.Append(step.move ? ui::TweenAnchoredPositionY(*rect, step.value, step.seconds).SetRelative()
-                                             .SetEase(step.ease)
-                                       : ui::TweenScaleY(rect->GetTransform(), step.value, step.seconds)
-                                             .SetEase(step.ease));
+    _ballJumpSequence.Append(
+        step.move ? ui::TweenAnchoredPositionY(*rect, step.value, step.seconds).SetRelative().SetEase(step.ease)
+                  : ui::TweenScaleY(rect->GetTransform(), step.value, step.seconds).SetEase(step.ease));
   }
 }
 
@@ -314,9 +322,11 @@ TourSelectionViewController* MainMenuViewController::DisplayTourSelection() {
   return _tourSelectionViewController.get();
 }
 
-void MainMenuViewController::SetTourSelectionViewController(std::shared_ptr<TourSelectionViewController> tourSelection) {
+void MainMenuViewController::SetTourSelectionViewController(
+    std::shared_ptr<TourSelectionViewController> tourSelection) {
   _tourSelectionViewController = std::move(tourSelection);
-  if (_tourSelectionViewController) _tourSelectionViewController->SetUpTransform(TView()->GetGameObject().GetTransform());
+  if (_tourSelectionViewController)
+    _tourSelectionViewController->SetUpTransform(TView()->GetGameObject().GetTransform());
 }
 
 void MainMenuViewController::ReturnFromTourSelection() {
@@ -407,12 +417,13 @@ void MainMenuViewController::ShowQuitPopup() {
           deps_.texts.GetLocalizedString("quit_game_message", arguments)),
       GenericPopupFactory::CreateCancelButton(deps_.texts.GetLocalizedString("popup_button_cancel", {}), close,
                                               GenericPopupButtonStyle::kRed, assets::ButtonSoundType::kCancel),
-      GenericPopupFactory::CreateConfirmButton(deps_.texts.GetLocalizedString("popup_button_yes", {}),
-                                               [this] {
-                                                 deps_.analytics.SendBackButtonQuit();
-                                                 world_.Quit();
-                                               },
-                                               GenericPopupButtonStyle::kBlue, assets::ButtonSoundType::kConfirm),
+      GenericPopupFactory::CreateConfirmButton(
+          deps_.texts.GetLocalizedString("popup_button_yes", {}),
+          [this] {
+            deps_.analytics.SendBackButtonQuit();
+            world_.Quit();
+          },
+          GenericPopupButtonStyle::kBlue, assets::ButtonSoundType::kConfirm),
       GenericPopupFactory::CreateCloseButton(close, assets::ButtonSoundType::kBack));
   deps_.hub.PresentViewController(popup);
 }

@@ -103,7 +103,8 @@ class MainMenuTest : public testing::HubBenchTest {
                      .premiumCache = premium,
                      .seasonCache = *Caches().SeasonCache,
                      .battlePassStateHandler = battlePass,
-                     .configuration = std::shared_ptr<const core::IRuntimeConfiguration>(std::shared_ptr<void>(), &fx.Backend().Login().Runtime()),
+                     .configuration = std::shared_ptr<const core::IRuntimeConfiguration>(
+                         std::shared_ptr<void>(), &fx.Backend().Login().Runtime()),
                      .ads = ads,
                      .analytics = fx.Backend().Analytics(),
                      .gameMonitor = monitor,
@@ -122,23 +123,22 @@ class MainMenuTest : public testing::HubBenchTest {
   void FinishPopups() { std::exchange(presenter.finished, nullptr)(); }
   // The bag cache with those slots, one pending bag and no interrupted opening.
   void LoadBags(int32_t filledSlots) {
-    const core::Json bag = {{"occupied", true}, {"tour", "Tour1"},   {"lockedUntil", "0001-01-01T00:00:00Z"},
-                            {"subType", "silver"}, {"isNew", false}, {"speedUpCount", 0},
+    const core::Json bag = {{"occupied", true},      {"tour", "Tour1"}, {"lockedUntil", "0001-01-01T00:00:00Z"},
+                            {"subType", "silver"},   {"isNew", false},  {"speedUpCount", 0},
                             {"todaySpeedUpCount", 0}};
     core::Json slots = core::Json::array();
     for (int32_t i = 0; i < 4; ++i) {
       slots.push_back(i < filledSlots ? bag : core::Json{{"occupied", false}, {"todaySpeedUpCount", 0}});
     }
     slots.front()["speedUpRefreshTime"] = "2026-01-02T00:00:00Z";
-    Caches().BagCache->UpdateCache({{"matchChests", slots},
-                                    {"victoryChests", core::Json::array()},
-                                    {"freeChests", core::Json::array()},
-                                    {"pendingChests", core::Json::array({bag})},
-                                    {"questChests", core::Json::array({core::Json{{"tour", "Tour1"},
-                                                                             {"pointsFilled", 0},
-                                                                             {"subType", "q_small"},
-                                                                             {"positionInCycle", 1}}})},
-                                    {"openingChestQueue", core::Json::array()}});
+    Caches().BagCache->UpdateCache(
+        {{"matchChests", slots},
+         {"victoryChests", core::Json::array()},
+         {"freeChests", core::Json::array()},
+         {"pendingChests", core::Json::array({bag})},
+         {"questChests", core::Json::array({core::Json{
+                             {"tour", "Tour1"}, {"pointsFilled", 0}, {"subType", "q_small"}, {"positionInCycle", 1}}})},
+         {"openingChestQueue", core::Json::array()}});
   }
 
   testing_main_hub::RecordingMainMenuScreens menuScreens{World(), log};

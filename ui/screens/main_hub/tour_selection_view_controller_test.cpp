@@ -32,7 +32,6 @@ using Payment = metagame::MatchPaymentMethod;
 
 class TourSelectionTest : public testing::HubBenchTest {};
 
-
 TEST_F(TourSelectionTest, CardsSumTheTrophiesOfEarlierToursAndKeepTheFirstRelockedTour) {
   metagame::TourInfoMap info;
   info["Tour1"] = gameplay_data::TourInfo(400, false);
