@@ -305,6 +305,10 @@ void RecyclingList::UpdateScrolling() {
     scrolling_ = moving;
     ScrollingChanged.Raise(moving);
   }
+  if (IsTweening() != tweening_) {
+    tweening_ = IsTweening();
+    TweeningChanged.Raise(tweening_);
+  }
 }
 
 void RecyclingList::LateUpdate() {

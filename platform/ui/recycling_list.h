@@ -141,9 +141,11 @@ class RecyclingList final : public engine::Component {
   void Snap();
 
   // The scroll position after every change; scrolling started or stopped;
-  // the data index snapped to.
+  // a tweened jump started or stopped (arrived, cancelled or paused), told
+  // in the late update of the frame it changed in; the data index snapped to.
   engine::Event<float> Scrolled;
   engine::Event<bool> ScrollingChanged;
+  engine::Event<bool> TweeningChanged;
   engine::Event<int> Snapped;
   // See the header's opening paragraph. Listeners must not reload the list.
   engine::Event<RecyclingListCell&> CellWillRecycle;
@@ -192,6 +194,7 @@ class RecyclingList final : public engine::Component {
   int last_visible_ = -1;
   float last_reported_ = -1.0f;
   bool scrolling_ = false;
+  bool tweening_ = false;
   bool snap_armed_ = false;
   bool snap_jumping_ = false;
   Tween jump_;

@@ -110,6 +110,28 @@ TEST_F(RecyclingListTest, ATweenedJumpArrivesAndThenCompletes) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(RecyclingListTest, TweeningChangesAreToldOncePerStartAndStop) {
+  std::vector<bool> told;
+  engine::Subscription subscription =
+      list_->TweeningChanged.Subscribe([&](bool tweening) { told.push_back(tweening); });
+  // An instant jump never tweens.
+  list_->JumpToIndex(2);
+  world_.RunFrame(0.1f);
+  EXPECT_TRUE(told.empty());
+  list_->JumpToIndex(9, 0.0f, 0.0f, false, Ease::kLinear, 0.2f);
+  world_.RunFrame(0.1f);
+  world_.RunFrame(0.05f);
+  EXPECT_EQ(told, (std::vector<bool>{true}));
+  world_.RunFrame(0.1f);
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  // A reload cancels a running jump: the stop is told too.
+  list_->JumpToIndex(0, 0.0f, 0.0f, false, Ease::kLinear, 0.2f);
+  world_.RunFrame(0.05f);
+  list_->ReloadData();
+  world_.RunFrame(0.05f);
+  EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(RecyclingListTest, CellsReportLeavingWithTheNewWindowAndEveryVisibilityChange) {
   std::vector<std::string> heard;
   auto recycled = list_->CellWillRecycle.Subscribe([&](RecyclingListCell& cell) {

@@ -35,6 +35,7 @@
 #include "ui/screens/economy/new_character_timeline_player.h"
 #include "ui/screens/economy/prize_reroll.h"
 #include "ui/screens/economy/prize_summary.h"
+#include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/economy/upgradeable_attribute_view.h"
 #include "ui/screens/shared/ui_extensions.h"
 
@@ -653,6 +654,7 @@ void RegisterViewBuilders(engine::World& world) {
     world.RegisterTemplate(effect, &BuildRerollEffect);
   }
   world.RegisterTemplate(kRerollCardShadowBuilder, &BuildRerollCardShadow);
+  world.RegisterTemplate(kTooltipBagContentViewBuilder, &TooltipBagContentView::BuildTemplate);
   RegisterPopupViewBuilders(world);
 }
 

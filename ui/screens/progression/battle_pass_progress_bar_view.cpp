@@ -166,4 +166,45 @@ void BattlePassProgressBarView::StartTween(ui::Tween tween) {
   _finishSequence = std::move(tween);
 }
 
+namespace {
+
+class ProgressBarLink final : public main_hub::IBattlePassProgressBarView {
+ public:
+  explicit ProgressBarLink(BattlePassProgressBarView& bar) : bar_(&bar) {}
+  void SetupProgressBar(const BattlePassState& state) override {
+    if (BattlePassProgressBarView* bar = bar_.Get()) bar->SetupProgressBar(state);
+  }
+  void ProgressBarAnimationStarted() override {
+    if (BattlePassProgressBarView* bar = bar_.Get()) bar->ProgressBarAnimationStarted();
+  }
+  void ProgressBarAnimationCompleted(const BattlePassState& state) override {
+    if (BattlePassProgressBarView* bar = bar_.Get()) bar->ProgressBarAnimationCompleted(state);
+  }
+  engine::Vector3 GetClaimAnimationTarget() const override {
+    const BattlePassProgressBarView* bar = bar_.Get();
+    return bar ? bar->GetClaimAnimationTarget() : engine::Vector3{};
+  }
+  void SetOnAnimationFinishedCallback(Action action) override {
+    if (BattlePassProgressBarView* bar = bar_.Get()) bar->SetOnAnimationFinishedCallback(std::move(action));
+  }
+  void SetPlayProgressSound(Action action) override {
+    if (BattlePassProgressBarView* bar = bar_.Get()) bar->SetPlayProgressSound(std::move(action));
+  }
+  void SetPlayBadgeChangeSound(Action action) override {
+    if (BattlePassProgressBarView* bar = bar_.Get()) bar->SetPlayBadgeChangeSound(std::move(action));
+  }
+  void SetPlayBadgeChangeClap(Action action) override {
+    if (BattlePassProgressBarView* bar = bar_.Get()) bar->SetPlayBadgeChangeClap(std::move(action));
+  }
+
+ private:
+  engine::Weak<BattlePassProgressBarView> bar_;
+};
+
+}  // namespace
+
+std::shared_ptr<main_hub::IBattlePassProgressBarView> LinkProgressBar(BattlePassProgressBarView& bar) {
+  return std::make_shared<ProgressBarLink>(bar);
+}
+
 }  // namespace progression

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -25,11 +26,13 @@
 #include "platform/ui/sequence_director.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
+#include "ui/screens/main_hub/home_button_neighbours.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 
 namespace progression {
 
-class BattlePassProgressBarView : public engine::Component {
+// It is the home tab's season button's bar too: LinkProgressBar hands it over.
+class BattlePassProgressBarView : public engine::Component, public main_hub::IBattlePassProgressBarView {
  public:
   static constexpr float kTierUpDelay = 0.5f;
   static constexpr float kBadgeChangeSoundDelay = 1.5f;
@@ -60,20 +63,20 @@ class BattlePassProgressBarView : public engine::Component {
   engine::Weak<ui::SequenceDirector> _tierUpAnimation;
   engine::Weak<ui::SequenceDirector> _tierUpBadgeAnimation;
 
-  void SetupProgressBar(const BattlePassState& state);
-  void ProgressBarAnimationStarted();
+  void SetupProgressBar(const BattlePassState& state) override;
+  void ProgressBarAnimationStarted() override;
   // The drawn score grows by `step`, capped at the target; a positive step
   // plays the progress sound.
   void ProgressBarAnimation(float step);
-  void ProgressBarAnimationCompleted(const BattlePassState& state);
+  void ProgressBarAnimationCompleted(const BattlePassState& state) override;
   void FinishProgressAnimation(const BattlePassState& state);
   // World position of the points icon, where flying points land.
-  engine::Vector3 GetClaimAnimationTarget() const;
+  engine::Vector3 GetClaimAnimationTarget() const override;
 
-  void SetPlayProgressSound(std::function<void()> action) { _playProgressSound = std::move(action); }
-  void SetPlayBadgeChangeSound(std::function<void()> action) { _playBadgeChangeSound = std::move(action); }
-  void SetPlayBadgeChangeClap(std::function<void()> action) { _playBadgeChangeClap = std::move(action); }
-  void SetOnAnimationFinishedCallback(std::function<void()> action) { _onAnimationFinished = std::move(action); }
+  void SetPlayProgressSound(Action action) override { _playProgressSound = std::move(action); }
+  void SetPlayBadgeChangeSound(Action action) override { _playBadgeChangeSound = std::move(action); }
+  void SetPlayBadgeChangeClap(Action action) override { _playBadgeChangeClap = std::move(action); }
+  void SetOnAnimationFinishedCallback(Action action) override { _onAnimationFinished = std::move(action); }
 
   // ---- Read back ----
   float Score() const { return _score; }
@@ -107,5 +110,10 @@ class BattlePassProgressBarView : public engine::Component {
   ui::Tween _tierUpSequence;
   ui::Tween _finishSequence;
 };
+
+// The bar as a shared IBattlePassProgressBarView for the views that take
+// one (the home tab's season button): it forwards while the bar exists and
+// does nothing (the target: the origin) once the bar is gone.
+std::shared_ptr<main_hub::IBattlePassProgressBarView> LinkProgressBar(BattlePassProgressBarView& bar);
 
 }  // namespace progression

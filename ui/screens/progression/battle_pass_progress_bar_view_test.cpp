@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "testing/screens/screen_bench.h"
+#include "ui/screens/main_hub/home_button_test_support.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
+#include "ui/screens/main_hub/season_button_view_controller.h"
+#include "ui/screens/progression/battle_pass_test_support.h"
 #include "ui/screens/progression/battle_pass_view_templates.h"
 #include "ui/screens/progression/view_templates.h"
 
@@ -164,6 +169,54 @@ TEST_F(BattlePassProgressBarTest, ACompleteTrackShowsAllDoneAndFinishesAtOnce) {
   bar->ProgressBarAnimationCompleted(state);
   EXPECT_EQ(log, (std::vector<std::string>{"finished"}));
   EXPECT_FLOAT_EQ(bar->Score(), 40.0f);
+}
+
+// The home tab's season button over the real state handler and, through
+// its link, the real bar.
+class HomeSeasonButtonTest : public main_hub::testing::HomeButtonTest {
+ protected:
+  HomeSeasonButtonTest() {
+    RegisterViewBuilders(bench.World());
+    main_hub::RegisterHomeWidgetBuilders(bench.World());
+    Seasons().Load(
+        {{"currentSeason", testing::SeasonJson("S3", 3, {.tiers = {1, 1, 2}, .score = 5, .freeUnlocked = 0})}});
+    view = Build<main_hub::SeasonButtonView>(main_hub::kSeasonButtonViewBuilder);
+    bar = bench.World().Instantiate<BattlePassProgressBarView>(kBattlePassProgressBarViewBuilder);
+    view->SetProgressBar(LinkProgressBar(*bar));
+    controller = std::make_shared<main_hub::SeasonButtonViewController>(
+        view, *hub,
+        main_hub::SeasonButtonViewController::Services{Seasons(), *backend.Caches().QuestsCache, handler, states,
+                                                       assetLoader, bench.AudioPlayer()});
+  }
+  metagame::SeasonCache& Seasons() { return *backend.Caches().SeasonCache; }
+
+  BattlePassStateHandler handler{Seasons(), *backend.Caches().QuestsCache, nullptr};
+  shared::AssetLoader assetLoader{bench.World(), *bench.Library()};
+  main_hub::SeasonButtonView* view = nullptr;
+  BattlePassProgressBarView* bar = nullptr;
+  std::shared_ptr<main_hub::SeasonButtonViewController> controller;
+};
+
+TEST_F(HomeSeasonButtonTest, APendingIncreaseAnimatesTheRealBarAndThenCountsAsSeen) {
+  ASSERT_EQ(Seasons().IncrementScore(3, {}), 3);
+  states.season = main_hub::SeasonState::HasClaimableRewards;
+  controller->PresentImplementation();
+  // The points wait for the bar: the default look, the bar at the score before.
+  EXPECT_EQ(view->State(), main_hub::SeasonState::Default);
+  EXPECT_EQ(bar->_progressText.Get()->GetText(), "5 / 10");
+  controller->ProgressBarAnimationStarted();
+  controller->ProgressBarAnimationCompleted();
+  bench.RunSeconds(1.1f);
+  EXPECT_EQ(bar->_progressText.Get()->GetText(), "8 / 10");
+  EXPECT_EQ(handler.GetScoreDelta(*Seasons().CurrentSeason()), 0);
+  EXPECT_EQ(view->State(), main_hub::SeasonState::HasClaimableRewards);
+
+  // A link outliving its bar does nothing.
+  const std::shared_ptr<main_hub::IBattlePassProgressBarView> link = LinkProgressBar(*bar);
+  bench.World().Destroy(&bar->GetGameObject());
+  bench.RunFrames(1);
+  link->SetupProgressBar({});
+  EXPECT_EQ(link->GetClaimAnimationTarget(), engine::Vector3{});
 }
 
 }  // namespace

@@ -22,13 +22,15 @@
 #include "metagame/models/player_season.h"
 #include "metagame/models/rewards_track.h"
 #include "ui/screens/main_hub/battle_pass_state.h"
+#include "ui/screens/main_hub/home_button_neighbours.h"
 
 namespace progression {
 
 // What a season bar shows (declared beside the home tab's season button).
 using BattlePassState = main_hub::BattlePassState;
 
-class BattlePassStateHandler {
+// It is the home tab's season button's state handler too.
+class BattlePassStateHandler final : public main_hub::IBattlePassStateHandler {
  public:
   // Takes every score increase of the season cache and marks its current
   // season seen. `season_assets` may be null: the states carry no tier
@@ -43,12 +45,12 @@ class BattlePassStateHandler {
   void UpdateProgress(const metagame::PlayerSeason& season, const metagame::RewardsTrack::Progress& progress);
   // Nothing is left to show: {score, score, 0, false} for the season; a
   // null season does nothing.
-  void SeenState(const metagame::PlayerSeason* season);
+  void SeenState(const metagame::PlayerSeason* season) override;
   // The stored progress, all zero when none is stored.
   metagame::RewardsTrack::Progress GetProgress(const metagame::PlayerSeason& season) const;
   // The stored increase's Amount, 0 when none.
-  int32_t GetScoreDelta(const metagame::PlayerSeason& season) const { return GetProgress(season).Amount; }
-  BattlePassState GetCurrentState(const metagame::PlayerSeason& season) const;
+  int32_t GetScoreDelta(const metagame::PlayerSeason& season) const override { return GetProgress(season).Amount; }
+  BattlePassState GetCurrentState(const metagame::PlayerSeason& season) const override;
 
  private:
   assets::SpriteField TierBadge(int32_t tier) const;

@@ -23,7 +23,7 @@ struct TrackSetup {
   int32_t premiumUnlocked = -1;
   std::vector<int32_t> bonus = {};
   // Rewards of level i on each side: free gives i + 1 coins, pro i + 1 gems;
-  // `freeBagLevel` makes that free level a gold bag of Tour1 instead.
+  // `freeBagLevel` makes that free level a silver bag of Tour1 instead.
   int32_t freeBagLevel = -1;
 };
 
@@ -36,7 +36,7 @@ inline core::Json TrackJson(const TrackSetup& track) {
     for (int32_t b : track.bonus) is_bonus = is_bonus || b == level;
     const int32_t points = is_bonus ? 0 : 10;
     core::Json free_reward = level == track.freeBagLevel
-                                 ? core::Json{{"chests", {{"gold", 1}}}, {"chestsTourId", "Tour1"}}
+                                 ? core::Json{{"chests", {{"silver", 1}}}, {"chestsTourId", "Tour1"}}
                                  : core::Json{{"softCurrency", level + 1}};
     free.push_back({{"scoreToReach", points}, {"tier", track.tiers[i]}, {"rewards", free_reward}});
     premium.push_back({{"scoreToReach", points}, {"tier", track.tiers[i]}, {"rewards", {{"hardCurrency", level + 1}}}});

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/world.h"
 #include "services/localization_format.h"
 #include "ui/screens/shared/button_binding.h"
 
@@ -22,7 +23,48 @@ void SetText(const engine::Weak<ui::Text>& label, const std::string& text) {
   if (ui::Text* t = label.Get()) t->SetText(text);
 }
 
+void SetColor(ui::Graphic* graphic, engine::Color color) {
+  if (graphic) graphic->SetColor(color);
+}
+
+void SetGradient(const engine::Weak<framework::widgets::CustomRotatedGradient>& target,
+                 const engine::Gradient& gradient) {
+  if (framework::widgets::CustomRotatedGradient* g = target.Get()) g->SetGradient(gradient);
+}
+
+// Opaque from `start` to `end`.
+engine::Gradient Opaque(engine::Color start, engine::Color end) {
+  engine::Gradient gradient;
+  gradient.SetKeys({{start, 0.0f}, {end, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  return gradient;
+}
+
 }  // namespace
+
+void BattlePassHeaderSubView::Customization(const assets::SeasonAssets& season, const std::string& season_name) {
+  const assets::SpriteField& character = season.Character().sprite;
+  if (ui::Image* image = _characterImage.Get(); image && character) {
+    image->SetSprite(character);
+    if (ui::RectTransform* rect = ui::RectTransform::Of(image->GetGameObject())) {
+      const assets::CharacterTransformData& placement = season.MainCustomization().characterOverride;
+      rect->SetAnchoredPosition(placement.offset);
+      rect->SetSizeDelta(placement.size);
+    }
+  }
+  const assets::SpriteField& logo = season.Logo().sprite;
+  if (ui::Image* image = _seasonLogo.Get()) {
+    image->GetGameObject().SetActive(logo.has_value());
+    if (logo) {
+      image->SetSprite(logo);
+      image->SetNativeSize();
+    }
+  }
+  SetObjectActive(_seasonName, !logo);
+  if (!logo) SetText(_seasonName, season_name);
+  SetGradient(_leftBarGradient, season.Background().leftBarGradient);
+  SetColor(_seasonNumber.Get(), season.TextColors().titleTextColor);
+  SetColor(_seasonName.Get(), season.TextColors().titleTextColor);
+}
 
 void BattlePassTabCellView::Awake() { shared::BindPress(_button.Get(), this, &BattlePassTabCellView::Clicked); }
 
@@ -46,6 +88,50 @@ void BattlePassTabCellView::SetupNotification(int32_t count) {
   for (const auto& badge : _badges) SetActive(badge, count > 0);
   const std::string text = services::FormatLocalizedText("{0:N0}", {count});
   for (const auto& label : _badgeLabels) SetText(label, text);
+}
+
+void BattlePassTabCellView::SetColors(const engine::Gradient& inactive, const engine::Gradient& active,
+                                      engine::Color border) {
+  SetGradient(_inactiveGradient, inactive);
+  SetGradient(_activeGradient, active);
+  SetColor(_activeBorder.Get(), border);
+}
+
+void BattlePassTabCellView::SetLeftOffset(float x) {
+  for (const auto* rect : {&_inactiveRect, &_activeRect}) {
+    if (ui::RectTransform* r = rect->Get()) r->SetOffsetMin({x, r->OffsetMin().y});
+  }
+}
+
+void BattlePassTabCellView::SetRightOffset(float x) {
+  for (const auto* rect : {&_inactiveRect, &_activeRect}) {
+    if (ui::RectTransform* r = rect->Get()) r->SetOffsetMax({x, r->OffsetMax().y});
+  }
+}
+
+void BattlePassTabView::Customization(const assets::SeasonAssets& season) {
+  const assets::MainCustomizationData& look = season.MainCustomization();
+  const engine::Gradient& g = look.tabActiveGradient;
+  const std::vector<engine::GradientColorKey>& keys = g.ColorKeys();
+  const engine::Color split = g.Evaluate(kActiveGradientSplit);
+  // A season art with fewer than two keys takes the gradient's ends.
+  const engine::Color first = keys.empty() ? g.Evaluate(0.0f) : keys.front().color;
+  const engine::Color second = keys.size() < 2 ? g.Evaluate(1.0f) : keys[1].color;
+  const engine::Gradient active = Opaque(first, split);
+  BattlePassTabCellView* first_cell = nullptr;
+  BattlePassTabCellView* last_cell = nullptr;
+  for (const engine::Weak<BattlePassTabCellView>& weak : _tabCells) {
+    BattlePassTabCellView* cell = weak.Get();
+    if (!cell) continue;
+    cell->SetColors(look.tabInactiveGradient, active, look.tabBorderColor);
+    cell->SetTabSelected(false);
+    if (!first_cell) first_cell = cell;
+    last_cell = cell;
+  }
+  if (first_cell) first_cell->SetLeftOffset(-kEndCellOverhang);
+  if (last_cell) last_cell->SetRightOffset(kEndCellOverhang);
+  SetGradient(_progressHolderGradient, Opaque(split, second));
+  SetColor(_progressHolderBorder.Get(), look.tabBorderColor);
 }
 
 BattlePassTabCellView* BattlePassTabView::AddCell(const std::string& label, std::function<void()> callback) {
@@ -119,8 +205,48 @@ void BattlePassView::RemainingTime(int64_t seconds, const std::string& countdown
   }
 }
 
+void PlayableView::Play(std::function<void()> callback) {
+  ui::SequenceDirector* director = _director.Get();
+  if (!director || !_screenAnimation) {
+    if (callback) callback();
+    return;
+  }
+  for (ui::SequenceTrack& track : _screenAnimation->tracks) track.muted = false;
+  director->SetAsset(_screenAnimation);
+  director->Stop();
+  director->Play();
+  _done.Kill();
+  _done = ui::DelayedCall(GetWorld(), static_cast<float>(_screenAnimation->duration), [callback = std::move(callback)] {
+            if (callback) callback();
+          }).SetLink(GetGameObject());
+}
+
 void BattlePassView::TransitionEnter() {
   if (framework::effects::FxActionPlayer* player = _transitionEnter.Get()) player->Play(0.0, nullptr);
+  if (PlayableView* playable = _playableView.Get()) playable->Play([] {});
+}
+
+void BattlePassView::Customization(const assets::SeasonAssets& season, const std::string& season_name) {
+  SetColor(_contentBackground.Get(), season.MainCustomization().unlockedBackgroundColor);
+  if (BattlePassTabView* bar = _battlePassTab.Get()) bar->Customization(season);
+  const assets::BackgroundData& background = season.Background();
+  if (ui::Image* image = _background.Get(); image && background.sprite) {
+    image->SetSprite(background.sprite);
+    image->SetType(ui::Image::Type::kSimple);
+    image->SetColor(engine::Color::White());
+    image->SetPreserveAspect(background.preserveAspectRatio);
+  }
+  SetGradient(_backgroundGradient, background.gradient);
+  const bool with_character = season.Character().sprite.has_value();
+  SetObjectActive(_headerWithCharacter, with_character);
+  SetObjectActive(_headerWithoutCharacter, !with_character);
+  const engine::Weak<BattlePassHeaderSubView>& shown = with_character ? _headerWithCharacter : _headerWithoutCharacter;
+  if (BattlePassHeaderSubView* header = shown.Get()) header->Customization(season, season_name);
+  const engine::Color clock = season.TextColors().clockColor;
+  SetColor(_seasonEndsText.Get(), clock);
+  SetColor(_seasonTimeText.Get(), clock);
+  SetColor(_clockBorder.Get(), clock);
+  SetColor(_clockHand.Get(), clock);
 }
 
 engine::Vector3 BattlePassView::GetClaimAnimationTarget() const {

@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/items/season_assets.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
@@ -21,9 +23,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/sequence_director.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tween.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/main_canvas_view.h"
+#include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/screens/main_hub/tab_bar_view_controller.h"
 #include "ui/screens/progression/battle_pass_progress_bar_view.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
@@ -33,10 +38,16 @@ namespace progression {
 class BattlePassHeaderSubView : public engine::Component {
  public:
   // ---- Template fields ----
+  engine::Weak<framework::widgets::CustomRotatedGradient> _leftBarGradient;
   engine::Weak<ui::Image> _characterImage;
   engine::Weak<ui::Image> _seasonLogo;
   engine::Weak<ui::Text> _seasonNumber;
   engine::Weak<ui::Text> _seasonName;
+
+  // The season's character (placed by its override), its logo at native
+  // size or else `season_name` (the logo's fallback text, localized and
+  // upper-cased), the left bar's gradient and the title colour.
+  void Customization(const assets::SeasonAssets& season, const std::string& season_name);
 };
 
 class BattlePassTabCellView : public engine::Component {
@@ -46,6 +57,11 @@ class BattlePassTabCellView : public engine::Component {
   engine::Weak<ui::Text> _activeLabel;
   engine::Weak<engine::GameObject> _inactiveTab;
   engine::Weak<engine::GameObject> _activeTab;
+  engine::Weak<ui::RectTransform> _inactiveRect;
+  engine::Weak<ui::RectTransform> _activeRect;
+  engine::Weak<framework::widgets::CustomRotatedGradient> _inactiveGradient;
+  engine::Weak<framework::widgets::CustomRotatedGradient> _activeGradient;
+  engine::Weak<ui::Image> _activeBorder;
   std::vector<engine::Weak<engine::GameObject>> _badges;
   std::vector<engine::Weak<ui::Text>> _badgeLabels;
   engine::Weak<ui::Button> _button;
@@ -58,6 +74,10 @@ class BattlePassTabCellView : public engine::Component {
   void SetTabSelected(bool selected);
   // Every badge shown for count > 0 with count as "{0:N0}", else hidden.
   void SetupNotification(int32_t count);
+  void SetColors(const engine::Gradient& inactive, const engine::Gradient& active, engine::Color border);
+  // Both rectangles' left (or right) edge moved to `x`, the vertical offsets kept.
+  void SetLeftOffset(float x);
+  void SetRightOffset(float x);
 
  protected:
   void Awake() override;
@@ -72,6 +92,13 @@ class BattlePassTabView : public engine::Component {
   engine::Weak<engine::GameObject> _tabHolder;
   // The builder of a cell.
   std::string _tabCellTemplate;
+  engine::Weak<framework::widgets::CustomRotatedGradient> _progressHolderGradient;
+  engine::Weak<ui::Image> _progressHolderBorder;
+
+  // Why these: the end cells reach past the holder's rounded ends.
+  static constexpr float kEndCellOverhang = 50.0f;
+  // Where the active gradient's end colour is taken.
+  static constexpr float kActiveGradientSplit = 0.3f;
 
   // A new cell under the holder, both labels `label`; null when the
   // template builds none.
@@ -79,15 +106,44 @@ class BattlePassTabView : public engine::Component {
   // The cell at `index`, or null off the list.
   BattlePassTabCellView* CellAt(int32_t index) const;
   void SetSelected(int32_t index, bool selected) const;
+  // With C the season's active gradient G at kActiveGradientSplit: every
+  // cell gets the inactive gradient, G's first key to C (opaque) and the
+  // border colour, deselected; the end cells reach out by kEndCellOverhang;
+  // the progress holder runs from C to G's second key (opaque).
+  void Customization(const assets::SeasonAssets& season);
 
  private:
   // Frame-loop state.
   std::vector<engine::Weak<BattlePassTabCellView>> _tabCells;
 };
 
+// The hub's screen animation: plays its sequence with every root track
+// unmuted, then calls back once the sequence's duration has passed.
+class PlayableView : public engine::Component {
+ public:
+  // ---- Template fields ----
+  engine::Weak<ui::SequenceDirector> _director;
+  std::shared_ptr<ui::SequenceAsset> _screenAnimation;
+
+  // `callback` may be empty.
+  void Play(std::function<void()> callback);
+
+ protected:
+  void OnDestroy() override { _done.Kill(); }
+
+ private:
+  // Frame-loop state.
+  ui::Tween _done;
+};
+
 class BattlePassView : public framework::MainCanvasView, public main_hub::ITabBarSelector {
  public:
   // ---- Template fields ----
+  engine::Weak<ui::Image> _background;
+  engine::Weak<framework::widgets::CustomRotatedGradient> _backgroundGradient;
+  engine::Weak<ui::Image> _contentBackground;
+  engine::Weak<ui::Image> _clockHand;
+  engine::Weak<PlayableView> _playableView;
   engine::Weak<BattlePassHeaderSubView> _headerWithCharacter;
   engine::Weak<BattlePassHeaderSubView> _headerWithoutCharacter;
   engine::Weak<ui::Text> _seasonEndsText;
@@ -120,8 +176,11 @@ class BattlePassView : public framework::MainCanvasView, public main_hub::ITabBa
   // flips (`ends_in` and `season_ended` are the localized texts).
   void RemainingTime(int64_t seconds, const std::string& countdown, const std::string& ends_in,
                      const std::string& season_ended);
+  // The enter effect forward and the screen animation.
   void TransitionEnter();
   engine::Vector3 GetClaimAnimationTarget() const;
+  // The season's look; `season_name` as the headers show it without a logo.
+  void Customization(const assets::SeasonAssets& season, const std::string& season_name);
 
  protected:
   void Awake() override;

@@ -43,6 +43,7 @@ BattlePassViewController::~BattlePassViewController() {
     _services.seasonCache.RemoveObserverCallback(_seasonObserver);
     _services.questsCache.RemoveObserverCallback(_questsObserver);
   }
+  if (_unregisterAssetPromise) _unregisterAssetPromise();
 }
 
 void BattlePassViewController::AddTab(std::shared_ptr<IBattlePassTabBarItemViewController> tab,
@@ -75,6 +76,14 @@ void BattlePassViewController::SetupPendingSeason(bool pending) {
 
 void BattlePassViewController::Present() {
   BattlePassView* view = TView();
+  if (const auto& promise = _services.seasonAssetsPromise; promise && !_unregisterAssetPromise) {
+    const std::weak_ptr<framework::ViewController> self = shared_from_this();
+    using Look = std::shared_ptr<const assets::SeasonAssets>;
+    _unregisterAssetPromise =
+        assets::AssetPromiseExtensionMethods::ApplyToCallback<Look>(promise, [self](const Look& season) {
+          if (auto hub = std::static_pointer_cast<BattlePassViewController>(self.lock())) hub->Customize(season);
+        });
+  }
   if (!_pendingSeason && view) view->TransitionEnter();
   if (!_observing) {
     _observing = true;
@@ -82,12 +91,15 @@ void BattlePassViewController::Present() {
     _services.questsCache.AddCacheObserverCallback(_questsObserver, true);
   }
   ShowInitial(static_cast<int32_t>(_initialTab));
+  if (_services.wallet && view) _services.wallet->AddOnView(*view);
   UpdateTabs();
   UpdateView();
 }
 
 void BattlePassViewController::Dismiss() {
   main_hub::TabBarViewController<BattlePassView>::Dismiss();
+  if (_services.wallet && TView()) _services.wallet->RemoveFromView(*TView());
+  if (const assets::UnregisterAssetPromise unregister = std::exchange(_unregisterAssetPromise, nullptr)) unregister();
   if (_observing) {
     _observing = false;
     _services.seasonCache.RemoveObserverCallback(_seasonObserver);
@@ -122,6 +134,14 @@ void BattlePassViewController::ProgressBarAnimationCompleted() {
   metagame::PlayerSeason* season = _services.season();
   if (!view || !view->_progressBar.Get() || !season) return;
   view->_progressBar.Get()->ProgressBarAnimationCompleted(_services.stateHandler.GetCurrentState(*season));
+}
+
+void BattlePassViewController::Customize(const std::shared_ptr<const assets::SeasonAssets>& season) {
+  BattlePassView* view = TView();
+  if (!view || !season) return;
+  metagame::IMetagameLocalization& texts = _services.texts;
+  view->Customization(*season, metagame::LocalizationExtensions::ToUpperLocalized(
+                                   texts, Localized(texts, season->Logo().fallbackTextKey)));
 }
 
 void BattlePassViewController::ProgressBarAnimationFinished() { _services.stateHandler.SeenState(_services.season()); }

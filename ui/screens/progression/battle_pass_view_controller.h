@@ -17,7 +17,9 @@
 // nothing.
 //
 // Lifecycle: built, its tabs added (AddTab, in index order), the close
-// action set, presented; while presented it observes the season cache (a
+// action set, presented (the season's look applied: the default at once, the
+// downloaded one on arrival; the wallet bar put on the view, when given,
+// until Dismiss); while presented it observes the season cache (a
 // change redraws the bar and header, then the tabs' badges) and the quests
 // cache (the badges). Dismiss dismisses the tabs and removes the observers.
 // Frame-loop only.
@@ -39,8 +41,10 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
 #include "ui/screens/main_hub/tab_bar_view_controller.h"
+#include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/battle_pass_view.h"
+#include "ui/screens/shared/asset_loader.h"
 
 namespace progression {
 
@@ -73,6 +77,10 @@ struct BattlePassServices {
   metagame::IMetagameLocalization& texts;
   // May be null: no sounds.
   std::shared_ptr<assets::MetagameAudioCollection::Player> audioPlayer;
+  // The season's look; null keeps the template's.
+  shared::CustomizationPromisePtr<assets::SeasonAssets> seasonAssetsPromise = nullptr;
+  // The hub's wallet bar, on the view while presented; none in pending mode.
+  shared::IWalletViewController* wallet = nullptr;
 };
 
 class BattlePassViewController final : public main_hub::TabBarViewController<BattlePassView> {
@@ -117,6 +125,7 @@ class BattlePassViewController final : public main_hub::TabBarViewController<Bat
 
  private:
   void ProgressBarAnimationFinished();
+  void Customize(const std::shared_ptr<const assets::SeasonAssets>& season);
 
   // Fixed after construction.
   const BattlePassServices _services;
@@ -128,6 +137,7 @@ class BattlePassViewController final : public main_hub::TabBarViewController<Bat
   engine::Subscription _updated;
   // Frame-loop state.
   std::function<void()> _closeCallback;
+  assets::UnregisterAssetPromise _unregisterAssetPromise;
   bool _pendingSeason = false;
   bool _observing = false;
 };

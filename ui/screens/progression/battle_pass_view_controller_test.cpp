@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "testing/fixtures/fake_backend.h"
+#include "testing/main_hub/recording_hub_neighbours.h"
+#include "testing/main_hub/recording_tabs.h"
 #include "testing/progression/recording_progression_factory.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
@@ -15,6 +17,7 @@
 #include "ui/screens/progression/battle_pass_view_templates.h"
 #include "ui/screens/progression/progression_test_support.h"
 #include "ui/screens/progression/view_templates.h"
+#include "ui/screens/shared/view_templates.h"
 
 namespace progression {
 namespace {
@@ -75,6 +78,8 @@ class BattlePassHubTest : public ::testing::Test {
     backend.Login().LoadAll();
     RegisterViewBuilders(bench.World());
     testing_progression::RegisterRecordingScreenTemplate(bench.World());
+    testing_main_hub::RegisterRecordingTabTemplates(bench.World());
+    wallet = std::make_shared<testing_main_hub::RecordingWallet>(bench.World(), log);
     // Current season 3 (level 1 reached, 5 points on); previous season 2 with
     // two levels unlocked and nothing claimed.
     Seasons().Load(
@@ -94,7 +99,9 @@ class BattlePassHubTest : public ::testing::Test {
         stateHandler,
         bench.Screens(),
         texts,
-        bench.AudioPlayer()};
+        bench.AudioPlayer(),
+        look,
+        pending ? nullptr : wallet.get()};
     hub =
         std::make_shared<BattlePassViewController>(bench.World(), kBattlePassViewBuilder, std::move(services), initial);
     rewards = std::make_shared<RecordingTab>(bench.World(), "Rewards", log);
@@ -124,6 +131,9 @@ class BattlePassHubTest : public ::testing::Test {
   std::shared_ptr<assets::SeasonTierAssetsCollection> tiers = std::make_shared<assets::SeasonTierAssetsCollection>();
   assets::SeasonAssetsFactory seasonAssets{tiers};
   BattlePassStateHandler stateHandler{Seasons(), *backend.Caches().QuestsCache, &seasonAssets};
+  std::shared_ptr<testing_main_hub::RecordingWallet> wallet;
+  // Null: the template's look.
+  shared::CustomizationPromisePtr<assets::SeasonAssets> look;
   std::shared_ptr<testing_progression::RecordingScreen> opener;
   std::shared_ptr<BattlePassViewController> hub;
   std::shared_ptr<RecordingTab> rewards;
@@ -136,8 +146,8 @@ TEST_F(BattlePassHubTest, NormalModeShowsTheSeasonTheBarAndBothTabs) {
   EXPECT_FALSE(bench.IsVisible("BattlePassSkip"));
   EXPECT_EQ(bench.TextOf("BattlePassHeaderNumber"), "season_number(3)");
   EXPECT_EQ(bench.TextOf("BattlePassProgress"), "5 / 10");
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Opener.Present", "Quests.Present", "Rewards.UpdateCount",
-                                                 "Quests.UpdateCount"}));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Opener.Present", "Quests.Present", "Wallet.AddOnView",
+                                                 "Rewards.UpdateCount", "Quests.UpdateCount"}));
   // The first cell shows the reward track.
   ASSERT_NE(rewards->Tab(), nullptr);
   EXPECT_EQ(rewards->Tab()->_inactiveLabel.Get()->GetText(), "Rewards");
@@ -177,7 +187,8 @@ TEST_F(BattlePassHubTest, ThePendingIncreaseAnimatesTheBarAndClosingMarksItSeen)
   TakeLog();
   ASSERT_TRUE(bench.Tap("BattlePassBack"));
   EXPECT_EQ(stateHandler.GetScoreDelta(*Seasons().CurrentSeason()), 0);
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Opener.CloseHub", "Rewards.Dismiss", "Quests.Dismiss"}));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Opener.CloseHub", "Rewards.Dismiss", "Quests.Dismiss",
+                                                 "Wallet.RemoveFromView"}));
   EXPECT_EQ(hub, nullptr);
 }
 
@@ -221,6 +232,56 @@ TEST_F(BattlePassHubTest, PendingModeSkipsInsteadOfGoingBack) {
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Skip(S2)", "Opener.CloseHub", "Rewards.Dismiss"}));
   EXPECT_FALSE(Seasons().PreviousSeason()->RewardsTrack().HasClaimableRewards());
   EXPECT_EQ(hub, nullptr);
+}
+
+TEST_F(BattlePassHubTest, TheSeasonLookDrawsTheDefaultFirstAndTheDownloadedOneOnArrival) {
+  look = std::make_shared<assets::AssetPromise<std::shared_ptr<const assets::SeasonAssets>>>();
+  look->SetDefault([] {
+    auto plain = std::make_shared<assets::SeasonAssets>();
+    plain->logo.fallbackTextKey = "season_three";
+    return std::shared_ptr<const assets::SeasonAssets>(plain);
+  });
+  Open(false);
+  // No character: the plain header, no logo: the name upper-cased.
+  EXPECT_TRUE(bench.IsVisible("BattlePassHeaderPlain"));
+  EXPECT_FALSE(bench.IsVisible("BattlePassHeader"));
+  EXPECT_EQ(bench.TextOf("BattlePassHeaderPlainName"), "SEASON_THREE");
+
+  const engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+  const engine::Color blue{0.0f, 0.0f, 1.0f, 1.0f};
+  const engine::Color clock{0.9f, 0.8f, 0.1f, 1.0f};
+  auto season = std::make_shared<assets::SeasonAssets>();
+  season->character.sprite = engine::Sprite::Named("season_character");
+  season->logo.sprite = engine::Sprite::Named("season_logo");
+  season->mainCustomization.tabActiveGradient =
+      shared::TwoColors(engine::Color32{255, 0, 0, 255}, engine::Color32{0, 0, 255, 255});
+  season->mainCustomization.characterOverride = {{300.0f, 400.0f}, {20.0f, -10.0f}};
+  season->mainCustomization.unlockedBackgroundColor = blue;
+  season->textColors.clockColor = clock;
+  look->Complete(season);
+  EXPECT_TRUE(bench.IsVisible("BattlePassHeader"));
+  EXPECT_FALSE(bench.IsVisible("BattlePassHeaderPlain"));
+  BattlePassView& view = *hub->TView();
+  BattlePassHeaderSubView& header = *view._headerWithCharacter.Get();
+  EXPECT_TRUE(header._seasonLogo.Get()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(header._seasonName.Get()->GetGameObject().ActiveSelf());
+  const ui::RectTransform& character = *ui::RectTransform::Of(header._characterImage.Get()->GetGameObject());
+  EXPECT_EQ(character.SizeDelta(), (engine::Vector2{300.0f, 400.0f}));
+  EXPECT_EQ(character.AnchoredPosition(), (engine::Vector2{20.0f, -10.0f}));
+  EXPECT_EQ(view._contentBackground.Get()->Color(), blue);
+  EXPECT_EQ(view._seasonTimeText.Get()->Color(), clock);
+
+  // The tabs: the active gradient from G's first key to G at 0.3, the
+  // progress holder from there to G's second key; the end cells reach out.
+  const engine::Color split = season->mainCustomization.tabActiveGradient.Evaluate(0.3f);
+  const engine::Gradient& active = rewards->Tab()->_activeGradient.Get()->Gradient();
+  EXPECT_EQ(active.Evaluate(0.0f), red);
+  EXPECT_EQ(active.Evaluate(1.0f), split);
+  const engine::Gradient& holder = view._battlePassTab.Get()->_progressHolderGradient.Get()->Gradient();
+  EXPECT_EQ(holder.Evaluate(0.0f), split);
+  EXPECT_EQ(holder.Evaluate(1.0f), blue);
+  EXPECT_EQ(rewards->Tab()->_activeRect.Get()->OffsetMin().x, -50.0f);
+  EXPECT_EQ(quests->Tab()->_inactiveRect.Get()->OffsetMax().x, 50.0f);
 }
 
 }  // namespace

@@ -5,9 +5,15 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/sequence_director.h"
+#include "ui/framework/effects/backdrop_input_block.h"
 #include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/widgets/circular_loader_view.h"
+#include "ui/screens/economy/tooltip_bag_content_view.h"
+#include "ui/screens/progression/battle_pass_best_next_prize.h"
 #include "ui/screens/progression/battle_pass_progress_bar_view.h"
 #include "ui/screens/progression/battle_pass_view.h"
+#include "ui/screens/progression/reward_track_cells.h"
+#include "ui/screens/progression/reward_track_tab_item_view.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace progression {
@@ -31,9 +37,17 @@ ui::Button* UiPlainButton(engine::GameObject& parent, const std::string& name, e
   return button;
 }
 
+// An image coloured by a gradient.
+framework::widgets::CustomRotatedGradient* UiGradient(engine::GameObject& parent, const std::string& name,
+                                                      engine::Vector2 size) {
+  ui::Image* image = UiImage(parent, name, size);
+  return image->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
+}
+
 BattlePassHeaderSubView* Header(engine::GameObject& root, const std::string& name, bool with_character) {
   engine::GameObject* object = UiChild(root, name, {0.0f, 1000.0f}, {1125.0f, 300.0f});
   auto* header = object->AddComponent<BattlePassHeaderSubView>();
+  header->_leftBarGradient = UiGradient(*object, name + "LeftBar", {40.0f, 300.0f});
   if (with_character) header->_characterImage = UiImage(*object, name + "Character", {300.0f, 300.0f});
   header->_seasonLogo = UiImage(*object, name + "Logo", {300.0f, 120.0f});
   header->_seasonNumber = UiLabel(*object, name + "Number", {0.0f, -60.0f}, {400.0f, 60.0f});
@@ -46,6 +60,9 @@ BattlePassHeaderSubView* Header(engine::GameObject& root, const std::string& nam
 void BuildBattlePassView(engine::GameObject& root) {
   auto* view = root.AddComponent<BattlePassView>();
   root.AddComponent<ui::Image>()->SetColor(engine::Color32{20, 28, 70, 255}.ToColor());
+  view->_background = UiImage(root, "BattlePassBackground", {1125.0f, 2436.0f});
+  view->_backgroundGradient = UiGradient(root, "BattlePassBackgroundGradient", {1125.0f, 2436.0f});
+  view->_contentBackground = UiImage(root, "BattlePassContentBackground", {1125.0f, 1600.0f});
   view->_headerWithCharacter = Header(root, "BattlePassHeader", true);
   view->_headerWithoutCharacter = Header(root, "BattlePassHeaderPlain", false);
   view->_headerWithoutCharacter.Get()->GetGameObject().SetActive(false);
@@ -54,6 +71,8 @@ void BuildBattlePassView(engine::GameObject& root) {
   view->_seasonTimeText.Get()->GetGameObject().SetActive(false);
   view->_clockBorder = UiImage(root, "BattlePassClock", {60.0f, 60.0f});
   view->_clockBorder.Get()->GetGameObject().SetActive(false);
+  view->_clockHand = UiImage(*UiChild(root, "BattlePassClockHandHolder", {-300.0f, 820.0f}, {60.0f, 60.0f}),
+                             "BattlePassClockHand", {10.0f, 40.0f});
   engine::GameObject* bar =
       UiChild(root, "BattlePassScoreBar", {0.0f, 700.0f}, {kBattlePassBarWidth, kBattlePassBadgeWidth});
   BuildBattlePassProgressBarView(*bar);
@@ -62,12 +81,20 @@ void BuildBattlePassView(engine::GameObject& root) {
   auto* tab_bar = tabs->AddComponent<BattlePassTabView>();
   tab_bar->_tabHolder = UiChild(*tabs, "BattlePassTabHolder", {0.0f, 0.0f}, {1125.0f, 100.0f});
   tab_bar->_tabCellTemplate = kBattlePassTabCellViewBuilder;
+  tab_bar->_progressHolderGradient = UiGradient(*tabs, "BattlePassTabProgressHolder", {1125.0f, 20.0f});
+  tab_bar->_progressHolderBorder = UiImage(*tabs, "BattlePassTabProgressBorder", {1125.0f, 4.0f});
   view->_battlePassTab = tab_bar;
   view->_tabs = UiChild(root, "BattlePassTabContainer", {0.0f, -300.0f}, {1125.0f, 1600.0f});
   view->_tabContentHolder = UiChild(root, "BattlePassTabContent", {0.0f, -300.0f}, {1125.0f, 1600.0f});
   view->_skipButton = UiPlainButton(root, "BattlePassSkip", {-470.0f, 1120.0f}, {200.0f, 100.0f});
   view->_backButton = UiPlainButton(root, "BattlePassBack", {-470.0f, 1120.0f}, {110.0f, 110.0f});
   view->_transitionEnter = root.AddComponent<framework::effects::FxActionPlayer>();
+  engine::GameObject* playable = UiChild(root, "BattlePassPlayable", {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* screen_animation = playable->AddComponent<PlayableView>();
+  screen_animation->_director = playable->AddComponent<ui::SequenceDirector>();
+  screen_animation->_screenAnimation = std::make_shared<ui::SequenceAsset>();
+  screen_animation->_screenAnimation->name = "BattlePassEnter";
+  view->_playableView = screen_animation;
 }
 
 void BuildBattlePassTabCellView(engine::GameObject& root) {
@@ -80,9 +107,14 @@ void BuildBattlePassTabCellView(engine::GameObject& root) {
   cell->_button = button;
   engine::GameObject* off = UiChild(root, "BattlePassTabOff", {0.0f, 0.0f}, kCellSize);
   cell->_inactiveTab = off;
+  cell->_inactiveGradient = UiGradient(*off, "BattlePassTabOffGradient", kCellSize);
+  cell->_inactiveRect = ui::RectTransform::Of(cell->_inactiveGradient.Get()->GetGameObject());
   cell->_inactiveLabel = UiLabel(*off, "BattlePassTabLabel", {0.0f, 0.0f}, kCellSize);
   engine::GameObject* on = UiChild(root, "BattlePassTabOn", {0.0f, 0.0f}, kCellSize);
   cell->_activeTab = on;
+  cell->_activeGradient = UiGradient(*on, "BattlePassTabOnGradient", kCellSize);
+  cell->_activeRect = ui::RectTransform::Of(cell->_activeGradient.Get()->GetGameObject());
+  cell->_activeBorder = UiImage(*on, "BattlePassTabOnBorder", {kCellSize.x, 6.0f});
   cell->_activeLabel = UiLabel(*on, "BattlePassTabActiveLabel", {0.0f, 0.0f}, kCellSize);
   engine::GameObject* badge = UiChild(root, "BattlePassTabBadge", {220.0f, 40.0f}, {60.0f, 60.0f});
   badge->AddComponent<ui::Image>()->SetColor(engine::Color32{230, 40, 40, 255}.ToColor());
@@ -134,7 +166,117 @@ void BuildBattlePassProgressBarView(engine::GameObject& root) {
   view->_pointsIcon = ui::RectTransform::Of(*UiChild(*badge, "BattlePassPointsIcon", {0.0f, -50.0f}, {40.0f, 40.0f}));
 }
 
+namespace {
+
+constexpr float kTrackRowWidth = 1125.0f;
+constexpr engine::Vector2 kSubCellSize{420.0f, 260.0f};
+
+TrackPrizeSubCellView* PrizeSide(engine::GameObject& row, const std::string& name, float x) {
+  engine::GameObject* object = UiChild(row, name, {x, 0.0f}, kSubCellSize);
+  auto* side = object->AddComponent<TrackPrizeSubCellView>();
+  side->_button = shared::AddButton(*object);
+  side->_backgroundGlow = UiChild(*object, name + "Glow", {0.0f, 0.0f}, kSubCellSize);
+  engine::GameObject* holder = UiChild(*object, name + "ImageHolder", {0.0f, 30.0f}, {240.0f, 180.0f});
+  side->_prizeImageHolder = ui::RectTransform::Of(*holder);
+  side->_prizeImage = UiImage(*holder, name + "Image", {160.0f, 160.0f});
+  engine::GameObject* loader = UiChild(*holder, name + "Loader", {0.0f, 0.0f}, {80.0f, 80.0f});
+  auto* circle = loader->AddComponent<framework::widgets::CircularLoaderView>();
+  circle->_loadingFill = loader->AddComponent<ui::Image>();
+  loader->SetActive(false);
+  side->_loaderView = circle;
+  side->_skinReference =
+      ui::RectTransform::Of(*UiChild(*holder, name + "SkinReference", {0.0f, 10.0f}, {200.0f, 200.0f}));
+  side->_chestReference =
+      ui::RectTransform::Of(*UiChild(*holder, name + "ChestReference", {0.0f, 0.0f}, {220.0f, 180.0f}));
+  side->_softCurrencyReference =
+      ui::RectTransform::Of(*UiChild(*holder, name + "SoftCurrencyReference", {0.0f, 0.0f}, {180.0f, 150.0f}));
+  side->_title = UiLabel(*object, name + "Title", {0.0f, -90.0f}, {380.0f, 50.0f});
+  side->_subtitle = UiLabel(*object, name + "Subtitle", {0.0f, -125.0f}, {380.0f, 30.0f});
+  side->_currencyIcon = UiImage(*object, name + "Currency", {40.0f, 40.0f});
+  engine::GameObject* rerolls = UiChild(*object, name + "Rerolls", {150.0f, 100.0f}, {100.0f, 50.0f});
+  side->_rerollsHolder = rerolls;
+  side->_rerollsLabel = UiLabel(*rerolls, name + "RerollsLabel", {0.0f, 0.0f}, {100.0f, 50.0f});
+  side->_claimedCheck = UiChild(*object, name + "Claimed", {150.0f, -60.0f}, {70.0f, 70.0f});
+  engine::GameObject* ripple_holder = UiChild(*object, name + "Ripple", {0.0f, 0.0f}, kSubCellSize);
+  side->_rippleHolder = ui::RectTransform::Of(*ripple_holder);
+  side->_ripple = ui::RectTransform::Of(*UiChild(*ripple_holder, name + "RippleWave", {0.0f, 0.0f}, kSubCellSize));
+  side->_rippleAnimation = ripple_holder->AddComponent<ui::SequenceDirector>();
+  side->_animation = object->AddComponent<ui::SequenceDirector>();
+  ripple_holder->SetActive(false);
+  return side;
+}
+
+}  // namespace
+
+void BuildRewardTrackTabItemView(engine::GameObject& root) {
+  shared::UiRect(root, {kTrackRowWidth, kRewardTrackHeight});
+  auto* view = root.AddComponent<RewardTrackTabItemView>();
+  view->_titleCellTemplate = kTrackTitleCellViewBuilder;
+  view->_prizeCellTemplate = kTrackPrizeCellViewBuilder;
+  view->_bottomCellTemplate = kTrackBottomCellViewBuilder;
+  view->_titleRowHeight = kTrackTitleRowHeight;
+  view->_prizeRowHeight = kTrackPrizeRowHeight;
+  view->_hardCurrencyIcon = engine::Sprite::Named("icon_gems");
+  view->_softCurrencyIcon = engine::Sprite::Named("icon_coins");
+  view->_bagTooltipTemplate = economy::kTooltipBagContentViewBuilder;
+  view->_inputBlockTemplate = kRewardTrackInputBlockBuilder;
+  engine::GameObject* area = UiChild(root, "RewardTrackList", {0.0f, 0.0f}, {kTrackRowWidth, kRewardTrackHeight});
+  view->_scroller = shared::VerticalList(*area, "RewardTrackList");
+  engine::GameObject* card = UiChild(root, "NextBestPrize", {0.0f, -kRewardTrackHeight / 2 + 120.0f}, {900.0f, 240.0f});
+  auto* teaser = card->AddComponent<BattlePassBestNextPrize>();
+  engine::GameObject* holder = UiChild(*card, "NextBestPrizeHolder", {0.0f, 0.0f}, {900.0f, 240.0f});
+  teaser->_cardHolder = ui::RectTransform::Of(*holder);
+  teaser->_button = shared::AddButton(*holder);
+  engine::GameObject* spacer = UiChild(*holder, "NextBestPrizeBagSpacer", {-330.0f, 0.0f}, {200.0f, 200.0f});
+  teaser->_bagSpacer = ui::RectTransform::Of(*spacer);
+  engine::GameObject* bag = UiChild(*holder, "NextBestPrizeBagHolder", {-330.0f, 0.0f}, {200.0f, 200.0f});
+  teaser->_bagHolder = ui::RectTransform::Of(*bag);
+  teaser->_prizeImage = UiImage(*bag, "NextBestPrizeImage", {180.0f, 180.0f});
+  engine::GameObject* loader = UiChild(*bag, "NextBestPrizeLoader", {0.0f, 0.0f}, {80.0f, 80.0f});
+  auto* circle = loader->AddComponent<framework::widgets::CircularLoaderView>();
+  circle->_loadingFill = loader->AddComponent<ui::Image>();
+  loader->SetActive(false);
+  teaser->_loaderView = circle;
+  teaser->_prizeLabel = UiLabel(*holder, "NextBestPrizeLabel", {100.0f, 0.0f}, {600.0f, 200.0f});
+  card->SetActive(false);
+  view->_nextBestPrize = teaser;
+}
+
+void BuildTrackTitleCellView(engine::GameObject& root) {
+  shared::UiRect(root, {kTrackRowWidth, kTrackTitleRowHeight});
+  auto* cell = root.AddComponent<TrackTitleCellView>();
+  cell->_backgroundImage = root.AddComponent<ui::Image>();
+  cell->_divisionBar = UiImage(root, "TrackTitleDivision", {8.0f, kTrackTitleRowHeight});
+  cell->_lockBar = UiChild(root, "TrackTitleLockBar", {0.0f, -kTrackTitleRowHeight / 2}, {kTrackRowWidth, 16.0f});
+}
+
+void BuildTrackPrizeCellView(engine::GameObject& root) {
+  shared::UiRect(root, {kTrackRowWidth, kTrackPrizeRowHeight});
+  auto* cell = root.AddComponent<TrackPrizeCellView>();
+  cell->_backgroundImage = root.AddComponent<ui::Image>();
+  cell->_divisionBar = UiImage(root, "TrackDivision", {8.0f, kTrackPrizeRowHeight});
+  cell->_levelLabel = UiLabel(root, "TrackLevel", {0.0f, 0.0f}, {100.0f, 60.0f});
+  cell->_bonusMilestoneIcon = UiChild(root, "TrackBonus", {0.0f, 0.0f}, {80.0f, 80.0f});
+  cell->_tierBadge = UiImage(root, "TrackTierBadge", {120.0f, 120.0f});
+  cell->_lockBar = UiChild(root, "TrackLockBar", {0.0f, -kTrackPrizeRowHeight / 2}, {kTrackRowWidth, 16.0f});
+  cell->_unlockAnimation = root.AddComponent<ui::SequenceDirector>();
+  cell->_free = PrizeSide(root, "TrackFree", -330.0f);
+  cell->_premium = PrizeSide(root, "TrackPro", 330.0f);
+}
+
+void BuildTrackBottomCellView(engine::GameObject& root) {
+  shared::UiRect(root, {kTrackRowWidth, 0.0f});
+  auto* cell = root.AddComponent<TrackBottomCellView>();
+  cell->_backgroundImage = root.AddComponent<ui::Image>();
+  cell->_divisionBar = UiImage(root, "TrackBottomDivision", {8.0f, 0.0f});
+}
+
 void RegisterBattlePassViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kRewardTrackTabItemViewBuilder, &BuildRewardTrackTabItemView);
+  world.RegisterTemplate(kTrackTitleCellViewBuilder, &BuildTrackTitleCellView);
+  world.RegisterTemplate(kTrackPrizeCellViewBuilder, &BuildTrackPrizeCellView);
+  world.RegisterTemplate(kTrackBottomCellViewBuilder, &BuildTrackBottomCellView);
+  world.RegisterTemplate(kRewardTrackInputBlockBuilder, &framework::effects::BackdropInputBlock::BuildTemplate);
   world.RegisterTemplate(kBattlePassProgressBarViewBuilder, &BuildBattlePassProgressBarView);
   world.RegisterTemplate(kBattlePassViewBuilder, &BuildBattlePassView);
   world.RegisterTemplate(kBattlePassTabCellViewBuilder, &BuildBattlePassTabCellView);

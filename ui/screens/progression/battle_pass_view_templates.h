@@ -2,7 +2,8 @@
 
 // The builders of the battle pass's view templates, registered with the
 // progression screens' others (RegisterViewBuilders): the hub, its tab
-// cells and the season score bar.
+// cells, the season score bar, and the reward track tab with its rows and
+// teaser card.
 // The parts carry the names below, so that tests find them. Frame-loop only.
 
 #include "platform/engine/game_object.h"
@@ -13,10 +14,20 @@ namespace progression {
 inline constexpr const char* kBattlePassProgressBarViewBuilder = "progression.BattlePassProgressBarView";
 inline constexpr const char* kBattlePassViewBuilder = "progression.BattlePassView";
 inline constexpr const char* kBattlePassTabCellViewBuilder = "progression.BattlePassTabCellView";
+inline constexpr const char* kRewardTrackTabItemViewBuilder = "progression.RewardTrackTabItemView";
+inline constexpr const char* kTrackTitleCellViewBuilder = "progression.TrackTitleCellView";
+inline constexpr const char* kTrackPrizeCellViewBuilder = "progression.TrackPrizeCellView";
+inline constexpr const char* kTrackBottomCellViewBuilder = "progression.TrackBottomCellView";
+inline constexpr const char* kRewardTrackInputBlockBuilder = "progression.RewardTrackInputBlock";
 // Why these: the bar's holder spans the hub's width less the margins; the
 // badge at its right end covers the last 120 of it.
 inline constexpr float kBattlePassBarWidth = 900.0f;
 inline constexpr float kBattlePassBadgeWidth = 120.0f;
+// Why these: the reward track fills the hub's tab area; five level rows
+// show at once below the title row.
+inline constexpr float kRewardTrackHeight = 1600.0f;
+inline constexpr float kTrackTitleRowHeight = 200.0f;
+inline constexpr float kTrackPrizeRowHeight = 280.0f;
 
 void RegisterBattlePassViewBuilders(engine::World& world);
 
@@ -41,5 +52,24 @@ void BuildBattlePassView(engine::GameObject& root);
 // and "BattlePassTabOn", and the badge "BattlePassTabBadge" with its label
 // "BattlePassTabBadgeCount" (hidden).
 void BuildBattlePassTabCellView(engine::GameObject& root);
+// The reward track tab: the list "RewardTrackList" (its content
+// "RewardTrackListContent") over the rows below, the bag tooltip
+// (economy's), the input blocker and the teaser card "NextBestPrize"
+// (hidden) with its holder "NextBestPrizeHolder", picture
+// "NextBestPrizeImage", label "NextBestPrizeLabel", bag spacer and holder.
+void BuildRewardTrackTabItemView(engine::GameObject& root);
+// The title row: its lock bar "TrackTitleLockBar", background and division
+// bar.
+void BuildTrackTitleCellView(engine::GameObject& root);
+// A level row: the level label "TrackLevel", the bonus icon "TrackBonus",
+// the tier badge "TrackTierBadge", the lock bar "TrackLockBar", background,
+// division bar and unlock animation, and the two prize buttons "TrackFree"
+// (left) and "TrackPro", each with "<side>Image", "<side>Title",
+// "<side>Subtitle", "<side>Currency", "<side>Rerolls" (its label
+// "<side>RerollsLabel"), "<side>Claimed", "<side>Glow" and the ripple
+// holder "<side>Ripple".
+void BuildTrackPrizeCellView(engine::GameObject& root);
+// The bottom row: background and division bar.
+void BuildTrackBottomCellView(engine::GameObject& root);
 
 }  // namespace progression
