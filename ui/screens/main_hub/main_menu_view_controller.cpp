@@ -381,7 +381,7 @@ void MainMenuViewController::DoPosPresentation() {
   view->RunRewardTrackPointsAnimation(
       points, deps_.hub.TView()->GetDepth(),
       [bar = engine::Weak<SeasonButtonView>(seasonView)](int32_t step) {
-        if (SeasonButtonView* shown = bar.Get()) shown->GetProgressBar().ProgressBarAnimation(step);
+        if (SeasonButtonView* shown = bar.Get()) shown->GetProgressBar().ProgressBarAnimation(static_cast<float>(step));
       },
       completion);
 }
