@@ -31,12 +31,17 @@ std::vector<gameplay_data::PlayerItemInfo> AllItems(const metagame::IInventoryCa
 
 const std::vector<MainMenuViewController::BallJumpStep>& MainMenuViewController::BallJumpSteps() {
   using ui::Ease;
+  // Three bounces, each smaller than the last: up, down, squash, release.
+  // clang-format off
   static const std::vector<BallJumpStep> steps = {
-      {true, 22.0f, 0.3f, Ease::kOutQuad},  {true, -22.0f, 0.25f, Ease::kInQuad}, {false, 0.85f, 0.12f, Ease::kInQuad},
-      {false, 1.0f, 0.12f, Ease::kOutQuad}, {true, 15.0f, 0.25f, Ease::kOutQuad}, {true, -15.0f, 0.2f, Ease::kInQuad},
-      {false, 0.9f, 0.1f, Ease::kInQuad},   {false, 1.0f, 0.1f, Ease::kOutQuad},  {true, 8.0f, 0.2f, Ease::kOutQuad},
-      {true, -8.0f, 0.15f, Ease::kInQuad},  {false, 0.95f, 0.08f, Ease::kInQuad}, {false, 1.0f, 0.08f, Ease::kOutQuad},
+      {true, 22.0f, 0.3f, Ease::kOutQuad}, {true, -22.0f, 0.25f, Ease::kInQuad},
+      {false, 0.85f, 0.12f, Ease::kInQuad}, {false, 1.0f, 0.12f, Ease::kOutQuad},
+      {true, 15.0f, 0.25f, Ease::kOutQuad}, {true, -15.0f, 0.2f, Ease::kInQuad},
+      {false, 0.9f, 0.1f, Ease::kInQuad}, {false, 1.0f, 0.1f, Ease::kOutQuad},
+      {true, 8.0f, 0.2f, Ease::kOutQuad}, {true, -8.0f, 0.15f, Ease::kInQuad},
+      {false, 0.95f, 0.08f, Ease::kInQuad}, {false, 1.0f, 0.08f, Ease::kOutQuad},
   };
+  // clang-format on
   return steps;
 }
 
