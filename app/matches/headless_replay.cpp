@@ -41,12 +41,14 @@ void HeadlessReplay::Start() {
   const networking::IGameplayRemoteConfig& remote = replay_->GameplayRemoteConfig();
   std::shared_ptr<networking::Loopback> loopback = factory.CreateLoopback();
   room_ = factory.CreateReplayMatchServer(match_data_, factory.CreateLocalGameplayMatchRouter(loopback), remote);
-  room_->SetSimulation(simulation_factory_.CreateReplaySimulation(
-      remote, *match_data_->MatchData(), replay_->Inputs(), replay_->MessageHistory(), *room_));
+  room_->SetSimulation(simulation_factory_.CreateReplaySimulation(remote, *match_data_->MatchData(), replay_->Inputs(),
+                                                                  replay_->MessageHistory(), *room_));
   client_ = factory.CreateLocalGameplayClient(loopback);
   client_->Connect(
       "", [] {}, [this](const networking::PrepareMatchMessage&) { OnPrepared(); },
-      [this](const networking::GameplayErrorMessage& error) { Fail("the replay room refused its viewer: " + error.Message); },
+      [this](const networking::GameplayErrorMessage& error) {
+        Fail("the replay room refused its viewer: " + error.Message);
+      },
       true);
 }
 

@@ -58,8 +58,8 @@ RecordedMatch RecordMatch() {
   const networking::Replay replay(
       core::Defines::gameplayVersion, std::string(core::Defines::replayVersion), "hash",
       match_descriptors::MatchDataFactory::CreateBasicMatchData(match.ManagerA().MatchData().LegacyMatchData()),
-      networking::GameplayRemoteConfig(2, 1.0f / 60.0f, 1, 0.5f, 0.1f, 0.5f), {{tick, InputMessageType::MatchEnd, nullptr}},
-      std::move(history));
+      networking::GameplayRemoteConfig(2, 1.0f / 60.0f, 1, 0.5f, 0.1f, 0.5f),
+      {{tick, InputMessageType::MatchEnd, nullptr}}, std::move(history));
   std::optional<networking::Replay> parsed =
       networking::ReplaySerializer::Parse(networking::ReplaySerializer::Serialize(replay), "hash");
   EXPECT_TRUE(parsed.has_value());
@@ -76,7 +76,8 @@ TEST(HeadlessReplayTest, ARecordedMatchPlaysBackWithTheSameGoalsInOrderAndTheRec
   ASSERT_TRUE(replay.End().has_value()) << replay.Error();
   EXPECT_EQ(replay.ViewpointTeam(), Team::A);
   EXPECT_EQ(replay.Goals(), recorded.goals);
-  EXPECT_EQ(replay.End()->scores, (networking::OrderedMap<Team, int32_t>{{Team::A, recorded.scoreA}, {Team::B, recorded.scoreB}}));
+  EXPECT_EQ(replay.End()->scores,
+            (networking::OrderedMap<Team, int32_t>{{Team::A, recorded.scoreA}, {Team::B, recorded.scoreB}}));
   ASSERT_NE(replay.Manager(), nullptr);
   EXPECT_TRUE(replay.Manager()->IsSpectator());
 }

@@ -67,8 +67,8 @@ front_end::Match ReplayClientMatchBuilder::Build(const std::string& playerId,
   end.SetupActions(std::move(exit));
   if (deps_.endMatchCamera) end.SetEndMatchCamera(deps_.endMatchCamera());
   parts->cleanup = std::make_unique<ClientCleanup>(client);
-  parts->handler = std::make_unique<ReplayMatchHandler>(ReplayMatchHandlerDependencies{
-      *loop, *client, *screen, end, deps_.wireframe, deps_.coroutines, *parts->cleanup});
+  parts->handler = std::make_unique<ReplayMatchHandler>(
+      ReplayMatchHandlerDependencies{*loop, *client, *screen, end, deps_.wireframe, deps_.coroutines, *parts->cleanup});
   // The end screen's Present hides its view: it shows once presented over the match screen.
   std::weak_ptr<social::EndReplayMatchViewController> weakEnd = parts->endScreen;
   parts->shown = screen->ViewControllerPresented.Subscribe([weakEnd](const framework::ViewControllerPtr& presented) {

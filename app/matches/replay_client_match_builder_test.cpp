@@ -31,9 +31,8 @@ class ReplayClientMatchBuilderTest : public ::testing::Test {
     login.LoadAll();
     engine::World& world = bench.World();
     social::RegisterViewBuilders(world);
-    world.RegisterTemplate(kScreenTemplate, [](engine::GameObject& root) {
-      root.AddComponent<front_end::DiroriRoderuGameplayView>();
-    });
+    world.RegisterTemplate(kScreenTemplate,
+                           [](engine::GameObject& root) { root.AddComponent<front_end::DiroriRoderuGameplayView>(); });
     for (const char* name : {"TestScoresView", "TestScoreChangeView"}) {
       world.RegisterTemplate(name, [](engine::GameObject&) {});
     }
@@ -109,7 +108,8 @@ TEST_F(ReplayClientMatchBuilderTest, TheReplayEndShowsTheFilledEndScreenOverTheM
   EXPECT_TRUE(host->Manager()->IsSpectator());
   EXPECT_EQ(host->Manager()->LocalTeam(), Team::B);
 
-  client->replay_ended(networking::ReplayMatchEndedMessage({{Team::A, 2}, {Team::B, 5}}, {{Team::A, false}, {Team::B, false}}));
+  client->replay_ended(
+      networking::ReplayMatchEndedMessage({{Team::A, 2}, {Team::B, 5}}, {{Team::A, false}, {Team::B, false}}));
   EXPECT_EQ(screen->PresentedViewController(), endScreen);
   EXPECT_TRUE(EndView().GetGameObject().ActiveSelf()) << "shown once presented";
   EXPECT_TRUE(endScreen->HasWon());

@@ -523,7 +523,8 @@ void KestrumAdapter::MovePlayer(Vector3 position) {
 void KestrumAdapter::SendLocalPlayerState() { LocalPlayer().TrySyncPlayer(); }
 
 void KestrumAdapter::DoMove(const MoveInfo& info) {
-  if (!manager_ || spectator_ || manager_->Ended() || manager_->Cheats().UseJoystick() || manager_->DisableMovement) return;
+  if (!manager_ || spectator_ || manager_->Ended() || manager_->Cheats().UseJoystick() || manager_->DisableMovement)
+    return;
   if (scene_.gameplay.tapToMoveFeedback) scene_.gameplay.tapToMoveFeedback->Animate(info.position);
   Player& local = LocalPlayer();
   local.autoChase = false;
@@ -642,7 +643,8 @@ void KestrumAdapter::DisplayKickPrediction(const KickInfo& info) {
 }
 
 void KestrumAdapter::DoKick(const KickInfo& info) {
-  if (!manager_ || spectator_ || !LocalPlayer().hasBall() || IsSwipingBackwards(info) || manager_->DisableShooting) return;
+  if (!manager_ || spectator_ || !LocalPlayer().hasBall() || IsSwipingBackwards(info) || manager_->DisableShooting)
+    return;
   EndUpdateKickCountdown();
   DoKickD(info);
 }

@@ -61,9 +61,9 @@ void ApplySyncKick(KestrumManager& m, const netcode::SyncKick& k, uint8_t player
   m.SetBallSyncer(playerId == 0 ? 1 : 0);
   Player& kicker = *m.GetPlayerById(playerId);
   const bool remote = m.IsSpectator() || (playerId == 0 ? 0 : 1) != m.LocalPlayerId();
-  m.ball->Kick(k.position, k.kick, k.curve, k.aerial, remote, kicker, k.quickshot,
-               k.quickshotTimeShrinkBonus, k.shootSpread, k.maxCurve, k.curveMultiplier, k.timeShrink,
-               k.wallReflectionBoost, k.isSpecialPowerActive);
+  m.ball->Kick(k.position, k.kick, k.curve, k.aerial, remote, kicker, k.quickshot, k.quickshotTimeShrinkBonus,
+               k.shootSpread, k.maxCurve, k.curveMultiplier, k.timeShrink, k.wallReflectionBoost,
+               k.isSpecialPowerActive);
   for (Player* p : {m.player0, m.player1}) {
     p->SetHasBall(false);
     p->lastKickCount = 0;
