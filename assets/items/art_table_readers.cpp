@@ -472,8 +472,7 @@ static void ReadQualityCollection(const RecordReader& r, QualityShaderVariantCol
 }
 
 void RegisterArtTableReaders(EditorAssetReaders& readers) {
-  readers.Register<GemsPromotionFactory>("GemsPromotionFactory",
-                                         [](const RecordReader&) { return std::make_shared<GemsPromotionFactory>(); });
+  RegisterShopTable<GemsPromotionFactory, ShopGemsAssets>(readers, GemsPromotionFactory::kAssetName, ReadShopGems);
   readers.Register<ShaderVariantsWarmer>("ShaderVariantsWarmer", [](const RecordReader& r) {
     QualityShaderVariantCollection default_collection, onboarding;
     r.ReadObject<QualityShaderVariantCollection>("_default", default_collection, ReadQualityCollection);

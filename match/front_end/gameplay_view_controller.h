@@ -22,9 +22,15 @@ namespace front_end {
 class IStaminaView {
  public:
   virtual ~IStaminaView() = default;
+  // A side's bar with its maximum, buff multiplier and rally stamina.
+  virtual void SetupHome(float maxStamina, float buffMultiplier, float rallyStamina) = 0;
   // Fill of each side's bar, 0 to 1.
   virtual void SetHomeStamina(float stamina) = 0;
+  virtual void SetHomeHandicap() = 0;
+  virtual void SetupAway(float maxStamina, float buffMultiplier, float rallyStamina) = 0;
   virtual void SetAwayStamina(float stamina) = 0;
+  virtual void SetAwayHandicap() = 0;
+  virtual void SetVisible(bool visible) = 0;
 };
 
 class IGameplayViewController : public virtual framework::IViewController {

@@ -1,8 +1,10 @@
 #include "testing/factory/factory_fixture.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
+#include "app/wrappers/rating_wrapper.h"
 #include "assets/debug/i_debug_menu.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/editor_asset_readers.h"
@@ -13,6 +15,9 @@
 
 namespace testing_factory {
 namespace {
+
+// The factory's builder type is the rating service's own.
+static_assert(std::is_same_v<screens::RatingViewControllerBuilder, services::RatingPopupBuilder>);
 
 // A handle that owns nothing: the object lives in the fixture.
 template <typename T>
@@ -86,6 +91,13 @@ screens::ViewControllerFactoryDependencies FactoryFixture::Dependencies() {
   d.mailbox = std::make_shared<services::NullMailbox>();
   d.assetBundleLibrary = bench_.Library();
   d.configuration = Unowned(backend_.Login().Runtime());
+  d.ratingMaker = [](engine::World& world, const metagame::IPlayerCacheReadonly& player,
+                     screens::RatingViewControllerBuilder ratingPopup,
+                     screens::RatingViewControllerBuilder genericPopup,
+                     telemetry::IAnalytics& analytics) -> std::shared_ptr<services::IRating> {
+    return std::make_shared<services::RatingWrapper>(world, player, std::move(ratingPopup), std::move(genericPopup),
+                                                     analytics);
+  };
   return d;
 }
 

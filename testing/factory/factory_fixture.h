@@ -8,8 +8,8 @@
 // bundle holds), an empty automatic-popup pool, and recording fakes in
 // the slots that the login does not fill: the restart action (counted), the
 // connection-error popup and the banner handler (each request recorded,
-// nothing built). The other services are the
-// null ones, or empty. The factory's world is the bench's; the clients run on
+// nothing built). The rating service is the app's own; the other services
+// are the null ones, or empty. The factory's world is the bench's; the clients run on
 // the backend's. Frame-loop only.
 
 #include <memory>

@@ -252,9 +252,10 @@ RecordingMatchViewControllerFactory::CreateGenericPopupViewController() {
 
 std::shared_ptr<front_end::IGameplayViewController> RecordingMatchViewControllerFactory::CreateGameplayViewController(
     const std::string& viewTemplate, telemetry::IAnalytics* analyticsService) {
-  overlays.push_back(std::make_shared<RecordingGameplayViewController>(world_, viewTemplate, log_));
   analytics.push_back(analyticsService);
   if (log_) log_->push_back("factory.CreateGameplayViewController(" + viewTemplate + ")");
+  if (overlayBuilder) return overlayBuilder(viewTemplate, analyticsService);
+  overlays.push_back(std::make_shared<RecordingGameplayViewController>(world_, viewTemplate, log_));
   return overlays.back();
 }
 

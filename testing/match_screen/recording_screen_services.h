@@ -111,8 +111,13 @@ class RecordingGenericPopupViewController final
 
 class RecordingStaminaView final : public front_end::IStaminaView {
  public:
+  void SetupHome(float, float, float) override {}
   void SetHomeStamina(float stamina) override { home.push_back(stamina); }
+  void SetHomeHandicap() override {}
+  void SetupAway(float, float, float) override {}
   void SetAwayStamina(float stamina) override { away.push_back(stamina); }
+  void SetAwayHandicap() override {}
+  void SetVisible(bool) override {}
   std::vector<float> home;
   std::vector<float> away;
 };
@@ -185,6 +190,10 @@ class RecordingMatchViewControllerFactory final : public front_end::IMatchViewCo
   std::shared_ptr<front_end::IGameplayViewController> CreateGameplayViewController(
       const std::string& viewTemplate, telemetry::IAnalytics* analytics) override;
 
+  // When set, builds the overlays instead of the recording one (a real overlay, for the screens' tests).
+  std::function<std::shared_ptr<front_end::IGameplayViewController>(const std::string& viewTemplate,
+                                                                    telemetry::IAnalytics* analytics)>
+      overlayBuilder;
   std::vector<std::shared_ptr<RecordingGenericPopupViewController>> popups;
   std::vector<std::shared_ptr<RecordingGameplayViewController>> overlays;
   std::vector<telemetry::IAnalytics*> analytics;

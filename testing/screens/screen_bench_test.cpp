@@ -153,10 +153,10 @@ TEST_F(ScreenBenchTest, TheViewBundleNamesEverySharedTemplateAndNoOther) {
   EXPECT_EQ(bench.Builder(shared::kShortLivedMessageViewTemplate), shared::kShortLivedMessageViewBuilder);
   EXPECT_EQ(bench.Builder(shared::kBadConnectionPopupViewTemplate), shared::kBadConnectionPopupViewBuilder);
   try {
-    bench.Builder("ShopView");
+    bench.Builder("NoSuchView");
     ADD_FAILURE() << "no error";
   } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "View template missing from its bundle: ShopView");
+    EXPECT_STREQ(error.what(), "View template missing from its bundle: NoSuchView");
   }
 }
 

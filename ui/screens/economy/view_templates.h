@@ -78,6 +78,17 @@ inline constexpr float kWalletBarHeight = 220.0f;
 // The buy-coins popup, whose enter effect is the popups' (shared::kPopupEnterSeconds).
 inline constexpr const char* kBuyCoinsPopUpViewTemplate = "BuyCoinsPopUpView";
 inline constexpr const char* kBuyCoinsPopUpViewBuilder = "economy.BuyCoinsPopUpView";
+// A gem-pack cell (the shop's gems section and the gems promotion): the
+// picture "GemPackImage", the texts "GemPackQuantity" and "GemPackPrice",
+// the marks "GemPackSpecialOffer" and "GemPackEnough", the loading overlay
+// "GemPackLoading" (its panel "GemPackLoadingPanel"); the whole cell is its
+// button, and its enter effect is the popups' (shared::kPopupEnterSeconds).
+inline constexpr const char* kShopGemsViewCellBuilder = "economy.ShopGemsViewCell";
+// The gems promotion popup: the picture "GemsPromotionPicture", the cells'
+// holder "GemsPromotionCells" and the close button "GemsPromotionClose";
+// its enter effect is the popups'.
+inline constexpr const char* kGemsPromotionViewTemplate = "GemsPromotionView";
+inline constexpr const char* kGemsPromotionViewBuilder = "economy.GemsPromotionView";
 // The upgrade result popup and its attribute row, whose entry effect fades
 // the row in and grows its bar over kUpgradeRowEnterSeconds.
 inline constexpr const char* kUpgradeItemViewTemplate = "UpgradeItemView";

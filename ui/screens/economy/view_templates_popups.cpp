@@ -16,7 +16,9 @@
 #include "platform/ui/selectable.h"
 #include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/widgets/currency_3d.h"
+#include "ui/framework/widgets/purchase_loading_modal.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
+#include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/economy/item_card_view.h"
 #include "ui/screens/economy/upgrade_attribute_view.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
@@ -105,6 +107,52 @@ void BuildBuyCoinsPopUpView(engine::GameObject& root) {
   view->_price = shared::UiLabel(view->_priceButton->GetGameObject(), "BuyCoinsPrice", {0.0f, 0.0f}, kLabelSize);
   view->_backButton = shared::UiButton(*panel, "BuyCoinsBack", {380.0f, 380.0f}, {110.0f, 110.0f});
   view->_enterEffect = shared::AddPopupEnterTransition(root, *panel, "BuyCoinsEnter");
+}
+
+// ---- Gem packs ----
+
+void BuildShopGemsViewCell(engine::GameObject& root) {
+  shared::UiRect(root, {300.0f, 420.0f});
+  auto* cell = root.AddComponent<ShopGemsViewCell>();
+  engine::GameObject* panel = shared::UiChild(root, "GemPackPanel", {0.0f, 0.0f}, {300.0f, 420.0f});
+  panel->AddComponent<ui::Image>();
+  cell->_image = Picture(*panel, "GemPackImage", {0.0f, 40.0f}, {240.0f, 240.0f});
+  cell->_labelGemPackQnt = shared::UiLabel(*panel, "GemPackQuantity", {0.0f, -120.0f}, {260.0f, 50.0f});
+  cell->_labelGemPackPrice = shared::UiLabel(*panel, "GemPackPrice", {0.0f, -180.0f}, {260.0f, 50.0f});
+  cell->_specialOffer = shared::UiChild(*panel, "GemPackSpecialOffer", {0.0f, 190.0f}, {260.0f, 40.0f});
+  cell->_enoughGems = shared::UiChild(*panel, "GemPackEnough", {100.0f, 170.0f}, {60.0f, 60.0f});
+  engine::GameObject* loading = shared::UiChild(root, "GemPackLoading", {0.0f, 0.0f}, {300.0f, 420.0f});
+  auto* modal = loading->AddComponent<framework::widgets::PurchaseLoadingModal>();
+  engine::GameObject* loadingPanel = shared::UiChild(*loading, "GemPackLoadingPanel", {0.0f, 0.0f}, {300.0f, 420.0f});
+  modal->_loadingPanel = loadingPanel;
+  modal->_ball = &Picture(*loadingPanel, "GemPackLoadingBall", {0.0f, 0.0f}, {80.0f, 80.0f})->GetGameObject();
+  loadingPanel->SetActive(false);
+  cell->_loadingModal = modal;
+  ui::Button* button = shared::AddButton(*panel);
+  button->AddListener([weak = engine::Weak<ShopGemsViewCell>(cell)] {
+    if (auto* live = weak.Get()) live->Clicked();
+  });
+  cell->_cellButton = button;
+  cell->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "GemPackEnter");
+}
+
+void BuildGemsPromotionView(engine::GameObject& root) {
+  shared::UiRect(root, kFullScreen);
+  auto* view = root.AddComponent<GemsPromotionView>();
+  engine::GameObject* panel = shared::UiChild(root, "GemsPromotionPanel", {0.0f, 0.0f}, {1000.0f, 1500.0f});
+  panel->AddComponent<ui::Image>();
+  view->_promotionImage = Picture(*panel, "GemsPromotionPicture", {0.0f, 400.0f}, {500.0f, 600.0f});
+  engine::GameObject* cells = shared::UiChild(*panel, "GemsPromotionCells", {0.0f, -350.0f}, {960.0f, 440.0f});
+  auto* layout = cells->AddComponent<ui::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  view->_cellsHolder = cells;
+  view->_cellTemplate = kShopGemsViewCellBuilder;
+  view->_closeButton = shared::UiButton(*panel, "GemsPromotionClose", {440.0f, 700.0f}, {110.0f, 110.0f});
+  view->_closeButton->AddListener([weak = engine::Weak<GemsPromotionView>(view)] {
+    if (auto* live = weak.Get()) live->ClosePopup();
+  });
+  view->_enterEffect = shared::AddPopupEnterTransition(root, *panel, "GemsPromotionEnter");
 }
 
 // ---- Upgrade result ----
@@ -214,6 +262,8 @@ void RegisterPopupViewBuilders(engine::World& world) {
   world.RegisterTemplate(kWalletCoinBuilder, &BuildWalletCoin);
   world.RegisterTemplate(kWalletGemBuilder, &BuildWalletCoin);
   world.RegisterTemplate(kBuyCoinsPopUpViewBuilder, &BuildBuyCoinsPopUpView);
+  world.RegisterTemplate(kShopGemsViewCellBuilder, &BuildShopGemsViewCell);
+  world.RegisterTemplate(kGemsPromotionViewBuilder, &BuildGemsPromotionView);
   world.RegisterTemplate(kUpgradeItemViewBuilder, &BuildUpgradeItemView);
   world.RegisterTemplate(kUpgradeAttributeViewBuilder, &BuildUpgradeAttributeView);
   engine::MethodRegistry& methods = engine::MethodRegistry::Of(world);

@@ -3,10 +3,39 @@
 #include <cassert>
 #include <utility>
 
+#include "metagame/models/metagame_localization.h"
+#include "services/localization_manager.h"
 #include "telemetry/monitor_factory.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace screens {
+namespace {
+
+// The texts of the world's live localization manager, looked up at each
+// call (the manager may come and go with the scenes): the key itself, in
+// English and the invariant culture, while there is none.
+class WorldTexts final : public metagame::IMetagameLocalization {
+ public:
+  explicit WorldTexts(engine::World& world) : world_(world) {}
+
+  std::string GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) override {
+    services::LocalizationManager* manager = services::LocalizationManager::Instance(world_);
+    return manager ? metagame::MetagameLocalization(*manager).GetLocalizedString(key, arguments) : std::string(key);
+  }
+  services::Language SelectedLanguage() override {
+    services::LocalizationManager* manager = services::LocalizationManager::Instance(world_);
+    return manager ? metagame::MetagameLocalization(*manager).SelectedLanguage() : services::Language::English;
+  }
+  std::string SelectedCulture() override {
+    services::LocalizationManager* manager = services::LocalizationManager::Instance(world_);
+    return manager ? metagame::MetagameLocalization(*manager).SelectedCulture() : std::string();
+  }
+
+ private:
+  engine::World& world_;
+};
+
+}  // namespace
 
 ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControllerFactoryDependencies dependencies)
     : _ads(std::move(dependencies.ads)),
@@ -55,6 +84,8 @@ ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControlle
       _tourAssetsFactory(std::move(dependencies.tourAssetsFactory)),
       _viewAssetsFactory(std::move(dependencies.viewAssetsFactory)),
       _wireframe(std::move(dependencies.wireframe)),
+      _ratingMaker(std::move(dependencies.ratingMaker)),
+      _texts(std::make_unique<WorldTexts>(world)),
       _world(world) {
   assert(_bundleLibrary && _bundleViewPrefabs && _basicFactory && _coroutineWrapper && _analytics && _configuration &&
          _cacheCollection.PremiumCache);

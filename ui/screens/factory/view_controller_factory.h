@@ -70,15 +70,30 @@
 #include "telemetry/game_monitor.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/shared_screens.h"
+#include "ui/framework/widgets/background_scene_view.h"
+#include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
+#include "ui/screens/economy/gems_promotion_view_controller.h"
+#include "ui/screens/economy/upgrade_item_view_controller.h"
+#include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
+#include "ui/screens/main_hub/main_hub_view_controller_factory.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
+#include "ui/screens/main_hub/remote_download_popup_view_controller.h"
+#include "ui/screens/main_hub/tour_info_view_controller.h"
+#include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
+#include "ui/screens/progression/league_hub_view_controller.h"
+#include "ui/screens/progression/league_ranking_view_controller.h"
+#include "ui/screens/progression/progression_view_controller_factory.h"
+#include "ui/screens/progression/ranking_view_controller.h"
 #include "ui/screens/shared/asset_loader.h"
+#include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/team/upgrade_card_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
 namespace assets {
@@ -91,7 +106,23 @@ class IOfferAssetsViewFactory;
 class OfferContentsViewFactory;
 }  // namespace shop
 
+namespace services {
+class IRating;
+}  // namespace services
+
 namespace screens {
+
+// The answer callbacks of a rating popup, each receiving the popup, and a
+// builder of the popup over them: the popup builders of the rating service.
+using RatingPopupAnswer = std::function<void(const framework::ViewControllerPtr& popup)>;
+using RatingViewControllerBuilder =
+    std::function<framework::ViewControllerPtr(RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected)>;
+// Makes the rating service (a RatingWrapper, which sits in the app above the
+// screens) over the player cache, the builders of the game's own and of the
+// generic rating popup, and the analytics, in the order of its constructor.
+using RatingMaker = std::function<std::shared_ptr<services::IRating>(
+    engine::World& world, const metagame::IPlayerCacheReadonly& playerCache, RatingViewControllerBuilder ratingPopup,
+    RatingViewControllerBuilder genericPopup, telemetry::IAnalytics& analytics)>;
 
 // The 46 dependencies, in the order of the factory's constructor. The cache
 // and config bundles are copied (the copies refer to the same caches and
@@ -154,6 +185,10 @@ struct ViewControllerFactoryDependencies {
   std::shared_ptr<assets::IAssetBundleLibrary> assetBundleLibrary;
   // The runtime configuration with the current remote config. REQUIRES: set.
   std::shared_ptr<core::IRuntimeConfiguration> configuration;
+  // Not one of the 46: the rating service's constructor, which the game
+  // initializer hands over from above the screens. REQUIRES: set before
+  // CreateRating is called.
+  RatingMaker ratingMaker;
 };
 
 // The main hub's wallet for `operation`, a Create operation that needs it.
@@ -166,7 +201,8 @@ decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
   return hub->Wallet();
 }
 
-class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory> {
+class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory>,
+                                    public main_hub::IMainHubViewControllerFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -190,6 +226,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // unpresented; the caller owns it.
   std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController();
 
+  // The gems promotion popup ("GemsPromotionView") over `wallet` (may be
+  // null; REQUIRES: one given outlives the popup), choosing its packs from
+  // the shop cache and both gem-pack art tables, its picture a random
+  // character card of the item art (none without the item art). Throws
+  // std::logic_error when either gem-pack art table is missing.
+  std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController* wallet);
+
   // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
   // local client, with the metagame audio player for its stinger.
   std::shared_ptr<social::EndReplayMatchViewController> CreateReplayMatchEndViewController(
@@ -207,6 +251,69 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<social::InboxViewController> CreateInboxViewController(social::IInboxMainHub& mainHub,
                                                                          services::Mailbox* mailbox,
                                                                          std::function<void()> loadCallback);
+
+  // The league hub ("LeagueHubView") over the main hub `mainHub`, first
+  // showing `initialTab`: the weekly league ranking (tab 0), then the global
+  // ranking (tab 1), whatever the initial tab. The screens they open go
+  // through the factory's screens bound to `mainHub`, which live as long as
+  // the hub. REQUIRES: `mainHub` outlives the hub; a banner handler was
+  // given.
+  std::shared_ptr<progression::LeagueHubViewController> CreateLeagueHubViewController(
+      framework::ViewController& mainHub, int32_t initialTab);
+  // The two league hub tabs ("LeagueRankingView", "RankingView"), each with
+  // leagues or ranking and picture clients of its own, opening their screens
+  // through `hubScreens`. REQUIRES: `hubScreens` outlives the tab.
+  std::shared_ptr<progression::LeagueRankingViewController> CreateLeagueRankingViewController(
+      progression::IProgressionViewControllerFactory& hubScreens);
+  std::shared_ptr<progression::RankingViewController> CreateRankingViewController(
+      progression::IProgressionViewControllerFactory& hubScreens);
+
+  // ---- Rating prompts, popups and bare views (view_controller_factory_popups.cpp) ----
+  // A new rating service over the player cache, its two popup builders bound
+  // to CreateRatingViewController and CreateRatingGenericViewController, and
+  // the analytics. The game's own rating popup ("RatingView") has no screen
+  // yet: its builder throws std::logic_error naming it.
+  std::shared_ptr<services::IRating> CreateRating();
+  // The generic rating prompt, unpresented: title "game_name", text
+  // "popup_rating_description"; no (left, Red, Cancel sound), yes (right,
+  // Blue, Confirm sound) and close (Back sound), button texts first-upper-
+  // cased. Yes hands the popup to `onAccepted`; no, close and the back key
+  // to `onRejected`; an absent callback makes its buttons do nothing, and
+  // neither dismisses the popup.
+  std::shared_ptr<framework::IGenericPopupViewController> CreateRatingGenericViewController(
+      RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected);
+  // The tour information popup ("TourInfoView") of `tour`.
+  std::shared_ptr<main_hub::TourInfoViewController> CreateTourInfoViewController(const metagame::TourConfig& tour);
+  // The download popup ("RemoteDownloadPopupView").
+  std::shared_ptr<main_hub::RemoteDownloadPopupViewController> CreateRemoteDownloadPopupViewController() override;
+  // Bare views, copied from their templates ("BackgroundSceneView",
+  // "BadConnectionPopupView") into the active scene; the caller owns them.
+  framework::widgets::BackgroundSceneView* CreateBackgroundSceneView();
+  shared::BadConnectionPopupView* CreateBadConnectionPopupView();
+
+  // ---- Card screens (view_controller_factory_cards.cpp) ----
+  // The card ("UpgradeCardView") and the character ("UpgradeCharacterView")
+  // upgrade popups, with `walletVc` set after construction, or none.
+  std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardViewController(
+      shared::IWalletViewController* walletVc);
+  std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardNoWalletViewController();
+  std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterViewController(
+      shared::IWalletViewController* walletVc);
+  std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterNoWalletViewController();
+  // The upgrade animation ("UpgradeItemView") over `walletVc`.
+  std::shared_ptr<economy::UpgradeItemViewController> CreateUpgradeItemViewController(
+      shared::IWalletViewController* walletVc);
+
+  // ---- Currency popups (view_controller_factory_offers.cpp) ----
+  // The coins purchase popup ("BuyCoinsPopUpView"), with `walletVc` set
+  // after construction; the end-of-match one leaves it empty.
+  std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
+      shared::IWalletViewController* walletVc);
+  std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateEndMatchBuyCoinsPopupViewController();
+  // The home screen's free-coins ("FreeCoinsButtonView") and free-strings
+  // ("FreeStringsButtonView") buttons, not set up.
+  std::shared_ptr<main_hub::FreeCoinsButtonViewController> CreateFreeCoinsButtonViewController();
+  std::shared_ptr<main_hub::FreeStringsButtonViewController> CreateFreeStringsButtonViewController();
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle
@@ -275,7 +382,11 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   const std::shared_ptr<const assets::TourAssetsFactory> _tourAssetsFactory;
   const std::shared_ptr<const shared::ViewAssetsFactory> _viewAssetsFactory;
   const std::shared_ptr<framework::ISceneWireframe> _wireframe;
-  // The world the screens are built in.
+  // Not of the 46: the rating service's maker, the texts of the world's live
+  // localization for the screens that take them, and the world the screens
+  // are built in.
+  const RatingMaker _ratingMaker;
+  std::unique_ptr<metagame::IMetagameLocalization> _texts;
   engine::World& _world;
 };
 

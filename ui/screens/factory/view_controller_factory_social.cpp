@@ -1,4 +1,7 @@
+#include <cassert>
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "ui/screens/factory/view_controller_factory.h"
@@ -37,6 +40,94 @@ std::shared_ptr<social::InboxViewController> ViewControllerFactory::CreateInboxV
                             _itemAssetsFactory.get(), *_cacheCollection.PlayerCache, *_cacheCollection.BagCache,
                             _clientFactory->CreateClaimsClient(), _clientFactory->CreateBagsClient()},
       mailbox, std::move(loadCallback));
+}
+
+}  // namespace screens
+
+namespace screens {
+namespace {
+
+constexpr const char* kLeagueHubViewTemplate = "LeagueHubView";
+constexpr const char* kLeagueRankingViewTemplate = "LeagueRankingView";
+constexpr const char* kRankingViewTemplate = "RankingView";
+
+// The factory's screens that the progression screens open, bound to one
+// main hub. None of them is built by the factory yet (the profile hub, the
+// ranking bag popup, the league's divisions and last-week screens, the bag
+// opening, the events tab's screens): each answers null, and the caller
+// opens nothing.
+class MainHubProgressionScreens final : public progression::IProgressionViewControllerFactory {
+ public:
+  explicit MainHubProgressionScreens(framework::ViewController& mainHub) : _mainHub(mainHub) {}
+
+  std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string&, int32_t) override {
+    return nullptr;
+  }
+  std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
+      const shared::ShopBagsInfo&) override {
+    return nullptr;
+  }
+  std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<progression::ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController()
+      override {
+    return nullptr;
+  }
+  std::shared_ptr<progression::ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController()
+      override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
+  std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override { return nullptr; }
+  std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
+      std::shared_ptr<const metagame::PlayerTournament>) override {
+    return nullptr;
+  }
+  std::shared_ptr<tournaments::IEventViewController> CreateTournamentSignUpViewController(
+      std::shared_ptr<const metagame::Tournament>) override {
+    return nullptr;
+  }
+  std::shared_ptr<tournaments::IEventViewController> CreateTournamentLoadingViewController(
+      const std::string&, std::function<void()>, std::function<void()>) override {
+    return nullptr;
+  }
+
+ private:
+  [[maybe_unused]] framework::ViewController& _mainHub;
+};
+
+}  // namespace
+
+std::shared_ptr<progression::LeagueHubViewController> ViewControllerFactory::CreateLeagueHubViewController(
+    framework::ViewController& mainHub, int32_t initialTab) {
+  assert(_bannerHandler);
+  auto hub = std::make_shared<progression::LeagueHubViewController>(_world, ViewTemplate(kLeagueHubViewTemplate),
+                                                                    *_bannerHandler, initialTab);
+  // The tabs refer to the bound screens; the hub's tab actions (empty)
+  // keep them for as long as the hub holds its tabs.
+  auto hubScreens = std::make_shared<MainHubProgressionScreens>(mainHub);
+  hub->AddTab(CreateLeagueRankingViewController(*hubScreens), [hubScreens] {});
+  hub->AddTab(CreateRankingViewController(*hubScreens), [hubScreens] {});
+  return hub;
+}
+
+std::shared_ptr<progression::LeagueRankingViewController> ViewControllerFactory::CreateLeagueRankingViewController(
+    progression::IProgressionViewControllerFactory& hubScreens) {
+  return std::make_shared<progression::LeagueRankingViewController>(
+      _world, ViewTemplate(kLeagueRankingViewTemplate),
+      progression::LeagueRankingServices{*_bagFactory, *_configCollection.BagsConfig(), *_cacheCollection.LeagueCache,
+                                         _clientFactory->CreateLeaguesClient(), *_configCollection.LeaguesConfig(),
+                                         _clientFactory->CreatePictureClient(), *_configCollection.ToursConfig(),
+                                         *_viewAssetsFactory, hubScreens, *_wireframe, *_texts});
+}
+
+std::shared_ptr<progression::RankingViewController> ViewControllerFactory::CreateRankingViewController(
+    progression::IProgressionViewControllerFactory& hubScreens) {
+  return std::make_shared<progression::RankingViewController>(
+      _world, ViewTemplate(kRankingViewTemplate),
+      progression::RankingServices{*_wireframe, hubScreens, _clientFactory->CreateRankingClient(),
+                                   _clientFactory->CreatePictureClient(), *_texts});
 }
 
 }  // namespace screens

@@ -11,6 +11,7 @@
 #include "testing/factory/factory_fixture.h"
 #include "testing/social/recording_inbox.h"
 #include "ui/screens/economy/card_parts.h"
+#include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/view_templates.h"
 
@@ -87,7 +88,7 @@ TEST_F(ViewControllerFactoryTest, ViewTemplateNamesTheBuilderAndRefusesAMissingO
     std::string literal;
     std::string error;
   } refused[] = {
-      {"ShopView", "View template missing from its bundle: ShopView"},
+      {"NoSuchView", "View template missing from its bundle: NoSuchView"},
       // A sprite and a record of the view bundle are not templates.
       {"avatarPlaceholder", "View template is not a scene-object template: avatarPlaceholder"},
       {"BagAssetsFactory", "View template is not a scene-object template: BagAssetsFactory"},
@@ -138,6 +139,25 @@ std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> Seat(int16_t id, ga
       id, std::make_shared<gameplay_data::PlayerMatchmakingProfile>("p" + std::to_string(id), "name", "", 0, team,
                                                                     nullptr, std::vector<gameplay_data::ServerItem>{},
                                                                     "", 0, "", 0, 0, 0, 0));
+}
+
+TEST_F(ViewControllerFactoryTest, TheGemsPromotionChoosesTheFixturesPacksAndReportsItsOfferOnPresenting) {
+  economy::RegisterViewBuilders(fixture.Bench().World());
+  const auto factory = fixture.MakeFactory();
+  const auto popup = factory->CreateGemsPromotionViewController(nullptr);
+  popup->SetupView(100, "Shop");
+  std::vector<std::string> cells;
+  for (const economy::ShopGemsViewCell* cell : popup->TView()->GetCellList()) {
+    const economy::ShopGemsInfo& info = cell->CellInfo();
+    cells.push_back(info.cellId + (info.cellIsEnough ? "!" : ""));
+  }
+  // 80 gems fall short of 100; the promotional 1200 is the first that covers it.
+  EXPECT_EQ(cells, (std::vector<std::string>{"gems_s", "gems_promo!", "gems_l"}));
+  popup->Present();
+  int offers = 0;
+  for (const auto& event : fixture.Backend().AnalyticsEvents()) offers += event.event_id == "CurrencyOfferPopUpShow";
+  EXPECT_EQ(offers, 1);
+  popup->Destroy();
 }
 
 TEST_F(ViewControllerFactoryTest, TheReplayEndScreenComesFromItsTemplateOverTheReplaysClient) {

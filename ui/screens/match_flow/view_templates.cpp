@@ -7,6 +7,7 @@
 #include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/match_flow/expression_view_templates.h"
+#include "ui/screens/match_flow/gameplay_view_templates.h"
 #include "ui/screens/match_flow/matchmaking_view.h"
 #include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
 #include "ui/screens/shared/view_templates.h"
@@ -202,6 +203,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kMatchmakingViewBuilder, &BuildMatchmakingView);
   world.RegisterTemplate(kMatchmakingConsumableCardBuilder, &BuildMatchmakingConsumableCardView);
   RegisterExpressionViewBuilders(world);
+  RegisterGameplayViewBuilders(world);
 }
 
 }  // namespace match_flow

@@ -19,7 +19,8 @@ inline constexpr float kMatchStartingSeconds = 1.0f;
 inline constexpr float kRouletteCenterY = 0.0f;
 inline constexpr float kRouletteStartY = 320.0f;
 
-// Registers the builders above and the bubbles' and emoji panel's (a later registration replaces them).
+// Registers the builders above, the bubbles' and emoji panel's and the in-match overlay's (a later registration
+// replaces them).
 void RegisterViewBuilders(engine::World& world);
 
 // A string card: its name "CardName", count "CardQuantity", action button "CardAction" with its label

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "platform/engine/world.h"
+#include "ui/screens/main_hub/main_hub_neighbours.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
 #include "ui/screens/main_hub/tab_bar_view_controller.h"
@@ -37,7 +38,8 @@ class ILeagueMenuTabBarItemViewController : public virtual main_hub::ITabBarItem
   virtual void SetupTabItemView(LeagueMenuTabBarItemView* tab_view) = 0;
 };
 
-class LeagueHubViewController final : public main_hub::TabBarViewController<LeagueHubView> {
+class LeagueHubViewController final : public main_hub::TabBarViewController<LeagueHubView>,
+                                      public main_hub::ILeagueHubViewController {
  public:
   static constexpr int32_t kLeagueRankingTab = 0;
   static constexpr int32_t kGlobalRankingTab = 1;
@@ -54,7 +56,7 @@ class LeagueHubViewController final : public main_hub::TabBarViewController<Leag
   // REQUIRES: tab != nullptr; the hub is shared-owned.
   void AddTab(std::shared_ptr<ILeagueMenuTabBarItemViewController> tab, std::function<void()> show_tab_action);
   // The opener's close action, run at most once (see the header).
-  void SetCloseCallback(std::function<void()> action);
+  void SetCloseCallback(std::function<void()> action) override;
 
   void Present() override;
   void Dismiss() override;

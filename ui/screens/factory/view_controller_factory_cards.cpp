@@ -1,0 +1,48 @@
+#include <memory>
+
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/team/view_templates.h"
+
+namespace screens {
+
+namespace {
+
+// The card and the character upgrade popups are one controller over two
+// templates; the wallet, when there is one, is set after construction.
+std::shared_ptr<team::UpgradeCardViewController> UpgradePopup(engine::World& world, const std::string& view,
+                                                              framework::ISceneWireframe& wireframe,
+                                                              metagame::IMetagameLocalization& texts,
+                                                              shared::IWalletViewController* walletVc) {
+  auto popup = std::make_shared<team::UpgradeCardViewController>(world, view, wireframe, texts);
+  if (walletVc != nullptr) popup->SetWalletViewController(walletVc);
+  return popup;
+}
+
+}  // namespace
+
+std::shared_ptr<team::UpgradeCardViewController> ViewControllerFactory::CreateUpgradeCardViewController(
+    shared::IWalletViewController* walletVc) {
+  return UpgradePopup(_world, ViewTemplate(team::kUpgradeCardViewTemplate), *_wireframe, *_texts, walletVc);
+}
+
+std::shared_ptr<team::UpgradeCardViewController> ViewControllerFactory::CreateUpgradeCardNoWalletViewController() {
+  return UpgradePopup(_world, ViewTemplate(team::kUpgradeCardViewTemplate), *_wireframe, *_texts, nullptr);
+}
+
+std::shared_ptr<team::UpgradeCardViewController> ViewControllerFactory::CreateUpgradeCharacterViewController(
+    shared::IWalletViewController* walletVc) {
+  return UpgradePopup(_world, ViewTemplate(team::kUpgradeCharacterViewTemplate), *_wireframe, *_texts, walletVc);
+}
+
+std::shared_ptr<team::UpgradeCardViewController> ViewControllerFactory::CreateUpgradeCharacterNoWalletViewController() {
+  return UpgradePopup(_world, ViewTemplate(team::kUpgradeCharacterViewTemplate), *_wireframe, *_texts, nullptr);
+}
+
+std::shared_ptr<economy::UpgradeItemViewController> ViewControllerFactory::CreateUpgradeItemViewController(
+    shared::IWalletViewController* walletVc) {
+  return std::make_shared<economy::UpgradeItemViewController>(_world, ViewTemplate(economy::kUpgradeItemViewTemplate),
+                                                              _metagameAudioPlayer, walletVc);
+}
+
+}  // namespace screens

@@ -1,0 +1,115 @@
+#include <cassert>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "services/localization_manager.h"
+#include "ui/framework/generic_popup_factory.h"
+#include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace screens {
+namespace {
+
+constexpr const char* kTourInfoViewTemplate = "TourInfoView";
+constexpr const char* kBackgroundSceneViewTemplate = "BackgroundSceneView";
+
+// A rating popup's two actions: each hands the popup to its callback, and
+// does nothing without one. The popup is held weakly: its buttons hold the
+// actions, and its owner (the rating service's caller) decides its life.
+struct RatingActions {
+  std::function<void()> accept;
+  std::function<void()> decline;
+};
+
+RatingActions ActionsOf(const framework::ViewControllerPtr& popup, RatingPopupAnswer onAccepted,
+                        RatingPopupAnswer onRejected) {
+  const std::weak_ptr<framework::IViewController> held = popup;
+  const auto action = [held](RatingPopupAnswer callback) -> std::function<void()> {
+    return [held, callback = std::move(callback)] {
+      if (!callback) return;
+      if (const framework::ViewControllerPtr live = held.lock()) callback(live);
+    };
+  };
+  return {action(std::move(onAccepted)), action(std::move(onRejected))};
+}
+
+std::string Localized(engine::World& world, const char* key, services::LocalizationPreprocess preprocess) {
+  services::LocalizationManager* manager = services::LocalizationManager::Instance(world);
+  return manager ? manager->GetLocalizedStringWithPreprocessing(key, preprocess) : std::string(key);
+}
+
+// The component of a new copy of the template, in the active scene.
+template <typename View>
+View* CopyOf(engine::World& world, const std::string& builder, const char* literal) {
+  engine::GameObject* root = world.Instantiate(builder);
+  View* view = root ? root->GetComponentInChildren<View>(true) : nullptr;
+  if (view == nullptr) {
+    if (root != nullptr) world.Destroy(root);
+    throw std::logic_error(std::string("View template without its view: ") + literal);
+  }
+  return view;
+}
+
+}  // namespace
+
+std::shared_ptr<services::IRating> ViewControllerFactory::CreateRating() {
+  assert(_ratingMaker);
+  RatingViewControllerBuilder ratingPopup = [](RatingPopupAnswer, RatingPopupAnswer) -> framework::ViewControllerPtr {
+    throw std::logic_error("CreateRatingViewController: the rating popup (RatingView) has no screen yet");
+  };
+  const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
+  RatingViewControllerBuilder genericPopup = [self](RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected) {
+    const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+    if (!factory) throw std::logic_error("CreateRatingGenericViewController: the screen factory is gone");
+    return framework::ViewControllerPtr(
+        factory->CreateRatingGenericViewController(std::move(onAccepted), std::move(onRejected)));
+  };
+  return _ratingMaker(_world, *_cacheCollection.PlayerCache, std::move(ratingPopup), std::move(genericPopup),
+                      *_analytics);
+}
+
+std::shared_ptr<framework::IGenericPopupViewController> ViewControllerFactory::CreateRatingGenericViewController(
+    RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected) {
+  using framework::GenericPopupButtonStyle;
+  using framework::GenericPopupFactory;
+  using services::LocalizationPreprocess;
+  std::shared_ptr<framework::IGenericPopupViewController> popup = _basicFactory->CreateGenericPopupViewController();
+  const RatingActions actions = ActionsOf(popup, std::move(onAccepted), std::move(onRejected));
+  popup->SetupTwoButtons(GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>(
+                             Localized(_world, "game_name", LocalizationPreprocess::None),
+                             Localized(_world, "popup_rating_description", LocalizationPreprocess::None)),
+                         GenericPopupFactory::CreateCancelButton(
+                             Localized(_world, "popup_button_no", LocalizationPreprocess::FirstUpperCase),
+                             actions.decline, GenericPopupButtonStyle::kRed, assets::ButtonSoundType::kCancel),
+                         GenericPopupFactory::CreateConfirmButton(
+                             Localized(_world, "popup_button_yes", LocalizationPreprocess::FirstUpperCase),
+                             actions.accept, GenericPopupButtonStyle::kBlue, assets::ButtonSoundType::kConfirm),
+                         GenericPopupFactory::CreateCloseButton(actions.decline, assets::ButtonSoundType::kBack));
+  return popup;
+}
+
+std::shared_ptr<main_hub::TourInfoViewController> ViewControllerFactory::CreateTourInfoViewController(
+    const metagame::TourConfig& tour) {
+  return std::make_shared<main_hub::TourInfoViewController>(_world, ViewTemplate(kTourInfoViewTemplate), *_bagFactory,
+                                                            *_configCollection.BagsConfig(), *_texts, tour);
+}
+
+std::shared_ptr<main_hub::RemoteDownloadPopupViewController>
+ViewControllerFactory::CreateRemoteDownloadPopupViewController() {
+  return std::make_shared<main_hub::RemoteDownloadPopupViewController>(
+      _world, ViewTemplate(main_hub::kRemoteDownloadPopupViewTemplate), *_texts);
+}
+
+framework::widgets::BackgroundSceneView* ViewControllerFactory::CreateBackgroundSceneView() {
+  return CopyOf<framework::widgets::BackgroundSceneView>(_world, ViewTemplate(kBackgroundSceneViewTemplate),
+                                                         kBackgroundSceneViewTemplate);
+}
+
+shared::BadConnectionPopupView* ViewControllerFactory::CreateBadConnectionPopupView() {
+  return CopyOf<shared::BadConnectionPopupView>(_world, ViewTemplate(shared::kBadConnectionPopupViewTemplate),
+                                                shared::kBadConnectionPopupViewTemplate);
+}
+
+}  // namespace screens

@@ -1,0 +1,122 @@
+#include "ui/screens/shop/view_templates.h"
+
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "ui/framework/widgets/flex_vertical_layout_group.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/shared/view_templates.h"
+#include "ui/screens/shop/buy_button_view.h"
+#include "ui/screens/shop/locked_shop_view_controller.h"
+#include "ui/screens/shop/shop_gems_view_controller.h"
+#include "ui/screens/shop/shop_offers_view.h"
+#include "ui/screens/shop/shop_view.h"
+
+namespace shop {
+
+namespace {
+
+constexpr engine::Vector2 kFullWidth{1125.0f, kShopViewportHeight};
+
+// A child anchored along the top edge of its parent.
+engine::GameObject* TopChild(engine::GameObject& parent, const std::string& name, engine::Vector2 size) {
+  engine::GameObject* object = shared::UiChild(parent, name, {0.0f, 0.0f}, size);
+  ui::RectTransform* rect = ui::RectTransform::Of(*object);
+  rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0.0f, 0.0f});
+  return object;
+}
+
+void BuildShopView(engine::GameObject& root) {
+  shared::UiRect(root, kFullWidth);
+  auto* view = root.AddComponent<ShopView>();
+  view->_titleView = kShopSectionTitleBuilder;
+  view->_titleClockView = kShopSectionClockTitleBuilder;
+  view->_tabName = "tab_shop_label";
+  view->_tabIcon = engine::Sprite::Named("tab_shop");
+  engine::GameObject* area = shared::UiChild(root, "ShopScroll", {0.0f, 0.0f}, kFullWidth);
+  area->AddComponent<ShopViewScroll>();
+  engine::GameObject* page = TopChild(*area, "ShopPage", {1125.0f, 0.0f});
+  auto* scroll = area->AddComponent<ui::ScrollRect>();
+  scroll->SetContent(ui::RectTransform::Of(*page));
+  scroll->SetHorizontal(false);
+  scroll->SetMovementType(ui::ScrollRect::MovementType::kClamped);
+  view->_scrollRect = scroll;
+  auto* column = page->AddComponent<framework::widgets::FlexVerticalLayoutGroup>();
+  column->SetPadding({0.0f, 0.0f, kShopPageTopInset, 0.0f});
+  column->SetChildForceExpandHeight(false);
+  column->SetChildControlHeight(false);
+  auto* fitter = page->AddComponent<ui::ContentSizeFitter>();
+  fitter->SetVerticalFit(ui::ContentSizeFitter::FitMode::kPreferredSize);
+  view->_scrollLayoutGroup = column;
+  view->_layoutComponent = page;
+}
+
+void BuildLockedShopView(engine::GameObject& root) {
+  shared::UiRect(root, kFullWidth);
+  auto* view = root.AddComponent<LockedShopView>();
+  view->_tabName = "tab_shop_label";
+  view->_tabIcon = engine::Sprite::Named("tab_shop_locked");
+  shared::UiChild(root, "LockedShopPanel", {0.0f, 0.0f}, {1000.0f, 1000.0f})->AddComponent<ui::Image>();
+}
+
+void BuildShopGemsView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 900.0f});
+  auto* view = root.AddComponent<ShopGemsView>();
+  view->_cellTemplate = economy::kShopGemsViewCellBuilder;
+  engine::GameObject* grid = shared::UiChild(root, "ShopGemsGrid", {0.0f, 0.0f}, {1125.0f, 900.0f});
+  auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
+  layout->SetCellSize({300.0f, 420.0f});
+  view->_gridLayout = grid;
+}
+
+void BuildShopOffersRow(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 600.0f});
+  auto* layout = root.AddComponent<ui::HorizontalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+}
+
+void BuildShopOffersView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 1200.0f});
+  auto* view = root.AddComponent<ShopOffersView>();
+  view->_rowTemplate = kShopOffersRowBuilder;
+  engine::GameObject* rows = shared::UiChild(root, "ShopOffersRows", {0.0f, 0.0f}, {1125.0f, 1100.0f});
+  auto* column = rows->AddComponent<ui::VerticalLayoutGroup>();
+  column->SetChildControlWidth(false);
+  column->SetChildControlHeight(false);
+  view->_rows = rows;
+  view->_limitedOfferText = shared::UiLabel(root, "ShopOffersFootnote", {0.0f, -570.0f}, {1000.0f, 50.0f});
+}
+
+void BuildBuyButtonView(engine::GameObject& root) {
+  shared::UiRect(root, {400.0f, 140.0f});
+  auto* view = root.AddComponent<BuyButtonView>();
+  framework::widgets::AnimatedButton* button = shared::UiButton(root, "BuyButton", {0.0f, 0.0f}, {400.0f, 140.0f});
+  button->AddListener([weak = engine::Weak<BuyButtonView>(view)] {
+    if (auto* live = weak.Get()) live->HandleOnClick();
+  });
+  engine::GameObject* visuals =
+      shared::UiChild(button->GetGameObject(), "BuyButtonVisuals", {0.0f, 0.0f}, {400.0f, 140.0f});
+  view->_visualRoot = visuals;
+  view->_softVisual = shared::UiChild(*visuals, "BuyButtonSoft", {0.0f, 0.0f}, {400.0f, 140.0f});
+  view->_softCost = shared::UiLabel(*view->_softVisual, "BuyButtonSoftCost", {40.0f, 0.0f}, {280.0f, 60.0f});
+  view->_hardVisual = shared::UiChild(*visuals, "BuyButtonHard", {0.0f, 0.0f}, {400.0f, 140.0f});
+  view->_hardCost = shared::UiLabel(*view->_hardVisual, "BuyButtonHardCost", {40.0f, 0.0f}, {280.0f, 60.0f});
+  view->_freeVisual = shared::UiChild(*visuals, "BuyButtonFree", {0.0f, 0.0f}, {400.0f, 140.0f});
+}
+
+}  // namespace
+
+void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kShopViewBuilder, &BuildShopView);
+  world.RegisterTemplate(kLockedShopViewBuilder, &BuildLockedShopView);
+  world.RegisterTemplate(kShopGemsViewBuilder, &BuildShopGemsView);
+  world.RegisterTemplate(kShopOffersViewBuilder, &BuildShopOffersView);
+  world.RegisterTemplate(kShopOffersRowBuilder, &BuildShopOffersRow);
+  world.RegisterTemplate(kBuyButtonViewBuilder, &BuildBuyButtonView);
+}
+
+}  // namespace shop

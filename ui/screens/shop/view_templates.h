@@ -1,0 +1,43 @@
+#pragma once
+
+// The view builders of the shop's screens and pieces, registered with the
+// world under "shop.<view type>" the way every screen library does; the view
+// bundle names the screens' templates after their view types. Each part is
+// an object named after its role, so a test reads a screen as a player sees
+// it. The title bars the shop view creates are built by the section titles'
+// own builders (kShopSectionTitleBuilder, kShopSectionClockTitleBuilder),
+// which the title bars' library registers. Frame-loop only.
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+
+namespace shop {
+
+// The shop tab's page: the scroll area "ShopScroll" (kShopViewportHeight
+// high, its own viewport) over the page "ShopPage", a flex column with a
+// top inset of kShopPageTopInset that grows with its sections.
+inline constexpr const char* kShopViewTemplate = "ShopView";
+inline constexpr const char* kShopViewBuilder = "shop.ShopView";
+inline constexpr float kShopViewportHeight = 1800.0f;
+inline constexpr float kShopPageTopInset = 20.0f;
+inline constexpr const char* kShopSectionTitleBuilder = "shop.ShopSectionTitle";
+inline constexpr const char* kShopSectionClockTitleBuilder = "shop.ShopSectionClockTitle";
+// The locked shop tab: the panel "LockedShopPanel".
+inline constexpr const char* kLockedShopViewTemplate = "LockedShopView";
+inline constexpr const char* kLockedShopViewBuilder = "shop.LockedShopView";
+// The gems section: its cells (economy::kShopGemsViewCellBuilder) in the grid "ShopGemsGrid".
+inline constexpr const char* kShopGemsViewTemplate = "ShopGemsView";
+inline constexpr const char* kShopGemsViewBuilder = "shop.ShopGemsView";
+// An offers section: its rows in "ShopOffersRows", the footnote "ShopOffersFootnote".
+inline constexpr const char* kShopOffersViewTemplate = "ShopOffersView";
+inline constexpr const char* kShopOffersViewBuilder = "shop.ShopOffersView";
+inline constexpr const char* kShopOffersRowBuilder = "shop.ShopOffersRow";
+// The price button of the popups: the button "BuyButton" over the visual
+// root "BuyButtonVisuals" with "BuyButtonSoft" (its text "BuyButtonSoftCost"),
+// "BuyButtonHard" ("BuyButtonHardCost") and "BuyButtonFree".
+inline constexpr const char* kBuyButtonViewBuilder = "shop.BuyButtonView";
+
+// Registers the builders above (a later registration replaces them).
+void RegisterViewBuilders(engine::World& world);
+
+}  // namespace shop
