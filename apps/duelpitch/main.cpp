@@ -266,7 +266,7 @@ int PlayReplay(const std::string& path) {
     return 1;
   }
   const auto& replay = std::get<std::shared_ptr<const networking::Replay>>(read);
-  std::fprintf(stderr, "Replay of match %s: %zu transmissions\n", replay->MatchData().matchId.c_str(),
+  std::fprintf(stderr, "Replay of match %s: %zu recorded entries\n", replay->MatchData().matchId.c_str(),
                replay->MessageHistory().Messages().size());
   matches::HeadlessReplay playback(replay);
   playback.Start();
