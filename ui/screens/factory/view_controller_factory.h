@@ -93,8 +93,8 @@
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
-#include "ui/screens/team/upgrade_card_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
+#include "ui/screens/team/upgrade_card_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
 namespace assets {

@@ -40,8 +40,8 @@ std::shared_ptr<team::UpgradeCardViewController> ViewControllerFactory::CreateUp
 }
 
 std::shared_ptr<team::ChangeDeckNameViewController> ViewControllerFactory::CreateChangeDeckNameViewController() {
-  return std::make_shared<team::ChangeDeckNameViewController>(
-      _world, ViewTemplate(team::kChangeDeckNameViewTemplate), _clientFactory->CreatePlayerClient(), *_wireframe);
+  return std::make_shared<team::ChangeDeckNameViewController>(_world, ViewTemplate(team::kChangeDeckNameViewTemplate),
+                                                              _clientFactory->CreatePlayerClient(), *_wireframe);
 }
 
 std::shared_ptr<economy::UpgradeItemViewController> ViewControllerFactory::CreateUpgradeItemViewController(
