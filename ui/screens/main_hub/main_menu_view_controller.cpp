@@ -485,9 +485,11 @@ void MainMenuViewController::OpenInbox() {
   deps_.hub.ResetSwipeRecognizer();
 }
 
-void MainMenuViewController::ShowUnexpectedError(int32_t errorCode) {
+void MainMenuViewController::ShowUnexpectedError(int32_t errorCode) { ShowUnexpectedError(std::to_string(errorCode)); }
+
+void MainMenuViewController::ShowUnexpectedError(const std::string& errorCode) {
   services::LocalizationArguments arguments;
-  arguments.push_back(std::to_string(errorCode));
+  arguments.push_back(errorCode);
   deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString("generic_error", arguments), nullptr);
 }
 
