@@ -211,10 +211,11 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   void ForceOpenMatchBag(int32_t index);
   void ShowGemsPromotionPopup(int32_t gemCost);
   bool CanSpeedUpChestAt(int32_t index) const;
+  void OpenFreeBag();
 
   // ---- The bags and the side buttons (set up by the full home tab) ----
   virtual void SetupMatchBags();
-  virtual void SetupFreeBags() {}
+  virtual void SetupFreeBags();
   virtual void SetupLeagueButton() {}
   virtual void SetupInboxButton() {}
   virtual void SetupOfferButtons() {}
@@ -262,6 +263,9 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   std::string TourName(const std::string& tourId) const;
   std::optional<MatchBagOpening> TakeMatchBagOpening(int32_t index) const;
   void PresentMatchBagOpening(const MatchBagOpening& opening, bool forced);
+  // Runs `before`, shows the code, then dismisses and destroys the screen.
+  std::function<void(const std::string&)> BagOpeningFailure(std::weak_ptr<IBagOpenViewController> screen,
+                                                            std::function<void()> before);
   // Dismisses and destroys the screen, then flies the prize in from `origin`.
   void FinishBagOpening(IBagOpenViewController& screen, const metagame::BagPrize& prize, engine::Vector3 origin);
   // Presents `screen` on the hub and dismisses and destroys it at its close.

@@ -19,6 +19,7 @@ constexpr const char* kMainMenuLocation = "MainMenu";
 constexpr const char* kNotEnoughGems = "NotEnoughGems";
 constexpr const char* kServerError = "ServerError";
 constexpr const char* kForceOpenVariation = "ForceOpenMatchBag";
+constexpr const char* kFreeBagType = "sponsor";
 
 }  // namespace
 
@@ -215,21 +216,15 @@ void MainMenuViewController::PresentMatchBagOpening(const MatchBagOpening& openi
       if (opened && !alive.expired()) FinishBagOpening(*opened, prize, origin);
     });
   };
-  const auto failure = [this, alive = std::weak_ptr<bool>(alive_), weak, opening, forced,
-                        another](const std::string& code) {
-    if (alive.expired()) return;
-    if (forced) {
-      deps_.analytics.CancelBuyOpenBagNow(opening.type, opening.tourId, opening.secondsRemaining,
-                                          opening.initialSeconds, opening.cost, another, kServerError);
-      deps_.analytics.CancelBuyBagForcedOpen(opening.type, opening.cost, kServerError, kMenuLocation);
-    }
-    ShowUnexpectedError(code);
-    // The screen cannot close without prizes: it goes, so the queue goes on.
-    if (const std::shared_ptr<IBagOpenViewController> shown = weak.lock()) {
-      shown->DismissViewController();
-      shown->Destroy();
-    }
-  };
+  std::function<void()> cancelled;
+  if (forced) {
+    cancelled = [&analytics = deps_.analytics, opening, another] {
+      analytics.CancelBuyOpenBagNow(opening.type, opening.tourId, opening.secondsRemaining, opening.initialSeconds,
+                                    opening.cost, another, kServerError);
+      analytics.CancelBuyBagForcedOpen(opening.type, opening.cost, kServerError, kMenuLocation);
+    };
+  }
+  const auto failure = BagOpeningFailure(weak, std::move(cancelled));
   screen->Setup(
       [this, bag, index = opening.index, forced, success, failure] {
         deps_.bagsClient->CollectBagPrize(index, forced, success, failure, *deps_.clock);
@@ -252,6 +247,65 @@ void MainMenuViewController::FinishBagOpening(IBagOpenViewController& screen, co
                                   nullptr);
   deps_.wallet->RunGemsAnimation(deps_.playerCache.HardCurrency() - prize.HardCurrency(), prize.HardCurrency(), origin,
                                  nullptr);
+}
+
+void MainMenuViewController::SetupFreeBags() {
+  FreeBagView* view = TView()->GetFreeBagView();
+  if (!view || !deps_.clock) return;
+  const metagame::FreeBag* next = deps_.bagCache.ClosestToOpenFreeBag();
+  const metagame::FreeBag* farthest = deps_.bagCache.FarthestToOpenFreeBag();
+  view->Setup(
+      next ? next->UnlockAt() : 0, farthest ? farthest->UnlockAt() : 0, [this] { OpenFreeBag(); }, *deps_.clock);
+}
+
+void MainMenuViewController::OpenFreeBag() {
+  if (!HasBagServices() || HasScheduledBagOpening()) return;
+  if (deps_.bagCache.AvailableFreeChests() < 1) {
+    services::LocalizationArguments arguments;
+    arguments.push_back(std::to_string(deps_.bagsConfig->GetFreeBagConfig().ClaimInterval() / 3600));
+    deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString("overlay_sponsor_bag", arguments), nullptr);
+    return;
+  }
+  const std::shared_ptr<IBagOpenViewController> screen = deps_.viewControllerFactory.CreateBagOpenViewController();
+  if (!screen) return;
+  FreeBagView* view = TView()->GetFreeBagView();
+  const engine::Vector3 origin = view ? view->GetTransform().Position() : engine::Vector3{};
+  RestartMonitor(kOpenBagSource);
+  const std::weak_ptr<IBagOpenViewController> weak = screen;
+  const auto success = [this, alive = std::weak_ptr<bool>(alive_), weak, origin](const metagame::BagPrize& prize) {
+    const std::shared_ptr<IBagOpenViewController> shown = weak.lock();
+    if (!shown || alive.expired()) return;
+    deps_.analytics.OpenFreeBag(prize.SoftCurrency(), prize.HardCurrency(), prize.Items());
+    shown->ShowDrawnPrizes(prize, [this, alive, weak, prize, origin] {
+      const std::shared_ptr<IBagOpenViewController> opened = weak.lock();
+      if (opened && !alive.expired()) FinishBagOpening(*opened, prize, origin);
+    });
+  };
+  screen->Setup(
+      [this, success, failure = BagOpeningFailure(weak, nullptr)] {
+        deps_.bagsClient->CollectFreeChest(success, failure);
+        return BagData(kFreeBagType);
+      },
+      [client = deps_.bagsClient](const metagame::BagPrize& prize) {
+        client->ApplyOpeningChestRewards(prize, nullptr);
+      },
+      nullptr);
+  deps_.hub.PresentViewController(screen);
+}
+
+std::function<void(const std::string&)> MainMenuViewController::BagOpeningFailure(
+    std::weak_ptr<IBagOpenViewController> screen, std::function<void()> before) {
+  return [this, alive = std::weak_ptr<bool>(alive_), screen = std::move(screen),
+          before = std::move(before)](const std::string& code) {
+    if (alive.expired()) return;
+    if (before) before();
+    ShowUnexpectedError(code);
+    // The screen cannot close without prizes: it goes, so the queue goes on.
+    if (const std::shared_ptr<IBagOpenViewController> shown = screen.lock()) {
+      shown->DismissViewController();
+      shown->Destroy();
+    }
+  };
 }
 
 void MainMenuViewController::ShowGemsPromotionPopup(int32_t gemCost) {

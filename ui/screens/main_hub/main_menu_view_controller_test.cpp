@@ -149,12 +149,12 @@ class MainMenuTest : public testing::HubBenchTest {
   }
 
   // The bag cache with these match-bag slots; nothing else waits.
-  void LoadSlots(std::vector<core::Json> slots) {
+  void LoadSlots(std::vector<core::Json> slots, core::Json freeChests = core::Json::array()) {
     slots.front()["speedUpRefreshTime"] = "2026-01-02T00:00:00Z";
     Caches().BagCache->UpdateCache(
         {{"matchChests", slots},
          {"victoryChests", core::Json::array()},
-         {"freeChests", core::Json::array()},
+         {"freeChests", std::move(freeChests)},
          {"pendingChests", core::Json::array()},
          {"questChests", core::Json::array({core::Json{
                              {"tour", "Tour1"}, {"pointsFilled", 0}, {"subType", "q_small"}, {"positionInCycle", 1}}})},
@@ -552,6 +552,29 @@ TEST_F(MainMenuTest, AFailedCollectionShowsTheCodeAndLetsTheQueueGoOn) {
   EXPECT_THAT(Take(), Contains("BagOpen.Dismiss"));
   EXPECT_FALSE(menu->HasScheduledBagOpening());
   EXPECT_EQ(Message(), "generic_error(500)");
+}
+
+TEST_F(MainMenuTest, TheFreeBagWaitsForItsTimeThenOpensAsSponsorBag) {
+  OpenHomeOver({Slot(kNotStarted)});
+  const int32_t hours = fx.Backend().Configs().BagsConfig()->GetFreeBagConfig().ClaimInterval() / 3600;
+  View().GetFreeBagView()->ClickedFreeBag();
+  EXPECT_EQ(Message(), "overlay_sponsor_bag(" + std::to_string(hours) + ")");
+  EXPECT_EQ(menuScreens.bagOpen, nullptr);
+
+  LoadSlots({Slot(kNotStarted)}, core::Json::array({core::Json{{"unavailableUntil", kUnlocked}, {"isNew", false}}}));
+  View().GetFreeBagView()->ClickedFreeBag();
+  auto screen = menuScreens.bagOpen;
+  ASSERT_NE(screen, nullptr);
+  core::Json answer = Prize();
+  answer["nextUnavailableUntil"] = kInAnHour;
+  fx.Backend().Answer(metagame::BagsClient::kOpenFreeChestRoute, Reply::Success(answer));
+  EXPECT_EQ(screen->open().AssetBagType(), "sponsor");
+  fx.Backend().Deliver();
+  EXPECT_THAT(Events(), Contains("OpenFreeBag"));
+  Take();
+  screen->LeavePrizes();
+  EXPECT_THAT(Take(),
+              ElementsAre("BagOpen.Dismiss", "Monitor.Complete", "Monitor(Home)", "Wallet.Coins", "Wallet.Gems"));
 }
 
 }  // namespace
