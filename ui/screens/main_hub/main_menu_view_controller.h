@@ -17,9 +17,9 @@
 // The match-bag slots follow the bag cache; a tap opens the bag-content
 // popup or a bag-opening screen on the hub (never while another waits in
 // its queue), and the prize flies into the wallet once dismissed. The side
-// buttons and the entries (league, inbox, offers, champion badge, free
-// coins and strings) are set up by the virtual Setup* operations, which do
-// nothing yet.
+// buttons and the entries (league, offers, champion badge, free coins and
+// strings) are set up by the virtual Setup* operations, which do nothing
+// yet; the inbox button shows the unread count once a match was played.
 //
 // Lifecycle: built with its hub, which it never outlives; presented and
 // dismissed by the tab framework at will. The post-presentation step and the
@@ -217,7 +217,7 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   virtual void SetupMatchBags();
   virtual void SetupFreeBags();
   virtual void SetupLeagueButton() {}
-  virtual void SetupInboxButton() {}
+  virtual void SetupInboxButton();
   virtual void SetupOfferButtons() {}
   virtual void SetupChampionBadgeButton() {}
   virtual void CheckChampionBadgeReceived() {}

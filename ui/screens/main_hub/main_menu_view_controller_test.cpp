@@ -57,6 +57,23 @@ class Monitor final : public telemetry::IGameMonitor {
   testing_main_hub::TabLog log_;
 };
 
+// A mailbox with four unread mails.
+class UnreadMailbox final : public services::IMailbox {
+ public:
+  services::Mailbox* News() override { return nullptr; }
+  services::Mailbox* Inbox() override { return nullptr; }
+  int32_t UnreadNewsCount() const override { return 4; }
+  int32_t UnreadInboxCount() const override { return 0; }
+  int32_t UnreadCount() const override { return 4; }
+  engine::Event<>& UpdatedMetadata() override { return updated; }
+  void ReadNews() override {}
+  void ReadInbox() override {}
+  void Initialize() override {}
+  void RequestMetadata() override {}
+  void Dispose() override {}
+  engine::Event<> updated;
+};
+
 class MainMenuTest : public testing::HubBenchTest {
  protected:
   MainMenuTest() {
@@ -110,6 +127,7 @@ class MainMenuTest : public testing::HubBenchTest {
                      .ads = ads,
                      .analytics = fx.Backend().Analytics(),
                      .gameMonitor = monitor,
+                     .mailbox = &mailbox,
                      .externalRequestHandler = &external,
                      .audioPlayer = Bench().AudioPlayer(),
                      .texts = texts,
@@ -189,6 +207,7 @@ class MainMenuTest : public testing::HubBenchTest {
     fx.Backend().AnalyticsEvents().clear();
   }
 
+  UnreadMailbox mailbox;
   testing_main_hub::RecordingMainMenuScreens menuScreens{World(), log};
   MainHubPresentRequestPool requestPool;
   metagame::PlayerLifetimeEvents events{fx.Backend().Login().Player(), fx.Backend().Login().Preferences()};
@@ -575,6 +594,22 @@ TEST_F(MainMenuTest, TheFreeBagWaitsForItsTimeThenOpensAsSponsorBag) {
   screen->LeavePrizes();
   EXPECT_THAT(Take(),
               ElementsAre("BagOpen.Dismiss", "Monitor.Complete", "Monitor(Home)", "Wallet.Coins", "Wallet.Gems"));
+}
+
+TEST_F(MainMenuTest, TheInboxButtonFollowsItsSwitchAndCountsNothingBeforeTheFirstMatch) {
+  OpenHomeOver({Slot(kNotStarted)});
+  EXPECT_FALSE(View()._inboxButtonView->GetGameObject().ActiveSelf()) << "the inbox is off remotely";
+
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetEnableInbox(true);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(record);
+  for (const auto& [matches, shown] : {std::pair{0, "0"}, std::pair{1, "4"}}) {
+    Caches().PlayerCache->SetWins(0);
+    Caches().PlayerCache->SetLosses(matches);
+    menu->SetupInboxButton();
+    EXPECT_TRUE(View()._inboxButtonView->GetGameObject().ActiveSelf());
+    EXPECT_EQ(View()._txNewsCounter->GetText(), shown) << matches;
+  }
 }
 
 }  // namespace
