@@ -15,6 +15,7 @@
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/loading_content_view.h"
 #include "ui/screens/progression/battle_pass_view_templates.h"
+#include "ui/screens/progression/quests_view_templates.h"
 #include "ui/screens/progression/events_view.h"
 #include "ui/screens/progression/league_division_cell_view.h"
 #include "ui/screens/progression/league_divisions_scroll_view.h"
@@ -406,6 +407,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kLeagueDivisionsPopupViewBuilder, &BuildLeagueDivisionsPopupView);
   world.RegisterTemplate(kLeagueDivisionCellViewBuilder, &BuildLeagueDivisionCellView);
   RegisterBattlePassViewBuilders(world);
+  RegisterQuestsViewBuilders(world);
   world.RegisterTemplate(kEventsViewBuilder, &BuildEventsView);
   world.RegisterTemplate(kEventTeaserViewBuilder, &BuildEventTeaserView);
 }

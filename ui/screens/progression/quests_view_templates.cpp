@@ -1,0 +1,122 @@
+#include "ui/screens/progression/quests_view_templates.h"
+
+#include <string>
+
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/widgets/purchase_loading_modal.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace progression {
+
+namespace {
+
+using shared::UiChild;
+using shared::UiLabel;
+
+constexpr float kRowHeight = 304.0f;
+
+ui::Image* UiImage(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                   engine::Vector2 size) {
+  return UiChild(parent, name, position, size)->AddComponent<ui::Image>();
+}
+
+ui::Button* UiPlainButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                          engine::Vector2 size) {
+  return shared::AddButton(*UiChild(parent, name, position, size));
+}
+
+}  // namespace
+
+void BuildQuestViewCell(engine::GameObject& root) {
+  shared::UiRect(root, {kQuestRowWidth, kRowHeight});
+  auto* cell = root.AddComponent<QuestViewCell>();
+  engine::GameObject* quest = UiChild(root, "QuestContainer", {0.0f, 0.0f}, {kQuestRowWidth, kRowHeight});
+  cell->_questContainer = quest;
+  engine::GameObject* claimed = UiChild(root, "QuestClaimed", {0.0f, 0.0f}, {kQuestRowWidth, 78.0f});
+  cell->_questClaimedContainer = claimed;
+  cell->_questClaimedName = UiLabel(*claimed, "QuestClaimedName", {0.0f, 0.0f}, {800.0f, 60.0f});
+  engine::GameObject* unavailable = UiChild(root, "VictoryBagUnavailable", {0.0f, 0.0f}, {kQuestRowWidth, 152.0f});
+  cell->_victoryBagUnavailableContainer = unavailable;
+  cell->_victoryBagUnavailableName = UiLabel(*unavailable, "VictoryBagUnavailableName", {0.0f, 0.0f}, {800.0f, 60.0f});
+  unavailable->SetActive(false);
+  cell->_questName = UiLabel(*quest, "QuestName", {-150.0f, 100.0f}, {600.0f, 50.0f});
+  cell->_questDescription = UiLabel(*quest, "QuestDescription", {-150.0f, 50.0f}, {600.0f, 40.0f});
+  cell->_questNameOnClaim = UiLabel(*quest, "QuestNameOnClaim", {-150.0f, 80.0f}, {600.0f, 50.0f});
+  cell->_questNameOnPremium = UiLabel(*quest, "QuestNameOnPremium", {-150.0f, 100.0f}, {600.0f, 50.0f});
+  cell->_questNameOnPremiumWithCollect =
+      UiLabel(*quest, "QuestNameOnPremiumWithCollect", {-150.0f, 80.0f}, {600.0f, 50.0f});
+  cell->_questDescriptionOnPremium = UiLabel(*quest, "QuestDescriptionOnPremium", {-150.0f, 50.0f}, {600.0f, 40.0f});
+  cell->_questPremiumBadge = UiChild(*quest, "QuestPremiumBadge", {-450.0f, 100.0f}, {60.0f, 60.0f});
+  cell->_progressBarBG = UiImage(*quest, "QuestBarBG", {-150.0f, -40.0f}, {kQuestBarWidth, kQuestBarHeight});
+  cell->_progressBarFill = UiImage(cell->_progressBarBG.Get()->GetGameObject(), "QuestBarFill", {0.0f, 0.0f},
+                                   {0.0f, kQuestBarHeight - 4.0f});
+  cell->_barFillCompleted = engine::Sprite::Named("quest_bar_fill_completed");
+  cell->_barFillNotCompleted = engine::Sprite::Named("quest_bar_fill");
+  cell->_questProgress = UiLabel(*quest, "QuestProgress", {-150.0f, -40.0f}, {kQuestBarWidth, kQuestBarHeight});
+  cell->_points = UiLabel(*quest, "QuestPoints", {-150.0f, -100.0f}, {200.0f, 40.0f});
+  engine::GameObject* reroll = UiChild(*quest, "QuestReroll", {400.0f, 0.0f}, {160.0f, 120.0f});
+  cell->_rerollContainer = reroll;
+  cell->_rerollButton = UiPlainButton(*reroll, "QuestRerollButton", {0.0f, 0.0f}, {160.0f, 120.0f});
+  cell->_rerollButtonOff = UiPlainButton(*reroll, "QuestRerollButtonOff", {0.0f, 0.0f}, {160.0f, 120.0f});
+  cell->_claimButton = shared::UiButton(*quest, "QuestClaim", {330.0f, -80.0f}, {260.0f, 100.0f});
+  cell->_claimButtonLabel =
+      UiLabel(cell->_claimButton.Get()->GetGameObject(), "QuestClaimLabel", {0.0f, 0.0f}, {260.0f, 100.0f});
+  cell->_claimButtonOff = UiPlainButton(*quest, "QuestClaimOff", {330.0f, -80.0f}, {260.0f, 100.0f});
+  engine::GameObject* premium_claim = UiChild(*quest, "QuestClaimOnPremium", {330.0f, -80.0f}, {260.0f, 100.0f});
+  cell->_questClaimOnPremium = premium_claim;
+  cell->_claimButtonOnPremium =
+      shared::UiButton(*premium_claim, "QuestClaimOnPremiumButton", {0.0f, 0.0f}, {260.0f, 100.0f});
+  cell->_claimButtonOffOnPremium = UiPlainButton(*quest, "QuestClaimOffOnPremium", {330.0f, -80.0f}, {260.0f, 100.0f});
+  for (const char* name : {"softCurrency", "hardCurrency", "character", "consumable", "epicItem", "rareItem",
+                           "commonItem", "gold", "silver", "default"}) {
+    const std::string look = std::string("QuestReward_") + name;
+    engine::GameObject* visual = UiChild(*quest, look, {330.0f, 60.0f}, {200.0f, 140.0f});
+    QuestViewCell::RewardVisual reward;
+    reward.Name = name;
+    reward.Root = visual;
+    reward.Image = UiImage(*visual, look + "Image", {0.0f, 10.0f}, {120.0f, 120.0f});
+    reward.Quantity = UiLabel(*visual, look + "Quantity", {0.0f, -60.0f}, {200.0f, 40.0f});
+    visual->SetActive(false);
+    cell->_rewardsImages.push_back(std::move(reward));
+  }
+  engine::GameObject* loading = UiChild(root, "QuestLoading", {0.0f, 0.0f}, {kQuestRowWidth, kRowHeight});
+  auto* modal = loading->AddComponent<framework::widgets::PurchaseLoadingModal>();
+  engine::GameObject* panel = UiChild(*loading, "QuestLoadingPanel", {0.0f, 0.0f}, {kQuestRowWidth, kRowHeight});
+  modal->_loadingPanel = panel;
+  modal->_ball = &UiImage(*panel, "QuestLoadingBall", {0.0f, 0.0f}, {80.0f, 80.0f})->GetGameObject();
+  panel->SetActive(false);
+  cell->_loadingModal = modal;
+  engine::GameObject* complete = UiChild(*quest, "QuestComplete", {0.0f, 0.0f}, {kQuestRowWidth, kRowHeight});
+  cell->_questCompleteAnimation = complete->AddComponent<framework::effects::FxActionPlayer>();
+  complete->SetActive(false);
+}
+
+void BuildQuestsSectionTitleView(engine::GameObject& root) {
+  shared::UiRect(root, {kQuestRowWidth, 78.0f});
+  auto* title = root.AddComponent<QuestsSectionTitleView>();
+  title->_sectionName = UiLabel(root, "QuestsTitleName", {-300.0f, 0.0f}, {400.0f, 60.0f});
+  title->_refreshMessage = UiLabel(root, "QuestsTitleRefresh", {150.0f, 0.0f}, {300.0f, 60.0f});
+  title->_timeToExpire = UiLabel(root, "QuestsTitleTime", {400.0f, 0.0f}, {200.0f, 60.0f});
+}
+
+QuestsScrollView* BuildQuestsScrollView(engine::GameObject& area, const std::string& name) {
+  ui::RecyclingList* list = shared::VerticalList(area, name);
+  auto* view = area.AddComponent<QuestsScrollView>();
+  view->_scroller = list;
+  view->_questCell = kQuestViewCellBuilder;
+  view->_titleCell = kQuestsSectionTitleViewBuilder;
+  view->_rewardAssets = {engine::Sprite::Named("quest_reward_gem"),       engine::Sprite::Named("quest_reward_coin"),
+                         engine::Sprite::Named("quest_reward_character"), engine::Sprite::Named("quest_reward_epic"),
+                         engine::Sprite::Named("quest_reward_rare"),      engine::Sprite::Named("quest_reward_common")};
+  return view;
+}
+
+void RegisterQuestsViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kQuestViewCellBuilder, &BuildQuestViewCell);
+  world.RegisterTemplate(kQuestsSectionTitleViewBuilder, &BuildQuestsSectionTitleView);
+}
+
+}  // namespace progression
