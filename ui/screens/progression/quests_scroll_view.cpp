@@ -24,7 +24,6 @@ class QuestsVictoryBagAdapter final : public IViewAdapter {
  public:
   static constexpr const char* QuestName = "quest_name_points_bag";
   static constexpr const char* QuestDescription = "main_menu_victory_bag_description";
-  static constexpr const char* kVictoryBagType = "gold";
 
   QuestsVictoryBagAdapter(const QuestsListSources& sources, const std::string& row_template, bool premium_enabled,
                           bool turn_claim_button_off, QuestViewCell::ClaimWithPosition on_click)
@@ -56,7 +55,8 @@ class QuestsVictoryBagAdapter final : public IViewAdapter {
     row->Setup("0", texts.GetLocalizedString(QuestName, {}),
                texts.GetLocalizedString(QuestDescription, {static_cast<int64_t>(need)}), have, need, points, false,
                false, false, have >= need, false, false, turnClaimButtonOff_);
-    row->SetupRewardVisual(kVictoryBagType, sources_.bagAssets.GetBagSprite(kVictoryBagType), 1);
+    row->SetupRewardVisual(QuestsScrollView::kVictoryBagType,
+                           sources_.bagAssets.GetBagSprite(QuestsScrollView::kVictoryBagType), 1);
     // The victory bag's disabled claim has no message of its own.
     row->ClearClaimButtonCallback();
     row->ClearCallback();

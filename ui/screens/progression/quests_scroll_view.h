@@ -121,6 +121,8 @@ class QuestsScrollView : public engine::Component, public ui::IRecyclingListDele
   static constexpr float kRegularCellHeight = 304.0f;
   static constexpr float kShortCellHeight = 78.0f;
   static constexpr float kVictoryBagShortCellHeight = 152.0f;
+  // The victory bag's look and bag data.
+  static constexpr const char* kVictoryBagType = "gold";
 
   // ---- Template fields ----
   engine::Weak<ui::RecyclingList> _scroller;

@@ -6,7 +6,12 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/widgets/currency_3d.h"
+#include "ui/framework/widgets/currency_animation_behaviour.h"
+#include "ui/framework/widgets/loading_content_view.h"
 #include "ui/framework/widgets/purchase_loading_modal.h"
+#include "ui/screens/progression/quest_reroll_popup_view_controller.h"
+#include "ui/screens/progression/quests_popup_view.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace progression {
@@ -114,9 +119,59 @@ QuestsScrollView* BuildQuestsScrollView(engine::GameObject& area, const std::str
   return view;
 }
 
+void BuildQuestRerollPopupView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<QuestRerollPopupView>();
+  engine::GameObject* panel = UiChild(root, "RerollPanel", {0.0f, 0.0f}, {900.0f, 700.0f});
+  panel->AddComponent<ui::Image>();
+  view->_popupTitle = UiLabel(*panel, "RerollTitle", {0.0f, 280.0f}, {800.0f, 80.0f});
+  view->_textMainMessage = UiLabel(*panel, "RerollMessage", {0.0f, 120.0f}, {800.0f, 160.0f});
+  view->_textSubMessage = UiLabel(*panel, "RerollDisclaimer", {0.0f, -40.0f}, {800.0f, 100.0f});
+  view->_confirmButton = shared::UiButton(*panel, "RerollConfirm", {200.0f, -250.0f}, {320.0f, 110.0f});
+  view->_cancelButton = shared::UiButton(*panel, "RerollCancel", {-200.0f, -250.0f}, {320.0f, 110.0f});
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "RerollEnter");
+}
+
+void BuildQuestsPopupView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<QuestsPopupView>();
+  engine::GameObject* panel = UiChild(root, "QuestsPanel", {0.0f, 0.0f}, {1060.0f, 2000.0f});
+  panel->AddComponent<ui::Image>();
+  engine::GameObject* bag = UiChild(*panel, "QuestsBag", {0.0f, 800.0f}, {1000.0f, 260.0f});
+  view->_questsBagButton = shared::AddButton(*bag);
+  view->_questsProgressBG = UiChild(*bag, "QuestsBagFilling", {0.0f, 0.0f}, {1000.0f, 260.0f});
+  view->_questsCompletedBG = UiChild(*bag, "QuestsBagFull", {0.0f, 0.0f}, {1000.0f, 260.0f});
+  view->_questsBagIcon = UiImage(*bag, "QuestsBagIcon", {-380.0f, 0.0f}, {200.0f, 200.0f});
+  view->_questsBagLabel = UiLabel(*bag, "QuestsBagName", {100.0f, 80.0f}, {600.0f, 60.0f});
+  view->_questsBagTourLabel = UiLabel(*bag, "QuestsBagTour", {100.0f, 30.0f}, {600.0f, 40.0f});
+  view->_questsProgressBarBG =
+      UiImage(*bag, "QuestsBagBarBG", {100.0f, -60.0f}, {kQuestsBagBarWidth, kQuestsBagBarHeight});
+  view->_questsProgressBarFill = UiImage(view->_questsProgressBarBG.Get()->GetGameObject(), "QuestsBagBarFill",
+                                         {0.0f, 0.0f}, {0.0f, kQuestsBagBarHeight - 8.0f});
+  view->_questsBagProgressLabel =
+      UiLabel(*bag, "QuestsBagProgress", {100.0f, -60.0f}, {kQuestsBagBarWidth, kQuestsBagBarHeight});
+  view->_questsBagProgressOutline = UiChild(*bag, "QuestsBagOutline", {0.0f, 0.0f}, {1000.0f, 260.0f});
+  engine::GameObject* area = UiChild(*panel, "QuestsListArea", {0.0f, -200.0f}, {kQuestsListWidth, kQuestsListHeight});
+  view->_scroller = BuildQuestsScrollView(*area, "QuestsList");
+  engine::GameObject* loading = UiChild(*panel, "QuestsLoading", {0.0f, -200.0f}, {kQuestsListWidth, 200.0f});
+  view->_loadingView = loading->AddComponent<framework::widgets::LoadingContentView>();
+  view->_closeButton = UiPlainButton(*panel, "QuestsClose", {470.0f, 950.0f}, {110.0f, 110.0f});
+  view->_currencyAnimator = kQuestPointsFlyInBuilder;
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "QuestsEnter");
+}
+
 void RegisterQuestsViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kQuestPointIconBuilder,
+                         [](engine::GameObject& root) { root.AddComponent<framework::widgets::Currency3D>(); });
+  world.RegisterTemplate(kQuestPointsFlyInBuilder, [](engine::GameObject& root) {
+    auto* fly_in = root.AddComponent<framework::widgets::CurrencyAnimationBehaviour>();
+    fly_in->questPointPrefab = kQuestPointIconBuilder;
+    fly_in->rewardTrackPointPrefab = kQuestPointIconBuilder;
+  });
+  world.RegisterTemplate(kQuestsPopupViewBuilder, &BuildQuestsPopupView);
   world.RegisterTemplate(kQuestViewCellBuilder, &BuildQuestViewCell);
   world.RegisterTemplate(kQuestsSectionTitleViewBuilder, &BuildQuestsSectionTitleView);
+  world.RegisterTemplate(kQuestRerollPopupViewBuilder, &BuildQuestRerollPopupView);
 }
 
 }  // namespace progression

@@ -15,6 +15,8 @@ inline constexpr const char* kQuestViewCellBuilder = "progression.QuestViewCell"
 inline constexpr const char* kQuestsSectionTitleViewBuilder = "progression.QuestsSectionTitleView";
 inline constexpr const char* kQuestRerollPopupViewBuilder = "progression.QuestRerollPopupView";
 inline constexpr const char* kQuestsPopupViewBuilder = "progression.QuestsPopupView";
+inline constexpr const char* kQuestPointsFlyInBuilder = "progression.QuestPointsFlyIn";
+inline constexpr const char* kQuestPointIconBuilder = "progression.QuestPointIcon";
 // Why these: the list fills the popup below the quest bag panel; three full
 // rows show at once.
 inline constexpr float kQuestsListWidth = 1000.0f;
@@ -44,6 +46,18 @@ void RegisterQuestsViewBuilders(engine::World& world);
 void BuildQuestViewCell(engine::GameObject& root);
 // The title row: "QuestsTitleName", "QuestsTitleRefresh", "QuestsTitleTime".
 void BuildQuestsSectionTitleView(engine::GameObject& root);
+// The reroll popup: the panel "RerollPanel" with "RerollTitle",
+// "RerollMessage", "RerollDisclaimer" and the buttons "RerollConfirm" and
+// "RerollCancel", and the popups' enter effect.
+void BuildQuestRerollPopupView(engine::GameObject& root);
+// The daily quests popup: the panel "QuestsPanel" with the quest bag
+// "QuestsBag" (a button; "QuestsBagFilling", "QuestsBagFull", "QuestsBagIcon",
+// "QuestsBagName", "QuestsBagTour", the bar "QuestsBagBarBG" with its fill
+// "QuestsBagBarFill", "QuestsBagProgress" and the outline
+// "QuestsBagOutline"), the list "QuestsList" on "QuestsListArea", the
+// placeholder "QuestsLoading", the close button "QuestsClose", the points
+// fly-in template and the popups' enter effect.
+void BuildQuestsPopupView(engine::GameObject& root);
 // The list on `area`: a QuestsScrollView over the recycling list "<name>"
 // with the two row templates above.
 QuestsScrollView* BuildQuestsScrollView(engine::GameObject& area, const std::string& name);
