@@ -57,6 +57,9 @@ class RecordingBattlePassProgressBar final : public main_hub::IBattlePassProgres
   void SetupProgressBar(const main_hub::BattlePassState& state) override;
   void ProgressBarAnimationStarted() override;
   void ProgressBarAnimationCompleted(const main_hub::BattlePassState& state) override;
+  void ProgressBarAnimation(float step) override {
+    log_->push_back("Bar.Step(" + std::to_string(static_cast<int>(step)) + ")");
+  }
   engine::Vector3 GetClaimAnimationTarget() const override { return claimTarget; }
   void SetOnAnimationFinishedCallback(Action action) override { finished = std::move(action); }
   void SetPlayProgressSound(Action action) override { progressSound = std::move(action); }

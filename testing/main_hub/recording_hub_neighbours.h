@@ -125,6 +125,7 @@ class RecordingLeagueHub final : public RecordingPopup, public main_hub::ILeague
  public:
   using RecordingPopup::RecordingPopup;
   void SetCloseCallback(std::function<void()> callback) override { closeCallback = std::move(callback); }
+  void Show(int32_t index) override { Note("Show(" + std::to_string(index) + ")"); }
   std::function<void()> closeCallback;
 };
 

@@ -68,6 +68,8 @@ class IBattlePassProgressBarView {
   virtual void ProgressBarAnimationStarted() = 0;
   // Animates to the state's score, then runs the finished action.
   virtual void ProgressBarAnimationCompleted(const BattlePassState& state) = 0;
+  // One step of points landing on the bar during the home tab's points flight.
+  virtual void ProgressBarAnimation(float step) = 0;
   // World position of the points icon, where flying points land.
   virtual engine::Vector3 GetClaimAnimationTarget() const = 0;
   virtual void SetOnAnimationFinishedCallback(Action action) = 0;
@@ -81,6 +83,7 @@ class NullBattlePassProgressBarView final : public IBattlePassProgressBarView {
   void SetupProgressBar(const BattlePassState&) override {}
   void ProgressBarAnimationStarted() override {}
   void ProgressBarAnimationCompleted(const BattlePassState&) override {}
+  void ProgressBarAnimation(float) override {}
   engine::Vector3 GetClaimAnimationTarget() const override { return {}; }
   void SetOnAnimationFinishedCallback(Action) override {}
   void SetPlayProgressSound(Action) override {}

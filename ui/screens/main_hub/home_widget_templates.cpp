@@ -10,12 +10,15 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/widgets/currency_3d.h"
+#include "ui/framework/widgets/currency_animation_behaviour.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/end_callback_behaviour.h"
 #include "ui/screens/main_hub/bag_view_cell.h"
 #include "ui/screens/main_hub/free_bag_view.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/league_main_menu_view.h"
+#include "ui/screens/main_hub/main_menu_view.h"
 #include "ui/screens/main_hub/quests_button_view.h"
 #include "ui/screens/main_hub/season_button_view.h"
 #include "ui/screens/shared/button_binding.h"
@@ -195,7 +198,76 @@ void BuildInboxButtonMainMenuView(engine::GameObject& root) {
   shared::BindPress(shared::AddButton(root), view, &InboxButtonMainMenuView::OnClick);
 }
 
+void BuildMainMenuView(engine::GameObject& root) {
+  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
+  engine::World& world = root.GetWorld();
+  auto* view = root.AddComponent<MainMenuView>();
+  view->homeIcon = engine::Sprite::Named("homeIcon");
+  view->_currencyAnimator = kSeasonPointsFlightBuilder;
+  const auto widget = [&world](const char* builder, engine::GameObject& parent, const std::string& name,
+                               engine::Vector2 position) {
+    engine::GameObject* object = world.Instantiate(builder, &parent);
+    object->SetName(name);
+    ui::RectTransform::Of(*object)->SetAnchoredPosition(position);
+    return object;
+  };
+
+  engine::GameObject& top = Panel(root, "HomeTopPanel", {0.0f, 900.0f}, {1125.0f, 400.0f})->GetGameObject();
+  view->_topPanel = &top;
+  view->_leagueView =
+      widget(kLeagueMainMenuViewBuilder, top, "HomeLeague", {-350.0f, 0.0f})->GetComponent<LeagueMainMenuView>();
+  engine::GameObject* inbox = widget(kInboxButtonMainMenuViewBuilder, top, "HomeInbox", {350.0f, 0.0f});
+  view->_inboxButtonView = inbox->GetComponent<InboxButtonMainMenuView>();
+  engine::GameObject& badge = Panel(*inbox, "HomeNewsBadge", {30.0f, 30.0f}, {40.0f, 40.0f})->GetGameObject();
+  view->_pnNewsBadge = &badge;
+  view->_txNewsCounter = shared::UiLabel(badge, "HomeNewsCounter", {0.0f, 0.0f}, {40.0f, 40.0f});
+  engine::GameObject* history = shared::UiChild(top, "HomeBattleLog", {350.0f, -120.0f}, kIconSize);
+  view->_btnHistory = ui::RectTransform::Of(*history);
+  shared::BindPress(shared::AddButton(*history), view, &MainMenuView::OnHistoryClicked);
+  engine::GameObject* champion = shared::UiChild(top, "HomeChampionBadge", {0.0f, 0.0f}, kButtonSize);
+  view->_championBadgeButtonView = ui::RectTransform::Of(*champion);
+  view->_championBadgeHighlightImage = Picture(*champion, "HomeChampionBadgeHighlight", {0.0f, 0.0f}, kButtonSize);
+
+  engine::GameObject& bottom = Panel(root, "HomeBottomPanel", {0.0f, -500.0f}, {1125.0f, 900.0f})->GetGameObject();
+  view->_bottomPanel = &bottom;
+  for (int i = 0; i < 4; ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * kSlotSize.x;
+    view->bagCells.emplace_back(
+        widget(kBagViewCellBuilder, bottom, "HomeBag" + std::to_string(i), {x, -250.0f})->GetComponent<BagViewCell>());
+  }
+  const auto parented = [&](const char* builder, const std::string& name, engine::Vector2 position) {
+    engine::GameObject* parent = shared::UiChild(bottom, "Home" + name + "Parent", position, kButtonSize);
+    return widget(builder, *parent, "Home" + name, {0.0f, 0.0f});
+  };
+  view->_freeBagView = parented(kFreeBagViewBuilder, "FreeBag", {-350.0f, 150.0f})->GetComponent<FreeBagView>();
+  view->_seasonsButtonView =
+      parented(kSeasonButtonViewBuilder, "Season", {350.0f, 150.0f})->GetComponent<SeasonButtonView>();
+  view->_questsButtonView =
+      parented(kQuestsButtonViewBuilder, "Quests", {350.0f, 150.0f})->GetComponent<QuestsButtonView>();
+  engine::GameObject* play = shared::UiChild(bottom, "HomePlay", {0.0f, 0.0f}, kButtonSize);
+  view->_buttonPlay = play;
+  view->_playButtonVisual = Picture(*play, "HomePlayVisual", {0.0f, 0.0f}, kButtonSize);
+  auto* animator = play->AddComponent<ui::Animator>();
+  animator->SetEnabled(false);
+  view->_playButtonAnimator = animator;
+  shared::BindPress(shared::AddButton(*play), view, &MainMenuView::Play);
+  engine::GameObject* cantPlay = shared::UiChild(bottom, "HomeCantPlay", {0.0f, 0.0f}, kButtonSize);
+  cantPlay->SetActive(false);
+  view->_buttonCantPlay = cantPlay;
+  shared::BindPress(shared::AddButton(*cantPlay), view, &MainMenuView::CantPlay);
+
+  view->_offerButtonTransform = Panel(root, "HomeOfferAnchor", {450.0f, 300.0f}, kIconSize);
+  view->_leftOfferButtonTransform = Panel(root, "HomeLeftOfferAnchor", {-450.0f, 300.0f}, kIconSize);
+  view->_downloadingPanel = Panel(root, "HomeDownloading", {0.0f, 500.0f}, kPanelSize);
+}
+
 void RegisterHomeWidgetBuilders(engine::World& world) {
+  world.RegisterTemplate(kMainMenuViewBuilder, &BuildMainMenuView);
+  world.RegisterTemplate(kSeasonPointBuilder,
+                         [](engine::GameObject& root) { root.AddComponent<framework::widgets::Currency3D>(); });
+  world.RegisterTemplate(kSeasonPointsFlightBuilder, [](engine::GameObject& root) {
+    root.AddComponent<framework::widgets::CurrencyAnimationBehaviour>()->rewardTrackPointPrefab = kSeasonPointBuilder;
+  });
   world.RegisterTemplate(kBagViewCellBuilder, &BuildBagViewCell);
   world.RegisterTemplate(kFreeBagViewBuilder, &BuildFreeBagView);
   world.RegisterTemplate(kSeasonButtonViewBuilder, &BuildSeasonButtonView);

@@ -20,6 +20,9 @@ inline constexpr const char* kFreeCoinsButtonViewBuilder = "main_hub.FreeCoinsBu
 inline constexpr const char* kFreeStringsButtonViewBuilder = "main_hub.FreeStringsButtonView";
 inline constexpr const char* kLeagueMainMenuViewBuilder = "main_hub.LeagueMainMenuView";
 inline constexpr const char* kInboxButtonMainMenuViewBuilder = "main_hub.InboxButtonMainMenuView";
+inline constexpr const char* kMainMenuViewBuilder = "main_hub.MainMenuView";
+inline constexpr const char* kSeasonPointsFlightBuilder = "main_hub.SeasonPointsFlight";
+inline constexpr const char* kSeasonPointBuilder = "main_hub.SeasonPoint";
 
 inline constexpr const char* kFreeCoinsButtonViewTemplate = "FreeCoinsButtonView";
 inline constexpr const char* kFreeStringsButtonViewTemplate = "FreeStringsButtonView";
@@ -28,7 +31,7 @@ inline constexpr const char* kFreeStringsButtonViewTemplate = "FreeStringsButton
 inline constexpr const char* kEarnBagState = "Base Layer.EarnBag";
 inline constexpr float kEarnBagSeconds = 1.0f;
 
-// Registers the eight builders above (a later registration replaces them).
+// Registers the builders above (a later registration replaces them).
 void RegisterHomeWidgetBuilders(engine::World& world);
 
 // A slot: a BagViewCell on `root` with its background "BagBg", the panels
@@ -68,5 +71,17 @@ void BuildFreeStringsButtonView(engine::GameObject& root);
 void BuildLeagueMainMenuView(engine::GameObject& root);
 // The inbox button: an InboxButtonMainMenuView on `root`.
 void BuildInboxButtonMainMenuView(engine::GameObject& root);
+// The home tab: a MainMenuView on `root` with the top panel "HomeTopPanel"
+// (the league badge "HomeLeague", the inbox button "HomeInbox" with its
+// badge "HomeNewsBadge" and count "HomeNewsCounter", the battle-log button
+// "HomeBattleLog", the champion-badge button "HomeChampionBadge" with its
+// highlight "HomeChampionBadgeHighlight"), the bottom panel
+// "HomeBottomPanel" (four slots "HomeBag<i>", the free bag, season and
+// quests buttons each in its parent "Home<FreeBag|Season|Quests>Parent",
+// the Play button "HomePlay" with its picture "HomePlayVisual" and
+// animator, and "HomeCantPlay"), the anchors "HomeOfferAnchor" and
+// "HomeLeftOfferAnchor", and the panel "HomeDownloading". Points fly as
+// kSeasonPointsFlightBuilder copies.
+void BuildMainMenuView(engine::GameObject& root);
 
 }  // namespace main_hub

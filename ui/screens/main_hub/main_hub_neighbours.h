@@ -93,6 +93,8 @@ class ITourSelectionViewController {
 class ILeagueHubViewController : public virtual framework::IViewController {
  public:
   virtual void SetCloseCallback(std::function<void()> closeCallback) = 0;
+  // Shows that tab (0 league ranking, 1 global ranking).
+  virtual void Show(int32_t index) = 0;
 };
 
 // The screens the hub builds for itself through the screen factory.

@@ -190,6 +190,7 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   void SetWallet(std::shared_ptr<shared::IWalletViewController> wallet);
   // The chooser's presenter (the hub's popup presentations); null opens nothing.
   void SetPresenter(IMainHubPresenter* presenter) { presenter_ = presenter; }
+  IMainHubPresenter* Presenter() const { return presenter_; }
   virtual void SetupWallet(std::shared_ptr<IMainHubShopTabViewController> shopTab, ShowTabAction showTabAction);
 
   // ---- The screen base ----

@@ -94,12 +94,14 @@ void GameplayScoresStaminaEffect::StopRoutines() {
 }
 
 void GameplayScoresStaminaEffect::SetColor(engine::Color32 color, bool pulse) {
-  if (color.r == currentColor_.r && color.g == currentColor_.g && color.b == currentColor_.b) return;
+  if (requested_ && color.r == requested_->r && color.g == requested_->g && color.b == requested_->b) return;
+  requested_ = color;
   StopRoutines();
   goTo_ = StartRoutine(GoToColor(color, pulse));
 }
 
 void GameplayScoresStaminaEffect::Off() {
+  requested_.reset();
   if (!GradientEnabled()) return;
   StopRoutines();
   goTo_ = StartRoutine(GoToColor(WithAlpha(currentColor_, 0), false));
@@ -219,6 +221,9 @@ void GameplayStaminaBarView::SetRegularEffect() {
   const float value = StaminaValue();
   if (ui::Image* fill = _staminaImage.Get()) fill->SetColor(_barColorGradient.Evaluate(value));
   if (GameplayScoresStaminaEffect* effect = ActiveEffect()) {
+    // Below the low threshold the low glow is the handicapped effect's: asking for the medium one first, each step,
+    // restarted the fade, and the glow never settled or pulsed.
+    if (value < handicappedThreshold) return;
     if (value < mediumThreshold) {
       effect->SetColor(mediumStaminaEffect, true);
     } else {

@@ -155,7 +155,8 @@ class GameplayScoresStaminaEffect final : public engine::Component {
   float alphaOscillationRange = 0.15f;
   float animationTime = 0.4f;
 
-  // A colour of other red, green or blue than the current one restarts the fade; another alpha changes nothing.
+  // A colour of other red, green or blue than the one asked for last restarts the fade; another alpha changes
+  // nothing. Compared with the request, not the colour shown, so a request repeated during its fade lets it run.
   void SetColor(engine::Color32 color, bool pulse);
   // Fades out (no pulse) when the gradient is on.
   void Off();
@@ -172,6 +173,7 @@ class GameplayScoresStaminaEffect final : public engine::Component {
   engine::Routine Pulse(engine::Color32 color);
 
   engine::Color32 currentColor_{0, 0, 0, 0};
+  std::optional<engine::Color32> requested_;  // none after Off
   engine::RoutineHandle goTo_;
   engine::RoutineHandle pulse_;
 };

@@ -316,10 +316,30 @@ TEST_F(OverlayTest, TheStaminaGlowFadesInThenPulsesAndTheParticlesFollowTheLowSt
   for (int step = 0; step < 3; ++step) stamina.SetHomeStamina(0.2f);
   EXPECT_TRUE(particles.IsPlaying()) << "plays while low, never flipped each step";
   EXPECT_EQ(glow.CurrentColor().r, GameplayStaminaBarView::lowStaminaEffect.r);
+  for (int frame = 0; frame < 30; ++frame) {  // the fade from the medium glow to the low one, low each step
+    stamina.SetHomeStamina(0.2f);
+    bench.RunFrames(1);
+  }
+  low = 255, high = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    stamina.SetHomeStamina(0.2f);  // the low glow settles and pulses
+    bench.RunFrames(1);
+    EXPECT_EQ(glow.CurrentColor().g, GameplayStaminaBarView::lowStaminaEffect.g);
+    low = std::min(low, glow.CurrentColor().a);
+    high = std::max(high, glow.CurrentColor().a);
+  }
+  EXPECT_LE(low, 95);
+  EXPECT_GE(high, 168);
   stamina.SetHomeStamina(0.6f);
   EXPECT_FALSE(particles.IsPlaying());
   bench.RunSeconds(0.5f);
   EXPECT_FALSE(glow.gradient.Get()->Enabled()) << "off from 0.5 up";
+  stamina.SetHomeStamina(0.3f);
+  stamina.SetHomeStamina(0.6f);  // off during the fade in: a later request starts it again
+  stamina.SetHomeStamina(0.3f);
+  bench.RunSeconds(0.5f);
+  EXPECT_TRUE(glow.gradient.Get()->Enabled());
+  EXPECT_EQ(glow.CurrentColor().g, GameplayStaminaBarView::mediumStaminaEffect.g);
 }
 
 TEST_F(OverlayTest, AttributeRowsSlideInAfterTheDelayOverThreeSeconds) {

@@ -177,6 +177,9 @@ class ProgressBarLink final : public main_hub::IBattlePassProgressBarView {
   void ProgressBarAnimationStarted() override {
     if (BattlePassProgressBarView* bar = bar_.Get()) bar->ProgressBarAnimationStarted();
   }
+  void ProgressBarAnimation(float step) override {
+    if (BattlePassProgressBarView* bar = bar_.Get()) bar->ProgressBarAnimation(step);
+  }
   void ProgressBarAnimationCompleted(const BattlePassState& state) override {
     if (BattlePassProgressBarView* bar = bar_.Get()) bar->ProgressBarAnimationCompleted(state);
   }

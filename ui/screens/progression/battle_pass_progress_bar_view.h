@@ -67,7 +67,7 @@ class BattlePassProgressBarView : public engine::Component, public main_hub::IBa
   void ProgressBarAnimationStarted() override;
   // The drawn score grows by `step`, capped at the target; a positive step
   // plays the progress sound.
-  void ProgressBarAnimation(float step);
+  void ProgressBarAnimation(float step) override;
   void ProgressBarAnimationCompleted(const BattlePassState& state) override;
   void FinishProgressAnimation(const BattlePassState& state);
   // World position of the points icon, where flying points land.

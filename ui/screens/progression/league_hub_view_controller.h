@@ -57,6 +57,8 @@ class LeagueHubViewController final : public main_hub::TabBarViewController<Leag
   void AddTab(std::shared_ptr<ILeagueMenuTabBarItemViewController> tab, std::function<void()> show_tab_action);
   // The opener's close action, run at most once (see the header).
   void SetCloseCallback(std::function<void()> action) override;
+  // The tab bar's Show, for the openers that pick the tab (the home tab's ranking).
+  void Show(int32_t index) override { TabBarViewController::Show(index); }
 
   void Present() override;
   void Dismiss() override;

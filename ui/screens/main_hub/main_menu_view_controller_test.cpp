@@ -1,0 +1,386 @@
+// The home tab in a hub over the fixture login on the screen bench, with
+// the real view, the hub's real tour selection and popup chooser, and
+// recording stand-ins for what the tab opens: the popup lists of the first
+// and later presentations, the post-presentation step with the season
+// points' flight, Play with the one-time full-slots popup, the tour
+// selection and the way back, the back key, and the entrance's timings.
+
+#include "ui/screens/main_hub/main_menu_view_controller.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "metagame/models/player_lifetime_events.h"
+#include "testing/main_hub/recording_home_buttons.h"
+#include "testing/main_hub/recording_hub_events.h"
+#include "testing/main_hub/recording_main_hub_presenter.h"
+#include "testing/main_hub/recording_main_menu_screens.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
+#include "ui/screens/main_hub/hub_bench_test_support.h"
+#include "ui/screens/main_hub/tour_unlock_memory.h"
+#include "ui/screens/shared/asset_loader.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace main_hub {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// The season track's switch, set by the test.
+class SwitchedPremium final : public core::MetagameCache<metagame::IPremiumCacheReadonly> {
+ public:
+  void UpdateCache(const core::Json&) override {}
+  bool IsEnabled() const override { return enabled; }
+  bool enabled = true;
+};
+
+class Monitor final : public telemetry::IGameMonitor {
+ public:
+  explicit Monitor(testing_main_hub::TabLog log) : log_(std::move(log)) {}
+  float LastMeasure() const override { return 0.0f; }
+  void Start(const std::string& source) override { log_->push_back("Monitor(" + source + ")"); }
+  void Stop() override {}
+  void Complete() override { log_->push_back("Monitor.Complete"); }
+
+ private:
+  testing_main_hub::TabLog log_;
+};
+
+class MainMenuTest : public testing::HubBenchTest {
+ protected:
+  MainMenuTest() {
+    memory.emplace(*Caches().PlayerCache, Tours(), fx.Backend().Login().Preferences());
+    const metagame::CacheCollection& c = Caches();
+    requestPool.Setup({Bench().Wireframe(), *c.PlayerCache, *c.ShopCache, *c.LeagueCache, *c.BagCache,
+                       *c.TournamentCache, *c.PiggyBankCache, *c.SeasonCache, *c.ChampionBadgeCache, events, Tours(),
+                       inbox, tournament, *memory, *c.MaxedCardTradeCache});
+    menuScreens.season = [this](SeasonButtonView* view, const framework::ViewController& owner) {
+      view->SetProgressBar(bar);
+      return std::make_shared<SeasonButtonViewController>(
+          view, owner,
+          SeasonButtonViewController::Services{*Caches().SeasonCache, *Caches().QuestsCache, battlePass, states,
+                                               assetLoader, Bench().AudioPlayer()});
+    };
+  }
+
+  // The hub goes while the tab's services still exist.
+  ~MainMenuTest() override {
+    Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "End", log),
+                                              nullptr);
+  }
+
+  // The hub with this home tab as its initial tab, presented, and the tour selection handed over.
+  void OpenHome() {
+    BuildHub();
+    hub->SetPresenter(&presenter);
+    hub->SetFriendlyMatchPopupViewController(friendly);
+    menu = std::make_shared<MainMenuViewController>(
+        World(), MainMenuViewControllerDependencies{
+                     .hub = *hub,
+                     .presentRequestPool = &requestPool,
+                     .viewControllerFactory = menuScreens,
+                     .hubScreens = hubScreens,
+                     .basicScreens = Bench().Screens(),
+                     .sceneWireframe = Bench().Wireframe(),
+                     .wallet = wallet,
+                     .playerCache = *Caches().PlayerCache,
+                     .bagCache = *Caches().BagCache,
+                     .inventory = *Caches().InventoryCache,
+                     .leagueCache = *Caches().LeagueCache,
+                     .questsCache = *Caches().QuestsCache,
+                     .tutorialCache = *Caches().TutorialCache,
+                     .championBadgeCache = *Caches().ChampionBadgeCache,
+                     .pictureCache = *Caches().PictureCache,
+                     .premiumCache = premium,
+                     .seasonCache = *Caches().SeasonCache,
+                     .battlePassStateHandler = battlePass,
+                     .configuration = std::shared_ptr<const core::IRuntimeConfiguration>(
+                         std::shared_ptr<void>(), &fx.Backend().Login().Runtime()),
+                     .ads = ads,
+                     .analytics = fx.Backend().Analytics(),
+                     .gameMonitor = monitor,
+                     .externalRequestHandler = &external,
+                     .audioPlayer = Bench().AudioPlayer(),
+                     .texts = texts,
+                     .viewTemplate = kMainMenuViewBuilder,
+                 });
+    AddTabsAndPresent(menu);
+    BuildSelection();
+    menu->SetTourSelectionViewController(selection);
+  }
+
+  MainMenuView& View() { return *menu->TView(); }
+  std::vector<std::string> Presented() { return std::exchange(presenter.calls, {}); }
+  void FinishPopups() { std::exchange(presenter.finished, nullptr)(); }
+  // The bag cache with those slots, one pending bag and no interrupted opening.
+  void LoadBags(int32_t filledSlots) {
+    const core::Json bag = {{"occupied", true},      {"tour", "Tour1"}, {"lockedUntil", "0001-01-01T00:00:00Z"},
+                            {"subType", "silver"},   {"isNew", false},  {"speedUpCount", 0},
+                            {"todaySpeedUpCount", 0}};
+    core::Json slots = core::Json::array();
+    for (int32_t i = 0; i < 4; ++i) {
+      slots.push_back(i < filledSlots ? bag : core::Json{{"occupied", false}, {"todaySpeedUpCount", 0}});
+    }
+    slots.front()["speedUpRefreshTime"] = "2026-01-02T00:00:00Z";
+    Caches().BagCache->UpdateCache(
+        {{"matchChests", slots},
+         {"victoryChests", core::Json::array()},
+         {"freeChests", core::Json::array()},
+         {"pendingChests", core::Json::array({bag})},
+         {"questChests", core::Json::array({core::Json{
+                             {"tour", "Tour1"}, {"pointsFilled", 0}, {"subType", "q_small"}, {"positionInCycle", 1}}})},
+         {"openingChestQueue", core::Json::array()}});
+  }
+
+  testing_main_hub::RecordingMainMenuScreens menuScreens{World(), log};
+  MainHubPresentRequestPool requestPool;
+  metagame::PlayerLifetimeEvents events{fx.Backend().Login().Player(), fx.Backend().Login().Preferences()};
+  testing_main_hub::RecordingInboxPopupEvent inbox;
+  testing_main_hub::RecordingTournamentEvent tournament;
+  std::optional<TourUnlockMemory> memory;
+  testing_main_hub::RecordingMainHubPresenter presenter;
+  testing_main_hub::RecordingBattlePassStateHandler battlePass{log};
+  std::shared_ptr<testing_main_hub::RecordingBattlePassProgressBar> bar =
+      std::make_shared<testing_main_hub::RecordingBattlePassProgressBar>(log);
+  testing_main_hub::ScriptedProgressionStates states;
+  shared::AssetLoader assetLoader{World(), *Bench().Library()};
+  SwitchedPremium premium;
+  Monitor monitor{log};
+  services::ExternalRequestHandler external{std::make_shared<services::NullReplayRequestHandler>(),
+                                            std::make_shared<services::NullFriendInviteRequestHandler>()};
+  std::shared_ptr<testing_main_hub::RecordingFriendlyMatchPopup> friendly =
+      std::make_shared<testing_main_hub::RecordingFriendlyMatchPopup>(World(), log);
+  std::shared_ptr<MainMenuViewController> menu;
+};
+
+TEST_F(MainMenuTest, TheFirstPresentationAsksForTheLongListAndLaterOnesForTheShortOne) {
+  LoadBags(0);
+  OpenHome();
+  EXPECT_THAT(*log, Contains("Monitor(Home)"));
+  EXPECT_EQ(menuScreens.replayPlayers, 1);
+  EXPECT_NE(dynamic_cast<services::ReplayRequestHandler*>(external.CurrentReplayRequestHandler().get()), nullptr);
+  EXPECT_THAT(Presented(), ElementsAre("PresentPendingChests"));
+  EXPECT_FALSE(menu->FinishedPresentingRequestPool());
+  FinishPopups();
+  EXPECT_TRUE(menu->FinishedPresentingRequestPool());
+
+  // Pending bags are for the first presentation only, intrusive offers for later ones.
+  hub->Show(1);
+  hub->Show(0);
+  EXPECT_THAT(Presented(), ElementsAre("PresentIntrusiveOffers"));
+  EXPECT_FALSE(menu->FinishedPresentingRequestPool());
+}
+
+TEST_F(MainMenuTest, ASuppressedPresentationAsksForNothingAndRunsNoStep) {
+  LoadBags(0);
+  OpenHome();
+  FinishPopups();
+  Presented();
+  hub->Show(1);
+  hub->SetSuppressPresentRequestPool(true);
+  hub->Show(0);
+  EXPECT_THAT(Presented(), IsEmpty());
+  EXPECT_FALSE(menu->FinishedPresentingRequestPool()) << "no popups asked for, no step run";
+}
+
+TEST_F(MainMenuTest, TheSeasonPointsFlyToTheBarThenTheFriendlyRequestFollowsOrAtOnceWithoutPoints) {
+  battlePass.scoreDelta = 3;
+  OpenHome();
+  friendly->requestsWaiting = true;
+  Take();
+  FinishPopups();
+  EXPECT_EQ(View().RunningFlights(), 1u);
+  EXPECT_THAT(Take(), Contains(::testing::StartsWith("Handler.SeenState(")));
+  Bench().RunSeconds(5.0f);
+  const std::vector<std::string> lines = Take();
+  EXPECT_THAT(lines, Contains("Bar.Step(1)"));
+  EXPECT_THAT(lines, Contains("Friendly.SetupRequest"));
+  EXPECT_EQ(View().RunningFlights(), 0u);
+
+  // No points: no flight, the request at once.
+  battlePass.scoreDelta = 0;
+  friendly->requestsWaiting = true;
+  hub->Show(1);
+  hub->Show(0);
+  EXPECT_EQ(View().RunningFlights(), 0u);
+}
+
+TEST_F(MainMenuTest, WithTheSeasonTrackOffTheQuestsEntryShowsAndTheRequestFollowsAtOnce) {
+  premium.enabled = false;
+  battlePass.scoreDelta = 3;
+  OpenHome();
+  friendly->requestsWaiting = true;
+  EXPECT_EQ(menu->SeasonButton(), nullptr);
+  EXPECT_FALSE(View().GetSeasonButtonView()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(View().GetQuestsButtonView()->GetGameObject().ActiveSelf());
+  Take();
+  FinishPopups();
+  EXPECT_EQ(View().RunningFlights(), 0u);
+  EXPECT_THAT(Take(), Contains("Friendly.SetupRequest"));
+}
+
+TEST_F(MainMenuTest, TheFullSlotsPopupShowsAtTheFirstPlayOnlyAndItsConfirmOpensTheTourSelection) {
+  LoadBags(4);
+  OpenHome();
+  FinishPopups();
+  Take();
+  fx.Backend().AnalyticsEvents().clear();
+
+  View().Play();
+  EXPECT_THAT(Take(), ElementsAre("SlotsFull.Present"));
+  EXPECT_THAT(Events(), ElementsAre("PressedPlayOnMain"));
+  menuScreens.slotsFull->close();
+  EXPECT_FALSE(menu->IsPresenting()) << "closing stays on the home tab";
+
+  View().Play();
+  EXPECT_TRUE(menu->IsPresenting()) << "the popup shows once per login";
+  EXPECT_TRUE(selection->IsPresenting());
+  EXPECT_FALSE(View()._topPanel->ActiveSelf());
+  EXPECT_FALSE(View()._bottomPanel->ActiveSelf());
+  EXPECT_EQ(Bench().AudioPlayer()->GetMusicState(), assets::MetagameAudioCollection::MusicState::kSelectTour);
+  EXPECT_THAT(Take(), Contains("Monitor(TourSelection)"));
+
+  fx.Backend().AnalyticsEvents().clear();
+  View().Play();
+  EXPECT_THAT(Events(), IsEmpty()) << "Play does nothing while the tour selection is up";
+  EXPECT_EQ(menu->DisplayTourSelection(), nullptr);
+}
+
+TEST_F(MainMenuTest, ConfirmingTheFullSlotsPopupOpensTheTourSelection) {
+  LoadBags(4);
+  OpenHome();
+  View().Play();
+  menuScreens.slotsFull->confirm();
+  EXPECT_TRUE(menu->IsPresenting());
+  EXPECT_TRUE(selection->IsPresenting());
+}
+
+TEST_F(MainMenuTest, TheBackKeyLeavesTheTourSelectionAndOtherwiseAsksToQuit) {
+  OpenHome();
+  FinishPopups();
+  ads.canGetFreeCoins = false;
+  ads.canGetFreeStrings = true;
+  menu->PlayCallback();
+  ASSERT_TRUE(menu->IsPresenting());
+  Take();
+
+  menu->Back();
+  EXPECT_FALSE(menu->IsPresenting());
+  EXPECT_FALSE(selection->IsPresenting());
+  EXPECT_TRUE(View()._topPanel->ActiveSelf());
+  EXPECT_TRUE(View()._bottomPanel->ActiveSelf());
+  EXPECT_THAT(Take(), Contains("Monitor(Home)"));
+
+  menu->Back();
+  Bench().RunFrames(1);
+  EXPECT_EQ(Bench().TextOf("PopupTitle"), "quit_confirmation_title");
+  EXPECT_EQ(Bench().TextOf("PopupMessage"), "quit_game_message(game_name)");
+}
+
+TEST_F(MainMenuTest, TheEntranceGrowsTheCellsOneAfterAnotherAndPlayLast) {
+  OpenHome();
+  MainMenuView& view = View();
+  const auto scale = [](auto* element) { return element->GetTransform().LocalScale().x; };
+  // The last cell starts 0.3 s after the first and grows for 0.3 s; Play starts at 0.5 s.
+  Bench().RunSeconds(0.29f);
+  EXPECT_GT(scale(view.bagCells[2].Get()), 0.0f);
+  EXPECT_EQ(scale(view.bagCells[3].Get()), 0.0f);
+  EXPECT_EQ(scale(view._buttonPlay.Get()), 0.0f);
+  Bench().RunSeconds(0.36f);
+  EXPECT_NEAR(scale(view.bagCells[3].Get()), 1.0f, 1e-3f);
+  EXPECT_GT(scale(view._buttonPlay.Get()), 0.0f);
+  Bench().RunSeconds(0.1f);
+  EXPECT_NEAR(scale(view._buttonPlay.Get()), 1.0f, 1e-3f);
+}
+
+TEST_F(MainMenuTest, AnOfferAddedWithoutAnimationSitsAtItsAnchorAndStaysSixSecondsBeforeItHides) {
+  OpenHome();
+  MainMenuView& view = View();
+  engine::GameObject* offer = shared::UiChild(view.GetGameObject(), "Offer", {0.0f, 0.0f}, {120.0f, 80.0f});
+  ui::RectTransform* rect = ui::RectTransform::Of(*offer);
+  view.AddOfferButton(rect, false, true);
+  const engine::Vector3 anchor = view._offerButtonTransform->GetTransform().Position();
+  EXPECT_EQ(rect->GetTransform().Position().x, anchor.x);
+  const MainMenuButtonCycle* cycle = view.ButtonCycle(MainMenuView::KOfferButtonCycle);
+  ASSERT_NE(cycle, nullptr);
+  EXPECT_EQ(cycle->CurrentState(), MainMenuButtonCycleState::Exposed);
+  EXPECT_FLOAT_EQ(cycle->CurrentStateTimeLeft(), MainMenuView::kOfferExposedSeconds);
+
+  // A free-coins button slides in from its own width left of the left anchor in 0.8 s.
+  engine::GameObject* coins = shared::UiChild(view.GetGameObject(), "Coins", {0.0f, 0.0f}, {100.0f, 80.0f});
+  view.AddFreeCoinsButton(ui::RectTransform::Of(*coins), true);
+  const engine::Vector3 left = view._leftOfferButtonTransform->GetTransform().Position();
+  EXPECT_NEAR(coins->GetTransform().Position().x, left.x - 100.0f, 1e-3f);
+  Bench().RunSeconds(MainMenuView::kButtonSlideSeconds + 0.05f);
+  EXPECT_NEAR(coins->GetTransform().Position().x, left.x, 1e-3f);
+}
+
+TEST_F(MainMenuTest, ASecondFlightWaitsHalfTheFirstOnesTimeLeft) {
+  premium.enabled = true;
+  OpenHome();
+  MainMenuView& view = View();
+  int completions = 0;
+  view.RunRewardTrackPointsAnimation(2, 0.0f, nullptr, [&] { ++completions; });
+  const float firstLeft = view.GetAnimatorsTimeLeft();
+  EXPECT_GT(firstLeft, 0.0f);
+  view.RunRewardTrackPointsAnimation(2, 0.0f, nullptr, [&] { ++completions; });
+  // The second one's full time is its delay plus the same run as the first.
+  EXPECT_NEAR(view.GetAnimatorsTimeLeft(), firstLeft * 0.5f + firstLeft, 1e-3f);
+  Bench().RunSeconds(10.0f);
+  EXPECT_EQ(completions, 2);
+}
+
+TEST_F(MainMenuTest, ANewsCountOfZeroShowsTheCounterWithTheBadgeHidden) {
+  OpenHome();
+  for (const auto& [count, badge] : {std::pair{0, false}, {3, true}}) {
+    View().SetupInboxButton([] {}, count);
+    EXPECT_EQ(View()._txNewsCounter->GetText(), std::to_string(count));
+    EXPECT_EQ(View()._pnNewsBadge->ActiveSelf(), badge) << count;
+  }
+}
+
+TEST_F(MainMenuTest, TheHomeIconJumpsTwelveBeatsFromItsPlace) {
+  OpenHome();
+  ui::RectTransform* icon = ui::RectTransform::Of(hub->TView()->GetItemViewAtIndex(0)->GetIconImage()->GetGameObject());
+  const float rest = icon->AnchoredPosition().y;
+  float total = 0.0f;
+  for (const auto& step : MainMenuViewController::BallJumpSteps()) total += step.seconds;
+  EXPECT_NEAR(menu->BallJumpSequence().Duration(), total, 1e-4f);
+  Bench().RunSeconds(0.3f);
+  EXPECT_NEAR(icon->AnchoredPosition().y, rest + 22.0f, 0.5f);
+  Bench().RunSeconds(total);
+  EXPECT_NEAR(icon->AnchoredPosition().y, rest, 1e-3f);
+  EXPECT_NEAR(icon->GetTransform().LocalScale().y, 1.0f, 1e-3f);
+}
+
+TEST_F(MainMenuTest, ThePostPresentationStepAndTheFlightsDoNothingOnceTheHubIsGone) {
+  battlePass.scoreDelta = 3;
+  OpenHome();
+  friendly->requestsWaiting = true;
+  const std::function<void()> finished = std::exchange(presenter.finished, nullptr);
+  finished();
+  ASSERT_EQ(View().RunningFlights(), 1u);
+  Take();
+  // A new root: the hub is dismissed and destroyed with its tabs' views.
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+  Bench().RunSeconds(5.0f);
+  EXPECT_THAT(Take(), Not(Contains("Friendly.SetupRequest")));
+
+  selection.reset();
+  hub.reset();
+  finished();
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace main_hub
