@@ -144,30 +144,27 @@ QuestViewCell::RewardVisual* QuestViewCell::FindRewardVisual(const std::string& 
   return nullptr;
 }
 
-void QuestViewCell::SetupRewardVisual(const std::string& name, assets::SpritePromisePtr sprite, int32_t quantity) {
+QuestViewCell::RewardVisual* QuestViewCell::ShowRewardVisual(const std::string& name, int32_t quantity) {
   RewardVisual* visual = FindRewardVisual(name);
-  if (!visual && name != kDefaultRewardVisual) {
-    SetupRewardVisual(kDefaultRewardVisual, std::move(sprite), quantity);
-    return;
-  }
-  if (!visual) return;
-  if (visual->ImageWrapper) visual->ImageWrapper->SetSprite(std::move(sprite));
+  if (!visual) visual = FindRewardVisual(kDefaultRewardVisual);
+  if (!visual) return nullptr;
   SetText(visual->Quantity, std::to_string(quantity));
   _currentRewardVisual = visual;
   for (RewardVisual& other : _rewardsImages) Show(other.Root, other.Name == visual->Name);
+  return visual;
+}
+
+void QuestViewCell::SetupRewardVisual(const std::string& name, assets::SpritePromisePtr sprite, int32_t quantity) {
+  RewardVisual* visual = ShowRewardVisual(name, quantity);
+  if (visual && visual->ImageWrapper) visual->ImageWrapper->SetSprite(std::move(sprite));
 }
 
 void QuestViewCell::SetupRewardVisual(const std::string& name, assets::SpriteAsset sprite, int32_t quantity) {
-  RewardVisual* visual = FindRewardVisual(name);
-  if (!visual) visual = FindRewardVisual(kDefaultRewardVisual);
-  if (!visual) return;
-  if (visual->ImageWrapper) {
-    visual->ImageWrapper->SetSprite(assets::SpritePromisePtr{});
-    visual->ImageWrapper->SetSprite(std::move(sprite));
-  }
-  SetText(visual->Quantity, std::to_string(quantity));
-  _currentRewardVisual = visual;
-  for (RewardVisual& other : _rewardsImages) Show(other.Root, other.Name == visual->Name);
+  RewardVisual* visual = ShowRewardVisual(name, quantity);
+  if (!visual || !visual->ImageWrapper) return;
+  // A sprite at hand replaces any promise still pending from an earlier use.
+  visual->ImageWrapper->SetSprite(assets::SpritePromisePtr{});
+  visual->ImageWrapper->SetSprite(std::move(sprite));
 }
 
 void QuestViewCell::SetupCellClickedCallback(ClaimWithId claim, Action info, RerollAction reroll, Action reroll_off) {

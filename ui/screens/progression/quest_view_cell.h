@@ -139,6 +139,8 @@ class QuestViewCell : public ui::RecyclingListCell {
                      bool claim_turned_off);
   void SetupClaimButton(bool premium, bool completed, bool claim_turned_off, bool off_interactable);
   RewardVisual* FindRewardVisual(const std::string& name);
+  // Shows the look of `name` (else "default") with the quantity; null when the template has neither.
+  RewardVisual* ShowRewardVisual(const std::string& name, int32_t quantity);
   std::string Text(std::string_view key, const services::LocalizationArguments& arguments = {}) const;
 
   // Frame-loop state.
