@@ -5,6 +5,8 @@
 
 #include "platform/engine/world.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/screens/economy/card_parts.h"
+#include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/shared/button_binding.h"
 
 namespace progression {
@@ -84,6 +86,19 @@ void QuestsPopupView::OnClose() {
 
 void QuestsPopupView::OnClickQuestsBag() {
   if (Action action = _onClickQuestsBagCallback) action();
+}
+
+void QuestsPopupView::ShowBagTooltip(const metagame::BagSummary& summary) {
+  engine::GameObject* holder = _tooltipHolder.Get();
+  if (!holder) return;
+  auto* tooltip = GetWorld().Instantiate<economy::TooltipBagContentView>(_tooltipTemplate, holder);
+  if (!tooltip) return;
+  tooltip->Setup(summary, 0);
+  tooltip->Show();
+}
+
+void QuestsPopupView::DestroyTooltips() {
+  if (engine::GameObject* holder = _tooltipHolder.Get()) economy::DestroyChildren(*holder);
 }
 
 float QuestsPopupView::GetAnimatorsTimeLeft() const {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "metagame/models/metagame_utils.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector.h"
 #include "platform/engine/weak.h"
@@ -51,6 +52,9 @@ class QuestsPopupView : public framework::CanvasView {
   engine::Weak<framework::effects::FxActionPlayer> _transitionEnter;
   engine::Weak<ui::Button> _closeButton;
   engine::Weak<ui::Button> _questsBagButton;
+  // The quest bag's contents tooltip (a TooltipBagContentView) and its parent.
+  std::string _tooltipTemplate;
+  engine::Weak<engine::GameObject> _tooltipHolder;
 
   // Every frame while the view exists.
   Action Updated;
@@ -64,6 +68,9 @@ class QuestsPopupView : public framework::CanvasView {
   void TransitionExit(Action action);
   void OnClose();
   void OnClickQuestsBag();
+  void ShowBagTooltip(const metagame::BagSummary& summary);
+  // Every tooltip still under the holder goes.
+  void DestroyTooltips();
   // A points fly-in from `origin` to the bar; starts after half the longest
   // time left of those running.
   void RunQuestsPointAnimation(int32_t amount, engine::Vector3 origin, StepAction step, Action completion);

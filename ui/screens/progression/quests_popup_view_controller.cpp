@@ -55,6 +55,7 @@ void QuestsPopupViewController::Present() {
 }
 
 void QuestsPopupViewController::Dismiss() {
+  if (QuestsPopupView* view = TView()) view->DestroyTooltips();
   if (!_observing) return;
   _observing = false;
   _services.questsCache.RemoveObserverCallback(_questsObserver);
@@ -117,6 +118,18 @@ void QuestsPopupViewController::DrawBar(int32_t progress, int32_t target) {
           : services::FormatLocalizedText("{0:N0}/{1:N0}",
                                           {static_cast<int64_t>(progress), static_cast<int64_t>(target)});
   view->SetupQuestBagProgress(progress, target, completed, text);
+}
+
+void QuestsPopupViewController::QuestsBagInfoCallback() {
+  QuestsPopupView* view = TView();
+  const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
+  if (!view || !bag) return;
+  try {
+    const metagame::MatchBagConfigPtr config = _services.bagsConfig.GetMatchBagConfigWithType(bag->SubType());
+    if (config) view->ShowBagTooltip(metagame::BagConfigExtensions::GetSummary(*config, bag->TourID()));
+  } catch (const std::out_of_range&) {
+    core::Logger::LogWarning("Quest bag {Type} has no contents for tour {Tour}", bag->SubType(), bag->TourID());
+  }
 }
 
 void QuestsPopupViewController::OnQuestsCacheChanged() {

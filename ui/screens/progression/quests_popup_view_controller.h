@@ -101,6 +101,8 @@ class QuestsPopupViewController final : public framework::ViewControllerImplemen
   void ClaimVictoryBag(engine::Vector3 origin);
   void ShowRerollQuestPopup(const std::string& quest_id, QuestViewCell::LoadingAction loading);
   void ShowOutOfRerollsMessage();
+  // The quest bag's contents for its tour, as a tooltip.
+  void QuestsBagInfoCallback();
   void OnClose();
 
   // ---- Test hooks ----

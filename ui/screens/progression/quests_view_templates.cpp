@@ -10,6 +10,7 @@
 #include "ui/framework/widgets/currency_animation_behaviour.h"
 #include "ui/framework/widgets/loading_content_view.h"
 #include "ui/framework/widgets/purchase_loading_modal.h"
+#include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/progression/quest_reroll_popup_view_controller.h"
 #include "ui/screens/progression/quests_popup_view.h"
 #include "ui/screens/shared/view_templates.h"
@@ -157,6 +158,8 @@ void BuildQuestsPopupView(engine::GameObject& root) {
   view->_loadingView = loading->AddComponent<framework::widgets::LoadingContentView>();
   view->_closeButton = UiPlainButton(*panel, "QuestsClose", {470.0f, 950.0f}, {110.0f, 110.0f});
   view->_currencyAnimator = kQuestPointsFlyInBuilder;
+  view->_tooltipTemplate = economy::kTooltipBagContentViewBuilder;
+  view->_tooltipHolder = UiChild(*bag, "QuestsBagTooltipHolder", {0.0f, -200.0f}, {0.0f, 0.0f});
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "QuestsEnter");
 }
 
