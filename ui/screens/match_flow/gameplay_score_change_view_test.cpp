@@ -33,10 +33,9 @@ class ScoreChangeTest : public ::testing::Test {
 };
 
 TEST_F(ScoreChangeTest, BehindTheOverlayTheGoalShowsNewScoresAtTheClipEventAndItsEndArmsTheMatchPoint) {
-  auto overlay =
-      CreateGameplayViewController(bench.World(), kGameplayViewBuilder, kGameplayScoresViewBuilder,
-                                   kGameplayScoreChangeViewBuilder, shared::kShortLivedMessageViewBuilder, true,
-                                   nullptr, nullptr, nullptr, &texts);
+  auto overlay = CreateGameplayViewController(bench.World(), kGameplayViewBuilder, kGameplayScoresViewBuilder,
+                                              kGameplayScoreChangeViewBuilder, shared::kShortLivedMessageViewBuilder,
+                                              true, nullptr, nullptr, nullptr, &texts);
   auto* banner = dynamic_cast<GameplayScoreChangeView*>(&overlay->TView()->GameplayScoreChangeView());
   ASSERT_NE(banner, nullptr) << "the overlay installs the template's banner";
   overlay->Setup("Ann", "Bob", 120, 80, 1.0f);
@@ -46,8 +45,8 @@ TEST_F(ScoreChangeTest, BehindTheOverlayTheGoalShowsNewScoresAtTheClipEventAndIt
   EXPECT_EQ(bench.TextOf("textPlayerName"), "Ann");
   EXPECT_EQ(bench.TextOf("textOpponentName"), "Bob");
 
-  ui::Animator& matchPoint = *static_cast<GameplayScoresView&>(overlay->GetGameplayScoresView())
-                                  ._matchPointAnimator.Get();
+  ui::Animator& matchPoint =
+      *static_cast<GameplayScoresView&>(overlay->GetGameplayScoresView())._matchPointAnimator.Get();
   overlay->ShowMatchPointMessage(false);
   const size_t armed = matchPoint.TriggerLog().size();
   overlay->SetupHomeScore("2", "1");
