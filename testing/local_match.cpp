@@ -315,7 +315,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   for (size_t i = 0; i < clients.size(); ++i) {
     outcome.clientExitCodes.push_back(
         WaitForExit(clients[i], std::chrono::duration_cast<std::chrono::milliseconds>(play_time)));
-    for (const auto& line : PrintedLines(client_logs[i])) print("  " + line);
+    outcome.clientLines.push_back(PrintedLines(client_logs[i]));
+    for (const auto& line : outcome.clientLines.back()) print("  " + line);
   }
 
   WaitFor(
@@ -348,6 +349,18 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     if (!file) return finish("the match server stored no replay at " + report.replayurl());
     outcome.replays.push_back(DescribeReplay(name, *file));
     print("the match server stored " + outcome.replays.back());
+    if (options.watchReplay && outcome.replays.size() == 1) {
+      const std::filesystem::path path = options.logFolder / name;
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
+      const std::filesystem::path replay_log = options.logFolder / "replay.log";
+      const pid_t replay = veskel::cluster::testing::SpawnProcess({options.clientProgram, "--replay", path.string()},
+                                                                  {}, replay_log.string());
+      outcome.replayExitCode = WaitForExit(replay, std::chrono::seconds(60));
+      outcome.replayLines = PrintedLines(replay_log);
+      print("the replay of " + name + " played back:");
+      for (const auto& line : outcome.replayLines) print("  " + line);
+    }
   }
   if (options.drainDuringMatch) {
     outcome.serverExitCode = WaitForExit(server, std::chrono::seconds(10));

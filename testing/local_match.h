@@ -33,6 +33,8 @@ struct LocalMatchOptions {
   // First `clientProgram --boot`, with a collector that writes each batch it takes as a JSON line to
   // "telemetry.jsonl" in the log folder.
   bool bootClient = false;
+  // Last, `clientProgram --replay` plays the replay file of the first report back.
+  bool watchReplay = false;
   // The programs' logs; the caller removes the folder.
   std::filesystem::path logFolder;
   std::function<void(const std::string&)> print;
@@ -62,6 +64,11 @@ struct LocalMatchOutcome {
   std::vector<std::string> replays;
   // With bootClient, once the boot ended.
   std::optional<TelemetryArrivals> telemetry;
+  // The lines each client printed itself, in the clients' order (team A's first).
+  std::vector<std::vector<std::string>> clientLines;
+  // With watchReplay: how the replay's playback ended and the lines it printed.
+  std::optional<int> replayExitCode;
+  std::vector<std::string> replayLines;
 };
 
 // The configs a local backend serves: no items or bots, and `points` to win every match.

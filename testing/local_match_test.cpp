@@ -2,7 +2,7 @@
 // each batch once; the match server joins the cluster, downloads its configs and hosts the match the test backend
 // creates; two client programs play it through the relay; both end reports reach the backend, each naming a replay
 // file the server stored; a SIGTERM during the match refuses new matches, lets this one end and stops the server
-// with 0.
+// with 0; the client program plays the first stored replay back with the goals and the result the players saw.
 
 #include "testing/local_match.h"
 
@@ -26,6 +26,7 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   options.points = 2;
   options.drainDuringMatch = true;
   options.bootClient = true;
+  options.watchReplay = true;
   options.logFolder = std::filesystem::temp_directory_path() / ("dp-local-match-" + std::to_string(getpid()));
   std::vector<std::string> lines;
   options.print = [&lines](const std::string& line) { lines.push_back(line); };
@@ -55,6 +56,24 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
     EXPECT_EQ(replay.find(" 0 transmissions"), std::string::npos) << replay;
     EXPECT_NE(replay.find("then the end "), std::string::npos) << replay;
   }
+  // The first report's replay plays back headless with the goals the players saw, in their order, and their result.
+  EXPECT_EQ(outcome.replayExitCode, 0) << printed;
+  auto scores = [](const std::vector<std::string>& printedLines, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const auto& line : printedLines) {
+      const size_t at = line.find("team A ");
+      if (line.find(prefix) != std::string::npos && at != std::string::npos) found.push_back(line.substr(at));
+    }
+    return found;
+  };
+  ASSERT_EQ(outcome.clientLines.size(), 2u);
+  EXPECT_FALSE(scores(outcome.clientLines[0], "Goal at ").empty()) << printed;
+  EXPECT_EQ(scores(outcome.replayLines, "Goal at "), scores(outcome.clientLines[0], "Goal at ")) << printed;
+  const std::vector<std::string> played = scores(outcome.clientLines[0], "result team A");
+  const std::vector<std::string> replayed = scores(outcome.replayLines, "Replay result: team A");
+  ASSERT_EQ(played.size(), 1u) << printed;
+  ASSERT_EQ(replayed.size(), 1u) << printed;
+  EXPECT_EQ(replayed[0], played[0].substr(0, played[0].find(" team B") + 7)) << printed;
   std::sort(ignored.begin(), ignored.end());
   EXPECT_EQ(ignored, (std::vector<std::string>{"player-a", "player-b"}));
   EXPECT_EQ(outcome.serverExitCode, 0) << "drained, then stopped by itself";

@@ -4,11 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/matches/replay_match_data.h"
 #include "assets/arenas/arena_scene_collection_extensions.h"
 #include "core/config/defines.h"
 #include "core/logging/logger.h"
-#include "match/descriptors/match_data_factory.h"
-#include "match/descriptors/matchmaking_data_factory.h"
 #include "match/networking/gameplay_client.h"
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/loopback.h"
@@ -173,14 +172,7 @@ class Playback final : public std::enable_shared_from_this<Playback> {
   void Build() {
     const gameplay_data::BasicMatchData& recorded = replay_->MatchData();
     try {
-      core::Parsed<gameplay_data::ServerMatchmakingData> matchmaking =
-          match_descriptors::MatchmakingDataFactory::CreateMatchmakingData(recorded);
-      if (!matchmaking) throw std::invalid_argument(matchmaking.Error());
-      match_descriptors::MatchDataFactory::GameIds gameIds;
-      for (const auto& [playerId, gameId] : recorded.GameIds()) gameIds.Set(playerId, gameId);
-      // A replay starts at once, whatever delay the recording holds.
-      server_match_data_ =
-          match_descriptors::MatchDataFactory::CreateServerMatchData(*matchmaking, "", gameIds, recorded.seed, 0);
+      server_match_data_ = CreateReplayServerMatchData(recorded);
     } catch (const std::exception& error) {
       core::Logger::LogError("The replay's match does not build: {error}", std::string(error.what()));
       Exit();

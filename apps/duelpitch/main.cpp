@@ -2,9 +2,11 @@
 // match on an in-process relay and one against the bot; with --boot it boots from its built-in content against the
 // in-process fake backend and stops where the game's wiring begins (boot.h); with --join it plays one online match
 // against a match server, as one of its two players, with scripted input (the access token comes from
-// DUELPITCH_ACCESS_TOKEN, never from the command line).
+// DUELPITCH_ACCESS_TOKEN, never from the command line); with --replay it plays a recorded match back from its
+// ".vrp" file, headless, through a replay room and a spectator.
 //
 //   duelpitch --boot
+//   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]
 
 #include <algorithm>
@@ -12,6 +14,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "app/matches/headless_online_match.h"
+#include "app/matches/headless_replay.h"
 #include "apps/duelpitch/boot.h"
 #include "core/config/defines.h"
 #include "core/config/runtime_configuration.h"
@@ -81,7 +88,8 @@ bool PlayHeadlessBotMatch() {
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
 constexpr const char* kUsage =
-    "usage: duelpitch [--boot | --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]]";
+    "usage: duelpitch [--boot | --replay FILE | --join HOST:PORT --match ID --player ID --team-a ID --team-b ID\n"
+    "                 [--points N]]";
 
 void PrintHelp() {
   std::printf(
@@ -90,6 +98,8 @@ void PrintHelp() {
       "in-process relay and one match against the bot, and prints their goals and results.\n\n"
       "  --boot             boot from the built-in content against the in-process fake backend (nothing leaves the\n"
       "                     process) and stop where the game's wiring begins\n"
+      "  --replay FILE      play the recorded match in the replay file FILE (\".vrp\") back on fixed frames, from its\n"
+      "                     first player's side, and print its goals and its recorded result\n"
       "  --join HOST:PORT   play one online match on the match server at HOST:PORT as one of its two players, with\n"
       "                     scripted input; the access token comes from DUELPITCH_ACCESS_TOKEN\n"
       "  --match ID         the match's id (with --join)\n"
@@ -99,8 +109,9 @@ void PrintHelp() {
       "  --points N         goals that win the match, 1 to 99 (with --join; default 7)\n"
       "  -h, --help         this text\n\n"
       "Its own lines go to standard error, its JSON log lines to standard output.\n\n"
-      "Exit codes: 0 every match ended (and, with --join, the server answered the end report) or, with --boot,\n"
-      "stopped where the game's wiring begins; 1 a match or the boot failed, with a line saying why; %d a bad\n"
+      "Exit codes: 0 every match ended (and, with --join, the server answered the end report; with --replay, the\n"
+      "replay reached its end) or, with --boot, stopped where the game's wiring begins; 1 a match, the replay or\n"
+      "the boot failed (a replay file that cannot be read or is damaged too), with a line saying why; %d a bad\n"
       "option.\n",
       kUsage, kExitUsage);
 }
@@ -113,9 +124,10 @@ std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t h
 }
 
 struct CommandLine {
-  enum class Mode { LocalMatches, Help, Boot, Join };
+  enum class Mode { LocalMatches, Help, Boot, Join, Replay };
   Mode mode = Mode::LocalMatches;
   matches::OnlineMatchTicket ticket;
+  std::string replayFile;
 };
 
 // The command line; failure: the one-line reason.
@@ -124,6 +136,7 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
   CommandLine line;
   bool boot = false;
   bool joined = false;
+  std::optional<std::string> replay;
   std::string first_ticket_flag;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
@@ -133,6 +146,11 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
     }
     if (flag == "--boot") {
       boot = true;
+      continue;
+    }
+    if (flag == "--replay") {
+      if (i + 1 >= argc) return "missing value after --replay";
+      replay = argv[++i];
       continue;
     }
     if (std::find(std::begin(kTicketFlags), std::end(kTicketFlags), flag) == std::end(kTicketFlags)) {
@@ -162,6 +180,13 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
       if (!points) return "--points takes a number from 1 to 99, not " + value;
       ticket.points = *points;
     }
+  }
+  if (replay) {
+    if (boot) return "--replay takes no other option, not --boot";
+    if (!first_ticket_flag.empty()) return "--replay takes no other option, not " + first_ticket_flag;
+    line.mode = CommandLine::Mode::Replay;
+    line.replayFile = *replay;
+    return line;
   }
   if (boot) {
     if (!first_ticket_flag.empty()) return "--boot takes no other option, not " + first_ticket_flag;
@@ -215,6 +240,69 @@ int PlayOnlineMatch(const matches::OnlineMatchTicket& ticket) {
   return 0;
 }
 
+// The replay in `path`, or why it cannot be played.
+std::variant<std::shared_ptr<const networking::Replay>, std::string> ReadReplay(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return "cannot read the replay file " + path;
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return "cannot read the replay file " + path;
+  try {
+    std::optional<networking::Replay> replay = networking::ReplaySerializer::Parse(bytes, std::nullopt);
+    if (!replay) return "the replay file " + path + " was recorded by another version of the game";
+    return std::make_shared<const networking::Replay>(std::move(*replay));
+  } catch (const std::exception& error) {
+    return "the replay file " + path + " is damaged: " + error.what();
+  }
+}
+
+// Plays the replay in `path` back on fixed frames; prints each goal and the recorded result. 0 when the replay
+// reached its end, 1 when the file cannot be read or played.
+int PlayReplay(const std::string& path) {
+  constexpr float kFrameSeconds = 1.0f / 60.0f;
+  constexpr int kMaxFrames = 60 * 60 * 15;  // fifteen minutes of play
+  const auto read = ReadReplay(path);
+  if (const auto* error = std::get_if<std::string>(&read)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return 1;
+  }
+  const auto& replay = std::get<std::shared_ptr<const networking::Replay>>(read);
+  std::fprintf(stderr, "Replay of match %s: %zu recorded entries\n", replay->MatchData().matchId.c_str(),
+               replay->MessageHistory().Messages().size());
+  matches::HeadlessReplay playback(replay);
+  playback.Start();
+  const bool teamA = playback.ViewpointTeam() == gameplay_data::Team::A;
+  size_t shown = 0;
+  for (int frame = 0; frame < kMaxFrames && !playback.Finished(); ++frame) {
+    playback.Step(kFrameSeconds);
+    for (; shown < playback.Goals().size(); ++shown) {
+      const auto& goal = playback.Goals()[shown];
+      std::fprintf(stderr, "Goal at %.1f s: team A %d - %d team B\n", playback.World().GetTime().GameTimeAsDouble(),
+                   teamA ? goal.own : goal.opponent, teamA ? goal.opponent : goal.own);
+    }
+  }
+  if (!playback.End()) {
+    std::fprintf(stderr, "The replay did not end: %s\n",
+                 playback.Error().empty() ? "out of time" : playback.Error().c_str());
+    return 1;
+  }
+  const networking::ReplayMatchEndedMessage& end = *playback.End();
+  // A team without an entry shows 0 and no forfeit.
+  auto score = [&end](gameplay_data::Team team) {
+    const int32_t* found = end.scores.Find(team);
+    return found ? *found : 0;
+  };
+  auto forfeited = [&end](gameplay_data::Team team) {
+    const bool* found = end.forfeited.Find(team);
+    return found && *found;
+  };
+  std::string forfeits;
+  if (forfeited(gameplay_data::Team::A)) forfeits += ", team A forfeited";
+  if (forfeited(gameplay_data::Team::B)) forfeits += ", team B forfeited";
+  std::fprintf(stderr, "Replay result: team A %d - %d team B%s\n", score(gameplay_data::Team::A),
+               score(gameplay_data::Team::B), forfeits.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,6 +331,7 @@ int main(int argc, char** argv) {
 
   if (command_line.mode == CommandLine::Mode::Boot) return boot::RunBoot();
   if (command_line.mode == CommandLine::Mode::Join) return PlayOnlineMatch(command_line.ticket);
+  if (command_line.mode == CommandLine::Mode::Replay) return PlayReplay(command_line.replayFile);
 
   // Verbose: the whole record is long and only a developer wants it.
   core::ReleaseRuntimeConfiguration runtime_configuration;

@@ -1,6 +1,9 @@
-# Runs `duelpitch` with --help and with bad command lines, and --join to a port where nothing listens: each case's
-# exit code and the line it must print (standard output and standard error together).
+# Runs `duelpitch` with --help and with bad command lines, --join to a port where nothing listens, and --replay of a
+# missing and of a damaged file: each case's exit code and the line it must print (standard output and standard
+# error together).
 set(join_ids "--match m1 --player a --team-a a --team-b b")
+set(damaged "${CMAKE_CURRENT_BINARY_DIR}/options-test-damaged.vrp")
+file(WRITE "${damaged}" "not a replay")
 set(cases
   "--help|0|usage: duelpitch"
   "-h|0|--join HOST:PORT"
@@ -11,7 +14,12 @@ set(cases
   "--join|64|missing value after --join"
   "--join 127.0.0.1|64|--join takes HOST:PORT, not 127.0.0.1"
   "--join 127.0.0.1:1|64|--join needs --match"
-  "--join 127.0.0.1:1 ${join_ids}|1|nothing answered at 127.0.0.1:1")
+  "--join 127.0.0.1:1 ${join_ids}|1|nothing answered at 127.0.0.1:1"
+  "--replay|64|missing value after --replay"
+  "--replay x.vrp --boot|64|--replay takes no other option, not --boot"
+  "--replay x.vrp --match m1|64|--replay takes no other option, not --match"
+  "--replay ${CMAKE_CURRENT_BINARY_DIR}/missing.vrp|1|cannot read the replay file"
+  "--replay ${damaged}|1|options-test-damaged.vrp is damaged")
 foreach(case ${cases})
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 shown)
@@ -25,3 +33,4 @@ foreach(case ${cases})
     message(SEND_ERROR "duelpitch ${shown}: expected ${expected_code} and \"${expected_line}\", got ${code}: ${output}")
   endif()
 endforeach()
+file(REMOVE "${damaged}")

@@ -50,6 +50,12 @@ void DiroriRoderuGameplayViewController::StartMatch() {
   StartWith(&SoccerGameplayBridge::Create, nullptr);
 }
 
+void DiroriRoderuGameplayViewController::StartReplay(const std::string& viewpointPlayerId) {
+  _scoreViewWrapper->SetupReplay();
+  replayViewpoint_ = viewpointPlayerId;
+  StartWith(&SoccerGameplayBridge::Create, nullptr);
+}
+
 void DiroriRoderuGameplayViewController::StartCoachMatch(metagame::ITutorialClient& tutorialClient) {
   _scoreViewWrapper->SetupOnboarding();
   StartWith(&SoccerGameplayBridge::CreateCoachMatch, &tutorialClient);
@@ -80,6 +86,11 @@ void DiroriRoderuGameplayViewController::OnMatchLoaded(metagame::ITutorialClient
     // The screen went while the scene loaded: the scene and the object moved
     // into it go too, and no match starts.
     adapter->Cleanup();
+    return;
+  }
+  if (replayViewpoint_) {
+    adapter->PlaySpectator(*services_.runtimeConfiguration, services_.matchData, services_.gameplayClient,
+                           *replayViewpoint_);
     return;
   }
   std::shared_ptr<metagame::TutorialCache> tutorialCache = services_.cacheCollection.TutorialCache;

@@ -6,7 +6,8 @@
 // then creates the match object, installs the overlay as the match's HUD
 // (before the objects scene can finish loading) and, once the scene has
 // loaded, starts play with the local player id and the tutorial cache read
-// at that moment. Present starts the game loop, closes the "loading" view
+// at that moment. A replay start plays the match as a spectator from the
+// given viewpoint's side instead, without the forfeit button. Present starts the game loop, closes the "loading" view
 // and starts the match handler whether the scene has loaded or not; a
 // disconnection freezes the match and shows one error popup on the window
 // whose button leaves the match; Dismiss cleans the match host, destroys
@@ -19,6 +20,7 @@
 // no match (it only cleans the host again). Frame-loop only.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/bundles/asset_bundle_library.h"
@@ -74,10 +76,12 @@ class DiroriRoderuGameplayViewController final
   DiroriRoderuGameplayViewController(engine::World& world, const std::string& viewTemplate, Services services);
   ~DiroriRoderuGameplayViewController() override;
 
-  // Exactly one of the three, before the screen is presented; the screen
+  // Exactly one of the four, before the screen is presented; the screen
   // must be shared-owned. StartCoachMatch and StartOnboarding keep
   // `tutorialClient`, which must outlive the match.
   void StartMatch();
+  // `viewpointPlayerId` is one of the match data's players.
+  void StartReplay(const std::string& viewpointPlayerId);
   void StartCoachMatch(metagame::ITutorialClient& tutorialClient);
   void StartOnboarding(metagame::ITutorialClient& tutorialClient);
   // Subscribes to the handler's OnDisconnected and OnEnded until Dismiss.
@@ -118,6 +122,8 @@ class DiroriRoderuGameplayViewController final
   std::shared_ptr<framework::IGenericPopupViewController> disconnectionPopup_;
   bool disconnectionShown_ = false;
   bool dismissed_ = false;
+  // Set by the replay start: the watched side.
+  std::optional<std::string> replayViewpoint_;
 };
 
 }  // namespace front_end

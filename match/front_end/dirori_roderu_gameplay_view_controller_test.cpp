@@ -174,6 +174,21 @@ TEST_F(MatchScreenTest, StartInstallsTheOverlayBeforeTheSceneLoadsAndPresentWait
   EXPECT_EQ(host->GetGameObject().GetTransform().Root().GetGameObject().GetScene(), active);
 }
 
+TEST_F(MatchScreenTest, AReplayStartWatchesFromTheViewpointsSideWithoutTheForfeitButton) {
+  MakeScreen();
+  screen->StartReplay(data->P2()->PlayerId());
+  EXPECT_THAT(Overlay().calls,
+              ::testing::IsSupersetOf({"overlay.HideEverything", "overlay.ShowTrophies", "overlay.ShowScores"}));
+  EXPECT_FALSE(Contains(Overlay().calls, "overlay.SetForfeitVisible(true)"));
+  screen->SetMatchHandler(handler);
+  screen->PresentImplementation();
+  Step(3);
+  ASSERT_NE(Manager(), nullptr);
+  EXPECT_TRUE(Manager()->IsSpectator());
+  EXPECT_EQ(Manager()->LocalTeam(), gameplay_data::Team::B);
+  EXPECT_FALSE(Manager()->IsSinglePlayer()) << "a recorded bot is a remote player too";
+}
+
 TEST_F(MatchScreenTest, AnOrdinaryMatchShowsItsScoresOnTheOverlay) {
   StartAndPresent();
   ASSERT_NE(Manager(), nullptr);

@@ -120,6 +120,12 @@ void ScoreViewWrapper::SetupMatch() {
   gameplayViewController_->SetForfeitVisible(true);
 }
 
+void ScoreViewWrapper::SetupReplay() {
+  gameplayViewController_->HideEverything();
+  gameplayViewController_->ShowTrophies();
+  gameplayViewController_->ShowScores();
+}
+
 void ScoreViewWrapper::SetupOnboarding() {
   gameplayViewController_->HideEverything();
   gameplayViewController_->HideTrophies();

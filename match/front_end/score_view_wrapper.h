@@ -69,6 +69,8 @@ class ScoreViewWrapper final : public simulation::IHudAdapter {
   // ---- What the match screen uses.
   // Scores, trophies and the forfeit button.
   void SetupMatch();
+  // Scores and trophies without the forfeit button: a watched replay.
+  void SetupReplay();
   // Scores only.
   void SetupOnboarding();
   void Destroy();

@@ -190,7 +190,7 @@ void Ball::StuckRule() {
     const float z = GetTransform().Position().z;
     ResetStuckTicks();
     const uint8_t id = z < 0.0f ? 1 : 0;
-    if (_manager->IsSinglePlayer() || id == _manager->LocalPlayerId()) SendOut(id);
+    if (_manager->GetPlayerById(id)->HasLocalAuthority()) SendOut(id);
   }
   _previousPosition = s;
 }

@@ -75,12 +75,21 @@ void HeadlessMatch::Play() {
   }
 }
 
+HeadlessMatch::Client& HeadlessMatch::Spectate(uint8_t viewpointSlot) {
+  spectator_ = std::make_unique<Client>(netcode::InProcessRelay::kSpectatorSlot);
+  spectator_->scripted = false;
+  spectator_->host->PlaySpectator(spectator_->configuration, data_, relay_.Spectator(),
+                                  viewpointSlot == 0 ? data_->P1()->PlayerId() : data_->P2()->PlayerId());
+  return *spectator_;
+}
+
 void HeadlessMatch::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     for (auto& client : clients_) {
       if (client->scripted && client->host->Manager()) ScriptedPlayer::Act(*client->host->Manager());
       client->world.RunFrame(kFrameSeconds);
     }
+    if (spectator_) spectator_->world.RunFrame(kFrameSeconds);
     relay_.Pump();
   }
 }

@@ -66,6 +66,10 @@ class HeadlessMatch {
   // Starts the match on both clients (team A's first). Change tuning or the
   // remote configuration of either client before it.
   void Play();
+  // A third client that watches the match from `viewpointSlot`'s side: it
+  // gets every transmission once, as a replay plays back, and stepped with
+  // the players. REQUIRES: Play ran; called once.
+  Client& Spectate(uint8_t viewpointSlot);
   // REQUIRES: Play ran.
   void Step(int frames = 1);
   // Steps until both managers ended or `maxFrames` ran; true when both ended.
@@ -81,6 +85,7 @@ class HeadlessMatch {
   std::shared_ptr<gameplay_data::MatchData> data_;
   netcode::InProcessRelay relay_;
   std::array<std::unique_ptr<Client>, 2> clients_;
+  std::unique_ptr<Client> spectator_;
 };
 
 // HeadlessBotMatch is a match against the bot inside one process, as a bot

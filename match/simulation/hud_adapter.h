@@ -77,6 +77,7 @@ class RecordingHudAdapter final : public IHudAdapter {
     int32_t own = 0;
     int32_t opponent = 0;
     bool isHome = false;
+    bool operator==(const Goal&) const = default;
   };
 
   void Setup(const gameplay_data::IPlayerGameplayProfile& local,

@@ -134,9 +134,24 @@ void KestrumAdapter::OnDestroy() {
 void KestrumAdapter::Play(const core::IRuntimeConfiguration& configuration,
                           std::shared_ptr<gameplay_data::MatchData> data,
                           std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId) {
+  StartWithoutTutorial(false, configuration, std::move(data), std::move(gameplayClient), playerId);
+}
+
+void KestrumAdapter::PlaySpectator(const core::IRuntimeConfiguration& configuration,
+                                   std::shared_ptr<gameplay_data::MatchData> data,
+                                   std::shared_ptr<netcode::IGameplayClient> gameplayClient,
+                                   const std::string& viewpointPlayerId) {
+  StartWithoutTutorial(true, configuration, std::move(data), std::move(gameplayClient), viewpointPlayerId);
+}
+
+void KestrumAdapter::StartWithoutTutorial(bool spectator, const core::IRuntimeConfiguration& configuration,
+                                          std::shared_ptr<gameplay_data::MatchData> data,
+                                          std::shared_ptr<netcode::IGameplayClient> gameplayClient,
+                                          const std::string& playerId) {
   // The last tutorial driver lives until here: its views may still call it.
   onboardingCompleted_ = {};
   onboarding_ = std::make_unique<NullOnboarding>();
+  spectator_ = spectator;
   StartMatch(configuration, std::move(data), std::move(gameplayClient), playerId);
 }
 
@@ -147,6 +162,7 @@ void KestrumAdapter::PlayOnboarding(const core::IRuntimeConfiguration& configura
   onboardingCompleted_ = {};
   std::unique_ptr<IOnboarding> made = onboardingFactory_ ? onboardingFactory_() : nullptr;
   onboarding_ = made ? std::move(made) : std::make_unique<NullOnboarding>();
+  spectator_ = false;
   if (hasFinishedTutorial_ && hasFinishedTutorial_()) return;
   // Subscribed before the manager's reset, so the match ends first.
   onboardingCompleted_ = onboarding_->OnOnboardingCompleted().Subscribe([this] {
@@ -187,6 +203,7 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   manager_->SetMatchClient(&slot_);
   manager_->SetHasFinishedTutorial(hasFinishedTutorial_);
   manager_->SetOnboarding(onboarding_.get());
+  manager_->SetSpectator(spectator_);
   target_ = std::make_unique<KestrumSyncTarget>(*manager_);
   manager_->SetStateSync(
       [this](std::span<const uint8_t> data, bool reliable, bool echo) { slot_.SendPacket(data, reliable, echo); },
@@ -194,7 +211,7 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   KestrumManager::Gameplay gameplay = scene_.gameplay;
   gameplay.adapter = this;
   manager_->Initialize(client_->LocalPlayerTeam(), gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
-                       singlePlayer, *matchContext_, matchData_, *configuration_);
+                       singlePlayer && !spectator_, *matchContext_, matchData_, *configuration_);
   if (KestrumCalibration* panel = scene_.gameplay.calibration) {
     target_->SetCalibrationHandler([panel](std::span<const uint8_t> data) { panel->ApplyReceived(data); });
     // Echoed, so both clients apply it from the relay; alone, at once.
@@ -244,6 +261,10 @@ void KestrumAdapter::HideGoalTexts() {
 
 void KestrumAdapter::OnMatchReceivePacket(uint8_t id, std::span<const uint8_t> data, int32_t latency) {
   if (!manager_ || !target_) return;
+  if (spectator_ && id > 1) {
+    GetWorld().GetConsole().LogWarning("Dropped a message of seat " + std::to_string(id) + ", which the match lacks");
+    return;
+  }
   const std::unique_ptr<netcode::KestrumSync> message = netcode::UnfoldSync(data, *log_);
   if (!message) return;  // UnfoldSync logged why
   message->Apply(*target_, id, latency);
@@ -301,7 +322,8 @@ void KestrumAdapter::SetupSpecialPower() {
   const tuning::CheatsMenu& cheats = m.Cheats();
   GameplayEventsExposer* events = m.GetGameplayEventsExposer();
   const bool finished = !hasFinishedTutorial_ || hasFinishedTutorial_();
-  if (!finished || !events) {
+  // A spectator's special powers show in the received kicks and messages.
+  if (!finished || !events || spectator_) {
     m.SetSpecialPowerShot(std::make_unique<DisabledSpecialPowerShot>(cheats));
     hud_->SetupSpecialPowerTrigger(false, {});
     hud_->HideSpecialPower();
@@ -360,6 +382,10 @@ void KestrumAdapter::Update() {
   if (!manager_) return;
   UpdateDebugValues();
   hud_->UpdateDebug(client_->Ping(), client_->PackageLoss());
+  if (spectator_) {
+    RefreshUIScoreTexts();
+    return;
+  }
   if (IsJoystickMovementEnabled()) {
     const Vector2 stick = scene_.gameplay.joystick->Direction();
     const float sign = &LocalPlayer() == manager_->player1 ? -1.0f : 1.0f;
@@ -483,7 +509,7 @@ void KestrumAdapter::ReadCheatInputs() {
 // ---- Moves.
 
 void KestrumAdapter::MovePlayer(Vector3 position) {
-  if (!manager_) return;
+  if (!manager_ || spectator_) return;
   Player& local = LocalPlayer();
   _moveDirection = position;
   local.placement = position;
@@ -497,7 +523,8 @@ void KestrumAdapter::MovePlayer(Vector3 position) {
 void KestrumAdapter::SendLocalPlayerState() { LocalPlayer().TrySyncPlayer(); }
 
 void KestrumAdapter::DoMove(const MoveInfo& info) {
-  if (!manager_ || manager_->Ended() || manager_->Cheats().UseJoystick() || manager_->DisableMovement) return;
+  if (!manager_ || spectator_ || manager_->Ended() || manager_->Cheats().UseJoystick() || manager_->DisableMovement)
+    return;
   if (scene_.gameplay.tapToMoveFeedback) scene_.gameplay.tapToMoveFeedback->Animate(info.position);
   Player& local = LocalPlayer();
   local.autoChase = false;
@@ -603,7 +630,7 @@ bool KestrumAdapter::IsSwipingBackwards(const KickInfo& info) const {
 }
 
 void KestrumAdapter::DisplayKickPrediction(const KickInfo& info) {
-  if (!manager_) return;
+  if (!manager_ || spectator_) return;
   manager_->GetSpecialPowerShot().NotifyPlayerShooting();
   if (IsSwipingBackwards(info) || manager_->DisableShooting) return;
   TryBeginAutoKick();
@@ -616,7 +643,8 @@ void KestrumAdapter::DisplayKickPrediction(const KickInfo& info) {
 }
 
 void KestrumAdapter::DoKick(const KickInfo& info) {
-  if (!manager_ || !LocalPlayer().hasBall() || IsSwipingBackwards(info) || manager_->DisableShooting) return;
+  if (!manager_ || spectator_ || !LocalPlayer().hasBall() || IsSwipingBackwards(info) || manager_->DisableShooting)
+    return;
   EndUpdateKickCountdown();
   DoKickD(info);
 }
@@ -664,7 +692,7 @@ void KestrumAdapter::QueueAndFireReleasePush() {
 // ---- Dash and jump.
 
 void KestrumAdapter::DoDive(DiveInfo& info) {
-  if (!manager_ || manager_->DisableDefense || LocalPlayer().hasBall()) return;
+  if (!manager_ || spectator_ || manager_->DisableDefense || LocalPlayer().hasBall()) return;
   if (_didAutoKick) {
     _didAutoKick = false;
     return;

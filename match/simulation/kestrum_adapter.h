@@ -158,6 +158,14 @@ class KestrumAdapter final : public engine::Component,
   // runs with the null tutorial driver.
   void Play(const core::IRuntimeConfiguration& configuration, std::shared_ptr<gameplay_data::MatchData> data,
             std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
+  // A watched match (a replay): both players are remote and the match
+  // follows the received messages alone (KestrumManager::SetSpectator);
+  // `viewpointPlayerId` only chooses the camera's and the HUD's team. A
+  // message of a seat other than 0 or 1 is logged and dropped. Throws as
+  // Play.
+  void PlaySpectator(const core::IRuntimeConfiguration& configuration, std::shared_ptr<gameplay_data::MatchData> data,
+                     std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& viewpointPlayerId);
+  bool IsSpectating() const { return spectator_; }
   // A tutorial match: a new driver from the factory, kept until the next
   // match. A player who finished the tutorial gets no match at all;
   // otherwise the driver's completion logs "Finished tutorial" and ends the
@@ -267,6 +275,9 @@ class KestrumAdapter final : public engine::Component,
   void ResetScoreCache() { _score0 = _score1 = -1; }
   // The descriptor's profile of the local player or of the opponent.
   const gameplay_data::IPlayerGameplayProfile& DescriptorProfile(bool local) const;
+  void StartWithoutTutorial(bool spectator, const core::IRuntimeConfiguration& configuration,
+                            std::shared_ptr<gameplay_data::MatchData> data,
+                            std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
   void StartMatch(const core::IRuntimeConfiguration& configuration, std::shared_ptr<gameplay_data::MatchData> data,
                   std::shared_ptr<netcode::IGameplayClient> gameplayClient, const std::string& playerId);
   void SetupSpecialPower();
@@ -295,6 +306,7 @@ class KestrumAdapter final : public engine::Component,
   KestrumManager* manager_ = nullptr;
   std::unique_ptr<KestrumSyncTarget> target_;
   std::function<bool()> hasFinishedTutorial_;
+  bool spectator_ = false;
   OnboardingFactory onboardingFactory_;
   std::unique_ptr<IOnboarding> onboarding_ = std::make_unique<NullOnboarding>();
   core::Subscription onboardingCompleted_;

@@ -353,7 +353,7 @@ void KestrumManager::SetStateSync(PacketSender sender, netcode::ISyncTarget* tar
 }
 
 void KestrumManager::SendSync(const netcode::KestrumSync& message, bool echo) {
-  if (isSinglePlayer_ || !sender_) return;
+  if (isSinglePlayer_ || spectator_ || !sender_) return;
   ConsoleLog log(GetWorld().GetConsole());
   const std::optional<std::vector<uint8_t>> folded = netcode::FoldSync(message, log);
   if (folded) sender_(*folded, true, echo);
@@ -423,7 +423,7 @@ void KestrumManager::UpdateOnboardingSettings(const OnboardingStepSettings& sett
 }
 
 void KestrumManager::ActivateInput() {
-  if (_gameplay.recognizer) _gameplay.recognizer->SetInputActive(true);
+  if (_gameplay.recognizer && !spectator_) _gameplay.recognizer->SetInputActive(true);
 }
 
 void KestrumManager::DeactivateInput() {
@@ -536,6 +536,7 @@ std::string KestrumManager::PlayerIdOf(bool local) const {
 }
 
 void KestrumManager::Forfeit() {
+  if (spectator_) return;
   _forfeiterId = PlayerIdOf(true);
   SendSync(netcode::SyncForfeit(), false);
 }
@@ -545,7 +546,7 @@ void KestrumManager::SetOpponentForfeit() { _forfeiterId = PlayerIdOf(false); }
 void KestrumManager::TryForceMatchEnd() {
   if (_matchEnded) return;
   engine::Console& console = GetWorld().GetConsole();
-  if (MatchEndedWithTime()) {
+  if (!spectator_ && MatchEndedWithTime()) {
     console.Log("Forcing end match due to time");
     SendEndMatch();
   } else if (MatchEndedWithForfeit()) {
@@ -563,6 +564,8 @@ void KestrumManager::SendEndMatch() {
   const int32_t opponent = localIsA ? score1 : score0;
   _matchEnded = true;
   if (powerUpManager_) powerUpManager_->UnregisterHooks();
+  // A watched match was reported when it was played.
+  if (spectator_) return;
   if (AnalyticsEventSender* analytics = AnalyticsEventSender::Instance(GetWorld())) {
     const UltimatePowerShotStatistics& s = specialPowerShot_->Statistics();
     analytics->SendUltimatePowerShotStatistics(s.PlayerActivations, s.OpponentActivations, s.GoalsScoredWithPowerShot);

@@ -349,6 +349,16 @@ class KestrumManager final : public engine::Component,
   void FreezePlayers();
   void UnFreezePlayers();
 
+  // ---- Spectating. A spectator match has no local player: the local team
+  // is only the viewpoint (camera, HUD, own score first). Neither player
+  // has local authority, nothing is sent, input stays off, goals and outs
+  // count only from the defender's messages, the time rule never ends it and
+  // the end sends no report. Set before Initialize.
+  void SetSpectator(bool spectator) { spectator_ = spectator; }
+  bool IsSpectator() const { return spectator_; }
+  // The player of seat `seat` (0 or 1) forfeited.
+  void SetForfeiter(uint8_t seat) { _forfeiterId = PlayerIdOf(seat == _localPlayerId); }
+
   // ---- State.
   uint8_t BallSyncer() const { return _ballSyncer; }
   void SetBallSyncer(uint8_t syncer) { _ballSyncer = syncer; }
@@ -450,6 +460,7 @@ class KestrumManager final : public engine::Component,
   bool controlHooks_ = false;
   bool _matchEnded = false;
   bool isSinglePlayer_ = false;
+  bool spectator_ = false;
   uint8_t _ballSyncer = 0;
   float remainingTime = 0.0f;  // seconds; may go below 0
   std::string _forfeiterId;    // empty while nobody forfeited

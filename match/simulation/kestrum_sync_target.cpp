@@ -25,6 +25,7 @@ uint8_t Other(uint8_t playerId) { return playerId == 0 ? 1 : 0; }
 }  // namespace
 
 bool KestrumSyncTarget::FromPeer(uint8_t playerId) const {
+  if (manager_.IsSpectator()) return true;
   return !manager_.IsSinglePlayer() && (playerId == 0 ? 0 : 1) != manager_.LocalPlayerId();
 }
 
@@ -43,7 +44,11 @@ void KestrumSyncTarget::Apply(const netcode::SyncFetchedBall&, uint8_t playerId,
 }
 
 void KestrumSyncTarget::Apply(const netcode::SyncForfeit&, uint8_t playerId, int32_t) {
-  if ((playerId == 0 ? 0 : 1) != manager_.LocalPlayerId()) manager_.SetOpponentForfeit();
+  if (manager_.IsSpectator()) {
+    manager_.SetForfeiter(playerId == 0 ? 0 : 1);
+  } else if ((playerId == 0 ? 0 : 1) != manager_.LocalPlayerId()) {
+    manager_.SetOpponentForfeit();
+  }
 }
 
 void KestrumSyncTarget::Apply(const netcode::SyncGoal& message, uint8_t playerId, int32_t) {
@@ -55,9 +60,10 @@ void KestrumSyncTarget::Apply(const netcode::SyncGoal& message, uint8_t playerId
 void ApplySyncKick(KestrumManager& m, const netcode::SyncKick& k, uint8_t playerId) {
   m.SetBallSyncer(playerId == 0 ? 1 : 0);
   Player& kicker = *m.GetPlayerById(playerId);
-  m.ball->Kick(k.position, k.kick, k.curve, k.aerial, (playerId == 0 ? 0 : 1) != m.LocalPlayerId(), kicker, k.quickshot,
-               k.quickshotTimeShrinkBonus, k.shootSpread, k.maxCurve, k.curveMultiplier, k.timeShrink,
-               k.wallReflectionBoost, k.isSpecialPowerActive);
+  const bool remote = m.IsSpectator() || (playerId == 0 ? 0 : 1) != m.LocalPlayerId();
+  m.ball->Kick(k.position, k.kick, k.curve, k.aerial, remote, kicker, k.quickshot, k.quickshotTimeShrinkBonus,
+               k.shootSpread, k.maxCurve, k.curveMultiplier, k.timeShrink, k.wallReflectionBoost,
+               k.isSpecialPowerActive);
   for (Player* p : {m.player0, m.player1}) {
     p->SetHasBall(false);
     p->lastKickCount = 0;

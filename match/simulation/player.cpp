@@ -486,7 +486,7 @@ bool Player::IsMovingFast() const {
 }
 
 bool Player::HasLocalAuthority() const {
-  return manager && (manager->LocalPlayer() == this || manager->IsSinglePlayer());
+  return manager && !manager->IsSpectator() && (manager->LocalPlayer() == this || manager->IsSinglePlayer());
 }
 
 void Player::SetCharacterScale(float scale) { GetTransform().SetLocalScale({scale, scale, scale}); }

@@ -131,7 +131,7 @@ void PowerUpManager::UnspawnCurrentPowerUp() {
 }
 
 void PowerUpManager::TrySpawnPowerUp(Player& source) {
-  if (&source != _manager->LocalPlayer()) return;
+  if (&source != _manager->LocalPlayer() || !source.HasLocalAuthority()) return;
   const float r = engine::Random::Of(_manager->GetWorld()).Range(0.0f, 1.0f);
   if (r > _spawnProbability) return;
   _spawnProbability = _powerUpConfig->BasicProbability();

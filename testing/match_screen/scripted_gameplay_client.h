@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +33,9 @@ class ScriptedGameplayClient final : public networking::NullGameplayClient {
   std::vector<networking::EquippingMessage> equips;
   // The period of the last StartLatencyMonitor; -1 before.
   int32_t latency_period = -1;
-  // When set, "Disconnect" and "Destroyed" are written here too, for a client the test does not own.
-  std::vector<std::string>* lifeLog = nullptr;
+  // When set, "Disconnect" and "Destroyed" are written here too, for a client the test does not own; shared, as
+  // such a client may end after the test's own objects.
+  std::shared_ptr<std::vector<std::string>> lifeLog;
 
   ~ScriptedGameplayClient() override {
     if (lifeLog) lifeLog->push_back("Destroyed");

@@ -14,7 +14,7 @@
 namespace netcode {
 
 InProcessRelay::InProcessRelay() {
-  for (uint8_t slot = 0; slot < 2; ++slot) endpoints_.push_back(std::make_shared<Endpoint>(*this, slot));
+  for (uint8_t slot = 0; slot <= kSpectatorSlot; ++slot) endpoints_.push_back(std::make_shared<Endpoint>(*this, slot));
 }
 
 bool InProcessRelay::Transport::Connected() const { return endpoint_.connected_; }
@@ -24,9 +24,9 @@ int32_t InProcessRelay::Transport::Ping() const { return endpoint_.connected_ ? 
 void InProcessRelay::Transport::Disconnect() { endpoint_.Disconnect(); }
 
 void InProcessRelay::Transport::Send(int16_t messageId, const networking::IMessageBase& message) {
-  if (!endpoint_.connected_ || messageId != format::kMsgRequestTransmission) return;
-  InProcessRelay& relay = endpoint_.relay_;
   const uint8_t slot = endpoint_.slot_;
+  if (!endpoint_.connected_ || messageId != format::kMsgRequestTransmission || slot == kSpectatorSlot) return;
+  InProcessRelay& relay = endpoint_.relay_;
   networking::UdpLibraryNetworkWriterWrapper writer;
   message.Serialize(writer);
   const std::vector<uint8_t> bytes = writer.ToArray();
@@ -45,11 +45,14 @@ void InProcessRelay::Transport::Send(int16_t messageId, const networking::IMessa
       MatchTransmission(slot, std::move(request.Body().data), latency));
   relay.Queue(slot == 0 ? 1 : 0, format::kMsgTransmission, relayed);
   if (request.Body().echo) relay.Queue(slot, format::kMsgTransmission, relayed);
+  const networking::NetcodeBody<MatchTransmission> watched(MatchTransmission(slot, relayed.Body().data, 0));
+  relay.Queue(kSpectatorSlot, format::kMsgTransmission, watched);
 }
 
 void InProcessRelay::Endpoint::Disconnect() {
   if (!connected_) return;
   connected_ = false;
+  if (slot_ == kSpectatorSlot) return;
   networking::LeftMatchMessage left;
   left.PlayerId = "slot-" + std::to_string(slot_);
   relay_.Queue(slot_ == 0 ? 1 : 0, format::kMsgLeftMatch, left);

@@ -7,7 +7,10 @@
 // connection, never the id the client wrote, and the latency is the sum of
 // both connections' round-trip times. Nothing is delivered inside a send:
 // Pump delivers everything queued, in order, including what handlers send
-// meanwhile. End reports are kept per slot. Frame-loop only.
+// meanwhile. End reports are kept per slot. A third connection, the
+// spectator's, gets every relayed transmission once, with its sender's slot
+// and latency 0, as a replay room plays a recording back; it sends nothing.
+// Frame-loop only.
 
 #include <cstdint>
 #include <deque>
@@ -98,8 +101,11 @@ class InProcessRelay {
 
   InProcessRelay();
 
+  static constexpr uint8_t kSpectatorSlot = 2;
+
   // REQUIRES: `slot` is 0 or 1.
   std::shared_ptr<Endpoint> Client(uint8_t slot) const { return endpoints_.at(slot); }
+  std::shared_ptr<Endpoint> Spectator() const { return endpoints_.at(kSpectatorSlot); }
   // Delivers until the queue is empty; a handler's sends join the queue.
   void Pump();
 

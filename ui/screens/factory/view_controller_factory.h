@@ -93,6 +93,7 @@
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
@@ -202,7 +203,8 @@ decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
 }
 
 class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory>,
-                                    public main_hub::IMainHubViewControllerFactory {
+                                    public main_hub::IMainHubViewControllerFactory,
+                                    public team::ITeamViewControllerFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -300,6 +302,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterViewController(
       shared::IWalletViewController* walletVc);
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterNoWalletViewController();
+  std::shared_ptr<team::ChangeDeckNameViewController> CreateChangeDeckNameViewController() override;
   // The upgrade animation ("UpgradeItemView") over `walletVc`.
   std::shared_ptr<economy::UpgradeItemViewController> CreateUpgradeItemViewController(
       shared::IWalletViewController* walletVc);

@@ -39,6 +39,11 @@ std::shared_ptr<team::UpgradeCardViewController> ViewControllerFactory::CreateUp
   return UpgradePopup(_world, ViewTemplate(team::kUpgradeCharacterViewTemplate), *_wireframe, *_texts, nullptr);
 }
 
+std::shared_ptr<team::ChangeDeckNameViewController> ViewControllerFactory::CreateChangeDeckNameViewController() {
+  return std::make_shared<team::ChangeDeckNameViewController>(_world, ViewTemplate(team::kChangeDeckNameViewTemplate),
+                                                              _clientFactory->CreatePlayerClient(), *_wireframe);
+}
+
 std::shared_ptr<economy::UpgradeItemViewController> ViewControllerFactory::CreateUpgradeItemViewController(
     shared::IWalletViewController* walletVc) {
   return std::make_shared<economy::UpgradeItemViewController>(_world, ViewTemplate(economy::kUpgradeItemViewTemplate),

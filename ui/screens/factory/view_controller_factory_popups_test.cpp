@@ -171,6 +171,8 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        team::kUpgradeCharacterViewBuilder},
       {"CreateUpgradeCharacterNoWalletViewController",
        [&] { return factory->CreateUpgradeCharacterNoWalletViewController(); }, team::kUpgradeCharacterViewBuilder},
+      {"CreateChangeDeckNameViewController", [&] { return factory->CreateChangeDeckNameViewController(); },
+       team::kChangeDeckNameViewBuilder},
       {"CreateUpgradeItemViewController", [&] { return factory->CreateUpgradeItemViewController(&wallet); },
        economy::kUpgradeItemViewBuilder},
       {"CreateBuyCoinsPopupViewController", [&] { return factory->CreateBuyCoinsPopupViewController(&wallet); },

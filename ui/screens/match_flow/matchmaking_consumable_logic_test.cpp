@@ -20,7 +20,7 @@ class MatchmakingConsumableLogicTest : public ::testing::Test {
   MatchmakingConsumableLogicTest() {
     view = rig.bench.World().Instantiate<MatchmakingView>(kMatchmakingViewBuilder);
     view->texts = &rig.texts;
-    view->routines = &rig.bench.RoutineHost();
+    view->routines = rig.bench.RoutineHost();
     logic = std::make_unique<MatchmakingConsumableLogic>(
         *view, rig.wireframe, rig.itemAssets, *rig.backend.Configs().ItemsConfig(), *rig.playerClient, *rig.shopClient,
         *rig.Caches().PlayerCache, *rig.Caches().ShopCache, *rig.Caches().InventoryCache, rig.backend.Analytics(),

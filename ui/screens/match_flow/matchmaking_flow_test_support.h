@@ -99,16 +99,17 @@ class FlowWireframe final : public framework::NullSceneWireframe {
 };
 
 // Hands out scripted gameplay clients and keeps a pointer to each: they live as long as their owners, and write
-// their disconnects and their end into `lives`.
+// their disconnects and their end into `lives`, which they share (a client the bench's screen holds ends after the
+// rig's members).
 class ScriptedClientFactory final : public metagame::IGameplayClientFactory {
  public:
   std::vector<::testing_support::ScriptedGameplayClient*> made;
-  Log lives;
+  std::shared_ptr<Log> lives = std::make_shared<Log>();
   std::unique_ptr<networking::IGameplayClient> CreateGameplayClient(const std::string&, const std::string&, int32_t,
                                                                     const networking::NetworkingConfig&,
                                                                     networking::API, const std::string&) override {
     auto client = std::make_unique<::testing_support::ScriptedGameplayClient>();
-    client->lifeLog = &lives;
+    client->lifeLog = lives;
     made.push_back(client.get());
     return client;
   }

@@ -159,7 +159,7 @@ class MatchmakingView : public framework::MainCanvasView {
 
   // Set by the owner before Setup; both outlive the view.
   metagame::IMetagameLocalization* texts = nullptr;
-  core::CoroutineWrapper* routines = nullptr;
+  std::optional<core::CoroutineWrapper> routines;
 
   void Setup(Action cancel, Action prepareMatch, const assets::TourCourtAssets& tour, int32_t betValue,
              bool showConsumableSuggestion, engine::GameObject* cinematicCamera, Action suggestionButton);

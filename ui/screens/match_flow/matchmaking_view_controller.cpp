@@ -69,7 +69,7 @@ MatchmakingViewController::MatchmakingViewController(engine::World& world, const
       _walletVc(walletVc) {
   MatchmakingView* view = TView();
   view->texts = &_d.texts;
-  view->routines = &_d.routines;
+  view->routines = _d.routines;
   _consumablesLogic = std::make_unique<MatchmakingConsumableLogic>(
       *view, _d.wireframe, _d.itemAssets, *_d.itemConfigs, _d.client, _d.shopClient, _d.playerCache, _d.shopCache,
       _d.inventoryCache, _d.analytics, _d.itemAssets, _d.texts);

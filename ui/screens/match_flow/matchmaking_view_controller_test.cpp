@@ -196,7 +196,7 @@ TEST_F(MatchmakingViewControllerTest, EveryFailureClosesTheScreenWithItsMessage)
     t.bench.RunSeconds(3.0f);
     EXPECT_FALSE(t.screen->Presented()) << c.name << ": the exit animation ends in a self-dismissal";
     // A found match's connection goes with the screen.
-    const auto disconnects = std::count(t.gameplayFactory.lives.begin(), t.gameplayFactory.lives.end(), "Disconnect");
+    const auto disconnects = std::count(t.gameplayFactory.lives->begin(), t.gameplayFactory.lives->end(), "Disconnect");
     EXPECT_EQ(disconnects, static_cast<int64_t>(t.gameplayFactory.made.size())) << c.name;
     EXPECT_EQ(t.restarts, 0) << c.name;
   }
@@ -210,7 +210,7 @@ TEST_F(MatchmakingViewControllerTest, NothingOfAClosedScreenRunsWhenTheServerAns
   const auto beforeJoin = client.before_join;
   const auto prepared = client.prepared;
   screen->DismissImplementation();  // the hub took the screen away
-  EXPECT_EQ(gameplayFactory.lives, (testing_support::Log{"Disconnect", "Destroyed"}));
+  EXPECT_EQ(*gameplayFactory.lives, (testing_support::Log{"Disconnect", "Destroyed"}));
   beforeJoin();
   prepared(Prepare());
   screen->OnApplicationFocus(true);

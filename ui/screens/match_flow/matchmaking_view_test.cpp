@@ -18,7 +18,7 @@ class MatchmakingViewTest : public ::testing::Test {
     RegisterViewBuilders(bench.World());
     view = bench.World().Instantiate<MatchmakingView>(kMatchmakingViewBuilder);
     view->texts = &texts;
-    view->routines = &bench.RoutineHost();
+    view->routines = bench.RoutineHost();
     view->_imagePool = {engine::Sprite::Named("pool_a"), engine::Sprite::Named("pool_b")};
   }
 

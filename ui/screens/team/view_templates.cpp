@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/screens/economy/item_card_view.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/team/change_deck_name_view_controller.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
 namespace team {
@@ -66,12 +68,41 @@ void BuildUpgradeCardView(engine::GameObject& root, float cardY) {
   view->_enterTransition = shared::AddPopupEnterTransition(root, *body, "UpgradeCardEnter");
 }
 
+void BuildChangeDeckNameView(engine::GameObject& root) {
+  auto* screen = shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<ChangeDeckNameView>();
+  view->_screenRect = screen;
+  engine::GameObject* window =
+      shared::UiChild(root, "ChangeDeckNameWindow", {0.0f, 0.0f}, {1000.0f, kChangeDeckNameWindowHeight});
+  window->AddComponent<ui::Image>();
+  ui::RectTransform* windowRect = ui::RectTransform::Of(*window);
+  // Anchored at the screen's top, as the keyboard lift expects.
+  windowRect->SetAnchorMin({0.5f, 1.0f});
+  windowRect->SetAnchorMax({0.5f, 1.0f});
+  windowRect->SetPivot({0.5f, 1.0f});
+  windowRect->SetAnchoredPosition({0.0f, kChangeDeckNameWindowY});
+  view->_popupWindow = windowRect;
+  view->_title = shared::UiLabel(*window, "ChangeDeckNameTitle", {0.0f, 280.0f}, kLabelSize);
+  view->_description = shared::UiLabel(*window, "ChangeDeckNameDescription", {0.0f, -120.0f}, {900.0f, 70.0f});
+  engine::GameObject* field = shared::UiChild(*window, "ChangeDeckNameInput", {0.0f, 80.0f}, {900.0f, 140.0f});
+  auto* input = field->AddComponent<ui::InputField>();
+  input->SetTargetGraphic(field->AddComponent<ui::Image>());
+  input->SetTextComponent(shared::UiLabel(*field, "ChangeDeckNameInputText", {0.0f, 0.0f}, {860.0f, 120.0f}));
+  view->_nameInput = input;
+  view->_confirmButton = shared::UiButton(*window, "ChangeDeckNameConfirm", {220.0f, -300.0f}, kButtonSize);
+  view->_confirmButtonDisabled =
+      shared::UiButton(*window, "ChangeDeckNameConfirmDisabled", {220.0f, -300.0f}, kButtonSize);
+  view->_cancelButton = shared::UiButton(*window, "ChangeDeckNameCancel", {-220.0f, -300.0f}, kButtonSize);
+  view->_enterEffect = shared::AddPopupEnterTransition(root, *window, "ChangeDeckNameEnter");
+}
+
 }  // namespace
 
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kUpgradeCardViewBuilder, [](engine::GameObject& root) { BuildUpgradeCardView(root, 420.0f); });
   world.RegisterTemplate(kUpgradeCharacterViewBuilder,
                          [](engine::GameObject& root) { BuildUpgradeCardView(root, 480.0f); });
+  world.RegisterTemplate(kChangeDeckNameViewBuilder, BuildChangeDeckNameView);
 }
 
 }  // namespace team

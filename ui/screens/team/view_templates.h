@@ -22,6 +22,17 @@ inline constexpr const char* kUpgradeCharacterViewBuilder = "team.UpgradeCharact
 inline constexpr float kUpgradeCardBodyHeight = 1800.0f;
 inline constexpr float kInfoCardHeightDelta = 260.0f;
 
+// The deck rename popup: the window "ChangeDeckNameWindow" (anchored at the
+// screen's top, kChangeDeckNameWindowY down, kChangeDeckNameWindowHeight
+// high) with the title "ChangeDeckNameTitle", the description
+// "ChangeDeckNameDescription", the field "ChangeDeckNameInput" and the
+// buttons "ChangeDeckNameConfirm", "ChangeDeckNameConfirmDisabled" and
+// "ChangeDeckNameCancel".
+inline constexpr const char* kChangeDeckNameViewTemplate = "ChangeDeckNameView";
+inline constexpr const char* kChangeDeckNameViewBuilder = "team.ChangeDeckNameView";
+inline constexpr float kChangeDeckNameWindowY = -900.0f;
+inline constexpr float kChangeDeckNameWindowHeight = 800.0f;
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 

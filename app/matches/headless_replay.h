@@ -1,0 +1,77 @@
+#pragma once
+
+// HeadlessReplay plays a recorded match back without a screen: its own world with the headless arena and
+// production tuning, the replay room on the local router and loop-back (the soccer factory's replay simulation
+// installed), a local client that joins without a token, and the match host as a spectator from the first
+// recorded player's side. The room is started as soon as the client is prepared; the host's match starts with the
+// room's start message and follows the recorded messages; the room's replay end ends it with the recorded scores
+// and forfeits. A descriptor that does not build ends it as failed. Frame-loop only.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/runtime_configuration.h"
+#include "core/coroutine_wrapper.h"
+#include "match/networking/gameplay_client.h"
+#include "match/networking/match_ended_message.h"
+#include "match/networking/replay.h"
+#include "match/simulation/headless_arena.h"
+#include "match/simulation/hud_adapter.h"
+#include "match/simulation/kestrum_adapter.h"
+#include "platform/engine/world.h"
+#include "server/rooms/gameplay_match_server.h"
+#include "server/rooms/simulation_factory.h"
+
+namespace matches {
+
+class HeadlessReplay {
+ public:
+  explicit HeadlessReplay(std::shared_ptr<const networking::Replay> replay);
+  ~HeadlessReplay();
+  HeadlessReplay(const HeadlessReplay&) = delete;
+  HeadlessReplay& operator=(const HeadlessReplay&) = delete;
+
+  // Builds the room and joins it; a descriptor that does not build fails the playback here.
+  void Start();
+  void Step(float seconds);
+
+  bool Finished() const { return end_.has_value() || !error_.empty(); }
+  // Why it failed; empty otherwise.
+  const std::string& Error() const { return error_; }
+  // The room's replay end: the recorded scores and forfeits by team.
+  const std::optional<networking::ReplayMatchEndedMessage>& End() const { return end_; }
+  // The viewpoint's (the first recorded player's) team.
+  gameplay_data::Team ViewpointTeam() const { return viewpoint_team_; }
+  // The goals as the spectator's HUD showed them: the viewpoint's score first.
+  const std::vector<simulation::RecordingHudAdapter::Goal>& Goals() const { return hud_.goals; }
+  engine::World& World() { return world_; }
+  // Null before the room's start.
+  simulation::KestrumManager* Manager() const { return host_->Manager(); }
+
+ private:
+  void Fail(const std::string& error);
+  void OnPrepared();
+
+  // Fixed after construction.
+  const std::shared_ptr<const networking::Replay> replay_;
+  engine::World world_;
+  core::ReleaseRuntimeConfiguration configuration_;
+  core::CoroutineWrapper coroutines_;
+  simulation::headless::Arena arena_;
+  simulation::RecordingHudAdapter hud_;
+  simulation::KestrumAdapter* host_ = nullptr;
+  server::rooms::SoccerSimulationFactory simulation_factory_;
+
+  // Frame-loop state.
+  std::shared_ptr<gameplay_data::ServerMatchData> match_data_;
+  std::shared_ptr<server::rooms::GameplayMatchServer> room_;
+  std::shared_ptr<networking::IGameplayClient> client_;
+  std::string viewpoint_;
+  gameplay_data::Team viewpoint_team_ = gameplay_data::Team::A;
+  std::optional<networking::ReplayMatchEndedMessage> end_;
+  std::string error_;
+};
+
+}  // namespace matches
