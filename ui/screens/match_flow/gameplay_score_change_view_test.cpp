@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/arenas/quality_wrapper.h"
+#include "platform/engine/quality_settings.h"
 #include "testing/fixtures/fixture_login.h"
 #include "testing/screens/screen_bench.h"
+#include "ui/framework/image_effects/blur_camera.h"
+#include "ui/framework/image_effects/blur_settings.h"
 #include "ui/screens/match_flow/gameplay_view_controller.h"
 #include "ui/screens/match_flow/gameplay_view_templates.h"
 #include "ui/screens/match_flow/view_templates.h"
@@ -19,6 +23,28 @@
 
 namespace match_flow {
 namespace {
+
+// A match camera that only hands out its blur camera.
+class BlurOnlyCamera final : public IGameplayCamera {
+ public:
+  explicit BlurOnlyCamera(framework::image_effects::BlurCamera* blur) : blur_(blur) {}
+  engine::Camera* Camera() override { return nullptr; }
+  engine::Transform* LookAt() override { return nullptr; }
+  void SetLookAt(engine::Transform*) override {}
+  engine::Transform* Follow() override { return nullptr; }
+  void SetFollow(engine::Transform*) override {}
+  framework::image_effects::BlurCamera* BlurCamera() override { return blur_; }
+  void SetBlurCamera(framework::image_effects::BlurCamera* blur) override { blur_ = blur; }
+  void SetRelaxingNormalizedTime(float) override {}
+  void StartTracking(engine::Transform&) override {}
+  void StartRelaxing() override {}
+  void SetOpponentTransform(engine::Transform&) override {}
+  void SetPlayerTransform(engine::Transform&) override {}
+  void SetAngleControllerScreenHeightOffset(float) override {}
+
+ private:
+  framework::image_effects::BlurCamera* blur_;
+};
 
 class ScoreChangeTest : public ::testing::Test {
  protected:
@@ -105,6 +131,23 @@ TEST_F(ScoreChangeTest, SetParentPutsTheBannerLastAmongChildrenAddedBeforeIt) {
   engine::Transform& transform = parent->GetTransform();
   ASSERT_EQ(transform.ChildCount(), 3);
   EXPECT_EQ(&transform.GetChild(2), &banner.GetGameObject().GetTransform());
+}
+
+TEST_F(ScoreChangeTest, TheMatchBlursOnlyWithACameraAndStaticBlurOn) {
+  for (const int32_t quality : {0, framework::image_effects::BlurSettings::kHighQualityLevel}) {
+    engine::QualitySettings::Of(bench.World()).SetQualityLevel(quality, false);
+    assets::QualityWrapper::QualityChanged(bench.World()).Raise();
+    engine::GameObject* cameraObject = bench.World().CreateGameObject("MatchCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    auto* blur = cameraObject->AddComponent<framework::image_effects::BlurCamera>();
+    BlurOnlyCamera camera(blur);
+    GameplayScoreChangeView& banner = NewBanner();
+    banner.Setup("Ann", "Bob", &camera, 1.0f, nullptr);
+    banner.SetOpponentScored("0", "1");
+    EXPECT_EQ(blur->PipelineComponent() != nullptr, quality != 0) << quality;
+    bench.RunSeconds(1.6f);
+    EXPECT_FALSE(banner.GetGameObject().ActiveSelf()) << quality;
+  }
 }
 
 }  // namespace
