@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/screens/progression/quests_view_templates.h"
 #include "ui/screens/progression/view_templates.h"
 
 namespace testing_progression {
@@ -107,6 +108,14 @@ std::shared_ptr<main_hub::IBagOpenViewController> RecordingProgressionFactory::C
   if (buildNothing) return nullptr;
   bagOpenings.push_back(std::make_shared<RecordingBagOpen>(world_, "BagOpen", log_));
   return bagOpenings.back();
+}
+
+std::shared_ptr<progression::IQuestRerollPopupViewController>
+RecordingProgressionFactory::CreateQuestsRerollPopupViewController() {
+  if (buildNothing) return nullptr;
+  rerollPopups.push_back(std::make_shared<progression::QuestRerollPopupViewController>(
+      world_, progression::kQuestRerollPopupViewBuilder, texts_));
+  return rerollPopups.back();
 }
 
 std::string KeyTexts::GetLocalizedString(std::string_view key, const services::LocalizationArguments& arguments) {

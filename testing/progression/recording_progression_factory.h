@@ -165,6 +165,8 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::shared_ptr<progression::ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController()
       override;
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
+  // The real popup over the progression view builders, with key texts.
+  std::shared_ptr<progression::IQuestRerollPopupViewController> CreateQuestsRerollPopupViewController() override;
   std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override;
   std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
       std::shared_ptr<const metagame::PlayerTournament> tournament) override;
@@ -181,6 +183,7 @@ class RecordingProgressionFactory final : public progression::IProgressionViewCo
   std::vector<std::shared_ptr<RecordingDivisionsPopup>> divisionsPopups;
   std::vector<std::shared_ptr<RecordingLastWeekPopup>> lastWeekPopups;
   std::vector<std::shared_ptr<RecordingBagOpen>> bagOpenings;
+  std::vector<std::shared_ptr<progression::QuestRerollPopupViewController>> rerollPopups;
   std::vector<std::shared_ptr<progression::EventTeaserViewController>> teasers;
   std::vector<std::shared_ptr<RecordingEventScreen>> eventScreens;
   int charactersDrawn = 0;

@@ -79,6 +79,9 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
     return nullptr;
   }
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
+  std::shared_ptr<progression::IQuestRerollPopupViewController> CreateQuestsRerollPopupViewController() override {
+    return nullptr;
+  }
   std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override { return nullptr; }
   std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
       std::shared_ptr<const metagame::PlayerTournament>) override {

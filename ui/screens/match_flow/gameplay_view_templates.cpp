@@ -1,11 +1,13 @@
 #include "ui/screens/match_flow/gameplay_view_templates.h"
 
 #include <string>
+#include <utility>
 
 #include "match/front_end/presentation/custom_gradient.h"
 #include "match/front_end/tutorial/score_marker_group_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
+#include "ui/screens/match_flow/gameplay_score_change_view.h"
 #include "ui/screens/match_flow/gameplay_scores_view.h"
 #include "ui/screens/match_flow/gameplay_view.h"
 #include "ui/screens/shared/button_binding.h"
@@ -176,11 +178,51 @@ void BuildGameplayScoresView(engine::GameObject& root) {
   panel->_textPing = shared::UiLabel(root, "textPing", {400.0f, 1180.0f}, {120.0f, 40.0f});
 }
 
+void BuildGameplayScoreChangeView(engine::GameObject& root) {
+  auto* banner = root.AddComponent<GameplayScoreChangeView>();
+  auto* animation = root.AddComponent<ui::ClipPlayer>();
+  for (const char* clip :
+       {GameplayScoreChangeView::kScoreChangePlayerClip, GameplayScoreChangeView::kScoreChangeOpponentClip}) {
+    ui::AnimationClip content{clip, 1.5f, false, {}};
+    for (const auto& [time, function] : {std::pair{0.25f, "OnBackgroundBecameOpaque"}, std::pair{0.5f, "UpdateScore"},
+                                         std::pair{1.5f, "OnAnimationEnded"}}) {
+      ui::AnimationEvent event;
+      event.time = time;
+      event.function = function;
+      content.events.push_back(event);
+    }
+    animation->AddClip(std::move(content));
+  }
+  banner->_animation = animation;
+  for (float side : {-1.0f, 1.0f}) {
+    const std::string who = side < 0.0f ? "Player" : "Opponent";
+    ui::Image* avatar = ImageChild(root, "image" + who, {side * 300.0f, 0.0f}, {200.0f, 200.0f});
+    ui::Text* name = shared::UiLabel(root, "text" + who + "Name", {side * 300.0f, -150.0f}, kLabelSize);
+    ui::Text* score = shared::UiLabel(root, "text" + who + "Score", {side * 120.0f, 0.0f}, kLabelSize);
+    ui::Text* glow = shared::UiLabel(root, "text" + who + "ScoreGlow", {side * 120.0f, 0.0f}, kLabelSize);
+    ui::RectTransform* rect = avatar->GetGameObject().GetComponent<ui::RectTransform>();
+    if (side < 0.0f) {
+      banner->_imagePlayer = avatar;
+      banner->_textPlayerName = name;
+      banner->_textPlayerScore = score;
+      banner->_textPlayerScoreGlow = glow;
+      banner->_playerRectTransform = rect;
+    } else {
+      banner->_imageOpponent = avatar;
+      banner->_textOpponentName = name;
+      banner->_textOpponentScore = score;
+      banner->_textOpponentScoreGlow = glow;
+      banner->_opponentRectTransform = rect;
+    }
+  }
+}
+
 void RegisterGameplayViewBuilders(engine::World& world) {
   world.RegisterTemplate(kGameplayViewBuilder, &BuildGameplayView);
   world.RegisterTemplate(kGameplayScoresViewBuilder, &BuildGameplayScoresView);
   world.RegisterTemplate(kStringAttributeRowBuilder, &BuildStringAttributeRow);
   world.RegisterTemplate(kScoreMarkerBuilder, &BuildScoreMarker);
+  world.RegisterTemplate(kGameplayScoreChangeViewBuilder, &BuildGameplayScoreChangeView);
 }
 
 }  // namespace match_flow

@@ -14,11 +14,16 @@ inline constexpr const char* kGameplayViewBuilder = "match_flow.GameplayView";
 inline constexpr const char* kGameplayScoresViewBuilder = "match_flow.GameplayScoresView";
 inline constexpr const char* kStringAttributeRowBuilder = "match_flow.StringAttributeRow";
 inline constexpr const char* kScoreMarkerBuilder = "match_flow.ScoreMarker";
+inline constexpr const char* kGameplayScoreChangeViewBuilder = "match_flow.GameplayScoreChangeView";
 
 // The overlay view: the goal-marker row "scoreMarkerGroupView" (hidden) with its objective "scoreMarkerObjective".
 void BuildGameplayView(engine::GameObject& root);
 // The scores panel: both sides' texts, containers, bars and string panels, the buttons, banner and ping.
 void BuildGameplayScoresView(engine::GameObject& root);
+// The goal banner: names "textPlayerName", "textOpponentName", scores "textPlayerScore" (and "...Glow"), avatars
+// "imagePlayer", "imageOpponent"; its two clips run 1.5 s, the scores change at 0.5 s, the background is opaque at
+// 0.25 s and the banner ends at 1.5 s.
+void BuildGameplayScoreChangeView(engine::GameObject& root);
 // A string attribute row: its icon "attributeIcon" and name "attributeName".
 void BuildStringAttributeRow(engine::GameObject& root);
 // One goal marker: its image "scoreMarkerImage".

@@ -20,23 +20,6 @@ constexpr engine::Vector2 kCardSize{300.0f, 420.0f};
 constexpr engine::Vector2 kLabelSize{600.0f, 80.0f};
 constexpr engine::Vector2 kPictureSize{300.0f, 300.0f};
 
-// A player whose one action scales `target` for `seconds`.
-framework::effects::FxActionPlayer* AddTimedPlayer(engine::GameObject& host, engine::GameObject& target,
-                                                   const std::string& name, float seconds) {
-  auto scale = std::make_shared<framework::effects::FxScaleEffect>();
-  scale->StartScale = engine::Vector3::One();
-  scale->FinalScale = engine::Vector3::One();
-  scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  framework::effects::FxAction action;
-  action.SingleEffect = std::move(scale);
-  action.BoundTransform = &target;
-  action.actionName = name;
-  action.duration = seconds;
-  auto* player = host.AddComponent<framework::effects::FxActionPlayer>();
-  player->AddAction(std::move(action));
-  return player;
-}
-
 ui::RectTransform* Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                         engine::Vector2 size = kLabelSize) {
   return ui::RectTransform::Of(*shared::UiChild(parent, name, position, size));
@@ -92,6 +75,22 @@ MatchmakingEquipConsumableView* BuildStringList(engine::GameObject& root) {
 }
 
 }  // namespace
+
+framework::effects::FxActionPlayer* AddTimedPlayer(engine::GameObject& host, engine::GameObject& target,
+                                                   const std::string& name, float seconds) {
+  auto scale = std::make_shared<framework::effects::FxScaleEffect>();
+  scale->StartScale = engine::Vector3::One();
+  scale->FinalScale = engine::Vector3::One();
+  scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  framework::effects::FxAction action;
+  action.SingleEffect = std::move(scale);
+  action.BoundTransform = &target;
+  action.actionName = name;
+  action.duration = seconds;
+  auto* player = host.AddComponent<framework::effects::FxActionPlayer>();
+  player->AddAction(std::move(action));
+  return player;
+}
 
 void BuildMatchmakingConsumableCardView(engine::GameObject& root) {
   if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();

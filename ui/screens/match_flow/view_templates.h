@@ -4,8 +4,11 @@
 // the matchmaking view with its string area, and the string card that the string lists instantiate. Frame-loop
 // only.
 
+#include <string>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "ui/framework/effects/fx_action_player.h"
 
 namespace match_flow {
 
@@ -18,6 +21,10 @@ inline constexpr float kMatchStartingSeconds = 1.0f;
 // Where the roulette's pictures start: the first one centred, the second one above it.
 inline constexpr float kRouletteCenterY = 0.0f;
 inline constexpr float kRouletteStartY = 320.0f;
+
+// An effect player on `host` whose one action scales `target` for `seconds`.
+framework::effects::FxActionPlayer* AddTimedPlayer(engine::GameObject& host, engine::GameObject& target,
+                                                   const std::string& name, float seconds);
 
 // Registers the builders above, the bubbles' and emoji panel's and the in-match overlay's (a later registration
 // replaces them).

@@ -2,7 +2,8 @@
 
 // What the progression screens ask of the screen factory for the screens
 // they open that other libraries build (the profile hub, the bag popup of a
-// ranking reward, the events tab's tournament screens, the bag opening)
+// ranking reward, the events tab's tournament screens, the bag opening,
+// the quests' reroll confirmation)
 // and the screens of the league's own sequences that the factory builds
 // with its services (the divisions ladder and popup, last week's
 // standings). The factory binds the main hub and its wallet. A builder
@@ -25,6 +26,7 @@
 #include "ui/framework/view_controller.h"
 #include "ui/screens/main_hub/bag_open_view_controller.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
+#include "ui/screens/progression/quest_reroll_popup_view_controller.h"
 #include "ui/screens/shared/profile_hub.h"
 #include "ui/screens/shared/shop_bags_info.h"
 #include "ui/screens/tournaments/event_view_controller.h"
@@ -78,6 +80,8 @@ class IProgressionViewControllerFactory {
   virtual std::shared_ptr<ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController() = 0;
   // The bag opening screen over the main hub.
   virtual std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() = 0;
+  // The quests' reroll confirmation ("QuestRerollPopupView"), not set up.
+  virtual std::shared_ptr<IQuestRerollPopupViewController> CreateQuestsRerollPopupViewController() = 0;
 
   // ---- The events tab's screens, over the view templates the factory names ----
   // The teaser ("EventTeaserView"), not set up.

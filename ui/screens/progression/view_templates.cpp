@@ -28,6 +28,7 @@
 #include "ui/screens/progression/league_ranking_view.h"
 #include "ui/screens/progression/league_ranking_view_cell.h"
 #include "ui/screens/progression/league_transition_view.h"
+#include "ui/screens/progression/quests_view_templates.h"
 #include "ui/screens/progression/ranking_static_view_cell.h"
 #include "ui/screens/progression/ranking_view.h"
 #include "ui/screens/progression/ranking_view_cell.h"
@@ -406,6 +407,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kLeagueDivisionsPopupViewBuilder, &BuildLeagueDivisionsPopupView);
   world.RegisterTemplate(kLeagueDivisionCellViewBuilder, &BuildLeagueDivisionCellView);
   RegisterBattlePassViewBuilders(world);
+  RegisterQuestsViewBuilders(world);
   world.RegisterTemplate(kEventsViewBuilder, &BuildEventsView);
   world.RegisterTemplate(kEventTeaserViewBuilder, &BuildEventTeaserView);
 }

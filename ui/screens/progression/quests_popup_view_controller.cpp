@@ -1,0 +1,394 @@
+#include "ui/screens/progression/quests_popup_view_controller.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/logging/logger.h"
+#include "metagame/models/metagame_utils.h"
+#include "services/localization_format.h"
+
+namespace progression {
+
+namespace {
+
+using metagame::QuestRewardType;
+
+}  // namespace
+
+QuestsPopupViewController::QuestsPopupViewController(engine::World& world, const std::string& view_template,
+                                                     QuestsPopupServices services)
+    : framework::ViewControllerImplementation<QuestsPopupView>(world, view_template),
+      _services(services),
+      _questsObserver(
+          core::MakeCacheObserver<metagame::IQuestsCacheReadonly>([this](const auto&) { OnQuestsCacheChanged(); })),
+      _bagObserver(
+          core::MakeCacheObserver<metagame::IBagCacheReadonly>([this](const auto&) { OnOtherCacheChanged(); })),
+      _premiumObserver(
+          core::MakeCacheObserver<metagame::IPremiumCacheReadonly>([this](const auto&) { OnOtherCacheChanged(); })) {
+  // The view goes with this screen; `this` outlives its uses.
+  if (QuestsPopupView* view = TView()) view->Updated = [this] { UpdateLoading(); };
+}
+
+QuestsPopupViewController::~QuestsPopupViewController() {
+  *_alive = false;
+  if (_observing) Dismiss();
+}
+
+void QuestsPopupViewController::Setup(std::function<void()> quests_bag_open_action,
+                                      std::function<void()> close_action) {
+  _questsBagOpenCallback = std::move(quests_bag_open_action);
+  _closeCallback = std::move(close_action);
+}
+
+void QuestsPopupViewController::Present() {
+  if (QuestsPopupView* view = TView()) view->GetGameObject().SetActive(true);
+  _services.questsCache.SetQuestSeen();
+  _services.analytics.ShowQuests();
+  SetupView();
+  if (!_observing) {
+    _observing = true;
+    _services.questsCache.AddCacheObserverCallback(_questsObserver, true);
+    _services.bagCache.AddCacheObserverCallback(_bagObserver, true);
+    _services.premiumCache.AddCacheObserverCallback(_premiumObserver, true);
+  }
+  if (QuestsPopupView* view = TView()) view->TransitionEnter(nullptr);
+}
+
+void QuestsPopupViewController::Dismiss() {
+  if (QuestsPopupView* view = TView()) view->DestroyTooltips();
+  if (!_observing) return;
+  _observing = false;
+  _services.questsCache.RemoveObserverCallback(_questsObserver);
+  _services.bagCache.RemoveObserverCallback(_bagObserver);
+  _services.premiumCache.RemoveObserverCallback(_premiumObserver);
+}
+
+void QuestsPopupViewController::SetupView() {
+  QuestsPopupView* view = TView();
+  if (!view) return;
+  if (QuestsScrollView* list = view->_scroller.Get()) {
+    list->Setup(
+        {_services.bagCache, _services.questsCache, _services.premiumCache, _services.seasonCache.CurrentSeason(),
+         _services.questsCache.ActiveQuests(), _services.questsCache.UnclaimedExpiredQuests(), _services.clock,
+         _services.bagAssets, _services.itemsAssets, _services.itemsConfig, _services.bagsConfig,
+         _services.questsConfig, _services.texts},
+        {[this](const std::string& id, engine::Vector3 origin) { ClaimIndividualQuest(id, origin); },
+         [this](engine::Vector3 origin) { ClaimVictoryBag(origin); },
+         [this](const std::string& id, QuestViewCell::LoadingAction loading) {
+           ShowRerollQuestPopup(id, std::move(loading));
+         },
+         [this] { ShowOutOfRerollsMessage(); }});
+  }
+  view->SetupActions(
+      [this] {
+        if (_questsBagOpenCallback) _questsBagOpenCallback();
+      },
+      nullptr, [this] { OnClose(); });
+  SetupQuestsBag();
+}
+
+void QuestsPopupViewController::SetupQuestsBag() {
+  QuestsPopupView* view = TView();
+  const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
+  if (!view || !bag) return;
+  metagame::IMetagameLocalization& texts = _services.texts;
+  const assets::BagAssetsPtr look = _services.bagAssets.GetBagAssetsByType(bag->SubType());
+  const std::string name = look ? texts.GetLocalizedString(look->nameKey, {}) : bag->SubType();
+  std::string tour;
+  try {
+    tour = texts.GetLocalizedString(
+        "tour_label", {static_cast<int64_t>(_services.toursConfig.GetTourById(bag->TourID()).TourNumber())});
+  } catch (const std::out_of_range&) {
+    core::Logger::LogWarning("Quest bag tour {Tour} is not in the tours config", bag->TourID());
+  }
+  view->SetupQuestsBag(metagame::LocalizationExtensions::ToUpperLocalized(
+                           texts, texts.GetLocalizedString("shop_arena_bag_title", {name})),
+                       tour, _services.bagAssets.GetBagSprite(bag->SubType()));
+  DrawBar(bag->PointsFilled(), bag->PointsToClaim());
+}
+
+void QuestsPopupViewController::DrawBar(int32_t progress, int32_t target) {
+  QuestsPopupView* view = TView();
+  if (!view) return;
+  metagame::IMetagameLocalization& texts = _services.texts;
+  const bool completed = progress >= target;
+  const std::string text =
+      completed
+          ? metagame::LocalizationExtensions::ToUpperLocalized(texts, texts.GetLocalizedString("tap_to_collect", {}))
+          : services::FormatLocalizedText("{0:N0}/{1:N0}",
+                                          {static_cast<int64_t>(progress), static_cast<int64_t>(target)});
+  view->SetupQuestBagProgress(progress, target, completed, text);
+}
+
+void QuestsPopupViewController::QuestsBagInfoCallback() {
+  QuestsPopupView* view = TView();
+  const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
+  if (!view || !bag) return;
+  try {
+    const metagame::MatchBagConfigPtr config = _services.bagsConfig.GetMatchBagConfigWithType(bag->SubType());
+    if (config) view->ShowBagTooltip(metagame::BagConfigExtensions::GetSummary(*config, bag->TourID()));
+  } catch (const std::out_of_range&) {
+    core::Logger::LogWarning("Quest bag {Type} has no contents for tour {Tour}", bag->SubType(), bag->TourID());
+  }
+}
+
+void QuestsPopupViewController::OnQuestsCacheChanged() {
+  if (!_claimInProgressSet.empty()) return;
+  SetupView();
+  _services.questsCache.SetQuestSeen();
+}
+
+void QuestsPopupViewController::OnOtherCacheChanged() {
+  if (_claimInProgressSet.empty()) SetupView();
+}
+
+void QuestsPopupViewController::UpdateLoading() {
+  if (QuestsPopupView* view = TView()) view->SetWaitingForRefresh(_services.questsClient.WaitingForRefresh());
+}
+
+void QuestsPopupViewController::UpdateBarCache(int32_t base, int32_t delta) {
+  if (_claimInProgressSet.size() == 1) {
+    _barCache.Set(base, 0, base + delta);
+  } else {
+    _barCache.Final += delta;
+  }
+}
+
+void QuestsPopupViewController::ClaimIndividualQuest(const std::string& quest_id, engine::Vector3 origin) {
+  metagame::QuestPtr quest;
+  try {
+    quest = _services.questsCache.GetClaimableQuestById(quest_id);
+  } catch (const std::out_of_range&) {
+    core::Logger::LogWarning("No claimable quest {Id}", quest_id);
+    return;
+  }
+  const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
+  const int32_t base = bag ? bag->PointsFilled() : 0;
+  const int32_t claiming_points = bag ? bag->PointsToClaim() : 0;
+  // The claim changes the quest in place: read what it gives first.
+  const metagame::QuestRewards rewards = quest->Rewards;
+  const int32_t delta = rewards.QuestChestPoints;
+  _claimInProgressSet.insert(quest_id);
+  _services.questsClient.ClaimQuest(quest_id, Location, nullptr);
+  UpdateBarCache(base, delta);
+  const metagame::PackReward& reward = rewards.Reward;
+  switch (rewards.GetMainRewardType()) {
+    case QuestRewardType::SoftCurrency:
+      _currencyAnimator->RunCoinsAnimation(_services.playerCache.SoftCurrency() - reward.SoftCurrency(),
+                                           reward.SoftCurrency(), origin, nullptr);
+      FinishClaimAnimation(quest_id, delta, claiming_points, origin);
+      break;
+    case QuestRewardType::HardCurrency:
+      _currencyAnimator->RunGemsAnimation(_services.playerCache.HardCurrency() - reward.HardCurrency(),
+                                          reward.HardCurrency(), origin, nullptr);
+      FinishClaimAnimation(quest_id, delta, claiming_points, origin);
+      break;
+    case QuestRewardType::Items:
+      OpenItemReward(reward, quest_id, delta, claiming_points, origin);
+      break;
+    case QuestRewardType::Chests:
+      OpenBag(quest_id, reward.Chests().begin()->first, false, delta, claiming_points, origin);
+      break;
+    case QuestRewardType::Null:
+      // Nothing to show: the claim ends at once rather than blocking the screen.
+      CompleteClaim(quest_id, claiming_points);
+      break;
+  }
+}
+
+void QuestsPopupViewController::ClaimVictoryBag(engine::Vector3 origin) {
+  if (_services.bagCache.AvailableVictoryChests() < 1) return;
+  const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
+  const int32_t base = bag ? bag->PointsFilled() : 0;
+  const int32_t claiming_points = bag ? bag->PointsToClaim() : 0;
+  const int32_t delta = _services.bagsConfig.GetVictoryBagConfig().GetQuestChestPoints(_services.questsConfig);
+  _claimInProgressSet.insert(kVictoryBagClaimId);
+  UpdateBarCache(base, delta);
+  OpenBag(kVictoryBagClaimId, QuestsScrollView::kVictoryBagType, true, delta, claiming_points, origin);
+}
+
+void QuestsPopupViewController::OpenItemReward(const metagame::PackReward& reward, const std::string& claim_id,
+                                               int32_t delta, int32_t claiming_points, engine::Vector3 origin) {
+  std::shared_ptr<main_hub::IBagOpenViewController> screen =
+      _services.viewControllerFactory.CreateBagOpenViewController();
+  if (!screen) {
+    FinishClaimAnimation(claim_id, delta, claiming_points, origin);
+    return;
+  }
+  screen->SetupWithoutBag();
+  const int32_t coins = reward.SoftCurrency();
+  const int32_t gems = reward.HardCurrency();
+  std::weak_ptr<main_hub::IBagOpenViewController> weak_screen = screen;
+  screen->ShowFinalPrizes(reward.AsBagPrize(), [this, alive = std::weak_ptr<bool>(_alive), weak_screen, claim_id, coins,
+                                                gems, delta, claiming_points, origin] {
+    if (alive.expired()) return;
+    if (auto live = weak_screen.lock()) {
+      DismissViewController(live);
+      live->Destroy();
+    }
+    _currencyAnimator->RunGemsAnimation(_services.playerCache.HardCurrency() - gems, gems, origin, nullptr);
+    _currencyAnimator->RunCoinsAnimation(_services.playerCache.SoftCurrency() - coins, coins, origin, nullptr);
+    FinishClaimAnimation(claim_id, delta, claiming_points, origin);
+  });
+  PresentViewController(screen);
+}
+
+void QuestsPopupViewController::OpenBag(const std::string& claim_id, const std::string& bag_type, bool victory_bag,
+                                        int32_t delta, int32_t claiming_points, engine::Vector3 origin) {
+  std::shared_ptr<main_hub::IBagOpenViewController> screen =
+      _services.viewControllerFactory.CreateBagOpenViewController();
+  if (!screen) {
+    FinishClaimAnimation(claim_id, delta, claiming_points, origin);
+    return;
+  }
+  std::weak_ptr<main_hub::IBagOpenViewController> weak_screen = screen;
+  std::weak_ptr<bool> alive = _alive;
+  auto close_screen = [this, alive, weak_screen] {
+    if (alive.expired()) return;
+    if (auto live = weak_screen.lock()) {
+      DismissViewController(live);
+      live->Destroy();
+    }
+  };
+  auto on_prize = [this, alive, weak_screen, close_screen, claim_id, victory_bag, delta, claiming_points,
+                   origin](const metagame::BagPrize& prize) {
+    if (alive.expired()) return;
+    auto live = weak_screen.lock();
+    if (!live) return;
+    if (victory_bag) _services.analytics.OpenVictoryBag(prize.SoftCurrency(), prize.HardCurrency(), prize.Items());
+    const int32_t coins = prize.SoftCurrency();
+    const int32_t gems = prize.HardCurrency();
+    live->ShowDrawnPrizes(
+        prize, [this, alive, close_screen, claim_id, victory_bag, coins, gems, delta, claiming_points, origin] {
+          if (alive.expired()) return;
+          close_screen();
+          auto fly_coins = [&] {
+            _currencyAnimator->RunCoinsAnimation(_services.playerCache.SoftCurrency() - coins, coins, origin, nullptr);
+          };
+          auto fly_gems = [&] {
+            _currencyAnimator->RunGemsAnimation(_services.playerCache.HardCurrency() - gems, gems, origin, nullptr);
+          };
+          if (victory_bag) {
+            fly_coins();
+            fly_gems();
+          } else {
+            fly_gems();
+            fly_coins();
+          }
+          FinishClaimAnimation(claim_id, delta, claiming_points, origin);
+        });
+  };
+  // A failed request ends its claim: the screen goes and the list is rebuilt.
+  auto on_failure = [this, alive, close_screen, claim_id](const std::string& code) {
+    if (alive.expired()) return;
+    ShowUnexpectedError(code);
+    close_screen();
+    _claimInProgressSet.erase(claim_id);
+    OnQuestsCacheChanged();
+  };
+  screen->Setup(
+      [this, alive, bag_type, victory_bag, on_prize, on_failure]() -> main_hub::BagData {
+        if (!alive.expired()) {
+          if (victory_bag) {
+            _services.bagsClient.CollectVictoryChest(on_prize, on_failure);
+          } else {
+            _services.bagsClient.CollectPendingChest(on_prize, on_failure);
+          }
+        }
+        return main_hub::BagData(bag_type, 0);
+      },
+      [this, alive](const metagame::BagPrize& prize) {
+        if (!alive.expired()) _services.bagsClient.ApplyOpeningChestRewards(prize, nullptr);
+      },
+      nullptr);
+  PresentViewController(screen);
+}
+
+void QuestsPopupViewController::FinishClaimAnimation(const std::string& claim_id, int32_t delta,
+                                                     int32_t claiming_points, engine::Vector3 origin) {
+  QuestsPopupView* view = TView();
+  if (!view) {
+    CompleteClaim(claim_id, claiming_points);
+    return;
+  }
+  view->RunQuestsPointAnimation(
+      delta, origin,
+      [this, alive = std::weak_ptr<bool>(_alive), claiming_points](int32_t step) {
+        if (alive.expired()) return;
+        _barCache.Accumulator += step;
+        DrawBar(_barCache.Current(), claiming_points);
+      },
+      [this, alive = std::weak_ptr<bool>(_alive), claim_id, claiming_points] {
+        if (!alive.expired()) CompleteClaim(claim_id, claiming_points);
+      });
+}
+
+void QuestsPopupViewController::CompleteClaim(const std::string& claim_id, int32_t claiming_points) {
+  if (_claimInProgressSet.size() == 1) DrawBar(_barCache.Final, claiming_points);
+  _claimInProgressSet.erase(claim_id);
+  OnQuestsCacheChanged();
+}
+
+void QuestsPopupViewController::ShowRerollQuestPopup(const std::string& quest_id,
+                                                     QuestViewCell::LoadingAction loading) {
+  metagame::QuestPtr quest;
+  try {
+    quest = _services.questsCache.GetClaimableQuestById(quest_id);
+  } catch (const std::out_of_range&) {
+    core::Logger::LogWarning("No quest {Id} to reroll", quest_id);
+    if (loading) loading(false);
+    return;
+  }
+  std::shared_ptr<IQuestRerollPopupViewController> popup =
+      _services.viewControllerFactory.CreateQuestsRerollPopupViewController();
+  if (!popup) {
+    if (loading) loading(false);
+    return;
+  }
+  std::weak_ptr<IQuestRerollPopupViewController> weak_popup = popup;
+  std::weak_ptr<bool> alive = _alive;
+  auto close_popup = [this, weak_popup] {
+    if (auto live = weak_popup.lock()) {
+      DismissViewController(live);
+      live->Destroy();
+    }
+  };
+  popup->Setup(
+      quest->GetLocalizedName(_services.texts), _services.questsCache.RerollCount(),
+      _services.questsCache.MaxNumberOfRerolls(),
+      [this, alive, close_popup, loading, quest_id] {
+        if (alive.expired()) return;
+        if (loading) loading(true);
+        _services.questsClient.RerollQuest(quest_id, Location, nullptr);
+        close_popup();
+        OnQuestsCacheChanged();
+      },
+      [alive, close_popup, loading] {
+        if (alive.expired()) return;
+        if (loading) loading(false);
+        close_popup();
+      });
+  PresentViewController(popup);
+}
+
+void QuestsPopupViewController::ShowOutOfRerollsMessage() {
+  _services.wireframe.ShowMessage(_services.texts.GetLocalizedString("quests_reroll_unavailable", {}), nullptr);
+}
+
+void QuestsPopupViewController::ShowUnexpectedError(const std::string& code) {
+  _services.wireframe.ShowMessage(_services.texts.GetLocalizedString("generic_error", {code}), nullptr);
+}
+
+void QuestsPopupViewController::OnClose() {
+  QuestsPopupView* view = TView();
+  auto close = [alive = std::weak_ptr<bool>(_alive), this] {
+    if (!alive.expired() && _closeCallback) _closeCallback();
+  };
+  if (view) {
+    view->TransitionExit(close);
+  } else {
+    close();
+  }
+}
+
+}  // namespace progression
