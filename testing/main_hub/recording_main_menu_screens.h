@@ -4,17 +4,20 @@
 // "SlotsFull", the name change "ChangeName", the profile hub
 // "Profile(<player>, <tab>)" and the inbox hub "Inbox" (each keeps the
 // actions it was handed for the test to run), the season and quests
-// buttons' controllers as the test builds them, and the replay players
-// made. Frame-loop only.
+// buttons' controllers as the test builds them, the replay players made,
+// the bag opening "BagOpen", the bag-content popup "BagContent" and the gems
+// promotion "GemsPromotion". Frame-loop only.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/engine/world.h"
 #include "testing/main_hub/recording_hub_neighbours.h"
+#include "testing/main_hub/recording_tour_selection_screens.h"
 #include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/main_hub/quests_button_view_controller.h"
 #include "ui/screens/main_hub/season_button_view_controller.h"
@@ -36,6 +39,62 @@ class RecordingClosablePopup final : public RecordingPopup, public main_hub::ICl
   using RecordingPopup::RecordingPopup;
   void SetCloseCallback(std::function<void()> callback) override { close = std::move(callback); }
   std::function<void()> close;
+};
+
+// Keeps its callbacks; Open runs the open callback as a presentation would.
+class RecordingBagOpenScreen final : public RecordingPopup, public main_hub::IBagOpenViewController {
+ public:
+  using RecordingPopup::RecordingPopup;
+  void Setup(OpenCallback openCallback, CloseCallback closeCallback, Action postPresentCallback) override {
+    open = std::move(openCallback);
+    close = std::move(closeCallback);
+    postPresent = std::move(postPresentCallback);
+  }
+  void SetupMetagameBag(std::string) override {}
+  void SetupWithoutBag() override {}
+  void ShowDrawnPrizes(metagame::BagPrize prize, Action dismissAction) override {
+    Note("ShowDrawnPrizes");
+    drawn = std::move(prize);
+    dismiss = std::move(dismissAction);
+  }
+  void ShowFinalPrizes(metagame::BagPrize prize, Action dismissAction) override {
+    Note("ShowFinalPrizes");
+    drawn = std::move(prize);
+    dismiss = std::move(dismissAction);
+  }
+  bool ShowLeagueRewards() const override { return true; }
+  void SetShowLeagueRewards(bool) override {}
+  // The player leaves the prizes: the close callback, then the dismiss action.
+  void LeavePrizes() {
+    if (close && drawn) close(*drawn);
+    if (dismiss) dismiss();
+  }
+
+  OpenCallback open;
+  CloseCallback close;
+  Action postPresent, dismiss;
+  std::optional<metagame::BagPrize> drawn;
+};
+
+class RecordingBagContentPopup final : public RecordingPopup, public main_hub::IBagContentViewController {
+ public:
+  using RecordingPopup::RecordingPopup;
+  void Setup(main_hub::BagContentViewInfo viewInfo, const metagame::IBagsConfig&, const std::string& type,
+             int32_t slotIndex, bool anotherOpening, Action forceOpenAction, Action closeAction,
+             Action startOpenAction) override {
+    info = std::move(viewInfo);
+    bagType = type;
+    slot = slotIndex;
+    another = anotherOpening;
+    forceOpen = std::move(forceOpenAction);
+    close = std::move(closeAction);
+    startOpen = std::move(startOpenAction);
+  }
+  main_hub::BagContentViewInfo info;
+  std::string bagType;
+  int32_t slot = -1;
+  bool another = false;
+  Action forceOpen, close, startOpen;
 };
 
 class RecordingReplayPlayer final : public services::IReplayPlayer {
@@ -75,6 +134,17 @@ class RecordingMainMenuScreens final : public main_hub::IMainMenuScreens {
   std::shared_ptr<main_hub::IClosableViewController> CreateInboxHubViewController(framework::ViewController&) override {
     return Closable("Inbox");
   }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    return bagOpen = std::make_shared<RecordingBagOpenScreen>(world_, "BagOpen", log_);
+  }
+  std::shared_ptr<main_hub::IBagContentViewController> CreateBagContentViewController(
+      shared::IWalletViewController*) override {
+    return bagContent = std::make_shared<RecordingBagContentPopup>(world_, "BagContent", log_);
+  }
+  std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController*) override {
+    return gemsPromotion = std::make_shared<RecordingGemsPromotionPopup>(world_, "GemsPromotion", log_);
+  }
   std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override {
     ++replayPlayers;
     return std::make_shared<RecordingReplayPlayer>();
@@ -84,6 +154,9 @@ class RecordingMainMenuScreens final : public main_hub::IMainMenuScreens {
   QuestsMaker quests;
   std::shared_ptr<RecordingBagSlotsFullPopup> slotsFull;
   std::shared_ptr<RecordingClosablePopup> closable;
+  std::shared_ptr<RecordingBagOpenScreen> bagOpen;
+  std::shared_ptr<RecordingBagContentPopup> bagContent;
+  std::shared_ptr<RecordingGemsPromotionPopup> gemsPromotion;
   int replayPlayers = 0;
 
  private:

@@ -46,12 +46,13 @@ class ScriptedAds final : public services::IAds {
   void BagSpeedUp(int32_t, services::BagSpeedUpSuccess, services::AdsError) override {}
   bool CanGetFreeCoins(int64_t) override { return canGetFreeCoins; }
   bool CanGetFreeStrings(int32_t) override { return canGetFreeStrings; }
-  bool CanSpeedUpBags() override { return false; }
+  bool CanSpeedUpBags() override { return canSpeedUpBags; }
   void Dispose() override {}
   int32_t GetSpeedUpMinutes() override { return 0; }
 
   bool canGetFreeCoins = true;
   bool canGetFreeStrings = false;
+  bool canSpeedUpBags = false;
   services::FreeCoinsSuccess coinsSuccess;
   services::AdsError coinsError;
 };

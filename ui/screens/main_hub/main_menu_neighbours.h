@@ -5,14 +5,22 @@
 // social screens' hubs (profile, inbox) and the name change, the replay
 // player (made by a maker, so that the tab holds none of its factories),
 // and the season and quests buttons' controllers as the screen factory
-// builds them. Recording fakes live in testing/main_hub. Frame-loop only.
+// builds them, the bag opening and bag-content screens and the gems
+// promotion of the economy screens. Recording fakes live in testing/main_hub.
+// Frame-loop only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "metagame/models/bags_config.h"
+#include "platform/engine/sprite.h"
 #include "services/external_request_handler.h"
 #include "ui/framework/view_controller.h"
+#include "ui/screens/main_hub/bag_open_view_controller.h"
+#include "ui/screens/main_hub/tour_selection_neighbours.h"
 
 namespace shared {
 class IWalletViewController;
@@ -39,6 +47,29 @@ class IClosableViewController : public virtual framework::IViewController {
   virtual void SetCloseCallback(std::function<void()> closeCallback) = 0;
 };
 
+// What the bag-content popup shows of one match-bag slot.
+struct BagContentViewInfo {
+  bool IsEmpty = false;
+  std::optional<engine::Sprite> Sprite;
+  std::string TourName;
+  // Unix seconds at which the unlock ends.
+  int64_t TimeToOpen = 0;
+  int64_t TotalTimeToOpen = 0;
+  std::string BagDisplayName;
+  std::string TourId;
+};
+
+// The popup of a slot that cannot be collected yet: it starts the unlock,
+// speeds it up with a video and offers the open-now price itself.
+class IBagContentViewController : public virtual framework::IViewController {
+ public:
+  using Action = std::function<void()>;
+  // The caller dismisses and destroys the popup in `forceOpen` and `close`;
+  // `startOpen` may be empty. REQUIRES: `bagsConfig` outlives the popup.
+  virtual void Setup(BagContentViewInfo info, const metagame::IBagsConfig& bagsConfig, const std::string& bagType,
+                     int32_t slotIndex, bool anotherOpening, Action forceOpen, Action close, Action startOpen) = 0;
+};
+
 // The screens the home tab builds through the screen factory; each call
 // builds a new one, unpresented, or null when it cannot.
 class IMainMenuScreens {
@@ -58,6 +89,11 @@ class IMainMenuScreens {
                                                                                        int32_t tab) = 0;
   // The inbox hub on its first tab.
   virtual std::shared_ptr<IClosableViewController> CreateInboxHubViewController(framework::ViewController& hub) = 0;
+  virtual std::shared_ptr<IBagOpenViewController> CreateBagOpenViewController() = 0;
+  virtual std::shared_ptr<IBagContentViewController> CreateBagContentViewController(
+      shared::IWalletViewController* wallet) = 0;
+  virtual std::shared_ptr<IGemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController* wallet) = 0;
   // A new replay player over the screens of this login.
   virtual std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() = 0;
 };

@@ -485,9 +485,22 @@ void MainMenuViewController::OpenInbox() {
   deps_.hub.ResetSwipeRecognizer();
 }
 
-void MainMenuViewController::ShowUnexpectedError(int32_t errorCode) {
+void MainMenuViewController::SetupInboxButton() {
+  MainMenuView* view = TView();
+  if (!deps_.configuration->RemoteConfig()->EnableInbox()) {
+    view->HideInboxButton();
+    return;
+  }
+  // No news before the first match: the tutorial has the player's attention.
+  const int32_t count = deps_.playerCache.TotalMatches() < 1 || !deps_.mailbox ? 0 : deps_.mailbox->UnreadCount();
+  view->SetupInboxButton([this] { OpenInbox(); }, count);
+}
+
+void MainMenuViewController::ShowUnexpectedError(int32_t errorCode) { ShowUnexpectedError(std::to_string(errorCode)); }
+
+void MainMenuViewController::ShowUnexpectedError(const std::string& errorCode) {
   services::LocalizationArguments arguments;
-  arguments.push_back(std::to_string(errorCode));
+  arguments.push_back(errorCode);
   deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString("generic_error", arguments), nullptr);
 }
 

@@ -14,9 +14,12 @@
 // the home screen back. The back key leaves the tour selection, or asks to
 // quit the game.
 //
-// The bag slots, the side buttons and the entries (league, inbox, offers,
-// champion badge, free coins and strings) are set up by the virtual Setup*
-// operations, which do nothing here and which the full home tab overrides.
+// The match-bag slots follow the bag cache; a tap opens the bag-content
+// popup or a bag-opening screen on the hub (never while another waits in
+// its queue), and the prize flies into the wallet once dismissed. The side
+// buttons and the entries (league, offers, champion badge, free coins and
+// strings) are set up by the virtual Setup* operations, which do nothing
+// yet; the inbox button shows the unread count once a match was played.
 //
 // Lifecycle: built with its hub, which it never outlives; presented and
 // dismissed by the tab framework at will. The post-presentation step and the
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "assets/audio/metagame_audio_collection.h"
+#include "assets/items/bag_assets_factory.h"
 #include "assets/items/item_assets_factory.h"
 #include "core/config/runtime_configuration.h"
 #include "core/metagame_cache.h"
@@ -44,8 +48,11 @@
 #include "metagame/caches/quests_cache.h"
 #include "metagame/caches/season_cache.h"
 #include "metagame/caches/tutorial_cache.h"
+#include "metagame/clients/bags_client.h"
 #include "metagame/clients/picture_client.h"
+#include "metagame/models/bags_config.h"
 #include "metagame/models/metagame_localization.h"
+#include "metagame/models/tours_configs.h"
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
 #include "platform/ui/tween_sequence.h"
@@ -109,6 +116,13 @@ struct MainMenuViewControllerDependencies {
   services::ExternalRequestHandler* externalRequestHandler = nullptr;
   std::shared_ptr<assets::MetagameAudioCollection::Player> audioPlayer;
   metagame::IMetagameLocalization& texts;
+  // The bags: without the client, the configs, the art and the clock the
+  // slots and the free bag stay as the view built them.
+  metagame::IBagsClient* bagsClient = nullptr;
+  const metagame::IBagsConfig* bagsConfig = nullptr;
+  const metagame::IToursConfig* toursConfig = nullptr;
+  const assets::BagAssetsFactory* bagAssets = nullptr;
+  const core::IClock* clock = nullptr;
   // The builder of the tab's view.
   std::string viewTemplate;
 };
@@ -184,12 +198,26 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   void OpenRanking(int32_t tabIndex);
   void OpenBattleLog();
   void ShowUnexpectedError(int32_t errorCode);
+  void ShowUnexpectedError(const std::string& errorCode);
+
+  // ---- The bags ----
+  void SetupAllBags() {
+    SetupMatchBags();
+    SetupFreeBags();
+  }
+  void ClickEmptyMatchBag();
+  void ClickLockedMatchBag(int32_t index);
+  void OpenMatchBag(int32_t index);
+  void ForceOpenMatchBag(int32_t index);
+  void ShowGemsPromotionPopup(int32_t gemCost);
+  bool CanSpeedUpChestAt(int32_t index) const;
+  void OpenFreeBag();
 
   // ---- The bags and the side buttons (set up by the full home tab) ----
-  virtual void SetupMatchBags() {}
-  virtual void SetupFreeBags() {}
+  virtual void SetupMatchBags();
+  virtual void SetupFreeBags();
   virtual void SetupLeagueButton() {}
-  virtual void SetupInboxButton() {}
+  virtual void SetupInboxButton();
   virtual void SetupOfferButtons() {}
   virtual void SetupChampionBadgeButton() {}
   virtual void CheckChampionBadgeReceived() {}
@@ -220,6 +248,26 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   void CancelPlayCallback();
   void ShowQuitPopup();
   void RestartMonitor(const char* source);
+  // What one opening of a match bag keeps from its start, for analytics and the fly-ins.
+  struct MatchBagOpening {
+    int32_t index = 0;
+    std::string type;
+    std::string tourId;
+    int64_t initialSeconds = 0;
+    int64_t secondsRemaining = 0;
+    int32_t cost = 0;
+    engine::Vector3 origin;
+  };
+  const metagame::MatchBag* MatchBagAt(int32_t index) const;
+  bool HasBagServices() const;
+  std::string TourName(const std::string& tourId) const;
+  std::optional<MatchBagOpening> TakeMatchBagOpening(int32_t index) const;
+  void PresentMatchBagOpening(const MatchBagOpening& opening, bool forced);
+  // Runs `before`, shows the code, then dismisses and destroys the screen.
+  std::function<void(const std::string&)> BagOpeningFailure(std::weak_ptr<IBagOpenViewController> screen,
+                                                            std::function<void()> before);
+  // Dismisses and destroys the screen, then flies the prize in from `origin`.
+  void FinishBagOpening(IBagOpenViewController& screen, const metagame::BagPrize& prize, engine::Vector3 origin);
   // Presents `screen` on the hub and dismisses and destroys it at its close.
   void PresentClosable(const std::shared_ptr<IClosableViewController>& screen, std::function<void()> onClose = {});
   // A callback that runs `action` only while this tab and its hub exist.

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "metagame/clients/bags_client.h"
+#include "metagame/models/metagame_utils.h"
 #include "metagame/models/player_lifetime_events.h"
 #include "testing/main_hub/recording_home_buttons.h"
 #include "testing/main_hub/recording_hub_events.h"
@@ -53,6 +55,23 @@ class Monitor final : public telemetry::IGameMonitor {
 
  private:
   testing_main_hub::TabLog log_;
+};
+
+// A mailbox with four unread mails.
+class UnreadMailbox final : public services::IMailbox {
+ public:
+  services::Mailbox* News() override { return nullptr; }
+  services::Mailbox* Inbox() override { return nullptr; }
+  int32_t UnreadNewsCount() const override { return 4; }
+  int32_t UnreadInboxCount() const override { return 0; }
+  int32_t UnreadCount() const override { return 4; }
+  engine::Event<>& UpdatedMetadata() override { return updated; }
+  void ReadNews() override {}
+  void ReadInbox() override {}
+  void Initialize() override {}
+  void RequestMetadata() override {}
+  void Dispose() override {}
+  engine::Event<> updated;
 };
 
 class MainMenuTest : public testing::HubBenchTest {
@@ -108,9 +127,15 @@ class MainMenuTest : public testing::HubBenchTest {
                      .ads = ads,
                      .analytics = fx.Backend().Analytics(),
                      .gameMonitor = monitor,
+                     .mailbox = &mailbox,
                      .externalRequestHandler = &external,
                      .audioPlayer = Bench().AudioPlayer(),
                      .texts = texts,
+                     .bagsClient = bagsClient.get(),
+                     .bagsConfig = fx.Backend().Configs().BagsConfig().get(),
+                     .toursConfig = &Tours(),
+                     .bagAssets = &bagArt,
+                     .clock = &fx.Backend().Login().Clock(),
                      .viewTemplate = kMainMenuViewBuilder,
                  });
     AddTabsAndPresent(menu);
@@ -141,6 +166,48 @@ class MainMenuTest : public testing::HubBenchTest {
          {"openingChestQueue", core::Json::array()}});
   }
 
+  // The bag cache with these match-bag slots; nothing else waits.
+  void LoadSlots(std::vector<core::Json> slots, core::Json freeChests = core::Json::array()) {
+    slots.front()["speedUpRefreshTime"] = "2026-01-02T00:00:00Z";
+    Caches().BagCache->UpdateCache(
+        {{"matchChests", slots},
+         {"victoryChests", core::Json::array()},
+         {"freeChests", std::move(freeChests)},
+         {"pendingChests", core::Json::array()},
+         {"questChests", core::Json::array({core::Json{
+                             {"tour", "Tour1"}, {"pointsFilled", 0}, {"subType", "q_small"}, {"positionInCycle", 1}}})},
+         {"openingChestQueue", core::Json::array()}});
+  }
+  // A silver bag of Tour1 whose unlock ends at `lockedUntil` (the zero date: not started).
+  static core::Json Slot(const std::string& lockedUntil, bool isNew = false, int32_t speedUps = 0) {
+    return {{"occupied", true}, {"tour", "Tour1"},          {"lockedUntil", lockedUntil},   {"subType", "silver"},
+            {"isNew", isNew},   {"speedUpCount", speedUps}, {"todaySpeedUpCount", speedUps}};
+  }
+  static constexpr const char* kNotStarted = "0001-01-01T00:00:00Z";
+  static constexpr const char* kUnlocked = "2025-12-31T00:00:00Z";
+  static constexpr const char* kInAnHour = "2026-01-01T01:00:00Z";
+  static core::Json EmptySlot() { return {{"occupied", false}, {"todaySpeedUpCount", 0}}; }
+  static core::Json Prize() {
+    return {{"openingChestId", "o1"},
+            {"reward", {{"softCurrency", 25}, {"hardCurrency", 3}, {"items", core::Json::array()}}}};
+  }
+  BagViewCell& Cell(int32_t index) { return *View().GetMatchBagViewAtIndex(index); }
+  std::vector<std::string> Routes() {
+    std::vector<std::string> routes;
+    for (const auto& sent : fx.Backend().SentRequests()) routes.push_back(sent.route);
+    return routes;
+  }
+  // The home tab shown over these slots, its popups over and the logs cleared.
+  void OpenHomeOver(const std::vector<core::Json>& slots) {
+    LoadSlots(slots);
+    OpenHome();
+    FinishPopups();
+    Presented();
+    Take();
+    fx.Backend().AnalyticsEvents().clear();
+  }
+
+  UnreadMailbox mailbox;
   testing_main_hub::RecordingMainMenuScreens menuScreens{World(), log};
   MainHubPresentRequestPool requestPool;
   metagame::PlayerLifetimeEvents events{fx.Backend().Login().Player(), fx.Backend().Login().Preferences()};
@@ -380,6 +447,169 @@ TEST_F(MainMenuTest, ThePostPresentationStepAndTheFlightsDoNothingOnceTheHubIsGo
   hub.reset();
   finished();
   EXPECT_THAT(Take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace main_hub
+
+namespace main_hub {
+namespace {
+
+using Reply = testing_support::FakeBackend::Reply;
+
+TEST_F(MainMenuTest, EachSlotTakesTheLayoutOfItsStateAndANewBagTheEarnLookOnce) {
+  OpenHomeOver({Slot(kUnlocked, true), Slot(kInAnHour), Slot(kNotStarted), EmptySlot()});
+  EXPECT_FALSE(Cell(0).HasTapAction()) << "a new collectable bag still plays the earn look first";
+  EXPECT_TRUE(Cell(1).HasTimer());
+  EXPECT_FALSE(Cell(2).PanelTapToUnlock()->GetGameObject().ActiveSelf()) << "another bag unlocks";
+  EXPECT_TRUE(Cell(3).panelEmptySlot->GetGameObject().ActiveSelf());
+  EXPECT_THAT(Routes(), Contains(metagame::BagsClient::kMatchChestSeenRoute));
+
+  LoadSlots({Slot(kUnlocked), Slot(kInAnHour), Slot(kNotStarted), EmptySlot()});
+  EXPECT_TRUE(Cell(0).panelCollect->GetGameObject().ActiveSelf()) << "the next rebuild follows the state";
+  EXPECT_TRUE(Cell(0).HasTapAction());
+
+  Cell(3).OnClick();
+  EXPECT_EQ(Message(), "overlay_empty_match_bag");
+}
+
+TEST_F(MainMenuTest, SpeedUpNeedsTheAdsAndBothLimitsAndTheContentPopupsCloseShowsTheRibbonOnlyWhileOpening) {
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  core::BagsSpeedUpRemoteConfiguration limits;
+  limits.SetDailyAdsLimit(1000);
+  limits.SetChestAdsLimit(3);
+  record->SetBagsSpeedUp(limits);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(record);
+  OpenHomeOver({Slot(kInAnHour), Slot(kNotStarted), Slot(kInAnHour, false, 3)});
+  EXPECT_FALSE(menu->CanSpeedUpChestAt(0)) << "ads cannot speed up";
+  ads.canSpeedUpBags = true;
+  EXPECT_TRUE(menu->CanSpeedUpChestAt(0));
+  EXPECT_FALSE(menu->CanSpeedUpChestAt(2)) << "at the bag's own limit";
+
+  for (const auto& [slot, ribbon] : {std::pair{0, true}, std::pair{1, false}}) {
+    fx.Backend().AnalyticsEvents().clear();
+    menu->ClickLockedMatchBag(slot);
+    auto popup = menuScreens.bagContent;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->slot, slot);
+    EXPECT_EQ(popup->info.TourName, "Tour_label(1)");
+    EXPECT_TRUE(popup->another);
+    Cell(slot).SetSpeedUpVisibility(!ribbon);
+    popup->close();
+    EXPECT_EQ(Cell(slot)._rectSpeedUp->GetGameObject().ActiveSelf(), ribbon) << slot;
+    EXPECT_THAT(Events(), ElementsAre("ShowSpeedUpButton")) << slot;
+  }
+}
+
+TEST_F(MainMenuTest, ACollectableBagOpensThroughTheQueueAndItsPrizeFliesInOnceDismissed) {
+  OpenHomeOver({Slot(kUnlocked), Slot(kUnlocked)});
+  auto shown = std::make_shared<testing_main_hub::RecordingPopup>(World(), "Shown", log);
+  hub->PresentViewController(shown);
+  Cell(0).OnClick();
+  auto screen = menuScreens.bagOpen;
+  ASSERT_NE(screen, nullptr);
+  Cell(1).OnClick();
+  EXPECT_EQ(menuScreens.bagOpen, screen) << "no second opening while one waits in the queue";
+  shown->DismissViewController();
+  EXPECT_THAT(Take(),
+              ElementsAre("Shown.Present", "Monitor.Complete", "Monitor(OpenBag)", "Shown.Dismiss", "BagOpen.Present"));
+
+  fx.Backend().Answer(metagame::BagsClient::kOpenMatchChestRoute, Reply::Success(Prize()));
+  EXPECT_EQ(screen->open().AssetBagType(), "silver");
+  fx.Backend().Deliver();
+  EXPECT_EQ(fx.Backend().SentRequests().back().body, (core::Json{{"position", 0}, {"forceOpen", false}}));
+  // The sink's names: the opened-bag count is a user property; OpenBag also logs the currency and card changes.
+  EXPECT_THAT(Events(), ElementsAre("SoftCurrencyVar", "HardCurrencyVar", "OpenBag", "CardVar"));
+  ASSERT_TRUE(screen->drawn.has_value());
+  Take();
+  screen->LeavePrizes();
+  EXPECT_THAT(Routes(), Contains(metagame::BagsClient::kApplyOpeningChestRewardsRoute));
+  EXPECT_THAT(Take(),
+              ElementsAre("BagOpen.Dismiss", "Monitor.Complete", "Monitor(Home)", "Wallet.Coins", "Wallet.Gems"));
+}
+
+TEST_F(MainMenuTest, AForcedOpeningNeedsTheWholeCostInGems) {
+  OpenHomeOver({Slot(kNotStarted)});
+  const metagame::IBagsConfig& config = *fx.Backend().Configs().BagsConfig();
+  const int32_t cost = metagame::MetagameUtils::GetHardCurrencyAmountToForceOpen(
+      config, metagame::MatchBagState::ReadyToOpen, metagame::MetagameUtils::kZeroDateUnixSeconds,
+      *config.GetMatchBagConfigWithType("silver"), fx.Backend().Login().Clock());
+  ASSERT_GT(cost, 0);
+  Caches().PlayerCache->SetHardCurrency(cost - 1);
+  menu->ForceOpenMatchBag(0);
+  // CancelBuyBagForcedOpen is logged as "BuyItem", CancelBuyOpenBagNow as "BuyOpenBagNow", both with the reason.
+  EXPECT_THAT(Events(), ElementsAre("BuyItem", "BuyOpenBagNow"));
+  EXPECT_THAT(Take(),
+              ElementsAre("GemsPromotion.SetupView(" + std::to_string(cost) + ", Menu)", "GemsPromotion.Present"));
+  EXPECT_EQ(menuScreens.bagOpen, nullptr);
+  menuScreens.gemsPromotion->close();
+
+  Caches().PlayerCache->SetHardCurrency(cost);
+  fx.Backend().AnalyticsEvents().clear();
+  menu->ForceOpenMatchBag(0);
+  ASSERT_NE(menuScreens.bagOpen, nullptr);
+  fx.Backend().Answer(metagame::BagsClient::kOpenMatchChestRoute, Reply::Success(Prize()));
+  menuScreens.bagOpen->open();
+  fx.Backend().Deliver();
+  EXPECT_EQ(fx.Backend().SentRequests().back().body, (core::Json{{"position", 0}, {"forceOpen", true}}));
+  // BuyBagForcedOpen, OpenBag, BuyOpenBagNow, GemsVariation.
+  EXPECT_THAT(Events(), ElementsAre("BuyItem", "SoftCurrencyVar", "HardCurrencyVar", "OpenBag", "CardVar",
+                                    "BuyOpenBagNow", "HardCurrencyVar"));
+  EXPECT_EQ(Caches().PlayerCache->HardCurrency(), 0);
+}
+
+TEST_F(MainMenuTest, AFailedCollectionShowsTheCodeAndLetsTheQueueGoOn) {
+  OpenHomeOver({Slot(kNotStarted)});
+  Caches().PlayerCache->SetHardCurrency(100000);
+  menu->ForceOpenMatchBag(0);
+  auto screen = menuScreens.bagOpen;
+  ASSERT_NE(screen, nullptr);
+  fx.Backend().Answer(metagame::BagsClient::kOpenMatchChestRoute, Reply::Error("500"));
+  screen->open();
+  fx.Backend().Deliver();
+  EXPECT_THAT(Events(), ElementsAre("BuyOpenBagNow", "BuyItem")) << "the two cancel events";
+  EXPECT_THAT(Take(), Contains("BagOpen.Dismiss"));
+  EXPECT_FALSE(menu->HasScheduledBagOpening());
+  EXPECT_EQ(Message(), "generic_error(500)");
+}
+
+TEST_F(MainMenuTest, TheFreeBagWaitsForItsTimeThenOpensAsSponsorBag) {
+  OpenHomeOver({Slot(kNotStarted)});
+  const int32_t hours = fx.Backend().Configs().BagsConfig()->GetFreeBagConfig().ClaimInterval() / 3600;
+  View().GetFreeBagView()->ClickedFreeBag();
+  EXPECT_EQ(Message(), "overlay_sponsor_bag(" + std::to_string(hours) + ")");
+  EXPECT_EQ(menuScreens.bagOpen, nullptr);
+
+  LoadSlots({Slot(kNotStarted)}, core::Json::array({core::Json{{"unavailableUntil", kUnlocked}, {"isNew", false}}}));
+  View().GetFreeBagView()->ClickedFreeBag();
+  auto screen = menuScreens.bagOpen;
+  ASSERT_NE(screen, nullptr);
+  core::Json answer = Prize();
+  answer["nextUnavailableUntil"] = kInAnHour;
+  fx.Backend().Answer(metagame::BagsClient::kOpenFreeChestRoute, Reply::Success(answer));
+  EXPECT_EQ(screen->open().AssetBagType(), "sponsor");
+  fx.Backend().Deliver();
+  EXPECT_THAT(Events(), Contains("OpenFreeBag"));
+  Take();
+  screen->LeavePrizes();
+  EXPECT_THAT(Take(),
+              ElementsAre("BagOpen.Dismiss", "Monitor.Complete", "Monitor(Home)", "Wallet.Coins", "Wallet.Gems"));
+}
+
+TEST_F(MainMenuTest, TheInboxButtonFollowsItsSwitchAndCountsNothingBeforeTheFirstMatch) {
+  OpenHomeOver({Slot(kNotStarted)});
+  EXPECT_FALSE(View()._inboxButtonView->GetGameObject().ActiveSelf()) << "the inbox is off remotely";
+
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetEnableInbox(true);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(record);
+  for (const auto& [matches, shown] : {std::pair{0, "0"}, std::pair{1, "4"}}) {
+    Caches().PlayerCache->SetWins(0);
+    Caches().PlayerCache->SetLosses(matches);
+    menu->SetupInboxButton();
+    EXPECT_TRUE(View()._inboxButtonView->GetGameObject().ActiveSelf());
+    EXPECT_EQ(View()._txNewsCounter->GetText(), shown) << matches;
+  }
 }
 
 }  // namespace
