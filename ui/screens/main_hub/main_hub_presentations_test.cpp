@@ -1,0 +1,275 @@
+// The hub's popup presentations on the screen bench over the fixture login
+// and the fake backend, with recording stand-ins for the screens they open:
+// which screen each operation presents through the hub's queue, when the
+// chooser's two callbacks run, the analytics they send, and the requests of
+// the bag openings.
+
+#include "ui/screens/main_hub/main_hub_presentations.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "metagame/clients/bags_client.h"
+#include "testing/main_hub/recording_hub_events.h"
+#include "testing/main_hub/recording_hub_popup_screens.h"
+#include "ui/screens/main_hub/hub_bench_test_support.h"
+
+namespace main_hub {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Reply = testing_support::FakeBackend::Reply;
+
+class PresentationsTest : public testing::HubBenchTest {
+ protected:
+  PresentationsTest() {
+    Open();
+    presentations = std::make_unique<MainHubPresentations>(MainHubPresentationsDependencies{
+        .hub = *hub,
+        .screens = popups,
+        .rating = rating,
+        .tournamentEvent = tournament,
+        .inboxPopupEvent = inbox,
+        .sceneWireframe = Bench().Wireframe(),
+        .configuration = fx.Backend().Login().Runtime(),
+        .playerCache = *Caches().PlayerCache,
+        .shopCache = *Caches().ShopCache,
+        .bagCache = *Caches().BagCache,
+        .oneTimeOfferCache = *Caches().OneTimeOfferCache,
+        .seasonCache = *Caches().SeasonCache,
+        .championBadgeCache = *Caches().ChampionBadgeCache,
+        .tournamentCache = *Caches().TournamentCache,
+        .bagsClient = *bagsClient,
+        .analytics = fx.Backend().Analytics(),
+        .texts = texts,
+    });
+    // The tour selection the bench put over the home tab goes, so the hub's queue is empty.
+    home->DismissViewController(selection);
+    Take();
+  }
+  ~PresentationsTest() override { presentations.reset(); }
+
+  // The two callbacks of one operation, each writing a line.
+  IMainHubPresenter::Callback Line(const std::string& line) {
+    return [this, line] { log->push_back(line); };
+  }
+  void Remote(const std::function<void(core::RemoteConfig&)>& change) {
+    auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+    change(*record);
+    fx.Backend().Login().Runtime().UpdateRemoteConfiguration(record);
+  }
+  void SetMatches(int32_t matches) {
+    Caches().PlayerCache->SetWins(0);
+    Caches().PlayerCache->SetLosses(matches);
+  }
+  static core::Json Prize() {
+    return {{"openingChestId", "o1"},
+            {"reward", {{"softCurrency", 25}, {"hardCurrency", 3}, {"items", core::Json::array()}}}};
+  }
+
+  testing_main_hub::RecordingHubPopupScreens popups{World(), log};
+  testing_main_hub::RecordingRatingPrompts rating{World(), log};
+  testing_main_hub::RecordingTournamentEvent tournament;
+  testing_main_hub::RecordingInboxPopupEvent inbox;
+  std::unique_ptr<MainHubPresentations> presentations;
+};
+
+TEST_F(PresentationsTest, TheFirstRatingSwitchOnChoosesThePromptAndNoneFinishesAtOnce) {
+  struct Case {
+    bool custom, customSoft, native, nativeSoft;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {true, true, true, true, {"Rating.Present", "callback"}},
+      {false, true, true, true, {"GenericRating.Present", "callback"}},
+      {false, false, true, true, {"NativeRating", "callback"}},
+      {false, false, false, true, {"NativeSoftRating", "callback"}},
+      {false, false, false, false, {"finished", "callback"}},
+  };
+  for (const Case& c : cases) {
+    Remote([&](core::RemoteConfig& r) {
+      r.SetEnableCustomRatingPopup(c.custom);
+      r.SetEnableCustomSoftRatingPopup(c.customSoft);
+      r.SetEnableNativeRatingPopup(c.native);
+      r.SetEnableNativeSoftRatingPopup(c.nativeSoft);
+    });
+    rating.popup.reset();
+    presentations->PresentRating(Line("callback"), Line("finished"));
+    EXPECT_EQ(Take(), c.lines);
+    if (rating.popup) rating.popup->DismissViewController();
+    Take();
+  }
+}
+
+TEST_F(PresentationsTest, NoAutomaticOfferWhileOffersAreOffTheShopIsLockedOrTooFewMatchesWerePlayed) {
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"offers off", [this] { Remote([](core::RemoteConfig& r) { r.SetEnableOffers(false); }); }},
+      {"shop locked", [this] { SetMatches(0); }},
+      {"too few matches",
+       [this] { Remote([](core::RemoteConfig& r) { r.SetMinimumMatchesToShowAutomaticPopupOffers(50); }); }},
+  };
+  for (const auto& [name, setup] : cases) {
+    SetMatches(10);
+    Remote([](core::RemoteConfig& r) {
+      r.SetEnableOffers(true);
+      r.SetMinimumMatchesToShowAutomaticPopupOffers(0);
+    });
+    setup();
+    EXPECT_FALSE(presentations->CanShowOffersAutomatically()) << name;
+    presentations->PresentOffers(Line("callback"), Line("finished"));
+    EXPECT_THAT(Take(), ElementsAre("finished", "callback")) << name;
+    presentations->PresentPiggyBank(nullptr, Line("finished"));
+    EXPECT_EQ(popups.piggyBank == nullptr, std::string(name) != "offers off") << name;
+    popups.piggyBank.reset();
+    Take();
+  }
+}
+
+TEST_F(PresentationsTest, TheFirstUnseenAutomaticRemoteOfferShowsMarkedSeenAndItsBackFinishes) {
+  SetMatches(10);
+  core::Json store = testing_support::FixtureLogin::Payload("store");
+  const auto offer = [](const std::string& id, int priority) {
+    return core::Json{{"id", id},
+                      {"validUntil", "2026-12-29T12:00:00Z"},
+                      {"packInfo",
+                       {{"packId", "seg_" + id},
+                        {"buyInfo", {{"hardCurrency", 10}}},
+                        {"reward", {{"softCurrency", 100}}},
+                        {"metadata", {{"priority", priority}, {"hooks", {{{"type", "Automatic"}}}}}}}}};
+  };
+  store["segmentedPacks"] = core::Json::array({offer("seen", 20), offer("next", 19)});
+  Caches().UpdateShopCache(store);
+  metagame::IShopCacheReadonly& shop = *Caches().ShopCache;
+  shop.SeenOfferPopup("seen");
+
+  presentations->PresentOffers(Line("callback"), Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("RemoteHandler(next, MainScreenForced).Bind", "OfferInfo(next).Present", "callback"));
+  auto screen = popups.offerInfo;
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(shop.HasSeenOfferPopup("next"));
+  screen->presented();
+  EXPECT_TRUE(shop.HasSeenOfferPopup("next"));
+  screen->closed();
+  screen->backed();
+  EXPECT_THAT(Take(), ElementsAre("OfferInfo(next).Dismiss", "finished"));
+  EXPECT_THAT(Events(), ElementsAre("OfferShow", "OfferClose"));
+}
+
+TEST_F(PresentationsTest, TheHomeTabsOffersOpenTheirDetailScreensAndThePiggyBankAndDoubleLossTheirOwn) {
+  const metagame::SpecialOfferPackData& special = *Caches().ShopCache->SpecialOffers().begin();
+  presentations->ShowSpecialOffer(nullptr, special, "MainScreen", nullptr, Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("SpecialHandler(starter, MainScreen).Bind", "OfferInfo(starter).Present"));
+  popups.offerInfo->backed();
+  EXPECT_THAT(Take(), ElementsAre("OfferInfo(starter).Dismiss", "finished"));
+
+  presentations->ShowPiggyBankOffer("MainScreen", Line("presented"), Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("PiggyBank(MainScreen).Present"));
+  popups.piggyBank->presented();
+  popups.piggyBank->purchased();
+  popups.piggyBank->finished();
+  EXPECT_THAT(Take(), ElementsAre("presented", "BuyPiggyBank", "finished"));
+  popups.piggyBank->DismissViewController();
+
+  networking::MatchEndOfferMessage message;
+  message.SoftCurrencyReward = 500;
+  Caches().OneTimeOfferCache->AddOneTimeOffer("Tour2", &message);
+  presentations->PresentDoubleLossOffer(Line("callback"), Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("PiggyBank(MainScreen).Dismiss", "DoubleLoss(Tour2).Present", "callback"));
+  popups.doubleLoss->buy(500);
+  EXPECT_THAT(Take(), ElementsAre("Wallet.Coins"));
+}
+
+TEST_F(PresentationsTest, PendingChestsOpenOneAfterAnotherAndFinishOnceWhenNoneIsLeft) {
+  const core::Json bag = {{"occupied", true},      {"tour", "Tour1"}, {"lockedUntil", "0001-01-01T00:00:00Z"},
+                          {"subType", "silver"},   {"isNew", false},  {"speedUpCount", 0},
+                          {"todaySpeedUpCount", 0}};
+  core::Json slots = core::Json::array({core::Json{{"occupied", false}, {"todaySpeedUpCount", 0}}});
+  slots.front()["speedUpRefreshTime"] = "2026-01-02T00:00:00Z";
+  const core::Json questChests = core::Json::array(
+      {core::Json{{"tour", "Tour1"}, {"pointsFilled", 0}, {"subType", "q_small"}, {"positionInCycle", 1}}});
+  Caches().BagCache->UpdateCache({{"matchChests", slots},
+                                  {"victoryChests", core::Json::array()},
+                                  {"freeChests", core::Json::array()},
+                                  {"pendingChests", core::Json::array({bag, bag})},
+                                  {"questChests", questChests},
+                                  {"openingChestQueue", core::Json::array()}});
+  presentations->PresentPendingChests(Line("callback"), Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("BagOpen.Present", "callback"));
+  for (int opened = 0; opened < 2; ++opened) {
+    auto screen = popups.bagOpen;
+    fx.Backend().Answer(metagame::BagsClient::kOpenPendingChestRoute, Reply::Success(Prize()));
+    EXPECT_EQ(screen->open().AssetBagType(), "silver");
+    fx.Backend().Deliver();
+    Take();
+    screen->LeavePrizes();
+  }
+  EXPECT_THAT(Take(), ElementsAre("BagOpen.Dismiss", "finished"));
+  // OpenPendingBag is logged as the prize's currency and card changes, once per bag.
+  EXPECT_THAT(Events(), ElementsAre("HardCurrencyVar", "SoftCurrencyVar", "CardVar", "HardCurrencyVar",
+                                    "SoftCurrencyVar", "CardVar"));
+
+  // A failed collection shows the code and finishes the chain.
+  Caches().BagCache->UpdateCache({{"matchChests", slots},
+                                  {"victoryChests", core::Json::array()},
+                                  {"freeChests", core::Json::array()},
+                                  {"pendingChests", core::Json::array({bag})},
+                                  {"questChests", questChests},
+                                  {"openingChestQueue", core::Json::array()}});
+  presentations->PresentPendingChests(nullptr, Line("finished"));
+  fx.Backend().Answer(metagame::BagsClient::kOpenPendingChestRoute, Reply::Error("503"));
+  popups.bagOpen->open();
+  fx.Backend().Deliver();
+  EXPECT_THAT(Take(), Contains("finished"));
+  EXPECT_EQ(Message(), "generic_error(503)");
+}
+
+TEST_F(PresentationsTest, TheSeasonStartPopupReportsItsShowClickAndCloseAndFinishesAtClose) {
+  const metagame::PlayerSeason* season = Caches().SeasonCache->CurrentSeason();
+  ASSERT_NE(season, nullptr);
+  presentations->PresentSeasonStart(Line("callback"), Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("Subscriber.WithSeasonStart", "Subscriber.Present"));
+  auto popup = popups.subscriber;
+  popup->presented();
+  EXPECT_TRUE(season->SeenSeasonStart());
+  popup->click("Subscribe");
+  popup->close();
+  EXPECT_THAT(Take(), ElementsAre("Subscriber.Dismiss", "finished")) << "the callback is not called";
+  EXPECT_THAT(Events(), ElementsAre("SubscriptionPopupShow", "SubscriptionPopupClick", "SubscriptionPopupClose"));
+}
+
+TEST_F(PresentationsTest, TheChampionBadgePopupFinishesWhileItIsStillOpen) {
+  ASSERT_TRUE(Caches().ChampionBadgeCache->HasBadge());
+  presentations->PresentChampionBadgePopup(Line("callback"), Line("finished"));
+  EXPECT_THAT(Take(),
+              ElementsAre("ChampionBadge.Setup(MainScreenForced)", "ChampionBadge.Present", "callback", "finished"));
+  popups.championBadge->close();
+  EXPECT_THAT(Take(), ElementsAre("ChampionBadge.Dismiss"));
+}
+
+TEST_F(PresentationsTest, TheRankUpReportsTheChangeAndFinishesAfterItsExit) {
+  presentations->PresentLeagueRankUp(metagame::LeagueRanking(3, 3, {}), 5, 2, Line("callback"), Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("RankUp.Setup(2, 5)", "RankUp.Present", "callback"));
+  EXPECT_THAT(Events(), ElementsAre("RankingChangeAfterMatch"));
+  popups.rankUp->exit();
+  EXPECT_THAT(Take(), ElementsAre("RankUp.Dismiss", "finished"));
+}
+
+TEST_F(PresentationsTest, TheSettingsButtonOpensTheProfileAndATourUnlockWithoutAHomeTabDoesNothing) {
+  hub->ShowProfilePopup(0);
+  EXPECT_THAT(Take(), ElementsAre("Profile(" + Caches().PlayerCache->PlayerId() + ", 0).Present"));
+  popups.profile->close();
+  EXPECT_THAT(Take(), ElementsAre("Profile(" + Caches().PlayerCache->PlayerId() + ", 0).Dismiss"));
+
+  presentations->PresentTourUnlock(Tour("Tour2"), Line("callback"));
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace main_hub
