@@ -467,12 +467,13 @@ void MainHubPresentations::PresentMaxedTradeCardAvailablePopup(Callback finished
 }
 
 void MainHubPresentations::PresentMaxedCardShopSection() {
-  const int32_t shop = deps_.hub.TabIndex(kShopTabName);
-  if (shop < 0) return;
-  deps_.hub.Show(shop);
-  if (const std::shared_ptr<IMainHubShopTabViewController>& tab = deps_.hub.WalletShopViewController()) {
-    tab->ScrollToMaxedCard(false);
-  }
+  const int32_t index = deps_.hub.TabIndex(kShopTabName);
+  if (index < 0) return;
+  const TabBarItemViewControllerPtr& tab = deps_.hub.ViewControllerAtIndex(index);
+  const auto shop = std::dynamic_pointer_cast<IMainHubShopTabViewController>(tab);
+  const bool fromExternalView = deps_.hub.ShownViewController() != tab;
+  deps_.hub.Show(index);
+  if (shop) shop->ScrollToMaxedCard(fromExternalView);
 }
 
 }  // namespace main_hub

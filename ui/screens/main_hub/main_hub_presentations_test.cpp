@@ -230,6 +230,41 @@ TEST_F(PresentationsTest, PendingChestsOpenOneAfterAnotherAndFinishOnceWhenNoneI
   EXPECT_EQ(Message(), "generic_error(503)");
 }
 
+TEST_F(PresentationsTest, InterruptedBagsReopenWithTheirRerollsOneAfterAnother) {
+  core::Json slots = core::Json::array({core::Json{{"occupied", false}, {"todaySpeedUpCount", 0}}});
+  slots.front()["speedUpRefreshTime"] = "2026-01-02T00:00:00Z";
+  const auto opening = [](const std::string& id) {
+    return core::Json{{"openingChestId", id},
+                      {"tour", "Tour1"},
+                      {"contentType", "victory"},
+                      {"rerollsLeft", 2},
+                      {"reward", {{"softCurrency", 25}, {"hardCurrency", 0}, {"items", core::Json::array()}}}};
+  };
+  Caches().BagCache->UpdateCache(
+      {{"matchChests", slots},
+       {"victoryChests", core::Json::array()},
+       {"freeChests", core::Json::array()},
+       {"pendingChests", core::Json::array()},
+       {"questChests", core::Json::array({core::Json{
+                           {"tour", "Tour1"}, {"pointsFilled", 0}, {"subType", "q_small"}, {"positionInCycle", 1}}})},
+       {"openingChestQueue", core::Json::array({opening("o1"), opening("o2")})}});
+  presentations->PresentInterruptedBag(Line("callback"), Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("BagOpen.Present", "callback"));
+  for (int opened = 0; opened < 2; ++opened) {
+    auto screen = popups.bagOpen;
+    const BagData data = screen->open();
+    EXPECT_EQ(data.AssetBagType(), "gold") << "a victory bag opens with the gold look";
+    EXPECT_EQ(data.MaxNumberOfRerolls(), 2);
+    screen->postPresent();
+    ASSERT_TRUE(screen->drawn.has_value());
+    EXPECT_EQ(screen->drawn->Id(), opened == 0 ? "o1" : "o2");
+    screen->LeavePrizes();
+  }
+  EXPECT_THAT(Take(), ElementsAre("BagOpen.ShowDrawnPrizes", "BagOpen.Dismiss", "BagOpen.Present",
+                                  "BagOpen.ShowDrawnPrizes", "BagOpen.Dismiss", "finished"));
+  EXPECT_FALSE(Caches().BagCache->HasInterruptedBagToOpen());
+}
+
 TEST_F(PresentationsTest, TheSeasonStartPopupReportsItsShowClickAndCloseAndFinishesAtClose) {
   const metagame::PlayerSeason* season = Caches().SeasonCache->CurrentSeason();
   ASSERT_NE(season, nullptr);

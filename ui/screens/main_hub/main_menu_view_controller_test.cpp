@@ -141,6 +141,8 @@ class MainMenuTest : public testing::HubBenchTest {
                      .shopCache = shopCache,
                      .piggyBankCache = Caches().PiggyBankCache.get(),
                      .oneTimeOfferCache = Caches().OneTimeOfferCache.get(),
+                     .viewAssets = &viewArt,
+                     .championBadgeAssets = &badgeArt,
                      .devicePreferences = &fx.Backend().Login().Preferences(),
                      .viewTemplate = kMainMenuViewBuilder,
                  });
@@ -223,6 +225,8 @@ class MainMenuTest : public testing::HubBenchTest {
   testing_main_hub::RecordingMainHubPresenter presenter;
   testing_main_hub::RecordingOfferPresenter offers;
   const metagame::IShopCacheReadonly* shopCache = Caches().ShopCache.get();
+  shared::ViewAssetsFactory viewArt{nullptr};
+  assets::ChampionBadgeAssetsFactory badgeArt{{std::make_shared<assets::ChampionBadgeAssets>()}};
   testing_main_hub::RecordingBattlePassStateHandler battlePass{log};
   std::shared_ptr<testing_main_hub::RecordingBattlePassProgressBar> bar =
       std::make_shared<testing_main_hub::RecordingBattlePassProgressBar>(log);
@@ -719,6 +723,38 @@ TEST_F(HomeButtonsTest, AVideoKeepsItsButtonWhileVideosRemainAndHidesAfterTheLas
   EXPECT_EQ(Message(), "popup_coins_description(25)");
 }
 
+TEST_F(HomeButtonsTest, AStringsVideoReportsItsStringsWithoutAWalletFlight) {
+  OpenHomeOver({Slot(kNotStarted)});
+  std::optional<bool> kept;
+  menu->WatchStringsVideo([&](bool keep) { kept = keep; });
+  EXPECT_THAT(Events(), ElementsAre("ClickedGetFreeStrings"));
+  fx.Backend().AnalyticsEvents().clear();
+  Take();
+  ads.stringsSuccess(gameplay_data::ItemConfigCollection::ROOKIE_STRING_ID, 3, 0);
+  EXPECT_EQ(kept, false) << "the last video";
+  EXPECT_THAT(Events(), ElementsAre("FreeStringsBannerClick", "CardVar"));
+  EXPECT_THAT(Take(), Not(Contains("Wallet.Coins")));
+  EXPECT_EQ(Message(), "popup_strings_description(3)");
+}
+
+TEST_F(HomeButtonsTest, TheLeagueEntryShowsAnEndedLeaguesChangeElseTheRanking) {
+  OpenHomeOver({Slot(kNotStarted)});
+  ASSERT_FALSE(Caches().LeagueCache->LeagueExpired());
+  menu->ClickedOnLeague();
+  EXPECT_THAT(Presented(), IsEmpty());
+  ASSERT_NE(hubScreens.lastLeagueHub, nullptr);
+  EXPECT_THAT(Take(), Contains("League(0).Show(0)"));
+
+  Caches().LeagueCache->UpdateCache({{"type", Caches().LeagueCache->GetCurrentLeague().Type()},
+                                     {"validUntil", "2025-12-01T00:00:00Z"},
+                                     {"rank", 3},
+                                     {"leaderboardId", "lb"}});
+  hubScreens.lastLeagueHub.reset();
+  menu->ClickedOnLeague();
+  EXPECT_THAT(Presented(), ElementsAre("PresentChangeLeague"));
+  EXPECT_EQ(hubScreens.lastLeagueHub, nullptr);
+}
+
 TEST_F(HomeButtonsTest, TheOfferButtonFollowsTheRulesInOrder) {
   SetMatches(10);
   OpenHomeOver({Slot(kNotStarted)});
@@ -777,6 +813,56 @@ TEST_F(HomeButtonsTest, AnExpiredOfferButtonGivesWayToTheNextAndATapShowsItsOffe
   testing_main_hub::RecordingOfferButton::Run(menuScreens.offerButton->soldOut);
   EXPECT_THAT(Take(), ElementsAre("Offer(r_home).Dismiss"));
   EXPECT_EQ(menu->OfferButton(), nullptr);
+}
+
+// Writes "Badge.<operation>" lines.
+class RecordingBadgeButton final : public IChampionBadgeButtonView {
+ public:
+  explicit RecordingBadgeButton(testing_main_hub::TabLog log) : log_(std::move(log)) {}
+  void SetupBase(int32_t gems, int32_t maxGems, const assets::ChampionBadgeAssetsPtr&,
+                 const std::optional<engine::Sprite>&, const std::optional<engine::Sprite>&,
+                 const std::optional<engine::Sprite>&, const core::IClock&, std::function<void()> open) override {
+    log_->push_back("Badge.SetupBase(" + std::to_string(gems) + ", " + std::to_string(maxGems) + ")");
+    openAction = std::move(open);
+  }
+  void SetupNew() override { log_->push_back("Badge.SetupNew"); }
+  void SetupGetNow() override { log_->push_back("Badge.SetupGetNow"); }
+  void SetupWithTimer(int64_t) override { log_->push_back("Badge.SetupWithTimer"); }
+  void PlayAnimations(float) override { log_->push_back("Badge.PlayAnimations"); }
+  std::function<void()> openAction;
+
+ private:
+  testing_main_hub::TabLog log_;
+};
+
+TEST_F(HomeButtonsTest, TheChampionBadgeButtonTakesTheLayoutOfItsGemsAndHidesOnceExpired) {
+  OpenHomeOver({Slot(kNotStarted)});
+  auto button = std::make_shared<RecordingBadgeButton>(log);
+  View().SetChampionBadgeButton(button);
+  const auto badge = [this](int32_t gems, const std::string& expiresAt) {
+    Caches().ChampionBadgeCache->UpdateCache({{"championBadge",
+                                               {{"hardCurrency", gems},
+                                                {"level", 2},
+                                                {"tourID", "Tour1"},
+                                                {"usedLastChance", false},
+                                                {"expiresAt", expiresAt},
+                                                {"refuseCount", 0}}}});
+  };
+  // Level 2 of Tour1 holds 2 to 20 gems.
+  for (const auto& [gems, layout] : {std::pair{20, "Badge.SetupWithTimer"}, std::pair{2, "Badge.SetupGetNow"}}) {
+    Take();
+    badge(gems, "2026-01-02T00:00:00Z");
+    EXPECT_THAT(Take(),
+                ElementsAre("Badge.SetupBase(" + std::to_string(gems) + ", 20)", layout, "Badge.PlayAnimations"));
+    EXPECT_TRUE(Active(View().ChampionBadgeButtonTransform()));
+  }
+  badge(1, "2026-01-02T00:00:00Z");
+  EXPECT_THAT(Take(), ElementsAre("Badge.SetupBase(1, 20)", "Badge.PlayAnimations")) << "too few gems to claim";
+
+  button->openAction();
+  EXPECT_THAT(Take(), ElementsAre("ChampionBadge.Setup(MainScreen)", "ChampionBadge.Present"));
+  badge(1, "2025-12-01T00:00:00Z");
+  EXPECT_FALSE(Active(View().ChampionBadgeButtonTransform())) << "an expired badge hides its button";
 }
 
 TEST_F(HomeButtonsTest, TheChampionBadgeIsReportedOncePerChangeOfItsStoredValues) {
