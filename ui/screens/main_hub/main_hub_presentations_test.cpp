@@ -31,7 +31,16 @@ class PresentationsTest : public testing::HubBenchTest {
  protected:
   PresentationsTest() {
     Open();
-    presentations = std::make_unique<MainHubPresentations>(MainHubPresentationsDependencies{
+    presentations = std::make_unique<MainHubPresentations>(Dependencies());
+    // The tour selection the bench put over the home tab goes, so the hub's queue is empty.
+    home->DismissViewController(selection);
+    Take();
+  }
+  ~PresentationsTest() override { presentations.reset(); }
+
+  // Without an asset loader: every offer's art counts as ready.
+  MainHubPresentationsDependencies Dependencies() {
+    return MainHubPresentationsDependencies{
         .hub = *hub,
         .screens = popups,
         .rating = rating,
@@ -49,12 +58,8 @@ class PresentationsTest : public testing::HubBenchTest {
         .bagsClient = *bagsClient,
         .analytics = fx.Backend().Analytics(),
         .texts = texts,
-    });
-    // The tour selection the bench put over the home tab goes, so the hub's queue is empty.
-    home->DismissViewController(selection);
-    Take();
+    };
   }
-  ~PresentationsTest() override { presentations.reset(); }
 
   // The two callbacks of one operation, each writing a line.
   IMainHubPresenter::Callback Line(const std::string& line) {
@@ -69,6 +74,18 @@ class PresentationsTest : public testing::HubBenchTest {
     Caches().PlayerCache->SetWins(0);
     Caches().PlayerCache->SetLosses(matches);
   }
+  // A remote offer with the automatic hook, its art in `bundle` when given.
+  static core::Json AutomaticOffer(const std::string& id, int priority, const std::string& bundle = "") {
+    core::Json metadata = {{"priority", priority}, {"hooks", {{{"type", "Automatic"}}}}};
+    if (!bundle.empty()) metadata["customization"] = {{"name", "art"}, {"bundle", bundle}};
+    return core::Json{{"id", id},
+                      {"validUntil", "2026-12-29T12:00:00Z"},
+                      {"packInfo",
+                       {{"packId", "seg_" + id},
+                        {"buyInfo", {{"hardCurrency", 10}}},
+                        {"reward", {{"softCurrency", 100}}},
+                        {"metadata", std::move(metadata)}}}};
+  }
   static core::Json Prize() {
     return {{"openingChestId", "o1"},
             {"reward", {{"softCurrency", 25}, {"hardCurrency", 3}, {"items", core::Json::array()}}}};
@@ -78,6 +95,7 @@ class PresentationsTest : public testing::HubBenchTest {
   testing_main_hub::RecordingRatingPrompts rating{World(), log};
   testing_main_hub::RecordingTournamentEvent tournament;
   testing_main_hub::RecordingInboxPopupEvent inbox;
+  shared::AssetLoader assetLoader{World(), library};
   std::unique_ptr<MainHubPresentations> presentations;
 };
 
@@ -135,16 +153,7 @@ TEST_F(PresentationsTest, NoAutomaticOfferWhileOffersAreOffTheShopIsLockedOrTooF
 TEST_F(PresentationsTest, TheFirstUnseenAutomaticRemoteOfferShowsMarkedSeenAndItsBackFinishes) {
   SetMatches(10);
   core::Json store = testing_support::FixtureLogin::Payload("store");
-  const auto offer = [](const std::string& id, int priority) {
-    return core::Json{{"id", id},
-                      {"validUntil", "2026-12-29T12:00:00Z"},
-                      {"packInfo",
-                       {{"packId", "seg_" + id},
-                        {"buyInfo", {{"hardCurrency", 10}}},
-                        {"reward", {{"softCurrency", 100}}},
-                        {"metadata", {{"priority", priority}, {"hooks", {{{"type", "Automatic"}}}}}}}}};
-  };
-  store["segmentedPacks"] = core::Json::array({offer("seen", 20), offer("next", 19)});
+  store["segmentedPacks"] = core::Json::array({AutomaticOffer("seen", 20), AutomaticOffer("next", 19)});
   Caches().UpdateShopCache(store);
   metagame::IShopCacheReadonly& shop = *Caches().ShopCache;
   shop.SeenOfferPopup("seen");
@@ -160,6 +169,22 @@ TEST_F(PresentationsTest, TheFirstUnseenAutomaticRemoteOfferShowsMarkedSeenAndIt
   screen->backed();
   EXPECT_THAT(Take(), ElementsAre("OfferInfo(next).Dismiss", "finished"));
   EXPECT_THAT(Events(), ElementsAre("OfferShow", "OfferClose"));
+}
+
+TEST_F(PresentationsTest, AnOfferWhoseArtStillLoadsIsNeitherShownNorSeen) {
+  SetMatches(10);
+  library.AddRemote("offer_art", 100);
+  core::Json store = testing_support::FixtureLogin::Payload("store");
+  store["segmentedPacks"] = core::Json::array({AutomaticOffer("art", 20, "offer_art")});
+  Caches().UpdateShopCache(store);
+
+  MainHubPresentationsDependencies dependencies = Dependencies();
+  dependencies.assetLoader = &assetLoader;
+  presentations = std::make_unique<MainHubPresentations>(dependencies);
+  presentations->PresentOffers(Line("callback"), Line("finished"));
+  EXPECT_THAT(Take(), ElementsAre("finished", "callback"));
+  EXPECT_TRUE(library.IsDownloading("offer_art")) << "the load goes on";
+  EXPECT_FALSE(Caches().ShopCache->HasSeenOfferPopup("art"));
 }
 
 TEST_F(PresentationsTest, TheHomeTabsOffersOpenTheirDetailScreensAndThePiggyBankAndDoubleLossTheirOwn) {
