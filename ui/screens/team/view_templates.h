@@ -33,6 +33,16 @@ inline constexpr const char* kChangeDeckNameViewBuilder = "team.ChangeDeckNameVi
 inline constexpr float kChangeDeckNameWindowY = -900.0f;
 inline constexpr float kChangeDeckNameWindowHeight = 800.0f;
 
+// The equip card screen: the header "EquipCardCategory" and
+// "EquipCardCompletion", the card grid "EquipCardCards" (kEquipCardColumns
+// columns of economy item cards), the close button "EquipCardClose", the
+// enter transition on the panel "EquipCardPanel" and the content's on the
+// grid (kEquipCardContentSeconds).
+inline constexpr const char* kEquipCardViewTemplate = "EquipCardView";
+inline constexpr const char* kEquipCardViewBuilder = "team.EquipCardView";
+inline constexpr int kEquipCardColumns = 3;
+inline constexpr float kEquipCardContentSeconds = 0.3f;
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
