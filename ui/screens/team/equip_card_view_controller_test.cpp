@@ -302,6 +302,8 @@ TEST_F(EquipCardTest, ANewCardIsMarkedSeenOnceAndACharacterIsNeverShownEquipped)
   EXPECT_TRUE(Card("char_b")._newTag->GetGameObject().ActiveSelf());
 
   TapCard("char_b");
+  // A second tap in the same frame opens no second popup over the first.
+  TapCard("char_a");
   EXPECT_THAT(screens.built, ElementsAre("UpgradeCharacter"));
   EXPECT_EQ(screen->PresentedViewController(), screens.cardPopup);
   EXPECT_FALSE(Card("char_b")._newTag->GetGameObject().ActiveSelf());
@@ -364,6 +366,20 @@ TEST_F(EquipCardTest, OneCoinShortBuysTheRestWithGemsRecordingTheCoinsHeld) {
   EXPECT_THAT(analytics.events,
               ElementsAre("BuyUpgrade " + costs + " Inventory", "UpgradeCard " + costs, "CoinsVariation -4 UpgradeCard",
                           "GemsVariation -" + std::to_string(price) + " UpgradeCard"));
+}
+
+TEST_F(EquipCardTest, WithoutACoinRateNoPurchaseIsOfferedAndNothingIsSpent) {
+  core::Json store = testing_support::FixtureFile("store");
+  store["goldPerGem"] = 0;
+  backend.Caches().ShopCache->UpdateCache(store);
+  Player().SetSoftCurrency(4);
+  Open(gameplay_data::ItemType::Coach);
+  TapCard("coach_1");
+  TapPopup("UpgradeCardUpgrade");
+  EXPECT_THAT(screens.built, ElementsAre("UpgradeCard"));
+  EXPECT_EQ(screens.cardPopup->PresentedViewController(), nullptr);
+  EXPECT_EQ(Sent(metagame::PlayerClient::kUpgradeItemRoute), 0u);
+  EXPECT_EQ(Player().SoftCurrency(), 4);
 }
 
 TEST_F(EquipCardTest, GemsShortOfferThePromotionAndAClosedBuyRecordsTheRejection) {

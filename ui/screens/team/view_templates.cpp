@@ -15,6 +15,7 @@
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/team/change_deck_name_view_controller.h"
+#include "ui/screens/team/deck_view.h"
 #include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
@@ -134,6 +135,50 @@ void BuildEquipCardView(engine::GameObject& root) {
   view->_contentEnterTransition->AddAction(std::move(content));
 }
 
+// Three cards to a row, slot order, the string card last.
+engine::Vector2 DeckCardPosition(size_t index) {
+  return {-350.0f + 350.0f * static_cast<float>(index % 3), 700.0f - 500.0f * static_cast<float>(index / 3)};
+}
+
+void BuildDeckView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 1600.0f});
+  auto* deck = root.AddComponent<DeckView>();
+  engine::World& world = root.GetWorld();
+  for (size_t slot = 0; slot < DeckView::kItemSlots; ++slot) {
+    auto* card = world.Instantiate<economy::ItemCardView>(economy::kItemCardViewBuilder, &root);
+    card->GetGameObject().SetName("DeckCard" + std::to_string(slot));
+    ui::RectTransform::Of(card->GetGameObject())->SetAnchoredPosition(DeckCardPosition(slot));
+    deck->_itemCards[slot] = card;
+  }
+  auto* string = world.Instantiate<economy::ConsumableCardView>(economy::kConsumableCardViewBuilder, &root);
+  string->GetGameObject().SetName("DeckStringCard");
+  ui::RectTransform::Of(string->GetGameObject())->SetAnchoredPosition(DeckCardPosition(DeckView::kItemSlots));
+  deck->_stringCard = string;
+  deck->_enterEffect = shared::AddPopupEnterTransition(root, root, "DeckEnter");
+}
+
+void BuildDeckTabItem(engine::GameObject& root) {
+  shared::UiRect(root, {160.0f, 120.0f});
+  auto* tab = root.AddComponent<DeckTabItem>();
+  engine::GameObject* selected = shared::UiChild(root, "DeckTabSelected", {0.0f, 0.0f}, {160.0f, 120.0f});
+  selected->AddComponent<ui::Image>();
+  tab->_selectedContainer = selected;
+  tab->_selectedIndexLabel = shared::UiLabel(*selected, "DeckTabSelectedIndex", {0.0f, 0.0f}, {120.0f, 80.0f});
+  engine::GameObject* unselected = shared::UiChild(root, "DeckTabUnselected", {0.0f, 0.0f}, {160.0f, 120.0f});
+  tab->_unselectedContainer = unselected;
+  tab->_unselectedButton = shared::UiButton(*unselected, "DeckTabButton", {0.0f, 0.0f}, {160.0f, 120.0f});
+  tab->_unselectedIndexLabel =
+      shared::UiLabel(tab->_unselectedButton->GetGameObject(), "DeckTabUnselectedIndex", {0.0f, 0.0f}, {120.0f, 80.0f});
+}
+
+void BuildDeckStatsView(engine::GameObject& root) {
+  shared::UiRect(root, {1000.0f, 400.0f});
+  auto* stats = root.AddComponent<DeckStatsView>();
+  stats->_mainBackground = Picture(root, "DeckStatsMain", {0.0f, 0.0f}, {1000.0f, 400.0f});
+  stats->_topBackground = Picture(root, "DeckStatsTop", {100.0f, 160.0f}, {800.0f, 80.0f});
+  stats->_topLeftBackground = Picture(root, "DeckStatsTopLeft", {-400.0f, 160.0f}, {200.0f, 80.0f});
+}
+
 }  // namespace
 
 void RegisterViewBuilders(engine::World& world) {
@@ -142,6 +187,9 @@ void RegisterViewBuilders(engine::World& world) {
                          [](engine::GameObject& root) { BuildUpgradeCardView(root, 480.0f); });
   world.RegisterTemplate(kChangeDeckNameViewBuilder, BuildChangeDeckNameView);
   world.RegisterTemplate(kEquipCardViewBuilder, BuildEquipCardView);
+  world.RegisterTemplate(kDeckViewBuilder, BuildDeckView);
+  world.RegisterTemplate(kDeckTabItemBuilder, BuildDeckTabItem);
+  world.RegisterTemplate(kDeckStatsViewBuilder, BuildDeckStatsView);
 }
 
 }  // namespace team
