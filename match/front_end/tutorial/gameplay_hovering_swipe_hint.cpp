@@ -14,8 +14,8 @@ void GameplayHoveringSwipeHint::Animate(ui::Text* text, std::function<void()> on
     engine::Transform& transform = text->GetGameObject().GetTransform();
     transform.SetLocalScale(kInitialScale);
     text->GetGameObject().SetActive(true);
-    sequence.Append(ui::TweenScale(transform, engine::Vector3{1.0f, 1.0f, 1.0f}, kPopSeconds)
-                        .SetEase(ui::Ease::kOutBounce));
+    sequence.Append(
+        ui::TweenScale(transform, engine::Vector3{1.0f, 1.0f, 1.0f}, kPopSeconds).SetEase(ui::Ease::kOutBounce));
     sequence.AppendInterval(kAnimationDuration);
     sequence.Append(ui::TweenScale(transform, kInitialScale, kPopSeconds).SetEase(ui::Ease::kInBounce));
   } else {

@@ -30,8 +30,7 @@ class TutorialCoachMatchView final : public framework::RegularView {
   void UpdatePlayerScore(int32_t curScore);
 };
 
-class TutorialCoachMatchViewController final
-    : public framework::ViewControllerImplementation<TutorialCoachMatchView> {
+class TutorialCoachMatchViewController final : public framework::ViewControllerImplementation<TutorialCoachMatchView> {
  public:
   // Throws std::invalid_argument for an unknown template or one without its view.
   TutorialCoachMatchViewController(engine::World& world, const std::string& view_template)

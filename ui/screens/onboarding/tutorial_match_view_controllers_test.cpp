@@ -32,7 +32,8 @@ class TutorialMatchScreensTest : public ::testing::Test {
 };
 
 TEST_F(TutorialMatchScreensTest, TheCoachMatchScoreIsPlainDecimalDigits) {
-  auto score = std::make_shared<TutorialCoachMatchViewController>(bench.World(), bench.Builder("TutorialCoachMatchView"));
+  auto score =
+      std::make_shared<TutorialCoachMatchViewController>(bench.World(), bench.Builder("TutorialCoachMatchView"));
   root->PresentViewController(score);
   for (const auto& [value, text] : {std::pair{0, "0"}, std::pair{12, "12"}, std::pair{12345, "12345"}}) {
     score->UpdatePlayerScore(value);

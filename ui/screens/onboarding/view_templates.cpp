@@ -183,10 +183,9 @@ void BuildTutorialDialogView(engine::GameObject& root) {
       &shared::UiLabel(root, "TutorialDialogTapToClose", {0.0f, -900.0f}, {800.0f, 80.0f})->GetGameObject();
 
   engine::GameObject* effects = shared::UiChild(root, "TutorialDialogEffects", {0.0f, 0.0f}, {0.0f, 0.0f});
-  view->_enterTransition = Player(*effects, *panel, Scale(kDialogEnterStartScale, 1.0f), "TutorialDialogEnter",
-                                  kDialogTransitionSeconds);
-  view->_leaveTransition =
-      Player(*effects, *panel, Scale(1.0f, 0.0f), "TutorialDialogLeave", kDialogTransitionSeconds);
+  view->_enterTransition =
+      Player(*effects, *panel, Scale(kDialogEnterStartScale, 1.0f), "TutorialDialogEnter", kDialogTransitionSeconds);
+  view->_leaveTransition = Player(*effects, *panel, Scale(1.0f, 0.0f), "TutorialDialogLeave", kDialogTransitionSeconds);
 }
 
 void BuildTutorialFeedbackView(engine::GameObject& root) {
@@ -226,12 +225,10 @@ void BuildTutorialEndMatchView(engine::GameObject& root) {
   TapArea(*button)->AddListener([view] { view->ButtonContinueClick(); });
   shared::UiLabel(*button, "TutorialEndMatchContinueLabel", {0.0f, 0.0f}, kConfirmSize);
   engine::GameObject* effects = shared::UiChild(root, "TutorialEndMatchEffects", {0.0f, 0.0f}, {0.0f, 0.0f});
-  view->_animPlayer = Player(*effects, *panel, Scale(kDialogEnterStartScale, 1.0f), "TutorialEndMatchEntrance",
-                             kEndMatchEffectSeconds);
-  view->_animButton =
-      Player(*effects, *button, Scale(0.0f, 1.0f), "TutorialEndMatchButton", kEndMatchEffectSeconds);
-  view->_animDismiss =
-      Player(*effects, root, Scale(1.0f, 0.0f), "TutorialEndMatchDismiss", kEndMatchEffectSeconds);
+  view->_animPlayer =
+      Player(*effects, *panel, Scale(kDialogEnterStartScale, 1.0f), "TutorialEndMatchEntrance", kEndMatchEffectSeconds);
+  view->_animButton = Player(*effects, *button, Scale(0.0f, 1.0f), "TutorialEndMatchButton", kEndMatchEffectSeconds);
+  view->_animDismiss = Player(*effects, root, Scale(1.0f, 0.0f), "TutorialEndMatchDismiss", kEndMatchEffectSeconds);
 }
 
 void BuildCoachOverlayView(engine::GameObject& root, bool intro) {
