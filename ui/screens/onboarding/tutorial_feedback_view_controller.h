@@ -19,12 +19,12 @@
 #include "platform/ui/animation_player.h"
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
-#include "ui/framework/view.h"
+#include "ui/framework/main_canvas_view.h"
 #include "ui/framework/view_controller_implementation.h"
 
 namespace onboarding {
 
-class TutorialFeedbackView final : public framework::RegularView {
+class TutorialFeedbackView final : public framework::MainCanvasView {
  public:
   // ---- Template fields ----
   engine::Weak<ui::Text> _text;
@@ -55,7 +55,7 @@ class TutorialFeedbackViewController final : public framework::ViewControllerImp
   }
 };
 
-class TutorialGoalView final : public framework::RegularView {
+class TutorialGoalView final : public framework::MainCanvasView {
  public:
   // ---- Template fields ----
   engine::Weak<ui::Text> _goal;
