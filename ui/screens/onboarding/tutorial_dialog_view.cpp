@@ -14,6 +14,16 @@ void SetActive(engine::GameObject* object, bool active) {
 
 }  // namespace
 
+void RunOwnersCallback(const std::function<void()>& callback, const char* missing) {
+  if (!callback) {
+    core::Logger::LogError(missing);
+    return;
+  }
+  // A copy: the callback may replace itself or destroy its screen.
+  const std::function<void()> run = callback;
+  run();
+}
+
 void TutorialDialogView::Setup(const std::string& dialogTitle, std::function<void()> onDismissCallback) {
   if (ui::Text* title = _dialogTitle.Get()) title->SetText(dialogTitle);
   _onDismissCallback = std::move(onDismissCallback);
@@ -21,13 +31,7 @@ void TutorialDialogView::Setup(const std::string& dialogTitle, std::function<voi
 }
 
 void TutorialDialogView::OnDismiss() {
-  if (!_onDismissCallback) {
-    core::Logger::LogError("A tutorial dialog was tapped before its dismiss callback was set");
-    return;
-  }
-  // A copy: the callback may replace itself or destroy the dialog.
-  const std::function<void()> callback = _onDismissCallback;
-  callback();
+  RunOwnersCallback(_onDismissCallback, "A tutorial dialog was tapped before its dismiss callback was set");
 }
 
 void TutorialDialogView::SetDismissCallback(std::function<void()> onDismissCallback, bool playTransition) {

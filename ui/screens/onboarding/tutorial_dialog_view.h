@@ -27,6 +27,9 @@
 
 namespace onboarding {
 
+// Runs an owner's callback that must have been set before its button can be tapped; without one, logs `missing`.
+void RunOwnersCallback(const std::function<void()>& callback, const char* missing);
+
 class TutorialDialogView final : public framework::MainCanvasView {
  public:
   static constexpr const char* kOpenTrigger = "Open";

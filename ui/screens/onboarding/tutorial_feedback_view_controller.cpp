@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/logging/logger.h"
+#include "ui/screens/onboarding/tutorial_dialog_view.h"
 
 namespace onboarding {
 
@@ -13,12 +13,7 @@ void TutorialGoalView::Setup(const std::string& goal, std::function<void()> onDi
 }
 
 void TutorialGoalView::OnDismiss() {
-  if (!_onDismissCallback) {
-    core::Logger::LogError("A tutorial goal card was tapped before its dismiss callback was set");
-    return;
-  }
-  const std::function<void()> callback = _onDismissCallback;
-  callback();
+  RunOwnersCallback(_onDismissCallback, "A tutorial goal card was tapped before its dismiss callback was set");
 }
 
 void AnimatedImageView::SetAnimatedImage(engine::GameObject& animatedImage) {

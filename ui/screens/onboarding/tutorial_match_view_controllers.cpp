@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/logging/logger.h"
+#include "ui/screens/onboarding/tutorial_dialog_view.h"
 
 namespace onboarding {
 
@@ -32,12 +32,7 @@ void TutorialEndMatchView::ButtonContinueClick() {
 }
 
 void TutorialEndMatchView::Continue() {
-  if (!_continueClick) {
-    core::Logger::LogError("The tutorial end screen's continue was pressed before its action was set");
-    return;
-  }
-  const std::function<void()> action = _continueClick;
-  action();
+  RunOwnersCallback(_continueClick, "The tutorial end screen's continue was pressed before its action was set");
 }
 
 void TutorialEndMatchViewController::Open() {
