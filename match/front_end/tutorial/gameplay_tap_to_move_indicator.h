@@ -6,7 +6,9 @@
 // the final scale while it fades out; the hand tilts and comes back. Both
 // loops run on the in-out sine curve. Animate restarts them from the start;
 // the text faces the camera on either side of the pitch (its depth and turn
-// mirrored where the indicator stands at negative world z). Destroying the
+// mirrored where the indicator stands at negative world z). The circle's
+// scale and the text's place are remembered when the indicator wakes (after
+// its template is built). Destroying the
 // indicator kills the loops without completing them. The template sets every
 // reference; a missing one skips its piece. Frame-loop only.
 
