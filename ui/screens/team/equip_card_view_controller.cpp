@@ -25,13 +25,6 @@ int32_t Saturated(int64_t value) {
       std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// Dismissed from its parent, then destroyed.
-void DismissAndDestroy(framework::ViewController& popup) {
-  const auto keep = popup.shared_from_this();
-  popup.DismissViewController();
-  popup.Destroy();
-}
-
 }  // namespace
 
 // ---- EquipCardView ----
@@ -224,7 +217,7 @@ void EquipCardViewController::DisplayCardInfoView(const ItemConfigPtr& config, e
   const std::weak_ptr<UpgradeCardViewController> weakPopup = popup;
   const engine::Weak<economy::ItemCardView> weakCard(card);
   popup->SetCallbacks(Guarded([weakPopup](EquipCardViewController& self) {
-                        if (auto open = weakPopup.lock()) DismissAndDestroy(*open);
+                        if (auto open = weakPopup.lock()) open->SelfDismiss();
                         self._cardInfoVc = nullptr;
                       }),
                       // The record as it stands now: an earlier upgrade from this popup changed it.
@@ -238,7 +231,7 @@ void EquipCardViewController::DisplayCardInfoView(const ItemConfigPtr& config, e
                       Guarded([weakPopup, config, weakCard](EquipCardViewController& self) {
                         self.EquipCardClicked(config, weakCard.Get());
                         Call(self._cardInfoViewClose);
-                        if (auto open = weakPopup.lock()) DismissAndDestroy(*open);
+                        if (auto open = weakPopup.lock()) open->SelfDismiss();
                         self._cardInfoVc = nullptr;
                       }));
   popup->SetStartCloseCallback(Guarded([](EquipCardViewController& self) { Call(self._cardInfoViewClose); }));
@@ -303,7 +296,7 @@ void EquipCardViewController::UpgradeCardClicked(const std::shared_ptr<UpgradeCa
   buyCoins->SetupCallbacks(
       Guarded([weakBuy, weakPopup, weakCard, config, item, id, coins, gemPrice, closePopup,
                &client](EquipCardViewController& self) {
-        if (auto open = weakBuy.lock()) DismissAndDestroy(*open);
+        if (auto open = weakBuy.lock()) open->SelfDismiss();
         auto cardPopup = weakPopup.lock();
         if (!cardPopup) return;
         telemetry::IAnalytics& analytics = self._services.analytics;
@@ -316,7 +309,7 @@ void EquipCardViewController::UpgradeCardClicked(const std::shared_ptr<UpgradeCa
           promotion->SetupCallbacks(
               [closePopup, weakPromotion] {
                 Call(closePopup);
-                if (auto open = weakPromotion.lock()) DismissAndDestroy(*open);
+                if (auto open = weakPromotion.lock()) open->SelfDismiss();
               },
               nullptr);
           cardPopup->PresentViewController(promotion);
@@ -330,7 +323,7 @@ void EquipCardViewController::UpgradeCardClicked(const std::shared_ptr<UpgradeCa
       }),
       Guarded([weakBuy, id, coins, gemPrice, closePopup](EquipCardViewController& self) {
         Call(closePopup);
-        if (auto open = weakBuy.lock()) DismissAndDestroy(*open);
+        if (auto open = weakBuy.lock()) open->SelfDismiss();
         self._services.analytics.CancelBuyUpgrade(id, Saturated(coins), gemPrice, kRejectBuyWithGems, kUpgradeLocation);
         self._services.analytics.CancelUpgradeCard(id, Saturated(coins), gemPrice, kRejectBuyWithGems);
       }),
@@ -354,7 +347,7 @@ void EquipCardViewController::PresentUpgradeView(framework::ViewController& pare
   const std::weak_ptr<economy::UpgradeItemViewController> weakResult = result;
   result->SetDismissCallback(Guarded([weakResult](EquipCardViewController& self) {
     Call(self._upgradeViewClose);
-    if (auto open = weakResult.lock()) DismissAndDestroy(*open);
+    if (auto open = weakResult.lock()) open->SelfDismiss();
   }));
   parent.PresentViewController(result);
 }
