@@ -76,6 +76,7 @@
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/main_hub/main_hub_view_controller_factory.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/main_hub/remote_download_popup_view_controller.h"
@@ -93,6 +94,7 @@
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
@@ -234,7 +236,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // character card of the item art (none without the item art). Throws
   // std::logic_error when either gem-pack art table is missing.
   std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
-      shared::IWalletViewController* wallet);
+      shared::IWalletViewController* wallet) override;
 
   // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
   // local client, with the metagame audio player for its stinger.
@@ -297,21 +299,27 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The card ("UpgradeCardView") and the character ("UpgradeCharacterView")
   // upgrade popups, with `walletVc` set after construction, or none.
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardViewController(
-      shared::IWalletViewController* walletVc);
+      shared::IWalletViewController* walletVc) override;
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardNoWalletViewController();
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterViewController(
-      shared::IWalletViewController* walletVc);
+      shared::IWalletViewController* walletVc) override;
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterNoWalletViewController();
   std::shared_ptr<team::ChangeDeckNameViewController> CreateChangeDeckNameViewController() override;
   // The upgrade animation ("UpgradeItemView") over `walletVc`.
   std::shared_ptr<economy::UpgradeItemViewController> CreateUpgradeItemViewController(
-      shared::IWalletViewController* walletVc);
+      shared::IWalletViewController* walletVc) override;
+  // The equip card screen ("EquipCardView") over the hub's wallet and
+  // camera, with a new player client, not set up. Throws std::logic_error
+  // for a null hub or without the item attribute factory. REQUIRES: the hub
+  // outlives the screen.
+  std::shared_ptr<team::EquipCardViewController> CreateEquipCardViewController(
+      main_hub::MainHubViewController* mainHub);
 
   // ---- Currency popups (view_controller_factory_offers.cpp) ----
   // The coins purchase popup ("BuyCoinsPopUpView"), with `walletVc` set
   // after construction; the end-of-match one leaves it empty.
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
-      shared::IWalletViewController* walletVc);
+      shared::IWalletViewController* walletVc) override;
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateEndMatchBuyCoinsPopupViewController();
   // The home screen's free-coins ("FreeCoinsButtonView") and free-strings
   // ("FreeStringsButtonView") buttons, not set up.
