@@ -56,7 +56,7 @@ class IEndMatchScreens {
   virtual std::shared_ptr<IComparePlayerViewController> CreateMatchEndComparePlayerViewController() = 0;
   // A storyboard over `presenting`: the coach message `text`, which may be skipped after `timeToAllowSkip`
   // seconds, then `then`.
-  virtual void RunCoachStoryboard(const framework::ViewControllerPtr& presenting, const std::string& text,
+  virtual void RunCoachStoryboard(const std::shared_ptr<framework::ViewController>& presenting, const std::string& text,
                                   float timeToAllowSkip, std::function<void()> then) = 0;
 };
 

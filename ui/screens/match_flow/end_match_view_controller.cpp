@@ -349,9 +349,9 @@ template <typename TView>
 void EndMatchViewControllerBase<TView>::OnChampionBadgeOnboarding() {
   constexpr metagame::Tutorials kTutorial = metagame::Tutorials::ChampionBadgeTutorial;
   if (!_d.championBadgeCache.HasBadge() || _d.tutorialCache.GetTutorialStep(kTutorial) != 0) return;
-  metagame::ITutorialClient& client = _d.tutorialClient;
   _d.screens.RunCoachStoryboard(this->shared_from_this(), _d.texts.GetLocalizedString(kChampionBadgeTutorialKey, {}),
-                                0.0f, [&client] { client.FinishTutorialStep(kTutorial, 0, nullptr); });
+                                0.0f,
+                                [client = _d.tutorialClient] { client->FinishTutorialStep(kTutorial, 0, nullptr); });
 }
 
 template class EndMatchViewControllerBase<EndMatchView>;

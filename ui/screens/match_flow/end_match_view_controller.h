@@ -61,7 +61,7 @@ struct EndMatchDependencies {
   std::shared_ptr<metagame::IPictureClient> pictureClient;
   const assets::ChampionBadgeAssetsFactory& championBadgeAssetsFactory;
   const metagame::IChampionBadgeCacheReadonly& championBadgeCache;
-  metagame::ITutorialClient& tutorialClient;
+  std::shared_ptr<metagame::ITutorialClient> tutorialClient;
   metagame::ITutorialCacheReadonly& tutorialCache;
   std::shared_ptr<const assets::EmojiAssetsCollection> emojiAssetsCollection;
   std::shared_ptr<const assets::EmojiAssetsFactory> emojiAssetsFactory;
@@ -88,7 +88,7 @@ class EndMatchViewControllerBase : public framework::ViewControllerImplementatio
   static constexpr const char* kProgressBarOverflowTrack = "ChampionBadgeProgressBarOverflow";
 
   // Builds the view from `viewTemplate` (throws std::invalid_argument as the base does). REQUIRES: the gameplay
-  // client, item configs, emoji assets and picture client are set.
+  // client, item configs, emoji assets, picture and tutorial clients are set.
   EndMatchViewControllerBase(engine::World& world, const std::string& viewTemplate, EndMatchDependencies dependencies);
 
   // `exitAction` runs on continue (may be empty); the unload-gameplay action is not kept.

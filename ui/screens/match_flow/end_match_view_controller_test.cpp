@@ -104,7 +104,7 @@ class RecordingScreens final : public IEndMatchScreens {
     compares.push_back(compare);
     return compare;
   }
-  void RunCoachStoryboard(const framework::ViewControllerPtr&, const std::string& text, float,
+  void RunCoachStoryboard(const std::shared_ptr<framework::ViewController>&, const std::string& text, float,
                           std::function<void()> then) override {
     storyboards.push_back(text);
     then();
@@ -120,8 +120,8 @@ class RecordingScreens final : public IEndMatchScreens {
 };
 
 std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> Profile(int16_t number, const std::string& id,
-                                                                      const std::string& name,
-                                                                      std::vector<gameplay_data::ServerItem> items) {
+                                                                     const std::string& name,
+                                                                     std::vector<gameplay_data::ServerItem> items) {
   auto matchmaking = std::make_shared<gameplay_data::PlayerMatchmakingProfile>(
       id, name, "https://pics/" + name, 0, number == 1 ? gameplay_data::Team::A : gameplay_data::Team::B, nullptr,
       std::move(items), "", 0, "", 0, 0, 0, 0);
@@ -216,9 +216,9 @@ class EndMatchTest : public ::testing::Test {
   assets::ChampionBadgeAssetsFactory badgeArt;
   assets::BagAssetsFactory bags;
   ScriptedBadgeCache badge;
-  metagame::TutorialClient tutorialClient{*backend.Caches().TutorialCache, *backend.Caches().PlayerCache,
-                                          *backend.Caches().BagCache, *backend.Configs().BagsConfig(),
-                                          backend.Queue()};
+  std::shared_ptr<metagame::TutorialClient> tutorialClient = std::make_shared<metagame::TutorialClient>(
+      *backend.Caches().TutorialCache, *backend.Caches().PlayerCache, *backend.Caches().BagCache,
+      *backend.Configs().BagsConfig(), backend.Queue());
   std::shared_ptr<const assets::EmojiAssetsCollection> emojiCatalogue = std::make_shared<assets::EmojiAssetsCollection>(
       std::vector<assets::EmojiData>{{"wow", "wow_emoji"}}, std::vector<assets::SpeechBubbleData>{{"gg", "speech_gg"}});
   std::shared_ptr<const assets::EmojiAssetsFactory> emojiFactory =
@@ -365,8 +365,8 @@ TEST_F(EndMatchTest, AnExpiredBadgeOrAPassedTutorialPlaysNoBadgeAnimationOrStory
 TEST_F(EndMatchTest, AFriendlyMatchShowsNoBagOrCoinsAndATournamentMatchNoTrophies) {
   Build();
   View().SetupFriendMatchResultsView(Mine(3, 100), Theirs(1));
-  for (const char* hidden : {"Bag", "EmptyBag", "BagName", "CoinsPool", "PlayerCoins", "PlayerRewardSector",
-                             "OpponentRewardSector"})
+  for (const char* hidden :
+       {"Bag", "EmptyBag", "BagName", "CoinsPool", "PlayerCoins", "PlayerRewardSector", "OpponentRewardSector"})
     EXPECT_FALSE(bench.IsVisible(hidden)) << hidden;
   EXPECT_TRUE(bench.IsVisible("PlayerTrophies"));
   EXPECT_FALSE(bench.IsVisible("TournamentHeader"));
