@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "assets/items/asset_promise.h"
+#include "assets/items/tournament_assets.h"
 #include "match/networking/match_ended_message.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/sprite.h"
@@ -44,7 +46,9 @@ class IEndMatchView {
   virtual void ShowOpponentMessageBalloon(const std::string& message) = 0;
 };
 
-class EndMatchView : public framework::RegularView, public IEndMatchView {
+class EndMatchView : public framework::RegularView,
+                     public IEndMatchView,
+                     public assets::ICustomizable<assets::TournamentAssets> {
  public:
   using Action = std::function<void()>;
   using Result = networking::EndMatchPlayerResult;
@@ -144,8 +148,8 @@ class EndMatchView : public framework::RegularView, public IEndMatchView {
   void PlayAnimation(const std::vector<std::string>& trackNames, Action completion);
   void SetTitle(const std::string& title);
   void SetMatch(std::pair<int32_t, int32_t> match);
-  void SetCustomization(const assets::TournamentAssets& tournament);
-  // The badge panel's texts and the tournament header's; may be null.
+  void SetCustomization(const assets::TournamentAssets& tournament) override;
+  // The badge panel's texts; may be null.
   void SetTexts(metagame::IMetagameLocalization* texts);
 
   void ShowPlayerMessageBalloon(const std::string& message) override;

@@ -279,6 +279,7 @@ TEST_F(EndMatchTest, EachSideOfTheResultDecidesTheWinnerRewardsAndPool) {
       {"a draw is a loss", 2, 2, false, false, -50, false, "100"},
       {"the opponent forfeits while leading", 0, 3, false, true, 60, true, "60"},
       {"forfeiting while leading loses", 3, 0, true, false, -40, false, "80"},
+      {"nothing at stake", 1, 1, false, false, 0, false, "0"},
   };
   for (const Case& c : cases) {
     Build();
@@ -296,6 +297,8 @@ TEST_F(EndMatchTest, EachSideOfTheResultDecidesTheWinnerRewardsAndPool) {
     bench.RunSeconds(static_cast<float>(kEndMatchAnimationSeconds) + 3.0f);
     EXPECT_EQ(bench.TextOf(c.won ? "PlayerCoins" : "OpponentCoins"), c.pool) << c.name;
     EXPECT_EQ(bench.IsVisible("OpponentParticles"), !c.won) << c.name;
+    EXPECT_TRUE(bench.World().FindObjectsOfType<framework::widgets::CurrencyAnimationBehaviour>(true).empty())
+        << c.name << ": the fly-in removed once done";
     Drop();
   }
 }
@@ -451,6 +454,17 @@ TEST_F(EndMatchTest, AComparedProfileWithoutAStringShowsThatSideWithoutItsString
   EXPECT_EQ(bench.TextOf("ComparePlayerStringName"), "name_string_gold");
 }
 
+TEST_F(EndMatchTest, AFlyInStillRunningGoesWithTheScreen) {
+  Build();
+  screen->SetupResults(Results(Mine(3, 100), Theirs(1)));
+  Present();
+  bench.RunSeconds(static_cast<float>(kEndMatchRewardsTime + kEndMatchCoinsDelay) + 0.2f);
+  ASSERT_NE(View().RunningCoins(), nullptr);
+  Drop();
+  bench.RunFrames(2);
+  EXPECT_TRUE(bench.World().FindObjectsOfType<framework::widgets::CurrencyAnimationBehaviour>(true).empty());
+}
+
 TEST_F(EndMatchTest, ContinueRunsTheExitAction) {
   Build();
   screen->SetupResults(Results(Mine(3, 10), Theirs(1)));
@@ -523,6 +537,19 @@ TEST_F(EndMatchTest, EmojisAndPhrasesGoToTheBubblesOfTheirPlayerNumber) {
   screen->ShowEmoji(7, "wow");
   screen->ShowSpeech(7, "gg");
   EXPECT_EQ(View().HandlerOf(7), nullptr) << "an unknown player number is ignored";
+}
+
+TEST_F(EndMatchTest, AMutedChatShowsNoEmojiButStillTheForfeit) {
+  preferences.ToggleChat();
+  ASSERT_TRUE(preferences.GetChatMuted());
+  Build();
+  Present();
+  screen->ShowEmoji(kOpponentNumber, "wow");
+  EXPECT_FALSE(screens.emojis[1]->GetGameObject().ActiveSelf());
+  Result theirs = Theirs(3);
+  theirs.Forfeited = true;
+  screen->SetupResults(Results(Mine(0, 10), theirs));
+  EXPECT_TRUE(screens.emojis[1]->GetGameObject().ActiveSelf());
 }
 
 TEST_F(EndMatchTest, AForfeitShowsTheForfeitBubbleOfThePlayerWhoForfeited) {
