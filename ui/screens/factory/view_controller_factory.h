@@ -82,6 +82,8 @@
 #include "ui/screens/main_hub/remote_download_popup_view_controller.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
+#include "ui/screens/match_flow/end_match_screens.h"
+#include "ui/screens/match_flow/end_match_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
 #include "ui/screens/progression/league_ranking_view_controller.h"
@@ -99,11 +101,6 @@
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
-namespace assets {
-class EmojiAssetsCollection;
-class EmojiAssetsFactory;
-}  // namespace assets
-
 namespace shop {
 class IOfferAssetsViewFactory;
 class OfferContentsViewFactory;
@@ -206,6 +203,7 @@ decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
 
 class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory>,
                                     public main_hub::IMainHubViewControllerFactory,
+                                    public match_flow::IEndMatchScreens,
                                     public team::ITeamViewControllerFactory {
  public:
   // The main hub's tab names.
@@ -271,6 +269,22 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       progression::IProgressionViewControllerFactory& hubScreens);
   std::shared_ptr<progression::RankingViewController> CreateRankingViewController(
       progression::IProgressionViewControllerFactory& hubScreens);
+
+  // ---- End of match (view_controller_factory_match_end.cpp) ----
+  // The end-of-match screen ("EndMatchView") over the match's gameplay client, with a picture and a tutorial
+  // client of its own; this factory builds its bubbles, comparisons and storyboards. Throws std::logic_error
+  // "CreateMatchEndViewController needs <service>: none given" without the item art, the attribute rows, the bag
+  // or champion-badge art, the emoji assets or the preferences.
+  std::shared_ptr<match_flow::EndMatchViewController> CreateMatchEndViewController(
+      std::shared_ptr<networking::IGameplayClient> gameplayClient);
+  // A new comparison screen ("EndMatchCompareView").
+  std::shared_ptr<match_flow::IComparePlayerViewController> CreateMatchEndComparePlayerViewController() override;
+  // New bubbles from "EmojiBubble" and "SpeechBubble", hidden, in the active scene.
+  match_flow::EmojiBubble* CreateEmojiBubble() override;
+  match_flow::SpeechBubble* CreateSpeechBubble() override;
+  // A storyboard over `presenting` with its screens from the view bundle: the coach message, then `then`.
+  void RunCoachStoryboard(const std::shared_ptr<framework::ViewController>& presenting, const std::string& text,
+                          float timeToAllowSkip, std::function<void()> then) override;
 
   // ---- Rating prompts, popups and bare views (view_controller_factory_popups.cpp) ----
   // A new rating service over the player cache, its two popup builders bound
