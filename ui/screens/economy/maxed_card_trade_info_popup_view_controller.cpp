@@ -19,8 +19,8 @@ void Call(std::function<void()> action) {
 }
 
 // The quantity of the first entry of `rarity`; 0 (logged) when the list has none.
-std::string QuantityOf(const std::optional<std::vector<metagame::MaxedCardTradeOptionConfig>>& list,
-                       ItemRarity rarity, const char* listName) {
+std::string QuantityOf(const std::optional<std::vector<metagame::MaxedCardTradeOptionConfig>>& list, ItemRarity rarity,
+                       const char* listName) {
   if (list) {
     for (const metagame::MaxedCardTradeOptionConfig& entry : *list) {
       if (entry.Rarity() == rarity) return std::to_string(entry.Quantity());

@@ -59,7 +59,8 @@ class MaxedCardTradeInfoPopupView : public framework::MainCanvasView {
   Action _buttonAction;
 };
 
-class MaxedCardTradeInfoPopupViewController : public framework::ViewControllerImplementation<MaxedCardTradeInfoPopupView> {
+class MaxedCardTradeInfoPopupViewController
+    : public framework::ViewControllerImplementation<MaxedCardTradeInfoPopupView> {
  public:
   using Action = std::function<void()>;
   static constexpr const char* kDescriptionKey = "maxed_trade_info_popup_description";
