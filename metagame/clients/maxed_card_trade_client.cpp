@@ -99,8 +99,8 @@ MaxedCardTradeClient::Action MaxedCardTradeClient::UndoConfirmTrade(const std::s
   const PlayerMaxedCardTradeOption option = CheckedOption(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
   const std::string maxedCard = _maxedCardTradeCache->PlayerItemId();
   const int32_t traded = _maxedCardTradeCache->PlayerItemQuantity();
-  const bool optionItemHeld = option.TradeOptionType() == OptionType::TradeOptionItem &&
-                              _inventoryCache->HasItem(option.ItemId());
+  const bool optionItemHeld =
+      option.TradeOptionType() == OptionType::TradeOptionItem && _inventoryCache->HasItem(option.ItemId());
   return [this, option, maxedCard, traded, optionItemHeld, offer = _maxedCardTradeCache->HeldOffer()] {
     // Each step checks what is still there: a later answer may have changed the inventory.
     if (_inventoryCache->HasItem(maxedCard)) _inventoryCache->AddItemAmount(maxedCard, traded);
