@@ -60,20 +60,21 @@ MainHubPresentations::Callback MainHubPresentations::WhileHub(Callback action) c
 
 // ---- Rating, events, inbox ----
 
+bool MainHubPresentations::PresentOrFinish(framework::ViewControllerPtr screen, const Callback& finished) {
+  if (!screen) {
+    Run(finished);
+    return false;
+  }
+  deps_.hub.PresentViewController(std::move(screen));
+  return true;
+}
+
 void MainHubPresentations::PresentRating(Callback callback, Callback finished) {
   const core::RemoteConfigPtr remote = deps_.configuration.RemoteConfig();
   if (remote->EnableCustomRatingPopup()) {
-    if (framework::ViewControllerPtr screen = deps_.rating.CreateAndSetupRatingViewController(finished)) {
-      deps_.hub.PresentViewController(std::move(screen));
-    } else {
-      Run(finished);
-    }
+    PresentOrFinish(deps_.rating.CreateAndSetupRatingViewController(finished), finished);
   } else if (remote->EnableCustomSoftRatingPopup()) {
-    if (framework::ViewControllerPtr screen = deps_.rating.CreateAndSetupGenericRatingViewController(finished)) {
-      deps_.hub.PresentViewController(std::move(screen));
-    } else {
-      Run(finished);
-    }
+    PresentOrFinish(deps_.rating.CreateAndSetupGenericRatingViewController(finished), finished);
   } else if (remote->EnableNativeRatingPopup()) {
     deps_.rating.ShowNativeRatingPopup(finished);
   } else if (remote->EnableNativeSoftRatingPopup()) {
@@ -94,23 +95,15 @@ void MainHubPresentations::PresentTourUnlock(const metagame::TourConfig& tour, C
 }
 
 void MainHubPresentations::PresentTournamentEvent(Callback callback, Callback finished) {
-  framework::ViewControllerPtr popup = deps_.tournamentEvent.CreateAndSetupViewController(deps_.hub, finished);
-  if (!popup) {
-    Run(finished);
-    return;
+  if (PresentOrFinish(deps_.tournamentEvent.CreateAndSetupViewController(deps_.hub, finished), finished)) {
+    Run(callback);
   }
-  deps_.hub.PresentViewController(std::move(popup));
-  Run(callback);
 }
 
 void MainHubPresentations::PresentInboxPopup(Callback callback, Callback finished) {
-  framework::ViewControllerPtr popup = deps_.inboxPopupEvent.CreateAndSetupViewController(deps_.hub, finished);
-  if (!popup) {
-    Run(finished);
-    return;
+  if (PresentOrFinish(deps_.inboxPopupEvent.CreateAndSetupViewController(deps_.hub, finished), finished)) {
+    Run(callback);
   }
-  deps_.hub.PresentViewController(std::move(popup));
-  Run(callback);
 }
 
 // ---- Offers ----
@@ -264,13 +257,8 @@ void MainHubPresentations::ShowDoubleLossOffer(Callback finished) {
 
 void MainHubPresentations::PresentFinishing(const std::shared_ptr<IFinishingViewController>& screen, Callback callback,
                                             Callback finished) {
-  if (!screen) {
-    Run(finished);
-    return;
-  }
-  screen->SetFinishedPresentingCallback(std::move(finished));
-  deps_.hub.PresentViewController(screen);
-  Run(callback);
+  if (screen) screen->SetFinishedPresentingCallback(finished);
+  if (PresentOrFinish(screen, finished)) Run(callback);
 }
 
 void MainHubPresentations::PresentChangeLeague(Callback callback, Callback finished) {

@@ -129,6 +129,8 @@ class MainHubPresentations final : public IMainHubPresenter, public IMainHubOffe
   void TriggerPendingChest(Callback finished);
   void TriggerInterruptedBag(Callback finished);
   void PresentSeasonPopup(bool start, Callback finished);
+  // Presents `screen` through the queue (true); without one runs `finished` (false).
+  bool PresentOrFinish(framework::ViewControllerPtr screen, const Callback& finished);
   // Presents the screen that runs `finished` itself; without one, runs it.
   void PresentFinishing(const std::shared_ptr<IFinishingViewController>& screen, Callback callback, Callback finished);
   // A callback that runs `action` only while the hub exists and is up.

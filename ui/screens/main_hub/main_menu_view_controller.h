@@ -317,6 +317,17 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   void FlyPrizeIn(const metagame::BagPrize& prize, engine::Vector3 origin);
   // Presents `screen` on the hub and dismisses and destroys it at its close.
   void PresentClosable(const std::shared_ptr<IClosableViewController>& screen, std::function<void()> onClose = {});
+  bool CanGetFreeCoins() const;
+  bool CanGetFreeStrings() const;
+  // Builds the button into `slot`, binds its tap, attaches and places it; false without a button.
+  template <typename Button>
+  bool AddFreeVideoButton(std::shared_ptr<Button>& slot, std::shared_ptr<Button> button, std::function<void()> tap,
+                          void (MainMenuView::*add)(ui::RectTransform*, bool));
+  // The music is down while a video plays.
+  void SetMusicVolume(float volume);
+  void ShowVideoMessage(const std::string& messageKey, const services::LocalizationArguments& arguments);
+  // A video that fails: its message; keeps the button unless the ads had too many requests.
+  services::AdsError VideoError(KeepWatching completion);
   void OpenChampionBadgePopup();
   void AddDoubleLossOfferButton();
   void AddPiggyBankButton();

@@ -44,39 +44,53 @@ const Offer* FirstBuyable(const metagame::OfferSequence<Offer>& offers, Admit ad
 
 // ---- Free coins and free strings ----
 
+bool MainMenuViewController::CanGetFreeCoins() const {
+  return deps_.ads.CanGetFreeCoins(deps_.playerCache.SoftCurrency());
+}
+
+bool MainMenuViewController::CanGetFreeStrings() const {
+  return deps_.ads.CanGetFreeStrings(deps_.inventory.StringsCount());
+}
+
+template <typename Button>
+bool MainMenuViewController::AddFreeVideoButton(std::shared_ptr<Button>& slot, std::shared_ptr<Button> button,
+                                                std::function<void()> tap,
+                                                void (MainMenuView::*add)(ui::RectTransform*, bool)) {
+  slot = std::move(button);
+  if (!slot) return false;
+  slot->Setup(std::move(tap));
+  AttachViewController(slot);
+  (TView()->*add)(RectOf(*slot), _loaded);
+  return true;
+}
+
 void MainMenuViewController::SetupFreeCoinsButton() {
   MainMenuView* view = TView();
-  if (!view->FreeCoinsTransform()) {
-    _freeCoinsButtonVc = deps_.viewControllerFactory.CreateFreeCoinsButtonViewController();
-    if (!_freeCoinsButtonVc) return;
-    _freeCoinsButtonVc->Setup([this] {
-      WatchCoinsVideo([this](bool keepWatching) {
-        TView()->SetFreeCoinsButtonVisibility(keepWatching &&
-                                              deps_.ads.CanGetFreeCoins(deps_.playerCache.SoftCurrency()));
-      });
-    });
-    AttachViewController(_freeCoinsButtonVc);
-    view->AddFreeCoinsButton(RectOf(*_freeCoinsButtonVc), _loaded);
+  if (!view->FreeCoinsTransform() &&
+      !AddFreeVideoButton(
+          _freeCoinsButtonVc, deps_.viewControllerFactory.CreateFreeCoinsButtonViewController(),
+          [this] {
+            WatchCoinsVideo([this](bool keep) { TView()->SetFreeCoinsButtonVisibility(keep && CanGetFreeCoins()); });
+          },
+          &MainMenuView::AddFreeCoinsButton)) {
+    return;
   }
-  view->SetFreeCoinsButtonVisibility(deps_.ads.CanGetFreeCoins(deps_.playerCache.SoftCurrency()) && !_isPresenting);
+  view->SetFreeCoinsButtonVisibility(CanGetFreeCoins() && !_isPresenting);
 }
 
 void MainMenuViewController::SetupFreeStringsButton() {
   MainMenuView* view = TView();
-  if (!view->FreeStringsTransform()) {
-    _freeStringsButtonVc = deps_.viewControllerFactory.CreateFreeStringsButtonViewController();
-    if (!_freeStringsButtonVc) return;
-    _freeStringsButtonVc->Setup([this] {
-      WatchStringsVideo([this](bool keepWatching) {
-        TView()->SetFreeStringsButtonVisibility(keepWatching &&
-                                                deps_.ads.CanGetFreeStrings(deps_.inventory.StringsCount()));
-      });
-    });
-    AttachViewController(_freeStringsButtonVc);
-    view->AddFreeStringsButton(RectOf(*_freeStringsButtonVc), _loaded);
+  if (!view->FreeStringsTransform() &&
+      !AddFreeVideoButton(
+          _freeStringsButtonVc, deps_.viewControllerFactory.CreateFreeStringsButtonViewController(),
+          [this] {
+            WatchStringsVideo(
+                [this](bool keep) { TView()->SetFreeStringsButtonVisibility(keep && CanGetFreeStrings()); });
+          },
+          &MainMenuView::AddFreeStringsButton)) {
+    return;
   }
-  const bool visible = deps_.ads.CanGetFreeStrings(deps_.inventory.StringsCount()) &&
-                       !deps_.ads.CanGetFreeCoins(deps_.playerCache.SoftCurrency()) && !_isPresenting;
+  const bool visible = CanGetFreeStrings() && !CanGetFreeCoins() && !_isPresenting;
   view->SetFreeStringsButtonVisibility(visible);
   if (visible) {
     deps_.analytics.SendFreeStringsBannerShow(kFreeStringsLocation, AllItems(deps_.inventory),
@@ -85,53 +99,57 @@ void MainMenuViewController::SetupFreeStringsButton() {
   }
 }
 
+void MainMenuViewController::SetMusicVolume(float volume) {
+  if (deps_.audioPlayer) deps_.audioPlayer->SetMusicVolume(volume);
+}
+
+void MainMenuViewController::ShowVideoMessage(const std::string& messageKey,
+                                              const services::LocalizationArguments& arguments) {
+  deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString(messageKey, arguments), nullptr);
+}
+
+services::AdsError MainMenuViewController::VideoError(KeepWatching completion) {
+  return [this, alive = std::weak_ptr<bool>(alive_), completion](const std::string& key, const std::string& code) {
+    if (alive.expired()) return;
+    ShowVideoMessage(key, {});
+    SetMusicVolume(1.0f);
+    if (completion) completion(code != protocol::VeskelCodes::TooManyRequests);
+  };
+}
+
 void MainMenuViewController::WatchCoinsVideo(KeepWatching completion) {
   const engine::Vector3 origin = TView()->FreeCoinsOriginPosition();
-  if (deps_.audioPlayer) deps_.audioPlayer->SetMusicVolume(0.0f);
+  SetMusicVolume(0.0f);
   deps_.analytics.ClickedGetFreeCoins();
   deps_.ads.GetFreeCoins(
       [this, alive = std::weak_ptr<bool>(alive_), origin, completion](int32_t prize, int32_t remaining) {
         if (alive.expired()) return;
-        services::LocalizationArguments arguments;
-        arguments.push_back(std::to_string(prize));
-        deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString(kFreeCoinsKey, arguments), nullptr);
+        ShowVideoMessage(kFreeCoinsKey, {std::to_string(prize)});
         deps_.analytics.CoinsVariation(prize, kAdsVariation);
         if (deps_.wallet) {
           deps_.wallet->RunCoinsAnimation(deps_.playerCache.SoftCurrency() - prize, prize, origin, nullptr);
         }
-        if (deps_.audioPlayer) deps_.audioPlayer->SetMusicVolume(1.0f);
+        SetMusicVolume(1.0f);
         if (completion) completion(remaining > 0);
       },
-      [this, alive = std::weak_ptr<bool>(alive_), completion](const std::string& key, const std::string& code) {
-        if (alive.expired()) return;
-        deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString(key, {}), nullptr);
-        if (deps_.audioPlayer) deps_.audioPlayer->SetMusicVolume(1.0f);
-        if (completion) completion(code != protocol::VeskelCodes::TooManyRequests);
-      });
+      VideoError(completion));
 }
 
 void MainMenuViewController::WatchStringsVideo(KeepWatching completion) {
-  if (deps_.audioPlayer) deps_.audioPlayer->SetMusicVolume(0.0f);
+  SetMusicVolume(0.0f);
   deps_.analytics.ClickedGetFreeStrings();
   deps_.ads.GetFreeStrings(
       [this, alive = std::weak_ptr<bool>(alive_), completion](const std::string& itemId, int32_t quantity,
                                                               int32_t remaining) {
         if (alive.expired()) return;
-        services::LocalizationArguments arguments;
-        arguments.push_back(std::to_string(quantity));
-        deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString(kFreeStringsKey, arguments), nullptr);
+        ShowVideoMessage(kFreeStringsKey, {std::to_string(quantity)});
         const std::vector<gameplay_data::PlayerItemInfo> items = AllItems(deps_.inventory);
         deps_.analytics.SendFreeStringsBannerClick(kAdsVariation, items, itemId, quantity);
         deps_.analytics.SendCardVar(items, itemId, quantity, kAdsVariation);
-        if (deps_.audioPlayer) deps_.audioPlayer->SetMusicVolume(1.0f);
+        SetMusicVolume(1.0f);
         if (completion) completion(remaining > 0);
       },
-      [this, alive = std::weak_ptr<bool>(alive_), completion](const std::string& key, const std::string& code) {
-        if (alive.expired()) return;
-        deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString(key, {}), nullptr);
-        if (deps_.audioPlayer) deps_.audioPlayer->SetMusicVolume(1.0f);
-        if (completion) completion(code != protocol::VeskelCodes::TooManyRequests);
-      });
+      VideoError(completion));
 }
 
 // ---- League ----
