@@ -13,6 +13,7 @@
 #include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/progression/quest_reroll_popup_view_controller.h"
 #include "ui/screens/progression/quests_popup_view.h"
+#include "ui/screens/progression/quests_wheel_view.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace progression {
@@ -163,7 +164,28 @@ void BuildQuestsPopupView(engine::GameObject& root) {
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "QuestsEnter");
 }
 
+void BuildQuestsWheelView(engine::GameObject& root) {
+  shared::UiRect(root, {400.0f, 80.0f});
+  auto* wheel = root.AddComponent<QuestsWheelView>();
+  for (int i = 0; i < kQuestsWheelSlots; ++i) {
+    const std::string n = std::to_string(i);
+    engine::GameObject* slot_object = UiChild(root, "QuestWheelSlot" + n, {0.0f, 0.0f}, {400.0f, 80.0f});
+    engine::GameObject* visual = UiChild(*slot_object, "QuestWheelVisual" + n, {0.0f, 0.0f}, {400.0f, 80.0f});
+    auto* slot = slot_object->AddComponent<QuestWheelView>();
+    slot->_visual = visual;
+    slot->_canvasGroup = visual->AddComponent<ui::CanvasGroup>();
+    slot->_name = UiLabel(*visual, "QuestWheelName" + n, {0.0f, 20.0f}, {400.0f, 40.0f});
+    slot->_progress = UiLabel(*visual, "QuestWheelProgress" + n, {0.0f, -20.0f}, {400.0f, 40.0f});
+    slot->_showFx = UiChild(*slot_object, "QuestWheelShow" + n, {0.0f, 0.0f}, {0.0f, 0.0f})
+                        ->AddComponent<framework::effects::FxActionPlayer>();
+    slot->_dismissFx = UiChild(*slot_object, "QuestWheelDismiss" + n, {0.0f, 0.0f}, {0.0f, 0.0f})
+                           ->AddComponent<framework::effects::FxActionPlayer>();
+    wheel->_views.emplace_back(slot);
+  }
+}
+
 void RegisterQuestsViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kQuestsWheelViewBuilder, &BuildQuestsWheelView);
   world.RegisterTemplate(kQuestPointIconBuilder,
                          [](engine::GameObject& root) { root.AddComponent<framework::widgets::Currency3D>(); });
   world.RegisterTemplate(kQuestPointsFlyInBuilder, [](engine::GameObject& root) {

@@ -17,6 +17,9 @@ inline constexpr const char* kQuestRerollPopupViewBuilder = "progression.QuestRe
 inline constexpr const char* kQuestsPopupViewBuilder = "progression.QuestsPopupView";
 inline constexpr const char* kQuestPointsFlyInBuilder = "progression.QuestPointsFlyIn";
 inline constexpr const char* kQuestPointIconBuilder = "progression.QuestPointIcon";
+inline constexpr const char* kQuestsWheelViewBuilder = "progression.QuestsWheelView";
+// Why two: the leaving entry and the arriving one are on screen together.
+inline constexpr int kQuestsWheelSlots = 2;
 // Why these: the list fills the popup below the quest bag panel; three full
 // rows show at once.
 inline constexpr float kQuestsListWidth = 1000.0f;
@@ -58,6 +61,11 @@ void BuildQuestRerollPopupView(engine::GameObject& root);
 // placeholder "QuestsLoading", the close button "QuestsClose", the points
 // fly-in template and the popups' enter effect.
 void BuildQuestsPopupView(engine::GameObject& root);
+// The home quests wheel: kQuestsWheelSlots slots "QuestWheelSlot<i>", each
+// with its visual "QuestWheelVisual<i>" (a canvas group holding the texts
+// "QuestWheelName<i>" and "QuestWheelProgress<i>") and the effects
+// "QuestWheelShow<i>" and "QuestWheelDismiss<i>".
+void BuildQuestsWheelView(engine::GameObject& root);
 // The list on `area`: a QuestsScrollView over the recycling list "<name>"
 // with the two row templates above.
 QuestsScrollView* BuildQuestsScrollView(engine::GameObject& area, const std::string& name);
