@@ -12,6 +12,7 @@
 #include "ui/framework/widgets/purchase_loading_modal.h"
 #include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/progression/quest_reroll_popup_view_controller.h"
+#include "ui/screens/progression/quest_progress_notification_view.h"
 #include "ui/screens/progression/quests_popup_view.h"
 #include "ui/screens/progression/quests_wheel_view.h"
 #include "ui/screens/shared/view_templates.h"
@@ -184,7 +185,30 @@ void BuildQuestsWheelView(engine::GameObject& root) {
   }
 }
 
+void BuildQuestProgressNotificationView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, kQuestBannerHeight});
+  auto* view = root.AddComponent<QuestProgressNotificationView>();
+  engine::GameObject* banner = UiChild(root, "QuestBanner", {0.0f, 0.0f}, {1125.0f, kQuestBannerHeight});
+  banner->AddComponent<ui::Image>();
+  view->_notification = ui::RectTransform::Of(*banner);
+  view->_notificationText = UiLabel(*banner, "QuestBannerName", {0.0f, 60.0f}, {900.0f, 60.0f});
+  view->_questProgress = UiLabel(*banner, "QuestBannerGain", {420.0f, 60.0f}, {200.0f, 60.0f});
+  ui::Image* background =
+      UiImage(*banner, "QuestBannerBarBG", {0.0f, -40.0f}, {kQuestBannerBarWidth, kQuestBannerBarHeight});
+  view->_progressBarBG = ui::RectTransform::Of(background->GetGameObject());
+  view->_progressBarFill = UiImage(background->GetGameObject(), "QuestBannerBarFill", {0.0f, 0.0f},
+                                   {0.0f, kQuestBannerBarHeight - QuestProgressNotificationView::kBarInset});
+  view->_progressBarFill.Get()->SetSprite(engine::Sprite::Named("quest_bar_fill"));
+  view->_barFillCompleted = engine::Sprite::Named("quest_bar_fill_completed");
+  view->_questProgressBar =
+      UiLabel(*banner, "QuestBannerProgress", {0.0f, -40.0f}, {kQuestBannerBarWidth, kQuestBannerBarHeight});
+  engine::GameObject* complete = UiChild(*banner, "QuestBannerComplete", {0.0f, 0.0f}, {1125.0f, kQuestBannerHeight});
+  view->_questCompleteAnimation = complete->AddComponent<framework::effects::FxActionPlayer>();
+  complete->SetActive(false);
+}
+
 void RegisterQuestsViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kQuestProgressNotificationViewBuilder, &BuildQuestProgressNotificationView);
   world.RegisterTemplate(kQuestsWheelViewBuilder, &BuildQuestsWheelView);
   world.RegisterTemplate(kQuestPointIconBuilder,
                          [](engine::GameObject& root) { root.AddComponent<framework::widgets::Currency3D>(); });
