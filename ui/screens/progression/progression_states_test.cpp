@@ -66,13 +66,22 @@ TEST_F(ProgressionStatesTest, QuestsStateTakesTheFirstRuleThatHolds) {
   const Json cooling = VictoryBag(3600, 0);
   const Json ready = VictoryBag(-10, 12);
   const std::vector<Row> rows = {
-      {"all claimed, bag cooling", {{"a", 3, 3, {{"softCurrency", 1}}, true}}, cooling, false,
+      {"all claimed, bag cooling",
+       {{"a", 3, 3, {{"softCurrency", 1}}, true}},
+       cooling,
+       false,
        QuestsState::HasNoQuestsLeft},
-      {"all claimed, bag ready", {{"a", 3, 3, {{"softCurrency", 1}}, true}}, ready, true,
+      {"all claimed, bag ready",
+       {{"a", 3, 3, {{"softCurrency", 1}}, true}},
+       ready,
+       true,
        QuestsState::HasClaimableRewards},
       {"a quest to claim", {{"a", 3, 3}, {"b", 0, 3}}, cooling, false, QuestsState::HasClaimableRewards},
       // A new daily set (another expiry) is unseen.
-      {"unseen", {{"a", 1, 3, {{"softCurrency", 10}}, false, false, 7200}}, cooling, false,
+      {"unseen",
+       {{"a", 1, 3, {{"softCurrency", 10}}, false, false, 7200}},
+       cooling,
+       false,
        QuestsState::HasUnseenQuests},
       {"seen, in progress", {{"a", 1, 3}}, cooling, true, QuestsState::Default},
   };

@@ -38,7 +38,8 @@ void QuestProgressNotificationView::Setup(metagame::QuestProgressInfo info) {
     return;
   }
   DrawScore(progress.OldScore());
-  if (ui::RectTransform* fill = RectOf(_progressBarFill)) fill->SetSizeDelta({BarWidth(progress.OldScore()), BarHeight()});
+  if (ui::RectTransform* fill = RectOf(_progressBarFill))
+    fill->SetSizeDelta({BarWidth(progress.OldScore()), BarHeight()});
 }
 
 void QuestProgressNotificationView::InternalShow(float stay) {

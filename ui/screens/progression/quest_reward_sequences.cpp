@@ -44,15 +44,15 @@ void OpenItems(const Context& context, const metagame::PackReward& reward, engin
     return;
   }
   screen->SetupWithoutBag();
-  screen->ShowFinalPrizes(reward.AsBagPrize(), [context, close = CloseScreen(context, screen),
-                                                coins = reward.SoftCurrency(), gems = reward.HardCurrency(), origin,
-                                                done = std::move(done)] {
-    if (!Live(context)) return;
-    close();
-    FlyGems(context, gems, origin);
-    FlyCoins(context, coins, origin);
-    if (done) done();
-  });
+  screen->ShowFinalPrizes(reward.AsBagPrize(),
+                          [context, close = CloseScreen(context, screen), coins = reward.SoftCurrency(),
+                           gems = reward.HardCurrency(), origin, done = std::move(done)] {
+                            if (!Live(context)) return;
+                            close();
+                            FlyGems(context, gems, origin);
+                            FlyCoins(context, coins, origin);
+                            if (done) done();
+                          });
   Present(context, screen);
 }
 
@@ -71,19 +71,19 @@ void OpenBag(const Context& context, const std::string& bag_type, bool victory_b
     auto live = weak_screen.lock();
     if (!live) return;
     if (victory_bag) context.analytics.OpenVictoryBag(prize.SoftCurrency(), prize.HardCurrency(), prize.Items());
-    live->ShowDrawnPrizes(prize, [context, close, victory_bag, coins = prize.SoftCurrency(),
-                                  gems = prize.HardCurrency(), origin, done] {
-      if (!Live(context)) return;
-      close();
-      if (victory_bag) {
-        FlyCoins(context, coins, origin);
-        FlyGems(context, gems, origin);
-      } else {
-        FlyGems(context, gems, origin);
-        FlyCoins(context, coins, origin);
-      }
-      if (done) done();
-    });
+    live->ShowDrawnPrizes(
+        prize, [context, close, victory_bag, coins = prize.SoftCurrency(), gems = prize.HardCurrency(), origin, done] {
+          if (!Live(context)) return;
+          close();
+          if (victory_bag) {
+            FlyCoins(context, coins, origin);
+            FlyGems(context, gems, origin);
+          } else {
+            FlyGems(context, gems, origin);
+            FlyCoins(context, coins, origin);
+          }
+          if (done) done();
+        });
   };
   auto on_failure = [context, close, failed = std::move(failed)](const std::string& code) {
     if (!Live(context)) return;

@@ -155,8 +155,13 @@ void QuestsPopupViewController::UpdateBarCache(int32_t base, int32_t delta) {
 }
 
 QuestRewardSequences::Context QuestsPopupViewController::RewardContext() {
-  return {_services.viewControllerFactory, _services.playerCache, _services.bagsClient, _services.analytics,
-          *_currencyAnimator,  shared_from_this(), _alive};
+  return {_services.viewControllerFactory,
+          _services.playerCache,
+          _services.bagsClient,
+          _services.analytics,
+          *_currencyAnimator,
+          shared_from_this(),
+          _alive};
 }
 
 void QuestsPopupViewController::ClaimFailed(const std::string& claim_id, const std::string& code) {

@@ -13,10 +13,10 @@ QuestsWheelDataFetcher::QuestsWheelDataFetcher(metagame::IQuestsCacheReadonly& q
       _bagCache(bags),
       _clock(clock),
       _texts(texts),
-      _questsObserver(
-          core::MakeCacheObserver<metagame::IQuestsCacheReadonly>([this](const auto&) { SetupQuestsAvailableToWheel(); })),
-      _bagObserver(
-          core::MakeCacheObserver<metagame::IBagCacheReadonly>([this](const auto&) { SetupQuestsAvailableToWheel(); })) {
+      _questsObserver(core::MakeCacheObserver<metagame::IQuestsCacheReadonly>(
+          [this](const auto&) { SetupQuestsAvailableToWheel(); })),
+      _bagObserver(core::MakeCacheObserver<metagame::IBagCacheReadonly>(
+          [this](const auto&) { SetupQuestsAvailableToWheel(); })) {
   _questsCache.AddCacheObserverCallback(_questsObserver, false);
   _bagCache.AddCacheObserverCallback(_bagObserver, false);
   SetupQuestsAvailableToWheel();
@@ -42,7 +42,8 @@ void QuestsWheelDataFetcher::SetupQuestsAvailableToWheel() {
   _questsAvailableToWheel.clear();
   // A bag whose wait is over is never on cooldown: its points still show.
   if (const metagame::VictoryBag* bag = _bagCache.ClosestToOpenVictoryBag(); bag && bag->IsReady(_clock)) {
-    _questsAvailableToWheel.push_back({LocalizedOrKey(_texts, kVictoryBagNameKey), bag->Points(), bag->PointsToUnlock()});
+    _questsAvailableToWheel.push_back(
+        {LocalizedOrKey(_texts, kVictoryBagNameKey), bag->Points(), bag->PointsToUnlock()});
   }
   for (const metagame::QuestPtr& quest : _questsCache.GetIncompleteQuests()) {
     _questsAvailableToWheel.push_back({LocalizedQuestName(*quest, _texts), quest->Score, quest->TargetScore});
