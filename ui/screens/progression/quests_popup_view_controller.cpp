@@ -154,7 +154,7 @@ void QuestsPopupViewController::UpdateBarCache(int32_t base, int32_t delta) {
   }
 }
 
-QuestRewardSequences::Context QuestsPopupViewController::RewardContext() {
+QuestSequences::Context QuestsPopupViewController::RewardContext() {
   return {_services.viewControllerFactory,
           _services.playerCache,
           _services.bagsClient,
@@ -194,7 +194,7 @@ void QuestsPopupViewController::ClaimIndividualQuest(const std::string& quest_id
     return;
   }
   const std::weak_ptr<bool> alive = _alive;
-  QuestRewardSequences::ShowReward(
+  QuestSequences::ShowReward(
       RewardContext(), rewards.Reward, type, origin,
       [this, alive, quest_id, delta, claiming_points, origin] {
         if (!alive.expired()) FinishClaimAnimation(quest_id, delta, claiming_points, origin);
@@ -213,7 +213,7 @@ void QuestsPopupViewController::ClaimVictoryBag(engine::Vector3 origin) {
   _claimInProgressSet.insert(kVictoryBagClaimId);
   UpdateBarCache(base, delta);
   const std::weak_ptr<bool> alive = _alive;
-  QuestRewardSequences::OpenVictoryBag(
+  QuestSequences::OpenVictoryBag(
       RewardContext(), origin,
       [this, alive, delta, claiming_points, origin] {
         if (!alive.expired()) FinishClaimAnimation(kVictoryBagClaimId, delta, claiming_points, origin);
@@ -250,44 +250,12 @@ void QuestsPopupViewController::CompleteClaim(const std::string& claim_id, int32
 
 void QuestsPopupViewController::ShowRerollQuestPopup(const std::string& quest_id,
                                                      QuestViewCell::LoadingAction loading) {
-  metagame::QuestPtr quest;
-  try {
-    quest = _services.questsCache.GetClaimableQuestById(quest_id);
-  } catch (const std::out_of_range&) {
-    core::Logger::LogWarning("No quest {Id} to reroll", quest_id);
-    if (loading) loading(false);
-    return;
-  }
-  std::shared_ptr<IQuestRerollPopupViewController> popup =
-      _services.viewControllerFactory.CreateQuestsRerollPopupViewController();
-  if (!popup) {
-    if (loading) loading(false);
-    return;
-  }
-  std::weak_ptr<IQuestRerollPopupViewController> weak_popup = popup;
-  std::weak_ptr<bool> alive = _alive;
-  auto close_popup = [this, weak_popup] {
-    if (auto live = weak_popup.lock()) {
-      DismissViewController(live);
-      live->Destroy();
-    }
-  };
-  popup->Setup(
-      quest->GetLocalizedName(_services.texts), _services.questsCache.RerollCount(),
-      _services.questsCache.MaxNumberOfRerolls(),
-      [this, alive, close_popup, loading, quest_id] {
-        if (alive.expired()) return;
-        if (loading) loading(true);
-        _services.questsClient.RerollQuest(quest_id, Location, nullptr);
-        close_popup();
-        OnQuestsCacheChanged();
-      },
-      [alive, close_popup, loading] {
-        if (alive.expired()) return;
-        if (loading) loading(false);
-        close_popup();
-      });
-  PresentViewController(popup);
+  const std::weak_ptr<bool> alive = _alive;
+  QuestSequences::RerollQuest({_services.viewControllerFactory, _services.questsCache, _services.questsClient,
+                               _services.texts, Location, shared_from_this(), _alive},
+                              quest_id, std::move(loading), [this, alive] {
+                                if (!alive.expired()) OnQuestsCacheChanged();
+                              });
 }
 
 void QuestsPopupViewController::ShowOutOfRerollsMessage() {

@@ -40,7 +40,7 @@
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/main_hub/currency_animator.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
-#include "ui/screens/progression/quest_reward_sequences.h"
+#include "ui/screens/progression/quest_sequences.h"
 #include "ui/screens/progression/quests_popup_view.h"
 
 namespace progression {
@@ -117,7 +117,7 @@ class QuestsPopupViewController final : public framework::ViewControllerImplemen
   void OnQuestsCacheChanged();
   void OnOtherCacheChanged();
   void UpdateBarCache(int32_t base, int32_t delta);
-  QuestRewardSequences::Context RewardContext();
+  QuestSequences::Context RewardContext();
   // Ends a claim whose bag request failed: the error, then the rebuilt screen.
   void ClaimFailed(const std::string& claim_id, const std::string& code);
   void FinishClaimAnimation(const std::string& claim_id, int32_t delta, int32_t claiming_points,

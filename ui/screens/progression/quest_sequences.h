@@ -1,8 +1,10 @@
 #pragma once
 
-// QuestRewardSequences shows what a quest claim gives, for the screens that
-// claim quests (the daily quests popup, the battle pass's quests tab),
-// before their points fly: the coins or gems fly from the claimed row at
+// QuestSequences holds what the screens that claim and reroll quests (the
+// daily quests popup, the battle pass's quests tab) do alike.
+//
+// ShowReward and OpenVictoryBag show what a claim gives before its points
+// fly: the coins or gems fly from the claimed row at
 // once; items show as final prizes, a bag or the victory bag opens on the
 // bag-opening screen presented over the screen given, and the currencies
 // of the prize fly once the prizes are dismissed (gems then coins; coins
@@ -10,8 +12,14 @@
 // fails closes the bag-opening screen and runs `failed` with its code;
 // without a bag-opening screen `done` runs at once. Nothing more happens
 // once the claimer or the screen under the bag opening is gone. The
-// callbacks run later, on the frame loop, except where said. Frame-loop
-// only.
+// callbacks run later, on the frame loop, except where said.
+//
+// RerollQuest asks for the confirmation over the screen given (the quest's
+// name, the rerolls used and allowed): cancelling turns the row's loading
+// off; confirming turns it on and sends the reroll. Either way the popup is
+// dismissed and destroyed, and a confirmed reroll then runs `rerolled`. An
+// unknown quest, or no popup to show, turns the loading off at once.
+// Frame-loop only.
 
 #include <functional>
 #include <memory>
@@ -25,11 +33,15 @@
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/view_controller.h"
 #include "ui/screens/main_hub/currency_animator.h"
+#include "metagame/caches/quests_cache.h"
+#include "metagame/clients/quests_client.h"
+#include "metagame/models/metagame_localization.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
+#include "ui/screens/progression/quest_view_cell.h"
 
 namespace progression {
 
-struct QuestRewardSequences {
+struct QuestSequences {
   using Done = std::function<void()>;
   using Failed = std::function<void(const std::string& code)>;
 
@@ -52,6 +64,20 @@ struct QuestRewardSequences {
                          engine::Vector3 origin, Done done, Failed failed);
   // The victory bag's opening (IAnalytics::OpenVictoryBag with its prize).
   static void OpenVictoryBag(const Context& context, engine::Vector3 origin, Done done, Failed failed);
+
+  // REQUIRES: every reference outlives the popup it opens.
+  struct RerollContext {
+    IProgressionViewControllerFactory& factory;
+    const metagame::IQuestsCacheReadonly& questsCache;
+    metagame::IQuestsClient& questsClient;
+    metagame::IMetagameLocalization& texts;
+    // The reroll's location text ("QuestsPopup", "QuestsView").
+    std::string location;
+    std::weak_ptr<framework::ViewController> over;
+    std::weak_ptr<const void> alive;
+  };
+  static void RerollQuest(const RerollContext& context, const std::string& quest_id,
+                          QuestViewCell::LoadingAction loading, Done rerolled);
 };
 
 }  // namespace progression

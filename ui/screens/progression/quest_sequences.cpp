@@ -1,6 +1,9 @@
-#include "ui/screens/progression/quest_reward_sequences.h"
+#include "ui/screens/progression/quest_sequences.h"
 
+#include <stdexcept>
 #include <utility>
+
+#include "core/logging/logger.h"
 
 #include "ui/screens/progression/quests_scroll_view.h"
 
@@ -8,7 +11,7 @@ namespace progression {
 
 namespace {
 
-using Context = QuestRewardSequences::Context;
+using Context = QuestSequences::Context;
 
 // True while the claimer and the screen under the bag opening both live.
 bool Live(const Context& context) { return !context.alive.expired() && !context.over.expired(); }
@@ -37,7 +40,7 @@ void Present(const Context& context, const std::shared_ptr<main_hub::IBagOpenVie
 }
 
 void OpenItems(const Context& context, const metagame::PackReward& reward, engine::Vector3 origin,
-               QuestRewardSequences::Done done) {
+               QuestSequences::Done done) {
   std::shared_ptr<main_hub::IBagOpenViewController> screen = context.factory.CreateBagOpenViewController();
   if (!screen) {
     if (done) done();
@@ -57,7 +60,7 @@ void OpenItems(const Context& context, const metagame::PackReward& reward, engin
 }
 
 void OpenBag(const Context& context, const std::string& bag_type, bool victory_bag, engine::Vector3 origin,
-             QuestRewardSequences::Done done, QuestRewardSequences::Failed failed) {
+             QuestSequences::Done done, QuestSequences::Failed failed) {
   std::shared_ptr<main_hub::IBagOpenViewController> screen = context.factory.CreateBagOpenViewController();
   if (!screen) {
     if (done) done();
@@ -110,7 +113,7 @@ void OpenBag(const Context& context, const std::string& bag_type, bool victory_b
 
 }  // namespace
 
-void QuestRewardSequences::ShowReward(const Context& context, const metagame::PackReward& reward,
+void QuestSequences::ShowReward(const Context& context, const metagame::PackReward& reward,
                                       metagame::QuestRewardType type, engine::Vector3 origin, Done done,
                                       Failed failed) {
   switch (type) {
@@ -132,8 +135,49 @@ void QuestRewardSequences::ShowReward(const Context& context, const metagame::Pa
   if (done) done();
 }
 
-void QuestRewardSequences::OpenVictoryBag(const Context& context, engine::Vector3 origin, Done done, Failed failed) {
+void QuestSequences::OpenVictoryBag(const Context& context, engine::Vector3 origin, Done done, Failed failed) {
   OpenBag(context, QuestsScrollView::kVictoryBagType, true, origin, std::move(done), std::move(failed));
+}
+
+void QuestSequences::RerollQuest(const RerollContext& context, const std::string& quest_id,
+                                 QuestViewCell::LoadingAction loading, Done rerolled) {
+  metagame::QuestPtr quest;
+  try {
+    quest = context.questsCache.GetClaimableQuestById(quest_id);
+  } catch (const std::out_of_range&) {
+    core::Logger::LogWarning("No quest {Id} to reroll", quest_id);
+    if (loading) loading(false);
+    return;
+  }
+  std::shared_ptr<IQuestRerollPopupViewController> popup = context.factory.CreateQuestsRerollPopupViewController();
+  auto under = context.over.lock();
+  if (!popup || !under) {
+    if (loading) loading(false);
+    return;
+  }
+  auto close_popup = [over = context.over, weak_popup = std::weak_ptr<IQuestRerollPopupViewController>(popup)] {
+    auto shown = weak_popup.lock();
+    auto hub = over.lock();
+    if (!shown || !hub) return;
+    hub->DismissViewController(shown);
+    shown->Destroy();
+  };
+  popup->Setup(
+      quest->GetLocalizedName(context.texts), context.questsCache.RerollCount(),
+      context.questsCache.MaxNumberOfRerolls(),
+      [context, close_popup, loading, quest_id, rerolled = std::move(rerolled)] {
+        if (context.alive.expired()) return;
+        if (loading) loading(true);
+        context.questsClient.RerollQuest(quest_id, context.location, nullptr);
+        close_popup();
+        if (rerolled) rerolled();
+      },
+      [alive = context.alive, close_popup, loading] {
+        if (alive.expired()) return;
+        if (loading) loading(false);
+        close_popup();
+      });
+  under->PresentViewController(popup);
 }
 
 }  // namespace progression
