@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/logging/logger.h"
-
 #include "ui/screens/progression/quests_scroll_view.h"
 
 namespace progression {
@@ -42,7 +41,7 @@ void Present(const Context& context, const std::shared_ptr<main_hub::IBagOpenVie
 void OpenItems(const Context& context, const metagame::PackReward& reward, engine::Vector3 origin,
                QuestSequences::Done done) {
   std::shared_ptr<main_hub::IBagOpenViewController> screen = context.factory.CreateBagOpenViewController();
-  if (!screen) {
+  if (!screen || context.over.expired()) {
     if (done) done();
     return;
   }
@@ -62,7 +61,7 @@ void OpenItems(const Context& context, const metagame::PackReward& reward, engin
 void OpenBag(const Context& context, const std::string& bag_type, bool victory_bag, engine::Vector3 origin,
              QuestSequences::Done done, QuestSequences::Failed failed) {
   std::shared_ptr<main_hub::IBagOpenViewController> screen = context.factory.CreateBagOpenViewController();
-  if (!screen) {
+  if (!screen || context.over.expired()) {
     if (done) done();
     return;
   }
@@ -114,8 +113,7 @@ void OpenBag(const Context& context, const std::string& bag_type, bool victory_b
 }  // namespace
 
 void QuestSequences::ShowReward(const Context& context, const metagame::PackReward& reward,
-                                      metagame::QuestRewardType type, engine::Vector3 origin, Done done,
-                                      Failed failed) {
+                                metagame::QuestRewardType type, engine::Vector3 origin, Done done, Failed failed) {
   switch (type) {
     case metagame::QuestRewardType::SoftCurrency:
       FlyCoins(context, reward.SoftCurrency(), origin);

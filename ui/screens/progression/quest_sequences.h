@@ -10,7 +10,8 @@
 // of the prize fly once the prizes are dismissed (gems then coins; coins
 // then gems for the victory bag). `done` then runs. A bag request that
 // fails closes the bag-opening screen and runs `failed` with its code;
-// without a bag-opening screen `done` runs at once. Nothing more happens
+// without a bag-opening screen, or nothing to show it over, `done` runs at
+// once. Nothing more happens
 // once the claimer or the screen under the bag opening is gone. The
 // callbacks run later, on the frame loop, except where said.
 //
@@ -26,16 +27,16 @@
 #include <string>
 
 #include "metagame/caches/player_cache.h"
+#include "metagame/caches/quests_cache.h"
 #include "metagame/clients/bags_client.h"
+#include "metagame/clients/quests_client.h"
+#include "metagame/models/metagame_localization.h"
 #include "metagame/models/pack_reward.h"
 #include "metagame/models/quest_utils.h"
 #include "platform/engine/vector.h"
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/view_controller.h"
 #include "ui/screens/main_hub/currency_animator.h"
-#include "metagame/caches/quests_cache.h"
-#include "metagame/clients/quests_client.h"
-#include "metagame/models/metagame_localization.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
 #include "ui/screens/progression/quest_view_cell.h"
 

@@ -14,6 +14,7 @@
 #include "ui/screens/progression/quest_progress_notification_view.h"
 #include "ui/screens/progression/quest_reroll_popup_view_controller.h"
 #include "ui/screens/progression/quests_popup_view.h"
+#include "ui/screens/progression/quests_tab_item_view.h"
 #include "ui/screens/progression/quests_wheel_view.h"
 #include "ui/screens/shared/view_templates.h"
 
@@ -165,6 +166,16 @@ void BuildQuestsPopupView(engine::GameObject& root) {
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "QuestsEnter");
 }
 
+void BuildQuestsTabItemView(engine::GameObject& root) {
+  shared::UiRect(root, {kQuestsListWidth, kQuestsListHeight});
+  auto* view = root.AddComponent<QuestsTabItemView>();
+  engine::GameObject* area = UiChild(root, "QuestsTabListArea", {0.0f, 0.0f}, {kQuestsListWidth, kQuestsListHeight});
+  view->_scroller = BuildQuestsScrollView(*area, "QuestsTabList");
+  engine::GameObject* loading = UiChild(root, "QuestsTabLoading", {0.0f, 0.0f}, {kQuestsListWidth, 200.0f});
+  view->_loadingView = loading->AddComponent<framework::widgets::LoadingContentView>();
+  view->_currencyAnimator = kQuestPointsFlyInBuilder;
+}
+
 void BuildQuestsWheelView(engine::GameObject& root) {
   shared::UiRect(root, {400.0f, 80.0f});
   auto* wheel = root.AddComponent<QuestsWheelView>();
@@ -210,6 +221,7 @@ void BuildQuestProgressNotificationView(engine::GameObject& root) {
 void RegisterQuestsViewBuilders(engine::World& world) {
   world.RegisterTemplate(kQuestProgressNotificationViewBuilder, &BuildQuestProgressNotificationView);
   world.RegisterTemplate(kQuestsWheelViewBuilder, &BuildQuestsWheelView);
+  world.RegisterTemplate(kQuestsTabItemViewBuilder, &BuildQuestsTabItemView);
   world.RegisterTemplate(kQuestPointIconBuilder,
                          [](engine::GameObject& root) { root.AddComponent<framework::widgets::Currency3D>(); });
   world.RegisterTemplate(kQuestPointsFlyInBuilder, [](engine::GameObject& root) {

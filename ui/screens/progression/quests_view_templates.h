@@ -17,6 +17,7 @@ inline constexpr const char* kQuestRerollPopupViewBuilder = "progression.QuestRe
 inline constexpr const char* kQuestsPopupViewBuilder = "progression.QuestsPopupView";
 inline constexpr const char* kQuestPointsFlyInBuilder = "progression.QuestPointsFlyIn";
 inline constexpr const char* kQuestPointIconBuilder = "progression.QuestPointIcon";
+inline constexpr const char* kQuestsTabItemViewBuilder = "progression.QuestsTabItemView";
 inline constexpr const char* kQuestsWheelViewBuilder = "progression.QuestsWheelView";
 inline constexpr const char* kQuestProgressNotificationViewBuilder = "progression.QuestProgressNotificationView";
 // Why these: the banner's strip across the top of the screen, and its bar as drawn.
@@ -66,6 +67,10 @@ void BuildQuestRerollPopupView(engine::GameObject& root);
 // placeholder "QuestsLoading", the close button "QuestsClose", the points
 // fly-in template and the popups' enter effect.
 void BuildQuestsPopupView(engine::GameObject& root);
+// The battle pass's quests tab: the list "QuestsTabList" on
+// "QuestsTabListArea", the placeholder "QuestsTabLoading" and the points
+// fly-in template.
+void BuildQuestsTabItemView(engine::GameObject& root);
 // The home quests wheel: kQuestsWheelSlots slots "QuestWheelSlot<i>", each
 // with its visual "QuestWheelVisual<i>" (a canvas group holding the texts
 // "QuestWheelName<i>" and "QuestWheelProgress<i>") and the effects
