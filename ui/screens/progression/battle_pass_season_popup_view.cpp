@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ui/rect_transform.h"
+#include "ui/screens/progression/battle_pass_view.h"
 #include "ui/screens/shared/button_binding.h"
 
 namespace progression {
@@ -71,18 +72,7 @@ void BattlePassPopupView::Customization(const assets::SeasonAssets& season, cons
       Place(*image, popup.characterOverride.offset, popup.characterOverride.size);
     }
   }
-  const assets::SpriteField& logo = season.Logo().sprite;
-  if (ui::Image* image = _seasonLogo.Get()) {
-    image->GetGameObject().SetActive(logo.has_value());
-    if (logo) {
-      image->SetSprite(logo);
-      image->SetNativeSize();
-    }
-  }
-  if (ui::Text* name = _seasonName.Get()) {
-    name->GetGameObject().SetActive(!logo);
-    if (!logo) name->SetText(season_name);
-  }
+  ShowSeasonLogoOrName(_seasonLogo.Get(), _seasonName.Get(), season.Logo().sprite, season_name);
 }
 
 void BattlePassSeasonPopupView::Awake() {

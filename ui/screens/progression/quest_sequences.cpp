@@ -112,6 +112,36 @@ void OpenBag(const Context& context, const std::string& bag_type, bool victory_b
 
 }  // namespace
 
+QuestScreenObservers::QuestScreenObservers(metagame::IQuestsCacheReadonly& quests, metagame::IBagCacheReadonly& bags,
+                                           metagame::IPremiumCacheReadonly& premium,
+                                           std::function<void()> quests_changed, std::function<void()> other_changed)
+    : _questsCache(quests),
+      _bagCache(bags),
+      _premiumCache(premium),
+      _questsObserver(
+          core::MakeCacheObserver<metagame::IQuestsCacheReadonly>([quests_changed](const auto&) { quests_changed(); })),
+      _bagObserver(
+          core::MakeCacheObserver<metagame::IBagCacheReadonly>([other_changed](const auto&) { other_changed(); })),
+      _premiumObserver(
+          core::MakeCacheObserver<metagame::IPremiumCacheReadonly>([other_changed](const auto&) { other_changed(); })) {
+}
+
+void QuestScreenObservers::Add() {
+  if (_observing) return;
+  _observing = true;
+  _questsCache.AddCacheObserverCallback(_questsObserver, true);
+  _bagCache.AddCacheObserverCallback(_bagObserver, true);
+  _premiumCache.AddCacheObserverCallback(_premiumObserver, true);
+}
+
+void QuestScreenObservers::Remove() {
+  if (!_observing) return;
+  _observing = false;
+  _questsCache.RemoveObserverCallback(_questsObserver);
+  _bagCache.RemoveObserverCallback(_bagObserver);
+  _premiumCache.RemoveObserverCallback(_premiumObserver);
+}
+
 void QuestSequences::ShowReward(const Context& context, const metagame::PackReward& reward,
                                 metagame::QuestRewardType type, engine::Vector3 origin, Done done, Failed failed) {
   switch (type) {

@@ -15,6 +15,10 @@
 // once the claimer or the screen under the bag opening is gone. The
 // callbacks run later, on the frame loop, except where said.
 //
+// QuestScreenObservers follows the caches a quest screen draws from while
+// it is shown: a change of the quests cache runs one action, of the bag or
+// premium cache the other; each is added without an immediate call.
+//
 // RerollQuest asks for the confirmation over the screen given (the quest's
 // name, the rerolls used and allowed): cancelling turns the row's loading
 // off; confirming turns it on and sends the reroll. Either way the popup is
@@ -26,7 +30,10 @@
 #include <memory>
 #include <string>
 
+#include "core/metagame_cache.h"
+#include "metagame/caches/bag_cache.h"
 #include "metagame/caches/player_cache.h"
+#include "metagame/caches/premium_cache.h"
 #include "metagame/caches/quests_cache.h"
 #include "metagame/clients/bags_client.h"
 #include "metagame/clients/quests_client.h"
@@ -41,6 +48,32 @@
 #include "ui/screens/progression/quest_view_cell.h"
 
 namespace progression {
+
+class QuestScreenObservers {
+ public:
+  // REQUIRES: the caches outlive the observers.
+  QuestScreenObservers(metagame::IQuestsCacheReadonly& quests, metagame::IBagCacheReadonly& bags,
+                       metagame::IPremiumCacheReadonly& premium, std::function<void()> quests_changed,
+                       std::function<void()> other_changed);
+  ~QuestScreenObservers() { Remove(); }
+  QuestScreenObservers(const QuestScreenObservers&) = delete;
+  QuestScreenObservers& operator=(const QuestScreenObservers&) = delete;
+
+  // Each does nothing when already done.
+  void Add();
+  void Remove();
+
+ private:
+  // Fixed after construction.
+  metagame::IQuestsCacheReadonly& _questsCache;
+  metagame::IBagCacheReadonly& _bagCache;
+  metagame::IPremiumCacheReadonly& _premiumCache;
+  const core::CacheObserver<metagame::IQuestsCacheReadonly> _questsObserver;
+  const core::CacheObserver<metagame::IBagCacheReadonly> _bagObserver;
+  const core::CacheObserver<metagame::IPremiumCacheReadonly> _premiumObserver;
+  // Frame-loop state.
+  bool _observing = false;
+};
 
 struct QuestSequences {
   using Done = std::function<void()>;

@@ -19,20 +19,14 @@ QuestsPopupViewController::QuestsPopupViewController(engine::World& world, const
                                                      QuestsPopupServices services)
     : framework::ViewControllerImplementation<QuestsPopupView>(world, view_template),
       _services(services),
-      _questsObserver(
-          core::MakeCacheObserver<metagame::IQuestsCacheReadonly>([this](const auto&) { OnQuestsCacheChanged(); })),
-      _bagObserver(
-          core::MakeCacheObserver<metagame::IBagCacheReadonly>([this](const auto&) { OnOtherCacheChanged(); })),
-      _premiumObserver(
-          core::MakeCacheObserver<metagame::IPremiumCacheReadonly>([this](const auto&) { OnOtherCacheChanged(); })) {
+      _observers(
+          _services.questsCache, _services.bagCache, _services.premiumCache, [this] { OnQuestsCacheChanged(); },
+          [this] { OnOtherCacheChanged(); }) {
   // The view goes with this screen; `this` outlives its uses.
   if (QuestsPopupView* view = TView()) view->Updated = [this] { UpdateLoading(); };
 }
 
-QuestsPopupViewController::~QuestsPopupViewController() {
-  *_alive = false;
-  if (_observing) Dismiss();
-}
+QuestsPopupViewController::~QuestsPopupViewController() { *_alive = false; }
 
 void QuestsPopupViewController::Setup(std::function<void()> quests_bag_open_action,
                                       std::function<void()> close_action) {
@@ -45,22 +39,13 @@ void QuestsPopupViewController::Present() {
   _services.questsCache.SetQuestSeen();
   _services.analytics.ShowQuests();
   SetupView();
-  if (!_observing) {
-    _observing = true;
-    _services.questsCache.AddCacheObserverCallback(_questsObserver, true);
-    _services.bagCache.AddCacheObserverCallback(_bagObserver, true);
-    _services.premiumCache.AddCacheObserverCallback(_premiumObserver, true);
-  }
+  _observers.Add();
   if (QuestsPopupView* view = TView()) view->TransitionEnter(nullptr);
 }
 
 void QuestsPopupViewController::Dismiss() {
   if (QuestsPopupView* view = TView()) view->DestroyTooltips();
-  if (!_observing) return;
-  _observing = false;
-  _services.questsCache.RemoveObserverCallback(_questsObserver);
-  _services.bagCache.RemoveObserverCallback(_bagObserver);
-  _services.premiumCache.RemoveObserverCallback(_premiumObserver);
+  _observers.Remove();
 }
 
 void QuestsPopupViewController::SetupView() {

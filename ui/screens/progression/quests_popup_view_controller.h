@@ -128,9 +128,7 @@ class QuestsPopupViewController final : public framework::ViewControllerImplemen
 
   // Fixed after construction.
   const QuestsPopupServices _services;
-  const core::CacheObserver<metagame::IQuestsCacheReadonly> _questsObserver;
-  const core::CacheObserver<metagame::IBagCacheReadonly> _bagObserver;
-  const core::CacheObserver<metagame::IPremiumCacheReadonly> _premiumObserver;
+  QuestScreenObservers _observers;
   // Answers and effects that end after the popup check it.
   const std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   // Frame-loop state.
@@ -140,7 +138,6 @@ class QuestsPopupViewController final : public framework::ViewControllerImplemen
   ProgressCache _barCache;
   std::function<void()> _questsBagOpenCallback;
   std::function<void()> _closeCallback;
-  bool _observing = false;
 };
 
 }  // namespace progression

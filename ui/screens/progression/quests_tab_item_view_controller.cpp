@@ -12,12 +12,9 @@ QuestsTabItemViewController::QuestsTabItemViewController(engine::World& world, c
                                                          QuestsTabServices services)
     : main_hub::TabBarItemViewController<QuestsTabItemView>(world, view_template),
       _services(std::move(services)),
-      _questsObserver(
-          core::MakeCacheObserver<metagame::IQuestsCacheReadonly>([this](const auto&) { OnQuestsCacheChanged(); })),
-      _bagObserver(
-          core::MakeCacheObserver<metagame::IBagCacheReadonly>([this](const auto&) { OnOtherCacheChanged(); })),
-      _premiumObserver(
-          core::MakeCacheObserver<metagame::IPremiumCacheReadonly>([this](const auto&) { OnOtherCacheChanged(); })) {
+      _observers(
+          _services.questsCache, _services.bagCache, _services.premiumCache, [this] { OnQuestsCacheChanged(); },
+          [this] { OnOtherCacheChanged(); }) {
   QuestsTabItemView* view = TView();
   if (!view) return;
   _updated = view->Updated.Subscribe([this] { UpdateLoading(); });
@@ -34,7 +31,6 @@ QuestsTabItemViewController::~QuestsTabItemViewController() {
   if (QuestsTabItemView* view = TView()) {
     if (QuestsScrollView* list = view->_scroller.Get()) list->BlockedBySeasonEndedCallback = nullptr;
   }
-  RemoveObservers();
 }
 
 QuestsTabHooks QuestsTabItemViewController::HooksOf(const std::shared_ptr<BattlePassViewController>& hub) {
@@ -63,12 +59,7 @@ void QuestsTabItemViewController::UpdateCount() {
 
 void QuestsTabItemViewController::Present() {
   if (QuestsTabItemView* view = TView()) view->GetGameObject().SetActive(true);
-  if (!_observing) {
-    _observing = true;
-    _services.questsCache.AddCacheObserverCallback(_questsObserver, true);
-    _services.bagCache.AddCacheObserverCallback(_bagObserver, true);
-    _services.premiumCache.AddCacheObserverCallback(_premiumObserver, true);
-  }
+  _observers.Add();
   _services.questsCache.SetQuestSeen();
   _services.analytics.ShowQuests();
   SetupView();
@@ -83,15 +74,7 @@ void QuestsTabItemViewController::Present() {
 
 void QuestsTabItemViewController::Dismiss() {
   if (QuestsTabItemView* view = TView()) view->GetGameObject().SetActive(false);
-  RemoveObservers();
-}
-
-void QuestsTabItemViewController::RemoveObservers() {
-  if (!_observing) return;
-  _observing = false;
-  _services.questsCache.RemoveObserverCallback(_questsObserver);
-  _services.bagCache.RemoveObserverCallback(_bagObserver);
-  _services.premiumCache.RemoveObserverCallback(_premiumObserver);
+  _observers.Remove();
 }
 
 void QuestsTabItemViewController::SetupView() {

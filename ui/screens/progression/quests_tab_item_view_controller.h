@@ -138,13 +138,10 @@ class QuestsTabItemViewController final : public main_hub::TabBarItemViewControl
   void ClaimFailed(const std::string& claim_id, const std::string& code);
   void ShowMessage(const std::string& key);
   void ShowUnexpectedError(const std::string& code);
-  void RemoveObservers();
 
   // Fixed after construction.
   const QuestsTabServices _services;
-  const core::CacheObserver<metagame::IQuestsCacheReadonly> _questsObserver;
-  const core::CacheObserver<metagame::IBagCacheReadonly> _bagObserver;
-  const core::CacheObserver<metagame::IPremiumCacheReadonly> _premiumObserver;
+  QuestScreenObservers _observers;
   // Answers and effects that end after the tab check it.
   const std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   engine::Subscription _updated;
@@ -154,7 +151,6 @@ class QuestsTabItemViewController final : public main_hub::TabBarItemViewControl
   engine::Weak<BattlePassTabCellView> _tab;
   std::set<std::string> _claimInProgressSet;
   bool _firstShow = true;
-  bool _observing = false;
 };
 
 }  // namespace progression

@@ -225,3 +225,29 @@ TEST_F(QuestsTabTest, TheBadgeCountsTheVictoryBagOnceReady) {
 
 }  // namespace
 }  // namespace progression
+
+namespace progression {
+namespace {
+
+TEST_F(QuestsTabTest, TheHubsHooksDriveItsRealBarAndDoNothingOnceItIsGone) {
+  Open();
+  const QuestsTabHooks hooks = QuestsTabItemViewController::HooksOf(hub);
+  BattlePassProgressBarView& bar = *hub->TView()->_progressBar.Get();
+  EXPECT_EQ(hooks.AnimationTarget(), hub->TView()->GetClaimAnimationTarget());
+  const float before = bar.Score();
+  hooks.ProgressBarAnimationStarted();
+  hooks.ProgressBarAnimation(3.0f);
+  EXPECT_FLOAT_EQ(bar.Score(), before + 3.0f);
+  hooks.RewardPointsAnimationCompleted();
+
+  opener->DismissViewController(hub);
+  hub->Destroy();
+  hub.reset();
+  tab.reset();
+  bench.RunFrames(1);
+  EXPECT_EQ(hooks.AnimationTarget(), engine::Vector3{});
+  hooks.ProgressBarAnimation(1.0f);
+}
+
+}  // namespace
+}  // namespace progression
