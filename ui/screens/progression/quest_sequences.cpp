@@ -142,6 +142,16 @@ void QuestScreenObservers::Remove() {
   _premiumCache.RemoveObserverCallback(_premiumObserver);
 }
 
+metagame::QuestPtr QuestSequences::ClaimableQuest(const metagame::IQuestsCacheReadonly& quests,
+                                                  const std::string& quest_id) {
+  try {
+    return quests.GetClaimableQuestById(quest_id);
+  } catch (const std::out_of_range&) {
+    core::Logger::LogWarning("No claimable quest {Id}", quest_id);
+    return nullptr;
+  }
+}
+
 void QuestSequences::ShowReward(const Context& context, const metagame::PackReward& reward,
                                 metagame::QuestRewardType type, engine::Vector3 origin, Done done, Failed failed) {
   switch (type) {
@@ -169,15 +179,9 @@ void QuestSequences::OpenVictoryBag(const Context& context, engine::Vector3 orig
 
 void QuestSequences::RerollQuest(const RerollContext& context, const std::string& quest_id,
                                  QuestViewCell::LoadingAction loading, Done rerolled) {
-  metagame::QuestPtr quest;
-  try {
-    quest = context.questsCache.GetClaimableQuestById(quest_id);
-  } catch (const std::out_of_range&) {
-    core::Logger::LogWarning("No quest {Id} to reroll", quest_id);
-    if (loading) loading(false);
-    return;
-  }
-  std::shared_ptr<IQuestRerollPopupViewController> popup = context.factory.CreateQuestsRerollPopupViewController();
+  const metagame::QuestPtr quest = ClaimableQuest(context.questsCache, quest_id);
+  std::shared_ptr<IQuestRerollPopupViewController> popup =
+      quest ? context.factory.CreateQuestsRerollPopupViewController() : nullptr;
   auto under = context.over.lock();
   if (!popup || !under) {
     if (loading) loading(false);

@@ -156,13 +156,8 @@ void QuestsPopupViewController::ClaimFailed(const std::string& claim_id, const s
 }
 
 void QuestsPopupViewController::ClaimIndividualQuest(const std::string& quest_id, engine::Vector3 origin) {
-  metagame::QuestPtr quest;
-  try {
-    quest = _services.questsCache.GetClaimableQuestById(quest_id);
-  } catch (const std::out_of_range&) {
-    core::Logger::LogWarning("No claimable quest {Id}", quest_id);
-    return;
-  }
+  const metagame::QuestPtr quest = QuestSequences::ClaimableQuest(_services.questsCache, quest_id);
+  if (!quest) return;
   const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
   const int32_t base = bag ? bag->PointsFilled() : 0;
   const int32_t claiming_points = bag ? bag->PointsToClaim() : 0;

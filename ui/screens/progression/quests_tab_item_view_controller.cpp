@@ -1,9 +1,7 @@
 #include "ui/screens/progression/quests_tab_item_view_controller.h"
 
-#include <stdexcept>
 #include <utility>
 
-#include "core/logging/logger.h"
 #include "ui/screens/progression/ranking_tab_support.h"
 
 namespace progression {
@@ -120,13 +118,8 @@ QuestSequences::Context QuestsTabItemViewController::RewardContext() {
 }
 
 void QuestsTabItemViewController::ClaimIndividualQuest(const std::string& quest_id, engine::Vector3 origin) {
-  metagame::QuestPtr quest;
-  try {
-    quest = _services.questsCache.GetClaimableQuestById(quest_id);
-  } catch (const std::out_of_range&) {
-    core::Logger::LogWarning("No claimable quest {Id}", quest_id);
-    return;
-  }
+  const metagame::QuestPtr quest = QuestSequences::ClaimableQuest(_services.questsCache, quest_id);
+  if (!quest) return;
   _claimInProgressSet.insert(quest_id);
   // The claim changes the quest in place: read what it gives first.
   const metagame::QuestRewards rewards = quest->Rewards;
