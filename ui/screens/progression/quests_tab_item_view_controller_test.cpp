@@ -107,12 +107,15 @@ TEST_F(QuestsTabTest, AClaimFliesItsSeasonPointsIntoTheHubBarBetweenTheHooks) {
   const int32_t delta = Quests().ActiveQuests()[0]->Rewards.RewardTrackPoints;
   ASSERT_GT(delta, 0);
   const int64_t coins = backend.Caches().PlayerCache->SoftCurrency();
+  size_t sounds = 0;
+  const engine::Subscription sound = View().PlayProgressSound.Subscribe([&sounds] { ++sounds; });
   RowOfQuest("a")->ClaimButtonClicked();
   EXPECT_THAT(TakeLog(), ElementsAre("Coins(" + std::to_string(coins) + "+7)", "Bar.Started"));
   EXPECT_EQ(View().RunningAnimators(), 1u);
   EXPECT_THAT(tab->ClaimsInProgress(), ElementsAre("a"));
   Fly();
   EXPECT_EQ(StepsTotal(), delta);
+  EXPECT_EQ(sounds, steps.size());  // a badge sound per step
   EXPECT_THAT(TakeLog(), ElementsAre("Bar.Completed"));
   EXPECT_THAT(tab->ClaimsInProgress(), IsEmpty());
   EXPECT_EQ(View().RunningAnimators(), 0u);
