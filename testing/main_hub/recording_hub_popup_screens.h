@@ -142,10 +142,11 @@ class RecordingSubscriberPopup final : public RecordingPopup,
   void WithSeasonStart() override { Note("WithSeasonStart"); }
   void WithSeasonEnd() override { Note("WithSeasonEnd"); }
   void SetupPopupActionClick(std::function<void(const std::string&)> action) override { click = std::move(action); }
-  void SetPresentedCallback(PopupAction presentedAction) override { presented = std::move(presentedAction); }
+  engine::Event<>& Presented() override { return presented; }
   void SetupCallback(PopupAction closeAction) override { close = std::move(closeAction); }
   std::function<void(const std::string&)> click;
-  PopupAction presented, close;
+  engine::Event<> presented;
+  PopupAction close;
 };
 
 class RecordingMaxedTradePopup final : public RecordingPopup,

@@ -22,6 +22,7 @@
 #include "platform/engine/vector.h"
 #include "ui/framework/view_controller.h"
 #include "ui/screens/main_hub/bag_open_view_controller.h"
+#include "ui/screens/main_hub/battle_pass_popup_view_controller.h"
 #include "ui/screens/main_hub/currency_animator.h"
 #include "ui/screens/main_hub/main_menu_neighbours.h"
 
@@ -91,15 +92,13 @@ class ILeagueRankingUpViewController : public virtual framework::IViewController
                      PopupAction exit) = 0;
 };
 
-// The season subscriber popup with its season-start or season-end content.
-class IBattlePassSubscriberPopupViewController : public virtual framework::IViewController {
+// The season subscriber popup with its season-start or season-end content;
+// it raises Presented and runs its close action as the season popup does.
+class IBattlePassSubscriberPopupViewController : public IBattlePassPopupViewController {
  public:
   virtual void WithSeasonStart() = 0;
   virtual void WithSeasonEnd() = 0;
   virtual void SetupPopupActionClick(std::function<void(const std::string& clickType)> action) = 0;
-  virtual void SetPresentedCallback(PopupAction presented) = 0;
-  // The caller dismisses and destroys the popup in `close`.
-  virtual void SetupCallback(PopupAction close) = 0;
 };
 
 class IMaxedCardTradeAvailablePopupViewController : public virtual framework::IViewController {

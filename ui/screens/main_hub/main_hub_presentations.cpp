@@ -399,13 +399,18 @@ void MainHubPresentations::PresentSeasonPopup(bool start, Callback finished) {
     analytics.SubscriptionPopupClick(kSeasonLocation, clickType, kind, true);
   });
   analytics.SubscriptionPopupShow(kSeasonLocation, start ? "PresentSeasonStart" : "PresentSeasonEnd", kind, true);
-  popup->SetPresentedCallback([season, start] {
-    if (start) {
-      season->SetSeenSeasonStart(true);
-    } else {
-      season->SetSeenSeasonEnd(true);
-    }
-  });
+  // Read again when raised: a queued popup may show after the cache has replaced the season.
+  popup->Presented()
+      .Subscribe([&seasons = deps_.seasonCache, start] {
+        const metagame::PlayerSeason* current = seasons.CurrentSeason();
+        if (!current) return;
+        if (start) {
+          current->SetSeenSeasonStart(true);
+        } else {
+          current->SetSeenSeasonEnd(true);
+        }
+      })
+      .Release();
   popup->SetupCallback([&analytics, kind, close = Closer(popup), finished = std::move(finished)] {
     close();
     analytics.SubscriptionPopupClose(kSeasonLocation, kind, true);

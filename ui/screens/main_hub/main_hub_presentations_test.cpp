@@ -296,7 +296,7 @@ TEST_F(PresentationsTest, TheSeasonStartPopupReportsItsShowClickAndCloseAndFinis
   presentations->PresentSeasonStart(Line("callback"), Line("finished"));
   EXPECT_THAT(Take(), ElementsAre("Subscriber.WithSeasonStart", "Subscriber.Present"));
   auto popup = popups.subscriber;
-  popup->presented();
+  popup->presented.Raise();
   EXPECT_TRUE(season->SeenSeasonStart());
   popup->click("Subscribe");
   popup->close();
