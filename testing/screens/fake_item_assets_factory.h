@@ -1,6 +1,7 @@
 #pragma once
 
-// FakeItemAssetsFactory is the item art factory of screen tests: names are
+// FakeItemAssetsFactory is the item art factory of screen tests: a skin's
+// name key is "skinname_<skin id>"; names are
 // "name_<id>" unless set, card art a completed promise of the sprite
 // "<id>_card" (backgrounds only where set), character records hold the
 // play-style key "<id>_style", and a character listed in `models` has a 3D
@@ -81,7 +82,7 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   std::string GetCharacterLongDescription(const std::string&) override { return {}; }
   assets::SpriteAsset GetCharacterSprite(const std::string&) override { return {}; }
   assets::SpriteAsset GetCharacterItemLargeSprite(const std::string&) override { return {}; }
-  std::string GetSkinNameKey(const std::string&) override { return {}; }
+  std::string GetSkinNameKey(const std::string& skinId) override { return "skinname_" + skinId; }
   assets::SpritePromisePtr GetSkinSprite(const std::string&) override { return nullptr; }
   void DownloadSkinAssetBundle(const std::string&) override {}
   assets::GameObjectAsset GetShoesMesh(const std::string&) override { return {}; }
