@@ -13,6 +13,7 @@
 #include "ui/screens/shop/custom_offer_contents_view.h"
 #include "ui/screens/shop/fallback_offer_contents_view.h"
 #include "ui/screens/shop/offer_cells.h"
+#include "ui/screens/shop/offer_view.h"
 #include "ui/screens/shop/view_templates.h"
 
 namespace shop {
@@ -178,12 +179,81 @@ constexpr Layout kLayouts[] = {
     {"BagsOneItemSmallOfferContents", 1, 2, Extra::None, true},
 };
 
+template <typename View>
+void BuildOfferView(engine::GameObject& root, engine::Vector2 size) {
+  shared::UiRect(root, size);
+  auto* view = root.AddComponent<View>();
+  ui::Image* background = UiImage(root, "OfferBackground", size);
+  view->_background = background;
+  view->_backgroundFitter = background->GetGameObject().AddComponent<ui::AspectRatioFitter>();
+  view->_backgroundFitter->SetAspectMode(ui::AspectRatioFitter::AspectMode::kEnvelopeParent);
+  view->_backgroundFitter->SetEnabled(false);
+  if constexpr (std::is_same_v<View, DoubleOfferView>) view->anchoredBg = ui::RectTransform::Of(background->GetGameObject());
+  ui::Image* gradient = UiImage(root, "OfferGradient", size);
+  view->_gradient = gradient->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
+  view->_themeAsset = UiImage(root, "OfferTheme", {300.0f, 300.0f});
+  const float top = size.y / 2.0f;
+  engine::GameObject* titles = UiChild(root, "OfferTitleView", {0.0f, top - 60.0f}, {size.x, 100.0f});
+  view->_titleView = titles;
+  view->_title = UiLabel(*titles, "OfferTitle", {0.0f, 0.0f}, {size.x - 200.0f, 80.0f});
+  view->_titleGradient = view->_title->GetGameObject().template AddComponent<framework::widgets::CustomRotatedGradient>();
+  view->_leftAlignedTitle = UiLabel(*titles, "OfferLeftTitle", {-100.0f, 0.0f}, {size.x - 200.0f, 80.0f});
+  view->_leftAlignedTitleGradient =
+      view->_leftAlignedTitle->GetGameObject().template AddComponent<framework::widgets::CustomRotatedGradient>();
+  engine::GameObject* lateral = UiChild(root, "OfferLateralTitleView", {-size.x / 4.0f, 0.0f}, {size.x / 2.0f, 200.0f});
+  view->_lateralTitleView = lateral;
+  view->_lateralTitle = UiLabel(*lateral, "OfferLateralTitle", {0.0f, 40.0f}, {size.x / 2.0f, 80.0f});
+  view->_lateralTitleGradient =
+      view->_lateralTitle->GetGameObject().template AddComponent<framework::widgets::CustomRotatedGradient>();
+  view->_lateralDescription = UiLabel(*lateral, "OfferLateralDescription", {0.0f, -40.0f}, {size.x / 2.0f, 80.0f});
+  view->_logo = UiImage(root, "OfferLogo", {400.0f, 120.0f});
+  view->_logo->GetGameObject().SetActive(false);
+  view->_description = UiLabel(root, "OfferDescription", {0.0f, top - 140.0f}, {size.x - 100.0f, 60.0f});
+  view->_contentsHolder = UiChild(root, "OfferContents", {0.0f, 0.0f}, {size.x, size.y - 300.0f});
+  ui::Text* timer = UiLabel(root, "OfferTimer", {-size.x / 2.0f + 150.0f, -top + 40.0f}, {250.0f, 50.0f});
+  view->_remainingTime = timer;
+  view->_remainingTimeComponents.push_back(timer);
+  view->_purchasesLeftShort = UiLabel(root, "OfferPurchasesLeft", {size.x / 2.0f - 100.0f, -top + 40.0f}, {150.0f, 50.0f});
+  view->_purchasesLeft = UiLabel(root, "OfferFootnote", {0.0f, -top - 30.0f}, {size.x, 50.0f});
+  framework::widgets::AnimatedButton* buy = shared::UiButton(root, "OfferBuy", {0.0f, -top + 110.0f}, {400.0f, 120.0f});
+  shared::BindPress(buy, static_cast<OfferView*>(view), &OfferView::OnClicked);
+  for (const auto& [name, label, part, price] :
+       {std::tuple{"OfferHardPriceView", "OfferHardPrice", &view->_hardCurrencyPriceView, &view->_hardPrice},
+        std::tuple{"OfferSoftPriceView", "OfferSoftPrice", &view->_softCurrencyPriceView, &view->_softPrice}}) {
+    engine::GameObject* holder = UiChild(buy->GetGameObject(), name, {0.0f, 0.0f}, {400.0f, 120.0f});
+    *part = holder;
+    *price = UiLabel(*holder, label, {40.0f, 0.0f}, {300.0f, 60.0f});
+  }
+  view->_freeView = UiChild(buy->GetGameObject(), "OfferFree", {0.0f, 0.0f}, {400.0f, 120.0f});
+  engine::GameObject* value = UiChild(root, "OfferValueView", {size.x / 2.0f - 90.0f, top - 90.0f}, {150.0f, 150.0f});
+  view->_valueView = value;
+  view->_valueBackground = UiImage(*value, "OfferValueBackground", {150.0f, 150.0f});
+  view->_value = UiLabel(*value, "OfferValue", {0.0f, 0.0f}, {140.0f, 60.0f});
+  framework::widgets::AnimatedButton* info = shared::UiButton(root, "OfferInfo", {-size.x / 2.0f + 80.0f, top - 90.0f}, {120.0f, 80.0f});
+  shared::BindPress(info, static_cast<OfferView*>(view), &OfferView::OnInfoClicked);
+  view->_infoView = &info->GetGameObject();
+  view->_info = UiLabel(info->GetGameObject(), "OfferInfoText", {0.0f, -50.0f}, {200.0f, 40.0f});
+  view->_stringInfoView = UiChild(info->GetGameObject(), "OfferStringInfo", {0.0f, 0.0f}, {80.0f, 80.0f});
+  view->_skinInfoView = UiChild(info->GetGameObject(), "OfferSkinInfo", {0.0f, 0.0f}, {80.0f, 80.0f});
+  framework::widgets::AnimatedButton* close = shared::UiButton(root, "OfferClose", {size.x / 2.0f - 40.0f, top - 40.0f}, {70.0f, 70.0f});
+  shared::BindPress(close, static_cast<OfferView*>(view), &OfferView::OnClosed);
+  view->_close = close->GetGameObject().template GetComponent<ui::Image>();
+  view->_soldOut = UiChild(root, "OfferSoldOut", {0.0f, 0.0f}, size);
+  view->_soldOut->SetActive(false);
+}
+
 }  // namespace
 
 std::string OfferContentsBuilder(const std::string& templateName) { return "shop." + templateName; }
 
 void RegisterOfferViewBuilders(engine::World& world) {
   world.RegisterTemplate(kOfferCellBuilder, &BuildOfferCell);
+  world.RegisterTemplate(kOfferStoreLayoutViewBuilder,
+                         [](engine::GameObject& root) { BuildOfferView<OfferView>(root, {1100.0f, 700.0f}); });
+  world.RegisterTemplate(kOfferStoreLayoutDoubleViewBuilder,
+                         [](engine::GameObject& root) { BuildOfferView<DoubleOfferView>(root, {550.0f, 700.0f}); });
+  world.RegisterTemplate(kOfferInfoLayoutViewBuilder,
+                         [](engine::GameObject& root) { BuildOfferView<OfferView>(root, {1000.0f, 1200.0f}); });
   for (const Layout& layout : kLayouts) {
     switch (layout.extra) {
       case Extra::Skin:

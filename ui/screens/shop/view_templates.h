@@ -48,6 +48,20 @@ inline constexpr const char* kBuyButtonViewBuilder = "shop.BuyButtonView";
 // kOfferCellBuilder), with "+" separators between them; a fallback layout
 // makes its prize cells under "OfferCells".
 inline constexpr const char* kOfferCellBuilder = "shop.OfferCellView";
+// The offer layouts: the full-width shop row, the half of a double row and
+// the offer popup's body. Parts: "OfferTitle", "OfferLeftTitle",
+// "OfferLateralTitle", "OfferDescription", "OfferLateralDescription",
+// "OfferContents", "OfferTimer", "OfferPurchasesLeft", "OfferFootnote", the
+// buy button "OfferBuy" over "OfferHardPriceView" ("OfferHardPrice"),
+// "OfferSoftPriceView" ("OfferSoftPrice") and "OfferFree", "OfferValueView"
+// ("OfferValue"), the info button "OfferInfo" ("OfferInfoText",
+// "OfferStringInfo", "OfferSkinInfo"), "OfferClose", "OfferSoldOut".
+inline constexpr const char* kOfferStoreLayoutViewTemplate = "OfferStoreLayoutView";
+inline constexpr const char* kOfferStoreLayoutViewBuilder = "shop.OfferStoreLayoutView";
+inline constexpr const char* kOfferStoreLayoutDoubleViewTemplate = "OfferStoreLayoutDoubleView";
+inline constexpr const char* kOfferStoreLayoutDoubleViewBuilder = "shop.OfferStoreLayoutDoubleView";
+inline constexpr const char* kOfferInfoLayoutViewTemplate = "OfferInfoLayoutView";
+inline constexpr const char* kOfferInfoLayoutViewBuilder = "shop.OfferInfoLayoutView";
 std::string OfferContentsBuilder(const std::string& templateName);
 
 // Registers the builders above (a later registration replaces them).
