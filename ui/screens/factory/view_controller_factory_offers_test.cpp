@@ -9,7 +9,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/items/basic_item_assets_factory.h"
+#include "assets/items/item_asset_repository.h"
+#include "assets/items/item_assets_factory.h"
 #include "metagame/models/remote_offer.h"
+#include "testing/fixtures/argument_localization.h"
 #include "testing/factory/factory_fixture.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
@@ -56,6 +60,40 @@ TEST_F(OfferFactoryTest, EveryOfferLayoutNeedsTheItemArtAndNamesItsOperationWith
     }
   }
   EXPECT_EQ(fixture.Bench().World().ObjectCount(), objects);
+}
+
+TEST_F(OfferFactoryTest, EachPlacementBuildsItsTemplateWithTheContentsOfItsSize) {
+  // The item art over the bench's bundles, with no item records.
+  engine::World& world = fixture.Bench().World();
+  assets::IAssetBundleLibrary& library = *fixture.Bench().Library();
+  assets::ItemAssetRepository repository(std::make_shared<assets::BuiltinItemAssetsCollection>());
+  assets::SkinAssetsCollection skins;
+  testing_support::ArgumentLocalization texts;
+  assets::BasicItemAssetsFactory basic(world, library, library.BundleItemAssets(), library.BundleStringSharedAssets(),
+                                       repository, skins, texts);
+  ViewControllerFactoryDependencies dependencies = fixture.Dependencies();
+  dependencies.itemAssetsFactory = std::make_shared<assets::ItemAssetsFactory>(
+      world, library, basic, repository, *fixture.Backend().Configs().ItemsConfig(), skins);
+  const auto factory = std::make_shared<ViewControllerFactory>(world, dependencies);
+  // A reward without bags: the fallback layouts.
+  const metagame::RemoteOffer& offer = AnyOffer();
+  ASSERT_FALSE(offer.Reward().HasChests());
+
+  const auto row = factory->CreateOfferStoreLayoutViewController(offer);
+  EXPECT_EQ(row->TView()->GetGameObject().Name(), shop::kOfferStoreLayoutViewBuilder);
+  EXPECT_EQ(row->TView()->Contents()->GetGameObject().Name(), "shop.FallbackBigOfferContents");
+  const auto popup = factory->CreateOfferInfoLayoutViewController(offer);
+  EXPECT_EQ(popup->TView()->GetGameObject().Name(), shop::kOfferInfoLayoutViewBuilder);
+  EXPECT_EQ(popup->TView()->Contents()->GetGameObject().Name(), "shop.FallbackBigOfferContents");
+  for (const auto& half : {factory->CreateOfferStoreDoubleLayoutLeftViewController(offer),
+                           factory->CreateOfferStoreDoubleLayoutRightViewController(offer)}) {
+    EXPECT_EQ(half->TView()->GetGameObject().Name(), shop::kOfferStoreLayoutDoubleViewBuilder);
+    EXPECT_EQ(half->TView()->Contents()->GetGameObject().Name(), "shop.FallbackSmallOfferContents");
+  }
+  EXPECT_EQ(dynamic_cast<shop::DoubleOfferView*>(factory->CreateOfferStoreDoubleLayoutLeftViewController(offer)->TView())
+                ->anchoredBg->AnchorMin()
+                .x,
+            0.0f);
 }
 
 TEST_F(OfferFactoryTest, TheShopsPopupsAreTheFactorysOwn) {
