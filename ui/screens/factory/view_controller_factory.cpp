@@ -91,8 +91,8 @@ ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControlle
          _cacheCollection.PremiumCache);
   _assetLoader = std::make_unique<shared::AssetLoader>(_world, *_bundleLibrary);
   if (_configCollection.ItemsConfig()) {
-    _offerDefaultContentsViewFactory = std::make_shared<shop::OfferContentsViewFactory>(
-        _world, _bundleViewPrefabs, *_configCollection.ItemsConfig());
+    _offerDefaultContentsViewFactory =
+        std::make_shared<shop::OfferContentsViewFactory>(_world, _bundleViewPrefabs, *_configCollection.ItemsConfig());
   }
   // The offer asset-view factory comes with the offer popup.
   _shopScreens = MakeShopScreens(*this);

@@ -75,8 +75,8 @@ std::shared_ptr<shop::DoubleOfferViewController> ViewControllerFactory::CreateOf
       shop::DoubleOfferViewController::Side::Left);
 }
 
-std::shared_ptr<shop::DoubleOfferViewController>
-ViewControllerFactory::CreateOfferStoreDoubleLayoutRightViewController(const metagame::IOffer& offer) {
+std::shared_ptr<shop::DoubleOfferViewController> ViewControllerFactory::CreateOfferStoreDoubleLayoutRightViewController(
+    const metagame::IOffer& offer) {
   shop::OfferViewServices services = OfferServices("CreateOfferStoreDoubleLayoutRightViewController");
   auto customization = Loader().LoadOfferAssets(offer.CustomizationAsset());
   return std::make_shared<shop::DoubleOfferViewController>(

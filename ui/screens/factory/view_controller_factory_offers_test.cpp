@@ -13,8 +13,8 @@
 #include "assets/items/item_asset_repository.h"
 #include "assets/items/item_assets_factory.h"
 #include "metagame/models/remote_offer.h"
-#include "testing/fixtures/argument_localization.h"
 #include "testing/factory/factory_fixture.h"
+#include "testing/fixtures/argument_localization.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/economy/view_templates.h"
@@ -90,10 +90,11 @@ TEST_F(OfferFactoryTest, EachPlacementBuildsItsTemplateWithTheContentsOfItsSize)
     EXPECT_EQ(half->TView()->GetGameObject().Name(), shop::kOfferStoreLayoutDoubleViewBuilder);
     EXPECT_EQ(half->TView()->Contents()->GetGameObject().Name(), "shop.FallbackSmallOfferContents");
   }
-  EXPECT_EQ(dynamic_cast<shop::DoubleOfferView*>(factory->CreateOfferStoreDoubleLayoutLeftViewController(offer)->TView())
-                ->anchoredBg->AnchorMin()
-                .x,
-            0.0f);
+  EXPECT_EQ(
+      dynamic_cast<shop::DoubleOfferView*>(factory->CreateOfferStoreDoubleLayoutLeftViewController(offer)->TView())
+          ->anchoredBg->AnchorMin()
+          .x,
+      0.0f);
 }
 
 TEST_F(OfferFactoryTest, TheShopsPopupsAreTheFactorysOwn) {

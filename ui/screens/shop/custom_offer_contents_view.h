@@ -54,7 +54,8 @@ class CustomOfferContentsView : public OfferContentsView {
                     int32_t amount, bool showAmount) override;
   void AddCardReward(const std::string& itemId, const std::string& name, assets::SpritePromisePtr picture,
                      const engine::Gradient& gradient, int32_t amount) override;
-  void AddSkinReward(const std::string&, const std::string&, const std::string&, assets::IItemAssetsFactory&) override {}
+  void AddSkinReward(const std::string&, const std::string&, const std::string&, assets::IItemAssetsFactory&) override {
+  }
 
  protected:
   void Awake() override;

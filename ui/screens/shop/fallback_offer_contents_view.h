@@ -31,7 +31,8 @@ class FallbackOfferContentsView final : public OfferContentsView {
                     int32_t amount, bool showAmount) override;
   void AddCardReward(const std::string& itemId, const std::string& name, assets::SpritePromisePtr picture,
                      const engine::Gradient& gradient, int32_t amount) override;
-  void AddSkinReward(const std::string&, const std::string&, const std::string&, assets::IItemAssetsFactory&) override {}
+  void AddSkinReward(const std::string&, const std::string&, const std::string&, assets::IItemAssetsFactory&) override {
+  }
 
  private:
   // A new cell, customized and wired; null (logged) when the template builds none.

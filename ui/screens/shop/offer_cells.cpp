@@ -121,17 +121,18 @@ void OfferCellSkinView::Start() {
 
 void OfferCellSkinView::RequestCharacter() {
   const engine::Weak<OfferCellSkinView> self(this);
-  _replaceSkinCallback = std::make_shared<std::function<void(engine::GameObject*)>>(
-      [self](engine::GameObject* downloaded) {
+  _replaceSkinCallback =
+      std::make_shared<std::function<void(engine::GameObject*)>>([self](engine::GameObject* downloaded) {
         OfferCellSkinView* cell = self.Get();
         if (!cell || !downloaded) return;
-        const assets::GameObjectAsset assembled = cell->_itemAssetsFactory->AssembleOfferCharacterWithAsset(
-            downloaded->Name(), cell->_itemId, cell->_skinId);
+        const assets::GameObjectAsset assembled =
+            cell->_itemAssetsFactory->AssembleOfferCharacterWithAsset(downloaded->Name(), cell->_itemId, cell->_skinId);
         cell->Stage(assembled.Get());
       });
   const std::weak_ptr<std::function<void(engine::GameObject*)>> replace = _replaceSkinCallback;
   assets::ILoaderView* loader = _itemAssetsFactory->GetOfferCharacter(
-      _itemId, _skinId, [self](engine::GameObject* character, bool) {
+      _itemId, _skinId,
+      [self](engine::GameObject* character, bool) {
         if (OfferCellSkinView* cell = self.Get()) cell->Stage(character);
       },
       [replace](engine::GameObject* downloaded) {

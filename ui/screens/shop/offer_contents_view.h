@@ -52,8 +52,8 @@ class OfferContentsView : public framework::RegularView, public assets::ICustomi
   virtual void AddSoftReward(std::optional<engine::Sprite> picture, int32_t amount) = 0;
   virtual void AddConsumableReward(RacketSource getRacket, const std::string& itemId, const std::string& name,
                                    assets::SpritePromisePtr picture, int32_t amount) = 0;
-  virtual void AddBagReward(const std::string& name, std::optional<engine::Sprite> picture,
-                            const std::string& tourText, int32_t amount, bool showAmount) = 0;
+  virtual void AddBagReward(const std::string& name, std::optional<engine::Sprite> picture, const std::string& tourText,
+                            int32_t amount, bool showAmount) = 0;
   virtual void AddCardReward(const std::string& itemId, const std::string& name, assets::SpritePromisePtr picture,
                              const engine::Gradient& gradient, int32_t amount) = 0;
   // REQUIRES: `itemAssetsFactory` outlives the contents.

@@ -56,13 +56,9 @@ class OfferContentsViewFactory {
 
   virtual OfferContentsView* CreateFallbackBigOfferContents() { return Create("FallbackBigOfferContents"); }
   virtual OfferContentsView* CreateStringTwoBagsBigOfferContents() { return Create("StringTwoBagsBigOfferContents"); }
-  virtual OfferContentsView* CreateStringBagItemsBigOfferContents() {
-    return Create("StringBagItemsBigOfferContents");
-  }
+  virtual OfferContentsView* CreateStringBagItemsBigOfferContents() { return Create("StringBagItemsBigOfferContents"); }
   virtual OfferContentsView* CreateStringOneItemBigOfferContents() { return Create("StringOneItemBigOfferContents"); }
-  virtual OfferContentsView* CreateStringTwoItemsBigOfferContents() {
-    return Create("StringTwoItemsBigOfferContents");
-  }
+  virtual OfferContentsView* CreateStringTwoItemsBigOfferContents() { return Create("StringTwoItemsBigOfferContents"); }
   virtual OfferContentsView* CreateBagsOneItemBigOfferContents() { return Create("BagsOneItemBigOfferContents"); }
   virtual OfferContentsView* CreateBagsBigOfferContents() { return Create("BagsBigOfferContents"); }
   virtual OfferContentsView* CreateBagBigOfferContents() { return Create("BagBigOfferContents"); }

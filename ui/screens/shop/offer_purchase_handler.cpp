@@ -12,9 +12,8 @@ namespace shop {
 template <typename T>
 BaseOfferPurchaseHandler<T>::BaseOfferPurchaseHandler(T& offer, OfferPurchaseServices services, std::string location)
     : _offer(offer), _services(services), _location(std::move(location)) {
-  _bagOpened = _services.rewardHandler.BagOpened().Subscribe([this](const metagame::BagPrize& prize) {
-    _services.analytics.OpenOfferBagRewards(_offer, prize, _location);
-  });
+  _bagOpened = _services.rewardHandler.BagOpened().Subscribe(
+      [this](const metagame::BagPrize& prize) { _services.analytics.OpenOfferBagRewards(_offer, prize, _location); });
 }
 
 template <typename T>
@@ -164,13 +163,12 @@ void RemoteOfferPurchaseHandler::RequestPurchaseWithCurrency(bool forceGems) {
   shared::IRewardHandler& rewardHandler = _services.rewardHandler;
   const std::string location = _location;
   _succeeded.Raise();
-  shopClient.BuyRemoteOfferWithCurrency(
-      offer, forceGems,
-      [&offer, &analytics, &rewardHandler, location, forceGems](const metagame::ClaimedReward& reward, int32_t coins,
-                                                                int32_t gems) {
-        analytics.PurchasedOfferWithCurrency(offer, gems, coins, forceGems, location);
-        rewardHandler.ShowPrizes(reward, std::nullopt);
-      });
+  shopClient.BuyRemoteOfferWithCurrency(offer, forceGems,
+                                        [&offer, &analytics, &rewardHandler, location, forceGems](
+                                            const metagame::ClaimedReward& reward, int32_t coins, int32_t gems) {
+                                          analytics.PurchasedOfferWithCurrency(offer, gems, coins, forceGems, location);
+                                          rewardHandler.ShowPrizes(reward, std::nullopt);
+                                        });
 }
 
 }  // namespace shop

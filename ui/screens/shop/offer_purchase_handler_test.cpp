@@ -127,9 +127,10 @@ class OfferPurchaseTest : public ::testing::Test {
   main_hub::NullCurrencyAnimator animator;
   testing_main_hub::TabLog log = std::make_shared<std::vector<std::string>>();
   testing_shop::RecordingShopScreens screens{bench.World(), bench.Screens(), log};
-  ShopClient shopClient{backend.Login().Player(), backend.Client(),          backend.Queue(),        *caches.PlayerCache,
-                        *caches.ShopCache,        *caches.OneTimeOfferCache, *caches.InventoryCache, *caches.BagCache,
-                        backend.Analytics(),      backend.Login().Runtime()};
+  ShopClient shopClient{backend.Login().Player(), backend.Client(),  backend.Queue(),
+                        *caches.PlayerCache,      *caches.ShopCache, *caches.OneTimeOfferCache,
+                        *caches.InventoryCache,   *caches.BagCache,  backend.Analytics(),
+                        backend.Login().Runtime()};
   std::shared_ptr<testing_main_hub::RecordingPopup> popup;
   std::shared_ptr<testing_main_hub::RecordingPopup> root;
   std::vector<core::Subscription> subscriptions;
@@ -204,8 +205,8 @@ TEST_F(OfferPurchaseTest, WhenTheGemsForTheMissingCoinsLackThePromotionOpensAndN
   // Closing the buy-coins popup buys nothing either.
   handler->RequestPurchase();
   screens.buyCoins->close();
-  EXPECT_EQ(TakeLog(), std::vector<std::string>({"BuyCoins.SetupView(200, 20)", "BuyCoins.Present",
-                                                 "BuyCoins.Dismiss"}));
+  EXPECT_EQ(TakeLog(),
+            std::vector<std::string>({"BuyCoins.SetupView(200, 20)", "BuyCoins.Present", "BuyCoins.Dismiss"}));
   EXPECT_TRUE(Purchases().empty());
 }
 

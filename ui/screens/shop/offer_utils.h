@@ -138,8 +138,8 @@ class OfferUtils {
   // "shop_arena_bag_title" with the bag's name, "{amount}x " before it from
   // two bags; empty for a bag type without art.
   static std::string FormatBagPrizeDescription(metagame::IMetagameLocalization& texts,
-                                               const assets::BagAssetsFactory& bagAssets,
-                                               const std::string& chestType, int32_t amount);
+                                               const assets::BagAssetsFactory& bagAssets, const std::string& chestType,
+                                               int32_t amount);
   // "matchlog_tour_label" with the tour's number.
   static std::string FormatBagsTourDescription(metagame::IMetagameLocalization& texts,
                                                const metagame::IToursConfig& toursConfig, const std::string& tourId);

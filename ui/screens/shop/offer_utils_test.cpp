@@ -86,9 +86,7 @@ class OfferUtilsTest : public ::testing::Test {
             *backend.Configs().ToursConfig(),
             *backend.Caches().ShopCache};
   }
-  static metagame::PackReward Reward(const char* json) {
-    return metagame::PackReward(core::Json::parse(json));
-  }
+  static metagame::PackReward Reward(const char* json) { return metagame::PackReward(core::Json::parse(json)); }
 
   testing_support::FakeBackend backend;
   testing_support::ArgumentLocalization texts;
@@ -105,8 +103,8 @@ TEST_F(OfferUtilsTest, BagTypesGoByTheirPackGemPriceHighestFirstUnpricedLastInIn
 }
 
 TEST_F(OfferUtilsTest, BagDescriptionsListTheBagsByPriceThenTheirTourInlineOrOnASecondLine) {
-  const std::string tour = "matchlog_tour_label(" +
-                           std::to_string(backend.Configs().ToursConfig()->GetTourById("Tour2").TourNumber()) + ")";
+  const std::string tour =
+      "matchlog_tour_label(" + std::to_string(backend.Configs().ToursConfig()->GetTourById("Tour2").TourNumber()) + ")";
   const metagame::PackReward two = Reward(R"({"chests": {"rare": 1, "epic": 2}, "chestsTourId": "Tour2"})");
   const std::string bags_text = "2x shop_arena_bag_title(bag_epic) + shop_arena_bag_title(bag_rare)";
   EXPECT_EQ(OfferUtils::FormatBagPrizeInlineDescription(two, Sources()), bags_text + " - " + tour);

@@ -18,7 +18,8 @@ void ShowText(const engine::Weak<ui::Text>& part, const std::string& text) {
   SetVisible(part, !text.empty());
 }
 
-void SetGradient(const engine::Weak<framework::widgets::CustomRotatedGradient>& part, const engine::Gradient& gradient) {
+void SetGradient(const engine::Weak<framework::widgets::CustomRotatedGradient>& part,
+                 const engine::Gradient& gradient) {
   if (auto* shown = part.Get()) shown->SetGradient(gradient);
 }
 

@@ -70,13 +70,12 @@ void OfferViewController::Setup() {
   _subscriptions.push_back(view.Updated.Subscribe([this] { HandleUpdate(); }));
   _subscriptions.push_back(view.Closed.Subscribe([this] { Closed.Raise(); }));
   _subscriptions.push_back(view.InfoClicked.Subscribe([this] { HandleOfferInfoClicked(); }));
-  _subscriptions.push_back(
-      contents->InfoClicked.Subscribe([this](const std::string& key) { HandleInfoClicked(key); }));
+  _subscriptions.push_back(contents->InfoClicked.Subscribe([this](const std::string& key) { HandleInfoClicked(key); }));
   HandleUpdate();
 }
 
 OfferDescriptionSources OfferViewController::DescriptionSources() const {
-  return {_services.texts,      _services.itemAssets,  _services.bagAssets,
+  return {_services.texts,       _services.itemAssets,  _services.bagAssets,
           _services.skinsConfig, _services.toursConfig, _services.shopCache};
 }
 
@@ -108,13 +107,11 @@ void OfferViewController::SetupReward() {
   metagame::IMetagameLocalization& texts = _services.texts;
   if (reward.HasSoftCurrency()) {
     const std::optional<std::string> pack = _services.shopCache.GetCoinsPackIdClosestTo(reward.SoftCurrency());
-    contents.AddSoftReward(pack ? _services.shopCoinsAssets.GetCellSprite(*pack) : std::nullopt,
-                           reward.SoftCurrency());
+    contents.AddSoftReward(pack ? _services.shopCoinsAssets.GetCellSprite(*pack) : std::nullopt, reward.SoftCurrency());
   }
   if (reward.HasHardCurrency()) {
     const std::optional<std::string> pack = _services.shopCache.GetGemsPackIdClosestTo(reward.HardCurrency());
-    contents.AddHardReward(pack ? _services.shopGemsAssets.GetCellSprite(*pack) : std::nullopt,
-                           reward.HardCurrency());
+    contents.AddHardReward(pack ? _services.shopGemsAssets.GetCellSprite(*pack) : std::nullopt, reward.HardCurrency());
   }
   bool showAmount = false;
   for (const auto& [type, count] : reward.Chests()) showAmount = showAmount || count > 1;
@@ -203,10 +200,10 @@ void OfferViewController::HandleUpdate() {
   view->RemainingTime(_offer.RemainingTime());
   view->PurchasesLeft(remaining, _offer.PurchaseLimit());
   if (!metagame::OfferExtensions::HasFootnote(_offer)) {
-    view->Footnote(metagame::OfferExtensions::OneTime(_offer)
-                       ? _services.texts.GetLocalizedString("arena_pack_limited_offer_message", {})
-                       : _services.texts.GetLocalizedString("segmented_offers_purchases_left_alternative",
-                                                            {remaining}));
+    view->Footnote(
+        metagame::OfferExtensions::OneTime(_offer)
+            ? _services.texts.GetLocalizedString("arena_pack_limited_offer_message", {})
+            : _services.texts.GetLocalizedString("segmented_offers_purchases_left_alternative", {remaining}));
   }
   view->SoldOut(soldOut);
   // Before Present nobody listens yet: the end is raised on the first frame after it.

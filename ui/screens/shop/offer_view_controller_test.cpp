@@ -168,7 +168,8 @@ TEST_F(OfferLayoutTest, TheTextsPriceAndPurchasesLeftFollowTheOffer) {
 }
 
 TEST_F(OfferLayoutTest, BagsComeByPriceWithTheirAmountShownWhenAnyCountIsAboveOne) {
-  auto layout = Layout({.reward = {{"softCurrency", 500}, {"chests", {{"gold", 1}, {"rare", 1}}}, {"chestsTourId", "Tour2"}}});
+  auto layout =
+      Layout({.reward = {{"softCurrency", 500}, {"chests", {{"gold", 1}, {"rare", 1}}}, {"chestsTourId", "Tour2"}}});
   auto* contents = dynamic_cast<BagOfferContentsView*>(layout->TView()->Contents());
   ASSERT_NE(contents, nullptr);
   EXPECT_EQ(contents->GetGameObject().Name(), "shop.BagsOneItemBigOfferContents");
@@ -192,9 +193,9 @@ TEST_F(OfferLayoutTest, AStringIsARacketInAFullRowAndACardInAHalfRow) {
   EXPECT_EQ(racket->_stringView->_consumable3DImage->racketContainer2->ChildCount(), 1);
   EXPECT_EQ(racket->_prizeViews[0]->ItemId(), "coach_1");
 
-  auto half = std::make_shared<DoubleOfferViewController>(bench.World(), kOfferStoreLayoutDoubleViewBuilder,
-                                                          Offer(spec), Services(), customization,
-                                                          DoubleOfferViewController::Side::Right);
+  auto half =
+      std::make_shared<DoubleOfferViewController>(bench.World(), kOfferStoreLayoutDoubleViewBuilder, Offer(spec),
+                                                  Services(), customization, DoubleOfferViewController::Side::Right);
   auto* cards = dynamic_cast<FallbackOfferContentsView*>(half->TView()->Contents());
   ASSERT_NE(cards, nullptr);
   ASSERT_EQ(cards->_cellHolder->ChildCount(), 2);

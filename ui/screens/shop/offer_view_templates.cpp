@@ -140,8 +140,7 @@ void BuildFixedContents(engine::GameObject& root, const Layout& layout) {
   }
   for (int i = 1; i <= layout.prizes; ++i) {
     separate();
-    contents->_prizeViews.push_back(
-        root.GetWorld().Instantiate<OfferCellView>(kOfferCellBuilder, &root));
+    contents->_prizeViews.push_back(root.GetWorld().Instantiate<OfferCellView>(kOfferCellBuilder, &root));
     contents->_prizeViews.back()->GetGameObject().SetName("OfferPrize" + std::to_string(i));
   }
 }
@@ -188,7 +187,8 @@ void BuildOfferView(engine::GameObject& root, engine::Vector2 size) {
   view->_backgroundFitter = background->GetGameObject().AddComponent<ui::AspectRatioFitter>();
   view->_backgroundFitter->SetAspectMode(ui::AspectRatioFitter::AspectMode::kEnvelopeParent);
   view->_backgroundFitter->SetEnabled(false);
-  if constexpr (std::is_same_v<View, DoubleOfferView>) view->anchoredBg = ui::RectTransform::Of(background->GetGameObject());
+  if constexpr (std::is_same_v<View, DoubleOfferView>)
+    view->anchoredBg = ui::RectTransform::Of(background->GetGameObject());
   ui::Image* gradient = UiImage(root, "OfferGradient", size);
   view->_gradient = gradient->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
   view->_themeAsset = UiImage(root, "OfferTheme", {300.0f, 300.0f});
@@ -196,7 +196,8 @@ void BuildOfferView(engine::GameObject& root, engine::Vector2 size) {
   engine::GameObject* titles = UiChild(root, "OfferTitleView", {0.0f, top - 60.0f}, {size.x, 100.0f});
   view->_titleView = titles;
   view->_title = UiLabel(*titles, "OfferTitle", {0.0f, 0.0f}, {size.x - 200.0f, 80.0f});
-  view->_titleGradient = view->_title->GetGameObject().template AddComponent<framework::widgets::CustomRotatedGradient>();
+  view->_titleGradient =
+      view->_title->GetGameObject().template AddComponent<framework::widgets::CustomRotatedGradient>();
   view->_leftAlignedTitle = UiLabel(*titles, "OfferLeftTitle", {-100.0f, 0.0f}, {size.x - 200.0f, 80.0f});
   view->_leftAlignedTitleGradient =
       view->_leftAlignedTitle->GetGameObject().template AddComponent<framework::widgets::CustomRotatedGradient>();
@@ -213,7 +214,8 @@ void BuildOfferView(engine::GameObject& root, engine::Vector2 size) {
   ui::Text* timer = UiLabel(root, "OfferTimer", {-size.x / 2.0f + 150.0f, -top + 40.0f}, {250.0f, 50.0f});
   view->_remainingTime = timer;
   view->_remainingTimeComponents.push_back(timer);
-  view->_purchasesLeftShort = UiLabel(root, "OfferPurchasesLeft", {size.x / 2.0f - 100.0f, -top + 40.0f}, {150.0f, 50.0f});
+  view->_purchasesLeftShort =
+      UiLabel(root, "OfferPurchasesLeft", {size.x / 2.0f - 100.0f, -top + 40.0f}, {150.0f, 50.0f});
   view->_purchasesLeft = UiLabel(root, "OfferFootnote", {0.0f, -top - 30.0f}, {size.x, 50.0f});
   framework::widgets::AnimatedButton* buy = shared::UiButton(root, "OfferBuy", {0.0f, -top + 110.0f}, {400.0f, 120.0f});
   shared::BindPress(buy, static_cast<OfferView*>(view), &OfferView::OnClicked);
@@ -229,13 +231,15 @@ void BuildOfferView(engine::GameObject& root, engine::Vector2 size) {
   view->_valueView = value;
   view->_valueBackground = UiImage(*value, "OfferValueBackground", {150.0f, 150.0f});
   view->_value = UiLabel(*value, "OfferValue", {0.0f, 0.0f}, {140.0f, 60.0f});
-  framework::widgets::AnimatedButton* info = shared::UiButton(root, "OfferInfo", {-size.x / 2.0f + 80.0f, top - 90.0f}, {120.0f, 80.0f});
+  framework::widgets::AnimatedButton* info =
+      shared::UiButton(root, "OfferInfo", {-size.x / 2.0f + 80.0f, top - 90.0f}, {120.0f, 80.0f});
   shared::BindPress(info, static_cast<OfferView*>(view), &OfferView::OnInfoClicked);
   view->_infoView = &info->GetGameObject();
   view->_info = UiLabel(info->GetGameObject(), "OfferInfoText", {0.0f, -50.0f}, {200.0f, 40.0f});
   view->_stringInfoView = UiChild(info->GetGameObject(), "OfferStringInfo", {0.0f, 0.0f}, {80.0f, 80.0f});
   view->_skinInfoView = UiChild(info->GetGameObject(), "OfferSkinInfo", {0.0f, 0.0f}, {80.0f, 80.0f});
-  framework::widgets::AnimatedButton* close = shared::UiButton(root, "OfferClose", {size.x / 2.0f - 40.0f, top - 40.0f}, {70.0f, 70.0f});
+  framework::widgets::AnimatedButton* close =
+      shared::UiButton(root, "OfferClose", {size.x / 2.0f - 40.0f, top - 40.0f}, {70.0f, 70.0f});
   shared::BindPress(close, static_cast<OfferView*>(view), &OfferView::OnClosed);
   view->_close = close->GetGameObject().template GetComponent<ui::Image>();
   view->_soldOut = UiChild(root, "OfferSoldOut", {0.0f, 0.0f}, size);
@@ -248,12 +252,15 @@ std::string OfferContentsBuilder(const std::string& templateName) { return "shop
 
 void RegisterOfferViewBuilders(engine::World& world) {
   world.RegisterTemplate(kOfferCellBuilder, &BuildOfferCell);
-  world.RegisterTemplate(kOfferStoreLayoutViewBuilder,
-                         [](engine::GameObject& root) { BuildOfferView<OfferView>(root, {1100.0f, 700.0f}); });
-  world.RegisterTemplate(kOfferStoreLayoutDoubleViewBuilder,
-                         [](engine::GameObject& root) { BuildOfferView<DoubleOfferView>(root, {550.0f, 700.0f}); });
-  world.RegisterTemplate(kOfferInfoLayoutViewBuilder,
-                         [](engine::GameObject& root) { BuildOfferView<OfferView>(root, {1000.0f, 1200.0f}); });
+  world.RegisterTemplate(kOfferStoreLayoutViewBuilder, [](engine::GameObject& root) {
+    BuildOfferView<OfferView>(root, {1100.0f, 700.0f});
+  });
+  world.RegisterTemplate(kOfferStoreLayoutDoubleViewBuilder, [](engine::GameObject& root) {
+    BuildOfferView<DoubleOfferView>(root, {550.0f, 700.0f});
+  });
+  world.RegisterTemplate(kOfferInfoLayoutViewBuilder, [](engine::GameObject& root) {
+    BuildOfferView<OfferView>(root, {1000.0f, 1200.0f});
+  });
   for (const Layout& layout : kLayouts) {
     switch (layout.extra) {
       case Extra::Skin:
