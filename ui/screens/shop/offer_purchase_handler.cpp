@@ -64,8 +64,11 @@ void BaseOfferPurchaseHandler<T>::ConfirmPurchase(const std::string& description
   auto close = [weakPopup] { Close(weakPopup); };
   // Confirming buys at once: the checks are not repeated.
   auto confirm = [this, alive = std::weak_ptr<bool>(_alive), weakPopup] {
+    // Closing may drop the popup and this action with it: what follows is copied first.
+    const std::weak_ptr<bool> handler = alive;
+    BaseOfferPurchaseHandler* self = this;
     Close(weakPopup);
-    if (!alive.expired()) Request();
+    if (!handler.expired()) self->Request();
   };
   popup->SetupTwoButtons(
       GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>(
@@ -133,13 +136,17 @@ void RemoteOfferPurchaseHandler::ShowBuyCoins(int32_t gemsCost, int32_t missingC
   popup->SetupView(missingCoins, gemsCost);
   popup->SetupCallbacks(
       [this, alive = std::weak_ptr<bool>(_alive), weakPopup, missingGems] {
+        // Closing may drop the popup and this action with it: what follows is copied first.
+        const std::weak_ptr<bool> handler = alive;
+        RemoteOfferPurchaseHandler* self = this;
+        const int32_t lacking = missingGems;
         Close(weakPopup);
-        if (alive.expired()) return;
+        if (handler.expired()) return;
         // The coins are not bought here: the purchase charges the missing ones in gems.
-        if (missingGems > 0) {
-          ShowBuyGems(missingGems);
+        if (lacking > 0) {
+          self->ShowBuyGems(lacking);
         } else {
-          RequestPurchaseWithCurrency(true);
+          self->RequestPurchaseWithCurrency(true);
         }
       },
       [weakPopup] { Close(weakPopup); }, nullptr);

@@ -245,5 +245,17 @@ TEST_F(OfferPurchaseTest, AFreeOfferIsSentAtOnceAndItsPrizesAndBagsAreShownAndRe
   EXPECT_NE(std::find(ids.begin(), ids.end(), "OpenOfferBagReward"), ids.end()) << ::testing::PrintToString(ids);
 }
 
+TEST_F(OfferPurchaseTest, ThePurchaseGoesOutEvenWhenASucceededListenerDropsTheHandler) {
+  Load({{.id = "free"}});
+  std::unique_ptr<RemoteOfferPurchaseHandler> handler = Handler("free");
+  // As the offer popup does: it closes and drops the handler it holds.
+  const core::Subscription drop = handler->Succeeded().Subscribe([&handler] { handler.reset(); });
+  RemoteOfferPurchaseHandler* buying = handler.get();
+  buying->RequestPurchase();
+  EXPECT_EQ(handler, nullptr);
+  EXPECT_EQ(Purchases(), std::vector<std::string>({"free/plain"}));
+  EXPECT_EQ(rewards.shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace shop

@@ -94,6 +94,21 @@ class OfferUtilsTest : public ::testing::Test {
   assets::BagAssetsFactory bags;
 };
 
+TEST_F(OfferUtilsTest, TheStoresOffersGroupByTheirExpiry) {
+  // The fixture store's remote offers, in the shop's order: "r_soon" and "r_popup" both end on the 28th.
+  std::vector<const metagame::IOffer*> offers;
+  for (const metagame::RemoteOffer& offer : backend.Caches().ShopCache->RemoteOffers()) offers.push_back(&offer);
+  std::vector<std::vector<std::string>> ids;
+  for (const auto& group : OfferUtils::Group<const metagame::IOffer*>(
+           offers, [](const metagame::IOffer*head, const metagame::IOffer*candidate) {
+             return head->ExpirationTime() == candidate->ExpirationTime();
+           })) {
+    ids.emplace_back();
+    for (const metagame::IOffer* offer : group) ids.back().push_back(offer->Id());
+  }
+  EXPECT_EQ(ids, std::vector<std::vector<std::string>>({{"r_gone"}, {"r_top"}, {"r_soon", "r_popup"}, {"r_late"}}));
+}
+
 TEST_F(OfferUtilsTest, BagTypesGoByTheirPackGemPriceHighestFirstUnpricedLastInInputOrder) {
   const metagame::IShopCacheReadonly& shop = *backend.Caches().ShopCache;
   EXPECT_EQ(OfferUtils::OrderByPrice({"gold", "epic", "none", "rare"}, shop),
