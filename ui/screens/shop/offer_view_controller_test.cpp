@@ -289,5 +289,37 @@ TEST_F(OfferLayoutTest, TheDefaultArtShowsAtOnceTheDownloadedOneOnArrivalAndNone
   EXPECT_EQ(dismissed->TView()->_remainingTime->Color(), engine::Color(0.1f, 0.2f, 0.3f, 1.0f));
 }
 
+TEST_F(OfferLayoutTest, TheArtsLogoReplacesTheTitleAndItsAlignmentPicksOneTitle) {
+  struct Case {
+    bool logo;
+    assets::TitleAlignment alignment;
+    bool crop;
+    std::vector<bool> shown;  // centred title, left-aligned title, logo, theme picture; the fitter on
+  };
+  const std::vector<Case> cases = {
+      {false, assets::TitleAlignment::Centered, false, {true, false, false, false, false}},
+      {false, assets::TitleAlignment::LeftAligned, true, {false, true, false, false, true}},
+      {true, assets::TitleAlignment::Centered, false, {false, false, true, false, false}},
+  };
+  for (const Case& c : cases) {
+    auto art = std::make_shared<assets::OfferAssets>();
+    art->layoutCustomization.titleAlignment = c.alignment;
+    art->layoutCustomization.cropBackground = c.crop;
+    if (c.logo) art->layoutCustomization.logoImage = engine::Sprite::Named("logo");
+    auto promise = std::make_shared<assets::AssetPromise<OfferCustomization>>();
+    promise->Complete(art);
+    auto layout = std::make_shared<OfferViewController>(bench.World(), kOfferStoreLayoutViewBuilder, Offer({}),
+                                                        Services(), promise, false);
+    Present(layout);
+    OfferView& view = *layout->TView();
+    EXPECT_EQ(std::vector<bool>({bench.IsVisible("OfferTitle"), bench.IsVisible("OfferLeftTitle"),
+                                 bench.IsVisible("OfferLogo"), bench.IsVisible("OfferTheme"),
+                                 view._backgroundFitter->Enabled()}),
+              c.shown)
+        << c.logo << static_cast<int>(c.alignment);
+    host->DettachViewController(layout);
+  }
+}
+
 }  // namespace
 }  // namespace shop
