@@ -5,7 +5,8 @@
 // (a test taps their buttons), the buy-coins and gems-promotion popups are
 // recording stand-ins writing into the shared log ("BuyCoins.SetupView(200,
 // 20)", "GemsPromotion.Present") and keeping their callbacks for the test to
-// run as the player. It keeps the last of each it built. Frame-loop only.
+// run as the player. It keeps the last of each it built; it builds none of
+// the maxed-card trade screens (null). Frame-loop only.
 
 #include <memory>
 
@@ -23,6 +24,19 @@ class RecordingShopScreens final : public shop::IShopViewControllerFactory {
                        testing_main_hub::TabLog log)
       : world_(world), popups_(popups), log_(std::move(log)) {}
 
+  std::shared_ptr<economy::MaxedCardTradeOpenConfirmationPopupViewController>
+  CreateMaxedCardTradeOpenConfirmationPopupViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<economy::MaxedCardTradeInfoPopupViewController> CreateMaxedCardTradeInfoPopupViewController()
+      override {
+    return nullptr;
+  }
+  std::shared_ptr<economy::MaxedCardTradeBuyRefreshPopupViewController>
+  CreateMaxedCardTradeBuyRefreshPopupViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<economy::IPrismBagOpenViewController> CreatePrismBagOpenViewController() override { return nullptr; }
   std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
     genericPopup = popups_.CreateGenericPopupViewController();
     return genericPopup;

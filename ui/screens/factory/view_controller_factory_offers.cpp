@@ -12,9 +12,24 @@ namespace screens {
 namespace {
 
 // The shop's view of the factory: the same popups under the shop's names.
+// The factory does not build the maxed-card trade screens yet: none.
 class ShopScreens final : public shop::IShopViewControllerFactory {
  public:
   explicit ShopScreens(ViewControllerFactory& factory) : factory_(factory) {}
+
+  std::shared_ptr<economy::MaxedCardTradeOpenConfirmationPopupViewController>
+  CreateMaxedCardTradeOpenConfirmationPopupViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<economy::MaxedCardTradeInfoPopupViewController> CreateMaxedCardTradeInfoPopupViewController()
+      override {
+    return nullptr;
+  }
+  std::shared_ptr<economy::MaxedCardTradeBuyRefreshPopupViewController>
+  CreateMaxedCardTradeBuyRefreshPopupViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<economy::IPrismBagOpenViewController> CreatePrismBagOpenViewController() override { return nullptr; }
 
   std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
     return factory_.CreateGenericPopupViewController();

@@ -60,6 +60,7 @@ void BaseOfferPurchaseHandler<T>::ConfirmPurchase(const std::string& description
   metagame::IMetagameLocalization& texts = _services.texts;
   std::shared_ptr<framework::IGenericPopupViewController> popup =
       _services.viewControllerFactory.CreateGenericPopupViewController();
+  if (!popup) return;
   const std::weak_ptr<framework::IViewController> weakPopup = popup;
   auto close = [weakPopup] { Close(weakPopup); };
   // Confirming buys at once: the checks are not repeated.
@@ -132,6 +133,7 @@ void RemoteOfferPurchaseHandler::RequestPurchaseWithCoins() {
 void RemoteOfferPurchaseHandler::ShowBuyCoins(int32_t gemsCost, int32_t missingCoins, int32_t missingGems) {
   std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> popup =
       _services.viewControllerFactory.CreateBuyCoinsPopupViewController(_services.wallet);
+  if (!popup) return;
   const std::weak_ptr<framework::IViewController> weakPopup = popup;
   popup->SetupView(missingCoins, gemsCost);
   popup->SetupCallbacks(
@@ -156,6 +158,7 @@ void RemoteOfferPurchaseHandler::ShowBuyCoins(int32_t gemsCost, int32_t missingC
 void RemoteOfferPurchaseHandler::ShowBuyGems(int32_t missingGems) {
   std::shared_ptr<main_hub::IGemsPromotionViewController> popup =
       _services.viewControllerFactory.CreateGemsPromotionViewController(_services.wallet);
+  if (!popup) return;
   const std::weak_ptr<framework::IViewController> weakPopup = popup;
   popup->SetupView(missingGems, kGemsPromotionLocation);
   popup->SetupCallbacks([weakPopup] { Close(weakPopup); }, nullptr);

@@ -9,8 +9,9 @@
 // presses buy again), then raises Succeeded, sends the purchase and shows
 // the prizes through the reward presenter, reporting the purchase and every
 // bag it opens to analytics. A handler keeps no purchase state between
-// presses; each popup it opens is destroyed when dismissed. Bind before the
-// first RequestPurchase. Frame-loop only.
+// presses; each popup it opens is destroyed when dismissed (a popup the
+// screen factory does not build is not opened). Bind before the first
+// RequestPurchase. Frame-loop only.
 
 #include <cstdint>
 #include <memory>
