@@ -97,6 +97,8 @@
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
 #include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
+#include "ui/screens/shop/offer_contents_view_factory.h"
+#include "ui/screens/shop/offer_view_controller.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
@@ -108,7 +110,6 @@
 // What the screen libraries still to come build: empty slots until they land.
 namespace shop {
 class IOfferAssetsViewFactory;
-class OfferContentsViewFactory;
 }  // namespace shop
 
 namespace services {
@@ -196,6 +197,10 @@ struct ViewControllerFactoryDependencies {
   RatingMaker ratingMaker;
 };
 
+class ViewControllerFactory;
+// The shop's view of `factory` (view_controller_factory_offers.cpp). REQUIRES: `factory` outlives it.
+std::unique_ptr<shop::IShopViewControllerFactory> MakeShopScreens(ViewControllerFactory& factory);
+
 // The main hub's wallet for `operation`, a Create operation that needs it.
 // Throws std::logic_error "<operation> needs the main hub's wallet: no main
 // hub given" for a null hub.
@@ -209,8 +214,7 @@ decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
 class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory>,
                                     public main_hub::IMainHubViewControllerFactory,
                                     public match_flow::IEndMatchScreens,
-                                    public team::ITeamViewControllerFactory,
-                                    public shop::IShopViewControllerFactory {
+                                    public team::ITeamViewControllerFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -341,6 +345,25 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
       shared::IWalletViewController* walletVc) override;
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateEndMatchBuyCoinsPopupViewController();
+  // ---- Offer layouts (view_controller_factory_offers.cpp) ----
+  // The layout of `offer` as a full-width shop row ("OfferStoreLayoutView"),
+  // the left or right half of a double row ("OfferStoreLayoutDoubleView",
+  // strings shown as cards) and the offer popup's body
+  // ("OfferInfoLayoutView"), each starting the load of the offer's art
+  // (default "DefaultOfferAssets"). Throws std::logic_error naming what is
+  // missing without the item art, the shop's coin or gem art tables, the
+  // bag art or the items config. REQUIRES: `offer` outlives the layout.
+  std::shared_ptr<shop::OfferViewController> CreateOfferStoreLayoutViewController(const metagame::IOffer& offer);
+  std::shared_ptr<shop::DoubleOfferViewController> CreateOfferStoreDoubleLayoutLeftViewController(
+      const metagame::IOffer& offer);
+  std::shared_ptr<shop::DoubleOfferViewController> CreateOfferStoreDoubleLayoutRightViewController(
+      const metagame::IOffer& offer);
+  std::shared_ptr<shop::OfferViewController> CreateOfferInfoLayoutViewController(const metagame::IOffer& offer);
+  // What the shop's screens build through the factory: the generic popup,
+  // the buy-coins popup and the gems promotion, as above; none of the
+  // maxed-card trade screens yet (null).
+  shop::IShopViewControllerFactory& ShopScreens() const { return *_shopScreens; }
+
   // The home screen's free-coins ("FreeCoinsButtonView") and free-strings
   // ("FreeStringsButtonView") buttons, not set up.
   std::shared_ptr<main_hub::FreeCoinsButtonViewController> CreateFreeCoinsButtonViewController();
@@ -355,13 +378,12 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<economy::MaxedCardTradeAvailablePopupViewController> CreateMaxedCardTradeAvailablePopupViewController(
       main_hub::IMainHubPresenter& hubPresenter);
   std::shared_ptr<economy::MaxedCardTradeOpenConfirmationPopupViewController>
-  CreateMaxedCardTradeOpenConfirmationPopupViewController() override;
-  std::shared_ptr<economy::MaxedCardTradeInfoPopupViewController> CreateMaxedCardTradeInfoPopupViewController()
-      override;
+  CreateMaxedCardTradeOpenConfirmationPopupViewController();
+  std::shared_ptr<economy::MaxedCardTradeInfoPopupViewController> CreateMaxedCardTradeInfoPopupViewController();
   std::shared_ptr<economy::MaxedCardTradeBuyRefreshPopupViewController>
-  CreateMaxedCardTradeBuyRefreshPopupViewController() override;
+  CreateMaxedCardTradeBuyRefreshPopupViewController();
   // No view template of its own: its scene comes from the bag art's "prism-bag" look.
-  std::shared_ptr<economy::IPrismBagOpenViewController> CreatePrismBagOpenViewController() override;
+  std::shared_ptr<economy::PrismBagOpenViewController> CreatePrismBagOpenViewController();
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle
@@ -376,6 +398,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
+  // The services of an offer layout built by `operation`. Throws as the offer layouts do.
+  shop::OfferViewServices OfferServices(std::string_view operation) const;
+
   // Kept from the dependencies, named after them, and the six objects the
   // constructor builds; in alphabetical order.
   const std::shared_ptr<services::IAds> _ads;
@@ -416,6 +441,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   const std::shared_ptr<assets::MetagameAudioCollection::Player> _metagameAudioPlayer;
   const std::shared_ptr<core::IMetagameClient> _metagameClient;
   std::shared_ptr<shop::IOfferAssetsViewFactory> _offerAssetsViewFactory;
+  // Null without an items config.
   std::shared_ptr<shop::OfferContentsViewFactory> _offerDefaultContentsViewFactory;
   std::unique_ptr<telemetry::IGameMonitor> _openViewMonitor;
   const std::shared_ptr<framework::IOverlayMessageDisplayer> _overlayMessageDisplayer;
@@ -435,6 +461,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // are built in.
   const RatingMaker _ratingMaker;
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
+  // The shop's view of this factory.
+  std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;
   engine::World& _world;
 };
 
