@@ -6,6 +6,9 @@
 
 #include <memory>
 
+#include "ui/screens/economy/consumable_info_view_controller.h"
+#include "ui/screens/economy/gems_promotion_view_controller.h"
+#include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/team/change_deck_name_view_controller.h"
 
 namespace team {
@@ -15,6 +18,16 @@ class ITeamViewControllerFactory {
   virtual ~ITeamViewControllerFactory() = default;
   // The deck rename popup ("ChangeDeckNameView"), with a new player client.
   virtual std::shared_ptr<ChangeDeckNameViewController> CreateChangeDeckNameViewController() = 0;
+  // The string info popup ("ShopBuyConsumableView"), and the rookie string's
+  // ("ShopBuyRookieConsumableView"), over `wallet` (may be null; REQUIRES:
+  // one given outlives the popup).
+  virtual std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) = 0;
+  virtual std::shared_ptr<economy::ConsumableInfoViewController> CreateRookieConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) = 0;
+  // The gems promotion popup ("GemsPromotionView") over `wallet` (as above).
+  virtual std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController* wallet) = 0;
 };
 
 }  // namespace team

@@ -103,6 +103,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kUpgradeCharacterViewBuilder,
                          [](engine::GameObject& root) { BuildUpgradeCardView(root, 480.0f); });
   world.RegisterTemplate(kChangeDeckNameViewBuilder, BuildChangeDeckNameView);
+  RegisterStringViewBuilders(world);
 }
 
 }  // namespace team

@@ -33,7 +33,20 @@ inline constexpr const char* kChangeDeckNameViewBuilder = "team.ChangeDeckNameVi
 inline constexpr float kChangeDeckNameWindowY = -900.0f;
 inline constexpr float kChangeDeckNameWindowHeight = 800.0f;
 
+// The strings screen: the title "EquipConsumableTitle", the string cards in
+// the grid "EquipConsumableCards" (kEquipConsumableColumns wide), the close
+// button "EquipConsumableClose"; the enter effect lasts
+// kEquipConsumableEnterSeconds, the content's kEquipConsumableContentSeconds
+// from half of it.
+inline constexpr const char* kEquipConsumableViewTemplate = "EquipConsumableView";
+inline constexpr const char* kEquipConsumableViewBuilder = "team.EquipConsumableView";
+inline constexpr int kEquipConsumableColumns = 3;
+inline constexpr double kEquipConsumableEnterSeconds = 0.4;
+inline constexpr double kEquipConsumableContentSeconds = 0.3;
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+// The strings screen's and the string picker's part of it (view_templates_strings.cpp).
+void RegisterStringViewBuilders(engine::World& world);
 
 }  // namespace team
