@@ -131,9 +131,10 @@ void ConsumableInfoView::UpdateInformation(int32_t quantityAdded, int32_t ownedC
   if (framework::widgets::UIRacketBuilder* racket = _consumable3DImage.Get(); racket && quantityAdded > 0) {
     racket->Animate();
   }
-  manager->CardsBuyStart(ownedCopies, multiplier, *chosen, [self = engine::Weak<ConsumableInfoView>(this)](int32_t count) {
-    if (ConsumableInfoView* view = self.Get()) view->UpdateEquipButton(count, true);
-  });
+  manager->CardsBuyStart(ownedCopies, multiplier, *chosen,
+                         [self = engine::Weak<ConsumableInfoView>(this)](int32_t count) {
+                           if (ConsumableInfoView* view = self.Get()) view->UpdateEquipButton(count, true);
+                         });
 }
 
 void ConsumableInfoView::PlayBuyMoreAnimation(double delay) {

@@ -91,10 +91,10 @@ class ConsumableInfoView : public framework::MainCanvasView {
   // The count ("x{0:N0}", or the infinity sign), the racket, the equip
   // area; keeps both actions and starts the animation at `ownedCopies`.
   // The description is not shown, nor does showMyQuantity change the count.
-  void Setup(const std::string& name, const std::string& description, int32_t ownedCopies,
-             const std::string& stringId, assets::IBasicItemAssetFactory& itemAssets,
-             const metagame::IInventoryCacheReadonly& inventory, Action onClose, Action onEquip, bool showEquipButton,
-             bool equipped, bool isUnlimited, bool showMyQuantity);
+  void Setup(const std::string& name, const std::string& description, int32_t ownedCopies, const std::string& stringId,
+             assets::IBasicItemAssetFactory& itemAssets, const metagame::IInventoryCacheReadonly& inventory,
+             Action onClose, Action onEquip, bool showEquipButton, bool equipped, bool isUnlimited,
+             bool showMyQuantity);
   void SetupAttributes(const std::vector<assets::ItemAttributeData>& attributes);
   // One cell per pack, fewest strings first, each reporting to `action`;
   // no pack hides the buy-more label and holder.

@@ -44,9 +44,8 @@ class StringInfoTest : public ::testing::Test {
     host = rig.NewHost();
   }
   std::shared_ptr<ConsumableInfoViewController> NewPopup(shared::IWalletViewController* wallet = nullptr) {
-    return std::make_shared<ConsumableInfoViewController>(rig.bench.World(),
-                                                          rig.bench.Builder(kConsumableInfoViewTemplate), wallet,
-                                                          false);
+    return std::make_shared<ConsumableInfoViewController>(
+        rig.bench.World(), rig.bench.Builder(kConsumableInfoViewTemplate), wallet, false);
   }
   void Setup(int32_t owned, std::vector<ShopConsumableInfo> packs = {}, bool showEquip = true, bool equipped = false,
              bool unlimited = false) {

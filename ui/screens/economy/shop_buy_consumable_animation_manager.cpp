@@ -64,11 +64,10 @@ void ShopBuyConsumableAnimationManager::CardsBuyStart(int32_t newOwnedCopies, fl
   _animationRunning = true;
   PlayShown(_animationGlow);
   const auto cards = static_cast<int32_t>(cardMultiplier * static_cast<float>(c_CardsPerAnimationGroup));
-  const float share = cards > 0 ? static_cast<float>(newOwnedCopies - _currentNumberOfCardsTarget) /
-                                      static_cast<float>(cards)
-                                : 0.0f;
-  const engine::Vector3 start = boughtCell.GetGameObject().GetTransform().Position() +
-                                engine::Vector3{0.0f, kCardStartLift, 0.0f};
+  const float share =
+      cards > 0 ? static_cast<float>(newOwnedCopies - _currentNumberOfCardsTarget) / static_cast<float>(cards) : 0.0f;
+  const engine::Vector3 start =
+      boughtCell.GetGameObject().GetTransform().Position() + engine::Vector3{0.0f, kCardStartLift, 0.0f};
   for (int32_t i = 0; i < cards; ++i) CreateCard(start, (cards - i) * kCardDelayStep, boughtCell, share);
   _onQuantityUpdated = std::move(quantityUpdated);
   _currentNumberOfCardsTarget = newOwnedCopies;

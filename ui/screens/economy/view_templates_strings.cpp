@@ -36,8 +36,7 @@ ui::Image* Picture(engine::GameObject& parent, const std::string& name, engine::
 }
 
 // A player with one action of `seconds` that leaves `target` as it is.
-framework::effects::FxActionPlayer* TimedPlayer(engine::GameObject& parent, const std::string& name,
-                                                double seconds) {
+framework::effects::FxActionPlayer* TimedPlayer(engine::GameObject& parent, const std::string& name, double seconds) {
   engine::GameObject* host = shared::UiChild(parent, name, {0.0f, 0.0f}, {0.0f, 0.0f});
   auto scale = std::make_shared<framework::effects::FxScaleEffect>();
   scale->StartScale = engine::Vector3::One();
@@ -145,7 +144,8 @@ void BuildConsumableInfoView(engine::GameObject& root, bool rookie) {
   view->_consumableAttributeTemplate = kConsumableAttributeViewBuilder;
   view->_tooltipHolder = shared::UiChild(root, "StringInfoTooltips", {0.0f, 0.0f}, kFullScreen);
 
-  view->_buyMoreLabel = &shared::UiLabel(*panel, "StringInfoBuyMore", {0.0f, -200.0f}, {800.0f, 60.0f})->GetGameObject();
+  view->_buyMoreLabel =
+      &shared::UiLabel(*panel, "StringInfoBuyMore", {0.0f, -200.0f}, {800.0f, 60.0f})->GetGameObject();
   engine::GameObject* packs = shared::UiChild(*panel, "StringInfoPacks", {0.0f, -550.0f}, {960.0f, 520.0f});
   view->_buyMoreHolder = packs;
   auto* packLayout = packs->AddComponent<ui::HorizontalLayoutGroup>();
@@ -164,8 +164,8 @@ void BuildConsumableInfoView(engine::GameObject& root, bool rookie) {
   manager->_animationEquipQuantityBounce = TimedPlayer(*count, "StringInfoCountBounce", kStringInfoEffectSeconds);
   manager->_animationEquipQuantityGlow = TimedPlayer(*count, "StringInfoCountGlow", kStringInfoEffectSeconds);
   manager->_animationGlow = TimedPlayer(*panel, "StringInfoCardGlow", kStringInfoEffectSeconds);
-  for (const auto* effect : {&manager->_animationEquipQuantityBounce, &manager->_animationEquipQuantityGlow,
-                             &manager->_animationGlow}) {
+  for (const auto* effect :
+       {&manager->_animationEquipQuantityBounce, &manager->_animationEquipQuantityGlow, &manager->_animationGlow}) {
     effect->Get()->GetGameObject().SetActive(false);
   }
   view->_animationManager = manager;

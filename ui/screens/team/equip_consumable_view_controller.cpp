@@ -31,9 +31,9 @@ void EquipConsumableView::Awake() {
 }
 
 economy::ConsumableCardView* EquipConsumableView::AddConsumable(assets::SpritePromisePtr sprite,
-                                                               assets::SpritePromisePtr background,
-                                                               const std::string& name, int32_t copiesOwned,
-                                                               bool isConsumable, bool isEquipped) {
+                                                                assets::SpritePromisePtr background,
+                                                                const std::string& name, int32_t copiesOwned,
+                                                                bool isConsumable, bool isEquipped) {
   engine::GameObject* holder = _cardsHolder.Get();
   if (!holder) return nullptr;
   auto* card = GetWorld().Instantiate<economy::ConsumableCardView>(_cardTemplate, holder);
@@ -100,7 +100,8 @@ void EquipConsumableViewController::Setup(gameplay_data::ItemType /*itemType*/, 
 }
 
 std::string EquipConsumableViewController::EquippedStringId() const {
-  gameplay_data::PlayerItemInfoPtr slot = _d.inventoryCache.ActiveDeck().TryGetItemInfo(gameplay_data::ItemType::String);
+  gameplay_data::PlayerItemInfoPtr slot =
+      _d.inventoryCache.ActiveDeck().TryGetItemInfo(gameplay_data::ItemType::String);
   return slot && slot->ItemId() ? *slot->ItemId() : std::string();
 }
 
@@ -132,8 +133,7 @@ void EquipConsumableViewController::SetupAllCards() {
         view->AddConsumable(_d.itemAssets.GetItemSprite(id), _d.itemAssets.GetItemBackground(id),
                             _d.itemAssets.GetItemName(id), record->CopiesOwned(), consumable, id == equipped);
     if (!card) continue;
-    card->SetupClickCallback([this, alive, config, card = engine::Weak<economy::ConsumableCardView>(card),
-                              consumable] {
+    card->SetupClickCallback([this, alive, config, card = engine::Weak<economy::ConsumableCardView>(card), consumable] {
       if (alive.expired()) return;
       economy::ConsumableCardView* live = card.Get();
       if (!live) return;
@@ -157,7 +157,8 @@ void EquipConsumableViewController::CardClicked(const gameplay_data::ItemConfig&
   CardClickedCallback(
       config, owned,
       [weakCard, equippedRecord, isConsumable](int32_t copies) {
-        if (economy::ConsumableCardView* live = weakCard.Get()) live->UpdateState(equippedRecord, isConsumable, copies, false);
+        if (economy::ConsumableCardView* live = weakCard.Get())
+          live->UpdateState(equippedRecord, isConsumable, copies, false);
       },
       [this, alive, configPtr] {
         if (!alive.expired()) EquipCardClicked(*configPtr);
@@ -180,7 +181,8 @@ void EquipConsumableViewController::CardClickedCallback(const gameplay_data::Ite
   popup->SetupConsumable(
       _d.itemAssets.GetItemName(id), _d.itemAssets.GetStringDescription(id), owned.CopiesOwned(), id, _d.itemAssets,
       _d.inventoryCache, GetConsumablesInfo(id),
-      [this, alive, weakPopup, setOwnedQuantity, gemPopupClose, gemPopupOpen](const economy::ShopConsumableInfo& offer) {
+      [this, alive, weakPopup, setOwnedQuantity, gemPopupClose,
+       gemPopupOpen](const economy::ShopConsumableInfo& offer) {
         if (!alive.expired()) BuyPack(offer, weakPopup, setOwnedQuantity, gemPopupClose, gemPopupOpen);
       },
       true, owned.ItemId() && *owned.ItemId() == EquippedStringId(), !config.IsConsumable());
@@ -204,9 +206,9 @@ void EquipConsumableViewController::CardClickedCallback(const gameplay_data::Ite
   CardOpened(*popup);
 }
 
-void EquipConsumableViewController::BuyPack(const economy::ShopConsumableInfo& offer,
-                                            const std::weak_ptr<Popup>& popup, const QuantityAction& setOwnedQuantity,
-                                            const Action& gemPopupClose, const Action& gemPopupOpen) {
+void EquipConsumableViewController::BuyPack(const economy::ShopConsumableInfo& offer, const std::weak_ptr<Popup>& popup,
+                                            const QuantityAction& setOwnedQuantity, const Action& gemPopupClose,
+                                            const Action& gemPopupOpen) {
   const std::string stringId = offer.cellId;
   const bool hadCard = _d.inventoryCache.GetCopiesOwned(stringId) > 0;
   shared::PurchaseBroker broker(_d.playerCache, _d.shopCache);
@@ -224,7 +226,8 @@ void EquipConsumableViewController::BuyPack(const economy::ShopConsumableInfo& o
             nullptr);
         const int32_t copies = _d.inventoryCache.GetCopiesOwned(stringId);
         const gameplay_data::ItemConfigPtr config = _d.itemConfigs.GetItemConfig(stringId);
-        if (std::shared_ptr<Popup> live = popup.lock()) live->UpdateInformation(offer.cellQuantity, copies, config->IsString());
+        if (std::shared_ptr<Popup> live = popup.lock())
+          live->UpdateInformation(offer.cellQuantity, copies, config->IsString());
         if (setOwnedQuantity) setOwnedQuantity(copies);
       },
       [&](int32_t missingGems) {
