@@ -72,10 +72,13 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/widgets/background_scene_view.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
+#include "ui/screens/economy/consumable_info_view_controller.h"
+#include "ui/screens/economy/consumable_simple_info_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/main_hub/main_hub_view_controller_factory.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/main_hub/remote_download_popup_view_controller.h"
@@ -93,6 +96,7 @@
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
@@ -234,7 +238,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // character card of the item art (none without the item art). Throws
   // std::logic_error when either gem-pack art table is missing.
   std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
-      shared::IWalletViewController* wallet);
+      shared::IWalletViewController* wallet) override;
 
   // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
   // local client, with the metagame audio player for its stinger.
@@ -306,6 +310,27 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The upgrade animation ("UpgradeItemView") over `walletVc`.
   std::shared_ptr<economy::UpgradeItemViewController> CreateUpgradeItemViewController(
       shared::IWalletViewController* walletVc);
+
+  // ---- String screens (view_controller_factory_strings.cpp) ----
+  // The string info popup ("ShopBuyConsumableView") and the rookie string's
+  // ("ShopBuyRookieConsumableView") over `wallet` (may be null; REQUIRES: one
+  // given outlives the popup).
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) override;
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateRookieConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) override;
+  // The simple string info popup ("ConsumableSimpleInfoView") of `itemId`,
+  // set up with the item's name, the active deck's racket and the string's
+  // chips; its close dismisses and destroys it. Throws std::logic_error
+  // without the item art or attribute factory, and what the catalogue throws
+  // for an id it lacks.
+  std::shared_ptr<economy::ConsumableSimpleInfoViewController> CreateConsumableSimpleInfoViewController(
+      const std::string& itemId);
+  // The strings screen ("EquipConsumableView") over `mainHub`'s wallet and
+  // camera, with a new player client and the client factory's shop client.
+  // Throws std::logic_error as above. REQUIRES: `mainHub` outlives the screen.
+  std::shared_ptr<team::EquipConsumableViewController> CreateEquipConsumableViewController(
+      main_hub::MainHubViewController& mainHub);
 
   // ---- Currency popups (view_controller_factory_offers.cpp) ----
   // The coins purchase popup ("BuyCoinsPopUpView"), with `walletVc` set

@@ -175,6 +175,12 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        team::kChangeDeckNameViewBuilder},
       {"CreateUpgradeItemViewController", [&] { return factory->CreateUpgradeItemViewController(&wallet); },
        economy::kUpgradeItemViewBuilder},
+      {"CreateConsumableInfoViewController",
+       [&] { return factory->CreateConsumableInfoViewController(&wallet, false); },
+       economy::kConsumableInfoViewBuilder},
+      {"CreateRookieConsumableInfoViewController",
+       [&] { return factory->CreateRookieConsumableInfoViewController(nullptr, true); },
+       economy::kRookieConsumableInfoViewBuilder},
       {"CreateBuyCoinsPopupViewController", [&] { return factory->CreateBuyCoinsPopupViewController(&wallet); },
        economy::kBuyCoinsPopUpViewBuilder},
       {"CreateEndMatchBuyCoinsPopupViewController",
@@ -197,6 +203,15 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
     EXPECT_NE(first->View(), second->View());
     first->Destroy();
     second->Destroy();
+  }
+}
+
+TEST_F(FactoryViewsTest, TheSimpleStringPopupNamesTheMissingItemArt) {
+  try {
+    factory->CreateConsumableSimpleInfoViewController("string_gold");
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& thrown) {
+    EXPECT_STREQ(thrown.what(), "CreateConsumableSimpleInfoViewController needs the item art factory: none given");
   }
 }
 
