@@ -5,11 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/animation_curve.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/framework/effects/fx_effects.h"
+#include "ui/framework/effects/fx_timed_player.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/ui_item_builders.h"
@@ -35,21 +34,10 @@ ui::Image* Picture(engine::GameObject& parent, const std::string& name, engine::
   return image;
 }
 
-// A player with one action of `seconds` that leaves `target` as it is.
+// A timed step on a new child of `parent` named `name`.
 framework::effects::FxActionPlayer* TimedPlayer(engine::GameObject& parent, const std::string& name, double seconds) {
   engine::GameObject* host = shared::UiChild(parent, name, {0.0f, 0.0f}, {0.0f, 0.0f});
-  auto scale = std::make_shared<framework::effects::FxScaleEffect>();
-  scale->StartScale = engine::Vector3::One();
-  scale->FinalScale = engine::Vector3::One();
-  scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  framework::effects::FxAction action;
-  action.SingleEffect = std::move(scale);
-  action.BoundTransform = host;
-  action.actionName = name;
-  action.duration = seconds;
-  auto* player = host->AddComponent<framework::effects::FxActionPlayer>();
-  player->AddAction(std::move(action));
-  return player;
+  return framework::effects::AddTimedPlayer(*host, *host, name, seconds);
 }
 
 engine::Gradient OneColor(engine::Color color) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/animation_curve.h"
-#include "ui/framework/effects/fx_effects.h"
+#include "ui/framework/effects/fx_timed_player.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/match_flow/expression_view_templates.h"
 #include "ui/screens/match_flow/gameplay_view_templates.h"
@@ -73,18 +73,7 @@ IMatchmakingEquipConsumableView* BuildStringList(engine::GameObject& root) {
 
 framework::effects::FxActionPlayer* AddTimedPlayer(engine::GameObject& host, engine::GameObject& target,
                                                    const std::string& name, float seconds) {
-  auto scale = std::make_shared<framework::effects::FxScaleEffect>();
-  scale->StartScale = engine::Vector3::One();
-  scale->FinalScale = engine::Vector3::One();
-  scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  framework::effects::FxAction action;
-  action.SingleEffect = std::move(scale);
-  action.BoundTransform = &target;
-  action.actionName = name;
-  action.duration = seconds;
-  auto* player = host.AddComponent<framework::effects::FxActionPlayer>();
-  player->AddAction(std::move(action));
-  return player;
+  return framework::effects::AddTimedPlayer(host, target, name, seconds);
 }
 
 void BuildMatchmakingView(engine::GameObject& root) {

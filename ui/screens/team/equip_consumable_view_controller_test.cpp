@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "assets/items/item_attribute_test_support.h"
+#include "metagame/clients/log_capture_test_support.h"
 #include "metagame/clients/player_client.h"
 #include "metagame/clients/shop_client.h"
 #include "testing/fixtures/fake_backend.h"
@@ -173,6 +174,10 @@ TEST_F(StringsScreenTest, APurchaseWithExactlyThePriceShowsAtOnceAndReportsOnThe
   TapCard(*screen, kGold);
   Popup().TView()->PackCells().front()->Clicked();
   EXPECT_EQ(Asked(metagame::ShopClient::kBuyPackRoute), 1u);
+  const std::vector<::testing_support::FakeBackend::Sent> sent = backend.SentRequests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().route, metagame::ShopClient::kBuyPackRoute);
+  EXPECT_EQ(sent.back().body.value("itemID", ""), "gold_3");
   EXPECT_EQ(Caches().PlayerCache->HardCurrency(), 0);
   // Before the answer: the card's count, and the flight from the first pack cell.
   EXPECT_EQ(screen->CardOf(kGold)->_quantityBottomLabel->GetText(), "x7");
@@ -202,6 +207,18 @@ TEST_F(StringsScreenTest, OneGemShortRefusesAndOpensThePromotionOverThePopup) {
   bench.RunSeconds(1.0f);
   EXPECT_EQ(Popup().PresentedViewController(), nullptr);
   EXPECT_EQ(screen->PresentedViewController().get(), &Popup());
+}
+
+TEST_F(StringsScreenTest, APackGivingNoItemIsLeftOutAndLogged) {
+  core::Json empty = Pack("empty", kGold, 10, 1);
+  empty["packInfo"]["reward"] = core::Json::object();
+  SetPacks({empty, Pack("gold_3", kGold, 30, 3)});
+  metagame::testing::LogCapture captured;
+  auto screen = Open();
+  const std::vector<economy::ShopConsumableInfo> offers = screen->GetConsumablesInfo(kGold);
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].packId, "gold_3");
+  EXPECT_NE(captured.All().find("empty"), std::string::npos);
 }
 
 TEST_F(StringsScreenTest, EquippingMovesTheMarkOnEveryCardAndClosesThePopup) {

@@ -4,11 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/animation_curve.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/framework/effects/fx_effects.h"
+#include "ui/framework/effects/fx_timed_player.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/purchase_loading_modal.h"
 #include "ui/screens/economy/view_templates.h"
@@ -25,23 +24,6 @@ namespace {
 constexpr engine::Vector2 kFullScreen{1125.0f, 2436.0f};
 constexpr engine::Vector2 kPickerCardSize{300.0f, 560.0f};
 
-// A player with one action of `seconds` on `target` that leaves it as it is.
-framework::effects::FxActionPlayer* TimedPlayer(engine::GameObject& host, engine::GameObject& target,
-                                                const std::string& name, double seconds) {
-  auto scale = std::make_shared<framework::effects::FxScaleEffect>();
-  scale->StartScale = engine::Vector3::One();
-  scale->FinalScale = engine::Vector3::One();
-  scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  framework::effects::FxAction action;
-  action.SingleEffect = std::move(scale);
-  action.BoundTransform = &target;
-  action.actionName = name;
-  action.duration = seconds;
-  auto* player = host.AddComponent<framework::effects::FxActionPlayer>();
-  player->AddAction(std::move(action));
-  return player;
-}
-
 void BuildEquipConsumableView(engine::GameObject& root) {
   shared::UiRect(root, kFullScreen);
   auto* view = root.AddComponent<EquipConsumableView>();
@@ -57,10 +39,11 @@ void BuildEquipConsumableView(engine::GameObject& root) {
       shared::UiButton(*panel, "EquipConsumableClose", {-450.0f, 950.0f}, {120.0f, 120.0f});
   view->_closeButtonControl = close;
   view->_closeButton = close->GetGameObject().GetComponent<ui::Image>();
-  view->_transitionEnter = TimedPlayer(root, *panel, "EquipConsumableEnter", kEquipConsumableEnterSeconds);
+  view->_transitionEnter =
+      framework::effects::AddTimedPlayer(root, *panel, "EquipConsumableEnter", kEquipConsumableEnterSeconds);
   engine::GameObject* content = shared::UiChild(root, "EquipConsumableContent", {0.0f, 0.0f}, {0.0f, 0.0f});
-  view->_contentTransitionEnter =
-      TimedPlayer(*content, *cards, "EquipConsumableContentEnter", kEquipConsumableContentSeconds);
+  view->_contentTransitionEnter = framework::effects::AddTimedPlayer(*content, *cards, "EquipConsumableContentEnter",
+                                                                     kEquipConsumableContentSeconds);
 }
 
 engine::Gradient Fill(engine::Color from, engine::Color to) {
