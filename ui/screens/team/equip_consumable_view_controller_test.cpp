@@ -24,7 +24,9 @@
 #include "testing/screens/screen_bench.h"
 #include "testing/team/recording_team_screens.h"
 #include "ui/framework/view_controller_implementation.h"
+#include "ui/screens/economy/popup_test_support.h"
 #include "ui/screens/economy/view_templates.h"
+#include "ui/screens/economy/wallet_view_controller.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 
@@ -66,7 +68,8 @@ class StringsScreenTest : public ::testing::Test {
     Caches().ShopCache->UpdateCache(store);
   }
   const metagame::CacheCollection& Caches() const { return backend.Caches(); }
-  std::shared_ptr<EquipConsumableViewController> Open() {
+  std::shared_ptr<EquipConsumableViewController> Open(main_hub::MainHubCamera* camera = nullptr,
+                                                      shared::IWalletViewController* wallet = nullptr) {
     EquipConsumableViewControllerDependencies services{screens,
                                                        itemAssets,
                                                        attributes,
@@ -76,7 +79,9 @@ class StringsScreenTest : public ::testing::Test {
                                                        *Caches().ShopCache,
                                                        playerClient,
                                                        shopClient,
-                                                       backend.Analytics()};
+                                                       backend.Analytics(),
+                                                       camera,
+                                                       wallet};
     auto screen = std::make_shared<EquipConsumableViewController>(
         bench.World(), bench.Builder(kEquipConsumableViewTemplate), std::move(services));
     screen->Setup(gameplay_data::ItemType::String, [this] { log.push_back("Close"); });
@@ -233,13 +238,29 @@ TEST_F(StringsScreenTest, EquippingMovesTheMarkOnEveryCardAndClosesThePopup) {
   EXPECT_TRUE(screens.lastStringPopup.expired());
 }
 
-TEST_F(StringsScreenTest, TheCloseButtonRunsTheOwnersActionAfterTheReversedEnter) {
-  auto screen = Open();
-  bench.RunSeconds(1.0f);
+TEST_F(StringsScreenTest, TheCameraGoesOffOnceTheContentIsInAndBackOnAtCloseAndTheWalletFollows) {
+  engine::GameObject* rig = bench.World().CreateGameObject("HubCameraRig");
+  auto* camera = rig->AddComponent<engine::Camera>();
+  auto* hubCamera = rig->AddComponent<main_hub::MainHubCamera>();
+  hubCamera->_camera = camera;
+  auto pictures = std::make_shared<economy::testing::FakePictures>();
+  auto wallet = std::make_shared<economy::WalletViewController>(
+      bench.World(), bench.Builder(economy::kWalletViewTemplate), *Caches().PlayerCache, pictures, bench.AudioPlayer());
+  auto screen = Open(hubCamera, wallet.get());
+  EXPECT_EQ(wallet->Usages().size(), 1u);
+  // The content starts at half of the enter effect and then plays its own length.
+  bench.RunSeconds(static_cast<float>(kEquipConsumableEnterSeconds / 2.0 + kEquipConsumableContentSeconds) - 0.1f);
+  EXPECT_TRUE(camera->Enabled());
+  bench.RunSeconds(0.2f);
+  EXPECT_FALSE(camera->Enabled());
+
   screen->TView()->_closeButtonControl->Press();
+  EXPECT_TRUE(camera->Enabled());
   EXPECT_TRUE(log.empty());
   bench.RunSeconds(1.0f);
   EXPECT_THAT(log, ElementsAre("Close"));
+  host->DismissViewController(screen);
+  EXPECT_TRUE(wallet->Usages().empty());
 }
 
 }  // namespace
