@@ -206,6 +206,24 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
   }
 }
 
+TEST_F(FactoryViewsTest, TheCardScreensNeedAHub) {
+  const struct {
+    const char* operation;
+    std::function<void()> create;
+  } screens[] = {
+      {"CreateEquipCardViewController", [&] { factory->CreateEquipCardViewController(nullptr); }},
+      {"CreateEquipConsumableViewController", [&] { factory->CreateEquipConsumableViewController(nullptr); }},
+  };
+  for (const auto& [operation, create] : screens) {
+    try {
+      create();
+      ADD_FAILURE() << operation << ": no error";
+    } catch (const std::logic_error& thrown) {
+      EXPECT_EQ(std::string(thrown.what()), std::string(operation) + " needs the main hub's wallet: no main hub given");
+    }
+  }
+}
+
 TEST_F(FactoryViewsTest, TheSimpleStringPopupNamesTheMissingItemArt) {
   try {
     factory->CreateConsumableSimpleInfoViewController("string_gold");

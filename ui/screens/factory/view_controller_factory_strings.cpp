@@ -52,8 +52,9 @@ ViewControllerFactory::CreateConsumableSimpleInfoViewController(const std::strin
 }
 
 std::shared_ptr<team::EquipConsumableViewController> ViewControllerFactory::CreateEquipConsumableViewController(
-    main_hub::MainHubViewController& mainHub) {
+    main_hub::MainHubViewController* mainHub) {
   constexpr const char* kOperation = "CreateEquipConsumableViewController";
+  shared::IWalletViewController& wallet = HubWallet(mainHub, kOperation);
   team::EquipConsumableViewControllerDependencies services{
       *this,
       Required(_itemAssetsFactory, kOperation, "item art factory"),
@@ -65,8 +66,8 @@ std::shared_ptr<team::EquipConsumableViewController> ViewControllerFactory::Crea
       _clientFactory->CreatePlayerClient(),
       _clientFactory->CreateShopClient(),
       *_analytics,
-      mainHub.GetMainHubCamera(),
-      &mainHub.Wallet()};
+      mainHub->GetMainHubCamera(),
+      &wallet};
   return std::make_shared<team::EquipConsumableViewController>(_world, ViewTemplate(team::kEquipConsumableViewTemplate),
                                                                std::move(services));
 }

@@ -106,7 +106,7 @@ class StringsScreenTest : public ::testing::Test {
   void TapCard(const EquipConsumableViewController& screen, const std::string& id) {
     screen.CardOf(id)->_button->Press();
   }
-  economy::ConsumableInfoViewController& Popup() { return *screens.lastStringPopup.lock(); }
+  economy::ConsumableInfoViewController& Popup() { return *screens.stringPopup; }
   size_t Count(const std::string& eventId) {
     size_t n = 0;
     for (const auto& event : backend.AnalyticsEvents()) n += event.event_id == eventId;
@@ -124,7 +124,7 @@ class StringsScreenTest : public ::testing::Test {
   testing_screens::FakeItemAssetsFactory itemAssets{bench.World()};
   assets::testing::FakeAttributesConfig attributesConfig;
   assets::ItemAttributeFactory attributes{*backend.Configs().ItemsConfig(), attributesConfig, nullptr, texts};
-  testing_team::RecordingTeamScreens screens{bench, backend};
+  testing_team::RecordingTeamScreens screens{bench, backend, bench.Wireframe(), texts};
   std::shared_ptr<metagame::ShopClient> shopClient = std::make_shared<metagame::ShopClient>(
       backend.Login().Player(), backend.Client(), backend.Queue(), *Caches().PlayerCache, *Caches().ShopCache,
       *Caches().OneTimeOfferCache, *Caches().InventoryCache, *Caches().BagCache, backend.Analytics(),
@@ -159,8 +159,7 @@ TEST_F(StringsScreenTest, ACardOpensItsPopupVariantWithTheShopsPacksOfThatString
   bench.RunSeconds(1.0f);
   EXPECT_EQ(screen->PresentedViewController(), nullptr);
   TapCard(*screen, kGold);
-  EXPECT_THAT(screens.asked,
-              ElementsAre("CreateRookieConsumableInfoViewController", "CreateConsumableInfoViewController"));
+  EXPECT_THAT(screens.built, ElementsAre("RookieConsumableInfo", "ConsumableInfo"));
   economy::ConsumableInfoView& view = *Popup().TView();
   std::vector<std::string> packs;
   for (economy::ShopConsumableInnerViewCell* cell : view.PackCells()) {
@@ -203,8 +202,8 @@ TEST_F(StringsScreenTest, OneGemShortRefusesAndOpensThePromotionOverThePopup) {
   EXPECT_EQ(Asked(metagame::ShopClient::kBuyPackRoute), 0u);
   EXPECT_EQ(Count("BuyItem"), 1u);
   EXPECT_EQ(Caches().InventoryCache->GetCopiesOwned(kGold), 4);
-  ASSERT_EQ(screens.asked.back(), "CreateGemsPromotionViewController");
-  std::shared_ptr<economy::GemsPromotionViewController> gems = screens.lastGemsPromotion.lock();
+  ASSERT_EQ(screens.built.back(), "GemsPromotion");
+  std::shared_ptr<economy::GemsPromotionViewController> gems = screens.promotion;
   ASSERT_TRUE(gems);
   EXPECT_EQ(Popup().PresentedViewController(), gems);
   // Its close dismisses it; the string popup stays.
@@ -235,7 +234,8 @@ TEST_F(StringsScreenTest, EquippingMovesTheMarkOnEveryCardAndClosesThePopup) {
   EXPECT_THAT(Cards(*screen),
               ElementsAre(std::string(kRookie) + " x2", "string_silver* x6", "string_plain x0", "string_gold x4"));
   EXPECT_EQ(screen->PresentedViewController(), nullptr);
-  EXPECT_TRUE(screens.lastStringPopup.expired());
+  bench.RunFrames(1);
+  EXPECT_EQ(Popup().View(), nullptr);
 }
 
 TEST_F(StringsScreenTest, TheCameraGoesOffOnceTheContentIsInAndBackOnAtCloseAndTheWalletFollows) {
