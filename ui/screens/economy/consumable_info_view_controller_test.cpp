@@ -192,6 +192,13 @@ TEST_F(StringInfoTest, NoPackHidesTheBuyMoreParts) {
   // An unlimited string's purchase only redraws the equip area.
   popup->UpdateInformation(0, 0, false);
   EXPECT_TRUE(Shown("StringInfoEquip"));
+  // No cell to fly from: the copies show at once.
+  Setup(0);
+  EXPECT_TRUE(Shown("StringInfoEquipDisabled"));
+  popup->UpdateInformation(3, 3, true);
+  EXPECT_EQ(rig.bench.TextOf("StringInfoQuantity"), "x3");
+  EXPECT_TRUE(Shown("StringInfoEquip"));
+  EXPECT_EQ(Flight().CardsInFlight(), 0);
 }
 
 TEST_F(StringInfoTest, TheEquipAreaFollowsEquippedButtonAndCopies) {
