@@ -64,6 +64,11 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   std::vector<std::vector<std::string>> charactersBuilt;
   std::vector<std::string> offerCharacters;
   std::map<std::string, assets::AssetPromisePtr<assets::GameObjectAsset>> rackets;
+  // String id -> its sort value (0 when absent).
+  std::map<std::string, int32_t> stringOrders;
+  // What GetRacketMeshAsync answers (none unless set), and each call's racket, grip and string ids.
+  assets::AssetPromisePtr<assets::GameObjectAsset> racketPromise;
+  std::vector<std::vector<std::string>> racketsAsked;
 
   // ---- IItemAssetsFactory ----
   assets::GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
@@ -105,14 +110,19 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   assets::GameObjectAsset GetRacketMeshOrDefault(const std::string&, const std::string&, const std::string&) override {
     return {};
   }
-  assets::AssetPromisePtr<assets::GameObjectAsset> GetRacketMeshAsync(const std::string&, const std::string&,
-                                                                      const std::string&) override {
-    return nullptr;
+  assets::AssetPromisePtr<assets::GameObjectAsset> GetRacketMeshAsync(const std::string& racketItemId,
+                                                                      const std::string& gripItemId,
+                                                                      const std::string& stringItemId) override {
+    racketsAsked.push_back({racketItemId, gripItemId, stringItemId});
+    return racketPromise;
   }
   engine::MaterialPtr GetRacketMaterial(const std::string&) override { return nullptr; }
   assets::GameObjectAsset GetRacketFrame(const std::string&) override { return {}; }
   std::string GetStringDescription(const std::string&) override { return {}; }
-  int32_t GetStringOrder(const std::string&) override { return 0; }
+  int32_t GetStringOrder(const std::string& stringItemId) override {
+    auto it = stringOrders.find(stringItemId);
+    return it == stringOrders.end() ? 0 : it->second;
+  }
   // The rookie string sorts last, as in the game's factory.
   int32_t GetStringOrderForPurchase(const std::string& stringItemId) override {
     return stringItemId == gameplay_data::ItemConfigCollection::ROOKIE_STRING_ID ? INT32_MAX : 0;

@@ -72,6 +72,8 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/widgets/background_scene_view.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
+#include "ui/screens/economy/consumable_info_view_controller.h"
+#include "ui/screens/economy/consumable_simple_info_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_available_popup_view_controller.h"
 #include "ui/screens/economy/prism_bag_open_view_controller.h"
@@ -104,6 +106,7 @@
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
+#include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
@@ -337,6 +340,28 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // for a null hub or without the item attribute factory. REQUIRES: the hub
   // outlives the screen.
   std::shared_ptr<team::EquipCardViewController> CreateEquipCardViewController(
+      main_hub::MainHubViewController* mainHub);
+
+  // ---- String screens (view_controller_factory_strings.cpp) ----
+  // The string info popup ("ShopBuyConsumableView") and the rookie string's
+  // ("ShopBuyRookieConsumableView") over `wallet` (may be null; REQUIRES: one
+  // given outlives the popup).
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) override;
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateRookieConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) override;
+  // The simple string info popup ("ConsumableSimpleInfoView") of `itemId`,
+  // set up with the item's name, the active deck's racket and the string's
+  // chips; its close dismisses and destroys it. Throws std::logic_error
+  // without the item art or attribute factory, and what the catalogue throws
+  // for an id it lacks.
+  std::shared_ptr<economy::ConsumableSimpleInfoViewController> CreateConsumableSimpleInfoViewController(
+      const std::string& itemId);
+  // The strings screen ("EquipConsumableView") over the hub's wallet and
+  // camera, with a new player client and the client factory's shop client,
+  // not set up. Throws std::logic_error for a null hub, and as above.
+  // REQUIRES: the hub outlives the screen.
+  std::shared_ptr<team::EquipConsumableViewController> CreateEquipConsumableViewController(
       main_hub::MainHubViewController* mainHub);
 
   // ---- Currency popups (view_controller_factory_offers.cpp) ----

@@ -175,6 +175,12 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        team::kChangeDeckNameViewBuilder},
       {"CreateUpgradeItemViewController", [&] { return factory->CreateUpgradeItemViewController(&wallet); },
        economy::kUpgradeItemViewBuilder},
+      {"CreateConsumableInfoViewController",
+       [&] { return factory->CreateConsumableInfoViewController(&wallet, false); },
+       economy::kConsumableInfoViewBuilder},
+      {"CreateRookieConsumableInfoViewController",
+       [&] { return factory->CreateRookieConsumableInfoViewController(nullptr, true); },
+       economy::kRookieConsumableInfoViewBuilder},
       {"CreateBuyCoinsPopupViewController", [&] { return factory->CreateBuyCoinsPopupViewController(&wallet); },
        economy::kBuyCoinsPopUpViewBuilder},
       {"CreateEndMatchBuyCoinsPopupViewController",
@@ -200,12 +206,30 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
   }
 }
 
-TEST_F(FactoryViewsTest, TheEquipCardScreenNeedsAHub) {
+TEST_F(FactoryViewsTest, TheCardScreensNeedAHub) {
+  const struct {
+    const char* operation;
+    std::function<void()> create;
+  } screens[] = {
+      {"CreateEquipCardViewController", [&] { factory->CreateEquipCardViewController(nullptr); }},
+      {"CreateEquipConsumableViewController", [&] { factory->CreateEquipConsumableViewController(nullptr); }},
+  };
+  for (const auto& [operation, create] : screens) {
+    try {
+      create();
+      ADD_FAILURE() << operation << ": no error";
+    } catch (const std::logic_error& thrown) {
+      EXPECT_EQ(std::string(thrown.what()), std::string(operation) + " needs the main hub's wallet: no main hub given");
+    }
+  }
+}
+
+TEST_F(FactoryViewsTest, TheSimpleStringPopupNamesTheMissingItemArt) {
   try {
-    factory->CreateEquipCardViewController(nullptr);
+    factory->CreateConsumableSimpleInfoViewController("string_gold");
     ADD_FAILURE() << "no error";
   } catch (const std::logic_error& thrown) {
-    EXPECT_STREQ(thrown.what(), "CreateEquipCardViewController needs the main hub's wallet: no main hub given");
+    EXPECT_STREQ(thrown.what(), "CreateConsumableSimpleInfoViewController needs the item art factory: none given");
   }
 }
 
