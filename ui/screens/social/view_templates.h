@@ -29,6 +29,13 @@ inline constexpr float kEndReplayTrophiesDelay = 0.5f;
 inline constexpr float kEndReplayParticlesDelay = 0.8f;
 inline constexpr float kEndReplayCoinsDelay = 1.0f;
 
+inline constexpr const char* kChangePlayerNameViewBuilder = "social.ChangePlayerNameView";
+inline constexpr const char* kChangePlayerNameViewTemplate = "ChangePlayerNameView";
+inline constexpr const char* kRedeemCodeViewBuilder = "social.RedeemCodeView";
+inline constexpr const char* kRedeemCodeViewTemplate = "RedeemCodeView";
+inline constexpr const char* kRedeemCodeRewardViewBuilder = "social.RedeemCodeRewardView";
+inline constexpr const char* kRedeemCodeRewardViewTemplate = "RedeemCodeRewardView";
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
@@ -52,6 +59,25 @@ void BuildInboxMenuTabBarItemView(engine::GameObject& root);
 // disabled content "InboxDisabled", the refresh button "InboxRefresh", the spinner "InboxSpinner" and the text
 // "InboxLoadingText".
 void BuildInboxView(engine::GameObject& root);
+
+// The change-name popup: a ChangePlayerNameView on `root` (the screen rectangle) with the window "ChangeNameWindow"
+// (anchored at the screen's top, kChangeNameWindowY down, kChangeNameWindowHeight high) holding the subtitles
+// "ChangeNameSubtitle" and "ChangeNameFreeSubtitle" (hidden), the description "ChangeNameDescription", the field
+// "ChangeNameInput", the buttons "ChangeNameConfirm" (label "ChangeNameConfirmLabel"), "ChangeNameConfirmDisabled"
+// (label "ChangeNameConfirmDisabledLabel"), "ChangeNamePaidConfirm" (gems label "ChangeNamePaidGems", hidden),
+// "ChangeNamePaidConfirmDisabled" (gems label "ChangeNamePaidDisabledGems", hidden) and "ChangeNameCancel".
+void BuildChangePlayerNameView(engine::GameObject& root);
+inline constexpr float kChangeNameWindowY = -900.0f;
+inline constexpr float kChangeNameWindowHeight = 800.0f;
+
+// The redeem-code popup: a RedeemCodeView on `root` (the screen rectangle) with the window "RedeemCodeWindow"
+// (anchored as the change-name window) holding the title "RedeemCodeTitle", the field "RedeemCodeInput" with its
+// placeholder "RedeemCodePlaceholder", the apply buttons "RedeemCodeApply" and "RedeemCodeApplyDisabled" (labels
+// "<button>Label"), the cancel button "RedeemCodeCancel" and the waiting overlay "RedeemCodeLoading".
+void BuildRedeemCodeView(engine::GameObject& root);
+// The reward popup: a RedeemCodeRewardView on `root` with the panel "RedeemRewardPanel" holding the picture
+// "RedeemRewardImage", the amounts "RedeemRewardCoins" and "RedeemRewardGems" and the button "RedeemRewardCollect".
+void BuildRedeemCodeRewardView(engine::GameObject& root);
 
 inline constexpr engine::Vector2 kInboxLabelSize{300.0f, 100.0f};
 

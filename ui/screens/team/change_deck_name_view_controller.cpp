@@ -4,10 +4,9 @@
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
-#include <algorithm>
 #include <utility>
 
-#include "platform/engine/touch_screen_keyboard.h"
+#include "ui/framework/widgets/keyboard_lift.h"
 #include "ui/screens/economy/card_parts.h"
 
 namespace team {
@@ -92,14 +91,6 @@ bool ChangeDeckNameView::HasValidLength(std::string_view text) {
   return length >= MinNameLength && length <= MaxNameLength;
 }
 
-float ChangeDeckNameView::LiftedWindowY(float screenHeight, float keyboardHeight, float windowY, float windowHeight) {
-  float d = -windowY;
-  const float bottom = windowHeight - windowY;
-  const float free = screenHeight - keyboardHeight;
-  if (bottom > free) d = std::max(d - (bottom - free + kKeyboardMargin), kMinTopOffset);
-  return -d;
-}
-
 // ---- ChangeDeckNameView ----
 
 void ChangeDeckNameView::Awake() {
@@ -161,17 +152,7 @@ void ChangeDeckNameView::TransitionExit(Action completion) {
 
 void ChangeDeckNameView::Update() {
   MainCanvasView::Update();
-  const ui::RectTransform* screenRect = _screenRect.Get();
-  ui::RectTransform* window = _popupWindow.Get();
-  if (!screenRect || !window) return;
-  engine::World& world = GetWorld();
-  const float screenHeight = screenRect->GetRect().height;
-  // The keyboard is measured in pixels; the window lives in the canvas's units.
-  const float keyboard = engine::TouchScreenKeyboard::Of(world).AreaHeight() * screenHeight /
-                         static_cast<float>(world.GetScreen().Height());
-  const engine::Vector2 position = window->AnchoredPosition();
-  window->SetAnchoredPosition(
-      {position.x, LiftedWindowY(screenHeight, keyboard, position.y, window->GetRect().height)});
+  framework::widgets::KeyboardLift::Apply(GetWorld(), _screenRect.Get(), _popupWindow.Get());
 }
 
 // ---- ChangeDeckNameViewController ----
