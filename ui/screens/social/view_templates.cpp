@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
@@ -12,8 +13,10 @@
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/change_player_name_view.h"
 #include "ui/screens/social/end_replay_match_view.h"
+#include "ui/screens/social/gdpr_popup_view.h"
 #include "ui/screens/social/inbox_hub_view.h"
 #include "ui/screens/social/inbox_view.h"
+#include "ui/screens/social/rating_view.h"
 #include "ui/screens/social/redeem_code_view.h"
 
 namespace social {
@@ -238,7 +241,61 @@ void BuildRedeemCodeRewardView(engine::GameObject& root) {
   view->_contentTransition = shared::AddPopupEnterTransition(root, image->GetGameObject(), "RedeemRewardContent");
 }
 
+namespace {
+
+ui::CanvasGroup* Layout(engine::GameObject& root, const std::string& name, bool shown) {
+  engine::GameObject* layout = shared::UiChild(root, name, {0.0f, 0.0f}, {1000.0f, 1200.0f});
+  auto* group = layout->AddComponent<ui::CanvasGroup>();
+  // A hidden page waits transparent for its fade.
+  group->SetAlpha(shown ? 1.0f : 0.0f);
+  layout->SetActive(shown);
+  return group;
+}
+
+}  // namespace
+
+void BuildRatingView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<RatingView>();
+  ui::CanvasGroup* stars = Layout(root, "RatingStarsLayout", true);
+  engine::GameObject* row = shared::UiChild(stars->GetGameObject(), "RatingStars", {0.0f, 100.0f}, {900.0f, 160.0f});
+  auto* panel = row->AddComponent<RatingStarPanel>();
+  for (int i = 0; i < kRatingStars; ++i) {
+    framework::widgets::AnimatedButton* button = shared::UiButton(
+        *row, "RatingStar" + std::to_string(i + 1), {-360.0f + 180.0f * static_cast<float>(i), 0.0f}, {160.0f, 160.0f});
+    auto* cell = button->GetGameObject().AddComponent<RatingStarCell>();
+    cell->_selectedSprite = engine::Sprite::Named("rating_star_selected", 160.0f, 160.0f);
+    cell->_deselectedSprite = engine::Sprite::Named("rating_star_deselected", 160.0f, 160.0f);
+    cell->_selectedColor = kRatingStarSelectedColor;
+    cell->_deselectedColor = kRatingStarDeselectedColor;
+    cell->_currentIcon = button->GetGameObject().GetComponent<ui::Image>();
+    cell->_button = button;
+    panel->_starCells.emplace_back(cell);
+  }
+  view->_ratingStarPanel = panel;
+  view->_firstPopupLayout = stars;
+  view->_confirmButton = shared::UiButton(stars->GetGameObject(), "RatingSubmit", {0.0f, -300.0f}, kButtonSize);
+  ui::CanvasGroup* comment = Layout(root, "RatingCommentLayout", false);
+  TextField(comment->GetGameObject(), "RatingComment", {0.0f, 100.0f});
+  view->_secondPopupLayout = comment;
+  view->_submitCommentButton =
+      shared::UiButton(comment->GetGameObject(), "RatingSubmitComment", {0.0f, -300.0f}, kButtonSize);
+  view->_thirdPopupLayout = Layout(root, "RatingThanksLayout", false);
+  view->_closeButton = shared::UiButton(root, "RatingClose", {430.0f, 560.0f}, {110.0f, 110.0f});
+}
+
+void BuildGDPRPopupView(engine::GameObject& root) {
+  auto* view = root.AddComponent<GDPRPopupView>();
+  shared::BuildGenericPopupParts(root, *view, shared::kGenericPopupSlots);
+  // Consent has one way out, its button: the template offers no close button.
+  view->buttonClose.Get()->GetGameObject().SetActive(false);
+  view->privacyPolicyButton = shared::UiButton(root, "GdprPrivacyPolicy", {-220.0f, -150.0f}, kButtonSize);
+  view->termsOfServiceButton = shared::UiButton(root, "GdprTermsOfService", {220.0f, -150.0f}, kButtonSize);
+}
+
 void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kGDPRPopupViewBuilder, &BuildGDPRPopupView);
+  world.RegisterTemplate(kRatingViewBuilder, &BuildRatingView);
   world.RegisterTemplate(kRedeemCodeViewBuilder, &BuildRedeemCodeView);
   world.RegisterTemplate(kRedeemCodeRewardViewBuilder, &BuildRedeemCodeRewardView);
   world.RegisterTemplate(kChangePlayerNameViewBuilder, &BuildChangePlayerNameView);

@@ -5,6 +5,7 @@
 // hub with its tab labels, and an inbox tab's page. Frame-loop
 // only.
 
+#include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector.h"
 #include "platform/engine/world.h"
@@ -35,6 +36,10 @@ inline constexpr const char* kRedeemCodeViewBuilder = "social.RedeemCodeView";
 inline constexpr const char* kRedeemCodeViewTemplate = "RedeemCodeView";
 inline constexpr const char* kRedeemCodeRewardViewBuilder = "social.RedeemCodeRewardView";
 inline constexpr const char* kRedeemCodeRewardViewTemplate = "RedeemCodeRewardView";
+inline constexpr const char* kRatingViewBuilder = "social.RatingView";
+inline constexpr const char* kRatingViewTemplate = "RatingView";
+inline constexpr const char* kGDPRPopupViewBuilder = "social.GDPRPopupView";
+inline constexpr const char* kGDPRPopupViewTemplate = "GDPRPopupView";
 
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
@@ -78,6 +83,19 @@ void BuildRedeemCodeView(engine::GameObject& root);
 // The reward popup: a RedeemCodeRewardView on `root` with the panel "RedeemRewardPanel" holding the picture
 // "RedeemRewardImage", the amounts "RedeemRewardCoins" and "RedeemRewardGems" and the button "RedeemRewardCollect".
 void BuildRedeemCodeRewardView(engine::GameObject& root);
+
+// The rating prompt: a RatingView on `root` with the close button "RatingClose" and three layouts, each a canvas
+// group: "RatingStarsLayout" with the star row "RatingStars" (kRatingStars stars "RatingStar<i>" from 1) and the
+// submit button "RatingSubmit"; "RatingCommentLayout" (hidden) with the field "RatingComment" and the button
+// "RatingSubmitComment"; "RatingThanksLayout" (hidden).
+void BuildRatingView(engine::GameObject& root);
+inline constexpr int kRatingStars = 5;
+inline constexpr engine::Color kRatingStarSelectedColor{1.0f, 0.8f, 0.1f, 1.0f};
+inline constexpr engine::Color kRatingStarDeselectedColor{0.55f, 0.55f, 0.6f, 1.0f};
+
+// The consent popup: a GDPRPopupView on `root` with the generic popup's parts (shared::BuildGenericPopupView), its
+// close button hidden, and the link buttons "GdprPrivacyPolicy" and "GdprTermsOfService".
+void BuildGDPRPopupView(engine::GameObject& root);
 
 inline constexpr engine::Vector2 kInboxLabelSize{300.0f, 100.0f};
 
