@@ -8,6 +8,7 @@
 
 #include "ui/framework/widgets/keyboard_lift.h"
 #include "ui/screens/economy/card_parts.h"
+#include "ui/screens/social/popup_transition.h"
 
 namespace social {
 
@@ -133,19 +134,11 @@ void ChangePlayerNameView::ChangeName() {
 void ChangePlayerNameView::Cancel() { Call(_cancel); }
 
 void ChangePlayerNameView::TransitionEnter(double delay, Action completion) {
-  if (auto* effect = _enterEffect.Get()) {
-    effect->Play(delay, std::move(completion));
-  } else {
-    Call(completion);
-  }
+  PlayTransition(_enterEffect, true, delay, std::move(completion));
 }
 
 void ChangePlayerNameView::TransitionExit(double delay, Action completion) {
-  if (auto* effect = _enterEffect.Get()) {
-    effect->PlayReverse(delay, std::move(completion));
-  } else {
-    Call(completion);
-  }
+  PlayTransition(_enterEffect, false, delay, std::move(completion));
 }
 
 void ChangePlayerNameView::Update() {

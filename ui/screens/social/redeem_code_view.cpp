@@ -6,6 +6,7 @@
 
 #include "ui/framework/widgets/keyboard_lift.h"
 #include "ui/screens/economy/card_parts.h"
+#include "ui/screens/social/popup_transition.h"
 #include "ui/screens/social/redemption_code_localization_keys.h"
 
 namespace social {
@@ -14,18 +15,6 @@ namespace {
 
 void Call(const std::function<void()>& action) {
   if (action) action();
-}
-
-void Play(const engine::Weak<framework::effects::FxActionPlayer>& clip, bool forwards, double delay,
-          std::function<void()> completion) {
-  framework::effects::FxActionPlayer* player = clip.Get();
-  if (!player) {
-    Call(completion);
-  } else if (forwards) {
-    player->Play(delay, std::move(completion));
-  } else {
-    player->PlayReverse(delay, std::move(completion));
-  }
 }
 
 bool IsBlank(const std::string& text) {
@@ -80,11 +69,11 @@ void RedeemCodeView::ShowLoading() { economy::SetVisible(_loading, true); }
 void RedeemCodeView::HideLoading() { economy::SetVisible(_loading, false); }
 
 void RedeemCodeView::TransitionEnter(double delay, Action completion) {
-  Play(_transitionEnter, true, delay, std::move(completion));
+  PlayTransition(_transitionEnter, true, delay, std::move(completion));
 }
 
 void RedeemCodeView::TransitionExit(double delay, Action completion) {
-  Play(_transitionEnter, false, delay, std::move(completion));
+  PlayTransition(_transitionEnter, false, delay, std::move(completion));
 }
 
 void RedeemCodeView::Update() {
@@ -118,12 +107,12 @@ void RedeemCodeRewardView::Show(std::optional<ui::Sprite> picture, int32_t amoun
 void RedeemCodeRewardView::OnCollectClicked() { Call(_callback); }
 
 void RedeemCodeRewardView::TransitionEnter(double delay, Action completion) {
-  Play(_transitionEnter, true, delay, std::move(completion));
-  Play(_contentTransition, true, delay, nullptr);
+  PlayTransition(_transitionEnter, true, delay, std::move(completion));
+  PlayTransition(_contentTransition, true, delay, nullptr);
 }
 
 void RedeemCodeRewardView::TransitionExit(double delay, Action completion) {
-  Play(_transitionEnter, false, delay, std::move(completion));
+  PlayTransition(_transitionEnter, false, delay, std::move(completion));
 }
 
 }  // namespace social
