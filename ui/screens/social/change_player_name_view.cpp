@@ -8,7 +8,6 @@
 
 #include "ui/framework/widgets/keyboard_lift.h"
 #include "ui/screens/economy/card_parts.h"
-#include "ui/screens/social/popup_transition.h"
 
 namespace social {
 
@@ -134,11 +133,11 @@ void ChangePlayerNameView::ChangeName() {
 void ChangePlayerNameView::Cancel() { Call(_cancel); }
 
 void ChangePlayerNameView::TransitionEnter(double delay, Action completion) {
-  PlayTransition(_enterEffect, true, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_enterEffect, false, delay, std::move(completion));
 }
 
 void ChangePlayerNameView::TransitionExit(double delay, Action completion) {
-  PlayTransition(_enterEffect, false, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_enterEffect, true, delay, std::move(completion));
 }
 
 void ChangePlayerNameView::Update() {

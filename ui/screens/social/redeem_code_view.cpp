@@ -6,7 +6,6 @@
 
 #include "ui/framework/widgets/keyboard_lift.h"
 #include "ui/screens/economy/card_parts.h"
-#include "ui/screens/social/popup_transition.h"
 #include "ui/screens/social/redemption_code_localization_keys.h"
 
 namespace social {
@@ -69,11 +68,11 @@ void RedeemCodeView::ShowLoading() { economy::SetVisible(_loading, true); }
 void RedeemCodeView::HideLoading() { economy::SetVisible(_loading, false); }
 
 void RedeemCodeView::TransitionEnter(double delay, Action completion) {
-  PlayTransition(_transitionEnter, true, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
 }
 
 void RedeemCodeView::TransitionExit(double delay, Action completion) {
-  PlayTransition(_transitionEnter, false, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transitionEnter, true, delay, std::move(completion));
 }
 
 void RedeemCodeView::Update() {
@@ -107,12 +106,12 @@ void RedeemCodeRewardView::Show(std::optional<ui::Sprite> picture, int32_t amoun
 void RedeemCodeRewardView::OnCollectClicked() { Call(_callback); }
 
 void RedeemCodeRewardView::TransitionEnter(double delay, Action completion) {
-  PlayTransition(_transitionEnter, true, delay, std::move(completion));
-  PlayTransition(_contentTransition, true, delay, nullptr);
+  framework::effects::PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_contentTransition, false, delay, nullptr);
 }
 
 void RedeemCodeRewardView::TransitionExit(double delay, Action completion) {
-  PlayTransition(_transitionEnter, false, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transitionEnter, true, delay, std::move(completion));
 }
 
 }  // namespace social
