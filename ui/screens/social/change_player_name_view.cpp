@@ -2,10 +2,10 @@
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf16.h>
 
 #include <utility>
 
+#include "core/string_formatter.h"
 #include "ui/framework/widgets/keyboard_lift.h"
 #include "ui/screens/economy/card_parts.h"
 
@@ -50,13 +50,7 @@ std::string ChangePlayerNameView::CleanName(std::string_view text) {
 }
 
 std::string ChangePlayerNameView::CutName(std::string_view text) {
-  icu::UnicodeString in = Utf16(text);
-  if (in.length() <= MaxNameLength) return std::string(text);
-  // A pair split at the limit goes whole: half of one is no character.
-  int32_t cut = MaxNameLength;
-  if (U16_IS_LEAD(in.charAt(cut - 1))) --cut;
-  in.truncate(cut);
-  return Utf8(in);
+  return core::StringFormatter::FirstUnits(text, MaxNameLength);
 }
 
 // ---- View ----

@@ -2,10 +2,10 @@
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf16.h>
 
 #include <utility>
 
+#include "core/string_formatter.h"
 #include "ui/framework/widgets/keyboard_lift.h"
 #include "ui/screens/economy/card_parts.h"
 
@@ -75,13 +75,7 @@ std::string ChangeDeckNameView::RemoveInvalidSpaces(std::string_view text) {
 }
 
 std::string ChangeDeckNameView::TruncateAfterMaxSize(std::string_view text) {
-  icu::UnicodeString in = Utf16(text);
-  if (in.length() <= MaxNameLength) return std::string(text);
-  // The cut keeps whole code points: a pair split at the limit goes entirely.
-  int32_t cut = MaxNameLength;
-  if (U16_IS_LEAD(in.charAt(cut - 1))) --cut;
-  in.truncate(cut);
-  return Utf8(in);
+  return core::StringFormatter::FirstUnits(text, MaxNameLength);
 }
 
 std::string ChangeDeckNameView::PostProcessName(std::string_view text) { return Utf8(TrimEnd(Utf16(text))); }
