@@ -102,9 +102,13 @@
 #include "ui/screens/shop/offer_contents_view_factory.h"
 #include "ui/screens/shop/offer_view_controller.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
+#include "ui/screens/social/change_player_name_view_controller.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
+#include "ui/screens/social/gdpr_popup_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/social/rating_view_controller.h"
+#include "ui/screens/social/redeem_code_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
@@ -217,7 +221,8 @@ decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
 class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory>,
                                     public main_hub::IMainHubViewControllerFactory,
                                     public match_flow::IEndMatchScreens,
-                                    public team::ITeamViewControllerFactory {
+                                    public team::ITeamViewControllerFactory,
+                                    public social::IRedeemCodeScreens {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -239,7 +244,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
 
   // A new generic popup from the basic screen factory on every call,
   // unpresented; the caller owns it.
-  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController();
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override;
 
   // The gems promotion popup ("GemsPromotionView") over `wallet` (may be
   // null; REQUIRES: one given outlives the popup), choosing its packs from
@@ -266,6 +271,19 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<social::InboxViewController> CreateInboxViewController(social::IInboxMainHub& mainHub,
                                                                          services::Mailbox* mailbox,
                                                                          std::function<void()> loadCallback);
+
+  // The change-name popup ("ChangePlayerNameView") over `wallet` (may be null; REQUIRES: one given outlives the
+  // popup), with player and sync clients of its own, the packs config's name-change prices, and
+  // CreateGemsPromotionViewController's popup for missing gems. The home tab opens it.
+  std::shared_ptr<social::ChangePlayerNameViewController> CreateChangePlayerNameViewController(
+      shared::IWalletViewController* wallet);
+  // The redeem-code popup ("RedeemCodeView") with a redeem client of its own, and its reward popup
+  // ("RedeemCodeRewardView") over the currency art; the latter throws std::logic_error without that art.
+  std::shared_ptr<social::RedeemCodeViewController> CreateRedeemCodeViewController();
+  std::shared_ptr<social::RedeemCodeRewardViewController> CreateRedeemCodeRewardViewController() override;
+  // The consent popup ("GDPRPopupView") with the metagame audio player for its error sound; start-up's consent
+  // step sets it up.
+  std::shared_ptr<social::GDPRPopupViewController> CreateGDPRPopupViewController();
 
   // The league hub ("LeagueHubView") over the main hub `mainHub`, first
   // showing `initialTab`: the weekly league ranking (tab 0), then the global
@@ -302,9 +320,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // ---- Rating prompts, popups and bare views (view_controller_factory_popups.cpp) ----
   // A new rating service over the player cache, its two popup builders bound
   // to CreateRatingViewController and CreateRatingGenericViewController, and
-  // the analytics. The game's own rating popup ("RatingView") has no screen
-  // yet: its builder throws std::logic_error naming it.
+  // the analytics.
   std::shared_ptr<services::IRating> CreateRating();
+  // The game's own rating prompt ("RatingView"), unpresented: five stars hand
+  // the popup to `onAccepted`; its close button, the back key and the end of
+  // the comment path to `onRejected`; neither dismisses it. An absent callback
+  // does nothing.
+  std::shared_ptr<social::RatingViewController> CreateRatingViewController(RatingPopupAnswer onAccepted,
+                                                                           RatingPopupAnswer onRejected);
   // The generic rating prompt, unpresented: title "game_name", text
   // "popup_rating_description"; no (left, Red, Cancel sound), yes (right,
   // Blue, Confirm sound) and close (Back sound), button texts first-upper-
