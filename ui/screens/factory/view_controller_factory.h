@@ -96,6 +96,7 @@
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/team/character_deck_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
@@ -328,6 +329,13 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // outlives the screen.
   std::shared_ptr<team::EquipCardViewController> CreateEquipCardViewController(
       main_hub::MainHubViewController* mainHub);
+  // The character deck screen ("CharacterDeckView") over the hub's wallet
+  // and camera, with a new player client, not set up; throws as
+  // CreateEquipCardViewController. REQUIRES: the hub outlives the screen.
+  std::shared_ptr<team::CharacterDeckViewController> CreateEquipCharacterViewController(
+      main_hub::MainHubViewController* mainHub);
+  // The character comparison ("CharacterCompareView").
+  std::shared_ptr<team::CharacterCompareViewController> CreateCharacterCompareViewController() override;
 
   // ---- Currency popups (view_controller_factory_offers.cpp) ----
   // The coins purchase popup ("BuyCoinsPopUpView"), with `walletVc` set

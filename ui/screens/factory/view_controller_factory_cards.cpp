@@ -77,4 +77,37 @@ std::shared_ptr<team::EquipCardViewController> ViewControllerFactory::CreateEqui
   return std::make_shared<team::EquipCardViewController>(_world, viewTemplate, std::move(services));
 }
 
+std::shared_ptr<team::CharacterDeckViewController> ViewControllerFactory::CreateEquipCharacterViewController(
+    main_hub::MainHubViewController* mainHub) {
+  shared::IWalletViewController& wallet = HubWallet(mainHub, "CreateEquipCharacterViewController");
+  if (_itemAttributeFactory == nullptr) {
+    throw std::logic_error("CreateEquipCharacterViewController needs the item attribute factory: none given");
+  }
+  const std::string viewTemplate = ViewTemplate(team::kCharacterDeckViewTemplate);
+  const std::shared_ptr<assets::ItemAssetsFactory> art = _itemAssetsFactory;
+  team::CharacterDeckServices services{*_wireframe,
+                                       *this,
+                                       *art,
+                                       [art](const std::string& itemId) { return art->GetCharacterCardSprite(itemId); },
+                                       *_viewAssetsFactory,
+                                       *_itemAttributeFactory,
+                                       _configCollection.ItemsConfig(),
+                                       *_configCollection.ToursConfig(),
+                                       *_cacheCollection.InventoryCache,
+                                       *_cacheCollection.PlayerCache,
+                                       *_cacheCollection.ShopCache,
+                                       _clientFactory->CreatePlayerClient(),
+                                       mainHub->GetMainHubCamera(),
+                                       *_analytics,
+                                       _metagameAudioPlayer,
+                                       wallet,
+                                       *_texts};
+  return std::make_shared<team::CharacterDeckViewController>(_world, viewTemplate, std::move(services));
+}
+
+std::shared_ptr<team::CharacterCompareViewController> ViewControllerFactory::CreateCharacterCompareViewController() {
+  return std::make_shared<team::CharacterCompareViewController>(_world,
+                                                                ViewTemplate(team::kCharacterCompareViewTemplate));
+}
+
 }  // namespace screens

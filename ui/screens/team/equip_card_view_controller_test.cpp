@@ -27,6 +27,7 @@
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/team/team_test_support.h"
 #include "ui/screens/team/view_templates.h"
 
 namespace team {
@@ -35,6 +36,9 @@ namespace {
 using gameplay_data::ItemRarity;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using test_support::BenchTeamScreens;
+using test_support::MessageWireframe;
+using test_support::RecordingAnalytics;
 
 TEST(EquipCardOrder, TourThenRarityThenCharacterOrderForTwoCharacters) {
   struct Case {
@@ -59,112 +63,6 @@ TEST(EquipCardOrder, TourThenRarityThenCharacterOrderForTwoCharacters) {
     EXPECT_EQ(ComesBefore(cases[i].b, cases[i].a), cases[i].after);
   }
 }
-
-// Records the screen's analytics as "<event> <arguments>".
-class RecordingAnalytics final : public telemetry::NullAnalytics {
- public:
-  std::vector<std::string> events;
-  void BuyUpgrade(const std::string& id, int32_t coins, int32_t gems, const std::string& location) override {
-    Note("BuyUpgrade", {id, std::to_string(coins), std::to_string(gems), location});
-  }
-  void CancelBuyUpgrade(const std::string& id, int32_t coins, int32_t gems, const std::string& reason,
-                        const std::string& location) override {
-    Note("CancelBuyUpgrade", {id, std::to_string(coins), std::to_string(gems), reason, location});
-  }
-  void UpgradeCard(const std::string& id, int32_t coins, int32_t gems) override {
-    Note("UpgradeCard", {id, std::to_string(coins), std::to_string(gems)});
-  }
-  void CancelUpgradeCard(const std::string& id, int32_t coins, int32_t gems, const std::string& reason) override {
-    Note("CancelUpgradeCard", {id, std::to_string(coins), std::to_string(gems), reason});
-  }
-  void CoinsVariation(int64_t delta, const std::string& kind) override {
-    Note("CoinsVariation", {std::to_string(delta), kind});
-  }
-  void GemsVariation(int32_t delta, const std::string& kind) override {
-    Note("GemsVariation", {std::to_string(delta), kind});
-  }
-
- private:
-  void Note(const std::string& event, const std::vector<std::string>& arguments) {
-    std::string line = event;
-    for (const std::string& argument : arguments) line += " " + argument;
-    events.push_back(line);
-  }
-};
-
-// Builds the real popups over the bench's templates and keeps the last of each.
-class BenchTeamScreens final : public ITeamViewControllerFactory {
- public:
-  BenchTeamScreens(testing_screens::ScreenBench& bench, testing_support::FakeBackend& backend,
-                   framework::ISceneWireframe& wireframe, metagame::IMetagameLocalization& texts)
-      : bench_(bench), backend_(backend), wireframe_(wireframe), texts_(texts) {}
-
-  std::shared_ptr<ChangeDeckNameViewController> CreateChangeDeckNameViewController() override { return nullptr; }
-  std::shared_ptr<UpgradeCardViewController> CreateUpgradeCardViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("UpgradeCard");
-    return cardPopup = NewCardPopup(kUpgradeCardViewTemplate, wallet);
-  }
-  std::shared_ptr<UpgradeCardViewController> CreateUpgradeCharacterViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("UpgradeCharacter");
-    return cardPopup = NewCardPopup(kUpgradeCharacterViewTemplate, wallet);
-  }
-  std::shared_ptr<economy::UpgradeItemViewController> CreateUpgradeItemViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("UpgradeItem");
-    return upgradeResult = std::make_shared<economy::UpgradeItemViewController>(
-               bench_.World(), bench_.Builder(economy::kUpgradeItemViewTemplate), bench_.AudioPlayer(), wallet);
-  }
-  std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("BuyCoins");
-    buyCoins = std::make_shared<economy::BuyCoinsPopUpViewController>(
-        bench_.World(), bench_.Builder(economy::kBuyCoinsPopUpViewTemplate));
-    buyCoins->SetWalletViewController(wallet);
-    return buyCoins;
-  }
-  std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("GemsPromotion");
-    const metagame::CacheCollection& caches = backend_.Caches();
-    economy::GemsPromotionServices services{backend_.Analytics(),
-                                            *caches.PlayerCache,
-                                            *caches.ShopCache,
-                                            *backend_.Configs().ToursConfig(),
-                                            gemArt_,
-                                            promotionArt_,
-                                            bench_.Configuration(),
-                                            [] { return engine::Sprite::Named("card"); }};
-    return promotion = std::make_shared<economy::GemsPromotionViewController>(
-               bench_.World(), bench_.Builder(economy::kGemsPromotionViewTemplate), std::move(services), wallet);
-  }
-
-  std::vector<std::string> built;
-  std::shared_ptr<UpgradeCardViewController> cardPopup;
-  std::shared_ptr<economy::UpgradeItemViewController> upgradeResult;
-  std::shared_ptr<economy::BuyCoinsPopUpViewController> buyCoins;
-  std::shared_ptr<economy::GemsPromotionViewController> promotion;
-
- private:
-  std::shared_ptr<UpgradeCardViewController> NewCardPopup(const char* view, shared::IWalletViewController* wallet) {
-    return std::make_shared<UpgradeCardViewController>(bench_.World(), bench_.Builder(view), wireframe_, texts_,
-                                                       wallet);
-  }
-
-  testing_screens::ScreenBench& bench_;
-  testing_support::FakeBackend& backend_;
-  framework::ISceneWireframe& wireframe_;
-  metagame::IMetagameLocalization& texts_;
-  assets::ShopGemsAssetsFactory gemArt_;
-  assets::GemsPromotionFactory promotionArt_;
-};
-
-class MessageWireframe final : public framework::NullSceneWireframe {
- public:
-  std::vector<std::string> messages;
-  void ShowMessage(const std::string& message, std::function<void()>) override { messages.push_back(message); }
-};
 
 // The fixture's items and, for the screen's list alone, two coaches nobody
 // owns: one of the second tour and one of a tour that does not exist.
