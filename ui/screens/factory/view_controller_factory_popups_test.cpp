@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/wrappers/rating_wrapper.h"
@@ -187,6 +188,8 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        main_hub::kFreeCoinsButtonViewBuilder},
       {"CreateFreeStringsButtonViewController", [&] { return factory->CreateFreeStringsButtonViewController(); },
        main_hub::kFreeStringsButtonViewBuilder},
+      {"CreateCharacterCompareViewController", [&] { return factory->CreateCharacterCompareViewController(); },
+       team::kCharacterCompareViewBuilder},
   };
   for (const auto& [operation, create, builder] : popups) {
     SCOPED_TRACE(operation);
@@ -200,12 +203,19 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
   }
 }
 
-TEST_F(FactoryViewsTest, TheEquipCardScreenNeedsAHub) {
-  try {
-    factory->CreateEquipCardViewController(nullptr);
-    ADD_FAILURE() << "no error";
-  } catch (const std::logic_error& thrown) {
-    EXPECT_STREQ(thrown.what(), "CreateEquipCardViewController needs the main hub's wallet: no main hub given");
+TEST_F(FactoryViewsTest, TheEquipCardAndCharacterDeckScreensNeedAHub) {
+  const std::vector<std::pair<std::string, std::function<void()>>> screens = {
+      {"CreateEquipCardViewController", [&] { factory->CreateEquipCardViewController(nullptr); }},
+      {"CreateEquipCharacterViewController", [&] { factory->CreateEquipCharacterViewController(nullptr); }},
+  };
+  for (const auto& [operation, create] : screens) {
+    SCOPED_TRACE(operation);
+    try {
+      create();
+      ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& thrown) {
+      EXPECT_EQ(thrown.what(), operation + " needs the main hub's wallet: no main hub given");
+    }
   }
 }
 
