@@ -74,6 +74,15 @@ inline constexpr const char* kCharacterCompareViewTemplate = "CharacterCompareVi
 inline constexpr const char* kCharacterCompareViewBuilder = "team.CharacterCompareView";
 inline constexpr const char* kCharacterDeckViewTemplate = "CharacterDeckView";
 inline constexpr const char* kCharacterDeckViewBuilder = "team.CharacterDeckView";
+// The player comparison of "EndMatchCompareView" and "MatchLogCompareView":
+// per side "ComparePlayer<part>" and "CompareOpponent<part>" (Winner,
+// Avatar, Character, Name, Trophies in TrophiesGroup, StringName,
+// StringIcon), the result "CompareResult" and score "CompareScore" over
+// "CompareScoreBackground", kComparePlayerRows rows in "CompareStats", the
+// badge "CompareTournamentCap" and the button "CompareClose".
+inline constexpr const char* kComparePlayerViewBuilder = "team.ComparePlayerView";
+inline constexpr const char* kMatchLogCompareViewTemplate = "MatchLogCompareView";
+inline constexpr int kComparePlayerRows = 5;
 inline constexpr const char* kGrayscaleMaterial = "Grayscale";
 inline constexpr int kCharacterCardRows = 5;
 inline constexpr int kCharacterCompareRows = 5;

@@ -24,6 +24,7 @@
 #include "ui/screens/team/character_deck_card_view.h"
 #include "ui/screens/team/character_deck_view_controller.h"
 #include "ui/screens/team/character_deck_view_scroll.h"
+#include "ui/screens/team/compare_player_view_controller.h"
 #include "ui/screens/team/view_templates.h"
 
 namespace team {
@@ -310,6 +311,49 @@ void BuildCharacterDeckView(engine::GameObject& root) {
   view->_enterEffect = shared::AddPopupEnterTransition(root, *holder, "CharacterDeckEnter");
 }
 
+void BuildComparePlayerSide(ComparePlayerView::Side& side, engine::GameObject& root, const std::string& name, float x) {
+  side.winner = &shared::UiLabel(root, name + "Winner", {x, 1100.0f}, kLabelSize)->GetGameObject();
+  side.winner.Get()->SetActive(false);
+  side.avatar = Picture(root, name + "Avatar", {x, 800.0f}, {240.0f, 240.0f});
+  side.characterGradient = GradientPicture(root, name + "CharacterBackground", {x, 400.0f}, {300.0f, 500.0f});
+  side.character = Picture(root, name + "Character", {x, 400.0f}, {300.0f, 500.0f});
+  side.name = shared::UiLabel(root, name + "Name", {x, 1000.0f}, kLabelSize);
+  engine::GameObject* trophies = shared::UiChild(root, name + "TrophiesGroup", {x, 100.0f}, kLabelSize);
+  side.trophiesGroup = trophies;
+  side.trophies = shared::UiLabel(*trophies, name + "Trophies", {0.0f, 0.0f}, kLabelSize);
+  side.stringGradient = GradientPicture(root, name + "StringColors", {x, 0.0f}, {400.0f, 80.0f});
+  side.stringName = shared::UiLabel(root, name + "StringName", {x, 0.0f}, kLabelSize);
+  side.stringIcon = Picture(root, name + "StringIcon", {x, -100.0f}, {100.0f, 100.0f});
+}
+
+void BuildComparePlayerView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<ComparePlayerView>();
+  view->_scoreBackground = Picture(root, "CompareScoreBackground", {0.0f, 1200.0f}, {400.0f, 120.0f});
+  view->_resultText = shared::UiLabel(root, "CompareResult", {0.0f, 1260.0f}, kLabelSize);
+  view->_scoreText = shared::UiLabel(root, "CompareScore", {0.0f, 1190.0f}, kLabelSize);
+  BuildComparePlayerSide(view->_player, root, "ComparePlayer", -280.0f);
+  BuildComparePlayerSide(view->_opponent, root, "CompareOpponent", 280.0f);
+  engine::GameObject* panel = shared::UiChild(root, "CompareStats", {0.0f, -500.0f}, {1000.0f, 900.0f});
+  auto* stats = panel->AddComponent<framework::widgets::PanelCompareStatsView>();
+  engine::GameObject* power = shared::UiChild(*panel, "CompareDeckPower", {0.0f, 400.0f}, {1000.0f, 100.0f});
+  stats->_pnDeckPower = power;
+  stats->_imgPlayerPower = Picture(*power, "ComparePlayerPower", {-300.0f, 0.0f}, {200.0f, 80.0f});
+  stats->_imgOpponentPower = Picture(*power, "CompareOpponentPower", {300.0f, 0.0f}, {200.0f, 80.0f});
+  stats->_lblPlayerPower = shared::UiLabel(*power, "ComparePlayerPowerValue", {-300.0f, 0.0f}, {200.0f, 80.0f});
+  stats->_lblOpponentPower = shared::UiLabel(*power, "CompareOpponentPowerValue", {300.0f, 0.0f}, {200.0f, 80.0f});
+  for (int i = 0; i < kComparePlayerRows; ++i) {
+    auto* row = root.GetWorld().Instantiate<AttributeCompareView>(kAttributeCompareViewBuilder, panel);
+    row->GetGameObject().SetName("CompareStatsRow" + std::to_string(i));
+    ui::RectTransform::Of(row->GetGameObject())->SetAnchoredPosition({0.0f, 250.0f - 130.0f * static_cast<float>(i)});
+    stats->_compareView.emplace_back(row);
+  }
+  view->_stats = stats;
+  view->_tournamentCap = &Picture(root, "CompareTournamentCap", {0.0f, 1350.0f}, {240.0f, 240.0f})->GetGameObject();
+  view->_closeButton = shared::UiButton(root, "CompareClose", {450.0f, 1150.0f}, {120.0f, 120.0f});
+  view->_enterAnimation = shared::AddPopupEnterTransition(root, *panel, "ComparePlayerEnter");
+}
+
 }  // namespace
 
 void RegisterCharacterViewBuilders(engine::World& world) {
@@ -318,6 +362,7 @@ void RegisterCharacterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kCharacterDeckCardViewBuilder, BuildCharacterDeckCardView);
   world.RegisterTemplate(kCharacterCompareViewBuilder, BuildCharacterCompareView);
   world.RegisterTemplate(kCharacterDeckViewBuilder, BuildCharacterDeckView);
+  world.RegisterTemplate(kComparePlayerViewBuilder, BuildComparePlayerView);
 }
 
 }  // namespace team
