@@ -8,9 +8,8 @@
 namespace team {
 
 void CharacterButtonView::SetupButton(const std::string& itemId, std::optional<engine::Sprite> sprite,
-                                      const engine::Gradient& gradient, bool isSelected, bool isEquipped,
-                                      bool canEquip, bool canUpgrade, bool showUpgradeTag, bool isNew,
-                                      ClickAction clickAction) {
+                                      const engine::Gradient& gradient, bool isSelected, bool isEquipped, bool canEquip,
+                                      bool canUpgrade, bool showUpgradeTag, bool isNew, ClickAction clickAction) {
   _isButton = true;
   CommonSetup(itemId, std::move(sprite), gradient, isSelected, isEquipped, canEquip, canUpgrade, showUpgradeTag, isNew,
               std::move(clickAction));
@@ -38,9 +37,8 @@ void CharacterButtonView::SetupIcon(const std::string& itemId, std::optional<eng
 }
 
 void CharacterButtonView::CommonSetup(const std::string& itemId, std::optional<engine::Sprite> sprite,
-                                      const engine::Gradient& gradient, bool isSelected, bool isEquipped,
-                                      bool canEquip, bool canUpgrade, bool showUpgradeTag, bool isNew,
-                                      ClickAction clickAction) {
+                                      const engine::Gradient& gradient, bool isSelected, bool isEquipped, bool canEquip,
+                                      bool canUpgrade, bool showUpgradeTag, bool isNew, ClickAction clickAction) {
   _itemId = itemId;
   _isSelected = isSelected;
   _isEquipped = isEquipped;

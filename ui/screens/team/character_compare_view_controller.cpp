@@ -45,8 +45,8 @@ void CharacterCompareView::PlayerSetup(const std::string& itemId, int level, int
                                        std::optional<engine::Sprite> sprite, const engine::Gradient& gradient,
                                        const std::string& name, const std::string& description, bool canUpgrade,
                                        bool showUpgradeTag) {
-  SideSetup(_player, _playerShown, itemId, level, maxLevel, std::move(sprite), gradient, name, description,
-            canUpgrade, showUpgradeTag);
+  SideSetup(_player, _playerShown, itemId, level, maxLevel, std::move(sprite), gradient, name, description, canUpgrade,
+            showUpgradeTag);
 }
 
 void CharacterCompareView::OpponentSetup(const std::string& itemId, int level, int maxLevel,
@@ -67,8 +67,8 @@ void CharacterCompareView::AttributesSetup(const Attributes& player, const Attri
     // A row no entry fills would show stale values: hidden instead.
     row->GetGameObject().SetActive(i < filled);
     if (i >= filled) continue;
-    row->SetupLeftAttribute(player[i].GetAttributeSprite(), player[i].StartValue(),
-                            player[i].GetStartValueNormalized(), false);
+    row->SetupLeftAttribute(player[i].GetAttributeSprite(), player[i].StartValue(), player[i].GetStartValueNormalized(),
+                            false);
     row->SetupRightAttribute(opponent[i].GetAttributeSprite(), opponent[i].StartValue(),
                              opponent[i].GetStartValueNormalized(), false);
     row->SetupLeftMaxAttribute(playerMax[i].StartValue(), playerMax[i].GetStartValueNormalized());
@@ -106,10 +106,9 @@ void CharacterCompareViewController::Setup(Action closeAction) {
 }
 
 void CharacterCompareViewController::PlayerSetup(const std::string& itemId, int level, int maxLevel,
-                                                 std::optional<engine::Sprite> sprite,
-                                                 const engine::Gradient& gradient, const std::string& name,
-                                                 const std::string& description, bool canUpgrade,
-                                                 bool showUpgradeTag) {
+                                                 std::optional<engine::Sprite> sprite, const engine::Gradient& gradient,
+                                                 const std::string& name, const std::string& description,
+                                                 bool canUpgrade, bool showUpgradeTag) {
   if (CharacterCompareView* view = TView())
     view->PlayerSetup(itemId, level, maxLevel, std::move(sprite), gradient, name, description, canUpgrade,
                       showUpgradeTag);

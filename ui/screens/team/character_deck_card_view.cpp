@@ -120,7 +120,8 @@ void CharacterDeckCardView::VisualSetup(const CharacterDeckInfo& record) {
   economy::SetText(_genderText, economy::Localized(world, record.IsFemale ? "female_label" : "male_label"));
   economy::SetText(_ageText, std::to_string(record.Age));
   economy::SetText(_heightText, record.Height);
-  economy::SetText(_handText, economy::Localized(world, record.LeftHanded ? "left_handed_label" : "right_handed_label"));
+  economy::SetText(_handText,
+                   economy::Localized(world, record.LeftHanded ? "left_handed_label" : "right_handed_label"));
   if (CharacterButtonView* button = _characterButton.Get())
     button->SetupIcon(record.itemId, record.SpriteLarge, record.Color, record.CanUpgrade, false);
   if (economy::UpgradeTagView* tag = _upgradeTag.Get()) {
@@ -184,8 +185,8 @@ void CharacterDeckCardView::SetupAttributes(const CharacterDeckInfo& record) {
     const assets::ItemAttributeData& next = record.AttributesUpgrade[i];
     const assets::ItemAttributeData& last = record.AttributesMaxLevel[i];
     if (gains && next.StartValue() != cur.StartValue()) {
-      row->SetupAttributeWithComparison(cur.GetAttributeSprite(), cur.Name(), cur.Description(),
-                                        cur.GetDisplayValue(), cur.GetDeltaDisplayValue(next), last.GetDisplayValue(),
+      row->SetupAttributeWithComparison(cur.GetAttributeSprite(), cur.Name(), cur.Description(), cur.GetDisplayValue(),
+                                        cur.GetDeltaDisplayValue(next), last.GetDisplayValue(),
                                         cur.GetStartValueNormalized(), next.GetStartValueNormalized(),
                                         last.GetStartValueNormalized());
     } else {
@@ -220,10 +221,10 @@ void CharacterDeckCardView::SetupProgress(const CharacterDeckInfo& record) {
     text->SetColor(engine::Color::White());
   }
   // A level that needs no copies counts as full.
-  const float fill = record.CopiesToUpgrade > 0
-                         ? std::min(static_cast<float>(record.CopiesOwned) / static_cast<float>(record.CopiesToUpgrade),
-                                    1.0f)
-                         : 1.0f;
+  const float fill =
+      record.CopiesToUpgrade > 0
+          ? std::min(static_cast<float>(record.CopiesOwned) / static_cast<float>(record.CopiesToUpgrade), 1.0f)
+          : 1.0f;
   if (ui::Image* bar = _progressBar.Get()) bar->SetFillAmount(fill);
   gradient(record.CanUpgrade ? _progressUpgradeReady : _progressNormal);
   economy::SetVisible(_upgradeButton, record.CanUpgrade);
@@ -283,8 +284,9 @@ void CharacterDeckCardView::SetupFontSizes() {
   ui::Text* seeMax = _seeMaxLabel.Get();
   ui::Text* compare = _compareLabel.Get();
   if (seeMax && compare) compare->SetFontSize(fitted(*seeMax));
-  const std::vector<ui::Text*> actions = {_equipLabel.Get(),   _equipDisabledLabel.Get(),   _selectedLabel.Get(),
-                                          _upgradeLabel.Get(), _upgradeLastLevelLabel.Get(), _upgradeDisabledLabel.Get()};
+  const std::vector<ui::Text*> actions = {
+      _equipLabel.Get(),   _equipDisabledLabel.Get(),    _selectedLabel.Get(),
+      _upgradeLabel.Get(), _upgradeLastLevelLabel.Get(), _upgradeDisabledLabel.Get()};
   int size = std::numeric_limits<int>::max();
   for (const ui::Text* text : actions) {
     if (text) size = std::min(size, fitted(*text));

@@ -63,9 +63,10 @@ void CharacterDeckView::DataSetup(CharacterDeckInfos records, IndexAction upgrad
   _cursorTransition = std::move(cursorTransition);
   if (CharacterDeckViewScroll* scroll = _scroll.Get()) {
     // No equipped character: the first card.
-    scroll->Setup(std::max(_cursorIndex, 0), _records, std::move(upgrade), std::move(equip), std::move(compare),
-                  std::move(locked), [this](int index) { OnCharacterSelected(index); },
-                  [this](int index) { OnCharacterCursorTransition(index); });
+    scroll->Setup(
+        std::max(_cursorIndex, 0), _records, std::move(upgrade), std::move(equip), std::move(compare),
+        std::move(locked), [this](int index) { OnCharacterSelected(index); },
+        [this](int index) { OnCharacterCursorTransition(index); });
   }
 }
 
@@ -75,8 +76,8 @@ void CharacterDeckView::OnCharacterSelected(int index) {
   if (button && strip) {
     const ui::RectTransform* viewport = strip->Viewport();
     const float width = viewport ? viewport->Size().x : 0.0f;
-    strip->SetContentPosition({width * 0.5f - ui::RectTransform::Of(button->GetGameObject())->AnchoredPosition().x,
-                               0.0f});
+    strip->SetContentPosition(
+        {width * 0.5f - ui::RectTransform::Of(button->GetGameObject())->AnchoredPosition().x, 0.0f});
   }
   if (_selectedChange) _selectedChange(index);
   if (button) button->SetIsNew(false);
@@ -120,7 +121,8 @@ void CharacterDeckView::CharacterEquip(int index) {
 
 void CharacterDeckView::CharacterUpgrade(int index) {
   if (!_records || index < 0 || index >= static_cast<int>(_records->size())) return;
-  if (CharacterButtonView* button = Button(index)) button->SetCanUpgrade((*_records)[static_cast<size_t>(index)].CanUpgrade);
+  if (CharacterButtonView* button = Button(index))
+    button->SetCanUpgrade((*_records)[static_cast<size_t>(index)].CanUpgrade);
   RefreshVisibleCards();
 }
 
@@ -293,7 +295,8 @@ void CharacterDeckViewController::RefreshVisibleCards() {
   if (CharacterDeckView* view = TView()) view->CharacterCardButtonReset(0);
 }
 
-void CharacterDeckViewController::ShowMessage(const std::string& key, const services::LocalizationArguments& arguments) {
+void CharacterDeckViewController::ShowMessage(const std::string& key,
+                                              const services::LocalizationArguments& arguments) {
   _services.wireframe.ShowMessage(_services.texts.GetLocalizedString(key, arguments), nullptr);
 }
 
@@ -403,10 +406,10 @@ void CharacterDeckViewController::CardOnUpgradeClick(int index) {
         const std::weak_ptr<economy::GemsPromotionViewController> weakPromotion = promotion;
         promotion->SetupView(gems, kPromotionLocation);
         promotion->SetupCallbacks(self.Guarded([weakPromotion](CharacterDeckViewController& owner) {
-                                    Call(owner._closePopup);
-                                    owner.RefreshVisibleCards();
-                                    if (auto open = weakPromotion.lock()) open->SelfDismiss();
-                                  }),
+          Call(owner._closePopup);
+          owner.RefreshVisibleCards();
+          if (auto open = weakPromotion.lock()) open->SelfDismiss();
+        }),
                                   nullptr);
         self.PresentViewController(promotion);
       }),

@@ -177,8 +177,7 @@ class CharacterDeckViewController : public framework::ViewControllerImplementati
   void CardCursorTransition(int index);
   void RefreshVisibleCards();
   void PresentUpgradeView(const gameplay_data::ItemConfig& config, const gameplay_data::PlayerItemInfo& info);
-  void RequestUpgradeCard(int index, const ItemConfigPtr& config, bool withGems, int32_t coinsSpent,
-                          int32_t gemsSpent);
+  void RequestUpgradeCard(int index, const ItemConfigPtr& config, bool withGems, int32_t coinsSpent, int32_t gemsSpent);
   void ShowMessage(const std::string& key, const services::LocalizationArguments& arguments = {});
   CharacterDeckInfo* Record(int index) const;
   // Run `action` only while this controller lives.

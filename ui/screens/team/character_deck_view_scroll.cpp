@@ -29,9 +29,7 @@ void CharacterDeckViewScroll::OnDestroy() {
   if (ui::RecyclingList* list = _list.Get(); list && list->Delegate() == this) list->SetDelegate(nullptr);
 }
 
-int CharacterDeckViewScroll::CellCount(ui::RecyclingList&) {
-  return _records ? static_cast<int>(_records->size()) : 0;
-}
+int CharacterDeckViewScroll::CellCount(ui::RecyclingList&) { return _records ? static_cast<int>(_records->size()) : 0; }
 
 float CharacterDeckViewScroll::CellSize(ui::RecyclingList&, int) { return kCardWidth; }
 

@@ -15,8 +15,8 @@
 
 #include "platform/engine/weak.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/recycling_list.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/recycling_list.h"
 #include "ui/screens/team/character_deck_card_view.h"
 #include "ui/screens/team/character_deck_info.h"
 
@@ -44,8 +44,8 @@ class CharacterDeckViewScroll : public engine::Component,
   float _scaleDistance = kCardWidth;
   float _scaleOffset = 0.15f;
 
-  void Setup(int selectedIndex, CharacterDeckInfos records, IndexAction upgrade, IndexAction equip,
-             IndexAction compare, IndexAction locked, IndexAction cardSelected, IndexAction cursorTransition);
+  void Setup(int selectedIndex, CharacterDeckInfos records, IndexAction upgrade, IndexAction equip, IndexAction compare,
+             IndexAction locked, IndexAction cardSelected, IndexAction cursorTransition);
 
   int CardSelected() const { return _cardSelected; }
   void CardSelectedSet(int index, bool animate);

@@ -87,8 +87,7 @@ void ComparePlayerViewController::OpponentSetup(const std::optional<engine::Spri
                                                 const std::optional<engine::Sprite>& character,
                                                 const engine::Gradient& gradient, const std::string& name,
                                                 int32_t trophies) {
-  if (ComparePlayerView* view = TView())
-    view->SideSetup(view->_opponent, avatar, character, gradient, name, trophies);
+  if (ComparePlayerView* view = TView()) view->SideSetup(view->_opponent, avatar, character, gradient, name, trophies);
 }
 
 void ComparePlayerViewController::PlayerAvatarSetup(const engine::Sprite& avatar) {

@@ -64,10 +64,11 @@ class ComparePlayerView : public framework::MainCanvasView {
 
   void ScoreSetup(bool victory, int32_t playerScore, int32_t opponentScore);
   void SetWinner(bool player);
-  void SideSetup(Side& side, const std::optional<engine::Sprite>& avatar, const std::optional<engine::Sprite>& character,
-                 const engine::Gradient& gradient, const std::string& name, int32_t trophies);
-  void StringSetup(Side& side, const std::string& name, const std::optional<engine::Sprite>& icon,
-                   engine::Color color0, engine::Color color1);
+  void SideSetup(Side& side, const std::optional<engine::Sprite>& avatar,
+                 const std::optional<engine::Sprite>& character, const engine::Gradient& gradient,
+                 const std::string& name, int32_t trophies);
+  void StringSetup(Side& side, const std::string& name, const std::optional<engine::Sprite>& icon, engine::Color color0,
+                   engine::Color color1);
 
  protected:
   void Awake() override;

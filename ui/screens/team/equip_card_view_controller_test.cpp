@@ -34,11 +34,11 @@ namespace team {
 namespace {
 
 using gameplay_data::ItemRarity;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using test_support::BenchTeamScreens;
 using test_support::MessageWireframe;
 using test_support::RecordingAnalytics;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 TEST(EquipCardOrder, TourThenRarityThenCharacterOrderForTwoCharacters) {
   struct Case {

@@ -116,10 +116,10 @@ void BuildCharacterButtonView(engine::GameObject& root) {
   view->_newTagStroke = &Picture(root, "CharacterButtonNewStroke", {0.0f, 0.0f}, {184.0f, 184.0f})->GetGameObject();
   tag->SetActive(false);
   view->_newTagStroke.Get()->SetActive(false);
-  view->_newTagIn = ScalePlayer(root, *tag, "CharacterButtonNewIn", engine::Vector3::Zero(), engine::Vector3::One(),
-                                0.2f);
-  view->_newTagOut = ScalePlayer(root, *tag, "CharacterButtonNewOut", engine::Vector3::One(),
-                                 engine::Vector3::Zero(), 0.2f);
+  view->_newTagIn =
+      ScalePlayer(root, *tag, "CharacterButtonNewIn", engine::Vector3::Zero(), engine::Vector3::One(), 0.2f);
+  view->_newTagOut =
+      ScalePlayer(root, *tag, "CharacterButtonNewOut", engine::Vector3::One(), engine::Vector3::Zero(), 0.2f);
   view->_lockImage = &Picture(root, "CharacterButtonLock", {0.0f, 0.0f}, {80.0f, 80.0f})->GetGameObject();
   engine::GameObject* upgrade = shared::UiChild(root, "CharacterButtonUpgradeTag", {60.0f, -60.0f}, {50.0f, 50.0f});
   auto* upgradeTag = upgrade->AddComponent<economy::UpgradeTagView>();
@@ -130,7 +130,8 @@ void BuildCharacterButtonView(engine::GameObject& root) {
 }
 
 engine::GameObject* ActionButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                           engine::Weak<framework::widgets::AnimatedButton>& button, engine::Weak<ui::Text>& label) {
+                                 engine::Weak<framework::widgets::AnimatedButton>& button,
+                                 engine::Weak<ui::Text>& label) {
   framework::widgets::AnimatedButton* made = shared::UiButton(parent, name, position, kButtonSize);
   button = made;
   label = shared::UiLabel(made->GetGameObject(), name + "Label", {0.0f, 30.0f}, {340.0f, 60.0f});
@@ -141,8 +142,7 @@ void BuildCharacterDeckCardView(engine::GameObject& root) {
   shared::UiRect(root, {CharacterDeckViewScroll::kCardWidth, kCharacterCardHeight});
   auto* card = root.AddComponent<CharacterDeckCardView>();
   engine::World& world = root.GetWorld();
-  engine::GameObject* scale =
-      shared::UiChild(root, "CharacterCardScale", {0.0f, 0.0f}, {860.0f, kCharacterCardHeight});
+  engine::GameObject* scale = shared::UiChild(root, "CharacterCardScale", {0.0f, 0.0f}, {860.0f, kCharacterCardHeight});
   card->_scalingElement = scale;
   engine::GameObject* body = shared::UiChild(*scale, "CharacterCardBody", {0.0f, 0.0f}, {860.0f, kCharacterCardHeight});
   engine::GameObject* tap = shared::UiChild(*body, "CharacterCardTap", {0.0f, 0.0f}, {860.0f, kCharacterCardHeight});
@@ -189,15 +189,14 @@ void BuildCharacterDeckCardView(engine::GameObject& root) {
   card->_upgradePriceText = shared::UiLabel(card->_upgradeButton.Get()->GetGameObject(), "CharacterCardPrice",
                                             {0.0f, -30.0f}, {300.0f, 60.0f});
   ActionButton(*body, "CharacterCardUpgradeDisabled", {-220.0f, -620.0f}, card->_upgradeButtonDisabled,
-         card->_upgradeDisabledLabel);
-  card->_upgradeDisabledPriceText =
-      shared::UiLabel(card->_upgradeButtonDisabled.Get()->GetGameObject(), "CharacterCardPriceDisabled",
-                      {0.0f, -30.0f}, {300.0f, 60.0f});
+               card->_upgradeDisabledLabel);
+  card->_upgradeDisabledPriceText = shared::UiLabel(card->_upgradeButtonDisabled.Get()->GetGameObject(),
+                                                    "CharacterCardPriceDisabled", {0.0f, -30.0f}, {300.0f, 60.0f});
   ActionButton(*body, "CharacterCardUpgradeMax", {-220.0f, -620.0f}, card->_upgradeButtonLastLevel,
-         card->_upgradeLastLevelLabel);
+               card->_upgradeLastLevelLabel);
   ActionButton(*body, "CharacterCardEquip", {220.0f, -620.0f}, card->_equipButton, card->_equipLabel);
   ActionButton(*body, "CharacterCardEquipDisabled", {220.0f, -620.0f}, card->_equipButtonDisabled,
-         card->_equipDisabledLabel);
+               card->_equipDisabledLabel);
   ui::Image* selected = Picture(*body, "CharacterCardSelected", {220.0f, -620.0f}, kButtonSize);
   card->_selectedImage = selected;
   card->_selectedLabel =
