@@ -334,6 +334,10 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // CreateEquipCardViewController. REQUIRES: the hub outlives the screen.
   std::shared_ptr<team::CharacterDeckViewController> CreateEquipCharacterViewController(
       main_hub::MainHubViewController* mainHub);
+  // Its tutorial variant over the onboarding's hub. REQUIRES: `tutorialHub`
+  // outlives the screen too.
+  std::shared_ptr<team::TutorialCharacterDeckViewController> CreateTutorialEquipCharacterViewController(
+      main_hub::MainHubViewController* mainHub, team::ITutorialMainHub& tutorialHub);
   // The character comparison ("CharacterCompareView").
   std::shared_ptr<team::CharacterCompareViewController> CreateCharacterCompareViewController() override;
 
@@ -361,6 +365,10 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
+  // The character deck screen's services; throws as CreateEquipCharacterViewController, naming `operation`.
+  team::CharacterDeckServices CharacterDeckServicesFor(main_hub::MainHubViewController* mainHub,
+                                                       std::string_view operation);
+
   // Kept from the dependencies, named after them, and the six objects the
   // constructor builds; in alphabetical order.
   const std::shared_ptr<services::IAds> _ads;

@@ -15,6 +15,7 @@
 #include "app/wrappers/rating_wrapper.h"
 #include "services/localization_manager.h"
 #include "testing/factory/factory_fixture.h"
+#include "testing/screens/recording_tutorial_main_hub.h"
 #include "testing/startup/recording_generic_popup.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/economy/view_templates.h"
@@ -204,9 +205,12 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
 }
 
 TEST_F(FactoryViewsTest, TheEquipCardAndCharacterDeckScreensNeedAHub) {
+  testing_screens::RecordingTutorialMainHub tutorialHub;
   const std::vector<std::pair<std::string, std::function<void()>>> screens = {
       {"CreateEquipCardViewController", [&] { factory->CreateEquipCardViewController(nullptr); }},
       {"CreateEquipCharacterViewController", [&] { factory->CreateEquipCharacterViewController(nullptr); }},
+      {"CreateTutorialEquipCharacterViewController",
+       [&] { factory->CreateTutorialEquipCharacterViewController(nullptr, tutorialHub); }},
   };
   for (const auto& [operation, create] : screens) {
     SCOPED_TRACE(operation);
