@@ -187,6 +187,9 @@ TEST_F(CharacterDeckTest, RecordsStandByTourThenOrderAndTheCarouselOpensOnTheEqu
   EXPECT_FALSE(View().Buttons()[0].Get()->IsSelected());
   EXPECT_FLOAT_EQ(Carousel().CardScaleCalculate(1), 1.0f);
   EXPECT_LT(Carousel().CardScaleCalculate(0), 1.0f);
+  // Centred between the (empty) wallet with no unsafe top and the strip.
+  const ui::RectTransform& holder = *View()._cardHolder.Get();
+  EXPECT_FLOAT_EQ(holder.AnchoredPosition().y, -(-kCharacterStripY * 0.5f - holder.Size().y * 0.5f));
 
   // The equipped card: level, copies, price, no compare; the art of the character.
   CharacterDeckCardView& card = Card(1);
@@ -220,6 +223,19 @@ TEST_F(CharacterDeckTest, ALockedCardIsGreyedNamesItsTourAndALockedTapOnTheCentr
   bench.RunSeconds(CharacterDeckViewScroll::kJumpSeconds + 0.1f);
   EXPECT_EQ(Carousel().CardSelected(), 1);
   EXPECT_THAT(wireframe.messages, ElementsAre("overlay_card_locked(2)"));
+}
+
+TEST_F(CharacterDeckTest, ARecycledCardDropsTheNewTagOfItsFormerCharacter) {
+  Open();
+  JumpTo(3);
+  CharacterDeckCardView& card = Card(3);
+  // Not owned: new, and never marked seen.
+  EXPECT_TRUE(card._newTag.Get()->ActiveSelf());
+  EXPECT_TRUE(card._lockElement.Get()->ActiveSelf());
+  card.Setup(Carousel(), 1, screen->Records(), nullptr, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(card._newTag.Get()->ActiveSelf());
+  EXPECT_FALSE(card._lockElement.Get()->ActiveSelf());
+  EXPECT_EQ(card._nameText.Get()->Color().a, 1.0f);
 }
 
 TEST_F(CharacterDeckTest, ASlowDragSnapsAtOnceAFastOneOnceSlowAndTheEndsStopDead) {
