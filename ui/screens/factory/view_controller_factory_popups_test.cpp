@@ -23,6 +23,8 @@
 #include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/rating_view_controller.h"
+#include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 
 namespace screens {
@@ -109,7 +111,7 @@ TEST_F(FactoryPopupsTest, YesAcceptsNoAndCloseDeclineEachHandingOverThePopupAndA
   }
 }
 
-TEST_F(FactoryPopupsTest, TheRatingServiceRunsTheGenericPromptAndTheGamesOwnPopupWaitsForItsScreen) {
+TEST_F(FactoryPopupsTest, TheRatingServiceRunsTheGenericPromptAndTheGamesOwnPopup) {
   const std::shared_ptr<services::IRating> rating = factory->CreateRating();
   auto& wrapper = dynamic_cast<services::RatingWrapper&>(*rating);
   EXPECT_NE(factory->CreateRating(), rating) << "a new service per call";
@@ -130,13 +132,16 @@ TEST_F(FactoryPopupsTest, TheRatingServiceRunsTheGenericPromptAndTheGamesOwnPopu
   EXPECT_EQ(closes, 2);
   EXPECT_EQ(wrapper.LastPresentedRating(), 4);
 
-  try {
-    rating->CreateAndSetupRatingViewController([&] { ++closes; });
-    ADD_FAILURE() << "no error";
-  } catch (const std::logic_error& thrown) {
-    EXPECT_STREQ(thrown.what(), "CreateRatingViewController: the rating popup (RatingView) has no screen yet");
-  }
-  EXPECT_EQ(closes, 2);
+  // The game's own popup: its back key is the refusal, which ends the presentation and takes the popup away.
+  social::RegisterViewBuilders(fixture.Bench().World());
+  const framework::ViewControllerPtr own = rating->CreateAndSetupRatingViewController([&] { ++closes; });
+  ASSERT_NE(dynamic_cast<social::RatingViewController*>(own.get()), nullptr);
+  EXPECT_EQ(own->View()->GetGameObject().Name(), social::kRatingViewBuilder);
+  fixture.Bench().Wireframe().ShowOnWindow(*own);
+  own->Back();
+  EXPECT_EQ(closes, 3);
+  fixture.Bench().RunFrames(1);
+  EXPECT_EQ(own->View(), nullptr) << "dismissed and destroyed";
 }
 
 // The popups built over the real basic factory and the built-in view bundle.
@@ -177,6 +182,12 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        team::kChangeDeckNameViewBuilder},
       {"CreateUpgradeItemViewController", [&] { return factory->CreateUpgradeItemViewController(&wallet); },
        economy::kUpgradeItemViewBuilder},
+      {"CreateConsumableInfoViewController",
+       [&] { return factory->CreateConsumableInfoViewController(&wallet, false); },
+       economy::kConsumableInfoViewBuilder},
+      {"CreateRookieConsumableInfoViewController",
+       [&] { return factory->CreateRookieConsumableInfoViewController(nullptr, true); },
+       economy::kRookieConsumableInfoViewBuilder},
       {"CreateBuyCoinsPopupViewController", [&] { return factory->CreateBuyCoinsPopupViewController(&wallet); },
        economy::kBuyCoinsPopUpViewBuilder},
       {"CreateEndMatchBuyCoinsPopupViewController",
@@ -204,10 +215,11 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
   }
 }
 
-TEST_F(FactoryViewsTest, TheEquipCardAndCharacterDeckScreensNeedAHub) {
+TEST_F(FactoryViewsTest, TheCardScreensNeedAHub) {
   testing_screens::RecordingTutorialMainHub tutorialHub;
   const std::vector<std::pair<std::string, std::function<void()>>> screens = {
       {"CreateEquipCardViewController", [&] { factory->CreateEquipCardViewController(nullptr); }},
+      {"CreateEquipConsumableViewController", [&] { factory->CreateEquipConsumableViewController(nullptr); }},
       {"CreateEquipCharacterViewController", [&] { factory->CreateEquipCharacterViewController(nullptr); }},
       {"CreateTutorialEquipCharacterViewController",
        [&] { factory->CreateTutorialEquipCharacterViewController(nullptr, tutorialHub); }},
@@ -220,6 +232,15 @@ TEST_F(FactoryViewsTest, TheEquipCardAndCharacterDeckScreensNeedAHub) {
     } catch (const std::logic_error& thrown) {
       EXPECT_EQ(thrown.what(), operation + " needs the main hub's wallet: no main hub given");
     }
+  }
+}
+
+TEST_F(FactoryViewsTest, TheSimpleStringPopupNamesTheMissingItemArt) {
+  try {
+    factory->CreateConsumableSimpleInfoViewController("string_gold");
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& thrown) {
+    EXPECT_STREQ(thrown.what(), "CreateConsumableSimpleInfoViewController needs the item art factory: none given");
   }
 }
 

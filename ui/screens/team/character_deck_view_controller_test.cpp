@@ -24,6 +24,7 @@
 #include "testing/screens/fake_item_assets_factory.h"
 #include "testing/screens/recording_tutorial_main_hub.h"
 #include "testing/screens/screen_bench.h"
+#include "testing/team/recording_team_screens.h"
 #include "ui/framework/main_canvas_view.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/economy/view_templates.h"
@@ -34,7 +35,6 @@
 namespace team {
 namespace {
 
-using test_support::BenchTeamScreens;
 using test_support::MessageWireframe;
 using test_support::RecordingAnalytics;
 using ::testing::ElementsAre;
@@ -148,7 +148,7 @@ class CharacterDeckTest : public ::testing::Test {
   testing_support::FakeBackend backend;
   MessageWireframe wireframe;
   testing_support::ArgumentLocalization texts;
-  BenchTeamScreens screens{bench, backend, wireframe, texts};
+  testing_team::RecordingTeamScreens screens{bench, backend, wireframe, texts};
   testing_screens::FakeItemAssetsFactory art{bench.World()};
   shared::ViewAssetsFactory viewAssets{bench.Views()};
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue =

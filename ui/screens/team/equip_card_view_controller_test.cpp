@@ -23,6 +23,7 @@
 #include "testing/fixtures/fake_backend.h"
 #include "testing/screens/fake_item_assets_factory.h"
 #include "testing/screens/screen_bench.h"
+#include "testing/team/recording_team_screens.h"
 #include "ui/framework/main_canvas_view.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/economy/view_templates.h"
@@ -34,7 +35,6 @@ namespace team {
 namespace {
 
 using gameplay_data::ItemRarity;
-using test_support::BenchTeamScreens;
 using test_support::MessageWireframe;
 using test_support::RecordingAnalytics;
 using ::testing::ElementsAre;
@@ -162,7 +162,7 @@ class EquipCardTest : public ::testing::Test {
   testing_support::FakeBackend backend;
   MessageWireframe wireframe;
   testing_support::ArgumentLocalization texts;
-  BenchTeamScreens screens{bench, backend, wireframe, texts};
+  testing_team::RecordingTeamScreens screens{bench, backend, wireframe, texts};
   testing_screens::FakeItemAssetsFactory art{bench.World()};
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue =
       std::make_shared<gameplay_data::ItemConfigCollection>();

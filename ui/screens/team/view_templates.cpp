@@ -191,6 +191,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kDeckTabItemBuilder, BuildDeckTabItem);
   world.RegisterTemplate(kDeckStatsViewBuilder, BuildDeckStatsView);
   RegisterCharacterViewBuilders(world);
+  RegisterStringViewBuilders(world);
 }
 
 }  // namespace team
