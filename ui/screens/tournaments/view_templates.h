@@ -2,7 +2,8 @@
 
 // The builders of the tournament pieces' templates, registered with the
 // world by name as every screen library does: the ranking list and its
-// animation list with their rows and marker rows. The parts carry the names
+// animation list with their rows and marker rows, and the deck selection
+// with its cards. The parts carry the names
 // below, so that tests and the screen factory find them. Frame-loop only.
 
 #include "platform/engine/world.h"
@@ -13,6 +14,13 @@ inline constexpr const char* kTournamentRankingListBuilder = "tournaments.Tourna
 inline constexpr const char* kTournamentRankingScrollUpListBuilder = "tournaments.TournamentRankingScrollUpList";
 inline constexpr const char* kTournamentRankingRowBuilder = "tournaments.TournamentRankingRow";
 inline constexpr const char* kTournamentQualificationZoneRowBuilder = "tournaments.TournamentQualificationZoneRow";
+// The deck selection ("TournamentDeckSelectionView") and its card: the buttons "TournamentDeckClose" and
+// "TournamentDeckOpenDeck", the badge "TournamentDeckCap", the list "TournamentDecks"; on each card the button
+// "TournamentDeckCard", the texts "TournamentDeckNumber" and "TournamentDeckPower", the mark "TournamentDeckSelected"
+// and the bars' holder "TournamentDeckAttributes".
+inline constexpr const char* kTournamentDeckSelectionViewTemplate = "TournamentDeckSelectionView";
+inline constexpr const char* kTournamentDeckSelectionViewBuilder = "tournaments.TournamentDeckSelectionView";
+inline constexpr const char* kTournamentCharacterDeckCardBuilder = "tournaments.TournamentCharacterDeckCard";
 
 // Why these: the list's area on the reference resolution (1125 x 2436);
 // ten rows of 120 show at once.
