@@ -1,0 +1,73 @@
+#pragma once
+
+// What the tournament screens ask of the screen factory and of the main hub, as narrow interfaces, since both are
+// built by later libraries: ITournamentViewControllerFactory builds the popups and screens a tournament match request
+// and the deck button open (each call a new one, unpresented, or null when it cannot); ITournamentMatchmakingView-
+// Controller is the tournament matchmaking screen as the tournament screen sets it up; ITournamentMatchHub is the
+// part of the main hub that a tournament match request drives. Recording fakes live in the tests. Frame-loop only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "assets/audio/metagame_audio_collection.h"
+#include "metagame/models/player_tournament.h"
+#include "metagame/models/tournament_bracket.h"
+#include "ui/framework/shared_screens.h"
+#include "ui/framework/view_controller.h"
+#include "ui/screens/main_hub/main_hub_tour_scene_loader.h"
+#include "ui/screens/main_hub/tour_selection_neighbours.h"
+
+namespace shared {
+class IWalletViewController;
+}
+
+namespace tournaments {
+
+class TournamentDeckSelectionViewController;
+
+class ITournamentMatchmakingViewController : public main_hub::ITourMatchmakingViewController {
+ public:
+  // The cap applied to both decks of the comparison, its text always shown.
+  virtual void SetupTournamentCap(int32_t capLevel) = 0;
+};
+
+class ITournamentViewControllerFactory {
+ public:
+  using Wallet = shared::IWalletViewController;
+
+  virtual ~ITournamentViewControllerFactory() = default;
+  virtual framework::ViewControllerPtr CreateNegativeGemsPopupViewController(framework::ViewController& hub) = 0;
+  virtual std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(Wallet* wallet) = 0;
+  virtual std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(Wallet* wallet) = 0;
+  virtual std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() = 0;
+  // The matchmaking screen of the bracket's next match (burning the worst match for gems when asked) over `wallet`.
+  virtual std::shared_ptr<ITournamentMatchmakingViewController> CreateTournamentMatchmakingViewControllerWithWallet(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament, const metagame::TournamentBracket& bracket,
+      bool burnWorstMatch, Wallet* wallet) = 0;
+  virtual std::shared_ptr<TournamentDeckSelectionViewController> CreateTournamentDeckSelectionViewController() = 0;
+};
+
+class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {
+ public:
+  using Music = assets::MetagameAudioCollection::MusicState;
+
+  // The hub as the presenter of the negative-balance popup.
+  virtual framework::ViewController& HubViewController() = 0;
+  // Over the hub's queue.
+  virtual void PresentViewController(framework::ViewControllerPtr screen) = 0;
+  virtual void DismissViewController(framework::ViewControllerPtr screen) = 0;
+  // The hub's own elements (tab bar, wallet).
+  virtual void DisplayMainHub(bool visible) = 0;
+  virtual void SetCameraActive(bool active) = 0;
+  // The tour's background image behind a loading arena.
+  virtual void SetTourImage(const std::string& tourId) = 0;
+  // Reloads the hub's own backdrop arena.
+  virtual void LoadHubArena(std::function<void()> completion) = 0;
+  virtual void SetMusicState(Music state) = 0;
+  // The hub's deck-editing tab.
+  virtual void ShowDeckTab() = 0;
+};
+
+}  // namespace tournaments
