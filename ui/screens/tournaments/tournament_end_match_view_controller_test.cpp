@@ -16,6 +16,7 @@
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/match_flow/end_match_test_support.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/tournaments/tournaments_test_support.h"
 
 namespace tournaments {
 namespace {
@@ -41,17 +42,7 @@ class TournamentEndMatchTest : public ::testing::Test, public match_flow::testin
   TournamentEndMatchTest() {
     eventsConfig.UpdateConfig(metagame::testing::EventsFile());
     // The player has played 2 of the round's 5 matches.
-    core::Json bracket = {
-        {"bracketId", "b0"},
-        {"qualificationSize", 2},
-        {"players", core::Json::array({{{"id", "rival"}, {"rank", 1}, {"totalMatches", 5}},
-                                       {{"id", backend.Login().PlayerId()}, {"rank", 2}, {"totalMatches", 2}}})}};
-    tournament = std::make_shared<metagame::PlayerTournament>(
-        &backend.Login().Player(),
-        core::Json{{"tournament", metagame::testing::TournamentJson("cup-1")},
-                   {"league", "rookie"},
-                   {"brackets", core::Json::array({bracket})}},
-        clock, eventsConfig);
+    tournament = testing::SignedTournament(backend.Login().Player(), clock, eventsConfig, 0, 0, 2);
     host = std::make_shared<Host>(bench.World(), shared::kWindowViewBuilder);
     promise->SetDefault([] { return Art(false); });
   }

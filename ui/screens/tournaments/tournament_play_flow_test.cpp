@@ -26,6 +26,7 @@
 #include "testing/screens/screen_bench.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/tournaments/tournaments_test_support.h"
 
 namespace tournaments {
 namespace {
@@ -114,6 +115,10 @@ class Screens final : public ITournamentViewControllerFactory {
                                            std::to_string(burnWorstMatch) + ")");
   }
   std::shared_ptr<TournamentDeckSelectionViewController> CreateTournamentDeckSelectionViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<TournamentTryAgainViewController> CreateTournamentTryAgainViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>&, const metagame::TournamentBracket&) override {
     return nullptr;
   }
 
@@ -216,18 +221,7 @@ class TournamentPlayFlowTest : public ::testing::Test {
   const metagame::CacheCollection& Caches() const { return backend.Caches(); }
   // The signed tournament "cup-1" in the rookie league (fee kFee, extra match 10 x 1.5 ^ burned), one bracket.
   void Sign(int burned, metagame::InventoryCache* inventory = nullptr) {
-    core::Json tournament = metagame::testing::TournamentJson("cup-1");
-    tournament["leagues"][0]["matchRegistrationFee"] = kFee;
-    core::Json bracket = {
-        {"bracketId", "b0"},
-        {"qualificationSize", 2},
-        {"burnedMatches", burned},
-        {"players", core::Json::array({{{"id", "rival"}, {"rank", 1}, {"totalMatches", 5}},
-                                       {{"id", backend.Login().PlayerId()}, {"rank", 2}, {"totalMatches", 5}}})}};
-    signedTournament = std::make_shared<metagame::PlayerTournament>(
-        &backend.Login().Player(),
-        core::Json{{"tournament", tournament}, {"league", "rookie"}, {"brackets", core::Json::array({bracket})}}, clock,
-        eventsConfig);
+    signedTournament = testing::SignedTournament(backend.Login().Player(), clock, eventsConfig, kFee, burned, 5);
     flow = std::make_unique<TournamentPlayFlow>(
         TournamentPlayServices{screens, hub, *Caches().PlayerCache, *Caches().ShopCache,
                                inventory ? *inventory : *Caches().InventoryCache, *playerClient, *shopClient,

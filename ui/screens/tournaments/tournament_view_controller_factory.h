@@ -26,6 +26,7 @@ class IWalletViewController;
 namespace tournaments {
 
 class TournamentDeckSelectionViewController;
+class TournamentTryAgainViewController;
 
 class ITournamentMatchmakingViewController : public main_hub::ITourMatchmakingViewController {
  public:
@@ -47,6 +48,9 @@ class ITournamentViewControllerFactory {
       const std::shared_ptr<const metagame::PlayerTournament>& tournament, const metagame::TournamentBracket& bracket,
       bool burnWorstMatch, Wallet* wallet) = 0;
   virtual std::shared_ptr<TournamentDeckSelectionViewController> CreateTournamentDeckSelectionViewController() = 0;
+  virtual std::shared_ptr<TournamentTryAgainViewController> CreateTournamentTryAgainViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      const metagame::TournamentBracket& bracket) = 0;
 };
 
 class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {

@@ -18,6 +18,7 @@
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
 #include "ui/screens/tournaments/tournament_ranking_scroll_view.h"
 #include "ui/screens/tournaments/tournament_ranking_view_cell.h"
+#include "ui/screens/tournaments/tournament_try_again_view_controller.h"
 
 namespace tournaments {
 
@@ -145,6 +146,17 @@ void BuildDeckSelectionView(engine::GameObject& root) {
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentDeckEnter");
 }
 
+void BuildTryAgainView(engine::GameObject& root) {
+  shared::UiRect(root, framework::MainCanvasView::kReferenceResolution);
+  auto* view = root.AddComponent<TournamentTryAgainView>();
+  engine::GameObject* panel = UiChild(root, "TournamentTryAgainPanel", {0.0f, 0.0f}, {1000.0f, 1400.0f});
+  panel->AddComponent<ui::Image>();
+  view->_cost = UiLabel(*panel, "TournamentTryAgainCost", {0.0f, -450.0f}, {300.0f, 80.0f});
+  view->_closeButton = shared::UiButton(*panel, "TournamentTryAgainClose", {430.0f, 630.0f}, {110.0f, 110.0f});
+  view->_tryAgainButton = shared::UiButton(*panel, "TournamentTryAgainPlay", {0.0f, -580.0f}, {450.0f, 140.0f});
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentTryAgainEnter");
+}
+
 }  // namespace
 
 void RegisterViewBuilders(engine::World& world) {
@@ -154,6 +166,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentQualificationZoneRowBuilder, &BuildMarker);
   world.RegisterTemplate(kTournamentDeckSelectionViewBuilder, &BuildDeckSelectionView);
   world.RegisterTemplate(kTournamentCharacterDeckCardBuilder, &BuildDeckCard);
+  world.RegisterTemplate(kTournamentTryAgainViewBuilder, &BuildTryAgainView);
 }
 
 }  // namespace tournaments

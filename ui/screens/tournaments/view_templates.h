@@ -2,8 +2,8 @@
 
 // The builders of the tournament pieces' templates, registered with the
 // world by name as every screen library does: the ranking list and its
-// animation list with their rows and marker rows, and the deck selection
-// with its cards. The parts carry the names
+// animation list with their rows and marker rows, the deck selection
+// with its cards and the try-again popup. The parts carry the names
 // below, so that tests and the screen factory find them. Frame-loop only.
 
 #include "platform/engine/world.h"
@@ -21,6 +21,10 @@ inline constexpr const char* kTournamentQualificationZoneRowBuilder = "tournamen
 inline constexpr const char* kTournamentDeckSelectionViewTemplate = "TournamentDeckSelectionView";
 inline constexpr const char* kTournamentDeckSelectionViewBuilder = "tournaments.TournamentDeckSelectionView";
 inline constexpr const char* kTournamentCharacterDeckCardBuilder = "tournaments.TournamentCharacterDeckCard";
+// The try-again popup ("TournamentTryAgainView"): the price "TournamentTryAgainCost", the buttons
+// "TournamentTryAgainClose" and "TournamentTryAgainPlay".
+inline constexpr const char* kTournamentTryAgainViewTemplate = "TournamentTryAgainView";
+inline constexpr const char* kTournamentTryAgainViewBuilder = "tournaments.TournamentTryAgainView";
 
 // Why these: the list's area on the reference resolution (1125 x 2436);
 // ten rows of 120 show at once.
