@@ -1,22 +1,27 @@
 #pragma once
 
-// What the tournament screens ask of the screen factory and of the main hub, as narrow interfaces, since both are
-// built by later libraries: ITournamentViewControllerFactory builds the popups and screens a tournament match request
-// and the deck button open (each call a new one, unpresented, or null when it cannot); ITournamentMatchmakingView-
-// Controller is the tournament matchmaking screen as the tournament screen sets it up; ITournamentMatchHub is the
-// part of the main hub that a tournament match request drives. Recording fakes live in the tests. Frame-loop only.
+// What the tournament screens ask of the screen factory (built by a later library) and of the main hub, as narrow
+// interfaces: ITournamentViewControllerFactory builds the popups and screens a tournament match request and the deck
+// button open (each call a new one, unpresented, or null when it cannot); ITournamentMatchmakingViewController is the
+// tournament matchmaking screen as the tournament screen sets it up; ITournamentMatchHub is the part of the main hub
+// that a tournament match request drives, MainHubTournamentMatchHub that part over the hub itself. Recording fakes
+// live in the tests. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "assets/audio/metagame_audio_collection.h"
 #include "metagame/models/player_tournament.h"
 #include "metagame/models/tournament_bracket.h"
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/view_controller.h"
+#include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tour_scene_loader.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_neighbours.h"
 
 namespace shared {
@@ -72,6 +77,40 @@ class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {
   virtual void SetMusicState(Music state) = 0;
   // The hub's deck-editing tab.
   virtual void ShowDeckTab() = 0;
+};
+
+// The tournament screens' hub: the main hub itself, its camera and the metagame music. Both outlive it.
+class MainHubTournamentMatchHub final : public ITournamentMatchHub {
+ public:
+  MainHubTournamentMatchHub(main_hub::MainHubViewController& hub, assets::MetagameAudioCollection::Player& audioPlayer)
+      : hub_(hub), audioPlayer_(audioPlayer) {}
+
+  framework::ViewController& HubViewController() override { return hub_; }
+  void PresentViewController(framework::ViewControllerPtr screen) override {
+    hub_.PresentViewController(std::move(screen));
+  }
+  void DismissViewController(framework::ViewControllerPtr screen) override {
+    hub_.DismissViewController(std::move(screen));
+  }
+  void DisplayMainHub(bool visible) override { hub_.DisplayMainHub(visible); }
+  void SetCameraActive(bool active) override {
+    if (main_hub::MainHubCamera* camera = hub_.GetMainHubCamera()) camera->SetCameraActive(active);
+  }
+  void SetTourImage(const std::string& tourId) override { hub_.SetTourImage(tourId); }
+  void LoadHubArena(std::function<void()> completion) override { hub_.LoadTourArena(std::move(completion)); }
+  void SetMusicState(Music state) override { audioPlayer_.SetMusicState(state); }
+  void ShowDeckTab() override { hub_.PresentLineUpTab(); }
+  void LoadTourArena(const std::string& tourId, std::function<void()> completionCallback,
+                     std::function<void()> cancelCallback,
+                     std::optional<engine::ThreadPriority> threadPriority) override {
+    hub_.LoadTourArena(tourId, std::move(completionCallback), std::move(cancelCallback), threadPriority);
+  }
+  void StartLoadingTour() override { hub_.StartLoadingTour(); }
+  void FinishLoadingTour() override { hub_.FinishLoadingTour(); }
+
+ private:
+  main_hub::MainHubViewController& hub_;
+  assets::MetagameAudioCollection::Player& audioPlayer_;
 };
 
 }  // namespace tournaments
