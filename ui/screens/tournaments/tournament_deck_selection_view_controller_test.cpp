@@ -31,19 +31,6 @@ namespace {
 
 constexpr const char* kNone = "00000000-0000-0000-0000-000000000000";
 
-// A hero with three levels and a coach; every value is power + accuracy (the fake attributes config).
-core::Json Catalogue() {
-  return core::Json::parse(R"({"hash": "h", "content": {
-    "hero": {"metagame": {"rarity": 0, "type": 0, "category": 3, "upgrades": [{"quantity": 1, "softCost": 1},
-                                                                              {"quantity": 2, "softCost": 2}]},
-             "physics": [{"servePower": 10, "serveAccuracy": 6, "agility": 4, "defenseAccuracy": 100},
-                         {"servePower": 20, "serveAccuracy": 10, "agility": 5, "defenseAccuracy": 120},
-                         {"servePower": 30, "serveAccuracy": 14, "agility": 7, "defenseAccuracy": 150}]},
-    "coach": {"metagame": {"rarity": 0, "type": 1, "category": 3, "upgrades": []},
-              "physics": [{"blocking": 7, "defense": 3, "attackPower": 2}]}
-  }})");
-}
-
 core::Json DeckJson(int position, const std::string& character, bool equipped) {
   return {{"position", position}, {"equipped", equipped}, {"character", character},
           {"coach", "coach"},     {"sunglasses", kNone},  {"knee_pad", kNone},
@@ -61,7 +48,7 @@ class TournamentDeckSelectionTest : public ::testing::Test {
     economy::RegisterViewBuilders(bench.World());
     RegisterViewBuilders(bench.World());
     backend.Login().LoadAll();
-    catalogue->UpdateConfig(Catalogue());
+    catalogue->UpdateConfig(assets::testing::HeroCatalogue());
     // Seven unlocked decks of the hero at level 2 (above a cap of 2), more than the list shows; the second is active.
     core::Json decks = core::Json::array();
     for (int i = 0; i < kDecks; ++i) decks.push_back(DeckJson(i, "hero", i == 1));

@@ -19,12 +19,10 @@
 #include "metagame/models/tournament_test_support.h"
 #include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/argument_localization.h"
-#include "testing/fixtures/fake_backend.h"
 #include "testing/main_hub/recording_hub_neighbours.h"
 #include "testing/main_hub/recording_tour_selection_screens.h"
-#include "testing/screens/fake_item_assets_factory.h"
-#include "testing/screens/screen_bench.h"
 #include "ui/framework/view_controller_implementation.h"
+#include "ui/screens/match_flow/matchmaking_test_support.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/tournaments/tournaments_test_support.h"
 
@@ -85,12 +83,6 @@ class Matchmaking final : public RecordingPopup, public ITournamentMatchmakingVi
   void SetupTourCap(int32_t capLevel) override { Note("SetupTourCap(" + std::to_string(capLevel) + ")"); }
   void SetupTournamentCap(int32_t capLevel) override { Note("SetupTournamentCap(" + std::to_string(capLevel) + ")"); }
   Action cancel;
-};
-
-class MessageWireframe final : public framework::NullSceneWireframe {
- public:
-  std::vector<std::string> messages;
-  void ShowMessage(const std::string& message, std::function<void()>) override { messages.push_back(message); }
 };
 
 class Screens final : public ITournamentViewControllerFactory {
@@ -204,11 +196,10 @@ class Strings final : public shared::IOutOfStringsHandler {
 const Log kPrepared = {"Hub.DisplayMainHub(0)", "Hub.Camera(0)", "Hub.SetTourImage(Tour3)", "Hub.StartLoadingTour",
                        "Hub.LoadTourArena(Tour3, 0)"};
 
-class TournamentPlayFlowTest : public ::testing::Test {
+class TournamentPlayFlowTest : public ::testing::Test, public match_flow::testing_support::StringShopRig {
  protected:
   TournamentPlayFlowTest() {
     testing_main_hub::RegisterRecordingTabTemplates(bench.World());
-    backend.Login().LoadAll();
     // The fixture's active deck holds starter items; the cache's one starter-item check is spent here.
     Caches().InventoryCache->ShouldShowStartItemEquippedPopup();
     core::Json events = metagame::testing::EventsFile();
@@ -218,14 +209,13 @@ class TournamentPlayFlowTest : public ::testing::Test {
     Caches().PlayerCache->SetHardCurrency(1000);
   }
 
-  const metagame::CacheCollection& Caches() const { return backend.Caches(); }
   // The signed tournament "cup-1" in the rookie league (fee kFee, extra match 10 x 1.5 ^ burned), one bracket.
   void Sign(int burned, metagame::InventoryCache* inventory = nullptr) {
     signedTournament = testing::SignedTournament(backend.Login().Player(), clock, eventsConfig, kFee, burned, 5);
     flow = std::make_unique<TournamentPlayFlow>(
         TournamentPlayServices{screens, hub, *Caches().PlayerCache, *Caches().ShopCache,
                                inventory ? *inventory : *Caches().InventoryCache, *playerClient, *shopClient,
-                               eventsConfig, strings, itemAssets, analytics, wireframe, texts, nullptr},
+                               eventsConfig, strings, itemAssets, analytics, wireframe, argumentTexts, nullptr},
         signedTournament, signedTournament->LastBracket(),
         TournamentPlayTransitions{[this] { log->push_back("View.Play"); },
                                   [this](std::function<void()> done) {
@@ -243,10 +233,7 @@ class TournamentPlayFlowTest : public ::testing::Test {
     return static_cast<int32_t>(std::ceil(coins / Caches().ShopCache->CoinsPerGem()));
   }
 
-  testing_screens::ScreenBench bench;
-  testing_support::FakeBackend backend;
-  testing_support::ArgumentLocalization texts;
-  testing_screens::FakeItemAssetsFactory itemAssets{bench.World()};
+  testing_support::ArgumentLocalization argumentTexts;
   metagame::testing::SetClock clock;
   metagame::EventsConfig eventsConfig;
   TabLog log = std::make_shared<Log>();
@@ -254,15 +241,6 @@ class TournamentPlayFlowTest : public ::testing::Test {
   Screens screens{bench.World(), log};
   Hub hub{bench.World(), log};
   Strings strings{bench.World(), log};
-  MessageWireframe wireframe;
-  std::shared_ptr<metagame::ShopClient> shopClient = std::make_shared<metagame::ShopClient>(
-      backend.Login().Player(), backend.Client(), backend.Queue(), *Caches().PlayerCache, *Caches().ShopCache,
-      *Caches().OneTimeOfferCache, *Caches().InventoryCache, *Caches().BagCache, backend.Analytics(),
-      backend.Login().Runtime());
-  std::shared_ptr<metagame::PlayerClient> playerClient = std::make_shared<metagame::PlayerClient>(
-      backend.Login().Player(), backend.Client(), backend.Queue(), Caches().PlayerCache, Caches().TutorialCache,
-      Caches().InventoryCache, backend.Configs().ItemsConfig(), backend.Configs().PacksConfig().get(),
-      Caches().ShopCache, backend.Analytics());
   std::shared_ptr<metagame::PlayerTournament> signedTournament;
   std::unique_ptr<TournamentPlayFlow> flow;
   std::function<void()> leftPlay;
