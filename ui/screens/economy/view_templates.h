@@ -96,6 +96,22 @@ inline constexpr const char* kUpgradeItemViewBuilder = "economy.UpgradeItemView"
 inline constexpr const char* kUpgradeAttributeViewBuilder = "economy.UpgradeAttributeView";
 inline constexpr float kUpgradeRowEnterSeconds = 0.4f;
 
+// The bag information popup (the slot's, the shop's and the ranking's): the
+// name "BagContentName", the picture "BagContentImage", the close button
+// "BagContentClose", the counts "BagContentTotal", "BagContentRare",
+// "BagContentEpic", "BagContentUnique" (each in its "<name>Panel") or
+// "BagContentLootOnlyTotal", the time "BagContentTimeRemaining" with the
+// clock hand "BagContentClockHand", the buttons "BagContentStartUnlocking",
+// "BagContentOpenNow" (its price "BagContentOpenNowPrice"),
+// "BagContentShopBuy" ("BagContentShopPrice") and "BagContentSpeedUp"
+// ("BagContentSpeedUpMinutes"), the notice "BagContentAnotherInProgress" and
+// the league line "BagContentLeagueBonusText"; its enter effect is the popups'.
+inline constexpr const char* kBagContentViewTemplate = "BagContentView";
+inline constexpr const char* kBagContentViewBuilder = "economy.BagContentView";
+// The full-slots warning: the buttons "BagSlotsFullYes" and "BagSlotsFullClose".
+inline constexpr const char* kBagSlotsFullViewTemplate = "BagSlotsFullView";
+inline constexpr const char* kBagSlotsFullViewBuilder = "economy.BagSlotsFullView";
+
 // The full width of an attribute row's bar, in the template's units.
 inline constexpr float kAttributeBarWidth = 400.0f;
 
@@ -103,5 +119,7 @@ inline constexpr float kAttributeBarWidth = 400.0f;
 void RegisterViewBuilders(engine::World& world);
 // The wallet's and the popups' part of it (view_templates_popups.cpp).
 void RegisterPopupViewBuilders(engine::World& world);
+// The bag popups' part of it (view_templates_bags.cpp).
+void RegisterBagViewBuilders(engine::World& world);
 
 }  // namespace economy

@@ -1,0 +1,138 @@
+// The view builders of the bag popups: the bag information popup with its
+// content panel, and the full-slots warning.
+
+#include <string>
+
+#include "platform/ui/image.h"
+#include "ui/screens/economy/bag_content_view.h"
+#include "ui/screens/economy/bag_slots_full_view_controller.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/shared/view_templates.h"
+
+namespace economy {
+
+namespace {
+
+constexpr engine::Vector2 kFullScreen{1125.0f, 2436.0f};
+constexpr engine::Vector2 kLabelSize{300.0f, 60.0f};
+constexpr engine::Vector2 kButtonSize{400.0f, 140.0f};
+
+// A button group of the popup running `method` of the view, named `name`.
+engine::GameObject* ViewButton(engine::GameObject& parent, BagContentView& view, const std::string& name,
+                               engine::Vector2 position, void (BagContentView::*method)()) {
+  framework::widgets::AnimatedButton* button = shared::UiButton(parent, name, position, kButtonSize);
+  button->AddListener([weak = engine::Weak<BagContentView>(&view), method] {
+    if (BagContentView* live = weak.Get()) (live->*method)();
+  });
+  return &button->GetGameObject();
+}
+
+// A count "<name>" inside its own sub-panel "<name>Panel".
+ui::Text* CountIn(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                  engine::Weak<engine::GameObject>* panel) {
+  engine::GameObject* holder = shared::UiChild(parent, name + "Panel", position, {200.0f, 80.0f});
+  if (panel) *panel = holder;
+  return shared::UiLabel(*holder, name, {0.0f, 0.0f}, {200.0f, 60.0f});
+}
+
+void BuildBagContentView(engine::GameObject& root) {
+  shared::UiRect(root, kFullScreen);
+  auto* view = root.AddComponent<BagContentView>();
+  engine::GameObject* panel = shared::UiChild(root, "BagContentPanel", {0.0f, 0.0f}, {1000.0f, 1600.0f});
+  panel->AddComponent<ui::Image>();
+  view->_panelPopupContent = panel;
+  view->_labelBagName = shared::UiLabel(*panel, "BagContentName", {0.0f, 700.0f}, {900.0f, 80.0f});
+  view->_bagGlowObject = shared::UiChild(*panel, "BagContentGlow", {0.0f, 400.0f}, {500.0f, 500.0f});
+  view->_bagImage =
+      shared::UiChild(*panel, "BagContentImage", {0.0f, 400.0f}, {400.0f, 400.0f})->AddComponent<ui::Image>();
+  framework::widgets::AnimatedButton* close =
+      shared::UiButton(*panel, "BagContentClose", {440.0f, 740.0f}, {110.0f, 110.0f});
+  close->AddListener([weak = engine::Weak<BagContentView>(view)] {
+    if (BagContentView* live = weak.Get()) live->CloseClicked();
+  });
+  view->_closeButton = close->GetGameObject().GetComponent<ui::Image>();
+
+  engine::GameObject* counts = shared::UiChild(*panel, "BagContentCounts", {0.0f, 50.0f}, {900.0f, 300.0f});
+  auto* contents = counts->AddComponent<BagContentPanel>();
+  engine::GameObject* guaranteed = shared::UiChild(*counts, "BagContentGuaranteed", {0.0f, 0.0f}, {900.0f, 300.0f});
+  contents->_panelGuaranteedLoot = guaranteed;
+  contents->_labelTotalLootNumber = shared::UiLabel(*guaranteed, "BagContentTotal", {0.0f, 100.0f}, kLabelSize);
+  contents->_labelRareNumber = CountIn(*guaranteed, "BagContentRare", {-250.0f, -50.0f}, &contents->_rectPanelRare);
+  contents->_labelEpicNumber = CountIn(*guaranteed, "BagContentEpic", {0.0f, -50.0f}, &contents->_rectPanelEpic);
+  contents->_labelUniqueNumber =
+      CountIn(*guaranteed, "BagContentUnique", {250.0f, -50.0f}, &contents->_rectPanelUnique);
+  engine::GameObject* lootOnly = shared::UiChild(*counts, "BagContentLootOnly", {0.0f, 0.0f}, {900.0f, 300.0f});
+  contents->_panelLootOnly = lootOnly;
+  contents->_labelLootOnlyTotalLootNumber =
+      shared::UiLabel(*lootOnly, "BagContentLootOnlyTotal", {0.0f, 0.0f}, kLabelSize);
+  lootOnly->SetActive(false);
+  view->_bagContent = contents;
+
+  engine::GameObject* description = shared::UiChild(*panel, "BagContentDescription", {0.0f, 400.0f}, {800.0f, 400.0f});
+  auto* describer = description->AddComponent<BagContentDescriptionView>();
+  describer->bagDescriptionImage =
+      shared::UiChild(*description, "BagContentDescriptionImage", {0.0f, 80.0f}, {300.0f, 300.0f})
+          ->AddComponent<ui::Image>();
+  describer->bagDescriptionText =
+      shared::UiLabel(*description, "BagContentDescriptionText", {0.0f, -150.0f}, {800.0f, 80.0f});
+  description->SetActive(false);
+  view->_bagDescriptionView = describer;
+  view->_descriptionBagGlowObject =
+      shared::UiChild(*panel, "BagContentDescriptionGlow", {0.0f, 400.0f}, {500.0f, 500.0f});
+  view->_descriptionBagGlowObject->SetActive(false);
+
+  engine::GameObject* unlock = shared::UiChild(*panel, "BagContentUnlockLabels", {0.0f, -200.0f}, {900.0f, 120.0f});
+  view->_unlockLabelContainer = unlock;
+  view->_unlockTakesLabel = shared::UiLabel(*unlock, "BagContentUnlockTakes", {-200.0f, 0.0f}, kLabelSize);
+  view->_timeRemainingLabel = shared::UiLabel(*unlock, "BagContentTimeRemaining", {150.0f, 0.0f}, kLabelSize);
+  view->_imageClockPointer = shared::UiChild(*unlock, "BagContentClockHand", {-400.0f, 0.0f}, {10.0f, 60.0f});
+
+  view->_rectStartUnlocking =
+      ViewButton(*panel, *view, "BagContentStartUnlocking", {-220.0f, -500.0f}, &BagContentView::StartUnlockingClicked);
+  engine::GameObject* another = shared::UiChild(*panel, "BagContentAnotherInProgress", {-220.0f, -500.0f}, kButtonSize);
+  shared::UiLabel(*another, "BagContentAnotherInProgressText", {0.0f, 0.0f}, kButtonSize);
+  view->_rectAnotherBagInProgress = another;
+  engine::GameObject* openNow =
+      ViewButton(*panel, *view, "BagContentOpenNow", {220.0f, -500.0f}, &BagContentView::OpenNowClicked);
+  view->_rectForceOpenNow = openNow;
+  view->_labelTotalGemsToForceOpen = shared::UiLabel(*openNow, "BagContentOpenNowPrice", {0.0f, 0.0f}, kLabelSize);
+  engine::GameObject* shop =
+      ViewButton(*panel, *view, "BagContentShopBuy", {0.0f, -500.0f}, &BagContentView::BuyOnShopClicked);
+  view->_rectButtonShop = shop;
+  view->_labelShopGemsCost = shared::UiLabel(*shop, "BagContentShopPrice", {0.0f, 0.0f}, kLabelSize);
+  engine::GameObject* speedUp =
+      ViewButton(*panel, *view, "BagContentSpeedUp", {0.0f, -680.0f}, &BagContentView::SpeedUpClicked);
+  view->_rectSpeedUp = speedUp;
+  view->_speedUpMinutes = shared::UiLabel(*speedUp, "BagContentSpeedUpMinutes", {0.0f, 0.0f}, kLabelSize);
+  engine::GameObject* league = shared::UiChild(*panel, "BagContentLeagueBonus", {0.0f, -320.0f}, {900.0f, 80.0f});
+  view->_panelLeagueBonus = league;
+  view->_labelLeagueBonus = shared::UiLabel(*league, "BagContentLeagueBonusText", {0.0f, 0.0f}, {900.0f, 80.0f});
+
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "BagContentEnter");
+}
+
+void BuildBagSlotsFullView(engine::GameObject& root) {
+  shared::UiRect(root, kFullScreen);
+  auto* view = root.AddComponent<BagSlotsFullView>();
+  engine::GameObject* panel = shared::UiChild(root, "BagSlotsFullPanel", {0.0f, 0.0f}, {900.0f, 900.0f});
+  panel->AddComponent<ui::Image>();
+  shared::UiLabel(*panel, "BagSlotsFullText", {0.0f, 150.0f}, {800.0f, 300.0f});
+  shared::UiButton(*panel, "BagSlotsFullYes", {0.0f, -300.0f}, kButtonSize)
+      ->AddListener([weak = engine::Weak<BagSlotsFullView>(view)] {
+        if (BagSlotsFullView* live = weak.Get()) live->OnYesClicked();
+      });
+  shared::UiButton(*panel, "BagSlotsFullClose", {380.0f, 380.0f}, {110.0f, 110.0f})
+      ->AddListener([weak = engine::Weak<BagSlotsFullView>(view)] {
+        if (BagSlotsFullView* live = weak.Get()) live->OnCloseClicked();
+      });
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "BagSlotsFullEnter");
+}
+
+}  // namespace
+
+void RegisterBagViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kBagContentViewBuilder, &BuildBagContentView);
+  world.RegisterTemplate(kBagSlotsFullViewBuilder, &BuildBagSlotsFullView);
+}
+
+}  // namespace economy
