@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "testing/main_hub/recording_tabs.h"
 #include "testing/main_hub/recording_tour_selection_screens.h"
 #include "ui/screens/economy/economy_view_controller_factory.h"
 
@@ -13,7 +14,10 @@ namespace testing_main_hub {
 
 class RecordingEconomyFactory final : public economy::IEconomyViewControllerFactory {
  public:
-  RecordingEconomyFactory(engine::World& world, TabLog log) : world_(world), log_(std::move(log)) {}
+  // Registers the recording popups' template with `world`.
+  RecordingEconomyFactory(engine::World& world, TabLog log) : world_(world), log_(std::move(log)) {
+    RegisterRecordingTabTemplates(world);
+  }
 
   std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(
       shared::IWalletViewController*) override {

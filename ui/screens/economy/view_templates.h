@@ -111,6 +111,15 @@ inline constexpr const char* kBagContentViewBuilder = "economy.BagContentView";
 // The full-slots warning: the buttons "BagSlotsFullYes" and "BagSlotsFullClose".
 inline constexpr const char* kBagSlotsFullViewTemplate = "BagSlotsFullView";
 inline constexpr const char* kBagSlotsFullViewBuilder = "economy.BagSlotsFullView";
+// The double-loss offer: the texts "DoubleLossCoins", "DoubleLossOldPrice",
+// "DoubleLossNewPrice" (on the button "DoubleLossBuy"), "DoubleLossPercentage",
+// "DoubleLossTourNumber", "DoubleLossText" and the button "DoubleLossClose";
+// its home button "DoubleLossButton" with "DoubleLossButtonCoins" and
+// "DoubleLossButtonGems". The enter effects are the popups'.
+inline constexpr const char* kDoubleLossOfferViewTemplate = "DoubleLossOfferView";
+inline constexpr const char* kDoubleLossOfferViewBuilder = "economy.DoubleLossOfferView";
+inline constexpr const char* kDoubleLossOfferButtonViewTemplate = "DoubleLossOfferButtonView";
+inline constexpr const char* kDoubleLossOfferButtonViewBuilder = "economy.DoubleLossOfferButtonView";
 
 // The full width of an attribute row's bar, in the template's units.
 inline constexpr float kAttributeBarWidth = 400.0f;

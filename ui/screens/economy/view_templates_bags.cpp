@@ -1,11 +1,13 @@
-// The view builders of the bag popups: the bag information popup with its
-// content panel, and the full-slots warning.
+// The view builders of the bag popups (the bag information popup with its
+// content panel, the full-slots warning) and of the double-loss offer's
+// popup and home button.
 
 #include <string>
 
 #include "platform/ui/image.h"
 #include "ui/screens/economy/bag_content_view.h"
 #include "ui/screens/economy/bag_slots_full_view_controller.h"
+#include "ui/screens/economy/double_loss_offer_view_controller.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 
@@ -128,11 +130,51 @@ void BuildBagSlotsFullView(engine::GameObject& root) {
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "BagSlotsFullEnter");
 }
 
+void BuildDoubleLossOfferView(engine::GameObject& root) {
+  shared::UiRect(root, kFullScreen);
+  auto* view = root.AddComponent<DoubleLossOfferView>();
+  engine::GameObject* panel = shared::UiChild(root, "DoubleLossPanel", {0.0f, 0.0f}, {900.0f, 1200.0f});
+  panel->AddComponent<ui::Image>();
+  view->_tourNumber = shared::UiLabel(*panel, "DoubleLossTourNumber", {0.0f, 500.0f}, kLabelSize);
+  view->_popupText = shared::UiLabel(*panel, "DoubleLossText", {0.0f, 380.0f}, {800.0f, 120.0f});
+  engine::GameObject* content = shared::UiChild(*panel, "DoubleLossContent", {0.0f, 0.0f}, {800.0f, 500.0f});
+  view->_coins = shared::UiLabel(*content, "DoubleLossCoins", {0.0f, 150.0f}, kLabelSize);
+  view->_oldPrice = shared::UiLabel(*content, "DoubleLossOldPrice", {-200.0f, 0.0f}, kLabelSize);
+  view->_percentage = shared::UiLabel(*content, "DoubleLossPercentage", {200.0f, 0.0f}, kLabelSize);
+  framework::widgets::AnimatedButton* buy = shared::UiButton(*panel, "DoubleLossBuy", {0.0f, -450.0f}, kButtonSize);
+  view->_newPrice = shared::UiLabel(buy->GetGameObject(), "DoubleLossNewPrice", {0.0f, 0.0f}, kLabelSize);
+  buy->AddListener([weak = engine::Weak<DoubleLossOfferView>(view)] {
+    if (DoubleLossOfferView* live = weak.Get()) live->ClickedBuy();
+  });
+  shared::UiButton(*panel, "DoubleLossClose", {380.0f, 530.0f}, {110.0f, 110.0f})
+      ->AddListener([weak = engine::Weak<DoubleLossOfferView>(view)] {
+        if (DoubleLossOfferView* live = weak.Get()) live->ClickedClose();
+      });
+  view->_enterEffect = shared::AddPopupEnterTransition(root, *panel, "DoubleLossEnter");
+  view->_contentEffect = shared::AddPopupEnterTransition(*content, *content, "DoubleLossContentEnter");
+}
+
+void BuildDoubleLossOfferButtonView(engine::GameObject& root) {
+  shared::UiRect(root, {300.0f, 300.0f});
+  auto* view = root.AddComponent<DoubleLossOfferButtonView>();
+  framework::widgets::AnimatedButton* button =
+      shared::UiButton(root, "DoubleLossButton", {0.0f, 0.0f}, {300.0f, 300.0f});
+  button->AddListener([weak = engine::Weak<DoubleLossOfferButtonView>(view)] {
+    if (DoubleLossOfferButtonView* live = weak.Get()) live->OnClicked();
+  });
+  view->_picture = shared::UiChild(button->GetGameObject(), "DoubleLossButtonPicture", {0.0f, 40.0f}, {200.0f, 200.0f})
+                       ->AddComponent<ui::Image>();
+  view->_coins = shared::UiLabel(button->GetGameObject(), "DoubleLossButtonCoins", {0.0f, -60.0f}, kLabelSize);
+  view->_gems = shared::UiLabel(button->GetGameObject(), "DoubleLossButtonGems", {0.0f, -120.0f}, kLabelSize);
+}
+
 }  // namespace
 
 void RegisterBagViewBuilders(engine::World& world) {
   world.RegisterTemplate(kBagContentViewBuilder, &BuildBagContentView);
   world.RegisterTemplate(kBagSlotsFullViewBuilder, &BuildBagSlotsFullView);
+  world.RegisterTemplate(kDoubleLossOfferViewBuilder, &BuildDoubleLossOfferView);
+  world.RegisterTemplate(kDoubleLossOfferButtonViewBuilder, &BuildDoubleLossOfferButtonView);
 }
 
 }  // namespace economy
