@@ -111,6 +111,9 @@ inline constexpr const char* kBagContentViewBuilder = "economy.BagContentView";
 // The full-slots warning: the buttons "BagSlotsFullYes" and "BagSlotsFullClose".
 inline constexpr const char* kBagSlotsFullViewTemplate = "BagSlotsFullView";
 inline constexpr const char* kBagSlotsFullViewBuilder = "economy.BagSlotsFullView";
+// A bag icon of a tour's bag rewards: the picture "BagMiniImage" (a tap on
+// the mini opens its tooltip under "BagMiniTooltips") and the count "BagMiniAmount".
+inline constexpr const char* kBagMiniViewBuilder = "economy.BagMiniView";
 // The double-loss offer: the texts "DoubleLossCoins", "DoubleLossOldPrice",
 // "DoubleLossNewPrice" (on the button "DoubleLossBuy"), "DoubleLossPercentage",
 // "DoubleLossTourNumber", "DoubleLossText" and the button "DoubleLossClose";

@@ -6,8 +6,10 @@
 
 #include "platform/ui/image.h"
 #include "ui/screens/economy/bag_content_view.h"
+#include "ui/screens/economy/bag_mini_view.h"
 #include "ui/screens/economy/bag_slots_full_view_controller.h"
 #include "ui/screens/economy/double_loss_offer_view_controller.h"
+#include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 
@@ -168,11 +170,24 @@ void BuildDoubleLossOfferButtonView(engine::GameObject& root) {
   view->_gems = shared::UiLabel(button->GetGameObject(), "DoubleLossButtonGems", {0.0f, -120.0f}, kLabelSize);
 }
 
+void BuildBagMiniView(engine::GameObject& root) {
+  shared::UiRect(root, {160.0f, 200.0f});
+  auto* mini = root.AddComponent<BagMiniView>();
+  mini->_image = shared::UiChild(root, "BagMiniImage", {0.0f, 20.0f}, {140.0f, 140.0f})->AddComponent<ui::Image>();
+  mini->_amount = shared::UiLabel(root, "BagMiniAmount", {0.0f, -80.0f}, {160.0f, 40.0f});
+  mini->_tooltipHolder = shared::UiChild(root, "BagMiniTooltips", {0.0f, 200.0f}, {0.0f, 0.0f});
+  mini->_tooltipTemplate = kTooltipBagContentViewBuilder;
+  shared::AddButton(root)->AddListener([weak = engine::Weak<BagMiniView>(mini)] {
+    if (BagMiniView* live = weak.Get()) live->OnClick();
+  });
+}
+
 }  // namespace
 
 void RegisterBagViewBuilders(engine::World& world) {
   world.RegisterTemplate(kBagContentViewBuilder, &BuildBagContentView);
   world.RegisterTemplate(kBagSlotsFullViewBuilder, &BuildBagSlotsFullView);
+  world.RegisterTemplate(kBagMiniViewBuilder, &BuildBagMiniView);
   world.RegisterTemplate(kDoubleLossOfferViewBuilder, &BuildDoubleLossOfferView);
   world.RegisterTemplate(kDoubleLossOfferButtonViewBuilder, &BuildDoubleLossOfferButtonView);
 }
