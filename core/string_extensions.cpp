@@ -1,8 +1,11 @@
 #include "core/string_extensions.h"
 
+#include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/stringoptions.h>
 #include <unicode/unistr.h>
+
+#include <memory>
 
 namespace core {
 
@@ -31,5 +34,16 @@ std::string ToTitleCase(std::string_view value, std::string_view culture) {
 std::string ToTitleCase(std::string_view value) { return TitleCase(value, icu::Locale::getDefault()); }
 
 std::string ToInvariantTitleCase(std::string_view value) { return TitleCase(value, icu::Locale::getRoot()); }
+
+int CompareCultureAware(std::string_view a, std::string_view b) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getDefault(), status));
+  if (U_FAILURE(status) || !collator) return a < b ? -1 : (b < a ? 1 : 0);
+  const UCollationResult result =
+      collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                            icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+  if (U_FAILURE(status)) return a < b ? -1 : (b < a ? 1 : 0);
+  return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
+}
 
 }  // namespace core

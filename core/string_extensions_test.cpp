@@ -51,5 +51,20 @@ TEST(TitleCase, BothCasingsFollowTheCulture) {
   }
 }
 
+TEST(CompareCultureAware, FollowsTheCurrentCulturesCollation) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale saved = icu::Locale::getDefault();
+  icu::Locale::setDefault(icu::Locale("en_US"), status);
+  // Case and accents weigh less than letters, unlike a byte comparison.
+  EXPECT_EQ(CompareCultureAware("apple", "Banana"), -1);
+  EXPECT_EQ(CompareCultureAware("école", "ecole2"), -1);
+  EXPECT_EQ(CompareCultureAware("coach-10", "coach-7"), -1);
+  EXPECT_EQ(CompareCultureAware("b", "a"), 1);
+  EXPECT_EQ(CompareCultureAware("same", "same"), 0);
+  icu::Locale::setDefault(icu::Locale("sv_SE"), status);
+  EXPECT_EQ(CompareCultureAware("ö", "z"), 1) << "Swedish sorts ö after z";
+  icu::Locale::setDefault(saved, status);
+}
+
 }  // namespace
 }  // namespace core

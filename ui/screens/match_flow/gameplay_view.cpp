@@ -164,15 +164,21 @@ void GameplayView::ResetPositionCalculatorAfterScoreChange() {
 void GameplayView::SetupScoreMarker(int32_t targetScore) {
   front_end::ScoreMarkerGroupView* row = _scoreMarkerGroupView.Get();
   if (!row) return;
+  row->SetMaxScore(targetScore);
   const services::LocalizationArguments arguments{services::LocalizationArgument(targetScore)};
-  row->Initialize(targetScore, _texts ? _texts->GetLocalizedString(kObjectiveKey, arguments)
-                                      : services::FormatLocalizedText(kObjectiveKey, arguments));
+  row->SetObjective(_texts ? _texts->GetLocalizedString(kObjectiveKey, arguments)
+                           : services::FormatLocalizedText(kObjectiveKey, arguments));
   row->GetGameObject().SetActive(true);
+  row->ResetScore();
+  row->AnimateIn(0.0f, nullptr);
 }
 
 void GameplayView::IncreaseScore(std::function<void()> onComplete) {
-  if (front_end::ScoreMarkerGroupView* row = _scoreMarkerGroupView.Get()) row->IncrementScore();
-  if (onComplete) onComplete();
+  if (front_end::ScoreMarkerGroupView* row = _scoreMarkerGroupView.Get()) {
+    row->IncreaseScore(std::move(onComplete));
+  } else if (onComplete) {
+    onComplete();
+  }
 }
 
 }  // namespace match_flow

@@ -94,7 +94,8 @@ class GameplayView final : public framework::MainCanvasView {
 
   // ---- Goal markers ----
   void SetupScoreMarker(int32_t targetScore);
-  // Lights the next marker; `onComplete` runs at once.
+  // Lights the next marker; `onComplete` runs at once, or, for the last marker, after its lighting and the row's
+  // out animation.
   void IncreaseScore(std::function<void()> onComplete);
 
   engine::Camera* UICamera() const { return Camera(); }

@@ -357,16 +357,23 @@ TEST_F(OverlayTest, AttributeRowsSlideInAfterTheDelayOverThreeSeconds) {
   EXPECT_FLOAT_EQ(row.LocalPosition().x, place);
 }
 
-TEST_F(OverlayTest, GoalMarkersLightOneByOne) {
+TEST_F(OverlayTest, GoalMarkersLightOneByOneAndTheLastCompletesAfterTheRowHasGone) {
   overlay->SetupScoreMarker(3);
   EXPECT_TRUE(Shown("scoreMarkerGroupView"));
   EXPECT_EQ(bench.TextOf("scoreMarkerObjective"), "tutorial_v2_basic_swipe_objective");
+  front_end::ScoreMarkerGroupView& row = *View()._scoreMarkerGroupView.Get();
+  ASSERT_EQ(row.MaxScore(), 3);
+  EXPECT_EQ(row._canvasGroup.Get()->Alpha(), 1.0f);
   int completions = 0;
   for (int i = 0; i < 3; ++i) overlay->IncreaseScore([&completions] { ++completions; });
-  const auto& markers = View()._scoreMarkerGroupView.Get()->Markers();
-  ASSERT_EQ(markers.size(), 3u);
-  for (const auto* marker : markers) EXPECT_TRUE(marker->IsOn());
+  EXPECT_EQ(completions, 2) << "the last waits for the lighting and the out animation";
+  bench.RunSeconds(1.0f);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(row.GetScoreMarkerViewAt(i)->_on.Get()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(completions, 2);
+  // 0.5 s colour part, 0.2 s pause, 2 pulse delays of 0.1 s, the 0.25 s fade.
+  bench.RunSeconds(1.15f + 0.05f);
   EXPECT_EQ(completions, 3);
+  EXPECT_EQ(row._canvasGroup.Get()->Alpha(), 0.0f);
 }
 
 // A child screen without a view that records its back key.

@@ -5,6 +5,7 @@
 
 #include "match/front_end/presentation/custom_gradient.h"
 #include "match/front_end/tutorial/score_marker_group_view.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "ui/screens/match_flow/gameplay_score_change_view.h"
@@ -21,6 +22,13 @@ namespace {
 constexpr engine::Vector2 kLabelSize{300.0f, 70.0f};
 constexpr engine::Vector2 kBarSize{400.0f, 30.0f};
 constexpr engine::Vector2 kButtonSize{150.0f, 150.0f};
+constexpr engine::Vector2 kMarkerSize{60.0f, 60.0f};
+// The goal row's colours.
+constexpr engine::Color kGoalGreen{0.3f, 0.85f, 0.35f, 1.0f};
+constexpr engine::Color kBallGold{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr engine::Color kBallAmber{0.95f, 0.6f, 0.15f, 1.0f};
+constexpr engine::Color kBandDark{0.05f, 0.08f, 0.15f, 0.8f};
+constexpr engine::Color kBandGreen{0.1f, 0.45f, 0.2f, 0.8f};
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                           engine::Vector2 size = kLabelSize) {
@@ -105,9 +113,16 @@ void BuildSide(engine::GameObject& root, GameplayScoresView::Side& side, const s
 }  // namespace
 
 void BuildScoreMarker(engine::GameObject& root) {
-  shared::UiRect(root, {60.0f, 60.0f});
-  auto* marker = root.AddComponent<front_end::ScoreMarkerItem>();
-  marker->SetMarkImage(ImageChild(root, "scoreMarkerImage", {0.0f, 0.0f}, {60.0f, 60.0f}));
+  shared::UiRect(root, kMarkerSize);
+  auto* marker = root.AddComponent<front_end::ScoreMarkerView>();
+  marker->_off = ImageChild(root, "scoreMarkerOff", {0.0f, 0.0f}, kMarkerSize);
+  engine::GameObject* on = Child(root, "scoreMarkerOn", {0.0f, 0.0f}, kMarkerSize);
+  marker->_on = on->AddComponent<ui::CanvasGroup>();
+  marker->_bigGlow = ImageChild(*on, "scoreMarkerBigGlow", {0.0f, 0.0f}, {120.0f, 120.0f});
+  marker->_smallGlow = ImageChild(*on, "scoreMarkerSmallGlow", {0.0f, 0.0f}, kMarkerSize);
+  marker->_ballGradient = GradientChild(*on, "scoreMarkerBall", {0.0f, 0.0f}, kMarkerSize);
+  marker->_ball = marker->_ballGradient.Get()->GetGameObject().GetComponent<ui::Image>();
+  on->SetActive(false);
 }
 
 void BuildGameplayView(engine::GameObject& root) {
@@ -115,9 +130,23 @@ void BuildGameplayView(engine::GameObject& root) {
   auto* view = root.AddComponent<GameplayView>();
   engine::GameObject* row = Child(root, "scoreMarkerGroupView", {0.0f, 800.0f}, {900.0f, 200.0f});
   auto* markers = row->AddComponent<front_end::ScoreMarkerGroupView>();
+  markers->_canvasGroup = row->AddComponent<ui::CanvasGroup>();
+  markers->_background = GradientChild(*row, "scoreMarkerBackground", {0.0f, 0.0f}, {900.0f, 200.0f});
+  markers->_arrow = GradientChild(*row, "scoreMarkerArrow", {0.0f, -100.0f}, {120.0f, 40.0f});
+  markers->_glow = ImageChild(*row, "scoreMarkerGlow", {0.0f, 0.0f}, {900.0f, 200.0f});
   engine::GameObject* markersRoot = Child(*row, "scoreMarkers", {0.0f, -40.0f}, {900.0f, 80.0f});
   markers->Setup(kScoreMarkerBuilder, markersRoot,
                  shared::UiLabel(*row, "scoreMarkerObjective", {0.0f, 60.0f}, {900.0f, 80.0f}));
+  // The row's look: a white objective and gold balls that turn green, over a dark band that warms up.
+  markers->_initialObjectiveColor = engine::Color::White();
+  markers->_targetObjectiveColor = kGoalGreen;
+  markers->_initialBallStartColor = kBallGold;
+  markers->_initialBallEndColor = kBallAmber;
+  markers->_targetBallColor = kGoalGreen;
+  markers->_backgroundStartColor = kBandDark;
+  markers->_backgroundTargetStartColor = kBandGreen;
+  markers->_backgroundTargetEndColor = kBandGreen;
+  markers->_glowStartColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
   view->_scoreMarkerGroupView = markers;
 }
 

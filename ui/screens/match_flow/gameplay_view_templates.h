@@ -16,7 +16,8 @@ inline constexpr const char* kStringAttributeRowBuilder = "match_flow.StringAttr
 inline constexpr const char* kScoreMarkerBuilder = "match_flow.ScoreMarker";
 inline constexpr const char* kGameplayScoreChangeViewBuilder = "match_flow.GameplayScoreChangeView";
 
-// The overlay view: the goal-marker row "scoreMarkerGroupView" (hidden) with its objective "scoreMarkerObjective".
+// The overlay view: the goal-marker row "scoreMarkerGroupView" (hidden) with its objective "scoreMarkerObjective",
+// its markers under "scoreMarkers", its gradients "scoreMarkerBackground" and "scoreMarkerArrow" and its glow.
 void BuildGameplayView(engine::GameObject& root);
 // The scores panel: both sides' texts, containers, bars and string panels, the buttons, banner and ping.
 void BuildGameplayScoresView(engine::GameObject& root);
@@ -26,7 +27,8 @@ void BuildGameplayScoresView(engine::GameObject& root);
 void BuildGameplayScoreChangeView(engine::GameObject& root);
 // A string attribute row: its icon "attributeIcon" and name "attributeName".
 void BuildStringAttributeRow(engine::GameObject& root);
-// One goal marker: its image "scoreMarkerImage".
+// One animated goal marker: the unlit "scoreMarkerOff" and the lit group "scoreMarkerOn" (hidden) holding the
+// glows "scoreMarkerBigGlow", "scoreMarkerSmallGlow" and the ball "scoreMarkerBall" with its gradient.
 void BuildScoreMarker(engine::GameObject& root);
 
 void RegisterGameplayViewBuilders(engine::World& world);

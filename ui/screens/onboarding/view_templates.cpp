@@ -1,5 +1,6 @@
 #include "ui/screens/onboarding/view_templates.h"
 
+#include <any>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -23,8 +24,11 @@
 #include "ui/screens/onboarding/swipe_animation.h"
 #include "ui/screens/onboarding/swipe_helper_view.h"
 #include "ui/screens/onboarding/transition_overlay_view.h"
+#include "ui/screens/onboarding/tutorial_dialog_view.h"
+#include "ui/screens/onboarding/tutorial_feedback_view_controller.h"
 #include "ui/screens/onboarding/tutorial_hand_overlay_view.h"
 #include "ui/screens/onboarding/tutorial_hand_with_popup_view.h"
+#include "ui/screens/onboarding/tutorial_match_view_controllers.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace onboarding {
@@ -137,6 +141,94 @@ void RegisterViewBuilders(engine::World& world) {
     FullScreen(root);
     root.AddComponent<IntroStoryView>();
   });
+  world.RegisterTemplate(kTutorialDialogViewBuilder, &BuildTutorialDialogView);
+  world.RegisterTemplate(kTutorialFeedbackViewBuilder, &BuildTutorialFeedbackView);
+  world.RegisterTemplate(kTutorialGoalViewBuilder, &BuildTutorialGoalView);
+  world.RegisterTemplate(kTutorialCoachMatchViewBuilder, &BuildTutorialCoachMatchView);
+  world.RegisterTemplate(kTutorialEndMatchViewBuilder, &BuildTutorialEndMatchView);
+}
+
+void BuildTutorialDialogView(engine::GameObject& root) {
+  FullScreen(root);
+  auto* view = root.AddComponent<TutorialDialogView>();
+  engine::GameObject* background = shared::UiChild(root, "TutorialDialogBackground", {0.0f, 0.0f}, kScreenSize);
+  view->bgImage = background->AddComponent<ui::Image>();
+  view->bgImage.Get()->SetColor(kDialogBackdrop);
+  view->bgButton = background->AddComponent<ui::Button>();
+  view->bgButton.Get()->AddListener([view] { view->OnDismiss(); });
+
+  // The card's animator sits with the view, so the closing clip's end event reaches ChangeText.
+  auto* card = root.AddComponent<ui::Animator>();
+  card->AddState("Base Layer.Idle", ui::AnimationClip{"Idle", 1.0f, true, {}});
+  ui::AnimationEvent changeText;
+  changeText.time = kDialogCloseSeconds;
+  changeText.function = kDialogChangeTextEvent;
+  card->AddState("Base Layer.Close", ui::AnimationClip{"Close", kDialogCloseSeconds, false, {changeText}});
+  card->AddState("Base Layer.Open", ui::AnimationClip{"Open", kDialogOpenSeconds, false, {}});
+  card->AddTransition("Base Layer.Idle", "Base Layer.Close", TutorialDialogView::kCloseTrigger);
+  card->AddTransition("Base Layer.Idle", "Base Layer.Open", TutorialDialogView::kOpenTrigger);
+  card->AddTransition("Base Layer.Close", "Base Layer.Open", TutorialDialogView::kOpenTrigger);
+  card->AddTransition("Base Layer.Open", "Base Layer.Idle");
+  view->_animator = card;
+  view->SetMessageHandler(kDialogChangeTextEvent, [view](const std::any&) { view->ChangeText(); });
+
+  engine::GameObject* panel = shared::UiChild(root, "TutorialDialogCard", {0.0f, 200.0f}, {900.0f, 500.0f});
+  panel->AddComponent<ui::Image>()->SetRaycastTarget(false);
+  view->_dialogTitle = shared::UiLabel(*panel, "TutorialDialogTitle", {0.0f, 0.0f}, {820.0f, 420.0f});
+  engine::GameObject* coach = shared::UiChild(root, "TutorialDialogCoach", {-300.0f, -300.0f}, {500.0f, 700.0f});
+  coach->AddComponent<ui::Image>()->SetRaycastTarget(false);
+  view->_callAttentionAnimator = coach->AddComponent<ui::Animator>();
+  view->characterSpriteObject = coach;
+  view->clickToExitText =
+      &shared::UiLabel(root, "TutorialDialogTapToClose", {0.0f, -900.0f}, {800.0f, 80.0f})->GetGameObject();
+
+  engine::GameObject* effects = shared::UiChild(root, "TutorialDialogEffects", {0.0f, 0.0f}, {0.0f, 0.0f});
+  view->_enterTransition =
+      Player(*effects, *panel, Scale(kDialogEnterStartScale, 1.0f), "TutorialDialogEnter", kDialogTransitionSeconds);
+  view->_leaveTransition = Player(*effects, *panel, Scale(1.0f, 0.0f), "TutorialDialogLeave", kDialogTransitionSeconds);
+}
+
+void BuildTutorialFeedbackView(engine::GameObject& root) {
+  FullScreen(root);
+  auto* view = root.AddComponent<TutorialFeedbackView>();
+  auto* animator = root.AddComponent<ui::Animator>();
+  animator->AddState("Base Layer.Hidden", ui::AnimationClip{"Hidden", 1.0f, true, {}});
+  animator->AddState("Base Layer.Open", ui::AnimationClip{"Open", kDialogOpenSeconds, false, {}});
+  animator->AddState("Base Layer.Close", ui::AnimationClip{"Close", kDialogCloseSeconds, false, {}});
+  animator->AddTransition("Base Layer.Hidden", "Base Layer.Open", "Open");
+  animator->AddTransition("Base Layer.Open", "Base Layer.Close", "Close");
+  view->_animator = animator;
+  view->_text = shared::UiLabel(root, "TutorialFeedbackText", {0.0f, 400.0f}, {900.0f, 200.0f});
+}
+
+void BuildTutorialGoalView(engine::GameObject& root) {
+  FullScreen(root);
+  auto* view = root.AddComponent<TutorialGoalView>();
+  engine::GameObject* card = shared::UiChild(root, "TutorialGoalCard", {0.0f, 0.0f}, {900.0f, 600.0f});
+  TapArea(*card)->AddListener([view] { view->OnDismiss(); });
+  view->_goal = shared::UiLabel(*card, "TutorialGoalText", {0.0f, 0.0f}, {820.0f, 500.0f});
+  view->_anim = Player(root, *card, Scale(kDialogEnterStartScale, 1.0f), "TutorialGoalEnter", kDialogTransitionSeconds);
+}
+
+void BuildTutorialCoachMatchView(engine::GameObject& root) {
+  FullScreen(root);
+  auto* view = root.AddComponent<TutorialCoachMatchView>();
+  view->_playerScore = shared::UiLabel(root, "TutorialCoachMatchScore", {0.0f, 1000.0f}, {300.0f, 120.0f});
+}
+
+void BuildTutorialEndMatchView(engine::GameObject& root) {
+  FullScreen(root);
+  auto* view = root.AddComponent<TutorialEndMatchView>();
+  engine::GameObject* panel = shared::UiChild(root, "TutorialEndMatchPanel", {0.0f, 200.0f}, {900.0f, 1000.0f});
+  panel->AddComponent<ui::Image>()->SetRaycastTarget(false);
+  engine::GameObject* button = shared::UiChild(root, "TutorialEndMatchContinue", {0.0f, -700.0f}, kConfirmSize);
+  TapArea(*button)->AddListener([view] { view->ButtonContinueClick(); });
+  shared::UiLabel(*button, "TutorialEndMatchContinueLabel", {0.0f, 0.0f}, kConfirmSize);
+  engine::GameObject* effects = shared::UiChild(root, "TutorialEndMatchEffects", {0.0f, 0.0f}, {0.0f, 0.0f});
+  view->_animPlayer =
+      Player(*effects, *panel, Scale(kDialogEnterStartScale, 1.0f), "TutorialEndMatchEntrance", kEndMatchEffectSeconds);
+  view->_animButton = Player(*effects, *button, Scale(0.0f, 1.0f), "TutorialEndMatchButton", kEndMatchEffectSeconds);
+  view->_animDismiss = Player(*effects, root, Scale(1.0f, 0.0f), "TutorialEndMatchDismiss", kEndMatchEffectSeconds);
 }
 
 void BuildCoachOverlayView(engine::GameObject& root, bool intro) {

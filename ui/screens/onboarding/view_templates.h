@@ -5,6 +5,7 @@
 // bundle names them. Every part is an object named after its role, so the
 // screens' tests work them as a player would. Frame-loop only.
 
+#include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 
@@ -32,6 +33,23 @@ inline constexpr const char* kTutorialHandPopupViewBuilder = "onboarding.Tutoria
 inline constexpr const char* kSwipeHelperViewBuilder = "onboarding.SwipeHelperView";
 inline constexpr const char* kTransitionOverlayViewBuilder = "onboarding.TransitionOverlayView";
 inline constexpr const char* kIntroStoryViewBuilder = "onboarding.IntroStoryView";
+
+// The tutorial dialogs and the tutorial match's screens.
+inline constexpr const char* kTutorialDialogViewBuilder = "onboarding.TutorialDialogView";
+inline constexpr const char* kTutorialFeedbackViewBuilder = "onboarding.TutorialFeedbackView";
+inline constexpr const char* kTutorialGoalViewBuilder = "onboarding.TutorialGoalView";
+inline constexpr const char* kTutorialCoachMatchViewBuilder = "onboarding.TutorialCoachMatchView";
+inline constexpr const char* kTutorialEndMatchViewBuilder = "onboarding.TutorialEndMatchView";
+// Why these: the card's pop and its swap of texts read as quick, the coach's tip still gets noticed.
+inline constexpr float kDialogTransitionSeconds = 0.3f;
+inline constexpr float kDialogEnterStartScale = 0.8f;
+inline constexpr float kDialogCloseSeconds = 0.25f;
+inline constexpr float kDialogOpenSeconds = 0.25f;
+inline constexpr float kEndMatchEffectSeconds = 0.4f;
+// The closing clip's end event, bound to TutorialDialogView::ChangeText.
+inline constexpr const char* kDialogChangeTextEvent = "ChangeText";
+// The dialog's dimmed backdrop.
+inline constexpr engine::Color kDialogBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 
 // The speech bubble's box and the hand overlay's dialog, in canvas units.
 inline constexpr float kCoachDialogWidth = 620.0f;
@@ -66,6 +84,22 @@ void BuildCoachDialogView(engine::GameObject& root);
 // and "HandPressed" (hidden), and the hidden dialog "HandOverlayDialog"
 // holding "HandOverlayDialogTip" and "HandOverlayDialogMessage".
 void BuildTutorialHandOverlayView(engine::GameObject& root);
+
+// The tutorial dialog (a TutorialDialogView with its own canvas): the full-screen
+// "TutorialDialogBackground" (its image and the button bound to OnDismiss), the card
+// "TutorialDialogCard" with "TutorialDialogTitle" (the view's animator, whose closing clip
+// ends by calling ChangeText), the coach "TutorialDialogCoach" with the call-attention
+// animator, the hint "TutorialDialogTapToClose", and the enter and leave effects.
+void BuildTutorialDialogView(engine::GameObject& root);
+// The feedback card: "TutorialFeedbackText" and its Open/Close animator.
+void BuildTutorialFeedbackView(engine::GameObject& root);
+// The goal card "TutorialGoalCard" (a tap: OnDismiss) with "TutorialGoalText" and its effect.
+void BuildTutorialGoalView(engine::GameObject& root);
+// The coach match's score "TutorialCoachMatchScore".
+void BuildTutorialCoachMatchView(engine::GameObject& root);
+// The end screen: "TutorialEndMatchPanel", the button "TutorialEndMatchContinue" (a tap:
+// ButtonContinueClick), and the entrance, button and exit effects.
+void BuildTutorialEndMatchView(engine::GameObject& root);
 
 // The starter-character template: a CharacterSelectTutorialView on `root`
 // (with its own canvas) over the full-screen tap area "CharacterSelectNeutral"

@@ -5,13 +5,14 @@
 // - ShopSectionCell<TInfo> is a cell holding a copy of its record, its entry
 //   effect and its click action, which a tap (Clicked, bound to the cell's
 //   button in its template) calls with the stored record.
-// - ShopSectionView<TCell, TInfo> owns the cells: Setup destroys every cell
-//   it holds, then builds one per record from the cell template in order,
-//   keeping them in a list and in a map by cellId (a later record with the
-//   same id takes over the map entry only); SetParent moves them, in order,
-//   under the grid; TransitionEnter plays the title's entry, then every
-//   cell's after one delay, the given completion carried by the last cell
-//   only, so it never runs for an empty section.
+// - ShopCellsView<TCell> owns a section's cells in display order: SetParent
+//   moves them, in order, under the grid; TransitionEnter plays the title's
+//   entry, then every cell's after one delay, the given completion carried
+//   by the last cell only, so it never runs for an empty section.
+// - ShopSectionView<TCell, TInfo> builds them: Setup destroys every cell it
+//   holds, then builds one per record from the cell template in order,
+//   keeping them in the list and in a map by cellId (a later record with the
+//   same id takes over the map entry only).
 // - ShopSectionViewController<TView, TInfo> builds the cells from its
 //   records (SetupCells), hands a tapped record to CellUsed, holds the
 //   section title and the entry delay, and plays the entry on Present.
@@ -36,6 +37,20 @@
 
 namespace shop {
 
+// Plays a cell's entry effect forward (or backward) after `delay`; the
+// completion at once when the cell has no effect.
+inline void PlayCellTransition(const engine::Weak<framework::effects::FxActionPlayer>& transition, bool reverse,
+                               double delay, std::function<void()> completion) {
+  framework::effects::FxActionPlayer* effect = transition.Get();
+  if (!effect) {
+    if (completion) completion();
+  } else if (reverse) {
+    effect->PlayReverse(delay, std::move(completion));
+  } else {
+    effect->Play(delay, std::move(completion));
+  }
+}
+
 template <typename TInfo>
 class ShopSectionCell : public engine::Component {
  public:
@@ -54,8 +69,12 @@ class ShopSectionCell : public engine::Component {
   }
   // The entry effect forward (Exit: backward) after `delay`; the completion
   // at once without an effect.
-  void TransitionEnter(double delay, Action completion) { Play(false, delay, std::move(completion)); }
-  void TransitionExit(double delay, Action completion) { Play(true, delay, std::move(completion)); }
+  void TransitionEnter(double delay, Action completion) {
+    PlayCellTransition(_transitionEnter, false, delay, std::move(completion));
+  }
+  void TransitionExit(double delay, Action completion) {
+    PlayCellTransition(_transitionEnter, true, delay, std::move(completion));
+  }
 
   const TInfo& CellInfo() const { return _cellInfo; }
 
@@ -63,49 +82,25 @@ class ShopSectionCell : public engine::Component {
   TInfo _cellInfo{};
 
  private:
-  void Play(bool reverse, double delay, Action completion) {
-    framework::effects::FxActionPlayer* effect = _transitionEnter.Get();
-    if (!effect) {
-      if (completion) completion();
-    } else if (reverse) {
-      effect->PlayReverse(delay, std::move(completion));
-    } else {
-      effect->Play(delay, std::move(completion));
-    }
-  }
-
   CellAction _openCallback;
 };
 
-template <typename TCell, typename TInfo>
-class ShopSectionView : public framework::RegularView {
+// The live cells of a section in display order, its grid and its title.
+template <typename TCell>
+class ShopCellsView : public framework::RegularView {
  public:
   using Action = std::function<void()>;
 
   // ---- Template fields ----
-  // The builder of one cell.
-  std::string _cellTemplate;
   // Lays the cells out in child order.
   engine::Weak<engine::GameObject> _gridLayout;
 
-  // Clear, then one cell per record in order, each set up with its record.
-  void Setup(const std::vector<TInfo>& infos) {
-    Clear();
-    for (const TInfo& info : infos) {
-      TCell* cell = GetWorld().template Instantiate<TCell>(_cellTemplate, &GetGameObject());
-      if (!cell) continue;
-      _instancesList.emplace_back(cell);
-      _cells[info.cellId] = cell;
-      cell->SetupCell(info);
-    }
-  }
-  // Destroys every cell and empties the list and the map.
+  // Destroys every cell and empties the list.
   void Clear() {
     for (const engine::Weak<TCell>& weak : _instancesList) {
       if (TCell* cell = weak.Get()) GetWorld().Destroy(&cell->GetGameObject());
     }
     _instancesList.clear();
-    _cells.clear();
   }
   // The live cells in display order.
   std::vector<TCell*> GetCellList() const {
@@ -114,11 +109,6 @@ class ShopSectionView : public framework::RegularView {
       if (TCell* cell = weak.Get()) cells.push_back(cell);
     }
     return cells;
-  }
-  // The cell of the record with that id, or null.
-  TCell* GetCellWithId(const std::string& cellId) const {
-    const auto found = _cells.find(cellId);
-    return found == _cells.end() ? nullptr : found->second.Get();
   }
   // Moves the cells, in order, under the grid, keeping their local placement.
   void SetParent() {
@@ -139,9 +129,47 @@ class ShopSectionView : public framework::RegularView {
   }
 
  protected:
+  // A new cell of `cellTemplate` appended to the list; null when the template builds none.
+  TCell* AddCell(const std::string& cellTemplate) {
+    TCell* cell = GetWorld().template Instantiate<TCell>(cellTemplate, &GetGameObject());
+    if (cell) _instancesList.emplace_back(cell);
+    return cell;
+  }
+
   std::vector<engine::Weak<TCell>> _instancesList;
-  std::map<std::string, engine::Weak<TCell>> _cells;
   engine::Weak<ShopSectionTitle> _sectionTitle;
+};
+
+template <typename TCell, typename TInfo>
+class ShopSectionView : public ShopCellsView<TCell> {
+ public:
+  // ---- Template fields ----
+  // The builder of one cell.
+  std::string _cellTemplate;
+
+  // Clear, then one cell per record in order, each set up with its record.
+  void Setup(const std::vector<TInfo>& infos) {
+    Clear();
+    for (const TInfo& info : infos) {
+      TCell* cell = this->AddCell(_cellTemplate);
+      if (!cell) continue;
+      _cells[info.cellId] = cell;
+      cell->SetupCell(info);
+    }
+  }
+  // Destroys every cell and empties the list and the map.
+  void Clear() {
+    ShopCellsView<TCell>::Clear();
+    _cells.clear();
+  }
+  // The cell of the record with that id, or null.
+  TCell* GetCellWithId(const std::string& cellId) const {
+    const auto found = _cells.find(cellId);
+    return found == _cells.end() ? nullptr : found->second.Get();
+  }
+
+ protected:
+  std::map<std::string, engine::Weak<TCell>> _cells;
 };
 
 template <typename TView, typename TInfo>

@@ -4,13 +4,16 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/framework/widgets/flex_vertical_layout_group.h"
+#include "ui/screens/economy/item_card_view.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/shop/buy_button_view.h"
 #include "ui/screens/shop/locked_shop_view_controller.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
 #include "ui/screens/shop/shop_gems_view_controller.h"
+#include "ui/screens/shop/shop_item_cards_view_controller.h"
 #include "ui/screens/shop/shop_offers_view.h"
 #include "ui/screens/shop/shop_view.h"
 
@@ -97,6 +100,80 @@ void BuildShopBagsView(engine::GameObject& root) {
   view->_gridLayout = grid;
 }
 
+// The parts both deal cells share, named after the cell: the tap target over
+// the whole cell, the buy button's two looks, the veil and the loading panel.
+engine::GameObject* BuildDealCell(engine::GameObject& root, ShopDealCardsViewCell& cell, const std::string& name) {
+  constexpr engine::Vector2 kCellSize{300.0f, 460.0f};
+  shared::UiRect(root, kCellSize);
+  engine::GameObject* panel = shared::UiChild(root, name, {0.0f, 0.0f}, kCellSize);
+  panel->AddComponent<ui::Image>();
+  cell._enabledButton = shared::UiChild(*panel, name + "Buy", {0.0f, -190.0f}, {260.0f, 70.0f});
+  cell._disabledButton = shared::UiChild(*panel, name + "SoldOut", {0.0f, -190.0f}, {260.0f, 70.0f});
+  cell._disabledButton->SetActive(false);
+  cell._disabledOverlay = shared::UiChild(*panel, name + "Veil", {0.0f, 0.0f}, kCellSize);
+  cell._disabledOverlay->SetActive(false);
+  engine::GameObject* loading = shared::UiChild(root, name + "Loading", {0.0f, 0.0f}, kCellSize);
+  auto* modal = loading->AddComponent<framework::widgets::PurchaseLoadingModal>();
+  engine::GameObject* loadingPanel = shared::UiChild(*loading, name + "LoadingPanel", {0.0f, 0.0f}, kCellSize);
+  modal->_loadingPanel = loadingPanel;
+  modal->_ball = shared::UiChild(*loadingPanel, name + "LoadingBall", {0.0f, 0.0f}, {80.0f, 80.0f});
+  loadingPanel->SetActive(false);
+  cell._loadingOverlay = modal;
+  ui::Button* button = shared::AddButton(*panel);
+  button->AddListener([weak = engine::Weak<ShopDealCardsViewCell>(&cell)] {
+    if (auto* live = weak.Get()) live->Clicked();
+  });
+  cell._cellButton = button;
+  cell._transition = shared::AddPopupEnterTransition(root, *panel, name + "Enter");
+  return panel;
+}
+
+void BuildShopItemCardsViewCell(engine::GameObject& root) {
+  auto* cell = root.AddComponent<ShopItemCardsViewCell>();
+  engine::GameObject* panel = BuildDealCell(root, *cell, "DealCard");
+  engine::GameObject* holder = shared::UiChild(*panel, "DealCardItem", {0.0f, 30.0f}, {300.0f, 420.0f});
+  cell->_itemCardView = root.GetWorld().Instantiate<economy::ItemCardView>(economy::kItemCardViewBuilder, holder);
+  cell->_textPrice = shared::UiLabel(*cell->_enabledButton.Get(), "DealCardPrice", {20.0f, 0.0f}, {200.0f, 60.0f});
+  cell->_lockedCard = shared::UiChild(*panel, "DealCardLocked", {0.0f, 30.0f}, {300.0f, 420.0f});
+  cell->_lockedCard->SetActive(false);
+  cell->_lockedButton = shared::UiChild(*panel, "DealCardLockedButton", {0.0f, -190.0f}, {260.0f, 70.0f});
+  cell->_lockedButton->SetActive(false);
+  cell->_minTourLabel = shared::UiLabel(*cell->_lockedButton.Get(), "DealCardMinTour", {0.0f, 0.0f}, {240.0f, 60.0f});
+}
+
+void BuildShopGiftCardsViewCell(engine::GameObject& root) {
+  auto* cell = root.AddComponent<ShopGiftCardsViewCell>();
+  engine::GameObject* panel = BuildDealCell(root, *cell, "DealGift");
+  cell->_itemBackground = shared::UiChild(*panel, "DealGiftItemBackground", {0.0f, 30.0f}, {280.0f, 380.0f});
+  cell->_nonItemBackground = shared::UiChild(*panel, "DealGiftPlainBackground", {0.0f, 30.0f}, {280.0f, 380.0f});
+  auto* picture =
+      shared::UiChild(*panel, "DealGiftPicture", {0.0f, 60.0f}, {220.0f, 220.0f})->AddComponent<ui::Image>();
+  picture->SetRaycastTarget(false);
+  cell->_giftSprite = picture;
+  cell->_loaderView = shared::UiChild(*panel, "DealGiftLoader", {0.0f, 60.0f}, {100.0f, 100.0f})
+                          ->AddComponent<framework::widgets::CircularLoaderView>();
+  cell->_giftTextTitle = shared::UiLabel(*panel, "DealGiftTitle", {0.0f, -80.0f}, {280.0f, 50.0f});
+  cell->_giftDescription = shared::UiLabel(*panel, "DealGiftDescription", {0.0f, -130.0f}, {280.0f, 40.0f});
+  cell->_giftQuantity = shared::UiLabel(*panel, "DealGiftQuantity", {100.0f, 170.0f}, {100.0f, 50.0f});
+  cell->_giftCurrencyTitle = shared::UiLabel(*panel, "DealGiftCurrency", {30.0f, 40.0f}, {200.0f, 60.0f});
+  cell->_hardCurrencyIcon = shared::UiChild(*panel, "DealGiftGemsIcon", {-90.0f, 40.0f}, {60.0f, 60.0f});
+  cell->_hardCurrencySprite = shared::UiChild(*panel, "DealGiftGemsPicture", {0.0f, 130.0f}, {160.0f, 120.0f});
+  cell->_softCurrencyIcon = shared::UiChild(*panel, "DealGiftCoinsIcon", {-90.0f, 40.0f}, {60.0f, 60.0f});
+  cell->_softCurrencySprite = shared::UiChild(*panel, "DealGiftCoinsPicture", {0.0f, 130.0f}, {160.0f, 120.0f});
+  cell->_giftTag = shared::UiChild(*panel, "DealGiftTag", {0.0f, 210.0f}, {260.0f, 40.0f});
+}
+
+void BuildShopCardsView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 1000.0f});
+  auto* view = root.AddComponent<ShopItemCardsView>();
+  view->_cardCellTemplate = kShopItemCardsViewCellBuilder;
+  view->_giftCellTemplate = kShopGiftCardsViewCellBuilder;
+  engine::GameObject* grid = shared::UiChild(root, "ShopCardsGrid", {0.0f, 0.0f}, {1125.0f, 1000.0f});
+  auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
+  layout->SetCellSize({300.0f, 460.0f});
+  view->_gridLayout = grid;
+}
+
 void BuildShopOffersRow(engine::GameObject& root) {
   shared::UiRect(root, {1125.0f, 600.0f});
   auto* layout = root.AddComponent<ui::HorizontalLayoutGroup>();
@@ -141,6 +218,9 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kShopGemsViewBuilder, &BuildShopGemsView);
   world.RegisterTemplate(kShopBagsViewBuilder, &BuildShopBagsView);
   world.RegisterTemplate(kShopBagsViewCellBuilder, &BuildShopBagsViewCell);
+  world.RegisterTemplate(kShopCardsViewBuilder, &BuildShopCardsView);
+  world.RegisterTemplate(kShopItemCardsViewCellBuilder, &BuildShopItemCardsViewCell);
+  world.RegisterTemplate(kShopGiftCardsViewCellBuilder, &BuildShopGiftCardsViewCell);
   world.RegisterTemplate(kShopOffersViewBuilder, &BuildShopOffersView);
   world.RegisterTemplate(kShopOffersRowBuilder, &BuildShopOffersRow);
   world.RegisterTemplate(kBuyButtonViewBuilder, &BuildBuyButtonView);

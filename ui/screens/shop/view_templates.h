@@ -35,6 +35,19 @@ inline constexpr const char* kShopGemsViewBuilder = "shop.ShopGemsView";
 inline constexpr const char* kShopBagsViewTemplate = "ShopBagsView";
 inline constexpr const char* kShopBagsViewBuilder = "shop.ShopBagsView";
 inline constexpr const char* kShopBagsViewCellBuilder = "shop.ShopBagsViewCell";
+// The daily deals section: its cells in the grid "ShopCardsGrid", built by
+// kShopItemCardsViewCellBuilder (a card: "DealCard" with its item card
+// "DealCardItem", price "DealCardPrice", locked look "DealCardLocked",
+// "DealCardLockedButton" and its label "DealCardMinTour") and
+// kShopGiftCardsViewCellBuilder (a gift: "DealGift" with "DealGiftPicture",
+// "DealGiftTitle", "DealGiftDescription", "DealGiftQuantity", the currency
+// amount "DealGiftCurrency" with its marks, the backgrounds and the ribbon
+// "DealGiftTag"). Both carry "<Cell>Buy", "<Cell>SoldOut", "<Cell>Veil" and
+// the loading panel "<Cell>LoadingPanel".
+inline constexpr const char* kShopCardsViewTemplate = "ShopCardsView";
+inline constexpr const char* kShopCardsViewBuilder = "shop.ShopCardsView";
+inline constexpr const char* kShopItemCardsViewCellBuilder = "shop.ShopItemCardsViewCell";
+inline constexpr const char* kShopGiftCardsViewCellBuilder = "shop.ShopGiftCardsViewCell";
 // An offers section: its rows in "ShopOffersRows", the footnote "ShopOffersFootnote".
 inline constexpr const char* kShopOffersViewTemplate = "ShopOffersView";
 inline constexpr const char* kShopOffersViewBuilder = "shop.ShopOffersView";
