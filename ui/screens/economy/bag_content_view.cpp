@@ -198,19 +198,14 @@ engine::GameObject* BagContentView::GetCloseButton() const {
 }
 
 void BagContentView::TransitionEnter(double delay, Action completion) {
-  if (auto* effect = _transitionEnter.Get()) {
-    effect->Play(delay, std::move(completion));
-  } else {
-    Call(completion);
-  }
+  PlayTransition(_transitionEnter.Get(), false, delay, std::move(completion));
 }
 
 void BagContentView::TransitionExit(double delay, Action completion) {
-  if (auto* effect = _transitionEnter.Get()) {
-    effect->PlayReverse(delay, std::move(completion));
-  } else {
-    Call(completion);
-  }
+  framework::effects::FxActionPlayer* effect = _transitionEnter.Get();
+  // A second close while the reverse plays adds no second completion.
+  if (effect && effect->IsPlaying() && effect->InReverse()) return;
+  PlayTransition(effect, true, delay, std::move(completion));
 }
 
 void BagContentView::OpenNowClicked() { Call(_forceOpenCallback); }

@@ -144,6 +144,7 @@ class BagContentView : public framework::MainCanvasView {
   engine::GameObject* GetCloseButton() const;
 
   void TransitionEnter(double delay, Action completion);
+  // The entry effect in reverse; nothing while it already plays in reverse.
   void TransitionExit(double delay, Action completion);
 
   // The template's buttons.

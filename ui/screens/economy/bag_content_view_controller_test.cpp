@@ -301,6 +301,8 @@ TEST_F(BagContentTest, TheCloseButtonAndTheBackKeyCloseAfterTheReversedEnter) {
     } else {
       ASSERT_TRUE(bench.Tap("BagContentClose"));
     }
+    // A second close while the reverse plays adds nothing.
+    popup->Back();
     EXPECT_TRUE(log.empty());
     bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);
     EXPECT_THAT(log, ElementsAre("Close")) << backKey;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/screens/economy/card_parts.h"
+
 namespace economy {
 
 namespace {
@@ -14,16 +16,6 @@ void RunAll(const std::vector<std::function<void()>>& actions) {
   }
 }
 
-void Play(framework::effects::FxActionPlayer* effect, bool reverse, double delay, std::function<void()> completion) {
-  if (!effect) {
-    if (completion) completion();
-  } else if (reverse) {
-    effect->PlayReverse(delay, std::move(completion));
-  } else {
-    effect->Play(delay, std::move(completion));
-  }
-}
-
 }  // namespace
 
 void BagSlotsFullView::OnYesClicked() { RunAll(OnConfirm); }
@@ -31,11 +23,11 @@ void BagSlotsFullView::OnYesClicked() { RunAll(OnConfirm); }
 void BagSlotsFullView::OnCloseClicked() { RunAll(OnCancel); }
 
 void BagSlotsFullView::TransitionEnter(double delay, Action completion) {
-  Play(_transitionEnter.Get(), false, delay, std::move(completion));
+  PlayTransition(_transitionEnter.Get(), false, delay, std::move(completion));
 }
 
 void BagSlotsFullView::TransitionExit(double delay, Action completion) {
-  Play(_transitionEnter.Get(), true, delay, std::move(completion));
+  PlayTransition(_transitionEnter.Get(), true, delay, std::move(completion));
 }
 
 void BagSlotsFullViewController::Setup(Action confirm, Action close) {

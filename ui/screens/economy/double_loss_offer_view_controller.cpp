@@ -14,16 +14,6 @@ void Call(const std::function<void()>& action) {
   if (action) action();
 }
 
-void Play(framework::effects::FxActionPlayer* effect, bool reverse, double delay, std::function<void()> completion) {
-  if (!effect) {
-    Call(completion);
-  } else if (reverse) {
-    effect->PlayReverse(delay, std::move(completion));
-  } else {
-    effect->Play(delay, std::move(completion));
-  }
-}
-
 // Rounds the quotient down, also below zero.
 int64_t FloorDivide(int64_t numerator, int64_t denominator) {
   const int64_t quotient = numerator / denominator;
@@ -55,12 +45,12 @@ void DoubleLossOfferView::Setup(const std::string& coins, const std::string& old
 }
 
 void DoubleLossOfferView::TransitionEnter(double delay, Action completion) {
-  Play(_enterEffect.Get(), false, delay, std::move(completion));
+  PlayTransition(_enterEffect.Get(), false, delay, std::move(completion));
   if (auto* content = _contentEffect.Get()) content->Play(delay, nullptr);
 }
 
 void DoubleLossOfferView::TransitionExit(double delay, Action completion) {
-  Play(_enterEffect.Get(), true, delay, std::move(completion));
+  PlayTransition(_enterEffect.Get(), true, delay, std::move(completion));
 }
 
 void DoubleLossOfferView::ClickedBuy() { Call(_buyAction); }
