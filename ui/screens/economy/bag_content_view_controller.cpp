@@ -163,8 +163,10 @@ void BagContentViewController::ClickedStartOpening() {
   // The callbacks may drop the popup.
   const auto keep = shared_from_this();
   Call(_startOpenCallback);
-  if (const metagame::MatchBag* bag = SlotBag()) _services.analytics.StartOpeningBag(bag->Type(), bag->TourId());
-  _services.bagsClient->UnlockBag(_index, nullptr);
+  if (const metagame::MatchBag* bag = SlotBag()) {
+    _services.analytics.StartOpeningBag(bag->Type(), bag->TourId());
+    _services.bagsClient->UnlockBag(_index, nullptr);
+  }
   Call(_closeCallback);
 }
 
@@ -184,7 +186,9 @@ void BagContentViewController::ClickedSpeedUp() {
       [this, alive, type, tour, secondsRemaining, index = _index, &analytics = _services.analytics,
        &cache = _services.bagCache](int32_t minutes, int32_t chestRemaining, int32_t dailyRemaining) {
         analytics.BagSpeedUp(type, tour, secondsRemaining, minutes, chestRemaining, dailyRemaining);
-        // Written even when the popup has gone: the video was watched.
+        // Written even when the popup has gone: the video was watched. A
+        // reload meanwhile may have taken the slot away.
+        if (static_cast<size_t>(index) >= cache.MatchBags().size()) return;
         cache.SpedUpBag(index, minutes);
         if (alive.expired()) return;
         const metagame::MatchBag* sped = SlotBag();

@@ -159,7 +159,8 @@ class BagContentTest : public ::testing::Test {
 TEST_F(BagContentTest, ALockedBagShowsItsLargestUnitItsPriceAndTheStartButton) {
   // Silver: 3 h to unlock, 8 cards of which a quarter rare, in Tour1.
   SetSlots({Slot("silver", "Tour1", std::nullopt)});
-  Open(0);
+  auto popup = Open(0);
+  EXPECT_EQ(wallet->TView()->Parent(), popup->View()) << "the wallet bar over the popup";
   EXPECT_EQ(bench.TextOf("BagContentName"), "Silver bag - Tour 1");
   EXPECT_EQ(bench.TextOf("BagContentTimeRemaining"), MetagameUtils::SimplePrettyStringFromSeconds(texts, 10800));
   EXPECT_EQ(bench.TextOf("BagContentOpenNowPrice"), Price(10800));
@@ -238,6 +239,7 @@ TEST_F(BagContentTest, APartialSpeedUpUpdatesTheTimeAndHidesTheButtonAtTheBagsLi
   ASSERT_TRUE(bench.Tap("BagContentSpeedUp"));
   EXPECT_THAT(library->shown, ElementsAre(services::AdsWrapper::BagOpenSpeedUpPlacement));
   WatchVideo(kMinutesPerVideo, 0);
+  EXPECT_EQ(backend.SentRequests().back().route, "metagame.adsHandler.speedUpVideoWatched");
   const metagame::MatchBag& bag = Caches().BagCache->MatchBags()[1];
   EXPECT_EQ(bag.UnlockAt(), kNow + 5400 - 1800);
   EXPECT_EQ(bag.SpeedUpCount(), 2);

@@ -79,6 +79,20 @@ TEST_F(BagPopupsTest, ALeagueWithoutBonusLeavesTheLeagueLineHidden) {
   EXPECT_THAT(log, ElementsAre("Close"));
 }
 
+TEST_F(BagPopupsTest, TheRankingFormWithADescriptionShowsItInPlaceOfTheBag) {
+  auto popup = Ranking();
+  BagContentView& view = *popup->TView();
+  view.SetDependencies(*rig.login.Configs().BagsConfig(), rig.login.Clock(), texts);
+  view.SetupForRanking("Cup bag", "Tour 2", 4, 0, 0, 0, engine::Sprite::Named("cup"), true, "cup_bag_description");
+  EXPECT_EQ(bench.TextOf("BagContentName"), "Cup bag");
+  EXPECT_TRUE(bench.IsVisible("BagContentDescription"));
+  EXPECT_EQ(bench.TextOf("BagContentDescriptionText"), "cup_bag_description");
+  EXPECT_TRUE(bench.IsVisible("BagContentDescriptionGlow"));
+  EXPECT_FALSE(bench.IsVisible("BagContentImage"));
+  EXPECT_FALSE(bench.IsVisible("BagContentGlow"));
+  EXPECT_EQ(bench.TextOf("BagContentLootOnlyTotal"), "x4");
+}
+
 TEST_F(BagPopupsTest, TheFullSlotsWarningRunsConfirmOrCloseByItsButton) {
   auto warning = std::make_shared<BagSlotsFullViewController>(bench.World(), bench.Builder(kBagSlotsFullViewTemplate));
   warning->Setup([this] { log.push_back("Confirm"); }, [this] { log.push_back("Close"); });
