@@ -6,9 +6,11 @@
 
 #include "metagame/models/metagame_utils.h"
 #include "platform/ui/easing.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/tween_shortcuts.h"
 #include "services/localization_format.h"
 #include "ui/screens/economy/card_parts.h"
+#include "ui/screens/shared/view_templates.h"
 
 namespace economy {
 
@@ -42,6 +44,33 @@ void BagContentPanel::Setup(int32_t totalLoot, int32_t rareNumber, int32_t epicN
   SetVisible(_rectPanelRare, rareNumber > 0);
   SetVisible(_rectPanelEpic, epicNumber > 0);
   SetVisible(_rectPanelUnique, uniqueNumber > 0);
+}
+
+BagContentPanel* BagContentPanel::BuildTemplate(engine::GameObject& object, const std::string& prefix) {
+  const engine::Vector2 size =
+      ui::RectTransform::Of(object) ? ui::RectTransform::Of(object)->SizeDelta() : engine::Vector2{400.0f, 200.0f};
+  constexpr engine::Vector2 kCountSize{110.0f, 50.0f};
+  auto* panel = object.AddComponent<BagContentPanel>();
+  engine::GameObject* guaranteed = shared::UiChild(object, prefix + "Guaranteed", {0.0f, 0.0f}, size);
+  panel->_panelGuaranteedLoot = guaranteed;
+  panel->_labelTotalLootNumber =
+      shared::UiLabel(*guaranteed, prefix + "Total", {0.0f, size.y / 4.0f}, {size.x, kCountSize.y});
+  // A count inside its own sub-panel.
+  auto count = [&](const char* rarity, float x, engine::Weak<engine::GameObject>& holder) {
+    const std::string name = prefix + rarity;
+    holder = shared::UiChild(*guaranteed, name + "Panel", {x, -size.y / 6.0f}, kCountSize);
+    return shared::UiLabel(*holder.Get(), name, {0.0f, 0.0f}, kCountSize);
+  };
+  const float step = size.x / 3.0f;
+  panel->_labelRareNumber = count("Rare", -step, panel->_rectPanelRare);
+  panel->_labelEpicNumber = count("Epic", 0.0f, panel->_rectPanelEpic);
+  panel->_labelUniqueNumber = count("Unique", step, panel->_rectPanelUnique);
+  engine::GameObject* lootOnly = shared::UiChild(object, prefix + "LootOnly", {0.0f, 0.0f}, size);
+  panel->_panelLootOnly = lootOnly;
+  panel->_labelLootOnlyTotalLootNumber =
+      shared::UiLabel(*lootOnly, prefix + "LootOnlyTotal", {0.0f, 0.0f}, {size.x, kCountSize.y});
+  lootOnly->SetActive(false);
+  return panel;
 }
 
 // ---- BagContentDescriptionView ----

@@ -50,6 +50,11 @@ class BagContentPanel : public engine::Component {
 
   // Counts read "x" and the grouped number.
   void Setup(int32_t totalLoot, int32_t rareNumber, int32_t epicNumber, int32_t uniqueNumber);
+
+  // A panel on `object`, its parts named "<prefix>" and: "Guaranteed" with
+  // "Total" and "Rare", "Epic", "Unique" (each in its own "<name>Panel"),
+  // and "LootOnly" (hidden) with "LootOnlyTotal".
+  static BagContentPanel* BuildTemplate(engine::GameObject& object, const std::string& prefix);
 };
 
 // The picture and text that stand for the bag when a popup describes it.

@@ -111,7 +111,7 @@ TEST_F(BagPopupsTest, TheMiniViewShowsItsGroupedCountAndOpensTheTooltipOfItsSumm
   EXPECT_FALSE(bench.Exists("BagTooltipBubble"));
   mini->OnClick();
   EXPECT_TRUE(bench.Exists("BagTooltipBubble"));
-  EXPECT_EQ(bench.TextOf("BagTooltipRare"), "30");
+  EXPECT_EQ(bench.TextOf("BagTooltipRare"), "x30");
   EXPECT_TRUE(bench.IsVisible("BagTooltipArrow")) << "no rerolls";
 }
 

@@ -31,14 +31,6 @@ engine::GameObject* ViewButton(engine::GameObject& parent, BagContentView& view,
   return &button->GetGameObject();
 }
 
-// A count "<name>" inside its own sub-panel "<name>Panel".
-ui::Text* CountIn(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                  engine::Weak<engine::GameObject>* panel) {
-  engine::GameObject* holder = shared::UiChild(parent, name + "Panel", position, {200.0f, 80.0f});
-  if (panel) *panel = holder;
-  return shared::UiLabel(*holder, name, {0.0f, 0.0f}, {200.0f, 60.0f});
-}
-
 void BuildBagContentView(engine::GameObject& root) {
   shared::UiRect(root, kFullScreen);
   auto* view = root.AddComponent<BagContentView>();
@@ -56,21 +48,8 @@ void BuildBagContentView(engine::GameObject& root) {
   });
   view->_closeButton = close->GetGameObject().GetComponent<ui::Image>();
 
-  engine::GameObject* counts = shared::UiChild(*panel, "BagContentCounts", {0.0f, 50.0f}, {900.0f, 300.0f});
-  auto* contents = counts->AddComponent<BagContentPanel>();
-  engine::GameObject* guaranteed = shared::UiChild(*counts, "BagContentGuaranteed", {0.0f, 0.0f}, {900.0f, 300.0f});
-  contents->_panelGuaranteedLoot = guaranteed;
-  contents->_labelTotalLootNumber = shared::UiLabel(*guaranteed, "BagContentTotal", {0.0f, 100.0f}, kLabelSize);
-  contents->_labelRareNumber = CountIn(*guaranteed, "BagContentRare", {-250.0f, -50.0f}, &contents->_rectPanelRare);
-  contents->_labelEpicNumber = CountIn(*guaranteed, "BagContentEpic", {0.0f, -50.0f}, &contents->_rectPanelEpic);
-  contents->_labelUniqueNumber =
-      CountIn(*guaranteed, "BagContentUnique", {250.0f, -50.0f}, &contents->_rectPanelUnique);
-  engine::GameObject* lootOnly = shared::UiChild(*counts, "BagContentLootOnly", {0.0f, 0.0f}, {900.0f, 300.0f});
-  contents->_panelLootOnly = lootOnly;
-  contents->_labelLootOnlyTotalLootNumber =
-      shared::UiLabel(*lootOnly, "BagContentLootOnlyTotal", {0.0f, 0.0f}, kLabelSize);
-  lootOnly->SetActive(false);
-  view->_bagContent = contents;
+  view->_bagContent = BagContentPanel::BuildTemplate(
+      *shared::UiChild(*panel, "BagContentCounts", {0.0f, 50.0f}, {900.0f, 300.0f}), "BagContent");
 
   engine::GameObject* description = shared::UiChild(*panel, "BagContentDescription", {0.0f, 400.0f}, {800.0f, 400.0f});
   auto* describer = description->AddComponent<BagContentDescriptionView>();
