@@ -207,6 +207,15 @@ void InventoryCache::EarnItem(const std::string& item_key, int32_t quantity) {
   NotifyObservers();
 }
 
+void InventoryCache::ForgetItem(const std::string& item_id) {
+  for (const Deck& deck : state_.decks) {
+    for (const auto& [type, slot] : deck.Items()) {
+      if (slot && slot->ItemId() == item_id) return;
+    }
+  }
+  state_.inventory.erase(item_id);
+}
+
 void InventoryCache::EarnItems(const PackReward::Counts& values) {
   for (const auto& [id, count] : values) EarnItem(id, count);
 }

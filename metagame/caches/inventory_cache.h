@@ -145,6 +145,10 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
   // EarnItem for each pair in order (one notification per item).
   void EarnItems(const PackReward::Counts& values);
   void Consume(const std::string& item_id, int32_t amount) { EarnItem(item_id, -amount); }
+  // Drops the record of an item that no deck holds, as when a predicted
+  // earning is taken back; nothing for an item not owned or in a deck. Does
+  // not notify.
+  void ForgetItem(const std::string& item_id);
   // In place, no notification. Throw std::out_of_range when not owned.
   PlayerItemInfoPtr UpdateItemAmount(const std::string& item_id, int32_t quantity);
   PlayerItemInfoPtr AddItemAmount(const std::string& item_id, int32_t quantity);

@@ -70,6 +70,10 @@ class MaxedCardTradeCache final : public core::MetagameCache<IMaxedCardTradeCach
   void ClaimTrade();
   // Does not notify; nothing without an offer.
   void UnlockTrade();
+  // The offer as held (none without one), and putting such a copy back, as
+  // when a predicted trade is taken back. Neither notifies.
+  std::optional<PlayerMaxedCardTrade> HeldOffer() const { return trade_; }
+  void RestoreOffer(std::optional<PlayerMaxedCardTrade> offer) { trade_ = std::move(offer); }
   // For the clients that change the offer through ClaimTrade and UnlockTrade.
   using core::MetagameCache<IMaxedCardTradeCacheReadOnly>::NotifyObservers;
 

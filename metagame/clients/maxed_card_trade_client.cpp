@@ -66,7 +66,8 @@ void MaxedCardTradeClient::TryRefreshPlayerMaxedCardTrade() {
                        life_.Guard([this](const std::string&, const core::Json&) { waiting_for_refresh_ = false; }));
 }
 
-void MaxedCardTradeClient::QueueUpdate(const char* route, core::Json body, Action success, CodeFailure failure) {
+void MaxedCardTradeClient::QueueUpdate(const char* route, core::Json body, Action success, CodeFailure failure,
+                                       Action refused) {
   _clientQueue.Request(route, BodyOf(std::move(body)),
                        life_.Guard([this, route, success = std::move(success), failure](const core::Json& answer) {
                          if (!Apply(route, answer)) {
@@ -75,7 +76,8 @@ void MaxedCardTradeClient::QueueUpdate(const char* route, core::Json body, Actio
                          }
                          if (success) success();
                        }),
-                       life_.Guard([failure](const std::string& code, const core::Json&) {
+                       life_.Guard([failure, refused = std::move(refused)](const std::string& code, const core::Json&) {
+                         if (refused) refused();
                          if (failure) failure(code);
                        }));
 }
@@ -88,8 +90,40 @@ void MaxedCardTradeClient::ConfirmPlayerMaxedCardTradeOption(const std::string& 
                                                              CodeFailure failure) {
   assert(_maxedCardTradeCache != nullptr);
   CheckedOption(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
-  QueueUpdate(kConfirmRoute, {{"tradeOptionID", trade_option_id}}, std::move(success), std::move(failure));
+  QueueUpdate(kConfirmRoute, {{"tradeOptionID", trade_option_id}}, std::move(success), std::move(failure),
+              UndoConfirmTrade(trade_option_id));
   PredictConfirmTrade(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
+}
+
+MaxedCardTradeClient::Action MaxedCardTradeClient::UndoConfirmTrade(const std::string& trade_option_id) {
+  const PlayerMaxedCardTradeOption option = CheckedOption(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
+  const std::string maxedCard = _maxedCardTradeCache->PlayerItemId();
+  const int32_t traded = _maxedCardTradeCache->PlayerItemQuantity();
+  const bool optionItemHeld =
+      option.TradeOptionType() == OptionType::TradeOptionItem && _inventoryCache->HasItem(option.ItemId());
+  return [this, option, maxedCard, traded, optionItemHeld, offer = _maxedCardTradeCache->HeldOffer()] {
+    // Each step checks what is still there: a later answer may have changed the inventory.
+    if (_inventoryCache->HasItem(maxedCard)) _inventoryCache->AddItemAmount(maxedCard, traded);
+    switch (option.TradeOptionType()) {
+      case OptionType::TradeOptionHardCurrency:
+        _playerCache->RemoveHardCurrency(option.Quantity());
+        break;
+      case OptionType::TradeOptionSoftCurrency:
+        _playerCache->RemoveSoftCurrency(option.Quantity());
+        break;
+      case OptionType::TradeOptionItem:
+        if (!_inventoryCache->HasItem(option.ItemId())) break;
+        if (optionItemHeld) {
+          _inventoryCache->AddItemAmount(option.ItemId(), -option.Quantity());
+        } else {
+          _inventoryCache->ForgetItem(option.ItemId());
+        }
+        break;
+    }
+    _maxedCardTradeCache->RestoreOffer(offer);
+    _inventoryCache->NotifyObservers();
+    _maxedCardTradeCache->NotifyObservers();
+  };
 }
 
 void MaxedCardTradeClient::BuyRefreshPlayerMaxedCardTrade(Action success, CodeFailure failure) {

@@ -4,8 +4,10 @@
 // trade offer, opens the trade bag, confirms the option the player chose and
 // buys an unlock with gems. Confirming and unlocking are predicted right
 // after the request is queued (the caches change at once, the inventory or
-// player cache notifying before the trade cache) and are not undone when the
-// request fails; every applied answer replaces the offer. The option is
+// player cache notifying before the trade cache); a confirmation the server
+// refuses takes its prediction back (the copies, the reward, the claim and
+// the lock, notifying again), so choosing again applies nothing twice, while
+// an unlock stays predicted; every applied answer replaces the offer. The option is
 // checked before anything is queued or changed: an unknown option id throws
 // std::logic_error "Maxed card trade option id not found", an option of no
 // known kind or a maxed card the inventory lacks throws std::logic_error too.
@@ -89,8 +91,11 @@ class MaxedCardTradeClient final : public IMaxedCardTradeClient {
                                                          const InventoryCache& inventory_cache);
   // Applies an answer to the cache, when there is one; false when it did not read.
   bool Apply(const char* route, const core::Json& answer);
-  // A queued request without options whose answer replaces the offer.
-  void QueueUpdate(const char* route, core::Json body, Action success, CodeFailure failure);
+  // A queued request without options whose answer replaces the offer;
+  // `refused` runs before `failure` when the server refuses it.
+  void QueueUpdate(const char* route, core::Json body, Action success, CodeFailure failure, Action refused = nullptr);
+  // What takes back PredictConfirmTrade of that option, made before it.
+  Action UndoConfirmTrade(const std::string& trade_option_id);
 
   // Fixed after construction.
   const std::shared_ptr<core::IMetagameClient> _client;

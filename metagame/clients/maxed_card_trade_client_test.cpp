@@ -105,6 +105,29 @@ TEST(MaxedCardTradeClient, ConfirmingAnOptionIsPredictedRightAfterQueueingAndThe
   }
 }
 
+TEST(MaxedCardTradeClient, ARefusedConfirmationTakesItsPredictionBackSoChoosingAgainAppliesOnce) {
+  for (const char* option : {"o_item", "o_new", "o_coins", "o_gems"}) {
+    SCOPED_TRACE(option);
+    Session session;
+    const CacheCollection& k = session.caches;
+    session.backend.AnswerOnce(MaxedCardTradeClient::kConfirmRoute, Reply::Error("ZET-409", "refused"));
+    session.client.ConfirmPlayerMaxedCardTradeOption(option, session.Logs("success"), session.LogsCode());
+    session.backend.Deliver();
+    EXPECT_EQ(session.log.back(), "failure ZET-409");
+    EXPECT_EQ(k.InventoryCache->GetCopiesOwned("char_a"), 3);
+    EXPECT_EQ(k.InventoryCache->GetCopiesOwned("coach_2"), 0);
+    EXPECT_FALSE(k.InventoryCache->HasItem("band")) << "an earned card is dropped again";
+    EXPECT_EQ(k.PlayerCache->SoftCurrency(), 12500);
+    EXPECT_EQ(k.PlayerCache->HardCurrency(), 340);
+    EXPECT_FALSE(k.MaxedCardTradeCache->TradeLocked());
+    EXPECT_EQ(k.MaxedCardTradeCache->TradeCost(), 10);
+
+    session.client.ConfirmPlayerMaxedCardTradeOption(option, nullptr, nullptr);
+    EXPECT_EQ(k.InventoryCache->GetCopiesOwned("char_a"), 1) << "the second choice applies once";
+    EXPECT_EQ(k.MaxedCardTradeCache->TradeCost(), 20);
+  }
+}
+
 TEST(MaxedCardTradeClient, AnOptionThatCannotBeTradedThrowsBeforeAnythingIsQueuedOrChanged) {
   struct Case {
     Json offer;

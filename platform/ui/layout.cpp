@@ -187,9 +187,13 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) { Change(alignment_, a
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rect_children_.clear();
+  CollectRectChildren(rect_children_);
+}
+
+void LayoutGroup::CollectRectChildren(std::vector<RectTransform*>& children) const {
   for (GameObject* child : GetGameObject().Children()) {
     RectTransform* r = RectTransform::Of(*child);
-    if (r && child->ActiveInHierarchy() && !layout_utility::IgnoresLayout(*child)) rect_children_.push_back(r);
+    if (r && child->ActiveInHierarchy() && !layout_utility::IgnoresLayout(*child)) children.push_back(r);
   }
 }
 

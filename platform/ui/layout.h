@@ -163,6 +163,9 @@ class LayoutGroup : public UiBehaviour, public ILayoutElement, public ILayoutGro
   }
   RectTransform& Rect() const;
   const std::vector<RectTransform*>& RectChildren() const { return rect_children_; }
+  // Appends the children taking part, in the order the layout places them:
+  // every active child rectangle not ignoring layout, first to last.
+  virtual void CollectRectChildren(std::vector<RectTransform*>& children) const;
   void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
   float GetTotalMinSize(int axis) const { return total_min_[axis]; }
   float GetTotalPreferredSize(int axis) const { return total_preferred_[axis]; }

@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -116,5 +117,19 @@ class FxActionPlayer : public engine::Component {
   uint64_t play_generation_ = 0;
   engine::Subscription advance_;
 };
+
+// Plays `player` forward (or in reverse) after `delay`; runs `completion` at
+// once when the template has no player.
+inline void PlayOrComplete(const engine::Weak<FxActionPlayer>& player, bool reverse, double delay,
+                           FxActionPlayer::Callback completion) {
+  FxActionPlayer* effect = player.Get();
+  if (!effect) {
+    if (completion) completion();
+  } else if (reverse) {
+    effect->PlayReverse(delay, std::move(completion));
+  } else {
+    effect->Play(delay, std::move(completion));
+  }
+}
 
 }  // namespace framework::effects

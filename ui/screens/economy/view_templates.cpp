@@ -657,6 +657,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTooltipBagContentViewBuilder, &TooltipBagContentView::BuildTemplate);
   RegisterPopupViewBuilders(world);
   RegisterBagViewBuilders(world);
+  RegisterTradeViewBuilders(world);
 }
 
 }  // namespace economy

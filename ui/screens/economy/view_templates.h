@@ -127,8 +127,29 @@ inline constexpr const char* kDoubleLossOfferButtonViewBuilder = "economy.Double
 // The full width of an attribute row's bar, in the template's units.
 inline constexpr float kAttributeBarWidth = 400.0f;
 
+// The maxed-card trade's popups, each with the popups' enter effect:
+// - the available popup: "MaxedTradeAvailableClose", "MaxedTradeAvailableStore";
+// - the open confirmation: its card (kMaxedCardViewBuilder) in
+//   "MaxedTradeConfirmCard", the quantity "MaxedTradeConfirmQuantity",
+//   "MaxedTradeConfirmClose", "MaxedTradeConfirmTrade";
+// - the info popup (also the buy-refresh popup): "MaxedTradeInfoDescription",
+//   the buttons "MaxedTradeInfoGotIt" and "MaxedTradeInfoRefresh" (its price
+//   "MaxedTradeInfoGems"), "MaxedTradeInfoClose".
+// The card: an item card with the glows "MaxedCardCommonFx", "MaxedCardRareFx", "MaxedCardEpicFx".
+inline constexpr const char* kMaxedCardTradeAvailablePopupViewTemplate = "MaxedCardTradeAvailablePopupView";
+inline constexpr const char* kMaxedCardTradeAvailablePopupViewBuilder = "economy.MaxedCardTradeAvailablePopupView";
+inline constexpr const char* kMaxedCardTradeOpenConfirmationPopupViewTemplate =
+    "MaxedCardTradeOpenConfirmationPopupView";
+inline constexpr const char* kMaxedCardTradeOpenConfirmationPopupViewBuilder =
+    "economy.MaxedCardTradeOpenConfirmationPopupView";
+inline constexpr const char* kMaxedCardTradeInfoPopupViewTemplate = "MaxedCardTradeInfoPopupView";
+inline constexpr const char* kMaxedCardTradeInfoPopupViewBuilder = "economy.MaxedCardTradeInfoPopupView";
+inline constexpr const char* kMaxedCardViewBuilder = "economy.MaxedCardView";
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+// The maxed-card trade's part of it (view_templates_trade.cpp).
+void RegisterTradeViewBuilders(engine::World& world);
 // The wallet's and the popups' part of it (view_templates_popups.cpp).
 void RegisterPopupViewBuilders(engine::World& world);
 // The bag popups' part of it (view_templates_bags.cpp).

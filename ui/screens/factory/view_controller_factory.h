@@ -76,11 +76,14 @@
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/main_hub/main_hub_view_controller_factory.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/main_hub/remote_download_popup_view_controller.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
+#include "ui/screens/match_flow/end_match_screens.h"
+#include "ui/screens/match_flow/end_match_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
 #include "ui/screens/progression/league_ranking_view_controller.h"
@@ -93,15 +96,11 @@
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
-namespace assets {
-class EmojiAssetsCollection;
-class EmojiAssetsFactory;
-}  // namespace assets
-
 namespace shop {
 class IOfferAssetsViewFactory;
 class OfferContentsViewFactory;
@@ -204,6 +203,7 @@ decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
 
 class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory>,
                                     public main_hub::IMainHubViewControllerFactory,
+                                    public match_flow::IEndMatchScreens,
                                     public team::ITeamViewControllerFactory {
  public:
   // The main hub's tab names.
@@ -234,7 +234,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // character card of the item art (none without the item art). Throws
   // std::logic_error when either gem-pack art table is missing.
   std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
-      shared::IWalletViewController* wallet);
+      shared::IWalletViewController* wallet) override;
 
   // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
   // local client, with the metagame audio player for its stinger.
@@ -270,6 +270,22 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<progression::RankingViewController> CreateRankingViewController(
       progression::IProgressionViewControllerFactory& hubScreens);
 
+  // ---- End of match (view_controller_factory_match_end.cpp) ----
+  // The end-of-match screen ("EndMatchView") over the match's gameplay client, with a picture and a tutorial
+  // client of its own; this factory builds its bubbles, comparisons and storyboards. Throws std::logic_error
+  // "CreateMatchEndViewController needs <service>: none given" without the item art, the attribute rows, the bag
+  // or champion-badge art, the emoji assets or the preferences.
+  std::shared_ptr<match_flow::EndMatchViewController> CreateMatchEndViewController(
+      std::shared_ptr<networking::IGameplayClient> gameplayClient);
+  // A new comparison screen ("EndMatchCompareView").
+  std::shared_ptr<match_flow::IComparePlayerViewController> CreateMatchEndComparePlayerViewController() override;
+  // New bubbles from "EmojiBubble" and "SpeechBubble", hidden, in the active scene.
+  match_flow::EmojiBubble* CreateEmojiBubble() override;
+  match_flow::SpeechBubble* CreateSpeechBubble() override;
+  // A storyboard over `presenting` with its screens from the view bundle: the coach message, then `then`.
+  void RunCoachStoryboard(const std::shared_ptr<framework::ViewController>& presenting, const std::string& text,
+                          float timeToAllowSkip, std::function<void()> then) override;
+
   // ---- Rating prompts, popups and bare views (view_controller_factory_popups.cpp) ----
   // A new rating service over the player cache, its two popup builders bound
   // to CreateRatingViewController and CreateRatingGenericViewController, and
@@ -297,21 +313,27 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The card ("UpgradeCardView") and the character ("UpgradeCharacterView")
   // upgrade popups, with `walletVc` set after construction, or none.
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardViewController(
-      shared::IWalletViewController* walletVc);
+      shared::IWalletViewController* walletVc) override;
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardNoWalletViewController();
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterViewController(
-      shared::IWalletViewController* walletVc);
+      shared::IWalletViewController* walletVc) override;
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterNoWalletViewController();
   std::shared_ptr<team::ChangeDeckNameViewController> CreateChangeDeckNameViewController() override;
   // The upgrade animation ("UpgradeItemView") over `walletVc`.
   std::shared_ptr<economy::UpgradeItemViewController> CreateUpgradeItemViewController(
-      shared::IWalletViewController* walletVc);
+      shared::IWalletViewController* walletVc) override;
+  // The equip card screen ("EquipCardView") over the hub's wallet and
+  // camera, with a new player client, not set up. Throws std::logic_error
+  // for a null hub or without the item attribute factory. REQUIRES: the hub
+  // outlives the screen.
+  std::shared_ptr<team::EquipCardViewController> CreateEquipCardViewController(
+      main_hub::MainHubViewController* mainHub);
 
   // ---- Currency popups (view_controller_factory_offers.cpp) ----
   // The coins purchase popup ("BuyCoinsPopUpView"), with `walletVc` set
   // after construction; the end-of-match one leaves it empty.
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
-      shared::IWalletViewController* walletVc);
+      shared::IWalletViewController* walletVc) override;
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateEndMatchBuyCoinsPopupViewController();
   // The home screen's free-coins ("FreeCoinsButtonView") and free-strings
   // ("FreeStringsButtonView") buttons, not set up.

@@ -1,4 +1,7 @@
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/view_controller_factory.h"
@@ -48,6 +51,30 @@ std::shared_ptr<economy::UpgradeItemViewController> ViewControllerFactory::Creat
     shared::IWalletViewController* walletVc) {
   return std::make_shared<economy::UpgradeItemViewController>(_world, ViewTemplate(economy::kUpgradeItemViewTemplate),
                                                               _metagameAudioPlayer, walletVc);
+}
+
+std::shared_ptr<team::EquipCardViewController> ViewControllerFactory::CreateEquipCardViewController(
+    main_hub::MainHubViewController* mainHub) {
+  shared::IWalletViewController& wallet = HubWallet(mainHub, "CreateEquipCardViewController");
+  if (_itemAttributeFactory == nullptr) {
+    throw std::logic_error("CreateEquipCardViewController needs the item attribute factory: none given");
+  }
+  const std::string viewTemplate = ViewTemplate(team::kEquipCardViewTemplate);
+  team::EquipCardServices services{*_wireframe,
+                                   *this,
+                                   *_itemAssetsFactory,
+                                   *_itemAttributeFactory,
+                                   _configCollection.ItemsConfig(),
+                                   *_configCollection.ToursConfig(),
+                                   *_cacheCollection.InventoryCache,
+                                   *_cacheCollection.PlayerCache,
+                                   *_cacheCollection.ShopCache,
+                                   _clientFactory->CreatePlayerClient(),
+                                   mainHub->GetMainHubCamera(),
+                                   *_analytics,
+                                   wallet,
+                                   *_texts};
+  return std::make_shared<team::EquipCardViewController>(_world, viewTemplate, std::move(services));
 }
 
 }  // namespace screens

@@ -200,6 +200,15 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
   }
 }
 
+TEST_F(FactoryViewsTest, TheEquipCardScreenNeedsAHub) {
+  try {
+    factory->CreateEquipCardViewController(nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& thrown) {
+    EXPECT_STREQ(thrown.what(), "CreateEquipCardViewController needs the main hub's wallet: no main hub given");
+  }
+}
+
 TEST_F(FactoryViewsTest, BareViewsAreCopiesInTheActiveSceneAndAMissingBuilderIsNamed) {
   engine::World& world = fixture.Bench().World();
   framework::widgets::BackgroundSceneView* background = factory->CreateBackgroundSceneView();

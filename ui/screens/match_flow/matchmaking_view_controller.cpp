@@ -8,6 +8,7 @@
 #include "assets/arenas/arena_scene_collection_extensions.h"
 #include "core/logging/logger.h"
 #include "platform/native/vibration.h"
+#include "ui/screens/match_flow/profile_deck.h"
 
 namespace match_flow {
 
@@ -258,14 +259,7 @@ void MatchmakingViewController::PlayerAccepted(const RunPtr& run) {
 
 void MatchmakingViewController::StopRoulleteAndContinueMatchmakingAnimations(const RunPtr& run, Action completion) {
   const auto& opponent = run->data.GetOpponentProfile(_d.playerCache.PlayerId());
-  // The first item of each type counts; items the catalogue lacks are left out.
-  auto slots = std::make_shared<gameplay_data::DeckSlots>();
-  for (const gameplay_data::ServerItem& item : opponent->EquippedItems()) {
-    if (!_d.itemConfigs->HasItem(item.Id)) continue;
-    const ItemType type = _d.itemConfigs->GetItemConfig(item.Id)->MetagameInfo().Type();
-    if (slots->find(type) != slots->end()) continue;
-    slots->Set(type, std::make_shared<gameplay_data::PlayerItemInfo>(item.Id, -1, item.Level, false, false));
-  }
+  auto slots = GetProfileDeck(opponent->EquippedItems(), *_d.itemConfigs);
   if (const auto character = slots->find(ItemType::Character); character != slots->end()) {
     const std::string& id = *character->second->ItemId();
     run->opponentCharacter = _d.itemAssets.GetCharacterSprite(id);

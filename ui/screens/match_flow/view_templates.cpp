@@ -6,6 +6,7 @@
 #include "platform/engine/animation_curve.h"
 #include "ui/framework/effects/fx_effects.h"
 #include "ui/framework/widgets/animated_button.h"
+#include "ui/screens/match_flow/end_match_view_templates.h"
 #include "ui/screens/match_flow/expression_view_templates.h"
 #include "ui/screens/match_flow/gameplay_view_templates.h"
 #include "ui/screens/match_flow/matchmaking_view.h"
@@ -203,6 +204,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kMatchmakingConsumableCardBuilder, &BuildMatchmakingConsumableCardView);
   RegisterExpressionViewBuilders(world);
   RegisterGameplayViewBuilders(world);
+  RegisterEndMatchViewBuilders(world);
 }
 
 }  // namespace match_flow

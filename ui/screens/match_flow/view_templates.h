@@ -26,8 +26,8 @@ inline constexpr float kRouletteStartY = 320.0f;
 framework::effects::FxActionPlayer* AddTimedPlayer(engine::GameObject& host, engine::GameObject& target,
                                                    const std::string& name, float seconds);
 
-// Registers the builders above, the bubbles' and emoji panel's and the in-match overlay's (a later registration
-// replaces them).
+// Registers the builders above, the bubbles' and emoji panel's, the in-match overlay's and the end-of-match
+// screen's (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
 // A string card: its name "CardName", count "CardQuantity", action button "CardAction" with its label

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "ui/screens/economy/card_parts.h"
-#include "ui/screens/shop/shop_section_view.h"
 
 namespace shop {
 
@@ -41,11 +40,11 @@ void ShopDealCardsViewCell::SetDisabled(bool disabled) {
 }
 
 void ShopDealCardsViewCell::TransitionEnter(double delay, Action completion) {
-  PlayCellTransition(_transition, false, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transition, false, delay, std::move(completion));
 }
 
 void ShopDealCardsViewCell::TransitionExit(double delay, Action completion) {
-  PlayCellTransition(_transition, true, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transition, true, delay, std::move(completion));
 }
 
 // ---- ShopItemCardsViewCell ----

@@ -37,20 +37,6 @@
 
 namespace shop {
 
-// Plays a cell's entry effect forward (or backward) after `delay`; the
-// completion at once when the cell has no effect.
-inline void PlayCellTransition(const engine::Weak<framework::effects::FxActionPlayer>& transition, bool reverse,
-                               double delay, std::function<void()> completion) {
-  framework::effects::FxActionPlayer* effect = transition.Get();
-  if (!effect) {
-    if (completion) completion();
-  } else if (reverse) {
-    effect->PlayReverse(delay, std::move(completion));
-  } else {
-    effect->Play(delay, std::move(completion));
-  }
-}
-
 template <typename TInfo>
 class ShopSectionCell : public engine::Component {
  public:
@@ -70,10 +56,10 @@ class ShopSectionCell : public engine::Component {
   // The entry effect forward (Exit: backward) after `delay`; the completion
   // at once without an effect.
   void TransitionEnter(double delay, Action completion) {
-    PlayCellTransition(_transitionEnter, false, delay, std::move(completion));
+    framework::effects::PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
   }
   void TransitionExit(double delay, Action completion) {
-    PlayCellTransition(_transitionEnter, true, delay, std::move(completion));
+    framework::effects::PlayOrComplete(_transitionEnter, true, delay, std::move(completion));
   }
 
   const TInfo& CellInfo() const { return _cellInfo; }

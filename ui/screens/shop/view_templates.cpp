@@ -14,6 +14,7 @@
 #include "ui/screens/shop/shop_bags_view_controller.h"
 #include "ui/screens/shop/shop_gems_view_controller.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
+#include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
 #include "ui/screens/shop/shop_offers_view.h"
 #include "ui/screens/shop/shop_view.h"
 
@@ -174,6 +175,28 @@ void BuildShopCardsView(engine::GameObject& root) {
   view->_gridLayout = grid;
 }
 
+void BuildShopMaxedCardTradeView(engine::GameObject& root) {
+  constexpr engine::Vector2 kButtonSize{700.0f, 160.0f};
+  shared::UiRect(root, {1125.0f, 500.0f});
+  auto* view = root.AddComponent<ShopMaxedCardTradeView>();
+  const engine::Weak<ShopMaxedCardTradeView> weak(view);
+  const auto bind = [&](framework::widgets::AnimatedButton* button, void (ShopMaxedCardTradeView::*tap)()) {
+    button->AddListener([weak, tap] {
+      if (auto* live = weak.Get()) (live->*tap)();
+    });
+    return &button->GetGameObject();
+  };
+  view->tradeButton = bind(shared::UiButton(root, "MaxedTradeButton", {0.0f, -100.0f}, kButtonSize),
+                           &ShopMaxedCardTradeView::TradeClicked);
+  view->refreshTradeButton = bind(shared::UiButton(root, "MaxedTradeRefreshButton", {0.0f, -100.0f}, kButtonSize),
+                                  &ShopMaxedCardTradeView::BuyRefreshClicked);
+  view->refreshGemsQuantity =
+      shared::UiLabel(*view->refreshTradeButton.Get(), "MaxedTradeRefreshGems", {60.0f, 0.0f}, {300.0f, 60.0f});
+  view->unavailableTradeButton = shared::UiChild(root, "MaxedTradeUnavailableButton", {0.0f, -100.0f}, kButtonSize);
+  bind(shared::UiButton(root, "MaxedTradeInfo", {450.0f, 150.0f}, {110.0f, 110.0f}),
+       &ShopMaxedCardTradeView::InfoClicked);
+}
+
 void BuildShopOffersRow(engine::GameObject& root) {
   shared::UiRect(root, {1125.0f, 600.0f});
   auto* layout = root.AddComponent<ui::HorizontalLayoutGroup>();
@@ -221,6 +244,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kShopCardsViewBuilder, &BuildShopCardsView);
   world.RegisterTemplate(kShopItemCardsViewCellBuilder, &BuildShopItemCardsViewCell);
   world.RegisterTemplate(kShopGiftCardsViewCellBuilder, &BuildShopGiftCardsViewCell);
+  world.RegisterTemplate(kShopMaxedCardTradeViewBuilder, &BuildShopMaxedCardTradeView);
   world.RegisterTemplate(kShopOffersViewBuilder, &BuildShopOffersView);
   world.RegisterTemplate(kShopOffersRowBuilder, &BuildShopOffersRow);
   world.RegisterTemplate(kBuyButtonViewBuilder, &BuildBuyButtonView);

@@ -48,6 +48,11 @@ inline constexpr const char* kShopCardsViewTemplate = "ShopCardsView";
 inline constexpr const char* kShopCardsViewBuilder = "shop.ShopCardsView";
 inline constexpr const char* kShopItemCardsViewCellBuilder = "shop.ShopItemCardsViewCell";
 inline constexpr const char* kShopGiftCardsViewCellBuilder = "shop.ShopGiftCardsViewCell";
+// The maxed-card trade section: the button looks "MaxedTradeButton",
+// "MaxedTradeRefreshButton" (its price "MaxedTradeRefreshGems") and
+// "MaxedTradeUnavailableButton", and the info button "MaxedTradeInfo".
+inline constexpr const char* kShopMaxedCardTradeViewTemplate = "ShopMaxedCardTradeView";
+inline constexpr const char* kShopMaxedCardTradeViewBuilder = "shop.ShopMaxedCardTradeView";
 // An offers section: its rows in "ShopOffersRows", the footnote "ShopOffersFootnote".
 inline constexpr const char* kShopOffersViewTemplate = "ShopOffersView";
 inline constexpr const char* kShopOffersViewBuilder = "shop.ShopOffersView";

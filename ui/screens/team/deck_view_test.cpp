@@ -15,6 +15,7 @@
 #include "ui/screens/economy/popup_test_support.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/team/view_templates.h"
 
 namespace team {
 namespace {
@@ -123,6 +124,44 @@ TEST(DeckStatsViewTest, EachBackgroundTakesItsColour) {
   stats->SetColors(main, dark, light);
   EXPECT_EQ(stats->_topLeftBackground->Color(), light);
   EXPECT_EQ(stats->_topBackground->Color(), dark);
+  EXPECT_EQ(stats->_mainBackground->Color(), main);
+}
+
+TEST(DeckViewBuilders, WireEveryPartOfTheDeckTheTabAndTheStats) {
+  economy::testing::PopupRig rig;
+  RegisterViewBuilders(rig.bench.World());
+  auto host = rig.NewHost();
+  engine::World& world = rig.bench.World();
+  engine::GameObject& parent = host->View()->GetGameObject();
+
+  auto* deck = world.Instantiate<DeckView>(kDeckViewBuilder, &parent);
+  for (size_t slot = 0; slot < DeckView::kItemSlots; ++slot) ASSERT_NE(deck->_itemCards[slot].Get(), nullptr) << slot;
+  ASSERT_NE(deck->_stringCard.Get(), nullptr);
+  std::vector<ItemType> taps;
+  const auto record = [&](ItemType type) { taps.push_back(type); };
+  deck->SetupDeckHomeCard(true, ItemType::Coach, nullptr, std::nullopt, gameplay_data::ItemRarity::RARE, 3, 4, 10,
+                          false, "Coach", record);
+  deck->SetupConsumableDeckHomeCard(true, "Rookie", 12, true, nullptr, nullptr, record);
+  deck->PlayPopUpAnimation(0.0);
+  rig.bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);
+  rig.bench.Tap("DeckCard1");
+  rig.bench.Tap("DeckStringCard");
+  EXPECT_THAT(taps, ElementsAre(ItemType::Coach, ItemType::String));
+
+  auto* tab = world.Instantiate<DeckTabItem>(kDeckTabItemBuilder, &parent);
+  std::vector<int32_t> clicks;
+  tab->Setup(0, [&](int32_t index) { clicks.push_back(index); });
+  tab->SetSelected(false);
+  EXPECT_EQ(rig.bench.TextOf("DeckTabUnselectedIndex"), "1");
+  rig.bench.Tap("DeckTabButton");
+  EXPECT_THAT(clicks, ElementsAre(0));
+  tab->SetSelected(true);
+  EXPECT_TRUE(rig.bench.IsVisible("DeckTabSelectedIndex"));
+
+  auto* stats = world.Instantiate<DeckStatsView>(kDeckStatsViewBuilder, &parent);
+  const engine::Color main{0.1f, 0.2f, 0.3f, 1.0f}, dark{0.0f, 0.1f, 0.1f, 1.0f}, light{0.9f, 0.8f, 0.7f, 1.0f};
+  stats->SetColors(main, dark, light);
+  EXPECT_EQ(stats->_topLeftBackground->Color(), light);
   EXPECT_EQ(stats->_mainBackground->Color(), main);
 }
 

@@ -6,7 +6,12 @@
 
 #include <memory>
 
+#include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
+#include "ui/screens/economy/gems_promotion_view_controller.h"
+#include "ui/screens/economy/upgrade_item_view_controller.h"
+#include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/team/change_deck_name_view_controller.h"
+#include "ui/screens/team/upgrade_card_view_controller.h"
 
 namespace team {
 
@@ -15,6 +20,21 @@ class ITeamViewControllerFactory {
   virtual ~ITeamViewControllerFactory() = default;
   // The deck rename popup ("ChangeDeckNameView"), with a new player client.
   virtual std::shared_ptr<ChangeDeckNameViewController> CreateChangeDeckNameViewController() = 0;
+  // The upgrade card popup of a card ("UpgradeCardView") and of a character
+  // ("UpgradeCharacterView") over `walletVc`.
+  virtual std::shared_ptr<UpgradeCardViewController> CreateUpgradeCardViewController(
+      shared::IWalletViewController* walletVc) = 0;
+  virtual std::shared_ptr<UpgradeCardViewController> CreateUpgradeCharacterViewController(
+      shared::IWalletViewController* walletVc) = 0;
+  // The upgrade result popup ("UpgradeItemView") over `walletVc`.
+  virtual std::shared_ptr<economy::UpgradeItemViewController> CreateUpgradeItemViewController(
+      shared::IWalletViewController* walletVc) = 0;
+  // The coins purchase popup ("BuyCoinsPopUpView") over `walletVc`.
+  virtual std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
+      shared::IWalletViewController* walletVc) = 0;
+  // The gems promotion popup ("GemsPromotionView") over `wallet`.
+  virtual std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController* wallet) = 0;
 };
 
 }  // namespace team

@@ -1,15 +1,22 @@
 #include "ui/screens/team/view_templates.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "platform/engine/animation_curve.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/framework/effects/fx_action_player.h"
+#include "ui/framework/effects/fx_effects.h"
 #include "ui/screens/economy/item_card_view.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/team/change_deck_name_view_controller.h"
+#include "ui/screens/team/deck_view.h"
+#include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
 namespace team {
@@ -96,6 +103,82 @@ void BuildChangeDeckNameView(engine::GameObject& root) {
   view->_enterEffect = shared::AddPopupEnterTransition(root, *window, "ChangeDeckNameEnter");
 }
 
+void BuildEquipCardView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<EquipCardView>();
+  engine::GameObject* panel = shared::UiChild(root, "EquipCardPanel", {0.0f, 0.0f}, {1125.0f, 2436.0f});
+  panel->AddComponent<ui::Image>();
+  view->_categoryName = shared::UiLabel(*panel, "EquipCardCategory", {-200.0f, 1000.0f}, kLabelSize);
+  view->_completionLabel = shared::UiLabel(*panel, "EquipCardCompletion", {300.0f, 1000.0f}, {200.0f, 70.0f});
+  engine::GameObject* cards = shared::UiChild(*panel, "EquipCardCards", {0.0f, -100.0f}, {1050.0f, 1900.0f});
+  auto* grid = cards->AddComponent<ui::GridLayoutGroup>();
+  grid->SetCellSize({300.0f, 420.0f});
+  grid->SetSpacing({30.0f, 30.0f});
+  grid->SetConstraint(ui::GridLayoutGroup::Constraint::kFixedColumnCount);
+  grid->SetConstraintCount(kEquipCardColumns);
+  view->_cardContainer = cards;
+  view->_cardTemplate = economy::kItemCardViewBuilder;
+  view->_closeButton = shared::UiButton(*panel, "EquipCardClose", {480.0f, 1100.0f}, {110.0f, 110.0f});
+  view->_closeButtonImage = view->_closeButton->GetGameObject().GetComponent<ui::Image>();
+  view->_enterTransition = shared::AddPopupEnterTransition(root, *panel, "EquipCardEnter");
+  auto grow = std::make_shared<framework::effects::FxScaleEffect>();
+  grow->StartScale = engine::Vector3::Zero();
+  grow->FinalScale = engine::Vector3::One();
+  grow->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  framework::effects::FxAction content;
+  content.SingleEffect = std::move(grow);
+  content.BoundTransform = cards;
+  content.actionName = "EquipCardContentEnter";
+  content.duration = kEquipCardContentSeconds;
+  engine::GameObject* contentPlayer = shared::UiChild(root, "EquipCardContentPlayer", {0.0f, 0.0f}, {1.0f, 1.0f});
+  view->_contentEnterTransition = contentPlayer->AddComponent<framework::effects::FxActionPlayer>();
+  view->_contentEnterTransition->AddAction(std::move(content));
+}
+
+// Three cards to a row, slot order, the string card last.
+engine::Vector2 DeckCardPosition(size_t index) {
+  return {-350.0f + 350.0f * static_cast<float>(index % 3), 700.0f - 500.0f * static_cast<float>(index / 3)};
+}
+
+void BuildDeckView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 1600.0f});
+  auto* deck = root.AddComponent<DeckView>();
+  engine::World& world = root.GetWorld();
+  for (size_t slot = 0; slot < DeckView::kItemSlots; ++slot) {
+    auto* card = world.Instantiate<economy::ItemCardView>(economy::kItemCardViewBuilder, &root);
+    card->GetGameObject().SetName("DeckCard" + std::to_string(slot));
+    ui::RectTransform::Of(card->GetGameObject())->SetAnchoredPosition(DeckCardPosition(slot));
+    deck->_itemCards[slot] = card;
+  }
+  auto* string = world.Instantiate<economy::ConsumableCardView>(economy::kConsumableCardViewBuilder, &root);
+  string->GetGameObject().SetName("DeckStringCard");
+  ui::RectTransform::Of(string->GetGameObject())->SetAnchoredPosition(DeckCardPosition(DeckView::kItemSlots));
+  deck->_stringCard = string;
+  deck->_enterEffect = shared::AddPopupEnterTransition(root, root, "DeckEnter");
+}
+
+void BuildDeckTabItem(engine::GameObject& root) {
+  shared::UiRect(root, {160.0f, 120.0f});
+  auto* tab = root.AddComponent<DeckTabItem>();
+  engine::GameObject* selected = shared::UiChild(root, "DeckTabSelected", {0.0f, 0.0f}, {160.0f, 120.0f});
+  selected->AddComponent<ui::Image>();
+  tab->_selectedContainer = selected;
+  tab->_selectedIndexLabel = shared::UiLabel(*selected, "DeckTabSelectedIndex", {0.0f, 0.0f}, {120.0f, 80.0f});
+  engine::GameObject* unselected = shared::UiChild(root, "DeckTabUnselected", {0.0f, 0.0f}, {160.0f, 120.0f});
+  tab->_unselectedContainer = unselected;
+  tab->_unselectedButton = shared::UiButton(*unselected, "DeckTabButton", {0.0f, 0.0f}, {160.0f, 120.0f});
+  tab->_unselectedIndexLabel =
+      shared::UiLabel(tab->_unselectedButton->GetGameObject(), "DeckTabUnselectedIndex", {0.0f, 0.0f}, {120.0f, 80.0f});
+}
+
+void BuildDeckStatsView(engine::GameObject& root) {
+  shared::UiRect(root, {1000.0f, 400.0f});
+  auto* stats = root.AddComponent<DeckStatsView>();
+  stats->_mainBackground = Picture(root, "DeckStatsMain", {0.0f, 0.0f}, {1000.0f, 400.0f});
+  stats->_topBackground = Picture(root, "DeckStatsTop", {100.0f, 160.0f}, {800.0f, 80.0f});
+  stats->_topLeftBackground = Picture(root, "DeckStatsTopLeft", {-400.0f, 160.0f}, {200.0f, 80.0f});
+}
+
 }  // namespace
 
 void RegisterViewBuilders(engine::World& world) {
@@ -103,6 +186,10 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kUpgradeCharacterViewBuilder,
                          [](engine::GameObject& root) { BuildUpgradeCardView(root, 480.0f); });
   world.RegisterTemplate(kChangeDeckNameViewBuilder, BuildChangeDeckNameView);
+  world.RegisterTemplate(kEquipCardViewBuilder, BuildEquipCardView);
+  world.RegisterTemplate(kDeckViewBuilder, BuildDeckView);
+  world.RegisterTemplate(kDeckTabItemBuilder, BuildDeckTabItem);
+  world.RegisterTemplate(kDeckStatsViewBuilder, BuildDeckStatsView);
 }
 
 }  // namespace team

@@ -33,6 +33,27 @@ inline constexpr const char* kChangeDeckNameViewBuilder = "team.ChangeDeckNameVi
 inline constexpr float kChangeDeckNameWindowY = -900.0f;
 inline constexpr float kChangeDeckNameWindowHeight = 800.0f;
 
+// The equip card screen: the header "EquipCardCategory" and
+// "EquipCardCompletion", the card grid "EquipCardCards" (kEquipCardColumns
+// columns of economy item cards), the close button "EquipCardClose", the
+// enter transition on the panel "EquipCardPanel" and the content's on the
+// grid (kEquipCardContentSeconds).
+inline constexpr const char* kEquipCardViewTemplate = "EquipCardView";
+inline constexpr const char* kEquipCardViewBuilder = "team.EquipCardView";
+inline constexpr int kEquipCardColumns = 3;
+inline constexpr float kEquipCardContentSeconds = 0.3f;
+
+// The deck views, parts of the Team and profile screens: the deck
+// "team.DeckView" (the item cards "DeckCard0" to "DeckCard6" by slot and the
+// string card "DeckStringCard", three to a row, with the popups' enter
+// effect), a deck tab "team.DeckTabItem" (the containers "DeckTabSelected"
+// and "DeckTabUnselected", each with its index label, the latter's button
+// "DeckTabButton"), and the stats panel "team.DeckStatsView" (the images
+// "DeckStatsTopLeft", "DeckStatsTop" and "DeckStatsMain").
+inline constexpr const char* kDeckViewBuilder = "team.DeckView";
+inline constexpr const char* kDeckTabItemBuilder = "team.DeckTabItem";
+inline constexpr const char* kDeckStatsViewBuilder = "team.DeckStatsView";
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 

@@ -1,0 +1,74 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "assets/items/emoji_assets.h"
+#include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/match_flow/compare_player_view_controller.h"
+#include "ui/screens/match_flow/end_match_view_templates.h"
+#include "ui/screens/onboarding/storyboard_presenter.h"
+#include "ui/screens/onboarding/storyboard_screen_factory.h"
+
+namespace screens {
+
+namespace {
+
+constexpr const char* kEmojiBubbleTemplate = "EmojiBubble";
+constexpr const char* kSpeechBubbleTemplate = "SpeechBubble";
+
+template <typename T>
+void Require(const T& service, const char* what) {
+  if (!service) throw std::logic_error(std::string("CreateMatchEndViewController needs ") + what + ": none given");
+}
+
+}  // namespace
+
+std::shared_ptr<match_flow::EndMatchViewController> ViewControllerFactory::CreateMatchEndViewController(
+    std::shared_ptr<networking::IGameplayClient> gameplayClient) {
+  Require(_itemAssetsFactory, "the item art");
+  Require(_itemAttributeFactory, "the attribute rows");
+  Require(_bagFactory, "the bag art");
+  Require(_championBadgeAssetsFactory, "the champion-badge art");
+  Require(_emojiAssetsCollection && _emojiAssetsFactory, "the emoji assets");
+  Require(_preferences, "the preferences");
+  const std::string viewTemplate = ViewTemplate(match_flow::kEndMatchViewTemplate);
+  const metagame::CacheCollection& caches = _cacheCollection;
+  return std::make_shared<match_flow::EndMatchViewController>(
+      _world, viewTemplate,
+      match_flow::EndMatchDependencies{
+          std::move(gameplayClient), *caches.PlayerCache, *_bagFactory, *this, *_itemAssetsFactory,
+          _configCollection.ItemsConfig(), *_viewAssetsFactory, *_itemAttributeFactory, _metagameAudioPlayer,
+          _clientFactory->CreatePictureClient(), *_championBadgeAssetsFactory, *caches.ChampionBadgeCache,
+          _clientFactory->CreateTutorialClient(), *caches.TutorialCache, _emojiAssetsCollection, _emojiAssetsFactory,
+          *_preferences, *_texts});
+}
+
+std::shared_ptr<match_flow::IComparePlayerViewController>
+ViewControllerFactory::CreateMatchEndComparePlayerViewController() {
+  return std::make_shared<match_flow::ComparePlayerViewController>(
+      _world, ViewTemplate(match_flow::kEndMatchCompareViewTemplate));
+}
+
+match_flow::EmojiBubble* ViewControllerFactory::CreateEmojiBubble() {
+  return _world.Instantiate<match_flow::EmojiBubble>(ViewTemplate(kEmojiBubbleTemplate));
+}
+
+match_flow::SpeechBubble* ViewControllerFactory::CreateSpeechBubble() {
+  return _world.Instantiate<match_flow::SpeechBubble>(ViewTemplate(kSpeechBubbleTemplate));
+}
+
+void ViewControllerFactory::RunCoachStoryboard(const std::shared_ptr<framework::ViewController>& presenting,
+                                               const std::string& text, float timeToAllowSkip,
+                                               std::function<void()> then) {
+  // Kept by the storyboard's last step, so its screens' builder lives as long as the storyboard.
+  auto storyboardScreens = std::make_shared<onboarding::TemplateStoryboardScreenFactory>(_world, *_bundleViewPrefabs);
+  onboarding::StoryboardPresenter::Begin(presenting, *storyboardScreens)
+      ->After(text, timeToAllowSkip)
+      .After([storyboardScreens, then = std::move(then)] {
+        if (then) then();
+      })
+      .Run();
+}
+
+}  // namespace screens
