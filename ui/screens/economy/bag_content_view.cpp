@@ -227,14 +227,14 @@ engine::GameObject* BagContentView::GetCloseButton() const {
 }
 
 void BagContentView::TransitionEnter(double delay, Action completion) {
-  PlayTransition(_transitionEnter.Get(), false, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
 }
 
 void BagContentView::TransitionExit(double delay, Action completion) {
   framework::effects::FxActionPlayer* effect = _transitionEnter.Get();
   // A second close while the reverse plays adds no second completion.
   if (effect && effect->IsPlaying() && effect->InReverse()) return;
-  PlayTransition(effect, true, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transitionEnter, true, delay, std::move(completion));
 }
 
 void BagContentView::OpenNowClicked() { Call(_forceOpenCallback); }

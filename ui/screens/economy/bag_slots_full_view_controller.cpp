@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "ui/screens/economy/card_parts.h"
-
 namespace economy {
 
 namespace {
@@ -23,11 +21,11 @@ void BagSlotsFullView::OnYesClicked() { RunAll(OnConfirm); }
 void BagSlotsFullView::OnCloseClicked() { RunAll(OnCancel); }
 
 void BagSlotsFullView::TransitionEnter(double delay, Action completion) {
-  PlayTransition(_transitionEnter.Get(), false, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
 }
 
 void BagSlotsFullView::TransitionExit(double delay, Action completion) {
-  PlayTransition(_transitionEnter.Get(), true, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_transitionEnter, true, delay, std::move(completion));
 }
 
 void BagSlotsFullViewController::Setup(Action confirm, Action close) {

@@ -42,15 +42,4 @@ void DestroyChildren(engine::GameObject& holder) {
   }
 }
 
-void PlayTransition(framework::effects::FxActionPlayer* effect, bool reverse, double delay,
-                    std::function<void()> completion) {
-  if (!effect) {
-    if (completion) completion();
-  } else if (reverse) {
-    effect->PlayReverse(delay, std::move(completion));
-  } else {
-    effect->Play(delay, std::move(completion));
-  }
-}
-
 }  // namespace economy

@@ -5,7 +5,6 @@
 // that lends a card's circular loader to its picture wrappers without
 // owning it. Frame-loop only.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +18,6 @@
 #include "platform/engine/world.h"
 #include "platform/ui/text.h"
 #include "services/localization_manager.h"
-#include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/widgets/circular_loader_view.h"
 
 namespace economy {
@@ -70,11 +68,6 @@ std::string RarityName(engine::World& world, gameplay_data::ItemRarity rarity);
 
 // A whole number with the current culture's thousands separators ("N0").
 std::string GroupedNumber(engine::World& world, double value);
-
-// Plays a popup's effect forward (or in reverse) after `delay`, then the
-// completion; without an effect the completion runs at once.
-void PlayTransition(framework::effects::FxActionPlayer* effect, bool reverse, double delay,
-                    std::function<void()> completion);
 
 // Detaches and destroys every child of `holder`, so it holds only what comes next.
 void DestroyChildren(engine::GameObject& holder);

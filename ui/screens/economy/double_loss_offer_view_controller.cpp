@@ -45,12 +45,12 @@ void DoubleLossOfferView::Setup(const std::string& coins, const std::string& old
 }
 
 void DoubleLossOfferView::TransitionEnter(double delay, Action completion) {
-  PlayTransition(_enterEffect.Get(), false, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_enterEffect, false, delay, std::move(completion));
   if (auto* content = _contentEffect.Get()) content->Play(delay, nullptr);
 }
 
 void DoubleLossOfferView::TransitionExit(double delay, Action completion) {
-  PlayTransition(_enterEffect.Get(), true, delay, std::move(completion));
+  framework::effects::PlayOrComplete(_enterEffect, true, delay, std::move(completion));
 }
 
 void DoubleLossOfferView::ClickedBuy() { Call(_buyAction); }
