@@ -84,8 +84,7 @@ class RecordingBattlePassProgressBar final : public main_hub::IBattlePassProgres
 class RecordingQuestsWheel final : public main_hub::IQuestsWheelView {
  public:
   explicit RecordingQuestsWheel(TabLog log) : log_(std::move(log)) {}
-  void SetDataFetcher(const metagame::IQuestsCacheReadonly&, const metagame::IBagCacheReadonly&,
-                      const core::IClock&) override {
+  void SetDataFetcher(metagame::IQuestsCacheReadonly&, metagame::IBagCacheReadonly&, const core::IClock&) override {
     log_->push_back("Wheel.SetDataFetcher");
   }
   void ResetDataFetcher() override { log_->push_back("Wheel.ResetDataFetcher"); }

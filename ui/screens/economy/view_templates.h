@@ -145,6 +145,20 @@ inline constexpr const char* kMaxedCardTradeOpenConfirmationPopupViewBuilder =
 inline constexpr const char* kMaxedCardTradeInfoPopupViewTemplate = "MaxedCardTradeInfoPopupView";
 inline constexpr const char* kMaxedCardTradeInfoPopupViewBuilder = "economy.MaxedCardTradeInfoPopupView";
 inline constexpr const char* kMaxedCardViewBuilder = "economy.MaxedCardView";
+// The prism bag's scene, the "prism-bag" look's timeline template: the
+// full-screen tap "PrismBagScreen", the bag "PrismBag" with its animator,
+// the traded card "PrismBagTradedCard", the timelines "PrismBagShow"
+// (kPrismBagShowSeconds), "PrismBagOpen" (kPrismBagOpenSeconds, calling
+// RevealCards at its end) and "PrismBagSummaryShow", the option slots
+// "PrismOption0" (row "PrismBagOneCardRow"), "PrismOption1" and
+// "PrismOption2" (row "PrismBagTwoCardsRow"), each with "<slot>Card",
+// "<slot>Confirm", "<slot>Selected", "<slot>Dark" and the three glows, the
+// texts "PrismBagChoose", "PrismBagTapIndicator", "PrismBagErrorText" (in
+// the fading "PrismBagError"), the overlay "PrismBagLoading" and the
+// summary "PrismBagSummary" with its card slot "PrismSummaryCard".
+inline constexpr const char* kPrismBagOpenViewBuilder = "economy.PrismBagOpenView";
+inline constexpr double kPrismBagShowSeconds = 1.5;
+inline constexpr double kPrismBagOpenSeconds = 2.0;
 
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);

@@ -1,10 +1,17 @@
 // The view builders of the maxed-card trade's popups and their card.
 
+#include <memory>
+#include <string>
+
+#include "platform/ui/animation_player.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/sequence_director.h"
 #include "ui/screens/economy/maxed_card_trade_available_popup_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_info_popup_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_open_confirmation_popup_view_controller.h"
 #include "ui/screens/economy/maxed_card_view.h"
+#include "ui/screens/economy/prism_bag_open_view_controller.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 
@@ -65,6 +72,99 @@ void BuildInfoPopup(engine::GameObject& root) {
   view->transitionEnter = shared::AddPopupEnterTransition(root, *panel, "MaxedTradeInfoEnter");
 }
 
+// ---- The prism bag ----
+
+// A timeline of `seconds`, with one marker at its end when `endMethod` is given.
+ui::SequenceDirector* Timeline(engine::GameObject& parent, const std::string& name, double seconds,
+                               const char* endMethod = nullptr) {
+  engine::GameObject* object = shared::UiChild(parent, name, {0.0f, 0.0f}, {10.0f, 10.0f});
+  auto* director = object->AddComponent<ui::SequenceDirector>();
+  auto asset = std::make_shared<ui::SequenceAsset>();
+  asset->name = name;
+  asset->duration = seconds;
+  if (endMethod) {
+    ui::SequenceTrack track;
+    track.name = "Markers";
+    track.kind = ui::TrackKind::kSignal;
+    ui::SequenceMarker marker;
+    marker.time = seconds;
+    marker.method = endMethod;
+    track.markers.push_back(std::move(marker));
+    asset->tracks.push_back(std::move(track));
+  }
+  director->SetAsset(std::move(asset));
+  director->SetWrapMode(ui::DirectorWrapMode::kHold);
+  return director;
+}
+
+// One option slot: its item and consumable cards (the card itself the tap
+// target), the confirm button and the overlays, named "<name>...".
+PrismBagCardSelectView* BuildOptionSlot(engine::GameObject& parent, const std::string& name, float x,
+                                        bool tappable = true) {
+  engine::World& world = parent.GetWorld();
+  engine::GameObject* root = shared::UiChild(parent, name, {x, 0.0f}, {320.0f, 460.0f});
+  auto* slot = root->AddComponent<PrismBagCardSelectView>();
+  const engine::Weak<PrismBagCardSelectView> weak(slot);
+  slot->CommonFx = shared::UiChild(*root, name + "CommonFx", {0.0f, 0.0f}, {360.0f, 500.0f});
+  slot->RareFx = shared::UiChild(*root, name + "RareFx", {0.0f, 0.0f}, {360.0f, 500.0f});
+  slot->EpicFx = shared::UiChild(*root, name + "EpicFx", {0.0f, 0.0f}, {360.0f, 500.0f});
+  engine::GameObject* card = shared::UiChild(*root, name + "Card", {0.0f, 0.0f}, {300.0f, 420.0f});
+  slot->cardView = world.Instantiate<ItemCardView>(kItemCardViewBuilder, card);
+  slot->consumableView = world.Instantiate<ConsumableCardView>(kConsumableCardViewBuilder, card);
+  if (tappable) {
+    shared::AddButton(*card)->AddListener([weak] {
+      if (auto* live = weak.Get()) live->CardClicked();
+    });
+  }
+  slot->selectedOverlay = shared::UiChild(*root, name + "Selected", {0.0f, 0.0f}, {320.0f, 460.0f});
+  slot->darkOverlay = shared::UiChild(*root, name + "Dark", {0.0f, 0.0f}, {320.0f, 460.0f});
+  slot->confirmButton = shared::UiButton(*root, name + "Confirm", {0.0f, -290.0f}, {280.0f, 110.0f});
+  slot->confirmButton->AddListener([weak] {
+    if (auto* live = weak.Get()) live->ConfirmClicked();
+  });
+  slot->goldCardImage = engine::Sprite::Named("prism_gold_card");
+  slot->diamondsCardImage = engine::Sprite::Named("prism_diamonds_card");
+  return slot;
+}
+
+void BuildPrismBagOpenView(engine::GameObject& root) {
+  shared::UiRect(root, kFullScreen);
+  auto* view = root.AddComponent<PrismBagOpenView>();
+  const engine::Weak<PrismBagOpenView> weak(view);
+  view->fullScreenButton = shared::AddButton(*shared::UiChild(root, "PrismBagScreen", {0.0f, 0.0f}, kFullScreen));
+  view->fullScreenButton->AddListener([weak] {
+    if (auto* live = weak.Get()) live->TapScreen();
+  });
+  view->bag = shared::UiChild(root, "PrismBag", {0.0f, 300.0f}, {600.0f, 600.0f});
+  view->bag->SetActive(false);
+  view->bagAnimator = view->bag->AddComponent<ui::Animator>();
+  engine::GameObject* traded = shared::UiChild(root, "PrismBagTradedCard", {0.0f, 800.0f}, {300.0f, 420.0f});
+  view->resourceCardView = root.GetWorld().Instantiate<ItemCardView>(kItemCardViewBuilder, traded);
+  view->showBagDirector = Timeline(root, "PrismBagShow", kPrismBagShowSeconds);
+  view->openBagDirector = Timeline(root, "PrismBagOpen", kPrismBagOpenSeconds, "RevealCards");
+  view->openBagDirector->SetMarkerHandler("RevealCards", [weak](const ui::SequenceMarker&) {
+    if (auto* live = weak.Get()) live->RevealCards();
+  });
+  view->showSummaryDirector = Timeline(root, "PrismBagSummaryShow", 1.0);
+  view->chooseYourCardText = &shared::UiLabel(root, "PrismBagChoose", {0.0f, 700.0f}, {900.0f, 80.0f})->GetGameObject();
+  view->OneCardRow = shared::UiChild(root, "PrismBagOneCardRow", {0.0f, 250.0f}, {1000.0f, 480.0f});
+  view->TwoCardsRow = shared::UiChild(root, "PrismBagTwoCardsRow", {0.0f, -300.0f}, {1000.0f, 480.0f});
+  view->cardViewList = {BuildOptionSlot(*view->OneCardRow.Get(), "PrismOption0", 0.0f),
+                        BuildOptionSlot(*view->TwoCardsRow.Get(), "PrismOption1", -200.0f),
+                        BuildOptionSlot(*view->TwoCardsRow.Get(), "PrismOption2", 200.0f)};
+  view->tapIndicator =
+      &shared::UiLabel(root, "PrismBagTapIndicator", {0.0f, -900.0f}, {600.0f, 60.0f})->GetGameObject();
+  view->tapIndicator->SetActive(false);
+  view->loadingOverlay = shared::UiChild(root, "PrismBagLoading", {0.0f, 0.0f}, kFullScreen);
+  view->loadingOverlay->SetActive(false);
+  view->summaryView = shared::UiChild(root, "PrismBagSummary", {0.0f, 0.0f}, {1000.0f, 1000.0f});
+  view->summaryCardView = BuildOptionSlot(*view->summaryView.Get(), "PrismSummaryCard", 0.0f, false);
+  engine::GameObject* error = shared::UiChild(root, "PrismBagError", {0.0f, -700.0f}, {900.0f, 120.0f});
+  view->errorMessageCanvas = error->AddComponent<ui::CanvasGroup>();
+  view->errorMessageCanvas->SetAlpha(0.0f);
+  view->errorMessage = shared::UiLabel(*error, "PrismBagErrorText", {0.0f, 0.0f}, {900.0f, 120.0f});
+}
+
 }  // namespace
 
 void RegisterTradeViewBuilders(engine::World& world) {
@@ -72,6 +172,7 @@ void RegisterTradeViewBuilders(engine::World& world) {
   world.RegisterTemplate(kMaxedCardTradeAvailablePopupViewBuilder, &BuildAvailablePopup);
   world.RegisterTemplate(kMaxedCardTradeOpenConfirmationPopupViewBuilder, &BuildOpenConfirmationPopup);
   world.RegisterTemplate(kMaxedCardTradeInfoPopupViewBuilder, &BuildInfoPopup);
+  world.RegisterTemplate(kPrismBagOpenViewBuilder, &BuildPrismBagOpenView);
 }
 
 }  // namespace economy

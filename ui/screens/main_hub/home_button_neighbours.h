@@ -97,7 +97,7 @@ class IQuestsWheelView {
   virtual ~IQuestsWheelView() = default;
   // Takes a data source over the caches and the clock (which outlive the
   // wheel) and shows its first quest when there is one.
-  virtual void SetDataFetcher(const metagame::IQuestsCacheReadonly& quests, const metagame::IBagCacheReadonly& bags,
+  virtual void SetDataFetcher(metagame::IQuestsCacheReadonly& quests, metagame::IBagCacheReadonly& bags,
                               const core::IClock& clock) = 0;
   // The source starts over from its first quest.
   virtual void ResetDataFetcher() = 0;
@@ -107,8 +107,7 @@ class IQuestsWheelView {
 
 class NullQuestsWheelView final : public IQuestsWheelView {
  public:
-  void SetDataFetcher(const metagame::IQuestsCacheReadonly&, const metagame::IBagCacheReadonly&,
-                      const core::IClock&) override {}
+  void SetDataFetcher(metagame::IQuestsCacheReadonly&, metagame::IBagCacheReadonly&, const core::IClock&) override {}
   void ResetDataFetcher() override {}
   void UpdateQuestWheelIfPossible() override {}
 };

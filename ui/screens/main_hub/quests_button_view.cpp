@@ -27,7 +27,7 @@ void SetSize(const engine::Weak<ui::Image>& image, engine::Vector2 size) {
 
 }  // namespace
 
-void QuestsButtonView::Setup(const metagame::IQuestsCacheReadonly& quests, const metagame::IBagCacheReadonly& bags,
+void QuestsButtonView::Setup(metagame::IQuestsCacheReadonly& quests, metagame::IBagCacheReadonly& bags,
                              const core::IClock& clock) {
   _questsWheelView->SetDataFetcher(quests, bags, clock);
   _questsWheelView->UpdateQuestWheelIfPossible();

@@ -60,8 +60,7 @@ class QuestsButtonView : public framework::RegularView {
 
   // The wheel takes a data source over the caches and the clock and shows
   // its first quest when there is one. REQUIRES: they outlive the view.
-  void Setup(const metagame::IQuestsCacheReadonly& quests, const metagame::IBagCacheReadonly& bags,
-             const core::IClock& clock);
+  void Setup(metagame::IQuestsCacheReadonly& quests, metagame::IBagCacheReadonly& bags, const core::IClock& clock);
   void UpdateState(QuestsState state, std::optional<engine::Sprite> bagSprite, int32_t points, int32_t maximum);
   void SetupQuestsBagProgressBar(int32_t score, int32_t target);
   void UpdateTime(int64_t secondsLeft);

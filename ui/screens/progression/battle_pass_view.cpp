@@ -41,6 +41,21 @@ engine::Gradient Opaque(engine::Color start, engine::Color end) {
 
 }  // namespace
 
+void ShowSeasonLogoOrName(ui::Image* logo_image, ui::Text* name_label, const assets::SpriteField& logo,
+                          const std::string& season_name) {
+  if (logo_image) {
+    logo_image->GetGameObject().SetActive(logo.has_value());
+    if (logo) {
+      logo_image->SetSprite(logo);
+      logo_image->SetNativeSize();
+    }
+  }
+  if (name_label) {
+    name_label->GetGameObject().SetActive(!logo);
+    if (!logo) name_label->SetText(season_name);
+  }
+}
+
 void BattlePassHeaderSubView::Customization(const assets::SeasonAssets& season, const std::string& season_name) {
   const assets::SpriteField& character = season.Character().sprite;
   if (ui::Image* image = _characterImage.Get(); image && character) {
@@ -51,16 +66,7 @@ void BattlePassHeaderSubView::Customization(const assets::SeasonAssets& season, 
       rect->SetSizeDelta(placement.size);
     }
   }
-  const assets::SpriteField& logo = season.Logo().sprite;
-  if (ui::Image* image = _seasonLogo.Get()) {
-    image->GetGameObject().SetActive(logo.has_value());
-    if (logo) {
-      image->SetSprite(logo);
-      image->SetNativeSize();
-    }
-  }
-  SetObjectActive(_seasonName, !logo);
-  if (!logo) SetText(_seasonName, season_name);
+  ShowSeasonLogoOrName(_seasonLogo.Get(), _seasonName.Get(), season.Logo().sprite, season_name);
   SetGradient(_leftBarGradient, season.Background().leftBarGradient);
   SetColor(_seasonNumber.Get(), season.TextColors().titleTextColor);
   SetColor(_seasonName.Get(), season.TextColors().titleTextColor);

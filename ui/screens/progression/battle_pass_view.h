@@ -35,6 +35,11 @@
 
 namespace progression {
 
+// A season's logo at its native size with the name label hidden; without a
+// logo sprite the logo hidden and the name label showing `season_name`.
+void ShowSeasonLogoOrName(ui::Image* logo_image, ui::Text* name_label, const assets::SpriteField& logo,
+                          const std::string& season_name);
+
 class BattlePassHeaderSubView : public engine::Component {
  public:
   // ---- Template fields ----

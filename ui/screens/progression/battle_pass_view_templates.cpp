@@ -11,6 +11,7 @@
 #include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/progression/battle_pass_best_next_prize.h"
 #include "ui/screens/progression/battle_pass_progress_bar_view.h"
+#include "ui/screens/progression/battle_pass_season_popup_view.h"
 #include "ui/screens/progression/battle_pass_view.h"
 #include "ui/screens/progression/reward_track_cells.h"
 #include "ui/screens/progression/reward_track_tab_item_view.h"
@@ -271,7 +272,36 @@ void BuildTrackBottomCellView(engine::GameObject& root) {
   cell->_divisionBar = UiImage(root, "TrackBottomDivision", {8.0f, 0.0f});
 }
 
+void BuildBattlePassSeasonPopupView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<BattlePassSeasonPopupView>();
+  engine::GameObject* panel = UiChild(root, "SeasonPopupPanel", {0.0f, 0.0f}, {1000.0f, 1600.0f});
+  panel->AddComponent<ui::Image>();
+  engine::GameObject* season = UiChild(*panel, "SeasonPopupSeason", {0.0f, 300.0f}, {1000.0f, 900.0f});
+  auto* block = season->AddComponent<BattlePassPopupView>();
+  block->_backgroundColorImage = UiImage(*season, "SeasonPopupBackgroundColor", {1000.0f, 900.0f});
+  block->_backgroundImage = UiImage(*season, "SeasonPopupBackground", {1000.0f, 900.0f});
+  block->_backgroundGradient = UiGradient(*season, "SeasonPopupGradient", {1000.0f, 900.0f});
+  block->_leftBarGradient = UiGradient(*season, "SeasonPopupLeftBar", {40.0f, 900.0f});
+  block->_characterImage = UiImage(*season, "SeasonPopupCharacter", {500.0f, 700.0f});
+  block->_seasonLogo = UiImage(*season, "SeasonPopupLogo", {500.0f, 200.0f});
+  block->_seasonNumber = UiLabel(*season, "SeasonPopupNumber", {0.0f, 380.0f}, {800.0f, 60.0f});
+  block->_seasonName = UiLabel(*season, "SeasonPopupName", {0.0f, 300.0f}, {800.0f, 80.0f});
+  block->_remainingTime = UiLabel(*season, "SeasonPopupTime", {0.0f, -380.0f}, {800.0f, 60.0f});
+  block->_titleTexts = {block->_seasonNumber.Get(), block->_seasonName.Get()};
+  block->_clockElements = {block->_remainingTime.Get()};
+  view->_seasonView = block;
+  view->_messageLabel = UiLabel(*panel, "SeasonPopupMessage", {0.0f, -300.0f}, {900.0f, 200.0f});
+  block->_normalTexts = {view->_messageLabel.Get()};
+  view->_continueButton = UiPlainButton(*panel, "SeasonPopupContinue", {0.0f, -600.0f}, {500.0f, 140.0f});
+  view->_buttonLabel =
+      UiLabel(view->_continueButton.Get()->GetGameObject(), "SeasonPopupContinueLabel", {0.0f, 0.0f}, {500.0f, 140.0f});
+  view->_closeButton = UiPlainButton(*panel, "SeasonPopupClose", {440.0f, 740.0f}, {110.0f, 110.0f});
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "SeasonPopupEnter");
+}
+
 void RegisterBattlePassViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kBattlePassSeasonPopupViewBuilder, &BuildBattlePassSeasonPopupView);
   world.RegisterTemplate(kRewardTrackTabItemViewBuilder, &BuildRewardTrackTabItemView);
   world.RegisterTemplate(kTrackTitleCellViewBuilder, &BuildTrackTitleCellView);
   world.RegisterTemplate(kTrackPrizeCellViewBuilder, &BuildTrackPrizeCellView);

@@ -19,6 +19,7 @@ inline constexpr const char* kTrackTitleCellViewBuilder = "progression.TrackTitl
 inline constexpr const char* kTrackPrizeCellViewBuilder = "progression.TrackPrizeCellView";
 inline constexpr const char* kTrackBottomCellViewBuilder = "progression.TrackBottomCellView";
 inline constexpr const char* kRewardTrackInputBlockBuilder = "progression.RewardTrackInputBlock";
+inline constexpr const char* kBattlePassSeasonPopupViewBuilder = "progression.BattlePassSeasonPopupView";
 // Why these: the bar's holder spans the hub's width less the margins; the
 // badge at its right end covers the last 120 of it.
 inline constexpr float kBattlePassBarWidth = 900.0f;
@@ -58,6 +59,15 @@ void BuildBattlePassTabCellView(engine::GameObject& root);
 // (hidden) with its holder "NextBestPrizeHolder", picture
 // "NextBestPrizeImage", label "NextBestPrizeLabel", bag spacer and holder.
 void BuildRewardTrackTabItemView(engine::GameObject& root);
+// The season popup: the panel "SeasonPopupPanel" with the season block
+// "SeasonPopupSeason" (the labels "SeasonPopupNumber", "SeasonPopupName" and
+// "SeasonPopupTime", the images "SeasonPopupBackground",
+// "SeasonPopupBackgroundColor", "SeasonPopupCharacter" and "SeasonPopupLogo",
+// the gradients "SeasonPopupGradient" and "SeasonPopupLeftBar"), the label
+// "SeasonPopupMessage", the button "SeasonPopupContinue" with its label
+// "SeasonPopupContinueLabel", the button "SeasonPopupClose" and the popups'
+// enter effect.
+void BuildBattlePassSeasonPopupView(engine::GameObject& root);
 // The title row: its lock bar "TrackTitleLockBar", background and division
 // bar.
 void BuildTrackTitleCellView(engine::GameObject& root);

@@ -17,15 +17,7 @@ void QuestsPopupView::Awake() {
   shared::BindPress(_questsBagButton.Get(), this, &QuestsPopupView::OnClickQuestsBag);
 }
 
-void QuestsPopupView::OnDestroy() {
-  for (const auto& weak : _animators) {
-    if (framework::widgets::CurrencyAnimationBehaviour* animator = weak.Get()) {
-      animator->Cleanup();
-      GetGameObject().GetWorld().Destroy(&animator->GetGameObject());
-    }
-  }
-  _animators.clear();
-}
+void QuestsPopupView::OnDestroy() { _animators.StopAll(); }
 
 void QuestsPopupView::SetWaitingForRefresh(bool waiting) {
   if (framework::widgets::LoadingContentView* loading = _loadingView.Get()) loading->SetActive(waiting);
@@ -101,48 +93,12 @@ void QuestsPopupView::DestroyTooltips() {
   if (engine::GameObject* holder = _tooltipHolder.Get()) economy::DestroyChildren(*holder);
 }
 
-float QuestsPopupView::GetAnimatorsTimeLeft() const {
-  float longest = 0.0f;
-  for (const auto& weak : _animators) {
-    if (const framework::widgets::CurrencyAnimationBehaviour* animator = weak.Get()) {
-      longest = std::max(longest, animator->GetAnimationTimeLeft());
-    }
-  }
-  return longest;
-}
-
 void QuestsPopupView::RunQuestsPointAnimation(int32_t amount, engine::Vector3 origin, StepAction step,
                                               Action completion) {
-  engine::GameObject* object = GetGameObject().GetWorld().Instantiate(_currencyAnimator, &GetGameObject());
-  auto* animator = object ? object->GetComponent<framework::widgets::CurrencyAnimationBehaviour>() : nullptr;
-  if (!animator) {
-    // No fly-in to show: the points arrive at once.
-    if (step) step(amount);
-    if (completion) completion();
-    return;
-  }
-  const float delay = GetAnimatorsTimeLeft() / 2;
-  _animators.emplace_back(animator);
   const ui::Image* target = _questsProgressBarBG.Get();
   const engine::Vector3 destination = target ? target->GetGameObject().GetTransform().Position() : engine::Vector3{};
-  animator->Setup(amount, {origin.x, origin.y}, {destination.x, destination.y},
-                  [step = std::move(step)](int32_t points, engine::Vector2) {
-                    if (step) step(points);
-                  });
-  animator->SetDepth(GetDepth() + 0.5f);
-  animator->SetCompletionCallback([self = engine::Weak<QuestsPopupView>(this),
-                                   weak = engine::Weak<framework::widgets::CurrencyAnimationBehaviour>(animator),
-                                   completion = std::move(completion)] {
-    if (QuestsPopupView* view = self.Get()) {
-      std::erase_if(view->_animators, [&](const auto& other) { return other.Get() == weak.Get() || !other.Get(); });
-    }
-    if (framework::widgets::CurrencyAnimationBehaviour* live = weak.Get()) {
-      live->GetGameObject().GetWorld().Destroy(&live->GetGameObject());
-    }
-    if (completion) completion();
-  });
-  animator->SetDelay(delay);
-  animator->RunRewardTrackPoints();
+  _animators.Run(GetGameObject(), _currencyAnimator, amount, origin, destination, GetDepth(), std::move(step),
+                 std::move(completion));
 }
 
 }  // namespace progression

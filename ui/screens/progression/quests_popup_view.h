@@ -23,6 +23,7 @@
 #include "ui/framework/view.h"
 #include "ui/framework/widgets/currency_animation_behaviour.h"
 #include "ui/framework/widgets/loading_content_view.h"
+#include "ui/screens/progression/points_fly_ins.h"
 #include "ui/screens/progression/quests_scroll_view.h"
 
 namespace progression {
@@ -74,10 +75,9 @@ class QuestsPopupView : public framework::CanvasView {
   // A points fly-in from `origin` to the bar; starts after half the longest
   // time left of those running.
   void RunQuestsPointAnimation(int32_t amount, engine::Vector3 origin, StepAction step, Action completion);
-  float GetAnimatorsTimeLeft() const;
 
   // ---- Test hooks ----
-  size_t RunningAnimators() const { return _animators.size(); }
+  size_t RunningAnimators() const { return _animators.Running(); }
 
  protected:
   void Update() override {
@@ -87,7 +87,7 @@ class QuestsPopupView : public framework::CanvasView {
   void OnDestroy() override;
 
  private:
-  std::vector<engine::Weak<framework::widgets::CurrencyAnimationBehaviour>> _animators;
+  PointsFlyIns _animators;
   Action _claimQuestsBag;
   Action _infoQuestsBag;
   Action _onClickQuestsBagCallback;

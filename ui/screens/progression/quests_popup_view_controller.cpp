@@ -19,20 +19,14 @@ QuestsPopupViewController::QuestsPopupViewController(engine::World& world, const
                                                      QuestsPopupServices services)
     : framework::ViewControllerImplementation<QuestsPopupView>(world, view_template),
       _services(services),
-      _questsObserver(
-          core::MakeCacheObserver<metagame::IQuestsCacheReadonly>([this](const auto&) { OnQuestsCacheChanged(); })),
-      _bagObserver(
-          core::MakeCacheObserver<metagame::IBagCacheReadonly>([this](const auto&) { OnOtherCacheChanged(); })),
-      _premiumObserver(
-          core::MakeCacheObserver<metagame::IPremiumCacheReadonly>([this](const auto&) { OnOtherCacheChanged(); })) {
+      _observers(
+          _services.questsCache, _services.bagCache, _services.premiumCache, [this] { OnQuestsCacheChanged(); },
+          [this] { OnOtherCacheChanged(); }) {
   // The view goes with this screen; `this` outlives its uses.
   if (QuestsPopupView* view = TView()) view->Updated = [this] { UpdateLoading(); };
 }
 
-QuestsPopupViewController::~QuestsPopupViewController() {
-  *_alive = false;
-  if (_observing) Dismiss();
-}
+QuestsPopupViewController::~QuestsPopupViewController() { *_alive = false; }
 
 void QuestsPopupViewController::Setup(std::function<void()> quests_bag_open_action,
                                       std::function<void()> close_action) {
@@ -45,22 +39,13 @@ void QuestsPopupViewController::Present() {
   _services.questsCache.SetQuestSeen();
   _services.analytics.ShowQuests();
   SetupView();
-  if (!_observing) {
-    _observing = true;
-    _services.questsCache.AddCacheObserverCallback(_questsObserver, true);
-    _services.bagCache.AddCacheObserverCallback(_bagObserver, true);
-    _services.premiumCache.AddCacheObserverCallback(_premiumObserver, true);
-  }
+  _observers.Add();
   if (QuestsPopupView* view = TView()) view->TransitionEnter(nullptr);
 }
 
 void QuestsPopupViewController::Dismiss() {
   if (QuestsPopupView* view = TView()) view->DestroyTooltips();
-  if (!_observing) return;
-  _observing = false;
-  _services.questsCache.RemoveObserverCallback(_questsObserver);
-  _services.bagCache.RemoveObserverCallback(_bagObserver);
-  _services.premiumCache.RemoveObserverCallback(_premiumObserver);
+  _observers.Remove();
 }
 
 void QuestsPopupViewController::SetupView() {
@@ -154,14 +139,25 @@ void QuestsPopupViewController::UpdateBarCache(int32_t base, int32_t delta) {
   }
 }
 
+QuestSequences::Context QuestsPopupViewController::RewardContext() {
+  return {_services.viewControllerFactory,
+          _services.playerCache,
+          _services.bagsClient,
+          _services.analytics,
+          *_currencyAnimator,
+          shared_from_this(),
+          _alive};
+}
+
+void QuestsPopupViewController::ClaimFailed(const std::string& claim_id, const std::string& code) {
+  ShowUnexpectedError(code);
+  _claimInProgressSet.erase(claim_id);
+  OnQuestsCacheChanged();
+}
+
 void QuestsPopupViewController::ClaimIndividualQuest(const std::string& quest_id, engine::Vector3 origin) {
-  metagame::QuestPtr quest;
-  try {
-    quest = _services.questsCache.GetClaimableQuestById(quest_id);
-  } catch (const std::out_of_range&) {
-    core::Logger::LogWarning("No claimable quest {Id}", quest_id);
-    return;
-  }
+  const metagame::QuestPtr quest = QuestSequences::ClaimableQuest(_services.questsCache, quest_id);
+  if (!quest) return;
   const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
   const int32_t base = bag ? bag->PointsFilled() : 0;
   const int32_t claiming_points = bag ? bag->PointsToClaim() : 0;
@@ -171,29 +167,21 @@ void QuestsPopupViewController::ClaimIndividualQuest(const std::string& quest_id
   _claimInProgressSet.insert(quest_id);
   _services.questsClient.ClaimQuest(quest_id, Location, nullptr);
   UpdateBarCache(base, delta);
-  const metagame::PackReward& reward = rewards.Reward;
-  switch (rewards.GetMainRewardType()) {
-    case QuestRewardType::SoftCurrency:
-      _currencyAnimator->RunCoinsAnimation(_services.playerCache.SoftCurrency() - reward.SoftCurrency(),
-                                           reward.SoftCurrency(), origin, nullptr);
-      FinishClaimAnimation(quest_id, delta, claiming_points, origin);
-      break;
-    case QuestRewardType::HardCurrency:
-      _currencyAnimator->RunGemsAnimation(_services.playerCache.HardCurrency() - reward.HardCurrency(),
-                                          reward.HardCurrency(), origin, nullptr);
-      FinishClaimAnimation(quest_id, delta, claiming_points, origin);
-      break;
-    case QuestRewardType::Items:
-      OpenItemReward(reward, quest_id, delta, claiming_points, origin);
-      break;
-    case QuestRewardType::Chests:
-      OpenBag(quest_id, reward.Chests().begin()->first, false, delta, claiming_points, origin);
-      break;
-    case QuestRewardType::Null:
-      // Nothing to show: the claim ends at once rather than blocking the screen.
-      CompleteClaim(quest_id, claiming_points);
-      break;
+  const QuestRewardType type = rewards.GetMainRewardType();
+  if (type == QuestRewardType::Null) {
+    // Nothing to show: the claim ends at once rather than blocking the screen.
+    CompleteClaim(quest_id, claiming_points);
+    return;
   }
+  const std::weak_ptr<bool> alive = _alive;
+  QuestSequences::ShowReward(
+      RewardContext(), rewards.Reward, type, origin,
+      [this, alive, quest_id, delta, claiming_points, origin] {
+        if (!alive.expired()) FinishClaimAnimation(quest_id, delta, claiming_points, origin);
+      },
+      [this, alive, quest_id](const std::string& code) {
+        if (!alive.expired()) ClaimFailed(quest_id, code);
+      });
 }
 
 void QuestsPopupViewController::ClaimVictoryBag(engine::Vector3 origin) {
@@ -204,104 +192,15 @@ void QuestsPopupViewController::ClaimVictoryBag(engine::Vector3 origin) {
   const int32_t delta = _services.bagsConfig.GetVictoryBagConfig().GetQuestChestPoints(_services.questsConfig);
   _claimInProgressSet.insert(kVictoryBagClaimId);
   UpdateBarCache(base, delta);
-  OpenBag(kVictoryBagClaimId, QuestsScrollView::kVictoryBagType, true, delta, claiming_points, origin);
-}
-
-void QuestsPopupViewController::OpenItemReward(const metagame::PackReward& reward, const std::string& claim_id,
-                                               int32_t delta, int32_t claiming_points, engine::Vector3 origin) {
-  std::shared_ptr<main_hub::IBagOpenViewController> screen =
-      _services.viewControllerFactory.CreateBagOpenViewController();
-  if (!screen) {
-    FinishClaimAnimation(claim_id, delta, claiming_points, origin);
-    return;
-  }
-  screen->SetupWithoutBag();
-  const int32_t coins = reward.SoftCurrency();
-  const int32_t gems = reward.HardCurrency();
-  std::weak_ptr<main_hub::IBagOpenViewController> weak_screen = screen;
-  screen->ShowFinalPrizes(reward.AsBagPrize(), [this, alive = std::weak_ptr<bool>(_alive), weak_screen, claim_id, coins,
-                                                gems, delta, claiming_points, origin] {
-    if (alive.expired()) return;
-    if (auto live = weak_screen.lock()) {
-      DismissViewController(live);
-      live->Destroy();
-    }
-    _currencyAnimator->RunGemsAnimation(_services.playerCache.HardCurrency() - gems, gems, origin, nullptr);
-    _currencyAnimator->RunCoinsAnimation(_services.playerCache.SoftCurrency() - coins, coins, origin, nullptr);
-    FinishClaimAnimation(claim_id, delta, claiming_points, origin);
-  });
-  PresentViewController(screen);
-}
-
-void QuestsPopupViewController::OpenBag(const std::string& claim_id, const std::string& bag_type, bool victory_bag,
-                                        int32_t delta, int32_t claiming_points, engine::Vector3 origin) {
-  std::shared_ptr<main_hub::IBagOpenViewController> screen =
-      _services.viewControllerFactory.CreateBagOpenViewController();
-  if (!screen) {
-    FinishClaimAnimation(claim_id, delta, claiming_points, origin);
-    return;
-  }
-  std::weak_ptr<main_hub::IBagOpenViewController> weak_screen = screen;
-  std::weak_ptr<bool> alive = _alive;
-  auto close_screen = [this, alive, weak_screen] {
-    if (alive.expired()) return;
-    if (auto live = weak_screen.lock()) {
-      DismissViewController(live);
-      live->Destroy();
-    }
-  };
-  auto on_prize = [this, alive, weak_screen, close_screen, claim_id, victory_bag, delta, claiming_points,
-                   origin](const metagame::BagPrize& prize) {
-    if (alive.expired()) return;
-    auto live = weak_screen.lock();
-    if (!live) return;
-    if (victory_bag) _services.analytics.OpenVictoryBag(prize.SoftCurrency(), prize.HardCurrency(), prize.Items());
-    const int32_t coins = prize.SoftCurrency();
-    const int32_t gems = prize.HardCurrency();
-    live->ShowDrawnPrizes(
-        prize, [this, alive, close_screen, claim_id, victory_bag, coins, gems, delta, claiming_points, origin] {
-          if (alive.expired()) return;
-          close_screen();
-          auto fly_coins = [&] {
-            _currencyAnimator->RunCoinsAnimation(_services.playerCache.SoftCurrency() - coins, coins, origin, nullptr);
-          };
-          auto fly_gems = [&] {
-            _currencyAnimator->RunGemsAnimation(_services.playerCache.HardCurrency() - gems, gems, origin, nullptr);
-          };
-          if (victory_bag) {
-            fly_coins();
-            fly_gems();
-          } else {
-            fly_gems();
-            fly_coins();
-          }
-          FinishClaimAnimation(claim_id, delta, claiming_points, origin);
-        });
-  };
-  // A failed request ends its claim: the screen goes and the list is rebuilt.
-  auto on_failure = [this, alive, close_screen, claim_id](const std::string& code) {
-    if (alive.expired()) return;
-    ShowUnexpectedError(code);
-    close_screen();
-    _claimInProgressSet.erase(claim_id);
-    OnQuestsCacheChanged();
-  };
-  screen->Setup(
-      [this, alive, bag_type, victory_bag, on_prize, on_failure]() -> main_hub::BagData {
-        if (!alive.expired()) {
-          if (victory_bag) {
-            _services.bagsClient.CollectVictoryChest(on_prize, on_failure);
-          } else {
-            _services.bagsClient.CollectPendingChest(on_prize, on_failure);
-          }
-        }
-        return main_hub::BagData(bag_type, 0);
+  const std::weak_ptr<bool> alive = _alive;
+  QuestSequences::OpenVictoryBag(
+      RewardContext(), origin,
+      [this, alive, delta, claiming_points, origin] {
+        if (!alive.expired()) FinishClaimAnimation(kVictoryBagClaimId, delta, claiming_points, origin);
       },
-      [this, alive](const metagame::BagPrize& prize) {
-        if (!alive.expired()) _services.bagsClient.ApplyOpeningChestRewards(prize, nullptr);
-      },
-      nullptr);
-  PresentViewController(screen);
+      [this, alive](const std::string& code) {
+        if (!alive.expired()) ClaimFailed(kVictoryBagClaimId, code);
+      });
 }
 
 void QuestsPopupViewController::FinishClaimAnimation(const std::string& claim_id, int32_t delta,
@@ -331,44 +230,12 @@ void QuestsPopupViewController::CompleteClaim(const std::string& claim_id, int32
 
 void QuestsPopupViewController::ShowRerollQuestPopup(const std::string& quest_id,
                                                      QuestViewCell::LoadingAction loading) {
-  metagame::QuestPtr quest;
-  try {
-    quest = _services.questsCache.GetClaimableQuestById(quest_id);
-  } catch (const std::out_of_range&) {
-    core::Logger::LogWarning("No quest {Id} to reroll", quest_id);
-    if (loading) loading(false);
-    return;
-  }
-  std::shared_ptr<IQuestRerollPopupViewController> popup =
-      _services.viewControllerFactory.CreateQuestsRerollPopupViewController();
-  if (!popup) {
-    if (loading) loading(false);
-    return;
-  }
-  std::weak_ptr<IQuestRerollPopupViewController> weak_popup = popup;
-  std::weak_ptr<bool> alive = _alive;
-  auto close_popup = [this, weak_popup] {
-    if (auto live = weak_popup.lock()) {
-      DismissViewController(live);
-      live->Destroy();
-    }
-  };
-  popup->Setup(
-      quest->GetLocalizedName(_services.texts), _services.questsCache.RerollCount(),
-      _services.questsCache.MaxNumberOfRerolls(),
-      [this, alive, close_popup, loading, quest_id] {
-        if (alive.expired()) return;
-        if (loading) loading(true);
-        _services.questsClient.RerollQuest(quest_id, Location, nullptr);
-        close_popup();
-        OnQuestsCacheChanged();
-      },
-      [alive, close_popup, loading] {
-        if (alive.expired()) return;
-        if (loading) loading(false);
-        close_popup();
-      });
-  PresentViewController(popup);
+  const std::weak_ptr<bool> alive = _alive;
+  QuestSequences::RerollQuest({_services.viewControllerFactory, _services.questsCache, _services.questsClient,
+                               _services.texts, Location, shared_from_this(), _alive},
+                              quest_id, std::move(loading), [this, alive] {
+                                if (!alive.expired()) OnQuestsCacheChanged();
+                              });
 }
 
 void QuestsPopupViewController::ShowOutOfRerollsMessage() {

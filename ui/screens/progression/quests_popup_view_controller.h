@@ -40,6 +40,7 @@
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/main_hub/currency_animator.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
+#include "ui/screens/progression/quest_sequences.h"
 #include "ui/screens/progression/quests_popup_view.h"
 
 namespace progression {
@@ -116,11 +117,9 @@ class QuestsPopupViewController final : public framework::ViewControllerImplemen
   void OnQuestsCacheChanged();
   void OnOtherCacheChanged();
   void UpdateBarCache(int32_t base, int32_t delta);
-  void OpenItemReward(const metagame::PackReward& reward, const std::string& claim_id, int32_t delta,
-                      int32_t claiming_points, engine::Vector3 origin);
-  // Opens a bag through `request` and shows its prize; coins fly first for the victory bag.
-  void OpenBag(const std::string& claim_id, const std::string& bag_type, bool victory_bag, int32_t delta,
-               int32_t claiming_points, engine::Vector3 origin);
+  QuestSequences::Context RewardContext();
+  // Ends a claim whose bag request failed: the error, then the rebuilt screen.
+  void ClaimFailed(const std::string& claim_id, const std::string& code);
   void FinishClaimAnimation(const std::string& claim_id, int32_t delta, int32_t claiming_points,
                             engine::Vector3 origin);
   void CompleteClaim(const std::string& claim_id, int32_t claiming_points);
@@ -129,9 +128,7 @@ class QuestsPopupViewController final : public framework::ViewControllerImplemen
 
   // Fixed after construction.
   const QuestsPopupServices _services;
-  const core::CacheObserver<metagame::IQuestsCacheReadonly> _questsObserver;
-  const core::CacheObserver<metagame::IBagCacheReadonly> _bagObserver;
-  const core::CacheObserver<metagame::IPremiumCacheReadonly> _premiumObserver;
+  QuestScreenObservers _observers;
   // Answers and effects that end after the popup check it.
   const std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   // Frame-loop state.
@@ -141,7 +138,6 @@ class QuestsPopupViewController final : public framework::ViewControllerImplemen
   ProgressCache _barCache;
   std::function<void()> _questsBagOpenCallback;
   std::function<void()> _closeCallback;
-  bool _observing = false;
 };
 
 }  // namespace progression

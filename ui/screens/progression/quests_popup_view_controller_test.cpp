@@ -25,20 +25,6 @@ using testing::Json;
 using testing::QuestSpec;
 using testing::Reply;
 
-class RecordingCurrencyAnimator final : public main_hub::ICurrencyAnimator {
- public:
-  explicit RecordingCurrencyAnimator(testing_progression::Log log) : log_(std::move(log)) {}
-  void RunCoinsAnimation(int64_t coins, int32_t delta, engine::Vector3, std::function<void()>) override {
-    log_->push_back("Coins(" + std::to_string(coins) + "+" + std::to_string(delta) + ")");
-  }
-  void RunGemsAnimation(int32_t gems, int32_t delta, engine::Vector3, std::function<void()>) override {
-    log_->push_back("Gems(" + std::to_string(gems) + "+" + std::to_string(delta) + ")");
-  }
-
- private:
-  testing_progression::Log log_;
-};
-
 class QuestsPopupTest : public testing::QuestsBench {
  protected:
   QuestsPopupTest() {
@@ -85,14 +71,7 @@ class QuestsPopupTest : public testing::QuestsBench {
   }
   void Fly() { bench.RunSeconds(4.0f); }
 
-  std::shared_ptr<metagame::QuestsClient> questsClient = std::make_shared<metagame::QuestsClient>(
-      backend.Client(), backend.Queue(), *backend.Caches().QuestsCache, *backend.Caches().PlayerCache,
-      *backend.Caches().InventoryCache, *backend.Caches().PremiumCache, *backend.Caches().BagCache,
-      *backend.Caches().SeasonCache, *backend.Configs().QuestsConfig(), backend.Analytics());
-  std::shared_ptr<metagame::BagsClient> bagsClient = std::make_shared<metagame::BagsClient>(
-      backend.Queue(), backend.Caches().BagCache, backend.Caches().PlayerCache, backend.Caches().InventoryCache,
-      backend.Configs().BagsConfig(), backend.Analytics());
-  RecordingCurrencyAnimator wallet{log};
+  testing::RecordingCurrencyAnimator wallet{log};
   std::shared_ptr<QuestsPopupViewController> popup;
 };
 

@@ -14,6 +14,7 @@
 #include "metagame/clients/bags_client.h"
 #include "metagame/clients/quests_client.h"
 #include "testing/screens/fake_item_assets_factory.h"
+#include "ui/screens/main_hub/currency_animator.h"
 #include "ui/screens/progression/progression_test_support.h"
 #include "ui/screens/progression/quests_scroll_view.h"
 #include "ui/screens/progression/quests_view_templates.h"
@@ -56,6 +57,21 @@ inline Json QuestJson(const QuestSpec& q) {
           {"rewards", q.rewards},
           {"expiresAt", IsoUtc(at)}};
 }
+
+// Writes "Coins(<coins before>+<delta>)" and "Gems(...)" for each fly-in.
+class RecordingCurrencyAnimator final : public main_hub::ICurrencyAnimator {
+ public:
+  explicit RecordingCurrencyAnimator(testing_progression::Log log) : log_(std::move(log)) {}
+  void RunCoinsAnimation(int64_t coins, int32_t delta, engine::Vector3, std::function<void()>) override {
+    log_->push_back("Coins(" + std::to_string(coins) + "+" + std::to_string(delta) + ")");
+  }
+  void RunGemsAnimation(int32_t gems, int32_t delta, engine::Vector3, std::function<void()>) override {
+    log_->push_back("Gems(" + std::to_string(gems) + "+" + std::to_string(delta) + ")");
+  }
+
+ private:
+  testing_progression::Log log_;
+};
 
 class QuestsBench : public ProgressionBench {
  protected:
@@ -121,6 +137,14 @@ class QuestsBench : public ProgressionBench {
   }
 
   testing_screens::FakeItemAssetsFactory itemAssets{bench.World()};
+  // The real clients over the fixture's caches.
+  std::shared_ptr<metagame::QuestsClient> questsClient = std::make_shared<metagame::QuestsClient>(
+      backend.Client(), backend.Queue(), *backend.Caches().QuestsCache, *backend.Caches().PlayerCache,
+      *backend.Caches().InventoryCache, *backend.Caches().PremiumCache, *backend.Caches().BagCache,
+      *backend.Caches().SeasonCache, *backend.Configs().QuestsConfig(), backend.Analytics());
+  std::shared_ptr<metagame::BagsClient> bagsClient = std::make_shared<metagame::BagsClient>(
+      backend.Queue(), backend.Caches().BagCache, backend.Caches().PlayerCache, backend.Caches().InventoryCache,
+      backend.Configs().BagsConfig(), backend.Analytics());
 };
 
 }  // namespace progression::testing

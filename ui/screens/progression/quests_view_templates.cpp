@@ -11,8 +11,11 @@
 #include "ui/framework/widgets/loading_content_view.h"
 #include "ui/framework/widgets/purchase_loading_modal.h"
 #include "ui/screens/economy/tooltip_bag_content_view.h"
+#include "ui/screens/progression/quest_progress_notification_view.h"
 #include "ui/screens/progression/quest_reroll_popup_view_controller.h"
 #include "ui/screens/progression/quests_popup_view.h"
+#include "ui/screens/progression/quests_tab_item_view.h"
+#include "ui/screens/progression/quests_wheel_view.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace progression {
@@ -163,7 +166,62 @@ void BuildQuestsPopupView(engine::GameObject& root) {
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "QuestsEnter");
 }
 
+void BuildQuestsTabItemView(engine::GameObject& root) {
+  shared::UiRect(root, {kQuestsListWidth, kQuestsListHeight});
+  auto* view = root.AddComponent<QuestsTabItemView>();
+  engine::GameObject* area = UiChild(root, "QuestsTabListArea", {0.0f, 0.0f}, {kQuestsListWidth, kQuestsListHeight});
+  view->_scroller = BuildQuestsScrollView(*area, "QuestsTabList");
+  engine::GameObject* loading = UiChild(root, "QuestsTabLoading", {0.0f, 0.0f}, {kQuestsListWidth, 200.0f});
+  view->_loadingView = loading->AddComponent<framework::widgets::LoadingContentView>();
+  view->_currencyAnimator = kQuestPointsFlyInBuilder;
+}
+
+void BuildQuestsWheelView(engine::GameObject& root) {
+  shared::UiRect(root, {400.0f, 80.0f});
+  auto* wheel = root.AddComponent<QuestsWheelView>();
+  for (int i = 0; i < kQuestsWheelSlots; ++i) {
+    const std::string n = std::to_string(i);
+    engine::GameObject* slot_object = UiChild(root, "QuestWheelSlot" + n, {0.0f, 0.0f}, {400.0f, 80.0f});
+    engine::GameObject* visual = UiChild(*slot_object, "QuestWheelVisual" + n, {0.0f, 0.0f}, {400.0f, 80.0f});
+    auto* slot = slot_object->AddComponent<QuestWheelView>();
+    slot->_visual = visual;
+    slot->_canvasGroup = visual->AddComponent<ui::CanvasGroup>();
+    slot->_name = UiLabel(*visual, "QuestWheelName" + n, {0.0f, 20.0f}, {400.0f, 40.0f});
+    slot->_progress = UiLabel(*visual, "QuestWheelProgress" + n, {0.0f, -20.0f}, {400.0f, 40.0f});
+    slot->_showFx = UiChild(*slot_object, "QuestWheelShow" + n, {0.0f, 0.0f}, {0.0f, 0.0f})
+                        ->AddComponent<framework::effects::FxActionPlayer>();
+    slot->_dismissFx = UiChild(*slot_object, "QuestWheelDismiss" + n, {0.0f, 0.0f}, {0.0f, 0.0f})
+                           ->AddComponent<framework::effects::FxActionPlayer>();
+    wheel->_views.emplace_back(slot);
+  }
+}
+
+void BuildQuestProgressNotificationView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, kQuestBannerHeight});
+  auto* view = root.AddComponent<QuestProgressNotificationView>();
+  engine::GameObject* banner = UiChild(root, "QuestBanner", {0.0f, 0.0f}, {1125.0f, kQuestBannerHeight});
+  banner->AddComponent<ui::Image>();
+  view->_notification = ui::RectTransform::Of(*banner);
+  view->_notificationText = UiLabel(*banner, "QuestBannerName", {0.0f, 60.0f}, {900.0f, 60.0f});
+  view->_questProgress = UiLabel(*banner, "QuestBannerGain", {420.0f, 60.0f}, {200.0f, 60.0f});
+  ui::Image* background =
+      UiImage(*banner, "QuestBannerBarBG", {0.0f, -40.0f}, {kQuestBannerBarWidth, kQuestBannerBarHeight});
+  view->_progressBarBG = ui::RectTransform::Of(background->GetGameObject());
+  view->_progressBarFill = UiImage(background->GetGameObject(), "QuestBannerBarFill", {0.0f, 0.0f},
+                                   {0.0f, kQuestBannerBarHeight - QuestProgressNotificationView::kBarInset});
+  view->_progressBarFill.Get()->SetSprite(engine::Sprite::Named("quest_bar_fill"));
+  view->_barFillCompleted = engine::Sprite::Named("quest_bar_fill_completed");
+  view->_questProgressBar =
+      UiLabel(*banner, "QuestBannerProgress", {0.0f, -40.0f}, {kQuestBannerBarWidth, kQuestBannerBarHeight});
+  engine::GameObject* complete = UiChild(*banner, "QuestBannerComplete", {0.0f, 0.0f}, {1125.0f, kQuestBannerHeight});
+  view->_questCompleteAnimation = complete->AddComponent<framework::effects::FxActionPlayer>();
+  complete->SetActive(false);
+}
+
 void RegisterQuestsViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kQuestProgressNotificationViewBuilder, &BuildQuestProgressNotificationView);
+  world.RegisterTemplate(kQuestsWheelViewBuilder, &BuildQuestsWheelView);
+  world.RegisterTemplate(kQuestsTabItemViewBuilder, &BuildQuestsTabItemView);
   world.RegisterTemplate(kQuestPointIconBuilder,
                          [](engine::GameObject& root) { root.AddComponent<framework::widgets::Currency3D>(); });
   world.RegisterTemplate(kQuestPointsFlyInBuilder, [](engine::GameObject& root) {

@@ -17,6 +17,15 @@ inline constexpr const char* kQuestRerollPopupViewBuilder = "progression.QuestRe
 inline constexpr const char* kQuestsPopupViewBuilder = "progression.QuestsPopupView";
 inline constexpr const char* kQuestPointsFlyInBuilder = "progression.QuestPointsFlyIn";
 inline constexpr const char* kQuestPointIconBuilder = "progression.QuestPointIcon";
+inline constexpr const char* kQuestsTabItemViewBuilder = "progression.QuestsTabItemView";
+inline constexpr const char* kQuestsWheelViewBuilder = "progression.QuestsWheelView";
+inline constexpr const char* kQuestProgressNotificationViewBuilder = "progression.QuestProgressNotificationView";
+// Why these: the banner's strip across the top of the screen, and its bar as drawn.
+inline constexpr float kQuestBannerHeight = 220.0f;
+inline constexpr float kQuestBannerBarWidth = 608.0f;
+inline constexpr float kQuestBannerBarHeight = 48.0f;
+// Why two: the leaving entry and the arriving one are on screen together.
+inline constexpr int kQuestsWheelSlots = 2;
 // Why these: the list fills the popup below the quest bag panel; three full
 // rows show at once.
 inline constexpr float kQuestsListWidth = 1000.0f;
@@ -58,6 +67,20 @@ void BuildQuestRerollPopupView(engine::GameObject& root);
 // placeholder "QuestsLoading", the close button "QuestsClose", the points
 // fly-in template and the popups' enter effect.
 void BuildQuestsPopupView(engine::GameObject& root);
+// The battle pass's quests tab: the list "QuestsTabList" on
+// "QuestsTabListArea", the placeholder "QuestsTabLoading" and the points
+// fly-in template.
+void BuildQuestsTabItemView(engine::GameObject& root);
+// The home quests wheel: kQuestsWheelSlots slots "QuestWheelSlot<i>", each
+// with its visual "QuestWheelVisual<i>" (a canvas group holding the texts
+// "QuestWheelName<i>" and "QuestWheelProgress<i>") and the effects
+// "QuestWheelShow<i>" and "QuestWheelDismiss<i>".
+void BuildQuestsWheelView(engine::GameObject& root);
+// The quest progress banner: the strip "QuestBanner" (kQuestBannerHeight
+// high, as its root) with "QuestBannerName", "QuestBannerGain", the bar
+// "QuestBannerBarBG" with its fill "QuestBannerBarFill", the bar's text
+// "QuestBannerProgress" and the completion effect "QuestBannerComplete".
+void BuildQuestProgressNotificationView(engine::GameObject& root);
 // The list on `area`: a QuestsScrollView over the recycling list "<name>"
 // with the two row templates above.
 QuestsScrollView* BuildQuestsScrollView(engine::GameObject& area, const std::string& name);
