@@ -73,6 +73,8 @@
 #include "ui/framework/widgets/background_scene_view.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
+#include "ui/screens/economy/maxed_card_trade_available_popup_view_controller.h"
+#include "ui/screens/economy/prism_bag_open_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
@@ -93,6 +95,9 @@
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
+#include "ui/screens/shop/shop_item_cards_view_controller.h"
+#include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
+#include "ui/screens/shop/shop_view_controller_factory.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_view_controller.h"
@@ -204,7 +209,8 @@ decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
 class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory>,
                                     public main_hub::IMainHubViewControllerFactory,
                                     public match_flow::IEndMatchScreens,
-                                    public team::ITeamViewControllerFactory {
+                                    public team::ITeamViewControllerFactory,
+                                    public shop::IShopViewControllerFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -339,6 +345,23 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // ("FreeStringsButtonView") buttons, not set up.
   std::shared_ptr<main_hub::FreeCoinsButtonViewController> CreateFreeCoinsButtonViewController();
   std::shared_ptr<main_hub::FreeStringsButtonViewController> CreateFreeStringsButtonViewController();
+
+  // ---- Shop sections and the maxed-card trade (view_controller_factory_shop.cpp) ----
+  // Each throws std::logic_error "<operation> needs <service>: none given" without the art or attribute rows it shows.
+  std::shared_ptr<shop::ShopItemCardsViewController> CreateShopCardsViewController();
+  // With a maxed-card trade client of its own. Throws for a null hub, naming the operation.
+  std::shared_ptr<shop::ShopMaxedCardTradeViewController> CreateShopMaxedCardTradeViewController(
+      main_hub::MainHubViewController* mainHub);
+  std::shared_ptr<economy::MaxedCardTradeAvailablePopupViewController> CreateMaxedCardTradeAvailablePopupViewController(
+      main_hub::IMainHubPresenter& hubPresenter);
+  std::shared_ptr<economy::MaxedCardTradeOpenConfirmationPopupViewController>
+  CreateMaxedCardTradeOpenConfirmationPopupViewController() override;
+  std::shared_ptr<economy::MaxedCardTradeInfoPopupViewController> CreateMaxedCardTradeInfoPopupViewController()
+      override;
+  std::shared_ptr<economy::MaxedCardTradeBuyRefreshPopupViewController>
+  CreateMaxedCardTradeBuyRefreshPopupViewController() override;
+  // No view template of its own: its scene comes from the bag art's "prism-bag" look.
+  std::shared_ptr<economy::IPrismBagOpenViewController> CreatePrismBagOpenViewController() override;
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle
