@@ -221,6 +221,11 @@ DoubleLossOfferButtonViewController::DoubleLossOfferButtonViewController(
   _updated = view->Updated.Subscribe([this] { HandleUpdate(); });
 }
 
+void DoubleLossOfferButtonViewController::SetupCallbacks(Action expired, Action, Action clicked) {
+  _expiredCallback = Expired.Subscribe([expired = std::move(expired)] { Call(expired); });
+  _clickedCallback = Clicked.Subscribe([clicked = std::move(clicked)] { Call(clicked); });
+}
+
 void DoubleLossOfferButtonViewController::HandleUpdate() {
   if (_oneTimeOfferCache.HasValidOffer()) return;
   // Before raising: a listener may destroy the button.

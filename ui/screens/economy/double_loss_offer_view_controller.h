@@ -10,7 +10,8 @@
 // and stays. A buy after the offer has gone closes the popup (logged).
 // Notification banners cannot be tapped while it shows. The home tab's
 // button shows the offer while it is valid and raises Expired once when it
-// is not. Frame-loop only.
+// is not. The hub opens the popup as its IDoubleLossOfferViewController, the
+// home tab the button as its IOfferButtonViewController. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,8 @@
 #include "ui/framework/view.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/economy/economy_view_controller_factory.h"
+#include "ui/screens/main_hub/main_hub_popup_screens.h"
+#include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 
@@ -88,7 +91,8 @@ struct DoubleLossOfferServices {
   metagame::IMetagameLocalization& texts;
 };
 
-class DoubleLossOfferViewController final : public framework::ViewControllerImplementation<DoubleLossOfferView> {
+class DoubleLossOfferViewController final : public framework::ViewControllerImplementation<DoubleLossOfferView>,
+                                            public main_hub::IDoubleLossOfferViewController {
  public:
   using BuyCallback = std::function<void(int32_t coins)>;
   using Action = std::function<void()>;
@@ -102,7 +106,7 @@ class DoubleLossOfferViewController final : public framework::ViewControllerImpl
                                 shared::IWalletViewController* wallet);
 
   // Each may be empty.
-  void SetCallbacks(BuyCallback buy, Action finishedPresenting);
+  void SetCallbacks(BuyCallback buy, Action finishedPresenting) override;
 
   // Banners silenced, DoubleDefeatOfferPopUpShow, the enter effect.
   void Present() override;
@@ -167,7 +171,8 @@ class DoubleLossOfferButtonView : public framework::RegularView {
 };
 
 class DoubleLossOfferButtonViewController final
-    : public framework::ViewControllerImplementation<DoubleLossOfferButtonView> {
+    : public framework::ViewControllerImplementation<DoubleLossOfferButtonView>,
+      public main_hub::IOfferButtonViewController {
  public:
   // Builds the view from `viewTemplate` (throws std::invalid_argument as the
   // base does) and fills it from the cache's offer; an expired or missing
@@ -180,6 +185,9 @@ class DoubleLossOfferButtonViewController final
 
   void Present() override {}
   void Dismiss() override {}
+  // Runs `expired` on Expired and `clicked` on Clicked (each may be empty);
+  // the offer never sells out.
+  void SetupCallbacks(Action expired, Action soldOut, Action clicked) override;
 
   core::Event<> Clicked;
   // Raised once, when the offer is no longer valid.
@@ -191,6 +199,8 @@ class DoubleLossOfferButtonViewController final
   const metagame::IOneTimeOfferCacheReadonly& _oneTimeOfferCache;
   core::Subscription _clicked;
   core::Subscription _updated;
+  core::Subscription _expiredCallback;
+  core::Subscription _clickedCallback;
 };
 
 }  // namespace economy

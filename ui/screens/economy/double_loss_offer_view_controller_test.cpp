@@ -180,8 +180,8 @@ TEST_F(DoubleLossOfferTest, TheHomeButtonShowsTheOfferAndExpiresOnceAtSixHundred
                                              *Caches().ShopCache, *Caches().OneTimeOfferCache, coinsArt);
   int expired = 0;
   int clicked = 0;
-  const core::Subscription onExpired = button.Expired.Subscribe([&] { ++expired; });
-  const core::Subscription onClicked = button.Clicked.Subscribe([&] { ++clicked; });
+  // As the home tab sets it up.
+  button.SetupCallbacks([&] { ++expired; }, nullptr, [&] { ++clicked; });
   button.TView()->AddAsSubview(host->View());
   button.PresentImplementation();
   EXPECT_EQ(bench.TextOf("DoubleLossButtonCoins"), "1,000");
