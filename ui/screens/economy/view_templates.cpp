@@ -657,6 +657,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTooltipBagContentViewBuilder, &TooltipBagContentView::BuildTemplate);
   RegisterPopupViewBuilders(world);
   RegisterBagViewBuilders(world);
+  RegisterStringPopupViewBuilders(world);
   RegisterTradeViewBuilders(world);
 }
 

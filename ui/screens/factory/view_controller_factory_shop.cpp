@@ -46,7 +46,7 @@ std::shared_ptr<shop::ShopMaxedCardTradeViewController> ViewControllerFactory::C
                                             *_cacheCollection.MaxedCardTradeCache,
                                             *_cacheCollection.PlayerCache,
                                             *_cacheCollection.ShopCache,
-                                            *this};
+                                            ShopScreens()};
   return std::make_shared<shop::ShopMaxedCardTradeViewController>(_world, viewTemplate, std::move(deps));
 }
 
@@ -84,7 +84,7 @@ ViewControllerFactory::CreateMaxedCardTradeBuyRefreshPopupViewController() {
       _configCollection.MaxedCardTradeConfig().get(), *_texts);
 }
 
-std::shared_ptr<economy::IPrismBagOpenViewController> ViewControllerFactory::CreatePrismBagOpenViewController() {
+std::shared_ptr<economy::PrismBagOpenViewController> ViewControllerFactory::CreatePrismBagOpenViewController() {
   constexpr const char* kOperation = "CreatePrismBagOpenViewController";
   economy::PrismBagOpenServices services{*_configCollection.ItemsConfig(),
                                          *_cacheCollection.InventoryCache,

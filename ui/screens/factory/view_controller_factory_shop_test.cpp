@@ -32,7 +32,7 @@ class FactoryShopTest : public ::testing::Test {
 
 TEST_F(FactoryShopTest, EachScreenIsANewControllerOnItsOwnTemplate) {
   testing_main_hub::RecordingMainHubPresenter presenter;
-  shop::IShopViewControllerFactory& shopScreens = *factory;
+  shop::IShopViewControllerFactory& shopScreens = factory->ShopScreens();
   const struct {
     const char* operation;
     std::function<framework::ViewControllerPtr()> create;
@@ -64,7 +64,7 @@ TEST_F(FactoryShopTest, EachScreenIsANewControllerOnItsOwnTemplate) {
 }
 
 TEST_F(FactoryShopTest, ScreensThatShowItemArtOrTheTradeSectionWithoutAHubAreRefusedByName) {
-  shop::IShopViewControllerFactory& shopScreens = *factory;
+  shop::IShopViewControllerFactory& shopScreens = factory->ShopScreens();
   const struct {
     std::function<void()> create;
     const char* message;
