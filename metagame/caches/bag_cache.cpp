@@ -230,6 +230,13 @@ void BagCache::UnlockedBag(int32_t index, int64_t timestamp) { Slot(index).SetOp
 
 void BagCache::MarkBagNotNew(int32_t index) { Slot(index).SetIsNew(false); }
 
+void BagCache::SpedUpBag(int32_t index, int32_t minutes) {
+  MatchBag& bag = Slot(index);
+  bag.IncrementSpeedUpCount();
+  bag.SetUnlockAt(bag.UnlockAt() - int64_t{minutes} * 60);
+  NotifyObservers();
+}
+
 void BagCache::CollectedPrize(int32_t index) {
   Slot(index).SetEmpty(true);
   NotifyObservers();

@@ -138,6 +138,9 @@ class BagCache final : public core::MetagameCache<IBagCacheReadonly> {
   void UnlockedBag(int32_t index, int64_t timestamp);
   // No notification.
   void MarkBagNotNew(int32_t index);
+  // A rewarded video shortened the slot's unlock: its speed-up counts +1,
+  // UnlockAt - minutes x 60; notifies, so the slot shows the new time.
+  void SpedUpBag(int32_t index, int32_t minutes);
   // The slot reads empty (its other fields stay); notifies.
   void CollectedPrize(int32_t index);
   // Puts a new not-started bag into an empty slot, keeping the slot's

@@ -191,6 +191,13 @@ TEST_F(BagCacheTest, SlotWritesNotifyByTheirRule) {
   EXPECT_EQ(cache_.MatchBags()[0].UnlockAt(), kNewYear + 10000);
   EXPECT_FALSE(cache_.MatchBags()[0].IsNew());
   EXPECT_EQ(observer_.Take(), 0);
+  const int32_t speedUps = cache_.MatchBags()[0].SpeedUpCount();
+  const int32_t today = cache_.MatchBags()[0].TodaySpeedUpCount();
+  cache_.SpedUpBag(0, 30);
+  EXPECT_EQ(cache_.MatchBags()[0].UnlockAt(), kNewYear + 10000 - 1800);
+  EXPECT_EQ(cache_.MatchBags()[0].SpeedUpCount(), speedUps + 1);
+  EXPECT_EQ(cache_.MatchBags()[0].TodaySpeedUpCount(), today + 1);
+  EXPECT_EQ(observer_.Take(), 1);
   cache_.CollectedPrize(2);
   EXPECT_EQ(cache_.MatchBags()[2].GetBagState(clock_), MatchBagState::Empty);
   EXPECT_EQ(cache_.MatchBags()[2].Type(), "gold");

@@ -14,10 +14,9 @@ void TooltipBagContentView::Setup(const metagame::BagSummary& summary, int32_t r
     const auto it = summary.TotalPerRarity.find(rarity);
     return it == summary.TotalPerRarity.end() ? 0 : it->second;
   };
-  SetText(_totalCards, GroupedNumber(world, summary.TotalItems));
-  SetText(_rareCards, GroupedNumber(world, count(ItemRarity::RARE)));
-  SetText(_epicCards, GroupedNumber(world, count(ItemRarity::EPIC)));
-  SetText(_uniqueCards, GroupedNumber(world, count(ItemRarity::UNIQUE)));
+  if (BagContentPanel* panel = _bagContent.Get()) {
+    panel->Setup(summary.TotalItems, count(ItemRarity::RARE), count(ItemRarity::EPIC), count(ItemRarity::UNIQUE));
+  }
   for (const engine::Weak<engine::GameObject>& arrow : _arrows) SetVisible(arrow, rerolls < 1);
   for (const engine::Weak<engine::GameObject>& part : _rerollComponents) SetVisible(part, rerolls > 0);
   SetText(_labelRerolls, Localized(world, "prize_rerolls_count", services::FormatLocalizedText("x{0}", {rerolls})));
@@ -31,10 +30,8 @@ void TooltipBagContentView::BuildTemplate(engine::GameObject& root) {
   engine::GameObject* bubble = UiChild(root, "BagTooltipBubble", {0.0f, 20.0f}, {420.0f, 260.0f});
   bubble->AddComponent<ui::Image>();
   tooltip->_tooltip = bubble;
-  tooltip->_totalCards = UiLabel(*bubble, "BagTooltipTotal", {0.0f, 90.0f}, {380.0f, 50.0f});
-  tooltip->_rareCards = UiLabel(*bubble, "BagTooltipRare", {-120.0f, 20.0f}, {110.0f, 50.0f});
-  tooltip->_epicCards = UiLabel(*bubble, "BagTooltipEpic", {0.0f, 20.0f}, {110.0f, 50.0f});
-  tooltip->_uniqueCards = UiLabel(*bubble, "BagTooltipUnique", {120.0f, 20.0f}, {110.0f, 50.0f});
+  tooltip->_bagContent = BagContentPanel::BuildTemplate(
+      *UiChild(*bubble, "BagTooltipCounts", {0.0f, 50.0f}, {380.0f, 150.0f}), "BagTooltip");
   engine::GameObject* rerolls = UiChild(*bubble, "BagTooltipRerolls", {0.0f, -70.0f}, {380.0f, 50.0f});
   tooltip->_rerollComponents.emplace_back(rerolls);
   tooltip->_labelRerolls = UiLabel(*rerolls, "BagTooltipRerollsLabel", {0.0f, 0.0f}, {380.0f, 50.0f});

@@ -1,9 +1,10 @@
 #pragma once
 
 // TooltipBagContentView is the bubble that tells what a bag holds: its
-// total of cards and the rare, epic and unique counts, and, when the bag
-// grants rerolls, their count ("prize_rerolls_count" with "x<rerolls>") in
-// place of the arrows. It is a TooltipView: shown once and discarded on
+// total of cards and the rare, epic and unique counts (a BagContentPanel:
+// a rarity the bag lacks hides, none of the three leaves the total alone),
+// and, when the bag grants rerolls, their count ("prize_rerolls_count" with
+// "x<rerolls>") in place of the arrows. It is a TooltipView: shown once and discarded on
 // Hide. BuildTemplate makes the registered template. Frame-loop only.
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/engine/weak.h"
 #include "platform/ui/text.h"
 #include "ui/framework/widgets/tooltip_view.h"
+#include "ui/screens/economy/bag_content_view.h"
 
 namespace economy {
 
@@ -22,11 +24,7 @@ inline constexpr const char* kTooltipBagContentViewBuilder = "economy.TooltipBag
 class TooltipBagContentView : public framework::widgets::TooltipView {
  public:
   // ---- Template fields ----
-  // The content panel's counts.
-  engine::Weak<ui::Text> _totalCards;
-  engine::Weak<ui::Text> _rareCards;
-  engine::Weak<ui::Text> _epicCards;
-  engine::Weak<ui::Text> _uniqueCards;
+  engine::Weak<BagContentPanel> _bagContent;
   std::vector<engine::Weak<engine::GameObject>> _arrows;
   std::vector<engine::Weak<engine::GameObject>> _rerollComponents;
   engine::Weak<ui::Text> _labelRerolls;
@@ -35,8 +33,8 @@ class TooltipBagContentView : public framework::widgets::TooltipView {
   // for rerolls < 1, the reroll parts for rerolls > 0.
   void Setup(const metagame::BagSummary& summary, int32_t rerolls);
 
-  // The bubble "BagTooltipBubble" with the counts "BagTooltipTotal",
-  // "BagTooltipRare", "BagTooltipEpic" and "BagTooltipUnique", the arrow
+  // The bubble "BagTooltipBubble" with the content panel's parts named
+  // "BagTooltip<part>" (BagContentPanel::BuildTemplate), the arrow
   // "BagTooltipArrow" and the reroll line "BagTooltipRerolls" (its label
   // "BagTooltipRerollsLabel"); no transitions.
   static void BuildTemplate(engine::GameObject& root);

@@ -22,10 +22,11 @@ TEST_F(TooltipBagContentViewTest, TheCountsShowAndRerollsReplaceTheArrows) {
   ASSERT_NE(tooltip, nullptr);
   const metagame::BagSummary summary{1250, {{ItemRarity::RARE, 30}, {ItemRarity::UNIQUE, 1}}};
   tooltip->Setup(summary, 0);
-  EXPECT_EQ(tooltip->_totalCards.Get()->GetText(), "1,250");
-  EXPECT_EQ(tooltip->_rareCards.Get()->GetText(), "30");
-  EXPECT_EQ(tooltip->_epicCards.Get()->GetText(), "0");
-  EXPECT_EQ(tooltip->_uniqueCards.Get()->GetText(), "1");
+  const BagContentPanel& panel = *tooltip->_bagContent.Get();
+  EXPECT_EQ(panel._labelTotalLootNumber.Get()->GetText(), "x1,250");
+  EXPECT_EQ(panel._labelRareNumber.Get()->GetText(), "x30");
+  EXPECT_FALSE(Shown(panel._rectPanelEpic)) << "a rarity the bag lacks hides";
+  EXPECT_EQ(panel._labelUniqueNumber.Get()->GetText(), "x1");
   EXPECT_TRUE(Shown(tooltip->_arrows[0]));
   EXPECT_FALSE(Shown(tooltip->_rerollComponents[0]));
 
@@ -33,6 +34,11 @@ TEST_F(TooltipBagContentViewTest, TheCountsShowAndRerollsReplaceTheArrows) {
   EXPECT_FALSE(Shown(tooltip->_arrows[0]));
   EXPECT_TRUE(Shown(tooltip->_rerollComponents[0]));
   EXPECT_EQ(tooltip->_labelRerolls.Get()->GetText(), "Rerolls x2");
+
+  tooltip->Setup({7, {}}, 0);
+  EXPECT_TRUE(Shown(panel._panelLootOnly));
+  EXPECT_FALSE(Shown(panel._panelGuaranteedLoot));
+  EXPECT_EQ(panel._labelLootOnlyTotalLootNumber.Get()->GetText(), "x7");
 }
 
 }  // namespace

@@ -96,6 +96,33 @@ inline constexpr const char* kUpgradeItemViewBuilder = "economy.UpgradeItemView"
 inline constexpr const char* kUpgradeAttributeViewBuilder = "economy.UpgradeAttributeView";
 inline constexpr float kUpgradeRowEnterSeconds = 0.4f;
 
+// The bag information popup (the slot's, the shop's and the ranking's): the
+// name "BagContentName", the picture "BagContentImage", the close button
+// "BagContentClose", the counts "BagContentTotal", "BagContentRare",
+// "BagContentEpic", "BagContentUnique" (each in its "<name>Panel") or
+// "BagContentLootOnlyTotal", the time "BagContentTimeRemaining" with the
+// clock hand "BagContentClockHand", the buttons "BagContentStartUnlocking",
+// "BagContentOpenNow" (its price "BagContentOpenNowPrice"),
+// "BagContentShopBuy" ("BagContentShopPrice") and "BagContentSpeedUp"
+// ("BagContentSpeedUpMinutes"), the notice "BagContentAnotherInProgress" and
+// the league line "BagContentLeagueBonusText"; its enter effect is the popups'.
+inline constexpr const char* kBagContentViewTemplate = "BagContentView";
+inline constexpr const char* kBagContentViewBuilder = "economy.BagContentView";
+// The full-slots warning: the buttons "BagSlotsFullYes" and "BagSlotsFullClose".
+inline constexpr const char* kBagSlotsFullViewTemplate = "BagSlotsFullView";
+inline constexpr const char* kBagSlotsFullViewBuilder = "economy.BagSlotsFullView";
+// A bag icon of a tour's bag rewards: the picture "BagMiniImage" (a tap on
+// the mini opens its tooltip under "BagMiniTooltips") and the count "BagMiniAmount".
+inline constexpr const char* kBagMiniViewBuilder = "economy.BagMiniView";
+// The double-loss offer: the texts "DoubleLossCoins", "DoubleLossOldPrice",
+// "DoubleLossNewPrice" (on the button "DoubleLossBuy"), "DoubleLossPercentage",
+// "DoubleLossTourNumber", "DoubleLossText" and the button "DoubleLossClose";
+// its home button "DoubleLossButton" with "DoubleLossButtonCoins" and
+// "DoubleLossButtonGems". The enter effects are the popups'.
+inline constexpr const char* kDoubleLossOfferViewTemplate = "DoubleLossOfferView";
+inline constexpr const char* kDoubleLossOfferViewBuilder = "economy.DoubleLossOfferView";
+inline constexpr const char* kDoubleLossOfferButtonViewTemplate = "DoubleLossOfferButtonView";
+inline constexpr const char* kDoubleLossOfferButtonViewBuilder = "economy.DoubleLossOfferButtonView";
 // The string popups. A pack cell: the card, the texts "StringPackQuantity"
 // and "StringPackPrice", the layers "StringPackLayer0" to "StringPackLayer2",
 // the button "StringPackButton", an enter effect of kStringPackEnterSeconds.
@@ -168,6 +195,8 @@ void RegisterViewBuilders(engine::World& world);
 void RegisterTradeViewBuilders(engine::World& world);
 // The wallet's and the popups' part of it (view_templates_popups.cpp).
 void RegisterPopupViewBuilders(engine::World& world);
+// The bag popups' part of it (view_templates_bags.cpp).
+void RegisterBagViewBuilders(engine::World& world);
 // The string popups' part of it (view_templates_strings.cpp).
 void RegisterStringPopupViewBuilders(engine::World& world);
 

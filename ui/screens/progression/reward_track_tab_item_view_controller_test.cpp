@@ -253,7 +253,9 @@ TEST_F(RewardTrackTest, APrizeThatCannotBeClaimedShowsItsStateAndABagItsContents
   Press(5, false);
   EXPECT_EQ(TakeToast(), "season_claim_error_has_not_claimed_previous");
   EXPECT_TRUE(bench.IsVisible("BagTooltipBubble"));
-  EXPECT_NE(bench.TextOf("BagTooltipTotal"), "");
+  // A bag without guaranteed rarities shows its total alone.
+  EXPECT_TRUE(bench.IsVisible("BagTooltipLootOnly"));
+  EXPECT_NE(bench.TextOf("BagTooltipLootOnlyTotal"), "");
   EXPECT_EQ(analytics.events, (std::vector<std::string>{"ClickedDialogs(RewardTrack,Chest,4)"}));
   EXPECT_TRUE(ClaimRequests().empty());
   EXPECT_TRUE(rewards.shown.empty());

@@ -11,6 +11,7 @@
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/shop/buy_button_view.h"
 #include "ui/screens/shop/locked_shop_view_controller.h"
+#include "ui/screens/shop/shop_bags_view_controller.h"
 #include "ui/screens/shop/shop_gems_view_controller.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
 #include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
@@ -73,6 +74,30 @@ void BuildShopGemsView(engine::GameObject& root) {
   engine::GameObject* grid = shared::UiChild(root, "ShopGemsGrid", {0.0f, 0.0f}, {1125.0f, 900.0f});
   auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
   layout->SetCellSize({300.0f, 420.0f});
+  view->_gridLayout = grid;
+}
+
+void BuildShopBagsViewCell(engine::GameObject& root) {
+  shared::UiRect(root, {340.0f, 460.0f});
+  auto* cell = root.AddComponent<ShopBagsViewCell>();
+  engine::GameObject* panel = shared::UiChild(root, "ShopBagPanel", {0.0f, 0.0f}, {340.0f, 460.0f});
+  cell->_bagImage = shared::UiChild(*panel, "ShopBagImage", {0.0f, 60.0f}, {260.0f, 260.0f})->AddComponent<ui::Image>();
+  cell->_labelBagName = shared::UiLabel(*panel, "ShopBagName", {0.0f, 200.0f}, {320.0f, 50.0f});
+  cell->_labelBagDescription = shared::UiLabel(*panel, "ShopBagDescription", {0.0f, -110.0f}, {320.0f, 50.0f});
+  cell->_labelBagValue = shared::UiLabel(*panel, "ShopBagPrice", {0.0f, -180.0f}, {320.0f, 50.0f});
+  shared::AddButton(*panel)->AddListener([weak = engine::Weak<ShopBagsViewCell>(cell)] {
+    if (ShopBagsViewCell* live = weak.Get()) live->Clicked();
+  });
+  cell->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "ShopBagEnter");
+}
+
+void BuildShopBagsView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 600.0f});
+  auto* view = root.AddComponent<ShopBagsView>();
+  view->_cellTemplate = kShopBagsViewCellBuilder;
+  engine::GameObject* grid = shared::UiChild(root, "ShopBagsGrid", {0.0f, 0.0f}, {1125.0f, 600.0f});
+  auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
+  layout->SetCellSize({340.0f, 460.0f});
   view->_gridLayout = grid;
 }
 
@@ -214,6 +239,8 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kShopViewBuilder, &BuildShopView);
   world.RegisterTemplate(kLockedShopViewBuilder, &BuildLockedShopView);
   world.RegisterTemplate(kShopGemsViewBuilder, &BuildShopGemsView);
+  world.RegisterTemplate(kShopBagsViewBuilder, &BuildShopBagsView);
+  world.RegisterTemplate(kShopBagsViewCellBuilder, &BuildShopBagsViewCell);
   world.RegisterTemplate(kShopCardsViewBuilder, &BuildShopCardsView);
   world.RegisterTemplate(kShopItemCardsViewCellBuilder, &BuildShopItemCardsViewCell);
   world.RegisterTemplate(kShopGiftCardsViewCellBuilder, &BuildShopGiftCardsViewCell);

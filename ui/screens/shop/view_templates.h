@@ -30,6 +30,13 @@ inline constexpr const char* kLockedShopViewBuilder = "shop.LockedShopView";
 // The gems section: its cells (economy::kShopGemsViewCellBuilder) in the grid "ShopGemsGrid".
 inline constexpr const char* kShopGemsViewTemplate = "ShopGemsView";
 inline constexpr const char* kShopGemsViewBuilder = "shop.ShopGemsView";
+// The bags section: its cells in the grid "ShopBagsGrid", each with the
+// picture "ShopBagImage" and the texts "ShopBagName", "ShopBagDescription"
+// and "ShopBagPrice"; the whole cell ("ShopBagPanel") is its button. The
+// buy-bag popup is economy::kBagContentViewTemplate.
+inline constexpr const char* kShopBagsViewTemplate = "ShopBagsView";
+inline constexpr const char* kShopBagsViewBuilder = "shop.ShopBagsView";
+inline constexpr const char* kShopBagsViewCellBuilder = "shop.ShopBagsViewCell";
 // The daily deals section: its cells in the grid "ShopCardsGrid", built by
 // kShopItemCardsViewCellBuilder (a card: "DealCard" with its item card
 // "DealCardItem", price "DealCardPrice", locked look "DealCardLocked",
