@@ -8,8 +8,10 @@
 #include "platform/ui/sequence_director.h"
 #include "ui/framework/widgets/currency_3d.h"
 #include "ui/framework/widgets/currency_animation_behaviour.h"
+#include "ui/screens/shared/button_binding.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/end_replay_match_view.h"
+#include "ui/screens/social/friend_invite_notification_view.h"
 #include "ui/screens/social/inbox_hub_view.h"
 #include "ui/screens/social/inbox_view.h"
 
@@ -130,7 +132,22 @@ void BuildInboxView(engine::GameObject& root) {
   view->loadingText = loading;
 }
 
+void BuildFriendInviteNotificationView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, kFriendInviteBannerHeight});
+  auto* view = root.AddComponent<FriendInviteNotificationView>();
+  engine::GameObject* banner =
+      shared::UiChild(root, "FriendInviteBanner", {0.0f, 0.0f}, {1125.0f, kFriendInviteBannerHeight});
+  view->_bannerRect = ui::RectTransform::Of(*banner);
+  view->_bannerText = shared::UiLabel(*banner, "FriendInviteText", {60.0f, 0.0f}, {900.0f, 80.0f});
+  engine::GameObject* image = shared::UiChild(*banner, "FriendInviteImage", {-460.0f, 0.0f}, {140.0f, 140.0f});
+  view->_friendImage = image->AddComponent<ui::Image>();
+  image->SetActive(false);
+  shared::BindPress<FriendInviteNotificationView>(shared::AddButton(*banner), view,
+                                                  &FriendInviteNotificationView::NotificationClicked);
+}
+
 void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kFriendInviteNotificationViewBuilder, &BuildFriendInviteNotificationView);
   world.RegisterTemplate(kEndReplayMatchViewBuilder, &BuildEndReplayMatchView);
   world.RegisterTemplate(kEndReplayCoinsFlyInBuilder, &BuildCoinsFlyIn);
   world.RegisterTemplate(kEndReplayCoinBuilder, &BuildCoin);

@@ -17,6 +17,7 @@ inline constexpr const char* kEndReplayCoinBuilder = "social.EndReplayCoin";
 inline constexpr const char* kInboxHubViewBuilder = "social.InboxHubView";
 inline constexpr const char* kInboxMenuTabBarItemBuilder = "social.InboxMenuTabBarItemView";
 inline constexpr const char* kInboxViewBuilder = "social.InboxView";
+inline constexpr const char* kFriendInviteNotificationViewBuilder = "social.FriendInviteNotificationView";
 
 // The templates' names in the view bundle.
 inline constexpr const char* kEndReplayMatchViewTemplate = "EndReplayMatchView";
@@ -54,5 +55,11 @@ void BuildInboxMenuTabBarItemView(engine::GameObject& root);
 void BuildInboxView(engine::GameObject& root);
 
 inline constexpr engine::Vector2 kInboxLabelSize{300.0f, 100.0f};
+
+// The friend-invite banner: a FriendInviteNotificationView on `root` with the strip "FriendInviteBanner" (its
+// button) holding the text "FriendInviteText" and the picture "FriendInviteImage" (hidden).
+void BuildFriendInviteNotificationView(engine::GameObject& root);
+// Why this: a strip across the top of the screen, as the quest banner.
+inline constexpr float kFriendInviteBannerHeight = 220.0f;
 
 }  // namespace social
