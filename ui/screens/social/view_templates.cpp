@@ -13,6 +13,7 @@
 #include "ui/screens/social/end_replay_match_view.h"
 #include "ui/screens/social/friend_invite_notification_view.h"
 #include "ui/screens/social/inbox_hub_view.h"
+#include "ui/screens/social/inbox_popup_view.h"
 #include "ui/screens/social/inbox_view.h"
 
 namespace social {
@@ -24,6 +25,7 @@ constexpr engine::Vector2 kSideSize{500.0f, 900.0f};
 constexpr engine::Vector2 kLabelSize{460.0f, 80.0f};
 constexpr engine::Vector2 kFaceSize{240.0f, 240.0f};
 constexpr engine::Vector2 kButtonSize{400.0f, 140.0f};
+constexpr engine::Vector2 kInboxPopupPanelSize{940.0f, 900.0f};
 
 void BuildSide(engine::GameObject& root, const std::string& side, float x, EndReplayMatchView::Side& fields) {
   engine::GameObject* rect = shared::UiChild(root, side + "Rect", {x, 200.0f}, kSideSize);
@@ -132,6 +134,20 @@ void BuildInboxView(engine::GameObject& root) {
   view->loadingText = loading;
 }
 
+void BuildInboxPopupView(engine::GameObject& root) {
+  auto* view = root.AddComponent<InboxPopupView>();
+  engine::GameObject* panel = shared::UiChild(root, "InboxPopupPanel", {0.0f, 0.0f}, kInboxPopupPanelSize);
+  panel->AddComponent<ui::Image>();
+  view->_titleText = shared::UiLabel(*panel, "InboxPopupTitle", {0.0f, 330.0f}, {860.0f, 100.0f});
+  view->_messageText = shared::UiLabel(*panel, "InboxPopupMessage", {0.0f, 40.0f}, {860.0f, 400.0f});
+  framework::widgets::AnimatedButton* button =
+      shared::UiButton(*panel, "InboxPopupButton", {0.0f, -300.0f}, kButtonSize);
+  view->_buttonText = shared::UiLabel(button->GetGameObject(), "InboxPopupButtonText", {0.0f, 0.0f}, kButtonSize);
+  view->continueButton = button;
+  view->closeButton = shared::UiButton(*panel, "InboxPopupClose", {400.0f, 390.0f}, {110.0f, 110.0f});
+  view->_transition = shared::AddPopupEnterTransition(root, *panel, "InboxPopupEnter");
+}
+
 void BuildFriendInviteNotificationView(engine::GameObject& root) {
   shared::UiRect(root, {1125.0f, kFriendInviteBannerHeight});
   auto* view = root.AddComponent<FriendInviteNotificationView>();
@@ -147,6 +163,7 @@ void BuildFriendInviteNotificationView(engine::GameObject& root) {
 }
 
 void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kInboxPopupViewBuilder, &BuildInboxPopupView);
   world.RegisterTemplate(kFriendInviteNotificationViewBuilder, &BuildFriendInviteNotificationView);
   world.RegisterTemplate(kEndReplayMatchViewBuilder, &BuildEndReplayMatchView);
   world.RegisterTemplate(kEndReplayCoinsFlyInBuilder, &BuildCoinsFlyIn);
