@@ -94,8 +94,11 @@
 #include "ui/screens/shared/i_connection_ui_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
+#include "ui/screens/social/friend_invite_notification_view.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
+#include "ui/screens/social/inbox_popup_event.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/social/notification_banner_handler.h"
 #include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
@@ -204,7 +207,9 @@ decltype(auto) HubWallet(Hub* hub, std::string_view operation) {
 class ViewControllerFactory final : public std::enable_shared_from_this<ViewControllerFactory>,
                                     public main_hub::IMainHubViewControllerFactory,
                                     public match_flow::IEndMatchScreens,
-                                    public team::ITeamViewControllerFactory {
+                                    public team::ITeamViewControllerFactory,
+                                    public social::INotificationViewFactory,
+                                    public social::IInboxPopupFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -253,6 +258,13 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<social::InboxViewController> CreateInboxViewController(social::IInboxMainHub& mainHub,
                                                                          services::Mailbox* mailbox,
                                                                          std::function<void()> loadCallback);
+
+  // A new quest banner ("QuestProgressNotificationView"), not attached anywhere.
+  progression::QuestProgressNotificationView* CreateQuestProgressNotificationView() override;
+  // A new friend-invite banner ("FriendInviteNotificationView") over the factory's texts, not attached anywhere.
+  social::FriendInviteNotificationView* CreateFriendInviteNotificationView();
+  // A new one-time inbox popup ("InboxPopupView"), not presented.
+  std::shared_ptr<social::InboxPopupViewController> CreateInboxPopupViewController() override;
 
   // The league hub ("LeagueHubView") over the main hub `mainHub`, first
   // showing `initialTab`: the weekly league ranking (tab 0), then the global

@@ -42,6 +42,22 @@ std::shared_ptr<social::InboxViewController> ViewControllerFactory::CreateInboxV
       mailbox, std::move(loadCallback));
 }
 
+progression::QuestProgressNotificationView* ViewControllerFactory::CreateQuestProgressNotificationView() {
+  return _world.Instantiate<progression::QuestProgressNotificationView>(
+      ViewTemplate(social::kQuestProgressNotificationViewTemplate));
+}
+
+social::FriendInviteNotificationView* ViewControllerFactory::CreateFriendInviteNotificationView() {
+  auto* banner = _world.Instantiate<social::FriendInviteNotificationView>(
+      ViewTemplate(social::kFriendInviteNotificationViewTemplate));
+  if (banner) banner->texts = _texts.get();
+  return banner;
+}
+
+std::shared_ptr<social::InboxPopupViewController> ViewControllerFactory::CreateInboxPopupViewController() {
+  return std::make_shared<social::InboxPopupViewController>(_world, ViewTemplate(social::kInboxPopupViewTemplate));
+}
+
 }  // namespace screens
 
 namespace screens {

@@ -15,6 +15,7 @@
 #include "testing/social/recording_inbox.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/progression/view_templates.h"
+#include "ui/screens/social/view_templates.h"
 
 namespace screens {
 namespace {
@@ -74,6 +75,23 @@ TEST(ViewControllerFactorySocial, TheLeagueHubHoldsTheLeagueRankingThenTheGlobal
     opener->DismissViewController(hub);
     hub->Destroy();
   }
+}
+
+TEST(ViewControllerFactorySocial, TheBannersAndTheInboxPopupComeFromTheirTemplates) {
+  testing_factory::FactoryFixture fixture;
+  engine::World& world = fixture.Bench().World();
+  progression::RegisterViewBuilders(world);
+  social::RegisterViewBuilders(world);
+  const auto factory = fixture.MakeFactory();
+
+  EXPECT_NE(factory->CreateQuestProgressNotificationView(), nullptr);
+  social::FriendInviteNotificationView* invite = factory->CreateFriendInviteNotificationView();
+  ASSERT_NE(invite, nullptr);
+  invite->SetupGroup(2);
+  EXPECT_FALSE(fixture.Bench().TextOf("FriendInviteText").empty()) << "the factory's texts";
+  const auto popup = factory->CreateInboxPopupViewController();
+  ASSERT_NE(popup->TView(), nullptr);
+  popup->Destroy();
 }
 
 }  // namespace

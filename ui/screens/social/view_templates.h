@@ -26,6 +26,8 @@ inline constexpr const char* kInboxHubViewTemplate = "InboxHubView";
 inline constexpr const char* kInboxViewTemplate = "InboxView";
 inline constexpr const char* kInboxPopupViewTemplate = "InboxPopupView";
 inline constexpr const char* kFriendInviteNotificationViewTemplate = "FriendInviteNotificationView";
+// The progression screens' quest banner, as the banner handler has it built.
+inline constexpr const char* kQuestProgressNotificationViewTemplate = "QuestProgressNotificationView";
 
 // The screen sequence's length and when its markers call the timed effects, in seconds.
 inline constexpr double kEndReplayAnimationSeconds = 2.0;
