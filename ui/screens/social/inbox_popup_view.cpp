@@ -30,20 +30,24 @@ void InboxPopupView::Setup(const std::string& title, const std::string& message,
 }
 
 void InboxPopupView::TransitionEnter(double delay, std::function<void()> onComplete) {
-  framework::effects::FxActionPlayer* player = _transition.Get();
-  if (!player) {
-    if (onComplete) onComplete();
-  } else if (!player->IsPlaying()) {
-    player->Play(delay, std::move(onComplete));
-  }
+  PlayTransition(true, delay, std::move(onComplete));
 }
 
 void InboxPopupView::TransitionExit(double delay, std::function<void()> onComplete) {
+  PlayTransition(false, delay, std::move(onComplete));
+}
+
+void InboxPopupView::PlayTransition(bool forwards, double delay, std::function<void()> onComplete) {
   framework::effects::FxActionPlayer* player = _transition.Get();
   if (!player) {
+    // Without a transition the popup still opens and closes.
     if (onComplete) onComplete();
   } else if (!player->IsPlaying()) {
-    player->PlayReverse(delay, std::move(onComplete));
+    if (forwards) {
+      player->Play(delay, std::move(onComplete));
+    } else {
+      player->PlayReverse(delay, std::move(onComplete));
+    }
   }
 }
 

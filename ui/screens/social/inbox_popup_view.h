@@ -42,6 +42,9 @@ class InboxPopupView : public framework::MainCanvasView {
 
  protected:
   void Awake() override;
+
+ private:
+  void PlayTransition(bool forwards, double delay, std::function<void()> onComplete);
 };
 
 }  // namespace social
