@@ -63,15 +63,17 @@ icu::UnicodeString Utf16(std::string_view text) {
 
 std::string StringFormatter::SanitizeDeviceName(std::string_view input) {
   static const std::unique_ptr<icu::RegexPattern> pattern = Compile(kDeviceNamePattern, UREGEX_CASE_INSENSITIVE);
-  const std::string trimmed = Trim(Utf8(RemoveAll(*pattern, Utf16(input))));
-  icu::UnicodeString name = Utf16(trimmed);
-  if (name.length() > kMaxDeviceNameUnits) {
-    // A cut between the halves of a surrogate pair would leave a text that is not valid UTF-8.
-    int32_t keep = kMaxDeviceNameUnits;
-    if (U16_IS_LEAD(name.charAt(keep - 1))) --keep;
-    name.truncate(keep);
-  }
-  return Utf8(name);
+  return FirstUnits(Trim(Utf8(RemoveAll(*pattern, Utf16(input)))), kMaxDeviceNameUnits);
+}
+
+std::string StringFormatter::FirstUnits(std::string_view text, int32_t units) {
+  icu::UnicodeString in = Utf16(text);
+  if (in.length() <= units) return std::string(text);
+  // A cut between the halves of a surrogate pair would leave a text that is not valid UTF-8.
+  int32_t keep = units;
+  if (keep > 0 && U16_IS_LEAD(in.charAt(keep - 1))) --keep;
+  in.truncate(keep);
+  return Utf8(in);
 }
 
 std::string StringFormatter::Trim(std::string_view text) {

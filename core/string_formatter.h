@@ -7,6 +7,7 @@
 // invalid UTF-8 reads as U+FFFD. The patterns are compiled once and shared;
 // every call is independent and safe from any thread.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ class StringFormatter {
 
   // The name without possessives, device model words and their connecting words (ignoring case), trimmed, cut.
   static std::string SanitizeDeviceName(std::string_view input);
+  // The text itself when it has at most `units` UTF-16 units, else its first `units` units, one fewer when the
+  // last would be half a surrogate pair.
+  static std::string FirstUnits(std::string_view text, int32_t units);
   // Without U+0020 spaces at either end; tabs and other white space stay.
   static std::string Trim(std::string_view text);
   // Without emoji: pictographs with their skin tones, joined sequences, flags, keycaps and the emoji symbols of

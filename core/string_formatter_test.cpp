@@ -32,6 +32,13 @@ TEST(StringFormatterTest, TheCutKeepsTenUnitsAndNeverHalfASurrogatePair) {
   EXPECT_EQ(StringFormatter::SanitizeDeviceName("ABCDEFGH\U0001D11Ezz"), "ABCDEFGH\U0001D11E");
 }
 
+TEST(StringFormatterTest, FirstUnitsCutsAnyLengthWithoutHalvingAPair) {
+  EXPECT_EQ(StringFormatter::FirstUnits("abc", 3), "abc");
+  EXPECT_EQ(StringFormatter::FirstUnits("abcd", 3), "abc");
+  EXPECT_EQ(StringFormatter::FirstUnits("\U0001D11E", 1), "");
+  EXPECT_EQ(StringFormatter::FirstUnits("abc", 0), "");
+}
+
 TEST(StringFormatterTest, TrimRemovesSpacesOnly) {
   EXPECT_EQ(StringFormatter::Trim("\tAna  "), "\tAna");
   EXPECT_EQ(StringFormatter::Trim("   "), "");

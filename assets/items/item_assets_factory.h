@@ -38,17 +38,27 @@ namespace assets {
 // 3D characters built from what is already loaded.
 class IItemAssetsFactory : public IBasicItemAssetFactory {
  public:
+  using OfferCharacterDefaultAction = std::function<void(engine::GameObject*, bool isLoading)>;
+  using CharacterReplaceAction = std::function<void(engine::GameObject*)>;
+
   // From what is loaded: a skin whose bundle is not loaded counts as none.
   virtual GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
                                                           const std::string& skinId) = 0;
   virtual bool HasCharacter3D(const std::string& itemId) = 0;
+  // The character of an offer's outfit: the stand-by one to `onCharacterDefault`, the downloaded one to
+  // `onCharacterReplace`; the loader view while the art downloads, or null.
+  virtual ILoaderView* GetOfferCharacter(const std::string& characterId, const std::string& skinId,
+                                         OfferCharacterDefaultAction onCharacterDefault,
+                                         CharacterReplaceAction onCharacterReplace) = 0;
+  virtual GameObjectAsset AssembleOfferCharacterWithAsset(const std::string& asset, const std::string& characterId,
+                                                          const std::string& skinId) = 0;
+  // A 3D racket strung with the string.
+  virtual AssetPromisePtr<GameObjectAsset> GetDefaultRacketMeshWithString(const std::string& stringItemId) = 0;
 };
 
 class ItemAssetsFactory final : public IItemAssetsFactory {
  public:
   using CharacterDefaultAction = std::function<void(ICharacterCustomization*, bool isLoading)>;
-  using OfferCharacterDefaultAction = std::function<void(engine::GameObject*, bool isLoading)>;
-  using CharacterReplaceAction = std::function<void(engine::GameObject*)>;
 
   // REQUIRES: every reference outlives the factory; the library has loaded its built-in bundles.
   ItemAssetsFactory(engine::World& world, IAssetBundleLibrary& library, IBasicItemAssetFactory& basic,
@@ -65,7 +75,7 @@ class ItemAssetsFactory final : public IItemAssetsFactory {
                                                              const std::vector<std::string>& itemIds,
                                                              const std::string& skinId, bool isMenuCharacter);
   GameObjectAsset AssembleOfferCharacterWithAsset(const std::string& asset, const std::string& characterId,
-                                                  const std::string& skinId);
+                                                  const std::string& skinId) override;
   // A new instance of the template and its component; null (nothing built) for a missing template.
   ICharacterCustomization* AssembleCharacterAfterLoad(const TemplateField& characterTemplate,
                                                       const EquippedVisualItemAssets& assets);
@@ -73,7 +83,7 @@ class ItemAssetsFactory final : public IItemAssetsFactory {
                                 CharacterDefaultAction onCharacterDefault, CharacterReplaceAction onCharacterReplace);
   ILoaderView* GetOfferCharacter(const std::string& characterId, const std::string& skinId,
                                  OfferCharacterDefaultAction onCharacterDefault,
-                                 CharacterReplaceAction onCharacterReplace);
+                                 CharacterReplaceAction onCharacterReplace) override;
   ILoaderView* AssembleCustomizationCharacter(const std::vector<std::string>& itemIds, const std::string& skinId,
                                               const std::string& loaderTemplateName,
                                               CharacterDefaultAction onCharacterDefault,
@@ -89,7 +99,7 @@ class ItemAssetsFactory final : public IItemAssetsFactory {
   SpriteAsset GetCharacterCardSprite(const std::string& itemId);
   // None for a catalogue without characters.
   SpriteAsset GetRandomCharacterCardSprite();
-  AssetPromisePtr<GameObjectAsset> GetDefaultRacketMeshWithString(const std::string& stringItemId);
+  AssetPromisePtr<GameObjectAsset> GetDefaultRacketMeshWithString(const std::string& stringItemId) override;
   bool HasCharacter3D(const std::string& itemId) override;
   // The character id, the starter Coach, the starter KneePad and the rookie strings.
   std::vector<std::string> OfferSet(const std::string& characterId) const;

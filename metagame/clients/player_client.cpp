@@ -89,9 +89,9 @@ void PlayerClient::ChangePlayerName(const std::string& name, bool use_gems, Acti
       [name, success = std::move(success), invalid = std::move(invalid), player_cache = _playerCache,
        tutorial_cache = _tutorialCache, config = _nameChangeConfig](const core::Json& payload) {
         const auto valid = TryRead(kChangeNameRoute, [&] { return IsValid(payload); });
-        if (!valid) return;
-        if (!*valid) {
-          if (invalid) invalid(true);
+        // An answer that does not read is no rejection of the name, but the caller must hear of it.
+        if (!valid || !*valid) {
+          if (invalid) invalid(valid.has_value());
           return;
         }
         tutorial_cache->MarkChangedName();
@@ -103,7 +103,9 @@ void PlayerClient::ChangePlayerName(const std::string& name, bool use_gems, Acti
         player_cache->SetNameChangeCount(player_cache->NameChangeCount() + 1);
         if (success) success();
       },
-      nullptr);
+      [invalid](const std::string&, const core::Json&) {
+        if (invalid) invalid(false);
+      });
 }
 
 void PlayerClient::ChangePlayerInitialCharacter(const std::string& character_id, Action success,

@@ -93,9 +93,11 @@ class PlayerClient final : public IPlayerClient {
   void UpdatePlayer(UpdateSuccess success, UpdateFailure failure) override;
   // Nothing when the name is set or the sanitized candidate is empty.
   void SetupPlayerName(const std::optional<std::string>& candidate_name) override;
-  // "isvalid" false calls invalid(true) and changes nothing; otherwise the
-  // tutorial mark, the name, the gem charge once the free changes are used
-  // (whatever `use_gems` says), the count + 1, then success.
+  // "isvalid" false calls invalid(true) and changes nothing; a failed request
+  // or an answer that does not read calls invalid(false) (after the queue's
+  // default strategy) and changes nothing; otherwise the tutorial mark, the
+  // name, the gem charge once the free changes are used (whatever `use_gems`
+  // says), the count + 1, then success.
   void ChangePlayerName(const std::string& name, bool use_gems, Action success,
                         std::function<void(bool)> invalid) override;
   void ChangePlayerInitialCharacter(const std::string& character_id, Action success,

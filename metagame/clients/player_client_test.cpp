@@ -122,7 +122,7 @@ TEST_F(PlayerClientTest, NameChangesWaitForTheVerdictAndChargeByTheCountAlone) {
       {{{"isvalid", true}},  false, 1, 150, true},   // charged without use_gems
       {{{"isvalid", true}},  true,  3, 150, true},
       {{{"isvalid", false}}, true,  1, 0,   false},
-      {{{"isvalid", "yes"}}, true,  1, 0,   false},  // does not read: dropped
+      {{{"isvalid", "yes"}}, true,  1, 0,   false},  // does not read: a failure
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -133,7 +133,7 @@ TEST_F(PlayerClientTest, NameChangesWaitForTheVerdictAndChargeByTheCountAlone) {
     std::vector<std::string> calls;
     client_.ChangePlayerName(
         "Striker", c.use_gems, [&] { calls.push_back("success"); },
-        [&](bool invalid) { calls.push_back(invalid ? "invalid" : "valid?"); });
+        [&](bool invalid) { calls.push_back(invalid ? "invalid" : "failed"); });
     EXPECT_EQ(Player().Name(), old_name) << "changed before the answer";
     backend_.Deliver();
     const std::string row = c.answer.dump() + (c.use_gems ? " gems" : "");
@@ -144,13 +144,25 @@ TEST_F(PlayerClientTest, NameChangesWaitForTheVerdictAndChargeByTheCountAlone) {
     const bool rejected = c.answer.value("isvalid", Json(true)) == Json(false);
     EXPECT_EQ(calls, c.changed  ? std::vector<std::string>{"success"}
                      : rejected ? std::vector<std::string>{"invalid"}
-                                : std::vector<std::string>{})
+                                : std::vector<std::string>{"failed"})
         << row;
     if (c.changed) {
       EXPECT_EQ(backend_.Caches().TutorialCache->GetTutorialStep(std::string(TutorialCache::FirstTutorialId)), 2);
     }
     Player().SetName(old_name);
   }
+}
+
+TEST_F(PlayerClientTest, AFailedNameChangeReachesTheCallerAsNoRejection) {
+  const std::string old_name = Player().Name();
+  backend_.AnswerOnce(PlayerClient::kChangeNameRoute, Reply::Error("ZET-500"));
+  std::vector<std::string> calls;
+  client_.ChangePlayerName(
+      "Striker", true, [&] { calls.push_back("success"); },
+      [&](bool invalid) { calls.push_back(invalid ? "invalid" : "failed"); });
+  backend_.Deliver();
+  EXPECT_EQ(calls, std::vector<std::string>{"failed"});
+  EXPECT_EQ(Player().Name(), old_name);
 }
 
 TEST_F(PlayerClientTest, SetupPlayerNameSendsTheSanitizedNameOnlyWhileNoneIsSet) {

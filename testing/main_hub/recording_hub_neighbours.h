@@ -76,6 +76,7 @@ class RecordingPopup : public framework::ViewControllerImplementation<RecordingT
   void Dismiss() override { log_->push_back(name_ + ".Dismiss"); }
   // Whether its view object is active.
   bool Shown() const;
+  const std::string& Name() const { return name_; }
 
  protected:
   void Note(const std::string& what) { log_->push_back(name_ + "." + what); }

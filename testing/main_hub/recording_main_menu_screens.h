@@ -5,8 +5,13 @@
 // "Profile(<player>, <tab>)" and the inbox hub "Inbox" (each keeps the
 // actions it was handed for the test to run), the season and quests
 // buttons' controllers as the test builds them, the replay players made,
-// the bag opening "BagOpen", the bag-content popup "BagContent" and the gems
-// promotion "GemsPromotion". Frame-loop only.
+// the bag opening "BagOpen", the bag-content popup "BagContent", the gems
+// promotion "GemsPromotion", the free-coins and free-strings buttons (real
+// ones over their templates once `texts` is set), the offer buttons
+// "Offer(<unique id>)", "PiggyBankButton" and "DoubleLossButton", the
+// champion-badge popup "ChampionBadge", the season screen "BattlePass(<tab>)"
+// and the quests popup "Quests"; and the hub's offer screens as a log of
+// calls. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +21,11 @@
 #include <utility>
 
 #include "platform/engine/world.h"
+#include "platform/ui/rect_transform.h"
 #include "testing/main_hub/recording_hub_neighbours.h"
 #include "testing/main_hub/recording_tour_selection_screens.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
+#include "ui/screens/main_hub/main_hub_offer_presenter.h"
 #include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/main_hub/quests_button_view_controller.h"
 #include "ui/screens/main_hub/season_button_view_controller.h"
@@ -97,6 +105,82 @@ class RecordingBagContentPopup final : public RecordingPopup, public main_hub::I
   Action forceOpen, close, startOpen;
 };
 
+// Its view has a rectangle, which the home view places. The actions are
+// copied before they run: the removal destroys the button.
+class RecordingOfferButton final : public RecordingPopup, public main_hub::IOfferButtonViewController {
+ public:
+  RecordingOfferButton(engine::World& world, std::string name, TabLog log)
+      : RecordingPopup(world, std::move(name), std::move(log)) {
+    if (framework::View* view = View()) view->GetGameObject().AddComponent<ui::RectTransform>();
+  }
+  void SetupCallbacks(Action expiredAction, Action soldOutAction, Action clickedAction) override {
+    expired = std::move(expiredAction);
+    soldOut = std::move(soldOutAction);
+    clicked = std::move(clickedAction);
+  }
+  static void Run(Action action) {
+    if (action) action();
+  }
+  Action expired, soldOut, clicked;
+};
+
+class RecordingChampionBadgePopup final : public RecordingPopup, public main_hub::IChampionBadgePopupViewController {
+ public:
+  using RecordingPopup::RecordingPopup;
+  void Setup(std::function<void()> closeAction, const std::string& location) override {
+    Note("Setup(" + location + ")");
+    close = std::move(closeAction);
+  }
+  std::function<void()> close;
+};
+
+class RecordingBattlePassScreen final : public RecordingPopup, public main_hub::IBattlePassViewController {
+ public:
+  using RecordingPopup::RecordingPopup;
+  void SetupCallbacks(std::function<void()> closeAction) override { close = std::move(closeAction); }
+  std::function<void()> close;
+};
+
+class RecordingQuestsPopup final : public RecordingPopup, public main_hub::IQuestsPopupViewController {
+ public:
+  using RecordingPopup::RecordingPopup;
+  void Setup(Action questsBagOpen, Action closeAction) override {
+    bag = std::move(questsBagOpen);
+    close = std::move(closeAction);
+  }
+  void SetCurrencyAnimator(main_hub::ICurrencyAnimator&) override { Note("SetCurrencyAnimator"); }
+  Action bag, close;
+};
+
+// Writes "ShowSpecialOffer(<unique id>, <location>, <with reference>)",
+// "ShowPiggyBankOffer(<location>)" or "ShowDoubleLossOffer".
+class RecordingOfferPresenter final : public main_hub::IMainHubOfferPresenter {
+ public:
+  void ShowSpecialOffer(engine::Transform* reference, const metagame::SpecialOfferPackData& offer,
+                        const std::string& location, Callback, Callback) override {
+    Note("ShowSpecialOffer", reference, offer, location);
+  }
+  void ShowRemoteOffer(engine::Transform* reference, const metagame::RemoteOffer& offer, const std::string& location,
+                       Callback, Callback) override {
+    Note("ShowRemoteOffer", reference, offer, location);
+  }
+  void ShowArenaOffer(engine::Transform* reference, const metagame::ArenaOfferPackData& offer,
+                      const std::string& location, Callback, Callback) override {
+    Note("ShowArenaOffer", reference, offer, location);
+  }
+  void ShowPiggyBankOffer(const std::string& location, Callback, Callback) override {
+    calls.push_back("ShowPiggyBankOffer(" + location + ")");
+  }
+  void ShowDoubleLossOffer(Callback) override { calls.push_back("ShowDoubleLossOffer"); }
+  std::vector<std::string> calls;
+
+ private:
+  void Note(const std::string& what, engine::Transform* reference, const metagame::IOffer& offer,
+            const std::string& location) {
+    calls.push_back(what + "(" + offer.UniqueId() + ", " + location + (reference ? ", reference)" : ")"));
+  }
+};
+
 class RecordingReplayPlayer final : public services::IReplayPlayer {
  public:
   void PlayReplay(const std::string&, const std::string&, std::function<void()>) override {}
@@ -145,6 +229,39 @@ class RecordingMainMenuScreens final : public main_hub::IMainMenuScreens {
       shared::IWalletViewController*) override {
     return gemsPromotion = std::make_shared<RecordingGemsPromotionPopup>(world_, "GemsPromotion", log_);
   }
+  std::shared_ptr<main_hub::FreeCoinsButtonViewController> CreateFreeCoinsButtonViewController() override {
+    if (!texts) return nullptr;
+    return std::make_shared<main_hub::FreeCoinsButtonViewController>(world_, main_hub::kFreeCoinsButtonViewBuilder,
+                                                                     *texts);
+  }
+  std::shared_ptr<main_hub::FreeStringsButtonViewController> CreateFreeStringsButtonViewController() override {
+    if (!texts) return nullptr;
+    return std::make_shared<main_hub::FreeStringsButtonViewController>(world_, main_hub::kFreeStringsButtonViewBuilder,
+                                                                       *texts);
+  }
+  std::shared_ptr<main_hub::IOfferButtonViewController> CreateOfferButtonViewController(
+      const metagame::IOffer& offer) override {
+    return OfferButton("Offer(" + offer.UniqueId() + ")");
+  }
+  std::shared_ptr<main_hub::IOfferButtonViewController> CreatePiggyBankButtonViewController() override {
+    return OfferButton("PiggyBankButton");
+  }
+  std::shared_ptr<main_hub::IOfferButtonViewController> CreateDoubleLossOfferButtonViewController() override {
+    return OfferButton("DoubleLossButton");
+  }
+  std::shared_ptr<main_hub::IChampionBadgePopupViewController> CreateChampionBadgePopupViewController(
+      framework::ViewController&) override {
+    return championBadge = std::make_shared<RecordingChampionBadgePopup>(world_, "ChampionBadge", log_);
+  }
+  std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(
+      const metagame::PlayerSeason&, shared::IWalletViewController*, main_hub::BattlePassTab tab) override {
+    return battlePass = std::make_shared<RecordingBattlePassScreen>(
+               world_, "BattlePass(" + std::to_string(static_cast<int32_t>(tab)) + ")", log_);
+  }
+  std::shared_ptr<main_hub::IQuestsPopupViewController> CreateQuestsViewController(
+      framework::ViewController&) override {
+    return questsPopup = std::make_shared<RecordingQuestsPopup>(world_, "Quests", log_);
+  }
   std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override {
     ++replayPlayers;
     return std::make_shared<RecordingReplayPlayer>();
@@ -152,6 +269,13 @@ class RecordingMainMenuScreens final : public main_hub::IMainMenuScreens {
 
   SeasonMaker season;
   QuestsMaker quests;
+  // Set: real free-coins and free-strings buttons; else none.
+  metagame::IMetagameLocalization* texts = nullptr;
+  // The last offer button made, of any kind.
+  std::shared_ptr<RecordingOfferButton> offerButton;
+  std::shared_ptr<RecordingChampionBadgePopup> championBadge;
+  std::shared_ptr<RecordingBattlePassScreen> battlePass;
+  std::shared_ptr<RecordingQuestsPopup> questsPopup;
   std::shared_ptr<RecordingBagSlotsFullPopup> slotsFull;
   std::shared_ptr<RecordingClosablePopup> closable;
   std::shared_ptr<RecordingBagOpenScreen> bagOpen;
@@ -160,6 +284,9 @@ class RecordingMainMenuScreens final : public main_hub::IMainMenuScreens {
   int replayPlayers = 0;
 
  private:
+  std::shared_ptr<RecordingOfferButton> OfferButton(const std::string& name) {
+    return offerButton = std::make_shared<RecordingOfferButton>(world_, name, log_);
+  }
   std::shared_ptr<RecordingClosablePopup> Closable(const std::string& name) {
     return closable = std::make_shared<RecordingClosablePopup>(world_, name, log_);
   }

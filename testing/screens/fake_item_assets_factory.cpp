@@ -31,6 +31,24 @@ assets::GameObjectAsset FakeItemAssetsFactory::GetMenuCharacterWithoutDownload(c
   return assets::GameObjectAsset(world_.Instantiate(model->second));
 }
 
+assets::ILoaderView* FakeItemAssetsFactory::GetOfferCharacter(const std::string& characterId, const std::string& skinId,
+                                                              OfferCharacterDefaultAction onCharacterDefault,
+                                                              CharacterReplaceAction) {
+  offerCharacters.push_back(characterId + "/" + skinId);
+  const auto model = models.find(characterId);
+  if (model != models.end() && onCharacterDefault) onCharacterDefault(world_.Instantiate(model->second), false);
+  return nullptr;
+}
+
+assets::AssetPromisePtr<assets::GameObjectAsset> FakeItemAssetsFactory::GetDefaultRacketMeshWithString(
+    const std::string& stringItemId) {
+  auto promise = std::make_shared<assets::AssetPromise<assets::GameObjectAsset>>();
+  promise->SetDefault(
+      [this, stringItemId] { return assets::GameObjectAsset(world_.CreateGameObject("Racket_" + stringItemId)); });
+  rackets[stringItemId] = promise;
+  return promise;
+}
+
 std::string FakeItemAssetsFactory::GetItemName(const std::string& itemId) {
   const auto found = names.find(itemId);
   return found == names.end() ? "name_" + itemId : found->second;

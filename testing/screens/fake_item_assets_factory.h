@@ -1,12 +1,15 @@
 #pragma once
 
-// FakeItemAssetsFactory is the item art factory of screen tests: names are
+// FakeItemAssetsFactory is the item art factory of screen tests: a skin's
+// name key is "skinname_<skin id>"; names are
 // "name_<id>" unless set, card art a completed promise of the sprite
 // "<id>_card" (backgrounds only where set), character records hold the
 // play-style key "<id>_style", and a character listed in `models` has a 3D
 // model built from the template named there (the item ids and skin asked are
-// recorded). RecordingCharacter is the component such a template puts on its
-// root. Every other operation answers empty values. Frame-loop only.
+// recorded), also as an offer's outfit character; a strings item's racket is
+// a pending promise the test completes. RecordingCharacter is the component
+// such a template puts on its root. Every other operation answers empty
+// values. Frame-loop only.
 
 #include <cstdint>
 #include <map>
@@ -59,11 +62,30 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   std::map<std::string, std::string> models;
   // Each GetMenuCharacterWithoutDownload call: the item ids, then the skin id.
   std::vector<std::vector<std::string>> charactersBuilt;
+  std::vector<std::string> offerCharacters;
+  std::map<std::string, assets::AssetPromisePtr<assets::GameObjectAsset>> rackets;
+  // String id -> its sort value (0 when absent).
+  std::map<std::string, int32_t> stringOrders;
+  // What GetRacketMeshAsync answers (none unless set), and each call's racket, grip and string ids.
+  assets::AssetPromisePtr<assets::GameObjectAsset> racketPromise;
+  std::vector<std::vector<std::string>> racketsAsked;
 
   // ---- IItemAssetsFactory ----
   assets::GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
                                                           const std::string& skinId) override;
   bool HasCharacter3D(const std::string& itemId) override { return models.contains(itemId); }
+  // Records "<character>/<skin>" in offerCharacters; a character in `models` is built and handed to
+  // `onCharacterDefault`. No loader view.
+  assets::ILoaderView* GetOfferCharacter(const std::string& characterId, const std::string& skinId,
+                                         OfferCharacterDefaultAction onCharacterDefault,
+                                         CharacterReplaceAction onCharacterReplace) override;
+  assets::GameObjectAsset AssembleOfferCharacterWithAsset(const std::string&, const std::string&,
+                                                          const std::string&) override {
+    return {};
+  }
+  // A pending promise whose default is a new object "Racket_<id>"; kept in `rackets` for the test to complete.
+  assets::AssetPromisePtr<assets::GameObjectAsset> GetDefaultRacketMeshWithString(
+      const std::string& stringItemId) override;
 
   // ---- IBasicItemAssetFactory ----
   std::string GetItemName(const std::string& itemId) override;
@@ -81,21 +103,26 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   std::string GetCharacterLongDescription(const std::string&) override { return {}; }
   assets::SpriteAsset GetCharacterSprite(const std::string&) override { return {}; }
   assets::SpriteAsset GetCharacterItemLargeSprite(const std::string&) override { return {}; }
-  std::string GetSkinNameKey(const std::string&) override { return {}; }
+  std::string GetSkinNameKey(const std::string& skinId) override { return "skinname_" + skinId; }
   assets::SpritePromisePtr GetSkinSprite(const std::string&) override { return nullptr; }
   void DownloadSkinAssetBundle(const std::string&) override {}
   assets::GameObjectAsset GetShoesMesh(const std::string&) override { return {}; }
   assets::GameObjectAsset GetRacketMeshOrDefault(const std::string&, const std::string&, const std::string&) override {
     return {};
   }
-  assets::AssetPromisePtr<assets::GameObjectAsset> GetRacketMeshAsync(const std::string&, const std::string&,
-                                                                      const std::string&) override {
-    return nullptr;
+  assets::AssetPromisePtr<assets::GameObjectAsset> GetRacketMeshAsync(const std::string& racketItemId,
+                                                                      const std::string& gripItemId,
+                                                                      const std::string& stringItemId) override {
+    racketsAsked.push_back({racketItemId, gripItemId, stringItemId});
+    return racketPromise;
   }
   engine::MaterialPtr GetRacketMaterial(const std::string&) override { return nullptr; }
   assets::GameObjectAsset GetRacketFrame(const std::string&) override { return {}; }
   std::string GetStringDescription(const std::string&) override { return {}; }
-  int32_t GetStringOrder(const std::string&) override { return 0; }
+  int32_t GetStringOrder(const std::string& stringItemId) override {
+    auto it = stringOrders.find(stringItemId);
+    return it == stringOrders.end() ? 0 : it->second;
+  }
   // The rookie string sorts last, as in the game's factory.
   int32_t GetStringOrderForPurchase(const std::string& stringItemId) override {
     return stringItemId == gameplay_data::ItemConfigCollection::ROOKIE_STRING_ID ? INT32_MAX : 0;

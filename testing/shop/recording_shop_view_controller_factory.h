@@ -51,6 +51,18 @@ class RecordingShopViewControllerFactory final : public shop::IShopViewControlle
   std::shared_ptr<economy::MaxedCardTradeBuyRefreshPopupViewController>
   CreateMaxedCardTradeBuyRefreshPopupViewController() override;
   std::shared_ptr<economy::IPrismBagOpenViewController> CreatePrismBagOpenViewController() override;
+  // An offer purchase's popups: none here (testing_shop::RecordingShopScreens builds them).
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
+      shared::IWalletViewController*) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController*) override {
+    return nullptr;
+  }
 
   std::shared_ptr<economy::MaxedCardTradeOpenConfirmationPopupViewController> confirmation;
   std::shared_ptr<economy::MaxedCardTradeInfoPopupViewController> info;

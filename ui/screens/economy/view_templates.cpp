@@ -656,6 +656,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kRerollCardShadowBuilder, &BuildRerollCardShadow);
   world.RegisterTemplate(kTooltipBagContentViewBuilder, &TooltipBagContentView::BuildTemplate);
   RegisterPopupViewBuilders(world);
+  RegisterStringPopupViewBuilders(world);
   RegisterTradeViewBuilders(world);
 }
 

@@ -96,6 +96,36 @@ inline constexpr const char* kUpgradeItemViewBuilder = "economy.UpgradeItemView"
 inline constexpr const char* kUpgradeAttributeViewBuilder = "economy.UpgradeAttributeView";
 inline constexpr float kUpgradeRowEnterSeconds = 0.4f;
 
+// The string popups. A pack cell: the card, the texts "StringPackQuantity"
+// and "StringPackPrice", the layers "StringPackLayer0" to "StringPackLayer2",
+// the button "StringPackButton", an enter effect of kStringPackEnterSeconds.
+// A flying card: "StringFlightQuantity" over its picture, kStringFlightSeconds
+// from its start to its landing.
+inline constexpr const char* kShopConsumableInnerViewCellBuilder = "economy.ShopConsumableInnerViewCell";
+inline constexpr const char* kShopBuyConsumableAnimationCardBuilder = "economy.ShopBuyConsumableAnimationCard";
+inline constexpr double kStringPackEnterSeconds = 0.3;
+inline constexpr double kStringFlightSeconds = 0.5;
+// The string info popup, the rookie string's with its badge
+// "StringInfoRookieBadge": the name "StringInfoName", the count
+// "StringInfoQuantity" or the sign "StringInfoInfinity" in the holder
+// "StringInfoCount" (padded kStringInfoEquipRoom on the right for the equip
+// area), the buttons "StringInfoEquip", "StringInfoEquipDisabled" and
+// "StringInfoClose", the states "StringInfoEquipped" and
+// "StringInfoEquippedZero", the chips "StringInfoAttributes", the label
+// "StringInfoBuyMore", the packs "StringInfoPacks", the flying cards under
+// "StringInfoFlights"; the count's bounce and glow and the card glow last
+// kStringInfoEffectSeconds; the entry effect is the popups'.
+inline constexpr const char* kConsumableInfoViewTemplate = "ShopBuyConsumableView";
+inline constexpr const char* kConsumableInfoViewBuilder = "economy.ShopBuyConsumableView";
+inline constexpr const char* kRookieConsumableInfoViewTemplate = "ShopBuyRookieConsumableView";
+inline constexpr const char* kRookieConsumableInfoViewBuilder = "economy.ShopBuyRookieConsumableView";
+inline constexpr float kStringInfoEquipRoom = 280.0f;
+inline constexpr double kStringInfoEffectSeconds = 0.2;
+// The simple string info popup: "StringSimpleName", the chips
+// "StringSimpleAttributes", the close button "StringSimpleClose".
+inline constexpr const char* kConsumableSimpleInfoViewTemplate = "ConsumableSimpleInfoView";
+inline constexpr const char* kConsumableSimpleInfoViewBuilder = "economy.ConsumableSimpleInfoView";
+
 // The full width of an attribute row's bar, in the template's units.
 inline constexpr float kAttributeBarWidth = 400.0f;
 
@@ -138,5 +168,7 @@ void RegisterViewBuilders(engine::World& world);
 void RegisterTradeViewBuilders(engine::World& world);
 // The wallet's and the popups' part of it (view_templates_popups.cpp).
 void RegisterPopupViewBuilders(engine::World& world);
+// The string popups' part of it (view_templates_strings.cpp).
+void RegisterStringPopupViewBuilders(engine::World& world);
 
 }  // namespace economy

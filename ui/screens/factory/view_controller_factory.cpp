@@ -90,7 +90,12 @@ ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControlle
   assert(_bundleLibrary && _bundleViewPrefabs && _basicFactory && _coroutineWrapper && _analytics && _configuration &&
          _cacheCollection.PremiumCache);
   _assetLoader = std::make_unique<shared::AssetLoader>(_world, *_bundleLibrary);
-  // The offer asset-view and content-view factories come with the shop screens.
+  if (_configCollection.ItemsConfig()) {
+    _offerDefaultContentsViewFactory =
+        std::make_shared<shop::OfferContentsViewFactory>(_world, _bundleViewPrefabs, *_configCollection.ItemsConfig());
+  }
+  // The offer asset-view factory comes with the offer popup.
+  _shopScreens = MakeShopScreens(*this);
   _fpsMonitor = telemetry::MonitorFactory::CreateHistogramMonitor(*_coroutineWrapper, _world, _analytics);
   _openViewMonitor = telemetry::MonitorFactory::CreateOpenViewDurationMonitor(_world, _analytics);
   // Read once: a premium switch turned on later gives this login no keeper.

@@ -72,7 +72,11 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/widgets/background_scene_view.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
+#include "ui/screens/economy/consumable_info_view_controller.h"
+#include "ui/screens/economy/consumable_simple_info_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
+#include "ui/screens/economy/maxed_card_trade_available_popup_view_controller.h"
+#include "ui/screens/economy/prism_bag_open_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
@@ -93,20 +97,29 @@
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
+#include "ui/screens/shop/offer_contents_view_factory.h"
+#include "ui/screens/shop/offer_view_controller.h"
+#include "ui/screens/shop/shop_item_cards_view_controller.h"
+#include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
+#include "ui/screens/shop/shop_view_controller_factory.h"
+#include "ui/screens/social/change_player_name_view_controller.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/friend_invite_notification_view.h"
+#include "ui/screens/social/gdpr_popup_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_popup_event.h"
 #include "ui/screens/social/inbox_view_controller.h"
 #include "ui/screens/social/notification_banner_handler.h"
+#include "ui/screens/social/rating_view_controller.h"
+#include "ui/screens/social/redeem_code_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
+#include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
 namespace shop {
 class IOfferAssetsViewFactory;
-class OfferContentsViewFactory;
 }  // namespace shop
 
 namespace services {
@@ -194,6 +207,10 @@ struct ViewControllerFactoryDependencies {
   RatingMaker ratingMaker;
 };
 
+class ViewControllerFactory;
+// The shop's view of `factory` (view_controller_factory_offers.cpp). REQUIRES: `factory` outlives it.
+std::unique_ptr<shop::IShopViewControllerFactory> MakeShopScreens(ViewControllerFactory& factory);
+
 // The main hub's wallet for `operation`, a Create operation that needs it.
 // Throws std::logic_error "<operation> needs the main hub's wallet: no main
 // hub given" for a null hub.
@@ -208,6 +225,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                     public main_hub::IMainHubViewControllerFactory,
                                     public match_flow::IEndMatchScreens,
                                     public team::ITeamViewControllerFactory,
+                                    public social::IRedeemCodeScreens,
                                     public social::INotificationViewFactory,
                                     public social::IInboxPopupFactory {
  public:
@@ -231,7 +249,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
 
   // A new generic popup from the basic screen factory on every call,
   // unpresented; the caller owns it.
-  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController();
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override;
 
   // The gems promotion popup ("GemsPromotionView") over `wallet` (may be
   // null; REQUIRES: one given outlives the popup), choosing its packs from
@@ -259,6 +277,18 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                                                          services::Mailbox* mailbox,
                                                                          std::function<void()> loadCallback);
 
+  // The change-name popup ("ChangePlayerNameView") over `wallet` (may be null; REQUIRES: one given outlives the
+  // popup), with player and sync clients of its own, the packs config's name-change prices, and
+  // CreateGemsPromotionViewController's popup for missing gems. The home tab opens it.
+  std::shared_ptr<social::ChangePlayerNameViewController> CreateChangePlayerNameViewController(
+      shared::IWalletViewController* wallet);
+  // The redeem-code popup ("RedeemCodeView") with a redeem client of its own, and its reward popup
+  // ("RedeemCodeRewardView") over the currency art; the latter throws std::logic_error without that art.
+  std::shared_ptr<social::RedeemCodeViewController> CreateRedeemCodeViewController();
+  std::shared_ptr<social::RedeemCodeRewardViewController> CreateRedeemCodeRewardViewController() override;
+  // The consent popup ("GDPRPopupView") with the metagame audio player for its error sound; start-up's consent
+  // step sets it up.
+  std::shared_ptr<social::GDPRPopupViewController> CreateGDPRPopupViewController();
   // A new quest banner ("QuestProgressNotificationView"), not attached anywhere.
   progression::QuestProgressNotificationView* CreateQuestProgressNotificationView() override;
   // A new friend-invite banner ("FriendInviteNotificationView") over the factory's texts, not attached anywhere.
@@ -301,9 +331,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // ---- Rating prompts, popups and bare views (view_controller_factory_popups.cpp) ----
   // A new rating service over the player cache, its two popup builders bound
   // to CreateRatingViewController and CreateRatingGenericViewController, and
-  // the analytics. The game's own rating popup ("RatingView") has no screen
-  // yet: its builder throws std::logic_error naming it.
+  // the analytics.
   std::shared_ptr<services::IRating> CreateRating();
+  // The game's own rating prompt ("RatingView"), unpresented: five stars hand
+  // the popup to `onAccepted`; its close button, the back key and the end of
+  // the comment path to `onRejected`; neither dismisses it. An absent callback
+  // does nothing.
+  std::shared_ptr<social::RatingViewController> CreateRatingViewController(RatingPopupAnswer onAccepted,
+                                                                           RatingPopupAnswer onRejected);
   // The generic rating prompt, unpresented: title "game_name", text
   // "popup_rating_description"; no (left, Red, Cancel sound), yes (right,
   // Blue, Confirm sound) and close (Back sound), button texts first-upper-
@@ -341,16 +376,73 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<team::EquipCardViewController> CreateEquipCardViewController(
       main_hub::MainHubViewController* mainHub);
 
+  // ---- String screens (view_controller_factory_strings.cpp) ----
+  // The string info popup ("ShopBuyConsumableView") and the rookie string's
+  // ("ShopBuyRookieConsumableView") over `wallet` (may be null; REQUIRES: one
+  // given outlives the popup).
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) override;
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateRookieConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) override;
+  // The simple string info popup ("ConsumableSimpleInfoView") of `itemId`,
+  // set up with the item's name, the active deck's racket and the string's
+  // chips; its close dismisses and destroys it. Throws std::logic_error
+  // without the item art or attribute factory, and what the catalogue throws
+  // for an id it lacks.
+  std::shared_ptr<economy::ConsumableSimpleInfoViewController> CreateConsumableSimpleInfoViewController(
+      const std::string& itemId);
+  // The strings screen ("EquipConsumableView") over the hub's wallet and
+  // camera, with a new player client and the client factory's shop client,
+  // not set up. Throws std::logic_error for a null hub, and as above.
+  // REQUIRES: the hub outlives the screen.
+  std::shared_ptr<team::EquipConsumableViewController> CreateEquipConsumableViewController(
+      main_hub::MainHubViewController* mainHub);
+
   // ---- Currency popups (view_controller_factory_offers.cpp) ----
   // The coins purchase popup ("BuyCoinsPopUpView"), with `walletVc` set
   // after construction; the end-of-match one leaves it empty.
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
       shared::IWalletViewController* walletVc) override;
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateEndMatchBuyCoinsPopupViewController();
+  // ---- Offer layouts (view_controller_factory_offers.cpp) ----
+  // The layout of `offer` as a full-width shop row ("OfferStoreLayoutView"),
+  // the left or right half of a double row ("OfferStoreLayoutDoubleView",
+  // strings shown as cards) and the offer popup's body
+  // ("OfferInfoLayoutView"), each starting the load of the offer's art
+  // (default "DefaultOfferAssets"). Throws std::logic_error naming what is
+  // missing without the item art, the shop's coin or gem art tables, the
+  // bag art or the items config. REQUIRES: `offer` outlives the layout.
+  std::shared_ptr<shop::OfferViewController> CreateOfferStoreLayoutViewController(const metagame::IOffer& offer);
+  std::shared_ptr<shop::DoubleOfferViewController> CreateOfferStoreDoubleLayoutLeftViewController(
+      const metagame::IOffer& offer);
+  std::shared_ptr<shop::DoubleOfferViewController> CreateOfferStoreDoubleLayoutRightViewController(
+      const metagame::IOffer& offer);
+  std::shared_ptr<shop::OfferViewController> CreateOfferInfoLayoutViewController(const metagame::IOffer& offer);
+  // What the shop's screens build through the factory: the generic popup,
+  // the buy-coins popup and the gems promotion, as above; none of the
+  // maxed-card trade screens yet (null).
+  shop::IShopViewControllerFactory& ShopScreens() const { return *_shopScreens; }
+
   // The home screen's free-coins ("FreeCoinsButtonView") and free-strings
   // ("FreeStringsButtonView") buttons, not set up.
   std::shared_ptr<main_hub::FreeCoinsButtonViewController> CreateFreeCoinsButtonViewController();
   std::shared_ptr<main_hub::FreeStringsButtonViewController> CreateFreeStringsButtonViewController();
+
+  // ---- Shop sections and the maxed-card trade (view_controller_factory_shop.cpp) ----
+  // Each throws std::logic_error "<operation> needs <service>: none given" without the art or attribute rows it shows.
+  std::shared_ptr<shop::ShopItemCardsViewController> CreateShopCardsViewController();
+  // With a maxed-card trade client of its own. Throws for a null hub, naming the operation.
+  std::shared_ptr<shop::ShopMaxedCardTradeViewController> CreateShopMaxedCardTradeViewController(
+      main_hub::MainHubViewController* mainHub);
+  std::shared_ptr<economy::MaxedCardTradeAvailablePopupViewController> CreateMaxedCardTradeAvailablePopupViewController(
+      main_hub::IMainHubPresenter& hubPresenter);
+  std::shared_ptr<economy::MaxedCardTradeOpenConfirmationPopupViewController>
+  CreateMaxedCardTradeOpenConfirmationPopupViewController();
+  std::shared_ptr<economy::MaxedCardTradeInfoPopupViewController> CreateMaxedCardTradeInfoPopupViewController();
+  std::shared_ptr<economy::MaxedCardTradeBuyRefreshPopupViewController>
+  CreateMaxedCardTradeBuyRefreshPopupViewController();
+  // No view template of its own: its scene comes from the bag art's "prism-bag" look.
+  std::shared_ptr<economy::PrismBagOpenViewController> CreatePrismBagOpenViewController();
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle
@@ -365,6 +457,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
+  // The services of an offer layout built by `operation`. Throws as the offer layouts do.
+  shop::OfferViewServices OfferServices(std::string_view operation) const;
+
   // Kept from the dependencies, named after them, and the six objects the
   // constructor builds; in alphabetical order.
   const std::shared_ptr<services::IAds> _ads;
@@ -405,6 +500,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   const std::shared_ptr<assets::MetagameAudioCollection::Player> _metagameAudioPlayer;
   const std::shared_ptr<core::IMetagameClient> _metagameClient;
   std::shared_ptr<shop::IOfferAssetsViewFactory> _offerAssetsViewFactory;
+  // Null without an items config.
   std::shared_ptr<shop::OfferContentsViewFactory> _offerDefaultContentsViewFactory;
   std::unique_ptr<telemetry::IGameMonitor> _openViewMonitor;
   const std::shared_ptr<framework::IOverlayMessageDisplayer> _overlayMessageDisplayer;
@@ -424,6 +520,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // are built in.
   const RatingMaker _ratingMaker;
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
+  // The shop's view of this factory.
+  std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;
   engine::World& _world;
 };
 

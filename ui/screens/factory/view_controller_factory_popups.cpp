@@ -8,6 +8,7 @@
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/view_templates.h"
 
 namespace screens {
 namespace {
@@ -56,10 +57,13 @@ View* CopyOf(engine::World& world, const std::string& builder, const char* liter
 
 std::shared_ptr<services::IRating> ViewControllerFactory::CreateRating() {
   assert(_ratingMaker);
-  RatingViewControllerBuilder ratingPopup = [](RatingPopupAnswer, RatingPopupAnswer) -> framework::ViewControllerPtr {
-    throw std::logic_error("CreateRatingViewController: the rating popup (RatingView) has no screen yet");
-  };
   const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
+  RatingViewControllerBuilder ratingPopup = [self](RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected) {
+    const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+    if (!factory) throw std::logic_error("CreateRatingViewController: the screen factory is gone");
+    return framework::ViewControllerPtr(
+        factory->CreateRatingViewController(std::move(onAccepted), std::move(onRejected)));
+  };
   RatingViewControllerBuilder genericPopup = [self](RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected) {
     const std::shared_ptr<ViewControllerFactory> factory = self.lock();
     if (!factory) throw std::logic_error("CreateRatingGenericViewController: the screen factory is gone");
@@ -68,6 +72,14 @@ std::shared_ptr<services::IRating> ViewControllerFactory::CreateRating() {
   };
   return _ratingMaker(_world, *_cacheCollection.PlayerCache, std::move(ratingPopup), std::move(genericPopup),
                       *_analytics);
+}
+
+std::shared_ptr<social::RatingViewController> ViewControllerFactory::CreateRatingViewController(
+    RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected) {
+  auto popup = std::make_shared<social::RatingViewController>(_world, ViewTemplate(social::kRatingViewTemplate));
+  RatingActions actions = ActionsOf(popup, std::move(onAccepted), std::move(onRejected));
+  popup->Setup(std::move(actions.decline), std::move(actions.accept));
+  return popup;
 }
 
 std::shared_ptr<framework::IGenericPopupViewController> ViewControllerFactory::CreateRatingGenericViewController(

@@ -21,6 +21,8 @@
 #include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/rating_view_controller.h"
+#include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 
 namespace screens {
@@ -107,7 +109,7 @@ TEST_F(FactoryPopupsTest, YesAcceptsNoAndCloseDeclineEachHandingOverThePopupAndA
   }
 }
 
-TEST_F(FactoryPopupsTest, TheRatingServiceRunsTheGenericPromptAndTheGamesOwnPopupWaitsForItsScreen) {
+TEST_F(FactoryPopupsTest, TheRatingServiceRunsTheGenericPromptAndTheGamesOwnPopup) {
   const std::shared_ptr<services::IRating> rating = factory->CreateRating();
   auto& wrapper = dynamic_cast<services::RatingWrapper&>(*rating);
   EXPECT_NE(factory->CreateRating(), rating) << "a new service per call";
@@ -128,13 +130,16 @@ TEST_F(FactoryPopupsTest, TheRatingServiceRunsTheGenericPromptAndTheGamesOwnPopu
   EXPECT_EQ(closes, 2);
   EXPECT_EQ(wrapper.LastPresentedRating(), 4);
 
-  try {
-    rating->CreateAndSetupRatingViewController([&] { ++closes; });
-    ADD_FAILURE() << "no error";
-  } catch (const std::logic_error& thrown) {
-    EXPECT_STREQ(thrown.what(), "CreateRatingViewController: the rating popup (RatingView) has no screen yet");
-  }
-  EXPECT_EQ(closes, 2);
+  // The game's own popup: its back key is the refusal, which ends the presentation and takes the popup away.
+  social::RegisterViewBuilders(fixture.Bench().World());
+  const framework::ViewControllerPtr own = rating->CreateAndSetupRatingViewController([&] { ++closes; });
+  ASSERT_NE(dynamic_cast<social::RatingViewController*>(own.get()), nullptr);
+  EXPECT_EQ(own->View()->GetGameObject().Name(), social::kRatingViewBuilder);
+  fixture.Bench().Wireframe().ShowOnWindow(*own);
+  own->Back();
+  EXPECT_EQ(closes, 3);
+  fixture.Bench().RunFrames(1);
+  EXPECT_EQ(own->View(), nullptr) << "dismissed and destroyed";
 }
 
 // The popups built over the real basic factory and the built-in view bundle.
@@ -175,6 +180,12 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        team::kChangeDeckNameViewBuilder},
       {"CreateUpgradeItemViewController", [&] { return factory->CreateUpgradeItemViewController(&wallet); },
        economy::kUpgradeItemViewBuilder},
+      {"CreateConsumableInfoViewController",
+       [&] { return factory->CreateConsumableInfoViewController(&wallet, false); },
+       economy::kConsumableInfoViewBuilder},
+      {"CreateRookieConsumableInfoViewController",
+       [&] { return factory->CreateRookieConsumableInfoViewController(nullptr, true); },
+       economy::kRookieConsumableInfoViewBuilder},
       {"CreateBuyCoinsPopupViewController", [&] { return factory->CreateBuyCoinsPopupViewController(&wallet); },
        economy::kBuyCoinsPopUpViewBuilder},
       {"CreateEndMatchBuyCoinsPopupViewController",
@@ -200,12 +211,30 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
   }
 }
 
-TEST_F(FactoryViewsTest, TheEquipCardScreenNeedsAHub) {
+TEST_F(FactoryViewsTest, TheCardScreensNeedAHub) {
+  const struct {
+    const char* operation;
+    std::function<void()> create;
+  } screens[] = {
+      {"CreateEquipCardViewController", [&] { factory->CreateEquipCardViewController(nullptr); }},
+      {"CreateEquipConsumableViewController", [&] { factory->CreateEquipConsumableViewController(nullptr); }},
+  };
+  for (const auto& [operation, create] : screens) {
+    try {
+      create();
+      ADD_FAILURE() << operation << ": no error";
+    } catch (const std::logic_error& thrown) {
+      EXPECT_EQ(std::string(thrown.what()), std::string(operation) + " needs the main hub's wallet: no main hub given");
+    }
+  }
+}
+
+TEST_F(FactoryViewsTest, TheSimpleStringPopupNamesTheMissingItemArt) {
   try {
-    factory->CreateEquipCardViewController(nullptr);
+    factory->CreateConsumableSimpleInfoViewController("string_gold");
     ADD_FAILURE() << "no error";
   } catch (const std::logic_error& thrown) {
-    EXPECT_STREQ(thrown.what(), "CreateEquipCardViewController needs the main hub's wallet: no main hub given");
+    EXPECT_STREQ(thrown.what(), "CreateConsumableSimpleInfoViewController needs the item art factory: none given");
   }
 }
 

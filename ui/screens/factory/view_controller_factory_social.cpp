@@ -42,6 +42,43 @@ std::shared_ptr<social::InboxViewController> ViewControllerFactory::CreateInboxV
       mailbox, std::move(loadCallback));
 }
 
+std::shared_ptr<social::ChangePlayerNameViewController> ViewControllerFactory::CreateChangePlayerNameViewController(
+    shared::IWalletViewController* wallet) {
+  const std::string viewTemplate = ViewTemplate(social::kChangePlayerNameViewTemplate);
+  const std::shared_ptr<const metagame::IPacksConfig>& packs = _configCollection.PacksConfig();
+  if (!packs) throw std::logic_error("CreateChangePlayerNameViewController needs the packs config: none given");
+  const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
+  social::GemsPromotionMaker gemsPromotion =
+      [self](
+          shared::IWalletViewController* promotionWallet) -> std::shared_ptr<main_hub::IGemsPromotionViewController> {
+    const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+    return factory ? factory->CreateGemsPromotionViewController(promotionWallet) : nullptr;
+  };
+  return std::make_shared<social::ChangePlayerNameViewController>(
+      _world, viewTemplate,
+      social::ChangePlayerNameServices{_clientFactory->CreatePlayerClient(), _clientFactory->CreateSyncClient(),
+                                       *_cacheCollection.PlayerCache, packs->GetNameChangeConfig(), *_wireframe,
+                                       std::move(gemsPromotion), wallet, *_analytics});
+}
+
+std::shared_ptr<social::RedeemCodeViewController> ViewControllerFactory::CreateRedeemCodeViewController() {
+  return std::make_shared<social::RedeemCodeViewController>(_world, ViewTemplate(social::kRedeemCodeViewTemplate),
+                                                            _clientFactory->CreateRedeemCodeClient(), *this);
+}
+
+std::shared_ptr<social::RedeemCodeRewardViewController> ViewControllerFactory::CreateRedeemCodeRewardViewController() {
+  if (!_currencyAssetsFactory) {
+    throw std::logic_error("CreateRedeemCodeRewardViewController needs the currency art: none given");
+  }
+  return std::make_shared<social::RedeemCodeRewardViewController>(
+      _world, ViewTemplate(social::kRedeemCodeRewardViewTemplate), *_currencyAssetsFactory);
+}
+
+std::shared_ptr<social::GDPRPopupViewController> ViewControllerFactory::CreateGDPRPopupViewController() {
+  return std::make_shared<social::GDPRPopupViewController>(_world, ViewTemplate(social::kGDPRPopupViewTemplate),
+                                                           _metagameAudioPlayer);
+}
+
 progression::QuestProgressNotificationView* ViewControllerFactory::CreateQuestProgressNotificationView() {
   return _world.Instantiate<progression::QuestProgressNotificationView>(
       ViewTemplate(social::kQuestProgressNotificationViewTemplate));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "testing/progression/recording_progression_factory.h"
 #include "testing/social/recording_inbox.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/progression/view_templates.h"
 #include "ui/screens/social/view_templates.h"
 
@@ -43,6 +45,42 @@ TEST(ViewControllerFactorySocial, TheInboxTabsCountWhatTheMailboxHoldsAtEachAski
   EXPECT_EQ(inbox.UnreadCountDelegate(), 0);
   EXPECT_EQ(news.UnreadCountDelegate(), 4);
   hub->Destroy();
+}
+
+TEST(ViewControllerFactorySocial, TheAccountPopupsAreNewControllersOnTheirTemplates) {
+  testing_factory::FactoryFixture fixture;
+  social::RegisterViewBuilders(fixture.Bench().World());
+  ViewControllerFactoryDependencies d = fixture.Dependencies();
+  d.currencyAssetsFactory = std::make_shared<assets::CurrencyAssetsFactory>(*fixture.Backend().Caches().ShopCache,
+                                                                            d.shopGemsFactory, d.shopCoinsFactory);
+  const auto factory = std::make_shared<ViewControllerFactory>(fixture.Bench().World(), std::move(d));
+  main_hub::NullWalletViewController wallet;
+  const struct {
+    const char* operation;
+    std::function<framework::ViewControllerPtr()> create;
+    const char* builder;
+  } popups[] = {
+      {"CreateChangePlayerNameViewController", [&] { return factory->CreateChangePlayerNameViewController(&wallet); },
+       social::kChangePlayerNameViewBuilder},
+      {"CreateRedeemCodeViewController", [&] { return factory->CreateRedeemCodeViewController(); },
+       social::kRedeemCodeViewBuilder},
+      {"CreateRedeemCodeRewardViewController", [&] { return factory->CreateRedeemCodeRewardViewController(); },
+       social::kRedeemCodeRewardViewBuilder},
+      {"CreateGDPRPopupViewController", [&] { return factory->CreateGDPRPopupViewController(); },
+       social::kGDPRPopupViewBuilder},
+      {"CreateRatingViewController", [&] { return factory->CreateRatingViewController(nullptr, nullptr); },
+       social::kRatingViewBuilder},
+  };
+  for (const auto& [operation, create, builder] : popups) {
+    SCOPED_TRACE(operation);
+    const framework::ViewControllerPtr first = create();
+    const framework::ViewControllerPtr second = create();
+    ASSERT_NE(first->View(), nullptr);
+    EXPECT_EQ(first->View()->GetGameObject().Name(), builder);
+    EXPECT_NE(first->View(), second->View());
+    first->Destroy();
+    second->Destroy();
+  }
 }
 
 TEST(ViewControllerFactorySocial, TheLeagueHubHoldsTheLeagueRankingThenTheGlobalOneAndShowsTheInitialTab) {

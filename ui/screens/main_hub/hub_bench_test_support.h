@@ -34,7 +34,7 @@ namespace main_hub::testing {
 
 using testing_main_hub::RecordingPopup;
 
-// Keeps the free-coins request's answers for the test to run.
+// Keeps the free-coins and free-strings requests' answers for the test to run.
 class ScriptedAds final : public services::IAds {
  public:
   void Initialize(const std::string&) override {}
@@ -42,7 +42,10 @@ class ScriptedAds final : public services::IAds {
     coinsSuccess = std::move(success);
     coinsError = std::move(error);
   }
-  void GetFreeStrings(services::FreeStringsSuccess, services::AdsError) override {}
+  void GetFreeStrings(services::FreeStringsSuccess success, services::AdsError error) override {
+    stringsSuccess = std::move(success);
+    stringsError = std::move(error);
+  }
   void BagSpeedUp(int32_t, services::BagSpeedUpSuccess, services::AdsError) override {}
   bool CanGetFreeCoins(int64_t) override { return canGetFreeCoins; }
   bool CanGetFreeStrings(int32_t) override { return canGetFreeStrings; }
@@ -55,6 +58,8 @@ class ScriptedAds final : public services::IAds {
   bool canSpeedUpBags = false;
   services::FreeCoinsSuccess coinsSuccess;
   services::AdsError coinsError;
+  services::FreeStringsSuccess stringsSuccess;
+  services::AdsError stringsError;
 };
 
 // The out-of-strings popup as the shared handler hands it out: its success and close first close it.

@@ -216,8 +216,12 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
 
   // ---- The hub's own ----
   virtual void ShowTab(int32_t index, const ShowTabAction& showTabAction);
-  // The profile popup hub on that tab; the hub's popup presentations supply it.
-  virtual void ShowProfilePopup(int32_t /*tab*/) {}
+  // The profile popup hub on that tab, through the action the hub's popup
+  // presentations set (nothing without one).
+  virtual void ShowProfilePopup(int32_t tab) {
+    if (showProfilePopup_) showProfilePopup_(tab);
+  }
+  void SetShowProfilePopup(std::function<void(int32_t tab)> action) { showProfilePopup_ = std::move(action); }
   virtual void CreateSyncAccountConfirmationPopup(IAccountSyncPopupFactory& popupFactory,
                                                   std::shared_ptr<metagame::ISyncProvider> provider,
                                                   const metagame::PlayerRecoveryInfo& recoverInfo,
@@ -331,6 +335,7 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   std::shared_ptr<IFriendlyMatchPopupViewController> _friendlyMatchPopupViewController;
   ITourSelectionViewController* _tourSelectionViewController = nullptr;
   IMainHubPresenter* presenter_ = nullptr;
+  std::function<void(int32_t)> showProfilePopup_;
   engine::Weak<MainHubCamera> _mainHubCamera;
   std::shared_ptr<ui::SwipeGestureRecognizer> _swipeRecognizer;
   std::unique_ptr<shared::ConnectionMonitor> _connectionMonitor;

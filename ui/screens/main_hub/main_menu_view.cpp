@@ -105,6 +105,33 @@ void MainMenuView::SetupInboxButton(Action onClick, int32_t newsCount) {
 
 void MainMenuView::HideInboxButton() { _inboxButtonView->GetGameObject().SetActive(false); }
 
+void MainMenuView::SetChampionBadgeButton(std::shared_ptr<IChampionBadgeButtonView> button) {
+  _championBadgeButton = button ? std::move(button) : std::make_shared<NullChampionBadgeButtonView>();
+}
+
+void MainMenuView::AddChampionBadgeButton(const metagame::IChampionBadgeCacheReadonly& badgeCache,
+                                          const assets::ChampionBadgeAssetsPtr& badgeAssets,
+                                          const std::optional<engine::Sprite>& basePicture,
+                                          const std::optional<engine::Sprite>& whitesPicture,
+                                          const std::optional<engine::Sprite>& profilePicture,
+                                          const core::IClock& clock, Action onClick) {
+  const metagame::ChampionBadge* badge = badgeCache.CurrentBadge();
+  if (!badge) return;
+  const int32_t gems = badgeCache.HardCurrency();
+  IChampionBadgeButtonView& button = *_championBadgeButton;
+  button.SetupBase(gems, badge->MaxHardCurrency(), badgeAssets, basePicture, whitesPicture, profilePicture, clock,
+                   std::move(onClick));
+  if (badgeCache.HasJustUnlocked()) {
+    button.SetupNew();
+  } else if (gems >= badge->MaxHardCurrency()) {
+    button.SetupWithTimer(badgeCache.ExpiresAt());
+  } else if (gems >= badge->MinHardCurrency()) {
+    button.SetupGetNow();
+  }
+  button.PlayAnimations(kChampionBadgeAnimationDelay);
+  SetChampionBadgeButtonVisibility(true);
+}
+
 // ---- Entrance ----
 
 void MainMenuView::PrepareForAnimation() {

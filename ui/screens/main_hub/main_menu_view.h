@@ -17,10 +17,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "metagame/caches/champion_badge_cache.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/vector.h"
@@ -32,6 +34,7 @@
 #include "ui/framework/view.h"
 #include "ui/framework/widgets/currency_animation_behaviour.h"
 #include "ui/screens/main_hub/bag_view_cell.h"
+#include "ui/screens/main_hub/champion_badge_button_view.h"
 #include "ui/screens/main_hub/free_bag_view.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/league_main_menu_view.h"
@@ -141,6 +144,18 @@ class MainMenuView : public framework::RegularView {
                    std::function<void()> onClick, const LeagueMainMenuView::SpriteLookup& sprites);
   void SetupInboxButton(Action onClick, int32_t newsCount);
   void HideInboxButton();
+  // The champion-badge widget; null puts the do-nothing one back.
+  void SetChampionBadgeButton(std::shared_ptr<IChampionBadgeButtonView> button);
+  // Sets the widget up for the badge's gems (new, get-now or full with its
+  // timer) and shows the button. REQUIRES: the badge cache has a current
+  // badge; `clock` outlives the widget.
+  void AddChampionBadgeButton(const metagame::IChampionBadgeCacheReadonly& badgeCache,
+                              const assets::ChampionBadgeAssetsPtr& badgeAssets,
+                              const std::optional<engine::Sprite>& basePicture,
+                              const std::optional<engine::Sprite>& whitesPicture,
+                              const std::optional<engine::Sprite>& profilePicture, const core::IClock& clock,
+                              Action onClick);
+  static constexpr float kChampionBadgeAnimationDelay = 0.6f;
 
   // ---- Entrance ----
   void PrepareForAnimation();
@@ -214,6 +229,7 @@ class MainMenuView : public framework::RegularView {
   engine::Weak<ui::RectTransform> _freeCoinsButton;
   engine::Weak<ui::RectTransform> _freeStringsButton;
   engine::Weak<ui::RectTransform> _offerButton;
+  std::shared_ptr<IChampionBadgeButtonView> _championBadgeButton = std::make_shared<NullChampionBadgeButtonView>();
 };
 
 }  // namespace main_hub

@@ -347,9 +347,9 @@ void MainMenuViewController::CancelPlayCallback() {
   view->SetTopPanelVisibility(true);
   view->SetBottomPanelVisibility(true);
   view->SetOfferButtonVisibility(true);
-  const bool freeCoins = deps_.ads.CanGetFreeCoins(deps_.playerCache.SoftCurrency());
+  const bool freeCoins = CanGetFreeCoins();
   view->SetFreeCoinsButtonVisibility(freeCoins);
-  view->SetFreeStringsButtonVisibility(!freeCoins && deps_.ads.CanGetFreeStrings(deps_.inventory.StringsCount()));
+  view->SetFreeStringsButtonVisibility(!freeCoins && CanGetFreeStrings());
   view->SetDownloadingPanelVisibility(true);
   _isPresenting = false;
 }

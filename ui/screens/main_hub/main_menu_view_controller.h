@@ -17,9 +17,12 @@
 // The match-bag slots follow the bag cache; a tap opens the bag-content
 // popup or a bag-opening screen on the hub (never while another waits in
 // its queue), and the prize flies into the wallet once dismissed. The side
-// buttons and the entries (league, offers, champion badge, free coins and
-// strings) are set up by the virtual Setup* operations, which do nothing
-// yet; the inbox button shows the unread count once a match was played.
+// buttons follow the caches: free coins (which beat free strings) and free
+// strings by rewarded video, one offer button chosen by a fixed order of
+// rules and replaced when it expires or sells out, the champion badge, the
+// league, and the inbox with the unread count once a match was played. The
+// season or quests entry opens its screen unless a popup of the hub's
+// chooser is due instead.
 //
 // Lifecycle: built with its hub, which it never outlives; presented and
 // dismissed by the tab framework at will. The post-presentation step and the
@@ -34,6 +37,7 @@
 
 #include "assets/audio/metagame_audio_collection.h"
 #include "assets/items/bag_assets_factory.h"
+#include "assets/items/champion_badge_assets_factory.h"
 #include "assets/items/item_assets_factory.h"
 #include "core/config/runtime_configuration.h"
 #include "core/metagame_cache.h"
@@ -43,16 +47,20 @@
 #include "metagame/caches/friends_cache.h"
 #include "metagame/caches/inventory_cache.h"
 #include "metagame/caches/league_cache.h"
+#include "metagame/caches/one_time_offer_cache.h"
+#include "metagame/caches/piggy_bank_cache.h"
 #include "metagame/caches/player_cache.h"
 #include "metagame/caches/premium_cache.h"
 #include "metagame/caches/quests_cache.h"
 #include "metagame/caches/season_cache.h"
+#include "metagame/caches/shop_cache.h"
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/clients/bags_client.h"
 #include "metagame/clients/picture_client.h"
 #include "metagame/models/bags_config.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/tours_configs.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
 #include "platform/ui/tween_sequence.h"
@@ -65,6 +73,7 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/screens/main_hub/home_button_neighbours.h"
 #include "ui/screens/main_hub/main_hub_neighbours.h"
+#include "ui/screens/main_hub/main_hub_offer_presenter.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view.h"
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view_controller.h"
@@ -76,6 +85,7 @@
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
+#include "ui/screens/shared/view_assets_factory.h"
 
 namespace main_hub {
 
@@ -123,6 +133,17 @@ struct MainMenuViewControllerDependencies {
   const metagame::IToursConfig* toursConfig = nullptr;
   const assets::BagAssetsFactory* bagAssets = nullptr;
   const core::IClock* clock = nullptr;
+  // The side buttons: the hub's offer screens, the offers' caches, the art
+  // and the device's preferences (the champion-badge memory). Without the
+  // offer screens and the shop cache no offer button shows; without the art
+  // no champion-badge button or league picture.
+  IMainHubOfferPresenter* offers = nullptr;
+  const metagame::IShopCacheReadonly* shopCache = nullptr;
+  const metagame::IPiggyBankCacheReadonly* piggyBankCache = nullptr;
+  const metagame::IOneTimeOfferCacheReadonly* oneTimeOfferCache = nullptr;
+  const shared::ViewAssetsFactory* viewAssets = nullptr;
+  const assets::ChampionBadgeAssetsFactory* championBadgeAssets = nullptr;
+  engine::Preferences* devicePreferences = nullptr;
   // The builder of the tab's view.
   std::string viewTemplate;
 };
@@ -139,6 +160,13 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   static constexpr const char* kHomeSource = "Home";
   static constexpr const char* kTourSelectionSource = "TourSelection";
   static constexpr const char* kTabNameKey = "tab_home_label";
+  // Device-wide memory of the champion badge last reported.
+  static constexpr const char* kChampionBadgeHasBadgeKey = "ChampionBadgeHasBadge";
+  static constexpr const char* kChampionBadgeLevelKey = "ChampionBadgeLevel";
+  static constexpr const char* kChampionBadgeRefuseCountKey = "ChampionBadgeRefuseCount";
+  static constexpr const char* kFreeStringsLocation = "Main Screen";
+  // Why 10: the strings a free-strings video pays, as the banner reports it.
+  static constexpr int32_t kFreeStringsBannerQuantity = 10;
 
   // One beat of the home icon's jump: a relative move of its anchored height
   // (interface units) or a vertical scale, over seconds, with its easing.
@@ -213,18 +241,36 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   bool CanSpeedUpChestAt(int32_t index) const;
   void OpenFreeBag();
 
-  // ---- The bags and the side buttons (set up by the full home tab) ----
+  // The quests popup's bag: opens a filled quests bag over `popup`.
+  void OpenQuestsBag(framework::IViewController& popup);
+
+  // ---- The bags and the side buttons ----
   virtual void SetupMatchBags();
   virtual void SetupFreeBags();
-  virtual void SetupLeagueButton() {}
+  virtual void SetupLeagueButton();
   virtual void SetupInboxButton();
-  virtual void SetupOfferButtons() {}
-  virtual void SetupChampionBadgeButton() {}
-  virtual void CheckChampionBadgeReceived() {}
-  virtual void SetupFreeCoinsButton() {}
-  virtual void SetupFreeStringsButton() {}
-  virtual void ClickedOnSeason(const metagame::PlayerSeason* /*season*/, SeasonState /*state*/) {}
-  virtual void ClickedOnQuests(QuestsState /*state*/) {}
+  virtual void SetupOfferButtons();
+  virtual void SetupChampionBadgeButton();
+  virtual void CheckChampionBadgeReceived();
+  virtual void SetupFreeCoinsButton();
+  virtual void SetupFreeStringsButton();
+  virtual void ClickedOnSeason(const metagame::PlayerSeason* season, SeasonState state);
+  virtual void ClickedOnQuests(QuestsState state);
+
+  // ---- Side buttons ----
+  using KeepWatching = std::function<void(bool keepWatching)>;
+  void WatchCoinsVideo(KeepWatching completion);
+  void WatchStringsVideo(KeepWatching completion);
+  void ClickedOnLeague();
+  void OpenSeasonPopup(const metagame::PlayerSeason& season, SeasonState state);
+  void OpenQuestsPopup(QuestsState state);
+  // The offer button's rules; each answers whether it added a button.
+  void SetupDoubleLossOfferButton();
+  bool SetupSpecialOfferButton();
+  bool SetupPiggyBankButton();
+  bool SetupRemoteOfferButton();
+  bool SetupArenaOfferButton();
+  IOfferButtonViewController* OfferButton() const { return _offerButtonVc.get(); }
 
  protected:
   const MainMenuViewControllerDependencies& d() const { return deps_; }
@@ -268,8 +314,33 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
                                                             std::function<void()> before);
   // Dismisses and destroys the screen, then flies the prize in from `origin`.
   void FinishBagOpening(IBagOpenViewController& screen, const metagame::BagPrize& prize, engine::Vector3 origin);
+  void FlyPrizeIn(const metagame::BagPrize& prize, engine::Vector3 origin);
   // Presents `screen` on the hub and dismisses and destroys it at its close.
   void PresentClosable(const std::shared_ptr<IClosableViewController>& screen, std::function<void()> onClose = {});
+  bool CanGetFreeCoins() const;
+  bool CanGetFreeStrings() const;
+  // Builds the button into `slot`, binds its tap, attaches and places it; false without a button.
+  template <typename Button>
+  bool AddFreeVideoButton(std::shared_ptr<Button>& slot, std::shared_ptr<Button> button, std::function<void()> tap,
+                          void (MainMenuView::*add)(ui::RectTransform*, bool));
+  // The music is down while a video plays.
+  void SetMusicVolume(float volume);
+  void ShowVideoMessage(const std::string& messageKey, const services::LocalizationArguments& arguments);
+  // A video that fails: its message; keeps the button unless the ads had too many requests.
+  services::AdsError VideoError(KeepWatching completion);
+  void OpenChampionBadgePopup();
+  void AddDoubleLossOfferButton();
+  void AddPiggyBankButton();
+  // `show` gets the button's transform and the kept copy of the offer.
+  template <typename Offer>
+  void AddOfferButton(const Offer& offer,
+                      void (IMainHubOfferPresenter::*show)(engine::Transform*, const Offer&, const std::string&,
+                                                           IMainHubOfferPresenter::Callback,
+                                                           IMainHubOfferPresenter::Callback));
+  // Attaches the button and places it; expiry (and sell-out) runs the removal.
+  void PlaceOfferButton(const std::shared_ptr<IOfferButtonViewController>& button, std::function<void()> clicked);
+  void RemoveOfferButton();
+  bool CanSetupOffers() const;
   // A callback that runs `action` only while this tab and its hub exist.
   std::function<void()> WhileAlive(std::function<void(MainMenuViewController&)> action);
 
@@ -285,6 +356,9 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   std::function<void(TourSelectionViewController&)> _onDisplayTourSelection;
   std::shared_ptr<SeasonButtonViewController> _seasonButtonVc;
   std::shared_ptr<QuestsButtonViewController> _questsButtonVc;
+  std::shared_ptr<FreeCoinsButtonViewController> _freeCoinsButtonVc;
+  std::shared_ptr<FreeStringsButtonViewController> _freeStringsButtonVc;
+  std::shared_ptr<IOfferButtonViewController> _offerButtonVc;
   engine::Weak<MainHubTabBarItemView> _tabItemView;
   ui::Sequence _ballJumpSequence;
   std::optional<ui::Sprite> _profilePicture;

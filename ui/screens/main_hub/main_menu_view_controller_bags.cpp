@@ -242,6 +242,10 @@ void MainMenuViewController::FinishBagOpening(IBagOpenViewController& screen, co
   screen.DismissViewController();
   screen.Destroy();
   RestartMonitor(kHomeSource);
+  FlyPrizeIn(prize, origin);
+}
+
+void MainMenuViewController::FlyPrizeIn(const metagame::BagPrize& prize, engine::Vector3 origin) {
   if (!deps_.wallet) return;
   deps_.wallet->RunCoinsAnimation(deps_.playerCache.SoftCurrency() - prize.SoftCurrency(), prize.SoftCurrency(), origin,
                                   nullptr);

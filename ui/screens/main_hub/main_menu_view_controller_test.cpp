@@ -82,6 +82,7 @@ class MainMenuTest : public testing::HubBenchTest {
     requestPool.Setup({Bench().Wireframe(), *c.PlayerCache, *c.ShopCache, *c.LeagueCache, *c.BagCache,
                        *c.TournamentCache, *c.PiggyBankCache, *c.SeasonCache, *c.ChampionBadgeCache, events, Tours(),
                        inbox, tournament, *memory, *c.MaxedCardTradeCache});
+    menuScreens.texts = &texts;
     menuScreens.season = [this](SeasonButtonView* view, const framework::ViewController& owner) {
       view->SetProgressBar(bar);
       return std::make_shared<SeasonButtonViewController>(
@@ -136,6 +137,13 @@ class MainMenuTest : public testing::HubBenchTest {
                      .toursConfig = &Tours(),
                      .bagAssets = &bagArt,
                      .clock = &fx.Backend().Login().Clock(),
+                     .offers = &offers,
+                     .shopCache = shopCache,
+                     .piggyBankCache = Caches().PiggyBankCache.get(),
+                     .oneTimeOfferCache = Caches().OneTimeOfferCache.get(),
+                     .viewAssets = &viewArt,
+                     .championBadgeAssets = &badgeArt,
+                     .devicePreferences = &fx.Backend().Login().Preferences(),
                      .viewTemplate = kMainMenuViewBuilder,
                  });
     AddTabsAndPresent(menu);
@@ -215,6 +223,10 @@ class MainMenuTest : public testing::HubBenchTest {
   testing_main_hub::RecordingTournamentEvent tournament;
   std::optional<TourUnlockMemory> memory;
   testing_main_hub::RecordingMainHubPresenter presenter;
+  testing_main_hub::RecordingOfferPresenter offers;
+  const metagame::IShopCacheReadonly* shopCache = Caches().ShopCache.get();
+  shared::ViewAssetsFactory viewArt{nullptr};
+  assets::ChampionBadgeAssetsFactory badgeArt{{std::make_shared<assets::ChampionBadgeAssets>()}};
   testing_main_hub::RecordingBattlePassStateHandler battlePass{log};
   std::shared_ptr<testing_main_hub::RecordingBattlePassProgressBar> bar =
       std::make_shared<testing_main_hub::RecordingBattlePassProgressBar>(log);
@@ -609,6 +621,330 @@ TEST_F(MainMenuTest, TheInboxButtonFollowsItsSwitchAndCountsNothingBeforeTheFirs
     menu->SetupInboxButton();
     EXPECT_TRUE(View()._inboxButtonView->GetGameObject().ActiveSelf());
     EXPECT_EQ(View()._txNewsCounter->GetText(), shown) << matches;
+  }
+}
+
+}  // namespace
+}  // namespace main_hub
+
+namespace main_hub {
+namespace {
+
+using Reply = testing_support::FakeBackend::Reply;
+
+class HomeButtonsTest : public MainMenuTest {
+ protected:
+  HomeButtonsTest() {
+    LoadStore(Special(), HomeRemote());
+    shopCache = &*shop;
+  }
+  bool Active(ui::RectTransform* button) { return button && button->GetGameObject().ActiveSelf(); }
+  void SetMatches(int32_t matches) {
+    Caches().PlayerCache->SetWins(0);
+    Caches().PlayerCache->SetLosses(matches);
+  }
+  // The tab's shop: the fixture's store with these special packs and these segmented (remote) packs.
+  void LoadStore(core::Json specialPacks, core::Json segmentedPacks, bool arenaOffer = true) {
+    core::Json store = testing_support::FixtureLogin::Payload("store");
+    store["specialPacks"] = std::move(specialPacks);
+    store["segmentedPacks"] = std::move(segmentedPacks);
+    if (!arenaOffer) store.erase("tourPack");
+    testing_support::FixtureLogin& login = fx.Backend().Login();
+    shop.emplace(*Caches().PlayerCache, Tours(), login.Clock(), login.Runtime(), texts);
+    shop->UpdateCache(store);
+  }
+  static core::Json Special() {
+    return core::Json::array({core::Json{{"validUntil", "2026-12-31T00:00:00Z"},
+                                         {"packInfo",
+                                          {{"packId", "starter"},
+                                           {"buyInfo", {{"hardCurrency", 99}}},
+                                           {"reward", {{"hardCurrency", 500}}},
+                                           {"metadata", {{"offerValue", 400}}}}}}});
+  }
+  static core::Json HomeRemote() {
+    return core::Json::array({core::Json{{"id", "r_home"},
+                                         {"validUntil", "2026-12-29T12:00:00Z"},
+                                         {"packInfo",
+                                          {{"packId", "seg_h"},
+                                           {"buyInfo", {{"hardCurrency", 10}}},
+                                           {"reward", {{"softCurrency", 100}}},
+                                           {"metadata", {{"hooks", {{{"type", "Home"}}}}}}}}}});
+  }
+  void AddDoubleLossOffer() {
+    networking::MatchEndOfferMessage message;
+    message.SoftCurrencyReward = 500;
+    message.HardCurrencyCost = 20;
+    Caches().OneTimeOfferCache->AddOneTimeOffer("Tour1", &message);
+  }
+  std::optional<metagame::ShopCache> shop;
+  std::string OfferShown() {
+    menu->SetupOfferButtons();
+    return menuScreens.offerButton ? menuScreens.offerButton->Name() : "none";
+  }
+};
+
+TEST_F(HomeButtonsTest, FreeCoinsBeatFreeStringsWhichShowWithTheirBannerEventOnceCoinsGo) {
+  ads.canGetFreeCoins = true;
+  ads.canGetFreeStrings = true;
+  OpenHomeOver({Slot(kNotStarted)});
+  EXPECT_TRUE(Active(View().FreeCoinsTransform()));
+  EXPECT_FALSE(Active(View().FreeStringsTransform()));
+  EXPECT_THAT(Events(), IsEmpty());
+
+  ads.canGetFreeCoins = false;
+  Caches().PlayerCache->SetSoftCurrency(10);
+  EXPECT_FALSE(Active(View().FreeCoinsTransform()));
+  EXPECT_TRUE(Active(View().FreeStringsTransform()));
+  EXPECT_THAT(Events(), ElementsAre("FreeStringsBannerShow"));
+}
+
+TEST_F(HomeButtonsTest, AVideoKeepsItsButtonWhileVideosRemainAndHidesAfterTheLastOrTooManyRequests) {
+  OpenHomeOver({Slot(kNotStarted)});
+  struct Case {
+    const char* name;
+    std::function<void(testing::ScriptedAds&)> answer;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"videos remain", [](testing::ScriptedAds& a) { a.coinsSuccess(25, 2); }, true},
+      {"last video", [](testing::ScriptedAds& a) { a.coinsSuccess(25, 0); }, false},
+      {"other error", [](testing::ScriptedAds& a) { a.coinsError("ads_error", "ZET-500"); }, true},
+      {"too many requests", [](testing::ScriptedAds& a) { a.coinsError("ads_error", "ZET-429"); }, false},
+  };
+  for (const Case& c : cases) {
+    View().SetFreeCoinsButtonVisibility(true);
+    menu->WatchCoinsVideo([this](bool keep) { View().SetFreeCoinsButtonVisibility(keep); });
+    Take();
+    c.answer(ads);
+    EXPECT_EQ(Active(View().FreeCoinsTransform()), c.shown) << c.name;
+  }
+  ads.coinsSuccess(25, 1);
+  EXPECT_THAT(Take(), Contains("Wallet.Coins"));
+  EXPECT_EQ(Message(), "popup_coins_description(25)");
+}
+
+TEST_F(HomeButtonsTest, AStringsVideoReportsItsStringsWithoutAWalletFlight) {
+  OpenHomeOver({Slot(kNotStarted)});
+  std::optional<bool> kept;
+  menu->WatchStringsVideo([&](bool keep) { kept = keep; });
+  EXPECT_THAT(Events(), ElementsAre("ClickedGetFreeStrings"));
+  fx.Backend().AnalyticsEvents().clear();
+  Take();
+  ads.stringsSuccess(gameplay_data::ItemConfigCollection::ROOKIE_STRING_ID, 3, 0);
+  EXPECT_EQ(kept, false) << "the last video";
+  EXPECT_THAT(Events(), ElementsAre("FreeStringsBannerClick", "CardVar"));
+  EXPECT_THAT(Take(), Not(Contains("Wallet.Coins")));
+  EXPECT_EQ(Message(), "popup_strings_description(3)");
+}
+
+TEST_F(HomeButtonsTest, TheLeagueEntryShowsAnEndedLeaguesChangeElseTheRanking) {
+  OpenHomeOver({Slot(kNotStarted)});
+  ASSERT_FALSE(Caches().LeagueCache->LeagueExpired());
+  menu->ClickedOnLeague();
+  EXPECT_THAT(Presented(), IsEmpty());
+  ASSERT_NE(hubScreens.lastLeagueHub, nullptr);
+  EXPECT_THAT(Take(), Contains("League(0).Show(0)"));
+
+  Caches().LeagueCache->UpdateCache({{"type", Caches().LeagueCache->GetCurrentLeague().Type()},
+                                     {"validUntil", "2025-12-01T00:00:00Z"},
+                                     {"rank", 3},
+                                     {"leaderboardId", "lb"}});
+  hubScreens.lastLeagueHub.reset();
+  menu->ClickedOnLeague();
+  EXPECT_THAT(Presented(), ElementsAre("PresentChangeLeague"));
+  EXPECT_EQ(hubScreens.lastLeagueHub, nullptr);
+}
+
+TEST_F(HomeButtonsTest, TheOfferButtonFollowsTheRulesInOrder) {
+  SetMatches(10);
+  OpenHomeOver({Slot(kNotStarted)});
+  const std::string arena = Caches().ShopCache->ArenaOffers().begin()->UniqueId();
+  struct Case {
+    const char* name;
+    core::Json special, remote;
+    bool arenaOffer, doubleLoss;
+    std::string button;
+  };
+  const std::vector<Case> cases = {
+      {"a special offer", Special(), HomeRemote(), true, false, "Offer(starter)"},
+      {"a remote offer with the home hook", core::Json::array(), HomeRemote(), true, false, "Offer(r_home)"},
+      {"an arena offer", core::Json::array(), core::Json::array(), true, false, "Offer(" + arena + ")"},
+      {"only the one-time offer", core::Json::array(), core::Json::array(), false, true, "DoubleLossButton"},
+      {"nothing at all", core::Json::array(), core::Json::array(), false, false, "none"},
+  };
+  for (const Case& c : cases) {
+    LoadStore(c.special, c.remote, c.arenaOffer);
+    Caches().OneTimeOfferCache->ResetOffer();
+    if (c.doubleLoss) AddDoubleLossOffer();
+    menuScreens.offerButton.reset();
+    EXPECT_EQ(OfferShown(), c.button) << c.name;
+  }
+
+  // A double-loss offer pending for this login beats a special offer.
+  LoadStore(Special(), core::Json::array());
+  AddDoubleLossOffer();
+  requestPool.RequestPresentDoubleOfferLoss();
+  EXPECT_EQ(OfferShown(), "DoubleLossButton");
+
+  // A locked shop shows none.
+  menuScreens.offerButton.reset();
+  SetMatches(0);
+  EXPECT_EQ(OfferShown(), "none");
+}
+
+TEST_F(HomeButtonsTest, AnExpiredOfferButtonGivesWayToTheNextAndATapShowsItsOffer) {
+  SetMatches(10);
+  OpenHomeOver({Slot(kNotStarted)});
+  auto special = menuScreens.offerButton;
+  ASSERT_NE(special, nullptr);
+  EXPECT_EQ(special->Name(), "Offer(starter)");
+  EXPECT_THAT(Events(), IsEmpty()) << "the button was shown before the logs were cleared";
+
+  testing_main_hub::RecordingOfferButton::Run(special->clicked);
+  EXPECT_THAT(offers.calls, ElementsAre("ShowSpecialOffer(starter, MainScreen, reference)"));
+
+  LoadStore(core::Json::array(), HomeRemote());
+  Take();
+  testing_main_hub::RecordingOfferButton::Run(special->expired);
+  EXPECT_THAT(Take(), ElementsAre("Offer(starter).Dismiss", "Offer(r_home).Present"));
+  EXPECT_EQ(View().ButtonCycle(MainMenuView::KOfferButtonCycle) != nullptr, true);
+
+  LoadStore(core::Json::array(), core::Json::array(), false);
+  testing_main_hub::RecordingOfferButton::Run(menuScreens.offerButton->soldOut);
+  EXPECT_THAT(Take(), ElementsAre("Offer(r_home).Dismiss"));
+  EXPECT_EQ(menu->OfferButton(), nullptr);
+}
+
+// Writes "Badge.<operation>" lines.
+class RecordingBadgeButton final : public IChampionBadgeButtonView {
+ public:
+  explicit RecordingBadgeButton(testing_main_hub::TabLog log) : log_(std::move(log)) {}
+  void SetupBase(int32_t gems, int32_t maxGems, const assets::ChampionBadgeAssetsPtr&,
+                 const std::optional<engine::Sprite>&, const std::optional<engine::Sprite>&,
+                 const std::optional<engine::Sprite>&, const core::IClock&, std::function<void()> open) override {
+    log_->push_back("Badge.SetupBase(" + std::to_string(gems) + ", " + std::to_string(maxGems) + ")");
+    openAction = std::move(open);
+  }
+  void SetupNew() override { log_->push_back("Badge.SetupNew"); }
+  void SetupGetNow() override { log_->push_back("Badge.SetupGetNow"); }
+  void SetupWithTimer(int64_t) override { log_->push_back("Badge.SetupWithTimer"); }
+  void PlayAnimations(float) override { log_->push_back("Badge.PlayAnimations"); }
+  std::function<void()> openAction;
+
+ private:
+  testing_main_hub::TabLog log_;
+};
+
+TEST_F(HomeButtonsTest, TheChampionBadgeButtonTakesTheLayoutOfItsGemsAndHidesOnceExpired) {
+  OpenHomeOver({Slot(kNotStarted)});
+  auto button = std::make_shared<RecordingBadgeButton>(log);
+  View().SetChampionBadgeButton(button);
+  const auto badge = [this](int32_t gems, const std::string& expiresAt) {
+    Caches().ChampionBadgeCache->UpdateCache({{"championBadge",
+                                               {{"hardCurrency", gems},
+                                                {"level", 2},
+                                                {"tourID", "Tour1"},
+                                                {"usedLastChance", false},
+                                                {"expiresAt", expiresAt},
+                                                {"refuseCount", 0}}}});
+  };
+  // Level 2 of Tour1 holds 2 to 20 gems.
+  for (const auto& [gems, layout] : {std::pair{20, "Badge.SetupWithTimer"}, std::pair{2, "Badge.SetupGetNow"}}) {
+    Take();
+    badge(gems, "2026-01-02T00:00:00Z");
+    EXPECT_THAT(Take(),
+                ElementsAre("Badge.SetupBase(" + std::to_string(gems) + ", 20)", layout, "Badge.PlayAnimations"));
+    EXPECT_TRUE(Active(View().ChampionBadgeButtonTransform()));
+  }
+  badge(1, "2026-01-02T00:00:00Z");
+  EXPECT_THAT(Take(), ElementsAre("Badge.SetupBase(1, 20)", "Badge.PlayAnimations")) << "too few gems to claim";
+
+  button->openAction();
+  EXPECT_THAT(Take(), ElementsAre("ChampionBadge.Setup(MainScreen)", "ChampionBadge.Present"));
+  badge(1, "2025-12-01T00:00:00Z");
+  EXPECT_FALSE(Active(View().ChampionBadgeButtonTransform())) << "an expired badge hides its button";
+}
+
+TEST_F(HomeButtonsTest, TheChampionBadgeIsReportedOncePerChangeOfItsStoredValues) {
+  OpenHomeOver({Slot(kNotStarted)});
+  engine::Preferences& preferences = fx.Backend().Login().Preferences();
+  const auto received = [this] {
+    int count = 0;
+    for (const auto& name : Events()) count += name == "ChampionBadgeReceived";
+    fx.Backend().AnalyticsEvents().clear();
+    return count;
+  };
+  received();
+  menu->CheckChampionBadgeReceived();
+  menu->CheckChampionBadgeReceived();
+  EXPECT_EQ(received(), 0) << "the presentation already stored this badge";
+  EXPECT_EQ(preferences.GetInt(MainMenuViewController::kChampionBadgeLevelKey), Caches().ChampionBadgeCache->Level());
+
+  preferences.SetInt(MainMenuViewController::kChampionBadgeLevelKey, 7);
+  menu->CheckChampionBadgeReceived();
+  menu->CheckChampionBadgeReceived();
+  EXPECT_EQ(received(), 1);
+}
+
+TEST_F(HomeButtonsTest, AFilledQuestsBagOpensOverTheQuestsPopupAndFliesInFromTheQuestsButton) {
+  premium.enabled = false;
+  OpenHomeOver({Slot(kNotStarted)});
+  menu->ClickedOnQuests(QuestsState::Default);
+  auto popup = menuScreens.questsPopup;
+  ASSERT_NE(popup, nullptr);
+  EXPECT_THAT(Take(), ElementsAre("Quests.SetCurrencyAnimator", "Quests.Present"));
+
+  popup->bag();
+  EXPECT_EQ(menuScreens.bagOpen, nullptr) << "the quests bag is not filled";
+
+  core::Json chests = {
+      {"matchChests", core::Json::array({Slot(kNotStarted)})},
+      {"victoryChests", core::Json::array()},
+      {"freeChests", core::Json::array()},
+      {"pendingChests", core::Json::array()},
+      {"questChests", core::Json::array({core::Json{
+                          {"tour", "Tour1"}, {"pointsFilled", 1000}, {"subType", "q_small"}, {"positionInCycle", 1}}})},
+      {"openingChestQueue", core::Json::array()}};
+  chests["matchChests"][0]["speedUpRefreshTime"] = "2026-01-02T00:00:00Z";
+  Caches().BagCache->UpdateCache(chests);
+  ASSERT_TRUE(Caches().BagCache->GetQuestChest()->IsFilled());
+  popup->bag();
+  auto screen = menuScreens.bagOpen;
+  ASSERT_NE(screen, nullptr);
+  EXPECT_THAT(Take(), ElementsAre("BagOpen.Present"));
+  fx.Backend().Answer(metagame::BagsClient::kOpenQuestChestRoute, Reply::Success(Prize()));
+  EXPECT_EQ(screen->open().AssetBagType(), "q_small");
+  fx.Backend().Deliver();
+  EXPECT_THAT(Take(), ElementsAre("BagOpen.ShowDrawnPrizes"));
+  screen->LeavePrizes();
+  EXPECT_THAT(Take(), ElementsAre("BagOpen.Dismiss", "Wallet.Coins", "Wallet.Gems")) << "no monitor change";
+  EXPECT_THAT(Events(), IsEmpty());
+}
+
+TEST_F(HomeButtonsTest, TheSeasonEntryShowsDuePreviousRewardsElseTheChallengesForQuestsOrTheRewards) {
+  OpenHomeOver({Slot(kNotStarted)});
+  const metagame::PlayerSeason* season = Caches().SeasonCache->CurrentSeason();
+  ASSERT_NE(season, nullptr);
+  ASSERT_TRUE(requestPool.ShouldShowPreviousSeasonRewards()) << "the fixture's previous season has rewards to claim";
+  menu->ClickedOnSeason(season, SeasonState::Default);
+  EXPECT_THAT(Presented(), ElementsAre("PresentPreviousSeasonRewards"));
+  EXPECT_EQ(menuScreens.battlePass, nullptr);
+
+  core::Json seasons = testing_support::FixtureLogin::Payload("season");
+  seasons.erase("previousSeason");
+  Caches().UpdateSeasonCache(seasons);
+  season = Caches().SeasonCache->CurrentSeason();
+  for (const auto& [state, name] : {std::pair{SeasonState::HasUnseenQuests, "BattlePass(1)"},
+                                    std::pair{SeasonState::HasClaimableRewards, "BattlePass(0)"}}) {
+    fx.Backend().AnalyticsEvents().clear();
+    Take();
+    menu->ClickedOnSeason(season, state);
+    EXPECT_THAT(Take(), Contains(std::string(name) + ".Present"));
+    EXPECT_THAT(Events(), ElementsAre("EnteredBattlePassScreen"));
+    menuScreens.battlePass->close();
+    const std::vector<std::string> closed = Take();
+    EXPECT_THAT(closed, Contains(std::string(name) + ".Dismiss"));
+    EXPECT_THAT(closed, Contains(::testing::StartsWith("Bar.SetupProgressBar"))) << "the entry redraws its bar";
   }
 }
 

@@ -60,10 +60,11 @@ class SeasonButtonViewController final : public framework::ViewControllerImpleme
   // Around the home tab's post-match presentation.
   void ProgressBarAnimationStarted();
   void ProgressBarAnimationCompleted();
+  // Redraws the state and the bar, as after the season screen closes.
+  void SetupProgress();
 
  private:
   void SetupSeason();
-  void SetupProgress();
   void UpdateViewSeasonState();
   void ProgressBarAnimationFinished();
   void UpdateFrame();

@@ -42,7 +42,7 @@ std::optional<std::string> MatchmakingConsumableLogic::GetEquippedStringId(
   return candidate->ItemId();
 }
 
-void MatchmakingConsumableLogic::SetupCard(MatchmakingConsumableCardView* card,
+void MatchmakingConsumableLogic::SetupCard(IMatchmakingConsumableCardView* card,
                                            const std::optional<std::string>& itemId,
                                            const std::optional<std::string>& confirmId) {
   SetupStringCard(
@@ -72,15 +72,15 @@ void MatchmakingConsumableLogic::SetupConsumableMenu(const gameplay_data::Player
 
   _consumableBuyObservers.clear();
   auto click = [this](const std::string& itemId, CardClickAction action) { ConsumableCardClick(itemId, action); };
-  if (MatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) {
+  if (IMatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) {
     list->Setup([this] { ConsumableViewClose(); }, click);
     for (const std::string& id : GetStringListIds(_itemConfigs, _itemAssetsFactory, _inventoryCache, _shopCache)) {
-      if (MatchmakingConsumableCardView* card = list->CardAdd(GetConsumableViewData(id))) {
+      if (IMatchmakingConsumableCardView* card = list->CardAdd(GetConsumableViewData(id))) {
         _consumableBuyObservers.push_back(card);
       }
     }
   }
-  for (MatchmakingConsumableCardView* card : {_view.ConsumableEquipped(), _view.ConsumableRecommended()}) {
+  for (IMatchmakingConsumableCardView* card : {_view.ConsumableEquipped(), _view.ConsumableRecommended()}) {
     if (!card) continue;
     card->SetupCallback(click);
     _consumableBuyObservers.push_back(card);
@@ -89,13 +89,13 @@ void MatchmakingConsumableLogic::SetupConsumableMenu(const gameplay_data::Player
 
 void MatchmakingConsumableLogic::ConsumableButtonClick() {
   _consumablesShown = true;
-  if (MatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) list->Open();
+  if (IMatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) list->Open();
   UpdateConsumableView();
 }
 
 void MatchmakingConsumableLogic::ConsumableViewClose() {
   if (!_consumablesShown) return;
-  if (MatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) list->Close();
+  if (IMatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) list->Close();
   _consumablesShown = false;
   RefreshTopCards();
 }
@@ -127,7 +127,7 @@ void MatchmakingConsumableLogic::PlaySound(assets::ButtonSoundType type) {
 void MatchmakingConsumableLogic::ConsumableEquipCard(const std::string& itemId) {
   PlaySound(assets::ButtonSoundType::kDefault);
   _playerClient.EquipItem(itemId, _inventoryCache.ActiveDeckId(), kLocation, nullptr, false);
-  if (MatchmakingEquipConsumableView* list = _view.ConsumableEquipView())
+  if (IMatchmakingEquipConsumableView* list = _view.ConsumableEquipView())
     list->CardEquip(GetConsumableViewData(itemId));
   SetupCard(_view.ConsumableRecommended(), _stringRecommended);
   if (itemId != _stringRecommended) {
@@ -157,7 +157,7 @@ void MatchmakingConsumableLogic::ConsumableBuyCard(const std::string& itemId) {
             if (_starting) return;
             PlaySound(assets::ButtonSoundType::kShopSelect);
             UpdateConsumableView();
-            if (MatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) {
+            if (IMatchmakingEquipConsumableView* list = _view.ConsumableEquipView()) {
               ViewData data = GetConsumableViewData(itemId);
               data.Confirm = true;
               list->CardUpdate(data);
@@ -211,7 +211,7 @@ void MatchmakingConsumableLogic::ConsumableConfirmPurchaseCard(const std::string
 
 void MatchmakingConsumableLogic::NotifyConsumableBuyObservers(bool block) {
   if (_starting || !_view.GetGameObject().ActiveInHierarchy()) return;
-  for (MatchmakingConsumableCardView* card : _consumableBuyObservers) card->SetLoadingModal(block);
+  for (IMatchmakingConsumableCardView* card : _consumableBuyObservers) card->SetLoadingModal(block);
 }
 
 }  // namespace match_flow

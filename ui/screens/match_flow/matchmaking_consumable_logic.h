@@ -58,12 +58,12 @@ class MatchmakingConsumableLogic {
   const std::optional<std::string>& StringRecommended() const { return _stringRecommended; }
 
  private:
-  using ViewData = MatchmakingConsumableCardView::ViewData;
+  using ViewData = IMatchmakingConsumableCardView::ViewData;
 
   ViewData GetConsumableViewData(const std::string& itemId) const;
   std::optional<std::string> GetEquippedStringId(const gameplay_data::PlayerItemInfoPtr& replaced) const;
   // The card set up from fresh data, Confirm on when it shows `confirmId`; hidden when it has no string.
-  void SetupCard(MatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
+  void SetupCard(IMatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
                  const std::optional<std::string>& confirmId = std::nullopt);
   void RefreshTopCards(const std::optional<std::string>& confirmId = std::nullopt);
   void ConsumableEquipCard(const std::string& itemId);
@@ -87,7 +87,7 @@ class MatchmakingConsumableLogic {
   assets::IBasicItemAssetFactory& _itemAssetsFactory;
   metagame::IMetagameLocalization& _texts;
 
-  std::vector<MatchmakingConsumableCardView*> _consumableBuyObservers;
+  std::vector<IMatchmakingConsumableCardView*> _consumableBuyObservers;
   bool _consumableStrings = false;
   gameplay_data::PlayerItemInfoPtr _replacedItem;
   bool _starting = false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "metagame/clients/log_capture_test_support.h"
+#include "testing/team/string_picker_probe.h"
 #include "ui/screens/match_flow/matchmaking_test_support.h"
 
 namespace match_flow {
@@ -28,17 +29,22 @@ class MatchmakingConsumableLogicTest : public ::testing::Test {
   }
 
   void Setup(gameplay_data::PlayerItemInfoPtr replaced = nullptr) { logic->SetupConsumableMenu(replaced, true); }
-  MatchmakingConsumableCardView& Equipped() { return *view->ConsumableEquipped(); }
-  MatchmakingConsumableCardView& Recommended() { return *view->ConsumableRecommended(); }
-  MatchmakingConsumableCardView& ListCard(const std::string& id) {
-    return *view->ConsumableEquipView()->CardsList().at(id);
+  // The list open, as a player opens it before tapping its cards.
+  void SetupOpen() {
+    Setup();
+    logic->ConsumableButtonClick();
+  }
+  testing_team::PickerCard Equipped() { return testing_team::PickerCard(*view->ConsumableEquipped()); }
+  testing_team::PickerCard Recommended() { return testing_team::PickerCard(*view->ConsumableRecommended()); }
+  testing_team::PickerCard ListCard(const std::string& id) {
+    return testing_team::PickerCard(*view->ConsumableEquipView()->CardsList().at(id));
   }
   std::vector<std::string> ListIds() {
     std::vector<std::string> ids;
     for (const auto& [id, card] : view->ConsumableEquipView()->CardsList()) ids.push_back(id);
     return ids;
   }
-  bool Shown(MatchmakingConsumableCardView& card) { return card.GetGameObject().ActiveSelf(); }
+  bool Shown(const testing_team::PickerCard& card) { return card.GetGameObject().ActiveSelf(); }
 
   Rig rig;
   MatchmakingView* view = nullptr;
@@ -53,7 +59,7 @@ TEST_F(MatchmakingConsumableLogicTest, SetupFillsTheTopCardsAndTheList) {
   EXPECT_EQ(Recommended().Data().ItemId, Rig::kGold);
   EXPECT_TRUE(Recommended().Data().IsRecommended);
   EXPECT_EQ(Recommended().Action(), CardClickAction::Equip);
-  EXPECT_EQ(Equipped().ActionKey(), MatchmakingConsumableCardView::kEquippedKey);
+  EXPECT_EQ(Equipped().ActionKey(), IMatchmakingConsumableCardView::kEquippedKey);
   // Held and owned or packed: the silver string (owned, no pack), the plain one (packed), the rookie one last.
   EXPECT_EQ(ListIds(), (std::vector<std::string>{Rig::kGold, Rig::kSilver, Rig::kPlain, Rig::kRookie}));
   EXPECT_EQ(ListCard(Rig::kPlain).Action(), CardClickAction::Buy);
@@ -65,7 +71,7 @@ TEST_F(MatchmakingConsumableLogicTest, TheRecommendedStringEquippedHidesTheEquip
   Setup();
   EXPECT_FALSE(logic->StringEquipped().has_value());
   EXPECT_FALSE(Shown(Equipped()));
-  EXPECT_EQ(Recommended().ActionKey(), MatchmakingConsumableCardView::kEquippedKey);
+  EXPECT_EQ(Recommended().ActionKey(), IMatchmakingConsumableCardView::kEquippedKey);
 }
 
 TEST_F(MatchmakingConsumableLogicTest, AReplacedStringShowsOnTheEquippedCard) {
@@ -87,7 +93,7 @@ TEST_F(MatchmakingConsumableLogicTest, EquipOnTheRecommendedCardMovesTheMarkAndK
   EXPECT_FALSE(ListCard(Rig::kRookie).Data().IsEquipped);
   EXPECT_EQ(logic->StringEquipped(), Rig::kRookie);
   EXPECT_EQ(Equipped().Action(), CardClickAction::Equip);
-  EXPECT_EQ(Recommended().ActionKey(), MatchmakingConsumableCardView::kEquippedKey);
+  EXPECT_EQ(Recommended().ActionKey(), IMatchmakingConsumableCardView::kEquippedKey);
 }
 
 TEST_F(MatchmakingConsumableLogicTest, BuyArmsConfirmAndConfirmBuysThenEquips) {
@@ -108,14 +114,14 @@ TEST_F(MatchmakingConsumableLogicTest, BuyArmsConfirmAndConfirmBuysThenEquips) {
   EXPECT_EQ(rig.Caches().InventoryCache->ActiveString()->ItemId(), Rig::kPlain);
   EXPECT_EQ(rig.Routes().back(), metagame::PlayerClient::kEquipItemRoute);
   EXPECT_EQ(logic->StringEquipped(), Rig::kPlain);
-  EXPECT_EQ(Equipped().ActionKey(), MatchmakingConsumableCardView::kEquippedKey);
+  EXPECT_EQ(Equipped().ActionKey(), IMatchmakingConsumableCardView::kEquippedKey);
   const std::vector<std::string> events = rig.EventIds();
   EXPECT_NE(std::find(events.begin(), events.end(), "HardCurrencyVar"), events.end());
 }
 
 TEST_F(MatchmakingConsumableLogicTest, ALaterBuyClearsTheEarlierConfirm) {
   rig.Caches().InventoryCache->GetPlayerItemInfo(Rig::kGold)->SetCopiesOwned(0);
-  Setup();
+  SetupOpen();
   ListCard(Rig::kPlain).Tap();
   ListCard(Rig::kGold).Tap();
   EXPECT_EQ(ListCard(Rig::kPlain).Action(), CardClickAction::Buy);
@@ -124,7 +130,7 @@ TEST_F(MatchmakingConsumableLogicTest, ALaterBuyClearsTheEarlierConfirm) {
 
 TEST_F(MatchmakingConsumableLogicTest, ShortOfGemsShowsTheMessageAndBuysNothing) {
   rig.SetGems(Rig::kPlainPrice - 1);
-  Setup();
+  SetupOpen();
   ListCard(Rig::kPlain).Tap();
   EXPECT_EQ(rig.wireframe.messages, std::vector<std::string>{MatchmakingConsumableLogic::kMissingGemsKey});
   EXPECT_EQ(ListCard(Rig::kPlain).Action(), CardClickAction::Buy);
@@ -132,7 +138,7 @@ TEST_F(MatchmakingConsumableLogicTest, ShortOfGemsShowsTheMessageAndBuysNothing)
 }
 
 TEST_F(MatchmakingConsumableLogicTest, AFailedPurchaseUnblocksTheCardsWithTheGenericError) {
-  Setup();
+  SetupOpen();
   rig.backend.Answer(metagame::ShopClient::kBuyPackRoute, ::testing_support::FakeBackend::Reply::Error("ZET-500"));
   ListCard(Rig::kPlain).Tap();
   ListCard(Rig::kPlain).Tap();
@@ -145,7 +151,7 @@ TEST_F(MatchmakingConsumableLogicTest, AFailedPurchaseUnblocksTheCardsWithTheGen
 }
 
 TEST_F(MatchmakingConsumableLogicTest, AnAnswerAfterTheStartIsReportedAndLeavesTheCards) {
-  Setup();
+  SetupOpen();
   ListCard(Rig::kPlain).Tap();
   ListCard(Rig::kPlain).Tap();
   const size_t eventsBefore = rig.EventIds().size();

@@ -13,6 +13,7 @@
 #include "testing/fixtures/fake_backend.h"
 #include "testing/screens/fake_item_assets_factory.h"
 #include "testing/screens/screen_bench.h"
+#include "testing/team/string_picker_probe.h"
 #include "ui/framework/scene_wireframe.h"
 #include "ui/screens/match_flow/view_templates.h"
 
@@ -35,6 +36,7 @@ class StringShopRig {
 
   StringShopRig() {
     match_flow::RegisterViewBuilders(bench.World());
+    testing_team::RegisterStringPicker(bench.World());
     backend.Login().LoadAll();
     core::Json store = ::testing_support::FixtureLogin::Payload("store");
     auto pack = [](const std::string& id, const std::string& item, int32_t price, int32_t count) {

@@ -173,7 +173,7 @@ void MatchmakingView::Setup(Action cancel, Action prepareMatch, const assets::To
   if (cinematicCamera) cinematicCamera->SetParent(&GetGameObject(), true);
 
   SetShown(_consumableClockHolder, false);
-  if (MatchmakingConsumableButtonView* button = _consumableButton.Get()) button->Setup(std::move(suggestionButton));
+  if (IMatchmakingConsumableButtonView* button = _consumableButton.Get()) button->Setup(std::move(suggestionButton));
   SetText(_consumableText, Localized(kPickStringKey));
 
   if (!showConsumableSuggestion) {
@@ -278,7 +278,7 @@ void MatchmakingView::MatchFoundAndStarting(int32_t delayTime, Action matchCanSt
   const std::string text = Localized(kTimeoutKey, {delayTime});
   SetShown(_consumableText, true);
   SetText(_consumableText, text);
-  if (MatchmakingEquipConsumableView* list = _consumableEquipView.Get()) list->TimerStart(text, 1.0f);
+  if (IMatchmakingEquipConsumableView* list = _consumableEquipView.Get()) list->TimerStart(text, 1.0f);
 }
 
 void MatchmakingView::PlayExitSequenceAnimation(Action completion, Action tourAnimation) {
@@ -380,11 +380,11 @@ void MatchmakingView::Step(float dt) {
     if (ui::Image* clock = _consumableClock.Get()) clock->SetFillAmount(fill);
     const std::string text = Localized(kTimeoutKey, {static_cast<int64_t>(std::ceil(_matchStartingTime))});
     SetText(_consumableText, text);
-    if (MatchmakingEquipConsumableView* list = _consumableEquipView.Get()) list->TimerUpdate(text, fill);
+    if (IMatchmakingEquipConsumableView* list = _consumableEquipView.Get()) list->TimerUpdate(text, fill);
     if (_matchStartingTime <= 0.0f) {
       SetText(_consumableText, Localized(kTimeoutEndKey));
       _matchStarting = false;
-      if (MatchmakingEquipConsumableView* list = _consumableEquipView.Get()) list->Close();
+      if (IMatchmakingEquipConsumableView* list = _consumableEquipView.Get()) list->Close();
       Action canStart = _matchCanStart;
       if (_animMatchStarting.Get()) {
         Play(_animMatchStarting, 0.0, std::move(canStart));

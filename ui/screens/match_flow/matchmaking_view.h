@@ -138,10 +138,10 @@ class MatchmakingView : public framework::MainCanvasView {
   engine::Weak<ui::Text> _estimatedTimeValue;
   engine::Weak<ui::RectTransform> _consumableHolder;
   engine::Weak<ui::Text> _consumableText;
-  engine::Weak<MatchmakingConsumableCardView> _consumableEquipped;
-  engine::Weak<MatchmakingConsumableCardView> _consumableRecommended;
-  engine::Weak<MatchmakingConsumableButtonView> _consumableButton;
-  engine::Weak<MatchmakingEquipConsumableView> _consumableEquipView;
+  engine::Weak<IMatchmakingConsumableCardView> _consumableEquipped;
+  engine::Weak<IMatchmakingConsumableCardView> _consumableRecommended;
+  engine::Weak<IMatchmakingConsumableButtonView> _consumableButton;
+  engine::Weak<IMatchmakingEquipConsumableView> _consumableEquipView;
   engine::Weak<engine::GameObject> _consumableClockHolder;
   engine::Weak<ui::Image> _consumableClock;
   engine::Weak<framework::widgets::PanelCompareStatsView> _statsView;
@@ -186,9 +186,9 @@ class MatchmakingView : public framework::MainCanvasView {
   void ConsumableEquippedShow();
   void ConsumableEquippedHide();
 
-  MatchmakingConsumableCardView* ConsumableEquipped() const { return _consumableEquipped.Get(); }
-  MatchmakingConsumableCardView* ConsumableRecommended() const { return _consumableRecommended.Get(); }
-  MatchmakingEquipConsumableView* ConsumableEquipView() const { return _consumableEquipView.Get(); }
+  IMatchmakingConsumableCardView* ConsumableEquipped() const { return _consumableEquipped.Get(); }
+  IMatchmakingConsumableCardView* ConsumableRecommended() const { return _consumableRecommended.Get(); }
+  IMatchmakingEquipConsumableView* ConsumableEquipView() const { return _consumableEquipView.Get(); }
   ui::RectTransform* BackgroundTransform() const { return _background.Get(); }
   bool CancelButtonVisible() const;
 

@@ -7,6 +7,7 @@
 
 #include "testing/fixtures/fixture_login.h"
 #include "testing/screens/screen_bench.h"
+#include "testing/team/string_picker_probe.h"
 #include "ui/screens/match_flow/view_templates.h"
 
 namespace match_flow {
@@ -16,6 +17,7 @@ class MatchmakingViewTest : public ::testing::Test {
  protected:
   MatchmakingViewTest() {
     RegisterViewBuilders(bench.World());
+    testing_team::RegisterStringPicker(bench.World());
     view = bench.World().Instantiate<MatchmakingView>(kMatchmakingViewBuilder);
     view->texts = &texts;
     view->routines = bench.RoutineHost();
@@ -97,10 +99,10 @@ TEST_F(MatchmakingViewTest, TheStartCountdownEndsWithTheStartingAnimation) {
   bool canStart = false;
   view->MatchFoundAndStarting(3, [&] { canStart = true; });
   EXPECT_FLOAT_EQ(view->MatchStartingTime(), 3.0f - kMatchStartingSeconds);
-  EXPECT_EQ(view->ConsumableEquipView()->TimerText(), MatchmakingView::kTimeoutKey);
-  EXPECT_FLOAT_EQ(view->ConsumableEquipView()->TimerFill(), 1.0f);
+  EXPECT_EQ(testing_team::PickerList(*view->ConsumableEquipView()).TimerText(), MatchmakingView::kTimeoutKey);
+  EXPECT_FLOAT_EQ(testing_team::PickerList(*view->ConsumableEquipView()).TimerFill(), 1.0f);
   view->Step(0.5f);
-  EXPECT_FLOAT_EQ(view->ConsumableEquipView()->TimerFill(), 1.5f / 3.0f);
+  EXPECT_FLOAT_EQ(testing_team::PickerList(*view->ConsumableEquipView()).TimerFill(), 1.5f / 3.0f);
   view->Step(1.5f);
   EXPECT_EQ(bench.TextOf("consumableText"), MatchmakingView::kTimeoutEndKey);
   EXPECT_FALSE(canStart);  // the animation plays first

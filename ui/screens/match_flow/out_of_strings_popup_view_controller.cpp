@@ -64,7 +64,7 @@ OutOfStringsPopupViewController::ViewData OutOfStringsPopupViewController::Data(
                                                                                                     _stringRecommended);
 }
 
-void OutOfStringsPopupViewController::SetupCard(MatchmakingConsumableCardView* card,
+void OutOfStringsPopupViewController::SetupCard(IMatchmakingConsumableCardView* card,
                                                 const std::optional<std::string>& itemId,
                                                 const std::optional<std::string>& confirmId) {
   SetupStringCard(
@@ -115,13 +115,13 @@ void OutOfStringsPopupViewController::Setup(std::function<void()> success, std::
   }
 
   _consumableBuyObservers.clear();
-  if (MatchmakingEquipConsumableView* list = view->ConsumableEquipView()) {
+  if (IMatchmakingEquipConsumableView* list = view->ConsumableEquipView()) {
     list->Setup([this] { CloseList(); }, click);
     for (const std::string& id : GetStringListIds(_d.itemConfigs, _d.itemAssets, _d.inventoryCache, _d.shopCache)) {
-      if (MatchmakingConsumableCardView* card = list->CardAdd(Data(id))) _consumableBuyObservers.push_back(card);
+      if (IMatchmakingConsumableCardView* card = list->CardAdd(Data(id))) _consumableBuyObservers.push_back(card);
     }
   }
-  for (MatchmakingConsumableCardView* card : {view->ConsumableEquipped(), view->ConsumableRecommended()}) {
+  for (IMatchmakingConsumableCardView* card : {view->ConsumableEquipped(), view->ConsumableRecommended()}) {
     if (!card) continue;
     card->SetupCallback(click);
     _consumableBuyObservers.push_back(card);
@@ -150,14 +150,14 @@ void OutOfStringsPopupViewController::Back() {
 void OutOfStringsPopupViewController::ShowAll() {
   _consumablesShown = true;
   OutOfStringsPopupView* view = TView();
-  if (MatchmakingEquipConsumableView* list = view ? view->ConsumableEquipView() : nullptr) list->Open();
+  if (IMatchmakingEquipConsumableView* list = view ? view->ConsumableEquipView() : nullptr) list->Open();
   RefreshList();
 }
 
 void OutOfStringsPopupViewController::CloseList() {
   if (!_consumablesShown) return;
   OutOfStringsPopupView* view = TView();
-  if (MatchmakingEquipConsumableView* list = view ? view->ConsumableEquipView() : nullptr) list->Close();
+  if (IMatchmakingEquipConsumableView* list = view ? view->ConsumableEquipView() : nullptr) list->Close();
   _consumablesShown = false;
   RefreshTopCards();
 }
@@ -187,7 +187,7 @@ void OutOfStringsPopupViewController::Equip(const std::string& itemId) {
   _d.playerClient.EquipItem(itemId, _d.inventoryCache.ActiveDeckId(), kLocation, nullptr, false);
   OutOfStringsPopupView* view = TView();
   if (!view) return;
-  if (MatchmakingEquipConsumableView* list = view->ConsumableEquipView()) list->CardEquip(Data(itemId));
+  if (IMatchmakingEquipConsumableView* list = view->ConsumableEquipView()) list->CardEquip(Data(itemId));
   SetupCard(view->ConsumableRecommended(), _stringRecommended);
   if (itemId != _stringRecommended) {
     _stringEquipped = EquippedString();
@@ -214,7 +214,7 @@ void OutOfStringsPopupViewController::Buy(const std::string& itemId) {
   PlaySound(assets::ButtonSoundType::kShopSelect);
   RefreshList();
   OutOfStringsPopupView* view = TView();
-  if (MatchmakingEquipConsumableView* list = view ? view->ConsumableEquipView() : nullptr) {
+  if (IMatchmakingEquipConsumableView* list = view ? view->ConsumableEquipView() : nullptr) {
     ViewData data = Data(itemId);
     data.Confirm = true;
     list->CardUpdate(data);
@@ -264,7 +264,7 @@ void OutOfStringsPopupViewController::Confirm(const std::string& itemId) {
 void OutOfStringsPopupViewController::Block(bool block) {
   OutOfStringsPopupView* view = TView();
   if (!view || !view->GetGameObject().ActiveInHierarchy()) return;
-  for (MatchmakingConsumableCardView* card : _consumableBuyObservers) card->SetLoadingModal(block);
+  for (IMatchmakingConsumableCardView* card : _consumableBuyObservers) card->SetLoadingModal(block);
 }
 
 void OutOfStringsPopupViewController::ShowPromotion(int32_t missingGems) {

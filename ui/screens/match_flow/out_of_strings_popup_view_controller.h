@@ -41,10 +41,10 @@ class OutOfStringsPopupView : public framework::MainCanvasView {
   // ---- Template fields ----
   engine::Weak<ui::Text> _warningTitle;
   engine::Weak<ui::Text> _warningMessage;
-  engine::Weak<MatchmakingConsumableCardView> _equippedCard;
-  engine::Weak<MatchmakingConsumableCardView> _recommendedCard;
+  engine::Weak<IMatchmakingConsumableCardView> _equippedCard;
+  engine::Weak<IMatchmakingConsumableCardView> _recommendedCard;
   engine::Weak<framework::widgets::AnimatedButton> _showAllButton;
-  engine::Weak<MatchmakingEquipConsumableView> _consumableEquipPopup;
+  engine::Weak<IMatchmakingEquipConsumableView> _consumableEquipPopup;
   engine::Weak<framework::effects::FxActionPlayer> _animationEnter;
   engine::Weak<framework::effects::FxActionPlayer> _animationExit;
   engine::Weak<framework::widgets::AnimatedButton> _closeButton;
@@ -58,9 +58,9 @@ class OutOfStringsPopupView : public framework::MainCanvasView {
   void PlayAnimationEnter();
   void PlayAnimationExit();
 
-  MatchmakingConsumableCardView* ConsumableEquipped() const { return _equippedCard.Get(); }
-  MatchmakingConsumableCardView* ConsumableRecommended() const { return _recommendedCard.Get(); }
-  MatchmakingEquipConsumableView* ConsumableEquipView() const { return _consumableEquipPopup.Get(); }
+  IMatchmakingConsumableCardView* ConsumableEquipped() const { return _equippedCard.Get(); }
+  IMatchmakingConsumableCardView* ConsumableRecommended() const { return _recommendedCard.Get(); }
+  IMatchmakingEquipConsumableView* ConsumableEquipView() const { return _consumableEquipPopup.Get(); }
 
  protected:
   void Awake() override;
@@ -108,10 +108,10 @@ class OutOfStringsPopupViewController final : public framework::ViewControllerIm
   bool ConsumablesShown() const { return _consumablesShown; }
 
  private:
-  using ViewData = MatchmakingConsumableCardView::ViewData;
+  using ViewData = IMatchmakingConsumableCardView::ViewData;
 
   ViewData Data(const std::string& itemId) const;
-  void SetupCard(MatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
+  void SetupCard(IMatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
                  const std::optional<std::string>& confirmId = std::nullopt);
   void RefreshTopCards(const std::optional<std::string>& confirmId = std::nullopt);
   void RefreshList();
@@ -131,7 +131,7 @@ class OutOfStringsPopupViewController final : public framework::ViewControllerIm
   std::string _location;
   shared::IWalletViewController* _walletVc;
 
-  std::vector<MatchmakingConsumableCardView*> _consumableBuyObservers;
+  std::vector<IMatchmakingConsumableCardView*> _consumableBuyObservers;
   std::optional<std::string> _stringRecommended;
   std::optional<std::string> _stringEquipped;
   bool _consumablesShown = false;

@@ -9,6 +9,7 @@
 
 #include "metagame/clients/log_capture_test_support.h"
 #include "testing/screens/recording_gems_promotion.h"
+#include "testing/team/string_picker_probe.h"
 #include "ui/screens/match_flow/matchmaking_test_support.h"
 
 namespace match_flow {
@@ -31,8 +32,8 @@ class OutOfStringsPopupTest : public ::testing::Test {
     popup->Setup([this] { ++successes; }, [this] { ++closes; });
   }
   OutOfStringsPopupView& View() { return *popup->TView(); }
-  MatchmakingConsumableCardView& ListCard(const std::string& id) {
-    return *View().ConsumableEquipView()->CardsList().at(id);
+  testing_team::PickerCard ListCard(const std::string& id) {
+    return testing_team::PickerCard(*View().ConsumableEquipView()->CardsList().at(id));
   }
   size_t Count(const std::string& eventId) {
     const std::vector<std::string> ids = rig.EventIds();
@@ -64,7 +65,7 @@ TEST_F(OutOfStringsPopupTest, ConfirmedPurchaseEquipsReportsAtItsOwnLocationAndR
   ListCard(Rig::kPlain).Tap();
   ASSERT_EQ(ListCard(Rig::kPlain).Action(), CardClickAction::Confirm);
   ListCard(Rig::kPlain).Tap();
-  EXPECT_TRUE(View().ConsumableRecommended()->Loading());
+  EXPECT_TRUE(testing_team::PickerCard(*View().ConsumableRecommended()).Loading());
   EXPECT_EQ(successes, 0);
   rig.backend.Deliver();
   EXPECT_EQ(successes, 1);
@@ -76,6 +77,7 @@ TEST_F(OutOfStringsPopupTest, ConfirmedPurchaseEquipsReportsAtItsOwnLocationAndR
 TEST_F(OutOfStringsPopupTest, ShortOfGemsOpensThePromotionAndItsCloseUnblocks) {
   rig.SetGems(Rig::kPlainPrice - 7);
   SetUpPopup();
+  View()._showAllButton.Get()->Press();
   ListCard(Rig::kPlain).Tap();
   EXPECT_EQ(promotion.shown, std::vector<std::string>{"7 at Tour selection view controller"});
   EXPECT_TRUE(ListCard(Rig::kPlain).Loading());
@@ -99,6 +101,7 @@ TEST_F(OutOfStringsPopupTest, EquipMovesTheMarkAndBackClosesTheListFirst) {
 TEST_F(OutOfStringsPopupTest, AFailedPurchaseUnblocksWithTheGenericError) {
   SetUpPopup();
   rig.backend.Answer(metagame::ShopClient::kBuyPackRoute, ::testing_support::FakeBackend::Reply::Error("ZET-500"));
+  View()._showAllButton.Get()->Press();
   ListCard(Rig::kPlain).Tap();
   ListCard(Rig::kPlain).Tap();
   metagame::testing::LogCapture log;

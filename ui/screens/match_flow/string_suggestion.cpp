@@ -71,10 +71,10 @@ std::vector<std::string> GetStringListIds(const gameplay_data::IItemConfigCollec
   return ids;
 }
 
-MatchmakingConsumableCardView::ViewData StringCardDataSource::Build(
+IMatchmakingConsumableCardView::ViewData StringCardDataSource::Build(
     const std::string& itemId, const std::optional<std::string>& recommended, bool consumableStrings,
     const std::optional<std::string>& alsoEquipped) const {
-  MatchmakingConsumableCardView::ViewData data;
+  IMatchmakingConsumableCardView::ViewData data;
   data.ItemId = itemId;
   data.Image = itemAssets.GetItemSprite(itemId);
   data.ItemBackground = itemAssets.GetItemBackground(itemId);
@@ -94,17 +94,17 @@ MatchmakingConsumableCardView::ViewData StringCardDataSource::Build(
   return data;
 }
 
-void SetupStringCard(MatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
+void SetupStringCard(IMatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
                      const StringCardData& data, const std::optional<std::string>& confirmId) {
   if (!card) return;
   card->GetGameObject().SetActive(itemId.has_value());
   if (!itemId) return;
-  MatchmakingConsumableCardView::ViewData shown = data(*itemId);
+  IMatchmakingConsumableCardView::ViewData shown = data(*itemId);
   shown.Confirm = confirmId == itemId;
   card->Setup(shown);
 }
 
-void RefreshStringList(MatchmakingEquipConsumableView* list, const StringCardData& data) {
+void RefreshStringList(IMatchmakingEquipConsumableView* list, const StringCardData& data) {
   if (!list) return;
   for (const auto& [id, card] : list->CardsList()) card->Setup(data(id));
 }

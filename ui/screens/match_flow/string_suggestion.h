@@ -56,20 +56,20 @@ struct StringCardDataSource {
   // The card of `itemId`: art and name from the factory, copies owned, the cheapest pack's price and count (0
   // without a pack), consumable when its category says so and `consumableStrings`, equipped when it is the active
   // deck's string or `alsoEquipped`, recommended when it is `recommended`; Confirm off.
-  MatchmakingConsumableCardView::ViewData Build(const std::string& itemId,
-                                                const std::optional<std::string>& recommended,
-                                                bool consumableStrings = true,
-                                                const std::optional<std::string>& alsoEquipped = std::nullopt) const;
+  IMatchmakingConsumableCardView::ViewData Build(const std::string& itemId,
+                                                 const std::optional<std::string>& recommended,
+                                                 bool consumableStrings = true,
+                                                 const std::optional<std::string>& alsoEquipped = std::nullopt) const;
 };
 
-using StringCardData = std::function<MatchmakingConsumableCardView::ViewData(const std::string& itemId)>;
+using StringCardData = std::function<IMatchmakingConsumableCardView::ViewData(const std::string& itemId)>;
 
 // Shows `card` set up from `data` of `itemId`, in the confirm step when that is `confirmId`; hides it without a
 // string (a card can only show an existing item). Nothing without a card.
-void SetupStringCard(MatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
+void SetupStringCard(IMatchmakingConsumableCardView* card, const std::optional<std::string>& itemId,
                      const StringCardData& data, const std::optional<std::string>& confirmId = std::nullopt);
 
 // Every card of `list` (may be null) set up again from fresh data.
-void RefreshStringList(MatchmakingEquipConsumableView* list, const StringCardData& data);
+void RefreshStringList(IMatchmakingEquipConsumableView* list, const StringCardData& data);
 
 }  // namespace match_flow

@@ -36,7 +36,7 @@ TEST(ChooseRecommendedStringTest, FollowsTheInventoryOrderRule) {
 }
 
 TEST(MatchmakingConsumableCardViewTest, ActionFollowsTheData) {
-  using Data = MatchmakingConsumableCardView::ViewData;
+  using Data = IMatchmakingConsumableCardView::ViewData;
   auto data = [](int32_t quantity, bool equipped, bool consumable, bool pack, bool confirm) {
     Data d;
     d.Quantity = quantity;
@@ -58,7 +58,7 @@ TEST(MatchmakingConsumableCardViewTest, ActionFollowsTheData) {
       {data(0, false, false, true, false), CardClickAction::None},
       {data(0, false, true, false, false), CardClickAction::None},
   };
-  for (const Case& c : cases) EXPECT_EQ(MatchmakingConsumableCardView::ActionOf(c.data), c.expected);
+  for (const Case& c : cases) EXPECT_EQ(IMatchmakingConsumableCardView::ActionOf(c.data), c.expected);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/animation_curve.h"
-#include "ui/framework/effects/fx_effects.h"
+#include "ui/framework/effects/fx_timed_player.h"
 #include "ui/framework/widgets/animated_button.h"
 #include "ui/screens/match_flow/end_match_view_templates.h"
 #include "ui/screens/match_flow/expression_view_templates.h"
@@ -47,66 +47,34 @@ MatchmakingPlayerView* BuildPlayerView(engine::GameObject& parent, const std::st
   return view;
 }
 
-MatchmakingConsumableCardView* CardChild(engine::GameObject& parent, const std::string& name,
-                                         engine::Vector2 position) {
-  engine::GameObject* root = shared::UiChild(parent, name, position, kCardSize);
-  BuildMatchmakingConsumableCardView(*root);
-  return root->GetComponent<MatchmakingConsumableCardView>();
+// A picker template instantiated under `parent`, renamed `name` and placed at `position`; null (building nothing)
+// while the template is not registered.
+template <typename T>
+T* PickerChild(engine::GameObject& parent, const char* builder, const std::string& name, engine::Vector2 position) {
+  engine::GameObject* root = parent.GetWorld().Instantiate(builder, &parent);
+  if (!root) return nullptr;
+  root->SetName(name);
+  if (ui::RectTransform* rect = ui::RectTransform::Of(*root)) rect->SetAnchoredPosition(position);
+  return root->GetComponentInChildren<T>(true);
 }
 
-MatchmakingEquipConsumableView* BuildStringList(engine::GameObject& root) {
-  const engine::Vector2 screen = framework::MainCanvasView::kReferenceResolution;
-  engine::GameObject* list = shared::UiChild(root, "consumableEquipView", {0.0f, 0.0f}, screen);
-  auto* listView = list->AddComponent<MatchmakingEquipConsumableView>();
-  listView->_root = list;
-  engine::GameObject* timer = shared::UiChild(*list, "consumableEquipViewTimer", {0.0f, 1000.0f}, kLabelSize);
-  listView->_timerHolder = timer;
-  listView->_timerText = shared::UiLabel(*timer, "consumableEquipViewTimerText", {0.0f, 0.0f}, kLabelSize);
-  listView->_timerFill = ImageChild(*timer, "consumableEquipViewTimerFill", {300.0f, 0.0f}, {80.0f, 80.0f});
-  listView->_closeButton = shared::UiButton(*list, "consumableEquipViewClose", {450.0f, 1100.0f}, {120.0f, 120.0f});
-  engine::World& world = root.GetWorld();
-  listView->cardFactory = [&world, list, count = 0]() mutable -> MatchmakingConsumableCardView* {
-    // Instantiated, so that the card wakes once it is built and binds its button.
-    engine::GameObject* card =
-        world.Instantiate(&BuildMatchmakingConsumableCardView, "ConsumableListCard" + std::to_string(count++), list);
-    return card ? card->GetComponent<MatchmakingConsumableCardView>() : nullptr;
-  };
-  list->SetActive(false);
-  return listView;
+IMatchmakingConsumableCardView* CardChild(engine::GameObject& parent, const std::string& name,
+                                          engine::Vector2 position) {
+  return PickerChild<IMatchmakingConsumableCardView>(parent, kMatchmakingConsumableCardBuilder, name, position);
+}
+
+IMatchmakingEquipConsumableView* BuildStringList(engine::GameObject& root) {
+  auto* list = PickerChild<IMatchmakingEquipConsumableView>(root, kMatchmakingEquipConsumableViewBuilder,
+                                                            "consumableEquipView", {0.0f, 0.0f});
+  if (list) list->GetGameObject().SetActive(false);
+  return list;
 }
 
 }  // namespace
 
 framework::effects::FxActionPlayer* AddTimedPlayer(engine::GameObject& host, engine::GameObject& target,
                                                    const std::string& name, float seconds) {
-  auto scale = std::make_shared<framework::effects::FxScaleEffect>();
-  scale->StartScale = engine::Vector3::One();
-  scale->FinalScale = engine::Vector3::One();
-  scale->EaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  framework::effects::FxAction action;
-  action.SingleEffect = std::move(scale);
-  action.BoundTransform = &target;
-  action.actionName = name;
-  action.duration = seconds;
-  auto* player = host.AddComponent<framework::effects::FxActionPlayer>();
-  player->AddAction(std::move(action));
-  return player;
-}
-
-void BuildMatchmakingConsumableCardView(engine::GameObject& root) {
-  if (!ui::RectTransform::Of(root)) root.AddComponent<ui::RectTransform>();
-  auto* card = root.AddComponent<MatchmakingConsumableCardView>();
-  card->_name = shared::UiLabel(root, "CardName", {0.0f, 150.0f}, {280.0f, 60.0f});
-  card->_quantity = shared::UiLabel(root, "CardQuantity", {0.0f, 90.0f}, {280.0f, 60.0f});
-  framework::widgets::AnimatedButton* button = shared::UiButton(root, "CardAction", {0.0f, -160.0f}, {260.0f, 90.0f});
-  card->_actionButton = button;
-  card->_actionLabel = shared::UiLabel(button->GetGameObject(), "CardActionLabel", {0.0f, 0.0f}, {260.0f, 90.0f});
-  engine::GameObject* tag = shared::UiChild(root, "CardRecommended", {0.0f, 190.0f}, {200.0f, 40.0f});
-  tag->SetActive(false);
-  card->_recommendedTag = tag;
-  engine::GameObject* loading = shared::UiChild(root, "CardLoading", {0.0f, 0.0f}, kCardSize);
-  loading->SetActive(false);
-  card->_loadingModal = loading;
+  return framework::effects::AddTimedPlayer(host, target, name, seconds);
 }
 
 void BuildMatchmakingView(engine::GameObject& root) {
@@ -161,11 +129,8 @@ void BuildMatchmakingView(engine::GameObject& root) {
   view->_consumableText = shared::UiLabel(holder, "consumableText", {0.0f, 250.0f}, kLabelSize);
   view->_consumableEquipped = CardChild(holder, "consumableEquipped", {-200.0f, 0.0f});
   view->_consumableRecommended = CardChild(holder, "consumableRecommended", {200.0f, 0.0f});
-  framework::widgets::AnimatedButton* suggestion =
-      shared::UiButton(holder, "consumableButton", {0.0f, -250.0f}, {400.0f, 90.0f});
-  auto* suggestionView = suggestion->GetGameObject().AddComponent<MatchmakingConsumableButtonView>();
-  suggestionView->_button = suggestion;
-  view->_consumableButton = suggestionView;
+  view->_consumableButton = PickerChild<IMatchmakingConsumableButtonView>(
+      holder, kMatchmakingConsumableButtonViewBuilder, "consumableButton", {0.0f, -250.0f});
   engine::GameObject* clock = shared::UiChild(holder, "consumableClockHolder", {400.0f, 250.0f}, {90.0f, 90.0f});
   view->_consumableClockHolder = clock;
   view->_consumableClock = ImageChild(*clock, "consumableClock", {0.0f, 0.0f}, {90.0f, 90.0f});
@@ -201,7 +166,6 @@ void BuildOutOfStringsPopupView(engine::GameObject& root) {
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kOutOfStringsPopupViewBuilder, &BuildOutOfStringsPopupView);
   world.RegisterTemplate(kMatchmakingViewBuilder, &BuildMatchmakingView);
-  world.RegisterTemplate(kMatchmakingConsumableCardBuilder, &BuildMatchmakingConsumableCardView);
   RegisterExpressionViewBuilders(world);
   RegisterGameplayViewBuilders(world);
   RegisterEndMatchViewBuilders(world);

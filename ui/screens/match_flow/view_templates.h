@@ -1,8 +1,9 @@
 #pragma once
 
 // The builders of the match-flow screens' views, registered with the world by name as every screen library does:
-// the matchmaking view with its string area, and the string card that the string lists instantiate. Frame-loop
-// only.
+// the matchmaking view with its string area and the out-of-strings popup. The string picker's card, panel and open
+// button are the team screens' templates, registered by them under the names below and instantiated here; a view
+// built while they are missing has none. Frame-loop only.
 
 #include <string>
 
@@ -13,7 +14,11 @@
 namespace match_flow {
 
 inline constexpr const char* kMatchmakingViewBuilder = "match_flow.MatchmakingView";
-inline constexpr const char* kMatchmakingConsumableCardBuilder = "match_flow.MatchmakingConsumableCardView";
+// The string picker's templates: an IMatchmakingConsumableCardView, an IMatchmakingEquipConsumableView and an
+// IMatchmakingConsumableButtonView on their roots.
+inline constexpr const char* kMatchmakingConsumableCardBuilder = "team.MatchmakingConsumableCardView";
+inline constexpr const char* kMatchmakingEquipConsumableViewBuilder = "team.MatchmakingEquipConsumableView";
+inline constexpr const char* kMatchmakingConsumableButtonViewBuilder = "team.MatchmakingConsumableButtonView";
 inline constexpr const char* kOutOfStringsPopupViewBuilder = "match_flow.OutOfStringsPopupView";
 
 // The starting animation's length in the built view (the countdown ends with it).
@@ -30,14 +35,10 @@ framework::effects::FxActionPlayer* AddTimedPlayer(engine::GameObject& host, eng
 // screen's (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
-// A string card: its name "CardName", count "CardQuantity", action button "CardAction" with its label
-// "CardActionLabel", recommended tag "CardRecommended" and loading modal "CardLoading" (hidden).
-void BuildMatchmakingConsumableCardView(engine::GameObject& root);
-
 // The matchmaking view: every template field filled with an object named after it without its underscore (the text
-// "textSearching", the cards "consumableEquipped" and "consumableRecommended", the list "consumableEquipView" with its
-// close button "consumableEquipViewClose" and its cards named by item id, the suggestion button
-// "consumableButton", the cancel button "rectBackButton"); the prepare root holds two effect players of one name.
+// "textSearching", the cards "consumableEquipped" and "consumableRecommended", the list "consumableEquipView" (hidden),
+// the suggestion button "consumableButton", the cancel button "rectBackButton"); the prepare root holds two effect
+// players of one name.
 void BuildMatchmakingView(engine::GameObject& root);
 
 // The out-of-strings popup: the texts "warningTitle" and "warningMessage", the cards "equippedCard" and

@@ -130,7 +130,11 @@ ui::Text* UiLabel(engine::GameObject& parent, const std::string& name, engine::V
 }
 
 void BuildGenericPopupView(engine::GameObject& root, int slots) {
-  auto* view = root.AddComponent<GenericPopupView>();
+  BuildGenericPopupParts(root, *root.AddComponent<GenericPopupView>(), slots);
+}
+
+void BuildGenericPopupParts(engine::GameObject& root, GenericPopupView& popup, int slots) {
+  GenericPopupView* view = &popup;
   engine::GameObject* panel = UiChild(root, "PopupPanel", {0.0f, 0.0f}, kPanelSize);
   panel->AddComponent<ui::Image>();
   view->textTitle = UiLabel(*panel, "PopupTitle", {0.0f, 420.0f}, {860.0f, 120.0f});

@@ -24,6 +24,8 @@
 
 namespace shared {
 
+class GenericPopupView;
+
 // The templates' names in the view bundle.
 inline constexpr const char* kGenericPopupViewTemplate = "GenericPopupView";
 inline constexpr const char* kLoadingViewTemplate = "LoadingView";
@@ -82,6 +84,8 @@ void RegisterViewBuilders(engine::World& world);
 // close button "PopupClose" and, for i from 1, the slot "PopupButton<i>Panel"
 // with the button "PopupButton<i>" and its label "PopupButton<i>Label".
 void BuildGenericPopupView(engine::GameObject& root, int slots);
+// The same parts for `view`, a view of a popup built on the generic one, already on `root`.
+void BuildGenericPopupParts(engine::GameObject& root, GenericPopupView& view, int slots);
 
 // The builder the bundle names for `view_template`. Throws std::logic_error
 // "View template missing from its bundle: <name>" when it holds no asset of

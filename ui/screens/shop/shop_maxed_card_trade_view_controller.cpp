@@ -115,7 +115,7 @@ void ShopMaxedCardTradeViewController::OnOpenTradePopupClicked() {
 }
 
 void ShopMaxedCardTradeViewController::Trade(const std::weak_ptr<framework::IViewController>& popup) {
-  _deps.tradeClient.OpenPlayerMaxedCardTradeBag(
+  _deps.tradeClient->OpenPlayerMaxedCardTradeBag(
       Guarded([this, popup] {
         _deps.analytics.MaxedCardTradeOpenConfirmationPopupTrade(true, "");
         // The popup goes first: the hub shows one screen at a time.
@@ -144,7 +144,7 @@ void ShopMaxedCardTradeViewController::SetupTradeBagOpenAnimation() {
 
 void ShopMaxedCardTradeViewController::ConfirmOption(const std::weak_ptr<economy::IPrismBagOpenViewController>& bag,
                                                      const std::string& optionId) {
-  _deps.tradeClient.ConfirmPlayerMaxedCardTradeOption(
+  _deps.tradeClient->ConfirmPlayerMaxedCardTradeOption(
       optionId,
       [bag] {
         if (const auto live = bag.lock()) live->OnConfirmationSuccess();
@@ -187,7 +187,7 @@ void ShopMaxedCardTradeViewController::BuyRefresh(const std::weak_ptr<framework:
       cost,
       [&] {
         DismissPopup(popup.lock());
-        _deps.tradeClient.BuyRefreshPlayerMaxedCardTrade(
+        _deps.tradeClient->BuyRefreshPlayerMaxedCardTrade(
             Guarded([this, cost] {
               _deps.analytics.RefreshMaxedCardTradeClicked(true, cost, "");
               _deps.analytics.GemsVariation(-cost, "BuyRefreshPlayerMaxedCardTrade");

@@ -68,7 +68,8 @@ struct ShopMaxedCardTradeDependencies {
   // Presents the popups and the prism bag.
   framework::IViewController& mainHub;
   telemetry::IAnalytics& analytics;
-  metagame::IMaxedCardTradeClient& tradeClient;
+  // The section's own client. REQUIRES: set.
+  std::shared_ptr<metagame::IMaxedCardTradeClient> tradeClient;
   metagame::IMaxedCardTradeCacheReadOnly& tradeCache;
   const metagame::IPlayerCacheReadonly& playerCache;
   const metagame::IShopCacheReadonly& shopCache;

@@ -77,8 +77,9 @@ class MaxedTradeSectionTest : public ::testing::Test {
   const metagame::CacheCollection& caches = backend.Caches();
   testing::ShopRig rig;
   std::shared_ptr<testing::ShopRig::Host> host = rig.NewHost();
-  metagame::MaxedCardTradeClient client{backend.Client(), backend.Queue(), caches.MaxedCardTradeCache.get(),
-                                        caches.InventoryCache.get(), caches.PlayerCache.get()};
+  std::shared_ptr<metagame::MaxedCardTradeClient> client = std::make_shared<metagame::MaxedCardTradeClient>(
+      backend.Client(), backend.Queue(), caches.MaxedCardTradeCache.get(), caches.InventoryCache.get(),
+      caches.PlayerCache.get());
   testing_screens::FakeItemAssetsFactory art{rig.bench.World()};
   assets::testing::FakeLocalization attributeTexts;
   assets::testing::FakeAttributesConfig attributesConfig;

@@ -73,9 +73,11 @@ TEST(GetNextTest, HandsOutTheFreeViewsInOrderThenNone) {
   EXPECT_EQ(CustomOfferContentsView::GetNext(prizes), prizes[3]);
   EXPECT_EQ(CustomOfferContentsView::GetNext(prizes), nullptr) << "all in use";
 
-  // Inside a hidden contents view every prize counts as free.
+  // A hidden contents view still tells the prizes in use from the free ones.
   contents->SetActive(false);
-  EXPECT_EQ(CustomOfferContentsView::GetNext(prizes), prizes[0]);
+  EXPECT_EQ(CustomOfferContentsView::GetNext(prizes), nullptr);
+  prizes[2]->GetGameObject().SetActive(false);
+  EXPECT_EQ(CustomOfferContentsView::GetNext(prizes), prizes[2]);
 }
 
 }  // namespace

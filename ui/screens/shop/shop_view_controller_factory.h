@@ -1,15 +1,22 @@
 #pragma once
 
-// IShopViewControllerFactory is what the shop's sections build through the
-// screen factory: the screens of later libraries or of the factory's own
-// wiring. The screen factory implements it; a recording one in
-// testing/shop builds the real screens for tests. Frame-loop only.
+// IShopViewControllerFactory is what the shop's screens build through the
+// screen factory, which sits above them: the screens of later libraries or
+// of the factory's own wiring (the maxed-card trade popups and prism bag,
+// the popups an offer purchase opens). Each call builds a new screen,
+// unpresented; the caller owns it. A builder that cannot build its screen
+// answers null and the caller opens nothing. The screen factory implements
+// it (ViewControllerFactory::ShopScreens); recording ones in testing/shop
+// stand in for tests. Frame-loop only.
 
 #include <memory>
 
+#include "ui/framework/shared_screens.h"
 #include "ui/screens/economy/maxed_card_trade_info_popup_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_open_confirmation_popup_view_controller.h"
 #include "ui/screens/economy/prism_bag_open_view_controller.h"
+#include "ui/screens/main_hub/tour_selection_neighbours.h"
+#include "ui/screens/main_hub/wallet_view_controller.h"
 
 namespace shop {
 
@@ -26,6 +33,13 @@ class IShopViewControllerFactory {
   CreateMaxedCardTradeBuyRefreshPopupViewController() = 0;
   // Over the hub.
   virtual std::shared_ptr<economy::IPrismBagOpenViewController> CreatePrismBagOpenViewController() = 0;
+  virtual std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() = 0;
+  // The coins purchase popup over `wallet` (may be null).
+  virtual std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
+      shared::IWalletViewController* wallet) = 0;
+  // The gems promotion over `wallet` (may be null).
+  virtual std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController* wallet) = 0;
 };
 
 }  // namespace shop

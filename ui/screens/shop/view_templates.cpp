@@ -221,6 +221,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kShopOffersViewBuilder, &BuildShopOffersView);
   world.RegisterTemplate(kShopOffersRowBuilder, &BuildShopOffersRow);
   world.RegisterTemplate(kBuyButtonViewBuilder, &BuildBuyButtonView);
+  RegisterOfferViewBuilders(world);
 }
 
 }  // namespace shop

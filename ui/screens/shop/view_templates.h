@@ -8,6 +8,8 @@
 // own builders (kShopSectionTitleBuilder, kShopSectionClockTitleBuilder),
 // which the title bars' library registers. Frame-loop only.
 
+#include <string>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 
@@ -55,7 +57,34 @@ inline constexpr const char* kShopOffersRowBuilder = "shop.ShopOffersRow";
 // "BuyButtonHard" ("BuyButtonHardCost") and "BuyButtonFree".
 inline constexpr const char* kBuyButtonViewBuilder = "shop.BuyButtonView";
 
+// The offers' contents layouts: the view bundle names each layout's
+// template ("BagsSmallOfferContents") and its builder is
+// OfferContentsBuilder of that name ("shop.BagsSmallOfferContents"). A fixed
+// layout lays its cells in a row: the outfit cell "OfferSkinCell" (its
+// stage "OfferSkinStage") or the string cell "OfferStringCell", the bag
+// cells "OfferBagCell<n>", then the prize cells "OfferPrize<n>" (built by
+// kOfferCellBuilder), with "+" separators between them; a fallback layout
+// makes its prize cells under "OfferCells".
+inline constexpr const char* kOfferCellBuilder = "shop.OfferCellView";
+// The offer layouts: the full-width shop row, the half of a double row and
+// the offer popup's body. Parts: "OfferTitle", "OfferLeftTitle",
+// "OfferLateralTitle", "OfferDescription", "OfferLateralDescription",
+// "OfferContents", "OfferTimer", "OfferPurchasesLeft", "OfferFootnote", the
+// buy button "OfferBuy" over "OfferHardPriceView" ("OfferHardPrice"),
+// "OfferSoftPriceView" ("OfferSoftPrice") and "OfferFree", "OfferValueView"
+// ("OfferValue"), the info button "OfferInfo" ("OfferInfoText",
+// "OfferStringInfo", "OfferSkinInfo"), "OfferClose", "OfferSoldOut".
+inline constexpr const char* kOfferStoreLayoutViewTemplate = "OfferStoreLayoutView";
+inline constexpr const char* kOfferStoreLayoutViewBuilder = "shop.OfferStoreLayoutView";
+inline constexpr const char* kOfferStoreLayoutDoubleViewTemplate = "OfferStoreLayoutDoubleView";
+inline constexpr const char* kOfferStoreLayoutDoubleViewBuilder = "shop.OfferStoreLayoutDoubleView";
+inline constexpr const char* kOfferInfoLayoutViewTemplate = "OfferInfoLayoutView";
+inline constexpr const char* kOfferInfoLayoutViewBuilder = "shop.OfferInfoLayoutView";
+std::string OfferContentsBuilder(const std::string& templateName);
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+// The offers' builders alone (RegisterViewBuilders registers them too).
+void RegisterOfferViewBuilders(engine::World& world);
 
 }  // namespace shop

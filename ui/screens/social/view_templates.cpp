@@ -3,18 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sequence_director.h"
 #include "ui/framework/widgets/currency_3d.h"
 #include "ui/framework/widgets/currency_animation_behaviour.h"
 #include "ui/screens/shared/button_binding.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/change_player_name_view.h"
 #include "ui/screens/social/end_replay_match_view.h"
 #include "ui/screens/social/friend_invite_notification_view.h"
+#include "ui/screens/social/gdpr_popup_view.h"
 #include "ui/screens/social/inbox_hub_view.h"
 #include "ui/screens/social/inbox_popup_view.h"
 #include "ui/screens/social/inbox_view.h"
+#include "ui/screens/social/rating_view.h"
+#include "ui/screens/social/redeem_code_view.h"
 
 namespace social {
 
@@ -134,6 +140,163 @@ void BuildInboxView(engine::GameObject& root) {
   view->loadingText = loading;
 }
 
+namespace {
+
+// A popup window anchored at the top of the screen `root`, as the keyboard lift expects.
+ui::RectTransform* TopAnchoredWindow(engine::GameObject& root, const std::string& name, float y, float height) {
+  engine::GameObject* window = shared::UiChild(root, name, {0.0f, 0.0f}, {1000.0f, height});
+  window->AddComponent<ui::Image>();
+  ui::RectTransform* rect = ui::RectTransform::Of(*window);
+  rect->SetAnchorMin({0.5f, 1.0f});
+  rect->SetAnchorMax({0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0.0f, y});
+  return rect;
+}
+
+ui::InputField* TextField(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+  engine::GameObject* field = shared::UiChild(parent, name, position, {900.0f, 140.0f});
+  auto* input = field->AddComponent<ui::InputField>();
+  input->SetTargetGraphic(field->AddComponent<ui::Image>());
+  input->SetTextComponent(shared::UiLabel(*field, name + "Text", {0.0f, 0.0f}, {860.0f, 120.0f}));
+  return input;
+}
+
+ui::Text* HiddenLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                      engine::Vector2 size) {
+  ui::Text* label = shared::UiLabel(parent, name, position, size);
+  label->GetGameObject().SetActive(false);
+  return label;
+}
+
+}  // namespace
+
+void BuildChangePlayerNameView(engine::GameObject& root) {
+  auto* view = root.AddComponent<ChangePlayerNameView>();
+  view->_screenRect = shared::UiRect(root, {1125.0f, 2436.0f});
+  ui::RectTransform* windowRect =
+      TopAnchoredWindow(root, "ChangeNameWindow", kChangeNameWindowY, kChangeNameWindowHeight);
+  view->_adjustableWindow = windowRect;
+  engine::GameObject& window = windowRect->GetGameObject();
+  view->_subtitle = shared::UiLabel(window, "ChangeNameSubtitle", {0.0f, 300.0f}, kLabelSize);
+  view->_freeChangesSubtitle = HiddenLabel(window, "ChangeNameFreeSubtitle", {0.0f, 300.0f}, kLabelSize);
+  view->_description = shared::UiLabel(window, "ChangeNameDescription", {0.0f, -120.0f}, {900.0f, 70.0f});
+  view->_nameInput = TextField(window, "ChangeNameInput", {0.0f, 80.0f});
+  const engine::Vector2 confirmAt{220.0f, -300.0f};
+  view->_confirmButton = shared::UiButton(window, "ChangeNameConfirm", confirmAt, kButtonSize);
+  view->_confirmLabel =
+      shared::UiLabel(view->_confirmButton.Get()->GetGameObject(), "ChangeNameConfirmLabel", {0.0f, 0.0f}, kLabelSize);
+  view->_disabledConfirmButton = shared::UiButton(window, "ChangeNameConfirmDisabled", confirmAt, kButtonSize);
+  view->_disabledConfirmLabel = shared::UiLabel(view->_disabledConfirmButton.Get()->GetGameObject(),
+                                                "ChangeNameConfirmDisabledLabel", {0.0f, 0.0f}, kLabelSize);
+  view->_paidConfirmButton = shared::UiButton(window, "ChangeNamePaidConfirm", confirmAt, kButtonSize);
+  view->_paidGemsLabel =
+      HiddenLabel(view->_paidConfirmButton.Get()->GetGameObject(), "ChangeNamePaidGems", {0.0f, 0.0f}, kLabelSize);
+  view->_disabledPaidConfirmButton = shared::UiButton(window, "ChangeNamePaidConfirmDisabled", confirmAt, kButtonSize);
+  view->_disabledPaidGemsLabel = HiddenLabel(view->_disabledPaidConfirmButton.Get()->GetGameObject(),
+                                             "ChangeNamePaidDisabledGems", {0.0f, 0.0f}, kLabelSize);
+  view->_cancelButton = shared::UiButton(window, "ChangeNameCancel", {-220.0f, -300.0f}, kButtonSize);
+  view->_enterEffect = shared::AddPopupEnterTransition(root, window, "ChangeNameEnter");
+}
+
+void BuildRedeemCodeView(engine::GameObject& root) {
+  auto* view = root.AddComponent<RedeemCodeView>();
+  view->_screenRect = shared::UiRect(root, {1125.0f, 2436.0f});
+  ui::RectTransform* windowRect =
+      TopAnchoredWindow(root, "RedeemCodeWindow", kChangeNameWindowY, kChangeNameWindowHeight);
+  view->_popupAdjustableWindow = windowRect;
+  engine::GameObject& window = windowRect->GetGameObject();
+  view->_redeemCodeTitle = shared::UiLabel(window, "RedeemCodeTitle", {0.0f, 300.0f}, kLabelSize);
+  ui::InputField* field = TextField(window, "RedeemCodeInput", {0.0f, 80.0f});
+  ui::Text* placeholder =
+      shared::UiLabel(field->GetGameObject(), "RedeemCodePlaceholder", {0.0f, 0.0f}, {860.0f, 120.0f});
+  field->SetPlaceholder(placeholder);
+  view->_redeemCodeInputField = field;
+  view->_redeemCodeInputPlaceholder = placeholder;
+  const engine::Vector2 applyAt{220.0f, -300.0f};
+  view->_redeemCodeButton = shared::UiButton(window, "RedeemCodeApply", applyAt, kButtonSize);
+  view->_redeemCodeButtonText =
+      shared::UiLabel(view->_redeemCodeButton.Get()->GetGameObject(), "RedeemCodeApplyLabel", {0.0f, 0.0f}, kLabelSize);
+  view->_redeemCodeDisabledButton = shared::UiButton(window, "RedeemCodeApplyDisabled", applyAt, kButtonSize);
+  view->_redeemCodeDisabledButtonText = shared::UiLabel(view->_redeemCodeDisabledButton.Get()->GetGameObject(),
+                                                        "RedeemCodeApplyDisabledLabel", {0.0f, 0.0f}, kLabelSize);
+  view->_cancelButton = shared::UiButton(window, "RedeemCodeCancel", {-220.0f, -300.0f}, kButtonSize);
+  // Over the whole window while a code is out.
+  engine::GameObject* loading =
+      shared::UiChild(window, "RedeemCodeLoading", {0.0f, 0.0f}, {1000.0f, kChangeNameWindowHeight});
+  loading->AddComponent<ui::Image>();
+  view->_loading = loading;
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, window, "RedeemCodeEnter");
+}
+
+void BuildRedeemCodeRewardView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<RedeemCodeRewardView>();
+  engine::GameObject* panel = shared::UiChild(root, "RedeemRewardPanel", {0.0f, 0.0f}, {900.0f, 900.0f});
+  panel->AddComponent<ui::Image>();
+  auto* image =
+      shared::UiChild(*panel, "RedeemRewardImage", {0.0f, 150.0f}, {300.0f, 300.0f})->AddComponent<ui::Image>();
+  image->SetRaycastTarget(false);
+  view->_image = image;
+  view->_txtCoins = HiddenLabel(*panel, "RedeemRewardCoins", {0.0f, -100.0f}, kLabelSize);
+  view->_txtGems = HiddenLabel(*panel, "RedeemRewardGems", {0.0f, -100.0f}, kLabelSize);
+  view->_collectButton = shared::UiButton(*panel, "RedeemRewardCollect", {0.0f, -320.0f}, kButtonSize);
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "RedeemRewardEnter");
+  view->_contentTransition = shared::AddPopupEnterTransition(root, image->GetGameObject(), "RedeemRewardContent");
+}
+
+namespace {
+
+ui::CanvasGroup* Layout(engine::GameObject& root, const std::string& name, bool shown) {
+  engine::GameObject* layout = shared::UiChild(root, name, {0.0f, 0.0f}, {1000.0f, 1200.0f});
+  auto* group = layout->AddComponent<ui::CanvasGroup>();
+  // A hidden page waits transparent for its fade.
+  group->SetAlpha(shown ? 1.0f : 0.0f);
+  layout->SetActive(shown);
+  return group;
+}
+
+}  // namespace
+
+void BuildRatingView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<RatingView>();
+  ui::CanvasGroup* stars = Layout(root, "RatingStarsLayout", true);
+  engine::GameObject* row = shared::UiChild(stars->GetGameObject(), "RatingStars", {0.0f, 100.0f}, {900.0f, 160.0f});
+  auto* panel = row->AddComponent<RatingStarPanel>();
+  for (int i = 0; i < kRatingStars; ++i) {
+    framework::widgets::AnimatedButton* button = shared::UiButton(
+        *row, "RatingStar" + std::to_string(i + 1), {-360.0f + 180.0f * static_cast<float>(i), 0.0f}, {160.0f, 160.0f});
+    auto* cell = button->GetGameObject().AddComponent<RatingStarCell>();
+    cell->_selectedSprite = engine::Sprite::Named("rating_star_selected", 160.0f, 160.0f);
+    cell->_deselectedSprite = engine::Sprite::Named("rating_star_deselected", 160.0f, 160.0f);
+    cell->_selectedColor = kRatingStarSelectedColor;
+    cell->_deselectedColor = kRatingStarDeselectedColor;
+    cell->_currentIcon = button->GetGameObject().GetComponent<ui::Image>();
+    cell->_button = button;
+    panel->_starCells.emplace_back(cell);
+  }
+  view->_ratingStarPanel = panel;
+  view->_firstPopupLayout = stars;
+  view->_confirmButton = shared::UiButton(stars->GetGameObject(), "RatingSubmit", {0.0f, -300.0f}, kButtonSize);
+  ui::CanvasGroup* comment = Layout(root, "RatingCommentLayout", false);
+  TextField(comment->GetGameObject(), "RatingComment", {0.0f, 100.0f});
+  view->_secondPopupLayout = comment;
+  view->_submitCommentButton =
+      shared::UiButton(comment->GetGameObject(), "RatingSubmitComment", {0.0f, -300.0f}, kButtonSize);
+  view->_thirdPopupLayout = Layout(root, "RatingThanksLayout", false);
+  view->_closeButton = shared::UiButton(root, "RatingClose", {430.0f, 560.0f}, {110.0f, 110.0f});
+}
+
+void BuildGDPRPopupView(engine::GameObject& root) {
+  auto* view = root.AddComponent<GDPRPopupView>();
+  shared::BuildGenericPopupParts(root, *view, shared::kGenericPopupSlots);
+  // Consent has one way out, its button: the template offers no close button.
+  view->buttonClose.Get()->GetGameObject().SetActive(false);
+  view->privacyPolicyButton = shared::UiButton(root, "GdprPrivacyPolicy", {-220.0f, -150.0f}, kButtonSize);
+  view->termsOfServiceButton = shared::UiButton(root, "GdprTermsOfService", {220.0f, -150.0f}, kButtonSize);
+}
+
 void BuildInboxPopupView(engine::GameObject& root) {
   auto* view = root.AddComponent<InboxPopupView>();
   engine::GameObject* panel = shared::UiChild(root, "InboxPopupPanel", {0.0f, 0.0f}, kInboxPopupPanelSize);
@@ -163,6 +326,11 @@ void BuildFriendInviteNotificationView(engine::GameObject& root) {
 }
 
 void RegisterViewBuilders(engine::World& world) {
+  world.RegisterTemplate(kGDPRPopupViewBuilder, &BuildGDPRPopupView);
+  world.RegisterTemplate(kRatingViewBuilder, &BuildRatingView);
+  world.RegisterTemplate(kRedeemCodeViewBuilder, &BuildRedeemCodeView);
+  world.RegisterTemplate(kRedeemCodeRewardViewBuilder, &BuildRedeemCodeRewardView);
+  world.RegisterTemplate(kChangePlayerNameViewBuilder, &BuildChangePlayerNameView);
   world.RegisterTemplate(kInboxPopupViewBuilder, &BuildInboxPopupView);
   world.RegisterTemplate(kFriendInviteNotificationViewBuilder, &BuildFriendInviteNotificationView);
   world.RegisterTemplate(kEndReplayMatchViewBuilder, &BuildEndReplayMatchView);

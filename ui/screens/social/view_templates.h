@@ -5,6 +5,7 @@
 // hub with its tab labels, and an inbox tab's page. Frame-loop
 // only.
 
+#include "platform/engine/color.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/vector.h"
 #include "platform/engine/world.h"
@@ -35,6 +36,17 @@ inline constexpr float kEndReplayTrophiesDelay = 0.5f;
 inline constexpr float kEndReplayParticlesDelay = 0.8f;
 inline constexpr float kEndReplayCoinsDelay = 1.0f;
 
+inline constexpr const char* kChangePlayerNameViewBuilder = "social.ChangePlayerNameView";
+inline constexpr const char* kChangePlayerNameViewTemplate = "ChangePlayerNameView";
+inline constexpr const char* kRedeemCodeViewBuilder = "social.RedeemCodeView";
+inline constexpr const char* kRedeemCodeViewTemplate = "RedeemCodeView";
+inline constexpr const char* kRedeemCodeRewardViewBuilder = "social.RedeemCodeRewardView";
+inline constexpr const char* kRedeemCodeRewardViewTemplate = "RedeemCodeRewardView";
+inline constexpr const char* kRatingViewBuilder = "social.RatingView";
+inline constexpr const char* kRatingViewTemplate = "RatingView";
+inline constexpr const char* kGDPRPopupViewBuilder = "social.GDPRPopupView";
+inline constexpr const char* kGDPRPopupViewTemplate = "GDPRPopupView";
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
@@ -58,6 +70,38 @@ void BuildInboxMenuTabBarItemView(engine::GameObject& root);
 // disabled content "InboxDisabled", the refresh button "InboxRefresh", the spinner "InboxSpinner" and the text
 // "InboxLoadingText".
 void BuildInboxView(engine::GameObject& root);
+
+// The change-name popup: a ChangePlayerNameView on `root` (the screen rectangle) with the window "ChangeNameWindow"
+// (anchored at the screen's top, kChangeNameWindowY down, kChangeNameWindowHeight high) holding the subtitles
+// "ChangeNameSubtitle" and "ChangeNameFreeSubtitle" (hidden), the description "ChangeNameDescription", the field
+// "ChangeNameInput", the buttons "ChangeNameConfirm" (label "ChangeNameConfirmLabel"), "ChangeNameConfirmDisabled"
+// (label "ChangeNameConfirmDisabledLabel"), "ChangeNamePaidConfirm" (gems label "ChangeNamePaidGems", hidden),
+// "ChangeNamePaidConfirmDisabled" (gems label "ChangeNamePaidDisabledGems", hidden) and "ChangeNameCancel".
+void BuildChangePlayerNameView(engine::GameObject& root);
+inline constexpr float kChangeNameWindowY = -900.0f;
+inline constexpr float kChangeNameWindowHeight = 800.0f;
+
+// The redeem-code popup: a RedeemCodeView on `root` (the screen rectangle) with the window "RedeemCodeWindow"
+// (anchored as the change-name window) holding the title "RedeemCodeTitle", the field "RedeemCodeInput" with its
+// placeholder "RedeemCodePlaceholder", the apply buttons "RedeemCodeApply" and "RedeemCodeApplyDisabled" (labels
+// "<button>Label"), the cancel button "RedeemCodeCancel" and the waiting overlay "RedeemCodeLoading".
+void BuildRedeemCodeView(engine::GameObject& root);
+// The reward popup: a RedeemCodeRewardView on `root` with the panel "RedeemRewardPanel" holding the picture
+// "RedeemRewardImage", the amounts "RedeemRewardCoins" and "RedeemRewardGems" and the button "RedeemRewardCollect".
+void BuildRedeemCodeRewardView(engine::GameObject& root);
+
+// The rating prompt: a RatingView on `root` with the close button "RatingClose" and three layouts, each a canvas
+// group: "RatingStarsLayout" with the star row "RatingStars" (kRatingStars stars "RatingStar<i>" from 1) and the
+// submit button "RatingSubmit"; "RatingCommentLayout" (hidden) with the field "RatingComment" and the button
+// "RatingSubmitComment"; "RatingThanksLayout" (hidden).
+void BuildRatingView(engine::GameObject& root);
+inline constexpr int kRatingStars = 5;
+inline constexpr engine::Color kRatingStarSelectedColor{1.0f, 0.8f, 0.1f, 1.0f};
+inline constexpr engine::Color kRatingStarDeselectedColor{0.55f, 0.55f, 0.6f, 1.0f};
+
+// The consent popup: a GDPRPopupView on `root` with the generic popup's parts (shared::BuildGenericPopupView), its
+// close button hidden, and the link buttons "GdprPrivacyPolicy" and "GdprTermsOfService".
+void BuildGDPRPopupView(engine::GameObject& root);
 
 inline constexpr engine::Vector2 kInboxLabelSize{300.0f, 100.0f};
 

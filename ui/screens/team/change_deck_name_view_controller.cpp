@@ -2,12 +2,11 @@
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf16.h>
 
-#include <algorithm>
 #include <utility>
 
-#include "platform/engine/touch_screen_keyboard.h"
+#include "core/string_formatter.h"
+#include "ui/framework/widgets/keyboard_lift.h"
 #include "ui/screens/economy/card_parts.h"
 
 namespace team {
@@ -76,13 +75,7 @@ std::string ChangeDeckNameView::RemoveInvalidSpaces(std::string_view text) {
 }
 
 std::string ChangeDeckNameView::TruncateAfterMaxSize(std::string_view text) {
-  icu::UnicodeString in = Utf16(text);
-  if (in.length() <= MaxNameLength) return std::string(text);
-  // The cut keeps whole code points: a pair split at the limit goes entirely.
-  int32_t cut = MaxNameLength;
-  if (U16_IS_LEAD(in.charAt(cut - 1))) --cut;
-  in.truncate(cut);
-  return Utf8(in);
+  return core::StringFormatter::FirstUnits(text, MaxNameLength);
 }
 
 std::string ChangeDeckNameView::PostProcessName(std::string_view text) { return Utf8(TrimEnd(Utf16(text))); }
@@ -90,14 +83,6 @@ std::string ChangeDeckNameView::PostProcessName(std::string_view text) { return 
 bool ChangeDeckNameView::HasValidLength(std::string_view text) {
   const int32_t length = TrimEnd(Utf16(text)).length();
   return length >= MinNameLength && length <= MaxNameLength;
-}
-
-float ChangeDeckNameView::LiftedWindowY(float screenHeight, float keyboardHeight, float windowY, float windowHeight) {
-  float d = -windowY;
-  const float bottom = windowHeight - windowY;
-  const float free = screenHeight - keyboardHeight;
-  if (bottom > free) d = std::max(d - (bottom - free + kKeyboardMargin), kMinTopOffset);
-  return -d;
 }
 
 // ---- ChangeDeckNameView ----
@@ -161,17 +146,7 @@ void ChangeDeckNameView::TransitionExit(Action completion) {
 
 void ChangeDeckNameView::Update() {
   MainCanvasView::Update();
-  const ui::RectTransform* screenRect = _screenRect.Get();
-  ui::RectTransform* window = _popupWindow.Get();
-  if (!screenRect || !window) return;
-  engine::World& world = GetWorld();
-  const float screenHeight = screenRect->GetRect().height;
-  // The keyboard is measured in pixels; the window lives in the canvas's units.
-  const float keyboard = engine::TouchScreenKeyboard::Of(world).AreaHeight() * screenHeight /
-                         static_cast<float>(world.GetScreen().Height());
-  const engine::Vector2 position = window->AnchoredPosition();
-  window->SetAnchoredPosition(
-      {position.x, LiftedWindowY(screenHeight, keyboard, position.y, window->GetRect().height)});
+  framework::widgets::KeyboardLift::Apply(GetWorld(), _screenRect.Get(), _popupWindow.Get());
 }
 
 // ---- ChangeDeckNameViewController ----

@@ -4,7 +4,7 @@
 // every keystroke (letters and digits of any script and single spaces, at
 // most kMaxNameLength units), confirm offered only for a name of
 // kMinNameLength to kMaxNameLength units, and the window lifted above the
-// on-screen keyboard. Lengths count 16-bit text units, as the backend does;
+// on-screen keyboard (KeyboardLift). Lengths count 16-bit text units, as the backend does;
 // a cut never splits a code point. Frame-loop only.
 
 #include <cstdint>
@@ -34,10 +34,6 @@ class ChangeDeckNameView : public framework::MainCanvasView {
 
   static constexpr int32_t MinNameLength = 1;
   static constexpr int32_t MaxNameLength = 13;
-  // How far the window's lower edge stays above the keyboard, and the least
-  // distance of its top from the screen's top.
-  static constexpr float kKeyboardMargin = 80.0f;
-  static constexpr float kMinTopOffset = 300.0f;
 
   // ---- Template fields ----
   engine::Weak<ui::InputField> _nameInput;
@@ -57,11 +53,6 @@ class ChangeDeckNameView : public framework::MainCanvasView {
   static std::string TruncateAfterMaxSize(std::string_view text);
   static std::string PostProcessName(std::string_view text);
   static bool HasValidLength(std::string_view text);
-  // The window's anchored y that keeps it above the keyboard: for a window
-  // anchored at the screen's top, its lower edge kKeyboardMargin above a
-  // keyboard of `keyboardHeight`, its top at least kMinTopOffset down; the
-  // same y when the keyboard covers nothing. Heights in the window's units.
-  static float LiftedWindowY(float screenHeight, float keyboardHeight, float windowY, float windowHeight);
 
   void Setup(const std::string& name, int32_t deckNumber, NameAction changeName, Action cancel);
   void OnValueChanged(const std::string& text);

@@ -1,7 +1,8 @@
 // The deck rename popup: the name rules as a table (scripts, spaces,
 // punctuation, the cut that keeps whole code points), the field cleaned as
 // the player types, the three outcomes of a confirm over the fake backend
-// (unchanged, accepted, refused), and the window lifted over a keyboard.
+// (unchanged, accepted, refused), and the window lifted over a keyboard
+// (the lift's own table is the widgets').
 
 #include "ui/screens/team/change_deck_name_view_controller.h"
 
@@ -55,19 +56,6 @@ TEST(DeckNameRules, CleaningWhileTypingAndAtConfirm) {
     EXPECT_EQ(cleaned, c.cleaned);
     EXPECT_EQ(ChangeDeckNameView::PostProcessName(cleaned), c.confirmed);
     EXPECT_EQ(ChangeDeckNameView::HasValidLength(cleaned), c.valid);
-  }
-}
-
-TEST(DeckNameRules, TheWindowRisesOverTheKeyboardButKeepsItsTopDown) {
-  struct Case {
-    float keyboard, y, expected;
-  };
-  // A 2436-high screen and an 800-high window.
-  for (const Case& c : {Case{0.0f, -900.0f, -900.0f},        // no keyboard
-                        Case{700.0f, -900.0f, -900.0f},      // bottom 1700 = free 1736: untouched
-                        Case{1000.0f, -900.0f, -556.0f},     // 1700 - 1436 + 80 lifted
-                        Case{1600.0f, -900.0f, -300.0f}}) {  // the top stays 300 down
-    EXPECT_FLOAT_EQ(ChangeDeckNameView::LiftedWindowY(2436.0f, c.keyboard, c.y, 800.0f), c.expected) << c.keyboard;
   }
 }
 

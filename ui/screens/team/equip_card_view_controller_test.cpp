@@ -23,6 +23,7 @@
 #include "testing/fixtures/fake_backend.h"
 #include "testing/screens/fake_item_assets_factory.h"
 #include "testing/screens/screen_bench.h"
+#include "testing/team/recording_team_screens.h"
 #include "ui/framework/main_canvas_view.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/economy/view_templates.h"
@@ -90,74 +91,6 @@ class RecordingAnalytics final : public telemetry::NullAnalytics {
     for (const std::string& argument : arguments) line += " " + argument;
     events.push_back(line);
   }
-};
-
-// Builds the real popups over the bench's templates and keeps the last of each.
-class BenchTeamScreens final : public ITeamViewControllerFactory {
- public:
-  BenchTeamScreens(testing_screens::ScreenBench& bench, testing_support::FakeBackend& backend,
-                   framework::ISceneWireframe& wireframe, metagame::IMetagameLocalization& texts)
-      : bench_(bench), backend_(backend), wireframe_(wireframe), texts_(texts) {}
-
-  std::shared_ptr<ChangeDeckNameViewController> CreateChangeDeckNameViewController() override { return nullptr; }
-  std::shared_ptr<UpgradeCardViewController> CreateUpgradeCardViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("UpgradeCard");
-    return cardPopup = NewCardPopup(kUpgradeCardViewTemplate, wallet);
-  }
-  std::shared_ptr<UpgradeCardViewController> CreateUpgradeCharacterViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("UpgradeCharacter");
-    return cardPopup = NewCardPopup(kUpgradeCharacterViewTemplate, wallet);
-  }
-  std::shared_ptr<economy::UpgradeItemViewController> CreateUpgradeItemViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("UpgradeItem");
-    return upgradeResult = std::make_shared<economy::UpgradeItemViewController>(
-               bench_.World(), bench_.Builder(economy::kUpgradeItemViewTemplate), bench_.AudioPlayer(), wallet);
-  }
-  std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("BuyCoins");
-    buyCoins = std::make_shared<economy::BuyCoinsPopUpViewController>(
-        bench_.World(), bench_.Builder(economy::kBuyCoinsPopUpViewTemplate));
-    buyCoins->SetWalletViewController(wallet);
-    return buyCoins;
-  }
-  std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
-      shared::IWalletViewController* wallet) override {
-    built.push_back("GemsPromotion");
-    const metagame::CacheCollection& caches = backend_.Caches();
-    economy::GemsPromotionServices services{backend_.Analytics(),
-                                            *caches.PlayerCache,
-                                            *caches.ShopCache,
-                                            *backend_.Configs().ToursConfig(),
-                                            gemArt_,
-                                            promotionArt_,
-                                            bench_.Configuration(),
-                                            [] { return engine::Sprite::Named("card"); }};
-    return promotion = std::make_shared<economy::GemsPromotionViewController>(
-               bench_.World(), bench_.Builder(economy::kGemsPromotionViewTemplate), std::move(services), wallet);
-  }
-
-  std::vector<std::string> built;
-  std::shared_ptr<UpgradeCardViewController> cardPopup;
-  std::shared_ptr<economy::UpgradeItemViewController> upgradeResult;
-  std::shared_ptr<economy::BuyCoinsPopUpViewController> buyCoins;
-  std::shared_ptr<economy::GemsPromotionViewController> promotion;
-
- private:
-  std::shared_ptr<UpgradeCardViewController> NewCardPopup(const char* view, shared::IWalletViewController* wallet) {
-    return std::make_shared<UpgradeCardViewController>(bench_.World(), bench_.Builder(view), wireframe_, texts_,
-                                                       wallet);
-  }
-
-  testing_screens::ScreenBench& bench_;
-  testing_support::FakeBackend& backend_;
-  framework::ISceneWireframe& wireframe_;
-  metagame::IMetagameLocalization& texts_;
-  assets::ShopGemsAssetsFactory gemArt_;
-  assets::GemsPromotionFactory promotionArt_;
 };
 
 class MessageWireframe final : public framework::NullSceneWireframe {
@@ -264,7 +197,7 @@ class EquipCardTest : public ::testing::Test {
   testing_support::FakeBackend backend;
   MessageWireframe wireframe;
   testing_support::ArgumentLocalization texts;
-  BenchTeamScreens screens{bench, backend, wireframe, texts};
+  testing_team::RecordingTeamScreens screens{bench, backend, wireframe, texts};
   testing_screens::FakeItemAssetsFactory art{bench.World()};
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue =
       std::make_shared<gameplay_data::ItemConfigCollection>();

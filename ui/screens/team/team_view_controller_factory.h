@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
+#include "ui/screens/economy/consumable_info_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
@@ -32,7 +33,14 @@ class ITeamViewControllerFactory {
   // The coins purchase popup ("BuyCoinsPopUpView") over `walletVc`.
   virtual std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
       shared::IWalletViewController* walletVc) = 0;
-  // The gems promotion popup ("GemsPromotionView") over `wallet`.
+  // The string info popup ("ShopBuyConsumableView"), and the rookie string's
+  // ("ShopBuyRookieConsumableView"), over `wallet` (may be null; REQUIRES:
+  // one given outlives the popup).
+  virtual std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) = 0;
+  virtual std::shared_ptr<economy::ConsumableInfoViewController> CreateRookieConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) = 0;
+  // The gems promotion popup ("GemsPromotionView") over `wallet` (as above).
   virtual std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
       shared::IWalletViewController* wallet) = 0;
 };

@@ -54,7 +54,28 @@ inline constexpr const char* kDeckViewBuilder = "team.DeckView";
 inline constexpr const char* kDeckTabItemBuilder = "team.DeckTabItem";
 inline constexpr const char* kDeckStatsViewBuilder = "team.DeckStatsView";
 
+// The strings screen: the title "EquipConsumableTitle", the string cards in
+// the grid "EquipConsumableCards" (kEquipConsumableColumns wide), the close
+// button "EquipConsumableClose"; the enter effect lasts
+// kEquipConsumableEnterSeconds, the content's kEquipConsumableContentSeconds
+// from half of it.
+inline constexpr const char* kEquipConsumableViewTemplate = "EquipConsumableView";
+inline constexpr const char* kEquipConsumableViewBuilder = "team.EquipConsumableView";
+inline constexpr int kEquipConsumableColumns = 3;
+inline constexpr double kEquipConsumableEnterSeconds = 0.4;
+inline constexpr double kEquipConsumableContentSeconds = 0.3;
+
+// The string picker's templates, registered under the match-flow names
+// (match_flow/view_templates.h): the action card (the string card, the
+// button "CardAction" with its label "CardActionLabel" and gem icon
+// "CardActionGem", the loading overlay "CardLoading"), the panel (the timer
+// "consumableEquipViewTimer" with "consumableEquipViewTimerText" and
+// "consumableEquipViewTimerFill", the cards "consumableEquipViewCards", the
+// close button "consumableEquipViewClose") and the open button.
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+// The strings screen's and the string picker's part of it (view_templates_strings.cpp).
+void RegisterStringViewBuilders(engine::World& world);
 
 }  // namespace team
