@@ -2,14 +2,15 @@
 
 // Fakes for the attribute tests: a localization that answers "T:<key>" and
 // counts its look-ups, an attributes config with a fixed tuning (every type:
-// value = power + accuracy + increment) that records the tiers asked for, and
-// a logger capture.
+// value = power + accuracy + increment) that records the tiers asked for,
+// a logger capture, and a small item catalogue (HeroCatalogue).
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/json/json_object_extensions.h"
 #include "core/logging/logger.h"
 #include "metagame/models/attributes_config.h"
 #include "metagame/models/metagame_localization.h"
@@ -83,5 +84,19 @@ class LogCapture {
  private:
   std::shared_ptr<core::RecordingLogSink> sink_ = std::make_shared<core::RecordingLogSink>();
 };
+
+// A hero with three levels and a coach; every value is power + accuracy (the fake attributes config). The hero's
+// relevant rows are agility, stamina (its defence accuracy) and serve.
+inline core::Json HeroCatalogue() {
+  return core::Json::parse(R"({"hash": "h", "content": {
+    "hero": {"metagame": {"rarity": 0, "type": 0, "category": 3, "upgrades": [{"quantity": 1, "softCost": 1},
+                                                                              {"quantity": 2, "softCost": 2}]},
+             "physics": [{"servePower": 10, "serveAccuracy": 6, "agility": 4, "defenseAccuracy": 100},
+                         {"servePower": 20, "serveAccuracy": 10, "agility": 5, "defenseAccuracy": 120},
+                         {"servePower": 30, "serveAccuracy": 14, "agility": 7, "defenseAccuracy": 150}]},
+    "coach": {"metagame": {"rarity": 0, "type": 1, "category": 3, "upgrades": []},
+              "physics": [{"blocking": 7, "defense": 3, "attackPower": 2}]}
+  }})");
+}
 
 }  // namespace assets::testing

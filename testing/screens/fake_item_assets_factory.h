@@ -4,7 +4,7 @@
 // name key is "skinname_<skin id>"; names are
 // "name_<id>" unless set, card art a completed promise of the sprite
 // "<id>_card" (backgrounds only where set), character records hold the
-// play-style key "<id>_style", and a character listed in `models` has a 3D
+// play-style key "<id>_style" and the order set in `orders`, and a character listed in `models` has a 3D
 // model built from the template named there (the item ids and skin asked are
 // recorded), also as an offer's outfit character; a strings item's racket is
 // a pending promise the test completes. RecordingCharacter is the component
@@ -58,6 +58,8 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
 
   std::map<std::string, std::string> names;
   std::map<std::string, std::string> backgrounds;
+  // Character id -> its order (0 unless set).
+  std::map<std::string, int32_t> orders;
   // Character id -> template name of its 3D model.
   std::map<std::string, std::string> models;
   // Each GetMenuCharacterWithoutDownload call: the item ids, then the skin id.
@@ -96,7 +98,10 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   std::shared_ptr<assets::CharacterItemAsset> GetCharacterItemAsset(const std::string& itemId) override;
   bool CharacterIsFemale(const std::string&) override { return false; }
   int32_t GetCharacterAge(const std::string&) override { return 0; }
-  int32_t GetCharacterOrder(const std::string&) override { return 0; }
+  int32_t GetCharacterOrder(const std::string& itemId) override {
+    const auto found = orders.find(itemId);
+    return found == orders.end() ? 0 : found->second;
+  }
   engine::Gradient GetCharacterColor(const std::string&) override { return {}; }
   std::string GetCharacterPlayStyle(const std::string& itemId) override { return itemId + "_style"; }
   std::string GetCharacterShortDescription(const std::string&) override { return {}; }

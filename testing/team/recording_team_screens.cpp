@@ -8,6 +8,12 @@
 
 namespace testing_team {
 
+std::shared_ptr<team::CharacterCompareViewController> RecordingTeamScreens::CreateCharacterCompareViewController() {
+  built.emplace_back("CharacterCompare");
+  return compare = std::make_shared<team::CharacterCompareViewController>(
+             bench_.World(), bench_.Builder(team::kCharacterCompareViewTemplate));
+}
+
 std::shared_ptr<team::ChangeDeckNameViewController> RecordingTeamScreens::CreateChangeDeckNameViewController() {
   built.emplace_back("ChangeDeckName");
   const metagame::CacheCollection& caches = backend_.Caches();

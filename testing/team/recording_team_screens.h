@@ -30,6 +30,7 @@ class RecordingTeamScreens final : public team::ITeamViewControllerFactory {
       : bench_(bench), backend_(backend), wireframe_(wireframe), texts_(texts) {}
 
   std::shared_ptr<team::ChangeDeckNameViewController> CreateChangeDeckNameViewController() override;
+  std::shared_ptr<team::CharacterCompareViewController> CreateCharacterCompareViewController() override;
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardViewController(
       shared::IWalletViewController* walletVc) override;
   std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterViewController(
@@ -52,6 +53,7 @@ class RecordingTeamScreens final : public team::ITeamViewControllerFactory {
   std::shared_ptr<economy::BuyCoinsPopUpViewController> buyCoins;
   std::shared_ptr<economy::ConsumableInfoViewController> stringPopup;
   std::shared_ptr<economy::GemsPromotionViewController> promotion;
+  std::shared_ptr<team::CharacterCompareViewController> compare;
 
  private:
   std::shared_ptr<team::UpgradeCardViewController> CardPopup(const char* viewTemplate,

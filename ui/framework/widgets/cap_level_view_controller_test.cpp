@@ -19,20 +19,6 @@ namespace {
 using gameplay_data::ItemType;
 using testing::RecordingUpgradeableAttributeView;
 
-// A hero with three levels and a coach; every value is power + accuracy (the fake attributes config). The hero's
-// relevant rows are agility, stamina (its defence accuracy) and serve.
-core::Json Catalogue() {
-  return core::Json::parse(R"({"hash": "h", "content": {
-    "hero": {"metagame": {"rarity": 0, "type": 0, "category": 3, "upgrades": [{"quantity": 1, "softCost": 1},
-                                                                              {"quantity": 2, "softCost": 2}]},
-             "physics": [{"servePower": 10, "serveAccuracy": 6, "agility": 4, "defenseAccuracy": 100},
-                         {"servePower": 20, "serveAccuracy": 10, "agility": 5, "defenseAccuracy": 120},
-                         {"servePower": 30, "serveAccuracy": 14, "agility": 7, "defenseAccuracy": 150}]},
-    "coach": {"metagame": {"rarity": 0, "type": 1, "category": 3, "upgrades": []},
-              "physics": [{"blocking": 7, "defense": 3, "attackPower": 2}]}
-  }})");
-}
-
 void BuildCapLevelView(engine::GameObject& root) {
   engine::World& world = root.GetWorld();
   root.AddComponent<ui::RectTransform>();
@@ -53,7 +39,7 @@ class CapLevelPopupTest : public ::testing::Test {
     World().RegisterTemplate("CapLevelView", &BuildCapLevelView);
     World().RegisterTemplate("AttributeBar", &RecordingUpgradeableAttributeView::BuildTemplate);
     login_.LoadAll();
-    catalogue_->UpdateConfig(Catalogue());
+    catalogue_->UpdateConfig(assets::testing::HeroCatalogue());
   }
 
   engine::World& World() { return localization_.World(); }

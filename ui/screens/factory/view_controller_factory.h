@@ -112,6 +112,7 @@
 #include "ui/screens/social/notification_banner_handler.h"
 #include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/redeem_code_view_controller.h"
+#include "ui/screens/team/character_deck_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
@@ -375,6 +376,17 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // outlives the screen.
   std::shared_ptr<team::EquipCardViewController> CreateEquipCardViewController(
       main_hub::MainHubViewController* mainHub);
+  // The character deck screen ("CharacterDeckView") over the hub's wallet
+  // and camera, with a new player client, not set up; throws as
+  // CreateEquipCardViewController. REQUIRES: the hub outlives the screen.
+  std::shared_ptr<team::CharacterDeckViewController> CreateEquipCharacterViewController(
+      main_hub::MainHubViewController* mainHub);
+  // Its tutorial variant over the onboarding's hub. REQUIRES: `tutorialHub`
+  // outlives the screen too.
+  std::shared_ptr<team::TutorialCharacterDeckViewController> CreateTutorialEquipCharacterViewController(
+      main_hub::MainHubViewController* mainHub, team::ITutorialMainHub& tutorialHub);
+  // The character comparison ("CharacterCompareView").
+  std::shared_ptr<team::CharacterCompareViewController> CreateCharacterCompareViewController() override;
 
   // ---- String screens (view_controller_factory_strings.cpp) ----
   // The string info popup ("ShopBuyConsumableView") and the rookie string's
@@ -457,6 +469,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
+  // The character deck screen's services; throws as CreateEquipCharacterViewController, naming `operation`.
+  team::CharacterDeckServices CharacterDeckServicesFor(main_hub::MainHubViewController* mainHub,
+                                                       std::string_view operation);
   // The services of an offer layout built by `operation`. Throws as the offer layouts do.
   shop::OfferViewServices OfferServices(std::string_view operation) const;
 

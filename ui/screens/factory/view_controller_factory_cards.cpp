@@ -1,6 +1,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/screens/economy/view_templates.h"
@@ -75,6 +76,53 @@ std::shared_ptr<team::EquipCardViewController> ViewControllerFactory::CreateEqui
                                    wallet,
                                    *_texts};
   return std::make_shared<team::EquipCardViewController>(_world, viewTemplate, std::move(services));
+}
+
+team::CharacterDeckServices ViewControllerFactory::CharacterDeckServicesFor(main_hub::MainHubViewController* mainHub,
+                                                                            std::string_view operation) {
+  shared::IWalletViewController& wallet = HubWallet(mainHub, operation);
+  if (_itemAttributeFactory == nullptr) {
+    throw std::logic_error(std::string(operation) + " needs the item attribute factory: none given");
+  }
+  const std::shared_ptr<assets::ItemAssetsFactory> art = _itemAssetsFactory;
+  return team::CharacterDeckServices{*_wireframe,
+                                     *this,
+                                     *art,
+                                     [art](const std::string& itemId) { return art->GetCharacterCardSprite(itemId); },
+                                     *_viewAssetsFactory,
+                                     *_itemAttributeFactory,
+                                     _configCollection.ItemsConfig(),
+                                     *_configCollection.ToursConfig(),
+                                     *_cacheCollection.InventoryCache,
+                                     *_cacheCollection.PlayerCache,
+                                     *_cacheCollection.ShopCache,
+                                     _clientFactory->CreatePlayerClient(),
+                                     mainHub->GetMainHubCamera(),
+                                     *_analytics,
+                                     _metagameAudioPlayer,
+                                     wallet,
+                                     *_texts};
+}
+
+std::shared_ptr<team::CharacterDeckViewController> ViewControllerFactory::CreateEquipCharacterViewController(
+    main_hub::MainHubViewController* mainHub) {
+  team::CharacterDeckServices services = CharacterDeckServicesFor(mainHub, "CreateEquipCharacterViewController");
+  return std::make_shared<team::CharacterDeckViewController>(_world, ViewTemplate(team::kCharacterDeckViewTemplate),
+                                                             std::move(services));
+}
+
+std::shared_ptr<team::TutorialCharacterDeckViewController>
+ViewControllerFactory::CreateTutorialEquipCharacterViewController(main_hub::MainHubViewController* mainHub,
+                                                                  team::ITutorialMainHub& tutorialHub) {
+  team::CharacterDeckServices services =
+      CharacterDeckServicesFor(mainHub, "CreateTutorialEquipCharacterViewController");
+  return std::make_shared<team::TutorialCharacterDeckViewController>(
+      _world, ViewTemplate(team::kCharacterDeckViewTemplate), std::move(services), tutorialHub);
+}
+
+std::shared_ptr<team::CharacterCompareViewController> ViewControllerFactory::CreateCharacterCompareViewController() {
+  return std::make_shared<team::CharacterCompareViewController>(_world,
+                                                                ViewTemplate(team::kCharacterCompareViewTemplate));
 }
 
 }  // namespace screens

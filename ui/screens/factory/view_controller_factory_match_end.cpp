@@ -5,10 +5,10 @@
 
 #include "assets/items/emoji_assets.h"
 #include "ui/screens/factory/view_controller_factory.h"
-#include "ui/screens/match_flow/compare_player_view_controller.h"
 #include "ui/screens/match_flow/end_match_view_templates.h"
 #include "ui/screens/onboarding/storyboard_presenter.h"
 #include "ui/screens/onboarding/storyboard_screen_factory.h"
+#include "ui/screens/team/compare_player_view_controller.h"
 
 namespace screens {
 
@@ -46,8 +46,8 @@ std::shared_ptr<match_flow::EndMatchViewController> ViewControllerFactory::Creat
 
 std::shared_ptr<match_flow::IComparePlayerViewController>
 ViewControllerFactory::CreateMatchEndComparePlayerViewController() {
-  return std::make_shared<match_flow::ComparePlayerViewController>(
-      _world, ViewTemplate(match_flow::kEndMatchCompareViewTemplate));
+  return std::make_shared<team::ComparePlayerViewController>(
+      _world, ViewTemplate(match_flow::kEndMatchCompareViewTemplate), *_cacheCollection.PlayerCache);
 }
 
 match_flow::EmojiBubble* ViewControllerFactory::CreateEmojiBubble() {

@@ -15,17 +15,24 @@
 #include "services/app_preferences.h"
 #include "testing/factory/factory_fixture.h"
 #include "testing/fixtures/fixture_login.h"
+#include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/match_flow/view_templates.h"
 #include "ui/screens/onboarding/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/team/compare_player_view_controller.h"
+#include "ui/screens/team/view_templates.h"
 
 namespace screens {
 namespace {
 
 class MatchEndFactoryTest : public ::testing::Test {
  protected:
-  MatchEndFactoryTest() { match_flow::RegisterViewBuilders(world()); }
+  MatchEndFactoryTest() {
+    match_flow::RegisterViewBuilders(world());
+    economy::RegisterViewBuilders(world());
+    team::RegisterViewBuilders(world());
+  }
 
   engine::World& world() { return fixture.Bench().World(); }
   // The dependencies with every service the end-of-match screen reads.
@@ -106,6 +113,7 @@ TEST_F(MatchEndFactoryTest, TheScreenComesFromItsTemplateWithItsBubblesCompariso
   ASSERT_TRUE(fixture.Bench().Tap("Compare"));
   fixture.Bench().RunFrames(5);
   ASSERT_NE(screen->PresentedViewController(), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<team::ComparePlayerViewController>(screen->PresentedViewController()), nullptr);
   EXPECT_EQ(fixture.Bench().TextOf("CompareOpponentName"), "rival");
   ASSERT_TRUE(fixture.Bench().Tap("CompareClose"));
   fixture.Bench().RunFrames(5);

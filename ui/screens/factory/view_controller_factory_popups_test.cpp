@@ -9,11 +9,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/wrappers/rating_wrapper.h"
 #include "services/localization_manager.h"
 #include "testing/factory/factory_fixture.h"
+#include "testing/screens/recording_tutorial_main_hub.h"
 #include "testing/startup/recording_generic_popup.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/economy/view_templates.h"
@@ -198,6 +200,8 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        main_hub::kFreeCoinsButtonViewBuilder},
       {"CreateFreeStringsButtonViewController", [&] { return factory->CreateFreeStringsButtonViewController(); },
        main_hub::kFreeStringsButtonViewBuilder},
+      {"CreateCharacterCompareViewController", [&] { return factory->CreateCharacterCompareViewController(); },
+       team::kCharacterCompareViewBuilder},
   };
   for (const auto& [operation, create, builder] : popups) {
     SCOPED_TRACE(operation);
@@ -212,19 +216,21 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
 }
 
 TEST_F(FactoryViewsTest, TheCardScreensNeedAHub) {
-  const struct {
-    const char* operation;
-    std::function<void()> create;
-  } screens[] = {
+  testing_screens::RecordingTutorialMainHub tutorialHub;
+  const std::vector<std::pair<std::string, std::function<void()>>> screens = {
       {"CreateEquipCardViewController", [&] { factory->CreateEquipCardViewController(nullptr); }},
       {"CreateEquipConsumableViewController", [&] { factory->CreateEquipConsumableViewController(nullptr); }},
+      {"CreateEquipCharacterViewController", [&] { factory->CreateEquipCharacterViewController(nullptr); }},
+      {"CreateTutorialEquipCharacterViewController",
+       [&] { factory->CreateTutorialEquipCharacterViewController(nullptr, tutorialHub); }},
   };
   for (const auto& [operation, create] : screens) {
+    SCOPED_TRACE(operation);
     try {
       create();
-      ADD_FAILURE() << operation << ": no error";
+      ADD_FAILURE() << "no error";
     } catch (const std::logic_error& thrown) {
-      EXPECT_EQ(std::string(thrown.what()), std::string(operation) + " needs the main hub's wallet: no main hub given");
+      EXPECT_EQ(thrown.what(), operation + " needs the main hub's wallet: no main hub given");
     }
   }
 }

@@ -149,28 +149,32 @@ class MatchmakingFlowRig : public StringShopRig {
 
   MatchmakingFlowRig() { matchFactory.answer.ViewController = matchScreen; }
 
+  // The screen's services over the rig.
+  MatchmakingViewController::Dependencies Deps() {
+    return MatchmakingViewController::Dependencies{pictures,
+                                                   *Caches().PlayerCache,
+                                                   flowWireframe,
+                                                   reports,
+                                                   bench.Configuration(),
+                                                   backend.Configs().ItemsConfig(),
+                                                   *Caches().ShopCache,
+                                                   *Caches().InventoryCache,
+                                                   itemAssets,
+                                                   viewAssets,
+                                                   *tourAssets,
+                                                   *bench.AudioPlayer(),
+                                                   scenePool,
+                                                   externalRequests,
+                                                   debugMenu,
+                                                   *playerClient,
+                                                   *shopClient,
+                                                   attributes,
+                                                   *backend.Configs().ToursConfig(),
+                                                   texts,
+                                                   bench.RoutineHost()};
+  }
   std::shared_ptr<MatchmakingViewController> MakeScreen(std::unique_ptr<IMatchmakingHandler> handler) {
-    MatchmakingViewController::Dependencies d{pictures,
-                                              *Caches().PlayerCache,
-                                              flowWireframe,
-                                              reports,
-                                              bench.Configuration(),
-                                              backend.Configs().ItemsConfig(),
-                                              *Caches().ShopCache,
-                                              *Caches().InventoryCache,
-                                              itemAssets,
-                                              viewAssets,
-                                              *tourAssets,
-                                              *bench.AudioPlayer(),
-                                              scenePool,
-                                              externalRequests,
-                                              debugMenu,
-                                              *playerClient,
-                                              *shopClient,
-                                              attributes,
-                                              *backend.Configs().ToursConfig(),
-                                              texts,
-                                              bench.RoutineHost()};
+    MatchmakingViewController::Dependencies d = Deps();
     return std::make_shared<MatchmakingViewController>(
         bench.World(), kMatchmakingViewBuilder, std::move(handler), std::move(d), [this] { ++restarts; }, nullptr);
   }

@@ -94,6 +94,17 @@ bool ComesBefore(const EquipCardSortKey& a, const EquipCardSortKey& b) {
   return false;
 }
 
+int32_t UnlockTourNumber(const metagame::IToursConfig& tours, const gameplay_data::ItemConfig& config) {
+  const std::optional<std::string>& tourId = config.MetagameInfo().UnlockTourId();
+  if (!tourId) return 0;
+  if (tours.GetTourIndex(*tourId) < 0) {
+    core::Logger::LogError("Item {item} unlocks in tour {tour}, which no tour has: counted as tour 0", config.Id(),
+                           *tourId);
+    return 0;
+  }
+  return tours.GetTourById(*tourId).TourNumber();
+}
+
 // ---- EquipCardViewController ----
 
 EquipCardViewController::EquipCardViewController(engine::World& world, const std::string& viewTemplate,
@@ -122,17 +133,6 @@ void EquipCardViewController::Setup(gameplay_data::ItemType itemType, Action clo
   SetupAllCards(category);
 }
 
-int32_t EquipCardViewController::UnlockTourNumber(const gameplay_data::ItemConfig& config) const {
-  const std::optional<std::string>& tourId = config.MetagameInfo().UnlockTourId();
-  if (!tourId) return 0;
-  if (_services.toursConfig.GetTourIndex(*tourId) < 0) {
-    core::Logger::LogError("Item {item} unlocks in tour {tour}, which no tour has: counted as tour 0", config.Id(),
-                           *tourId);
-    return 0;
-  }
-  return _services.toursConfig.GetTourById(*tourId).TourNumber();
-}
-
 void EquipCardViewController::SetupAllCards(gameplay_data::ItemType category) {
   EquipCardView* view = TView();
   if (!view) return;
@@ -143,7 +143,7 @@ void EquipCardViewController::SetupAllCards(gameplay_data::ItemType category) {
   std::vector<Entry> entries;
   for (const auto& [id, config] : _services.itemConfigs->GetAllItemsOfType(category)) {
     const bool isCharacter = config->IsCharacter();
-    entries.push_back({{UnlockTourNumber(*config), config->MetagameInfo().Rarity(), isCharacter,
+    entries.push_back({{UnlockTourNumber(_services.toursConfig, *config), config->MetagameInfo().Rarity(), isCharacter,
                         isCharacter ? _services.itemAssets.GetCharacterOrder(id) : 0},
                        config});
   }
@@ -190,7 +190,7 @@ void EquipCardViewController::SetupOwnedCard(economy::ItemCardView& card, const 
 }
 
 void EquipCardViewController::SetLockedCard(economy::ItemCardView& card, const ItemConfigPtr& config) {
-  const int32_t tourNumber = UnlockTourNumber(*config);
+  const int32_t tourNumber = UnlockTourNumber(_services.toursConfig, *config);
   card.SetupDeckInternalLockedCard(config->MetagameInfo().Rarity(), _services.itemAssets.GetItemSprite(config->Id()),
                                    tourNumber);
   card.SetupClickCallback(Guarded([tourNumber](EquipCardViewController& self) {

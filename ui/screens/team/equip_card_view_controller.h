@@ -102,6 +102,9 @@ struct EquipCardSortKey {
 // Unlock tour, then rarity, then (two characters only) character order, all ascending.
 bool ComesBefore(const EquipCardSortKey& a, const EquipCardSortKey& b);
 
+// The `TourNumber` of the item's unlock tour: 0 without one, and (logged) for a tour no tour config has.
+int32_t UnlockTourNumber(const metagame::IToursConfig& tours, const gameplay_data::ItemConfig& config);
+
 // The screen's services. REQUIRES: every reference outlives the screen and
 // its requests' answers (the analytics are called from them).
 struct EquipCardServices {
@@ -177,7 +180,6 @@ class EquipCardViewController : public framework::ViewControllerImplementation<E
 
  private:
   void SetupAllCards(gameplay_data::ItemType category);
-  int32_t UnlockTourNumber(const gameplay_data::ItemConfig& config) const;
   void SetupOwnedCard(economy::ItemCardView& card, const ItemConfigPtr& config, const ItemPtr& item);
   void SetLockedCard(economy::ItemCardView& card, const ItemConfigPtr& config);
   void CardClicked(const ItemConfigPtr& config, const ItemPtr& item, economy::ItemCardView* card);

@@ -28,12 +28,15 @@
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/team/team_test_support.h"
 #include "ui/screens/team/view_templates.h"
 
 namespace team {
 namespace {
 
 using gameplay_data::ItemRarity;
+using test_support::MessageWireframe;
+using test_support::RecordingAnalytics;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -60,44 +63,6 @@ TEST(EquipCardOrder, TourThenRarityThenCharacterOrderForTwoCharacters) {
     EXPECT_EQ(ComesBefore(cases[i].b, cases[i].a), cases[i].after);
   }
 }
-
-// Records the screen's analytics as "<event> <arguments>".
-class RecordingAnalytics final : public telemetry::NullAnalytics {
- public:
-  std::vector<std::string> events;
-  void BuyUpgrade(const std::string& id, int32_t coins, int32_t gems, const std::string& location) override {
-    Note("BuyUpgrade", {id, std::to_string(coins), std::to_string(gems), location});
-  }
-  void CancelBuyUpgrade(const std::string& id, int32_t coins, int32_t gems, const std::string& reason,
-                        const std::string& location) override {
-    Note("CancelBuyUpgrade", {id, std::to_string(coins), std::to_string(gems), reason, location});
-  }
-  void UpgradeCard(const std::string& id, int32_t coins, int32_t gems) override {
-    Note("UpgradeCard", {id, std::to_string(coins), std::to_string(gems)});
-  }
-  void CancelUpgradeCard(const std::string& id, int32_t coins, int32_t gems, const std::string& reason) override {
-    Note("CancelUpgradeCard", {id, std::to_string(coins), std::to_string(gems), reason});
-  }
-  void CoinsVariation(int64_t delta, const std::string& kind) override {
-    Note("CoinsVariation", {std::to_string(delta), kind});
-  }
-  void GemsVariation(int32_t delta, const std::string& kind) override {
-    Note("GemsVariation", {std::to_string(delta), kind});
-  }
-
- private:
-  void Note(const std::string& event, const std::vector<std::string>& arguments) {
-    std::string line = event;
-    for (const std::string& argument : arguments) line += " " + argument;
-    events.push_back(line);
-  }
-};
-
-class MessageWireframe final : public framework::NullSceneWireframe {
- public:
-  std::vector<std::string> messages;
-  void ShowMessage(const std::string& message, std::function<void()>) override { messages.push_back(message); }
-};
 
 // The fixture's items and, for the screen's list alone, two coaches nobody
 // owns: one of the second tour and one of a tour that does not exist.

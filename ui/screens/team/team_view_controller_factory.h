@@ -12,6 +12,7 @@
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/team/change_deck_name_view_controller.h"
+#include "ui/screens/team/character_compare_view_controller.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
 namespace team {
@@ -43,6 +44,8 @@ class ITeamViewControllerFactory {
   // The gems promotion popup ("GemsPromotionView") over `wallet` (as above).
   virtual std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
       shared::IWalletViewController* wallet) = 0;
+  // The character comparison ("CharacterCompareView").
+  virtual std::shared_ptr<CharacterCompareViewController> CreateCharacterCompareViewController() = 0;
 };
 
 }  // namespace team

@@ -190,6 +190,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kDeckViewBuilder, BuildDeckView);
   world.RegisterTemplate(kDeckTabItemBuilder, BuildDeckTabItem);
   world.RegisterTemplate(kDeckStatsViewBuilder, BuildDeckStatsView);
+  RegisterCharacterViewBuilders(world);
   RegisterStringViewBuilders(world);
 }
 

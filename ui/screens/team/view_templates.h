@@ -54,6 +54,42 @@ inline constexpr const char* kDeckViewBuilder = "team.DeckView";
 inline constexpr const char* kDeckTabItemBuilder = "team.DeckTabItem";
 inline constexpr const char* kDeckStatsViewBuilder = "team.DeckStatsView";
 
+// The character screens: the compare row "team.AttributeCompareView"
+// (panels "CompareLeftPanel" and "CompareRightPanel" with their "...Icon",
+// "...Value", "...Bar", "...MaxBar" and "...Arrow", the name "CompareName"
+// over the tooltip's button), the portrait "team.CharacterButtonView", the
+// carousel's card "team.CharacterDeckCardView" (kCharacterCardRows rows;
+// the texts, buttons and tags "CharacterCard<part>", the tags' effects
+// kCharacterCardTagSeconds long), the comparison "CharacterCompareView"
+// (portraits, names and descriptions "ComparePlayer..." and
+// "CompareOpponent...", kCharacterCompareRows rows "CompareRow<i>", the
+// control "CompareSeeMax", the button "CompareClose") and the deck screen
+// "CharacterDeckView" (the carousel "CharacterDeckCarousel" in the card
+// holder "CharacterDeckCardHolder", the strip "CharacterDeckStrip"
+// kCharacterStripY below the top, the button "CharacterDeckClose").
+inline constexpr const char* kAttributeCompareViewBuilder = "team.AttributeCompareView";
+inline constexpr const char* kCharacterButtonViewBuilder = "team.CharacterButtonView";
+inline constexpr const char* kCharacterDeckCardViewBuilder = "team.CharacterDeckCardView";
+inline constexpr const char* kCharacterCompareViewTemplate = "CharacterCompareView";
+inline constexpr const char* kCharacterCompareViewBuilder = "team.CharacterCompareView";
+inline constexpr const char* kCharacterDeckViewTemplate = "CharacterDeckView";
+inline constexpr const char* kCharacterDeckViewBuilder = "team.CharacterDeckView";
+// The player comparison of "EndMatchCompareView" and "MatchLogCompareView":
+// per side "ComparePlayer<part>" and "CompareOpponent<part>" (Winner,
+// Avatar, Character, Name, Trophies in TrophiesGroup, StringName,
+// StringIcon), the result "CompareResult" and score "CompareScore" over
+// "CompareScoreBackground", kComparePlayerRows rows in "CompareStats", the
+// badge "CompareTournamentCap" and the button "CompareClose".
+inline constexpr const char* kComparePlayerViewBuilder = "team.ComparePlayerView";
+inline constexpr const char* kMatchLogCompareViewTemplate = "MatchLogCompareView";
+inline constexpr int kComparePlayerRows = 5;
+inline constexpr const char* kGrayscaleMaterial = "Grayscale";
+inline constexpr int kCharacterCardRows = 5;
+inline constexpr int kCharacterCompareRows = 5;
+inline constexpr float kCharacterCardHeight = 1800.0f;
+inline constexpr float kCharacterCardTagSeconds = 0.3f;
+inline constexpr float kCharacterStripY = -2150.0f;
+
 // The strings screen: the title "EquipConsumableTitle", the string cards in
 // the grid "EquipConsumableCards" (kEquipConsumableColumns wide), the close
 // button "EquipConsumableClose"; the enter effect lasts
@@ -75,6 +111,8 @@ inline constexpr double kEquipConsumableContentSeconds = 0.3;
 
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+// The character screens' part of it.
+void RegisterCharacterViewBuilders(engine::World& world);
 // The strings screen's and the string picker's part of it (view_templates_strings.cpp).
 void RegisterStringViewBuilders(engine::World& world);
 

@@ -10,6 +10,7 @@
 
 #include "core/json/json_object_extensions.h"
 #include "metagame/models/player.h"
+#include "metagame/models/player_tournament.h"
 #include "metagame/models/tournament_bracket.h"
 #include "metagame/models/tournament_round.h"
 #include "metagame/models/tournament_test_support.h"
@@ -63,6 +64,25 @@ class BracketFixture {
   native::MemoryProtectedStore store_;
   metagame::Player player_{{preferences_, store_}, "prod", "token", "me"};
 };
+
+// The signed entry of "cup-1" in the rookie league (match fee `fee`, extra matches at 10 x 1.5 ^ burned gems) with
+// one bracket "b0": a rival who played 5 matches and `player` with `matches` of the round's 5.
+inline std::shared_ptr<metagame::PlayerTournament> SignedTournament(const metagame::Player& player,
+                                                                    const core::IClock& clock,
+                                                                    const metagame::IEventsConfig& events, int fee,
+                                                                    int burned, int matches) {
+  core::Json tournament = metagame::testing::TournamentJson("cup-1");
+  tournament["leagues"][0]["matchRegistrationFee"] = fee;
+  core::Json bracket = {
+      {"bracketId", "b0"},
+      {"qualificationSize", 2},
+      {"burnedMatches", burned},
+      {"players", core::Json::array({{{"id", "rival"}, {"rank", 1}, {"totalMatches", 5}},
+                                     {{"id", player.Id()}, {"rank", 2}, {"totalMatches", matches}}})}};
+  return std::make_shared<metagame::PlayerTournament>(
+      &player, core::Json{{"tournament", tournament}, {"league", "rookie"}, {"brackets", core::Json::array({bracket})}},
+      clock, events);
+}
 
 // Ten rows ranked 1 to 10 with scores 100, 90, ... 10, the player at `me_index`.
 inline std::vector<Row> TenRows(size_t me_index) {

@@ -4,13 +4,22 @@
 
 #include "platform/engine/gradient.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/recycling_list.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
+#include "ui/framework/main_canvas_view.h"
+#include "ui/framework/widgets/custom_rotated_gradient.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/match_flow/tournament_match_view.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/tournaments/tournament_character_deck_card.h"
+#include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
 #include "ui/screens/tournaments/tournament_ranking_scroll_view.h"
 #include "ui/screens/tournaments/tournament_ranking_view_cell.h"
+#include "ui/screens/tournaments/tournament_try_again_view_controller.h"
 
 namespace tournaments {
 
@@ -90,6 +99,74 @@ void BuildScrollUpList(engine::GameObject& root) {
   view->_scroller->SetDelegate(view);
 }
 
+constexpr float kDeckCardWidth = 1000.0f;
+
+void BuildDeckCard(engine::GameObject& root) {
+  shared::UiRect(root, {kDeckCardWidth, TournamentCharacterDeckCard::Height});
+  auto* card = root.AddComponent<TournamentCharacterDeckCard>();
+  engine::GameObject* body =
+      UiChild(root, "TournamentDeckCard", {0.0f, 0.0f}, {kDeckCardWidth, TournamentCharacterDeckCard::Height - 27.0f});
+  body->AddComponent<ui::Image>();
+  card->_gradient = body->AddComponent<framework::widgets::CustomRotatedGradient>();
+  card->_button = AddButton(*body);
+  engine::GameObject* character = UiChild(*body, "TournamentDeckCharacter", {-330.0f, 0.0f}, {300.0f, 460.0f});
+  card->_characterImage = character->AddComponent<ui::Image>();
+  engine::GameObject* string = UiChild(*body, "TournamentDeckString", {-120.0f, -150.0f}, {120.0f, 120.0f});
+  card->_consumableImage = string->AddComponent<ui::Image>();
+  card->_deckNumber = UiLabel(*body, "TournamentDeckNumber", {150.0f, 190.0f}, {400.0f, 60.0f});
+  card->_deckPower = UiLabel(*body, "TournamentDeckPower", {380.0f, 190.0f}, {160.0f, 60.0f});
+  engine::GameObject* selected = UiChild(*body, "TournamentDeckSelected", {420.0f, -200.0f}, {100.0f, 60.0f});
+  selected->AddComponent<ui::Image>();
+  selected->SetActive(false);
+  card->_selectedTag = selected;
+  engine::GameObject* bars = UiChild(*body, "TournamentDeckAttributes", {200.0f, -40.0f}, {560.0f, 360.0f});
+  auto* layout = bars->AddComponent<ui::VerticalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  card->_attributesHolder = bars;
+  card->_attributeTemplate = economy::kUpgradeableAttributeViewBuilder;
+}
+
+void BuildDeckSelectionView(engine::GameObject& root) {
+  const engine::Vector2 screen = framework::MainCanvasView::kReferenceResolution;
+  shared::UiRect(root, screen);
+  auto* view = root.AddComponent<TournamentDeckSelectionView>();
+  engine::GameObject* panel = UiChild(root, "TournamentDeckPanel", {0.0f, 0.0f}, screen);
+  panel->AddComponent<ui::Image>();
+  engine::GameObject* cap = UiChild(*panel, "TournamentDeckCap", {0.0f, 1000.0f}, {300.0f, 100.0f});
+  cap->AddComponent<ui::Image>();
+  cap->SetActive(false);
+  view->_tournamentCap = cap;
+  engine::GameObject* area = UiChild(*panel, "TournamentDecks", {0.0f, -20.0f}, {kDeckCardWidth, 1900.0f});
+  area->AddComponent<ui::RectMask2D>();
+  view->_deckScroller = VerticalList(*area, "TournamentDecks");
+  view->_cardTemplate = kTournamentCharacterDeckCardBuilder;
+  // After the list: the buttons stay over the cards that run past its edges.
+  view->_closeButton = shared::UiButton(*panel, "TournamentDeckClose", {480.0f, 1100.0f}, {110.0f, 110.0f});
+  view->_openDeckButton = shared::UiButton(*panel, "TournamentDeckOpenDeck", {0.0f, -1050.0f}, {500.0f, 140.0f});
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentDeckEnter");
+}
+
+void BuildMatchBanner(engine::GameObject& root) {
+  shared::UiRect(root, {800.0f, 200.0f});
+  auto* banner = root.AddComponent<match_flow::TournamentMatchView>();
+  engine::GameObject* logo = UiChild(root, "TournamentBannerLogo", {0.0f, 30.0f}, {400.0f, 120.0f});
+  banner->_logoImage = logo->AddComponent<ui::Image>();
+  banner->_logoText = UiLabel(root, "TournamentBannerTitle", {0.0f, 30.0f}, {400.0f, 60.0f});
+  banner->_matchCounter = UiLabel(root, "TournamentBannerCounter", {0.0f, -60.0f}, {200.0f, 60.0f});
+}
+
+void BuildTryAgainView(engine::GameObject& root) {
+  shared::UiRect(root, framework::MainCanvasView::kReferenceResolution);
+  auto* view = root.AddComponent<TournamentTryAgainView>();
+  engine::GameObject* panel = UiChild(root, "TournamentTryAgainPanel", {0.0f, 0.0f}, {1000.0f, 1400.0f});
+  panel->AddComponent<ui::Image>();
+  view->_cost = UiLabel(*panel, "TournamentTryAgainCost", {0.0f, -450.0f}, {300.0f, 80.0f});
+  view->_closeButton = shared::UiButton(*panel, "TournamentTryAgainClose", {430.0f, 630.0f}, {110.0f, 110.0f});
+  view->_tryAgainButton = shared::UiButton(*panel, "TournamentTryAgainPlay", {0.0f, -580.0f}, {450.0f, 140.0f});
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentTryAgainEnter");
+}
+
 }  // namespace
 
 void RegisterViewBuilders(engine::World& world) {
@@ -97,6 +174,10 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentRankingScrollUpListBuilder, &BuildScrollUpList);
   world.RegisterTemplate(kTournamentRankingRowBuilder, &BuildRow);
   world.RegisterTemplate(kTournamentQualificationZoneRowBuilder, &BuildMarker);
+  world.RegisterTemplate(kTournamentDeckSelectionViewBuilder, &BuildDeckSelectionView);
+  world.RegisterTemplate(kTournamentCharacterDeckCardBuilder, &BuildDeckCard);
+  world.RegisterTemplate(kTournamentTryAgainViewBuilder, &BuildTryAgainView);
+  world.RegisterTemplate(kTournamentMatchViewBuilder, &BuildMatchBanner);
 }
 
 }  // namespace tournaments

@@ -1,0 +1,116 @@
+#pragma once
+
+// What the tournament screens ask of the screen factory (built by a later library) and of the main hub, as narrow
+// interfaces: ITournamentViewControllerFactory builds the popups and screens a tournament match request and the deck
+// button open (each call a new one, unpresented, or null when it cannot); ITournamentMatchmakingViewController is the
+// tournament matchmaking screen as the tournament screen sets it up; ITournamentMatchHub is the part of the main hub
+// that a tournament match request drives, MainHubTournamentMatchHub that part over the hub itself. Recording fakes
+// live in the tests. Frame-loop only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "assets/audio/metagame_audio_collection.h"
+#include "metagame/models/player_tournament.h"
+#include "metagame/models/tournament_bracket.h"
+#include "ui/framework/shared_screens.h"
+#include "ui/framework/view_controller.h"
+#include "ui/screens/main_hub/main_hub_camera.h"
+#include "ui/screens/main_hub/main_hub_tour_scene_loader.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
+#include "ui/screens/main_hub/tour_selection_neighbours.h"
+
+namespace shared {
+class IWalletViewController;
+}
+
+namespace tournaments {
+
+class TournamentDeckSelectionViewController;
+class TournamentTryAgainViewController;
+
+class ITournamentMatchmakingViewController : public main_hub::ITourMatchmakingViewController {
+ public:
+  // The cap applied to both decks of the comparison, its text always shown.
+  virtual void SetupTournamentCap(int32_t capLevel) = 0;
+};
+
+class ITournamentViewControllerFactory {
+ public:
+  using Wallet = shared::IWalletViewController;
+
+  virtual ~ITournamentViewControllerFactory() = default;
+  virtual framework::ViewControllerPtr CreateNegativeGemsPopupViewController(framework::ViewController& hub) = 0;
+  virtual std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(Wallet* wallet) = 0;
+  virtual std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(Wallet* wallet) = 0;
+  virtual std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() = 0;
+  // The matchmaking screen of the bracket's next match (burning the worst match for gems when asked) over `wallet`.
+  virtual std::shared_ptr<ITournamentMatchmakingViewController> CreateTournamentMatchmakingViewControllerWithWallet(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament, const metagame::TournamentBracket& bracket,
+      bool burnWorstMatch, Wallet* wallet) = 0;
+  virtual std::shared_ptr<TournamentDeckSelectionViewController> CreateTournamentDeckSelectionViewController() = 0;
+  virtual std::shared_ptr<TournamentTryAgainViewController> CreateTournamentTryAgainViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      const metagame::TournamentBracket& bracket) = 0;
+};
+
+class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {
+ public:
+  using Music = assets::MetagameAudioCollection::MusicState;
+
+  // The hub as the presenter of the negative-balance popup.
+  virtual framework::ViewController& HubViewController() = 0;
+  // Over the hub's queue.
+  virtual void PresentViewController(framework::ViewControllerPtr screen) = 0;
+  virtual void DismissViewController(framework::ViewControllerPtr screen) = 0;
+  // The hub's own elements (tab bar, wallet).
+  virtual void DisplayMainHub(bool visible) = 0;
+  virtual void SetCameraActive(bool active) = 0;
+  // The tour's background image behind a loading arena.
+  virtual void SetTourImage(const std::string& tourId) = 0;
+  // Reloads the hub's own backdrop arena.
+  virtual void LoadHubArena(std::function<void()> completion) = 0;
+  virtual void SetMusicState(Music state) = 0;
+  // The hub's deck-editing tab.
+  virtual void ShowDeckTab() = 0;
+};
+
+// The tournament screens' hub: the main hub itself, its camera and the metagame music. Both outlive it.
+class MainHubTournamentMatchHub final : public ITournamentMatchHub {
+ public:
+  MainHubTournamentMatchHub(main_hub::MainHubViewController& hub, assets::MetagameAudioCollection::Player& audioPlayer)
+      : hub_(hub), audioPlayer_(audioPlayer) {}
+
+  framework::ViewController& HubViewController() override { return hub_; }
+  void PresentViewController(framework::ViewControllerPtr screen) override {
+    hub_.PresentViewController(std::move(screen));
+  }
+  void DismissViewController(framework::ViewControllerPtr screen) override {
+    hub_.DismissViewController(std::move(screen));
+  }
+  void DisplayMainHub(bool visible) override { hub_.DisplayMainHub(visible); }
+  void SetCameraActive(bool active) override {
+    if (main_hub::MainHubCamera* camera = hub_.GetMainHubCamera()) camera->SetCameraActive(active);
+  }
+  void SetTourImage(const std::string& tourId) override { hub_.SetTourImage(tourId); }
+  void LoadHubArena(std::function<void()> completion) override { hub_.LoadTourArena(std::move(completion)); }
+  void SetMusicState(Music state) override { audioPlayer_.SetMusicState(state); }
+  void ShowDeckTab() override { hub_.PresentLineUpTab(); }
+  void LoadTourArena(const std::string& tourId, std::function<void()> completionCallback,
+                     std::function<void()> cancelCallback,
+                     std::optional<engine::ThreadPriority> threadPriority) override {
+    hub_.LoadTourArena(tourId, std::move(completionCallback), std::move(cancelCallback), threadPriority);
+  }
+  void StartLoadingTour() override { hub_.StartLoadingTour(); }
+  void FinishLoadingTour() override { hub_.FinishLoadingTour(); }
+
+ private:
+  main_hub::MainHubViewController& hub_;
+  assets::MetagameAudioCollection::Player& audioPlayer_;
+};
+
+}  // namespace tournaments
