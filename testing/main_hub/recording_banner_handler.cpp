@@ -16,6 +16,7 @@ class OpenBannerBehaviour final : public main_hub::INotificationClickBehaviour {
 // The game's own enqueue before a screen holds the banners back.
 class ShowBannerBehaviour final : public main_hub::INotificationEnqueueBehaviour {
  public:
+  void Enqueue(main_hub::INotificationBannerQueue&, main_hub::BannerEvent) override {}
   void OnDisable() override {}
 };
 

@@ -104,9 +104,12 @@
 #include "ui/screens/shop/shop_view_controller_factory.h"
 #include "ui/screens/social/change_player_name_view_controller.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
+#include "ui/screens/social/friend_invite_notification_view.h"
 #include "ui/screens/social/gdpr_popup_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
+#include "ui/screens/social/inbox_popup_event.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/social/notification_banner_handler.h"
 #include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/redeem_code_view_controller.h"
 #include "ui/screens/team/character_deck_view_controller.h"
@@ -223,7 +226,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                     public main_hub::IMainHubViewControllerFactory,
                                     public match_flow::IEndMatchScreens,
                                     public team::ITeamViewControllerFactory,
-                                    public social::IRedeemCodeScreens {
+                                    public social::IRedeemCodeScreens,
+                                    public social::INotificationViewFactory,
+                                    public social::IInboxPopupFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -285,6 +290,12 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The consent popup ("GDPRPopupView") with the metagame audio player for its error sound; start-up's consent
   // step sets it up.
   std::shared_ptr<social::GDPRPopupViewController> CreateGDPRPopupViewController();
+  // A new quest banner ("QuestProgressNotificationView"), not attached anywhere.
+  progression::QuestProgressNotificationView* CreateQuestProgressNotificationView() override;
+  // A new friend-invite banner ("FriendInviteNotificationView") over the factory's texts, not attached anywhere.
+  social::FriendInviteNotificationView* CreateFriendInviteNotificationView();
+  // A new one-time inbox popup ("InboxPopupView"), not presented.
+  std::shared_ptr<social::InboxPopupViewController> CreateInboxPopupViewController() override;
 
   // The league hub ("LeagueHubView") over the main hub `mainHub`, first
   // showing `initialTab`: the weekly league ranking (tab 0), then the global

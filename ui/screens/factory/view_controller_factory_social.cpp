@@ -79,6 +79,22 @@ std::shared_ptr<social::GDPRPopupViewController> ViewControllerFactory::CreateGD
                                                            _metagameAudioPlayer);
 }
 
+progression::QuestProgressNotificationView* ViewControllerFactory::CreateQuestProgressNotificationView() {
+  return _world.Instantiate<progression::QuestProgressNotificationView>(
+      ViewTemplate(social::kQuestProgressNotificationViewTemplate));
+}
+
+social::FriendInviteNotificationView* ViewControllerFactory::CreateFriendInviteNotificationView() {
+  auto* banner = _world.Instantiate<social::FriendInviteNotificationView>(
+      ViewTemplate(social::kFriendInviteNotificationViewTemplate));
+  if (banner) banner->texts = _texts.get();
+  return banner;
+}
+
+std::shared_ptr<social::InboxPopupViewController> ViewControllerFactory::CreateInboxPopupViewController() {
+  return std::make_shared<social::InboxPopupViewController>(_world, ViewTemplate(social::kInboxPopupViewTemplate));
+}
+
 }  // namespace screens
 
 namespace screens {

@@ -115,5 +115,22 @@ TEST(ViewControllerFactorySocial, TheLeagueHubHoldsTheLeagueRankingThenTheGlobal
   }
 }
 
+TEST(ViewControllerFactorySocial, TheBannersAndTheInboxPopupComeFromTheirTemplates) {
+  testing_factory::FactoryFixture fixture;
+  engine::World& world = fixture.Bench().World();
+  progression::RegisterViewBuilders(world);
+  social::RegisterViewBuilders(world);
+  const auto factory = fixture.MakeFactory();
+
+  EXPECT_NE(factory->CreateQuestProgressNotificationView(), nullptr);
+  social::FriendInviteNotificationView* invite = factory->CreateFriendInviteNotificationView();
+  ASSERT_NE(invite, nullptr);
+  invite->SetupGroup(2);
+  EXPECT_FALSE(fixture.Bench().TextOf("FriendInviteText").empty()) << "the factory's texts";
+  const auto popup = factory->CreateInboxPopupViewController();
+  ASSERT_NE(popup->TView(), nullptr);
+  popup->Destroy();
+}
+
 }  // namespace
 }  // namespace screens

@@ -15,6 +15,8 @@
 #include <memory>
 #include <utility>
 
+#include "ui/screens/main_hub/notification_banner_queue.h"
+
 namespace main_hub {
 
 class INotificationClickBehaviour {
@@ -28,25 +30,45 @@ class NullNotificationClickBehaviour final : public INotificationClickBehaviour 
   void ClickPerformed() override {}
 };
 
-// The social screens' behaviours add how a banner is enqueued; the hub's
-// screens only swap them.
+// How a new banner reaches its queue. Enqueue takes the event; OnDisable
+// runs when the behaviour stops being the one in force.
 class INotificationEnqueueBehaviour {
  public:
   virtual ~INotificationEnqueueBehaviour() = default;
-  // The behaviour stops being the one in force.
+  virtual void Enqueue(INotificationBannerQueue& queue, BannerEvent event) = 0;
   virtual void OnDisable() = 0;
 };
 
-class NotificationEnqueueOnlyBehaviour : public INotificationEnqueueBehaviour {
+// Queues the banner and shows it at once when no other is showing.
+class NotificationShowBehaviour final : public INotificationEnqueueBehaviour {
  public:
-  // The enqueue of a banner remembers how its queue shows the next one.
-  void RememberQueue(std::function<void()> tryDequeueEvent) { tryDequeueEvent_ = std::move(tryDequeueEvent); }
-  void OnDisable() override {
-    if (tryDequeueEvent_) tryDequeueEvent_();
+  void Enqueue(INotificationBannerQueue& queue, BannerEvent event) override {
+    queue.EnqueueEvent(std::move(event));
+    queue.TryDequeueEvent();
   }
+  void OnDisable() override {}
+};
+
+// Queues the banner only; once disabled, the queue it last used shows its head.
+// REQUIRES: that queue outlives this behaviour's last OnDisable.
+class NotificationEnqueueOnlyBehaviour final : public INotificationEnqueueBehaviour {
+ public:
+  void Enqueue(INotificationBannerQueue& queue, BannerEvent event) override {
+    queue.EnqueueEvent(std::move(event));
+    queue_ = &queue;
+  }
+  void OnDisable() override { queue_->TryDequeueEvent(); }
 
  private:
-  std::function<void()> tryDequeueEvent_;
+  NullNoticationBannerQueue none_;
+  INotificationBannerQueue* queue_ = &none_;
+};
+
+// Drops the banner.
+class NullNotificationEnqueueBehaviour final : public INotificationEnqueueBehaviour {
+ public:
+  void Enqueue(INotificationBannerQueue&, BannerEvent) override {}
+  void OnDisable() override {}
 };
 
 class INotificationBannerHandler {

@@ -10,11 +10,14 @@
 #include "platform/ui/sequence_director.h"
 #include "ui/framework/widgets/currency_3d.h"
 #include "ui/framework/widgets/currency_animation_behaviour.h"
+#include "ui/screens/shared/button_binding.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/change_player_name_view.h"
 #include "ui/screens/social/end_replay_match_view.h"
+#include "ui/screens/social/friend_invite_notification_view.h"
 #include "ui/screens/social/gdpr_popup_view.h"
 #include "ui/screens/social/inbox_hub_view.h"
+#include "ui/screens/social/inbox_popup_view.h"
 #include "ui/screens/social/inbox_view.h"
 #include "ui/screens/social/rating_view.h"
 #include "ui/screens/social/redeem_code_view.h"
@@ -28,6 +31,7 @@ constexpr engine::Vector2 kSideSize{500.0f, 900.0f};
 constexpr engine::Vector2 kLabelSize{460.0f, 80.0f};
 constexpr engine::Vector2 kFaceSize{240.0f, 240.0f};
 constexpr engine::Vector2 kButtonSize{400.0f, 140.0f};
+constexpr engine::Vector2 kInboxPopupPanelSize{940.0f, 900.0f};
 
 void BuildSide(engine::GameObject& root, const std::string& side, float x, EndReplayMatchView::Side& fields) {
   engine::GameObject* rect = shared::UiChild(root, side + "Rect", {x, 200.0f}, kSideSize);
@@ -293,12 +297,42 @@ void BuildGDPRPopupView(engine::GameObject& root) {
   view->termsOfServiceButton = shared::UiButton(root, "GdprTermsOfService", {220.0f, -150.0f}, kButtonSize);
 }
 
+void BuildInboxPopupView(engine::GameObject& root) {
+  auto* view = root.AddComponent<InboxPopupView>();
+  engine::GameObject* panel = shared::UiChild(root, "InboxPopupPanel", {0.0f, 0.0f}, kInboxPopupPanelSize);
+  panel->AddComponent<ui::Image>();
+  view->_titleText = shared::UiLabel(*panel, "InboxPopupTitle", {0.0f, 330.0f}, {860.0f, 100.0f});
+  view->_messageText = shared::UiLabel(*panel, "InboxPopupMessage", {0.0f, 40.0f}, {860.0f, 400.0f});
+  framework::widgets::AnimatedButton* button =
+      shared::UiButton(*panel, "InboxPopupButton", {0.0f, -300.0f}, kButtonSize);
+  view->_buttonText = shared::UiLabel(button->GetGameObject(), "InboxPopupButtonText", {0.0f, 0.0f}, kButtonSize);
+  view->continueButton = button;
+  view->closeButton = shared::UiButton(*panel, "InboxPopupClose", {400.0f, 390.0f}, {110.0f, 110.0f});
+  view->_transition = shared::AddPopupEnterTransition(root, *panel, "InboxPopupEnter");
+}
+
+void BuildFriendInviteNotificationView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, kFriendInviteBannerHeight});
+  auto* view = root.AddComponent<FriendInviteNotificationView>();
+  engine::GameObject* banner =
+      shared::UiChild(root, "FriendInviteBanner", {0.0f, 0.0f}, {1125.0f, kFriendInviteBannerHeight});
+  view->_bannerRect = ui::RectTransform::Of(*banner);
+  view->_bannerText = shared::UiLabel(*banner, "FriendInviteText", {60.0f, 0.0f}, {900.0f, 80.0f});
+  engine::GameObject* image = shared::UiChild(*banner, "FriendInviteImage", {-460.0f, 0.0f}, {140.0f, 140.0f});
+  view->_friendImage = image->AddComponent<ui::Image>();
+  image->SetActive(false);
+  shared::BindPress<FriendInviteNotificationView>(shared::AddButton(*banner), view,
+                                                  &FriendInviteNotificationView::NotificationClicked);
+}
+
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kGDPRPopupViewBuilder, &BuildGDPRPopupView);
   world.RegisterTemplate(kRatingViewBuilder, &BuildRatingView);
   world.RegisterTemplate(kRedeemCodeViewBuilder, &BuildRedeemCodeView);
   world.RegisterTemplate(kRedeemCodeRewardViewBuilder, &BuildRedeemCodeRewardView);
   world.RegisterTemplate(kChangePlayerNameViewBuilder, &BuildChangePlayerNameView);
+  world.RegisterTemplate(kInboxPopupViewBuilder, &BuildInboxPopupView);
+  world.RegisterTemplate(kFriendInviteNotificationViewBuilder, &BuildFriendInviteNotificationView);
   world.RegisterTemplate(kEndReplayMatchViewBuilder, &BuildEndReplayMatchView);
   world.RegisterTemplate(kEndReplayCoinsFlyInBuilder, &BuildCoinsFlyIn);
   world.RegisterTemplate(kEndReplayCoinBuilder, &BuildCoin);

@@ -18,11 +18,17 @@ inline constexpr const char* kEndReplayCoinBuilder = "social.EndReplayCoin";
 inline constexpr const char* kInboxHubViewBuilder = "social.InboxHubView";
 inline constexpr const char* kInboxMenuTabBarItemBuilder = "social.InboxMenuTabBarItemView";
 inline constexpr const char* kInboxViewBuilder = "social.InboxView";
+inline constexpr const char* kInboxPopupViewBuilder = "social.InboxPopupView";
+inline constexpr const char* kFriendInviteNotificationViewBuilder = "social.FriendInviteNotificationView";
 
 // The templates' names in the view bundle.
 inline constexpr const char* kEndReplayMatchViewTemplate = "EndReplayMatchView";
 inline constexpr const char* kInboxHubViewTemplate = "InboxHubView";
 inline constexpr const char* kInboxViewTemplate = "InboxView";
+inline constexpr const char* kInboxPopupViewTemplate = "InboxPopupView";
+inline constexpr const char* kFriendInviteNotificationViewTemplate = "FriendInviteNotificationView";
+// The progression screens' quest banner, as the banner handler has it built.
+inline constexpr const char* kQuestProgressNotificationViewTemplate = "QuestProgressNotificationView";
 
 // The screen sequence's length and when its markers call the timed effects, in seconds.
 inline constexpr double kEndReplayAnimationSeconds = 2.0;
@@ -98,5 +104,15 @@ inline constexpr engine::Color kRatingStarDeselectedColor{0.55f, 0.55f, 0.6f, 1.
 void BuildGDPRPopupView(engine::GameObject& root);
 
 inline constexpr engine::Vector2 kInboxLabelSize{300.0f, 100.0f};
+
+// The one-time inbox popup: an InboxPopupView on `root` with the panel "InboxPopupPanel" holding the texts
+// "InboxPopupTitle" and "InboxPopupMessage", the button "InboxPopupButton" with the label "InboxPopupButtonText",
+// the close control "InboxPopupClose", and the popups' enter transition on the panel.
+void BuildInboxPopupView(engine::GameObject& root);
+// The friend-invite banner: a FriendInviteNotificationView on `root` with the strip "FriendInviteBanner" (its
+// button) holding the text "FriendInviteText" and the picture "FriendInviteImage" (hidden).
+void BuildFriendInviteNotificationView(engine::GameObject& root);
+// Why this: a strip across the top of the screen, as the quest banner.
+inline constexpr float kFriendInviteBannerHeight = 220.0f;
 
 }  // namespace social
