@@ -1,7 +1,7 @@
 #pragma once
 
 // The two small quest records the quests config reads: QuestTypeSpec, which
-// difficulty's chest points a quest of each difficulty earns, and QuestSpec, a
+// difficulty's chest points a quest of each difficulty earns, and QuestFields, a
 // quest template with its target scores. Immutable.
 
 #include <cstdint>
@@ -28,11 +28,11 @@ class QuestTypeSpec {
   Mapping difficulty_rewards_mapping_;
 };
 
-class QuestSpec {
+class QuestFields {
  public:
   using Scores = core::OrderedMap<std::string, int32_t>;
 
-  QuestSpec(std::string template_id, Scores target_scores)
+  QuestFields(std::string template_id, Scores target_scores)
       : template_id_(std::move(template_id)), target_scores_(std::move(target_scores)) {}
 
   const std::string& TemplateId() const { return template_id_; }

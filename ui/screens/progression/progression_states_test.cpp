@@ -19,7 +19,7 @@ using main_hub::FreeButtonState;
 using main_hub::QuestsState;
 using main_hub::SeasonState;
 using testing::Json;
-using testing::QuestSpec;
+using testing::QuestFields;
 
 class ProgressionStatesTest : public testing::QuestsBench {
  protected:
@@ -58,7 +58,7 @@ TEST_F(ProgressionStatesTest, SeasonStateTakesTheFirstRuleThatHolds) {
 TEST_F(ProgressionStatesTest, QuestsStateTakesTheFirstRuleThatHolds) {
   struct Row {
     const char* name;
-    std::vector<QuestSpec> quests;
+    std::vector<QuestFields> quests;
     Json victoryBag;
     bool seen;
     QuestsState expected;

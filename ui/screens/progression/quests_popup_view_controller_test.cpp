@@ -22,7 +22,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::Json;
-using testing::QuestSpec;
+using testing::QuestFields;
 using testing::Reply;
 
 class QuestsPopupTest : public testing::QuestsBench {

@@ -19,7 +19,7 @@ namespace progression {
 namespace {
 
 using testing::Json;
-using testing::QuestSpec;
+using testing::QuestFields;
 
 class QuestsListTest : public testing::QuestsBench {
  protected:
@@ -56,7 +56,7 @@ class QuestsListTest : public testing::QuestsBench {
 
 TEST_F(QuestsListTest, SectionsTakeTheirDataIndexesAndHeights) {
   struct Case {
-    std::vector<QuestSpec> active, expired;
+    std::vector<QuestFields> active, expired;
     // Per data index: "V" victory bag, "T" title, else the quest id; and the heights.
     std::vector<std::string> rows;
     std::vector<float> heights;

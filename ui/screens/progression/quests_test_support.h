@@ -21,7 +21,7 @@
 
 namespace progression::testing {
 
-struct QuestSpec {
+struct QuestFields {
   std::string id;
   int score = 0;
   int target = 3;
@@ -43,7 +43,7 @@ inline std::string IsoUtc(int64_t seconds) {
   return text;
 }
 
-inline Json QuestJson(const QuestSpec& q) {
+inline Json QuestJson(const QuestFields& q) {
   const int64_t at = testing_support::FixtureLogin::kNow + q.expiresIn;
   return {{"id", q.id},
           {"templateId", "t_" + q.id},
@@ -78,12 +78,12 @@ class QuestsBench : public ProgressionBench {
   metagame::QuestsCache& Quests() { return *backend.Caches().QuestsCache; }
 
   // Replaces the quests cache's lists, notifying its observers.
-  void LoadQuests(const std::vector<QuestSpec>& active, const std::vector<QuestSpec>& expired = {},
+  void LoadQuests(const std::vector<QuestFields>& active, const std::vector<QuestFields>& expired = {},
                   int reroll_count = 0) {
     Json a = Json::array();
-    for (const QuestSpec& q : active) a.push_back(QuestJson(q));
+    for (const QuestFields& q : active) a.push_back(QuestJson(q));
     Json e = Json::array();
-    for (const QuestSpec& q : expired) e.push_back(QuestJson(q));
+    for (const QuestFields& q : expired) e.push_back(QuestJson(q));
     Quests().UpdateCache({{"rerollCount", reroll_count}, {"activeQuests", a}, {"unclaimedExpiredQuests", e}});
   }
 

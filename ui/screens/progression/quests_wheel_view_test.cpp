@@ -24,7 +24,7 @@ namespace progression {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::QuestSpec;
+using testing::QuestFields;
 
 // Texts that have only the victory bag's name; every other key is missing.
 class VictoryBagTextOnly final : public metagame::IMetagameLocalization {

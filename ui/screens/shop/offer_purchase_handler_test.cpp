@@ -28,7 +28,7 @@ namespace {
 using core::Json;
 using metagame::ShopClient;
 
-struct OfferSpec {
+struct OfferFields {
   std::string id;
   Json buyInfo = Json::object();
   Json reward = {{"items", {{"band", 1}}}};
@@ -37,15 +37,15 @@ struct OfferSpec {
   std::string validUntil = "2026-12-29T12:00:00Z";
 };
 
-Json OfferJson(const OfferSpec& spec) {
-  return {{"id", spec.id},
-          {"validUntil", spec.validUntil},
-          {"purchaseCount", spec.purchases},
+Json OfferJson(const OfferFields& fields) {
+  return {{"id", fields.id},
+          {"validUntil", fields.validUntil},
+          {"purchaseCount", fields.purchases},
           {"packInfo",
-           {{"packId", "pack_" + spec.id},
-            {"purchaseCountLimit", spec.limit},
-            {"buyInfo", spec.buyInfo},
-            {"reward", spec.reward}}}};
+           {{"packId", "pack_" + fields.id},
+            {"purchaseCountLimit", fields.limit},
+            {"buyInfo", fields.buyInfo},
+            {"reward", fields.reward}}}};
 }
 
 class OfferPurchaseTest : public ::testing::Test {
@@ -61,11 +61,11 @@ class OfferPurchaseTest : public ::testing::Test {
   }
 
   // The store holds the offers; the player the given coins and gems.
-  void Load(const std::vector<OfferSpec>& offers, int64_t coins = 12500, int32_t gems = 340) {
+  void Load(const std::vector<OfferFields>& offers, int64_t coins = 12500, int32_t gems = 340) {
     Json store = testing_support::FixtureLogin::Payload("store");
     store["goldPerGem"] = 10;
     store["segmentedPacks"] = Json::array();
-    for (const OfferSpec& spec : offers) store["segmentedPacks"].push_back(OfferJson(spec));
+    for (const OfferFields& fields : offers) store["segmentedPacks"].push_back(OfferJson(fields));
     caches.ShopCache->UpdateCache(store);
     caches.PlayerCache->SetSoftCurrency(coins);
     caches.PlayerCache->SetHardCurrency(gems);
@@ -82,8 +82,8 @@ class OfferPurchaseTest : public ::testing::Test {
     return Handler(*offer);
   }
   // The same for an offer the shop cache does not list (it leaves out those that are over).
-  std::unique_ptr<RemoteOfferPurchaseHandler> Handler(const OfferSpec& spec) {
-    return Handler(unlisted.emplace_back(OfferJson(spec), backend.Login().Clock(), texts));
+  std::unique_ptr<RemoteOfferPurchaseHandler> Handler(const OfferFields& fields) {
+    return Handler(unlisted.emplace_back(OfferJson(fields), backend.Login().Clock(), texts));
   }
   std::unique_ptr<RemoteOfferPurchaseHandler> Handler(metagame::RemoteOffer& offer) {
     auto handler = std::make_unique<RemoteOfferPurchaseHandler>(
@@ -139,7 +139,7 @@ class OfferPurchaseTest : public ::testing::Test {
 
 TEST_F(OfferPurchaseTest, ASoldOutOrExpiredOfferIsRefusedWithAMessageSoldOutFirst) {
   struct Case {
-    OfferSpec offer;
+    OfferFields offer;
     std::string message;
   };
   const std::vector<Case> cases = {

@@ -29,7 +29,7 @@ namespace {
 
 using core::Json;
 
-struct OfferSpec {
+struct OfferFields {
   Json buyInfo = {{"hardCurrency", 40}};
   Json reward = {{"softCurrency", 500}};
   int limit = 5;
@@ -64,9 +64,9 @@ class OfferLayoutTest : public ::testing::Test {
     art->layoutCustomization.timerTextColor = timer;
     return art;
   }
-  const metagame::RemoteOffer& Offer(const OfferSpec& spec) {
+  const metagame::RemoteOffer& Offer(const OfferFields& fields) {
     const std::string until = [&] {
-      const std::time_t t = static_cast<std::time_t>(testing_support::FixtureLogin::kNow + spec.validFor);
+      const std::time_t t = static_cast<std::time_t>(testing_support::FixtureLogin::kNow + fields.validFor);
       std::tm tm{};
       gmtime_r(&t, &tm);
       char text[32];
@@ -75,13 +75,13 @@ class OfferLayoutTest : public ::testing::Test {
     }();
     const Json data = {{"id", "offer" + std::to_string(offers.size())},
                        {"validUntil", until},
-                       {"purchaseCount", spec.purchases},
+                       {"purchaseCount", fields.purchases},
                        {"packInfo",
                         {{"packId", "pack"},
-                         {"purchaseCountLimit", spec.limit},
-                         {"buyInfo", spec.buyInfo},
-                         {"reward", spec.reward},
-                         {"metadata", {{"offerValue", spec.value}}}}}};
+                         {"purchaseCountLimit", fields.limit},
+                         {"buyInfo", fields.buyInfo},
+                         {"reward", fields.reward},
+                         {"metadata", {{"offerValue", fields.value}}}}}};
     return offers.emplace_back(data, backend.Login().Clock(), texts);
   }
   OfferViewServices Services() {
@@ -96,9 +96,9 @@ class OfferLayoutTest : public ::testing::Test {
             contentsFactory,
             texts};
   }
-  std::shared_ptr<OfferViewController> Layout(const OfferSpec& spec, bool small = false) {
+  std::shared_ptr<OfferViewController> Layout(const OfferFields& fields, bool small = false) {
     auto layout = std::make_shared<OfferViewController>(
-        bench.World(), small ? kOfferStoreLayoutDoubleViewBuilder : kOfferStoreLayoutViewBuilder, Offer(spec),
+        bench.World(), small ? kOfferStoreLayoutDoubleViewBuilder : kOfferStoreLayoutViewBuilder, Offer(fields),
         Services(), customization, small);
     Listen(*layout);
     return layout;
@@ -138,7 +138,7 @@ class OfferLayoutTest : public ::testing::Test {
 
 TEST_F(OfferLayoutTest, TheTextsPriceAndPurchasesLeftFollowTheOffer) {
   struct Case {
-    OfferSpec offer;
+    OfferFields offer;
     std::vector<std::string> shown;  // description, purchases left, footnote, value, gems, coins
     bool free;
   };
@@ -186,15 +186,15 @@ TEST_F(OfferLayoutTest, BagsComeByPriceWithTheirAmountShownWhenAnyCountIsAboveOn
 }
 
 TEST_F(OfferLayoutTest, AStringIsARacketInAFullRowAndACardInAHalfRow) {
-  const OfferSpec spec{.reward = {{"items", {{"string_gold", 2}, {"coach_1", 1}}}}};
-  auto full = Layout(spec);
+  const OfferFields fields{.reward = {{"items", {{"string_gold", 2}, {"coach_1", 1}}}}};
+  auto full = Layout(fields);
   auto* racket = dynamic_cast<StringOfferContentsView*>(full->TView()->Contents());
   ASSERT_NE(racket, nullptr);
   EXPECT_EQ(racket->_stringView->_consumable3DImage->racketContainer2->ChildCount(), 1);
   EXPECT_EQ(racket->_prizeViews[0]->ItemId(), "coach_1");
 
   auto half =
-      std::make_shared<DoubleOfferViewController>(bench.World(), kOfferStoreLayoutDoubleViewBuilder, Offer(spec),
+      std::make_shared<DoubleOfferViewController>(bench.World(), kOfferStoreLayoutDoubleViewBuilder, Offer(fields),
                                                   Services(), customization, DoubleOfferViewController::Side::Right);
   auto* cards = dynamic_cast<FallbackOfferContentsView*>(half->TView()->Contents());
   ASSERT_NE(cards, nullptr);
@@ -237,7 +237,7 @@ TEST_F(OfferLayoutTest, InfoPressesOpenTheOutfitBeforeTheString) {
 
 TEST_F(OfferLayoutTest, AnOfferOverWhenBuiltRaisesItsEndOnceOnTheFirstFrameAfterPresentExpiredFirst) {
   struct Case {
-    OfferSpec offer;
+    OfferFields offer;
     std::string event;
   };
   const std::vector<Case> cases = {

@@ -74,7 +74,7 @@ inline constexpr const char* kBuyButtonViewBuilder = "shop.BuyButtonView";
 // makes its prize cells under "OfferCells".
 inline constexpr const char* kOfferCellBuilder = "shop.OfferCellView";
 // The offer layouts: the full-width shop row, the half of a double row and
-// the offer popup's body. Parts: "OfferTitle", "OfferLeftTitle",
+// the offer popup's body. Its pieces: "OfferTitle", "OfferLeftTitle",
 // "OfferLateralTitle", "OfferDescription", "OfferLateralDescription",
 // "OfferContents", "OfferTimer", "OfferPurchasesLeft", "OfferFootnote", the
 // buy button "OfferBuy" over "OfferHardPriceView" ("OfferHardPrice"),

@@ -4,7 +4,7 @@
 // a green (victory) or red (defeat) ground, each side's avatar, character on
 // its colours, name, trophies and string with the winner's label, the deck
 // powers and the decks' attribute rows side by side with their arrows, and
-// the tournament cap badge (hidden until asked for). Parts a template lacks
+// the tournament cap badge (hidden until asked for). Pieces a template lacks
 // (the winner labels, the trophies) are skipped. The close button runs the
 // action given to Setup. The end of a match and the match history build it
 // from "EndMatchCompareView" and "MatchLogCompareView". Frame-loop only.
