@@ -1,11 +1,11 @@
 #include "ui/screens/team/character_deck_view_controller.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "core/logging/logger.h"
 #include "metagame/caches/metagame_cache_utils.h"
+#include "metagame/models/int_range.h"
 #include "ui/framework/safe_area_utils.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/team/character_compare_view_controller.h"
@@ -17,12 +17,6 @@ namespace {
 
 void Call(const std::function<void()>& action) {
   if (action) action();
-}
-
-// Analytics take 32-bit amounts; coins held are 64-bit.
-int32_t Saturated(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -390,18 +384,18 @@ void CharacterDeckViewController::CardOnUpgradeClick(int index) {
   const auto close = [weakBuy] {
     if (auto open = weakBuy.lock()) open->SelfDismiss();
   };
-  buyCoins->SetupView(Saturated(cost - coins), gems);
+  buyCoins->SetupView(metagame::ClampToInt32(cost - coins), gems);
   buyCoins->SetupCallbacks(
       Guarded([close, index, config, info, id, coins, gems](CharacterDeckViewController& self) {
         close();
         telemetry::IAnalytics& analytics = self._services.analytics;
         if (self._services.playerCache.HardCurrency() >= gems) {
           self.PresentUpgradeView(*config, *info);
-          self.RequestUpgradeCard(index, config, true, Saturated(coins), gems);
+          self.RequestUpgradeCard(index, config, true, metagame::ClampToInt32(coins), gems);
           return;
         }
-        analytics.CancelBuyUpgrade(id, Saturated(coins), gems, kNotEnoughGems, kUpgradeLocation);
-        analytics.CancelUpgradeCard(id, Saturated(coins), gems, kNotEnoughGems);
+        analytics.CancelBuyUpgrade(id, metagame::ClampToInt32(coins), gems, kNotEnoughGems, kUpgradeLocation);
+        analytics.CancelUpgradeCard(id, metagame::ClampToInt32(coins), gems, kNotEnoughGems);
         auto promotion = self._services.screens.CreateGemsPromotionViewController(&self._services.wallet);
         const std::weak_ptr<economy::GemsPromotionViewController> weakPromotion = promotion;
         promotion->SetupView(gems, kPromotionLocation);
@@ -417,8 +411,8 @@ void CharacterDeckViewController::CardOnUpgradeClick(int index) {
         Call(self._closePopup);
         self.RefreshVisibleCards();
         close();
-        self._services.analytics.CancelBuyUpgrade(id, Saturated(coins), gems, kRejectBuyWithGems, kUpgradeLocation);
-        self._services.analytics.CancelUpgradeCard(id, Saturated(coins), gems, kRejectBuyWithGems);
+        self._services.analytics.CancelBuyUpgrade(id, metagame::ClampToInt32(coins), gems, kRejectBuyWithGems, kUpgradeLocation);
+        self._services.analytics.CancelUpgradeCard(id, metagame::ClampToInt32(coins), gems, kRejectBuyWithGems);
       }),
       Guarded([](CharacterDeckViewController& self) { Call(self._openPopup); }));
   PresentViewController(buyCoins);

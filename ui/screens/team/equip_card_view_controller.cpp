@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "core/logging/logger.h"
 #include "metagame/caches/metagame_cache_utils.h"
+#include "metagame/models/int_range.h"
 #include "platform/ui/tween_shortcuts.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/shared/ui_extensions.h"
@@ -17,12 +17,6 @@ namespace {
 
 void Call(const std::function<void()>& action) {
   if (action) action();
-}
-
-// Analytics take 32-bit amounts; coins held are 64-bit.
-int32_t Saturated(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -292,7 +286,7 @@ void EquipCardViewController::UpgradeCardClicked(const std::shared_ptr<UpgradeCa
   const std::weak_ptr<economy::BuyCoinsPopUpViewController> weakBuy = buyCoins;
   const std::weak_ptr<UpgradeCardViewController> weakPopup = popup;
   const engine::Weak<economy::ItemCardView> weakCard(card);
-  buyCoins->SetupView(Saturated(missing), gemPrice);
+  buyCoins->SetupView(metagame::ClampToInt32(missing), gemPrice);
   buyCoins->SetupCallbacks(
       Guarded([weakBuy, weakPopup, weakCard, config, item, id, coins, gemPrice, closePopup,
                &client](EquipCardViewController& self) {
@@ -301,8 +295,8 @@ void EquipCardViewController::UpgradeCardClicked(const std::shared_ptr<UpgradeCa
         if (!cardPopup) return;
         telemetry::IAnalytics& analytics = self._services.analytics;
         if (self._services.playerCache.HardCurrency() < gemPrice) {
-          analytics.CancelBuyUpgrade(id, Saturated(coins), gemPrice, kNotEnoughGems, kUpgradeLocation);
-          analytics.CancelUpgradeCard(id, Saturated(coins), gemPrice, kNotEnoughGems);
+          analytics.CancelBuyUpgrade(id, metagame::ClampToInt32(coins), gemPrice, kNotEnoughGems, kUpgradeLocation);
+          analytics.CancelUpgradeCard(id, metagame::ClampToInt32(coins), gemPrice, kNotEnoughGems);
           auto promotion = self._services.screens.CreateGemsPromotionViewController(&self._services.wallet);
           const std::weak_ptr<economy::GemsPromotionViewController> weakPromotion = promotion;
           promotion->SetupView(gemPrice, kUpgradeLocation);
@@ -319,13 +313,13 @@ void EquipCardViewController::UpgradeCardClicked(const std::shared_ptr<UpgradeCa
         self.RequestUpgradeCard(
             config, weakCard.Get(), cardPopup,
             [&client](const std::string& itemId, Action done) { client.UpgradeItemWithGems(itemId, done); },
-            Saturated(coins), gemPrice);
+            metagame::ClampToInt32(coins), gemPrice);
       }),
       Guarded([weakBuy, id, coins, gemPrice, closePopup](EquipCardViewController& self) {
         Call(closePopup);
         if (auto open = weakBuy.lock()) open->SelfDismiss();
-        self._services.analytics.CancelBuyUpgrade(id, Saturated(coins), gemPrice, kRejectBuyWithGems, kUpgradeLocation);
-        self._services.analytics.CancelUpgradeCard(id, Saturated(coins), gemPrice, kRejectBuyWithGems);
+        self._services.analytics.CancelBuyUpgrade(id, metagame::ClampToInt32(coins), gemPrice, kRejectBuyWithGems, kUpgradeLocation);
+        self._services.analytics.CancelUpgradeCard(id, metagame::ClampToInt32(coins), gemPrice, kRejectBuyWithGems);
       }),
       [openPopup] { Call(openPopup); });
   popup->PresentViewController(buyCoins);
