@@ -81,6 +81,11 @@ TEST_F(ShopBuyCardTest, ThePriceIsGroupedAfterSetupCardPlainAfterSetupCardPriceA
   EXPECT_EQ(bench.TextOf("ShopBuyCardPriceDisabled"), "1500");
   EXPECT_FALSE(Shown("ShopBuyCardBuy"));
   EXPECT_TRUE(Shown("ShopBuyCardSoldOut"));
+
+  // The shop tab's refill after the purchase groups the price again.
+  Card(1500, 0, false);
+  EXPECT_EQ(bench.TextOf("ShopBuyCardPrice"), "1,500");
+  EXPECT_TRUE(Shown("ShopBuyCardSoldOut"));
 }
 
 TEST_F(ShopBuyCardTest, OneBarPerRelevantIdentifierAndHoldingShowsTheMaximumUntilReleased) {
