@@ -165,17 +165,11 @@ class ShopSectionViewController : public framework::ViewControllerImplementation
 
   // The records, the cells from them (the old ones destroyed first), every
   // cell's action set to CellUsed, then the cells under the grid.
-  void SetupCells() {
+  virtual void SetupCells() {
     TView* view = this->TView();
     if (!view) return;
     view->Setup(GetCellsInfo());
-    // The cells' taps reach the controller only while it lives.
-    const std::weak_ptr<framework::ViewController> alive = this->weak_from_this();
-    for (auto* cell : view->GetCellList()) {
-      cell->SetupCallback([this, alive](const TInfo& info) {
-        if (!alive.expired()) CellUsed(info);
-      });
-    }
+    SetCellCallbacks();
     view->SetParent();
   }
   void SetSectionTitle(ShopSectionTitle* title) {
@@ -199,6 +193,18 @@ class ShopSectionViewController : public framework::ViewControllerImplementation
   ShopSectionViewController(engine::World& world, const std::string& viewTemplate)
       : framework::ViewControllerImplementation<TView>(world, viewTemplate) {}
 
+  // Every cell's action set to CellUsed.
+  void SetCellCallbacks() {
+    TView* view = this->TView();
+    if (!view) return;
+    // The cells' taps reach the controller only while it lives.
+    const std::weak_ptr<framework::ViewController> alive = this->weak_from_this();
+    for (auto* cell : view->GetCellList()) {
+      cell->SetupCallback([this, alive](const TInfo& info) {
+        if (!alive.expired()) CellUsed(info);
+      });
+    }
+  }
   // The section's records in display order.
   virtual std::vector<TInfo> GetCellsInfo() = 0;
   // A tapped cell's record; the section hands it to the shop tab.

@@ -249,6 +249,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kShopOffersRowBuilder, &BuildShopOffersRow);
   world.RegisterTemplate(kBuyButtonViewBuilder, &BuildBuyButtonView);
   RegisterOfferViewBuilders(world);
+  RegisterCatalogueViewBuilders(world);
 }
 
 }  // namespace shop

@@ -59,6 +59,45 @@ inline constexpr const char* kShopMaxedCardTradeViewBuilder = "shop.ShopMaxedCar
 inline constexpr const char* kShopOffersViewTemplate = "ShopOffersView";
 inline constexpr const char* kShopOffersViewBuilder = "shop.ShopOffersView";
 inline constexpr const char* kShopOffersRowBuilder = "shop.ShopOffersRow";
+// The coins section: its cells in the grid "ShopCoinsGrid", each with the
+// picture "ShopCoinImage" and the texts "ShopCoinValue" and "ShopCoinGems";
+// the whole cell ("ShopCoinPanel") is its button. The coin pack's
+// confirmation popup: "ShopConfirmImage", "ShopConfirmTitle",
+// "ShopConfirmReward", the buy button "ShopConfirmBuy" with its text
+// "ShopConfirmPrice", and "ShopConfirmClose".
+inline constexpr const char* kShopCoinsViewTemplate = "ShopCoinsView";
+inline constexpr const char* kShopCoinsViewBuilder = "shop.ShopCoinsView";
+inline constexpr const char* kShopCoinsViewCellBuilder = "shop.ShopCoinsViewCell";
+inline constexpr const char* kShopConfirmBuyCurrencyViewTemplate = "ShopConfirmBuyCurrencyView";
+inline constexpr const char* kShopConfirmBuyCurrencyViewBuilder = "shop.ShopConfirmBuyCurrencyView";
+// The deal-card buy popup, two templates of one view: "ShopBuyCardName",
+// the item card "ShopBuyCardItem", "ShopBuyCardRarity" (its text
+// "ShopBuyCardRarityText"), "ShopBuyCardMaxLevel", the see-maximum area
+// "ShopBuyCardSeeMax", the bars under "ShopBuyCardAttributes",
+// "ShopBuyCardLeft", the buy button "ShopBuyCardBuy" ("ShopBuyCardPrice")
+// and its disabled look "ShopBuyCardSoldOut" ("ShopBuyCardPriceDisabled"),
+// "ShopBuyCardClose"; its flights go under "ShopBuyCardFlights".
+inline constexpr const char* kShopBuyCardsViewTemplate = "ShopBuyCardsView";
+inline constexpr const char* kShopBuyCardsViewBuilder = "shop.ShopBuyCardsView";
+inline constexpr const char* kShopBuyCharacterViewTemplate = "ShopBuyCharacterView";
+inline constexpr const char* kShopBuyCharacterViewBuilder = "shop.ShopBuyCharacterView";
+// One card flight: the source "ShopBuyFlightSource" and the flying card
+// "ShopBuyFlightCard", whose effect lasts kShopBuyFlightSeconds.
+inline constexpr const char* kShopBuyCardAnimationBuilder = "shop.ShopBuyCardAnimation";
+inline constexpr float kShopBuyFlightSeconds = 0.2f;
+// The strings section: the rookie string's row "ShopStringsRookieRow" and
+// the grid "ShopStringsGrid"; each cell "ShopString" (the rookie one
+// "ShopRookieString") holds its card "<Cell>Card", its label "<Cell>Buy"
+// and its gem image "<Cell>Gem"; the whole cell is its button.
+inline constexpr const char* kShopConsumableViewTemplate = "ShopConsumableView";
+inline constexpr const char* kShopConsumableViewBuilder = "shop.ShopConsumableView";
+inline constexpr const char* kShopConsumableViewCellBuilder = "shop.ShopConsumableViewCell";
+inline constexpr const char* kShopRookieConsumableViewCellBuilder = "shop.ShopRookieConsumableViewCell";
+// The rookie pack popup: "ShopRookieQuantity", the buy button
+// "ShopRookieBuy" ("ShopRookiePrice"), "ShopRookieClose"; its flights go
+// under "ShopRookieFlights".
+inline constexpr const char* kShopBuyRookieConsumableLimitedViewTemplate = "ShopBuyRookieConsumableLimitedView";
+inline constexpr const char* kShopBuyRookieConsumableLimitedViewBuilder = "shop.ShopBuyRookieConsumableLimitedView";
 // The price button of the popups: the button "BuyButton" over the visual
 // root "BuyButtonVisuals" with "BuyButtonSoft" (its text "BuyButtonSoftCost"),
 // "BuyButtonHard" ("BuyButtonHardCost") and "BuyButtonFree".
@@ -91,6 +130,9 @@ std::string OfferContentsBuilder(const std::string& templateName);
 
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+// The catalogue sections' and their popups' builders alone (coins, strings,
+// deal cards, skins; RegisterViewBuilders registers them too).
+void RegisterCatalogueViewBuilders(engine::World& world);
 // The offers' builders alone (RegisterViewBuilders registers them too).
 void RegisterOfferViewBuilders(engine::World& world);
 
