@@ -71,13 +71,16 @@
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/widgets/background_scene_view.h"
+#include "ui/framework/widgets/equip_view_camera.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
 #include "ui/screens/economy/consumable_info_view_controller.h"
 #include "ui/screens/economy/consumable_simple_info_view_controller.h"
+#include "ui/screens/economy/double_loss_offer_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_available_popup_view_controller.h"
 #include "ui/screens/economy/prism_bag_open_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
+#include "ui/screens/factory/cap_level_popup_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
@@ -86,8 +89,10 @@
 #include "ui/screens/main_hub/remote_download_popup_view_controller.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
+#include "ui/screens/match_flow/consumable_suggestion_view_cell.h"
 #include "ui/screens/match_flow/end_match_screens.h"
 #include "ui/screens/match_flow/end_match_view_controller.h"
+#include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
 #include "ui/screens/progression/league_ranking_view_controller.h"
@@ -96,6 +101,7 @@
 #include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
+#include "ui/screens/shared/out_of_strings_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/shop/offer_contents_view_factory.h"
 #include "ui/screens/shop/offer_view_controller.h"
@@ -117,6 +123,7 @@
 #include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
+#include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
 
 // What the screen libraries still to come build: empty slots until they land.
 namespace shop {
@@ -228,7 +235,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                     public team::ITeamViewControllerFactory,
                                     public social::IRedeemCodeScreens,
                                     public social::INotificationViewFactory,
-                                    public social::IInboxPopupFactory {
+                                    public social::IInboxPopupFactory,
+                                    public shared::IOutOfStringsPopupFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -430,6 +438,44 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<shop::DoubleOfferViewController> CreateOfferStoreDoubleLayoutRightViewController(
       const metagame::IOffer& offer);
   std::shared_ptr<shop::OfferViewController> CreateOfferInfoLayoutViewController(const metagame::IOffer& offer);
+  // ---- Purchase popups and the offer halves (view_controller_factory_purchase_popups.cpp) ----
+  // The out-of-strings popup ("OutOfStringsPopupView") over `walletVc` (may
+  // be null; REQUIRES: one given outlives the popup), shown at `location`,
+  // with a player client of its own and the shop client; short of gems it
+  // presents CreateGemsPromotionViewController's popup over itself. Throws
+  // std::logic_error without the item art.
+  std::shared_ptr<shared::IOutOfStringsPopupViewController> CreateOutOfStringsPopupViewController(
+      shared::IWalletViewController* walletVc, const std::string& location) override;
+  // The home tab's double-loss offer button ("DoubleLossOfferButtonView").
+  // Throws std::logic_error without the shop's coin art.
+  std::shared_ptr<economy::DoubleLossOfferButtonViewController> CreateDoubleLossOfferButtonViewController();
+  // The double-loss offer ("DoubleLossOfferView") of the one-time offer the
+  // cache holds now, in the tour `tourId`, over the hub's wallet. Throws
+  // std::logic_error for a null hub. REQUIRES: the hub outlives the popup.
+  std::shared_ptr<economy::DoubleLossOfferViewController> CreateDoubleLossOfferViewController(
+      const std::string& tourId, main_hub::MainHubViewController* mainHubVc);
+  // One half of a double shop row ("OfferStoreLayoutDoubleView") on `side`;
+  // throws as the other offer layouts do.
+  std::shared_ptr<shop::DoubleOfferViewController> CreateOfferStoreDoubleLayoutViewController(
+      const metagame::IOffer& offer, shop::DoubleOfferViewController::Side side);
+
+  // ---- Card popups and bare card views (view_controller_factory_card_popups.cpp) ----
+  // The tournament deck choice ("TournamentDeckSelectionView") with a player
+  // client of its own, not set up. Throws std::logic_error without the item
+  // art or attribute factory.
+  std::shared_ptr<tournaments::TournamentDeckSelectionViewController> CreateTournamentDeckSelectionViewController();
+  // The cap-level popup ("CapLevelView") of `deck` capped at `capLevel`,
+  // over the player cache. Throws std::logic_error without the item art or
+  // attribute factory, and what the deck's cap throws for an item the
+  // catalogue lacks.
+  std::shared_ptr<CapLevelPopupViewController> CreateCapLevelViewController(const gameplay_data::Deck& deck,
+                                                                            int32_t capLevel);
+  // Bare views, copied from their templates ("EquipViewCamera",
+  // "ConsumableSuggestionViewCell") into the active scene; the caller owns
+  // them. No screen asks for them.
+  framework::widgets::EquipViewCamera* CreateEquipViewCamera();
+  match_flow::ConsumableSuggestionViewCell* CreateConsumableSuggestionViewCell();
+
   // What the shop's screens build through the factory: the generic popup,
   // the buy-coins popup and the gems promotion, as above; none of the
   // maxed-card trade screens yet (null).

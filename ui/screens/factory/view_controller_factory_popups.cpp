@@ -6,6 +6,7 @@
 #include "services/localization_manager.h"
 #include "ui/framework/generic_popup_factory.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/factory/view_copies.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/view_templates.h"
@@ -39,18 +40,6 @@ RatingActions ActionsOf(const framework::ViewControllerPtr& popup, RatingPopupAn
 std::string Localized(engine::World& world, const char* key, services::LocalizationPreprocess preprocess) {
   services::LocalizationManager* manager = services::LocalizationManager::Instance(world);
   return manager ? manager->GetLocalizedStringWithPreprocessing(key, preprocess) : std::string(key);
-}
-
-// The component of a new copy of the template, in the active scene.
-template <typename View>
-View* CopyOf(engine::World& world, const std::string& builder, const char* literal) {
-  engine::GameObject* root = world.Instantiate(builder);
-  View* view = root ? root->GetComponentInChildren<View>(true) : nullptr;
-  if (view == nullptr) {
-    if (root != nullptr) world.Destroy(root);
-    throw std::logic_error(std::string("View template without its view: ") + literal);
-  }
-  return view;
 }
 
 }  // namespace

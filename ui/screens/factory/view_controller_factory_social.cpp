@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "ui/framework/framework.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/factory/view_copies.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace screens {
@@ -79,15 +81,21 @@ std::shared_ptr<social::GDPRPopupViewController> ViewControllerFactory::CreateGD
                                                            _metagameAudioPlayer);
 }
 
+// The banners stand in the UI's root scene, beside the screens' own copies.
 progression::QuestProgressNotificationView* ViewControllerFactory::CreateQuestProgressNotificationView() {
-  return _world.Instantiate<progression::QuestProgressNotificationView>(
-      ViewTemplate(social::kQuestProgressNotificationViewTemplate));
+  auto* banner = CopyOf<progression::QuestProgressNotificationView>(
+      _world, ViewTemplate(social::kQuestProgressNotificationViewTemplate),
+      social::kQuestProgressNotificationViewTemplate);
+  framework::MoveToRootScene(*banner);
+  return banner;
 }
 
 social::FriendInviteNotificationView* ViewControllerFactory::CreateFriendInviteNotificationView() {
-  auto* banner = _world.Instantiate<social::FriendInviteNotificationView>(
-      ViewTemplate(social::kFriendInviteNotificationViewTemplate));
-  if (banner) banner->texts = _texts.get();
+  auto* banner =
+      CopyOf<social::FriendInviteNotificationView>(_world, ViewTemplate(social::kFriendInviteNotificationViewTemplate),
+                                                   social::kFriendInviteNotificationViewTemplate);
+  banner->texts = _texts.get();
+  framework::MoveToRootScene(*banner);
   return banner;
 }
 
