@@ -411,7 +411,8 @@ void CharacterDeckViewController::CardOnUpgradeClick(int index) {
         Call(self._closePopup);
         self.RefreshVisibleCards();
         close();
-        self._services.analytics.CancelBuyUpgrade(id, metagame::ClampToInt32(coins), gems, kRejectBuyWithGems, kUpgradeLocation);
+        self._services.analytics.CancelBuyUpgrade(id, metagame::ClampToInt32(coins), gems, kRejectBuyWithGems,
+                                                  kUpgradeLocation);
         self._services.analytics.CancelUpgradeCard(id, metagame::ClampToInt32(coins), gems, kRejectBuyWithGems);
       }),
       Guarded([](CharacterDeckViewController& self) { Call(self._openPopup); }));

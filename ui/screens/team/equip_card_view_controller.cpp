@@ -318,7 +318,8 @@ void EquipCardViewController::UpgradeCardClicked(const std::shared_ptr<UpgradeCa
       Guarded([weakBuy, id, coins, gemPrice, closePopup](EquipCardViewController& self) {
         Call(closePopup);
         if (auto open = weakBuy.lock()) open->SelfDismiss();
-        self._services.analytics.CancelBuyUpgrade(id, metagame::ClampToInt32(coins), gemPrice, kRejectBuyWithGems, kUpgradeLocation);
+        self._services.analytics.CancelBuyUpgrade(id, metagame::ClampToInt32(coins), gemPrice, kRejectBuyWithGems,
+                                                  kUpgradeLocation);
         self._services.analytics.CancelUpgradeCard(id, metagame::ClampToInt32(coins), gemPrice, kRejectBuyWithGems);
       }),
       [openPopup] { Call(openPopup); });
