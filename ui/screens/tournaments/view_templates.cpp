@@ -178,6 +178,8 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentCharacterDeckCardBuilder, &BuildDeckCard);
   world.RegisterTemplate(kTournamentTryAgainViewBuilder, &BuildTryAgainView);
   world.RegisterTemplate(kTournamentMatchViewBuilder, &BuildMatchBanner);
+  RegisterPrizeViewBuilders(world);
+  RegisterScreenViewBuilders(world);
 }
 
 }  // namespace tournaments
