@@ -1,7 +1,7 @@
 #include "ui/screens/tournaments/tournament_event.h"
 
 #include <cctype>
-#include <format>
+#include <cstdio>
 #include <utility>
 
 #include "ui/screens/main_hub/main_hub_view_controller.h"
@@ -48,7 +48,13 @@ std::chrono::sys_days TournamentEvent::Today() const {
   return std::chrono::floor<std::chrono::days>(core::ToDateTime(_clock));
 }
 
-std::string TournamentEvent::DayText(std::chrono::sys_days day) { return std::format("{:%Y-%m-%d}", day); }
+std::string TournamentEvent::DayText(std::chrono::sys_days day) {
+  const std::chrono::year_month_day date{day};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
+  return text;
+}
 
 std::optional<std::chrono::sys_days> TournamentEvent::ParseDay(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;

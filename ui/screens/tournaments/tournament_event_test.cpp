@@ -24,6 +24,7 @@
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/tournaments/tournament_event_popup_view_controller.h"
+#include "ui/screens/tournaments/tournaments_test_support.h"
 #include "ui/screens/tournaments/view_templates.h"
 
 namespace tournaments {
@@ -131,7 +132,7 @@ TEST_F(TournamentEventTest, TheDecisionNeedsTheTourTheRegistrationAndADayWithout
   login.Clock().Set(kT0 + 3 * kHour / 2);
   // A signed tournament leaves no registration.
   login.Caches().TournamentCache->SetSignedTournament(
-      testing::SignedTournament(login.Player(), login.Clock(), events, 0, 0, 1));
+      tournaments::testing::SignedTournament(login.Player(), login.Clock(), events, 0, 0, 1));
   EXPECT_FALSE(event->ShouldShowTournamentEvent());
   login.Caches().TournamentCache->SetSignedTournament(nullptr);
   // Without a tournament kept there is no art to show.
@@ -145,13 +146,15 @@ TEST_F(TournamentEventTest, BuildingThePopupRecordsTheUtcDayUntilTheNextOne) {
   // 23:59 UTC on the qualification's day.
   login.Clock().Set(kT0 + 24 * kHour - 60);
   next = nullptr;
+  // Every round a day later, the qualification running over midnight.
   core::Json late = metagame::testing::TournamentJson("cup-1");
-  for (core::Json& round : late["rounds"]) {
-    if (round["type"] == "qualification") {
-      round["startDate"] = metagame::testing::DateText(kT0);
-      round["endDate"] = metagame::testing::DateText(kT0 + 48 * kHour);
-    }
-  }
+  const int64_t shift = 45 * kHour / 2;
+  auto shifted = [&](metagame::testing::RoundTimes t) {
+    return metagame::testing::RoundTimes{t.start + shift, t.end + shift, t.limit + shift};
+  };
+  late["rounds"] = core::Json::array({metagame::testing::RoundJson("final", shifted(metagame::testing::kFinal)),
+                                      metagame::testing::RoundJson("qualification", shifted(metagame::testing::kQualification)),
+                                      metagame::testing::RoundJson("intermediate", shifted(metagame::testing::kIntermediate))});
   Offer(late);
   ASSERT_TRUE(event->ShouldShowTournamentEvent());
   ASSERT_NE(Build(), nullptr);
@@ -164,7 +167,7 @@ TEST_F(TournamentEventTest, BuildingThePopupRecordsTheUtcDayUntilTheNextOne) {
 }
 
 TEST_F(TournamentEventTest, AnUnreadableRecordCountsAsNotSeen) {
-  for (const std::string& text : {"Thursday, January 1, 2026", "2026-13-01", "2026-1-1", "garbage", ""}) {
+  for (const char* text : {"Thursday, January 1, 2026", "2026-13-01", "2026-1-1", "garbage", ""}) {
     Store(text);
     EXPECT_FALSE(event->SawEventPopupToday()) << text;
     EXPECT_TRUE(event->ShouldShowTournamentEvent()) << text;

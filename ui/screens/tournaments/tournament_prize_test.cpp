@@ -35,6 +35,11 @@ bool Shown(const engine::Weak<TournamentPrizeCellItem>& counter) {
   return counter.Get() && counter->GetGameObject().ActiveSelf();
 }
 std::string Amount(const engine::Weak<TournamentPrizeCellItem>& counter) { return counter->_amount->GetText(); }
+bool Same(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const engine::Gradient& a, const engine::Gradient& b) {
+  return a.ColorKeys().size() == b.ColorKeys().size() && Same(a.ColorKeys().front().color, b.ColorKeys().front().color) &&
+         Same(a.ColorKeys().back().color, b.ColorKeys().back().color);
+}
 
 class PrizeCellTest : public ::testing::Test {
  protected:
@@ -66,9 +71,11 @@ TEST_F(PrizeCellTest, TheRareCountHidesOnlyBesideUniqueAndEpicCards) {
   };
   for (const Case& c : std::vector<Case>{{1, 0, 4, true}, {0, 3, 4, true}, {1, 2, 4, false}, {2, 1, 5, false}}) {
     TournamentPrizeViewCell* cell = Cell();
-    Fill(*cell, Reward(1, {{"items", {{"UNIQUE", c.unique}, {"EPIC", c.epic}, {"RARE", c.rare}}}}));
+    Fill(*cell, Reward(1, {{"items", {{"unique", c.unique}, {"epic", c.epic}, {"rare", c.rare}}}}));
     EXPECT_EQ(Shown(cell->_rareCards), c.rareShown) << c.unique << " " << c.epic;
-    if (c.rareShown) EXPECT_EQ(Amount(cell->_rareCards), std::to_string(c.rare));
+    if (c.rareShown) {
+      EXPECT_EQ(Amount(cell->_rareCards), std::to_string(c.rare));
+    }
     EXPECT_EQ(Shown(cell->_uniqueCards), c.unique > 0);
     EXPECT_EQ(Shown(cell->_epicCards), c.epic > 0);
     EXPECT_EQ(Amount(cell->_totalCards), std::to_string(c.unique + c.epic + c.rare));
@@ -83,7 +90,7 @@ TEST_F(PrizeCellTest, ARewardOfNothingShowsOnlyThePlaceTheBagAndTheFixedItems) {
     EXPECT_FALSE(Shown(*counter));
   }
   EXPECT_EQ(cell->_placeLabel->GetText(), "7");
-  EXPECT_EQ(cell->_bagImage->GetSprite()->Name(), "bag7");
+  EXPECT_EQ(cell->_bagImage->GetSprite()->name, "bag7");
   EXPECT_EQ(items, (std::vector<std::string>{"string_a", "string_b"}));
   const std::vector<engine::GameObject*> fixed = Fixed(*cell);
   ASSERT_EQ(fixed.size(), 2u);
@@ -104,8 +111,9 @@ TEST_F(PrizeCellTest, CurrenciesUseBigNumbersAndThePlaceItsRankLook) {
                                        : rank == 2 ? cell->_secondPlaceBackgroundColor
                                        : rank == 3 ? cell->_thirdPlaceBackgroundColor
                                                    : cell->_normalPlaceBackgroundColor;
-    EXPECT_EQ(cell->_placeBackground->Gradient(), expected) << rank;
-    EXPECT_EQ(cell->_placeLabel->Color(), rank < 4 ? cell->_topPlacesTextColor : cell->_normalPlaceTextColor) << rank;
+    EXPECT_TRUE(Same(cell->_placeBackground->Gradient(), expected)) << rank;
+    EXPECT_TRUE(Same(cell->_placeLabel->Color(), rank < 4 ? cell->_topPlacesTextColor : cell->_normalPlaceTextColor))
+        << rank;
   }
 }
 
@@ -163,7 +171,7 @@ class PrizePopupTest : public ::testing::Test {
     }
   }
   ~PrizePopupTest() override {
-    if (popup) popup->Destroy();
+    if (host->Presenting()) framework::ViewController::DismissViewControllerInternal(host->PresentedViewController());
   }
   void Open(const TournamentReward& reward) {
     popup = std::make_shared<TournamentRankingBagContentViewController>(
@@ -193,17 +201,17 @@ class PrizePopupTest : public ::testing::Test {
 };
 
 TEST_F(PrizePopupTest, TheRanksBagNamesTheLeagueAndItsTourUnlessItsArtNamesItself) {
-  Open(Reward(1, {{"items", {{"RARE", 3}, {"EPIC", 2}, {"UNIQUE", 1}}}}));
+  Open(Reward(1, {{"items", {{"rare", 3}, {"epic", 2}, {"unique", 1}}}}));
   EXPECT_EQ(bench.TextOf("BagContentName"), "bag_shop_cell_title(league_rookie) - Tour_label(3)");
-  EXPECT_EQ(popup->TView()->_bagImage->GetSprite()->Name(), "default_bag1");
+  EXPECT_EQ(popup->TView()->_bagImage->GetSprite()->name, "default_bag1");
   // The popup shows every rarity of the reward.
   EXPECT_EQ(bench.TextOf("BagContentRare"), "x3");
   EXPECT_EQ(bench.TextOf("BagContentUnique"), "x1");
-  popup->Destroy();
+  framework::ViewController::DismissViewControllerInternal(popup);
   // A rank without its own entry takes the last one, whose art names the bag.
-  Open(Reward(9, {}));
+  Open(Reward(9, core::Json::object()));
   EXPECT_EQ(bench.TextOf("BagContentName"), "bag_named_2(league_rookie)");
-  EXPECT_EQ(popup->TView()->_bagImage->GetSprite()->Name(), "default_bag2");
+  EXPECT_EQ(popup->TView()->_bagImage->GetSprite()->name, "default_bag2");
 }
 
 TEST_F(PrizePopupTest, CurrenciesAndFixedItemsEachGetACardButEmptyOnesDoNot) {
@@ -217,7 +225,7 @@ TEST_F(PrizePopupTest, CurrenciesAndFixedItemsEachGetACardButEmptyOnesDoNot) {
 }
 
 TEST_F(PrizePopupTest, CloseAndTheBackKeyRunTheOpenersActionAfterTheExit) {
-  Open(Reward(1, {}));
+  Open(Reward(1, core::Json::object()));
   ASSERT_TRUE(bench.Tap("BagContentClose"));
   EXPECT_TRUE(closed.empty());
   bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);

@@ -73,10 +73,8 @@ void TournamentRankingBagContentViewController::Setup(const metagame::Tournament
                         reward.GetItemAmount(ItemRarity::EPIC), reward.GetItemAmount(ItemRarity::UNIQUE),
                         bagAssets ? bagAssets->bagSprite : std::nullopt, ownName,
                         bagAssets ? bagAssets->bagDescriptionKey : "");
-  view->SetupRankingCallbacks([weak = weak_from_this()] {
-    if (const auto self = std::static_pointer_cast<TournamentRankingBagContentViewController>(weak.lock())) {
-      self->Close();
-    }
+  view->SetupRankingCallbacks([weak = weak_from_this(), this] {
+    if (weak.lock()) Close();
   });
   if (reward.SoftCurrency() > 0) {
     const std::optional<std::string> pack = _services.shopCache.GetCoinsPackIdClosestTo(reward.SoftCurrency());

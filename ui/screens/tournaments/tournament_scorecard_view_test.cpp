@@ -12,6 +12,9 @@
 #include "metagame/models/tournament_test_support.h"
 #include "platform/engine/world.h"
 #include "testing/fixtures/argument_localization.h"
+#include "testing/fixtures/fixture_login.h"
+#include "metagame/models/events_config.h"
+#include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
 #include "ui/screens/tournaments/tournaments_test_support.h"
 #include "ui/screens/tournaments/view_templates.h"
 
@@ -152,6 +155,30 @@ TEST_F(ScorecardTest, TheTitleAndDatesFollowTheRoundType) {
   card->SetupIntermediateRound("5 - 12 OCT 2026");
   EXPECT_EQ(card->_cardTitle->GetText(), "tournaments_qualifying2_round");
   EXPECT_EQ(card->_cardRoudDatesLabel->GetText(), "tournaments_round_dates(5 - 12 OCT 2026)");
+}
+
+TEST_F(ScorecardTest, TheTabHasACardPerRoundAndFillsThoseItsScoreCardLacks) {
+  testing_support::FixtureLogin login;
+  metagame::EventsConfig events;
+  events.UpdateConfig(metagame::testing::EventsFile());
+  login.Caches().TournamentCache->SetSignedTournament(
+      testing::SignedTournament(login.Player(), login.Clock(), events, 0, 0, 2));
+  auto tab = std::make_shared<TournamentScorecardHolderViewController>(world, kTournamentScorecardHolderViewBuilder,
+                                                                       *login.Caches().TournamentCache, texts);
+  tab->SetupTabItemView(login.PlayerId());
+  const auto& cards = tab->TView()->Cells();
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(tab->GetName(), "tournaments_scorecard");
+  // The viewed player has no score card at all (out before the round): the current card shows matches to play.
+  tab->UpdateRounds({});
+  EXPECT_TRUE(cards[0]->IsActive());
+  EXPECT_EQ(Grid(*cards[0])[0][1], "ScorecardHighlightedCell:1|-");
+  EXPECT_EQ(Grid(*cards[0])[0].back(), "ScorecardTotalCell:<size=28>0</size><size=24>/5</size>|0/0");
+  for (size_t i : {1u, 2u}) {
+    EXPECT_EQ(cards[i]->State(), State::Soon) << i;
+    EXPECT_EQ(Shape(*cards[i]), std::vector<size_t>{7}) << i;
+  }
+  tab->Destroy();
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ void TournamentHeaderView::SetCustomization(std::shared_ptr<const assets::Tourna
   economy::SetColor(_background, assets->BackgroundColor());
 }
 
-void TournamentHeaderView::TransitionEnter(double delay, Action completion) {
+void TournamentHeaderView::TransitionEnter(double delay, ViewAction completion) {
   PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
 }
 
-void TournamentHeaderView::TransitionExit(double delay, Action completion) {
+void TournamentHeaderView::TransitionExit(double delay, ViewAction completion) {
   PlayOrComplete(_transitionEnter, true, delay, std::move(completion));
 }
 
@@ -61,11 +61,11 @@ void TournamentMatchView::SetCustomization(const assets::TournamentAssets& asset
   if (engine::GameObject* root = _gameNumberRoot.Get()) root->SetActive(!assets.HideMatchesCount());
 }
 
-void TournamentMatchView::TransitionEnter(double delay, Action completion) {
+void TournamentMatchView::TransitionEnter(double delay, ViewAction completion) {
   PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
 }
 
-void TournamentMatchView::TransitionExit(double delay, Action completion) {
+void TournamentMatchView::TransitionExit(double delay, ViewAction completion) {
   PlayOrComplete(_transitionEnter, true, delay, std::move(completion));
 }
 
@@ -115,7 +115,7 @@ void TournamentView::Start() {
 }
 
 void TournamentView::Setup(GetLeagueSprite getLeagueSprite, GetBagSprite getSmallBagSprite, GetItemSprite getItemSprite,
-                           GetPicture getPicture, const metagame::Tournament& tournament, Action onTiedClicked) {
+                           GetPicture getPicture, const metagame::Tournament& tournament, ViewAction onTiedClicked) {
   _getLeagueSprite = std::move(getLeagueSprite);
   if (TournamentPrizeScrollView* prizes = _rewardsScroll.Get()) {
     prizes->Setup(std::move(getSmallBagSprite), std::move(getItemSprite), _texts);
@@ -286,19 +286,19 @@ void TournamentView::PlayRankingUpAnimation() {
   });
 }
 
-void TournamentView::TransitionEnter(double delay, Action completion) {
+void TournamentView::TransitionEnter(double delay, ViewAction completion) {
   PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
 }
 
-void TournamentView::TransitionExit(double delay, Action completion) {
+void TournamentView::TransitionExit(double delay, ViewAction completion) {
   PlayOrComplete(_transitionEnter, true, delay, std::move(completion));
 }
 
-void TournamentView::TransitionPlay(double delay, Action completion) {
+void TournamentView::TransitionPlay(double delay, ViewAction completion) {
   PlayOrComplete(_transitionPlay, false, delay, std::move(completion));
 }
 
-void TournamentView::TransitionLeavePlay(double delay, Action completion) {
+void TournamentView::TransitionLeavePlay(double delay, ViewAction completion) {
   PlayOrComplete(_transitionLeavePlay, false, delay, std::move(completion));
 }
 

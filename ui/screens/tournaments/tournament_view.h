@@ -46,7 +46,7 @@
 
 namespace tournaments {
 
-using Action = std::function<void()>;
+using ViewAction = std::function<void()>;
 
 class TournamentHeaderView : public engine::Component {
  public:
@@ -61,8 +61,8 @@ class TournamentHeaderView : public engine::Component {
   void SetActive(bool active);
   void SetTitle(const std::string& title);
   void SetCustomization(std::shared_ptr<const assets::TournamentAssets> assets);
-  void TransitionEnter(double delay, Action completion);
-  void TransitionExit(double delay, Action completion);
+  void TransitionEnter(double delay, ViewAction completion);
+  void TransitionExit(double delay, ViewAction completion);
 };
 
 class TournamentMatchView : public framework::RegularView {
@@ -78,8 +78,8 @@ class TournamentMatchView : public framework::RegularView {
   void SetMatch(std::pair<int32_t, int32_t> match);
   void SetTitle(const std::string& title);
   void SetCustomization(const assets::TournamentAssets& assets);
-  void TransitionEnter(double delay, Action completion);
-  void TransitionExit(double delay, Action completion);
+  void TransitionEnter(double delay, ViewAction completion);
+  void TransitionExit(double delay, ViewAction completion);
   void TransitionFade();
 
  protected:
@@ -152,7 +152,7 @@ class TournamentView : public framework::RegularView {
   // REQUIRES: `texts` outlives the view. Must come before the view is first enabled for its tab texts.
   void SetTexts(metagame::IMetagameLocalization& texts) { _texts = &texts; }
   void Setup(GetLeagueSprite getLeagueSprite, GetBagSprite getSmallBagSprite, GetItemSprite getItemSprite,
-             GetPicture getPicture, const metagame::Tournament& tournament, Action onTiedClicked);
+             GetPicture getPicture, const metagame::Tournament& tournament, ViewAction onTiedClicked);
   void SetupDeckButton(std::optional<engine::Sprite> character, const engine::Gradient& gradient);
 
   void SetLoadingEnabled(bool enabled);
@@ -183,10 +183,10 @@ class TournamentView : public framework::RegularView {
   void ShowPrizes();
   void ShowAnimatedRankingUp(bool on);
   void PlayRankingUpAnimation();
-  void TransitionEnter(double delay, Action completion);
-  void TransitionExit(double delay, Action completion);
-  void TransitionPlay(double delay, Action completion);
-  void TransitionLeavePlay(double delay, Action completion);
+  void TransitionEnter(double delay, ViewAction completion);
+  void TransitionExit(double delay, ViewAction completion);
+  void TransitionPlay(double delay, ViewAction completion);
+  void TransitionLeavePlay(double delay, ViewAction completion);
 
   // The shortcuts after a change of the ranking's scrolling: `index` the cell at the scroll position, `playerIndex`
   // the player's row, `velocity` positive while the content moves towards later rows.

@@ -61,6 +61,9 @@ inline constexpr const char* kScorecardHighlightedCellBuilder = "tournaments.Sco
 inline constexpr const char* kScorecardTotalCellBuilder = "tournaments.ScorecardTotalCell";
 inline constexpr const char* kScorecardRowBuilder = "tournaments.ScorecardRow";
 inline constexpr const char* kScorecardDividerBuilder = "tournaments.ScorecardDivider";
+// The scorecard tab ("TournamentScorecardHolderView"): the round cards under "ScorecardCards" in a scroll area.
+inline constexpr const char* kTournamentScorecardHolderViewTemplate = "TournamentScorecardHolderView";
+inline constexpr const char* kTournamentScorecardHolderViewBuilder = "tournaments.TournamentScorecardHolderView";
 // The tournament screen ("TournamentView"): the title "TournamentLeagueTitle", the timer "TournamentTimeLeft", the tab
 // bar "TournamentTabs" (tabs "TournamentTab"), the pages "TournamentRankingPage" and "TournamentPrizesPage" (with the
 // note "TournamentPrizesDisclaimer"), the panels "TournamentLoaded", "TournamentLoading", "TournamentWaitingToStart",

@@ -8,6 +8,8 @@
 #include "platform/ui/mask.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/screens/shared/view_templates.h"
+#include "platform/ui/scroll_rect.h"
+#include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
 #include "ui/screens/tournaments/tournament_scorecard_view.h"
 #include "ui/screens/tournaments/tournament_view.h"
 #include "ui/screens/tournaments/view_templates.h"
@@ -76,6 +78,19 @@ void BuildScorecard(engine::GameObject& root) {
   card->_totalCellTemplate = kScorecardTotalCellBuilder;
   card->_rowTemplate = kScorecardRowBuilder;
   card->_rowDividerTemplate = kScorecardDividerBuilder;
+}
+
+void BuildScorecardHolder(engine::GameObject& root) {
+  shared::UiRect(root, {kCardWidth, 1600.0f});
+  auto* view = root.AddComponent<TournamentScorecardHolderView>();
+  view->_referenceSize = ui::RectTransform::Of(root);
+  engine::GameObject* content = UiChild(root, "ScorecardCards", {0.0f, 0.0f}, {kCardWidth, 1600.0f});
+  content->AddComponent<ui::VerticalLayoutGroup>();
+  auto* scroll = root.AddComponent<ui::ScrollRect>();
+  scroll->SetContent(ui::RectTransform::Of(*content));
+  view->_scrollRect = scroll;
+  view->_cellsHolder = content;
+  view->_cellTemplate = kTournamentScorecardBuilder;
 }
 
 void BuildTab(engine::GameObject& root) {
@@ -221,6 +236,7 @@ void RegisterScreenViewBuilders(engine::World& world) {
   world.RegisterTemplate(kScorecardTotalCellBuilder, [](engine::GameObject& r) { BuildCell(r, {20, 30, 70, 255}); });
   world.RegisterTemplate(kScorecardRowBuilder, &BuildRow);
   world.RegisterTemplate(kScorecardDividerBuilder, &BuildDivider);
+  world.RegisterTemplate(kTournamentScorecardHolderViewBuilder, &BuildScorecardHolder);
   world.RegisterTemplate(kTournamentTabBuilder, &BuildTab);
   world.RegisterTemplate(kTournamentViewBuilder, &BuildTournamentView);
 }
