@@ -152,9 +152,10 @@ TEST_F(TournamentEventTest, BuildingThePopupRecordsTheUtcDayUntilTheNextOne) {
   auto shifted = [&](metagame::testing::RoundTimes t) {
     return metagame::testing::RoundTimes{t.start + shift, t.end + shift, t.limit + shift};
   };
-  late["rounds"] = core::Json::array({metagame::testing::RoundJson("final", shifted(metagame::testing::kFinal)),
-                                      metagame::testing::RoundJson("qualification", shifted(metagame::testing::kQualification)),
-                                      metagame::testing::RoundJson("intermediate", shifted(metagame::testing::kIntermediate))});
+  late["rounds"] =
+      core::Json::array({metagame::testing::RoundJson("final", shifted(metagame::testing::kFinal)),
+                         metagame::testing::RoundJson("qualification", shifted(metagame::testing::kQualification)),
+                         metagame::testing::RoundJson("intermediate", shifted(metagame::testing::kIntermediate))});
   Offer(late);
   ASSERT_TRUE(event->ShouldShowTournamentEvent());
   ASSERT_NE(Build(), nullptr);

@@ -37,7 +37,8 @@ bool Shown(const engine::Weak<TournamentPrizeCellItem>& counter) {
 std::string Amount(const engine::Weak<TournamentPrizeCellItem>& counter) { return counter->_amount->GetText(); }
 bool Same(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool Same(const engine::Gradient& a, const engine::Gradient& b) {
-  return a.ColorKeys().size() == b.ColorKeys().size() && Same(a.ColorKeys().front().color, b.ColorKeys().front().color) &&
+  return a.ColorKeys().size() == b.ColorKeys().size() &&
+         Same(a.ColorKeys().front().color, b.ColorKeys().front().color) &&
          Same(a.ColorKeys().back().color, b.ColorKeys().back().color);
 }
 

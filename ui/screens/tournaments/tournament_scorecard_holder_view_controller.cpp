@@ -49,10 +49,10 @@ void TournamentScorecardHolderView::AddCell(const metagame::TournamentRound& rou
   cells.emplace_back(card);
 }
 
-void TournamentScorecardHolderView::UpdateCells(const std::vector<metagame::TournamentRoundScoreCard>& rounds,
-                                                const std::vector<metagame::TournamentRound>& tournamentRounds,
-                                                const std::vector<const metagame::TournamentBracket*>& tournamentBrackets,
-                                                const std::string& playerId) {
+void TournamentScorecardHolderView::UpdateCells(
+    const std::vector<metagame::TournamentRoundScoreCard>& rounds,
+    const std::vector<metagame::TournamentRound>& tournamentRounds,
+    const std::vector<const metagame::TournamentBracket*>& tournamentBrackets, const std::string& playerId) {
   const size_t brackets = tournamentBrackets.size();
   for (size_t j = 0; j < brackets && j < cells.size(); ++j) {
     TournamentScorecardView* card = cells[j].Get();

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "metagame/models/events_config.h"
 #include "metagame/models/tournament_test_support.h"
 #include "platform/engine/world.h"
 #include "testing/fixtures/argument_localization.h"
 #include "testing/fixtures/fixture_login.h"
-#include "metagame/models/events_config.h"
 #include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
 #include "ui/screens/tournaments/tournaments_test_support.h"
 #include "ui/screens/tournaments/view_templates.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/logging/logger.h"
 #include "metagame/models/metagame_utils.h"
 #include "services/localization_format.h"
 #include "services/localization_language.h"
@@ -175,7 +176,11 @@ void TournamentView::SetActiveRoundType(TournamentRoundType type) {
 void TournamentView::SetLeague(const metagame::TournamentLeague& league) {
   if (ui::Image* icon = _leagueIcon.Get(); icon && _getLeagueSprite) icon->SetSprite(_getLeagueSprite(league.Type()));
   std::vector<metagame::TournamentReward> rewards;
-  for (const metagame::TournamentReward& reward : league.GetRewards()) rewards.push_back(reward);
+  try {
+    for (const metagame::TournamentReward& reward : league.GetRewards()) rewards.push_back(reward);
+  } catch (const std::logic_error& error) {
+    core::Logger::LogError("Tournament league without rewards: {error}", std::string(error.what()));
+  }
   if (TournamentPrizeScrollView* prizes = _rewardsScroll.Get()) prizes->SetRewards(std::move(rewards));
 }
 

@@ -162,7 +162,7 @@ class TournamentView : public framework::RegularView {
   void SetIntermediateRound(const metagame::TournamentRound* round);
   void SetFinalRound(const metagame::TournamentRound* round);
   void SetActiveRoundType(metagame::TournamentRoundType type);
-  // Throws std::logic_error for a league without rewards (the icon is set first).
+  // The icon and the prizes; a league without rewards is logged and shows none.
   void SetLeague(const metagame::TournamentLeague& league);
   void SetRanking(TournamentRanking ranking);
   void SetRankingUp(TournamentRanking ranking);

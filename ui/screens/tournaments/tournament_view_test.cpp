@@ -177,6 +177,40 @@ TEST_F(TournamentViewTest, TheScrollShortcutsFollowTheScrollingAgainstThePlayers
   EXPECT_TRUE(playerBottom->IsHidden());
 }
 
+TEST_F(TournamentViewTest, ALeagueWithoutRewardsShowsNoPrizes) {
+  view->SetLeague(tournament->Leagues()[0]);
+  view->SetLeague(tournament->Leagues()[2]);
+  EXPECT_TRUE(view->_rewardsScroll->Rewards().empty());
+}
+
+TEST_F(TournamentViewTest, TheMatchBannerCountsAndItsArtMayHideTheCounter) {
+  auto build = [this](bool withRoot) {
+    engine::GameObject* root = world.Instantiate(
+        [withRoot](engine::GameObject& r) {
+          auto* banner = r.AddComponent<TournamentMatchView>();
+          engine::GameObject* counter = ui::CreateUiObject(r.GetWorld(), "Counter", &r);
+          banner->_gameNumber = counter->AddComponent<ui::Text>();
+          if (withRoot) banner->_gameNumberRoot = counter;
+        },
+        "Banner");
+    return root->GetComponent<TournamentMatchView>();
+  };
+  assets::TournamentAssets::Fields fields;
+  fields.HideMatchesCount = true;
+  const assets::TournamentAssets hiding(fields);
+  TournamentMatchView* banner = build(true);
+  banner->SetMatch({2, 5});
+  EXPECT_EQ(banner->_gameNumber->GetText(), "2/5");
+  banner->SetCustomization(hiding);
+  EXPECT_FALSE(banner->_gameNumberRoot->ActiveSelf());
+  banner->SetCustomization(assets::TournamentAssets{});
+  EXPECT_TRUE(banner->_gameNumberRoot->ActiveSelf());
+  // Without a counter object the flag is ignored.
+  TournamentMatchView* bare = build(false);
+  bare->SetCustomization(hiding);
+  EXPECT_TRUE(bare->_gameNumber->GetGameObject().ActiveSelf());
+}
+
 TEST_F(TournamentViewTest, TheBlockerShowsOnlyWithAText) {
   auto* blocker = world.Instantiate([](engine::GameObject& r) { r.AddComponent<TournamentBlockerView>(); }, "Blocker")
                       ->GetComponent<TournamentBlockerView>();
