@@ -5,6 +5,7 @@
 
 #include "core/logging/logger.h"
 #include "metagame/models/metagame_utils.h"
+#include "platform/ui/tween_shortcuts.h"
 #include "services/localization_format.h"
 #include "services/localization_language.h"
 #include "ui/screens/economy/card_parts.h"
@@ -289,6 +290,24 @@ void TournamentView::PlayRankingUpAnimation() {
     }
     view->ShowAnimatedRankingUp(false);
   });
+}
+
+void TournamentView::AnimatePlay(float delay) {
+  auto popIn = [delay](ui::Button* button) {
+    if (!button) return;
+    engine::Transform& transform = button->GetGameObject().GetTransform();
+    transform.SetLocalScale(engine::Vector3::Zero());
+    ui::TweenScale(transform, engine::Vector3::One(), kPopInSeconds)
+        .SetDelay(delay)
+        .SetEase(ui::Ease::kOutBack, kPopInOvershoot)
+        .SetLink(button->GetGameObject());
+  };
+  for (ui::Button* button : {_playButton.Get(), _tryAgainButton.Get()}) {
+    if (button && button->Interactable()) {
+      popIn(button);
+      popIn(_deckButton.Get());
+    }
+  }
 }
 
 void TournamentView::TransitionEnter(double delay, ViewAction completion) {

@@ -108,6 +108,8 @@ class TournamentView : public framework::RegularView {
   static constexpr float kDisabledAlpha = 0.2f;
   static constexpr float kScrollButtonMinWidth = 500.0f;
   static constexpr float kScrollButtonSlideSeconds = 0.4f;
+  static constexpr float kPopInSeconds = 0.2f;
+  static constexpr float kPopInOvershoot = 1.8f;
 
   // ---- Template fields ----
   engine::Weak<ui::Text> _leagueName;
@@ -179,6 +181,8 @@ class TournamentView : public framework::RegularView {
   void SetEntryFee(int32_t fee);
   void SetCustomization(std::shared_ptr<const assets::TournamentAssets> assets);
 
+  // Pops in the interactable one of Play and Try again with the deck button, after `delay` seconds.
+  void AnimatePlay(float delay);
   void ShowRanking();
   void ShowPrizes();
   void ShowAnimatedRankingUp(bool on);

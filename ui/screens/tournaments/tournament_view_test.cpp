@@ -102,6 +102,21 @@ TEST_F(TournamentViewTest, PlayAndTryAgainShareTheDisabledLook) {
   EXPECT_FLOAT_EQ(view->_playCanvas->Alpha(), 1.0f);
 }
 
+TEST_F(TournamentViewTest, AnimatePlayPopsInTheInteractableButtonWithTheDeck) {
+  view->SetPlayEnabled(true);
+  view->AnimatePlay(0.5f);
+  engine::Transform& play = view->_playButton->GetGameObject().GetTransform();
+  engine::Transform& deck = view->_deckButton->GetGameObject().GetTransform();
+  EXPECT_FLOAT_EQ(play.LocalScale().x, 0.0f);
+  EXPECT_FLOAT_EQ(deck.LocalScale().x, 0.0f);
+  for (int i = 0; i < 60; ++i) world.RunFrame(kFrame);
+  EXPECT_FLOAT_EQ(play.LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(deck.LocalScale().x, 1.0f);
+  view->SetPlayEnabled(false);
+  view->AnimatePlay(0.0f);
+  EXPECT_FLOAT_EQ(play.LocalScale().x, 1.0f);
+}
+
 TEST_F(TournamentViewTest, TimersTextsAndCounters) {
   for (int64_t seconds : {0, -5}) {
     view->SetTimeLeft(seconds);
