@@ -46,7 +46,6 @@ void TournamentHeaderView::TransitionExit(double delay, ViewAction completion) {
 }
 
 void TournamentMatchView::Awake() {
-  RegularView::Awake();
   if (TournamentLogoView* logo = _logo.Get()) logo->HasHorizontalOffset = false;
 }
 

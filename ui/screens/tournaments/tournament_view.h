@@ -36,6 +36,7 @@
 #include "ui/framework/view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/generic_scroller_button.h"
+#include "ui/screens/match_flow/tournament_match_view.h"
 #include "ui/screens/tournaments/tournament_character.h"
 #include "ui/screens/tournaments/tournament_event_popup_view_controller.h"
 #include "ui/screens/tournaments/tournament_logo_view.h"
@@ -65,7 +66,8 @@ class TournamentHeaderView : public engine::Component {
   void TransitionExit(double delay, ViewAction completion);
 };
 
-class TournamentMatchView : public framework::RegularView {
+// The banner of a tournament match (matchmaking, end of match) in the tournament's logo art.
+class TournamentMatchView : public match_flow::TournamentMatchView {
  public:
   // ---- Template fields ----
   engine::Weak<TournamentLogoView> _logo;
@@ -75,9 +77,9 @@ class TournamentMatchView : public framework::RegularView {
   engine::Weak<framework::effects::FxActionPlayer> _transitionFade;
 
   // "<current>/<matches of the round>".
-  void SetMatch(std::pair<int32_t, int32_t> match);
-  void SetTitle(const std::string& title);
-  void SetCustomization(const assets::TournamentAssets& assets);
+  void SetMatch(std::pair<int32_t, int32_t> match) override;
+  void SetTitle(const std::string& title) override;
+  void SetCustomization(const assets::TournamentAssets& assets) override;
   void TransitionEnter(double delay, ViewAction completion);
   void TransitionExit(double delay, ViewAction completion);
   void TransitionFade();

@@ -23,8 +23,8 @@ inline constexpr const char* kTournamentDeckSelectionViewBuilder = "tournaments.
 inline constexpr const char* kTournamentCharacterDeckCardBuilder = "tournaments.TournamentCharacterDeckCard";
 // The try-again popup ("TournamentTryAgainView"): the price "TournamentTryAgainCost", the buttons
 // "TournamentTryAgainClose" and "TournamentTryAgainPlay".
-// The matchmaking banner ("TournamentMatchView"): the logo "TournamentBannerLogo", the counter
-// "TournamentBannerCounter".
+// The matchmaking banner ("TournamentMatchView"): the logo "TournamentBannerLogo" (its text
+// "TournamentBannerLogoText"), the counter "TournamentBannerCounter" in "TournamentBannerCount".
 inline constexpr const char* kTournamentMatchViewTemplate = "TournamentMatchView";
 inline constexpr const char* kTournamentMatchViewBuilder = "tournaments.TournamentMatchView";
 inline constexpr const char* kTournamentTryAgainViewTemplate = "TournamentTryAgainView";

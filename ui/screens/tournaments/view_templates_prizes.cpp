@@ -1,4 +1,5 @@
-// The view builders of the prize rows and list, the prize popup and the event popup with its league cell.
+// The view builders of the prize rows and list, the prize popup, the event popup with its league cell and the match
+// banner (the two that draw the tournament's logo).
 
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "ui/screens/tournaments/tournament_logo_view.h"
 #include "ui/screens/tournaments/tournament_prize_scroll_view.h"
 #include "ui/screens/tournaments/tournament_ranking_bag_content_view_controller.h"
+#include "ui/screens/tournaments/tournament_view.h"
 #include "ui/screens/tournaments/view_templates.h"
 
 namespace tournaments {
@@ -159,6 +161,17 @@ void BuildEventPopupView(engine::GameObject& root) {
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentEventEnter");
 }
 
+void BuildMatchBanner(engine::GameObject& root) {
+  shared::UiRect(root, {1000.0f, 480.0f});
+  auto* banner = root.AddComponent<TournamentMatchView>();
+  TournamentLogoView* logo = Logo(root, "TournamentBannerLogo", {0.0f, 60.0f});
+  logo->_overrideLocation = assets::LogoCustomizationOverrideLocation::MatchScreen;
+  banner->_logo = logo;
+  engine::GameObject* count = UiChild(root, "TournamentBannerCount", {0.0f, -180.0f}, {200.0f, 60.0f});
+  banner->_gameNumberRoot = count;
+  banner->_gameNumber = UiLabel(*count, "TournamentBannerCounter", {0.0f, 0.0f}, {200.0f, 60.0f});
+}
+
 }  // namespace
 
 void RegisterPrizeViewBuilders(engine::World& world) {
@@ -168,6 +181,7 @@ void RegisterPrizeViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentBagContentViewBuilder, &BuildBagContentView);
   world.RegisterTemplate(kTournamentLargeLeagueCellBuilder, &BuildLeagueCell);
   world.RegisterTemplate(kTournamentEventPopupViewBuilder, &BuildEventPopupView);
+  world.RegisterTemplate(kTournamentMatchViewBuilder, &BuildMatchBanner);
 }
 
 }  // namespace tournaments
