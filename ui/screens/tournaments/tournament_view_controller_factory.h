@@ -5,7 +5,7 @@
 // button open, and the prize and event popups (each call a new one, unpresented, or null when it cannot);
 // ITournamentMatchmakingViewController is the tournament matchmaking screen as the tournament screen sets it up;
 // ITournamentMatchHub is the part of the main hub that a tournament match request drives, MainHubTournamentMatchHub
-// that part over the hub itself. Recording fakes live in the tests. Frame-loop only.
+// that part over the hub itself. A recording factory is in testing/tournaments. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
