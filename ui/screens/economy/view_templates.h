@@ -11,6 +11,8 @@
 
 namespace economy {
 
+class BagContentView;
+
 inline constexpr const char* kItemCardViewBuilder = "economy.ItemCardView";
 inline constexpr const char* kItemCardAttributeViewBuilder = "economy.ItemCardAttributeView";
 inline constexpr const char* kUpgradeableAttributeViewBuilder = "economy.UpgradeableAttributeView";
@@ -108,6 +110,8 @@ inline constexpr float kUpgradeRowEnterSeconds = 0.4f;
 // the league line "BagContentLeagueBonusText"; its enter effect is the popups'.
 inline constexpr const char* kBagContentViewTemplate = "BagContentView";
 inline constexpr const char* kBagContentViewBuilder = "economy.BagContentView";
+// The parts above on `root` for `view` (a BagContentView or a view built on it), which is on `root`.
+void BuildBagContentParts(engine::GameObject& root, BagContentView& view);
 // The full-slots warning: the buttons "BagSlotsFullYes" and "BagSlotsFullClose".
 inline constexpr const char* kBagSlotsFullViewTemplate = "BagSlotsFullView";
 inline constexpr const char* kBagSlotsFullViewBuilder = "economy.BagSlotsFullView";

@@ -31,9 +31,13 @@ engine::GameObject* ViewButton(engine::GameObject& parent, BagContentView& view,
   return &button->GetGameObject();
 }
 
-void BuildBagContentView(engine::GameObject& root) {
+void BuildBagContentView(engine::GameObject& root) { BuildBagContentParts(root, *root.AddComponent<BagContentView>()); }
+
+}  // namespace
+
+void BuildBagContentParts(engine::GameObject& root, BagContentView& bagView) {
+  BagContentView* view = &bagView;
   shared::UiRect(root, kFullScreen);
-  auto* view = root.AddComponent<BagContentView>();
   engine::GameObject* panel = shared::UiChild(root, "BagContentPanel", {0.0f, 0.0f}, {1000.0f, 1600.0f});
   panel->AddComponent<ui::Image>();
   view->_panelPopupContent = panel;
@@ -93,6 +97,8 @@ void BuildBagContentView(engine::GameObject& root) {
 
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "BagContentEnter");
 }
+
+namespace {
 
 void BuildBagSlotsFullView(engine::GameObject& root) {
   shared::UiRect(root, kFullScreen);

@@ -1,7 +1,8 @@
 #pragma once
 
 // TournamentMatchView is the tournament match header of the end-of-match screen: the tournament's logo with its
-// text and the match counter "N/M". The tournament's art sets the logo picture and may hide the counter.
+// text and the match counter "N/M". The tournament's art sets the logo picture and may hide the counter. The
+// tournament screens' banner, drawn in the tournament's whole logo art, replaces it through the three set-ups.
 // Frame-loop only.
 
 #include <cstdint>
@@ -24,10 +25,10 @@ class TournamentMatchView : public engine::Component {
   engine::Weak<ui::Image> _logoImage;
   engine::Weak<ui::Text> _matchCounter;
 
-  void SetTitle(const std::string& title);
+  virtual void SetTitle(const std::string& title);
   // The counter reads "<first>/<second>".
-  void SetMatch(std::pair<int32_t, int32_t> match);
-  void SetCustomization(const assets::TournamentAssets& tournament);
+  virtual void SetMatch(std::pair<int32_t, int32_t> match);
+  virtual void SetCustomization(const assets::TournamentAssets& tournament);
 };
 
 }  // namespace match_flow

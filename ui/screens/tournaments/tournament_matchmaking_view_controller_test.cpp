@@ -12,6 +12,7 @@
 #include "metagame/models/events_config.h"
 #include "ui/screens/match_flow/matchmaking_flow_test_support.h"
 #include "ui/screens/match_flow/view_templates.h"
+#include "ui/screens/tournaments/tournament_view.h"
 #include "ui/screens/tournaments/tournaments_test_support.h"
 #include "ui/screens/tournaments/view_templates.h"
 
@@ -44,8 +45,9 @@ class TournamentMatchmakingTest : public ::testing::Test, public match_flow::tes
         bench.World(), match_flow::kMatchmakingViewBuilder, kTournamentMatchViewBuilder, MakeTourHandler(), Deps(),
         [] {}, nullptr, tournament, promise);
   }
-  bool CounterShown() { return tournamentScreen->Banner()->_matchCounter->GetGameObject().ActiveSelf(); }
-  ui::Image& Logo() { return *tournamentScreen->Banner()->_logoImage; }
+  TournamentMatchView& Shown() { return dynamic_cast<TournamentMatchView&>(*tournamentScreen->Banner()); }
+  bool CounterShown() { return Shown()._gameNumberRoot->ActiveSelf(); }
+  ui::Image& Logo() { return *Shown()._logo->_logoImage; }
 
   metagame::testing::SetClock clock;
   metagame::EventsConfig eventsConfig;
@@ -61,7 +63,7 @@ TEST_F(TournamentMatchmakingTest, TheBannerCountsTheNextMatchUnderTheBackgroundW
   setUp.SetupTournamentCap(4);
   EXPECT_EQ(tournamentScreen->CapLevel(), 4);
   ASSERT_NE(tournamentScreen->Banner(), nullptr);
-  EXPECT_EQ(tournamentScreen->Banner()->_matchCounter->GetText(), "3/5");
+  EXPECT_EQ(Shown()._gameNumber->GetText(), "3/5");
   EXPECT_EQ(Logo().GetSprite(), engine::Sprite::Named("default_logo"));
   EXPECT_FALSE(tournamentScreen->TView()->_playerView->_panelTrophies->ActiveSelf());
   EXPECT_FALSE(tournamentScreen->TView()->_opponentView->_panelTrophies->ActiveSelf());

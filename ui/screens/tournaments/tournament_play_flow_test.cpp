@@ -113,6 +113,14 @@ class Screens final : public ITournamentViewControllerFactory {
       const std::shared_ptr<const metagame::PlayerTournament>&, const metagame::TournamentBracket&) override {
     return nullptr;
   }
+  std::shared_ptr<TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
+      Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
+    return nullptr;
+  }
+  std::shared_ptr<TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
+      Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
+    return nullptr;
+  }
 
   std::shared_ptr<RecordingBuyCoinsPopup> buyCoins;
   std::shared_ptr<RecordingGemsPromotionPopup> gemsPromotion;

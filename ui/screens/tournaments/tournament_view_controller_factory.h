@@ -2,10 +2,10 @@
 
 // What the tournament screens ask of the screen factory (built by a later library) and of the main hub, as narrow
 // interfaces: ITournamentViewControllerFactory builds the popups and screens a tournament match request and the deck
-// button open (each call a new one, unpresented, or null when it cannot); ITournamentMatchmakingViewController is the
-// tournament matchmaking screen as the tournament screen sets it up; ITournamentMatchHub is the part of the main hub
-// that a tournament match request drives, MainHubTournamentMatchHub that part over the hub itself. Recording fakes
-// live in the tests. Frame-loop only.
+// button open, and the prize and event popups (each call a new one, unpresented, or null when it cannot);
+// ITournamentMatchmakingViewController is the tournament matchmaking screen as the tournament screen sets it up;
+// ITournamentMatchHub is the part of the main hub that a tournament match request drives, MainHubTournamentMatchHub
+// that part over the hub itself. A recording factory is in testing/tournaments. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "assets/audio/metagame_audio_collection.h"
+#include "assets/items/tournament_assets.h"
 #include "metagame/models/player_tournament.h"
 #include "metagame/models/tournament_bracket.h"
 #include "ui/framework/shared_screens.h"
@@ -31,6 +32,8 @@ class IWalletViewController;
 namespace tournaments {
 
 class TournamentDeckSelectionViewController;
+class TournamentEventPopupViewController;
+class TournamentRankingBagContentViewController;
 class TournamentTryAgainViewController;
 
 class ITournamentMatchmakingViewController : public main_hub::ITourMatchmakingViewController {
@@ -56,6 +59,14 @@ class ITournamentViewControllerFactory {
   virtual std::shared_ptr<TournamentTryAgainViewController> CreateTournamentTryAgainViewController(
       const std::shared_ptr<const metagame::PlayerTournament>& tournament,
       const metagame::TournamentBracket& bracket) = 0;
+
+  // ---- Prizes and the event popup ----
+  // The prize popup of a rank ("TournamentBagContentView") in the tournament's art (null: the default bags).
+  virtual std::shared_ptr<TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
+      Wallet* wallet, std::shared_ptr<const assets::TournamentAssets> customization) = 0;
+  // The event popup ("TournamentEventPopupView") of the tournament cache's next tournament; null without one.
+  virtual std::shared_ptr<TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
+      Wallet* wallet, std::shared_ptr<const assets::TournamentAssets> customization) = 0;
 };
 
 class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {

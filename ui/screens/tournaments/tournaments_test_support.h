@@ -33,8 +33,9 @@ class BracketFixture {
   // "pro" league qualifies 40 %.
   explicit BracketFixture(const std::string& type = "qualification") : round_(RoundJson(type), clock_) {}
 
-  // A new bracket of those rows with `qualification_size`.
-  std::unique_ptr<metagame::TournamentBracket> Bracket(const std::vector<Row>& rows, int qualification_size) {
+  // A new bracket of those rows with `qualification_size`, its results final when `promoted`.
+  std::unique_ptr<metagame::TournamentBracket> Bracket(const std::vector<Row>& rows, int qualification_size,
+                                                       bool promoted = false) {
     core::Json players = core::Json::array();
     for (const Row& row : rows) {
       players.push_back({{"id", row.id},
@@ -45,10 +46,16 @@ class BracketFixture {
                          {"totalMatches", row.rank},
                          {"providerUserPicURL", row.picture}});
     }
-    return std::make_unique<metagame::TournamentBracket>(
-        core::Json{{"bracketId", "b1"}, {"qualificationSize", qualification_size}, {"players", players}}, &player_,
-        round_);
+    return std::make_unique<metagame::TournamentBracket>(core::Json{{"bracketId", "b1"},
+                                                                    {"qualificationSize", qualification_size},
+                                                                    {"promoted", promoted},
+                                                                    {"players", players}},
+                                                         &player_, round_);
   }
+
+  // The round's clock (0 at first: before the round starts).
+  void SetNow(int64_t now) { clock_.now = now; }
+  const metagame::TournamentRound& Round() const { return round_; }
 
  private:
   static core::Json RoundJson(const std::string& type) {

@@ -13,7 +13,6 @@
 #include "ui/framework/main_canvas_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/screens/economy/view_templates.h"
-#include "ui/screens/match_flow/tournament_match_view.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/tournaments/tournament_character_deck_card.h"
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
@@ -147,15 +146,6 @@ void BuildDeckSelectionView(engine::GameObject& root) {
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentDeckEnter");
 }
 
-void BuildMatchBanner(engine::GameObject& root) {
-  shared::UiRect(root, {800.0f, 200.0f});
-  auto* banner = root.AddComponent<match_flow::TournamentMatchView>();
-  engine::GameObject* logo = UiChild(root, "TournamentBannerLogo", {0.0f, 30.0f}, {400.0f, 120.0f});
-  banner->_logoImage = logo->AddComponent<ui::Image>();
-  banner->_logoText = UiLabel(root, "TournamentBannerTitle", {0.0f, 30.0f}, {400.0f, 60.0f});
-  banner->_matchCounter = UiLabel(root, "TournamentBannerCounter", {0.0f, -60.0f}, {200.0f, 60.0f});
-}
-
 void BuildTryAgainView(engine::GameObject& root) {
   shared::UiRect(root, framework::MainCanvasView::kReferenceResolution);
   auto* view = root.AddComponent<TournamentTryAgainView>();
@@ -177,7 +167,8 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentDeckSelectionViewBuilder, &BuildDeckSelectionView);
   world.RegisterTemplate(kTournamentCharacterDeckCardBuilder, &BuildDeckCard);
   world.RegisterTemplate(kTournamentTryAgainViewBuilder, &BuildTryAgainView);
-  world.RegisterTemplate(kTournamentMatchViewBuilder, &BuildMatchBanner);
+  RegisterPrizeViewBuilders(world);
+  RegisterScreenViewBuilders(world);
 }
 
 }  // namespace tournaments

@@ -23,12 +23,57 @@ inline constexpr const char* kTournamentDeckSelectionViewBuilder = "tournaments.
 inline constexpr const char* kTournamentCharacterDeckCardBuilder = "tournaments.TournamentCharacterDeckCard";
 // The try-again popup ("TournamentTryAgainView"): the price "TournamentTryAgainCost", the buttons
 // "TournamentTryAgainClose" and "TournamentTryAgainPlay".
-// The matchmaking banner ("TournamentMatchView"): the logo "TournamentBannerLogo", the counter
-// "TournamentBannerCounter".
+// The matchmaking banner ("TournamentMatchView"): the logo "TournamentBannerLogo" (its text
+// "TournamentBannerLogoText"), the counter "TournamentBannerCounter" in "TournamentBannerCount".
 inline constexpr const char* kTournamentMatchViewTemplate = "TournamentMatchView";
 inline constexpr const char* kTournamentMatchViewBuilder = "tournaments.TournamentMatchView";
 inline constexpr const char* kTournamentTryAgainViewTemplate = "TournamentTryAgainView";
 inline constexpr const char* kTournamentTryAgainViewBuilder = "tournaments.TournamentTryAgainView";
+
+// A prize row ("TournamentPrizeCell"): the place "TournamentPrizePlace", the bag "TournamentPrizeBag", the counters
+// "TournamentPrizeCoins", "TournamentPrizeGems", "TournamentPrizeTotal", "TournamentPrizeRare", "TournamentPrizeEpic",
+// "TournamentPrizeUnique" (each an object with its text "<name>Amount"), the fixed items under "TournamentPrizeFixed"
+// (each "TournamentPrizeFixedItem" with "TournamentPrizeFixedItemAmount"). The prize list "TournamentPrizes" of them.
+inline constexpr const char* kTournamentPrizeCellBuilder = "tournaments.TournamentPrizeCell";
+inline constexpr const char* kTournamentPrizeFixedItemBuilder = "tournaments.TournamentPrizeFixedItem";
+inline constexpr const char* kTournamentPrizeListBuilder = "tournaments.TournamentPrizeList";
+// The prize popup ("TournamentBagContentView"): the bag information popup's parts and the cards under
+// "TournamentBagCards".
+inline constexpr const char* kTournamentBagContentViewTemplate = "TournamentBagContentView";
+inline constexpr const char* kTournamentBagContentViewBuilder = "tournaments.TournamentBagContentView";
+// The event popup ("TournamentEventPopupView"): the logo "TournamentEventLogo" (its text "TournamentEventLogoText"),
+// the description "TournamentEventDescription", the title "TournamentEventTitle", the cells under
+// "TournamentEventCells" (the league cell "TournamentLeagueCell" with "TournamentLeagueCellName", then prize rows),
+// the buttons "TournamentEventClose" and "TournamentEventLetsGo".
+inline constexpr const char* kTournamentEventPopupViewTemplate = "TournamentEventPopupView";
+inline constexpr const char* kTournamentEventPopupViewBuilder = "tournaments.TournamentEventPopupView";
+inline constexpr const char* kTournamentLargeLeagueCellBuilder = "tournaments.TournamentLargeLeagueCell";
+// A scorecard's round card ("TournamentScorecard"): the title "ScorecardTitle", the dates "ScorecardDates", the tags
+// "ScorecardQualified", "ScorecardDisqualified", "ScorecardSoon", the fade "ScorecardFade", the rows
+// "ScorecardRow" with the dividers "ScorecardDivider" under "ScorecardCenter"; each cell "ScorecardCell" (header,
+// match, replaced, next, total) with "ScorecardCellTop", "ScorecardCellBottom" and the scores "ScorecardCellScores"
+// ("ScorecardCellPlayer", "ScorecardCellOpponent").
+inline constexpr const char* kTournamentScorecardBuilder = "tournaments.TournamentScorecard";
+inline constexpr const char* kScorecardHeaderCellBuilder = "tournaments.ScorecardHeaderCell";
+inline constexpr const char* kScorecardCellBuilder = "tournaments.ScorecardCell";
+inline constexpr const char* kScorecardReplacedCellBuilder = "tournaments.ScorecardReplacedCell";
+inline constexpr const char* kScorecardHighlightedCellBuilder = "tournaments.ScorecardHighlightedCell";
+inline constexpr const char* kScorecardTotalCellBuilder = "tournaments.ScorecardTotalCell";
+inline constexpr const char* kScorecardRowBuilder = "tournaments.ScorecardRow";
+inline constexpr const char* kScorecardDividerBuilder = "tournaments.ScorecardDivider";
+// The scorecard tab ("TournamentScorecardHolderView"): the round cards under "ScorecardCards" in a scroll area.
+inline constexpr const char* kTournamentScorecardHolderViewTemplate = "TournamentScorecardHolderView";
+inline constexpr const char* kTournamentScorecardHolderViewBuilder = "tournaments.TournamentScorecardHolderView";
+// The tournament screen ("TournamentView"): the title "TournamentLeagueTitle", the timer "TournamentTimeLeft", the tab
+// bar "TournamentTabs" (tabs "TournamentTab"), the pages "TournamentRankingPage" and "TournamentPrizesPage" (with the
+// note "TournamentPrizesDisclaimer"), the panels "TournamentLoaded", "TournamentLoading", "TournamentWaitingToStart",
+// "TournamentWaitingResults", "TournamentFinished", "TournamentDisqualified", the buttons "TournamentPlay",
+// "TournamentTryAgain", "TournamentDeck", "TournamentRules", the texts "TournamentEntryFee", "TournamentMatch",
+// "TournamentCapLevel", the header "TournamentHeader" (its mask "TournamentHeaderMask") and the shortcuts
+// "TournamentScrollTop", "TournamentScrollPlayerTop", "TournamentScrollPlayerBottom".
+inline constexpr const char* kTournamentViewTemplate = "TournamentView";
+inline constexpr const char* kTournamentViewBuilder = "tournaments.TournamentView";
+inline constexpr const char* kTournamentTabBuilder = "tournaments.TournamentTab";
 
 // Why these: the list's area on the reference resolution (1125 x 2436);
 // ten rows of 120 show at once.
@@ -37,5 +82,9 @@ inline constexpr float kRankingListHeight = 1200.0f;
 
 // Registers every builder above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
+// The prize, prize popup and event popup builders, and the scorecard's and the tournament screen's
+// (RegisterViewBuilders registers them too).
+void RegisterPrizeViewBuilders(engine::World& world);
+void RegisterScreenViewBuilders(engine::World& world);
 
 }  // namespace tournaments

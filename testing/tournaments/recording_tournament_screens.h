@@ -1,0 +1,78 @@
+#pragma once
+
+// RecordingTournamentScreens is the tournament screens' screen factory in tests: each Create call is recorded by a
+// short name ("RankingBagPopup", "EventPopup" ...). The prize popup and the event popup are the real ones on the
+// bench's templates, over the services given; the other screens are not built (null). The last popup of each kind is
+// kept so that a test can reach the one a screen opened. Frame-loop only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/items/bag_assets_factory.h"
+#include "assets/items/basic_item_assets_factory.h"
+#include "assets/items/shop_assets_factory.h"
+#include "metagame/caches/league_cache.h"
+#include "metagame/caches/shop_cache.h"
+#include "metagame/caches/tournament_cache.h"
+#include "metagame/models/events_config.h"
+#include "metagame/models/metagame_localization.h"
+#include "metagame/models/tours_configs.h"
+#include "platform/engine/world.h"
+#include "telemetry/analytics_interface/i_analytics.h"
+#include "ui/screens/shared/view_assets_factory.h"
+#include "ui/screens/tournaments/tournament_event_popup_view_controller.h"
+#include "ui/screens/tournaments/tournament_ranking_bag_content_view_controller.h"
+#include "ui/screens/tournaments/tournament_view_controller_factory.h"
+
+namespace testing_tournaments {
+
+class RecordingTournamentScreens final : public tournaments::ITournamentViewControllerFactory {
+ public:
+  struct Services {
+    engine::World& world;
+    telemetry::IAnalytics& analytics;
+    const assets::BagAssetsFactory& bags;
+    assets::IBasicItemAssetFactory& items;
+    const metagame::IShopCacheReadonly& shopCache;
+    const assets::ShopCoinsAssetsFactory& coins;
+    const assets::ShopGemsAssetsFactory& gems;
+    const metagame::IToursConfig& tours;
+    const metagame::IEventsConfig& events;
+    const metagame::ILeagueCacheReadonly& leagueCache;
+    const metagame::ITournamentCacheReadonly& tournamentCache;
+    const shared::ViewAssetsFactory& views;
+    metagame::IMetagameLocalization& texts;
+  };
+
+  // REQUIRES: every service outlives the factory; the world has the tournament builders registered.
+  explicit RecordingTournamentScreens(Services services) : services_(services) {}
+
+  framework::ViewControllerPtr CreateNegativeGemsPopupViewController(framework::ViewController&) override;
+  std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(Wallet*) override;
+  std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(Wallet*) override;
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override;
+  std::shared_ptr<tournaments::ITournamentMatchmakingViewController>
+  CreateTournamentMatchmakingViewControllerWithWallet(const std::shared_ptr<const metagame::PlayerTournament>&,
+                                                      const metagame::TournamentBracket&, bool, Wallet*) override;
+  std::shared_ptr<tournaments::TournamentDeckSelectionViewController> CreateTournamentDeckSelectionViewController()
+      override;
+  std::shared_ptr<tournaments::TournamentTryAgainViewController> CreateTournamentTryAgainViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>&, const metagame::TournamentBracket&) override;
+
+  // ---- Prizes and the event popup ----
+  std::shared_ptr<tournaments::TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
+      Wallet* wallet, std::shared_ptr<const assets::TournamentAssets> customization) override;
+  std::shared_ptr<tournaments::TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
+      Wallet* wallet, std::shared_ptr<const assets::TournamentAssets> customization) override;
+
+  // The popups asked for, in order.
+  std::vector<std::string> built;
+  std::shared_ptr<tournaments::TournamentRankingBagContentViewController> bagPopup;
+  std::shared_ptr<tournaments::TournamentEventPopupViewController> eventPopup;
+
+ private:
+  Services services_;
+};
+
+}  // namespace testing_tournaments
