@@ -178,6 +178,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentCharacterDeckCardBuilder, &BuildDeckCard);
   world.RegisterTemplate(kTournamentTryAgainViewBuilder, &BuildTryAgainView);
   world.RegisterTemplate(kTournamentMatchViewBuilder, &BuildMatchBanner);
+  RegisterProfileViewBuilders(world);
 }
 
 }  // namespace tournaments
