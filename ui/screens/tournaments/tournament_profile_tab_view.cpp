@@ -108,8 +108,9 @@ void TournamentProfileTabView::SetupDeckCells(const gameplay_data::Deck& deck,
       continue;
     }
     deckView->SetupProfileCard(true, type, itemAssetsFactory.GetItemSprite(id),
-                               attributeFactory.GetItemRelevantAttributes(*config, item->Level()), config->Rarity(),
-                               config->GetDisplayLevel(item->Level()), config->IsMaxLevel(item->Level()), onTap);
+                               attributeFactory.GetItemRelevantAttributes(*config, item->Level()),
+                               config->MetagameInfo().Rarity(), config->GetDisplayLevel(item->Level()),
+                               config->IsMaxLevel(item->Level()), onTap);
   }
 }
 

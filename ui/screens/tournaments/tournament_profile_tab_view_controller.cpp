@@ -182,8 +182,8 @@ void TournamentProfileTabViewController::ShowCardInfo(ItemType itemType) {
   const std::vector<assets::ItemAttributeData> current =
       _services.attributeFactory.GetItemRelevantAttributes(*config, item->Level());
   popup->SetupInfoOnlyCard(_services.itemAssetsFactory.GetItemName(id), _services.itemAssetsFactory.GetItemSprite(id),
-                           config->Rarity(), config->GetDisplayLevel(item->Level()), config->GetDisplayMaxLevel(),
-                           current);
+                           config->MetagameInfo().Rarity(), config->GetDisplayLevel(item->Level()),
+                           config->GetDisplayMaxLevel(), current);
   popup->SetupAttributes(current, current,
                          _services.attributeFactory.GetItemRelevantAttributes(*config, config->GetMaxLevel()));
   const std::weak_ptr<team::UpgradeCardViewController> weakPopup = popup;

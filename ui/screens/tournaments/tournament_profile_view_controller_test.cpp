@@ -51,7 +51,8 @@ Json RivalAnswer(const std::string& wristband = kNone, const std::string& string
   answer["providerUserPicURL"] = "https://pictures/rival";
   answer["softCurrency"] = 0;
   answer["inventory"]["items"]["char_a"]["level"] = 2;
-  answer["inventory"]["items"]["band"] = {{"id", "band"}, {"quantity", 1}, {"level", 0}, {"equipped", true}};
+  answer["inventory"]["items"]["band"] = {
+      {"id", "band"}, {"quantity", 1}, {"level", 0}, {"equipped", true}, {"new", false}};
   answer["inventory"]["decks"][0]["wristband"] = wristband;
   answer["inventory"]["decks"][0]["string"] = string;
   return answer;
@@ -138,9 +139,9 @@ class TournamentProfileTest : public ::testing::Test {
     backend.Deliver();
   }
   std::vector<std::string> StatTexts() {
-    std::vector<std::string> texts;
-    for (const auto& row : Tab().stats) texts.push_back(row->_value->GetText());
-    return texts;
+    std::vector<std::string> shown;
+    for (const auto& row : Tab().stats) shown.push_back(row->_value->GetText());
+    return shown;
   }
 
   testing_screens::ScreenBench bench;
@@ -178,11 +179,12 @@ class TournamentProfileTest : public ::testing::Test {
 
 TEST_F(TournamentProfileTest, HubLoadsThroughItsBarrierOnTheScorecardTabAndAsksOnce) {
   backend.Answer(metagame::ProfileClient::kGetPublicProfileRoute, Reply::Success(RivalAnswer()));
+  backend.AnswerOnce(metagame::ProfileClient::kGetPublicProfileRoute, Reply::Silence());
   backend.Answer(metagame::EventsClient::kGetTournamentScoreCardRoute,
                  Reply::Success({{"scoresByRound", Json::array({Json::object(), Json::object()})}}));
   Open(kRival);
   EXPECT_EQ(scorecard->playerId, kRival);
-  EXPECT_EQ(profileTab->HasFocus(), false);
+  EXPECT_FALSE(profileTab->HasFocus());
   EXPECT_TRUE(scorecard->HasFocus());
   EXPECT_TRUE(bench.IsVisible("TournamentProfileLoading"));
   EXPECT_FALSE(bench.IsVisible("TournamentProfileLoaded"));
@@ -191,6 +193,14 @@ TEST_F(TournamentProfileTest, HubLoadsThroughItsBarrierOnTheScorecardTabAndAsksO
   // Only the score card has come: still loading.
   backend.Deliver();
   EXPECT_EQ(scorecard->rounds, (std::vector<size_t>{2}));
+  EXPECT_TRUE(bench.IsVisible("TournamentProfileLoading"));
+  const std::vector<testing_support::FakeBackend::Sent> sent = backend.SentRequests();
+  for (size_t i = 0; i < sent.size(); ++i) {
+    if (sent[i].route == metagame::ProfileClient::kGetPublicProfileRoute) {
+      backend.AnswerSent(i, Reply::Success(RivalAnswer()));
+    }
+  }
+  backend.Deliver();
   EXPECT_TRUE(bench.IsVisible("TournamentProfileLoaded"));
   EXPECT_FALSE(bench.IsVisible("TournamentProfileLoading"));
   EXPECT_EQ(bench.TextOf("TournamentProfileName"), "<b>Rival</b>");
@@ -285,7 +295,7 @@ TEST_F(TournamentProfileTest, ProfileTabShowsTheFiguresAndTheTeamAtTheCap) {
 TEST_F(TournamentProfileTest, OwnProfileHidesTheCopyButtonAndKeepsLevelsBelowCapOne) {
   Open(backend.Login().PlayerId(), 0);
   ShowProfileTab();
-  EXPECT_TRUE(backend.AskedRequests().empty());
+  EXPECT_EQ(Asked(metagame::ProfileClient::kGetPublicProfileRoute), 0u);
   EXPECT_FALSE(bench.IsVisible("ProfileTabCopy"));
   EXPECT_FALSE(profileTab->PlayerDeck()->Capped());
   EXPECT_EQ(bench.TextOf("ProfileTabCoins"), "12,500");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "assets/items/bag_assets_factory.h"
 #include "ui/screens/shared/button_binding.h"
 
 namespace tournaments {
