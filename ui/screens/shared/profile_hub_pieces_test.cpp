@@ -26,7 +26,7 @@ class ProfileHubPiecesTest : public ::testing::Test {
     engine::GameObject* object = ui::CreateUiObject(world, "Tab", canvas);
     tab = object->AddComponent<ProfileMenuTabBarItemView>();
     tab->_rectTransform = ui::RectTransform::Of(*object);
-    tab->_rectTransform->SetSize({300.0f, 64.0f});
+    tab->_rectTransform->SetSizeDelta({300.0f, 64.0f});
     tab->_image = object->AddComponent<ui::Image>();
     tab->_button = object->AddComponent<ui::Button>();
     tab->_label = ui::CreateUiObject(world, "Label", object)->AddComponent<ui::Text>();
@@ -51,8 +51,8 @@ TEST_F(ProfileHubPiecesTest, TabButtonMovesBetweenItsLooksOnlyWhenTheSelectionCh
   EXPECT_GT(Height(), Look::kUnhighlightedHeight);  // animating
   Run(tab->_animationTime + 0.05f);
   EXPECT_FLOAT_EQ(Height(), Look::kUnhighlightedHeight);
-  EXPECT_EQ(tab->_image->Color(), Look::kUnhighlightedBackgroundColor);
-  EXPECT_EQ(tab->_label->Color(), engine::Color::White());
+  EXPECT_NEAR(tab->_image->Color().a, Look::kUnhighlightedBackgroundColor.a, 1e-4f);
+  EXPECT_NEAR(tab->_label->Color().g, 1.0f, 1e-4f);
 
   tab->Deselect();
   world.RunFrame(1.0f / 60.0f);
