@@ -292,6 +292,23 @@ TEST_F(TournamentProfileTest, ProfileTabShowsTheFiguresAndTheTeamAtTheCap) {
   EXPECT_LT(profileTab->PlayerDeck()->TryGetItemInfo(ItemType::Character)->Level(), 2);
 }
 
+TEST_F(TournamentProfileTest, ProfileTabRequestFailingKeepsItsLoadingViewAndIsNotAskedAgain) {
+  backend.Answer(metagame::ProfileClient::kGetPublicProfileRoute, Reply::Success(RivalAnswer()));
+  Open(kRival);
+  backend.Deliver();
+  backend.AnswerOnce(metagame::ProfileClient::kGetPublicProfileRoute, Reply::Error("ZET-404", "gone"));
+  ShowProfileTab();
+  backend.Deliver();
+  EXPECT_EQ(TakeToast(), "match_history_profile_fetch_error");
+  EXPECT_TRUE(bench.IsVisible("ProfileTabLoading"));
+  EXPECT_FALSE(bench.IsVisible("ProfileTabContent"));
+  hub->TView()->GetItemViewAtIndex(0)->OnClick();
+  ShowProfileTab();
+  backend.Deliver();
+  EXPECT_EQ(Asked(metagame::ProfileClient::kGetPublicProfileRoute), 2u);
+  EXPECT_TRUE(log.empty()) << "the hub stays open";
+}
+
 TEST_F(TournamentProfileTest, OwnProfileHidesTheCopyButtonAndKeepsLevelsBelowCapOne) {
   Open(backend.Login().PlayerId(), 0);
   ShowProfileTab();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/logging/logger.h"
+#include "platform/engine/routine.h"
 #include "ui/screens/main_hub/bag_open_view_controller.h"
 #include "ui/screens/tournaments/tournament_reward_view_controller.h"
 #include "ui/screens/tournaments/tournament_round_end_view_controller.h"
@@ -12,6 +13,13 @@ namespace tournaments {
 namespace {
 
 using Base = main_hub::MainHubModalViewController<TournamentTransitionView>;
+
+// Ends a sequence with nothing to show once its presentation has completed: ending it inside its own
+// presentation would leave its presenter holding a screen already gone.
+engine::Routine EndAfterPresentation(std::weak_ptr<TournamentTransitionViewController> self) {
+  co_await engine::NextFrame{};
+  if (auto transition = self.lock()) transition->DisplayNext();
+}
 
 }  // namespace
 
@@ -62,6 +70,11 @@ void TournamentTransitionViewController::ShowTransition() {
     EnqueueRewards();
   } else if (cache.ShouldShowTournamentQualificationTransition()) {
     EnqueueQualified();
+  }
+  TournamentTransitionView* view = TView();
+  if (QueuedCount() == 0 && view && view->GetGameObject().ActiveInHierarchy()) {
+    view->StartRoutine(EndAfterPresentation(WeakSelf()));
+    return;
   }
   DisplayNext();
 }

@@ -13,7 +13,8 @@
 //   tournament stays in Claim, so the hub brings the sequence back);
 // - qualified (unseen): the promoted bracket's round-end screen, marked seen
 //   and reported when it is shown; after it the hub shows its events tab.
-// Taps on notification banners do nothing while it is up. Dismissed, it
+// With none of these to show it ends on the next frame. Taps on
+// notification banners do nothing while it is up. Dismissed, it
 // plays its exit and then runs the finished action (once).
 // Frame-loop only.
 

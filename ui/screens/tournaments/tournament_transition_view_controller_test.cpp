@@ -287,6 +287,16 @@ TEST_F(TournamentRoundEndSequenceTest, AQualifiedPlayerSeesThePromotedBracketAnd
   EXPECT_EQ(log, (std::vector<std::string>{"EventsTab", "Finished"}));
 }
 
+TEST_F(TournamentRoundEndSequenceTest, ASequenceWithNothingToShowEndsAtOnce) {
+  SignDisqualified();
+  Cache().SeenTournamentDisqualificationTransition(*Cache().SignedTournament());
+  Open();
+  EXPECT_TRUE(screens.built.empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"Finished"}));
+  EXPECT_FALSE(host->Presenting());
+  EXPECT_EQ(banners.Current(), banners.Original());
+}
+
 TEST_F(TournamentRoundEndSequenceTest, ATappedRowOpensThatPlayersProfileOverTheRoundEndScreen) {
   SignDisqualified();
   Open();
