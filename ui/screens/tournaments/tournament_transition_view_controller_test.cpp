@@ -126,8 +126,9 @@ class TournamentRoundEndSequenceTest : public ::testing::Test {
       Json bracket = brackets[i];
       bracket["bracketId"] = "b" + std::to_string(i);
       bracket["qualificationSize"] = 2;
-      bracket["players"] = Json::array({{{"id", "rival"}, {"rank", 1}, {"totalMatches", 4}},
-                                        {{"id", backend.Login().PlayerId()}, {"rank", 2}, {"totalMatches", 3}}});
+      bracket["players"] = Json::array(
+          {{{"id", "rival"}, {"rank", 1}, {"totalMatches", 4}, {"providerUserPicURL", "https://pictures/rival"}},
+           {{"id", backend.Login().PlayerId()}, {"rank", 2}, {"totalMatches", 3}}});
       list.push_back(bracket);
     }
     Cache().SetSignedTournament(std::make_shared<metagame::PlayerTournament>(
@@ -202,8 +203,12 @@ TEST_F(TournamentRoundEndSequenceTest, ADisqualifiedPlayerSeesOneScreenMarkedSee
   EXPECT_FALSE(Cache().HasPendingTransition());
   EXPECT_NE(banners.Current(), banners.Original());
 
+  // The rival's picture, asked for by its row, is cancelled with the screen.
+  ASSERT_FALSE(pictures->requests.empty());
+  EXPECT_EQ(pictures->requests[0].url, "https://pictures/rival");
   roundEnd->TView()->ClickedContinue();
   bench.RunFrames(2);
+  EXPECT_TRUE(pictures->requests[0].cancelled);
   EXPECT_EQ(log, (std::vector<std::string>{"Finished"}));
   EXPECT_EQ(banners.Current(), banners.Original());
   EXPECT_FALSE(host->Presenting());
