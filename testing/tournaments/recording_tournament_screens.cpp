@@ -9,6 +9,10 @@ using tournaments::TournamentDeckSelectionViewController;
 using tournaments::TournamentEventPopupViewController;
 using tournaments::TournamentRankingBagContentViewController;
 using tournaments::TournamentTryAgainViewController;
+using tournaments::RoundEndState;
+using tournaments::TournamentProfileViewController;
+using tournaments::TournamentRewardViewController;
+using tournaments::TournamentRoundEndViewController;
 
 framework::ViewControllerPtr RecordingTournamentScreens::CreateNegativeGemsPopupViewController(
     framework::ViewController&) {
@@ -76,6 +80,53 @@ RecordingTournamentScreens::CreateTournamentEventPopupViewController(
                                                           services_.items, services_.leagueCache, services_.views,
                                                           *this, services_.texts},
              std::move(next), std::move(customization), wallet);
+}
+
+std::shared_ptr<TournamentProfileViewController> RecordingTournamentScreens::CreateTournamentProfileViewController(
+    framework::ViewController&, const std::string&, const std::string&, int32_t) {
+  built.push_back("TournamentProfile");
+  return nullptr;
+}
+
+std::shared_ptr<team::UpgradeCardViewController> RecordingTournamentScreens::CreateUpgradeCardViewController(Wallet*) {
+  built.push_back("UpgradeCard");
+  return nullptr;
+}
+
+std::shared_ptr<team::UpgradeCardViewController> RecordingTournamentScreens::CreateUpgradeCharacterViewController(
+    Wallet*) {
+  built.push_back("UpgradeCharacter");
+  return nullptr;
+}
+
+std::shared_ptr<economy::ConsumableInfoViewController> RecordingTournamentScreens::CreateConsumableInfoViewController(
+    Wallet*, bool) {
+  built.push_back("ConsumableInfo");
+  return nullptr;
+}
+
+std::shared_ptr<economy::ConsumableInfoViewController>
+RecordingTournamentScreens::CreateRookieConsumableInfoViewController(Wallet*, bool) {
+  built.push_back("RookieConsumableInfo");
+  return nullptr;
+}
+
+std::shared_ptr<TournamentRoundEndViewController> RecordingTournamentScreens::CreateTournamentRoundEndViewController(
+    framework::ViewController&, const std::shared_ptr<const metagame::PlayerTournament>&,
+    const metagame::TournamentBracket&, RoundEndState) {
+  built.push_back("TournamentRoundEnd");
+  return nullptr;
+}
+
+std::shared_ptr<TournamentRewardViewController> RecordingTournamentScreens::CreateTournamentRewardViewController(
+    const std::shared_ptr<const metagame::PlayerTournament>&) {
+  built.push_back("TournamentReward");
+  return nullptr;
+}
+
+std::shared_ptr<main_hub::IBagOpenViewController> RecordingTournamentScreens::CreateBagOpenViewController() {
+  built.push_back("BagOpen");
+  return nullptr;
 }
 
 }  // namespace testing_tournaments

@@ -66,6 +66,23 @@ class RecordingTournamentScreens final : public tournaments::ITournamentViewCont
   std::shared_ptr<tournaments::TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
       Wallet* wallet, std::shared_ptr<const assets::TournamentAssets> customization) override;
 
+  // ---- The player profile hub and the round-end sequence (recorded only) ----
+  std::shared_ptr<tournaments::TournamentProfileViewController> CreateTournamentProfileViewController(
+      framework::ViewController& hub, const std::string& playerId, const std::string& tournamentId,
+      int32_t capLevel) override;
+  std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardViewController(Wallet* wallet) override;
+  std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterViewController(Wallet* wallet) override;
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      Wallet* wallet, bool showMyStrings) override;
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateRookieConsumableInfoViewController(
+      Wallet* wallet, bool showMyStrings) override;
+  std::shared_ptr<tournaments::TournamentRoundEndViewController> CreateTournamentRoundEndViewController(
+      framework::ViewController& hub, const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      const metagame::TournamentBracket& bracket, tournaments::RoundEndState state) override;
+  std::shared_ptr<tournaments::TournamentRewardViewController> CreateTournamentRewardViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament) override;
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
+
   // The popups asked for, in order.
   std::vector<std::string> built;
   std::shared_ptr<tournaments::TournamentRankingBagContentViewController> bagPopup;

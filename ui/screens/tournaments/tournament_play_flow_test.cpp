@@ -121,6 +121,34 @@ class Screens final : public ITournamentViewControllerFactory {
       Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
     return nullptr;
   }
+  // Screens the match request never opens.
+  std::shared_ptr<TournamentProfileViewController> CreateTournamentProfileViewController(framework::ViewController&,
+                                                                                         const std::string&,
+                                                                                         const std::string&,
+                                                                                         int32_t) override {
+    return nullptr;
+  }
+  std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardViewController(Wallet*) override { return nullptr; }
+  std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterViewController(Wallet*) override {
+    return nullptr;
+  }
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(Wallet*, bool) override {
+    return nullptr;
+  }
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateRookieConsumableInfoViewController(Wallet*,
+                                                                                                  bool) override {
+    return nullptr;
+  }
+  std::shared_ptr<TournamentRoundEndViewController> CreateTournamentRoundEndViewController(
+      framework::ViewController&, const std::shared_ptr<const metagame::PlayerTournament>&,
+      const metagame::TournamentBracket&, RoundEndState) override {
+    return nullptr;
+  }
+  std::shared_ptr<TournamentRewardViewController> CreateTournamentRewardViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>&) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
 
   std::shared_ptr<RecordingBuyCoinsPopup> buyCoins;
   std::shared_ptr<RecordingGemsPromotionPopup> gemsPromotion;

@@ -20,10 +20,14 @@
 #include "metagame/models/tournament_bracket.h"
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/view_controller.h"
+#include "ui/screens/economy/consumable_info_view_controller.h"
+#include "ui/screens/main_hub/bag_open_view_controller.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_tour_scene_loader.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_neighbours.h"
+#include "ui/screens/team/upgrade_card_view_controller.h"
+#include "ui/screens/tournaments/tournament_round_end_state.h"
 
 namespace shared {
 class IWalletViewController;
@@ -34,6 +38,9 @@ namespace tournaments {
 class TournamentDeckSelectionViewController;
 class TournamentEventPopupViewController;
 class TournamentRankingBagContentViewController;
+class TournamentProfileViewController;
+class TournamentRewardViewController;
+class TournamentRoundEndViewController;
 class TournamentTryAgainViewController;
 
 class ITournamentMatchmakingViewController : public main_hub::ITourMatchmakingViewController {
@@ -67,6 +74,27 @@ class ITournamentViewControllerFactory {
   // The event popup ("TournamentEventPopupView") of the tournament cache's next tournament; null without one.
   virtual std::shared_ptr<TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
       Wallet* wallet, std::shared_ptr<const assets::TournamentAssets> customization) = 0;
+  // ---- The player profile hub and the round-end sequence ----
+  // The profile hub of `playerId` in `tournamentId`, its team capped at `capLevel`, with both tabs added and the
+  // scorecard tab shown first; no close action yet.
+  virtual std::shared_ptr<TournamentProfileViewController> CreateTournamentProfileViewController(
+      framework::ViewController& hub, const std::string& playerId, const std::string& tournamentId,
+      int32_t capLevel) = 0;
+  // The information-only card popups of a card and of a character (no wallet given here).
+  virtual std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCardViewController(Wallet* wallet) = 0;
+  virtual std::shared_ptr<team::UpgradeCardViewController> CreateUpgradeCharacterViewController(Wallet* wallet) = 0;
+  // The string info popup, and the rookie string's, over `wallet`.
+  virtual std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      Wallet* wallet, bool showMyStrings) = 0;
+  virtual std::shared_ptr<economy::ConsumableInfoViewController> CreateRookieConsumableInfoViewController(
+      Wallet* wallet, bool showMyStrings) = 0;
+  // A round-end screen of `bracket` in `state`, and the reward screen of the final.
+  virtual std::shared_ptr<TournamentRoundEndViewController> CreateTournamentRoundEndViewController(
+      framework::ViewController& hub, const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      const metagame::TournamentBracket& bracket, RoundEndState state) = 0;
+  virtual std::shared_ptr<TournamentRewardViewController> CreateTournamentRewardViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament) = 0;
+  virtual std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() = 0;
 };
 
 class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {

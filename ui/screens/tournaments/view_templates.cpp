@@ -169,6 +169,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentTryAgainViewBuilder, &BuildTryAgainView);
   RegisterPrizeViewBuilders(world);
   RegisterScreenViewBuilders(world);
+  RegisterProfileViewBuilders(world);
 }
 
 }  // namespace tournaments

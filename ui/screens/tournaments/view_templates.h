@@ -74,6 +74,32 @@ inline constexpr const char* kTournamentScorecardHolderViewBuilder = "tournament
 inline constexpr const char* kTournamentViewTemplate = "TournamentView";
 inline constexpr const char* kTournamentViewBuilder = "tournaments.TournamentView";
 inline constexpr const char* kTournamentTabBuilder = "tournaments.TournamentTab";
+// The player profile hub ("TournamentProfileView"): the texts "TournamentProfileName" and "TournamentProfileTrophies",
+// the picture "TournamentProfilePicture", the holders "TournamentProfileLoading" and "TournamentProfileLoaded", the tab
+// buttons under "TournamentProfileTabs" (each "TournamentProfileTabButton" with its label "...Label"), the tabs' views
+// under "TournamentProfileContent" and the button "TournamentProfileClose".
+// Its profile tab ("TournamentProfileTabView"): the texts "ProfileTabLeague", "ProfileTabCoins",
+// "ProfileTabTotalEarned", one row "ProfileStat<n>" per statistic (its value "ProfileStat<n>Value"), the button
+// "ProfileTabCopy", the tooltip "ProfileTabCopyTooltip" with its targets "ProfileTabCopyTo<i>" (one per deck of
+// kProfileCopyTargets) over the touch catcher "ProfileTabCopyBlock", the confirmation "ProfileTabPasted" with its
+// label "ProfileTabPastedLabel", the views "ProfileTabContent" and "ProfileTabLoading", and the deck view.
+inline constexpr const char* kTournamentProfileViewTemplate = "TournamentProfileView";
+inline constexpr const char* kTournamentProfileViewBuilder = "tournaments.TournamentProfileView";
+inline constexpr const char* kTournamentProfileTabButtonBuilder = "tournaments.TournamentProfileTabButton";
+inline constexpr const char* kTournamentProfileTabViewTemplate = "TournamentProfileTabView";
+inline constexpr const char* kTournamentProfileTabViewBuilder = "tournaments.TournamentProfileTabView";
+// Why 5: the decks a player starts with.
+inline constexpr int kProfileCopyTargets = 5;
+// The round-end sequence: its backdrop ("TournamentTransitionView", the image "TransitionBackground"), the round-end
+// screen ("TournamentRoundEndView": the title "RoundEndTitle", the state objects "RoundEndQualified",
+// "RoundEndDisqualified" and "RoundEndFinal", the ranking list, the button "RoundEndContinue") and the reward screen
+// ("TournamentRewardView": the text "RewardRank", the images "RewardGlow" and "RewardBag", the button "RewardClaim").
+inline constexpr const char* kTournamentTransitionViewTemplate = "TournamentTransitionView";
+inline constexpr const char* kTournamentTransitionViewBuilder = "tournaments.TournamentTransitionView";
+inline constexpr const char* kTournamentRoundEndViewTemplate = "TournamentRoundEndView";
+inline constexpr const char* kTournamentRoundEndViewBuilder = "tournaments.TournamentRoundEndView";
+inline constexpr const char* kTournamentRewardViewTemplate = "TournamentRewardView";
+inline constexpr const char* kTournamentRewardViewBuilder = "tournaments.TournamentRewardView";
 
 // Why these: the list's area on the reference resolution (1125 x 2436);
 // ten rows of 120 show at once.
@@ -86,5 +112,8 @@ void RegisterViewBuilders(engine::World& world);
 // (RegisterViewBuilders registers them too).
 void RegisterPrizeViewBuilders(engine::World& world);
 void RegisterScreenViewBuilders(engine::World& world);
+// The profile hub's builders and the round-end sequence's (RegisterViewBuilders registers them too).
+void RegisterProfileViewBuilders(engine::World& world);
+void RegisterRoundEndViewBuilders(engine::World& world);
 
 }  // namespace tournaments
