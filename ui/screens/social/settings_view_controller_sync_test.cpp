@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/string_formatter.h"
 #include "ui/screens/social/account_sync_popup_factory.h"
 #include "ui/screens/social/settings_test_support.h"
 #include "ui/screens/social/settings_view_controller.h"
@@ -49,9 +50,10 @@ class SyncTest : public settings_testing::SettingsTest {
   std::string PlayerId() { return backend.Login().Player().Id(); }
   bool AccountPopupUp() { return !screens.accountPopups.empty() && Presented() == screens.accountPopups.back(); }
   bool ErrorPopupUp() { return !screens.genericPopups.empty() && Presented() == screens.genericPopups.back(); }
+  // Taps the button; what follows (a next popup's entry too) has played.
   void Leave(const std::string& button) {
     ASSERT_TRUE(bench.Tap(button));
-    bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);
+    bench.RunSeconds(0.5f);
   }
 };
 
@@ -116,8 +118,11 @@ TEST_F(SyncTest, AFailedSignInShowsTheErrorPopupAndACancelledOneNothing) {
   EXPECT_EQ(bench.TextOf("PopupTitle"), Text("popup_sync_account_error_title", "Facebook"));
   EXPECT_EQ(bench.TextOf("PopupMessage"), Text("popup_sync_account_error_message"));
   EXPECT_EQ(bench.TextOf("PopupButton1Label"), Text("popup_button_ok"));
-  EXPECT_FALSE(bench.IsVisible("PopupClose"));
   EXPECT_THAT(bench.Sounds(), Contains("Error_Message"));
+  // No close button: the close control does nothing.
+  ASSERT_TRUE(bench.Tap("PopupClose"));
+  bench.RunSeconds(0.5f);
+  EXPECT_TRUE(ErrorPopupUp());
   EXPECT_TRUE(FacebookRow().ButtonEnabled());
   Leave("PopupButton1");
   EXPECT_EQ(Presented(), nullptr);
@@ -201,8 +206,10 @@ TEST_F(SyncTest, ANewLinkWithBagsNamesTheGuestAndOpensTheLinkChestWhoseCoinsAndG
   backend.Deliver();
   const std::vector<testing_support::FakeBackend::Sent> sent = backend.SentRequests();
   ASSERT_FALSE(sent.empty());
-  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const auto& s) {
-    return s.route == metagame::PlayerClient::kChangeNameRoute && s.body.value("name", "") == "Facebook user";
+  // The guest takes the provider's user name, cleaned up as a device name.
+  const std::string name = core::StringFormatter::SanitizeDeviceName("Facebook user");
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&name](const auto& s) {
+    return s.route == metagame::PlayerClient::kChangeNameRoute && s.body.value("name", "") == name;
   }));
   EXPECT_THAT(Take(),
               ElementsAre("OpenPendingBag FacebookAccountLinkBag 25", "SyncWithFacebook settings ok new", "BagPrize"));

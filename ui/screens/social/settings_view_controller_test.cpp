@@ -106,14 +106,16 @@ TEST_F(SettingsTest, ASoundToggleFlipsItsRowAndStoresTheSwitch) {
     ASSERT_TRUE(TapRow(c.row));
     EXPECT_EQ(RowAt(c.row).curValue, 0) << c.key;
     EXPECT_EQ(StateText(RowAt(c.row)), Text("button_off_label"));
-    EXPECT_EQ(bench.Driver().ColorOf(PathOf(c.row, "SettingsRowToggle")), SettingsButtonView::kToggleOffTrackColor);
+    EXPECT_EQ(RowAt(c.row)._imgToggleBg.Get()->Color(), SettingsButtonView::kToggleOffTrackColor);
+    EXPECT_EQ(RowAt(c.row)._lbToggleText.Get()->Color(), SettingsButtonView::kToggleOffTextColor);
     EXPECT_EQ(ui::RectTransform::Of(*bench.Driver().Find(PathOf(c.row, "SettingsRowToggle/SettingsRowKnob")))
                   ->AnchoredPosition(),
               SettingsButtonView::kKnobOffPosition);
     EXPECT_EQ(World().GetPreferences().GetInt(c.key, 1), 0) << c.key;
     ASSERT_TRUE(TapRow(c.row));
     EXPECT_EQ(StateText(RowAt(c.row)), Text("button_on_label"));
-    EXPECT_EQ(bench.Driver().ColorOf(PathOf(c.row, "SettingsRowToggle")), SettingsButtonView::kToggleOnTrackColor);
+    EXPECT_EQ(RowAt(c.row)._imgToggleBg.Get()->Color(), SettingsButtonView::kToggleOnTrackColor);
+    EXPECT_EQ(RowAt(c.row)._lbToggleText.Get()->Color(), SettingsButtonView::kToggleOnTextColor);
     EXPECT_EQ(World().GetPreferences().GetInt(c.key, 0), 1) << c.key;
   }
 }
@@ -126,10 +128,13 @@ class SettingsMenuTest : public SettingsTest {
     SetText("region_auto", "Auto ({0})");
     Open();
   }
+  // Taps the menu row; the hub presents its context menu (that line leaves the log).
   void OpenMenu(size_t row) {
     ASSERT_TRUE(TapRow(row));
     ASSERT_FALSE(screens.menus.empty());
     ASSERT_EQ(Presented(), screens.menus.back());
+    ASSERT_EQ(log->back(), "Present SettingsContextMenuViewController");
+    log->pop_back();
   }
   SettingsContextMenuView& Menu() { return *screens.menus.back()->TView(); }
   static std::string OptionPath(size_t option) {
@@ -248,6 +253,8 @@ TEST_F(SettingsMenuTest, TheRegionMenuOffersAutomaticThenTheSortedRegionsAndInde
 // ---- Looks and the redeem code ----
 
 TEST_F(SettingsTest, RowsEnterOneAfterAnotherAndOnlyTheLastRunsTheCompletion) {
+  // The support row shown, so that the last clip plays (a hidden row's clip waits).
+  bench.ChangeRemoteConfig([](core::RemoteConfig& record) { record.SetEnableCustomerSupport(true); });
   hub = std::make_shared<testing_social::RecordingSettingsHub>(World(), log);
   tab = std::make_shared<SettingsViewController>(World(), bench.Builder(kSettingsViewTemplate), Services());
   hub->AddViewController(tab);
@@ -257,6 +264,7 @@ TEST_F(SettingsTest, RowsEnterOneAfterAnotherAndOnlyTheLastRunsTheCompletion) {
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_NEAR(rows[i]->_transitionEnter.Get()->ElapsedTime(), -0.025 * static_cast<double>(i), 1e-9) << i;
   }
+  bench.RunSeconds(0.5f);
   int completed = 0;
   tab->TView()->TransitionEnter([&completed] { ++completed; });
   bench.RunSeconds(0.5f);
