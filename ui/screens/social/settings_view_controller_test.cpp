@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "assets/arenas/quality_wrapper.h"
+#include "core/config/defines.h"
+#include "platform/native/url_opener.h"
 #include "ui/screens/social/settings_test_support.h"
 
 namespace social {
@@ -248,6 +250,16 @@ TEST_F(SettingsMenuTest, TheRegionMenuOffersAutomaticThenTheSortedRegionsAndInde
   EXPECT_FALSE(backend.World().GetPreferences().HasKey(metagame::RegionCache::kCustomRegionKey));
   EXPECT_THAT(*log, ::testing::Not(::testing::Contains("Restart")));
   EXPECT_EQ(tab->GetRegionName(""), "-");
+}
+
+TEST_F(SettingsTest, TheTermsAndPrivacyRowsOpenTheirPagesInTheBrowser) {
+  auto opener = std::make_shared<native::DesktopUrlOpener>();
+  native::InstallUrlOpener(World(), opener);
+  Open();
+  ASSERT_TRUE(TapRow(IndexOf(Text("settings_tos_label"))));
+  ASSERT_TRUE(TapRow(IndexOf(Text("settings_pp_label"))));
+  EXPECT_THAT(opener->opened,
+              ElementsAre(std::string(core::Defines::termsOfServiceURL), std::string(core::Defines::privacyPoliceURL)));
 }
 
 // ---- Looks and the redeem code ----
