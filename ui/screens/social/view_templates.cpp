@@ -339,6 +339,11 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kInboxHubViewBuilder, &BuildInboxHubView);
   world.RegisterTemplate(kInboxMenuTabBarItemBuilder, &BuildInboxMenuTabBarItemView);
   world.RegisterTemplate(kInboxViewBuilder, &BuildInboxView);
+  world.RegisterTemplate(kSettingsViewBuilder, &BuildSettingsView);
+  world.RegisterTemplate(kSettingsButtonViewBuilder, &BuildSettingsButtonView);
+  world.RegisterTemplate(kSettingsContextMenuBuilder, &BuildSettingsContextMenu);
+  world.RegisterTemplate(kSettingsContextMenuButtonViewBuilder, &BuildSettingsContextMenuButtonView);
+  world.RegisterTemplate(kAccountSyncPopupViewBuilder, &BuildAccountSyncPopupView);
 }
 
 }  // namespace social

@@ -47,6 +47,15 @@ inline constexpr const char* kRatingViewTemplate = "RatingView";
 inline constexpr const char* kGDPRPopupViewBuilder = "social.GDPRPopupView";
 inline constexpr const char* kGDPRPopupViewTemplate = "GDPRPopupView";
 
+inline constexpr const char* kSettingsViewBuilder = "social.SettingsView";
+inline constexpr const char* kSettingsViewTemplate = "SettingsView";
+inline constexpr const char* kSettingsButtonViewBuilder = "social.SettingsButtonView";
+inline constexpr const char* kSettingsContextMenuBuilder = "social.SettingsContextMenu";
+inline constexpr const char* kSettingsContextMenuTemplate = "SettingsContextMenu";
+inline constexpr const char* kSettingsContextMenuButtonViewBuilder = "social.SettingsContextMenuButtonView";
+inline constexpr const char* kAccountSyncPopupViewBuilder = "social.AccountSyncPopupView";
+inline constexpr const char* kAccountSyncPopupViewTemplate = "AccountSyncPopupView";
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 
@@ -104,6 +113,32 @@ inline constexpr engine::Color kRatingStarDeselectedColor{0.55f, 0.55f, 0.6f, 1.
 void BuildGDPRPopupView(engine::GameObject& root);
 
 inline constexpr engine::Vector2 kInboxLabelSize{300.0f, 100.0f};
+
+// The settings tab: a SettingsView on `root` (the tab area) with the column "SettingsRows", whose rows are built by
+// kSettingsButtonViewBuilder and named "SettingsRow<i>" from 0 in the order added.
+void BuildSettingsView(engine::GameObject& root);
+// One row: a SettingsButtonView on `root` (kSettingsRowSize) with, in its body "SettingsRowBody" (the enter clip
+// scales it), the whole-row button "SettingsRowFull" (its image the row's background), the label
+// "SettingsRowLabel", the option text "SettingsRowOption", the arrow "SettingsRowArrow", the toggle button
+// "SettingsRowToggle" (its image the track) holding the knob "SettingsRowKnob", and the state text
+// "SettingsRowToggleText".
+void BuildSettingsButtonView(engine::GameObject& root);
+inline constexpr engine::Vector2 kSettingsRowSize{1000.0f, 130.0f};
+inline constexpr float kSettingsRowSpacing = 12.0f;
+// The context menu: a SettingsContextMenuView on `root` (the screen) with the background button
+// "SettingsMenuBackground" and the panel "SettingsMenuPanel" holding the title "SettingsMenuTitle" and the column
+// "SettingsMenuOptions", whose options are built by kSettingsContextMenuButtonViewBuilder and named
+// "SettingsMenuOption<i>" from 0.
+void BuildSettingsContextMenu(engine::GameObject& root);
+// One option: a SettingsContextMenuButtonView on `root` (kSettingsMenuOptionSize) with the button
+// "SettingsMenuOptionButton" (its image carries the separator sprite), the text "SettingsMenuOptionText" and the
+// mark "SettingsMenuOptionMark".
+void BuildSettingsContextMenuButtonView(engine::GameObject& root);
+inline constexpr engine::Vector2 kSettingsMenuOptionSize{700.0f, 120.0f};
+// The account-found popup: an AccountSyncPopupView on `root` with the panel "AccountSyncPanel" holding the title
+// "AccountSyncTitle", the texts "AccountSyncMainMessage" and "AccountSyncSubMessage", the buttons
+// "AccountSyncConfirm" and "AccountSyncCancel", and the popups' enter transition on the panel.
+void BuildAccountSyncPopupView(engine::GameObject& root);
 
 // The one-time inbox popup: an InboxPopupView on `root` with the panel "InboxPopupPanel" holding the texts
 // "InboxPopupTitle" and "InboxPopupMessage", the button "InboxPopupButton" with the label "InboxPopupButtonText",
