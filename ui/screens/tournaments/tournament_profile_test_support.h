@@ -169,6 +169,15 @@ class RecordingTournamentScreens final : public ITournamentViewControllerFactory
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
     return Note("BagOpen", bagOpening = std::make_shared<RecordingBagOpening>(world_));
   }
+  // The prize and event popups are not reached from the profile hub or the round-end sequence.
+  std::shared_ptr<TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
+      Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
+    return Note("RankingBag", nullptr);
+  }
+  std::shared_ptr<TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
+      Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
+    return Note("EventPopup", nullptr);
+  }
 
   ProfileBuilder profile;
   RoundEndBuilder roundEnd;
