@@ -339,6 +339,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kInboxHubViewBuilder, &BuildInboxHubView);
   world.RegisterTemplate(kInboxMenuTabBarItemBuilder, &BuildInboxMenuTabBarItemView);
   world.RegisterTemplate(kInboxViewBuilder, &BuildInboxView);
+  RegisterMatchLogViewBuilders(world);
 }
 
 }  // namespace social
