@@ -39,7 +39,7 @@ RecordingMatchLogScreens::CreateUpgradeCharacterNoWalletViewController() {
 std::shared_ptr<economy::ConsumableInfoViewController> RecordingMatchLogScreens::CreateConsumableInfoViewController(
     shared::IWalletViewController* wallet, bool showMyStrings) {
   built.emplace_back("ConsumableInfo");
-  this->showMyStrings.push_back(showMyStrings);
+  showMyStringsFlags.push_back(showMyStrings);
   return popups.CreateConsumableInfoViewController(wallet, showMyStrings);
 }
 
@@ -47,7 +47,7 @@ std::shared_ptr<economy::ConsumableInfoViewController>
 RecordingMatchLogScreens::CreateRookieConsumableInfoViewController(shared::IWalletViewController* wallet,
                                                                    bool showMyStrings) {
   built.emplace_back("RookieConsumableInfo");
-  this->showMyStrings.push_back(showMyStrings);
+  showMyStringsFlags.push_back(showMyStrings);
   return popups.CreateRookieConsumableInfoViewController(wallet, showMyStrings);
 }
 

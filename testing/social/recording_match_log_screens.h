@@ -44,7 +44,7 @@ class RecordingMatchLogScreens final : public social::IMatchLogViewControllerFac
   std::vector<std::shared_ptr<testing_progression::RecordingProfileHub>> profiles;
   std::vector<int32_t> profileTabs;
   // The show-my-strings flag of each string popup.
-  std::vector<bool> showMyStrings;
+  std::vector<bool> showMyStringsFlags;
   std::shared_ptr<team::ComparePlayerViewController> compare;
   testing_team::RecordingTeamScreens popups;
   testing_progression::Log log = std::make_shared<std::vector<std::string>>();

@@ -21,13 +21,14 @@ void MatchLogView::OnDestroy() {
   framework::MainCanvasView::OnDestroy();
 }
 
+// The axis, not the component: the list turns its scroll rect back on whenever it is enabled.
 void MatchLogView::SetScrolling(bool enabled) {
-  if (ui::ScrollRect* scroll = _scrollRect.Get()) scroll->SetEnabled(enabled);
+  if (ui::ScrollRect* scroll = _scrollRect.Get()) scroll->SetVertical(enabled);
 }
 
 bool MatchLogView::ScrollingEnabled() const {
   const ui::ScrollRect* scroll = _scrollRect.Get();
-  return scroll && scroll->Enabled();
+  return scroll && scroll->Enabled() && scroll->Vertical();
 }
 
 void MatchLogView::Setup(bool replayEnabled, bool consumablesEnabled, std::vector<metagame::BattleLogEntry> entries,

@@ -414,6 +414,7 @@ TEST_F(MatchLogTabTest, ReplayAndShareButtonsShowOnlyWithReplaysEnabled) {
   for (const bool enabled : {false, true}) {
     bench.ChangeRemoteConfig([enabled](core::RemoteConfig& config) { config.SetEnableReplay(enabled); });
     backend.Answer(kRoute, Reply::Success({{"matchHistory", Json::array({Match({})})}}));
+    backend.Login().DeviceClock().AdvanceMilliseconds(60000);
     tab.reset();
     Show();
     const MatchLogViewCell& cell = *Cells().at(0);
@@ -525,7 +526,10 @@ TEST_F(MatchLogTabTest, AReplayIsFetchedAsStoredReportedSeenAndHandedToThePlayba
   ASSERT_EQ(replayClient->asked.size(), 1u);
   EXPECT_EQ(replayClient->asked[0].url, spec.replayUrl);
   EXPECT_EQ(replayClient->asked[0].hash, "local-hash");
-  const auto replay = std::make_shared<networking::Replay>();
+  const auto replay = std::make_shared<const networking::Replay>(
+      core::Defines::gameplayVersion, std::string(core::Defines::replayVersion), "local-hash",
+      gameplay_data::BasicMatchData{}, networking::GameplayRemoteConfig(2.5f, 0.02f, 1.5f, 0.75f, 0.125f, 0.625f),
+      std::vector<networking::Replay::Input>(1), networking::InputMessageHistory());
   replayClient->asked[0].success(replay);
   EXPECT_THAT(analytics.events, ElementsAre("ReplaySaw " + spec.replayUrl));
   ASSERT_EQ(playback.played.size(), 1u);
@@ -595,6 +599,8 @@ TEST_F(MatchLogTabTest, TheOpponentsNameOpensTheProfileTheTooltipOrForABotAnErro
            {"a stranger asked already", true, "p-asked", false, true, "tooltip without add"},
        }) {
     SCOPED_TRACE(c.name);
+    // Past the battle log's freshness, so each tab gets its own.
+    backend.Login().DeviceClock().AdvanceMilliseconds(60000);
     wireframe.messages.clear();
     screens.built.clear();
     if (c.friendOf) {
@@ -611,12 +617,16 @@ TEST_F(MatchLogTabTest, TheOpponentsNameOpensTheProfileTheTooltipOrForABotAnErro
     Cells().at(0)->_opponentNameButton->Press();
     const std::string opened = c.opened;
     EXPECT_EQ(wireframe.messages.size(), opened == "error" ? 1u : 0u);
-    if (opened == "error") EXPECT_EQ(wireframe.messages[0], Localized("match_history_profile_fetch_error"));
+    if (opened == "error") {
+      EXPECT_EQ(wireframe.messages[0], Localized("match_history_profile_fetch_error"));
+    }
     EXPECT_EQ(screens.built, opened == "profile" ? std::vector<std::string>{"Profile(" + c.opponent + ")"}
                                                  : std::vector<std::string>{});
     TooltipMatchLogView* tooltip = View().OpenedTooltip();
     EXPECT_EQ(tooltip != nullptr, opened.starts_with("tooltip"));
-    if (tooltip) EXPECT_EQ(Active(tooltip->_addFriendButton), opened == "tooltip");
+    if (tooltip) {
+      EXPECT_EQ(Active(tooltip->_addFriendButton), opened == "tooltip");
+    }
     host->DismissViewController(Tab());
     Tab()->Destroy();
   }
@@ -718,7 +728,7 @@ TEST_F(MatchLogTabTest, TheOpponentsStringOpensTheStringPopupWithMyCopiesAndItsP
   const int32_t owned = Caches().InventoryCache->GetCopiesOwned("string_gold");
   Cells().at(0)->_opponent.deck->SlotObject(ItemType::String)->GetComponent<economy::ConsumableCardView>()->_button->Press();
   ASSERT_THAT(screens.built, ElementsAre("ConsumableInfo"));
-  EXPECT_THAT(screens.showMyStrings, ElementsAre(true));
+  EXPECT_THAT(screens.showMyStringsFlags, ElementsAre(true));
   economy::ConsumableInfoViewController& popup = *screens.popups.stringPopup;
   EXPECT_EQ(Tab()->PresentedViewController().get(), &popup);
   EXPECT_EQ(popup.TView()->_consumableQuantity->GetText(), "x" + std::to_string(owned));
@@ -751,7 +761,7 @@ TEST_F(MatchLogTabTest, TheOpponentsStringOpensTheStringPopupWithMyCopiesAndItsP
   screens.built.clear();
   Cells().at(0)->_player.deck->SlotObject(ItemType::String)->GetComponent<economy::ConsumableCardView>()->_button->Press();
   EXPECT_THAT(screens.built, ElementsAre("RookieConsumableInfo"));
-  EXPECT_THAT(screens.showMyStrings, ElementsAre(true, false));
+  EXPECT_THAT(screens.showMyStringsFlags, ElementsAre(true, false));
 }
 
 }  // namespace
