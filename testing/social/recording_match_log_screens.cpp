@@ -19,7 +19,8 @@ std::shared_ptr<social::IProfileHub> RecordingMatchLogScreens::CreateProfilePopu
   return profiles.back();
 }
 
-std::shared_ptr<team::ComparePlayerViewController> RecordingMatchLogScreens::CreateMatchLogComparePlayerViewController() {
+std::shared_ptr<team::ComparePlayerViewController>
+RecordingMatchLogScreens::CreateMatchLogComparePlayerViewController() {
   built.emplace_back("Compare");
   return compare = std::make_shared<team::ComparePlayerViewController>(
              bench_.World(), bench_.Builder(team::kMatchLogCompareViewTemplate), *backend_.Caches().PlayerCache);

@@ -38,7 +38,7 @@ BetterAttribInfo GetBetterAttributes(const std::vector<assets::ItemAttributeData
 }
 
 std::shared_ptr<gameplay_data::DeckSlots> LoggedDeckSlots(const std::vector<metagame::BattleLogItem>& deck,
-                                                           const gameplay_data::IItemConfigCollection& catalogue) {
+                                                          const gameplay_data::IItemConfigCollection& catalogue) {
   std::vector<gameplay_data::ServerItem> items;
   items.reserve(deck.size());
   for (const metagame::BattleLogItem& item : deck) {

@@ -32,7 +32,7 @@ BetterAttribInfo GetBetterAttributes(const std::vector<assets::ItemAttributeData
 // The logged deck as a deck of owned-item records (copies -1, the logged level, not equipped, not new), the first
 // item of a type winning; ids the catalogue lacks are left out with a warning.
 std::shared_ptr<gameplay_data::DeckSlots> LoggedDeckSlots(const std::vector<metagame::BattleLogItem>& deck,
-                                                           const gameplay_data::IItemConfigCollection& catalogue);
+                                                          const gameplay_data::IItemConfigCollection& catalogue);
 
 // The deck's attribute rows; none (with a warning) for a deck the factory cannot add up: one without a character,
 // or with a level its items do not have.

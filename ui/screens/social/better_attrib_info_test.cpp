@@ -45,15 +45,27 @@ TEST(BetterAttribInfo, TakesTheTwoHighestNormalizedValuesTiesKeepingTheEarlier) 
   for (const Case& c : std::vector<Case>{
            {"none", {}, none, 0, none, 0},
            {"one", {{Type::POWER, 40.7f, 100}}, Type::POWER, 40, none, 0},
-           {"rising", {{Type::POWER, 20, 100}, {Type::SERVE, 50, 100}, {Type::STAMINA, 90, 100}}, Type::STAMINA, 90,
-            Type::SERVE, 50},
-           {"best first", {{Type::AGILITY, 90, 100}, {Type::POWER, 10, 100}, {Type::ATTACK, 50, 100}}, Type::AGILITY,
-            90, Type::ATTACK, 50},
+           {"rising",
+            {{Type::POWER, 20, 100}, {Type::SERVE, 50, 100}, {Type::STAMINA, 90, 100}},
+            Type::STAMINA,
+            90,
+            Type::SERVE,
+            50},
+           {"best first",
+            {{Type::AGILITY, 90, 100}, {Type::POWER, 10, 100}, {Type::ATTACK, 50, 100}},
+            Type::AGILITY,
+            90,
+            Type::ATTACK,
+            50},
            // Normalized, not raw: 30 of 40 beats 60 of 200.
            {"normalized", {{Type::POWER, 60, 200}, {Type::DEFENSE, 30, 40}}, Type::DEFENSE, 30, Type::POWER, 60},
            {"tie for first", {{Type::POWER, 50, 100}, {Type::SERVE, 50, 100}}, Type::POWER, 50, Type::SERVE, 50},
-           {"tie for second", {{Type::POWER, 90, 100}, {Type::SERVE, 50, 100}, {Type::SETTING, 50, 100}},
-            Type::POWER, 90, Type::SERVE, 50},
+           {"tie for second",
+            {{Type::POWER, 90, 100}, {Type::SERVE, 50, 100}, {Type::SETTING, 50, 100}},
+            Type::POWER,
+            90,
+            Type::SERVE,
+            50},
        }) {
     assets::testing::FakeLocalization texts;
     const BetterAttribInfo best = GetBetterAttributes(Rows(c.rows, texts));

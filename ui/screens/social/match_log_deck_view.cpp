@@ -12,7 +12,7 @@ namespace {
 
 using ItemType = gameplay_data::ItemType;
 
-constexpr std::array<ItemType, 8> kSlotTypes = {ItemType::Character, ItemType::Coach,   ItemType::Sunglasses,
+constexpr std::array<ItemType, 8> kSlotTypes = {ItemType::Character, ItemType::Coach,     ItemType::Sunglasses,
                                                 ItemType::KneePad,   ItemType::Wristband, ItemType::Diet,
                                                 ItemType::Workout,   ItemType::String};
 
@@ -30,13 +30,27 @@ void SwapPositions(engine::GameObject* a, engine::GameObject* b) {
 engine::GameObject* MatchLogDeckView::SlotObject(ItemType type) const {
   economy::ItemCardView* card = nullptr;
   switch (type) {
-    case ItemType::Character: card = _cardCharacter.Get(); break;
-    case ItemType::Coach: card = _cardRacket.Get(); break;
-    case ItemType::Sunglasses: card = _cardShoes.Get(); break;
-    case ItemType::KneePad: card = _cardGrip.Get(); break;
-    case ItemType::Wristband: card = _cardCoach.Get(); break;
-    case ItemType::Diet: card = _cardNutrition.Get(); break;
-    case ItemType::Workout: card = _cardWorkout.Get(); break;
+    case ItemType::Character:
+      card = _cardCharacter.Get();
+      break;
+    case ItemType::Coach:
+      card = _cardRacket.Get();
+      break;
+    case ItemType::Sunglasses:
+      card = _cardShoes.Get();
+      break;
+    case ItemType::KneePad:
+      card = _cardGrip.Get();
+      break;
+    case ItemType::Wristband:
+      card = _cardCoach.Get();
+      break;
+    case ItemType::Diet:
+      card = _cardNutrition.Get();
+      break;
+    case ItemType::Workout:
+      card = _cardWorkout.Get();
+      break;
     case ItemType::String: {
       economy::ConsumableCardView* string = _cardString.Get();
       return string ? &string->GetGameObject() : nullptr;

@@ -44,8 +44,7 @@ class MatchLogDeckView : public engine::Component {
 
   // REQUIRES: the catalogue and the factory outlive the call.
   void Setup(const std::vector<metagame::BattleLogItem>& deck, const gameplay_data::IItemConfigCollection& catalogue,
-             assets::IBasicItemAssetFactory& itemAssets, CardAction cardAction, bool opponent,
-             bool consumablesEnabled);
+             assets::IBasicItemAssetFactory& itemAssets, CardAction cardAction, bool opponent, bool consumablesEnabled);
   void Mirror();
 
   bool Mirrored() const { return mirrored_; }

@@ -65,9 +65,9 @@ ui::RecyclingListCell* MatchLogView::CellForIndex(ui::RecyclingList& list, int d
   if (entry.IsTournament()) {
     cell->SetupTournament(entry);
     if (services_.assetLoader) {
-      lookRequests_[cell] = assets::AssetPromiseExtensionMethods::ApplyToCustomizable<
-          std::shared_ptr<const assets::TournamentAssets>>(
-          services_.assetLoader->LoadTournamentAssets(entry.tournamentCustomization), cell);
+      lookRequests_[cell] =
+          assets::AssetPromiseExtensionMethods::ApplyToCustomizable<std::shared_ptr<const assets::TournamentAssets>>(
+              services_.assetLoader->LoadTournamentAssets(entry.tournamentCustomization), cell);
     }
   }
   handedOut_.emplace_back(cell);

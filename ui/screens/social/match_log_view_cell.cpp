@@ -49,23 +49,31 @@ std::string MatchLogViewCell::SignedNumber(int32_t value) {
 
 std::optional<engine::Sprite> MatchLogViewCell::AttributeSprite(AttributeIdentifierType type) const {
   switch (type) {
-    case AttributeIdentifierType::POWER: return _attributeSprites.power;
-    case AttributeIdentifierType::ACCURACY: return _attributeSprites.accuracy;
-    case AttributeIdentifierType::SERVE: return _attributeSprites.serve;
-    case AttributeIdentifierType::SETTING: return _attributeSprites.volley;
-    case AttributeIdentifierType::ATTACK: return _attributeSprites.backhand;
-    case AttributeIdentifierType::DEFENSE: return _attributeSprites.forehand;
-    case AttributeIdentifierType::AGILITY: return _attributeSprites.speed;
-    case AttributeIdentifierType::STAMINA: return _attributeSprites.stamina;
-    default: return std::nullopt;
+    case AttributeIdentifierType::POWER:
+      return _attributeSprites.power;
+    case AttributeIdentifierType::ACCURACY:
+      return _attributeSprites.accuracy;
+    case AttributeIdentifierType::SERVE:
+      return _attributeSprites.serve;
+    case AttributeIdentifierType::SETTING:
+      return _attributeSprites.volley;
+    case AttributeIdentifierType::ATTACK:
+      return _attributeSprites.backhand;
+    case AttributeIdentifierType::DEFENSE:
+      return _attributeSprites.forehand;
+    case AttributeIdentifierType::AGILITY:
+      return _attributeSprites.speed;
+    case AttributeIdentifierType::STAMINA:
+      return _attributeSprites.stamina;
+    default:
+      return std::nullopt;
   }
 }
 
 std::string MatchLogViewCell::AgeText(const std::string& createdAt, const core::IClock* clock) {
   const std::optional<services::Instant> played = services::ParseDateText(createdAt);
   if (!played || !clock) return "";
-  const int64_t playedSeconds =
-      std::chrono::duration_cast<std::chrono::seconds>(played->time_since_epoch()).count();
+  const int64_t playedSeconds = std::chrono::duration_cast<std::chrono::seconds>(played->time_since_epoch()).count();
   // A clock behind the server's date reads as just played.
   const int64_t age = std::max<int64_t>(0, clock->Now() - playedSeconds);
   engine::World& world = GetWorld();
@@ -113,8 +121,8 @@ void MatchLogViewCell::Setup(const metagame::BattleLogEntry& entry, bool replayE
 
   Show(_defaultHeader, true);
   Show(_tournamentHeader, false);
-  const engine::Gradient plain = shared::TwoColors(shared::UIConstants::MatchlogBackgroundColor,
-                                                   shared::UIConstants::MatchlogBackgroundColor);
+  const engine::Gradient plain =
+      shared::TwoColors(shared::UIConstants::MatchlogBackgroundColor, shared::UIConstants::MatchlogBackgroundColor);
   SetGradient(_backgroundGradient, plain);
   Show(_player.trophyView, true);
   Show(_opponent.trophyView, true);
@@ -148,8 +156,8 @@ void MatchLogViewCell::SetupTournament(const metagame::BattleLogEntry& entry) {
     SetTextColor(_tournamentResultText, shared::UIConstants::TournamentMatchlogResultColor.ToColor());
     SetTextColor(_tournamentScoreText, shared::UIConstants::TournamentMatchlogScoreColor.ToColor());
   } else {
-    SetGradient(_headerGradient, shared::TwoColors(shared::UIConstants::MatchlogDefeatColor,
-                                                   shared::UIConstants::MatchlogDefeatColor));
+    SetGradient(_headerGradient,
+                shared::TwoColors(shared::UIConstants::MatchlogDefeatColor, shared::UIConstants::MatchlogDefeatColor));
     SetTextColor(_tournamentResultText, white);
     SetTextColor(_tournamentScoreText, white);
   }

@@ -138,9 +138,9 @@ class MatchLogViewCell : public ui::RecyclingListCell, public ITournamentCustomi
   void Awake() override;
 
  private:
-  void SetupSide(Side& side, const std::string& name, int32_t trophies, const std::vector<metagame::BattleLogItem>& deck,
-                 bool opponent, bool consumablesEnabled, const MatchLogCellServices& services,
-                 const MatchLogDeckView::CardAction& card);
+  void SetupSide(Side& side, const std::string& name, int32_t trophies,
+                 const std::vector<metagame::BattleLogItem>& deck, bool opponent, bool consumablesEnabled,
+                 const MatchLogCellServices& services, const MatchLogDeckView::CardAction& card);
   std::string AgeText(const std::string& createdAt, const core::IClock* clock);
 
   // Frame-loop state.

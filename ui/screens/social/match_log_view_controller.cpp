@@ -125,8 +125,8 @@ void MatchLogViewController::PopulateUI(const std::vector<metagame::BattleLogEnt
     if (auto live = self.lock()) live->CardClick(type, card, deck, opponent);
   };
   MatchLogCellServices services{_d.catalogue, &_d.itemAssets, &_d.attributeFactory, &_d.clock, &_d.assetLoader};
-  view->Setup(_d.configuration.RemoteConfig()->EnableReplay(), _d.configuration.RemoteConfig()->EnableConsumables(), history, std::move(services),
-              std::move(actions));
+  view->Setup(_d.configuration.RemoteConfig()->EnableReplay(), _d.configuration.RemoteConfig()->EnableConsumables(),
+              history, std::move(services), std::move(actions));
 }
 
 // ---- Replays ----
@@ -205,10 +205,9 @@ void MatchLogViewController::SendFriendRequest(const std::string& opponentId, co
         const std::shared_ptr<MatchLogViewController> live = self.lock();
         if (!live) return;
         live->ShowMessage(economy::Localized(live->world_, "social_friend_request_sent"));
-        live->_d.analytics.FriendRequestSentThroughMatchLog(opponentId, entry.opponentTeamName,
-                                                            entry.opponentTeamTrophies, entry.playerTeamScore,
-                                                            entry.opponentTeamScore,
-                                                            "Tour" + std::to_string(entry.tourNumber));
+        live->_d.analytics.FriendRequestSentThroughMatchLog(
+            opponentId, entry.opponentTeamName, entry.opponentTeamTrophies, entry.playerTeamScore,
+            entry.opponentTeamScore, "Tour" + std::to_string(entry.tourNumber));
       },
       [self](const std::string& text) {
         if (auto live = self.lock()) live->ShowMessage(text);

@@ -141,8 +141,8 @@ class MatchLogViewController final : public main_hub::TabBarItemViewController<M
   std::function<void()> DismissAndDestroy(const framework::ViewControllerPtr& screen);
   void OpenProfile(const std::string& playerId);
   void SendFriendRequest(const std::string& opponentId, const metagame::BattleLogEntry& entry);
-  void BuyPack(const economy::ShopConsumableInfo& pack, const std::weak_ptr<economy::ConsumableInfoViewController>& popup,
-               bool hadCard);
+  void BuyPack(const economy::ShopConsumableInfo& pack,
+               const std::weak_ptr<economy::ConsumableInfoViewController>& popup, bool hadCard);
   void ShowMessage(const std::string& text);
 
   // Fixed after construction.

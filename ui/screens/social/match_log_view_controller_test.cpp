@@ -43,9 +43,9 @@
 namespace social {
 namespace {
 
-using ::testing::ElementsAre;
 using core::Json;
 using gameplay_data::ItemType;
+using ::testing::ElementsAre;
 using Reply = testing_support::FakeBackend::Reply;
 
 constexpr const char* kRoute = metagame::BattleLogClient::kMatchHistoryRoute;
@@ -145,9 +145,8 @@ class RecordingAnalytics final : public telemetry::NullAnalytics {
 
 Json Member(const std::string& id, const std::string& name, int32_t trophies, const std::vector<Json>& items,
             int32_t coins = 0, int32_t trophiesWon = 0, const std::string& tour = "Tour1") {
-  return {{"id", id},         {"name", name}, {"trophies", trophies},
-          {"tourId", tour},   {"items", Json(items)},
-          {"reward", {{"softCurrency", coins}, {"trophies", trophiesWon}}}};
+  return {{"id", id},       {"name", name},         {"trophies", trophies},
+          {"tourId", tour}, {"items", Json(items)}, {"reward", {{"softCurrency", coins}, {"trophies", trophiesWon}}}};
 }
 Json Item(const std::string& id, int32_t level) { return {{"id", id}, {"level", level}}; }
 
@@ -200,8 +199,8 @@ class MatchLogTabTest : public ::testing::Test {
     backend.Answer(kRoute, Reply::Success({{"matchHistory", history}}));
   }
   static std::vector<Json> FullDeck() {
-    return {Item("char_a", 1), Item("coach_1", 0), Item("glasses", 0), Item("band", 1), Item("diet", 0),
-            Item("string_gold", 0)};
+    return {Item("char_a", 1), Item("coach_1", 0), Item("glasses", 0),
+            Item("band", 1),   Item("diet", 0),    Item("string_gold", 0)};
   }
 
   std::shared_ptr<MatchLogViewController> Tab() {
@@ -350,9 +349,9 @@ TEST_F(MatchLogTabTest, ACellShowsTheBestTwoAttributesOrNoneForADeckThatCannotBe
   AnswerHistory({spec});
   Show();
   const MatchLogViewCell& cell = *Cells().at(0);
-  const BetterAttribInfo best = GetPlayerDeckInfo(
-      {{"char_a", 1}, {"coach_1", 0}, {"glasses", 0}, {"band", 1}, {"diet", 0}, {"string_gold", 0}},
-      backend.Configs().ItemsConfig(), attributes);
+  const BetterAttribInfo best =
+      GetPlayerDeckInfo({{"char_a", 1}, {"coach_1", 0}, {"glasses", 0}, {"band", 1}, {"diet", 0}, {"string_gold", 0}},
+                        backend.Configs().ItemsConfig(), attributes);
   ASSERT_NE(best.AttribType0, gameplay_data::AttributeIdentifierType::NULL_ATTRIBUTE);
   EXPECT_EQ(cell._player.attributeImage0->GetSprite(), cell.AttributeSprite(best.AttribType0));
   EXPECT_EQ(cell._player.attributeText0->GetText(), std::to_string(static_cast<int>(best.AttribValue0)));
@@ -375,8 +374,8 @@ TEST_F(MatchLogTabTest, DecksFillTheirTypesSlotsThePlayersMirroredOnceAndAReused
   MatchLogViewCell& cell = *Cells().at(0);
   MatchLogDeckView& player = *cell._player.deck;
   MatchLogDeckView& opponent = *cell._opponent.deck;
-  for (ItemType type : {ItemType::Character, ItemType::Coach, ItemType::Sunglasses, ItemType::Wristband,
-                        ItemType::Diet, ItemType::String}) {
+  for (ItemType type : {ItemType::Character, ItemType::Coach, ItemType::Sunglasses, ItemType::Wristband, ItemType::Diet,
+                        ItemType::String}) {
     EXPECT_TRUE(Active(player.SlotObject(type))) << gameplay_data::ItemTypeName(type);
   }
   // The fixture's catalogue has no knee pad nor workout.
@@ -399,9 +398,8 @@ TEST_F(MatchLogTabTest, DecksFillTheirTypesSlotsThePlayersMirroredOnceAndAReused
   const engine::Vector2 character = Position(player, ItemType::Character);
   metagame::BattleLogEntry smaller = cell.Entry();
   smaller.playerDeck = {{"char_a", 0}, {"string_gold", 0}};
-  cell.Setup(smaller, false, false, MatchLogCellServices{backend.Configs().ItemsConfig(), &itemAssets, &attributes,
-                                                         &clock, &assetLoader},
-             {});
+  cell.Setup(smaller, false, false,
+             MatchLogCellServices{backend.Configs().ItemsConfig(), &itemAssets, &attributes, &clock, &assetLoader}, {});
   EXPECT_EQ(Position(player, ItemType::Character), character);
   EXPECT_FALSE(Active(player.SlotObject(ItemType::Coach)));
   EXPECT_EQ(player.ItemOf(ItemType::Coach), nullptr);
@@ -444,9 +442,8 @@ TEST_F(MatchLogTabTest, ATournamentCellGetsItsLookAndEverySetupPutsThePlainOneBa
 
   metagame::BattleLogEntry plain = cell.Entry();
   plain.tournamentId = "";
-  cell.Setup(plain, false, false, MatchLogCellServices{backend.Configs().ItemsConfig(), &itemAssets, &attributes,
-                                                       &clock, &assetLoader},
-             {});
+  cell.Setup(plain, false, false,
+             MatchLogCellServices{backend.Configs().ItemsConfig(), &itemAssets, &attributes, &clock, &assetLoader}, {});
   EXPECT_TRUE(Active(cell._defaultHeader));
   EXPECT_FALSE(Active(cell._tournamentHeader));
   EXPECT_TRUE(Active(cell._player.trophyView));
@@ -713,12 +710,11 @@ TEST_F(MatchLogTabTest, ACardOpensItsInformationPopupAtTheLoggedLevel) {
 TEST_F(MatchLogTabTest, TheOpponentsStringOpensTheStringPopupWithMyCopiesAndItsPacks) {
   bench.ChangeRemoteConfig([](core::RemoteConfig& config) { config.SetEnableConsumables(true); });
   core::Json store = testing_support::FixtureLogin::Payload("store");
-  store["consumablePacks"] =
-      Json::array({{{"packInfo",
-                     {{"packId", "gold_3"},
-                      {"name", "strings"},
-                      {"buyInfo", {{"hardCurrency", 30}}},
-                      {"reward", {{"items", {{"string_gold", 3}}}}}}}}});
+  store["consumablePacks"] = Json::array({{{"packInfo",
+                                            {{"packId", "gold_3"},
+                                             {"name", "strings"},
+                                             {"buyInfo", {{"hardCurrency", 30}}},
+                                             {"reward", {{"items", {{"string_gold", 3}}}}}}}}});
   Caches().ShopCache->UpdateCache(store);
   MatchSpec spec;
   spec.playerItems = {Item("char_a", 0), Item(kRookie, 0)};
@@ -726,7 +722,11 @@ TEST_F(MatchLogTabTest, TheOpponentsStringOpensTheStringPopupWithMyCopiesAndItsP
   AnswerHistory({spec});
   Show();
   const int32_t owned = Caches().InventoryCache->GetCopiesOwned("string_gold");
-  Cells().at(0)->_opponent.deck->SlotObject(ItemType::String)->GetComponent<economy::ConsumableCardView>()->_button->Press();
+  Cells()
+      .at(0)
+      ->_opponent.deck->SlotObject(ItemType::String)
+      ->GetComponent<economy::ConsumableCardView>()
+      ->_button->Press();
   ASSERT_THAT(screens.built, ElementsAre("ConsumableInfo"));
   EXPECT_THAT(screens.showMyStringsFlags, ElementsAre(true));
   economy::ConsumableInfoViewController& popup = *screens.popups.stringPopup;
@@ -759,7 +759,11 @@ TEST_F(MatchLogTabTest, TheOpponentsStringOpensTheStringPopupWithMyCopiesAndItsP
 
   // The player's own rookie string: its own popup, show-my-strings off.
   screens.built.clear();
-  Cells().at(0)->_player.deck->SlotObject(ItemType::String)->GetComponent<economy::ConsumableCardView>()->_button->Press();
+  Cells()
+      .at(0)
+      ->_player.deck->SlotObject(ItemType::String)
+      ->GetComponent<economy::ConsumableCardView>()
+      ->_button->Press();
   EXPECT_THAT(screens.built, ElementsAre("RookieConsumableInfo"));
   EXPECT_THAT(screens.showMyStringsFlags, ElementsAre(true, false));
 }

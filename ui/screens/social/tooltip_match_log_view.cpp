@@ -12,8 +12,7 @@ void TooltipMatchLogView::Awake() {
   shared::BindPress(_addFriendControl.Get(), this, &TooltipMatchLogView::AddFriend);
 }
 
-void TooltipMatchLogView::Setup(std::function<void()> seeProfile, std::function<void()> addFriend,
-                                bool showAddFriend) {
+void TooltipMatchLogView::Setup(std::function<void()> seeProfile, std::function<void()> addFriend, bool showAddFriend) {
   if (engine::GameObject* button = _addFriendButton.Get()) button->SetActive(showAddFriend);
   _seeProfileAction = std::move(seeProfile);
   _addFriendAction = std::move(addFriend);

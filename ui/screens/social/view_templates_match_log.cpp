@@ -97,8 +97,8 @@ void BuildMatchLogViewCell(engine::GameObject& root) {
   cell->_tournamentHeader = tournament;
   cell->_headerGradient = Gradient(*tournament);
   cell->_tournamentNameText = UiLabel(*tournament, "MatchLogTournamentName", {-200.0f, 0.0f}, kTextSize);
-  cell->_tournamentNameGradient = cell->_tournamentNameText->GetGameObject()
-                                      .AddComponent<framework::widgets::CustomRotatedGradient>();
+  cell->_tournamentNameGradient =
+      cell->_tournamentNameText->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
   cell->_tournamentResultText = UiLabel(*tournament, "MatchLogTournamentResult", {150.0f, 0.0f}, kTextSize);
   cell->_tournamentScoreText = UiLabel(*tournament, "MatchLogTournamentScore", {400.0f, 0.0f}, kTextSize);
   cell->_headerLogoImage =
