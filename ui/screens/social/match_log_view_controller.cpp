@@ -217,6 +217,7 @@ void MatchLogViewController::SendFriendRequest(const std::string& opponentId, co
 // ---- Comparing the decks ----
 
 void MatchLogViewController::CompareClicked(const metagame::BattleLogEntry& entry) {
+  if (Presenter()->PresentedViewController()) return;
   const std::shared_ptr<team::ComparePlayerViewController> panel =
       _d.screens.CreateMatchLogComparePlayerViewController();
   if (!panel) return;

@@ -398,6 +398,7 @@ TEST_F(MatchLogTabTest, DecksFillTheirTypesSlotsThePlayersMirroredOnceAndAReused
   const engine::Vector2 character = Position(player, ItemType::Character);
   metagame::BattleLogEntry smaller = cell.Entry();
   smaller.playerDeck = {{"char_a", 0}, {"string_gold", 0}};
+  smaller.createdAt = "yesterday";
   cell.Setup(smaller, false, false,
              MatchLogCellServices{backend.Configs().ItemsConfig(), &itemAssets, &attributes, &clock, &assetLoader}, {});
   EXPECT_EQ(Position(player, ItemType::Character), character);
@@ -406,6 +407,8 @@ TEST_F(MatchLogTabTest, DecksFillTheirTypesSlotsThePlayersMirroredOnceAndAReused
   // Filled, but hidden without consumables.
   EXPECT_NE(player.ItemOf(ItemType::String), nullptr);
   EXPECT_FALSE(Active(player.SlotObject(ItemType::String)));
+  // A date that does not read gives no age.
+  EXPECT_EQ(cell._dateText->GetText(), "");
 }
 
 TEST_F(MatchLogTabTest, ReplayAndShareButtonsShowOnlyWithReplaysEnabled) {
@@ -674,6 +677,12 @@ TEST_F(MatchLogTabTest, TheCompareAreaOpensBothDecksSideBySideWithTheAvatarsWhen
   team::ComparePlayerViewController& panel = *screens.compare;
   EXPECT_EQ(Tab()->PresentedViewController(), screens.compare);
   EXPECT_THAT(profileClient->asked, ElementsAre(PlayerId(), kRival));
+  // A second tap before the panel covers the list opens no second one over it.
+  const std::shared_ptr<framework::ViewController> first = screens.compare;
+  Cells().at(0)->_openStatsButton->Press();
+  EXPECT_EQ(Tab()->PresentedViewController(), first);
+  EXPECT_THAT(screens.built, ElementsAre("Compare"));
+  EXPECT_EQ(profileClient->asked.size(), 2u);
   team::ComparePlayerView& view = *panel.TView();
   EXPECT_EQ(view._player.name->GetText(), "Keeper");
   EXPECT_EQ(view._opponent.name->GetText(), "Rival");
