@@ -9,12 +9,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "assets/bundles/asset_bundle_library.h"
 #include "assets/effects/volatile_preferences.h"
 #include "assets/items/item_attribute_test_support.h"
 #include "core/config/defines.h"
@@ -110,6 +113,42 @@ class FakeProfileClient final : public metagame::IProfileClient {
   std::vector<std::string> asked;
 };
 
+// Art records by name.
+class RecordBundle final : public assets::IAssetBundleWrapper {
+ public:
+  explicit RecordBundle(std::map<std::string, std::any> assets) : assets_(std::move(assets)) {}
+  bool ContainsAsset(std::string_view name) const override { return assets_.contains(std::string(name)); }
+  bool ContainsScene(std::string_view) const override { return false; }
+  std::any LoadAsset(std::string_view name) const override {
+    auto found = assets_.find(std::string(name));
+    return found == assets_.end() ? std::any() : found->second;
+  }
+
+ private:
+  std::map<std::string, std::any> assets_;
+};
+
+// Defines the tournament art bundle and holds its load until the test answers it.
+class HeldArtLibrary final : public assets::NullAssetBundleLibrary {
+ public:
+  static constexpr const char* kBundle = "cupbundle";
+  bool HasBundleDefinition(const std::string& name) const override { return name == kBundle; }
+  assets::AssetBundleWrapperPtr BundleViewTemplates() const override { return views; }
+  assets::WillNeedLoadResult WillNeedLoad(const std::string&) const override { return {true, 0}; }
+  uint64_t LoadAssetBundle(const std::string&, assets::BundleCompletion completed) override {
+    waiting.push_back(std::move(completed));
+    return 1;
+  }
+  void Answer(assets::AssetBundleWrapperPtr bundle) {
+    auto callbacks = std::move(waiting);
+    waiting.clear();
+    for (auto& callback : callbacks) callback(bundle);
+  }
+  assets::AssetBundleWrapperPtr views = std::make_shared<RecordBundle>(std::map<std::string, std::any>{
+      {shared::AssetLoader::kDefaultTournamentAssets, std::any(std::string_view(R"({"LogoText": "default"})"))}});
+  std::vector<assets::BundleCompletion> waiting;
+};
+
 // Records the tab's events as "<event> <arguments>".
 class RecordingAnalytics final : public telemetry::NullAnalytics {
  public:
@@ -160,6 +199,7 @@ struct MatchSpec {
   std::string tournamentId = kBot;
   std::string replayUrl = "https://replays.example/pellmora/replay/abc.vrp";
   std::string tour = "Tour1";
+  Json customization = Json::object();
 };
 
 class MatchLogTabTest : public ::testing::Test {
@@ -191,7 +231,8 @@ class MatchLogTabTest : public ::testing::Test {
             {"forfeiters", forfeiters},
             {"createdAt", kPlayedAt},
             {"replayUrl", spec.replayUrl},
-            {"tournamentId", spec.tournamentId}};
+            {"tournamentId", spec.tournamentId},
+            {"tournamentMetadata", {{"customization", spec.customization}}}};
   }
   void AnswerHistory(const std::vector<MatchSpec>& matches) {
     Json history = Json::array();
@@ -221,7 +262,7 @@ class MatchLogTabTest : public ::testing::Test {
                               itemAssets,
                               attributes,
                               viewAssets,
-                              assetLoader,
+                              *loader,
                               playback,
                               "local-hash",
                               analytics,
@@ -274,6 +315,7 @@ class MatchLogTabTest : public ::testing::Test {
   assets::ItemAttributeFactory attributes{*backend.Configs().ItemsConfig(), attributesConfig, nullptr, texts};
   shared::ViewAssetsFactory viewAssets{bench.Views()};
   shared::AssetLoader assetLoader{bench.World(), *bench.Library()};
+  shared::AssetLoader* loader = &assetLoader;
   FixedClock clock;
   RecordingPlayback playback;
   RecordingAnalytics analytics;
@@ -455,6 +497,39 @@ TEST_F(MatchLogTabTest, ATournamentCellGetsItsLookAndEverySetupPutsThePlainOneBa
     EXPECT_EQ(cell._backgroundGradient->Gradient().Evaluate(end),
               shared::UIConstants::MatchlogBackgroundColor.ToColor());
   }
+}
+
+TEST_F(MatchLogTabTest, TournamentArtComesDefaultFirstThenDownloadedAndNeverOnACellReusedMeanwhile) {
+  HeldArtLibrary library;
+  shared::AssetLoader heldLoader(bench.World(), library);
+  loader = &heldLoader;
+  MatchSpec cup;
+  cup.tournamentId = "cup-1";
+  cup.customization = {{"name", "CupLook"}, {"bundle", HeldArtLibrary::kBundle}};
+  AnswerHistory({cup});
+  Show();
+  MatchLogViewCell& cell = *Cells().at(0);
+  EXPECT_EQ(cell._tournamentNameText->GetText(), "default");
+  const auto art = std::make_shared<RecordBundle>(
+      std::map<std::string, std::any>{{"CupLook", std::any(std::string_view(R"({"LogoText": "Cup"})"))}});
+  library.Answer(art);
+  EXPECT_EQ(cell._tournamentNameText->GetText(), "Cup");
+
+  // Asked again, then the list reused for plain matches before the art came: the art paints nothing.
+  metagame::BattleLogEntry entry = cell.Entry();
+  entry.tournamentCustomization = metagame::Asset("CupLook", HeldArtLibrary::kBundle);
+  MatchLogCellServices services{backend.Configs().ItemsConfig(), &itemAssets, &attributes, &clock, &heldLoader};
+  View().Setup(false, false, {entry}, services, {});
+  ASSERT_EQ(library.waiting.size(), 1u);
+  metagame::BattleLogEntry plain = entry;
+  plain.tournamentId = "";
+  plain.tournamentCustomization = metagame::Asset(std::nullopt, std::nullopt);
+  View().Setup(false, false, {plain}, services, {});
+  ASSERT_EQ(Cells().at(0), &cell) << "the same cell, reused";
+  cell._tournamentNameText->SetText("plain");
+  library.Answer(art);
+  EXPECT_EQ(cell._tournamentNameText->GetText(), "plain");
+  EXPECT_FALSE(Active(cell._tournamentHeader));
 }
 
 TEST_F(MatchLogTabTest, AnEmptyLogShowsTheNoMatchesLabelAloneAndNeverScrolls) {
