@@ -189,7 +189,7 @@ Json Member(const std::string& id, const std::string& name, int32_t trophies, co
 }
 Json Item(const std::string& id, int32_t level) { return {{"id", id}, {"level", level}}; }
 
-struct MatchSpec {
+struct LoggedMatch {
   bool won = true;
   int32_t playerPoints = 7, opponentPoints = 3;
   std::string opponentId = kRival;
@@ -216,27 +216,28 @@ class MatchLogTabTest : public ::testing::Test {
   const metagame::CacheCollection& Caches() const { return backend.Caches(); }
   std::string PlayerId() const { return Caches().PlayerCache->PlayerId(); }
 
-  Json Match(const MatchSpec& spec) {
-    const Json player = Member(PlayerId(), "Keeper", 1200, spec.playerItems, spec.coins, spec.trophiesWon, spec.tour);
-    const Json opponent = Member(spec.opponentId, "Rival", 980, spec.opponentItems, 0, 0, spec.tour);
-    const Json& winner = spec.won ? player : opponent;
-    const Json& loser = spec.won ? opponent : player;
+  Json Match(const LoggedMatch& logged) {
+    const Json player =
+        Member(PlayerId(), "Keeper", 1200, logged.playerItems, logged.coins, logged.trophiesWon, logged.tour);
+    const Json opponent = Member(logged.opponentId, "Rival", 980, logged.opponentItems, 0, 0, logged.tour);
+    const Json& winner = logged.won ? player : opponent;
+    const Json& loser = logged.won ? opponent : player;
     Json forfeiters = Json::array();
-    if (spec.forfeit) forfeiters.push_back(loser["id"]);
+    if (logged.forfeit) forfeiters.push_back(loser["id"]);
     return {{"winnerTeam", Json::array({winner})},
             {"loserTeam", Json::array({loser})},
             {"validReplay", true},
-            {"winnerPoints", spec.won ? spec.playerPoints : spec.opponentPoints},
-            {"loserPoints", spec.won ? spec.opponentPoints : spec.playerPoints},
+            {"winnerPoints", logged.won ? logged.playerPoints : logged.opponentPoints},
+            {"loserPoints", logged.won ? logged.opponentPoints : logged.playerPoints},
             {"forfeiters", forfeiters},
             {"createdAt", kPlayedAt},
-            {"replayUrl", spec.replayUrl},
-            {"tournamentId", spec.tournamentId},
-            {"tournamentMetadata", {{"customization", spec.customization}}}};
+            {"replayUrl", logged.replayUrl},
+            {"tournamentId", logged.tournamentId},
+            {"tournamentMetadata", {{"customization", logged.customization}}}};
   }
-  void AnswerHistory(const std::vector<MatchSpec>& matches) {
+  void AnswerHistory(const std::vector<LoggedMatch>& matches) {
     Json history = Json::array();
-    for (const MatchSpec& spec : matches) history.push_back(Match(spec));
+    for (const LoggedMatch& logged : matches) history.push_back(Match(logged));
     backend.Answer(kRoute, Reply::Success({{"matchHistory", history}}));
   }
   static std::vector<Json> FullDeck() {
@@ -338,14 +339,14 @@ class MatchLogTabTest : public ::testing::Test {
 // ---- The list and its cells ----
 
 TEST_F(MatchLogTabTest, ACellReadsTheResultScoreTourAgeSidesAndRewards) {
-  MatchSpec won;
+  LoggedMatch won;
   won.playerItems = FullDeck();
   won.opponentItems = FullDeck();
   won.coins = 1500;
   won.trophiesWon = 0;
   won.forfeit = true;
   won.tour = "Tour3";
-  MatchSpec lost;
+  LoggedMatch lost;
   lost.won = false;
   lost.playerPoints = 2;
   lost.opponentPoints = 7;
@@ -385,10 +386,10 @@ TEST_F(MatchLogTabTest, ACellReadsTheResultScoreTourAgeSidesAndRewards) {
 }
 
 TEST_F(MatchLogTabTest, ACellShowsTheBestTwoAttributesOrNoneForADeckThatCannotBeAddedUp) {
-  MatchSpec spec;
-  spec.playerItems = FullDeck();
-  spec.opponentItems = {Item("no_such_card", 0), Item("coach_1", 0)};
-  AnswerHistory({spec});
+  LoggedMatch logged;
+  logged.playerItems = FullDeck();
+  logged.opponentItems = {Item("no_such_card", 0), Item("coach_1", 0)};
+  AnswerHistory({logged});
   Show();
   const MatchLogViewCell& cell = *Cells().at(0);
   const BetterAttribInfo best =
@@ -407,11 +408,11 @@ TEST_F(MatchLogTabTest, ACellShowsTheBestTwoAttributesOrNoneForADeckThatCannotBe
 
 TEST_F(MatchLogTabTest, DecksFillTheirTypesSlotsThePlayersMirroredOnceAndAReusedCellHidesWhatItsEntryLacks) {
   bench.ChangeRemoteConfig([](core::RemoteConfig& config) { config.SetEnableConsumables(true); });
-  MatchSpec spec;
-  spec.playerItems = FullDeck();
+  LoggedMatch logged;
+  logged.playerItems = FullDeck();
   // An unknown id, and a second character that the first one wins over.
-  spec.opponentItems = {Item("char_b", 0), Item("char_a", 1), Item("no_such_card", 0), Item(kRookie, 0)};
-  AnswerHistory({spec});
+  logged.opponentItems = {Item("char_b", 0), Item("char_a", 1), Item("no_such_card", 0), Item(kRookie, 0)};
+  AnswerHistory({logged});
   Show();
   MatchLogViewCell& cell = *Cells().at(0);
   MatchLogDeckView& player = *cell._player.deck;
@@ -469,9 +470,9 @@ TEST_F(MatchLogTabTest, ReplayAndShareButtonsShowOnlyWithReplaysEnabled) {
 }
 
 TEST_F(MatchLogTabTest, ATournamentCellGetsItsLookAndEverySetupPutsThePlainOneBack) {
-  MatchSpec tournament;
+  LoggedMatch tournament;
   tournament.tournamentId = "cup-1";
-  MatchSpec lost = tournament;
+  LoggedMatch lost = tournament;
   lost.won = false;
   AnswerHistory({tournament, lost});
   Show();
@@ -503,7 +504,7 @@ TEST_F(MatchLogTabTest, TournamentArtComesDefaultFirstThenDownloadedAndNeverOnAC
   HeldArtLibrary library;
   shared::AssetLoader heldLoader(bench.World(), library);
   loader = &heldLoader;
-  MatchSpec cup;
+  LoggedMatch cup;
   cup.tournamentId = "cup-1";
   cup.customization = {{"name", "CupLook"}, {"bundle", HeldArtLibrary::kBundle}};
   AnswerHistory({cup});
@@ -543,7 +544,7 @@ TEST_F(MatchLogTabTest, AnEmptyLogShowsTheNoMatchesLabelAloneAndNeverScrolls) {
 }
 
 TEST_F(MatchLogTabTest, CellsEnterOneAfterTheOtherAndScrollingStartsAfterTheLast) {
-  AnswerHistory({MatchSpec{}, MatchSpec{}, MatchSpec{}, MatchSpec{}});
+  AnswerHistory({LoggedMatch{}, LoggedMatch{}, LoggedMatch{}, LoggedMatch{}});
   host->PresentViewController(Tab());
   backend.Deliver();
   const size_t shown = Cells().size();
@@ -558,7 +559,7 @@ TEST_F(MatchLogTabTest, CellsEnterOneAfterTheOtherAndScrollingStartsAfterTheLast
 }
 
 TEST_F(MatchLogTabTest, TheBattleLogIsAskedOnceUnlessTheTabWasLeftBeforeItCame) {
-  AnswerHistory({MatchSpec{}});
+  AnswerHistory({LoggedMatch{}});
   Show();
   host->DismissViewController(Tab());
   backend.Login().DeviceClock().AdvanceMilliseconds(60000);
@@ -574,7 +575,7 @@ TEST_F(MatchLogTabTest, TheBattleLogIsAskedOnceUnlessTheTabWasLeftBeforeItCame) 
   host->PresentViewController(Tab());
   host->DismissViewController(Tab());
   EXPECT_FALSE(Tab()->Loaded());
-  AnswerHistory({MatchSpec{}});
+  AnswerHistory({LoggedMatch{}});
   host->PresentViewController(Tab());
   backend.Deliver();
   EXPECT_EQ(HistoryRequests(), 3u);
@@ -593,20 +594,20 @@ TEST_F(MatchLogTabTest, AFailedBattleLogShowsTheErrorOverThePlaceholder) {
 
 TEST_F(MatchLogTabTest, AReplayIsFetchedAsStoredReportedSeenAndHandedToThePlayback) {
   bench.ChangeRemoteConfig([](core::RemoteConfig& config) { config.SetEnableReplay(true); });
-  MatchSpec spec;
-  spec.replayUrl = "https://replays.example/pellmora/replay/m-1.vrp?x=1";
-  AnswerHistory({spec});
+  LoggedMatch logged;
+  logged.replayUrl = "https://replays.example/pellmora/replay/m-1.vrp?x=1";
+  AnswerHistory({logged});
   Show();
   Cells().at(0)->_replayButton->Press();
   ASSERT_EQ(replayClient->asked.size(), 1u);
-  EXPECT_EQ(replayClient->asked[0].url, spec.replayUrl);
+  EXPECT_EQ(replayClient->asked[0].url, logged.replayUrl);
   EXPECT_EQ(replayClient->asked[0].hash, "local-hash");
   const auto replay = std::make_shared<const networking::Replay>(
       core::Defines::gameplayVersion, std::string(core::Defines::replayVersion), "local-hash",
       gameplay_data::BasicMatchData{}, networking::GameplayRemoteConfig(2.5f, 0.02f, 1.5f, 0.75f, 0.125f, 0.625f),
       std::vector<networking::Replay::Input>(1), networking::InputMessageHistory());
   replayClient->asked[0].success(replay);
-  EXPECT_THAT(analytics.events, ElementsAre("ReplaySaw " + spec.replayUrl));
+  EXPECT_THAT(analytics.events, ElementsAre("ReplaySaw " + logged.replayUrl));
   ASSERT_EQ(playback.played.size(), 1u);
   EXPECT_EQ(playback.played[0].replay, replay);
   EXPECT_NE(playback.played[0].presenter, nullptr);
@@ -623,7 +624,7 @@ TEST_F(MatchLogTabTest, AReplayIsFetchedAsStoredReportedSeenAndHandedToThePlayba
 
 TEST_F(MatchLogTabTest, SharingSendsTheMatchsLinkAndKeepsTheConnectionUntilTheAppResumes) {
   bench.ChangeRemoteConfig([](core::RemoteConfig& config) { config.SetEnableReplay(true); });
-  AnswerHistory({MatchSpec{}});
+  AnswerHistory({LoggedMatch{}});
   Show();
   auto sheet = std::make_shared<native::DesktopShareSheet>();
   native::InstallShareSheet(bench.World(), sheet);
@@ -684,9 +685,9 @@ TEST_F(MatchLogTabTest, TheOpponentsNameOpensTheProfileTheTooltipOrForABotAnErro
     if (c.requestSent) Caches().FriendsCache->AddSendRequest(c.opponent);
     const bool social = c.social;
     bench.ChangeRemoteConfig([social](core::RemoteConfig& config) { config.SetEnableSocial(social); });
-    MatchSpec spec;
-    spec.opponentId = c.opponent;
-    backend.Answer(kRoute, Reply::Success({{"matchHistory", Json::array({Match(spec)})}}));
+    LoggedMatch logged;
+    logged.opponentId = c.opponent;
+    backend.Answer(kRoute, Reply::Success({{"matchHistory", Json::array({Match(logged)})}}));
     tab.reset();
     Show();
     Cells().at(0)->_opponentNameButton->Press();
@@ -710,9 +711,9 @@ TEST_F(MatchLogTabTest, TheOpponentsNameOpensTheProfileTheTooltipOrForABotAnErro
 
 TEST_F(MatchLogTabTest, AddFriendSendsTheRequestThenTellsAndReportsItWithTheTour) {
   bench.ChangeRemoteConfig([](core::RemoteConfig& config) { config.SetEnableSocial(true); });
-  MatchSpec spec;
-  spec.tour = "Tour3";
-  AnswerHistory({spec, spec});
+  LoggedMatch logged;
+  logged.tour = "Tour3";
+  AnswerHistory({logged, logged});
   Show();
   Cells().at(0)->_opponentNameButton->Press();
   View().OpenedTooltip()->_addFriendControl->Press();
@@ -741,11 +742,11 @@ TEST_F(MatchLogTabTest, AddFriendSendsTheRequestThenTellsAndReportsItWithTheTour
 // ---- Comparing the decks ----
 
 TEST_F(MatchLogTabTest, TheCompareAreaOpensBothDecksSideBySideWithTheAvatarsWhenTheyCome) {
-  MatchSpec spec;
-  spec.playerItems = FullDeck();
-  spec.opponentItems = {Item("char_b", 0)};
-  spec.tournamentId = "cup-1";
-  AnswerHistory({spec});
+  LoggedMatch logged;
+  logged.playerItems = FullDeck();
+  logged.opponentItems = {Item("char_b", 0)};
+  logged.tournamentId = "cup-1";
+  AnswerHistory({logged});
   Show();
   Cells().at(0)->_openStatsButton->Press();
   ASSERT_THAT(screens.built, ElementsAre("Compare"));
@@ -775,9 +776,9 @@ TEST_F(MatchLogTabTest, TheCompareAreaOpensBothDecksSideBySideWithTheAvatarsWhen
 // ---- Card popups ----
 
 TEST_F(MatchLogTabTest, ACardOpensItsInformationPopupAtTheLoggedLevel) {
-  MatchSpec spec;
-  spec.playerItems = FullDeck();
-  AnswerHistory({spec});
+  LoggedMatch logged;
+  logged.playerItems = FullDeck();
+  AnswerHistory({logged});
   Show();
   MatchLogDeckView& deck = *Cells().at(0)->_player.deck;
   deck.SlotObject(ItemType::Character)->GetComponent<economy::ItemCardView>()->_button->Press();
@@ -800,10 +801,10 @@ TEST_F(MatchLogTabTest, TheOpponentsStringOpensTheStringPopupWithMyCopiesAndItsP
                                              {"buyInfo", {{"hardCurrency", 30}}},
                                              {"reward", {{"items", {{"string_gold", 3}}}}}}}}});
   Caches().ShopCache->UpdateCache(store);
-  MatchSpec spec;
-  spec.playerItems = {Item("char_a", 0), Item(kRookie, 0)};
-  spec.opponentItems = {Item("char_a", 0), Item("string_gold", 0)};
-  AnswerHistory({spec});
+  LoggedMatch logged;
+  logged.playerItems = {Item("char_a", 0), Item(kRookie, 0)};
+  logged.opponentItems = {Item("char_a", 0), Item("string_gold", 0)};
+  AnswerHistory({logged});
   Show();
   const int32_t owned = Caches().InventoryCache->GetCopiesOwned("string_gold");
   Cells()
