@@ -344,6 +344,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kSettingsContextMenuBuilder, &BuildSettingsContextMenu);
   world.RegisterTemplate(kSettingsContextMenuButtonViewBuilder, &BuildSettingsContextMenuButtonView);
   world.RegisterTemplate(kAccountSyncPopupViewBuilder, &BuildAccountSyncPopupView);
+  RegisterMatchLogViewBuilders(world);
 }
 
 }  // namespace social

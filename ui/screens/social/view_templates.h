@@ -56,8 +56,27 @@ inline constexpr const char* kSettingsContextMenuButtonViewBuilder = "social.Set
 inline constexpr const char* kAccountSyncPopupViewBuilder = "social.AccountSyncPopupView";
 inline constexpr const char* kAccountSyncPopupViewTemplate = "AccountSyncPopupView";
 
-// Registers the builders above (a later registration replaces them).
+// Registers the builders above (a later registration replaces them), the match history's among them.
 void RegisterViewBuilders(engine::World& world);
+
+// The match history tab: a MatchLogView with the loading placeholder "MatchLogLoading", the label
+// "MatchLogNoMatches" (hidden) and the list "MatchLogList" (kMatchLogListHeight high); its cells are
+// kMatchLogViewCellBuilder's, its tooltip kTooltipMatchLogViewBuilder's. A cell is a MatchLogViewCell with the
+// headers "MatchLogHeader" (result "MatchLogResult", score "MatchLogScore", tour "MatchLogTour") and
+// "MatchLogTournamentHeader" (hidden), the date "MatchLogDate", the changes "MatchLogCoins" and
+// "MatchLogTrophyChange", the buttons "MatchLogReplay", "MatchLogShare" and "MatchLogCompare", the enter effect
+// (kMatchLogCellEnterSeconds), and for the side s of "MatchLogPlayer" and "MatchLogOpponent" the labels
+// "<s>Name" (the opponent's a button), "<s>Trophies" in "<s>TrophyView", the mark "<s>Forfeit" (hidden), the
+// attributes "<s>AttributeImage<i>" and "<s>AttributeText<i>" and the deck "<s>Deck" with its cards
+// "<s>Card<ItemType>". The tooltip's bubble "MatchLogTooltipBubble" holds "MatchLogTooltipSeeProfile" and
+// "MatchLogTooltipAddFriend".
+void RegisterMatchLogViewBuilders(engine::World& world);
+inline constexpr const char* kMatchLogViewBuilder = "social.MatchLogView";
+inline constexpr const char* kMatchLogViewCellBuilder = "social.MatchLogViewCell";
+inline constexpr const char* kTooltipMatchLogViewBuilder = "social.TooltipMatchLogView";
+inline constexpr const char* kMatchLogViewTemplate = "MatchLogView";
+inline constexpr float kMatchLogListHeight = 1900.0f;
+inline constexpr double kMatchLogCellEnterSeconds = 0.3;
 
 // The end-of-replay screen: an EndReplayMatchView on `root` with, for the side s of "Player" and "Opponent", the
 // rectangle "<s>Rect" holding the labels "<s>Name", "<s>Trophies" and "<s>Score", the face "<s>Face", the winner

@@ -6,6 +6,7 @@
 #include "core/logging/logger.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/shared/purchase_broker.h"
+#include "ui/screens/team/string_packs.h"
 
 namespace team {
 
@@ -254,27 +255,7 @@ void EquipConsumableViewController::BuyPack(const economy::ShopConsumableInfo& o
 
 std::vector<economy::ShopConsumableInfo> EquipConsumableViewController::GetConsumablesInfo(
     const std::string& stringId) const {
-  std::vector<economy::ShopConsumableInfo> offers;
-  for (const auto& [packId, pack] : _d.shopCache.ShopConsumables()) {
-    const metagame::PackReward::Counts& items = pack.Reward().Items();
-    if (items.empty()) {
-      core::Logger::LogWarning("The string pack {PackId} gives no item: left out", pack.Id());
-      continue;
-    }
-    const auto& [itemId, count] = *items.begin();
-    if (itemId != stringId) continue;
-    economy::ShopConsumableInfo offer;
-    offer.packId = pack.Id();
-    offer.cellId = stringId;
-    offer.cellTitle = _d.itemAssets.GetItemName(stringId);
-    offer.cellImage = _d.itemAssets.GetItemSprite(stringId);
-    offer.cellBackground = _d.itemAssets.GetItemBackground(stringId);
-    offer.cellQuantity = count;
-    offer.cellPrice = pack.BuyInfo().HardCurrency();
-    offer.cellRewardedQuantity = count;
-    offers.push_back(std::move(offer));
-  }
-  return offers;
+  return StringPacksOf(_d.shopCache, _d.itemAssets, stringId);
 }
 
 void EquipConsumableViewController::EquipCardClicked(const gameplay_data::ItemConfig& config) {
