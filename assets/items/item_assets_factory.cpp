@@ -104,11 +104,23 @@ GameObjectAsset ItemAssetsFactory::AssembleOfferCharacterWithAsset(const std::st
 }
 
 ILoaderView* ItemAssetsFactory::GetMenuCharacter(const std::vector<std::string>& itemIds, const std::string& skinId,
-                                                 CharacterDefaultAction onCharacterDefault,
-                                                 CharacterReplaceAction onCharacterReplace) {
-  AssembleCustomizationCharacter(itemIds, skinId, _skinAssetsCollection.CharacterLoaderTemplateAssetName(),
-                                 std::move(onCharacterDefault), std::move(onCharacterReplace), false);
-  return nullptr;
+                                                 MenuCharacterDefaultAction onCharacterDefault,
+                                                 MenuCharacterReplaceAction onCharacterReplace) {
+  const EquippedVisualItemAssets assets = GetVisualItemAssets(itemIds, skinId, false);
+  if (!assets.Character) {
+    if (onCharacterDefault) onCharacterDefault(nullptr, false);
+    return nullptr;
+  }
+  return CharacterLoader::LoadCharacterCustomization(
+      world_, assets, _assetBundleLibrary, _skinsAssetBundle, _skinAssetsCollection.CharacterLoaderTemplateAssetName(),
+      [onCharacterReplace = std::move(onCharacterReplace)](const TemplateField& skinned) {
+        // A skin bundle without the skin's template leaves the default character standing.
+        if (skinned && onCharacterReplace) onCharacterReplace(*skinned);
+      },
+      [this, assets, onCharacterDefault = std::move(onCharacterDefault)](const TemplateField& plain, bool hasSkin) {
+        ICharacterCustomization* character = AssembleCharacterAfterLoad(plain, assets);
+        if (onCharacterDefault) onCharacterDefault(character, hasSkin);
+      });
 }
 
 ILoaderView* ItemAssetsFactory::GetOfferCharacter(const std::string& characterId, const std::string& skinId,

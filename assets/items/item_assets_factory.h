@@ -15,9 +15,11 @@
 // starter Coach and KneePad are the first starter items of their type in
 // catalogue order; a catalogue without one makes the stand-by racquet
 // throw std::logic_error. The random card is drawn from the world's
-// seedable source (engine::Random::Of). The download path of the menu and
-// offer characters (GetMenuCharacter, GetOfferCharacter) is inert: no view,
-// no call of either action. New instances belong to the caller.
+// seedable source (engine::Random::Of). The menu character comes at once
+// from the device and its skin through the character loader (a view while
+// it downloads); the offer character's download path (GetOfferCharacter)
+// is inert: no view, no call of either action. New instances belong to the
+// caller.
 // Frame-loop only.
 
 #include <functional>
@@ -40,6 +42,31 @@ class IItemAssetsFactory : public IBasicItemAssetFactory {
  public:
   using OfferCharacterDefaultAction = std::function<void(engine::GameObject*, bool isLoading)>;
   using CharacterReplaceAction = std::function<void(engine::GameObject*)>;
+  using MenuCharacterDefaultAction = std::function<void(ICharacterCustomization*, bool isLoading)>;
+  // The template builder name of the skinned character, ready to assemble.
+  using MenuCharacterReplaceAction = std::function<void(const std::string& asset)>;
+  using IBasicItemAssetFactory::GetSkinSprite;
+
+  // The menu character of `itemIds` (the character first) in `skinId`: a new
+  // instance of the character on the device to `onCharacterDefault` inside
+  // the call (null when the set has no character; `isLoading` true while a
+  // skin is still to come), then the skinned character's asset to
+  // `onCharacterReplace` once its bundle is there, at once or after a
+  // download. Answers the download's view while the skin downloads, else
+  // null; the view is the caller's to place and to cancel.
+  virtual ILoaderView* GetMenuCharacter(const std::vector<std::string>& itemIds, const std::string& skinId,
+                                        MenuCharacterDefaultAction onCharacterDefault,
+                                        MenuCharacterReplaceAction onCharacterReplace) = 0;
+  // A new instance of `asset` (a template builder name); empty when it does not build.
+  virtual GameObjectAsset GetAssembleCustomizationCharacterFromAsset(const std::string& asset,
+                                                                     const std::vector<std::string>& itemIds,
+                                                                     const std::string& skinId,
+                                                                     bool isMenuCharacter) = 0;
+  // A new instance of the skin's extra button, or empty.
+  virtual GameObjectAsset GetSkinExtraButton(const std::string& skinId) = 0;
+  // The skin's picture to `onSpriteLoaded`; the download's view while it downloads, else null.
+  virtual ILoaderView* GetSkinSprite(const std::string& skinId,
+                                     std::function<void(const SpriteAsset&)> onSpriteLoaded) = 0;
 
   // From what is loaded: a skin whose bundle is not loaded counts as none.
   virtual GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
@@ -73,14 +100,15 @@ class ItemAssetsFactory final : public IItemAssetsFactory {
   // A new instance of `asset` (a template builder name); the controller is looked up, not applied.
   GameObjectAsset GetAssembleCustomizationCharacterFromAsset(const std::string& asset,
                                                              const std::vector<std::string>& itemIds,
-                                                             const std::string& skinId, bool isMenuCharacter);
+                                                             const std::string& skinId, bool isMenuCharacter) override;
   GameObjectAsset AssembleOfferCharacterWithAsset(const std::string& asset, const std::string& characterId,
                                                   const std::string& skinId) override;
   // A new instance of the template and its component; null (nothing built) for a missing template.
   ICharacterCustomization* AssembleCharacterAfterLoad(const TemplateField& characterTemplate,
                                                       const EquippedVisualItemAssets& assets);
   ILoaderView* GetMenuCharacter(const std::vector<std::string>& itemIds, const std::string& skinId,
-                                CharacterDefaultAction onCharacterDefault, CharacterReplaceAction onCharacterReplace);
+                                MenuCharacterDefaultAction onCharacterDefault,
+                                MenuCharacterReplaceAction onCharacterReplace) override;
   ILoaderView* GetOfferCharacter(const std::string& characterId, const std::string& skinId,
                                  OfferCharacterDefaultAction onCharacterDefault,
                                  CharacterReplaceAction onCharacterReplace) override;
@@ -93,9 +121,10 @@ class ItemAssetsFactory final : public IItemAssetsFactory {
   void AssembleMenuCustomizationCharacterAfterLoad(engine::GameObject* character,
                                                    const AnimatorControllerPtr& controller,
                                                    const EquippedVisualItemAssets& assets);
-  GameObjectAsset GetSkinExtraButton(const std::string& skinId);
+  GameObjectAsset GetSkinExtraButton(const std::string& skinId) override;
   // The skin's picture through SkinSpriteLoader::LoadSkin; its view or null.
-  ILoaderView* GetSkinSprite(const std::string& skinId, std::function<void(const SpriteAsset&)> onSpriteLoaded);
+  ILoaderView* GetSkinSprite(const std::string& skinId,
+                             std::function<void(const SpriteAsset&)> onSpriteLoaded) override;
   SpriteAsset GetCharacterCardSprite(const std::string& itemId);
   // None for a catalogue without characters.
   SpriteAsset GetRandomCharacterCardSprite();

@@ -123,6 +123,33 @@ void SwipeGestureRecognizer::OnReleased(const engine::Screen& screen, double ela
   }
 }
 
+// ---- PanGestureRecognizer ----
+
+void PanGestureRecognizer::Report(GestureState state) {
+  movement_ = Focus() - reported_;
+  reported_ = Focus();
+  SetState(state);
+}
+
+void PanGestureRecognizer::OnMoved(const engine::Screen& screen) {
+  if (State() == GestureState::kPossible) {
+    if (ToUnits((Focus() - StartFocus()).Magnitude(), screen) < threshold_) return;
+    reported_ = StartFocus();
+    Report(GestureState::kBegan);
+  } else if ((State() == GestureState::kBegan || State() == GestureState::kExecuting) && Focus() != reported_) {
+    Report(GestureState::kExecuting);
+  }
+}
+
+void PanGestureRecognizer::OnReleased(const engine::Screen&, double) {
+  if (State() == GestureState::kBegan || State() == GestureState::kExecuting) {
+    Report(GestureState::kEnded);
+  } else {
+    movement_ = {};
+    SetState(GestureState::kFailed);
+  }
+}
+
 // ---- GestureHost ----
 
 GestureHost& GestureHost::Of(engine::World& world) {

@@ -13,7 +13,8 @@
 // over the time the finger was down) and points its way; otherwise it fails.
 // Distances are in centimetres of screen (pixels over the screen's density)
 // and speeds in centimetres per second; movements (DeltaX, DeltaY) are in
-// pixels, x to the right and y up. Frame-loop only.
+// pixels, x to the right and y up. PanGestureRecognizer reports a drag as
+// it goes (below). Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -108,6 +109,32 @@ class SwipeGestureRecognizer final : public GestureRecognizer {
   SwipeDirection end_direction_ = SwipeDirection::kAny;
 };
 
+// PanGestureRecognizer follows the first finger down as a drag: it begins
+// once the finger has moved its threshold, executes on every further move
+// and ends on release (a release before it began fails). MovementX and
+// MovementY give the pixels moved since the previous state update, so a
+// listener that adds them up follows the finger exactly.
+class PanGestureRecognizer final : public GestureRecognizer {
+ public:
+  float ThresholdUnits() const { return threshold_; }
+  void SetThresholdUnits(float centimetres) { threshold_ = centimetres; }
+  float MovementX() const { return movement_.x; }
+  float MovementY() const { return movement_.y; }
+
+ protected:
+  void OnMoved(const engine::Screen& screen) override;
+  void OnReleased(const engine::Screen& screen, double elapsed_seconds) override;
+
+ private:
+  // Reports the movement since the last report with `state`.
+  void Report(GestureState state);
+
+  // Why 0.1 cm: past a resting finger's jitter, short of any intended drag.
+  float threshold_ = 0.1f;
+  engine::Vector2 reported_;
+  engine::Vector2 movement_;
+};
+
 class GestureHost final : public engine::Component {
  public:
   // Answers true for a touch (as it begins) that no recognizer may see.
@@ -125,6 +152,8 @@ class GestureHost final : public engine::Component {
   void RemoveAllGestures();
   const std::vector<std::shared_ptr<GestureRecognizer>>& Gestures() const { return gestures_; }
   void SetCaptureRule(CaptureRule rule) { capture_rule_ = std::move(rule); }
+  // The rule in force; empty when none.
+  const CaptureRule& GetCaptureRule() const { return capture_rule_; }
 
  protected:
   void Update() override;

@@ -117,5 +117,60 @@ TEST_F(SwipeTest, RemovedAndReRegisteredRecognizers) {
   EXPECT_EQ(GestureHost::Find(world_), &host);
 }
 
+// The same world with a pan recognizer: its states and the movements it reported.
+class PanTest : public ::testing::Test {
+ protected:
+  PanTest() {
+    world_.GetScreen().SetDpi(254.0f);
+    pan_->SetThresholdUnits(0.5f);
+    pan_->SetStateUpdated([this](GestureRecognizer& g) {
+      states_.push_back(g.State());
+      moved_x_ += pan_->MovementX();
+      moved_y_ += pan_->MovementY();
+    });
+    GestureHost::Of(world_).AddGesture(pan_);
+  }
+  void Drag(engine::Vector2 from, std::vector<engine::Vector2> points) {
+    world_.GetInput().BeginTouch(1, from);
+    world_.RunFrame(0.05f);
+    for (engine::Vector2 point : points) {
+      world_.GetInput().MoveTouch(1, point);
+      world_.RunFrame(0.05f);
+    }
+    world_.GetInput().EndTouch(1);
+    world_.RunFrame(0.05f);
+  }
+
+  engine::World world_;
+  std::shared_ptr<PanGestureRecognizer> pan_ = std::make_shared<PanGestureRecognizer>();
+  std::vector<GestureState> states_;
+  float moved_x_ = 0.0f;
+  float moved_y_ = 0.0f;
+};
+
+TEST_F(PanTest, ADragPastTheThresholdReportsEachStepSoTheMovementsAddUpToTheDrag) {
+  // 0.3 cm is under the threshold; 0.6 cm begins; back and forth afterwards executes.
+  Drag({500, 500}, {{470, 500}, {440, 510}, {600, 520}, {600, 520}, {350, 480}});
+  EXPECT_EQ(states_, (std::vector<GestureState>{GestureState::kBegan, GestureState::kExecuting,
+                                                GestureState::kExecuting, GestureState::kEnded}));
+  EXPECT_FLOAT_EQ(moved_x_, -150.0f);
+  EXPECT_FLOAT_EQ(moved_y_, -20.0f);
+  EXPECT_FLOAT_EQ(pan_->MovementX(), 0.0f);  // the release adds nothing
+}
+
+TEST_F(PanTest, AReleaseBeforeTheThresholdFailsWithoutMovement) {
+  Drag({500, 500}, {{480, 500}, {470, 500}});
+  EXPECT_EQ(states_, std::vector<GestureState>{GestureState::kFailed});
+  EXPECT_FLOAT_EQ(moved_x_, 0.0f);
+  // The host hands back the capture rule it was given.
+  GestureHost& host = GestureHost::Of(world_);
+  EXPECT_FALSE(host.GetCaptureRule());
+  host.SetCaptureRule([](const engine::Touch&) { return true; });
+  ASSERT_TRUE(host.GetCaptureRule());
+  states_.clear();
+  Drag({500, 500}, {{100, 500}});
+  EXPECT_TRUE(states_.empty());
+}
+
 }  // namespace
 }  // namespace ui

@@ -40,6 +40,51 @@ assets::ILoaderView* FakeItemAssetsFactory::GetOfferCharacter(const std::string&
   return nullptr;
 }
 
+assets::ILoaderView* FakeItemAssetsFactory::GetMenuCharacter(const std::vector<std::string>& itemIds,
+                                                             const std::string& skinId,
+                                                             MenuCharacterDefaultAction onCharacterDefault,
+                                                             MenuCharacterReplaceAction onCharacterReplace) {
+  std::string joined;
+  for (const std::string& id : itemIds) joined += (joined.empty() ? "" : ",") + id;
+  menuCharacters.push_back(joined + "|" + skinId);
+  menuReplace = std::move(onCharacterReplace);
+  auto model = models.end();
+  for (const std::string& id : itemIds) {
+    if (model == models.end()) model = models.find(id);
+  }
+  assets::ICharacterCustomization* character = nullptr;
+  if (model != models.end()) {
+    if (engine::GameObject* object = world_.Instantiate(model->second)) {
+      character = object->GetComponent<assets::ICharacterCustomization>();
+    }
+  }
+  if (onCharacterDefault) onCharacterDefault(character, menuLoader != nullptr);
+  return menuLoader;
+}
+
+assets::GameObjectAsset FakeItemAssetsFactory::GetAssembleCustomizationCharacterFromAsset(
+    const std::string& asset, const std::vector<std::string>&, const std::string&, bool) {
+  assembled.push_back(asset);
+  return assets::GameObjectAsset(world_.Instantiate(asset));
+}
+
+assets::GameObjectAsset FakeItemAssetsFactory::GetSkinExtraButton(const std::string& skinId) {
+  const auto button = extraButtons.find(skinId);
+  if (button == extraButtons.end()) return {};
+  return assets::GameObjectAsset(world_.Instantiate(button->second));
+}
+
+assets::ILoaderView* FakeItemAssetsFactory::GetSkinSprite(
+    const std::string& skinId, std::function<void(const assets::SpriteAsset&)> onSpriteLoaded) {
+  const auto sprite = skinSprites.find(skinId);
+  if (sprite != skinSprites.end()) {
+    if (onSpriteLoaded) onSpriteLoaded(sprite->second);
+    return nullptr;
+  }
+  pendingSkinSprites[skinId] = std::move(onSpriteLoaded);
+  return skinSpriteLoader;
+}
+
 assets::AssetPromisePtr<assets::GameObjectAsset> FakeItemAssetsFactory::GetDefaultRacketMeshWithString(
     const std::string& stringItemId) {
   auto promise = std::make_shared<assets::AssetPromise<assets::GameObjectAsset>>();

@@ -12,6 +12,7 @@
 // values. Frame-loop only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -72,7 +73,33 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   assets::AssetPromisePtr<assets::GameObjectAsset> racketPromise;
   std::vector<std::vector<std::string>> racketsAsked;
 
+  // Menu characters: each GetMenuCharacter call as "<ids joined by ,>|<skin>"; the model of the first id
+  // listed in `models` goes to the default action inside the call, marked loading while `menuLoader` is set; the last
+  // replacement action is kept for the test to run; the answer is `menuLoader`.
+  std::vector<std::string> menuCharacters;
+  assets::ILoaderView* menuLoader = nullptr;
+  MenuCharacterReplaceAction menuReplace;
+  // Each assembled asset, in order; the asset is a template builder name.
+  std::vector<std::string> assembled;
+  // Skin id -> template name of its extra button.
+  std::map<std::string, std::string> extraButtons;
+  // Skin pictures: a skin in `skinSprites` answers inside the call; any other keeps its action in
+  // `pendingSkinSprites` and answers `skinSpriteLoader`.
+  std::map<std::string, engine::Sprite> skinSprites;
+  std::map<std::string, std::function<void(const assets::SpriteAsset&)>> pendingSkinSprites;
+  assets::ILoaderView* skinSpriteLoader = nullptr;
+
   // ---- IItemAssetsFactory ----
+  assets::ILoaderView* GetMenuCharacter(const std::vector<std::string>& itemIds, const std::string& skinId,
+                                        MenuCharacterDefaultAction onCharacterDefault,
+                                        MenuCharacterReplaceAction onCharacterReplace) override;
+  assets::GameObjectAsset GetAssembleCustomizationCharacterFromAsset(const std::string& asset,
+                                                                     const std::vector<std::string>& itemIds,
+                                                                     const std::string& skinId,
+                                                                     bool isMenuCharacter) override;
+  assets::GameObjectAsset GetSkinExtraButton(const std::string& skinId) override;
+  assets::ILoaderView* GetSkinSprite(const std::string& skinId,
+                                     std::function<void(const assets::SpriteAsset&)> onSpriteLoaded) override;
   assets::GameObjectAsset GetMenuCharacterWithoutDownload(const std::vector<std::string>& itemIds,
                                                           const std::string& skinId) override;
   bool HasCharacter3D(const std::string& itemId) override { return models.contains(itemId); }
@@ -109,6 +136,7 @@ class FakeItemAssetsFactory final : public assets::IItemAssetsFactory {
   assets::SpriteAsset GetCharacterSprite(const std::string&) override { return {}; }
   assets::SpriteAsset GetCharacterItemLargeSprite(const std::string&) override { return {}; }
   std::string GetSkinNameKey(const std::string& skinId) override { return "skinname_" + skinId; }
+  using IItemAssetsFactory::GetSkinSprite;
   assets::SpritePromisePtr GetSkinSprite(const std::string&) override { return nullptr; }
   void DownloadSkinAssetBundle(const std::string&) override {}
   assets::GameObjectAsset GetShoesMesh(const std::string&) override { return {}; }

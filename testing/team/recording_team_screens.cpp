@@ -88,4 +88,28 @@ std::shared_ptr<economy::GemsPromotionViewController> RecordingTeamScreens::Crea
              bench_.World(), bench_.Builder(economy::kGemsPromotionViewTemplate), std::move(services), wallet);
 }
 
+std::shared_ptr<team::CharacterDeckViewController> RecordingTeamScreens::CreateEquipCharacterViewController(
+    main_hub::MainHubViewController*) {
+  built.emplace_back("EquipCharacter");
+  return equipCharacterMaker ? equipCharacterMaker() : nullptr;
+}
+
+std::shared_ptr<team::EquipCardViewController> RecordingTeamScreens::CreateEquipCardViewController(
+    main_hub::MainHubViewController*) {
+  built.emplace_back("EquipCard");
+  return equipCardMaker ? equipCardMaker() : nullptr;
+}
+
+std::shared_ptr<team::EquipConsumableViewController> RecordingTeamScreens::CreateEquipConsumableViewController(
+    main_hub::MainHubViewController*) {
+  built.emplace_back("EquipConsumable");
+  return equipConsumableMaker ? equipConsumableMaker() : nullptr;
+}
+
+std::shared_ptr<economy::SkinSelectionViewController> RecordingTeamScreens::CreateSkinSelectionViewController(
+    main_hub::MainHubViewController*, std::function<void()> exitCallback) {
+  built.emplace_back("SkinSelection");
+  return skinSelectionMaker ? skinSelectionMaker(std::move(exitCallback)) : nullptr;
+}
+
 }  // namespace testing_team

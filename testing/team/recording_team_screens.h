@@ -8,6 +8,7 @@
 // and texts. The last popup of each kind is kept so that a test can reach
 // the one a screen opened. Frame-loop only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "testing/fixtures/fake_backend.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/framework/scene_wireframe.h"
+#include "ui/screens/team/character_deck_view_controller.h"
+#include "ui/screens/team/equip_card_view_controller.h"
+#include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 
 namespace testing_team {
@@ -45,6 +49,24 @@ class RecordingTeamScreens final : public team::ITeamViewControllerFactory {
       shared::IWalletViewController* wallet, bool showMyStrings) override;
   std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
       shared::IWalletViewController* wallet) override;
+
+  // The Team tab's slot screens and the skin screen: recorded as
+  // "EquipCharacter", "EquipCard", "EquipConsumable" and "SkinSelection";
+  // each answers what its maker builds, none without one.
+  std::shared_ptr<team::CharacterDeckViewController> CreateEquipCharacterViewController(
+      main_hub::MainHubViewController* mainHub) override;
+  std::shared_ptr<team::EquipCardViewController> CreateEquipCardViewController(
+      main_hub::MainHubViewController* mainHub) override;
+  std::shared_ptr<team::EquipConsumableViewController> CreateEquipConsumableViewController(
+      main_hub::MainHubViewController* mainHub) override;
+  std::shared_ptr<economy::SkinSelectionViewController> CreateSkinSelectionViewController(
+      main_hub::MainHubViewController* mainHub, std::function<void()> exitCallback) override;
+
+  std::function<std::shared_ptr<team::CharacterDeckViewController>()> equipCharacterMaker;
+  std::function<std::shared_ptr<team::EquipCardViewController>()> equipCardMaker;
+  std::function<std::shared_ptr<team::EquipConsumableViewController>()> equipConsumableMaker;
+  std::function<std::shared_ptr<economy::SkinSelectionViewController>(std::function<void()> exitCallback)>
+      skinSelectionMaker;
 
   // The popups asked for, in order.
   std::vector<std::string> built;

@@ -567,7 +567,7 @@ TEST_F(ItemArtTest, CharacterFactsCardsAndStandByRacquet) {
   EXPECT_EQ(factory_->GetRandomCharacterCardSprite(), first);
 }
 
-TEST_F(ItemArtTest, MenuCharactersAndTheInertDownloadPath) {
+TEST_F(ItemArtTest, MenuCharactersFromTheDeviceAndTheInertOfferDownloadPath) {
   EXPECT_EQ(NameOf(factory_->GetMenuCharacterWithoutDownload({"hero"}, "ninja")), "HeroModel");
   Fetch("skin_ninja");
   EXPECT_EQ(NameOf(factory_->GetMenuCharacterWithoutDownload({"hero"}, "ninja")), "NinjaModel");
@@ -577,16 +577,47 @@ TEST_F(ItemArtTest, MenuCharactersAndTheInertDownloadPath) {
   EXPECT_EQ(assembled->sceneObject().Name(), "HeroModel");
 
   int calls = 0;
-  EXPECT_EQ(
-      factory_->GetMenuCharacter(
-          {"hero"}, "cloak", [&](ICharacterCustomization*, bool) { ++calls; }, [&](engine::GameObject*) { ++calls; }),
-      nullptr);
   EXPECT_EQ(factory_->GetOfferCharacter(
                 "hero", "cloak", [&](engine::GameObject*, bool) { ++calls; }, [&](engine::GameObject*) { ++calls; }),
             nullptr);
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(Loaded("skin_cloak"));
+}
+
+TEST_F(ItemArtTest, TheMenuCharacterStandsAtOnceAndItsDownloadedSkinReplacesIt) {
+  std::vector<std::string> calls;
+  const auto ask = [&](const std::vector<std::string>& items, const std::string& skin) {
+    return factory_->GetMenuCharacter(
+        items, skin,
+        [&](ICharacterCustomization* character, bool loading) {
+          calls.push_back("default " + (character ? character->sceneObject().Name() : std::string("none")) +
+                          (loading ? " loading" : ""));
+        },
+        [&](const std::string& asset) { calls.push_back("replace " + asset); });
+  };
+  // No skin: the character alone, no view, no replacement.
+  EXPECT_EQ(ask({"hero", "coach_a"}, ""), nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"default HeroModel"});
+  // A set without a character answers none.
+  calls.clear();
+  EXPECT_EQ(ask({"coach_a"}, "ninja"), nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"default none"});
+  // A skin still to download: the plain character at once, a view meanwhile, then the skinned asset.
+  calls.clear();
+  ILoaderView* view = ask({"hero"}, "cloak");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"default HeroModel loading"});
+  const engine::Weak<ILoaderView> weak(view);
+  RunUntil([&] { return calls.size() == 2; });
+  EXPECT_EQ(calls.back(), "replace CloakModel");
+  Frame();
+  EXPECT_FALSE(weak);
+  // On the device now: no view, and the replacement follows.
+  calls.clear();
+  EXPECT_EQ(ask({"hero"}, "cloak"), nullptr);
+  RunUntil([&] { return calls.size() == 2; });
+  EXPECT_EQ(calls, (std::vector<std::string>{"default HeroModel loading", "replace CloakModel"}));
 }
 
 // ---- Character loader ----

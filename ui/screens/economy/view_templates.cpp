@@ -659,6 +659,7 @@ void RegisterViewBuilders(engine::World& world) {
   RegisterBagViewBuilders(world);
   RegisterStringPopupViewBuilders(world);
   RegisterTradeViewBuilders(world);
+  RegisterSkinViewBuilders(world);
 }
 
 }  // namespace economy

@@ -193,6 +193,17 @@ inline constexpr const char* kPrismBagOpenViewBuilder = "economy.PrismBagOpenVie
 inline constexpr double kPrismBagShowSeconds = 1.5;
 inline constexpr double kPrismBagOpenSeconds = 2.0;
 
+// The skin screen: the buttons "SkinBack" (image "SkinBackImage"),
+// "SkinBuy" (price "SkinBuyPrice"), "SkinLockedBuy" (price
+// "SkinLockedPrice"), "SkinUnavailable", "SkinEquip", "SkinNext" and
+// "SkinPrevious" under the action buttons "SkinActions"; the marker
+// "SkinEquipped", the texts "SkinName", "SkinUnavailableDescription" and
+// "SkinPassDescription", the panel "SkinDownloading", the background
+// "SkinBackground" and kSkinTierColors tier colours (tier 0 unused).
+inline constexpr const char* kSkinSelectionViewTemplate = "SkinSelectionView";
+inline constexpr const char* kSkinSelectionViewBuilder = "economy.SkinSelectionView";
+inline constexpr int kSkinTierColors = 5;
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 // The maxed-card trade's part of it (view_templates_trade.cpp).
@@ -203,5 +214,7 @@ void RegisterPopupViewBuilders(engine::World& world);
 void RegisterBagViewBuilders(engine::World& world);
 // The string popups' part of it (view_templates_strings.cpp).
 void RegisterStringPopupViewBuilders(engine::World& world);
+// The skin screen's part of it (view_templates_skins.cpp).
+void RegisterSkinViewBuilders(engine::World& world);
 
 }  // namespace economy

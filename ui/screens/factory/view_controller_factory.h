@@ -76,9 +76,11 @@
 #include "ui/screens/economy/consumable_info_view_controller.h"
 #include "ui/screens/economy/consumable_simple_info_view_controller.h"
 #include "ui/screens/economy/double_loss_offer_view_controller.h"
+#include "ui/screens/economy/economy_view_controller_factory.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_available_popup_view_controller.h"
 #include "ui/screens/economy/prism_bag_open_view_controller.h"
+#include "ui/screens/economy/skin_selection_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/factory/cap_level_popup_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
@@ -121,6 +123,7 @@
 #include "ui/screens/team/character_deck_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/equip_consumable_view_controller.h"
+#include "ui/screens/team/lineup_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
@@ -218,6 +221,8 @@ struct ViewControllerFactoryDependencies {
 class ViewControllerFactory;
 // The shop's view of `factory` (view_controller_factory_offers.cpp). REQUIRES: `factory` outlives it.
 std::unique_ptr<shop::IShopViewControllerFactory> MakeShopScreens(ViewControllerFactory& factory);
+// The economy screens' view of `factory` (view_controller_factory_skins.cpp). REQUIRES: `factory` outlives it.
+std::unique_ptr<economy::IEconomyViewControllerFactory> MakeEconomyScreens(ViewControllerFactory& factory);
 
 // The main hub's wallet for `operation`, a Create operation that needs it.
 // Throws std::logic_error "<operation> needs the main hub's wallet: no main
@@ -383,12 +388,12 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // for a null hub or without the item attribute factory. REQUIRES: the hub
   // outlives the screen.
   std::shared_ptr<team::EquipCardViewController> CreateEquipCardViewController(
-      main_hub::MainHubViewController* mainHub);
+      main_hub::MainHubViewController* mainHub) override;
   // The character deck screen ("CharacterDeckView") over the hub's wallet
   // and camera, with a new player client, not set up; throws as
   // CreateEquipCardViewController. REQUIRES: the hub outlives the screen.
   std::shared_ptr<team::CharacterDeckViewController> CreateEquipCharacterViewController(
-      main_hub::MainHubViewController* mainHub);
+      main_hub::MainHubViewController* mainHub) override;
   // Its tutorial variant over the onboarding's hub. REQUIRES: `tutorialHub`
   // outlives the screen too.
   std::shared_ptr<team::TutorialCharacterDeckViewController> CreateTutorialEquipCharacterViewController(
@@ -416,7 +421,27 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // not set up. Throws std::logic_error for a null hub, and as above.
   // REQUIRES: the hub outlives the screen.
   std::shared_ptr<team::EquipConsumableViewController> CreateEquipConsumableViewController(
-      main_hub::MainHubViewController* mainHub);
+      main_hub::MainHubViewController* mainHub) override;
+
+  // ---- The Team tab and the skin screen (view_controller_factory_skins.cpp) ----
+  // The Team tab ("LineupView") of `mainHub` (null: a tab that opens its
+  // screens without a hub), with a player client of its own and the
+  // factory's frame-rate monitor; `wallet` is not used by the tab itself.
+  // Throws std::logic_error naming what is missing without the item art,
+  // the attribute rows, the view sprites or the tour art.
+  std::shared_ptr<team::LineupViewController> CreateLineupController(shared::IWalletViewController* wallet,
+                                                                     main_hub::MainHubViewController* mainHub);
+  // The skin screen ("SkinSelectionView") over `mainHub`'s wallet and
+  // camera, with a new player client and shop client: the selection of the
+  // active deck's character, or the preview of `skinId`. Throws
+  // std::logic_error for a null hub and without the item or bag art.
+  std::shared_ptr<economy::SkinSelectionViewController> CreateSkinSelectionViewController(
+      main_hub::MainHubViewController* mainHub, std::function<void()> exitCallback) override;
+  std::shared_ptr<economy::SkinSelectionViewController> CreateSkinPreviewViewController(
+      const std::string& skinId, bool canBuy, main_hub::MainHubViewController* mainHub,
+      std::function<void()> exitCallback);
+  // What the economy screens build through the factory: the gems promotion.
+  economy::IEconomyViewControllerFactory& EconomyScreens() const { return *_economyScreens; }
 
   // ---- Currency popups (view_controller_factory_offers.cpp) ----
   // The coins purchase popup ("BuyCoinsPopUpView"), with `walletVc` set
@@ -583,6 +608,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
   // The shop's view of this factory.
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;
+  std::unique_ptr<economy::IEconomyViewControllerFactory> _economyScreens;
   engine::World& _world;
 };
 

@@ -223,6 +223,7 @@ TEST_F(FactoryViewsTest, TheCardScreensNeedAHub) {
       {"CreateEquipCharacterViewController", [&] { factory->CreateEquipCharacterViewController(nullptr); }},
       {"CreateTutorialEquipCharacterViewController",
        [&] { factory->CreateTutorialEquipCharacterViewController(nullptr, tutorialHub); }},
+      {"CreateSkinSelectionViewController", [&] { factory->CreateSkinSelectionViewController(nullptr, nullptr); }},
   };
   for (const auto& [operation, create] : screens) {
     SCOPED_TRACE(operation);
@@ -232,6 +233,16 @@ TEST_F(FactoryViewsTest, TheCardScreensNeedAHub) {
     } catch (const std::logic_error& thrown) {
       EXPECT_EQ(thrown.what(), operation + " needs the main hub's wallet: no main hub given");
     }
+  }
+}
+
+TEST_F(FactoryViewsTest, TheTeamTabNamesTheMissingItemArt) {
+  main_hub::NullWalletViewController wallet;
+  try {
+    factory->CreateLineupController(&wallet, nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& thrown) {
+    EXPECT_STREQ(thrown.what(), "CreateLineupController needs the item art: none given");
   }
 }
 

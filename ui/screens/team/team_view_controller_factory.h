@@ -4,18 +4,29 @@
 // new controller on its own view template, not yet set up or presented.
 // Frame-loop only.
 
+#include <functional>
 #include <memory>
 
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
 #include "ui/screens/economy/consumable_info_view_controller.h"
 #include "ui/screens/economy/gems_promotion_view_controller.h"
+#include "ui/screens/economy/skin_selection_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/team/change_deck_name_view_controller.h"
 #include "ui/screens/team/character_compare_view_controller.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
+namespace main_hub {
+class MainHubViewController;
+}  // namespace main_hub
+
 namespace team {
+
+// Each includes this header: declared here, defined in their own.
+class CharacterDeckViewController;
+class EquipCardViewController;
+class EquipConsumableViewController;
 
 class ITeamViewControllerFactory {
  public:
@@ -46,6 +57,20 @@ class ITeamViewControllerFactory {
       shared::IWalletViewController* wallet) = 0;
   // The character comparison ("CharacterCompareView").
   virtual std::shared_ptr<CharacterCompareViewController> CreateCharacterCompareViewController() = 0;
+  // The slot screens of the Team tab over `mainHub`'s wallet and camera: the
+  // character deck screen ("CharacterDeckView"), the equip card screen
+  // ("EquipCardView") and the strings screen ("EquipConsumableView"), not
+  // set up. REQUIRES: the hub outlives the screen.
+  virtual std::shared_ptr<CharacterDeckViewController> CreateEquipCharacterViewController(
+      main_hub::MainHubViewController* mainHub) = 0;
+  virtual std::shared_ptr<EquipCardViewController> CreateEquipCardViewController(
+      main_hub::MainHubViewController* mainHub) = 0;
+  virtual std::shared_ptr<EquipConsumableViewController> CreateEquipConsumableViewController(
+      main_hub::MainHubViewController* mainHub) = 0;
+  // The skin screen ("SkinSelectionView") on the active deck's character
+  // over `mainHub`; `exitCallback` runs once it has been dismissed.
+  virtual std::shared_ptr<economy::SkinSelectionViewController> CreateSkinSelectionViewController(
+      main_hub::MainHubViewController* mainHub, std::function<void()> exitCallback) = 0;
 };
 
 }  // namespace team

@@ -11,12 +11,14 @@
 #include "platform/ui/rect_transform.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/effects/fx_effects.h"
+#include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/screens/economy/item_card_view.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/team/change_deck_name_view_controller.h"
 #include "ui/screens/team/deck_view.h"
 #include "ui/screens/team/equip_card_view_controller.h"
+#include "ui/screens/team/lineup_view.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
 namespace team {
@@ -179,6 +181,45 @@ void BuildDeckStatsView(engine::GameObject& root) {
   stats->_topLeftBackground = Picture(root, "DeckStatsTopLeft", {-400.0f, 160.0f}, {200.0f, 80.0f});
 }
 
+void BuildLineupView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<LineupView>();
+  engine::World& world = root.GetWorld();
+  view->labelDeckPower = shared::UiLabel(root, "LineupDeckPower", {300.0f, 1000.0f}, {300.0f, 70.0f});
+  view->itemsIcon = engine::Sprite::Named("LineupIcon");
+  auto* gradient = Picture(root, "LineupGradient", {0.0f, 600.0f}, {1125.0f, 800.0f});
+  view->_characterGradient = gradient->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
+  view->_playStyleText = shared::UiLabel(root, "LineupPlayStyle", {-300.0f, 1000.0f}, kLabelSize);
+  view->_downloadingCharacterPanel = shared::UiChild(root, "LineupDownloading", {0.0f, 600.0f}, {600.0f, 200.0f});
+  view->_deckStatsView = world.Instantiate<DeckStatsView>(kDeckStatsViewBuilder, &root);
+  view->_deckStatsView->GetGameObject().SetName("LineupDeckStats");
+  engine::GameObject* rows = shared::UiChild(root, "LineupAttributes", {0.0f, -300.0f}, {1000.0f, 400.0f});
+  auto* layout = rows->AddComponent<ui::VerticalLayoutGroup>();
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  view->_attributesContainer = rows;
+  view->_attributeTemplate = economy::kUpgradeableAttributeViewBuilder;
+  view->_tooltipContainer = shared::UiChild(root, "LineupTooltips", {0.0f, 0.0f}, {1125.0f, 2436.0f});
+  auto* deck = world.Instantiate<DeckView>(kDeckViewBuilder, &root);
+  deck->GetGameObject().SetName("LineupDeck");
+  view->_deckView = deck;
+  engine::GameObject* tabs = shared::UiChild(root, "LineupDeckTabs", {0.0f, 850.0f}, {1000.0f, 120.0f});
+  tabs->AddComponent<ui::HorizontalLayoutGroup>();
+  view->_deckTabsContainer = tabs;
+  view->_deckTabTemplate = kDeckTabItemBuilder;
+  engine::GameObject* skins = shared::UiChild(root, "LineupSkins", {450.0f, 700.0f}, {140.0f, 140.0f});
+  auto* skinsButton = skins->AddComponent<economy::DeckSkinsButton>();
+  skinsButton->_button = shared::AddButton(*skins);
+  view->_deckSkinsButton = skinsButton;
+  view->_deckNameButton = shared::UiButton(root, "LineupDeckNameButton", {0.0f, 1000.0f}, {500.0f, 90.0f});
+  view->_deckNameText =
+      shared::UiLabel(view->_deckNameButton->GetGameObject(), "LineupDeckName", {0.0f, 0.0f}, {460.0f, 70.0f});
+  view->_deckNamePencil =
+      &Picture(view->_deckNameButton->GetGameObject(), "LineupDeckNamePencil", {230.0f, 0.0f}, {60.0f, 60.0f})
+           ->GetGameObject();
+  view->_enterEffect = shared::AddPopupEnterTransition(root, deck->GetGameObject(), "LineupEnter");
+}
+
 }  // namespace
 
 void RegisterViewBuilders(engine::World& world) {
@@ -190,6 +231,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kDeckViewBuilder, BuildDeckView);
   world.RegisterTemplate(kDeckTabItemBuilder, BuildDeckTabItem);
   world.RegisterTemplate(kDeckStatsViewBuilder, BuildDeckStatsView);
+  world.RegisterTemplate(kLineupViewBuilder, BuildLineupView);
   RegisterCharacterViewBuilders(world);
   RegisterStringViewBuilders(world);
 }

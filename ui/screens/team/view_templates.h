@@ -109,6 +109,17 @@ inline constexpr double kEquipConsumableContentSeconds = 0.3;
 // "consumableEquipViewTimerFill", the cards "consumableEquipViewCards", the
 // close button "consumableEquipViewClose") and the open button.
 
+// The Team tab: the power "LineupDeckPower", the attribute rows
+// "LineupAttributes" (economy attribute rows) with their tooltips in
+// "LineupTooltips", the download panel "LineupDownloading", the deck
+// "LineupDeck" (team.DeckView), the deck tabs "LineupDeckTabs"
+// (team.DeckTabItem), the stats "LineupDeckStats", the gradient
+// "LineupGradient", the play style "LineupPlayStyle", the skins button
+// "LineupSkins", the name "LineupDeckName" on its button
+// "LineupDeckNameButton" with the pencil "LineupDeckNamePencil".
+inline constexpr const char* kLineupViewTemplate = "LineupView";
+inline constexpr const char* kLineupViewBuilder = "team.LineupView";
+
 // Registers the builders above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
 // The character screens' part of it.
