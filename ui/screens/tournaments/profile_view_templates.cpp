@@ -166,7 +166,9 @@ void BuildTransitionView(engine::GameObject& root) {
   auto* view = root.AddComponent<TournamentTransitionView>();
   view->_background =
       shared::UiChild(root, "TransitionBackground", {0.0f, 0.0f}, {kRoundEndWidth, 2436.0f})->AddComponent<ui::Image>();
-  view->_headerTransition = root.AddComponent<framework::effects::FxActionPlayer>();
+  TournamentHeaderView* header = BuildTournamentHeader(root);
+  header->_transitionEnter = header->GetGameObject().AddComponent<framework::effects::FxActionPlayer>();
+  view->_headerView = header;
 }
 
 }  // namespace

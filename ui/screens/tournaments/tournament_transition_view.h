@@ -2,10 +2,9 @@
 
 // TournamentTransitionView is the backdrop of the tournament round-end
 // sequence: a full-screen image in the tournament's background colour (the
-// default tournament's until its own arrives) under a header, whose effect
-// is the view's enter transition (in reverse, its exit). The sequence's
-// steps are shown over it. A view without an effect completes its
-// transitions at once. Frame-loop only.
+// default tournament's until its own arrives) under the tournament header,
+// whose transitions are the view's. The sequence's steps are shown over it.
+// A view without a header completes its transitions at once. Frame-loop only.
 
 #include <functional>
 #include <memory>
@@ -14,8 +13,8 @@
 #include "assets/items/tournament_assets.h"
 #include "platform/engine/weak.h"
 #include "platform/ui/image.h"
-#include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/main_canvas_view.h"
+#include "ui/screens/tournaments/tournament_view.h"
 
 namespace tournaments {
 
@@ -26,7 +25,7 @@ class TournamentTransitionView : public framework::MainCanvasView,
 
   // ---- Template fields ----
   engine::Weak<ui::Image> _background;
-  engine::Weak<framework::effects::FxActionPlayer> _headerTransition;
+  engine::Weak<TournamentHeaderView> _headerView;
 
   void SetCustomization(const std::shared_ptr<const assets::TournamentAssets>& customization) override;
   void TransitionEnter(double delay, Action onComplete);

@@ -34,6 +34,7 @@
 #include "ui/screens/tournaments/tournament_profile_view_controller.h"
 #include "ui/screens/tournaments/tournament_reward_view_controller.h"
 #include "ui/screens/tournaments/tournament_round_end_view_controller.h"
+#include "ui/screens/tournaments/tournament_transition_view.h"
 #include "ui/screens/tournaments/view_templates.h"
 
 namespace tournaments {
@@ -316,6 +317,28 @@ TEST_F(TournamentRoundEndSequenceTest, ATappedRowOpensThatPlayersProfileOverTheR
   EXPECT_FALSE(roundEnd->Presenting());
   EXPECT_EQ(Current(), roundEnd.get());
   EXPECT_TRUE(log.empty());
+}
+
+// The backdrop wears the tournament header: the customization reaches it, and the view's transitions are its.
+TEST(TournamentTransitionView, TheHeaderTakesTheArtAndCarriesTheTransitions) {
+  testing_screens::ScreenBench bench;
+  RegisterViewBuilders(bench.World());
+  auto* view = bench.World().Instantiate<TournamentTransitionView>(kTournamentTransitionViewBuilder);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->_headerView.Get(), nullptr);
+
+  assets::TournamentAssets::Fields fields;
+  fields.BackgroundColor = engine::Color{0.2f, 0.4f, 0.6f, 1.0f};
+  view->SetCustomization(std::make_shared<const assets::TournamentAssets>(fields));
+  EXPECT_EQ(view->_background->Color(), fields.BackgroundColor);
+  EXPECT_EQ(view->_headerView->_background->Color(), fields.BackgroundColor);
+
+  std::vector<std::string> done;
+  view->TransitionEnter(0.0, [&] { done.push_back("enter"); });
+  bench.RunSeconds(2.0f);
+  view->TransitionExit(0.0, [&] { done.push_back("exit"); });
+  bench.RunSeconds(2.0f);
+  EXPECT_EQ(done, (std::vector<std::string>{"enter", "exit"}));
 }
 
 }  // namespace

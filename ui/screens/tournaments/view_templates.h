@@ -10,6 +10,8 @@
 
 namespace tournaments {
 
+class TournamentHeaderView;
+
 inline constexpr const char* kTournamentRankingListBuilder = "tournaments.TournamentRankingList";
 inline constexpr const char* kTournamentRankingScrollUpListBuilder = "tournaments.TournamentRankingScrollUpList";
 inline constexpr const char* kTournamentRankingRowBuilder = "tournaments.TournamentRankingRow";
@@ -105,6 +107,11 @@ inline constexpr const char* kTournamentRewardViewBuilder = "tournaments.Tournam
 // ten rows of 120 show at once.
 inline constexpr float kRankingListWidth = 1125.0f;
 inline constexpr float kRankingListHeight = 1200.0f;
+
+// The tournament header "TournamentHeader" at the top of `parent`: the character "TournamentHeaderCharacter", the logo
+// "TournamentHeaderLogo" (its title "TournamentHeaderTitle", image "TournamentHeaderLogoImage") and the mask
+// "TournamentHeaderMask"; no transition effect.
+TournamentHeaderView* BuildTournamentHeader(engine::GameObject& parent);
 
 // Registers every builder above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
