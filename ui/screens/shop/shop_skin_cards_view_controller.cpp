@@ -59,8 +59,8 @@ std::vector<ShopSkinCardsInfo> ShopSkinCardsViewController::GetCellsInfo() {
     const metagame::SkinConfigPtr skin = _services.skinsConfig.GetSkinConfig(*skinId);
     const std::string& character = skin->EquippableItemId();
     if (!_services.itemsConfig.HasItem(character)) {
-      core::Logger::LogWarning("Skin {Skin} is for character {Character}, which the catalogue lacks: left out",
-                               *skinId, character);
+      core::Logger::LogWarning("Skin {Skin} is for character {Character}, which the catalogue lacks: left out", *skinId,
+                               character);
       continue;
     }
     if (!offered.insert(*skinId).second) {
@@ -77,8 +77,7 @@ std::vector<ShopSkinCardsInfo> ShopSkinCardsViewController::GetCellsInfo() {
     info.owned = _services.inventoryCache.HasSkin(*skinId);
     info.hasCharacter = _services.inventoryCache.HasItem(character);
     info.characterOrder = _services.itemAssets.GetCharacterOrder(character);
-    info.characterTour =
-        team::UnlockTourNumber(_services.toursConfig, *_services.itemsConfig.GetItemConfig(character));
+    info.characterTour = team::UnlockTourNumber(_services.toursConfig, *_services.itemsConfig.GetItemConfig(character));
     info.skinTier = skin->SkinTier();
     infos.push_back(std::move(info));
   }
@@ -96,8 +95,8 @@ void ShopSkinCardsViewController::Present() {
   TransitionEnter(TransitionDelay(), nullptr);
   StopObserving();
   _inventoryObserver = core::MakeCacheObserver<metagame::IInventoryCacheReadonly>(
-      [this, alive = std::weak_ptr<framework::ViewController>(weak_from_this())](
-          const metagame::IInventoryCacheReadonly&) {
+      [this,
+       alive = std::weak_ptr<framework::ViewController>(weak_from_this())](const metagame::IInventoryCacheReadonly&) {
         if (!alive.expired()) SetupCells();
       });
   _services.inventoryCache.AddCacheObserverCallback(_inventoryObserver, false);

@@ -252,9 +252,9 @@ TEST_F(ShopSkinCardsTest, APictureAtHandShowsAtOnceAndOneToDownloadShowsItsLoade
 TEST_F(ShopSkinCardsTest, PresentedTheSectionBuildsTwiceEntersAndFollowsTheInventoryUntilDismissed) {
   Make()->SetTransitionDelay(0.5);
   section->Present();
-  EXPECT_THAT(View().calls, ElementsAre("Setup(skin_red,a_mid,b_high,b_low,b_twin,d_one,c_top)", "SetParent",
-                                        "TransitionEnter(0.5)",
-                                        "Setup(skin_red,a_mid,b_high,b_low,b_twin,d_one,c_top)", "SetParent"));
+  EXPECT_THAT(View().calls,
+              ElementsAre("Setup(skin_red,a_mid,b_high,b_low,b_twin,d_one,c_top)", "SetParent", "TransitionEnter(0.5)",
+                          "Setup(skin_red,a_mid,b_high,b_low,b_twin,d_one,c_top)", "SetParent"));
   View().calls.clear();
 
   ASSERT_TRUE(login.Caches().InventoryCache->EarnSkin("a_mid"));  // bought quietly: not the worn character's
