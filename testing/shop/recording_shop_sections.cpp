@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "testing/shop/recording_shop_skin_cards_view.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/shop/view_templates.h"
 
@@ -71,6 +72,7 @@ void RegisterRecordingShopTemplates(engine::World& world) {
   world.RegisterTemplate(shop::kShopSectionClockTitleBuilder, &BuildClockTitle);
   world.RegisterTemplate(kStandInSectionViewBuilder, &BuildStandInSectionView);
   world.RegisterTemplate(kStandInCellBuilder, &BuildStandInCell);
+  world.RegisterTemplate(kRecordingShopSkinCardsViewBuilder, &BuildRecordingShopSkinCardsView);
 }
 
 void RecordingSectionTitle::Setup(const std::string& title, const std::string& description,

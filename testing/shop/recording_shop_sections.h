@@ -11,7 +11,9 @@
 // - StandInSection is a catalogue section over StandInCell records (an id
 //   and a name, shown in "StandInCellName"), built from its records on
 //   SetupCells, whose taps it records in `used`; its view's grid is
-//   "StandInGrid". Frame-loop only.
+//   "StandInGrid".
+// - The skins section's view, RecordingShopSkinCardsView
+//   (recording_shop_skin_cards_view.h). Frame-loop only.
 
 #include <optional>
 #include <string>

@@ -98,6 +98,14 @@ inline constexpr const char* kShopRookieConsumableViewCellBuilder = "shop.ShopRo
 // under "ShopRookieFlights".
 inline constexpr const char* kShopBuyRookieConsumableLimitedViewTemplate = "ShopBuyRookieConsumableLimitedView";
 inline constexpr const char* kShopBuyRookieConsumableLimitedViewBuilder = "shop.ShopBuyRookieConsumableLimitedView";
+// The skins section's cards (the section's view, "ShopSkinCardsView", is
+// built with the section titles): the card "ShopSkinPanel" is its button,
+// over the background "ShopSkinBackground" and its glow "ShopSkinGlow",
+// coloured per tier (four tiers); the unlocked look "ShopSkinUnlocked" ("ShopSkinUnlockedPicture",
+// "ShopSkinUnlockedName") and the locked look "ShopSkinLocked"
+// ("ShopSkinLockedPicture", "ShopSkinLockedName").
+inline constexpr const char* kShopSkinCardsViewTemplate = "ShopSkinCardsView";
+inline constexpr const char* kShopSkinCardsViewCellBuilder = "shop.ShopSkinCardsViewCell";
 // The price button of the popups: the button "BuyButton" over the visual
 // root "BuyButtonVisuals" with "BuyButtonSoft" (its text "BuyButtonSoftCost"),
 // "BuyButtonHard" ("BuyButtonHardCost") and "BuyButtonFree".

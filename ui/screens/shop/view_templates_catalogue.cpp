@@ -13,6 +13,7 @@
 #include "ui/screens/shop/shop_coins_view_controller.h"
 #include "ui/screens/shop/shop_confirm_buy_currency_view_controller.h"
 #include "ui/screens/shop/shop_consumable_view_controller.h"
+#include "ui/screens/shop/shop_skin_cards_view_cell.h"
 #include "ui/screens/shop/view_templates.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 
@@ -204,6 +205,43 @@ void BuildShopBuyRookieConsumableLimitedView(engine::GameObject& root) {
   view->_player = shared::AddPopupEnterTransition(root, *panel, "ShopRookieEnter");
 }
 
+// ---- Skins ----
+
+void BuildShopSkinCardsViewCell(engine::GameObject& root) {
+  constexpr engine::Vector2 kCellSize{340.0f, 480.0f};
+  constexpr engine::Vector2 kPictureSize{300.0f, 360.0f};
+  constexpr engine::Vector2 kNameSize{320.0f, 60.0f};
+  shared::UiRect(root, kCellSize);
+  auto* cell = root.AddComponent<ShopSkinCardsViewCell>();
+  engine::GameObject* panel = shared::UiChild(root, "ShopSkinPanel", {0.0f, 0.0f}, kCellSize);
+  cell->_cardBackground = Picture(*panel, "ShopSkinBackground", {0.0f, 0.0f}, kCellSize);
+  cell->_cardBackgroundGlow = Picture(*panel, "ShopSkinGlow", {0.0f, 40.0f}, kPictureSize);
+  // Common, rare, epic, unique.
+  cell->_bgColors = {{0.55f, 0.6f, 0.66f}, {0.2f, 0.45f, 0.85f}, {0.55f, 0.25f, 0.8f}, {0.9f, 0.6f, 0.1f}};
+  cell->_bgGlowColors = {{0.75f, 0.8f, 0.85f}, {0.45f, 0.7f, 1.0f}, {0.8f, 0.5f, 1.0f}, {1.0f, 0.85f, 0.4f}};
+  for (const bool locked : {false, true}) {
+    const std::string look = locked ? "ShopSkinLocked" : "ShopSkinUnlocked";
+    engine::GameObject* container = shared::UiChild(*panel, look, {0.0f, 0.0f}, kCellSize);
+    ui::Image* picture = Picture(*container, look + "Picture", {0.0f, 40.0f}, kPictureSize);
+    ui::Text* name = shared::UiLabel(*container, look + "Name", {0.0f, -190.0f}, kNameSize);
+    if (locked) {
+      picture->SetColor({0.3f, 0.3f, 0.3f});
+      cell->_lockedContainer = container;
+      cell->_imgLockedSkin = picture;
+      cell->_labelLockedSkinName = name;
+      container->SetActive(false);
+    } else {
+      cell->_unlockedContainer = container;
+      cell->_imgUnlockedSkin = picture;
+      cell->_labelUnlockedSkinName = name;
+    }
+  }
+  shared::AddButton(*panel)->AddListener([weak = engine::Weak<ShopSkinCardsViewCell>(cell)] {
+    if (ShopSkinCardsViewCell* live = weak.Get()) live->Clicked();
+  });
+  cell->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "ShopSkinEnter");
+}
+
 }  // namespace
 
 void RegisterCatalogueViewBuilders(engine::World& world) {
@@ -220,6 +258,7 @@ void RegisterCatalogueViewBuilders(engine::World& world) {
   world.RegisterTemplate(kShopRookieConsumableViewCellBuilder,
                          [](engine::GameObject& root) { BuildShopConsumableViewCell(root, "ShopRookieString"); });
   world.RegisterTemplate(kShopBuyRookieConsumableLimitedViewBuilder, &BuildShopBuyRookieConsumableLimitedView);
+  world.RegisterTemplate(kShopSkinCardsViewCellBuilder, &BuildShopSkinCardsViewCell);
 }
 
 }  // namespace shop
