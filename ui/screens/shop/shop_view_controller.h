@@ -134,6 +134,7 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   // The gems promotion for `gemsMissing` over `host`.
   void DisplayGemsPromotionPopup(framework::IViewController& host, int32_t gemsMissing, const std::string& location);
 
+  const ShopSections& Sections() const { return _sections; }
   const std::shared_ptr<IShopSkinCardsSection>& SkinsSection() const { return _sections.skins; }
   const std::shared_ptr<IShopPiggyBankSection>& PiggyBankSection() const { return _piggyBankShopViewController; }
 

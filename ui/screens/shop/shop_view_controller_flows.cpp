@@ -189,7 +189,10 @@ void ShopViewController::GiftCardsClickedCallback(const ShopCardsInfo& info, Sho
   const auto claim = [this, info, reward, position] {
     // One claim per tap: a second one would credit the gift again.
     if (reward.HasChests()) {
-      ClaimGiftChests(info, position, reward.HasCurrency());
+      // The bag the server opens; a mixed gift's record may not name it.
+      ShopCardsInfo bagGift = info;
+      bagGift.chestType = reward.ChestReward().first.value_or(info.chestType);
+      ClaimGiftChests(bagGift, position, reward.HasCurrency());
     } else if (reward.HasItems()) {
       ClaimGiftItems(info, reward, position);
     } else if (reward.HasCurrency()) {
