@@ -35,6 +35,24 @@ std::shared_ptr<main_hub::IBagOpenViewController> RecordingShopTabScreens::Creat
   return bagOpen;
 }
 
+std::shared_ptr<shop::ShopBuyCardViewController> RecordingShopTabScreens::CreateShopBuyCharacterViewController(
+    shared::IWalletViewController* wallet) {
+  if (!shopClient) return nullptr;
+  log_->push_back("Create BuyCharacter");
+  buyCard = std::make_shared<shop::ShopBuyCardViewController>(world_, shop::kShopBuyCharacterViewBuilder, *shopClient,
+                                                              wallet);
+  return buyCard;
+}
+
+std::shared_ptr<shop::ShopBuyCardViewController> RecordingShopTabScreens::CreateShopBuyCardViewController(
+    shared::IWalletViewController* wallet) {
+  if (!shopClient) return nullptr;
+  log_->push_back("Create BuyCard");
+  buyCard =
+      std::make_shared<shop::ShopBuyCardViewController>(world_, shop::kShopBuyCardsViewBuilder, *shopClient, wallet);
+  return buyCard;
+}
+
 framework::ViewControllerPtr RecordingShopTabScreens::CreateSkinPreviewViewController(const std::string& skinId,
                                                                                       bool canBuy,
                                                                                       std::function<void()> exit) {

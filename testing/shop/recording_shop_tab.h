@@ -6,7 +6,9 @@
 //   test runs their buy and close functions as the player), a recording bag
 //   opening screen ("BagOpen.Present", "BagOpen.ShowDrawnPrizes"), the
 //   recording gems promotion and a skin preview ("SkinPreview(<id>)" that
-//   keeps its exit action); it keeps the last of each.
+//   keeps its exit action), and the real deal-card popups over the shop
+//   client it is given; it keeps the last of each.
+// - RecordingCardReveal notes "Reveal(<item id>)".
 // - RecordingSkinsSection is the skins section: "Skins.SetupCells",
 //   "Skins.SetEnabled(false)", and a flag for whether it shows a card.
 // - RecordingOfferSections puts one stand-in section on the page per call
@@ -29,7 +31,9 @@
 #include "testing/main_hub/recording_main_menu_screens.h"
 #include "testing/main_hub/recording_tabs.h"
 #include "testing/main_hub/recording_tour_selection_screens.h"
+#include "metagame/clients/shop_client.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
+#include "ui/screens/shop/shop_buy_card_view_controller.h"
 #include "ui/screens/shop/shop_confirm_buy_currency_view_controller.h"
 #include "ui/screens/shop/shop_tab_neighbours.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
@@ -103,6 +107,10 @@ class RecordingShopTabScreens final : public shop::IShopViewControllerFactory {
   std::shared_ptr<shop::ShopBuyBagsPopupController> CreateShopBuyBagsPopupController(
       const shared::ShopBagsInfo& info, shared::IWalletViewController* wallet) override;
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
+  std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCharacterViewController(
+      shared::IWalletViewController* wallet) override;
+  std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCardViewController(
+      shared::IWalletViewController* wallet) override;
   framework::ViewControllerPtr CreateSkinPreviewViewController(const std::string& skinId, bool canBuy,
                                                                std::function<void()> exit) override;
 
@@ -111,9 +119,23 @@ class RecordingShopTabScreens final : public shop::IShopViewControllerFactory {
   std::shared_ptr<shop::ShopBuyBagsPopupController> buyBag;
   std::shared_ptr<testing_main_hub::RecordingBagOpenScreen> bagOpen;
   std::shared_ptr<RecordingSkinPreview> skinPreview;
+  std::shared_ptr<shop::ShopBuyCardViewController> buyCard;
+  // The deal-card popups' client; none builds no deal-card popup.
+  metagame::IShopClient* shopClient = nullptr;
 
  private:
   engine::World& world_;
+  const testing_main_hub::TabLog log_;
+};
+
+class RecordingCardReveal final : public shop::IShopCardReveal {
+ public:
+  explicit RecordingCardReveal(testing_main_hub::TabLog log) : log_(std::move(log)) {}
+  void UnlockCard(const gameplay_data::ItemConfig& entry, int32_t amount) override {
+    log_->push_back("Reveal(" + entry.Id() + (amount ? ", " + std::to_string(amount) : "") + ")");
+  }
+
+ private:
   const testing_main_hub::TabLog log_;
 };
 

@@ -10,6 +10,9 @@
 //   keeps the offers that can still be bought and adds one section for
 //   them, nothing when none is left; it registers the offers' art callbacks,
 //   which UnregisterAssets drops.
+// - IShopCardReveal shows the reveal of an item obtained for the first time
+//   over the screen (the new character or the new card; nothing for a
+//   string).
 // - IShopPiggyBankSections builds the piggy-bank section, wired to its
 //   popups and purchase, in its small or big (full) form, and reads the
 //   section's colours from the view-template bundle.
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay_data/item_config.h"
 #include "metagame/models/offer.h"
 #include "platform/engine/color.h"
 #include "platform/engine/gradient.h"
@@ -53,6 +57,12 @@ class IShopOfferSections {
   virtual void AddOffersSection(ShopView& page, ShopOfferKind kind, const std::vector<const metagame::IOffer*>& offers) = 0;
   // Offer art arriving later no longer updates the sections.
   virtual void UnregisterAssets() = 0;
+};
+
+class IShopCardReveal {
+ public:
+  virtual ~IShopCardReveal() = default;
+  virtual void UnlockCard(const gameplay_data::ItemConfig& entry, int32_t amount) = 0;
 };
 
 class IShopPiggyBankSection : public virtual framework::IViewController {

@@ -21,6 +21,7 @@
 
 #include "core/config/runtime_configuration.h"
 #include "core/metagame_cache.h"
+#include "assets/items/item_attribute_factory.h"
 #include "gameplay_data/item_config_collection.h"
 #include "metagame/caches/inventory_cache.h"
 #include "metagame/caches/maxed_card_trade_cache.h"
@@ -45,6 +46,7 @@
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
+#include "ui/screens/shop/shop_buy_card_view_controller.h"
 #include "ui/screens/shop/shop_coins_view_controller.h"
 #include "ui/screens/shop/shop_consumable_view_controller.h"
 #include "ui/screens/shop/shop_gems_view_controller.h"
@@ -61,6 +63,7 @@ struct ShopTabServices {
   IShopViewControllerFactory& screens;
   IShopOfferSections& offerSections;
   IShopPiggyBankSections& piggyBankSections;
+  IShopCardReveal& cardReveal;
   const metagame::IPlayerCacheReadonly& playerCache;
   metagame::IShopCacheReadonly& shopCache;
   metagame::IInventoryCacheReadonly& inventoryCache;
@@ -68,7 +71,9 @@ struct ShopTabServices {
   const metagame::IMaxedCardTradeCacheReadOnly& maxedCardTradeCache;
   metagame::IShopClient& shopClient;
   metagame::IBagsClient& bagsClient;
+  const gameplay_data::IItemConfigCollection& itemConfigs;
   const metagame::IToursConfig& toursConfig;
+  const assets::ItemAttributeFactory& itemAttributes;
   telemetry::IAnalytics& analytics;
   // Every popup of the tab is presented over it.
   framework::IViewController& hub;
@@ -158,6 +163,9 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   void SendGiftCurrencies(const ShopCardsInfo& info);
   void ClaimGiftCurrencies(const ShopCardsInfo& info, engine::Vector3 position);
   void ShowGiftRewardOpen(const metagame::PackReward& reward, engine::Vector3 position);
+  void SetupItemCardInfoView(const std::weak_ptr<ShopBuyCardViewController>& popup, const ShopCardsInfo& info);
+  void PurchaseDealCard(const std::weak_ptr<ShopBuyCardViewController>& popup, const ShopCardsInfo& info,
+                        bool ownedAtTap);
   void RunFlyIns(int64_t coins, int32_t gems, engine::Vector3 position);
   void ShowMessage(const std::string& text);
   void ClosePopup(const std::weak_ptr<framework::IViewController>& popup);

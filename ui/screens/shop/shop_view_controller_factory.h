@@ -32,6 +32,7 @@ namespace shop {
 struct ShopCoinsInfo;
 class ShopConfirmBuyCurrencyViewController;
 class ShopBuyBagsPopupController;
+class ShopBuyCardViewController;
 
 class IShopViewControllerFactory {
  public:
@@ -62,6 +63,15 @@ class IShopViewControllerFactory {
   }
   virtual std::shared_ptr<ShopBuyBagsPopupController> CreateShopBuyBagsPopupController(
       const shared::ShopBagsInfo& /*info*/, shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  // The deal-card popup of a character, and of any other card.
+  virtual std::shared_ptr<ShopBuyCardViewController> CreateShopBuyCharacterViewController(
+      shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  virtual std::shared_ptr<ShopBuyCardViewController> CreateShopBuyCardViewController(
+      shared::IWalletViewController* /*wallet*/) {
     return nullptr;
   }
   // The full-screen bag opening.

@@ -287,6 +287,79 @@ void ShopViewController::ItemCardsClickedCallback(const ShopCardsInfo& info, Sho
                                                    {tours.GetTourById(info.minTour).TourNumber()}));
     return;
   }
+  if (!info.itemId || !_services.itemConfigs.GetItemConfig(*info.itemId)) {
+    core::Logger::LogWarning("Deal {PackId} names no item of the catalogue: no popup", info.packId);
+    return;
+  }
+  const std::shared_ptr<ShopBuyCardViewController> popup =
+      info.cellType == gameplay_data::ItemType::Character
+          ? _services.screens.CreateShopBuyCharacterViewController(_services.wallet)
+          : _services.screens.CreateShopBuyCardViewController(_services.wallet);
+  if (!popup) return;
+  SetupItemCardInfoView(popup, info);
+  _services.hub.PresentViewController(popup);
+}
+
+void ShopViewController::SetupItemCardInfoView(const std::weak_ptr<ShopBuyCardViewController>& popup,
+                                               const ShopCardsInfo& info) {
+  const std::shared_ptr<ShopBuyCardViewController> held = popup.lock();
+  const gameplay_data::ItemConfigPtr entry =
+      info.itemId ? _services.itemConfigs.GetItemConfig(*info.itemId) : nullptr;
+  if (!held || !entry) return;
+  const std::string& itemId = *info.itemId;
+  const metagame::IInventoryCacheReadonly& inventory = _services.inventoryCache;
+  const bool ownedAtTap = inventory.HasItem(itemId);
+  gameplay_data::PlayerItemInfo copy(itemId, 0, 0, false, true);
+  if (const gameplay_data::PlayerItemInfoPtr owned = inventory.GetPlayerItemInfo(itemId)) copy = *owned;
+  const gameplay_data::PlayerItemInfoPtr equippedItem = inventory.GetEquippedItem(entry->MetagameInfo().Type());
+  const bool equipped = equippedItem && equippedItem->ItemId() == itemId;
+  const auto now = _services.itemAttributes.GetItemRelevantAttributes(*entry, copy.Level());
+  const auto top = _services.itemAttributes.GetItemRelevantAttributes(*entry, entry->GetMaxLevel());
+  held->SetupCard(info.title, info.price, info.sprite, info.cellRarity, entry->GetDisplayLevel(copy.Level()),
+                  entry->GetDisplayMaxLevel(), copy.CopiesOwned(),
+                  entry->MetagameInfo().GetCopiesForNextLevel(copy.Level()), info.cardsAvailableToPurchase,
+                  !ownedAtTap, equipped, !info.purchaseLimitReached, now);
+  held->SetupAttributes(now, top);
+  held->SetCallbacks(Guarded([this, popup] { ClosePopup(popup); }),
+                     Guarded([this, popup, info, ownedAtTap] { PurchaseDealCard(popup, info, ownedAtTap); }));
+}
+
+void ShopViewController::PurchaseDealCard(const std::weak_ptr<ShopBuyCardViewController>& popup,
+                                          const ShopCardsInfo& info, bool ownedAtTap) {
+  const metagame::PlayerStoreDeal* deal = FindDeal(_services.shopCache, info.packId);
+  const gameplay_data::ItemConfigPtr entry =
+      info.itemId ? _services.itemConfigs.GetItemConfig(*info.itemId) : nullptr;
+  if (!deal || !entry) {
+    core::Logger::LogWarning("The shop holds no deal {PackId}: nothing bought", info.packId);
+    return;
+  }
+  const std::string itemId = *info.itemId;
+  // The price of the card as it was when the popup opened.
+  const int32_t cost = deal->ItemCost(ownedAtTap);
+  const auto buy = [this, popup, info, itemId, cost, ownedAtTap, entry] {
+    telemetry::IAnalytics& analytics = _services.analytics;
+    _services.shopClient.BuyCardWithId(info.packId, [&analytics, itemId, cost, ownedAtTap] {
+      analytics.BuyCard(itemId, cost, Location, !ownedAtTap);
+      analytics.GemsVariation(-cost, "BuyCardOnShop");
+      analytics.StoreContents();
+    });
+    if (!ownedAtTap) _services.cardReveal.UnlockCard(*entry, 0);
+    if (_sections.deals) {
+      const ShopCardsInfo next = _sections.deals->GetCellInfo(itemId);
+      if (const std::shared_ptr<ShopBuyCardViewController> held = popup.lock()) {
+        held->SetupCardPrice(cost, next.cardsAvailableToPurchase, !next.purchaseLimitReached);
+        held->PlayBuyAnimation(nullptr);
+      }
+      // The next tap sees the card owned and its new price.
+      SetupItemCardInfoView(popup, next.itemId ? next : info);
+      _sections.deals->ResetCells();
+    }
+  };
+  const auto shortfall = [this, popup, itemId, cost](int32_t gemsMissing) {
+    _services.analytics.CancelBuyCard(itemId, cost, "NotEnoughGems", Location);
+    if (const auto held = popup.lock()) DisplayGemsPromotionPopup(*held, gemsMissing, Location);
+  };
+  shared::PurchaseBroker(_services.playerCache, _services.shopCache).ShopPurchaseWithHardCurrency(cost, buy, shortfall);
 }
 
 // ---- Skin ----

@@ -42,6 +42,7 @@ class ShopTabTest : public ::testing::Test {
     RegisterViewBuilders(rig.bench.World());
     testing_main_hub::RegisterRecordingTabTemplates(rig.bench.World());
     skins = std::make_shared<testing_shop::RecordingSkinsSection>(rig.bench.World(), log);
+    screens.shopClient = &shopClient;
     engine::GameObject* cameraRig = rig.bench.World().CreateGameObject("HubCamera");
     camera = cameraRig->AddComponent<main_hub::MainHubCamera>();
     camera->_camera = cameraRig->AddComponent<engine::Camera>();
@@ -76,9 +77,10 @@ class ShopTabTest : public ::testing::Test {
                                        *caches.PlayerCache, *caches.ShopCache, screens});
     auto tab = std::make_shared<ShopViewController>(
         world, rig.bench.Builder(kShopViewTemplate),
-        ShopTabServices{screens, offers, piggyBanks, *caches.PlayerCache, *caches.ShopCache, *caches.InventoryCache,
+        ShopTabServices{screens, offers, piggyBanks, reveal, *caches.PlayerCache, *caches.ShopCache, *caches.InventoryCache,
                         piggyBank, *tradeCache, shopClient, bagsClient,
-                        *backend.Configs().ToursConfig(), backend.Analytics(), *host, rig.bench.Wireframe(), fps, opening,
+                        *backend.Configs().ItemsConfig(), *backend.Configs().ToursConfig(), attributes,
+                        backend.Analytics(), *host, rig.bench.Wireframe(), fps, opening,
                         wallet.get(), rig.bench.Configuration(), texts, engine::Weak<main_hub::MainHubCamera>(camera)},
         std::move(sections));
     tab->View()->AddAsSubview(host->View());
@@ -120,6 +122,13 @@ class ShopTabTest : public ::testing::Test {
     info.cellId = id;
     info.cellPrice = pack.BuyInfo().HardCurrency();
     return info;
+  }
+  // The first deal sells the band, which the player does not own.
+  void BandDeal() {
+    Store([](Json& store) {
+      store["itemPacks"][0]["packInfo"]["reward"]["items"] = {{"band", 1}};
+      store["itemPacks"][0]["purchaseCount"] = 0;
+    });
   }
   static ShopCardsInfo Deal(ShopViewController& tab, const std::string& packId) {
     for (const ShopCardsInfo& info : tab.Sections().deals->GetCellsInfo()) {
@@ -184,6 +193,7 @@ class ShopTabTest : public ::testing::Test {
   testing_shop::RecordingShopTabScreens screens{rig.bench.World(), log};
   testing_shop::RecordingOfferSections offers{rig.bench.World(), log};
   testing_shop::RecordingPiggyBankSections piggyBanks{rig.bench.World(), log};
+  testing_shop::RecordingCardReveal reveal{log};
   std::shared_ptr<testing_shop::RecordingSkinsSection> skins;
   std::shared_ptr<testing_shop::RecordingShopWallet> wallet;
   metagame::PiggyBankConfig piggyConfig =
@@ -498,6 +508,43 @@ TEST_F(ShopTabTest, ALockedDealSaysWhichTourOpensIt) {
   auto tab = NewTab();
   tab->ItemCardsClickedCallback(Deal(*tab, "deal_diet"), nullptr);
   EXPECT_EQ(rig.bench.TextOf("ShortLivedMessage"), "shop_item_locked_message(3)");
+}
+
+TEST_F(ShopTabTest, ADealCardChargesThePriceAtTheTapRevealsAFirstCopyOnceAndRefillsWithTheNewPrice) {
+  BandDeal();
+  ASSERT_FALSE(caches.InventoryCache->HasItem("band"));
+  auto tab = NewTab();
+  const ShopCardsInfo card = Deal(*tab, "deal_coach");
+  Take();
+  tab->ItemCardsClickedCallback(card, nullptr);
+  ASSERT_NE(screens.buyCard, nullptr);
+  const metagame::PlayerStoreDeal& deal = caches.ShopCache->GetStoreItem("deal_coach");
+  const int32_t lockedPrice = deal.ItemCost(false);
+  screens.buyCard->OnBuyClicked();
+  EXPECT_EQ(Gems(), 340 - lockedPrice) << "not owned at the tap: the locked price";
+  EXPECT_THAT(Take(), ::testing::Contains("Reveal(band)"));
+  const int32_t ownedPrice = caches.ShopCache->GetStoreItem("deal_coach").ItemCost(true);
+  screens.buyCard->OnBuyClicked();
+  EXPECT_EQ(Gems(), 340 - lockedPrice - ownedPrice) << "the refilled popup charges the owned price";
+  EXPECT_THAT(Take(), ::testing::Not(::testing::Contains("Reveal(band)")));
+  backend.Deliver();
+  EXPECT_THAT(Events({"BuyItem"}), ElementsAre(AllOf(HasSubstr("IsNewCard=True"), HasSubstr("Kind=Card")),
+                                               AllOf(HasSubstr("IsNewCard=False"), HasSubstr("Kind=Card"))));
+}
+
+TEST_F(ShopTabTest, ShortOfGemsForADealCardSendsTheCancelAndKeepsThePopup) {
+  BandDeal();
+  caches.PlayerCache->SetHardCurrency(5);
+  auto tab = NewTab();
+  tab->ItemCardsClickedCallback(Deal(*tab, "deal_coach"), nullptr);
+  ASSERT_NE(screens.buyCard, nullptr);
+  Take();
+  screens.buyCard->OnBuyClicked();
+  const int32_t cost = caches.ShopCache->GetStoreItem("deal_coach").ItemCost(false);
+  EXPECT_THAT(Take(), ElementsAre("GemsPromotion.SetupView(" + std::to_string(cost - 5) + ", Shop)",
+                                  "GemsPromotion.Present"));
+  EXPECT_THAT(Events({"BuyItem"}), ElementsAre(HasSubstr("NotEnoughGems")));
+  EXPECT_EQ(Gems(), 5);
 }
 
 TEST_F(ShopTabTest, LeavingASkinPreviewRefreshesTheCellsAndTheView) {
