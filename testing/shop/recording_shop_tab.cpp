@@ -53,6 +53,15 @@ std::shared_ptr<shop::ShopBuyCardViewController> RecordingShopTabScreens::Create
   return buyCard;
 }
 
+std::shared_ptr<shop::ShopBuyRookieConsumableLimitedViewController>
+RecordingShopTabScreens::CreateShopBuyRookieConsumableLimitedViewController(shared::IWalletViewController* wallet) {
+  if (!configuration) return nullptr;
+  log_->push_back("Create BuyRookie");
+  buyRookie = std::make_shared<shop::ShopBuyRookieConsumableLimitedViewController>(
+      world_, shop::kShopBuyRookieConsumableLimitedViewBuilder, *configuration, wallet);
+  return buyRookie;
+}
+
 framework::ViewControllerPtr RecordingShopTabScreens::CreateSkinPreviewViewController(const std::string& skinId,
                                                                                       bool canBuy,
                                                                                       std::function<void()> exit) {

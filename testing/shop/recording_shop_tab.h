@@ -7,7 +7,8 @@
 //   opening screen ("BagOpen.Present", "BagOpen.ShowDrawnPrizes"), the
 //   recording gems promotion and a skin preview ("SkinPreview(<id>)" that
 //   keeps its exit action), and the real deal-card popups over the shop
-//   client it is given; it keeps the last of each.
+//   client it is given and the rookie string's popup; it keeps the last of
+//   each.
 // - RecordingCardReveal notes "Reveal(<item id>)".
 // - RecordingSkinsSection is the skins section: "Skins.SetupCells",
 //   "Skins.SetEnabled(false)", and a flag for whether it shows a card.
@@ -34,6 +35,7 @@
 #include "metagame/clients/shop_client.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
 #include "ui/screens/shop/shop_buy_card_view_controller.h"
+#include "ui/screens/shop/shop_buy_rookie_consumable_limited_view_controller.h"
 #include "ui/screens/shop/shop_confirm_buy_currency_view_controller.h"
 #include "ui/screens/shop/shop_tab_neighbours.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
@@ -107,6 +109,8 @@ class RecordingShopTabScreens final : public shop::IShopViewControllerFactory {
   std::shared_ptr<shop::ShopBuyBagsPopupController> CreateShopBuyBagsPopupController(
       const shared::ShopBagsInfo& info, shared::IWalletViewController* wallet) override;
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
+  std::shared_ptr<shop::ShopBuyRookieConsumableLimitedViewController>
+  CreateShopBuyRookieConsumableLimitedViewController(shared::IWalletViewController* wallet) override;
   std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCharacterViewController(
       shared::IWalletViewController* wallet) override;
   std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCardViewController(
@@ -120,8 +124,10 @@ class RecordingShopTabScreens final : public shop::IShopViewControllerFactory {
   std::shared_ptr<testing_main_hub::RecordingBagOpenScreen> bagOpen;
   std::shared_ptr<RecordingSkinPreview> skinPreview;
   std::shared_ptr<shop::ShopBuyCardViewController> buyCard;
-  // The deal-card popups' client; none builds no deal-card popup.
+  std::shared_ptr<shop::ShopBuyRookieConsumableLimitedViewController> buyRookie;
+  // The deal-card popups' client and the rookie popup's configuration; without them those popups are not built.
   metagame::IShopClient* shopClient = nullptr;
+  const core::IRuntimeConfiguration* configuration = nullptr;
 
  private:
   engine::World& world_;

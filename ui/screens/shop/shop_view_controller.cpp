@@ -65,6 +65,10 @@ void ShopViewController::Setup() {
     _sections.bags->SetBagsCallback(Guarded(
         [this](const shared::ShopBagsInfo& info, ShopBagsViewCell* cell) { BagClickedCallback(info, cell); }));
   }
+  if (_sections.strings) {
+    _sections.strings->SetConsumablesCallback(
+        Guarded([this](const economy::ShopConsumableInfo& info) { ConsumableClickedCallback(info); }));
+  }
   if (_sections.skins) _sections.skins->SetupCells();
   if (_sections.deals) _sections.deals->SetupCells();
   if (_sections.coins) _sections.coins->SetupCells();

@@ -21,6 +21,7 @@
 
 #include "core/config/runtime_configuration.h"
 #include "core/metagame_cache.h"
+#include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_attribute_factory.h"
 #include "gameplay_data/item_config_collection.h"
 #include "metagame/caches/inventory_cache.h"
@@ -74,6 +75,7 @@ struct ShopTabServices {
   const gameplay_data::IItemConfigCollection& itemConfigs;
   const metagame::IToursConfig& toursConfig;
   const assets::ItemAttributeFactory& itemAttributes;
+  assets::IBasicItemAssetFactory& itemAssets;
   telemetry::IAnalytics& analytics;
   // Every popup of the tab is presented over it.
   framework::IViewController& hub;
@@ -135,6 +137,7 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   void BagClickedCallback(const shared::ShopBagsInfo& info, ShopBagsViewCell* cell);
   void GiftCardsClickedCallback(const ShopCardsInfo& info, ShopDealCardsViewCell* cell);
   void ItemCardsClickedCallback(const ShopCardsInfo& info, ShopDealCardsViewCell* cell);
+  void ConsumableClickedCallback(const economy::ShopConsumableInfo& info);
   void SkinCardsClickedCallback(const std::string& skinId);
   // The gems promotion for `gemsMissing` over `host`.
   void DisplayGemsPromotionPopup(framework::IViewController& host, int32_t gemsMissing, const std::string& location);
@@ -166,6 +169,11 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   void SetupItemCardInfoView(const std::weak_ptr<ShopBuyCardViewController>& popup, const ShopCardsInfo& info);
   void PurchaseDealCard(const std::weak_ptr<ShopBuyCardViewController>& popup, const ShopCardsInfo& info,
                         bool ownedAtTap);
+  std::vector<economy::ShopConsumableInfo> GetConsumablesInfo(const economy::ShopConsumableInfo& info);
+  // `bought` is the tapped pack, `string` the string's own shop cell.
+  void PurchaseString(const std::weak_ptr<framework::IViewController>& popup, economy::IShopConsumableBuy& buyer,
+                      const economy::ShopConsumableInfo& bought, const economy::ShopConsumableInfo& string,
+                      bool ownedAtTap, std::function<void()> onComplete);
   void RunFlyIns(int64_t coins, int32_t gems, engine::Vector3 position);
   void ShowMessage(const std::string& text);
   void ClosePopup(const std::weak_ptr<framework::IViewController>& popup);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "ui/framework/shared_screens.h"
+#include "ui/screens/economy/consumable_info_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_info_popup_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_open_confirmation_popup_view_controller.h"
 #include "ui/screens/economy/prism_bag_open_view_controller.h"
@@ -33,6 +34,7 @@ struct ShopCoinsInfo;
 class ShopConfirmBuyCurrencyViewController;
 class ShopBuyBagsPopupController;
 class ShopBuyCardViewController;
+class ShopBuyRookieConsumableLimitedViewController;
 
 class IShopViewControllerFactory {
  public:
@@ -72,6 +74,15 @@ class IShopViewControllerFactory {
   }
   virtual std::shared_ptr<ShopBuyCardViewController> CreateShopBuyCardViewController(
       shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  // The rookie string's popup, and any other string's info popup.
+  virtual std::shared_ptr<ShopBuyRookieConsumableLimitedViewController>
+  CreateShopBuyRookieConsumableLimitedViewController(shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  virtual std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* /*wallet*/, bool /*showMyStrings*/) {
     return nullptr;
   }
   // The full-screen bag opening.

@@ -7,6 +7,7 @@
 
 #include "core/logging/logger.h"
 #include "ui/screens/shared/purchase_broker.h"
+#include "ui/screens/shop/shop_buy_rookie_consumable_limited_view_controller.h"
 #include "ui/screens/shop/shop_confirm_buy_currency_view_controller.h"
 #include "ui/screens/shop/shop_view_controller.h"
 
@@ -360,6 +361,97 @@ void ShopViewController::PurchaseDealCard(const std::weak_ptr<ShopBuyCardViewCon
     if (const auto held = popup.lock()) DisplayGemsPromotionPopup(*held, gemsMissing, Location);
   };
   shared::PurchaseBroker(_services.playerCache, _services.shopCache).ShopPurchaseWithHardCurrency(cost, buy, shortfall);
+}
+
+// ---- Strings ----
+
+void ShopViewController::ConsumableClickedCallback(const economy::ShopConsumableInfo& info) {
+  const gameplay_data::ItemConfigPtr entry = _services.itemConfigs.GetItemConfig(info.cellId);
+  if (!entry) {
+    core::Logger::LogWarning("String {ItemId} is not in the catalogue: no popup", info.cellId);
+    return;
+  }
+  const metagame::IInventoryCacheReadonly& inventory = _services.inventoryCache;
+  const bool ownedAtTap = inventory.HasItem(info.cellId);
+  if (info.IsRookie()) {
+    const std::shared_ptr<ShopBuyRookieConsumableLimitedViewController> popup =
+        _services.screens.CreateShopBuyRookieConsumableLimitedViewController(_services.wallet);
+    if (!popup) return;
+    const std::weak_ptr<ShopBuyRookieConsumableLimitedViewController> weak = popup;
+    popup->Setup(
+        info.cellRewardedQuantity, info.cellPrice, Guarded([this, weak, info, ownedAtTap] {
+          const std::shared_ptr<ShopBuyRookieConsumableLimitedViewController> held = weak.lock();
+          if (!held) return;
+          PurchaseString(weak, *held, info, info, ownedAtTap, Guarded([this, weak] {
+                           if (const auto shown = weak.lock()) {
+                             shown->PlayBuyAnimation(Guarded([this, weak] { ClosePopup(weak); }));
+                           }
+                         }));
+        }),
+        Guarded([this, weak] { ClosePopup(weak); }));
+    _services.hub.PresentViewController(popup);
+    return;
+  }
+  const std::shared_ptr<economy::ConsumableInfoViewController> popup =
+      _services.screens.CreateConsumableInfoViewController(_services.wallet, false);
+  if (!popup) return;
+  const std::weak_ptr<economy::ConsumableInfoViewController> weak = popup;
+  popup->SetupAttributes(_services.itemAttributes.GetConsumableRelevantAttributes(*entry));
+  const gameplay_data::PlayerItemInfoPtr active = inventory.ActiveString();
+  const bool equipped = active && active->ItemId() == info.cellId;
+  const economy::ShopConsumableCellAction buyMore =
+      Guarded([this, weak, info, ownedAtTap](const economy::ShopConsumableInfo& pack) {
+        if (const auto held = weak.lock()) PurchaseString(weak, *held, pack, info, ownedAtTap, nullptr);
+      });
+  popup->SetupConsumable(info.cellTitle, _services.itemAssets.GetStringDescription(info.cellId),
+                         inventory.GetCopiesOwned(info.cellId), info.cellId, _services.itemAssets, inventory,
+                         GetConsumablesInfo(info), buyMore, false, equipped, false);
+  popup->SetCallbacks(Guarded([this, weak] { ClosePopup(weak); }), nullptr);
+  _services.hub.PresentViewController(popup);
+}
+
+std::vector<economy::ShopConsumableInfo> ShopViewController::GetConsumablesInfo(
+    const economy::ShopConsumableInfo& info) {
+  std::vector<economy::ShopConsumableInfo> packs;
+  for (const auto& [id, pack] : _services.shopCache.ShopConsumables()) {
+    const auto& items = pack.Reward().Items();
+    if (items.empty() || items.begin()->first != info.cellId) continue;
+    economy::ShopConsumableInfo cell = info;
+    cell.packId = id;
+    cell.cellQuantity = items.begin()->second;
+    cell.cellRewardedQuantity = items.begin()->second;
+    cell.cellPrice = pack.BuyInfo().HardCurrency();
+    packs.push_back(std::move(cell));
+  }
+  return packs;
+}
+
+void ShopViewController::PurchaseString(const std::weak_ptr<framework::IViewController>& popup,
+                                        economy::IShopConsumableBuy& buyer, const economy::ShopConsumableInfo& bought,
+                                        const economy::ShopConsumableInfo& string, bool ownedAtTap,
+                                        std::function<void()> onComplete) {
+  const auto buy = [this, &buyer, bought, string, ownedAtTap, onComplete] {
+    if (!HasPack(_services.shopCache.ShopConsumables(), bought.packId, "string")) return;
+    telemetry::IAnalytics& analytics = _services.analytics;
+    // The rookie popup sells a pack of its rewarded quantity.
+    const int32_t amount = bought.IsRookie() ? bought.cellRewardedQuantity : bought.cellQuantity;
+    _services.shopClient.BuyConsumableWithId(
+        bought.packId,
+        [&analytics, bought, string, ownedAtTap, amount] {
+          analytics.BuyConsumable(string.cellId, amount, string.cellPrice, Location, !ownedAtTap);
+          analytics.GemsVariation(-bought.cellPrice, "ConsumablePackOnShop");
+        },
+        nullptr);
+    if (_sections.strings) _sections.strings->UpdateCells();
+    buyer.UpdateInformation(bought.cellQuantity, _services.inventoryCache.GetCopiesOwned(string.cellId), true);
+    if (onComplete) onComplete();
+  };
+  const auto shortfall = [this, popup, string](int32_t gemsMissing) {
+    _services.analytics.CancelBuyConsumable(string.cellId, string.cellPrice, "NotEnoughGems", Location);
+    if (const auto held = popup.lock()) DisplayGemsPromotionPopup(*held, gemsMissing, Location);
+  };
+  shared::PurchaseBroker(_services.playerCache, _services.shopCache)
+      .ShopPurchaseWithHardCurrency(bought.cellPrice, buy, shortfall);
 }
 
 // ---- Skin ----

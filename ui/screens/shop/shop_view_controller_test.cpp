@@ -43,6 +43,7 @@ class ShopTabTest : public ::testing::Test {
     testing_main_hub::RegisterRecordingTabTemplates(rig.bench.World());
     skins = std::make_shared<testing_shop::RecordingSkinsSection>(rig.bench.World(), log);
     screens.shopClient = &shopClient;
+    screens.configuration = &rig.bench.Configuration();
     engine::GameObject* cameraRig = rig.bench.World().CreateGameObject("HubCamera");
     camera = cameraRig->AddComponent<main_hub::MainHubCamera>();
     camera->_camera = cameraRig->AddComponent<engine::Camera>();
@@ -79,7 +80,7 @@ class ShopTabTest : public ::testing::Test {
         world, rig.bench.Builder(kShopViewTemplate),
         ShopTabServices{screens, offers, piggyBanks, reveal, *caches.PlayerCache, *caches.ShopCache, *caches.InventoryCache,
                         piggyBank, *tradeCache, shopClient, bagsClient,
-                        *backend.Configs().ItemsConfig(), *backend.Configs().ToursConfig(), attributes,
+                        *backend.Configs().ItemsConfig(), *backend.Configs().ToursConfig(), attributes, art,
                         backend.Analytics(), *host, rig.bench.Wireframe(), fps, opening,
                         wallet.get(), rig.bench.Configuration(), texts, engine::Weak<main_hub::MainHubCamera>(camera)},
         std::move(sections));
@@ -545,6 +546,30 @@ TEST_F(ShopTabTest, ShortOfGemsForADealCardSendsTheCancelAndKeepsThePopup) {
                                   "GemsPromotion.Present"));
   EXPECT_THAT(Events({"BuyItem"}), ElementsAre(HasSubstr("NotEnoughGems")));
   EXPECT_EQ(Gems(), 5);
+}
+
+TEST_F(ShopTabTest, TheRookieStringBuysItsPackWithTheStringsOwnPrice) {
+  const std::string rookie = gameplay_data::ItemConfigCollection::ROOKIE_STRING_ID;
+  Store([&](Json& store) {
+    store["consumablePacks"] = {
+        {{"packInfo", {{"packId", "rookie_5"}, {"buyInfo", {{"hardCurrency", 30}}}, {"reward", {{"items", {{rookie, 5}}}}}}}}};
+  });
+  auto tab = NewTab();
+  economy::ShopConsumableInfo record;
+  record.cellId = rookie;
+  record.packId = "rookie_5";
+  record.cellQuantity = 1;
+  record.cellRewardedQuantity = 5;
+  record.cellPrice = 30;
+  const int32_t owned = caches.InventoryCache->GetCopiesOwned(rookie);
+  tab->ConsumableClickedCallback(record);
+  ASSERT_NE(screens.buyRookie, nullptr);
+  screens.buyRookie->TView()->OnBuyClicked();
+  EXPECT_EQ(Gems(), 310);
+  EXPECT_EQ(caches.InventoryCache->GetCopiesOwned(rookie), owned + 5);
+  backend.Deliver();
+  EXPECT_THAT(Events({"BuyItem"}), ElementsAre(AllOf(HasSubstr("Kind=Consumable"), HasSubstr("ItemId=" + rookie),
+                                                     HasSubstr("PriceHard=30"))));
 }
 
 TEST_F(ShopTabTest, LeavingASkinPreviewRefreshesTheCellsAndTheView) {
