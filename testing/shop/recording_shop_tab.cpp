@@ -17,16 +17,15 @@ std::shared_ptr<shop::ShopConfirmBuyCurrencyViewController> RecordingShopTabScre
     const shop::ShopCoinsInfo& info, shared::IWalletViewController* wallet) {
   log_->push_back("Create BuyCoins(" + info.cellId + ")");
   buyCoins = std::make_shared<shop::ShopConfirmBuyCurrencyViewController>(
-      world_, shop::kShopConfirmBuyCurrencyViewBuilder, info.cellImage, info.cellTitle,
-      info.cellReward, std::to_string(info.cellPrice), wallet);
+      world_, shop::kShopConfirmBuyCurrencyViewBuilder, info.cellImage, info.cellTitle, info.cellReward,
+      std::to_string(info.cellPrice), wallet);
   return buyCoins;
 }
 
 std::shared_ptr<shop::ShopBuyBagsPopupController> RecordingShopTabScreens::CreateShopBuyBagsPopupController(
     const shared::ShopBagsInfo& info, shared::IWalletViewController* wallet) {
   log_->push_back("Create BuyBag(" + info.cellId + ")");
-  buyBag = std::make_shared<shop::ShopBuyBagsPopupController>(
-      world_, economy::kBagContentViewBuilder, info, wallet);
+  buyBag = std::make_shared<shop::ShopBuyBagsPopupController>(world_, economy::kBagContentViewBuilder, info, wallet);
   return buyBag;
 }
 

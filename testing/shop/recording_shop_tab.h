@@ -27,12 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "metagame/clients/shop_client.h"
 #include "platform/engine/world.h"
 #include "testing/main_hub/recording_hub_neighbours.h"
 #include "testing/main_hub/recording_main_menu_screens.h"
 #include "testing/main_hub/recording_tabs.h"
 #include "testing/main_hub/recording_tour_selection_screens.h"
-#include "metagame/clients/shop_client.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
 #include "ui/screens/shop/shop_buy_card_view_controller.h"
 #include "ui/screens/shop/shop_buy_rookie_consumable_limited_view_controller.h"

@@ -54,7 +54,8 @@ class IShopOfferSections {
  public:
   virtual ~IShopOfferSections() = default;
   // Appends the section of `offers` (in their order) to `page`.
-  virtual void AddOffersSection(ShopView& page, ShopOfferKind kind, const std::vector<const metagame::IOffer*>& offers) = 0;
+  virtual void AddOffersSection(ShopView& page, ShopOfferKind kind,
+                                const std::vector<const metagame::IOffer*>& offers) = 0;
   // Offer art arriving later no longer updates the sections.
   virtual void UnregisterAssets() = 0;
 };

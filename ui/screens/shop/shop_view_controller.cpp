@@ -30,8 +30,8 @@ std::vector<const metagame::IOffer*> AsOffers(const std::vector<const T*>& offer
 
 }  // namespace
 
-ShopViewController::ShopViewController(engine::World& world, const std::string& viewTemplate,
-                                       ShopTabServices services, ShopSections sections)
+ShopViewController::ShopViewController(engine::World& world, const std::string& viewTemplate, ShopTabServices services,
+                                       ShopSections sections)
     : main_hub::TabBarItemViewController<ShopView>(world, viewTemplate),
       _services(services),
       _sections(std::move(sections)) {
@@ -62,8 +62,8 @@ void ShopViewController::Setup() {
         Guarded([this](const ShopCoinsInfo& info, ShopCoinsViewCell* cell) { CoinsPackClickedCallback(info, cell); }));
   }
   if (_sections.bags) {
-    _sections.bags->SetBagsCallback(Guarded(
-        [this](const shared::ShopBagsInfo& info, ShopBagsViewCell* cell) { BagClickedCallback(info, cell); }));
+    _sections.bags->SetBagsCallback(
+        Guarded([this](const shared::ShopBagsInfo& info, ShopBagsViewCell* cell) { BagClickedCallback(info, cell); }));
   }
   if (_sections.strings) {
     _sections.strings->SetConsumablesCallback(
@@ -161,8 +161,8 @@ void ShopViewController::AddPiggyBankSection() {
   const std::optional<PiggyBankAssets> assets = _services.piggyBankSections.LoadPiggyBankAssets();
   ShopSectionTitle* title = nullptr;
   if (full) {
-    ShopSectionClockTitle* clock = view->AddSectionWithClock(section, Text("piggy_bank"), Text("shop_arena_offer_timer"),
-                                                             std::nullopt, std::nullopt, 0);
+    ShopSectionClockTitle* clock = view->AddSectionWithClock(
+        section, Text("piggy_bank"), Text("shop_arena_offer_timer"), std::nullopt, std::nullopt, 0);
     clock->SetCountdown([this] { return Countdown(_services.piggyBankCache.GetRemainingTimeToExpire()); });
     title = clock;
   } else {

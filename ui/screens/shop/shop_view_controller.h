@@ -19,10 +19,10 @@
 #include <string>
 #include <utility>
 
-#include "core/config/runtime_configuration.h"
-#include "core/metagame_cache.h"
 #include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_attribute_factory.h"
+#include "core/config/runtime_configuration.h"
+#include "core/metagame_cache.h"
 #include "gameplay_data/item_config_collection.h"
 #include "metagame/caches/inventory_cache.h"
 #include "metagame/caches/maxed_card_trade_cache.h"

@@ -157,8 +157,8 @@ void ShopViewController::ShowBagOpen(const shared::ShopBagsInfo& info, engine::V
     return main_hub::BagData(bagType, bagType, 0);
   };
   metagame::IBagsClient& bags = _services.bagsClient;
-  screen->Setup(open, [&bags](const metagame::BagPrize& prize) { bags.ApplyOpeningChestRewards(prize, nullptr); },
-                nullptr);
+  screen->Setup(
+      open, [&bags](const metagame::BagPrize& prize) { bags.ApplyOpeningChestRewards(prize, nullptr); }, nullptr);
   _services.hub.PresentViewController(screen);
 }
 
@@ -256,8 +256,8 @@ void ShopViewController::ClaimGiftChests(const ShopCardsInfo& info, engine::Vect
   const std::string bagType = info.chestType;
   const auto open = [this, weak, info, bagType, position, withCurrency] {
     _services.shopClient.BuyGiftPackWithId(
-        info.packId, Guarded([this, weak, info, bagType, position, withCurrency](
-                                 const std::optional<metagame::BagPrize>& prize) {
+        info.packId,
+        Guarded([this, weak, info, bagType, position, withCurrency](const std::optional<metagame::BagPrize>& prize) {
           _services.analytics.ClaimFreeGift(0, 0, "", bagType);
           if (withCurrency) SendGiftCurrencies(info);
           if (!prize) {
@@ -273,8 +273,8 @@ void ShopViewController::ClaimGiftChests(const ShopCardsInfo& info, engine::Vect
     return main_hub::BagData(bagType, bagType, 0);
   };
   metagame::IBagsClient& bags = _services.bagsClient;
-  screen->Setup(open, [&bags](const metagame::BagPrize& prize) { bags.ApplyOpeningChestRewards(prize, nullptr); },
-                nullptr);
+  screen->Setup(
+      open, [&bags](const metagame::BagPrize& prize) { bags.ApplyOpeningChestRewards(prize, nullptr); }, nullptr);
   _services.hub.PresentViewController(screen);
 }
 
@@ -284,8 +284,8 @@ void ShopViewController::ItemCardsClickedCallback(const ShopCardsInfo& info, Sho
   const metagame::IToursConfig& tours = _services.toursConfig;
   const std::optional<metagame::TourConfig> highest = _services.playerCache.HighestUnlockedTour(tours);
   if (!info.minTour.empty() && highest && tours.IsTourLowerThan(highest->TourId(), info.minTour)) {
-    ShowMessage(_services.texts.GetLocalizedString("shop_item_locked_message",
-                                                   {tours.GetTourById(info.minTour).TourNumber()}));
+    ShowMessage(
+        _services.texts.GetLocalizedString("shop_item_locked_message", {tours.GetTourById(info.minTour).TourNumber()}));
     return;
   }
   if (!info.itemId || !_services.itemConfigs.GetItemConfig(*info.itemId)) {
@@ -304,8 +304,7 @@ void ShopViewController::ItemCardsClickedCallback(const ShopCardsInfo& info, Sho
 void ShopViewController::SetupItemCardInfoView(const std::weak_ptr<ShopBuyCardViewController>& popup,
                                                const ShopCardsInfo& info) {
   const std::shared_ptr<ShopBuyCardViewController> held = popup.lock();
-  const gameplay_data::ItemConfigPtr entry =
-      info.itemId ? _services.itemConfigs.GetItemConfig(*info.itemId) : nullptr;
+  const gameplay_data::ItemConfigPtr entry = info.itemId ? _services.itemConfigs.GetItemConfig(*info.itemId) : nullptr;
   if (!held || !entry) return;
   const std::string& itemId = *info.itemId;
   const metagame::IInventoryCacheReadonly& inventory = _services.inventoryCache;
@@ -318,8 +317,8 @@ void ShopViewController::SetupItemCardInfoView(const std::weak_ptr<ShopBuyCardVi
   const auto top = _services.itemAttributes.GetItemRelevantAttributes(*entry, entry->GetMaxLevel());
   held->SetupCard(info.title, info.price, info.sprite, info.cellRarity, entry->GetDisplayLevel(copy.Level()),
                   entry->GetDisplayMaxLevel(), copy.CopiesOwned(),
-                  entry->MetagameInfo().GetCopiesForNextLevel(copy.Level()), info.cardsAvailableToPurchase,
-                  !ownedAtTap, equipped, !info.purchaseLimitReached, now);
+                  entry->MetagameInfo().GetCopiesForNextLevel(copy.Level()), info.cardsAvailableToPurchase, !ownedAtTap,
+                  equipped, !info.purchaseLimitReached, now);
   held->SetupAttributes(now, top);
   held->SetCallbacks(Guarded([this, popup] { ClosePopup(popup); }),
                      Guarded([this, popup, info, ownedAtTap] { PurchaseDealCard(popup, info, ownedAtTap); }));
@@ -328,8 +327,7 @@ void ShopViewController::SetupItemCardInfoView(const std::weak_ptr<ShopBuyCardVi
 void ShopViewController::PurchaseDealCard(const std::weak_ptr<ShopBuyCardViewController>& popup,
                                           const ShopCardsInfo& info, bool ownedAtTap) {
   const metagame::PlayerStoreDeal* deal = FindDeal(_services.shopCache, info.packId);
-  const gameplay_data::ItemConfigPtr entry =
-      info.itemId ? _services.itemConfigs.GetItemConfig(*info.itemId) : nullptr;
+  const gameplay_data::ItemConfigPtr entry = info.itemId ? _services.itemConfigs.GetItemConfig(*info.itemId) : nullptr;
   if (!deal || !entry) {
     core::Logger::LogWarning("The shop holds no deal {PackId}: nothing bought", info.packId);
     return;
@@ -378,17 +376,16 @@ void ShopViewController::ConsumableClickedCallback(const economy::ShopConsumable
         _services.screens.CreateShopBuyRookieConsumableLimitedViewController(_services.wallet);
     if (!popup) return;
     const std::weak_ptr<ShopBuyRookieConsumableLimitedViewController> weak = popup;
-    popup->Setup(
-        info.cellRewardedQuantity, info.cellPrice, Guarded([this, weak, info, ownedAtTap] {
-          const std::shared_ptr<ShopBuyRookieConsumableLimitedViewController> held = weak.lock();
-          if (!held) return;
-          PurchaseString(weak, *held, info, info, ownedAtTap, Guarded([this, weak] {
-                           if (const auto shown = weak.lock()) {
-                             shown->PlayBuyAnimation(Guarded([this, weak] { ClosePopup(weak); }));
-                           }
-                         }));
-        }),
-        Guarded([this, weak] { ClosePopup(weak); }));
+    popup->Setup(info.cellRewardedQuantity, info.cellPrice, Guarded([this, weak, info, ownedAtTap] {
+                   const std::shared_ptr<ShopBuyRookieConsumableLimitedViewController> held = weak.lock();
+                   if (!held) return;
+                   PurchaseString(weak, *held, info, info, ownedAtTap, Guarded([this, weak] {
+                                    if (const auto shown = weak.lock()) {
+                                      shown->PlayBuyAnimation(Guarded([this, weak] { ClosePopup(weak); }));
+                                    }
+                                  }));
+                 }),
+                 Guarded([this, weak] { ClosePopup(weak); }));
     _services.hub.PresentViewController(popup);
     return;
   }
@@ -457,8 +454,8 @@ void ShopViewController::PurchaseString(const std::weak_ptr<framework::IViewCont
 // ---- Skin ----
 
 void ShopViewController::SkinCardsClickedCallback(const std::string& skinId) {
-  const framework::ViewControllerPtr screen =
-      _services.screens.CreateSkinPreviewViewController(skinId, true, Guarded([this] {
+  const framework::ViewControllerPtr screen = _services.screens.CreateSkinPreviewViewController(
+      skinId, true, Guarded([this] {
         if (main_hub::MainHubCamera* camera = _services.camera.Get()) {
           camera->ShowShopCamera();
           camera->SetCameraActive(false);

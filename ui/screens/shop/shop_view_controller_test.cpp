@@ -26,12 +26,12 @@ namespace shop {
 namespace {
 
 using core::Json;
-using testing_support::FakeBackend;
-using ::testing::ElementsAre;
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
+using testing_support::FakeBackend;
 
 class ShopTabTest : public ::testing::Test {
  protected:
@@ -70,20 +70,38 @@ class ShopTabTest : public ::testing::Test {
                                                                ShopCoinsServices{coinsArt, *caches.ShopCache, texts});
     sections.bags = std::make_shared<ShopBagsViewController>(
         world, rig.bench.Builder(kShopBagsViewTemplate),
-        ShopBagsServices{bagsArt, *caches.ShopCache, *backend.Configs().ToursConfig(), *caches.PlayerCache,
-                         bagsConfig, texts});
+        ShopBagsServices{bagsArt, *caches.ShopCache, *backend.Configs().ToursConfig(), *caches.PlayerCache, bagsConfig,
+                         texts});
     sections.maxedCardTrade = std::make_shared<ShopMaxedCardTradeViewController>(
         world, rig.bench.Builder(kShopMaxedCardTradeViewTemplate),
         ShopMaxedCardTradeDependencies{*host, backend.Analytics(), tradeClient, *caches.MaxedCardTradeCache,
                                        *caches.PlayerCache, *caches.ShopCache, screens});
-    auto tab = std::make_shared<ShopViewController>(
-        world, rig.bench.Builder(kShopViewTemplate),
-        ShopTabServices{screens, offers, piggyBanks, reveal, *caches.PlayerCache, *caches.ShopCache, *caches.InventoryCache,
-                        piggyBank, *tradeCache, shopClient, bagsClient,
-                        *backend.Configs().ItemsConfig(), *backend.Configs().ToursConfig(), attributes, art,
-                        backend.Analytics(), *host, rig.bench.Wireframe(), fps, opening,
-                        wallet.get(), rig.bench.Configuration(), texts, engine::Weak<main_hub::MainHubCamera>(camera)},
-        std::move(sections));
+    auto tab = std::make_shared<ShopViewController>(world, rig.bench.Builder(kShopViewTemplate),
+                                                    ShopTabServices{screens,
+                                                                    offers,
+                                                                    piggyBanks,
+                                                                    reveal,
+                                                                    *caches.PlayerCache,
+                                                                    *caches.ShopCache,
+                                                                    *caches.InventoryCache,
+                                                                    piggyBank,
+                                                                    *tradeCache,
+                                                                    shopClient,
+                                                                    bagsClient,
+                                                                    *backend.Configs().ItemsConfig(),
+                                                                    *backend.Configs().ToursConfig(),
+                                                                    attributes,
+                                                                    art,
+                                                                    backend.Analytics(),
+                                                                    *host,
+                                                                    rig.bench.Wireframe(),
+                                                                    fps,
+                                                                    opening,
+                                                                    wallet.get(),
+                                                                    rig.bench.Configuration(),
+                                                                    texts,
+                                                                    engine::Weak<main_hub::MainHubCamera>(camera)},
+                                                    std::move(sections));
     tab->View()->AddAsSubview(host->View());
     return tab;
   }
@@ -185,9 +203,9 @@ class ShopTabTest : public ::testing::Test {
                                   *caches.PlayerCache,      *caches.ShopCache, *caches.OneTimeOfferCache,
                                   *caches.InventoryCache,   *caches.BagCache,  backend.Analytics(),
                                   backend.Login().Runtime()};
-  metagame::BagsClient bagsClient{backend.Queue(),          caches.BagCache,
-                                  caches.PlayerCache,       caches.InventoryCache,
-                                  backend.Configs().BagsConfig(), backend.Analytics()};
+  metagame::BagsClient bagsClient{
+      backend.Queue(),    caches.BagCache, caches.PlayerCache, caches.InventoryCache, backend.Configs().BagsConfig(),
+      backend.Analytics()};
   std::shared_ptr<metagame::MaxedCardTradeClient> tradeClient = std::make_shared<metagame::MaxedCardTradeClient>(
       backend.Client(), backend.Queue(), caches.MaxedCardTradeCache.get(), caches.InventoryCache.get(),
       caches.PlayerCache.get());
@@ -307,7 +325,8 @@ TEST_F(ShopTabTest, SwitchesAreReadOnceAndTheMaxedTradeNeedsARecord) {
 TEST_F(ShopTabTest, TheMaxedTradeBarIsColouredAndItsShortfallOpensThePromotionOverThePopup) {
   rig.bench.ChangeRemoteConfig([](core::RemoteConfig& c) { c.SetEnableMaxedOutCards(true); });
   auto tab = NewTab();
-  auto* bar = tab->TView()->_layoutComponent->Children().back()->GetComponent<testing_shop::RecordingSectionClockTitle>();
+  auto* bar =
+      tab->TView()->_layoutComponent->Children().back()->GetComponent<testing_shop::RecordingSectionClockTitle>();
   ASSERT_NE(bar, nullptr);
   EXPECT_THAT(bar->calls, ElementsAre(::testing::StartsWith("ClockSetup(shop_section_maxed_cards_title"),
                                       "SetupBackground", "SetupTitle"));
@@ -335,7 +354,8 @@ TEST_F(ShopTabTest, ThePiggyBankStaysOnTopAndFollowsItsCache) {
   rig.bench.RunFrames(1);
   EXPECT_EQ(Page(*tab).front(), "ClockSetup(piggy_bank|shop_arena_offer_timer)");
   EXPECT_EQ(Page(*tab).size(), 5u) << "replaced, not added";
-  EXPECT_THAT(Take(), ElementsAre("PiggySmall.Dismiss")) << "a section added by a change is presented with the next presentation";
+  EXPECT_THAT(Take(), ElementsAre("PiggySmall.Dismiss"))
+      << "a section added by a change is presented with the next presentation";
   Piggy(100, 1000);
   rig.bench.RunFrames(1);
   EXPECT_EQ(Page(*tab).front(), "ClockSetup(shop_section_cards_title|shop_section_deals_description)");
@@ -431,9 +451,9 @@ TEST_F(ShopTabTest, ABagIsBoughtWhenItsScreenOpensAndItsPrizeCreditedOnClose) {
   EXPECT_EQ(data.AssetBagType(), data.MetagameBagType().value_or(""));
   EXPECT_EQ(data.MaxNumberOfRerolls(), 0);
   EXPECT_EQ(Gems(), 340 - bag.cellPrice);
-  backend.Answer(metagame::ShopClient::kOpenPendingChestRoute,
-                 FakeBackend::Reply::Success(
-                     {{"reward", {{"softCurrency", 70}, {"hardCurrency", 0}, {"items", Json::array()}}}}));
+  backend.Answer(
+      metagame::ShopClient::kOpenPendingChestRoute,
+      FakeBackend::Reply::Success({{"reward", {{"softCurrency", 70}, {"hardCurrency", 0}, {"items", Json::array()}}}}));
   Take();
   backend.Deliver();
   EXPECT_THAT(Take(), ElementsAre("BagOpen.ShowDrawnPrizes"));
@@ -477,9 +497,9 @@ TEST_F(ShopTabTest, AGiftIsClaimedOncePerTapWhateverItHoldsAndThenSaysClaimed) {
   screens.bagOpen->open();
   EXPECT_EQ(caches.PlayerCache->SoftCurrency(), 12600) << "credited once";
   EXPECT_THAT(Take(), ElementsAre("BagOpen.Present", "Wallet.Coins(12500, 100)", "Wallet.Gems(340, 0)"));
-  backend.Answer(metagame::ShopClient::kOpenPendingChestRoute,
-                 FakeBackend::Reply::Success(
-                     {{"reward", {{"softCurrency", 0}, {"hardCurrency", 0}, {"items", Json::array()}}}}));
+  backend.Answer(
+      metagame::ShopClient::kOpenPendingChestRoute,
+      FakeBackend::Reply::Success({{"reward", {{"softCurrency", 0}, {"hardCurrency", 0}, {"items", Json::array()}}}}));
   backend.Deliver();
   backend.Deliver();
   EXPECT_THAT(Take(), ElementsAre("BagOpen.ShowDrawnPrizes"));
@@ -542,8 +562,8 @@ TEST_F(ShopTabTest, ShortOfGemsForADealCardSendsTheCancelAndKeepsThePopup) {
   Take();
   screens.buyCard->OnBuyClicked();
   const int32_t cost = caches.ShopCache->GetStoreItem("deal_coach").ItemCost(false);
-  EXPECT_THAT(Take(), ElementsAre("GemsPromotion.SetupView(" + std::to_string(cost - 5) + ", Shop)",
-                                  "GemsPromotion.Present"));
+  EXPECT_THAT(Take(),
+              ElementsAre("GemsPromotion.SetupView(" + std::to_string(cost - 5) + ", Shop)", "GemsPromotion.Present"));
   EXPECT_THAT(Events({"BuyItem"}), ElementsAre(HasSubstr("NotEnoughGems")));
   EXPECT_EQ(Gems(), 5);
 }
@@ -552,7 +572,8 @@ TEST_F(ShopTabTest, TheRookieStringBuysItsPackWithTheStringsOwnPrice) {
   const std::string rookie = gameplay_data::ItemConfigCollection::ROOKIE_STRING_ID;
   Store([&](Json& store) {
     store["consumablePacks"] = {
-        {{"packInfo", {{"packId", "rookie_5"}, {"buyInfo", {{"hardCurrency", 30}}}, {"reward", {{"items", {{rookie, 5}}}}}}}}};
+        {{"packInfo",
+          {{"packId", "rookie_5"}, {"buyInfo", {{"hardCurrency", 30}}}, {"reward", {{"items", {{rookie, 5}}}}}}}}};
   });
   auto tab = NewTab();
   economy::ShopConsumableInfo record;
