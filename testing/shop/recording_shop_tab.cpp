@@ -61,6 +61,14 @@ RecordingShopTabScreens::CreateShopBuyRookieConsumableLimitedViewController(shar
   return buyRookie;
 }
 
+std::shared_ptr<economy::ConsumableInfoViewController> RecordingShopTabScreens::CreateConsumableInfoViewController(
+    shared::IWalletViewController* wallet, bool showMyStrings) {
+  log_->push_back("Create StringInfo");
+  stringInfo = std::make_shared<economy::ConsumableInfoViewController>(world_, economy::kConsumableInfoViewBuilder,
+                                                                       wallet, showMyStrings);
+  return stringInfo;
+}
+
 framework::ViewControllerPtr RecordingShopTabScreens::CreateSkinPreviewViewController(const std::string& skinId,
                                                                                       bool canBuy,
                                                                                       std::function<void()> exit) {

@@ -111,6 +111,8 @@ class RecordingShopTabScreens final : public shop::IShopViewControllerFactory {
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
   std::shared_ptr<shop::ShopBuyRookieConsumableLimitedViewController>
   CreateShopBuyRookieConsumableLimitedViewController(shared::IWalletViewController* wallet) override;
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) override;
   std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCharacterViewController(
       shared::IWalletViewController* wallet) override;
   std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCardViewController(
@@ -125,6 +127,7 @@ class RecordingShopTabScreens final : public shop::IShopViewControllerFactory {
   std::shared_ptr<RecordingSkinPreview> skinPreview;
   std::shared_ptr<shop::ShopBuyCardViewController> buyCard;
   std::shared_ptr<shop::ShopBuyRookieConsumableLimitedViewController> buyRookie;
+  std::shared_ptr<economy::ConsumableInfoViewController> stringInfo;
   // The deal-card popups' client and the rookie popup's configuration; without them those popups are not built.
   metagame::IShopClient* shopClient = nullptr;
   const core::IRuntimeConfiguration* configuration = nullptr;

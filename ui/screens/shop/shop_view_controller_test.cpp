@@ -593,6 +593,37 @@ TEST_F(ShopTabTest, TheRookieStringBuysItsPackWithTheStringsOwnPrice) {
                                                      HasSubstr("PriceHard=30"))));
 }
 
+TEST_F(ShopTabTest, ABuyMorePackTakesItsOwnGemsAndReportsTheStringsShopPrice) {
+  Store([](Json& store) {
+    store["consumablePacks"] = {
+        {{"packInfo",
+          {{"packId", "gold_3"}, {"buyInfo", {{"hardCurrency", 15}}}, {"reward", {{"items", {{"string_gold", 3}}}}}}}},
+        {{"packInfo",
+          {{"packId", "gold_10"},
+           {"buyInfo", {{"hardCurrency", 40}}},
+           {"reward", {{"items", {{"string_gold", 10}}}}}}}}};
+  });
+  auto tab = NewTab();
+  economy::ShopConsumableInfo record;
+  record.cellId = "string_gold";
+  record.packId = "gold_3";
+  record.cellQuantity = 3;
+  record.cellPrice = 15;
+  tab->ConsumableClickedCallback(record);
+  ASSERT_NE(screens.stringInfo, nullptr);
+  const auto cells = screens.stringInfo->TView()->PackCells();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[1]->Info().packId, "gold_10");
+  const int32_t owned = caches.InventoryCache->GetCopiesOwned("string_gold");
+  cells[1]->Clicked();
+  EXPECT_EQ(Gems(), 300) << "the tapped pack's price";
+  EXPECT_EQ(caches.InventoryCache->GetCopiesOwned("string_gold"), owned + 10);
+  backend.Deliver();
+  EXPECT_THAT(Events({"BuyItem"}), ElementsAre(AllOf(HasSubstr("ItemId=string_gold"), HasSubstr("PriceHard=15"))));
+  EXPECT_THAT(Events({"HardCurrencyVar"}),
+              ElementsAre(AllOf(HasSubstr("Delta=-40"), HasSubstr("ConsumablePackOnShop"))));
+}
+
 TEST_F(ShopTabTest, LeavingASkinPreviewRefreshesTheCellsAndTheView) {
   rig.bench.ChangeRemoteConfig([](core::RemoteConfig& c) {
     c.SetEnableOffers(false);
