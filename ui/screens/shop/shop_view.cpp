@@ -131,4 +131,11 @@ void Spinner::Update() {
                                                  _rotateSpeed * GetWorld().GetTime().DeltaTime());
 }
 
+std::vector<ShopView::Controller> ShopView::SectionControllers() const {
+  std::vector<Controller> controllers;
+  controllers.reserve(_sections.size());
+  for (const Section& section : _sections) controllers.push_back(section.controller);
+  return controllers;
+}
+
 }  // namespace shop

@@ -77,6 +77,8 @@ class ShopView : public framework::RegularView {
   void ReplaceSection(const Controller& old, const Controller& replacement);
   // The recorded controller's bar, or null.
   ShopSectionTitle* SectionTitle(const Controller& controller) const;
+  // The recorded controllers in the order they were added.
+  std::vector<Controller> SectionControllers() const;
   const std::string& GetName() const { return _tabName; }
   const std::optional<engine::Sprite>& GetIcon() const { return _tabIcon; }
 

@@ -7,18 +7,34 @@
 // unpresented; the caller owns it. A builder that cannot build its screen
 // answers null and the caller opens nothing. The screen factory implements
 // it (ViewControllerFactory::ShopScreens); recording ones in testing/shop
-// stand in for tests. Frame-loop only.
+// stand in for tests. The shop tab's popups have bodies answering null, so
+// that a factory which does not build them yet opens nothing. Frame-loop
+// only.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/framework/shared_screens.h"
+#include "ui/screens/economy/consumable_info_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_info_popup_view_controller.h"
 #include "ui/screens/economy/maxed_card_trade_open_confirmation_popup_view_controller.h"
 #include "ui/screens/economy/prism_bag_open_view_controller.h"
+#include "ui/screens/main_hub/bag_open_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_neighbours.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 
+namespace shared {
+struct ShopBagsInfo;
+}
+
 namespace shop {
+
+struct ShopCoinsInfo;
+class ShopConfirmBuyCurrencyViewController;
+class ShopBuyBagsPopupController;
+class ShopBuyCardViewController;
+class ShopBuyRookieConsumableLimitedViewController;
 
 class IShopViewControllerFactory {
  public:
@@ -40,6 +56,42 @@ class IShopViewControllerFactory {
   // The gems promotion over `wallet` (may be null).
   virtual std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(
       shared::IWalletViewController* wallet) = 0;
+
+  // ---- The shop tab's popups, over `wallet` (may be null) ----
+  // The coin pack's confirmation.
+  virtual std::shared_ptr<ShopConfirmBuyCurrencyViewController> CreateShopBuyCoinsController(
+      const ShopCoinsInfo& /*info*/, shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  virtual std::shared_ptr<ShopBuyBagsPopupController> CreateShopBuyBagsPopupController(
+      const shared::ShopBagsInfo& /*info*/, shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  // The deal-card popup of a character, and of any other card.
+  virtual std::shared_ptr<ShopBuyCardViewController> CreateShopBuyCharacterViewController(
+      shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  virtual std::shared_ptr<ShopBuyCardViewController> CreateShopBuyCardViewController(
+      shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  // The rookie string's popup, and any other string's info popup.
+  virtual std::shared_ptr<ShopBuyRookieConsumableLimitedViewController>
+  CreateShopBuyRookieConsumableLimitedViewController(shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
+  virtual std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* /*wallet*/, bool /*showMyStrings*/) {
+    return nullptr;
+  }
+  // The full-screen bag opening.
+  virtual std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() { return nullptr; }
+  // The skin screen in preview form; `exit` runs when the player leaves it.
+  virtual framework::ViewControllerPtr CreateSkinPreviewViewController(const std::string& /*skinId*/, bool /*canBuy*/,
+                                                                       std::function<void()> /*exit*/) {
+    return nullptr;
+  }
 };
 
 }  // namespace shop
