@@ -11,7 +11,7 @@
 //   each.
 // - RecordingCardReveal notes "Reveal(<item id>)".
 // - RecordingSkinsSection is the skins section: "Skins.SetupCells",
-//   "Skins.SetEnabled(false)", and a flag for whether it shows a card.
+//   "Skins.SetupDisabled(true)", and a flag for whether it shows a card.
 // - RecordingOfferSections puts one stand-in section on the page per call
 //   with offers ("Offers(Remote: a,b)") under a plain bar titled with the
 //   offer ids; UnregisterAssets notes "Offers.UnregisterAssets".
@@ -157,8 +157,14 @@ class RecordingSkinsSection final : public testing_main_hub::RecordingPopup, pub
   void SetSectionTitle(shop::ShopSectionTitle* title) override { _title = title; }
   shop::ShopSectionTitle* GetSectionTitle() const override { return _title.Get(); }
   void SetTransitionDelay(double) override {}
-  void SetEnabled(bool enabled) override { Note(enabled ? "SetEnabled(true)" : "SetEnabled(false)"); }
-  bool CardsDisplayed() const override { return cardsDisplayed; }
+  void SetupDisabled(bool disabled) override { Note(disabled ? "SetupDisabled(true)" : "SetupDisabled(false)"); }
+  int CardsDisplayed() const override { return cardsDisplayed ? 1 : 0; }
+  // A tap on the card of `skinId`.
+  void Tap(const std::string& skinId) {
+    shop::ShopSkinCardsInfo skin;
+    skin.cellId = skinId;
+    tap(skin);
+  }
   void Destroy() override {
     Note("Destroy");
     RecordingPopup::Destroy();

@@ -28,6 +28,7 @@
 #include "ui/screens/shop/shop_section_view.h"
 #include "ui/screens/shop/shop_skin_cards_info.h"
 #include "ui/screens/shop/shop_skin_cards_view.h"
+#include "ui/screens/shop/shop_tab_neighbours.h"
 
 namespace shop {
 
@@ -42,21 +43,25 @@ struct ShopSkinCardsServices {
   metagame::IMetagameLocalization& texts;
 };
 
-class ShopSkinCardsViewController final : public ShopSectionViewController<ShopSkinCardsView, ShopSkinCardsInfo> {
+class ShopSkinCardsViewController final : public ShopSectionViewController<ShopSkinCardsView, ShopSkinCardsInfo>,
+                                          public IShopSkinCardsSection {
  public:
-  using OnSkinCardClicked = std::function<void(const ShopSkinCardsInfo&)>;
+  using Section = ShopSectionViewController<ShopSkinCardsView, ShopSkinCardsInfo>;
 
   // Builds the view from `viewTemplate` (throws as the base does); no cards until SetupCells.
   ShopSkinCardsViewController(engine::World& world, const std::string& viewTemplate, ShopSkinCardsServices services);
   ~ShopSkinCardsViewController() override;
 
-  void SetSkinCardsCallback(OnSkinCardClicked callback) { _onSkinCardClicked = std::move(callback); }
+  void SetSkinCardsCallback(OnSkinCardClicked callback) override { _onSkinCardClicked = std::move(callback); }
+  void SetSectionTitle(ShopSectionTitle* title) override { Section::SetSectionTitle(title); }
+  ShopSectionTitle* GetSectionTitle() const override { return Section::GetSectionTitle(); }
+  void SetTransitionDelay(double seconds) override { Section::SetTransitionDelay(seconds); }
   // The cards from the records; without records every card of the last
   // build is locked instead.
   void SetupCells() override;
   void UpdateCells() { SetupCells(); }
-  void SetupDisabled(bool disabled);
-  int CardsDisplayed() const;
+  void SetupDisabled(bool disabled) override;
+  int CardsDisplayed() const override;
   // Moves the section's view under `parent`, keeping its local placement.
   void SetParent(engine::GameObject* parent);
   std::vector<ShopSkinCardsInfo> GetCellsInfo() override;

@@ -3,9 +3,10 @@
 // What the shop tab needs of pieces that are built elsewhere, each as a
 // narrow interface the screen factory fills (recording ones in testing/shop
 // stand in for tests):
-// - IShopSkinCardsSection is the skins section: cells rebuilt from the shop
-//   cache, disabled while a refresh is pending, and whether it shows a card
-//   at all (a section without one leaves the page for good).
+// - IShopSkinCardsSection is the skins section (ShopSkinCardsViewController):
+//   cells rebuilt from the shop cache, disabled while a refresh is pending,
+//   and how many cards it shows (a section without one leaves the page for
+//   good).
 // - IShopOfferSections adds the offer sections to the page: for each kind it
 //   keeps the offers that can still be bought and adds one section for
 //   them, nothing when none is left; it registers the offers' art callbacks,
@@ -30,6 +31,7 @@
 #include "platform/engine/gradient.h"
 #include "ui/framework/view_controller.h"
 #include "ui/screens/shop/shop_section_title.h"
+#include "ui/screens/shop/shop_skin_cards_info.h"
 
 namespace shop {
 
@@ -37,15 +39,15 @@ class ShopView;
 
 class IShopSkinCardsSection : public virtual framework::IViewController {
  public:
-  using OnSkinCardClicked = std::function<void(const std::string& skinId)>;
+  using OnSkinCardClicked = std::function<void(const ShopSkinCardsInfo&)>;
   virtual void SetSkinCardsCallback(OnSkinCardClicked callback) = 0;
   virtual void SetupCells() = 0;
   virtual void SetSectionTitle(ShopSectionTitle* title) = 0;
   virtual ShopSectionTitle* GetSectionTitle() const = 0;
   virtual void SetTransitionDelay(double seconds) = 0;
-  // The section's view takes taps only while enabled.
-  virtual void SetEnabled(bool enabled) = 0;
-  virtual bool CardsDisplayed() const = 0;
+  // The section's view takes no taps while disabled.
+  virtual void SetupDisabled(bool disabled) = 0;
+  virtual int CardsDisplayed() const = 0;
 };
 
 enum class ShopOfferKind { Special, Remote, Arena };

@@ -49,7 +49,8 @@ std::string ShopViewController::Countdown(int64_t seconds) {
 
 void ShopViewController::Setup() {
   if (_sections.skins) {
-    _sections.skins->SetSkinCardsCallback(Guarded([this](const std::string& id) { SkinCardsClickedCallback(id); }));
+    _sections.skins->SetSkinCardsCallback(
+        Guarded([this](const ShopSkinCardsInfo& skin) { SkinCardsClickedCallback(skin.cellId); }));
   }
   if (_sections.deals) {
     _sections.deals->SetItemCardsCallback(Guarded(
@@ -224,7 +225,7 @@ void ShopViewController::ScrollToMaxedCard(bool fromExternalView) {
 
 void ShopViewController::UpdateCells() {
   const bool waiting = _services.shopClient.WaitingForRefresh();
-  if (_sections.skins) _sections.skins->SetEnabled(!waiting);
+  if (_sections.skins) _sections.skins->SetupDisabled(waiting);
   if (_sections.deals) _sections.deals->SetupDisabled(waiting);
   if (_sections.skins) _sections.skins->SetupCells();
   if (_sections.strings) _sections.strings->UpdateCells();

@@ -383,8 +383,8 @@ TEST_F(ShopTabTest, PresentingShowsThePageDarkensTheWalletAndDropsAnEmptySkinsSe
   auto tab = NewTab();
   EXPECT_THAT(Take(), ElementsAre("Skins.SetupCells"));
   tab->Present();
-  EXPECT_THAT(Take(), ElementsAre("Skins.SetEnabled(true)", "Skins.SetupCells", "Skins.Present", "PiggySmall.Present",
-                                  "Wallet.SetDarkBackground"));
+  EXPECT_THAT(Take(), ElementsAre("Skins.SetupDisabled(false)", "Skins.SetupCells", "Skins.Present",
+                                  "PiggySmall.Present", "Wallet.SetDarkBackground"));
   EXPECT_FALSE(camera->GetCameraActive());
   tab->Dismiss();
   EXPECT_THAT(Take(), ElementsAre("Skins.Dismiss", "PiggySmall.Dismiss", "Wallet.SetLightBackground",
@@ -630,11 +630,11 @@ TEST_F(ShopTabTest, LeavingASkinPreviewRefreshesTheCellsAndTheView) {
     c.SetEnableSkins(true);
   });
   auto tab = NewTab();
-  skins->tap("skin_red");
+  skins->Tap("skin_red");
   EXPECT_THAT(Take(), ElementsAre("Skins.SetupCells", "Create SkinPreview(can buy)", "SkinPreview(skin_red).Present"));
   skins->cardsDisplayed = false;
   screens.skinPreview->exit();
-  EXPECT_THAT(Take(), ElementsAre("Skins.SetEnabled(true)", "Skins.SetupCells", "Skins.Dismiss", "Skins.Destroy"));
+  EXPECT_THAT(Take(), ElementsAre("Skins.SetupDisabled(false)", "Skins.SetupCells", "Skins.Dismiss", "Skins.Destroy"));
   EXPECT_FALSE(camera->GetCameraActive());
 }
 
