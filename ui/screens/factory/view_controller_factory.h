@@ -108,6 +108,7 @@
 #include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
+#include "ui/screens/shared/i_reward_handler.h"
 #include "ui/screens/shared/out_of_strings_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/shop/offer_contents_view_factory.h"
@@ -219,6 +220,9 @@ struct ViewControllerFactoryDependencies {
   std::shared_ptr<assets::IAssetBundleLibrary> assetBundleLibrary;
   // The runtime configuration with the current remote config. REQUIRES: set.
   std::shared_ptr<core::IRuntimeConfiguration> configuration;
+  // Not one of the 46: the presentation of claimed rewards, which the main
+  // hub binds to itself; REQUIRES: set before a main hub is built.
+  std::shared_ptr<shared::IRewardHandler> rewardHandler;
   // Not one of the 46: the rating service's constructor, which the game
   // initializer hands over from above the screens. REQUIRES: set before
   // CreateRating is called.
@@ -569,6 +573,15 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       main_hub::MainHubViewController* mainHub);
   std::shared_ptr<main_hub::TourSelectionViewController> CreateTourSelectionViewController(
       main_hub::MainHubViewController* mainHub);
+  // The game's main hub ("MainHubView") over its own camera rig and wallet
+  // and new bags, tickets, maxed-card trade and events clients, with its
+  // tabs: the locked shop while the shop is locked (wallet wired to it),
+  // then the home tab (the initial one) with the tour selection handed to
+  // it and to the hub. Every tab gets CreateShowTabAction's action. A bad
+  // hub template fails before any tab is built. Throws std::logic_error
+  // without the reward handler. CreateMainHubViewController returns it.
+  std::shared_ptr<main_hub::MainHubViewController> CreateGameMainHubViewController();
+  std::shared_ptr<framework::ViewController> CreateMainHubViewController();
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle
@@ -651,6 +664,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // localization for the screens that take them, and the world the screens
   // are built in.
   const RatingMaker _ratingMaker;
+  const std::shared_ptr<shared::IRewardHandler> _rewardHandler;
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
   // The shop's view of this factory.
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;

@@ -22,6 +22,7 @@ namespace screens {
 namespace {
 
 constexpr const char* kMainHubCameraTemplate = "MainHubCamera";
+constexpr const char* kMainHubViewTemplate = "MainHubView";
 constexpr const char* kMainMenuViewTemplate = "MainMenuView";
 constexpr const char* kTourSelectionViewTemplate = "TourSelectionView";
 
@@ -37,6 +38,7 @@ class NoBattlePass final : public main_hub::IBattlePassStateHandler {
 
 // What the tour selection opens, through the factory. The matchmaking
 // screen is not built here yet: it answers null and Play opens nothing.
+// Leaving a practice builds a new game hub.
 class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
  public:
   explicit TourSelectionScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
@@ -67,7 +69,9 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
       const metagame::TourConfig&, metagame::MatchPaymentMethod, Wallet*) override {
     return nullptr;
   }
-  std::shared_ptr<framework::ViewController> CreateMainHubViewController() override { return nullptr; }
+  std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
+    return Factory().CreateMainHubViewController();
+  }
 
  private:
   ViewControllerFactory& Factory() const {
@@ -187,6 +191,33 @@ class MainHubScreens final : public main_hub::IMainHubScreens {
     return *factory;
   }
   std::weak_ptr<ViewControllerFactory> _factory;
+};
+
+// The menu character of the item art, as the hub asks for it. The item art
+// downloads no skins, so there is never a replacement to hand on.
+class MenuCharacters final : public main_hub::IMenuCharacterFactory {
+ public:
+  explicit MenuCharacters(std::shared_ptr<assets::ItemAssetsFactory> items) : _items(std::move(items)) {}
+  assets::ILoaderView* GetMenuCharacter(const std::vector<std::string>& itemIds, const std::string& skinId,
+                                        DefaultAction onDefault, ReplaceAction) override {
+    if (!_items) return nullptr;
+    return _items->GetMenuCharacter(
+        itemIds, skinId,
+        [onDefault = std::move(onDefault)](assets::ICharacterCustomization* character, bool isLoading) {
+          if (onDefault) onDefault(character ? &character->sceneObject() : nullptr, isLoading);
+        },
+        nullptr);
+  }
+  engine::GameObject* GetAssembleCustomizationCharacterFromAsset(const std::string& asset,
+                                                                 const std::vector<std::string>& itemIds,
+                                                                 const std::string& skinId,
+                                                                 bool isMenuCharacter) override {
+    if (!_items) return nullptr;
+    return _items->GetAssembleCustomizationCharacterFromAsset(asset, itemIds, skinId, isMenuCharacter).Get();
+  }
+
+ private:
+  const std::shared_ptr<assets::ItemAssetsFactory> _items;
 };
 
 // The hub's wallet bar, not owned: the hub keeps it, and outlives its tabs and screens.
@@ -429,6 +460,105 @@ std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateM
                       std::move(localClientServer), std::move(localMatches), bagsClient, pictureClient, screens,
                       hubScreens, battlePass),
       _world, std::move(deps));
+}
+
+std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGameMainHubViewController() {
+  constexpr const char* kOperation = "CreateGameMainHubViewController";
+  const std::string viewTemplate = ViewTemplate(kMainHubViewTemplate);
+  shared::IRewardHandler& rewards = Needed(_rewardHandler, kOperation, "the reward handler");
+  main_hub::MainHubCamera* camera = CreateMainHubCamera();
+  std::shared_ptr<economy::WalletViewController> wallet;
+  try {
+    wallet = CreateWalletViewController();
+  } catch (...) {
+    _world.Destroy(&camera->GetGameObject());
+    throw;
+  }
+  auto shopClient = _clientFactory->CreateShopClient();
+  auto bagsClient = _clientFactory->CreateBagsClient();
+  auto questsClient = _clientFactory->CreateQuestsClient();
+  auto ticketsClient = _clientFactory->CreateTicketsClient();
+  auto maxedClient = _clientFactory->CreateMaxedCardTradeClient();
+  auto hubScreens = std::make_shared<MainHubScreens>(weak_from_this());
+  auto characters = std::make_shared<MenuCharacters>(_itemAssetsFactory);
+  const std::weak_ptr<metagame::ClientFactory> clients = _clientFactory;
+  main_hub::MainHubViewControllerDependencies deps{
+      .inventory = *_cacheCollection.InventoryCache,
+      .playerCache = *_cacheCollection.PlayerCache,
+      .bagCache = *_cacheCollection.BagCache,
+      .shopCache = *_cacheCollection.ShopCache,
+      .piggyBankCache = *_cacheCollection.PiggyBankCache,
+      .questsCache = *_cacheCollection.QuestsCache,
+      .ticketsCache = *_cacheCollection.TicketsCache,
+      .maxedCardTradeCache = *_cacheCollection.MaxedCardTradeCache,
+      .shopClient = *shopClient,
+      .bagsClient = *bagsClient,
+      .questsClient = *questsClient,
+      .ticketsClient = *ticketsClient,
+      .maxedCardTradeClient = *maxedClient,
+      .eventsClient = _clientFactory->CreateEventsClient(),
+      .createSyncClient = [clients]() -> std::shared_ptr<metagame::ISyncClient> {
+        const auto factory = clients.lock();
+        return factory ? factory->CreateSyncClient() : nullptr;
+      },
+      .createPlayerClient = [clients]() -> std::shared_ptr<metagame::IPlayerClient> {
+        const auto factory = clients.lock();
+        return factory ? factory->CreatePlayerClient() : nullptr;
+      },
+      .createHealthcheckClient = [clients]() -> std::shared_ptr<networking::IHealthcheckClient> {
+        const auto factory = clients.lock();
+        return factory ? factory->CreateHealthcheckClient() : nullptr;
+      },
+      .toursConfig = *_configCollection.ToursConfig(),
+      .viewControllerFactory = *this,
+      .screens = *hubScreens,
+      .sceneWireframe = *_wireframe,
+      .routineHost = *_coroutineWrapper,
+      .configuration = *_configuration,
+      .analytics = *_analytics,
+      .texts = *_texts,
+      .mailbox = _mailbox.get(),
+      .bannerHandler = Needed(_bannerHandler, kOperation, "the banner handler"),
+      .rewardHandler = rewards,
+      .restartAction = _restartAction,
+      .devicePreferences = _world.GetPreferences(),
+      .assetBundleLibrary = *_bundleLibrary,
+      .tourAssetsCollection = Needed(_tourAssetsCollection, kOperation, "the tour art"),
+      .scenePool = Needed(_scenePool, kOperation, "the scene pool"),
+      .itemAssetsFactory = *characters,
+      .audioPlayer = _metagameAudioPlayer.get(),
+      .mainHubCamera = camera,
+      .viewTemplate = viewTemplate,
+  };
+  // The hub destroys the rig; if it is not built the rig goes here.
+  std::shared_ptr<main_hub::MainHubViewController> hub;
+  try {
+    hub = MakeHolding<main_hub::MainHubViewController>(
+        std::make_tuple(shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters),
+        _world, std::move(deps));
+  } catch (...) {
+    _world.Destroy(&camera->GetGameObject());
+    throw;
+  }
+  hub->SetWallet(wallet);
+  hub->AttachViewController(wallet);
+
+  if (!_cacheCollection.PlayerCache->IsShopUnlocked()) {
+    const std::shared_ptr<shop::LockedShopViewController> shopTab = CreateLockedShopViewController(hub.get());
+    hub->AddTab(shopTab, CreateShowTabAction(shopTabName, *hub), shopTabName);
+    hub->SetupWallet(shopTab, CreateShowTabAction(shopTabName, *hub));
+  }
+  const std::shared_ptr<main_hub::MainMenuViewController> homeTab = CreateMainMenuViewController(hub.get());
+  hub->AddTab(homeTab, CreateShowTabAction(mainMenuTabName, *hub), mainMenuTabName);
+  hub->SetInitialViewController(homeTab);
+  std::shared_ptr<main_hub::TourSelectionViewController> tourSelection = CreateTourSelectionViewController(hub.get());
+  hub->SetTourSelectionViewController(tourSelection.get());
+  homeTab->SetTourSelectionViewController(std::move(tourSelection));
+  return hub;
+}
+
+std::shared_ptr<framework::ViewController> ViewControllerFactory::CreateMainHubViewController() {
+  return CreateGameMainHubViewController();
 }
 
 }  // namespace screens

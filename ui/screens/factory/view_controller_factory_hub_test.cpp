@@ -41,6 +41,7 @@ class FactoryHubTest : public main_hub::testing::HubBenchTest {
     d.scenePool = Unowned(pool);
     d.tourAssetsCollection = Unowned<const assets::TourAssetsCollection>(*tourArt);
     d.basicFactory = popups;
+    d.rewardHandler = Unowned<shared::IRewardHandler>(rewards);
     factory = std::make_shared<ViewControllerFactory>(World(), std::move(d));
   }
 
@@ -175,6 +176,55 @@ TEST_F(FactoryHubTest, HomeAndTourSelectionEachGetTheirOwnMatchMachinery) {
   EXPECT_THROW(factory->CreateMainMenuViewController(nullptr), std::logic_error);
   EXPECT_THROW(factory->CreateTourSelectionViewController(nullptr), std::logic_error);
   EXPECT_THROW(factory->CreateLockedShopViewController(nullptr), std::logic_error);
+}
+
+TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCameraAndMusic) {
+  // A shop that opens after more matches than the player has played.
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetMinimumMatchesToUnlockShop(1000000);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+  ASSERT_FALSE(Caches().PlayerCache->IsShopUnlocked());
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  ASSERT_NE(gameHub->GetMainHubCamera(), nullptr);
+  camera = gameHub->GetMainHubCamera();
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::shopTabName), 0);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::mainMenuTabName), 1);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::socialTabName), -1);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::eventsTabName), -1);
+  EXPECT_NE(dynamic_cast<shop::LockedShopViewController*>(gameHub->ViewControllerAtIndex(0).get()), nullptr);
+  EXPECT_NE(gameHub->WalletShopViewController(), nullptr) << "the wallet opens the locked shop";
+  EXPECT_EQ(builder->calls, (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory",
+                                                      "CreateBotFactory", "CreateLocalClientServerFactory",
+                                                      "CreateLocalMatchFactory", "CreateMatchFactory",
+                                                      "CreatePracticeFactory"}))
+      << "the home tab's machinery, then the tour selection's";
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunFrames(2);
+  fx.Backend().AnalyticsEvents().clear();
+
+  gameHub->Show(0);
+  EXPECT_EQ(Events().front(), "EnteredStore");
+  EXPECT_EQ(ShownView(), 2);
+  EXPECT_EQ(Music(), MusicState::kShop);
+  gameHub->Show(1);
+  EXPECT_EQ(ShownView(), 0);
+  EXPECT_EQ(Music(), MusicState::kMainMenu);
+  // The tabs measure with the factory's monitors: the hub goes before the factory.
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+}
+
+TEST_F(FactoryHubTest, TheGameHubWithoutTheRewardHandlerIsRefusedBeforeAnyTabIsBuilt) {
+  ViewControllerFactoryDependencies d = fx.Dependencies();
+  d.factoryBuilder = builder;
+  const auto bare = std::make_shared<ViewControllerFactory>(World(), std::move(d));
+  try {
+    bare->CreateGameMainHubViewController();
+    ADD_FAILURE() << "built without a reward handler";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "CreateGameMainHubViewController needs the reward handler: none given");
+  }
+  EXPECT_TRUE(builder->calls.empty());
 }
 
 }  // namespace
