@@ -12,8 +12,8 @@
 
 #include "testing/factory/factory_fixture.h"
 #include "ui/screens/economy/view_templates.h"
-#include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/shop/view_templates.h"
 
 namespace screens {

@@ -49,7 +49,8 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
   framework::ViewControllerPtr CreateNegativeGemsPopupViewController(framework::ViewController& hub) override {
     auto* mainHub = dynamic_cast<main_hub::MainHubViewController*>(&hub);
     if (mainHub == nullptr) return nullptr;
-    return std::dynamic_pointer_cast<framework::ViewController>(Factory().CreateNegativeGemsPopupViewController(*mainHub));
+    return std::dynamic_pointer_cast<framework::ViewController>(
+        Factory().CreateNegativeGemsPopupViewController(*mainHub));
   }
   std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(Wallet* wallet) override {
     return Factory().CreateBuyCoinsPopupViewController(wallet);
@@ -58,7 +59,7 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
     return Factory().CreateGemsPromotionViewController(wallet);
   }
   std::shared_ptr<main_hub::ICapLevelPopupViewController> CreateCapLevelViewController(const gameplay_data::Deck& deck,
-                                                                                     int32_t capLevel) override {
+                                                                                       int32_t capLevel) override {
     return Factory().CreateCapLevelViewController(deck, capLevel);
   }
   std::shared_ptr<main_hub::TourInfoViewController> CreateTourInfoViewController(
@@ -106,8 +107,8 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
     return Factory().CreateChangePlayerNameViewController(wallet);
   }
   std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController&,
-                                                                                       const std::string&,
-                                                                                       int32_t) override {
+                                                                                         const std::string&,
+                                                                                         int32_t) override {
     return nullptr;
   }
   std::shared_ptr<main_hub::IClosableViewController> CreateInboxHubViewController(framework::ViewController&) override {
@@ -144,9 +145,8 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
       framework::ViewController&) override {
     return nullptr;
   }
-  std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(const metagame::PlayerSeason&,
-                                                                                      shared::IWalletViewController*,
-                                                                                      main_hub::BattlePassTab) override {
+  std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(
+      const metagame::PlayerSeason&, shared::IWalletViewController*, main_hub::BattlePassTab) override {
     return nullptr;
   }
   std::shared_ptr<main_hub::IQuestsPopupViewController> CreateQuestsViewController(
@@ -176,7 +176,7 @@ class MainHubScreens final : public main_hub::IMainHubScreens {
     return Factory().CreateBadConnectionPopupView();
   }
   std::shared_ptr<main_hub::ILeagueHubViewController> CreateLeagueHubViewController(framework::ViewController& hub,
-                                                                                  int32_t initialTab) override {
+                                                                                    int32_t initialTab) override {
     return Factory().CreateLeagueHubViewController(hub, initialTab);
   }
   std::unique_ptr<main_hub::IAccountSyncPopupFactory> CreateAccountSyncPopupFactory(
@@ -264,14 +264,13 @@ std::shared_ptr<framework::IGenericPopupViewController> ViewControllerFactory::C
     close();
     hub->ShowTabViewController(hub->WalletShopViewController());
   };
-  popup->SetupSingleButton(
-      GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>(
-          shared::UIExtensions::Localized(_world, "negative_gems_popup_title"),
-          shared::UIExtensions::Localized(_world, "negative_gems_popup_description")),
-      GenericPopupFactory::CreateConfirmButton(shared::UIExtensions::Localized(_world, "go_to_shop_button"), goToShop,
-                                               framework::GenericPopupButtonStyle::kBlue,
-                                               assets::ButtonSoundType::kConfirm),
-      GenericPopupFactory::CreateCloseButton(close, assets::ButtonSoundType::kBack));
+  popup->SetupSingleButton(GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>(
+                               shared::UIExtensions::Localized(_world, "negative_gems_popup_title"),
+                               shared::UIExtensions::Localized(_world, "negative_gems_popup_description")),
+                           GenericPopupFactory::CreateConfirmButton(
+                               shared::UIExtensions::Localized(_world, "go_to_shop_button"), goToShop,
+                               framework::GenericPopupButtonStyle::kBlue, assets::ButtonSoundType::kConfirm),
+                           GenericPopupFactory::CreateCloseButton(close, assets::ButtonSoundType::kBack));
   return popup;
 }
 
@@ -298,21 +297,22 @@ main_hub::MainHubViewController::ShowTabAction ViewControllerFactory::CreateShow
   }
   const bool lineUp = tabName == lineUpTabName;
   const bool home = tabName == mainMenuTabName;
-  return [step, lineUp, home, hub = &mainHub, camera = engine::Weak<main_hub::MainHubCamera>(mainHub.GetMainHubCamera()),
-          analytics = _analytics, attributes = _itemAttributeFactory,
-          audio = _metagameAudioPlayer](bool alreadyShowing, const std::string& sourceLocation) {
-    if (!alreadyShowing) {
-      if (lineUp) {
-        if (attributes) analytics->ClickedDeck(sourceLocation, *attributes);
-      } else {
-        ((*analytics).*step.event)(sourceLocation);
-      }
-      if (step.camera != nullptr && camera) ((*camera.Get()).*step.camera)();
-      hub->ResetSwipeRecognizer();
-    }
-    if (audio) audio->SetMusicStateIfNeeded(step.music);
-    if (home && camera) camera.Get()->ShowMainMenuCamera();
-  };
+  return
+      [step, lineUp, home, hub = &mainHub, camera = engine::Weak<main_hub::MainHubCamera>(mainHub.GetMainHubCamera()),
+       analytics = _analytics, attributes = _itemAttributeFactory,
+       audio = _metagameAudioPlayer](bool alreadyShowing, const std::string& sourceLocation) {
+        if (!alreadyShowing) {
+          if (lineUp) {
+            if (attributes) analytics->ClickedDeck(sourceLocation, *attributes);
+          } else {
+            ((*analytics).*step.event)(sourceLocation);
+          }
+          if (step.camera != nullptr && camera) ((*camera.Get()).*step.camera)();
+          hub->ResetSwipeRecognizer();
+        }
+        if (audio) audio->SetMusicStateIfNeeded(step.music);
+        if (home && camera) camera.Get()->ShowMainMenuCamera();
+      };
 }
 
 std::shared_ptr<front_end::IMatchFactory> ViewControllerFactory::CreateScreenMatchFactory(
@@ -335,7 +335,8 @@ std::shared_ptr<main_hub::TourSelectionViewController> ViewControllerFactory::Cr
   std::shared_ptr<front_end::IMatchFactory> matchFactory = CreateScreenMatchFactory(rating);
   const std::shared_ptr<front_end::IPracticeFactory> practice =
       _factoryBuilder->CreatePracticeFactory(matchFactory, _configCollection, _cacheCollection, _clientFactory);
-  if (!practice) throw std::logic_error("CreateTourSelectionViewController: the factory builder made no practice factory");
+  if (!practice)
+    throw std::logic_error("CreateTourSelectionViewController: the factory builder made no practice factory");
   auto strings = std::make_shared<shared::OutOfAnyStringsHandler>(*_cacheCollection.InventoryCache, *this);
   auto playerClient = _clientFactory->CreatePlayerClient();
   auto shopClient = _clientFactory->CreateShopClient();
@@ -373,8 +374,8 @@ std::shared_ptr<main_hub::TourSelectionViewController> ViewControllerFactory::Cr
       .viewTemplate = viewTemplate,
   };
   auto screen = MakeHolding<main_hub::TourSelectionViewController>(
-      std::make_tuple(std::move(rating), std::move(matchFactory), practice, strings, playerClient, shopClient,
-                      screens, highscore),
+      std::make_tuple(std::move(rating), std::move(matchFactory), practice, strings, playerClient, shopClient, screens,
+                      highscore),
       _world, std::move(deps));
   screen->SetTourFactory(_tourAssetsFactory.get());
   return screen;
@@ -395,7 +396,8 @@ std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateM
     templateFault = std::current_exception();
   }
   std::shared_ptr<services::IRating> rating = CreateRating();
-  std::shared_ptr<server::rooms::ISimulationFactory> simulation = _factoryBuilder->CreateSimulationFactory(_configCollection);
+  std::shared_ptr<server::rooms::ISimulationFactory> simulation =
+      _factoryBuilder->CreateSimulationFactory(_configCollection);
   std::shared_ptr<front_end::IMatchFactory> matchFactory = CreateScreenMatchFactory(rating);
   std::shared_ptr<matches::IBotFactory> bots = _factoryBuilder->CreateBotFactory();
   std::shared_ptr<front_end::ILocalClientServerFactory> localClientServer =

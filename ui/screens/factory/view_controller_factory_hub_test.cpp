@@ -155,9 +155,9 @@ TEST_F(FactoryHubTest, HomeAndTourSelectionEachGetTheirOwnMatchMachinery) {
 
   const auto homeTab = factory->CreateMainMenuViewController(hub.get());
   ASSERT_NE(homeTab->View(), nullptr);
-  EXPECT_EQ(builder->calls, (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory",
-                                                      "CreateBotFactory", "CreateLocalClientServerFactory",
-                                                      "CreateLocalMatchFactory"}));
+  EXPECT_EQ(builder->calls,
+            (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory", "CreateBotFactory",
+                                      "CreateLocalClientServerFactory", "CreateLocalMatchFactory"}));
   builder->calls.clear();
 
   const auto tours = factory->CreateTourSelectionViewController(hub.get());
@@ -193,10 +193,10 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCamer
   EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::eventsTabName), -1);
   EXPECT_NE(dynamic_cast<shop::LockedShopViewController*>(gameHub->ViewControllerAtIndex(0).get()), nullptr);
   EXPECT_NE(gameHub->WalletShopViewController(), nullptr) << "the wallet opens the locked shop";
-  EXPECT_EQ(builder->calls, (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory",
-                                                      "CreateBotFactory", "CreateLocalClientServerFactory",
-                                                      "CreateLocalMatchFactory", "CreateMatchFactory",
-                                                      "CreatePracticeFactory"}))
+  EXPECT_EQ(builder->calls,
+            (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory", "CreateBotFactory",
+                                      "CreateLocalClientServerFactory", "CreateLocalMatchFactory", "CreateMatchFactory",
+                                      "CreatePracticeFactory"}))
       << "the home tab's machinery, then the tour selection's";
   Bench().Wireframe().PresentViewController(gameHub, nullptr);
   Bench().RunFrames(2);
