@@ -72,6 +72,10 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/widgets/background_scene_view.h"
 #include "ui/framework/widgets/equip_view_camera.h"
+#include "ui/screens/economy/bag_content_view_controller.h"
+#include "ui/screens/economy/bag_open_view_controller.h"
+#include "ui/screens/economy/bag_ranking_content_view_controller.h"
+#include "ui/screens/economy/bag_slots_full_view_controller.h"
 #include "ui/screens/economy/buy_coins_pop_up_view_controller.h"
 #include "ui/screens/economy/consumable_info_view_controller.h"
 #include "ui/screens/economy/consumable_simple_info_view_controller.h"
@@ -82,14 +86,17 @@
 #include "ui/screens/economy/prism_bag_open_view_controller.h"
 #include "ui/screens/economy/skin_selection_view_controller.h"
 #include "ui/screens/economy/upgrade_item_view_controller.h"
+#include "ui/screens/economy/wallet_view_controller.h"
 #include "ui/screens/factory/cap_level_popup_view_controller.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/main_hub/main_hub_view_controller_factory.h"
+#include "ui/screens/main_hub/main_menu_view_controller.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/main_hub/remote_download_popup_view_controller.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
+#include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/match_flow/consumable_suggestion_view_cell.h"
 #include "ui/screens/match_flow/end_match_screens.h"
@@ -103,10 +110,14 @@
 #include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
+#include "ui/screens/shared/i_reward_handler.h"
 #include "ui/screens/shared/out_of_strings_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
+#include "ui/screens/shop/locked_shop_view_controller.h"
 #include "ui/screens/shop/offer_contents_view_factory.h"
 #include "ui/screens/shop/offer_view_controller.h"
+#include "ui/screens/shop/shop_bags_view_controller.h"
+#include "ui/screens/shop/shop_gems_view_controller.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
 #include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
@@ -212,6 +223,9 @@ struct ViewControllerFactoryDependencies {
   std::shared_ptr<assets::IAssetBundleLibrary> assetBundleLibrary;
   // The runtime configuration with the current remote config. REQUIRES: set.
   std::shared_ptr<core::IRuntimeConfiguration> configuration;
+  // Not one of the 46: the presentation of claimed rewards, which the main
+  // hub binds to itself; REQUIRES: set before a main hub is built.
+  std::shared_ptr<shared::IRewardHandler> rewardHandler;
   // Not one of the 46: the rating service's constructor, which the game
   // initializer hands over from above the screens. REQUIRES: set before
   // CreateRating is called.
@@ -527,6 +541,73 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // No view template of its own: its scene comes from the bag art's "prism-bag" look.
   std::shared_ptr<economy::PrismBagOpenViewController> CreatePrismBagOpenViewController();
 
+  // ---- Bag screens and shop sections (view_controller_factory_bags.cpp) ----
+  // The bag opening ("BagOpenView") with a bags client of its own on every
+  // call. Throws std::logic_error "CreateBagOpenViewController needs
+  // <service>: none given" without the item art, the attribute rows, the bag
+  // art or the banner handler.
+  std::shared_ptr<economy::BagOpenViewController> CreateBagOpenViewController();
+  // The three popups over "BagContentView": a bag slot's (with a bags client
+  // of its own), the shop's bag-pack confirmation of `bagsInfo` and a ranking
+  // bag's of `info`, each over `walletVc` (may be null; REQUIRES: one given
+  // outlives the popup).
+  std::shared_ptr<economy::BagContentViewController> CreateBagContentViewController(
+      shared::IWalletViewController* walletVc);
+  std::shared_ptr<shop::ShopBuyBagsPopupController> CreateShopBuyBagsPopupController(
+      const shared::ShopBagsInfo& bagsInfo, shared::IWalletViewController* walletVc);
+  std::shared_ptr<economy::BagRankingContentViewController> CreateRankingBagPopupController(
+      const shared::ShopBagsInfo& info, shared::IWalletViewController* walletVc);
+  // The full-slots warning ("BagSlotsFullView").
+  std::shared_ptr<economy::BagSlotsFullViewController> CreateBagSlotsFullViewController();
+  // The shop's gem packs ("ShopGemsView") and bag packs ("ShopBagsView");
+  // each throws std::logic_error naming its art table when it is missing.
+  std::shared_ptr<shop::ShopGemsViewController> CreateShopGemsViewController();
+  std::shared_ptr<shop::ShopBagsViewController> CreateShopBagsViewController();
+
+  // ---- Main hub, its tabs, home and tour selection (view_controller_factory_hub.cpp) ----
+  // The hub's camera rig, a copy of "MainHubCamera" in the active scene; the hub destroys it.
+  main_hub::MainHubCamera* CreateMainHubCamera();
+  // The wallet bar ("WalletView") with a picture client of its own. Throws
+  // std::logic_error without the metagame audio player.
+  std::shared_ptr<economy::WalletViewController> CreateWalletViewController();
+  // The shop tab while the shop is locked ("LockedShopView"), turning the
+  // hub's camera off while shown. Throws std::logic_error for a null hub.
+  std::shared_ptr<shop::LockedShopViewController> CreateLockedShopViewController(
+      main_hub::MainHubViewController* mainHub);
+  // The popup shown when the gems are below zero, unpresented: "go to shop"
+  // (Blue, Confirm sound) dismisses and destroys it, then shows the shop tab
+  // the hub's wallet opens; close (Back sound) dismisses and destroys it.
+  // REQUIRES: `mainHub` outlives the popup.
+  std::shared_ptr<framework::IGenericPopupViewController> CreateNegativeGemsPopupViewController(
+      main_hub::MainHubViewController& mainHub);
+  // What showing the tab `tabName` (one of the five tab names) does on
+  // `mainHub`: on a switch the analytics event, the camera view (not for the
+  // home tab) and a reset of the swipe gesture; on every call the tab's
+  // music state, and for the home tab then the home camera view. Throws
+  // std::invalid_argument for another name. REQUIRES: `mainHub` outlives it.
+  main_hub::MainHubViewController::ShowTabAction CreateShowTabAction(const std::string& tabName,
+                                                                     main_hub::MainHubViewController& mainHub);
+  // The home tab ("MainMenuView") and the tour selection
+  // ("TourSelectionView") over the hub's wallet, each with a rating service
+  // and match factories of its own from the factory builder: the home tab a
+  // simulation, match, bot, local client-server and local match factory (a
+  // bad template fails after them), the tour selection a match and a
+  // practice factory and an out-of-strings handler. Throws std::logic_error
+  // for a null hub. REQUIRES: the hub outlives the screen.
+  std::shared_ptr<main_hub::MainMenuViewController> CreateMainMenuViewController(
+      main_hub::MainHubViewController* mainHub);
+  std::shared_ptr<main_hub::TourSelectionViewController> CreateTourSelectionViewController(
+      main_hub::MainHubViewController* mainHub);
+  // The game's main hub ("MainHubView") over its own camera rig and wallet
+  // and new bags, tickets, maxed-card trade and events clients, with its
+  // tabs: the locked shop while the shop is locked (wallet wired to it),
+  // then the home tab (the initial one) with the tour selection handed to
+  // it and to the hub. Every tab gets CreateShowTabAction's action. A bad
+  // hub template fails before any tab is built. Throws std::logic_error
+  // without the reward handler. CreateMainHubViewController returns it.
+  std::shared_ptr<main_hub::MainHubViewController> CreateGameMainHubViewController();
+  std::shared_ptr<framework::ViewController> CreateMainHubViewController();
+
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle
   // holds none, or holds another kind of asset under that name.
@@ -540,6 +621,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
+  // A screen's own match factory from the factory builder, over `rating`
+  // (the screen's own rating service).
+  std::shared_ptr<front_end::IMatchFactory> CreateScreenMatchFactory(std::shared_ptr<services::IRating> rating);
   // The character deck screen's services; throws as CreateEquipCharacterViewController, naming `operation`.
   team::CharacterDeckServices CharacterDeckServicesFor(main_hub::MainHubViewController* mainHub,
                                                        std::string_view operation);
@@ -605,6 +689,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // localization for the screens that take them, and the world the screens
   // are built in.
   const RatingMaker _ratingMaker;
+  const std::shared_ptr<shared::IRewardHandler> _rewardHandler;
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
   // The shop's view of this factory.
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;

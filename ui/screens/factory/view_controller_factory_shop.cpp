@@ -3,21 +3,11 @@
 #include <utility>
 
 #include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/needed_service.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/shop/view_templates.h"
 
 namespace screens {
-
-namespace {
-
-// The service, or std::logic_error "<operation> needs <what>: none given".
-template <typename T>
-T& Needed(const std::shared_ptr<T>& service, const char* operation, const char* what) {
-  if (!service) throw std::logic_error(std::string(operation) + " needs " + what + ": none given");
-  return *service;
-}
-
-}  // namespace
 
 std::shared_ptr<shop::ShopItemCardsViewController> ViewControllerFactory::CreateShopCardsViewController() {
   constexpr const char* kOperation = "CreateShopCardsViewController";

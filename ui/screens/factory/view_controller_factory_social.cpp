@@ -113,20 +113,25 @@ constexpr const char* kLeagueRankingViewTemplate = "LeagueRankingView";
 constexpr const char* kRankingViewTemplate = "RankingView";
 
 // The factory's screens that the progression screens open, bound to one
-// main hub. None of them is built by the factory yet (the profile hub, the
-// ranking bag popup, the league's divisions and last-week screens, the bag
-// opening, the events tab's screens): each answers null, and the caller
+// main hub: the bag opening, and the ranking bag popup over the hub's
+// wallet (none when the hub is no main hub). The others are not built by
+// the factory yet (the profile hub, the league's divisions and last-week
+// screens, the events tab's screens): each answers null, and the caller
 // opens nothing.
 class MainHubProgressionScreens final : public progression::IProgressionViewControllerFactory {
  public:
-  explicit MainHubProgressionScreens(framework::ViewController& mainHub) : _mainHub(mainHub) {}
+  MainHubProgressionScreens(std::weak_ptr<ViewControllerFactory> factory, framework::ViewController& mainHub)
+      : _factory(std::move(factory)), _mainHub(mainHub) {}
 
   std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string&, int32_t) override {
     return nullptr;
   }
   std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
-      const shared::ShopBagsInfo&) override {
-    return nullptr;
+      const shared::ShopBagsInfo& info) override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    if (!factory) return nullptr;
+    auto* hub = dynamic_cast<main_hub::MainHubViewController*>(&_mainHub);
+    return factory->CreateRankingBagPopupController(info, hub ? &hub->Wallet() : nullptr);
   }
   std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override {
     return nullptr;
@@ -139,7 +144,10 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
       override {
     return nullptr;
   }
-  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    return factory ? factory->CreateBagOpenViewController() : nullptr;
+  }
   std::shared_ptr<progression::IQuestRerollPopupViewController> CreateQuestsRerollPopupViewController() override {
     return nullptr;
   }
@@ -158,7 +166,8 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
   }
 
  private:
-  [[maybe_unused]] framework::ViewController& _mainHub;
+  const std::weak_ptr<ViewControllerFactory> _factory;
+  framework::ViewController& _mainHub;
 };
 
 }  // namespace
@@ -170,7 +179,7 @@ std::shared_ptr<progression::LeagueHubViewController> ViewControllerFactory::Cre
                                                                     *_bannerHandler, initialTab);
   // The tabs refer to the bound screens; the hub's tab actions (empty)
   // keep them for as long as the hub holds its tabs.
-  auto hubScreens = std::make_shared<MainHubProgressionScreens>(mainHub);
+  auto hubScreens = std::make_shared<MainHubProgressionScreens>(weak_from_this(), mainHub);
   hub->AddTab(CreateLeagueRankingViewController(*hubScreens), [hubScreens] {});
   hub->AddTab(CreateRankingViewController(*hubScreens), [hubScreens] {});
   return hub;

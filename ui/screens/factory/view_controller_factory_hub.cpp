@@ -1,0 +1,566 @@
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "assets/audio/metagame_audio_collection.h"
+#include "ui/framework/generic_popup_factory.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/needed_service.h"
+#include "ui/screens/factory/screen_holding.h"
+#include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/factory/view_copies.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
+#include "ui/screens/main_hub/main_menu_view_controller.h"
+#include "ui/screens/main_hub/tour_selection_view_controller.h"
+#include "ui/screens/progression/tour_buttons_state_handler.h"
+#include "ui/screens/shared/ui_extensions.h"
+#include "ui/screens/shop/view_templates.h"
+
+namespace screens {
+
+namespace {
+
+constexpr const char* kMainHubCameraTemplate = "MainHubCamera";
+constexpr const char* kMainHubViewTemplate = "MainHubView";
+constexpr const char* kMainMenuViewTemplate = "MainMenuView";
+constexpr const char* kTourSelectionViewTemplate = "TourSelectionView";
+
+using MusicState = assets::MetagameAudioCollection::MusicState;
+
+// The season-pass progress while the premium feature is off: never any.
+class NoBattlePass final : public main_hub::IBattlePassStateHandler {
+ public:
+  int32_t GetScoreDelta(const metagame::PlayerSeason&) const override { return 0; }
+  void SeenState(const metagame::PlayerSeason*) override {}
+  main_hub::BattlePassState GetCurrentState(const metagame::PlayerSeason&) const override { return {}; }
+};
+
+// What the tour selection opens, through the factory. The matchmaking
+// screen is not built here yet: it answers null and Play opens nothing.
+// Leaving a practice builds a new game hub.
+class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
+ public:
+  explicit TourSelectionScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
+
+  std::shared_ptr<main_hub::RemoteDownloadPopupViewController> CreateRemoteDownloadPopupViewController() override {
+    return Factory().CreateRemoteDownloadPopupViewController();
+  }
+  framework::ViewControllerPtr CreateNegativeGemsPopupViewController(framework::ViewController& hub) override {
+    auto* mainHub = dynamic_cast<main_hub::MainHubViewController*>(&hub);
+    if (mainHub == nullptr) return nullptr;
+    return std::dynamic_pointer_cast<framework::ViewController>(
+        Factory().CreateNegativeGemsPopupViewController(*mainHub));
+  }
+  std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(Wallet* wallet) override {
+    return Factory().CreateBuyCoinsPopupViewController(wallet);
+  }
+  std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(Wallet* wallet) override {
+    return Factory().CreateGemsPromotionViewController(wallet);
+  }
+  std::shared_ptr<main_hub::ICapLevelPopupViewController> CreateCapLevelViewController(const gameplay_data::Deck& deck,
+                                                                                       int32_t capLevel) override {
+    return Factory().CreateCapLevelViewController(deck, capLevel);
+  }
+  std::shared_ptr<main_hub::TourInfoViewController> CreateTourInfoViewController(
+      const metagame::TourConfig& tour) override {
+    return Factory().CreateTourInfoViewController(tour);
+  }
+  std::shared_ptr<main_hub::ITourMatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
+      const metagame::TourConfig&, metagame::MatchPaymentMethod, Wallet*) override {
+    return nullptr;
+  }
+  std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
+    return Factory().CreateMainHubViewController();
+  }
+
+ private:
+  ViewControllerFactory& Factory() const {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    if (!factory) throw std::logic_error("The tour selection's screens: the screen factory is gone");
+    return *factory;
+  }
+  std::weak_ptr<ViewControllerFactory> _factory;
+};
+
+// What the home tab opens, through the factory. The screens other issues
+// build (season and quest buttons, profile and inbox hubs, offer and
+// piggy-bank buttons, champion badge, battle pass, quests, replays) answer
+// null, and the home tab opens nothing for them.
+class MainMenuScreens final : public main_hub::IMainMenuScreens {
+ public:
+  explicit MainMenuScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
+
+  std::shared_ptr<main_hub::SeasonButtonViewController> CreateSeasonButtonViewController(
+      main_hub::SeasonButtonView*, const framework::ViewController&) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::QuestsButtonViewController> CreateQuestsButtonViewController(
+      main_hub::QuestsButtonView*, const framework::ViewController&) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IBagSlotsFullViewController> CreateBagSlotsFullViewController() override {
+    return Factory().CreateBagSlotsFullViewController();
+  }
+  std::shared_ptr<main_hub::IClosableViewController> CreateChangePlayerNameViewController(
+      shared::IWalletViewController* wallet) override {
+    return Factory().CreateChangePlayerNameViewController(wallet);
+  }
+  std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController&,
+                                                                                         const std::string&,
+                                                                                         int32_t) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IClosableViewController> CreateInboxHubViewController(framework::ViewController&) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    return Factory().CreateBagOpenViewController();
+  }
+  std::shared_ptr<main_hub::IBagContentViewController> CreateBagContentViewController(
+      shared::IWalletViewController* wallet) override {
+    return Factory().CreateBagContentViewController(wallet);
+  }
+  std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(
+      shared::IWalletViewController* wallet) override {
+    return Factory().CreateGemsPromotionViewController(wallet);
+  }
+  std::shared_ptr<main_hub::FreeCoinsButtonViewController> CreateFreeCoinsButtonViewController() override {
+    return Factory().CreateFreeCoinsButtonViewController();
+  }
+  std::shared_ptr<main_hub::FreeStringsButtonViewController> CreateFreeStringsButtonViewController() override {
+    return Factory().CreateFreeStringsButtonViewController();
+  }
+  std::shared_ptr<main_hub::IOfferButtonViewController> CreateOfferButtonViewController(
+      const metagame::IOffer&) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IOfferButtonViewController> CreatePiggyBankButtonViewController() override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IOfferButtonViewController> CreateDoubleLossOfferButtonViewController() override {
+    return Factory().CreateDoubleLossOfferButtonViewController();
+  }
+  std::shared_ptr<main_hub::IChampionBadgePopupViewController> CreateChampionBadgePopupViewController(
+      framework::ViewController&) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(
+      const metagame::PlayerSeason&, shared::IWalletViewController*, main_hub::BattlePassTab) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IQuestsPopupViewController> CreateQuestsViewController(
+      framework::ViewController&) override {
+    return nullptr;
+  }
+  std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override { return nullptr; }
+
+ private:
+  ViewControllerFactory& Factory() const {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    if (!factory) throw std::logic_error("The home tab's screens: the screen factory is gone");
+    return *factory;
+  }
+  std::weak_ptr<ViewControllerFactory> _factory;
+};
+
+// The hub's own screens: the backdrop, the bad-connection badge and the
+// league hub. The account-sync popups are not built here yet (null).
+class MainHubScreens final : public main_hub::IMainHubScreens {
+ public:
+  explicit MainHubScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
+  framework::widgets::BackgroundSceneView* CreateBackgroundSceneView() override {
+    return Factory().CreateBackgroundSceneView();
+  }
+  shared::BadConnectionPopupView* CreateBadConnectionPopupView() override {
+    return Factory().CreateBadConnectionPopupView();
+  }
+  std::shared_ptr<main_hub::ILeagueHubViewController> CreateLeagueHubViewController(framework::ViewController& hub,
+                                                                                    int32_t initialTab) override {
+    return Factory().CreateLeagueHubViewController(hub, initialTab);
+  }
+  std::unique_ptr<main_hub::IAccountSyncPopupFactory> CreateAccountSyncPopupFactory(
+      std::function<void()>, std::shared_ptr<metagame::ISyncClient>) override {
+    return nullptr;
+  }
+
+ private:
+  ViewControllerFactory& Factory() const {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    if (!factory) throw std::logic_error("The main hub's screens: the screen factory is gone");
+    return *factory;
+  }
+  std::weak_ptr<ViewControllerFactory> _factory;
+};
+
+// The menu character of the item art, as the hub asks for it. The item art
+// downloads no skins, so there is never a replacement to hand on.
+class MenuCharacters final : public main_hub::IMenuCharacterFactory {
+ public:
+  explicit MenuCharacters(std::shared_ptr<assets::ItemAssetsFactory> items) : _items(std::move(items)) {}
+  assets::ILoaderView* GetMenuCharacter(const std::vector<std::string>& itemIds, const std::string& skinId,
+                                        DefaultAction onDefault, ReplaceAction) override {
+    if (!_items) return nullptr;
+    return _items->GetMenuCharacter(
+        itemIds, skinId,
+        [onDefault = std::move(onDefault)](assets::ICharacterCustomization* character, bool isLoading) {
+          if (onDefault) onDefault(character ? &character->sceneObject() : nullptr, isLoading);
+        },
+        nullptr);
+  }
+  engine::GameObject* GetAssembleCustomizationCharacterFromAsset(const std::string& asset,
+                                                                 const std::vector<std::string>& itemIds,
+                                                                 const std::string& skinId,
+                                                                 bool isMenuCharacter) override {
+    if (!_items) return nullptr;
+    return _items->GetAssembleCustomizationCharacterFromAsset(asset, itemIds, skinId, isMenuCharacter).Get();
+  }
+
+ private:
+  const std::shared_ptr<assets::ItemAssetsFactory> _items;
+};
+
+// The hub's wallet bar, not owned: the hub keeps it, and outlives its tabs and screens.
+std::shared_ptr<shared::IWalletViewController> HubWalletOf(main_hub::MainHubViewController& hub) {
+  return std::shared_ptr<shared::IWalletViewController>(std::shared_ptr<void>(), &hub.Wallet());
+}
+
+}  // namespace
+
+main_hub::MainHubCamera* ViewControllerFactory::CreateMainHubCamera() {
+  return CopyOf<main_hub::MainHubCamera>(_world, ViewTemplate(kMainHubCameraTemplate), kMainHubCameraTemplate);
+}
+
+std::shared_ptr<economy::WalletViewController> ViewControllerFactory::CreateWalletViewController() {
+  const std::string viewTemplate = ViewTemplate(economy::kWalletViewTemplate);
+  return std::make_shared<economy::WalletViewController>(
+      _world, viewTemplate, *_cacheCollection.PlayerCache, _clientFactory->CreatePictureClient(),
+      (Needed(_metagameAudioPlayer, "CreateWalletViewController", "the metagame audio player"), _metagameAudioPlayer));
+}
+
+std::shared_ptr<shop::LockedShopViewController> ViewControllerFactory::CreateLockedShopViewController(
+    main_hub::MainHubViewController* mainHub) {
+  if (mainHub == nullptr) {
+    throw std::logic_error("CreateLockedShopViewController needs the main hub: no main hub given");
+  }
+  shop::LockedShopServices services{*_fpsMonitor, *_openViewMonitor, *_texts, mainHub->GetMainHubCamera()};
+  return std::make_shared<shop::LockedShopViewController>(_world, ViewTemplate(shop::kLockedShopViewTemplate),
+                                                          services);
+}
+
+std::shared_ptr<framework::IGenericPopupViewController> ViewControllerFactory::CreateNegativeGemsPopupViewController(
+    main_hub::MainHubViewController& mainHub) {
+  using framework::GenericPopupFactory;
+  std::shared_ptr<framework::IGenericPopupViewController> popup = _basicFactory->CreateGenericPopupViewController();
+  const std::weak_ptr<framework::IGenericPopupViewController> weakPopup = popup;
+  // The popup lives as long as its caller holds it; the hub outlives its popups.
+  const auto close = [weakPopup] {
+    if (const auto shown = weakPopup.lock()) {
+      shown->DismissViewController();
+      shown->Destroy();
+    }
+  };
+  const auto goToShop = [close, hub = &mainHub] {
+    close();
+    hub->ShowTabViewController(hub->WalletShopViewController());
+  };
+  popup->SetupSingleButton(GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>(
+                               shared::UIExtensions::Localized(_world, "negative_gems_popup_title"),
+                               shared::UIExtensions::Localized(_world, "negative_gems_popup_description")),
+                           GenericPopupFactory::CreateConfirmButton(
+                               shared::UIExtensions::Localized(_world, "go_to_shop_button"), goToShop,
+                               framework::GenericPopupButtonStyle::kBlue, assets::ButtonSoundType::kConfirm),
+                           GenericPopupFactory::CreateCloseButton(close, assets::ButtonSoundType::kBack));
+  return popup;
+}
+
+main_hub::MainHubViewController::ShowTabAction ViewControllerFactory::CreateShowTabAction(
+    const std::string& tabName, main_hub::MainHubViewController& mainHub) {
+  struct Step {
+    MusicState music;
+    void (telemetry::IAnalytics::*event)(const std::string&);
+    void (main_hub::MainHubCamera::*camera)();
+  };
+  Step step{};
+  if (tabName == socialTabName) {
+    step = {MusicState::kNews, &telemetry::IAnalytics::ClickedSocial, &main_hub::MainHubCamera::ShowInboxCamera};
+  } else if (tabName == shopTabName) {
+    step = {MusicState::kShop, &telemetry::IAnalytics::EnteredStore, &main_hub::MainHubCamera::ShowShopCamera};
+  } else if (tabName == mainMenuTabName) {
+    step = {MusicState::kMainMenu, &telemetry::IAnalytics::ClickedHome, nullptr};
+  } else if (tabName == lineUpTabName) {
+    step = {MusicState::kDeckBuilding, nullptr, &main_hub::MainHubCamera::ShowDeckCamera};
+  } else if (tabName == eventsTabName) {
+    step = {MusicState::kEvents, &telemetry::IAnalytics::ClickedEvents, &main_hub::MainHubCamera::ShowEventsCamera};
+  } else {
+    throw std::invalid_argument("CreateShowTabAction: no main hub tab " + tabName);
+  }
+  const bool lineUp = tabName == lineUpTabName;
+  const bool home = tabName == mainMenuTabName;
+  return
+      [step, lineUp, home, hub = &mainHub, camera = engine::Weak<main_hub::MainHubCamera>(mainHub.GetMainHubCamera()),
+       analytics = _analytics, attributes = _itemAttributeFactory,
+       audio = _metagameAudioPlayer](bool alreadyShowing, const std::string& sourceLocation) {
+        if (!alreadyShowing) {
+          if (lineUp) {
+            if (attributes) analytics->ClickedDeck(sourceLocation, *attributes);
+          } else {
+            ((*analytics).*step.event)(sourceLocation);
+          }
+          if (step.camera != nullptr && camera) ((*camera.Get()).*step.camera)();
+          hub->ResetSwipeRecognizer();
+        }
+        if (audio) audio->SetMusicStateIfNeeded(step.music);
+        if (home && camera) camera.Get()->ShowMainMenuCamera();
+      };
+}
+
+std::shared_ptr<front_end::IMatchFactory> ViewControllerFactory::CreateScreenMatchFactory(
+    std::shared_ptr<services::IRating> rating) {
+  // The builder takes no audio factory of this kind (it uses none).
+  return _factoryBuilder->CreateMatchFactory(
+      shared_from_this(), _wireframe, _configCollection, _cacheCollection, _clientFactory, nullptr,
+      _connectionUiHandler, _itemAssetsFactory,
+      std::const_pointer_cast<assets::ItemAttributeFactory>(_itemAttributeFactory), _analytics, std::move(rating),
+      _mainHubPresentRequester, _emojiAssetsFactory, _arenaSharedAssetsFactory);
+}
+
+std::shared_ptr<main_hub::TourSelectionViewController> ViewControllerFactory::CreateTourSelectionViewController(
+    main_hub::MainHubViewController* mainHub) {
+  if (mainHub == nullptr) {
+    throw std::logic_error("CreateTourSelectionViewController needs the main hub's wallet: no main hub given");
+  }
+  const std::string viewTemplate = ViewTemplate(kTourSelectionViewTemplate);
+  std::shared_ptr<services::IRating> rating = CreateRating();
+  std::shared_ptr<front_end::IMatchFactory> matchFactory = CreateScreenMatchFactory(rating);
+  const std::shared_ptr<front_end::IPracticeFactory> practice =
+      _factoryBuilder->CreatePracticeFactory(matchFactory, _configCollection, _cacheCollection, _clientFactory);
+  if (!practice)
+    throw std::logic_error("CreateTourSelectionViewController: the factory builder made no practice factory");
+  auto strings = std::make_shared<shared::OutOfAnyStringsHandler>(*_cacheCollection.InventoryCache, *this);
+  auto playerClient = _clientFactory->CreatePlayerClient();
+  auto shopClient = _clientFactory->CreateShopClient();
+  auto screens = std::make_shared<TourSelectionScreens>(weak_from_this());
+  auto highscore = std::make_shared<metagame::PlayerHighscore>(_world.GetPreferences());
+  main_hub::TourSelectionViewControllerDependencies deps{
+      .hub = *mainHub,
+      .viewControllerFactory = *screens,
+      .practiceFactory = *practice,
+      .playerCache = *_cacheCollection.PlayerCache,
+      .shopCache = *_cacheCollection.ShopCache,
+      .ticketsCache = *_cacheCollection.TicketsCache,
+      .inventory = *_cacheCollection.InventoryCache,
+      .playerClient = *playerClient,
+      .shopClient = *shopClient,
+      .toursConfig = *_configCollection.ToursConfig(),
+      .itemAssetsFactory = _itemAssetsFactory.get(),
+      .tourAssetsCollection = Needed(_tourAssetsCollection, "CreateTourSelectionViewController", "the tour art"),
+      .assetBundleLibrary = *_bundleLibrary,
+      .scenePool = Needed(_scenePool, "CreateTourSelectionViewController", "the scene pool"),
+      .bannerHandler = Needed(_bannerHandler, "CreateTourSelectionViewController", "the banner handler"),
+      .audioPlayer = _metagameAudioPlayer,
+      .sceneWireframe = *_wireframe,
+      .analytics = *_analytics,
+      .ads = Needed(_ads, "CreateTourSelectionViewController", "the ads"),
+      .routineHost = *_coroutineWrapper,
+      .outOfStringsHandler = *strings,
+      .wallet = HubWalletOf(*mainHub),
+      .clock = *_clock,
+      .texts = *_texts,
+      .highscore = *highscore,
+      .buttonsStateHandler = std::make_unique<progression::TourButtonsStateHandler>(
+          *_cacheCollection.PlayerCache, *_cacheCollection.TicketsCache, *_configCollection.PremiumConfig(), *_ads,
+          *_cacheCollection.TutorialCache),
+      .viewTemplate = viewTemplate,
+  };
+  auto screen = MakeHolding<main_hub::TourSelectionViewController>(
+      std::make_tuple(std::move(rating), std::move(matchFactory), practice, strings, playerClient, shopClient, screens,
+                      highscore),
+      _world, std::move(deps));
+  screen->SetTourFactory(_tourAssetsFactory.get());
+  return screen;
+}
+
+std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateMainMenuViewController(
+    main_hub::MainHubViewController* mainHub) {
+  if (mainHub == nullptr) {
+    throw std::logic_error("CreateMainMenuViewController needs the main hub's wallet: no main hub given");
+  }
+  // The template is looked up first but checked only once the match
+  // machinery exists; a bad one then drops it.
+  std::string viewTemplate;
+  std::exception_ptr templateFault;
+  try {
+    viewTemplate = ViewTemplate(kMainMenuViewTemplate);
+  } catch (const std::logic_error&) {
+    templateFault = std::current_exception();
+  }
+  std::shared_ptr<services::IRating> rating = CreateRating();
+  std::shared_ptr<server::rooms::ISimulationFactory> simulation =
+      _factoryBuilder->CreateSimulationFactory(_configCollection);
+  std::shared_ptr<front_end::IMatchFactory> matchFactory = CreateScreenMatchFactory(rating);
+  std::shared_ptr<matches::IBotFactory> bots = _factoryBuilder->CreateBotFactory();
+  std::shared_ptr<front_end::ILocalClientServerFactory> localClientServer =
+      _factoryBuilder->CreateLocalClientServerFactory(_configCollection);
+  std::shared_ptr<front_end::ILocalMatchFactory> localMatches = _factoryBuilder->CreateLocalMatchFactory(
+      matchFactory, localClientServer, bots, shared_from_this(), _configCollection, _cacheCollection, _clientFactory,
+      _wireframe, _analytics, _configuration);
+  if (templateFault) std::rethrow_exception(templateFault);
+
+  auto bagsClient = _clientFactory->CreateBagsClient();
+  auto pictureClient = _clientFactory->CreatePictureClient();
+  auto screens = std::make_shared<MainMenuScreens>(weak_from_this());
+  auto hubScreens = std::make_shared<MainHubScreens>(weak_from_this());
+  std::shared_ptr<main_hub::IBattlePassStateHandler> battlePass = _battlePassStateHandler;
+  if (!battlePass) battlePass = std::make_shared<NoBattlePass>();
+  main_hub::MainMenuViewControllerDependencies deps{
+      .hub = *mainHub,
+      .presentRequestPool = _mainHubPresentRequester.get(),
+      .viewControllerFactory = *screens,
+      .hubScreens = *hubScreens,
+      .basicScreens = *_basicFactory,
+      .sceneWireframe = *_wireframe,
+      .wallet = HubWalletOf(*mainHub),
+      .playerCache = *_cacheCollection.PlayerCache,
+      .bagCache = *_cacheCollection.BagCache,
+      .inventory = *_cacheCollection.InventoryCache,
+      .leagueCache = *_cacheCollection.LeagueCache,
+      .questsCache = *_cacheCollection.QuestsCache,
+      .tutorialCache = *_cacheCollection.TutorialCache,
+      .championBadgeCache = *_cacheCollection.ChampionBadgeCache,
+      .pictureCache = *_cacheCollection.PictureCache,
+      .premiumCache = *_cacheCollection.PremiumCache,
+      .seasonCache = *_cacheCollection.SeasonCache,
+      .battlePassStateHandler = *battlePass,
+      .pictureClient = pictureClient.get(),
+      .itemConfigs = _configCollection.ItemsConfig().get(),
+      .itemAssets = _itemAssetsFactory.get(),
+      .configuration = _configuration,
+      .ads = Needed(_ads, "CreateMainMenuViewController", "the ads"),
+      .analytics = *_analytics,
+      .gameMonitor = *_fpsMonitor,
+      .mailbox = _mailbox.get(),
+      .externalRequestHandler = _externalRequestHandler.get(),
+      .audioPlayer = _metagameAudioPlayer,
+      .texts = *_texts,
+      .bagsClient = bagsClient.get(),
+      .bagsConfig = _configCollection.BagsConfig().get(),
+      .toursConfig = _configCollection.ToursConfig().get(),
+      .bagAssets = _bagFactory.get(),
+      .clock = _clock.get(),
+      .offers = nullptr,
+      .shopCache = _cacheCollection.ShopCache.get(),
+      .piggyBankCache = _cacheCollection.PiggyBankCache.get(),
+      .oneTimeOfferCache = _cacheCollection.OneTimeOfferCache.get(),
+      .viewAssets = _viewAssetsFactory.get(),
+      .championBadgeAssets = _championBadgeAssetsFactory.get(),
+      .devicePreferences = &_world.GetPreferences(),
+      .viewTemplate = viewTemplate,
+  };
+  return MakeHolding<main_hub::MainMenuViewController>(
+      std::make_tuple(std::move(rating), std::move(simulation), std::move(matchFactory), std::move(bots),
+                      std::move(localClientServer), std::move(localMatches), bagsClient, pictureClient, screens,
+                      hubScreens, battlePass),
+      _world, std::move(deps));
+}
+
+std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGameMainHubViewController() {
+  constexpr const char* kOperation = "CreateGameMainHubViewController";
+  const std::string viewTemplate = ViewTemplate(kMainHubViewTemplate);
+  shared::IRewardHandler& rewards = Needed(_rewardHandler, kOperation, "the reward handler");
+  main_hub::MainHubCamera* camera = CreateMainHubCamera();
+  std::shared_ptr<economy::WalletViewController> wallet;
+  try {
+    wallet = CreateWalletViewController();
+  } catch (...) {
+    _world.Destroy(&camera->GetGameObject());
+    throw;
+  }
+  auto shopClient = _clientFactory->CreateShopClient();
+  auto bagsClient = _clientFactory->CreateBagsClient();
+  auto questsClient = _clientFactory->CreateQuestsClient();
+  auto ticketsClient = _clientFactory->CreateTicketsClient();
+  auto maxedClient = _clientFactory->CreateMaxedCardTradeClient();
+  auto hubScreens = std::make_shared<MainHubScreens>(weak_from_this());
+  auto characters = std::make_shared<MenuCharacters>(_itemAssetsFactory);
+  const std::weak_ptr<metagame::ClientFactory> clients = _clientFactory;
+  main_hub::MainHubViewControllerDependencies deps{
+      .inventory = *_cacheCollection.InventoryCache,
+      .playerCache = *_cacheCollection.PlayerCache,
+      .bagCache = *_cacheCollection.BagCache,
+      .shopCache = *_cacheCollection.ShopCache,
+      .piggyBankCache = *_cacheCollection.PiggyBankCache,
+      .questsCache = *_cacheCollection.QuestsCache,
+      .ticketsCache = *_cacheCollection.TicketsCache,
+      .maxedCardTradeCache = *_cacheCollection.MaxedCardTradeCache,
+      .shopClient = *shopClient,
+      .bagsClient = *bagsClient,
+      .questsClient = *questsClient,
+      .ticketsClient = *ticketsClient,
+      .maxedCardTradeClient = *maxedClient,
+      .eventsClient = _clientFactory->CreateEventsClient(),
+      .createSyncClient = [clients]() -> std::shared_ptr<metagame::ISyncClient> {
+        const auto factory = clients.lock();
+        return factory ? factory->CreateSyncClient() : nullptr;
+      },
+      .createPlayerClient = [clients]() -> std::shared_ptr<metagame::IPlayerClient> {
+        const auto factory = clients.lock();
+        return factory ? factory->CreatePlayerClient() : nullptr;
+      },
+      .createHealthcheckClient = [clients]() -> std::shared_ptr<networking::IHealthcheckClient> {
+        const auto factory = clients.lock();
+        return factory ? factory->CreateHealthcheckClient() : nullptr;
+      },
+      .toursConfig = *_configCollection.ToursConfig(),
+      .viewControllerFactory = *this,
+      .screens = *hubScreens,
+      .sceneWireframe = *_wireframe,
+      .routineHost = *_coroutineWrapper,
+      .configuration = *_configuration,
+      .analytics = *_analytics,
+      .texts = *_texts,
+      .mailbox = _mailbox.get(),
+      .bannerHandler = Needed(_bannerHandler, kOperation, "the banner handler"),
+      .rewardHandler = rewards,
+      .restartAction = _restartAction,
+      .devicePreferences = _world.GetPreferences(),
+      .assetBundleLibrary = *_bundleLibrary,
+      .tourAssetsCollection = Needed(_tourAssetsCollection, kOperation, "the tour art"),
+      .scenePool = Needed(_scenePool, kOperation, "the scene pool"),
+      .itemAssetsFactory = *characters,
+      .audioPlayer = _metagameAudioPlayer.get(),
+      .mainHubCamera = camera,
+      .viewTemplate = viewTemplate,
+  };
+  // The hub destroys the rig; if it is not built the rig goes here.
+  std::shared_ptr<main_hub::MainHubViewController> hub;
+  try {
+    hub = MakeHolding<main_hub::MainHubViewController>(
+        std::make_tuple(shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters),
+        _world, std::move(deps));
+  } catch (...) {
+    _world.Destroy(&camera->GetGameObject());
+    throw;
+  }
+  hub->SetWallet(wallet);
+  hub->AttachViewController(wallet);
+
+  if (!_cacheCollection.PlayerCache->IsShopUnlocked()) {
+    const std::shared_ptr<shop::LockedShopViewController> shopTab = CreateLockedShopViewController(hub.get());
+    hub->AddTab(shopTab, CreateShowTabAction(shopTabName, *hub), shopTabName);
+    hub->SetupWallet(shopTab, CreateShowTabAction(shopTabName, *hub));
+  }
+  const std::shared_ptr<main_hub::MainMenuViewController> homeTab = CreateMainMenuViewController(hub.get());
+  hub->AddTab(homeTab, CreateShowTabAction(mainMenuTabName, *hub), mainMenuTabName);
+  hub->SetInitialViewController(homeTab);
+  std::shared_ptr<main_hub::TourSelectionViewController> tourSelection = CreateTourSelectionViewController(hub.get());
+  hub->SetTourSelectionViewController(tourSelection.get());
+  homeTab->SetTourSelectionViewController(std::move(tourSelection));
+  return hub;
+}
+
+std::shared_ptr<framework::ViewController> ViewControllerFactory::CreateMainHubViewController() {
+  return CreateGameMainHubViewController();
+}
+
+}  // namespace screens

@@ -1,0 +1,231 @@
+// The hub's pieces built through the screen factory over a hub of the hub
+// bench: the tab actions (analytics, camera and music by tab), the
+// negative-gems popup, the wallet, camera rig and locked shop, and the home
+// tab and tour selection, each with its own match machinery from the
+// factory builder.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/match_screen/recording_match_factory.h"
+#include "testing/startup/recording_generic_popup.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
+#include "ui/screens/main_hub/hub_bench_test_support.h"
+#include "ui/screens/shop/view_templates.h"
+
+namespace screens {
+namespace {
+
+using MusicState = assets::MetagameAudioCollection::MusicState;
+
+template <typename T>
+std::shared_ptr<T> Unowned(T& object) {
+  return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
+}
+
+class FactoryHubTest : public main_hub::testing::HubBenchTest {
+ protected:
+  FactoryHubTest() {
+    economy::RegisterViewBuilders(World());
+    shop::RegisterViewBuilders(World());
+    main_hub::RegisterHomeWidgetBuilders(World());
+    builder->practiceFactory = std::make_shared<testing_support::RecordingPracticeFactory>();
+    ViewControllerFactoryDependencies d = fx.Dependencies();
+    d.factoryBuilder = builder;
+    d.ads = Unowned<services::IAds>(ads);
+    d.scenePool = Unowned(pool);
+    d.tourAssetsCollection = Unowned<const assets::TourAssetsCollection>(*tourArt);
+    d.basicFactory = popups;
+    d.rewardHandler = Unowned<shared::IRewardHandler>(rewards);
+    factory = std::make_shared<ViewControllerFactory>(World(), std::move(d));
+  }
+
+  // A hub over the factory's camera rig and wallet, made the root.
+  void BuildHubWithRig() {
+    camera = factory->CreateMainHubCamera();
+    main_hub::MainHubViewControllerDependencies d = HubDependencies();
+    d.mainHubCamera = camera;
+    hub = std::make_shared<main_hub::MainHubViewController>(World(), d);
+    hub->SetWallet(factory->CreateWalletViewController());
+    AddTabsAndPresent(std::make_shared<testing_main_hub::RecordingHomeTab>(World(), "Home", log));
+    Bench().RunFrames(2);
+    fx.Backend().AnalyticsEvents().clear();
+  }
+  // The index of the rig's view at full weight after its blend, or -1:
+  // home, deck, shop, inbox, events, tour selection, skins.
+  int ShownView() {
+    Bench().RunSeconds(1.0f);
+    ui::CameraMixer* mixer = camera->_mixingCamera.Get();
+    const std::vector<ui::VirtualCamera*> views = mixer->ChildCameras();
+    for (size_t i = 0; i < views.size(); ++i) {
+      if (mixer->GetWeight(*views[i]) > 0.99f) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  MusicState Music() { return Bench().AudioPlayer()->GetMusicState(); }
+
+  std::shared_ptr<testing_support::RecordingFactoryBuilder> builder =
+      std::make_shared<testing_support::RecordingFactoryBuilder>();
+  std::shared_ptr<testing_startup::RecordingBasicViewControllerFactory> popups =
+      std::make_shared<testing_startup::RecordingBasicViewControllerFactory>();
+  std::shared_ptr<ViewControllerFactory> factory;
+  main_hub::MainHubCamera* camera = nullptr;
+};
+
+TEST_F(FactoryHubTest, ATabSwitchSendsItsEventMovesTheCameraAndSetsTheMusic) {
+  BuildHubWithRig();
+  const struct {
+    const char* tab;
+    std::vector<std::string> events;
+    int view;
+    MusicState music;
+  } tabs[] = {
+      {ViewControllerFactory::shopTabName, {"EnteredStore"}, 2, MusicState::kShop},
+      {ViewControllerFactory::socialTabName, {"EnteredSocialTab"}, 3, MusicState::kNews},
+      {ViewControllerFactory::eventsTabName, {"EnteredEventsTab"}, 4, MusicState::kEvents},
+      // Without the attribute rows the deck event cannot be described: none is sent.
+      {ViewControllerFactory::lineUpTabName, {}, 1, MusicState::kDeckBuilding},
+      {ViewControllerFactory::mainMenuTabName, {"ClickedHome"}, 0, MusicState::kMainMenu},
+  };
+  for (const auto& [tab, events, view, music] : tabs) {
+    SCOPED_TRACE(tab);
+    factory->CreateShowTabAction(tab, *hub)(false, "Menu");
+    EXPECT_EQ(Events(), events);
+    EXPECT_EQ(ShownView(), view);
+    EXPECT_EQ(Music(), music);
+    fx.Backend().AnalyticsEvents().clear();
+  }
+  EXPECT_THROW(factory->CreateShowTabAction("Settings", *hub), std::invalid_argument);
+}
+
+TEST_F(FactoryHubTest, OnlyTheHomeTabMovesTheCameraWhenAlreadyShown) {
+  BuildHubWithRig();
+  factory->CreateShowTabAction(ViewControllerFactory::shopTabName, *hub)(false, "Menu");
+  ASSERT_EQ(ShownView(), 2);
+  fx.Backend().AnalyticsEvents().clear();
+
+  factory->CreateShowTabAction(ViewControllerFactory::lineUpTabName, *hub)(true, "Menu");
+  EXPECT_EQ(ShownView(), 2) << "the deck tab moves the camera on a switch only";
+  EXPECT_EQ(Music(), MusicState::kDeckBuilding);
+
+  factory->CreateShowTabAction(ViewControllerFactory::mainMenuTabName, *hub)(true, "Menu");
+  EXPECT_TRUE(Events().empty());
+  EXPECT_EQ(ShownView(), 0);
+  EXPECT_EQ(Music(), MusicState::kMainMenu);
+}
+
+TEST_F(FactoryHubTest, TheNegativeGemsPopupGoesToTheShopTheWalletOpensOrCloses) {
+  BuildHub();
+  auto shopTab = std::make_shared<testing_main_hub::RecordingShopTab>(World(), "Shop", log);
+  hub->AddTab(shopTab, nullptr, ViewControllerFactory::shopTabName);
+  hub->SetupWallet(shopTab, nullptr);
+  AddTabsAndPresent(std::make_shared<testing_main_hub::RecordingHomeTab>(World(), "Home", log));
+  Bench().RunFrames(2);
+
+  for (const bool toShop : {false, true}) {
+    SCOPED_TRACE(toShop);
+    const auto popup = factory->CreateNegativeGemsPopupViewController(*hub);
+    hub->PresentViewController(popup);
+    const testing_startup::RecordingGenericPopup& shown = *popups->popups.back();
+    EXPECT_EQ(shown.setup, "single");
+    EXPECT_EQ(shown.title, "negative_gems_popup_title");
+    EXPECT_EQ(shown.text, "negative_gems_popup_description");
+    ASSERT_EQ(shown.buttons.size(), 1u);
+    EXPECT_EQ(shown.buttons[0].text, "go_to_shop_button");
+    EXPECT_EQ(shown.buttons[0].style, framework::GenericPopupButtonStyle::kBlue);
+    EXPECT_EQ(shown.buttons[0].sound, assets::ButtonSoundType::kConfirm);
+    ASSERT_TRUE(shown.closeButton.has_value());
+    EXPECT_EQ(shown.closeButton->sound, assets::ButtonSoundType::kBack);
+    toShop ? shown.Press(0) : shown.PressClose();
+    EXPECT_TRUE(shown.destroyed);
+    EXPECT_FALSE(hub->IsPresenting());
+    EXPECT_EQ(hub->ShownViewController().get() == static_cast<main_hub::ITabBarItemViewController*>(shopTab.get()),
+              toShop);
+  }
+}
+
+TEST_F(FactoryHubTest, HomeAndTourSelectionEachGetTheirOwnMatchMachinery) {
+  BuildHub();
+  AddTabsAndPresent(std::make_shared<testing_main_hub::RecordingHomeTab>(World(), "Home", log));
+
+  const auto homeTab = factory->CreateMainMenuViewController(hub.get());
+  ASSERT_NE(homeTab->View(), nullptr);
+  EXPECT_EQ(builder->calls,
+            (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory", "CreateBotFactory",
+                                      "CreateLocalClientServerFactory", "CreateLocalMatchFactory"}));
+  builder->calls.clear();
+
+  const auto tours = factory->CreateTourSelectionViewController(hub.get());
+  ASSERT_NE(tours->View(), nullptr);
+  EXPECT_EQ(builder->calls, (std::vector<std::string>{"CreateMatchFactory", "CreatePracticeFactory"}));
+  builder->calls.clear();
+
+  const auto second = factory->CreateTourSelectionViewController(hub.get());
+  EXPECT_EQ(builder->calls, (std::vector<std::string>{"CreateMatchFactory", "CreatePracticeFactory"}))
+      << "a second screen asks for machinery of its own";
+  EXPECT_NE(second->View(), tours->View());
+  second->Destroy();
+  tours->Destroy();
+  homeTab->Destroy();
+
+  EXPECT_THROW(factory->CreateMainMenuViewController(nullptr), std::logic_error);
+  EXPECT_THROW(factory->CreateTourSelectionViewController(nullptr), std::logic_error);
+  EXPECT_THROW(factory->CreateLockedShopViewController(nullptr), std::logic_error);
+}
+
+TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCameraAndMusic) {
+  // A shop that opens after more matches than the player has played.
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetMinimumMatchesToUnlockShop(1000000);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+  ASSERT_FALSE(Caches().PlayerCache->IsShopUnlocked());
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  ASSERT_NE(gameHub->GetMainHubCamera(), nullptr);
+  camera = gameHub->GetMainHubCamera();
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::shopTabName), 0);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::mainMenuTabName), 1);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::socialTabName), -1);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::eventsTabName), -1);
+  EXPECT_NE(dynamic_cast<shop::LockedShopViewController*>(gameHub->ViewControllerAtIndex(0).get()), nullptr);
+  EXPECT_NE(gameHub->WalletShopViewController(), nullptr) << "the wallet opens the locked shop";
+  EXPECT_EQ(builder->calls,
+            (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory", "CreateBotFactory",
+                                      "CreateLocalClientServerFactory", "CreateLocalMatchFactory", "CreateMatchFactory",
+                                      "CreatePracticeFactory"}))
+      << "the home tab's machinery, then the tour selection's";
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunFrames(2);
+  fx.Backend().AnalyticsEvents().clear();
+
+  gameHub->Show(0);
+  EXPECT_EQ(Events().front(), "EnteredStore");
+  EXPECT_EQ(ShownView(), 2);
+  EXPECT_EQ(Music(), MusicState::kShop);
+  gameHub->Show(1);
+  EXPECT_EQ(ShownView(), 0);
+  EXPECT_EQ(Music(), MusicState::kMainMenu);
+  // The tabs measure with the factory's monitors: the hub goes before the factory.
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+}
+
+TEST_F(FactoryHubTest, TheGameHubWithoutTheRewardHandlerIsRefusedBeforeAnyTabIsBuilt) {
+  ViewControllerFactoryDependencies d = fx.Dependencies();
+  d.factoryBuilder = builder;
+  const auto bare = std::make_shared<ViewControllerFactory>(World(), std::move(d));
+  try {
+    bare->CreateGameMainHubViewController();
+    ADD_FAILURE() << "built without a reward handler";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "CreateGameMainHubViewController needs the reward handler: none given");
+  }
+  EXPECT_TRUE(builder->calls.empty());
+}
+
+}  // namespace
+}  // namespace screens
