@@ -5,14 +5,14 @@
 namespace testing_tournaments {
 
 using tournaments::ITournamentMatchmakingViewController;
+using tournaments::RoundEndState;
 using tournaments::TournamentDeckSelectionViewController;
 using tournaments::TournamentEventPopupViewController;
-using tournaments::TournamentRankingBagContentViewController;
-using tournaments::TournamentTryAgainViewController;
-using tournaments::RoundEndState;
 using tournaments::TournamentProfileViewController;
+using tournaments::TournamentRankingBagContentViewController;
 using tournaments::TournamentRewardViewController;
 using tournaments::TournamentRoundEndViewController;
+using tournaments::TournamentTryAgainViewController;
 
 framework::ViewControllerPtr RecordingTournamentScreens::CreateNegativeGemsPopupViewController(
     framework::ViewController&) {
@@ -126,6 +126,12 @@ std::shared_ptr<TournamentRewardViewController> RecordingTournamentScreens::Crea
 
 std::shared_ptr<main_hub::IBagOpenViewController> RecordingTournamentScreens::CreateBagOpenViewController() {
   built.push_back("BagOpen");
+  return nullptr;
+}
+
+std::shared_ptr<tournaments::ITournamentRulesViewController>
+RecordingTournamentScreens::CreateTournamentRulesViewController(std::shared_ptr<const assets::TournamentAssets>) {
+  built.push_back("Rules");
   return nullptr;
 }
 
