@@ -1,7 +1,6 @@
 #include "ui/screens/tournaments/tournament_view_controller.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "core/logging/logger.h"
@@ -130,17 +129,6 @@ std::shared_ptr<const assets::TournamentAssets> TournamentViewController::Curren
   return _tournamentAssetsPromise ? _tournamentAssetsPromise->AssetOrDefault() : nullptr;
 }
 
-int32_t TournamentViewController::CapLevel() const {
-  const metagame::TournamentLeague* league = _tournament->League();
-  if (!league) return 0;
-  try {
-    return _play.eventsConfig.GetLeagueInfo(league->Type()).CapLevel();
-  } catch (const std::out_of_range& error) {
-    core::Logger::LogWarning("No level cap for the tournament league: {Error}", error.what());
-    return 0;
-  }
-}
-
 int32_t TournamentViewController::PlayerIndex() const {
   const std::vector<metagame::TournamentPlayerEntry>& players = _tournamentBracket.Players();
   const std::string& id = _tournamentBracket.PlayerEntry().Id;
@@ -178,7 +166,7 @@ void TournamentViewController::LoadView() {
   view->SetMatch(_tournamentBracket.Match());
   const std::string leagueType = league ? league->Type() : std::string();
   if (league) view->SetEntryFee(league->MatchRegistrationFee());
-  view->SetCapLevel(CapLevel());
+  view->SetCapLevel(_playFlow.CapLevel());
   view->SetTryAgainEnabled(_tournamentBracket.PlayerEntry().TotalMatches >= _tournamentBracket.MaxMatches());
   view->SetRoundType(roundType);
   if (const metagame::TournamentRound* shown = tournament.DisplayRound()) view->SetActiveRoundType(shown->RoundType());
@@ -304,7 +292,7 @@ void TournamentViewController::ShowDeckSelector() {
                       self.CloseOnHub(weak);
                       self._play.hub.ShowDeckTab();
                     }),
-                    CapLevel());
+                    _playFlow.CapLevel());
   }
   PresentOnHub(selector, "deck chooser");
 }
@@ -321,7 +309,7 @@ void TournamentViewController::ShowProfile(const metagame::TournamentPlayerEntry
   _play.analytics.ClickedTournamentPlayer(*_tournament, entry);
   std::shared_ptr<TournamentProfileViewController> profile =
       _play.viewControllerFactory.CreateTournamentProfileViewController(_play.hub.HubViewController(), entry.Id,
-                                                                        _tournament->Id(), CapLevel());
+                                                                        _tournament->Id(), _playFlow.CapLevel());
   if (profile) profile->SetCloseCallback(CloseAction(profile));
   PresentOnHub(profile, "player profile");
 }

@@ -5,9 +5,8 @@
 // state and Play button current every frame, refills on every refresh of the bracket, plays the rank-up animation
 // once per climb after the enter transition, and opens the deck chooser, the rules, a player's profile, a prize's
 // contents and the try-again popup over the hub (each closed popup dismissed and destroyed). Play and Try again run a
-// TournamentPlayFlow over the view's play transitions. A bracket without the player, a tournament without a league
-// and a league the events config does not know are logged: the screen shows what it can and plays no rank-up.
-// Frame-loop only.
+// TournamentPlayFlow over the view's play transitions. A bracket without the player and a tournament without a league
+// are logged: the screen shows what it can and plays no rank-up. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -88,8 +87,6 @@ class TournamentViewController final : public framework::ViewControllerImplement
   void SetupView();
   // The customization as it stands: the loaded assets, else the default ones.
   std::shared_ptr<const assets::TournamentAssets> CurrentCustomization() const;
-  // The league's level cap; 0 (logged) for a tournament without a league or one the events config lacks.
-  int32_t CapLevel() const;
   // The player's index in the bracket's list; -1 without the player.
   int32_t PlayerIndex() const;
   void ListenToBracket();

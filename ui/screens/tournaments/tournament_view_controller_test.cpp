@@ -188,6 +188,8 @@ TEST_F(TournamentViewControllerTest, ThePopupsOpenOverTheHubAndCloseFromIt) {
   screen->ShowProfile(signedTournament->LastBracket().GetPlayer("rival"));
   EXPECT_EQ(TakeLog(), (Log{"Analytics.ClickedTournamentPlayer(cup-1, rival)",
                             "Create Profile(rival, cup-1, " + std::to_string(kCapLevel) + ")"}));
+  screen->ShowReward(metagame::TournamentReward(1, {{"softCurrency", 100}}));
+  EXPECT_EQ(TakeLog(), (Log{"Analytics.ClickedTournamentReward(cup-1, 1, Tournament View)", "Create RankingBag"}));
   View().ClickedDeck();
   EXPECT_EQ(TakeLog(), (Log{"Analytics.ClickedTournamentDeck(cup-1)", "Create DeckSelection"}));
   View().ClickedPrizes();
