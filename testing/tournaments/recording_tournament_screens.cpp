@@ -129,4 +129,10 @@ std::shared_ptr<main_hub::IBagOpenViewController> RecordingTournamentScreens::Cr
   return nullptr;
 }
 
+std::shared_ptr<tournaments::ITournamentRulesViewController>
+RecordingTournamentScreens::CreateTournamentRulesViewController(std::shared_ptr<const assets::TournamentAssets>) {
+  built.push_back("Rules");
+  return nullptr;
+}
+
 }  // namespace testing_tournaments

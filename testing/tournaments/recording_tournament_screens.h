@@ -82,6 +82,9 @@ class RecordingTournamentScreens final : public tournaments::ITournamentViewCont
   std::shared_ptr<tournaments::TournamentRewardViewController> CreateTournamentRewardViewController(
       const std::shared_ptr<const metagame::PlayerTournament>& tournament) override;
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
+  // ---- The tournament screen (recorded only) ----
+  std::shared_ptr<tournaments::ITournamentRulesViewController> CreateTournamentRulesViewController(
+      std::shared_ptr<const assets::TournamentAssets> customization) override;
 
   // The popups asked for, in order.
   std::vector<std::string> built;

@@ -16,11 +16,13 @@ constexpr const char* kTrophiesTrack = "PlayerTrophiesAnimation";
 }  // namespace
 
 TournamentEndMatchViewController::TournamentEndMatchViewController(
-    engine::World& world, const std::string& viewTemplate, match_flow::EndMatchDependencies dependencies,
-    std::shared_ptr<const metagame::PlayerTournament> tournament, CustomizationPromise customization)
+    engine::World& world, const std::string& viewTemplate, const std::string& bannerTemplate,
+    match_flow::EndMatchDependencies dependencies, std::shared_ptr<const metagame::PlayerTournament> tournament,
+    CustomizationPromise customization)
     : EndMatchViewControllerBase(world, viewTemplate, std::move(dependencies)), _tournament(std::move(tournament)) {
   match_flow::EndMatchView* view = TView();
   if (!view) return;
+  ReplaceHeader(*view, bannerTemplate);
   if (customization) {
     using Look = std::shared_ptr<const assets::TournamentAssets>;
     // Held weakly: a late download must not reach a destroyed view.
@@ -38,6 +40,28 @@ TournamentEndMatchViewController::TournamentEndMatchViewController(
 }
 
 TournamentEndMatchViewController::~TournamentEndMatchViewController() { Detach(); }
+
+void TournamentEndMatchViewController::ReplaceHeader(match_flow::EndMatchView& view,
+                                                     const std::string& bannerTemplate) {
+  engine::World& world = view.GetWorld();
+  match_flow::TournamentMatchView* standIn = view._tournamentMatchView.Get();
+  engine::GameObject* place = standIn ? standIn->GetGameObject().Parent() : &view.GetGameObject();
+  match_flow::TournamentMatchView* banner =
+      world.HasTemplate(bannerTemplate) ? world.Instantiate<match_flow::TournamentMatchView>(bannerTemplate, place)
+                                        : nullptr;
+  if (!banner) {
+    core::Logger::LogError("The tournament end-of-match banner {template} builds no banner", bannerTemplate);
+    return;
+  }
+  // The view shows and hides the header it holds: from now on the banner.
+  banner->GetGameObject().SetActive(standIn && standIn->GetGameObject().ActiveSelf());
+  if (standIn) {
+    // Gone at the end of the frame; hidden until then.
+    standIn->GetGameObject().SetActive(false);
+    world.Destroy(&standIn->GetGameObject());
+  }
+  view._tournamentMatchView = banner;
+}
 
 void TournamentEndMatchViewController::Detach() {
   if (assets::UnregisterAssetPromise unregister = std::exchange(_unregisterAssetPromise, nullptr)) unregister();

@@ -23,10 +23,11 @@ class TournamentEndMatchViewController final : public match_flow::EndMatchViewCo
  public:
   using CustomizationPromise = assets::AssetPromisePtr<std::shared_ptr<const assets::TournamentAssets>>;
 
-  // Builds the view (throws as the base does); `customization` may be null (the view keeps its own art).
-  // REQUIRES: `tournament` is not null.
+  // Builds the view (throws as the base does) with the banner of `bannerTemplate` in place of the view's own header
+  // (a template that builds no banner is logged and the view's header kept); `customization` may be null (the view
+  // keeps its own art). REQUIRES: `tournament` is not null.
   TournamentEndMatchViewController(engine::World& world, const std::string& viewTemplate,
-                                   match_flow::EndMatchDependencies dependencies,
+                                   const std::string& bannerTemplate, match_flow::EndMatchDependencies dependencies,
                                    std::shared_ptr<const metagame::PlayerTournament> tournament,
                                    CustomizationPromise customization);
   ~TournamentEndMatchViewController() override;
@@ -40,6 +41,7 @@ class TournamentEndMatchViewController final : public match_flow::EndMatchViewCo
                     const std::optional<engine::Sprite>& bagSprite, const std::optional<std::string>& bagName) override;
 
  private:
+  void ReplaceHeader(match_flow::EndMatchView& view, const std::string& bannerTemplate);
   void Detach();
 
   const std::shared_ptr<const metagame::PlayerTournament> _tournament;

@@ -16,7 +16,9 @@
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/match_flow/end_match_test_support.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/tournaments/tournament_view.h"
 #include "ui/screens/tournaments/tournaments_test_support.h"
+#include "ui/screens/tournaments/view_templates.h"
 
 namespace tournaments {
 namespace {
@@ -40,6 +42,7 @@ class TournamentEndMatchTest : public ::testing::Test, public match_flow::testin
   using Host = framework::EmptyViewController<framework::MainCanvasView>;
 
   TournamentEndMatchTest() {
+    RegisterViewBuilders(bench.World());
     eventsConfig.UpdateConfig(metagame::testing::EventsFile());
     // The player has played 2 of the round's 5 matches.
     tournament = testing::SignedTournament(backend.Login().Player(), clock, eventsConfig, 0, 0, 2);
@@ -52,7 +55,8 @@ class TournamentEndMatchTest : public ::testing::Test, public match_flow::testin
 
   void Build() {
     screen = std::make_shared<TournamentEndMatchViewController>(
-        bench.World(), bench.Builder(match_flow::kEndMatchViewTemplate), Dependencies(), tournament, promise);
+        bench.World(), bench.Builder(match_flow::kEndMatchViewTemplate), kTournamentMatchViewBuilder, Dependencies(),
+        tournament, promise);
     screen->SetupActions(nullptr, nullptr);
     screen->Setup(metagame::TourConfig(), Profile(kPlayerNumber, backend.Login().PlayerId(), "Ana", {}),
                   Profile(kOpponentNumber, kOpponentId, "Bo", {}), false, {0.0f, 0.0f, 1.0f});
@@ -72,8 +76,10 @@ class TournamentEndMatchTest : public ::testing::Test, public match_flow::testin
     results.Set(kOpponentId, theirs);
     return results;
   }
-  bool CounterShown() { return screen->TView()->_tournamentMatchView->_matchCounter->GetGameObject().ActiveSelf(); }
-  ui::Image& Logo() { return *screen->TView()->_tournamentMatchView->_logoImage; }
+  // The tournament's own banner in place of the view's header.
+  TournamentMatchView& Banner() { return dynamic_cast<TournamentMatchView&>(*screen->TView()->_tournamentMatchView); }
+  bool CounterShown() { return Banner()._gameNumberRoot->ActiveSelf(); }
+  ui::Image& Logo() { return *Banner()._logo->_logoImage; }
 
   metagame::testing::SetClock clock;
   metagame::EventsConfig eventsConfig;
@@ -86,7 +92,8 @@ class TournamentEndMatchTest : public ::testing::Test, public match_flow::testin
 TEST_F(TournamentEndMatchTest, TheHeaderCountsTheNextMatchAndFollowsTheCustomizationUntilDismissed) {
   Build();
   host->PresentViewController(screen);
-  EXPECT_EQ(bench.TextOf("TournamentMatchCounter"), "3/5");
+  EXPECT_EQ(bench.TextOf("TournamentBannerCounter"), "3/5");
+  EXPECT_FALSE(bench.IsVisible("TournamentHeader")) << "the view's own header is gone";
   EXPECT_EQ(Logo().GetSprite(), engine::Sprite::Named("default_logo")) << "the default art until the download";
   EXPECT_TRUE(CounterShown());
   promise->Complete(Art(true));
@@ -112,7 +119,7 @@ TEST_F(TournamentEndMatchTest, ResultsAndComparisonShowNoTrophiesButTheCap) {
   pictures->AnswerAll();
   screen->SetupResults(Results());
   host->PresentViewController(screen);
-  EXPECT_TRUE(bench.IsVisible("TournamentHeader"));
+  EXPECT_TRUE(Banner().GetGameObject().ActiveInHierarchy());
   EXPECT_FALSE(bench.IsVisible("PlayerTrophies"));
   EXPECT_FALSE(bench.IsVisible("OpponentTrophies"));
   const std::vector<std::string> tracks = screen->AnimationCoreTracks();

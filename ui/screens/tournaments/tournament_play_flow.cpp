@@ -64,6 +64,11 @@ const metagame::TournamentLeague* TournamentPlayFlow::League() const {
   return league;
 }
 
+int32_t TournamentPlayFlow::CapLevel() const {
+  const metagame::TournamentLeague* league = _tournament->League();
+  return league ? _s.eventsConfig.GetCapLevel(league->Type()) : 0;
+}
+
 // ---- Requests ----
 
 void TournamentPlayFlow::RequestMatch(bool burnWorstMatch, int32_t gemsCost) {
@@ -236,7 +241,7 @@ void TournamentPlayFlow::PresentMatchmaking(bool burnWorstMatch) {
   if (matchmaking) {
     matchmaking->Setup(league->MatchRegistrationFee(), TourId(), std::move(replaced),
                        WhileAlive([](TournamentPlayFlow& self) { self.DismissedMatchmaking(); }), [] {});
-    matchmaking->SetupTournamentCap(_s.eventsConfig.GetCapLevel(league->Type()));
+    matchmaking->SetupTournamentCap(CapLevel());
   }
   PresentOnHub(matchmaking, "matchmaking screen");
 }

@@ -92,6 +92,8 @@ class TournamentPlayFlow {
                     Action callback);
   void ShowBuyGems(int32_t missingGems, const std::string& location);
   void ShowUnableToEnterMatchMakingPopup();
+  // The league's level cap; 0 for a tournament without a league.
+  int32_t CapLevel() const;
 
  private:
   // A callback that runs `action` only while the flow exists.

@@ -169,6 +169,10 @@ class RecordingTournamentScreens final : public ITournamentViewControllerFactory
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
     return Note("BagOpen", bagOpening = std::make_shared<RecordingBagOpening>(world_));
   }
+  std::shared_ptr<ITournamentRulesViewController> CreateTournamentRulesViewController(
+      std::shared_ptr<const assets::TournamentAssets>) override {
+    return Note("Rules", std::shared_ptr<ITournamentRulesViewController>());
+  }
   // The prize and event popups are not reached from the profile hub or the round-end sequence.
   std::shared_ptr<TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
       Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {

@@ -3,7 +3,8 @@
 // What the tournament screens ask of the screen factory (built by a later library) and of the main hub, as narrow
 // interfaces: ITournamentViewControllerFactory builds the popups and screens a tournament match request and the deck
 // button open, and the prize and event popups (each call a new one, unpresented, or null when it cannot);
-// ITournamentMatchmakingViewController is the tournament matchmaking screen as the tournament screen sets it up;
+// ITournamentMatchmakingViewController is the tournament matchmaking screen as the tournament screen sets it up, and
+// ITournamentRulesViewController its rules popup;
 // ITournamentMatchHub is the part of the main hub that a tournament match request drives, MainHubTournamentMatchHub
 // that part over the hub itself. A recording factory is in testing/tournaments. Frame-loop only.
 
@@ -17,6 +18,7 @@
 #include "assets/audio/metagame_audio_collection.h"
 #include "assets/items/tournament_assets.h"
 #include "metagame/models/player_tournament.h"
+#include "metagame/models/tournament.h"
 #include "metagame/models/tournament_bracket.h"
 #include "ui/framework/shared_screens.h"
 #include "ui/framework/view_controller.h"
@@ -47,6 +49,13 @@ class ITournamentMatchmakingViewController : public main_hub::ITourMatchmakingVi
  public:
   // The cap applied to both decks of the comparison, its text always shown.
   virtual void SetupTournamentCap(int32_t capLevel) = 0;
+};
+
+// The tournament's rules popup as the tournament screen opens it.
+class ITournamentRulesViewController : public virtual framework::IViewController {
+ public:
+  // `closeCallback` runs when the player closes the popup.
+  virtual void Setup(const metagame::Tournament& tournament, std::function<void()> closeCallback) = 0;
 };
 
 class ITournamentViewControllerFactory {
@@ -95,6 +104,10 @@ class ITournamentViewControllerFactory {
   virtual std::shared_ptr<TournamentRewardViewController> CreateTournamentRewardViewController(
       const std::shared_ptr<const metagame::PlayerTournament>& tournament) = 0;
   virtual std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() = 0;
+  // ---- The tournament screen ----
+  // The rules popup in the tournament's art (null: the default look).
+  virtual std::shared_ptr<ITournamentRulesViewController> CreateTournamentRulesViewController(
+      std::shared_ptr<const assets::TournamentAssets> customization) = 0;
 };
 
 class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {
