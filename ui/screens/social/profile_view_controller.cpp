@@ -378,7 +378,8 @@ void ProfileViewController::SetupCopyTooltip() {
 }
 
 void ProfileViewController::CopyDeck(int32_t deckIndex) {
-  if (!_profile) return;
+  // Only the own decks have copy buttons; an index off them would throw out of the cache.
+  if (!_profile || deckIndex < 0 || static_cast<size_t>(deckIndex) >= _services.inventory.Decks().size()) return;
   const std::optional<std::string> missing =
       team::CopyProfileDeck({_services.inventory, *_services.playerClient, _services.analytics},
                             _profile->ActiveDeck(), _playerId, deckIndex);
