@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "testing/social/recording_profile_screens.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/economy/popup_test_support.h"
+#include "ui/screens/economy/upgradeable_attribute_view.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/profile_view_controller.h"
@@ -493,6 +495,14 @@ TEST_F(ProfileHubTest, TeamStatsOfAnotherPlayerUseTheViewersSlowdownFactor) {
   const std::vector<economy::UpgradeableAttributeView*> rows =
       View().GetWorld().FindObjectsOfType<economy::UpgradeableAttributeView>();
   ASSERT_EQ(rows.size(), expected.size());
+  ASSERT_FALSE(rows.empty());
+  const float slowdown = backend.Caches().PlayerCache->SlowdownFactor();
+  std::vector<float> shown, wanted;
+  for (const economy::UpgradeableAttributeView* row : rows) shown.push_back(row->NormalizedCurrentValue());
+  for (const assets::ItemAttributeData& a : expected) wanted.push_back(a.GetStartValueNormalizedBySlowdownFactor(slowdown));
+  std::sort(shown.begin(), shown.end());
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(shown, wanted);
   // The team stats' avatar is asked with the tab's picture requests and cancelled with them.
   ASSERT_EQ(pictures->requests.size(), 2u);
   tab->Dismiss();
