@@ -314,7 +314,8 @@ TEST_F(ProfileHubTest, WinRatioAndShortIdTexts) {
     float ratio;
     const char* shown;
   };
-  for (const Case& c : std::vector<Case>{{1.0f, "100"}, {0.987f, "98.7"}, {0.5f, "50.0"}, {0.05f, "05.0"}, {0.0f, "00.0"}}) {
+  for (const Case& c :
+       std::vector<Case>{{1.0f, "100"}, {0.987f, "98.7"}, {0.5f, "50.0"}, {0.05f, "05.0"}, {0.0f, "00.0"}}) {
     EXPECT_EQ(ProfileViewController::WinRatioText(c.ratio), c.shown) << c.ratio;
   }
   EXPECT_EQ(ProfileViewController::ShortPlayerId("5f0c6a2e-1d7b-4c1e-9a57-3b8e2f6d9c10"), "5f0c6a2e");

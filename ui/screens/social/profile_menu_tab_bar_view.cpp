@@ -7,7 +7,7 @@
 namespace social {
 
 shared::ProfileMenuTabBarItemView* ProfileMenuTabBarView::AddTab(const std::string& name,
-                                                                std::function<void()> action) {
+                                                                 std::function<void()> action) {
   engine::GameObject* parent = _rootPanel ? _rootPanel.Get() : &GetGameObject();
   engine::GameObject* root = GetWorld().Instantiate(_buttonTemplate, parent);
   auto* item = root ? root->GetComponentInChildren<shared::ProfileMenuTabBarItemView>(true) : nullptr;

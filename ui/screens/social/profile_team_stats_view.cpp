@@ -9,7 +9,9 @@
 
 namespace social {
 
-void ProfileTeamStatsView::Awake() { shared::BindPress(_closeButton.Get(), this, &ProfileTeamStatsView::OnCloseClicked); }
+void ProfileTeamStatsView::Awake() {
+  shared::BindPress(_closeButton.Get(), this, &ProfileTeamStatsView::OnCloseClicked);
+}
 
 void ProfileTeamStatsView::OnCloseClicked() {
   if (_closeAction) _closeAction();

@@ -84,7 +84,8 @@ void ProfileView::SetupStat(metagame::PlayerStatType type, const services::Local
   }
 }
 
-void ProfileView::SetupDeckCells(const gameplay_data::Deck& deck, const gameplay_data::IItemConfigCollection& itemConfigs,
+void ProfileView::SetupDeckCells(const gameplay_data::Deck& deck,
+                                 const gameplay_data::IItemConfigCollection& itemConfigs,
                                  assets::IItemAssetsFactory& itemAssets,
                                  const assets::ItemAttributeFactory& attributeFactory, bool consumablesEnabled) {
   team::DeckView* deckView = _deckView.Get();

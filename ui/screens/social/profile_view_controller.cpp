@@ -19,9 +19,7 @@ using gameplay_data::ItemType;
 using StringPopup = economy::ConsumableInfoViewController;
 
 // "N0", or "-" for nothing.
-std::string AmountText(int64_t amount) {
-  return amount == 0 ? "-" : services::FormatLocalizedText("{0:N0}", {amount});
-}
+std::string AmountText(int64_t amount) { return amount == 0 ? "-" : services::FormatLocalizedText("{0:N0}", {amount}); }
 
 template <typename Popup>
 std::function<void()> DismissAndDestroy(const std::shared_ptr<Popup>& popup) {
@@ -105,16 +103,16 @@ void ProfileViewController::OnProfile(const metagame::PlayerProfile& profile) {
   view->ShowLoading(false);
   SetupProfile();
   SetupStats();
-  view->SetupDeckCells(_profile->ActiveDeck(), _services.itemConfigs, _services.itemAssets,
-                       _services.attributeFactory, _services.configuration.RemoteConfig()->EnableConsumables());
+  view->SetupDeckCells(_profile->ActiveDeck(), _services.itemConfigs, _services.itemAssets, _services.attributeFactory,
+                       _services.configuration.RemoteConfig()->EnableConsumables());
   SetupCopyTooltip();
   const engine::Weak<ProfileView> weakView(view);
   AskPicture([weakView](const engine::Sprite& sprite) {
     if (ProfileView* live = weakView.Get()) live->SetupPicture(sprite);
   });
   if (own) {
-    _playerObserver = core::MakeCacheObserver<metagame::IPlayerCacheReadonly>(
-        [this, alive](const metagame::IPlayerCacheReadonly&) {
+    _playerObserver =
+        core::MakeCacheObserver<metagame::IPlayerCacheReadonly>([this, alive](const metagame::IPlayerCacheReadonly&) {
           if (!alive.expired()) UpdateProfile();
         });
     _inventoryObserver = core::MakeCacheObserver<metagame::IInventoryCacheReadonly>(
@@ -152,8 +150,7 @@ void ProfileViewController::SetupProfile() {
   const std::string shortId =
       Own() ? _services.texts.GetLocalizedString(kPlayerIdKey, {ShortPlayerId(_playerId)}) : std::string();
   view->SetupProfile(shortId, profile.Name(), AmountText(profile.Trophies()), AmountText(profile.SoftCurrency()),
-                     AmountText(static_cast<int64_t>(profile.TotalEarned())), league, sprite,
-                     profile.IsEarlyAccess());
+                     AmountText(static_cast<int64_t>(profile.TotalEarned())), league, sprite, profile.IsEarlyAccess());
 }
 
 void ProfileViewController::SetupStats() {
@@ -381,8 +378,8 @@ void ProfileViewController::CopyDeck(int32_t deckIndex) {
   // Only the own decks have copy buttons; an index off them would throw out of the cache.
   if (!_profile || deckIndex < 0 || static_cast<size_t>(deckIndex) >= _services.inventory.Decks().size()) return;
   const std::optional<std::string> missing =
-      team::CopyProfileDeck({_services.inventory, *_services.playerClient, _services.analytics},
-                            _profile->ActiveDeck(), _playerId, deckIndex);
+      team::CopyProfileDeck({_services.inventory, *_services.playerClient, _services.analytics}, _profile->ActiveDeck(),
+                            _playerId, deckIndex);
   if (missing) {
     _services.wireframe.ShowMessage(
         _services.texts.GetLocalizedString(kCopyErrorKey, {_services.itemAssets.GetItemName(*missing)}), nullptr);

@@ -49,8 +49,8 @@
 #include "ui/framework/shared_screens.h"
 #include "ui/screens/main_hub/currency_animator.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
-#include "ui/screens/social/profile_menu_tab_bar_item_view_controller.h"
 #include "ui/screens/social/account_sync_popup_factory.h"
+#include "ui/screens/social/profile_menu_tab_bar_item_view_controller.h"
 #include "ui/screens/social/settings_neighbours.h"
 #include "ui/screens/social/settings_view.h"
 

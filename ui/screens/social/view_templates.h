@@ -68,9 +68,9 @@ void RegisterViewBuilders(engine::World& world);
 // "ProfilePlayerId" and button "ProfilePlayerIdCopy", the buttons "ProfileEditName", "ProfileTeamStats" and
 // "ProfileCopyDeck", the stat rows "ProfileStat<type>" (value "ProfileStat<type>Value"), the deck "ProfileDeck"; the
 // copy menu "ProfileCopyMenu" with kProfileCopyButtons buttons "ProfileCopyTo<i>", and the paste message
-// "ProfilePasted" with its label "ProfilePastedLabel". The team stats popup: a ProfileTeamStatsView with "TeamStatsAvatar",
-// "TeamStatsCharacter", "TeamStatsName", "TeamStatsPower", the rows' holder "TeamStatsAttributes" and the close
-// button "TeamStatsClose".
+// "ProfilePasted" with its label "ProfilePastedLabel". The team stats popup: a ProfileTeamStatsView with
+// "TeamStatsAvatar", "TeamStatsCharacter", "TeamStatsName", "TeamStatsPower", the rows' holder "TeamStatsAttributes"
+// and the close button "TeamStatsClose".
 void RegisterProfileViewBuilders(engine::World& world);
 inline constexpr const char* kProfilePopupHubViewBuilder = "social.ProfilePopupHubView";
 inline constexpr const char* kProfileMenuTabBarItemBuilder = "social.ProfileMenuTabBarItemView";

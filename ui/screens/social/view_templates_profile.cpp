@@ -120,8 +120,8 @@ void BuildTeamStatsView(engine::GameObject& root) {
   auto* view = root.AddComponent<ProfileTeamStatsView>();
   engine::GameObject* panel = UiChild(root, "TeamStatsPanel", {0.0f, 0.0f}, {1000.0f, 1800.0f});
   panel->AddComponent<ui::Image>();
-  view->_avatarImage = UiChild(*panel, "TeamStatsAvatar", {-380.0f, 780.0f}, {140.0f, 140.0f})
-                           ->AddComponent<ui::Image>();
+  view->_avatarImage =
+      UiChild(*panel, "TeamStatsAvatar", {-380.0f, 780.0f}, {140.0f, 140.0f})->AddComponent<ui::Image>();
   engine::GameObject* character = UiChild(*panel, "TeamStatsCharacter", {0.0f, 450.0f}, {500.0f, 500.0f});
   view->_characterGradient = character->AddComponent<framework::widgets::CustomRotatedGradient>();
   view->_characterImage =
