@@ -383,6 +383,25 @@ TEST_F(ProfileHubTest, ADeckLackingASlotDrawsItDisabledAndItsTapsOpenNothing) {
   EXPECT_FALSE(hub->Presenting());
 }
 
+TEST_F(ProfileHubTest, TappedCardsOpenTheirNoWalletInfoPopupsOverTheHubOneAtATime) {
+  OpenRival();
+  tab->DeckItemSelected(ItemType::Character);
+  const std::shared_ptr<team::UpgradeCardViewController> card = screens.popups.cardPopup;
+  ASSERT_TRUE(card);
+  EXPECT_EQ(hub->PresentedViewController(), card);
+  EXPECT_EQ(card->TView()->_cardName->GetText(), "Hero");
+  // A second tap while a popup stands over the hub opens nothing more.
+  tab->DeckItemSelected(ItemType::Coach);
+  EXPECT_EQ(hub->PresentedViewController(), card);
+  card->Close();
+  bench.RunSeconds(0.5f);
+  EXPECT_FALSE(hub->Presenting());
+  tab->DeckItemSelected(ItemType::Coach);
+  EXPECT_EQ(screens.built, (std::vector<std::string>{"UpgradeCharacter", "UpgradeCard", "UpgradeCard"}));
+  EXPECT_TRUE(hub->Presenting());
+  EXPECT_EQ(closed, 0);
+}
+
 TEST_F(ProfileHubTest, CopyMenuPopsInBesideTheButtonAndASecondPressHidesIt) {
   OpenRival();
   ASSERT_TRUE(tab->ShownProfile().has_value());
