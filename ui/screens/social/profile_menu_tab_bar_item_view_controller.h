@@ -8,10 +8,11 @@
 
 #include "platform/engine/sprite.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
+#include "ui/screens/shared/profile_menu_tab_bar_item_view.h"
 
 namespace social {
 
-class ProfileMenuTabBarItemView;
+using shared::ProfileMenuTabBarItemView;
 
 class IProfileMenuTabBarItem : public main_hub::ITabBarItem {
  public:
@@ -21,7 +22,8 @@ class IProfileMenuTabBarItem : public main_hub::ITabBarItem {
 class IProfileMenuTabBarItemViewController : public virtual main_hub::ITabBarItemViewController,
                                              public IProfileMenuTabBarItem {
  public:
-  // The tab's button; it may be destroyed before the tab (hold it weakly).
+  // The tab's button (null when the hub has no bar); it may be destroyed
+  // before the tab (hold it weakly).
   virtual void SetupTabItemView(ProfileMenuTabBarItemView* tab_item_view) = 0;
 };
 

@@ -69,7 +69,7 @@ std::vector<SettingsButtonView*> SettingsViewController::ProviderRows() const {
 
 std::string SettingsViewController::GetName() { return Text("settings_title"); }
 
-std::optional<engine::Sprite> SettingsViewController::GetIcon() const {
+std::optional<engine::Sprite> SettingsViewController::GetIcon() {
   const SettingsView* view = TView();
   return view ? view->GetIcon() : std::nullopt;
 }

@@ -50,6 +50,7 @@
 #include "ui/screens/main_hub/currency_animator.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
 #include "ui/screens/social/account_sync_popup_factory.h"
+#include "ui/screens/social/profile_menu_tab_bar_item_view_controller.h"
 #include "ui/screens/social/settings_neighbours.h"
 #include "ui/screens/social/settings_view.h"
 
@@ -76,7 +77,7 @@ struct SettingsServices {
 };
 
 class SettingsViewController final : public main_hub::TabBarItemViewController<SettingsView>,
-                                     public main_hub::ITabBarItem {
+                                     public IProfileMenuTabBarItemViewController {
  public:
   using Row = SettingsButtonView;
 
@@ -97,7 +98,8 @@ class SettingsViewController final : public main_hub::TabBarItemViewController<S
   // ---- The tab ----
   // The localized "settings_title".
   std::string GetName() override;
-  std::optional<engine::Sprite> GetIcon() const;
+  std::optional<engine::Sprite> GetIcon() override;
+  void SetupTabItemView(ProfileMenuTabBarItemView*) override {}
   // Keeps the hub (weakly: the hub owns the tab) and makes RefreshProviders the view's per-frame action.
   void SetProfileHubViewController(const std::shared_ptr<ISettingsProfileHub>& hub);
   // Builds the rows the first time; later presentations do nothing.

@@ -59,6 +59,28 @@ inline constexpr const char* kAccountSyncPopupViewTemplate = "AccountSyncPopupVi
 // Registers the builders above (a later registration replaces them), the match history's among them.
 void RegisterViewBuilders(engine::World& world);
 
+// The profile hub: a ProfileHubView with the tab area "ProfileHubTabs", the tab bar "ProfileHubTabBar" (its buttons
+// kProfileMenuTabBarItemBuilder's, each "ProfileHubTabButton" with its label "ProfileHubTabButtonLabel"), the close
+// button "ProfileHubClose" and the enter effect. The profile tab: a ProfileView with the loading view
+// "ProfileLoading" and the content "ProfileContent": picture "ProfilePicture", name "ProfileName", league
+// "ProfileLeague" with "ProfileLeagueIcon", trophies "ProfileTrophies", coins "ProfileCoins", coins earned
+// "ProfileTotalEarned", the badge "ProfileEarlyAccess", the id panel "ProfilePlayerIdPanel" with its text
+// "ProfilePlayerId" and button "ProfilePlayerIdCopy", the buttons "ProfileEditName", "ProfileTeamStats" and
+// "ProfileCopyDeck", the stat rows "ProfileStat<type>" (value "ProfileStat<type>Value"), the deck "ProfileDeck"; the
+// copy menu "ProfileCopyMenu" with kProfileCopyButtons buttons "ProfileCopyTo<i>", and the paste message
+// "ProfilePasted" with its label "ProfilePastedLabel". The team stats popup: a ProfileTeamStatsView with
+// "TeamStatsAvatar", "TeamStatsCharacter", "TeamStatsName", "TeamStatsPower", the rows' holder "TeamStatsAttributes"
+// and the close button "TeamStatsClose".
+void RegisterProfileViewBuilders(engine::World& world);
+inline constexpr const char* kProfilePopupHubViewBuilder = "social.ProfilePopupHubView";
+inline constexpr const char* kProfileMenuTabBarItemBuilder = "social.ProfileMenuTabBarItemView";
+inline constexpr const char* kProfileViewBuilder = "social.ProfileView";
+inline constexpr const char* kProfileTeamStatsViewBuilder = "social.ProfileTeamStatsView";
+inline constexpr const char* kProfilePopupHubViewTemplate = "ProfilePopupHubView";
+inline constexpr const char* kProfileViewTemplate = "ProfileView";
+inline constexpr const char* kProfileTeamStatsViewTemplate = "ProfileTeamStatsView";
+inline constexpr int kProfileCopyButtons = 5;
+
 // The match history tab: a MatchLogView with the loading placeholder "MatchLogLoading", the label
 // "MatchLogNoMatches" (hidden) and the list "MatchLogList" (kMatchLogListHeight high); its cells are
 // kMatchLogViewCellBuilder's, its tooltip kTooltipMatchLogViewBuilder's. A cell is a MatchLogViewCell with the
