@@ -149,6 +149,18 @@ class Screens final : public ITournamentViewControllerFactory {
     return nullptr;
   }
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
+  std::shared_ptr<TournamentRulesViewController> CreateTournamentRulesViewController(
+      std::shared_ptr<const assets::TournamentAssets>) override {
+    return nullptr;
+  }
+  std::shared_ptr<TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
+      const std::string&, framework::ViewController&) override {
+    return nullptr;
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateTournamentConfirmationPopupViewController(
+      const std::string&) override {
+    return nullptr;
+  }
 
   std::shared_ptr<RecordingBuyCoinsPopup> buyCoins;
   std::shared_ptr<RecordingGemsPromotionPopup> gemsPromotion;

@@ -131,41 +131,8 @@ ui::Button* ViewButton(engine::GameObject& parent, TournamentView& view, const s
 void BuildTournamentView(engine::GameObject& root) {
   shared::UiRect(root, {1125.0f, 2436.0f});
   auto* view = root.AddComponent<TournamentView>();
-  engine::GameObject* header = UiChild(root, "TournamentHeader", {0.0f, 950.0f}, {1125.0f, 500.0f});
-  auto* headerView = header->AddComponent<TournamentHeaderView>();
-  headerView->_background = header->AddComponent<ui::Image>();
-  engine::GameObject* character = UiChild(*header, "TournamentHeaderCharacter", {350.0f, 0.0f}, {300.0f, 400.0f});
-  auto* art = character->AddComponent<TournamentCharacter>();
-  art->_image = character->AddComponent<ui::Image>();
-  art->_imageRect = ui::RectTransform::Of(*character);
-  headerView->_character = art;
-  engine::GameObject* logo = UiChild(*header, "TournamentHeaderLogo", {-150.0f, 0.0f}, {600.0f, 300.0f});
-  auto* logoView = logo->AddComponent<TournamentLogoView>();
-  logoView->_logoText = UiLabel(*logo, "TournamentHeaderTitle", {0.0f, 0.0f}, {600.0f, 100.0f});
-  logoView->_logoImage =
-      UiChild(*logo, "TournamentHeaderLogoImage", {0.0f, 0.0f}, {600.0f, 300.0f})->AddComponent<ui::Image>();
-  logoView->_logoRect = ui::RectTransform::Of(logoView->_logoImage->GetGameObject());
-  headerView->_logo = logoView;
-  engine::GameObject* mask = UiChild(*header, "TournamentHeaderMask", {0.0f, 0.0f}, {1125.0f, 500.0f});
-  mask->AddComponent<ui::Image>();
-  mask->SetActive(false);
-  headerView->_deactivatedMask = mask;
-  view->_headerView = headerView;
-  engine::GameObject* timeline = UiChild(root, "TournamentTimeline", {0.0f, 650.0f}, {1125.0f, 100.0f});
-  view->_timelineProxy = timeline->AddComponent<TournamentTimelineViewProxy>();
-  // The flags of a three-round layout ("TournamentFlag<type>").
-  TournamentTimelineCollection layout;
-  layout.phasesNumber = TournamentTimelineCollection::PhasesNumber::Phases3;
-  using Flag = TournamentTimelineCollection::FlagType;
-  for (const auto& [type, name] :
-       {std::pair{Flag::EntryOver, "EntryOver"}, std::pair{Flag::NotQualified, "NotQualified"},
-        std::pair{Flag::NotQualified2, "NotQualified2"}, std::pair{Flag::Finished, "Finished"}}) {
-    engine::GameObject* flag = UiChild(*timeline, std::string("TournamentFlag") + name, {0.0f, 0.0f}, {60.0f, 60.0f});
-    flag->SetActive(false);
-    layout.flags.push_back({type, flag, nullptr});
-  }
-  view->_timelineProxy->timelineCollection.push_back(std::move(layout));
-  headerView->_timelineProxy = view->_timelineProxy;
+  view->_headerView = BuildTournamentHeader(root);
+  view->_timelineProxy = view->_headerView->_timelineProxy;
 
   engine::GameObject* loaded = UiChild(root, "TournamentLoaded", {0.0f, 0.0f}, {1125.0f, 2436.0f});
   view->_loadedPanels.emplace_back(loaded);
@@ -222,6 +189,44 @@ void BuildTournamentView(engine::GameObject& root) {
 }
 
 }  // namespace
+
+TournamentHeaderView* BuildTournamentHeader(engine::GameObject& root) {
+  engine::GameObject* header = UiChild(root, "TournamentHeader", {0.0f, 950.0f}, {1125.0f, 500.0f});
+  auto* headerView = header->AddComponent<TournamentHeaderView>();
+  headerView->_background = header->AddComponent<ui::Image>();
+  engine::GameObject* character = UiChild(*header, "TournamentHeaderCharacter", {350.0f, 0.0f}, {300.0f, 400.0f});
+  auto* art = character->AddComponent<TournamentCharacter>();
+  art->_image = character->AddComponent<ui::Image>();
+  art->_imageRect = ui::RectTransform::Of(*character);
+  headerView->_character = art;
+  engine::GameObject* logo = UiChild(*header, "TournamentHeaderLogo", {-150.0f, 0.0f}, {600.0f, 300.0f});
+  auto* logoView = logo->AddComponent<TournamentLogoView>();
+  logoView->_logoText = UiLabel(*logo, "TournamentHeaderTitle", {0.0f, 0.0f}, {600.0f, 100.0f});
+  logoView->_logoImage =
+      UiChild(*logo, "TournamentHeaderLogoImage", {0.0f, 0.0f}, {600.0f, 300.0f})->AddComponent<ui::Image>();
+  logoView->_logoRect = ui::RectTransform::Of(logoView->_logoImage->GetGameObject());
+  headerView->_logo = logoView;
+  engine::GameObject* mask = UiChild(*header, "TournamentHeaderMask", {0.0f, 0.0f}, {1125.0f, 500.0f});
+  mask->AddComponent<ui::Image>();
+  mask->SetActive(false);
+  headerView->_deactivatedMask = mask;
+    engine::GameObject* timeline = UiChild(root, "TournamentTimeline", {0.0f, 650.0f}, {1125.0f, 100.0f});
+  auto* proxy = timeline->AddComponent<TournamentTimelineViewProxy>();
+  // The flags of a three-round layout ("TournamentFlag<type>").
+  TournamentTimelineCollection layout;
+  layout.phasesNumber = TournamentTimelineCollection::PhasesNumber::Phases3;
+  using Flag = TournamentTimelineCollection::FlagType;
+  for (const auto& [type, name] :
+       {std::pair{Flag::EntryOver, "EntryOver"}, std::pair{Flag::NotQualified, "NotQualified"},
+        std::pair{Flag::NotQualified2, "NotQualified2"}, std::pair{Flag::Finished, "Finished"}}) {
+    engine::GameObject* flag = UiChild(*timeline, std::string("TournamentFlag") + name, {0.0f, 0.0f}, {60.0f, 60.0f});
+    flag->SetActive(false);
+    layout.flags.push_back({type, flag, nullptr});
+  }
+  proxy->timelineCollection.push_back(std::move(layout));
+  headerView->_timelineProxy = proxy;
+  return headerView;
+}
 
 void RegisterScreenViewBuilders(engine::World& world) {
   world.RegisterTemplate(kTournamentScorecardBuilder, &BuildScorecard);
