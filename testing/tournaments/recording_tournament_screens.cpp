@@ -5,14 +5,14 @@
 namespace testing_tournaments {
 
 using tournaments::ITournamentMatchmakingViewController;
+using tournaments::RoundEndState;
 using tournaments::TournamentDeckSelectionViewController;
 using tournaments::TournamentEventPopupViewController;
-using tournaments::TournamentRankingBagContentViewController;
-using tournaments::TournamentTryAgainViewController;
-using tournaments::RoundEndState;
 using tournaments::TournamentProfileViewController;
+using tournaments::TournamentRankingBagContentViewController;
 using tournaments::TournamentRewardViewController;
 using tournaments::TournamentRoundEndViewController;
+using tournaments::TournamentTryAgainViewController;
 
 framework::ViewControllerPtr RecordingTournamentScreens::CreateNegativeGemsPopupViewController(
     framework::ViewController&) {
@@ -129,7 +129,8 @@ std::shared_ptr<main_hub::IBagOpenViewController> RecordingTournamentScreens::Cr
   return nullptr;
 }
 
-std::shared_ptr<tournaments::TournamentRulesViewController> RecordingTournamentScreens::CreateTournamentRulesViewController(
+std::shared_ptr<tournaments::TournamentRulesViewController>
+RecordingTournamentScreens::CreateTournamentRulesViewController(
     std::shared_ptr<const assets::TournamentAssets> customization) {
   built.push_back("Rules");
   if (!services_.configuration) return nullptr;

@@ -15,10 +15,9 @@ TournamentRegisterPopupViewController::TournamentRegisterPopupViewController(
 void TournamentRegisterPopupViewController::SetupCallbacks(AcceptAction accept, Action cancel) {
   TournamentRegisterPopupView* view = TView();
   if (!view) return;
-  _accepted = view->Accept.Subscribe(
-      [accept = std::move(accept)](const metagame::PlayerTournamentMetadata& metadata) {
-        if (accept) accept(metadata);
-      });
+  _accepted = view->Accept.Subscribe([accept = std::move(accept)](const metagame::PlayerTournamentMetadata& metadata) {
+    if (accept) accept(metadata);
+  });
   _cancelled = view->Cancel.Subscribe([cancel = std::move(cancel)] {
     if (cancel) cancel();
   });
@@ -36,7 +35,8 @@ void TournamentRegisterPopupViewController::Back() {
   if (TournamentRegisterPopupView* view = TView()) view->OnCancel();
 }
 
-std::shared_ptr<TournamentCustomizedSignUpConfirmationPopupView> TournamentCustomizedSignUpConfirmationPopupView::Create(
+std::shared_ptr<TournamentCustomizedSignUpConfirmationPopupView>
+TournamentCustomizedSignUpConfirmationPopupView::Create(
     engine::World& world, const std::string& viewTemplate,
     std::shared_ptr<const assets::MetagameAudioCollection::Player> audioPlayer,
     const core::IRuntimeConfiguration& configuration) {

@@ -116,7 +116,8 @@ void TournamentSignUpView::Awake() {
 void TournamentSignUpView::Setup(GetLeagueSprite getLeagueSprite, GetBagSprite getBagSprite,
                                  GetItemSprite getItemSprite, metagame::IMetagameLocalization& texts) {
   _texts = &texts;
-  if (TournamentLeagueSelectorView* selector = _leagueSelector.Get()) selector->Setup(std::move(getLeagueSprite), texts);
+  if (TournamentLeagueSelectorView* selector = _leagueSelector.Get())
+    selector->Setup(std::move(getLeagueSprite), texts);
   if (TournamentPrizeScrollView* prizes = _rewardsScroll.Get()) {
     prizes->Setup(std::move(getBagSprite), std::move(getItemSprite), &texts);
   }

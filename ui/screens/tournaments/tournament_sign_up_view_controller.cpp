@@ -254,10 +254,9 @@ void TournamentSignUpViewController::ConfirmSignUp(const Metadata& metadata) {
     return;
   }
   const std::string name = league.Name(_s.texts);
-  std::string message = league.FreeEntry()
-                            ? Text("tournaments_confirm_free_sign_message", {name})
-                            : Text("tournaments_confirm_sign_message",
-                                   {name, metagame::MetagameUtils::FormatBigNumber(league.EntryCost())});
+  std::string message = league.FreeEntry() ? Text("tournaments_confirm_free_sign_message", {name})
+                                           : Text("tournaments_confirm_sign_message",
+                                                  {name, metagame::MetagameUtils::FormatBigNumber(league.EntryCost())});
   const std::optional<int64_t> timeToClose = _tournament->TimeToCloseRegistration();
   if (timeToClose && *timeToClose < kTimeSpanToAlertSignUpSeconds) {
     message += "\n\n" + Text("tournaments_sign_time_left_message",
@@ -269,7 +268,8 @@ void TournamentSignUpViewController::ConfirmSignUp(const Metadata& metadata) {
     if (_selectedLeague) _s.analytics.CancelEnterTournament(*_tournament, *_selectedLeague, kCancelledConfirmation);
   });
   popup->SetupTwoButtons(
-      GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>(Text("tournaments_confirm_sign_title", {name}), message),
+      GenericPopupFactory::CreatePopupStyle<framework::GenericPopupStyle>(
+          Text("tournaments_confirm_sign_title", {name}), message),
       GenericPopupFactory::CreateConfirmButton(Text("popup_button_no"), close, GenericPopupButtonStyle::kRed,
                                                Sound::kCancel),
       GenericPopupFactory::CreateConfirmButton(Text("popup_button_yes"), WhileAlive([this, weak, metadata] {
@@ -300,8 +300,8 @@ bool TournamentSignUpViewController::SetupExtraRegisterPopup(const std::string& 
                            std::string(error.what()));
   }
   if (!form) {
-    core::Logger::LogError("Tournament {id}: no registration form {template}; signing up without it",
-                           _tournament->Id(), viewTemplate);
+    core::Logger::LogError("Tournament {id}: no registration form {template}; signing up without it", _tournament->Id(),
+                           viewTemplate);
     return false;
   }
   const std::weak_ptr<framework::IViewController> weak = form;

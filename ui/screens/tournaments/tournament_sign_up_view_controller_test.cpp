@@ -197,12 +197,10 @@ class TournamentSignUpTest : public ::testing::Test {
   assets::BagAssetsFactory bags;
   assets::ShopCoinsAssetsFactory coins;
   assets::ShopGemsAssetsFactory gems;
-  testing_tournaments::RecordingTournamentScreens screens{{bench.World(), analytics, bags, items,
-                                                           *backend.Caches().ShopCache, coins, gems,
-                                                           *backend.Configs().ToursConfig(), events,
-                                                           *backend.Caches().LeagueCache,
-                                                           *backend.Caches().TournamentCache, viewAssets, texts,
-                                                           &bench.Configuration()}};
+  testing_tournaments::RecordingTournamentScreens screens{
+      {bench.World(), analytics, bags, items, *backend.Caches().ShopCache, coins, gems,
+       *backend.Configs().ToursConfig(), events, *backend.Caches().LeagueCache, *backend.Caches().TournamentCache,
+       viewAssets, texts, &bench.Configuration()}};
   std::shared_ptr<metagame::EventsClient> eventsClient = std::make_shared<metagame::EventsClient>(
       backend.Login().Player(), backend.Client(), backend.Queue(), *backend.Caches().PlayerCache,
       *backend.Caches().InventoryCache, *backend.Caches().ShopCache, *backend.Caches().TournamentCache,
@@ -395,8 +393,8 @@ TEST_F(TournamentSignUpTest, ARegistrationFormAddsItsCheckedMetadataAndItsCancel
   screens.makeRegisterPopup = [&](const std::string& viewTemplate, framework::ViewController& hub) {
     return form = std::make_shared<TournamentRegisterPopupViewController>(
                W(), viewTemplate,
-               TournamentRegisterPopupView::Services{*backend.Caches().InventoryCache, items,
-                                                     *bench.Library(), screens, hub});
+               TournamentRegisterPopupView::Services{*backend.Caches().InventoryCache, items, *bench.Library(), screens,
+                                                     hub});
   };
   Open(nullptr, WithForm());
   ASSERT_TRUE(bench.Tap("SignUpButton"));
@@ -496,8 +494,9 @@ TEST_F(TournamentSignUpTest, TheViewsFeeCountdownAndLeagueCells) {
 
 TEST_F(TournamentSignUpTest, TheRulesShowEveryRoundAndTheLaterQualificationRuleAndBackCloses) {
   Open([](Json& json) {
-    Json second = mt::RoundJson("qualification", {mt::kT0 + 2 * mt::kHour + 60, mt::kT0 + 2 * mt::kHour + 120,
-                                                  mt::kT0 + 2 * mt::kHour + 180}, 7);
+    Json second =
+        mt::RoundJson("qualification",
+                      {mt::kT0 + 2 * mt::kHour + 60, mt::kT0 + 2 * mt::kHour + 120, mt::kT0 + 2 * mt::kHour + 180}, 7);
     second[metagame::TournamentRound::kSettingsMember]["minMatches"] = 3;
     json["rounds"].push_back(second);
   });

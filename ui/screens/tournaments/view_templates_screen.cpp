@@ -210,7 +210,7 @@ TournamentHeaderView* BuildTournamentHeader(engine::GameObject& root) {
   mask->AddComponent<ui::Image>();
   mask->SetActive(false);
   headerView->_deactivatedMask = mask;
-    engine::GameObject* timeline = UiChild(root, "TournamentTimeline", {0.0f, 650.0f}, {1125.0f, 100.0f});
+  engine::GameObject* timeline = UiChild(root, "TournamentTimeline", {0.0f, 650.0f}, {1125.0f, 100.0f});
   auto* proxy = timeline->AddComponent<TournamentTimelineViewProxy>();
   // The flags of a three-round layout ("TournamentFlag<type>").
   TournamentTimelineCollection layout;

@@ -84,7 +84,8 @@ void BuildSignUpView(engine::GameObject& root) {
   view->_signUpButton = button;
   view->_signUpCanvas = open->AddComponent<ui::CanvasGroup>();
   view->_entryFeeButtonText = UiLabel(button->GetGameObject(), "SignUpFeeButtonText", {0.0f, 0.0f}, {400.0f, 80.0f});
-  view->_entryFeeButtonCoinIcon = UiChild(button->GetGameObject(), "SignUpFeeButtonCoin", {200.0f, 0.0f}, {60.0f, 60.0f});
+  view->_entryFeeButtonCoinIcon =
+      UiChild(button->GetGameObject(), "SignUpFeeButtonCoin", {200.0f, 0.0f}, {60.0f, 60.0f});
   BindPress(shared::UiButton(root, "SignUpRules", {480.0f, 560.0f}, {100.0f, 100.0f}), view,
             &TournamentSignUpView::ClickedRules);
 }
