@@ -277,6 +277,8 @@ TEST_F(TournamentSignUpTest, ThePhasesAndTheButtonFollowTheClock) {
                {mt::kT0 + 7 * mt::kHour / 2, "SignUpClosed", false},
                {mt::kT0 + 8 * mt::kHour, "SignUpFinished", false}};
   Open();
+  // The entry marks the open registration seen.
+  EXPECT_TRUE(backend.Caches().TournamentCache->SeenTournamentRegistration());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
     SetNow(c.now);
@@ -331,6 +333,13 @@ TEST_F(TournamentSignUpTest, AFreeLeagueReadsFreeAndConfirmsWithTheFreeText) {
   EXPECT_EQ(bench.TextOf("SignUpFeeButtonText"), "FREE_ENTRY");
   EXPECT_FALSE(bench.IsVisible("SignUpEntryFeeCoin"));
   EXPECT_FALSE(bench.IsVisible("SignUpFeeButtonCoin"));
+  // A tapped prize opens its popup over the hub; its close takes it off.
+  screen->TView()->RewardSelected.Raise(tournament->GetLeague("rookie")->GetReward(1));
+  ASSERT_TRUE(screens.bagPopup);
+  EXPECT_EQ(host->PresentedViewController(), screens.bagPopup);
+  screens.bagPopup->Close();
+  bench.RunSeconds(shared::kPopupEnterSeconds + 0.05f);
+  EXPECT_FALSE(host->Presenting());
   ASSERT_TRUE(bench.Tap("SignUpButton"));
   ASSERT_TRUE(generic);
   EXPECT_EQ(generic->text.rfind("tournaments_confirm_free_sign_message(league_rookie)", 0), 0u);
