@@ -88,7 +88,7 @@ class FakeEventsClient final : public metagame::IEventsClient {
   std::function<void(const metagame::PlayerTournament&)> answer;
   void SubscribeToPromotion(std::function<void()>) override {}
   void SignUpToTournament(const metagame::TournamentLeague&, bool, const metagame::PlayerTournamentMetadata*,
-                          std::function<void(int32_t, int32_t)>) override {}
+                          std::function<void(int32_t, int32_t)>, std::function<void(const std::string&)>) override {}
   void RefreshTournament(std::function<void(const metagame::PlayerTournament&)> success) override {
     log_.push_back("RefreshTournament()");
     answer = std::move(success);

@@ -76,7 +76,8 @@ void EventsClient::SubscribeToPromotion(std::function<void()> callback) {
 
 void EventsClient::SignUpToTournament(const TournamentLeague& league, bool force_gems,
                                       const PlayerTournamentMetadata* metadata,
-                                      std::function<void(int32_t, int32_t)> succeeded) {
+                                      std::function<void(int32_t, int32_t)> succeeded,
+                                      std::function<void(const std::string&)> failed) {
   assert(shared_->_shopCache != nullptr);
   const std::optional<ShopCache::Payment> payment = shared_->_shopCache->Pay(league.EntryCost(), 0, force_gems);
   if (!payment) {
@@ -101,7 +102,13 @@ void EventsClient::SignUpToTournament(const TournamentLeague& league, bool force
         });
         if (read && succeeded) succeeded(coins, gems);
       },
-      nullptr);
+      failed ? core::QueueFailure([shared, payment = *payment, failed](const std::string& code, const core::Json&) {
+        // The entry was taken before sending; a refused sign-up gives it back.
+        if (payment.SoftCurrency != 0) shared->_playerCache->AddSoftCurrency(payment.SoftCurrency);
+        if (payment.HardCurrency != 0) shared->_playerCache->AddHardCurrency(payment.HardCurrency);
+        failed(code);
+      })
+             : core::QueueFailure());
 }
 
 void EventsClient::RefreshTournament(std::function<void(const PlayerTournament&)> success) {

@@ -37,10 +37,12 @@ class IEventsClient {
  public:
   virtual ~IEventsClient() = default;
   virtual void SubscribeToPromotion(std::function<void()> callback) = 0;
-  // (coins taken, gems taken). `metadata` may be null (sent as {}).
+  // (coins taken, gems taken). `metadata` may be null (sent as {}). With `failed` set, a failed request gives back
+  // what was taken and calls it with the failure's code; without it the queue's own error handling runs.
   virtual void SignUpToTournament(const TournamentLeague& league, bool force_gems,
                                   const PlayerTournamentMetadata* metadata,
-                                  std::function<void(int32_t, int32_t)> succeeded) = 0;
+                                  std::function<void(int32_t, int32_t)> succeeded,
+                                  std::function<void(const std::string&)> failed = nullptr) = 0;
   virtual void RefreshTournament(std::function<void(const PlayerTournament&)> success) = 0;
   virtual void RefreshEvents() = 0;
   virtual void ClaimTournamentRewards(std::function<void(const BagPrize&)> success,
@@ -80,7 +82,8 @@ class EventsClient final : public IEventsClient {
   // queues the sign-up; the answer reloads the tournament cache. An entry
   // the player cannot pay is logged and nothing is queued.
   void SignUpToTournament(const TournamentLeague& league, bool force_gems, const PlayerTournamentMetadata* metadata,
-                          std::function<void(int32_t, int32_t)> succeeded) override;
+                          std::function<void(int32_t, int32_t)> succeeded,
+                          std::function<void(const std::string&)> failed = nullptr) override;
   // The signed tournament's bracket when no refresh of it is under way;
   // else the events when no next tournament is known; else nothing.
   void RefreshTournament(std::function<void(const PlayerTournament&)> success) override;

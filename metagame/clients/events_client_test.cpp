@@ -101,6 +101,25 @@ TEST_F(EventsClientTest, SignUpSendsTheMetadataAndAnEntryThatCannotBePaidSendsNo
   EXPECT_EQ(player.HardCurrency(), gems);
 }
 
+TEST_F(EventsClientTest, ARefusedSignUpGivesTheEntryBackToAFailureActionOnly) {
+  PlayerCache& player = *Caches().PlayerCache;
+  const std::shared_ptr<const Tournament> next = Tournaments().NextTournament();
+  const TournamentLeague& pro = *next->GetLeague("pro");
+  player.SetSoftCurrency(50);
+  const int32_t gems = player.HardCurrency();
+  backend_.AnswerOnce(EventsClient::kSignUpToTournamentRoute, Reply::Error("E_FULL"));
+  std::vector<std::string> codes;
+  client_.SignUpToTournament(
+      pro, true, nullptr, [](int32_t, int32_t) { FAIL(); }, [&](const std::string& code) { codes.push_back(code); });
+  EXPECT_EQ(player.SoftCurrency(), 0);
+  EXPECT_LT(player.HardCurrency(), gems);
+  backend_.Deliver();
+  EXPECT_EQ(codes, std::vector<std::string>{"E_FULL"});
+  EXPECT_EQ(player.SoftCurrency(), 50);
+  EXPECT_EQ(player.HardCurrency(), gems);
+  EXPECT_FALSE(Tournaments().HasSignedTournament());
+}
+
 TEST_F(EventsClientTest, TheDirtyMarkGuardsTheBracketRefresh) {
   Sign({Bracket("q")});
   backend_.AnswerOnce(EventsClient::kGetTournamentCurrentBracketRoute, Reply::Silence());

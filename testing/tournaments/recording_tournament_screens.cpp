@@ -23,18 +23,18 @@ framework::ViewControllerPtr RecordingTournamentScreens::CreateNegativeGemsPopup
 std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> RecordingTournamentScreens::CreateBuyCoinsPopupViewController(
     Wallet*) {
   built.push_back("BuyCoins");
-  return nullptr;
+  return makeBuyCoins ? makeBuyCoins() : nullptr;
 }
 
 std::shared_ptr<main_hub::IGemsPromotionViewController> RecordingTournamentScreens::CreateGemsPromotionViewController(
     Wallet*) {
   built.push_back("GemsPromotion");
-  return nullptr;
+  return makeGemsPromotion ? makeGemsPromotion() : nullptr;
 }
 
 std::shared_ptr<framework::IGenericPopupViewController> RecordingTournamentScreens::CreateGenericPopupViewController() {
   built.push_back("Generic");
-  return nullptr;
+  return makeGeneric ? makeGeneric() : nullptr;
 }
 
 std::shared_ptr<ITournamentMatchmakingViewController>
@@ -130,9 +130,28 @@ std::shared_ptr<main_hub::IBagOpenViewController> RecordingTournamentScreens::Cr
 }
 
 std::shared_ptr<tournaments::ITournamentRulesViewController>
-RecordingTournamentScreens::CreateTournamentRulesViewController(std::shared_ptr<const assets::TournamentAssets>) {
+RecordingTournamentScreens::CreateTournamentRulesViewController(
+    std::shared_ptr<const assets::TournamentAssets> customization) {
   built.push_back("Rules");
-  return nullptr;
+  if (!services_.configuration) return nullptr;
+  const std::string viewTemplate = customization && customization->CustomRulesPopup()
+                                       ? *customization->CustomRulesPopup()
+                                       : std::string(tournaments::kTournamentRulesViewBuilder);
+  return rulesPopup = std::make_shared<tournaments::TournamentRulesViewController>(
+             *services_.configuration, services_.world, viewTemplate, services_.texts);
+}
+
+std::shared_ptr<tournaments::TournamentRegisterPopupViewController>
+RecordingTournamentScreens::CreateTournamentRegisterPopupViewController(const std::string& viewTemplate,
+                                                                        framework::ViewController& hub) {
+  built.push_back("RegisterPopup(" + viewTemplate + ")");
+  return makeRegisterPopup ? makeRegisterPopup(viewTemplate, hub) : nullptr;
+}
+
+std::shared_ptr<framework::IGenericPopupViewController>
+RecordingTournamentScreens::CreateTournamentConfirmationPopupViewController(const std::string& viewTemplate) {
+  built.push_back("ConfirmationPopup(" + viewTemplate + ")");
+  return makeConfirmation ? makeConfirmation(viewTemplate) : nullptr;
 }
 
 }  // namespace testing_tournaments

@@ -2,9 +2,12 @@
 
 // RecordingTournamentScreens is the tournament screens' screen factory in tests: each Create call is recorded by a
 // short name ("RankingBagPopup", "EventPopup" ...). The prize popup and the event popup are the real ones on the
-// bench's templates, over the services given; the other screens are not built (null). The last popup of each kind is
-// kept so that a test can reach the one a screen opened. Frame-loop only.
+// bench's templates, over the services given, and so is the rules popup when a configuration is given; the currency
+// popups, the generic popup, the registration form and the tournament's confirmation are what the test's makers
+// answer; the other screens are not built (null). The last popup of each kind is kept so that a test can reach the
+// one a screen opened. Frame-loop only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "assets/items/bag_assets_factory.h"
 #include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/shop_assets_factory.h"
+#include "core/config/runtime_configuration.h"
 #include "metagame/caches/league_cache.h"
 #include "metagame/caches/shop_cache.h"
 #include "metagame/caches/tournament_cache.h"
@@ -23,6 +27,8 @@
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/tournaments/tournament_event_popup_view_controller.h"
 #include "ui/screens/tournaments/tournament_ranking_bag_content_view_controller.h"
+#include "ui/screens/tournaments/tournament_register_popup_view_controller.h"
+#include "ui/screens/tournaments/tournament_rules_view_controller.h"
 #include "ui/screens/tournaments/tournament_view_controller_factory.h"
 
 namespace testing_tournaments {
@@ -43,7 +49,11 @@ class RecordingTournamentScreens final : public tournaments::ITournamentViewCont
     const metagame::ITournamentCacheReadonly& tournamentCache;
     const shared::ViewAssetsFactory& views;
     metagame::IMetagameLocalization& texts;
+    // The rules popup's FAQ link; null: no rules popup is built.
+    const core::IRuntimeConfiguration* configuration = nullptr;
   };
+  template <typename T>
+  using Maker = std::function<std::shared_ptr<T>()>;
 
   // REQUIRES: every service outlives the factory; the world has the tournament builders registered.
   explicit RecordingTournamentScreens(Services services) : services_(services) {}
@@ -82,14 +92,30 @@ class RecordingTournamentScreens final : public tournaments::ITournamentViewCont
   std::shared_ptr<tournaments::TournamentRewardViewController> CreateTournamentRewardViewController(
       const std::shared_ptr<const metagame::PlayerTournament>& tournament) override;
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override;
-  // ---- The tournament screen (recorded only) ----
+  // ---- The sign-up screen's popups ----
+  // "Rules": the real popup, of the customization's rules template when it has one.
   std::shared_ptr<tournaments::ITournamentRulesViewController> CreateTournamentRulesViewController(
       std::shared_ptr<const assets::TournamentAssets> customization) override;
+  // "RegisterPopup(<template>)", "ConfirmationPopup(<template>)": the makers' answers.
+  std::shared_ptr<tournaments::TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
+      const std::string& viewTemplate, framework::ViewController& hub) override;
+  std::shared_ptr<framework::IGenericPopupViewController> CreateTournamentConfirmationPopupViewController(
+      const std::string& viewTemplate) override;
+
+  // What the currency popups, the generic popup and the sign-up's form and confirmation answer (null when unset).
+  Maker<main_hub::IBuyCoinsPopUpViewController> makeBuyCoins;
+  Maker<main_hub::IGemsPromotionViewController> makeGemsPromotion;
+  Maker<framework::IGenericPopupViewController> makeGeneric;
+  std::function<std::shared_ptr<tournaments::TournamentRegisterPopupViewController>(const std::string&,
+                                                                                    framework::ViewController&)>
+      makeRegisterPopup;
+  std::function<std::shared_ptr<framework::IGenericPopupViewController>(const std::string&)> makeConfirmation;
 
   // The popups asked for, in order.
   std::vector<std::string> built;
   std::shared_ptr<tournaments::TournamentRankingBagContentViewController> bagPopup;
   std::shared_ptr<tournaments::TournamentEventPopupViewController> eventPopup;
+  std::shared_ptr<tournaments::TournamentRulesViewController> rulesPopup;
 
  private:
   Services services_;

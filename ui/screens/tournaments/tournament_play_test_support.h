@@ -189,6 +189,14 @@ class Screens final : public ITournamentViewControllerFactory {
       std::shared_ptr<const assets::TournamentAssets>) override {
     return rules = Make<RulesPopup>("Rules");
   }
+  std::shared_ptr<TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
+      const std::string&, framework::ViewController&) override {
+    return nullptr;
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateTournamentConfirmationPopupViewController(
+      const std::string&) override {
+    return nullptr;
+  }
 
   std::shared_ptr<RecordingBuyCoinsPopup> buyCoins;
   std::shared_ptr<RecordingGemsPromotionPopup> gemsPromotion;

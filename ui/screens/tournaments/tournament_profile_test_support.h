@@ -182,6 +182,15 @@ class RecordingTournamentScreens final : public ITournamentViewControllerFactory
       Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
     return Note("EventPopup", nullptr);
   }
+  // Nor are the sign-up screen's popups.
+  std::shared_ptr<TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
+      const std::string&, framework::ViewController&) override {
+    return Note("RegisterPopup", std::shared_ptr<TournamentRegisterPopupViewController>());
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateTournamentConfirmationPopupViewController(
+      const std::string&) override {
+    return Note("ConfirmationPopup", std::shared_ptr<framework::IGenericPopupViewController>());
+  }
 
   ProfileBuilder profile;
   RoundEndBuilder roundEnd;

@@ -41,8 +41,10 @@ class TournamentDeckSelectionViewController;
 class TournamentEventPopupViewController;
 class TournamentRankingBagContentViewController;
 class TournamentProfileViewController;
+class TournamentRegisterPopupViewController;
 class TournamentRewardViewController;
 class TournamentRoundEndViewController;
+class TournamentRulesViewController;
 class TournamentTryAgainViewController;
 
 class ITournamentMatchmakingViewController : public main_hub::ITourMatchmakingViewController {
@@ -105,9 +107,17 @@ class ITournamentViewControllerFactory {
       const std::shared_ptr<const metagame::PlayerTournament>& tournament) = 0;
   virtual std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() = 0;
   // ---- The tournament screen ----
-  // The rules popup in the tournament's art (null: the default look).
+  // The rules popup: the tournament's own rules template when it has one, else "TournamentRulesView".
   virtual std::shared_ptr<ITournamentRulesViewController> CreateTournamentRulesViewController(
       std::shared_ptr<const assets::TournamentAssets> customization) = 0;
+
+  // ---- The sign-up screen's popups ----
+  // The registration form of a tournament's template over `hub`; null when the template builds no form.
+  virtual std::shared_ptr<TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
+      const std::string& viewTemplate, framework::ViewController& hub) = 0;
+  // The tournament's own sign-up confirmation; null when the template builds none that takes its set-up.
+  virtual std::shared_ptr<framework::IGenericPopupViewController> CreateTournamentConfirmationPopupViewController(
+      const std::string& viewTemplate) = 0;
 };
 
 class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {

@@ -170,6 +170,7 @@ void RegisterViewBuilders(engine::World& world) {
   RegisterPrizeViewBuilders(world);
   RegisterScreenViewBuilders(world);
   RegisterProfileViewBuilders(world);
+  RegisterSignUpViewBuilders(world);
 }
 
 }  // namespace tournaments

@@ -10,8 +10,6 @@
 
 namespace tournaments {
 
-class TournamentHeaderView;
-
 inline constexpr const char* kTournamentRankingListBuilder = "tournaments.TournamentRankingList";
 inline constexpr const char* kTournamentRankingScrollUpListBuilder = "tournaments.TournamentRankingScrollUpList";
 inline constexpr const char* kTournamentRankingRowBuilder = "tournaments.TournamentRankingRow";
@@ -108,10 +106,24 @@ inline constexpr const char* kTournamentRewardViewBuilder = "tournaments.Tournam
 inline constexpr float kRankingListWidth = 1125.0f;
 inline constexpr float kRankingListHeight = 1200.0f;
 
-// The tournament header "TournamentHeader" at the top of `parent`: the character "TournamentHeaderCharacter", the logo
-// "TournamentHeaderLogo" (its title "TournamentHeaderTitle", image "TournamentHeaderLogoImage") and the mask
-// "TournamentHeaderMask"; no transition effect.
-TournamentHeaderView* BuildTournamentHeader(engine::GameObject& parent);
+// The sign-up screen ("TournamentSignUpView"): the header "TournamentHeader" with its timeline, the league selector
+// "SignUpLeagues" (cells "SignUpLeagueCell": the images "SignUpLeagueImage", "SignUpLeagueImageBlocked",
+// "SignUpLeagueSelected", "SignUpLeagueDeselected", the name "SignUpLeagueName", the objects "SignUpLeagueActive",
+// "SignUpLeagueBlocked"), the texts "SignUpEntryFee", "SignUpCapLevel", "SignUpMatchFee", "SignUpMatchReward",
+// "SignUpTimeLeft", "SignUpFeeButtonText", "SignUpTimeToOpenText", the icons "SignUpEntryFeeCoin",
+// "SignUpFeeButtonCoin", the blocker "SignUpBlocker", the panels "SignUpOpen", "SignUpTeaser", "SignUpClosed",
+// "SignUpFinished", "SignUpTimeToOpen", the prize list, and the buttons "SignUpButton", "SignUpRules".
+inline constexpr const char* kTournamentSignUpViewTemplate = "TournamentSignUpView";
+inline constexpr const char* kTournamentSignUpViewBuilder = "tournaments.TournamentSignUpView";
+inline constexpr const char* kTournamentLeagueCellBuilder = "tournaments.TournamentLeagueCell";
+// The rules popup ("TournamentRulesView"): the text "RulesRounds", the columns "RulesNames" and "RulesValues" of
+// table cells "RulesCell" (text "RulesCellText"), the rule "RulesQualification", the buttons "RulesFaq", "RulesClose".
+inline constexpr const char* kTournamentRulesViewTemplate = "TournamentRulesView";
+inline constexpr const char* kTournamentRulesViewBuilder = "tournaments.TournamentRulesView";
+inline constexpr const char* kTournamentTableCellBuilder = "tournaments.TournamentTableCell";
+// The loading screen ("TournamentLoadingView"): the teaser's texts.
+inline constexpr const char* kTournamentLoadingViewTemplate = "TournamentLoadingView";
+inline constexpr const char* kTournamentLoadingViewBuilder = "tournaments.TournamentLoadingView";
 
 // Registers every builder above (a later registration replaces them).
 void RegisterViewBuilders(engine::World& world);
@@ -122,5 +134,11 @@ void RegisterScreenViewBuilders(engine::World& world);
 // The profile hub's builders and the round-end sequence's (RegisterViewBuilders registers them too).
 void RegisterProfileViewBuilders(engine::World& world);
 void RegisterRoundEndViewBuilders(engine::World& world);
+// The sign-up screen's, the rules popup's and the loading screen's builders (RegisterViewBuilders registers them too).
+void RegisterSignUpViewBuilders(engine::World& world);
+
+class TournamentHeaderView;
+// The tournament header (character, logo, deactivated mask) with its timeline "TournamentTimeline" under `root`.
+TournamentHeaderView* BuildTournamentHeader(engine::GameObject& root);
 
 }  // namespace tournaments

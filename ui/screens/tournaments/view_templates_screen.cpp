@@ -132,21 +132,7 @@ void BuildTournamentView(engine::GameObject& root) {
   shared::UiRect(root, {1125.0f, 2436.0f});
   auto* view = root.AddComponent<TournamentView>();
   view->_headerView = BuildTournamentHeader(root);
-  engine::GameObject* timeline = UiChild(root, "TournamentTimeline", {0.0f, 650.0f}, {1125.0f, 100.0f});
-  view->_timelineProxy = timeline->AddComponent<TournamentTimelineViewProxy>();
-  // The flags of a three-round layout ("TournamentFlag<type>").
-  TournamentTimelineCollection layout;
-  layout.phasesNumber = TournamentTimelineCollection::PhasesNumber::Phases3;
-  using Flag = TournamentTimelineCollection::FlagType;
-  for (const auto& [type, name] :
-       {std::pair{Flag::EntryOver, "EntryOver"}, std::pair{Flag::NotQualified, "NotQualified"},
-        std::pair{Flag::NotQualified2, "NotQualified2"}, std::pair{Flag::Finished, "Finished"}}) {
-    engine::GameObject* flag = UiChild(*timeline, std::string("TournamentFlag") + name, {0.0f, 0.0f}, {60.0f, 60.0f});
-    flag->SetActive(false);
-    layout.flags.push_back({type, flag, nullptr});
-  }
-  view->_timelineProxy->timelineCollection.push_back(std::move(layout));
-  view->_headerView->_timelineProxy = view->_timelineProxy;
+  view->_timelineProxy = view->_headerView->_timelineProxy;
 
   engine::GameObject* loaded = UiChild(root, "TournamentLoaded", {0.0f, 0.0f}, {1125.0f, 2436.0f});
   view->_loadedPanels.emplace_back(loaded);
@@ -204,8 +190,8 @@ void BuildTournamentView(engine::GameObject& root) {
 
 }  // namespace
 
-TournamentHeaderView* BuildTournamentHeader(engine::GameObject& parent) {
-  engine::GameObject* header = UiChild(parent, "TournamentHeader", {0.0f, 950.0f}, {1125.0f, 500.0f});
+TournamentHeaderView* BuildTournamentHeader(engine::GameObject& root) {
+  engine::GameObject* header = UiChild(root, "TournamentHeader", {0.0f, 950.0f}, {1125.0f, 500.0f});
   auto* headerView = header->AddComponent<TournamentHeaderView>();
   headerView->_background = header->AddComponent<ui::Image>();
   engine::GameObject* character = UiChild(*header, "TournamentHeaderCharacter", {350.0f, 0.0f}, {300.0f, 400.0f});
@@ -224,6 +210,21 @@ TournamentHeaderView* BuildTournamentHeader(engine::GameObject& parent) {
   mask->AddComponent<ui::Image>();
   mask->SetActive(false);
   headerView->_deactivatedMask = mask;
+  engine::GameObject* timeline = UiChild(root, "TournamentTimeline", {0.0f, 650.0f}, {1125.0f, 100.0f});
+  auto* proxy = timeline->AddComponent<TournamentTimelineViewProxy>();
+  // The flags of a three-round layout ("TournamentFlag<type>").
+  TournamentTimelineCollection layout;
+  layout.phasesNumber = TournamentTimelineCollection::PhasesNumber::Phases3;
+  using Flag = TournamentTimelineCollection::FlagType;
+  for (const auto& [type, name] :
+       {std::pair{Flag::EntryOver, "EntryOver"}, std::pair{Flag::NotQualified, "NotQualified"},
+        std::pair{Flag::NotQualified2, "NotQualified2"}, std::pair{Flag::Finished, "Finished"}}) {
+    engine::GameObject* flag = UiChild(*timeline, std::string("TournamentFlag") + name, {0.0f, 0.0f}, {60.0f, 60.0f});
+    flag->SetActive(false);
+    layout.flags.push_back({type, flag, nullptr});
+  }
+  proxy->timelineCollection.push_back(std::move(layout));
+  headerView->_timelineProxy = proxy;
   return headerView;
 }
 
