@@ -32,6 +32,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/arenas/arena_scene_collection.h"
 #include "assets/arenas/arena_shared_assets_factory.h"
@@ -122,7 +123,10 @@
 #include "ui/screens/social/inbox_view_controller.h"
 #include "ui/screens/social/notification_banner_handler.h"
 #include "ui/screens/social/rating_view_controller.h"
+#include "ui/screens/social/match_log_screens.h"
 #include "ui/screens/social/redeem_code_view_controller.h"
+#include "ui/screens/social/settings_neighbours.h"
+#include "ui/screens/social/settings_view_controller.h"
 #include "ui/screens/team/character_deck_view_controller.h"
 #include "ui/screens/team/compare_player_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
@@ -238,6 +242,10 @@ std::unique_ptr<shop::IShopViewControllerFactory> MakeShopScreens(ViewController
 std::unique_ptr<economy::IEconomyViewControllerFactory> MakeEconomyScreens(ViewControllerFactory& factory);
 // The tournament screens' view of `factory` (view_controller_factory_tournaments.cpp). REQUIRES: `factory` outlives it.
 std::unique_ptr<tournaments::ITournamentViewControllerFactory> MakeTournamentScreens(ViewControllerFactory& factory);
+// The settings and match-history tabs' views of `factory` (view_controller_factory_profile.cpp). REQUIRES: `factory`
+// outlives them.
+std::unique_ptr<social::ISettingsScreens> MakeSettingsScreens(ViewControllerFactory& factory);
+std::unique_ptr<social::IMatchLogViewControllerFactory> MakeMatchLogScreens(ViewControllerFactory& factory);
 
 // The main hub's wallet for `operation`, a Create operation that needs it.
 // Throws std::logic_error "<operation> needs the main hub's wallet: no main
@@ -585,6 +593,23 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // matchmaking screen, the prize and event popups, the bag opening).
   tournaments::ITournamentViewControllerFactory& TournamentScreens() const { return *_tournamentScreens; }
 
+  // ---- Profile tabs (view_controller_factory_profile.cpp) ----
+  // The settings tab ("SettingsView") over `currencyAnimator` (the hub's
+  // wallet; REQUIRES: it outlives the tab), with new sync, bags and player
+  // clients. Throws std::logic_error without the overlay messages, the
+  // preferences, the region cache or the tours config.
+  std::shared_ptr<social::SettingsViewController> CreateSettingsViewController(
+      main_hub::ICurrencyAnimator& currencyAnimator);
+  std::shared_ptr<social::SettingsContextMenuViewController> CreateSettingsContextMenuViewController(
+      const std::string& title, const std::vector<std::string>& options, int32_t currentIndex,
+      social::SettingsContextMenuViewController::ClosedAction closed);
+  std::shared_ptr<social::AccountSyncPopupViewController> CreateAccountSyncPopupViewController();
+  // What the settings tab and the match-history tab build through the
+  // factory; null for what it does not build yet (the bag opening, the
+  // profile hub).
+  social::ISettingsScreens& SettingsScreens() const { return *_settingsScreens; }
+  social::IMatchLogViewControllerFactory& MatchLogScreens() const { return *_matchLogScreens; }
+
   // The in-match display ("GameplayView") with a new picture client and the
   // scene pool's arena assets, its scores panel ("GameplayScoresView",
   // enabled) and its goal banner; the short-match one with the factory's
@@ -685,6 +710,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;
   std::unique_ptr<economy::IEconomyViewControllerFactory> _economyScreens;
   std::unique_ptr<tournaments::ITournamentViewControllerFactory> _tournamentScreens;
+  std::unique_ptr<social::ISettingsScreens> _settingsScreens;
+  std::unique_ptr<social::IMatchLogViewControllerFactory> _matchLogScreens;
   engine::World& _world;
 };
 

@@ -26,12 +26,18 @@
 #include "ui/screens/match_flow/view_templates.h"
 #include "ui/screens/progression/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 #include "ui/screens/tournaments/tournaments_test_support.h"
 #include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
 namespace {
+
+class NoOverlay final : public framework::IOverlayMessageDisplayer {
+ public:
+  void ShowMessage(const std::string&, std::function<void()>) override {}
+};
 
 class TournamentFactoryTest : public ::testing::Test {
  protected:
@@ -41,6 +47,7 @@ class TournamentFactoryTest : public ::testing::Test {
     team::RegisterViewBuilders(world());
     tournaments::RegisterViewBuilders(world());
     progression::RegisterViewBuilders(world());
+    social::RegisterViewBuilders(world());
     ViewControllerFactoryDependencies d = fixture.Dependencies();
     art.Apply(d);
     auto badges = std::make_shared<assets::ChampionBadgeAssetsFactory>();
@@ -50,6 +57,7 @@ class TournamentFactoryTest : public ::testing::Test {
     d.emojiAssetsFactory = std::make_shared<assets::EmojiAssetsFactory>(
         fixture.Bench().Library()->BundleEmojiAssets(), d.emojiAssetsCollection);
     d.preferences = std::make_shared<services::AppPreferences>(world(), fixture.Bench().Configuration(), switches);
+    d.overlayMessageDisplayer = std::make_shared<NoOverlay>();
     factory = std::make_shared<ViewControllerFactory>(world(), d);
     tournament = tournaments::testing::SignedTournament(fixture.Backend().Login().Player(), clock,
                                                         *fixture.Backend().Configs().EventsConfig(), 10, 0, 2);
@@ -196,6 +204,40 @@ TEST_F(TournamentFactoryTest, TheMatchScreensOverlayIsBuiltOverTheTemplateItName
   EXPECT_EQ(dynamic_cast<match_flow::GameplayScoresView*>(&display->TView()->GameplayScoresView()), nullptr)
       << "the match screen attaches its own panel";
   display->Destroy();
+}
+
+TEST_F(TournamentFactoryTest, TheSettingsTabAndItsScreensComeFromTheirTemplatesThroughTheFactory) {
+  main_hub::NullCurrencyAnimator wallet;
+  const auto settings = factory->CreateSettingsViewController(wallet);
+  EXPECT_EQ(BuiltFrom(*settings), social::kSettingsViewBuilder);
+  social::ISettingsScreens& screens = factory->SettingsScreens();
+  const auto menu = screens.CreateSettingsContextMenuViewController("Region", {"automatic", "eu"}, 1, nullptr);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(BuiltFrom(*menu), social::kSettingsContextMenuBuilder);
+  const auto sync = screens.CreateAccountSyncPopupViewController();
+  ASSERT_NE(sync, nullptr);
+  EXPECT_EQ(BuiltFrom(*sync), social::kAccountSyncPopupViewBuilder);
+  const auto redeem = screens.CreateRedeemCodeViewController();
+  ASSERT_NE(redeem, nullptr);
+  EXPECT_EQ(screens.CreateBagOpenViewController(), nullptr);
+  redeem->Destroy();
+  sync->Destroy();
+  settings->Destroy();
+}
+
+TEST_F(TournamentFactoryTest, TheMatchHistoryScreensComeThroughTheFactory) {
+  social::IMatchLogViewControllerFactory& screens = factory->MatchLogScreens();
+  const auto compare = screens.CreateMatchLogComparePlayerViewController();
+  ASSERT_NE(compare, nullptr);
+  EXPECT_EQ(BuiltFrom(*compare), team::kComparePlayerViewBuilder);
+  const auto card = screens.CreateUpgradeCardNoWalletViewController();
+  ASSERT_NE(card, nullptr);
+  const auto gems = screens.CreateGemsPromotionNoWalletViewController();
+  ASSERT_NE(gems, nullptr);
+  EXPECT_EQ(screens.CreateProfilePopupHubViewController("rival", 0), nullptr);
+  gems->Destroy();
+  card->Destroy();
+  compare->Destroy();
 }
 
 }  // namespace
