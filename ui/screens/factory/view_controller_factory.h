@@ -97,6 +97,8 @@
 #include "ui/screens/match_flow/end_match_screens.h"
 #include "ui/screens/match_flow/end_match_view_controller.h"
 #include "ui/screens/match_flow/gameplay_view_controller.h"
+#include "ui/screens/match_flow/matchmaking_view_controller.h"
+#include "ui/screens/match_flow/tour_matchmaking_handler.h"
 #include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
@@ -136,6 +138,7 @@
 #include "ui/screens/team/upgrade_card_view_controller.h"
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
 #include "ui/screens/tournaments/tournament_end_match_view_controller.h"
+#include "ui/screens/tournaments/tournament_matchmaking_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_tab_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_view_controller.h"
 #include "ui/screens/tournaments/tournament_reward_view_controller.h"
@@ -589,9 +592,26 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // the end-of-match comparison over its own template.
   std::shared_ptr<team::ComparePlayerViewController> CreateMatchLogComparePlayerViewController();
   // What the tournament screens build through the factory; null for the
-  // screens it does not build yet (the negative-gems popup, the tournament
-  // matchmaking screen, the prize and event popups, the bag opening).
+  // screens it does not build yet (the negative-gems popup, the prize and
+  // event popups, the bag opening).
   tournaments::ITournamentViewControllerFactory& TournamentScreens() const { return *_tournamentScreens; }
+
+  // ---- Matchmaking screens (view_controller_factory_matchmaking.cpp) ----
+  // Each screen over `walletVc` (may be null; REQUIRES: one given outlives
+  // it), with a match factory of its own (a new rating service), its kind's
+  // handler, and new picture and player clients. Throws std::logic_error
+  // "<operation> needs <service>: none given" without a service it reads or
+  // when the factory builder makes no match factory. The friendly screen is
+  // the tour screen's controller over the friendly handler.
+  std::shared_ptr<match_flow::MatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
+      const metagame::TourConfig& tourInfo, metagame::MatchPaymentMethod matchPaymentMethod,
+      shared::IWalletViewController* walletVc);
+  std::shared_ptr<match_flow::MatchmakingViewController> CreateFriendMatchmakingViewControllerWithWallet(
+      shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig);
+  // Starts the tournament's customization promise before its two templates.
+  std::shared_ptr<tournaments::TournamentMatchmakingViewController> CreateTournamentMatchmakingViewControllerWithWallet(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      const metagame::TournamentBracket& tournamentBracket, bool burnWorstMatch, shared::IWalletViewController* walletVc);
 
   // ---- Profile tabs (view_controller_factory_profile.cpp) ----
   // The settings tab ("SettingsView") over `currencyAnimator` (the hub's
@@ -639,6 +659,11 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The character deck screen's services; throws as CreateEquipCharacterViewController, naming `operation`.
   team::CharacterDeckServices CharacterDeckServicesFor(main_hub::MainHubViewController* mainHub,
                                                        std::string_view operation);
+  // A matchmaking screen's own match factory, and its services over `playerClient` (REQUIRES: it outlives the
+  // screen); each throws as the matchmaking operations do, naming `operation`.
+  std::shared_ptr<front_end::IMatchFactory> OwnMatchFactory(std::string_view operation);
+  match_flow::MatchmakingViewController::Dependencies MatchmakingServices(metagame::IPlayerClient& playerClient,
+                                                                          std::string_view operation);
   // The end-of-match screens' services, with a new picture and tutorial client; throws as
   // CreateMatchEndViewController, naming `operation`.
   match_flow::EndMatchDependencies EndMatchServices(std::shared_ptr<networking::IGameplayClient> gameplayClient,

@@ -39,9 +39,10 @@ class TournamentScreens final : public tournaments::ITournamentViewControllerFac
     return _factory.CreateGenericPopupViewController();
   }
   std::shared_ptr<tournaments::ITournamentMatchmakingViewController>
-  CreateTournamentMatchmakingViewControllerWithWallet(const std::shared_ptr<const metagame::PlayerTournament>&,
-                                                      const metagame::TournamentBracket&, bool, Wallet*) override {
-    return nullptr;
+  CreateTournamentMatchmakingViewControllerWithWallet(const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+                                                      const metagame::TournamentBracket& bracket, bool burnWorstMatch,
+                                                      Wallet* wallet) override {
+    return _factory.CreateTournamentMatchmakingViewControllerWithWallet(tournament, bracket, burnWorstMatch, wallet);
   }
   std::shared_ptr<tournaments::TournamentDeckSelectionViewController> CreateTournamentDeckSelectionViewController()
       override {

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/task_barrier.h"
 #include "match/networking/null_gameplay_client.h"
+#include "services/external_request_handler.h"
+#include "testing/match_screen/recording_match_factory.h"
 #include "metagame/models/tournament_test_support.h"
 #include "services/app_preferences.h"
 #include "testing/factory/factory_fixture.h"
@@ -58,6 +63,13 @@ class TournamentFactoryTest : public ::testing::Test {
         fixture.Bench().Library()->BundleEmojiAssets(), d.emojiAssetsCollection);
     d.preferences = std::make_shared<services::AppPreferences>(world(), fixture.Bench().Configuration(), switches);
     d.overlayMessageDisplayer = std::make_shared<NoOverlay>();
+    builder->matchFactory = std::make_shared<::testing_support::RecordingMatchFactory>();
+    d.factoryBuilder = builder;
+    d.scenePool = std::make_shared<assets::ScenePool<assets::ArenaSceneType>>(world(), barriers);
+    d.externalRequestHandler = std::make_shared<services::ExternalRequestHandler>(
+        std::make_shared<services::ReplayRequestHandler>(std::make_shared<core::ReleaseRuntimeConfiguration>()),
+        std::make_shared<services::NullFriendInviteRequestHandler>());
+    d.tourAssetsFactory = std::make_shared<assets::TourAssetsFactory>(world(), nullptr, tourCollection);
     factory = std::make_shared<ViewControllerFactory>(world(), d);
     tournament = tournaments::testing::SignedTournament(fixture.Backend().Login().Player(), clock,
                                                         *fixture.Backend().Configs().EventsConfig(), 10, 0, 2);
@@ -70,6 +82,10 @@ class TournamentFactoryTest : public ::testing::Test {
 
   testing_factory::FactoryFixture fixture;
   testing::ItemArt art{fixture};
+  std::shared_ptr<::testing_support::RecordingFactoryBuilder> builder =
+      std::make_shared<::testing_support::RecordingFactoryBuilder>();
+  core::TaskBarrierFactory barriers;
+  assets::TourAssetsCollection tourCollection;
   services::NullSoundEngineSwitches switches;
   metagame::testing::SetClock clock;
   std::shared_ptr<ViewControllerFactory> factory;
@@ -163,8 +179,6 @@ TEST_F(TournamentFactoryTest, TheTournamentScreensViewForwardsWhatTheFactoryBuil
   const auto tryAgain = screens.CreateTournamentTryAgainViewController(tournament, Bracket());
   ASSERT_NE(tryAgain, nullptr);
   tryAgain->Destroy();
-  EXPECT_EQ(screens.CreateTournamentMatchmakingViewControllerWithWallet(tournament, Bracket(), false, nullptr),
-            nullptr);
   EXPECT_EQ(screens.CreateNegativeGemsPopupViewController(*hub), nullptr);
   EXPECT_EQ(screens.CreateBagOpenViewController(), nullptr);
 }
@@ -204,6 +218,36 @@ TEST_F(TournamentFactoryTest, TheMatchScreensOverlayIsBuiltOverTheTemplateItName
   EXPECT_EQ(dynamic_cast<match_flow::GameplayScoresView*>(&display->TView()->GameplayScoresView()), nullptr)
       << "the match screen attaches its own panel";
   display->Destroy();
+}
+
+TEST_F(TournamentFactoryTest, EachMatchmakingKindIsANewScreenWithAMatchFactoryOfItsOwn) {
+  const metagame::TourConfig tour = fixture.Backend().Configs().ToursConfig()->GetTours().front();
+  const auto plainTour = factory->CreateMatchmakingViewControllerWithWallet(
+      tour, metagame::MatchPaymentMethod::SoftCurrency, nullptr);
+  const auto friendly =
+      factory->CreateFriendMatchmakingViewControllerWithWallet(nullptr, gameplay_data::FriendMatchConfiguration(0, tour.TourId(), false));
+  const auto cup = factory->TournamentScreens().CreateTournamentMatchmakingViewControllerWithWallet(
+      tournament, Bracket(), false, nullptr);
+  ASSERT_NE(cup, nullptr);
+  auto* cupScreen = dynamic_cast<tournaments::TournamentMatchmakingViewController*>(cup.get());
+  ASSERT_NE(cupScreen, nullptr);
+  const std::vector<framework::ViewController*> built = {plainTour.get(), friendly.get(), cupScreen};
+  for (framework::ViewController* screen : built) EXPECT_EQ(BuiltFrom(*screen), match_flow::kMatchmakingViewBuilder);
+  EXPECT_EQ(std::count(builder->calls.begin(), builder->calls.end(), "CreateMatchFactory"), 3);
+  cupScreen->Destroy();
+  friendly->Destroy();
+  plainTour->Destroy();
+}
+
+TEST_F(TournamentFactoryTest, AMatchmakingScreenWithoutAMatchFactoryIsNotBuilt) {
+  const auto bare = fixture.MakeFactory();
+  const metagame::TourConfig tour = fixture.Backend().Configs().ToursConfig()->GetTours().front();
+  try {
+    bare->CreateMatchmakingViewControllerWithWallet(tour, metagame::MatchPaymentMethod::SoftCurrency, nullptr);
+    FAIL() << "built without a match factory";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "CreateMatchmakingViewControllerWithWallet needs a match factory: none given");
+  }
 }
 
 TEST_F(TournamentFactoryTest, TheSettingsTabAndItsScreensComeFromTheirTemplatesThroughTheFactory) {
