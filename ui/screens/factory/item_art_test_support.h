@@ -22,8 +22,7 @@ class ItemArt {
 
   void Apply(ViewControllerFactoryDependencies& dependencies) {
     dependencies.itemAssetsFactory = std::make_shared<assets::ItemAssetsFactory>(
-        World(), *fixture_.Bench().Library(), basic_, repository_, *fixture_.Backend().Configs().ItemsConfig(),
-        skins_);
+        World(), *fixture_.Bench().Library(), basic_, repository_, *fixture_.Backend().Configs().ItemsConfig(), skins_);
     dependencies.itemAttributeFactory = attributes_;
   }
 

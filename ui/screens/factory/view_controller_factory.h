@@ -98,8 +98,8 @@
 #include "ui/screens/match_flow/end_match_view_controller.h"
 #include "ui/screens/match_flow/gameplay_view_controller.h"
 #include "ui/screens/match_flow/matchmaking_view_controller.h"
-#include "ui/screens/match_flow/tour_matchmaking_handler.h"
 #include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
+#include "ui/screens/match_flow/tour_matchmaking_handler.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
@@ -123,9 +123,9 @@
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_popup_event.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/social/match_log_screens.h"
 #include "ui/screens/social/notification_banner_handler.h"
 #include "ui/screens/social/rating_view_controller.h"
-#include "ui/screens/social/match_log_screens.h"
 #include "ui/screens/social/redeem_code_view_controller.h"
 #include "ui/screens/social/settings_neighbours.h"
 #include "ui/screens/social/settings_view_controller.h"
@@ -561,8 +561,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // never a failed Create. Each throws std::logic_error "<operation> needs
   // <service>: none given" without a service it reads.
   std::shared_ptr<tournaments::TournamentTryAgainViewController> CreateTournamentTryAgainViewController(
-      const std::shared_ptr<const metagame::PlayerTournament>& tournament,
-      const metagame::TournamentBracket& bracket);
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament, const metagame::TournamentBracket& bracket);
   std::shared_ptr<tournaments::TournamentRewardViewController> CreateTournamentRewardViewController(
       const std::shared_ptr<const metagame::PlayerTournament>& tournament);
   std::shared_ptr<tournaments::TournamentRoundEndViewController> CreateTournamentRoundEndViewController(
@@ -576,8 +575,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // the profile tab (over the hub's wallet when `hub` is the main hub),
   // shown on the scorecard.
   std::shared_ptr<tournaments::TournamentProfileViewController> CreateTournamentProfileViewController(
-      framework::ViewController& hub, const std::string& playerId, const std::string& tournamentId,
-      int32_t capLevel);
+      framework::ViewController& hub, const std::string& playerId, const std::string& tournamentId, int32_t capLevel);
   std::shared_ptr<tournaments::TournamentScorecardHolderViewController> CreateTournamentScorecardHolderViewController();
   std::shared_ptr<tournaments::TournamentProfileTabViewController> CreateTournamentProfileTabViewController(
       int32_t capLevel, shared::IWalletViewController* walletVc);
@@ -611,7 +609,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // Starts the tournament's customization promise before its two templates.
   std::shared_ptr<tournaments::TournamentMatchmakingViewController> CreateTournamentMatchmakingViewControllerWithWallet(
       const std::shared_ptr<const metagame::PlayerTournament>& tournament,
-      const metagame::TournamentBracket& tournamentBracket, bool burnWorstMatch, shared::IWalletViewController* walletVc);
+      const metagame::TournamentBracket& tournamentBracket, bool burnWorstMatch,
+      shared::IWalletViewController* walletVc);
 
   // ---- Profile tabs (view_controller_factory_profile.cpp) ----
   // The settings tab ("SettingsView") over `currencyAnimator` (the hub's

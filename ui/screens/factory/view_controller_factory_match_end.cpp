@@ -34,20 +34,32 @@ match_flow::EndMatchDependencies ViewControllerFactory::EndMatchServices(
   Require(_emojiAssetsCollection && _emojiAssetsFactory, operation, "the emoji assets");
   Require(_preferences, operation, "the preferences");
   const metagame::CacheCollection& caches = _cacheCollection;
-  return match_flow::EndMatchDependencies{
-      std::move(gameplayClient), *caches.PlayerCache, *_bagFactory, *this, *_itemAssetsFactory,
-      _configCollection.ItemsConfig(), *_viewAssetsFactory, *_itemAttributeFactory, _metagameAudioPlayer,
-      _clientFactory->CreatePictureClient(), *_championBadgeAssetsFactory, *caches.ChampionBadgeCache,
-      _clientFactory->CreateTutorialClient(), *caches.TutorialCache, _emojiAssetsCollection, _emojiAssetsFactory,
-      *_preferences, *_texts};
+  return match_flow::EndMatchDependencies{std::move(gameplayClient),
+                                          *caches.PlayerCache,
+                                          *_bagFactory,
+                                          *this,
+                                          *_itemAssetsFactory,
+                                          _configCollection.ItemsConfig(),
+                                          *_viewAssetsFactory,
+                                          *_itemAttributeFactory,
+                                          _metagameAudioPlayer,
+                                          _clientFactory->CreatePictureClient(),
+                                          *_championBadgeAssetsFactory,
+                                          *caches.ChampionBadgeCache,
+                                          _clientFactory->CreateTutorialClient(),
+                                          *caches.TutorialCache,
+                                          _emojiAssetsCollection,
+                                          _emojiAssetsFactory,
+                                          *_preferences,
+                                          *_texts};
 }
 
 std::shared_ptr<match_flow::EndMatchViewController> ViewControllerFactory::CreateMatchEndViewController(
     std::shared_ptr<networking::IGameplayClient> gameplayClient) {
   match_flow::EndMatchDependencies services =
       EndMatchServices(std::move(gameplayClient), "CreateMatchEndViewController");
-  return std::make_shared<match_flow::EndMatchViewController>(
-      _world, ViewTemplate(match_flow::kEndMatchViewTemplate), std::move(services));
+  return std::make_shared<match_flow::EndMatchViewController>(_world, ViewTemplate(match_flow::kEndMatchViewTemplate),
+                                                              std::move(services));
 }
 
 std::shared_ptr<tournaments::TournamentEndMatchViewController>

@@ -47,12 +47,27 @@ match_flow::MatchmakingViewController::Dependencies ViewControllerFactory::Match
   Require(_debugMenu, operation, "the debug menu");
   Require(_configCollection.ToursConfig(), operation, "the tours config");
   const metagame::CacheCollection& caches = _cacheCollection;
-  return match_flow::MatchmakingViewController::Dependencies{
-      _clientFactory->CreatePictureClient(), *caches.PlayerCache, *_wireframe, *_analytics, *_configuration,
-      _configCollection.ItemsConfig(), *caches.ShopCache, *caches.InventoryCache, *_itemAssetsFactory,
-      *_viewAssetsFactory, *_tourAssetsFactory, *_metagameAudioPlayer, *_scenePool, *_externalRequestHandler,
-      *_debugMenu, playerClient, *_clientFactory->CreateShopClient(), *_itemAttributeFactory,
-      *_configCollection.ToursConfig(), *_texts, *_coroutineWrapper};
+  return match_flow::MatchmakingViewController::Dependencies{_clientFactory->CreatePictureClient(),
+                                                             *caches.PlayerCache,
+                                                             *_wireframe,
+                                                             *_analytics,
+                                                             *_configuration,
+                                                             _configCollection.ItemsConfig(),
+                                                             *caches.ShopCache,
+                                                             *caches.InventoryCache,
+                                                             *_itemAssetsFactory,
+                                                             *_viewAssetsFactory,
+                                                             *_tourAssetsFactory,
+                                                             *_metagameAudioPlayer,
+                                                             *_scenePool,
+                                                             *_externalRequestHandler,
+                                                             *_debugMenu,
+                                                             playerClient,
+                                                             *_clientFactory->CreateShopClient(),
+                                                             *_itemAttributeFactory,
+                                                             *_configCollection.ToursConfig(),
+                                                             *_texts,
+                                                             *_coroutineWrapper};
 }
 
 std::shared_ptr<match_flow::MatchmakingViewController> ViewControllerFactory::CreateMatchmakingViewControllerWithWallet(

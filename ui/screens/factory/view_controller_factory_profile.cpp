@@ -101,7 +101,8 @@ std::shared_ptr<social::SettingsViewController> ViewControllerFactory::CreateSet
                                *_configCollection.ToursConfig(), *caches.TutorialCache});
 }
 
-std::shared_ptr<social::SettingsContextMenuViewController> ViewControllerFactory::CreateSettingsContextMenuViewController(
+std::shared_ptr<social::SettingsContextMenuViewController>
+ViewControllerFactory::CreateSettingsContextMenuViewController(
     const std::string& title, const std::vector<std::string>& options, int32_t currentIndex,
     social::SettingsContextMenuViewController::ClosedAction closed) {
   return std::make_shared<social::SettingsContextMenuViewController>(

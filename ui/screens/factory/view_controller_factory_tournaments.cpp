@@ -39,9 +39,9 @@ class TournamentScreens final : public tournaments::ITournamentViewControllerFac
     return _factory.CreateGenericPopupViewController();
   }
   std::shared_ptr<tournaments::ITournamentMatchmakingViewController>
-  CreateTournamentMatchmakingViewControllerWithWallet(const std::shared_ptr<const metagame::PlayerTournament>& tournament,
-                                                      const metagame::TournamentBracket& bracket, bool burnWorstMatch,
-                                                      Wallet* wallet) override {
+  CreateTournamentMatchmakingViewControllerWithWallet(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament, const metagame::TournamentBracket& bracket,
+      bool burnWorstMatch, Wallet* wallet) override {
     return _factory.CreateTournamentMatchmakingViewControllerWithWallet(tournament, bracket, burnWorstMatch, wallet);
   }
   std::shared_ptr<tournaments::TournamentDeckSelectionViewController> CreateTournamentDeckSelectionViewController()
@@ -108,7 +108,8 @@ ViewControllerFactory::CreateTournamentTryAgainViewController(
       _world, ViewTemplate(tournaments::kTournamentTryAgainViewTemplate), tournament, bracket);
 }
 
-std::shared_ptr<tournaments::TournamentRewardViewController> ViewControllerFactory::CreateTournamentRewardViewController(
+std::shared_ptr<tournaments::TournamentRewardViewController>
+ViewControllerFactory::CreateTournamentRewardViewController(
     const std::shared_ptr<const metagame::PlayerTournament>& tournament) {
   Require(_bagFactory, "CreateTournamentRewardViewController", "the bag art");
   auto customization = _assetLoader->LoadTournamentAssets(tournament->GetTournament().CustomizationAsset());

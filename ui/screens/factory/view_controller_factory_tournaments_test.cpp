@@ -5,19 +5,19 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/task_barrier.h"
 #include "match/networking/null_gameplay_client.h"
-#include "services/external_request_handler.h"
-#include "testing/match_screen/recording_match_factory.h"
 #include "metagame/models/tournament_test_support.h"
 #include "services/app_preferences.h"
+#include "services/external_request_handler.h"
 #include "testing/factory/factory_fixture.h"
 #include "testing/fixtures/fixture_login.h"
+#include "testing/match_screen/recording_match_factory.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/item_art_test_support.h"
@@ -26,8 +26,8 @@
 #include "ui/screens/match_flow/end_match_view_templates.h"
 #include "ui/screens/match_flow/gameplay_score_change_view.h"
 #include "ui/screens/match_flow/gameplay_scores_view.h"
-#include "ui/screens/match_flow/gameplay_view_templates.h"
 #include "ui/screens/match_flow/gameplay_view.h"
+#include "ui/screens/match_flow/gameplay_view_templates.h"
 #include "ui/screens/match_flow/view_templates.h"
 #include "ui/screens/progression/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
@@ -59,8 +59,8 @@ class TournamentFactoryTest : public ::testing::Test {
     badges->badgeAssets.push_back(std::make_shared<assets::ChampionBadgeAssets>());
     d.championBadgeAssetsFactory = badges;
     d.emojiAssetsCollection = std::make_shared<assets::EmojiAssetsCollection>();
-    d.emojiAssetsFactory = std::make_shared<assets::EmojiAssetsFactory>(
-        fixture.Bench().Library()->BundleEmojiAssets(), d.emojiAssetsCollection);
+    d.emojiAssetsFactory = std::make_shared<assets::EmojiAssetsFactory>(fixture.Bench().Library()->BundleEmojiAssets(),
+                                                                        d.emojiAssetsCollection);
     d.preferences = std::make_shared<services::AppPreferences>(world(), fixture.Bench().Configuration(), switches);
     d.overlayMessageDisplayer = std::make_shared<NoOverlay>();
     builder->matchFactory = std::make_shared<::testing_support::RecordingMatchFactory>();
@@ -103,7 +103,8 @@ TEST_F(TournamentFactoryTest, EachTournamentScreenIsANewControllerOnItsOwnTempla
       {"CreateTournamentTryAgainViewController",
        [&] { return factory->CreateTournamentTryAgainViewController(tournament, Bracket()); },
        tournaments::kTournamentTryAgainViewBuilder},
-      {"CreateTournamentRewardViewController", [&] { return factory->CreateTournamentRewardViewController(tournament); },
+      {"CreateTournamentRewardViewController",
+       [&] { return factory->CreateTournamentRewardViewController(tournament); },
        tournaments::kTournamentRewardViewBuilder},
       {"CreateTournamentRoundEndViewController",
        [&] {
@@ -222,10 +223,10 @@ TEST_F(TournamentFactoryTest, TheMatchScreensOverlayIsBuiltOverTheTemplateItName
 
 TEST_F(TournamentFactoryTest, EachMatchmakingKindIsANewScreenWithAMatchFactoryOfItsOwn) {
   const metagame::TourConfig tour = fixture.Backend().Configs().ToursConfig()->GetTours().front();
-  const auto plainTour = factory->CreateMatchmakingViewControllerWithWallet(
-      tour, metagame::MatchPaymentMethod::SoftCurrency, nullptr);
-  const auto friendly =
-      factory->CreateFriendMatchmakingViewControllerWithWallet(nullptr, gameplay_data::FriendMatchConfiguration(0, tour.TourId(), false));
+  const auto plainTour =
+      factory->CreateMatchmakingViewControllerWithWallet(tour, metagame::MatchPaymentMethod::SoftCurrency, nullptr);
+  const auto friendly = factory->CreateFriendMatchmakingViewControllerWithWallet(
+      nullptr, gameplay_data::FriendMatchConfiguration(0, tour.TourId(), false));
   const auto cup = factory->TournamentScreens().CreateTournamentMatchmakingViewControllerWithWallet(
       tournament, Bracket(), false, nullptr);
   ASSERT_NE(cup, nullptr);
