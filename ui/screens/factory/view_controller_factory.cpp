@@ -98,6 +98,9 @@ ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControlle
   // The offer asset-view factory comes with the offer popup.
   _shopScreens = MakeShopScreens(*this);
   _economyScreens = MakeEconomyScreens(*this);
+  _tournamentScreens = MakeTournamentScreens(*this);
+  _settingsScreens = MakeSettingsScreens(*this);
+  _matchLogScreens = MakeMatchLogScreens(*this);
   _fpsMonitor = telemetry::MonitorFactory::CreateHistogramMonitor(*_coroutineWrapper, _world, _analytics);
   _openViewMonitor = telemetry::MonitorFactory::CreateOpenViewDurationMonitor(_world, _analytics);
   // Read once: a premium switch turned on later gives this login no keeper.

@@ -32,6 +32,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/arenas/arena_scene_collection.h"
 #include "assets/arenas/arena_shared_assets_factory.h"
@@ -58,6 +59,7 @@
 #include "core/coroutine_wrapper.h"
 #include "match/descriptors/matchmaking_data_factory.h"
 #include "match/front_end/factory_builder.h"
+#include "match/front_end/match_view_controller_factory.h"
 #include "metagame/caches/cache_collection.h"
 #include "metagame/caches/config_collection.h"
 #include "metagame/clients/client_factory.h"
@@ -101,8 +103,12 @@
 #include "ui/screens/match_flow/consumable_suggestion_view_cell.h"
 #include "ui/screens/match_flow/end_match_screens.h"
 #include "ui/screens/match_flow/end_match_view_controller.h"
+#include "ui/screens/match_flow/gameplay_view_controller.h"
+#include "ui/screens/match_flow/matchmaking_view_controller.h"
 #include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
+#include "ui/screens/match_flow/tour_matchmaking_handler.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
+#include "ui/screens/progression/event_teaser_view_controller.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
 #include "ui/screens/progression/league_ranking_view_controller.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
@@ -128,16 +134,30 @@
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_popup_event.h"
 #include "ui/screens/social/inbox_view_controller.h"
+#include "ui/screens/social/match_log_screens.h"
 #include "ui/screens/social/notification_banner_handler.h"
 #include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/redeem_code_view_controller.h"
+#include "ui/screens/social/settings_neighbours.h"
+#include "ui/screens/social/settings_view_controller.h"
 #include "ui/screens/team/character_deck_view_controller.h"
+#include "ui/screens/team/compare_player_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
 #include "ui/screens/team/equip_consumable_view_controller.h"
 #include "ui/screens/team/lineup_view_controller.h"
 #include "ui/screens/team/team_view_controller_factory.h"
 #include "ui/screens/team/upgrade_card_view_controller.h"
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
+#include "ui/screens/tournaments/tournament_end_match_view_controller.h"
+#include "ui/screens/tournaments/tournament_matchmaking_view_controller.h"
+#include "ui/screens/tournaments/tournament_profile_tab_view_controller.h"
+#include "ui/screens/tournaments/tournament_profile_view_controller.h"
+#include "ui/screens/tournaments/tournament_reward_view_controller.h"
+#include "ui/screens/tournaments/tournament_round_end_view_controller.h"
+#include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
+#include "ui/screens/tournaments/tournament_transition_view_controller.h"
+#include "ui/screens/tournaments/tournament_try_again_view_controller.h"
+#include "ui/screens/tournaments/tournament_view_controller_factory.h"
 
 // What the screen libraries still to come build: empty slots until they land.
 namespace shop {
@@ -237,6 +257,12 @@ class ViewControllerFactory;
 std::unique_ptr<shop::IShopViewControllerFactory> MakeShopScreens(ViewControllerFactory& factory);
 // The economy screens' view of `factory` (view_controller_factory_skins.cpp). REQUIRES: `factory` outlives it.
 std::unique_ptr<economy::IEconomyViewControllerFactory> MakeEconomyScreens(ViewControllerFactory& factory);
+// The tournament screens' view of `factory` (view_controller_factory_tournaments.cpp). REQUIRES: `factory` outlives it.
+std::unique_ptr<tournaments::ITournamentViewControllerFactory> MakeTournamentScreens(ViewControllerFactory& factory);
+// The settings and match-history tabs' views of `factory` (view_controller_factory_profile.cpp). REQUIRES: `factory`
+// outlives them.
+std::unique_ptr<social::ISettingsScreens> MakeSettingsScreens(ViewControllerFactory& factory);
+std::unique_ptr<social::IMatchLogViewControllerFactory> MakeMatchLogScreens(ViewControllerFactory& factory);
 
 // The main hub's wallet for `operation`, a Create operation that needs it.
 // Throws std::logic_error "<operation> needs the main hub's wallet: no main
@@ -255,7 +281,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                     public social::IRedeemCodeScreens,
                                     public social::INotificationViewFactory,
                                     public social::IInboxPopupFactory,
-                                    public shared::IOutOfStringsPopupFactory {
+                                    public shared::IOutOfStringsPopupFactory,
+                                    public front_end::IMatchViewControllerFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -608,6 +635,94 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<main_hub::MainHubViewController> CreateGameMainHubViewController();
   std::shared_ptr<framework::ViewController> CreateMainHubViewController();
 
+  // ---- Tournament, in-match and end-of-match screens (view_controller_factory_tournaments.cpp,
+  // view_controller_factory_gameplay.cpp) ----
+  // The screens that show a tournament's art start its customization promise
+  // first; a tournament whose bundle cannot deliver gets the default art,
+  // never a failed Create. Each throws std::logic_error "<operation> needs
+  // <service>: none given" without a service it reads.
+  std::shared_ptr<tournaments::TournamentTryAgainViewController> CreateTournamentTryAgainViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament, const metagame::TournamentBracket& bracket);
+  std::shared_ptr<tournaments::TournamentRewardViewController> CreateTournamentRewardViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament);
+  std::shared_ptr<tournaments::TournamentRoundEndViewController> CreateTournamentRoundEndViewController(
+      framework::ViewController& hub, const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      const metagame::TournamentBracket& bracket, tournaments::RoundEndState state);
+  // Over `hub` (REQUIRES: it outlives the sequence); a main hub's events tab
+  // is shown when the sequence redirects there.
+  std::shared_ptr<tournaments::TournamentTransitionViewController> CreateTournamentTransitionViewController(
+      framework::ViewController& hub, std::shared_ptr<const metagame::PlayerTournament> tournament);
+  // The profile hub of `playerId` in `tournamentId`: the scorecard tab, then
+  // the profile tab (over the hub's wallet when `hub` is the main hub),
+  // shown on the scorecard.
+  std::shared_ptr<tournaments::TournamentProfileViewController> CreateTournamentProfileViewController(
+      framework::ViewController& hub, const std::string& playerId, const std::string& tournamentId, int32_t capLevel);
+  std::shared_ptr<tournaments::TournamentScorecardHolderViewController> CreateTournamentScorecardHolderViewController();
+  std::shared_ptr<tournaments::TournamentProfileTabViewController> CreateTournamentProfileTabViewController(
+      int32_t capLevel, shared::IWalletViewController* walletVc);
+  // The teaser ("EventTeaserView"), not set up.
+  std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController();
+  // The tournament end-of-match screen ("EndMatchView") of `tournament`,
+  // with the services of CreateMatchEndViewController.
+  std::shared_ptr<tournaments::TournamentEndMatchViewController> CreateTournamentMatchEndViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      std::shared_ptr<networking::IGameplayClient> gameplayClient);
+  // The match-history comparison ("MatchLogCompareView"): the controller of
+  // the end-of-match comparison over its own template.
+  std::shared_ptr<team::ComparePlayerViewController> CreateMatchLogComparePlayerViewController();
+  // What the tournament screens build through the factory; null for the
+  // screens it does not build yet (the negative-gems popup, the prize and
+  // event popups, the bag opening).
+  tournaments::ITournamentViewControllerFactory& TournamentScreens() const { return *_tournamentScreens; }
+
+  // ---- Matchmaking screens (view_controller_factory_matchmaking.cpp) ----
+  // Each screen over `walletVc` (may be null; REQUIRES: one given outlives
+  // it), with a match factory of its own (a new rating service), its kind's
+  // handler, and new picture and player clients. Throws std::logic_error
+  // "<operation> needs <service>: none given" without a service it reads or
+  // when the factory builder makes no match factory. The friendly screen is
+  // the tour screen's controller over the friendly handler.
+  std::shared_ptr<match_flow::MatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
+      const metagame::TourConfig& tourInfo, metagame::MatchPaymentMethod matchPaymentMethod,
+      shared::IWalletViewController* walletVc);
+  std::shared_ptr<match_flow::MatchmakingViewController> CreateFriendMatchmakingViewControllerWithWallet(
+      shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig);
+  // Starts the tournament's customization promise before its two templates.
+  std::shared_ptr<tournaments::TournamentMatchmakingViewController> CreateTournamentMatchmakingViewControllerWithWallet(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      const metagame::TournamentBracket& tournamentBracket, bool burnWorstMatch,
+      shared::IWalletViewController* walletVc);
+
+  // ---- Profile tabs (view_controller_factory_profile.cpp) ----
+  // The settings tab ("SettingsView") over `currencyAnimator` (the hub's
+  // wallet; REQUIRES: it outlives the tab), with new sync, bags and player
+  // clients. Throws std::logic_error without the overlay messages, the
+  // preferences, the region cache or the tours config.
+  std::shared_ptr<social::SettingsViewController> CreateSettingsViewController(
+      main_hub::ICurrencyAnimator& currencyAnimator);
+  std::shared_ptr<social::SettingsContextMenuViewController> CreateSettingsContextMenuViewController(
+      const std::string& title, const std::vector<std::string>& options, int32_t currentIndex,
+      social::SettingsContextMenuViewController::ClosedAction closed);
+  std::shared_ptr<social::AccountSyncPopupViewController> CreateAccountSyncPopupViewController();
+  // What the settings tab and the match-history tab build through the
+  // factory; null for what it does not build yet (the bag opening, the
+  // profile hub).
+  social::ISettingsScreens& SettingsScreens() const { return *_settingsScreens; }
+  social::IMatchLogViewControllerFactory& MatchLogScreens() const { return *_matchLogScreens; }
+
+  // The in-match display ("GameplayView") with a new picture client and the
+  // scene pool's arena assets, its scores panel ("GameplayScoresView",
+  // enabled) and its goal banner; the short-match one with the factory's
+  // analytics and the panel disabled.
+  std::shared_ptr<match_flow::GameplayViewController> CreateGameplayViewController(telemetry::IAnalytics* analytics);
+  std::shared_ptr<match_flow::GameplayViewController> CreateShortMatchGameplayViewController();
+  // The match screen's overlay over the world template `viewTemplate`, as
+  // above but without its parts: the match screen attaches its own.
+  std::shared_ptr<front_end::IGameplayViewController> CreateGameplayViewController(
+      const std::string& viewTemplate, telemetry::IAnalytics* analytics) override;
+  // The in-match short message ("GameplayShortLivedMessageView"), also the display's toasts.
+  std::shared_ptr<match_flow::GameplayShortLivedMessageViewController> CreateGameplayShortLivedMessageViewController();
+
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle
   // holds none, or holds another kind of asset under that name.
@@ -627,6 +742,15 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The character deck screen's services; throws as CreateEquipCharacterViewController, naming `operation`.
   team::CharacterDeckServices CharacterDeckServicesFor(main_hub::MainHubViewController* mainHub,
                                                        std::string_view operation);
+  // A matchmaking screen's own match factory, and its services over `playerClient` (REQUIRES: it outlives the
+  // screen); each throws as the matchmaking operations do, naming `operation`.
+  std::shared_ptr<front_end::IMatchFactory> OwnMatchFactory(std::string_view operation);
+  match_flow::MatchmakingViewController::Dependencies MatchmakingServices(metagame::IPlayerClient& playerClient,
+                                                                          std::string_view operation);
+  // The end-of-match screens' services, with a new picture and tutorial client; throws as
+  // CreateMatchEndViewController, naming `operation`.
+  match_flow::EndMatchDependencies EndMatchServices(std::shared_ptr<networking::IGameplayClient> gameplayClient,
+                                                    std::string_view operation);
   // The services of an offer layout built by `operation`. Throws as the offer layouts do.
   shop::OfferViewServices OfferServices(std::string_view operation) const;
 
@@ -694,6 +818,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The shop's view of this factory.
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;
   std::unique_ptr<economy::IEconomyViewControllerFactory> _economyScreens;
+  std::unique_ptr<tournaments::ITournamentViewControllerFactory> _tournamentScreens;
+  std::unique_ptr<social::ISettingsScreens> _settingsScreens;
+  std::unique_ptr<social::IMatchLogViewControllerFactory> _matchLogScreens;
   engine::World& _world;
 };
 

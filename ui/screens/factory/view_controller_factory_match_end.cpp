@@ -1,6 +1,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "assets/items/emoji_assets.h"
@@ -18,30 +19,58 @@ constexpr const char* kEmojiBubbleTemplate = "EmojiBubble";
 constexpr const char* kSpeechBubbleTemplate = "SpeechBubble";
 
 template <typename T>
-void Require(const T& service, const char* what) {
-  if (!service) throw std::logic_error(std::string("CreateMatchEndViewController needs ") + what + ": none given");
+void Require(const T& service, std::string_view operation, const char* what) {
+  if (!service) throw std::logic_error(std::string(operation) + " needs " + what + ": none given");
 }
 
 }  // namespace
 
+match_flow::EndMatchDependencies ViewControllerFactory::EndMatchServices(
+    std::shared_ptr<networking::IGameplayClient> gameplayClient, std::string_view operation) {
+  Require(_itemAssetsFactory, operation, "the item art");
+  Require(_itemAttributeFactory, operation, "the attribute rows");
+  Require(_bagFactory, operation, "the bag art");
+  Require(_championBadgeAssetsFactory, operation, "the champion-badge art");
+  Require(_emojiAssetsCollection && _emojiAssetsFactory, operation, "the emoji assets");
+  Require(_preferences, operation, "the preferences");
+  const metagame::CacheCollection& caches = _cacheCollection;
+  return match_flow::EndMatchDependencies{std::move(gameplayClient),
+                                          *caches.PlayerCache,
+                                          *_bagFactory,
+                                          *this,
+                                          *_itemAssetsFactory,
+                                          _configCollection.ItemsConfig(),
+                                          *_viewAssetsFactory,
+                                          *_itemAttributeFactory,
+                                          _metagameAudioPlayer,
+                                          _clientFactory->CreatePictureClient(),
+                                          *_championBadgeAssetsFactory,
+                                          *caches.ChampionBadgeCache,
+                                          _clientFactory->CreateTutorialClient(),
+                                          *caches.TutorialCache,
+                                          _emojiAssetsCollection,
+                                          _emojiAssetsFactory,
+                                          *_preferences,
+                                          *_texts};
+}
+
 std::shared_ptr<match_flow::EndMatchViewController> ViewControllerFactory::CreateMatchEndViewController(
     std::shared_ptr<networking::IGameplayClient> gameplayClient) {
-  Require(_itemAssetsFactory, "the item art");
-  Require(_itemAttributeFactory, "the attribute rows");
-  Require(_bagFactory, "the bag art");
-  Require(_championBadgeAssetsFactory, "the champion-badge art");
-  Require(_emojiAssetsCollection && _emojiAssetsFactory, "the emoji assets");
-  Require(_preferences, "the preferences");
+  match_flow::EndMatchDependencies services =
+      EndMatchServices(std::move(gameplayClient), "CreateMatchEndViewController");
+  return std::make_shared<match_flow::EndMatchViewController>(_world, ViewTemplate(match_flow::kEndMatchViewTemplate),
+                                                              std::move(services));
+}
+
+std::shared_ptr<tournaments::TournamentEndMatchViewController>
+ViewControllerFactory::CreateTournamentMatchEndViewController(
+    const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+    std::shared_ptr<networking::IGameplayClient> gameplayClient) {
+  auto customization = _assetLoader->LoadTournamentAssets(tournament->GetTournament().CustomizationAsset());
   const std::string viewTemplate = ViewTemplate(match_flow::kEndMatchViewTemplate);
-  const metagame::CacheCollection& caches = _cacheCollection;
-  return std::make_shared<match_flow::EndMatchViewController>(
-      _world, viewTemplate,
-      match_flow::EndMatchDependencies{
-          std::move(gameplayClient), *caches.PlayerCache, *_bagFactory, *this, *_itemAssetsFactory,
-          _configCollection.ItemsConfig(), *_viewAssetsFactory, *_itemAttributeFactory, _metagameAudioPlayer,
-          _clientFactory->CreatePictureClient(), *_championBadgeAssetsFactory, *caches.ChampionBadgeCache,
-          _clientFactory->CreateTutorialClient(), *caches.TutorialCache, _emojiAssetsCollection, _emojiAssetsFactory,
-          *_preferences, *_texts});
+  return std::make_shared<tournaments::TournamentEndMatchViewController>(
+      _world, viewTemplate, EndMatchServices(std::move(gameplayClient), "CreateTournamentMatchEndViewController"),
+      tournament, std::move(customization));
 }
 
 std::shared_ptr<match_flow::IComparePlayerViewController>

@@ -21,6 +21,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "ui/framework/view.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
+#include "ui/screens/tournaments/i_tournament_profile_tab.h"
 #include "ui/screens/tournaments/tournament_scorecard_view.h"
 
 namespace tournaments {
@@ -61,7 +62,8 @@ class TournamentScorecardHolderView : public framework::RegularView {
 
 class TournamentScorecardHolderViewController final
     : public main_hub::TabBarItemViewController<TournamentScorecardHolderView>,
-      public main_hub::ITabBarItem {
+      public main_hub::ITabBarItem,
+      public ITournamentScorecardTab {
  public:
   // Builds the view (throws as the screen base does). REQUIRES: the cache and the texts outlive the tab.
   TournamentScorecardHolderViewController(engine::World& world, const std::string& viewTemplate,
@@ -70,11 +72,11 @@ class TournamentScorecardHolderViewController final
 
   std::string GetName() override { return _texts.GetLocalizedString("tournaments_scorecard", {}); }
   // The round cards of the signed tournament for the viewed player (none without a signed tournament).
-  void SetupTabItemView(const std::string& playerId);
-  void TransitionEntered();
+  void SetupTabItemView(const std::string& playerId) override;
+  void TransitionEntered() override;
   void Present() override {}
   void Dismiss() override {}
-  void UpdateRounds(const std::vector<metagame::TournamentRoundScoreCard>& rounds);
+  void UpdateRounds(const std::vector<metagame::TournamentRoundScoreCard>& rounds) override;
 
  private:
   const metagame::ITournamentCacheReadonly& _eventsCache;
