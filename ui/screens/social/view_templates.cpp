@@ -345,6 +345,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kSettingsContextMenuButtonViewBuilder, &BuildSettingsContextMenuButtonView);
   world.RegisterTemplate(kAccountSyncPopupViewBuilder, &BuildAccountSyncPopupView);
   RegisterMatchLogViewBuilders(world);
+  RegisterFriendsViewBuilders(world);
 }
 
 }  // namespace social

@@ -169,4 +169,32 @@ void BuildFriendInviteNotificationView(engine::GameObject& root);
 // Why this: a strip across the top of the screen, as the quest banner.
 inline constexpr float kFriendInviteBannerHeight = 220.0f;
 
+// The friends tab: a FriendsTabView with the list "FriendsList" (kFriendsListHeight high, its
+// FriendsTabViewScrollerDelegate on the same object), the sticky header "FriendsTopLeaderboard" (count
+// "FriendsTopLeaderboardCount") and the bottom bar "FriendsBottomPlayer" (a PlayerFriendCellView with
+// "PlayerPosition", "PlayerPicture", "PlayerName", "PlayerTrophies"), both hidden. Its rows: the online header
+// (FriendsOnlineView: "FriendsOnlineTitle" with "FriendsOnlineNum", the buttons "FriendsInvite" and
+// "FriendsRequests", the badge "FriendsRequestsBadge" with "FriendsRequestsNum"), the leaderboard header, the
+// Facebook row ("FacebookDescription", "FacebookPanel" with the button "FacebookConnect" and
+// "FacebookConnectText") and the friend row (FriendCellView: "FriendPosition" with "FriendPositionMedal" and
+// "FriendPositionText", "FriendPlayer" with "FriendPicture", "FriendName", "FriendStatus", "FriendStatusIcon",
+// "FriendTrophies", "FriendPlayPanel" with "FriendPlay" and "FriendPlayInactive"; the whole row opens the
+// profile). A play tooltip is kFriendCellTooltipBuilder's.
+void RegisterFriendsViewBuilders(engine::World& world);
+inline constexpr const char* kFriendsTabViewBuilder = "social.FriendsTabView";
+inline constexpr const char* kFriendsTabViewTemplate = "FriendsTabView";
+inline constexpr const char* kFriendCellViewBuilder = "social.FriendCellView";
+inline constexpr const char* kFriendsOnlineViewBuilder = "social.FriendsOnlineView";
+inline constexpr const char* kFriendsLeaderboardViewBuilder = "social.FriendsLeaderboardView";
+inline constexpr const char* kFriendsFacebookViewBuilder = "social.FriendsFacebookView";
+inline constexpr const char* kFriendCellTooltipBuilder = "social.FriendCellTooltip";
+inline constexpr float kFriendsListHeight = 1800.0f;
+inline constexpr engine::Color kFriendOnlineColor{0.3f, 0.85f, 0.2f, 1.0f};
+inline constexpr engine::Color kFriendOfflineColor{0.55f, 0.55f, 0.6f, 1.0f};
+inline constexpr engine::Color kFriendMatchColor{1.0f, 0.65f, 0.1f, 1.0f};
+inline constexpr engine::Color kFriendPositionTop3Color{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kFriendPositionNormalColor{0.2f, 0.25f, 0.4f, 1.0f};
+inline constexpr engine::Color kFriendBgNormalColor{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kFriendBgPlayerColor{0.85f, 0.93f, 1.0f, 1.0f};
+
 }  // namespace social
