@@ -73,7 +73,7 @@ void FriendsTabViewController::Dismiss() {
 
 void FriendsTabViewController::OnApplicationPause(bool paused) {
   main_hub::TabBarItemViewController<FriendsTabView>::OnApplicationPause(paused);
-  if (!paused && Presenting()) assets::VolatilePreferences::Of(world_).SetWaitingForShareResponse(false);
+  if (!paused) assets::VolatilePreferences::Of(world_).SetWaitingForShareResponse(false);
 }
 
 void FriendsTabViewController::LeaderboardPlayerPictureGet(const std::string& url, PictureResult result) {
