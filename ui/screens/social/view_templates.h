@@ -189,6 +189,19 @@ inline constexpr const char* kFriendsLeaderboardViewBuilder = "social.FriendsLea
 inline constexpr const char* kFriendsFacebookViewBuilder = "social.FriendsFacebookView";
 inline constexpr const char* kFriendCellTooltipBuilder = "social.FriendCellTooltip";
 inline constexpr float kFriendsListHeight = 1800.0f;
+// The friend-requests popup: a FriendRequestsPopupView with the panel "RequestsPanel" holding the count
+// "RequestsCount", the close button "RequestsClose", the list "RequestsList" (kFriendRequestsListHeight high, its
+// FriendRequestScrollerDelegate on the same object), the sticky title "RequestsStickyTitle" and the label
+// "RequestsNone" (both hidden), and the fading groups "RequestsRefuseAllGroup" and "RequestsAcceptAllGroup" with the
+// buttons "RequestsRefuseAll" and "RequestsAcceptAll". A request row has "RequestPicture", "RequestName",
+// "RequestInfo", "RequestTrophies" and the buttons "RequestAccept", "RequestRefuse", "RequestSuggestionInvite" and
+// "RequestSuggestionCancel"; the requests header "RequestsHeaderNum".
+inline constexpr const char* kFriendRequestsPopupViewBuilder = "social.FriendRequestsPopupView";
+inline constexpr const char* kFriendRequestsPopupViewTemplate = "FriendRequestsPopupView";
+inline constexpr const char* kFriendRequestCellViewBuilder = "social.FriendRequestCellView";
+inline constexpr const char* kFriendRequestsRequestsViewBuilder = "social.FriendRequestsRequestsView";
+inline constexpr const char* kFriendRequestsSuggestionsViewBuilder = "social.FriendRequestsSuggestionsView";
+inline constexpr float kFriendRequestsListHeight = 1400.0f;
 inline constexpr engine::Color kFriendOnlineColor{0.3f, 0.85f, 0.2f, 1.0f};
 inline constexpr engine::Color kFriendOfflineColor{0.55f, 0.55f, 0.6f, 1.0f};
 inline constexpr engine::Color kFriendMatchColor{1.0f, 0.65f, 0.1f, 1.0f};

@@ -8,7 +8,10 @@
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/tooltip_view.h"
 #include "ui/screens/shared/view_templates.h"
+#include "platform/ui/canvas.h"
 #include "ui/screens/social/friend_cell_view.h"
+#include "ui/screens/social/friend_request_cell_view.h"
+#include "ui/screens/social/friend_requests_popup_view.h"
 #include "ui/screens/social/friends_online_view.h"
 #include "ui/screens/social/friends_tab_view.h"
 #include "ui/screens/social/view_templates.h"
@@ -149,6 +152,68 @@ void BuildFriendsTabView(engine::GameObject& root) {
   view->_pnBottomPlayer = bar;
 }
 
+using RequestsDelegate = FriendRequestScrollerDelegate;
+
+void BuildFriendRequestCellView(engine::GameObject& root) {
+  shared::UiRect(root, {kRowWidth, RequestsDelegate::_requestCellHeight});
+  auto* cell = root.AddComponent<FriendRequestCellView>();
+  cell->_imBg = root.AddComponent<ui::Image>();
+  cell->_imPlayer = Picture(root, "RequestPicture", {-430.0f, 0.0f});
+  cell->_txPlayerName = UiLabel(root, "RequestName", {-150.0f, 30.0f}, kTextSize);
+  cell->_txPlayerInfo = UiLabel(root, "RequestInfo", {-150.0f, -30.0f}, kTextSize);
+  cell->_txTrophies = UiLabel(root, "RequestTrophies", {100.0f, 0.0f}, kTextSize);
+  cell->_btRequestAccept = UiButton(root, "RequestAccept", {300.0f, 0.0f}, {160.0f, 100.0f});
+  cell->_btRequestRefuse = UiButton(root, "RequestRefuse", {450.0f, 0.0f}, {120.0f, 100.0f});
+  cell->_btRequestSuggestionInvite = UiButton(root, "RequestSuggestionInvite", {300.0f, 0.0f}, {160.0f, 100.0f});
+  cell->_btRequestSuggestionCancel = UiButton(root, "RequestSuggestionCancel", {450.0f, 0.0f}, {120.0f, 100.0f});
+  cell->_colorBgSuggestion = kFriendBgPlayerColor;
+  cell->_colorBgRequest = kFriendBgNormalColor;
+}
+
+void BuildFriendRequestsRequestsView(engine::GameObject& root) {
+  shared::UiRect(root, {kRowWidth, RequestsDelegate::_requestsViewHeight});
+  auto* header = root.AddComponent<FriendRequestsRequestsView>();
+  UiLabel(root, "RequestsTitle", {-200.0f, 0.0f}, kTextSize);
+  header->_txRequestsNum = UiLabel(root, "RequestsHeaderNum", {150.0f, 0.0f}, kTextSize);
+}
+
+void BuildFriendRequestsSuggestionsView(engine::GameObject& root) {
+  shared::UiRect(root, {kRowWidth, RequestsDelegate::_suggestionsViewHeight});
+  root.AddComponent<FriendRequestsSuggestionsView>();
+  UiLabel(root, "SuggestionsTitle", {0.0f, 0.0f}, kTextSize);
+}
+
+ui::CanvasGroup* FadingGroup(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+  return UiChild(parent, name, position, {400.0f, 140.0f})->AddComponent<ui::CanvasGroup>();
+}
+
+void BuildFriendRequestsPopupView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<FriendRequestsPopupView>();
+  engine::GameObject* panel = UiChild(root, "RequestsPanel", {0.0f, 0.0f}, {kRowWidth, kFriendRequestsListHeight + 500.0f});
+  panel->AddComponent<ui::Image>();
+  view->_txRequestNum = UiLabel(*panel, "RequestsCount", {300.0f, kFriendRequestsListHeight / 2.0f + 150.0f}, kTextSize);
+  view->_btClose = UiButton(*panel, "RequestsClose", {450.0f, kFriendRequestsListHeight / 2.0f + 200.0f}, {100.0f, 100.0f});
+  engine::GameObject* area = UiChild(*panel, "RequestsList", {0.0f, 0.0f}, {kRowWidth, kFriendRequestsListHeight});
+  ui::RecyclingList* list = shared::VerticalList(*area, "RequestsList");
+  auto* scroller = area->AddComponent<FriendRequestScrollerDelegate>();
+  scroller->_scroller = list;
+  scroller->_suggestionsView = kFriendRequestsSuggestionsViewBuilder;
+  scroller->_requestsView = kFriendRequestsRequestsViewBuilder;
+  scroller->_requestCell = kFriendRequestCellViewBuilder;
+  list->SetDelegate(scroller);
+  view->_scroller = scroller;
+  view->_topRequestTitle = UiChild(*panel, "RequestsStickyTitle", {0.0f, kFriendRequestsListHeight / 2.0f - 48.0f},
+                                   {kRowWidth, RequestsDelegate::_requestsViewHeight});
+  view->_pnNoRequest = &UiLabel(*panel, "RequestsNone", {0.0f, 0.0f}, {800.0f, 200.0f})->GetGameObject();
+  ui::CanvasGroup* refuse = FadingGroup(*panel, "RequestsRefuseAllGroup", {-250.0f, -kFriendRequestsListHeight / 2.0f - 150.0f});
+  view->_btRefuseGroup = refuse;
+  view->_btRefuse = UiButton(refuse->GetGameObject(), "RequestsRefuseAll", {0.0f, 0.0f}, {400.0f, 140.0f});
+  ui::CanvasGroup* accept = FadingGroup(*panel, "RequestsAcceptAllGroup", {250.0f, -kFriendRequestsListHeight / 2.0f - 150.0f});
+  view->_btAcceptGroup = accept;
+  view->_btAccept = UiButton(accept->GetGameObject(), "RequestsAcceptAll", {0.0f, 0.0f}, {400.0f, 140.0f});
+}
+
 }  // namespace
 
 void RegisterFriendsViewBuilders(engine::World& world) {
@@ -158,6 +223,10 @@ void RegisterFriendsViewBuilders(engine::World& world) {
   world.RegisterTemplate(kFriendsLeaderboardViewBuilder, &BuildFriendsLeaderboardView);
   world.RegisterTemplate(kFriendsFacebookViewBuilder, &BuildFriendsFacebookView);
   world.RegisterTemplate(kFriendCellTooltipBuilder, &BuildFriendCellTooltip);
+  world.RegisterTemplate(kFriendRequestsPopupViewBuilder, &BuildFriendRequestsPopupView);
+  world.RegisterTemplate(kFriendRequestCellViewBuilder, &BuildFriendRequestCellView);
+  world.RegisterTemplate(kFriendRequestsRequestsViewBuilder, &BuildFriendRequestsRequestsView);
+  world.RegisterTemplate(kFriendRequestsSuggestionsViewBuilder, &BuildFriendRequestsSuggestionsView);
 }
 
 }  // namespace social
