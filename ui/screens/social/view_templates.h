@@ -201,7 +201,7 @@ inline constexpr const char* kFriendRequestsPopupViewTemplate = "FriendRequestsP
 inline constexpr const char* kFriendRequestCellViewBuilder = "social.FriendRequestCellView";
 inline constexpr const char* kFriendRequestsRequestsViewBuilder = "social.FriendRequestsRequestsView";
 inline constexpr const char* kFriendRequestsSuggestionsViewBuilder = "social.FriendRequestsSuggestionsView";
-inline constexpr float kFriendRequestsListHeight = 1400.0f;
+inline constexpr float kFriendRequestsListHeight = 1000.0f;
 inline constexpr engine::Color kFriendOnlineColor{0.3f, 0.85f, 0.2f, 1.0f};
 inline constexpr engine::Color kFriendOfflineColor{0.55f, 0.55f, 0.6f, 1.0f};
 inline constexpr engine::Color kFriendMatchColor{1.0f, 0.65f, 0.1f, 1.0f};
