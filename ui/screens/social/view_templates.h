@@ -202,6 +202,11 @@ inline constexpr const char* kFriendRequestCellViewBuilder = "social.FriendReque
 inline constexpr const char* kFriendRequestsRequestsViewBuilder = "social.FriendRequestsRequestsView";
 inline constexpr const char* kFriendRequestsSuggestionsViewBuilder = "social.FriendRequestsSuggestionsView";
 inline constexpr float kFriendRequestsListHeight = 1000.0f;
+// The social hub: a SocialView with the bar "SocialTabs" of the buttons "SocialClubs", "SocialLocked" and
+// "SocialFriends" (each a SocialTabItemView with "<name>Button" and "<name>Title") and the tab area
+// "SocialTabContent".
+inline constexpr const char* kSocialViewBuilder = "social.SocialView";
+inline constexpr const char* kSocialViewTemplate = "SocialView";
 inline constexpr engine::Color kFriendOnlineColor{0.3f, 0.85f, 0.2f, 1.0f};
 inline constexpr engine::Color kFriendOfflineColor{0.55f, 0.55f, 0.6f, 1.0f};
 inline constexpr engine::Color kFriendMatchColor{1.0f, 0.65f, 0.1f, 1.0f};

@@ -14,6 +14,7 @@
 #include "ui/screens/social/friend_requests_popup_view.h"
 #include "ui/screens/social/friends_online_view.h"
 #include "ui/screens/social/friends_tab_view.h"
+#include "ui/screens/social/social_view.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace social {
@@ -214,6 +215,33 @@ void BuildFriendRequestsPopupView(engine::GameObject& root) {
   view->_btAccept = UiButton(accept->GetGameObject(), "RequestsAcceptAll", {0.0f, 0.0f}, {400.0f, 140.0f});
 }
 
+SocialTabItemView* TabItem(engine::GameObject& parent, const std::string& name, float x) {
+  engine::GameObject* object = UiChild(parent, name, {x, 0.0f}, {340.0f, 120.0f});
+  auto* item = object->AddComponent<SocialTabItemView>();
+  item->_pnItem = object->AddComponent<ui::CanvasGroup>();
+  ui::Button* button = UiButton(*object, name + "Button", {0.0f, 0.0f}, {340.0f, 120.0f});
+  item->_btItem = button;
+  item->_imButton = button->GetGameObject().GetComponent<ui::Image>() ? button->GetGameObject().GetComponent<ui::Image>()
+                                                                       : button->GetGameObject().AddComponent<ui::Image>();
+  item->_txTitle = UiLabel(*object, name + "Title", {0.0f, 0.0f}, {300.0f, 80.0f});
+  item->_colorBg = kFriendBgNormalColor;
+  item->_colorBgSelected = kFriendBgPlayerColor;
+  item->_colorTitle = kFriendPositionNormalColor;
+  item->_colorTitleSelected = kFriendPositionTop3Color;
+  return item;
+}
+
+void BuildSocialView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<SocialView>();
+  view->_icon = engine::Sprite::Named("tab_social");
+  engine::GameObject* bar = UiChild(root, "SocialTabs", {0.0f, 1000.0f}, {1125.0f, 120.0f});
+  view->_itemClubs = TabItem(*bar, "SocialClubs", -360.0f);
+  view->_itemCreate = TabItem(*bar, "SocialLocked", 0.0f);
+  view->_itemFriends = TabItem(*bar, "SocialFriends", 360.0f);
+  view->_pnTabContent = UiChild(root, "SocialTabContent", {0.0f, -100.0f}, {1125.0f, 2000.0f});
+}
+
 }  // namespace
 
 void RegisterFriendsViewBuilders(engine::World& world) {
@@ -224,6 +252,7 @@ void RegisterFriendsViewBuilders(engine::World& world) {
   world.RegisterTemplate(kFriendsFacebookViewBuilder, &BuildFriendsFacebookView);
   world.RegisterTemplate(kFriendCellTooltipBuilder, &BuildFriendCellTooltip);
   world.RegisterTemplate(kFriendRequestsPopupViewBuilder, &BuildFriendRequestsPopupView);
+  world.RegisterTemplate(kSocialViewBuilder, &BuildSocialView);
   world.RegisterTemplate(kFriendRequestCellViewBuilder, &BuildFriendRequestCellView);
   world.RegisterTemplate(kFriendRequestsRequestsViewBuilder, &BuildFriendRequestsRequestsView);
   world.RegisterTemplate(kFriendRequestsSuggestionsViewBuilder, &BuildFriendRequestsSuggestionsView);
