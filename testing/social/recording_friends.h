@@ -21,8 +21,7 @@
 
 namespace testing_social {
 
-class RecordingNamedScreen final
-    : public framework::ViewControllerImplementation<testing_main_hub::RecordingTabView> {
+class RecordingNamedScreen final : public framework::ViewControllerImplementation<testing_main_hub::RecordingTabView> {
  public:
   RecordingNamedScreen(engine::World& world, std::string screenName, Log log, std::function<void()> closeStep)
       : framework::ViewControllerImplementation<testing_main_hub::RecordingTabView>(

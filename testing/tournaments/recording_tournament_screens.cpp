@@ -5,14 +5,14 @@
 namespace testing_tournaments {
 
 using tournaments::ITournamentMatchmakingViewController;
+using tournaments::RoundEndState;
 using tournaments::TournamentDeckSelectionViewController;
 using tournaments::TournamentEventPopupViewController;
-using tournaments::TournamentRankingBagContentViewController;
-using tournaments::TournamentTryAgainViewController;
-using tournaments::RoundEndState;
 using tournaments::TournamentProfileViewController;
+using tournaments::TournamentRankingBagContentViewController;
 using tournaments::TournamentRewardViewController;
 using tournaments::TournamentRoundEndViewController;
+using tournaments::TournamentTryAgainViewController;
 
 framework::ViewControllerPtr RecordingTournamentScreens::CreateNegativeGemsPopupViewController(
     framework::ViewController&) {

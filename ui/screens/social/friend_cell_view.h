@@ -28,8 +28,8 @@ namespace social {
 class FriendCellView : public ui::RecyclingListCell {
  public:
   using ActionRequestPicture = std::function<void(const std::string& url, IFriendsTab::PictureResult result)>;
-  using ActionOnPlay = std::function<void(const std::string& friendId, IFriendsTab::Tooltip tooltip,
-                                          IFriendsTab::Action finish)>;
+  using ActionOnPlay =
+      std::function<void(const std::string& friendId, IFriendsTab::Tooltip tooltip, IFriendsTab::Action finish)>;
   using ActionOnDisplayProfile = std::function<void(const std::string& friendId)>;
 
   // ---- Template fields ----

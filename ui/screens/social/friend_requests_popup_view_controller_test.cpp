@@ -61,9 +61,9 @@ class FriendRequestsPopupTest : public ::testing::Test {
     RegisterViewBuilders(bench.World());
     backend.Login().LoadAll();
     sync->AddProviders({facebook});
-    friends = std::make_shared<FriendsClient>(backend.Client(), sync, backend.Queue(), *backend.Caches().FriendsCache,
-                                              *backend.Caches().PlayerCache, bench.Configuration(), ranking,
-                                              localization);
+    friends =
+        std::make_shared<FriendsClient>(backend.Client(), sync, backend.Queue(), *backend.Caches().FriendsCache,
+                                        *backend.Caches().PlayerCache, bench.Configuration(), ranking, localization);
   }
   // The popup presented on the window with `count` requests on the server.
   void Open(int count, int remoteCount) {

@@ -153,8 +153,8 @@ void FriendsTabViewController::CloseInHub(const framework::ViewControllerPtr& sc
 void FriendsTabViewController::DisplayRequests() {
   auto held = std::make_shared<std::weak_ptr<framework::IViewController>>();
   const std::weak_ptr<FriendsTabViewController> self = Self();
-  framework::ViewControllerPtr popup = services_.viewControllerFactory.CreateFriendRequestsPopupViewController(
-      [self, held] {
+  framework::ViewControllerPtr popup =
+      services_.viewControllerFactory.CreateFriendRequestsPopupViewController([self, held] {
         const std::shared_ptr<FriendsTabViewController> tab = self.lock();
         if (tab) tab->CloseInHub(held->lock());
       });
@@ -204,7 +204,8 @@ void FriendsTabViewController::ConnectFacebook(Action cancel) {
         const std::shared_ptr<FriendsTabViewController> tab = self.lock();
         if (!tab) return;
         tab->services_.analytics.SyncWithFacebook(kAnalyticsLocation, true, false);
-        for (const metagame::PlayerRecoveryInfo& account : accounts) tab->ShowSyncAccountConfirmation(account, cancelled);
+        for (const metagame::PlayerRecoveryInfo& account : accounts)
+          tab->ShowSyncAccountConfirmation(account, cancelled);
       },
       [self, cancelled] {
         cancelled();
@@ -219,7 +220,8 @@ void FriendsTabViewController::ConnectFacebook(Action cancel) {
 
 void FriendsTabViewController::ShowSyncAccountConfirmation(const metagame::PlayerRecoveryInfo& account, Action cancel) {
   if (!_facebookProvider) return;
-  PresentInHub(Popups().CreateSyncAccountConfirmationPopup(_facebookProvider, account, std::move(cancel), [] {}, [] {}));
+  PresentInHub(Popups().CreateSyncAccountConfirmationPopup(
+      _facebookProvider, account, std::move(cancel), [] {}, [] {}));
 }
 
 void FriendsTabViewController::ShowSyncAccountError(const std::string& message) {

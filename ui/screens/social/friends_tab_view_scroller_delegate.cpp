@@ -66,9 +66,9 @@ float FriendsTabViewScrollerDelegate::GetCellViewSize(int dataIndex) const {
   if (!ShouldDisplayFacebookDescription()) return _facebookViewSmallHeight;
   const ui::RecyclingList* list = _scroller.Get();
   const float viewport = list ? list->ViewportSize() : 0.0f;
-  const float rest = viewport - (_onlineViewHeight + _leaderboardViewHeight +
-                                 _friendCellHeight * static_cast<float>(online + leaderboard) +
-                                 kFacebookDescriptionMargin);
+  const float rest =
+      viewport - (_onlineViewHeight + _leaderboardViewHeight +
+                  _friendCellHeight * static_cast<float>(online + leaderboard) + kFacebookDescriptionMargin);
   // A small viewport or many rows would leave the row no height at all.
   return std::max(rest, _facebookViewSmallHeight);
 }
@@ -123,8 +123,8 @@ void FriendsTabViewScrollerDelegate::Update() {
   const float spacing = list->Spacing();
   const float y = list->ScrollPosition();
   const float viewport = list->ViewportSize();
-  const float top = spacing + _onlineViewHeight +
-                    (spacing + _friendCellHeight) * static_cast<float>(_friendsTab->OnlineFriendsNum());
+  const float top =
+      spacing + _onlineViewHeight + (spacing + _friendCellHeight) * static_cast<float>(_friendsTab->OnlineFriendsNum());
   if (y >= top - _leadboardEnterPosition) {
     if (!_onLeaderboard) {
       _onLeaderboard = true;

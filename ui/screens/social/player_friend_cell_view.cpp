@@ -8,7 +8,9 @@
 
 namespace social {
 
-void PlayerFriendCellView::Awake() { shared::BindPress(_btGoToPlayer.Get(), this, &PlayerFriendCellView::GoToPlayerClick); }
+void PlayerFriendCellView::Awake() {
+  shared::BindPress(_btGoToPlayer.Get(), this, &PlayerFriendCellView::GoToPlayerClick);
+}
 
 void PlayerFriendCellView::Setup(const metagame::FriendInfo& info, ActionRequestPicture requestPicture,
                                  std::function<void()> gotoPlayer) {

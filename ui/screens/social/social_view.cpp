@@ -23,7 +23,8 @@ void SocialTabItemView::SetActive(bool active) {
 
 void SocialView::Awake() {
   framework::RegularView::Awake();
-  if (SocialTabItemView* clubs = _itemClubs.Get()) shared::BindPress(clubs->_btItem.Get(), this, &SocialView::ClickClubs);
+  if (SocialTabItemView* clubs = _itemClubs.Get())
+    shared::BindPress(clubs->_btItem.Get(), this, &SocialView::ClickClubs);
   if (SocialTabItemView* friends = _itemFriends.Get()) {
     shared::BindPress(friends->_btItem.Get(), this, &SocialView::ClickFriends);
   }

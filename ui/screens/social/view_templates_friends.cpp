@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/tooltip_view.h"
 #include "ui/screens/shared/view_templates.h"
-#include "platform/ui/canvas.h"
 #include "ui/screens/social/friend_cell_view.h"
 #include "ui/screens/social/friend_request_cell_view.h"
 #include "ui/screens/social/friend_requests_popup_view.h"
@@ -56,8 +56,8 @@ void BuildFriendCellView(engine::GameObject& root) {
   cell->_imPlayer = Picture(*player, "FriendPicture", {-230.0f, 0.0f});
   cell->_txPlayerName = UiLabel(*player, "FriendName", {50.0f, 30.0f}, kTextSize);
   cell->_txPlayerStatus = UiLabel(*player, "FriendStatus", {50.0f, -30.0f}, kTextSize);
-  cell->_imPlayerStatus = UiChild(*player, "FriendStatusIcon", {-120.0f, -30.0f}, {30.0f, 30.0f})
-                              ->AddComponent<ui::Image>();
+  cell->_imPlayerStatus =
+      UiChild(*player, "FriendStatusIcon", {-120.0f, -30.0f}, {30.0f, 30.0f})->AddComponent<ui::Image>();
   engine::GameObject* trophies = UiChild(root, "FriendTrophies", {250.0f, 0.0f}, kTextSize);
   cell->_pnTrophies = trophies;
   cell->_txTrophies = UiLabel(*trophies, "FriendTrophiesText", {0.0f, 0.0f}, kTextSize);
@@ -191,10 +191,13 @@ ui::CanvasGroup* FadingGroup(engine::GameObject& parent, const std::string& name
 void BuildFriendRequestsPopupView(engine::GameObject& root) {
   shared::UiRect(root, {1125.0f, 2436.0f});
   auto* view = root.AddComponent<FriendRequestsPopupView>();
-  engine::GameObject* panel = UiChild(root, "RequestsPanel", {0.0f, 0.0f}, {kRowWidth, kFriendRequestsListHeight + 500.0f});
+  engine::GameObject* panel =
+      UiChild(root, "RequestsPanel", {0.0f, 0.0f}, {kRowWidth, kFriendRequestsListHeight + 500.0f});
   panel->AddComponent<ui::Image>();
-  view->_txRequestNum = UiLabel(*panel, "RequestsCount", {300.0f, kFriendRequestsListHeight / 2.0f + 150.0f}, kTextSize);
-  view->_btClose = UiButton(*panel, "RequestsClose", {450.0f, kFriendRequestsListHeight / 2.0f + 200.0f}, {100.0f, 100.0f});
+  view->_txRequestNum =
+      UiLabel(*panel, "RequestsCount", {300.0f, kFriendRequestsListHeight / 2.0f + 150.0f}, kTextSize);
+  view->_btClose =
+      UiButton(*panel, "RequestsClose", {450.0f, kFriendRequestsListHeight / 2.0f + 200.0f}, {100.0f, 100.0f});
   engine::GameObject* area = UiChild(*panel, "RequestsList", {0.0f, 0.0f}, {kRowWidth, kFriendRequestsListHeight});
   ui::RecyclingList* list = shared::VerticalList(*area, "RequestsList");
   auto* scroller = area->AddComponent<FriendRequestScrollerDelegate>();
@@ -207,10 +210,12 @@ void BuildFriendRequestsPopupView(engine::GameObject& root) {
   view->_topRequestTitle = UiChild(*panel, "RequestsStickyTitle", {0.0f, kFriendRequestsListHeight / 2.0f - 48.0f},
                                    {kRowWidth, RequestsDelegate::_requestsViewHeight});
   view->_pnNoRequest = &UiLabel(*panel, "RequestsNone", {0.0f, 0.0f}, {800.0f, 200.0f})->GetGameObject();
-  ui::CanvasGroup* refuse = FadingGroup(*panel, "RequestsRefuseAllGroup", {-250.0f, -kFriendRequestsListHeight / 2.0f - 150.0f});
+  ui::CanvasGroup* refuse =
+      FadingGroup(*panel, "RequestsRefuseAllGroup", {-250.0f, -kFriendRequestsListHeight / 2.0f - 150.0f});
   view->_btRefuseGroup = refuse;
   view->_btRefuse = UiButton(refuse->GetGameObject(), "RequestsRefuseAll", {0.0f, 0.0f}, {400.0f, 140.0f});
-  ui::CanvasGroup* accept = FadingGroup(*panel, "RequestsAcceptAllGroup", {250.0f, -kFriendRequestsListHeight / 2.0f - 150.0f});
+  ui::CanvasGroup* accept =
+      FadingGroup(*panel, "RequestsAcceptAllGroup", {250.0f, -kFriendRequestsListHeight / 2.0f - 150.0f});
   view->_btAcceptGroup = accept;
   view->_btAccept = UiButton(accept->GetGameObject(), "RequestsAcceptAll", {0.0f, 0.0f}, {400.0f, 140.0f});
 }
@@ -221,8 +226,9 @@ SocialTabItemView* TabItem(engine::GameObject& parent, const std::string& name, 
   item->_pnItem = object->AddComponent<ui::CanvasGroup>();
   ui::Button* button = UiButton(*object, name + "Button", {0.0f, 0.0f}, {340.0f, 120.0f});
   item->_btItem = button;
-  item->_imButton = button->GetGameObject().GetComponent<ui::Image>() ? button->GetGameObject().GetComponent<ui::Image>()
-                                                                       : button->GetGameObject().AddComponent<ui::Image>();
+  item->_imButton = button->GetGameObject().GetComponent<ui::Image>()
+                        ? button->GetGameObject().GetComponent<ui::Image>()
+                        : button->GetGameObject().AddComponent<ui::Image>();
   item->_txTitle = UiLabel(*object, name + "Title", {0.0f, 0.0f}, {300.0f, 80.0f});
   item->_colorBg = kFriendBgNormalColor;
   item->_colorBgSelected = kFriendBgPlayerColor;
