@@ -1,7 +1,7 @@
 #pragma once
 
 // For the inbox tests: a recording main hub (its presentation queue, camera,
-// wallet and fly-ins written as lines into one log), a recording bag
+// wallet, fly-ins and friendly-match requests written as lines into one log), a recording bag
 // opening screen that hands its open callback's bag and the prize it is
 // given to the test, a mailbox service with set counts over two page
 // mailboxes of the bench world, and the bench with the mailbox settings,
@@ -21,7 +21,7 @@
 #include "testing/main_hub/recording_tabs.h"
 #include "testing/screens/screen_bench.h"
 #include "ui/framework/scene_wireframe.h"
-#include "ui/screens/social/inbox_main_hub.h"
+#include "ui/screens/social/social_main_hub.h"
 
 namespace testing_social {
 
@@ -70,7 +70,7 @@ class RecordingBagOpenScreen final : public framework::ViewControllerImplementat
   std::optional<metagame::BagPrize> prize_;
 };
 
-class RecordingInboxMainHub final : public social::IInboxMainHub, public main_hub::ICurrencyAnimator {
+class RecordingInboxMainHub final : public social::ISocialMainHub, public main_hub::ICurrencyAnimator {
  public:
   RecordingInboxMainHub(engine::World& world, Log log) : world_(world), log_(std::move(log)) {}
 
@@ -101,6 +101,9 @@ class RecordingInboxMainHub final : public social::IInboxMainHub, public main_hu
     log_->push_back(std::string("Wallet ") + (visible ? "shown" : "hidden"));
   }
   main_hub::ICurrencyAnimator& CurrencyAnimator() override { return *this; }
+  void FriendlyMatchPopupSetupAndPlay(const std::string& opponentId) override {
+    log_->push_back("FriendlyMatch " + opponentId);
+  }
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
     auto screen = std::make_shared<RecordingBagOpenScreen>(world_, log_);
     bagScreens.push_back(screen);

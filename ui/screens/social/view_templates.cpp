@@ -346,6 +346,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kAccountSyncPopupViewBuilder, &BuildAccountSyncPopupView);
   RegisterMatchLogViewBuilders(world);
   RegisterProfileViewBuilders(world);
+  RegisterFriendsViewBuilders(world);
 }
 
 }  // namespace social

@@ -191,4 +191,50 @@ void BuildFriendInviteNotificationView(engine::GameObject& root);
 // Why this: a strip across the top of the screen, as the quest banner.
 inline constexpr float kFriendInviteBannerHeight = 220.0f;
 
+// The friends tab: a FriendsTabView with the list "FriendsList" (kFriendsListHeight high, its
+// FriendsTabViewScrollerDelegate on the same object), the sticky header "FriendsTopLeaderboard" (count
+// "FriendsTopLeaderboardCount") and the bottom bar "FriendsBottomPlayer" (a PlayerFriendCellView with
+// "PlayerPosition", "PlayerPicture", "PlayerName", "PlayerTrophies"), both hidden. Its rows: the online header
+// (FriendsOnlineView: "FriendsOnlineTitle" with "FriendsOnlineNum", the buttons "FriendsInvite" and
+// "FriendsRequests", the badge "FriendsRequestsBadge" with "FriendsRequestsNum"), the leaderboard header, the
+// Facebook row ("FacebookDescription", "FacebookPanel" with the button "FacebookConnect" and
+// "FacebookConnectText") and the friend row (FriendCellView: "FriendPosition" with "FriendPositionMedal" and
+// "FriendPositionText", "FriendPlayer" with "FriendPicture", "FriendName", "FriendStatus", "FriendStatusIcon",
+// "FriendTrophies", "FriendPlayPanel" with "FriendPlay" and "FriendPlayInactive"; the whole row opens the
+// profile). A play tooltip is kFriendCellTooltipBuilder's.
+void RegisterFriendsViewBuilders(engine::World& world);
+inline constexpr const char* kFriendsTabViewBuilder = "social.FriendsTabView";
+inline constexpr const char* kFriendsTabViewTemplate = "FriendsTabView";
+inline constexpr const char* kFriendCellViewBuilder = "social.FriendCellView";
+inline constexpr const char* kFriendsOnlineViewBuilder = "social.FriendsOnlineView";
+inline constexpr const char* kFriendsLeaderboardViewBuilder = "social.FriendsLeaderboardView";
+inline constexpr const char* kFriendsFacebookViewBuilder = "social.FriendsFacebookView";
+inline constexpr const char* kFriendCellTooltipBuilder = "social.FriendCellTooltip";
+inline constexpr float kFriendsListHeight = 1800.0f;
+// The friend-requests popup: a FriendRequestsPopupView with the panel "RequestsPanel" holding the count
+// "RequestsCount", the close button "RequestsClose", the list "RequestsList" (kFriendRequestsListHeight high, its
+// FriendRequestScrollerDelegate on the same object), the sticky title "RequestsStickyTitle" and the label
+// "RequestsNone" (both hidden), and the fading groups "RequestsRefuseAllGroup" and "RequestsAcceptAllGroup" with the
+// buttons "RequestsRefuseAll" and "RequestsAcceptAll". A request row has "RequestPicture", "RequestName",
+// "RequestInfo", "RequestTrophies" and the buttons "RequestAccept", "RequestRefuse", "RequestSuggestionInvite" and
+// "RequestSuggestionCancel"; the requests header "RequestsHeaderNum".
+inline constexpr const char* kFriendRequestsPopupViewBuilder = "social.FriendRequestsPopupView";
+inline constexpr const char* kFriendRequestsPopupViewTemplate = "FriendRequestsPopupView";
+inline constexpr const char* kFriendRequestCellViewBuilder = "social.FriendRequestCellView";
+inline constexpr const char* kFriendRequestsRequestsViewBuilder = "social.FriendRequestsRequestsView";
+inline constexpr const char* kFriendRequestsSuggestionsViewBuilder = "social.FriendRequestsSuggestionsView";
+inline constexpr float kFriendRequestsListHeight = 1000.0f;
+// The social hub: a SocialView with the bar "SocialTabs" of the buttons "SocialClubs", "SocialLocked" and
+// "SocialFriends" (each a SocialTabItemView with "<name>Button" and "<name>Title") and the tab area
+// "SocialTabContent".
+inline constexpr const char* kSocialViewBuilder = "social.SocialView";
+inline constexpr const char* kSocialViewTemplate = "SocialView";
+inline constexpr engine::Color kFriendOnlineColor{0.3f, 0.85f, 0.2f, 1.0f};
+inline constexpr engine::Color kFriendOfflineColor{0.55f, 0.55f, 0.6f, 1.0f};
+inline constexpr engine::Color kFriendMatchColor{1.0f, 0.65f, 0.1f, 1.0f};
+inline constexpr engine::Color kFriendPositionTop3Color{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kFriendPositionNormalColor{0.2f, 0.25f, 0.4f, 1.0f};
+inline constexpr engine::Color kFriendBgNormalColor{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kFriendBgPlayerColor{0.85f, 0.93f, 1.0f, 1.0f};
+
 }  // namespace social
