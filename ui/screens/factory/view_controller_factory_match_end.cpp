@@ -10,6 +10,7 @@
 #include "ui/screens/onboarding/storyboard_presenter.h"
 #include "ui/screens/onboarding/storyboard_screen_factory.h"
 #include "ui/screens/team/compare_player_view_controller.h"
+#include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
 
@@ -68,9 +69,11 @@ ViewControllerFactory::CreateTournamentMatchEndViewController(
     std::shared_ptr<networking::IGameplayClient> gameplayClient) {
   auto customization = _assetLoader->LoadTournamentAssets(tournament->GetTournament().CustomizationAsset());
   const std::string viewTemplate = ViewTemplate(match_flow::kEndMatchViewTemplate);
+  const std::string bannerTemplate = ViewTemplate(tournaments::kTournamentMatchViewTemplate);
   return std::make_shared<tournaments::TournamentEndMatchViewController>(
-      _world, viewTemplate, EndMatchServices(std::move(gameplayClient), "CreateTournamentMatchEndViewController"),
-      tournament, std::move(customization));
+      _world, viewTemplate, bannerTemplate,
+      EndMatchServices(std::move(gameplayClient), "CreateTournamentMatchEndViewController"), tournament,
+      std::move(customization));
 }
 
 std::shared_ptr<match_flow::IComparePlayerViewController>

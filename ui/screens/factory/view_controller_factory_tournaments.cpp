@@ -90,6 +90,19 @@ class TournamentScreens final : public tournaments::ITournamentViewControllerFac
     return _factory.CreateTournamentRewardViewController(tournament);
   }
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
+  // The tournament screen's and the sign-up screen's popups are not built by the factory yet.
+  std::shared_ptr<tournaments::ITournamentRulesViewController> CreateTournamentRulesViewController(
+      std::shared_ptr<const assets::TournamentAssets>) override {
+    return nullptr;
+  }
+  std::shared_ptr<tournaments::TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
+      const std::string&, framework::ViewController&) override {
+    return nullptr;
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateTournamentConfirmationPopupViewController(
+      const std::string&) override {
+    return nullptr;
+  }
 
  private:
   ViewControllerFactory& _factory;
