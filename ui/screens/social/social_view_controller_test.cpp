@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "testing/fixtures/argument_localization.h"
 #include "testing/main_hub/recording_tabs.h"
 #include "testing/screens/screen_bench.h"
 #include "testing/social/recording_inbox.h"
 #include "ui/framework/main_canvas_view.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/clubs_teaser_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace social {
@@ -128,6 +130,28 @@ TEST_F(SocialHubTest, APushedCountOfZeroRemovesTheBadgeAndPushesStopWhenLeft) {
   EXPECT_EQ(button->textBadge.Get()->GetText(), "12");
   window->DismissViewController(hub);
   EXPECT_FALSE(friends->pushed);
+}
+
+// The clubs tab tells clubs are coming, with a new random character card at every presentation.
+TEST(ClubsTeaser, EachPresentationWritesTheTextsAndDrawsANewCharacterCard) {
+  testing_screens::ScreenBench bench;
+  RegisterViewBuilders(bench.World());
+  testing_support::ArgumentLocalization texts;
+  int draws = 0;
+  auto clubs = std::make_shared<ClubsTeaserViewController>(
+      bench.World(), kClubsTeaserViewBuilder,
+      [&draws] { return engine::Sprite::Named("card_" + std::to_string(++draws)); }, texts);
+  clubs->Present();
+  bench.RunFrames(1);
+  EXPECT_EQ(bench.TextOf("ClubsTeaserHeader"), "social_clubs");
+  EXPECT_EQ(bench.TextOf("ClubsTeaserTitle"), "events_coming_soon_title");
+  EXPECT_EQ(bench.TextOf("ClubsTeaserMessage"), "social_clubs_coming_soon_message");
+  ASSERT_TRUE(clubs->TView()->_character->HasSprite());
+  EXPECT_EQ(clubs->TView()->_character->GetSprite()->name, "card_1");
+  clubs->Dismiss();
+  clubs->Present();
+  EXPECT_EQ(clubs->TView()->_character->GetSprite()->name, "card_2");
+  clubs->Destroy();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/tooltip_view.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/social/clubs_teaser_view_controller.h"
 #include "ui/screens/social/friend_cell_view.h"
 #include "ui/screens/social/friend_request_cell_view.h"
 #include "ui/screens/social/friend_requests_popup_view.h"
@@ -259,6 +260,7 @@ void RegisterFriendsViewBuilders(engine::World& world) {
   world.RegisterTemplate(kFriendCellTooltipBuilder, &BuildFriendCellTooltip);
   world.RegisterTemplate(kFriendRequestsPopupViewBuilder, &BuildFriendRequestsPopupView);
   world.RegisterTemplate(kSocialViewBuilder, &BuildSocialView);
+  RegisterClubsTeaserViewBuilder(world);
   world.RegisterTemplate(kFriendRequestCellViewBuilder, &BuildFriendRequestCellView);
   world.RegisterTemplate(kFriendRequestsRequestsViewBuilder, &BuildFriendRequestsRequestsView);
   world.RegisterTemplate(kFriendRequestsSuggestionsViewBuilder, &BuildFriendRequestsSuggestionsView);
