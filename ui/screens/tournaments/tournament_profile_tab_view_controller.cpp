@@ -8,6 +8,7 @@
 #include "ui/screens/shared/league_utils.h"
 #include "ui/screens/shared/purchase_broker.h"
 #include "ui/screens/team/profile_deck_copy.h"
+#include "ui/screens/team/string_packs.h"
 
 namespace tournaments {
 
@@ -251,22 +252,7 @@ void TournamentProfileTabViewController::BuyPack(const economy::ShopConsumableIn
 
 std::vector<economy::ShopConsumableInfo> TournamentProfileTabViewController::GetConsumablesInfo(
     const std::string& itemId) const {
-  std::vector<economy::ShopConsumableInfo> cells;
-  for (const auto& [packId, pack] : _services.shopCache.ShopConsumables()) {
-    const metagame::PackReward::Counts& items = pack.Reward().Items();
-    if (items.empty() || items.begin()->first != itemId) continue;
-    economy::ShopConsumableInfo cell;
-    cell.packId = pack.Id();
-    cell.cellId = itemId;
-    cell.cellTitle = _services.itemAssetsFactory.GetItemName(itemId);
-    cell.cellImage = _services.itemAssetsFactory.GetItemSprite(itemId);
-    cell.cellBackground = _services.itemAssetsFactory.GetItemBackground(itemId);
-    cell.cellQuantity = items.begin()->second;
-    cell.cellPrice = pack.BuyInfo().HardCurrency();
-    cell.cellRewardedQuantity = items.begin()->second;
-    cells.push_back(std::move(cell));
-  }
-  return cells;
+  return team::StringPacksOf(_services.shopCache, _services.itemAssetsFactory, itemId);
 }
 
 void TournamentProfileTabViewController::DisplayGemsPromotionPopup(framework::ViewController& parent,
