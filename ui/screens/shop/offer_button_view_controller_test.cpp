@@ -74,7 +74,9 @@ class OfferButtonTest : public ::testing::Test, public testing::OfferBench {
       shown.push_back("skin:" + (sprite ? sprite->name : std::string("none")));
     }
     if (view->_racketView->ActiveSelf()) shown.push_back("racket");
-    return ::testing::PrintToString(shown);
+    std::string joined;
+    for (const std::string& look : shown) joined += (joined.empty() ? "" : ",") + look;
+    return joined;
   }
   void Listen(OfferButtonViewController& button) {
     button.SetupCallbacks([this] { log->push_back("Expired"); }, [this] { log->push_back("SoldOut"); },
@@ -92,18 +94,14 @@ TEST_F(OfferButtonTest, TheIconIsChosenByTheFirstRuleThatApplies) {
     std::string icon;
   };
   const std::vector<Case> cases = {
-      {"an outfit before a string",
-       {{"skins", {"skin_red"}}, {"items", {{"string_x", 1}}}},
-       R"(["skin:pic_skin_red"])"},
-      {"a string before a card", {{"items", {{"epic_t1", 1}, {"string_x", 2}}}}, R"(["racket"])"},
-      {"the higher rarity", {{"items", {{"rare_t4", 1}, {"epic_t1", 1}}}}, R"(["icon:epic_t1_card"])"},
-      {"then the later tour", {{"items", {{"epic_t1", 1}, {"epic_t3", 1}}}}, R"(["icon:epic_t3_card"])"},
-      {"an item before gems", {{"items", {{"rare_t4", 1}}}, {"hardCurrency", 400}}, R"(["icon:rare_t4_card"])"},
-      {"gems before coins, the closest pack",
-       {{"hardCurrency", 400}, {"softCurrency", 1000}},
-       R"(["icon:pic_gems_l"])"},
-      {"coins", {{"softCurrency", 1000}}, R"(["icon:pic_coins"])"},
-      {"nothing known", core::Json::object(), R"(["icon:offer_button_fallback"])"},
+      {"an outfit before a string", {{"skins", {"skin_red"}}, {"items", {{"string_x", 1}}}}, "skin:pic_skin_red"},
+      {"a string before a card", {{"items", {{"epic_t1", 1}, {"string_x", 2}}}}, "racket"},
+      {"the higher rarity", {{"items", {{"rare_t4", 1}, {"epic_t1", 1}}}}, "icon:epic_t1_card"},
+      {"then the later tour", {{"items", {{"epic_t1", 1}, {"epic_t3", 1}}}}, "icon:epic_t3_card"},
+      {"an item before gems", {{"items", {{"rare_t4", 1}}}, {"hardCurrency", 400}}, "icon:rare_t4_card"},
+      {"gems before coins, the closest pack", {{"hardCurrency", 400}, {"softCurrency", 1000}}, "icon:pic_gems_l"},
+      {"coins", {{"softCurrency", 1000}}, "icon:pic_coins"},
+      {"nothing known", core::Json::object(), "icon:offer_button_fallback"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,7 +122,7 @@ TEST_F(OfferButtonTest, ABagRewardShowsTheBagThatTakesLongestToOpen) {
     bags.bagAssets.push_back(bag);
   }
   const auto button = Button({.reward = {{"chests", {{"rare", 1}, {"gold", 2}}}}});
-  EXPECT_EQ(Icon(*button), "[\"icon:bag_" + longer + "\"]");
+  EXPECT_EQ(Icon(*button), "icon:bag_" + longer);
 }
 
 TEST_F(OfferButtonTest, TheTitleIsUpperCasedAndTheCountdownRuns) {

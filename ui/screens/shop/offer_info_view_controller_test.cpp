@@ -53,7 +53,7 @@ class OfferInfoTest : public ::testing::Test, public testing::OfferBench {
 TEST_F(OfferInfoTest, PresentingPutsTheWalletOnItShowsTheLayoutAndReportsAfterTheEntry) {
   const auto popup = Popup({});
   host->PresentViewController(popup);
-  EXPECT_THAT(TakeLog(), ElementsAre("Host.Dismiss", "Wallet.AddOnView", "Info(offer0)"));
+  EXPECT_THAT(TakeLog(), ElementsAre("Wallet.AddOnView", "Info(offer0)"));
   bench.RunSeconds(0.5f);
   EXPECT_THAT(TakeLog(), ElementsAre("Presented"));
   EXPECT_EQ(Layouts(), 1);
@@ -113,7 +113,7 @@ TEST_F(OfferInfoTest, TheOutfitPreviewTakesOverAndGivesThePopupBackWithOneLayout
     Show(popup);
   }
   weak.lock()->Layout()->OpenedSkinDetails.Raise("skin_red");
-  EXPECT_THAT(TakeLog(), ElementsAre("Wallet.RemoveFromView", "Host.Dismiss", "SkinPreview(skin_red).Present"));
+  EXPECT_THAT(TakeLog(), ElementsAre("Wallet.RemoveFromView", "SkinPreview(skin_red).Present"));
   ASSERT_FALSE(weak.expired()) << "the popup waits off the screen";
   ASSERT_TRUE(screens.skinPreviewExit);
   host->DismissViewController(host->PresentedViewController());

@@ -98,7 +98,6 @@ void BuildOfferInfoView(engine::GameObject& root) {
 void BuildOfferButtonView(engine::GameObject& root) {
   shared::UiRect(root, {300.0f, 300.0f});
   auto* view = root.AddComponent<OfferButtonView>();
-  OnTap(root, "OfferButton", {0.0f, 0.0f}, {300.0f, 300.0f}, view, &OfferButtonView::OnClicked);
   view->_background = UiImage(root, "OfferButtonBackground", {0.0f, 0.0f}, {300.0f, 300.0f});
   view->_title = UiLabel(root, "OfferButtonTitle", {0.0f, 120.0f}, {280.0f, 50.0f});
   view->_titleGradient = view->_title.Get()->GetGameObject().AddComponent<framework::widgets::CustomRotatedGradient>();
@@ -116,6 +115,8 @@ void BuildOfferButtonView(engine::GameObject& root) {
   view->_racketView = racket;
   view->_racket = racket->AddComponent<framework::widgets::UIRacketBuilder>();
   view->_downloadingPanel = UiChild(root, "OfferButtonDownload", {0.0f, 0.0f}, {200.0f, 200.0f});
+  // Last, so that it lies over the pictures and takes the taps.
+  OnTap(root, "OfferButton", {0.0f, 0.0f}, {300.0f, 300.0f}, view, &OfferButtonView::OnClicked);
 }
 
 void BuildSmallRewardView(engine::GameObject& root) {

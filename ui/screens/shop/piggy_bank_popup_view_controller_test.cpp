@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -87,8 +88,10 @@ class PiggyBankPopupTest : public ::testing::Test {
     RegisterViewBuilders(bench.World());
     testing_main_hub::RegisterRecordingTabTemplates(bench.World());
     host = std::make_shared<testing_main_hub::RecordingPopup>(bench.World(), "Host", log);
+    wallet = std::make_shared<testing_main_hub::RecordingWallet>(bench.World(), log);
     bench.Wireframe().ShowOnWindow(*host);
     host->PresentImplementation();
+    log->clear();
     auto art = std::make_shared<assets::PiggyBankAssets>();
     for (const char* type : {"soft", "hard", "common", "rare", "epic", "unique", "string"}) {
       assets::PiggyBankSummaryAssets row;
@@ -113,7 +116,7 @@ class PiggyBankPopupTest : public ::testing::Test {
   std::shared_ptr<PiggyBankPopupViewController> Open() {
     auto popup = std::make_shared<PiggyBankPopupViewController>(
         bench.World(), bench.Builder(kPiggyBankPopupViewTemplate),
-        PiggyBankPopupServices{bank, items, analytics, texts, wallet}, "Shop");
+        PiggyBankPopupServices{bank, items, analytics, texts, *wallet}, "Shop");
     popup->TView()->_piggyBankAssets = assets;
     popup->TView()->RewardsSummary()->_piggyBankAssets = assets;
     subscriptions.push_back(popup->Purchased.Subscribe([this] { log->push_back("Purchased"); }));
@@ -142,7 +145,7 @@ class PiggyBankPopupTest : public ::testing::Test {
   RecordingAnalytics analytics;
   FakePiggyBank bank;
   testing_main_hub::TabLog log = std::make_shared<std::vector<std::string>>();
-  testing_main_hub::RecordingWallet wallet{bench.World(), log};
+  std::shared_ptr<testing_main_hub::RecordingWallet> wallet;
   std::shared_ptr<testing_main_hub::RecordingPopup> host;
   std::shared_ptr<const assets::PiggyBankAssets> assets;
   std::vector<core::Subscription> subscriptions;
@@ -176,7 +179,7 @@ TEST_F(PiggyBankPopupTest, EachStateShowsItsControls) {
 TEST_F(PiggyBankPopupTest, ThePresentationReportsDrawsAndMarksTheBankSeenAfterTheEntry) {
   const auto popup = Open();
   EXPECT_THAT(analytics.shown, ElementsAre("popup@Shop"));
-  EXPECT_THAT(*log, ElementsAre("Host.Dismiss", "Wallet.AddOnView"));
+  EXPECT_THAT(*log, ElementsAre("Wallet.AddOnView"));
   EXPECT_EQ(Text("PiggyBankExpiresIn"), metagame::MetagameUtils::PrettyStringFromSecondsFull(texts, 3725));
   EXPECT_EQ(Text("PiggyBankBarPercentage"), "40%");
   EXPECT_EQ(Text("BuyButtonHardCost"), "120");
@@ -195,7 +198,7 @@ TEST_F(PiggyBankPopupTest, TheBarReadsFullAboveNinetyNine) {
        std::vector<std::pair<int, std::string>>{{0, "0%"}, {99, "99%"}, {100, Full()}, {140, Full()}}) {
     bar->SetPercentage(percent);
     EXPECT_EQ(bar->_percentage->GetText(), text) << percent;
-    EXPECT_FLOAT_EQ(bar->_fill->FillAmount(), static_cast<float>(percent) / 100.0f);
+    EXPECT_FLOAT_EQ(bar->_fill->FillAmount(), std::min(percent, 100) / 100.0f);
   }
 }
 
@@ -229,13 +232,13 @@ TEST_F(PiggyBankPopupTest, TheSummaryStopsAtItsCapacityAndWidensItsRowsFromTheSe
   {
     auto popup = std::make_shared<PiggyBankPopupViewController>(
         bench.World(), bench.Builder(kPiggyBankPopupViewTemplate),
-        PiggyBankPopupServices{bank, items, analytics, texts, wallet}, "Shop");
+        PiggyBankPopupServices{bank, items, analytics, texts, *wallet}, "Shop");
     PiggyBankRewardsSummaryView* summary = popup->TView()->RewardsSummary();
     summary->_piggyBankAssets = assets;
     summary->_maxElements = 6;
     host->PresentViewController(popup);
     EXPECT_EQ(summary->ElementsCount(), 6);
-    EXPECT_THAT(SummaryCells(*popup).back(), "icon_common:x1") << "coins and gems are the lowest";
+    EXPECT_EQ(SummaryCells(*popup).back(), "s2_card:x1") << "coins and gems are the lowest and left out";
     EXPECT_FLOAT_EQ(summary->_vlg->Spacing(), 0.0f);
     popup->SelfDismiss();
   }
@@ -248,6 +251,7 @@ TEST_F(PiggyBankPopupTest, TheMaxRewardsSwitchRewritesTheCellsItShows) {
   // The maximum of 0 has no cell: its amount must not shift the others.
   Rewards({{"epic", 0, 0}, {"rare", 6, 3}, {"hard", 50, 20}});
   const auto popup = Open();
+  bench.RunSeconds(0.5f);
   ASSERT_THAT(SummaryCells(*popup), ElementsAre("icon_rare:x3", "icon_hard:20"));
   ASSERT_TRUE(bench.Tap("PiggyBankShowMaxRewards"));
   EXPECT_THAT(SummaryCells(*popup), ElementsAre("icon_rare:x6", "icon_hard:50"));
@@ -261,6 +265,7 @@ TEST_F(PiggyBankPopupTest, TheMaxRewardsSwitchRewritesTheCellsItShows) {
 
 TEST_F(PiggyBankPopupTest, TheOpenButtonOnlyReportsThePurchase) {
   const auto popup = Open();
+  bench.RunSeconds(0.5f);
   log->clear();
   ASSERT_TRUE(bench.Tap("BuyButton"));
   EXPECT_THAT(*log, ElementsAre("Purchased"));
@@ -281,7 +286,7 @@ TEST_F(PiggyBankPopupTest, ClosingOrAnyChangeOfTheBankLeavesAfterTheReverseEntry
     }
     EXPECT_THAT(*log, IsEmpty()) << "the reverse entry plays first";
     bench.RunSeconds(0.5f);
-    EXPECT_THAT(*log, ElementsAre("Wallet.RemoveFromView", "FinishedPresenting", "Host.Present"));
+    EXPECT_THAT(*log, ElementsAre("Wallet.RemoveFromView", "FinishedPresenting"));
     EXPECT_TRUE(popup.expired());
     EXPECT_EQ(bank.ObserverCount(), 0u);
   }

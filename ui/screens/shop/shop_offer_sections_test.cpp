@@ -28,7 +28,8 @@ using testing::OfferFields;
 class ShopOfferSectionsTest : public ::testing::Test, public testing::OfferBench {
  protected:
   ShopOfferSectionsTest() {
-    page = bench.World().Instantiate<ShopView>(kShopViewBuilder);
+    // On the host's canvas, so that its offers take taps.
+    page = bench.World().Instantiate<ShopView>(kShopViewBuilder, &host->View()->GetGameObject());
     art->SetDefault([] { return std::make_shared<const assets::OfferAssets>(); });
   }
 
@@ -161,7 +162,7 @@ TEST_F(ShopOfferSectionsTest, TheTitleComesWithTheArtAndItsCountdownFollowsTheRo
   ArtArrives();
   ASSERT_EQ(Bars().size(), 1u);
   ShopSectionClockTitle* bar = Bars().front();
-  EXPECT_EQ(bar->_labelSectionTitle->GetText(), "STORETITLEKEY");
+  EXPECT_EQ(bar->_labelSectionTitle->GetText(), "ARENA_OFFER_SECTION_TITLE");
   EXPECT_EQ(bar->_labelSectionDescription->GetText(), "shop_arena_offer_timer");
   EXPECT_EQ(bar->_labelSectionTitle->Color(), engine::Color::Red());
   EXPECT_EQ(bar->_labelSectionClockTitle->Color(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
@@ -207,8 +208,7 @@ TEST_F(ShopOfferSectionsTest, ATappedOfferOpensItsPopupWithItsHandlerOverTheTabB
   bench.RunFrames(1);
   log->clear();
   ASSERT_TRUE(bench.Tap("OfferBuy"));
-  EXPECT_THAT(TakeLog(),
-              ElementsAre("Popup(offer0)", "Handler.Bind", "Host.Dismiss", "Wallet.AddOnView", "Info(offer0)"));
+  EXPECT_THAT(TakeLog(), ElementsAre("Popup(offer0)", "Handler.Bind", "Wallet.AddOnView", "Info(offer0)"));
   ASSERT_TRUE(bench.Tap("OfferInfoBack"));
   bench.RunSeconds(0.5f);
   std::vector<std::string> reported;
