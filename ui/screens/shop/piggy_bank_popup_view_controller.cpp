@@ -26,6 +26,10 @@ PiggyBankPopupViewController::PiggyBankPopupViewController(engine::World& world,
                                                            PiggyBankPopupServices services, std::string location)
     : ViewControllerImplementation(world, viewTemplate), _services(services), _location(std::move(location)) {
   PiggyBankPopupView* view = TView();
+  if (_services.assets) {
+    view->_piggyBankAssets = _services.assets;
+    if (PiggyBankRewardsSummaryView* summary = view->RewardsSummary()) summary->_piggyBankAssets = _services.assets;
+  }
   const std::weak_ptr<bool> alive = _alive;
   const auto guarded = [this, alive](void (PiggyBankPopupViewController::*method)()) {
     return [this, alive, method] {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "assets/items/basic_item_assets_factory.h"
+#include "assets/items/piggy_bank_assets.h"
 #include "core/event.h"
 #include "core/metagame_cache.h"
 #include "metagame/caches/piggy_bank_cache.h"
@@ -49,6 +50,8 @@ struct PiggyBankPopupServices {
   telemetry::IAnalytics& analytics;
   metagame::IMetagameLocalization& texts;
   shared::IWalletViewController& wallet;
+  // The bank's art for the view and its summary; none keeps the template's.
+  std::shared_ptr<const assets::PiggyBankAssets> assets = nullptr;
 };
 
 class PiggyBankPopupViewController final : public framework::ViewControllerImplementation<PiggyBankPopupView>,

@@ -116,9 +116,7 @@ class PiggyBankPopupTest : public ::testing::Test {
   std::shared_ptr<PiggyBankPopupViewController> Open() {
     auto popup = std::make_shared<PiggyBankPopupViewController>(
         bench.World(), bench.Builder(kPiggyBankPopupViewTemplate),
-        PiggyBankPopupServices{bank, items, analytics, texts, *wallet}, "Shop");
-    popup->TView()->_piggyBankAssets = assets;
-    popup->TView()->RewardsSummary()->_piggyBankAssets = assets;
+        PiggyBankPopupServices{bank, items, analytics, texts, *wallet, assets}, "Shop");
     subscriptions.push_back(popup->Purchased.Subscribe([this] { log->push_back("Purchased"); }));
     subscriptions.push_back(popup->FinishedPresenting.Subscribe([this] { log->push_back("FinishedPresenting"); }));
     host->PresentViewController(popup);
