@@ -52,12 +52,12 @@ class RecordingPiggyBankRewardsSummary final : public engine::Component, public 
  public:
   int32_t MaxElements() const override { return maxElements; }
   int32_t ElementsCount() const override { return static_cast<int32_t>(cells.size()); }
-  void AddRewardOfType(const std::string& type, const std::string& subType, int32_t amount) override {
-    cells.push_back(type + ":" + subType + ":" + std::to_string(amount));
+  void AddRewardOfType(const std::string& type, const std::optional<std::string>& subType, int32_t amount) override {
+    cells.push_back(type + ":" + subType.value_or("") + ":" + std::to_string(amount));
   }
-  void AddRewardOfType(const std::string& type, const std::string& subType, int32_t amount, assets::SpritePromisePtr,
-                       const std::string& nameKey) override {
-    cells.push_back(type + ":" + subType + ":" + std::to_string(amount) + " " + nameKey);
+  void AddRewardOfType(const std::string& type, const std::optional<std::string>& subType, int32_t amount,
+                       assets::SpritePromisePtr, const std::string& nameKey) override {
+    cells.push_back(type + ":" + subType.value_or("") + ":" + std::to_string(amount) + " " + nameKey);
   }
   void AddExtraPrizesLabel() override { extraPrizesLabel = true; }
 

@@ -13,6 +13,8 @@
 #include "testing/fixtures/argument_localization.h"
 #include "testing/screens/screen_bench.h"
 #include "testing/shop/recording_piggy_bank_widgets.h"
+#include "ui/framework/main_canvas_view.h"
+#include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/progression/champion_badge_view_templates.h"
 #include "ui/screens/progression/view_templates.h"
@@ -25,7 +27,10 @@ class ChampionBadgeButtonTest : public ::testing::Test {
  protected:
   ChampionBadgeButtonTest() {
     RegisterViewBuilders(bench.World());
-    engine::GameObject* root = bench.World().Instantiate(kChampionBadgeButtonViewBuilder);
+    bench.Wireframe().ShowOnWindow(*host);
+    host->PresentImplementation();
+    engine::GameObject* root =
+        bench.World().Instantiate(kChampionBadgeButtonViewBuilder, &host->View()->GetGameObject());
     button = root->GetComponent<ChampionBadgeButtonView>();
     bar = root->AddComponent<testing_shop::RecordingPiggyBankProgressBar>();
     button->_progressBar = bar;
@@ -40,6 +45,9 @@ class ChampionBadgeButtonTest : public ::testing::Test {
   engine::Color FillStart() const { return bar->bare->fill.ColorKeys().front().color; }
 
   testing_screens::ScreenBench bench;
+  std::shared_ptr<framework::EmptyViewController<framework::MainCanvasView>> host =
+      std::make_shared<framework::EmptyViewController<framework::MainCanvasView>>(bench.World(),
+                                                                                  shared::kWindowViewBuilder);
   testing_support::ArgumentLocalization texts;
   metagame::testing::ManualClock clock{1000};
   std::shared_ptr<assets::ChampionBadgeAssets> art = std::make_shared<assets::ChampionBadgeAssets>();

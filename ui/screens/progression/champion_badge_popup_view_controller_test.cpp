@@ -223,7 +223,7 @@ TEST_F(ChampionBadgePopupTest, AnExpiredBadgeUsesItsLastChanceOnceAndLeavingUncl
   EXPECT_EQ(Sent(metagame::ChampionBadgeClient::kUseLastChanceRoute), 1u);
   EXPECT_THAT(TakeLog(), ElementsAre("ChampionBadgeLastChanceSeen(1, " + Badge().Group() + ", Tour1)"));
   // The background no longer closes it; the give-up button does, once.
-  bench.Tap("BadgeBackground");
+  View()._backgroundCloseButton->Press();
   EXPECT_THAT(TakeLog(), IsEmpty());
   ASSERT_TRUE(bench.Tap("BadgeGiveUp"));
   popup->Back();

@@ -151,13 +151,13 @@ void PiggyBankShopViewController::Fill(IPiggyBankRewardsSummary& summary,
 
 void PiggyBankShopViewController::AddReward(IPiggyBankRewardsSummary& summary,
                                             const metagame::PiggyBankReward& reward) {
-  const std::string subType = reward.SubType.value_or("");
   if (reward.Type == kStringType) {
+    const std::string itemId = reward.SubType.value_or("");
     assets::IBasicItemAssetFactory& items = _services.basicItemAssetFactory;
-    summary.AddRewardOfType(reward.Type, subType, reward.Amount, items.GetItemSprite(subType),
-                            items.GetItemNameKey(subType));
+    summary.AddRewardOfType(reward.Type, reward.SubType, reward.Amount, items.GetItemSprite(itemId),
+                            items.GetItemNameKey(itemId));
   } else {
-    summary.AddRewardOfType(reward.Type, subType, reward.Amount);
+    summary.AddRewardOfType(reward.Type, reward.SubType, reward.Amount);
   }
 }
 

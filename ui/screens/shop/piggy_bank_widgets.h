@@ -16,6 +16,7 @@
 // nothing). Frame-loop only.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "assets/items/basic_item_assets_factory.h"
@@ -59,9 +60,9 @@ class IPiggyBankRewardsSummary {
   virtual int32_t MaxElements() const = 0;
   virtual int32_t ElementsCount() const = 0;
   // A cell with the summary's art for the type.
-  virtual void AddRewardOfType(const std::string& type, const std::string& subType, int32_t amount) = 0;
+  virtual void AddRewardOfType(const std::string& type, const std::optional<std::string>& subType, int32_t amount) = 0;
   // A cell with the given icon and name key (a string reward).
-  virtual void AddRewardOfType(const std::string& type, const std::string& subType, int32_t amount,
+  virtual void AddRewardOfType(const std::string& type, const std::optional<std::string>& subType, int32_t amount,
                                assets::SpritePromisePtr icon, const std::string& nameKey) = 0;
   virtual void AddExtraPrizesLabel() = 0;
 };
