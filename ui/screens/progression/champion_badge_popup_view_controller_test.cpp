@@ -83,6 +83,7 @@ class ChampionBadgePopupTest : public testing::ProgressionBench {
         },
         "MainScreen");
     opener->PresentViewController(popup);
+    bench.RunSeconds(0.5f);  // the enter effect
     return *popup;
   }
   ChampionBadgePopupView& View() { return *popup->TView(); }

@@ -44,6 +44,8 @@ TEST_F(PiggyBankButtonTest, AFullBankCountsDownEveryFrameAndAPressRaisesClicked)
 }
 
 TEST_F(PiggyBankButtonTest, ABankThatStopsBeingFullOrDisplayedExpiresOnceAndStopsUpdating) {
+  host->DismissViewController(button);
+  button->Destroy();
   struct Case {
     const char* name;
     bool displayed;

@@ -20,6 +20,7 @@ class PiggyBankTutorialTest : public ::testing::Test, protected testing::PiggyBa
   PiggyBankTutorialTest() {
     popup = std::make_shared<PiggyBankTutorialPopupViewController>(Bench().World(), kPiggyBankTutorialPopupViewBuilder);
     host->PresentViewController(popup);
+    Bench().RunSeconds(0.5f);  // the enter effect
   }
   PiggyBankTutorialPopupView& View() { return *popup->TView(); }
   // Back, disabled back, next, finish: "1" shown, "0" hidden.
@@ -75,6 +76,7 @@ TEST_F(PiggyBankTutorialTest, FinishCloseAndTheBackKeyDismissAndDestroyThePopup)
       popup =
           std::make_shared<PiggyBankTutorialPopupViewController>(Bench().World(), kPiggyBankTutorialPopupViewBuilder);
       host->PresentViewController(popup);
+      Bench().RunSeconds(0.5f);  // the enter effect
     }
     if (std::string(way) == "back key") {
       popup->Back();
