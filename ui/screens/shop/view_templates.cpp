@@ -12,6 +12,7 @@
 #include "ui/screens/shop/buy_button_view.h"
 #include "ui/screens/shop/locked_shop_view_controller.h"
 #include "ui/screens/shop/offers_view_templates.h"
+#include "ui/screens/shop/piggy_bank_view_templates.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
 #include "ui/screens/shop/shop_gems_view_controller.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
@@ -252,6 +253,7 @@ void RegisterViewBuilders(engine::World& world) {
   RegisterOfferViewBuilders(world);
   RegisterCatalogueViewBuilders(world);
   RegisterOffersViewBuilders(world);
+  RegisterPiggyBankViewBuilders(world);
 }
 
 }  // namespace shop
