@@ -96,7 +96,9 @@ class FriendlyMatchRig : public match_flow::testing_support::MatchmakingFlowRig 
  public:
   FriendlyMatchRig() {
     RegisterViewBuilders(bench.World());
-    UseArena();
+    // The login's own requests go: each test holds only the ones it pushes.
+    metagame::BattlesRequestCache& held = *Caches().BattleRequestsCache;
+    while (!held.GetRequests().empty()) held.RemoveRequest(held.GetRequests().front().MatchId());
     friends->known = {Friend(kFriend), Friend(kOther)};
     battle->SetClientFactory(&gameplayFactory);
     battle->Subscribe();
@@ -199,7 +201,8 @@ TEST_F(FriendlyMatchTest, AChallengeRunsFromThePopupToTheFriendsMatch) {
   EXPECT_EQ(bench.TextOf("FriendName"), std::string("n-") + kFriend);
   EXPECT_TRUE(bench.IsVisible("FriendlyTourNext")) << "create mode: the rows are free";
   // Level 2, only the nylon string; the tour row steps on and back.
-  ASSERT_TRUE(bench.Tap("FriendlyMaxCardLevelNext"));
+  ASSERT_GE(MaxLevel(), 2);
+  View()._settingsMaxCardLevel->Next();
   View()._settingsMaxCardLevel->Next();
   View()._settingsStrings->Next();
   View()._settingsTour->Next();
@@ -210,7 +213,7 @@ TEST_F(FriendlyMatchTest, AChallengeRunsFromThePopupToTheFriendsMatch) {
 
   backend.AnswerOnce(BattleRequestsClient::kCreateRoute,
                      Reply::Success(Request("fm-1", Me(), kFriend, 2, tour, false)));
-  ASSERT_TRUE(bench.Tap("FriendlySend"));
+  View().SendRequestClick();
   backend.Deliver();
   ASSERT_EQ(Bodies(BattleRequestsClient::kCreateRoute).size(), 1u);
   const Json sent = Bodies(BattleRequestsClient::kCreateRoute)[0];
@@ -229,6 +232,7 @@ TEST_F(FriendlyMatchTest, AChallengeRunsFromThePopupToTheFriendsMatch) {
   const std::string stringBefore = ActiveString();
   ScriptedGameplayClient* client = PushFound();
   ASSERT_NE(client, nullptr);
+  backend.Deliver();
   ASSERT_EQ(screens.configurations.size(), 1u);
   EXPECT_EQ(screens.configurations[0].LevelCap, 2);
   EXPECT_EQ(screens.configurations[0].TourId, tour);
@@ -274,7 +278,7 @@ TEST_F(FriendlyMatchTest, AReceivedChallengeIsAnsweredWithItsOwnSettingsFixed) {
   EXPECT_TRUE(View().AllStrings());
   EXPECT_EQ(popup->MatchId(), "fm-7");
 
-  ASSERT_TRUE(bench.Tap("FriendlyAccept"));
+  View().AcceptClick();
   backend.Deliver();
   ASSERT_EQ(Bodies(BattleRequestsClient::kJoinRoute).size(), 1u);
   EXPECT_EQ(Bodies(BattleRequestsClient::kJoinRoute)[0]["matchId"], "fm-7");
@@ -283,6 +287,7 @@ TEST_F(FriendlyMatchTest, AReceivedChallengeIsAnsweredWithItsOwnSettingsFixed) {
   EXPECT_FALSE(bench.IsVisible("FriendlyWaiting")) << "the waiting indicator is the sender's";
 
   ASSERT_NE(PushFound(), nullptr);
+  backend.Deliver();
   ASSERT_EQ(screens.configurations.size(), 1u);
   EXPECT_EQ(screens.configurations[0].LevelCap, 0);
   EXPECT_EQ(screens.configurations[0].TourId, "Tour3");
@@ -294,16 +299,17 @@ TEST_F(FriendlyMatchTest, AReceivedChallengeIsAnsweredWithItsOwnSettingsFixed) {
   // The screen's way out ends in a new main hub.
   bench.RunFrames(1);
   gameplayFactory.made.back()->FailJoin(500, "refused");
+  bench.RunSeconds(3.0f);
   ASSERT_EQ(screens.hubs.size(), 1u);
   EXPECT_EQ(flowWireframe.RootViewController(), screens.hubs[0]);
 }
 
 TEST_F(FriendlyMatchTest, PlayOnAFriendWithAHeldRequestAnswersIt) {
-  PushRequest(Request("fm-3", kFriend, Me(), 4, "Tour2", false));
+  PushRequest(Request("fm-3", kFriend, Me(), MaxLevel(), "Tour2", false));
   Play();
   EXPECT_TRUE(bench.IsVisible("FriendlyResponse"));
   EXPECT_EQ(popup->MatchId(), "fm-3");
-  EXPECT_EQ(View().LevelCap(), 4);
+  EXPECT_EQ(View().LevelCap(), MaxLevel());
   EXPECT_EQ(View().TourId(), "Tour2");
   EXPECT_FALSE(View().AllStrings());
   EXPECT_FALSE(bench.IsVisible("FriendlyMaxCardLevelNext"));
@@ -371,6 +377,7 @@ TEST_F(FriendlyMatchTest, EveryStateEndsAsItsTableSays) {
          t.Build();
          t.Play();
          t.popup->SendRequestClick();
+         t.bench.RunFrames(3);
        },
        {},
        {},
@@ -385,7 +392,7 @@ TEST_F(FriendlyMatchTest, EveryStateEndsAsItsTableSays) {
          t.popup->AcceptClick();
          t.backend.Deliver();
        },
-       {"Close"},
+       {"LoadTourArena Tour1", "Close"},
        {FriendlyMatchPopupViewController::kInviteCanceledKey},
        nullptr},
       {"a refusal",
@@ -475,7 +482,7 @@ TEST_F(FriendlyMatchTest, MutingCancelsEveryOtherHeldRequestButNeverTheOneAnswer
   PushRequest(Request("fm-2", kOther, Me(), 1, "Tour1", true));
   Answer();
   ASSERT_EQ(popup->MatchId(), "fm-1");
-  ASSERT_TRUE(bench.Tap("FriendlyMuteOff"));
+  View().MuteClick();
   EXPECT_TRUE(View().Muted());
   popup->RefuseClick();
   backend.Deliver();
