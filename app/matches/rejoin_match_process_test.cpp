@@ -133,12 +133,24 @@ class Reports final : public telemetry::NullAnalytics {
   std::vector<std::string> lines;
 };
 
-class RecordingDebugMenu final : public debug::NullDebugMenu {
+// Notes the gameplay-client hook; everything else does nothing (the null menu is final).
+class RecordingDebugMenu final : public debug::IDebugMenu {
  public:
+  void Initialize() override {}
+  void SetupClients(metagame::CheatsClient*, metagame::ShopClient*, metagame::PremiumClient*,
+                    metagame::ChampionBadgeClient*) override {}
+  void SetupCallbacks(std::function<void()>) override {}
+  void SetupMetagameClient(core::IMetagameClient*, core::IMetagameClientQueue*) override {}
+  void SetupNotifications(services::INotifications*) override {}
+  void SetupCaches(metagame::CacheCollection*) override {}
+  void SetupConfigs(metagame::ConfigCollection*) override {}
   void SetupGameplayClient(networking::IGameplayClient* client, const std::string& matchId,
                            const std::string& playerId) override {
     setups.push_back({client, matchId + " " + playerId});
   }
+  void SetupAppPreferences(services::IAppPreferences*) override {}
+  void SetupDeviceAnalyticsInfo(assets::ILoadProgress*, services::DeviceAnalyticsInfo*) override {}
+  void SetupAssetBundleLibrary(assets::IAssetBundleLibrary*) override {}
   std::vector<std::pair<networking::IGameplayClient*, std::string>> setups;
 };
 

@@ -59,8 +59,8 @@ class IDebugMenu {
   virtual void SetupAssetBundleLibrary(assets::IAssetBundleLibrary* assetBundleLibrary) = 0;
 };
 
-// Does nothing in every operation; a test may derive from it to note one.
-class NullDebugMenu : public IDebugMenu {
+// Does nothing in every operation.
+class NullDebugMenu final : public IDebugMenu {
  public:
   void Initialize() override {}
   void SetupClients(metagame::CheatsClient*, metagame::ShopClient*, metagame::PremiumClient*,
