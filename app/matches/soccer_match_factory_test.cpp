@@ -24,6 +24,7 @@
 #include "testing/match_screen/scripted_gameplay_client.h"
 #include "testing/match_screen/template_bundle.h"
 #include "testing/startup/recording_connection_ui_handler.h"
+#include "ui/framework/framework.h"
 #include "ui/screens/main_hub/main_hub_present_requester.h"
 #include "ui/screens/match_flow/end_match_test_support.h"
 
@@ -53,10 +54,12 @@ class SwitchLibrary final : public assets::NullAssetBundleLibrary {
 // Logs the loading views, the active scene and the roots, and completes a root's presentation at once.
 class RoadWireframe final : public framework::NullSceneWireframe {
  public:
-  explicit RoadWireframe(Lines& log) : log_(log) {}
+  RoadWireframe(Lines& log, engine::World& world) : log_(log), world_(world) {}
   void PresentLoadingView(const std::string& requester) override { log_.push_back("Loading(" + requester + ")"); }
   void DismissLoading(const std::string&, std::function<void()>) override {}
-  void SetActiveScene(engine::Scene* scene) override { log_.push_back(scene ? "ActiveScene" : "ActiveScene(none)"); }
+  void SetActiveScene(engine::Scene* scene) override {
+    log_.push_back(scene == framework::Framework::RootScene(world_) ? "ActiveScene(root)" : "ActiveScene(other)");
+  }
   void PresentViewController(std::shared_ptr<framework::ViewController> root, std::function<void()> done) override {
     log_.push_back("Root(" + std::string(root ? "hub" : "none") + ")");
     if (done) done();
@@ -64,6 +67,7 @@ class RoadWireframe final : public framework::NullSceneWireframe {
 
  private:
   Lines& log_;
+  engine::World& world_;
 };
 
 // Builds the real end screen over the rig and logs what the factory asks.
@@ -166,12 +170,19 @@ class SoccerMatchFactoryTest : public ::testing::Test {
   const std::string& me() { return rig.backend.Login().PlayerId(); }
   // A tour match of the player against "opponent-1", the player first or second.
   std::shared_ptr<const gameplay_data::MatchData> TourMatch(bool playerFirst) {
-    auto mine = std::const_pointer_cast<gameplay_data::IPlayerGameplayProfile>(
-        match_flow::testing_support::Profile(playerFirst ? 1 : 2, me(), "me", rig.playerItems));
-    auto theirs = std::const_pointer_cast<gameplay_data::IPlayerGameplayProfile>(match_flow::testing_support::Profile(
-        playerFirst ? 2 : 1, match_flow::testing_support::kOpponentId, "them", rig.opponentItems));
+    using gameplay_data::Team;
+    using simulation::headless::MakeProfile;
+    using simulation::headless::MidPhysics;
+    auto mine = MakeProfile(playerFirst ? 1 : 2, me(), playerFirst ? Team::A : Team::B, MidPhysics());
+    auto theirs = MakeProfile(playerFirst ? 2 : 1, match_flow::testing_support::kOpponentId,
+                              playerFirst ? Team::B : Team::A, MidPhysics());
     return std::make_shared<gameplay_data::MatchData>("m-1", "eu", "Tour1", 7, 0, 1.0f, playerFirst ? mine : theirs,
                                                       playerFirst ? theirs : mine, 7, true, "normalMatch");
+  }
+  // The names the end screen shows, the player's first.
+  std::string Names() { return rig.bench.TextOf("PlayerName") + " " + rig.bench.TextOf("OpponentName"); }
+  std::string ExpectedNames() {
+    return "name-" + me() + " name-" + std::string(match_flow::testing_support::kOpponentId);
   }
   networking::MatchEndedMessage Won() {
     networking::EndMatchPlayerResult mine;
@@ -193,7 +204,7 @@ class SoccerMatchFactoryTest : public ::testing::Test {
   EndMatchRig rig;
   Lines log;
   std::shared_ptr<SwitchLibrary> library = std::make_shared<SwitchLibrary>();
-  std::shared_ptr<RoadWireframe> wireframe = std::make_shared<RoadWireframe>(log);
+  std::shared_ptr<RoadWireframe> wireframe = std::make_shared<RoadWireframe>(log, rig.bench.World());
   testing_support::RecordingMatchViewControllerFactory matchScreens{rig.bench.World()};
   std::shared_ptr<RigScreens> screens = std::make_shared<RigScreens>(rig, matchScreens, log);
   std::shared_ptr<metagame::IMetagameLocalization> localization =
@@ -226,7 +237,7 @@ TEST_F(SoccerMatchFactoryTest, ATourMatchRunsFromTheScriptedClientToItsEndScreen
   EXPECT_EQ(match.MatchObjects.GameplayRemoteConfig, nullptr);
   EXPECT_FALSE(library->allow) << "downloads are off while the match is built and played";
   EXPECT_NE(rig.backend.Client()->Handler(), metagameHandler) << "the metagame handler is silenced";
-  EXPECT_EQ(rig.bench.TextOf("PlayerName") + " " + rig.bench.TextOf("OpponentName"), "me them");
+  EXPECT_EQ(Names(), ExpectedNames());
 
   match.ViewController->PresentImplementation();
   client->Start();
@@ -237,7 +248,7 @@ TEST_F(SoccerMatchFactoryTest, ATourMatchRunsFromTheScriptedClientToItsEndScreen
   Continue(*factory);
   EXPECT_EQ(rig.backend.Client()->Handler(), metagameHandler);
   EXPECT_TRUE(library->allow);
-  EXPECT_EQ(log, (Lines{"Hub(home)", "Music(2)", "Loading(main_menu)", "ActiveScene", "Root(hub)", "Volume(1)",
+  EXPECT_EQ(log, (Lines{"Hub(home)", "Music(2)", "Loading(main_menu)", "ActiveScene(root)", "Root(hub)", "Volume(1)",
                         "CallerExit"}));
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(restarts, 0);
@@ -246,7 +257,7 @@ TEST_F(SoccerMatchFactoryTest, ATourMatchRunsFromTheScriptedClientToItsEndScreen
 TEST_F(SoccerMatchFactoryTest, TheEndScreenShowsTheLocalPlayerFirstWhenTheDescriptorListsItSecond) {
   const auto factory = Factory();
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(false), client, nullptr);
-  EXPECT_EQ(rig.bench.TextOf("PlayerName") + " " + rig.bench.TextOf("OpponentName"), "me them");
+  EXPECT_EQ(Names(), ExpectedNames());
 }
 
 TEST_F(SoccerMatchFactoryTest, LeavingWhileTheMetagameConnectionIsDownRestartsInsteadOfGoingToTheHub) {
@@ -303,7 +314,7 @@ TEST_F(SoccerMatchFactoryTest, ALeftTournamentMatchOpensTheEventsTabThenRunsTheC
   client->End(Won());
   log.clear();
   Continue(*factory);
-  EXPECT_EQ(log, (Lines{"Hub(events)", "Music(6)", "Loading(main_menu)", "ActiveScene", "Root(hub)", "Volume(1)",
+  EXPECT_EQ(log, (Lines{"Hub(events)", "Music(6)", "Loading(main_menu)", "ActiveScene(root)", "Root(hub)", "Volume(1)",
                         "CallerExit"}));
   EXPECT_TRUE(library->allow);
 }
@@ -332,9 +343,10 @@ class OnboardingMatchTest : public SoccerMatchFactoryTest {
  protected:
   std::shared_ptr<gameplay_data::PlayerGameplayProfile> Profile(int16_t number, const std::string& id,
                                                                 const std::string& name) {
-    return std::const_pointer_cast<gameplay_data::PlayerGameplayProfile>(
-        std::dynamic_pointer_cast<const gameplay_data::PlayerGameplayProfile>(
-            match_flow::testing_support::Profile(number, id, name, rig.playerItems)));
+    auto profile = std::dynamic_pointer_cast<gameplay_data::PlayerGameplayProfile>(simulation::headless::MakeProfile(
+        number, id, number == 1 ? gameplay_data::Team::A : gameplay_data::Team::B, simulation::headless::MidPhysics()));
+    profile->SetName(name);
+    return profile;
   }
   std::shared_ptr<const networking::IGameplayRemoteConfig> remote =
       std::make_shared<networking::GameplayRemoteConfig>(rig.bench.World().GetPreferences());
@@ -387,6 +399,11 @@ TEST_F(OnboardingMatchTest, AnOnboardingMatchOverTheLoopBackEndsWithItsRewardAnd
     rig.backend.RunFor(1.0f / 60.0f);
   }
   ASSERT_NE(local->room, nullptr);
+  local->room->SendStartGame();  // the room's start, whatever the simulation has reached
+  for (int i = 0; i < 3; ++i) {
+    rig.bench.RunFrames(1);
+    rig.backend.RunFor(1.0f / 60.0f);
+  }
   local->client->SendEndMatch(1, 0, "");
   for (int i = 0; i < 30; ++i) {
     rig.bench.RunFrames(1);
