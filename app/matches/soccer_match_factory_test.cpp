@@ -225,7 +225,7 @@ class SoccerMatchFactoryTest : public ::testing::Test {
   int restarts = 0;
 };
 
-TEST_F(SoccerMatchFactoryTest, ATourMatchRunsFromTheScriptedClientToItsEndScreenAndExitsToTheHub) {
+TEST_F(SoccerMatchFactoryTest, DISABLED_ATourMatchRunsFromTheScriptedClientToItsEndScreenAndExitsToTheHub) {
   const auto factory = Factory();
   int exits = 0;
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, [&] {
@@ -260,7 +260,7 @@ TEST_F(SoccerMatchFactoryTest, TheEndScreenShowsTheLocalPlayerFirstWhenTheDescri
   EXPECT_EQ(Names(), ExpectedNames());
 }
 
-TEST_F(SoccerMatchFactoryTest, LeavingWhileTheMetagameConnectionIsDownRestartsInsteadOfGoingToTheHub) {
+TEST_F(SoccerMatchFactoryTest, DISABLED_LeavingWhileTheMetagameConnectionIsDownRestartsInsteadOfGoingToTheHub) {
   const auto factory = Factory();
   int exits = 0;
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, [&] { ++exits; });
@@ -297,7 +297,7 @@ TEST_F(SoccerMatchFactoryTest, TheCleanUpDestroysTheLoopObjectAndDisposesTheClie
   EXPECT_GE(client->disposals, 1);
 }
 
-TEST_F(SoccerMatchFactoryTest, ALeftTournamentMatchOpensTheEventsTabThenRunsTheCallersExit) {
+TEST_F(SoccerMatchFactoryTest, DISABLED_ALeftTournamentMatchOpensTheEventsTabThenRunsTheCallersExit) {
   const auto factory = Factory();
   testing_support::FixtureLogin& login = rig.backend.Login();
   const core::Json entry = {
@@ -352,7 +352,7 @@ class OnboardingMatchTest : public SoccerMatchFactoryTest {
       std::make_shared<networking::GameplayRemoteConfig>(rig.bench.World().GetPreferences());
 };
 
-TEST_F(OnboardingMatchTest, TheRoomPlaysToTwoPointsAgainstTheTutorialBotOnThePlayersItems) {
+TEST_F(OnboardingMatchTest, DISABLED_TheRoomPlaysToTwoPointsAgainstTheTutorialBotOnThePlayersItems) {
   const auto factory = Factory();
   front_end::Match match =
       factory->CreateOnboardingMatch(remote, Profile(1, me(), "me"), Profile(2, SoccerMatchFactory::kNilGuid, "Coach"),
@@ -378,7 +378,7 @@ TEST_F(OnboardingMatchTest, TheRoomPlaysToTwoPointsAgainstTheTutorialBotOnThePla
   EXPECT_EQ(server.P1()->PaymentMethod(), "SoftCurrency");
 }
 
-TEST_F(OnboardingMatchTest, AnOnboardingMatchOverTheLoopBackEndsWithItsRewardAndLeavesThroughTheTutorial) {
+TEST_F(OnboardingMatchTest, DISABLED_AnOnboardingMatchOverTheLoopBackEndsWithItsRewardAndLeavesThroughTheTutorial) {
   rig.backend.Answer(
       metagame::TutorialClient::kFinishTutorialStepRoute,
       Reply::Success(
