@@ -16,13 +16,14 @@
 
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
+#include "app/matches/factory_builder.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
 #include "app/startup/client_telemetry.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
-#include "match/front_end/factory_builder.h"
+#include "metagame/models/metagame_localization.h"
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/net/http_client.h"
@@ -146,8 +147,12 @@ int RunBoot() {
   deps.services = startup_services;
   deps.readers = readers;
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
-  deps.createFactoryBuilder = [](const startup::ClientServices&) {
-    return std::make_shared<front_end::NullFactoryBuilder>();
+  auto localization = std::make_shared<metagame::MetagameLocalization>(startup_services->Localization());
+  deps.createFactoryBuilder = [&world, localization](const startup::ClientServices& services) {
+    return std::make_shared<matches::FactoryBuilder>(world, services.restart, nullptr, services.externalRequestHandler,
+                                                     services.runtimeConfiguration, nullptr, services.routineHost,
+                                                     nullptr, services.assetBundleLibrary, nullptr, services.debugMenu,
+                                                     services.scenePool, services.itemAssetRepository, localization);
   };
   deps.createStartGameServices = [&world](const startup::ClientServices& services) {
     startup::StartGameServices made;

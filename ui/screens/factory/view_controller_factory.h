@@ -728,6 +728,11 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // holds none, or holds another kind of asset under that name.
   std::string ViewTemplate(const std::string& literal) const;
 
+  // The metagame audio player the screens play through (may be null).
+  const std::shared_ptr<assets::MetagameAudioCollection::Player>& MetagameAudioPlayer() const {
+    return _metagameAudioPlayer;
+  }
+
   // ---- Test hooks ----
   shared::AssetLoader& Loader() const { return *_assetLoader; }
   telemetry::IGameMonitor& FpsMonitor() const { return *_fpsMonitor; }
