@@ -1,7 +1,10 @@
 // The champion-badge step over the client's real screen factory on the hub
 // bench: a one-step tutorial flow, the fixture login's badge and tutorial
-// cache, the fake backend's tutorial route: a badge that needs no
-// explanation, and one held without a current badge.
+// cache, the fake backend's tutorial route. The cache's notifications drive
+// it to a fresh real main hub, its overlay points at the home tab's badge
+// button, the badge popup (a stand-in) gets its coach message, and closing
+// the popup or showing the tour selection completes the step; leaving the
+// home tab, other popups, a replaced hub and late notifications around it.
 
 #include "ui/screens/onboarding/champion_badge_tutorial_step.h"
 
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "metagame/clients/log_capture_test_support.h"
+#include "testing/main_hub/recording_main_hub_presenter.h"
 #include "testing/onboarding/recording_champion_badge_tutorial_screens.h"
 #include "testing/onboarding/recording_tutorial_screens.h"
 #include "ui/framework/framework.h"
@@ -84,7 +88,12 @@ class ChampionBadgeStepTest : public main_hub::testing::FactoryHubBenchTest {
     auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
     record->SetMinimumMatchesToUnlockShop(1000000);
     fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
-    badgeScreens.mainHub = [this] { return factory->CreateGameMainHubViewController(); };
+    // With a presenter the home tab finishes presenting its (no) automatic popups, and then notifies.
+    badgeScreens.mainHub = [this] {
+      auto made = factory->CreateGameMainHubViewController();
+      made->SetPresenter(&presenter);
+      return made;
+    };
     Tutorials().SetTutorialStep(kBadgeTutorialId, 1);
   }
   ~ChampionBadgeStepTest() override {
@@ -108,6 +117,11 @@ class ChampionBadgeStepTest : public main_hub::testing::FactoryHubBenchTest {
     flow = std::make_unique<TutorialFlow>(Tutorials(), *steps);
     flow->Start();
   }
+  // The home tab's notification, then time for the new hub, its entrance and the hand.
+  void TriggerAndSettle() {
+    Tutorials().TriggerNotify();
+    Bench().RunSeconds(3.0f);
+  }
   std::vector<std::string> StepRequests() {
     fx.Backend().Deliver();
     std::vector<std::string> bodies;
@@ -116,6 +130,26 @@ class ChampionBadgeStepTest : public main_hub::testing::FactoryHubBenchTest {
     }
     return bodies;
   }
+  std::shared_ptr<main_hub::MainHubViewController> Hub() { return step->Hub(); }
+  std::shared_ptr<main_hub::MainMenuViewController> Menu() {
+    return std::dynamic_pointer_cast<main_hub::MainMenuViewController>(
+        Hub()->FindViewController<main_hub::MainMenuViewController>());
+  }
+  TutorialOverlayView* OverlayView() { return step->Overlay() ? step->Overlay()->TView() : nullptr; }
+  bool HandShown() { return OverlayView()->_hand.Get()->GetGameObject().ActiveInHierarchy(); }
+  bool OverlayVisible() { return step->Overlay()->Visible(); }
+  std::shared_ptr<testing_onboarding::RecordingChampionBadgePopup> OpenBadgePopup() {
+    auto popup = std::make_shared<testing_onboarding::RecordingChampionBadgePopup>(World());
+    Hub()->PresentViewController(popup);
+    return popup;
+  }
+  void Close(const std::shared_ptr<framework::ViewController>& popup) {
+    popup->DismissViewController();
+    popup->Destroy();
+    Bench().RunFrames(1);
+  }
+
+  testing_main_hub::RecordingMainHubPresenter presenter;
   Journal journal;
   testing_onboarding::RecordingTutorialWireframe wireframe{journal};
   testing_onboarding::RecordingChampionBadgeTutorialScreens badgeScreens{World(), *Bench().Views(), journal};
@@ -123,6 +157,118 @@ class ChampionBadgeStepTest : public main_hub::testing::FactoryHubBenchTest {
   std::unique_ptr<OneStep> steps;
   std::unique_ptr<TutorialFlow> flow;
 };
+
+TEST_F(ChampionBadgeStepTest, TheCacheTriggerLeadsThroughAFreshHubToTheBadgeButtonAndThePopupEndsTheStep) {
+  ASSERT_TRUE(Badges().HasBadge());
+  ASSERT_TRUE(Badges().IsFirstLevel() && Badges().IsNewLevel());
+  Start();
+  EXPECT_FALSE(step->Triggered()) << "the observer's immediate call never triggers";
+  EXPECT_TRUE(journal.empty());
+
+  Tutorials().TriggerNotify();
+  EXPECT_TRUE(step->Triggered());
+  EXPECT_TRUE(journal.empty()) << "the trigger only starts the first wait";
+  Bench().RunSeconds(0.08f);
+  EXPECT_EQ(journal, (Journal{"present loading main_menu", "dismiss loading loading",
+                              "active scene " + framework::Framework::RootScene(World())->Name(), "make main hub",
+                              "root screen"}));
+  EXPECT_EQ(step->Overlay(), nullptr);
+  Bench().RunSeconds(0.1f);
+  ASSERT_NE(OverlayView(), nullptr);
+  EXPECT_EQ(OverlayView()->Parent(), Hub()->View());
+
+  // The badge button slides in with the home tab's entrance: the hand waits for it to hold still.
+  Bench().RunSeconds(3.0f);
+  EXPECT_EQ(BadgeStep(), 2) << "showing the hand finishes step 1 at once";
+  const std::vector<std::string> sent = StepRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(R"("id":"champion_badge_tutorial")"), std::string::npos) << sent[0];
+  EXPECT_NE(sent[0].find(R"("step":2)"), std::string::npos) << sent[0];
+  EXPECT_TRUE(OverlayVisible());
+  EXPECT_TRUE(HandShown());
+  const ui::Image* badge = Menu()->ChampionBadgeHighlightImage();
+  EXPECT_NEAR(OverlayView()->HandDestPosition().x, badge->GetTransform().Position().x, 0.01f);
+  EXPECT_NEAR(OverlayView()->OverlayTransparency(), 0.75f, 0.01f) << "the darkening converges";
+  EXPECT_EQ(OverlayView()->_coachDialog.Get()->_message.Get()->GetText(), "tutorial_champion_badge_1");
+  if (badge->IsActiveAndEnabled()) {
+    EXPECT_NEAR(OverlayView()->_targetMask.Get()->GetTransform().Position().y, badge->GetTransform().Position().y,
+                0.01f)
+        << "the hole follows the badge's image";
+  }
+
+  journal.clear();
+  const auto popup = OpenBadgePopup();
+  EXPECT_FALSE(OverlayVisible());
+  EXPECT_EQ(journal, (Journal{"popup wallet hidden"}));
+  Bench().RunSeconds(5.0f);
+  EXPECT_EQ(Bench().TextOf("CoachOverlayMessage"), "tutorial_champion_badge_2(1,10)")
+      << "the badge's minimum and maximum gems";
+  ASSERT_TRUE(Bench().Tap("CoachOverlayBackdrop"));
+  Bench().RunFrames(1);
+  EXPECT_EQ(journal, (Journal{"popup wallet hidden", "popup wallet shown"}));
+  EXPECT_FALSE(flow->Steps().Finished());
+
+  Close(popup);
+  EXPECT_TRUE(flow->Steps().Finished()) << "closing the popup completes the step";
+  EXPECT_EQ(OverlayView(), nullptr) << "finishing removed the overlay";
+  EXPECT_FALSE(step->Observing());
+  EXPECT_EQ(StepRequests().size(), 1u);
+}
+
+TEST_F(ChampionBadgeStepTest, ShowingTheTourSelectionCompletesTheStepAndRemovesTheOverlay) {
+  Start();
+  TriggerAndSettle();
+  ASSERT_TRUE(HandShown());
+  ASSERT_NE(Menu()->DisplayTourSelection(), nullptr);
+  EXPECT_TRUE(flow->Steps().Finished());
+  Bench().RunFrames(1);
+  EXPECT_EQ(OverlayView(), nullptr);
+  EXPECT_FALSE(step->Observing());
+}
+
+TEST_F(ChampionBadgeStepTest, AnotherTabOrPopupHidesTheOverlayAndTheHandComesBackOnAnIdleHomeTab) {
+  Start();
+  TriggerAndSettle();
+  ASSERT_TRUE(HandShown());
+  const int32_t shopTab = Hub()->TabIndex(screens::ViewControllerFactory::shopTabName);
+  const int32_t homeTab = Hub()->TabIndex(screens::ViewControllerFactory::mainMenuTabName);
+  ASSERT_GE(shopTab, 0);
+
+  Hub()->Show(shopTab);
+  EXPECT_FALSE(OverlayVisible());
+  Hub()->Show(homeTab);
+  Bench().RunSeconds(3.0f);
+  EXPECT_TRUE(OverlayVisible());
+  EXPECT_TRUE(HandShown());
+
+  const auto other = std::make_shared<testing_main_hub::RecordingPopup>(World(), "Other", log);
+  Hub()->PresentViewController(other);
+  EXPECT_FALSE(OverlayVisible());
+  Close(other);
+  EXPECT_TRUE(OverlayVisible());
+  EXPECT_FALSE(flow->Steps().Finished()) << "only the badge popup ends the step";
+  EXPECT_EQ(StepRequests().size(), 1u) << "step 1 is finished once";
+}
+
+TEST_F(ChampionBadgeStepTest, AReplacedHubTakesTheOverlayAndLateNotificationsReachNothing) {
+  Start();
+  TriggerAndSettle();
+  ASSERT_NE(OverlayView(), nullptr);
+  wireframe.PresentViewController(std::make_shared<testing_onboarding::RecordingScreen>("next", journal), nullptr);
+  Bench().RunFrames(1);
+  EXPECT_EQ(OverlayView(), nullptr);
+  EXPECT_FALSE(flow->Steps().Finished()) << "the step waits for the rest of the login";
+
+  Tutorials().SetTutorialStep(kBadgeTutorialId, 1);
+  Tutorials().TriggerNotify();
+  Bench().RunSeconds(1.0f);
+  EXPECT_EQ(OverlayView(), nullptr);
+  EXPECT_EQ(BadgeStep(), 1) << "a late notification guides nothing";
+
+  flow->Destroy();
+  EXPECT_FALSE(step->Observing()) << "destroying the step drops its observer";
+  Tutorials().TriggerNotify();
+}
 
 TEST_F(ChampionBadgeStepTest, ABadgeThatNeedsNoExplanationFinishesStepOneAtOnceAndNeverTriggers) {
   const metagame::ChampionBadge& first = *Badges().CurrentBadge();
