@@ -7,6 +7,7 @@
 #include "ui/framework/generic_popup_factory.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/needed_service.h"
+#include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_copies.h"
@@ -467,7 +468,8 @@ std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateM
 std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGameMainHubViewController() {
   constexpr const char* kOperation = "CreateGameMainHubViewController";
   const std::string viewTemplate = ViewTemplate(kMainHubViewTemplate);
-  shared::IRewardHandler& rewards = Needed(_rewardHandler, kOperation, "the reward handler");
+  // The hub's own presentation of claimed rewards, fixed prizes always shown.
+  const std::shared_ptr<RewardHandler> rewards = CreateRewardHandler(true);
   main_hub::MainHubCamera* camera = CreateMainHubCamera();
   std::shared_ptr<economy::WalletViewController> wallet;
   try {
@@ -521,7 +523,7 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
       .texts = *_texts,
       .mailbox = _mailbox.get(),
       .bannerHandler = Needed(_bannerHandler, kOperation, "the banner handler"),
-      .rewardHandler = rewards,
+      .rewardHandler = *rewards,
       .restartAction = _restartAction,
       .devicePreferences = _world.GetPreferences(),
       .assetBundleLibrary = *_bundleLibrary,
@@ -536,7 +538,8 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
   std::shared_ptr<main_hub::MainHubViewController> hub;
   try {
     hub = MakeHolding<main_hub::MainHubViewController>(
-        std::make_tuple(shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters),
+        std::make_tuple(shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters,
+                        rewards),
         _world, std::move(deps));
   } catch (...) {
     _world.Destroy(&camera->GetGameObject());
