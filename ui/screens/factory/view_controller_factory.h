@@ -97,7 +97,9 @@
 #include "ui/screens/main_hub/main_hub_view_controller_factory.h"
 #include "ui/screens/main_hub/main_menu_view_controller.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
+#include "ui/screens/main_hub/quests_button_view_controller.h"
 #include "ui/screens/main_hub/remote_download_popup_view_controller.h"
+#include "ui/screens/main_hub/season_button_view_controller.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
@@ -802,6 +804,15 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       const metagame::PlayerSeason& season, main_hub::ICurrencyAnimator& currencyAnimator);
   std::shared_ptr<progression::QuestsTabItemViewController> CreateQuestsTabItemViewController(
       const metagame::PlayerSeason& season, main_hub::ICurrencyAnimator& currencyAnimator);
+  // The home tab's season and quests buttons over the caller's views,
+  // adopted uncopied (REQUIRES: not null; `mainHub` outlives the button).
+  // The season button shares the factory's season-pass progress keeper and
+  // throws std::logic_error without it; the quests button throws without
+  // the bag art.
+  std::shared_ptr<main_hub::SeasonButtonViewController> CreateSeasonButtonViewController(
+      main_hub::SeasonButtonView* view, const framework::ViewController& mainHub);
+  std::shared_ptr<main_hub::QuestsButtonViewController> CreateQuestsButtonViewController(
+      main_hub::QuestsButtonView* view, const framework::ViewController& mainHub);
   // The daily-quests popup over `mainHub` (may be null: its ranking bags
   // open without a wallet), with a bags client of its own and the shared
   // quests client; and its reroll confirmation, not set up.

@@ -85,20 +85,21 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
 };
 
 // What the home tab opens, through the factory. The screens other issues
-// build (season and quest buttons, profile and inbox hubs, offer and
-// piggy-bank buttons, champion badge, battle pass, quests, replays) answer
-// null, and the home tab opens nothing for them.
+// build (profile and inbox hubs, offer and piggy-bank buttons, champion
+// badge, replays) answer null, and the home tab opens nothing for them.
 class MainMenuScreens final : public main_hub::IMainMenuScreens {
  public:
   explicit MainMenuScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
 
+  // No season button while the premium feature is off.
   std::shared_ptr<main_hub::SeasonButtonViewController> CreateSeasonButtonViewController(
-      main_hub::SeasonButtonView*, const framework::ViewController&) override {
-    return nullptr;
+      main_hub::SeasonButtonView* view, const framework::ViewController& hub) override {
+    ViewControllerFactory& factory = Factory();
+    return factory.StateHandler() ? factory.CreateSeasonButtonViewController(view, hub) : nullptr;
   }
   std::shared_ptr<main_hub::QuestsButtonViewController> CreateQuestsButtonViewController(
-      main_hub::QuestsButtonView*, const framework::ViewController&) override {
-    return nullptr;
+      main_hub::QuestsButtonView* view, const framework::ViewController& hub) override {
+    return Factory().CreateQuestsButtonViewController(view, hub);
   }
   std::shared_ptr<main_hub::IBagSlotsFullViewController> CreateBagSlotsFullViewController() override {
     return Factory().CreateBagSlotsFullViewController();
@@ -146,13 +147,18 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
       framework::ViewController&) override {
     return nullptr;
   }
+  // No season pass while the premium feature is off.
   std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(
-      const metagame::PlayerSeason&, shared::IWalletViewController*, main_hub::BattlePassTab) override {
-    return nullptr;
+      const metagame::PlayerSeason& season, shared::IWalletViewController* wallet,
+      main_hub::BattlePassTab tab) override {
+    ViewControllerFactory& factory = Factory();
+    if (!factory.StateHandler()) return nullptr;
+    return factory.CreateBattlePassViewController(season, wallet,
+                                                  static_cast<progression::BattlePassViewController::TabOption>(tab));
   }
   std::shared_ptr<main_hub::IQuestsPopupViewController> CreateQuestsViewController(
-      framework::ViewController&) override {
-    return nullptr;
+      framework::ViewController& hub) override {
+    return Factory().CreateQuestsViewController(&hub);
   }
   std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override { return nullptr; }
 

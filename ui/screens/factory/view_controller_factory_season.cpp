@@ -6,6 +6,7 @@
 #include "ui/screens/factory/needed_service.h"
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/progression/progression_states.h"
 
 namespace screens {
 namespace {
@@ -144,6 +145,29 @@ std::shared_ptr<progression::QuestsTabItemViewController> ViewControllerFactory:
                                           *_texts};
   return MakeHolding<progression::QuestsTabItemViewController>(std::make_tuple(bagsClient, questsClient, screens),
                                                                _world, viewTemplate, std::move(services));
+}
+
+std::shared_ptr<main_hub::SeasonButtonViewController> ViewControllerFactory::CreateSeasonButtonViewController(
+    main_hub::SeasonButtonView* view, const framework::ViewController& mainHub) {
+  constexpr const char* kOperation = "CreateSeasonButtonViewController";
+  progression::BattlePassStateHandler& state =
+      Needed(_battlePassStateHandler, kOperation, "the season-pass progress keeper");
+  auto states = std::make_shared<progression::ProgressionStates>();
+  return MakeHolding<main_hub::SeasonButtonViewController>(
+      std::make_tuple(states), view, mainHub,
+      main_hub::SeasonButtonViewController::Services{*_cacheCollection.SeasonCache, *_cacheCollection.QuestsCache,
+                                                     state, *states, *_assetLoader, _metagameAudioPlayer});
+}
+
+std::shared_ptr<main_hub::QuestsButtonViewController> ViewControllerFactory::CreateQuestsButtonViewController(
+    main_hub::QuestsButtonView* view, const framework::ViewController& mainHub) {
+  constexpr const char* kOperation = "CreateQuestsButtonViewController";
+  auto states = std::make_shared<progression::ProgressionStates>();
+  return MakeHolding<main_hub::QuestsButtonViewController>(
+      std::make_tuple(states), view, mainHub,
+      main_hub::QuestsButtonViewController::Services{Needed(_bagFactory, kOperation, "the bag art"),
+                                                     *_cacheCollection.BagCache, *_cacheCollection.QuestsCache,
+                                                     Needed(_clock, kOperation, "the clock"), *states});
 }
 
 std::shared_ptr<progression::QuestsPopupViewController> ViewControllerFactory::CreateQuestsViewController(
