@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "testing/factory/factory_fixture.h"
 #include "ui/screens/factory/item_art_test_support.h"
+#include "ui/screens/factory/screen_table_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_templates.h"
 #include "ui/screens/onboarding/view_templates.h"
@@ -38,53 +37,37 @@ class FactoryOnboardingTest : public ::testing::Test {
 
 TEST_F(FactoryOnboardingTest, EachScreenIsANewControllerOfItsTypeOverItsTemplate) {
   onboarding::IStoryboardScreenFactory& storyboard = *factory;
-  const struct {
-    const char* operation;
-    std::function<framework::ViewControllerPtr()> create;
-    const char* builder;
-    const std::type_info& type;
-  } screens[] = {
+  testing::ExpectNewControllersOverTheirTemplates({
       {"CreateStoryboardPresenterViewController", [&] { return storyboard.CreateStoryboardPresenterViewController(); },
-       onboarding::kStoryboardPresenterViewBuilder, typeid(onboarding::StoryboardPresenterViewController)},
+       onboarding::kStoryboardPresenterViewBuilder, &typeid(onboarding::StoryboardPresenterViewController)},
       {"CreateCoachOverlayIntroViewController", [&] { return storyboard.CreateCoachOverlayIntroViewController(); },
-       onboarding::kCoachOverlayIntroViewBuilder, typeid(onboarding::CoachOverlayViewController)},
+       onboarding::kCoachOverlayIntroViewBuilder, &typeid(onboarding::CoachOverlayViewController)},
       {"CreateCoachOverlayViewController", [&] { return storyboard.CreateCoachOverlayViewController(); },
-       onboarding::kCoachOverlayViewBuilder, typeid(onboarding::CoachOverlayViewController)},
+       onboarding::kCoachOverlayViewBuilder, &typeid(onboarding::CoachOverlayViewController)},
       {"CreateTransitionOverlayViewController", [&] { return storyboard.CreateTransitionOverlayViewController(); },
-       onboarding::kTransitionOverlayViewBuilder, typeid(onboarding::TransitionOverlayViewController)},
+       onboarding::kTransitionOverlayViewBuilder, &typeid(onboarding::TransitionOverlayViewController)},
       {"CreateSwipeHelperViewController", [&] { return storyboard.CreateSwipeHelperViewController(); },
-       onboarding::kSwipeHelperViewBuilder, typeid(onboarding::SwipeHelperViewController)},
+       onboarding::kSwipeHelperViewBuilder, &typeid(onboarding::SwipeHelperViewController)},
       {"CreateTutorialHandPopupViewController", [&] { return storyboard.CreateTutorialHandPopupViewController(); },
-       onboarding::kTutorialHandPopupViewBuilder, typeid(onboarding::TutorialHandWithPopupViewController)},
+       onboarding::kTutorialHandPopupViewBuilder, &typeid(onboarding::TutorialHandWithPopupViewController)},
       {"CreateIntroStoryViewController", [&] { return storyboard.CreateIntroStoryViewController(); },
-       onboarding::kIntroStoryViewBuilder, typeid(onboarding::IntroStoryViewController)},
+       onboarding::kIntroStoryViewBuilder, &typeid(onboarding::IntroStoryViewController)},
       {"CreateTutorialDialogViewController", [&] { return factory->CreateTutorialDialogViewController(); },
-       onboarding::kTutorialDialogViewBuilder, typeid(onboarding::TutorialDialogViewController)},
+       onboarding::kTutorialDialogViewBuilder, &typeid(onboarding::TutorialDialogViewController)},
       {"CreateScoreTutorialDialogViewController", [&] { return factory->CreateScoreTutorialDialogViewController(); },
-       onboarding::kTutorialDialogViewBuilder, typeid(onboarding::ScoreTutorialViewController)},
+       onboarding::kTutorialDialogViewBuilder, &typeid(onboarding::ScoreTutorialViewController)},
       {"CreateCharacterSelectTutorialViewController",
        [&] { return factory->CreateCharacterSelectTutorialViewController(); }, onboarding::kCharacterSelectBuilder,
-       typeid(onboarding::CharacterSelectTutorialViewController)},
+       &typeid(onboarding::CharacterSelectTutorialViewController)},
       {"CreateTutorialFeedbackViewController", [&] { return factory->CreateTutorialFeedbackViewController(); },
-       onboarding::kTutorialFeedbackViewBuilder, typeid(onboarding::TutorialFeedbackViewController)},
+       onboarding::kTutorialFeedbackViewBuilder, &typeid(onboarding::TutorialFeedbackViewController)},
       {"CreateTutorialGoalViewController", [&] { return factory->CreateTutorialGoalViewController(); },
-       onboarding::kTutorialGoalViewBuilder, typeid(onboarding::TutorialGoalViewController)},
+       onboarding::kTutorialGoalViewBuilder, &typeid(onboarding::TutorialGoalViewController)},
       {"CreateTutorialEndMatchViewController", [&] { return factory->CreateTutorialEndMatchViewController(); },
-       onboarding::kTutorialEndMatchViewBuilder, typeid(onboarding::TutorialEndMatchViewController)},
+       onboarding::kTutorialEndMatchViewBuilder, &typeid(onboarding::TutorialEndMatchViewController)},
       {"CreateTutorialCoachMatchViewController", [&] { return factory->CreateTutorialCoachMatchViewController(); },
-       onboarding::kTutorialCoachMatchViewBuilder, typeid(onboarding::TutorialCoachMatchViewController)},
-  };
-  for (const auto& [operation, create, builder, type] : screens) {
-    SCOPED_TRACE(operation);
-    const framework::ViewControllerPtr first = create();
-    const framework::ViewControllerPtr second = create();
-    ASSERT_NE(first->View(), nullptr);
-    EXPECT_EQ(first->View()->GetGameObject().Name(), builder);
-    EXPECT_EQ(typeid(*first), type);
-    EXPECT_NE(first->View(), second->View()) << "two calls, two copies";
-    first->Destroy();
-    second->Destroy();
-  }
+       onboarding::kTutorialCoachMatchViewBuilder, &typeid(onboarding::TutorialCoachMatchViewController)},
+  });
   EXPECT_EQ(&storyboard.World(), &fixture.Bench().World());
 }
 

@@ -12,12 +12,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "testing/factory/factory_fixture.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/item_art_test_support.h"
+#include "ui/screens/factory/screen_table_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
@@ -106,11 +106,7 @@ TEST_F(FactorySeasonTest, WithThePremiumFeatureOffAtConstructionThePassIsRefused
 }
 
 TEST_F(FactorySeasonTest, TheQuestsAndLeaguePopupsAreNewControllersOverTheirTemplates) {
-  const struct {
-    const char* operation;
-    std::function<framework::ViewControllerPtr()> create;
-    const char* builder;
-  } screens[] = {
+  testing::ExpectNewControllersOverTheirTemplates({
       {"CreateQuestsViewController", [&] { return factory->CreateQuestsViewController(nullptr); },
        progression::kQuestsPopupViewBuilder},
       {"CreateQuestsRerollPopupViewController", [&] { return factory->CreateQuestsRerollPopupViewController(); },
@@ -124,17 +120,7 @@ TEST_F(FactorySeasonTest, TheQuestsAndLeaguePopupsAreNewControllersOverTheirTemp
        progression::kLeagueRankingPopupViewBuilder},
       {"CreateLeagueRankingUpViewController", [&] { return factory->CreateLeagueRankingUpViewController(); },
        progression::kLeagueRankingUpViewBuilder},
-  };
-  for (const auto& [operation, create, builder] : screens) {
-    SCOPED_TRACE(operation);
-    const framework::ViewControllerPtr first = create();
-    const framework::ViewControllerPtr second = create();
-    ASSERT_NE(first->View(), nullptr);
-    EXPECT_EQ(first->View()->GetGameObject().Name(), builder);
-    EXPECT_NE(first->View(), second->View());
-    first->Destroy();
-    second->Destroy();
-  }
+  });
 }
 
 }  // namespace
