@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,8 +30,8 @@
 namespace screens {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using Reply = testing_support::FakeBackend::Reply;
 
 class RecordingAnimator final : public main_hub::ICurrencyAnimator {
@@ -151,15 +152,17 @@ TEST_F(RewardHandlerTest, TwoPendingBagsOpenInTurnThenTheSkinsThenTheWalletCount
 
   for (size_t bag = 1; bag <= 2; ++bag) {
     SCOPED_TRACE("bag " + std::to_string(bag));
+    const std::string name = "BagOpen" + std::to_string(bag);
     ASSERT_EQ(screens.size(), bag + 1) << "one screen per pending bag, each after the last closed";
+    EXPECT_THAT(Take(), Contains(name + ".Present"));
     const main_hub::BagData data = screens[bag]->open();
     EXPECT_EQ(data.AssetBagType(), "gold");
     fx.Backend().Deliver();
-    EXPECT_THAT(Take(), ElementsAre("BagOpen" + std::to_string(bag) + ".Present", "BagOpened 3/25",
-                                    "BagOpen" + std::to_string(bag) + ".ShowDrawnPrizes"));
+    EXPECT_THAT(Take(), ElementsAre("BagOpened 3/25", name + ".ShowDrawnPrizes"));
     EXPECT_TRUE(animator.calls.empty());
     screens[bag]->LeavePrizes();
   }
+  fx.Backend().Deliver();
   EXPECT_EQ(screens.size(), 3u) << "no pending bag is left";
   EXPECT_EQ(Caches().BagCache->CountPendingChests(), 0);
   const std::vector<testing_support::FakeBackend::Sent> sent = fx.Backend().SentRequests();
@@ -173,8 +176,10 @@ TEST_F(RewardHandlerTest, TwoPendingBagsOpenInTurnThenTheSkinsThenTheWalletCount
     economy::NewCharacterTimelinePlayer* reveal = Reveal();
     ASSERT_NE(reveal, nullptr) << "each new skin is revealed in turn";
     EXPECT_TRUE(animator.calls.empty());
+    fx.Bench().RunSeconds(static_cast<float>(economy::kRevealFinishedSeconds) + 0.1f);
     reveal->Clicked();
     fx.Bench().RunFrames(1);
+    EXPECT_NE(Reveal(), reveal);
   }
   EXPECT_EQ(Reveal(), nullptr);
   const int32_t gems = Caches().PlayerCache->HardCurrency();
