@@ -22,6 +22,7 @@
 #include "ui/framework/main_canvas_view.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/shared/view_templates.h"
 
 namespace screens {
 namespace {
@@ -137,6 +138,7 @@ TEST_F(DownloaderHelperTest, ARetryDuringADownloadLetsGoOfItCancelsItAndStartsAg
 TEST_F(DownloaderHelperTest, ACancelLetsGoOfTheLoadClosesAndCallsBackWhileTheDownloadGoesOn) {
   library.AddRemote("a", 10 * kMegabyte);
   Download({"a"});
+  bench.RunSeconds(shared::kPopupEnterSeconds);
   TakeLibraryCalls();
   ASSERT_TRUE(bench.Tap("DownloadClose"));
   EXPECT_THAT(TakeLibraryCalls(), ElementsAre("unregister a")) << "the download is not cancelled";
