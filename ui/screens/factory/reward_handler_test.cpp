@@ -225,37 +225,30 @@ TEST_F(RewardHandlerTest, AGivenPositionIsTheFlyInsOrigin) {
                                           "Coins " + std::to_string(coins) + " +0 @1,2"));
 }
 
-TEST_F(RewardHandlerTest, AFailedOrUnreadableOpeningShowsTheCodeAndLeavesTheScreenToThePlayer) {
-  const struct {
-    const char* name;
-    Reply reply;
-    std::string message;
-  } cases[] = {
-      {"refused", Reply::Error("ZET-427"), "generic_error(ZET-427)"},
-      {"unreadable", Reply::Success({{"reward", "not a prize"}}),
-       std::string("generic_error(") + metagame::BagsClient::kMalformedAnswerCode + ")"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    screens.clear();
-    wireframe.messages.clear();
-    fx.Backend().AnswerOnce(metagame::BagsClient::kOpenPendingChestRoute, c.reply);
-    AddPendingBags(1);
-    auto handler = Make(false);
-    handler->ShowPrizes(Reward(0, 0, 1), std::nullopt);
-    ASSERT_EQ(screens.size(), 1u);
-    screens[0]->open();
-    fx.Backend().Deliver();
-    EXPECT_THAT(wireframe.messages, ElementsAre(c.message));
-    EXPECT_EQ(screens.size(), 1u) << "the sequence waits for the player";
-    EXPECT_TRUE(screens[0]->Shown());
-    EXPECT_FALSE(screens[0]->drawn.has_value());
-    EXPECT_TRUE(animator.calls.empty());
-    Take();
-    while (Caches().BagCache->DequePendingBag()) {
-    }
-  }
+// A failed opening holds the request queue, so each case runs in a session of its own.
+class FailedOpeningTest : public RewardHandlerTest,
+                          public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FailedOpeningTest, AFailedOrUnreadableOpeningShowsTheCodeAndLeavesTheScreenToThePlayer) {
+  const bool unreadable = std::string(GetParam().first) == "unreadable";
+  fx.Backend().AnswerOnce(metagame::BagsClient::kOpenPendingChestRoute,
+                          unreadable ? Reply::Success({{"reward", "not a prize"}}) : Reply::Error("ZET-427"));
+  AddPendingBags(1);
+  auto handler = Make(false);
+  handler->ShowPrizes(Reward(0, 0, 1), std::nullopt);
+  ASSERT_EQ(screens.size(), 1u);
+  screens[0]->open();
+  fx.Backend().Deliver();
+  EXPECT_THAT(wireframe.messages, ElementsAre(GetParam().second));
+  EXPECT_EQ(screens.size(), 1u) << "the sequence waits for the player";
+  EXPECT_TRUE(screens[0]->Shown());
+  EXPECT_FALSE(screens[0]->drawn.has_value());
+  EXPECT_TRUE(animator.calls.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailedOpeningTest,
+                         ::testing::Values(std::pair{"refused", "generic_error(ZET-427)"},
+                                           std::pair{"unreadable", "generic_error(ZET-500)"}));
 
 }  // namespace
 }  // namespace screens
