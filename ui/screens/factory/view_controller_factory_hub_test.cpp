@@ -186,15 +186,16 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCamer
                                             nullptr);
 }
 
-TEST_F(FactoryHubTest, TheGameHubWithoutTheRewardHandlerIsRefusedBeforeAnyTabIsBuilt) {
+TEST_F(FactoryHubTest, TheGameHubWithoutTheBagArtForItsRewardsIsRefusedBeforeAnyTabIsBuilt) {
   ViewControllerFactoryDependencies d = fx.Dependencies();
   d.factoryBuilder = builder;
+  d.bagFactory = nullptr;
   const auto bare = std::make_shared<ViewControllerFactory>(World(), std::move(d));
   try {
     bare->CreateGameMainHubViewController();
-    ADD_FAILURE() << "built without a reward handler";
+    ADD_FAILURE() << "built without the bag art";
   } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "CreateGameMainHubViewController needs the reward handler: none given");
+    EXPECT_STREQ(error.what(), "CreateRewardHandler needs the bag art: none given");
   }
   EXPECT_TRUE(builder->calls.empty());
 }

@@ -308,7 +308,7 @@ std::shared_ptr<T> Unowned(T& object) {
 
 // The bench's hub world with the real screen factory over it: its match
 // machinery from a recording factory builder, its basic popups recorded, the
-// bench's ads, scene pool, tour art and reward handler, and the view
+// bench's ads, scene pool and tour art, and the view
 // builders of the economy, shop and home widgets registered.
 class FactoryHubBenchTest : public HubBenchTest {
  protected:
@@ -323,7 +323,6 @@ class FactoryHubBenchTest : public HubBenchTest {
     d.scenePool = Unowned(pool);
     d.tourAssetsCollection = Unowned<const assets::TourAssetsCollection>(*tourArt);
     d.basicFactory = popups;
-    d.rewardHandler = Unowned<shared::IRewardHandler>(rewards);
     factory = std::make_shared<screens::ViewControllerFactory>(World(), std::move(d));
   }
 
