@@ -65,10 +65,11 @@ class FactorySeasonTest : public ::testing::Test {
     return tabs;
   }
 
+  // Before the fixture: the screens its bench dismisses on the way out still take their wallet off.
+  main_hub::NullWalletViewController wallet;
   testing_factory::FactoryFixture fixture;
   testing::ItemArt itemArt{fixture};
   std::shared_ptr<ViewControllerFactory> factory;
-  main_hub::NullWalletViewController wallet;
 };
 
 TEST_F(FactorySeasonTest, ThePassHasTheRewardTrackThenTheQuestsTabAndReportsEachTabShown) {

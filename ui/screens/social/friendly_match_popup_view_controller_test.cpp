@@ -106,6 +106,8 @@ class FriendlyMatchRig : public match_flow::testing_support::MatchmakingFlowRig 
   }
   ~FriendlyMatchRig() {
     battle->Dispose();
+    // The screens go while the hub they take the wallet from is still here.
+    bench.Wireframe().Destroy();
     if (popup) popup->Destroy();
   }
 
