@@ -26,12 +26,6 @@ namespace {
 using framework::GenericPopupButtonStyle;
 using framework::GenericPopupFactory;
 
-// A handle on an object that lives elsewhere: it shares no ownership.
-template <typename T>
-std::shared_ptr<T> Unowned(T* object) {
-  return std::shared_ptr<T>(std::shared_ptr<void>(), object);
-}
-
 }  // namespace
 
 GameWiring::GameWiring(engine::World& world, GameWiringContext context, GameWiringMakers makers)
@@ -407,7 +401,7 @@ void GameWiring::InitializeTutorialFlow() {
   });
   // Without its steps no tutorial can run: the continuation goes on past it.
   if (!wired_.tutorialFlow) {
-    core::Logger::LogError("InitializeGame has no tutorial steps: the tutorials are left out");
+    core::Logger::LogWarning("InitializeGame has no tutorial steps: the tutorials are left out");
     wired_.tutorialFlow = std::make_shared<onboarding::NullTutorialFlow>();
   }
 }

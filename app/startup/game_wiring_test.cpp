@@ -21,9 +21,7 @@
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
-#include "assets/audio/audio_collection_factory.h"
 #include "assets/items/art_table_readers.h"
-#include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_asset_readers.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/tutorial_step.h"
@@ -146,7 +144,9 @@ class Client {
     deps.readers = readers;
     deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
     deps.createFactoryBuilder = [this](const ClientServices&) { return builder_; };
-    deps.createStartGameServices = [this](const ClientServices& services) { return StartGame(services); };
+    deps.createStartGameServices = [this](const ClientServices& services) {
+      return MakeStartGameServices(world_, services, *localization_);
+    };
     deps.createGameInitializer = [this](ClientServices& services) {
       ClientInitializerEnvironment environment;
       environment.startup = startup_.get();
@@ -235,20 +235,6 @@ class Client {
     options.persistent_data = folder_ / "persistent";
     options.cache = folder_ / "cache";
     return options;
-  }
-
-  StartGameServices StartGame(const ClientServices& services) {
-    StartGameServices made;
-    assets::IAssetBundleLibrary& library = *services.assetBundleLibrary;
-    if (auto audio =
-            assets::AudioCollectionFactory(world_, library.BundleAudioAssets()).CreateMetagameAudioCollection()) {
-      made.metagameAudioPlayer = audio->CreatePlayer(*world_.CreateGameObject("MetagameAudio"));
-    }
-    made.basicItemAssetsFactory = std::make_shared<assets::BasicItemAssetsFactory>(
-        world_, library, library.BundleItemAssets(), library.BundleStringSharedAssets(), *services.itemAssetRepository,
-        *services.references.skinAssets, *localization_);
-    made.basicViewControllerFactory = MakeBasicViewControllerFactory(world_, services, made.metagameAudioPlayer);
-    return made;
   }
 
   GameWiringMakers Makers() {

@@ -159,18 +159,7 @@ int RunBoot() {
   };
   metagame::MetagameLocalization localization(startup_services->Localization());
   deps.createStartGameServices = [&world, &localization](const startup::ClientServices& services) {
-    startup::StartGameServices made;
-    assets::IAssetBundleLibrary& library = *services.assetBundleLibrary;
-    if (const auto audio =
-            assets::AudioCollectionFactory(world, library.BundleAudioAssets()).CreateMetagameAudioCollection()) {
-      made.metagameAudioPlayer = audio->CreatePlayer(*world.CreateGameObject("MetagameAudio"));
-    }
-    made.basicItemAssetsFactory = std::make_shared<assets::BasicItemAssetsFactory>(
-        world, library, library.BundleItemAssets(), library.BundleStringSharedAssets(), *services.itemAssetRepository,
-        *services.references.skinAssets, localization);
-    made.basicViewControllerFactory =
-        startup::MakeBasicViewControllerFactory(world, services, made.metagameAudioPlayer);
-    return made;
+    return startup::MakeStartGameServices(world, services, localization);
   };
   deps.createGameInitializer = [&](startup::ClientServices& services) {
     startup::ClientInitializerEnvironment environment;
