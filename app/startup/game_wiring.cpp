@@ -340,13 +340,7 @@ void GameWiring::InitializeScreenFactory() {
     d.assetBundleLibrary = services.assetBundleLibrary;
     d.configuration = services.runtimeConfiguration;
     if (makers_.createRewardHandler) d.rewardHandler = makers_.createRewardHandler(context_, wired_);
-    d.ratingMaker = [](engine::World& world, const metagame::IPlayerCacheReadonly& player,
-                       screens::RatingViewControllerBuilder ratingPopup,
-                       screens::RatingViewControllerBuilder genericPopup,
-                       telemetry::IAnalytics& analytics) -> std::shared_ptr<services::IRating> {
-      return std::make_shared<services::RatingWrapper>(world, player, std::move(ratingPopup), std::move(genericPopup),
-                                                       analytics);
-    };
+    d.ratingMaker = &services::RatingWrapper::Make;
     wired_.screenFactory = std::make_shared<screens::ViewControllerFactory>(world_, std::move(d));
   });
   // The factory takes the handler, so the handler learns of the factory afterwards.

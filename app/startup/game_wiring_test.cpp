@@ -378,5 +378,16 @@ TEST(GameWiring, WhenConsentIsNeededNothingContinuesUntilItsButtonAndThenOnce) {
   EXPECT_TRUE(client.HubShown());
 }
 
+TEST(GameWiring, ARestartWiresTheNextLoginAfreshWithBackgroundDownloadsAllowedAgain) {
+  Client client({PastEveryTutorial()});
+  client.Boot();
+  assets::IAssetBundleLibrary& library = *client.App().Services().assetBundleLibrary;
+  library.SetAllowDownloads(false);  // the login ended inside a match, which had turned them off
+  client.App().RestartGame();
+  client.Boot();
+  EXPECT_TRUE(library.AllowDownloads());
+  EXPECT_TRUE(client.HubShown());
+}
+
 }  // namespace
 }  // namespace startup
