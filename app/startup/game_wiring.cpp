@@ -18,6 +18,14 @@
 #include "telemetry/game_analytics/analytics_wrapper.h"
 #include "ui/framework/generic_popup_factory.h"
 #include "ui/framework/view.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/view_templates.h"
+#include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/match_flow/view_templates.h"
+#include "ui/screens/onboarding/view_templates.h"
+#include "ui/screens/progression/view_templates.h"
+#include "ui/screens/shop/view_templates.h"
+#include "ui/screens/social/view_templates.h"
 
 namespace startup {
 
@@ -288,6 +296,15 @@ void GameWiring::InitializeSkinBundles() {
 void GameWiring::InitializeScreenFactory() {
   ClientServices& services = *context_.services;
   wired_.presentRequestPool = std::make_shared<main_hub::MainHubPresentRequestPool>();
+  // The screens' templates are built by their libraries' builders, named in the view bundle.
+  main_hub::RegisterViewBuilders(world_);
+  match_flow::RegisterViewBuilders(world_);
+  economy::RegisterViewBuilders(world_);
+  shop::RegisterViewBuilders(world_);
+  progression::RegisterViewBuilders(world_);
+  social::RegisterViewBuilders(world_);
+  onboarding::RegisterViewBuilders(world_);
+  screens::RegisterViewBuilders(world_);
   Try("the screen factory", [&] {
     if (!services.assetBundleLibrary || !services.startGame.basicViewControllerFactory || !wired_.analytics) {
       throw std::runtime_error("the library, the basic screen factory or the analytics is missing");
