@@ -1,14 +1,19 @@
 # Precompiled headers: every test binary can include one header of the test framework and the standard library,
-# compiled once (dp_test_pch) and reused. Off by default until a whole build (the sanitizer one too) has been
-# checked under it. A compiler cache cannot reuse objects built against a precompiled header (ccache then misses
-# on every file). Only GCC: clang refuses a precompiled header whose command-line macros differ from the file's,
-# and the test binaries each define their own.
+# compiled once (dp_test_pch) and reused. A compiler cache cannot reuse objects built against a precompiled header
+# (ccache then misses on every file), so it is on by default only when no compiler launcher is set: a cold build
+# such as CI's. Only GCC: clang refuses a precompiled header whose command-line macros differ from the file's, and
+# the test binaries each define their own.
 set(dp_pch_default OFF)
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(dp_pch_default ON)
+endif()
 option(DP_PCH "Compile the test binaries against one precompiled header (GCC only)" ${dp_pch_default})
 if(DP_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT DP_FUZZ)
   file(WRITE ${PROJECT_BINARY_DIR}/dp_test_pch.cpp "")
   add_library(dp_test_pch OBJECT ${PROJECT_BINARY_DIR}/dp_test_pch.cpp)
   target_link_libraries(dp_test_pch PRIVATE GTest::gmock GTest::gtest)
+  # Built as the test binaries are (see dp_unoptimised_tests): GCC takes a header only under the same optimisation.
+  target_compile_options(dp_test_pch PRIVATE -O0)
   # The test framework and the standard and JSON headers that most tests include, directly or through the code
   # they test; only headers from outside the project, so that no change to it rebuilds the header.
   target_precompile_headers(dp_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h> <algorithm> <array> <chrono> <cmath>
@@ -59,10 +64,23 @@ function(dp_use_test_pch target)
   if(TARGET dp_test_pch)
     target_precompile_headers(${target} REUSE_FROM dp_test_pch)
     # GCC skips a precompiled header built with other options without a word, and the file then compiles at the
-    # old speed: an error instead. Against the header, g++ 12 inlines the standard strings otherwise and reports
-    # its known false positives on them (array bounds, string reads, overlaps, overflows) in test files; builds
-    # without the header keep those checks.
-    target_compile_options(${target} PRIVATE -Winvalid-pch -Wno-array-bounds -Wno-stringop-overread -Wno-restrict
-      -Wno-stringop-overflow)
+    # old speed: an error instead.
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
   endif()
+endfunction()
+
+# dp_unoptimised_tests(<dir>): every test binary (a target named *_tests) under <dir> compiles its own sources
+# without optimisation. Test files are most of the build's compile time and need no speed of their own: the code
+# they test comes from the libraries, which keep the build type's optimisation (and the sanitizers' -O1).
+function(dp_unoptimised_tests dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    if(target MATCHES "_tests$")
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory ${subdirectories})
+    dp_unoptimised_tests(${subdirectory})
+  endforeach()
 endfunction()

@@ -20,6 +20,7 @@ namespace {
 using networking::MatchEndedMessage;
 using testing::CountingGameLoop;
 using testing::FakeMonitor;
+using testing::FakeRating;
 using testing::Lines;
 using testing::RecordingScreen;
 using testing::RecordingWireframe;
@@ -39,21 +40,6 @@ class HandlerAnalytics final : public testing::RewardAnalytics {
   void RefreshedTournament(int32_t matches, const std::string& round, bool qualifying, int64_t remaining) override {
     Add("RefreshedTournament", matches, round, qualifying, remaining);
   }
-};
-
-class FakeRating final : public services::IRating {
- public:
-  bool should_present = false;
-  bool ShouldPresentRating(const core::RatingRemoteConfiguration&) override { return should_present; }
-  framework::ViewControllerPtr CreateAndSetupRatingViewController(services::RatingCloseCallback) override {
-    return nullptr;
-  }
-  framework::ViewControllerPtr CreateAndSetupGenericRatingViewController(services::RatingCloseCallback) override {
-    return nullptr;
-  }
-  void ShowNativeRatingPopup(services::RatingCloseCallback) override {}
-  void DeclinedNativeRatingPopup(services::RatingCloseCallback) override {}
-  void ShowNativeSoftRatingPopup(services::RatingCloseCallback) override {}
 };
 
 // The refresh clients log their refreshes; the leagues client and the events client hold their answers.

@@ -1,7 +1,8 @@
 #pragma once
 
-// Fakes of the match handlers' tests: the shared scripted gameplay client, a game loop that counts its starts, and a
-// wireframe, match screen, game monitor and reward handler that write into one shared log where the order matters.
+// Fakes of the match handlers' tests: the shared scripted gameplay client, a game loop that counts its starts, a
+// rating service that never prompts unless told, and a wireframe, match screen, game monitor and reward handler that
+// write into one shared log where the order matters.
 
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/matches/match_reward_handler.h"
+#include "app/wrappers/rating_wrapper.h"
 #include "match/loop/game_loop.h"
 #include "platform/engine/world.h"
 #include "telemetry/game_monitor.h"
@@ -75,6 +77,22 @@ class FakeMonitor final : public telemetry::IGameMonitor {
 
  private:
   Lines& log_;
+};
+
+// Answers should_present; builds no popup.
+class FakeRating final : public services::IRating {
+ public:
+  bool should_present = false;
+  bool ShouldPresentRating(const core::RatingRemoteConfiguration&) override { return should_present; }
+  framework::ViewControllerPtr CreateAndSetupRatingViewController(services::RatingCloseCallback) override {
+    return nullptr;
+  }
+  framework::ViewControllerPtr CreateAndSetupGenericRatingViewController(services::RatingCloseCallback) override {
+    return nullptr;
+  }
+  void ShowNativeRatingPopup(services::RatingCloseCallback) override {}
+  void DeclinedNativeRatingPopup(services::RatingCloseCallback) override {}
+  void ShowNativeSoftRatingPopup(services::RatingCloseCallback) override {}
 };
 
 class RewardLog final : public IMatchRewardHandler {

@@ -181,39 +181,7 @@ class RefusedClient final : public networking::NullGameplayClient {
   int disposals = 0;
 };
 
-// The client's loop-back factory, or a refused client in its place.
-class LoopbackFactory final : public front_end::ILocalClientServerFactory {
- public:
-  LoopbackFactory(core::CoroutineWrapper& host, metagame::ConfigCollection configs) : real_(host, std::move(configs)) {}
-  std::shared_ptr<server::rooms::ILocalGameplayMatchRouter> CreateLocalGameplayMatchRouter(
-      std::shared_ptr<networking::Loopback> loopback) override {
-    return real_.CreateLocalGameplayMatchRouter(std::move(loopback));
-  }
-  std::shared_ptr<server::rooms::GameplayMatchServer> CreateLocalMatchServer(
-      std::shared_ptr<const gameplay_data::ServerMatchData> matchData,
-      const gameplay_data::ServerMatchmakingData& matchmakingData,
-      std::shared_ptr<server::rooms::ILocalGameplayMatchRouter> router,
-      const networking::IGameplayRemoteConfig& remoteConfig) override {
-    return real_.CreateLocalMatchServer(std::move(matchData), matchmakingData, std::move(router), remoteConfig);
-  }
-  std::shared_ptr<server::rooms::GameplayMatchServer> CreateReplayMatchServer(
-      std::shared_ptr<const gameplay_data::ServerMatchData> matchData,
-      std::shared_ptr<server::rooms::ILocalGameplayMatchRouter> router,
-      const networking::IGameplayRemoteConfig& remoteConfig) override {
-    return real_.CreateReplayMatchServer(std::move(matchData), std::move(router), remoteConfig);
-  }
-  std::shared_ptr<networking::IGameplayClient> CreateLocalGameplayClient(
-      std::shared_ptr<networking::Loopback> loopback) override {
-    if (refused) return refused;
-    return real_.CreateLocalGameplayClient(std::move(loopback));
-  }
-  std::shared_ptr<networking::Loopback> CreateLoopback() override { return real_.CreateLoopback(); }
-
-  std::shared_ptr<RefusedClient> refused;
-
- private:
-  LocalClientServerFactory real_;
-};
+using LoopbackFactory = testing::KeptLocalFactory;
 
 gameplay_data::BasicGameplayProfile Profile(int16_t id, const std::string& player, gameplay_data::Team team) {
   gameplay_data::BasicGameplayProfile profile;
@@ -485,10 +453,11 @@ TEST_F(ReplayPlayerTest, ATourDownloadThatFailsRunsTheLinksFailureOnlyAndNothing
 }
 
 TEST_F(ReplayPlayerTest, AClientThatCannotJoinLogsAndExitsToTheHubOnTheNextFrame) {
-  loopback_->refused = std::make_shared<RefusedClient>();
+  const auto refused = std::make_shared<RefusedClient>();
+  loopback_->standIn = refused;
   Player()->PlayFetchedReplay(Recording("Bare"), current_);
   bench_.RunFrames(3);
-  EXPECT_EQ(loopback_->refused->disposals, 1);
+  EXPECT_EQ(refused->disposals, 1);
   EXPECT_THAT(journal_, ElementsAre("active " + RootSceneName(), "loading loading", "loading main_menu",
                                     "active " + RootSceneName(), "root hub"));
   EXPECT_TRUE(matches_->calls.empty());

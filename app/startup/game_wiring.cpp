@@ -356,7 +356,6 @@ void GameWiring::InitializeScreenFactory() {
     d.arenaSharedAssetsFactory = services.tables.arenaShared;
     d.assetBundleLibrary = services.assetBundleLibrary;
     d.configuration = services.runtimeConfiguration;
-    if (makers_.createRewardHandler) d.rewardHandler = makers_.createRewardHandler(context_, wired_);
     d.ratingMaker = &services::RatingWrapper::Make;
     wired_.screenFactory = std::make_shared<screens::ViewControllerFactory>(world_, std::move(d));
   });

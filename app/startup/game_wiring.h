@@ -61,7 +61,6 @@
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/onboarding/tutorial_flow.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
-#include "ui/screens/shared/i_reward_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/social/notification_banner_handler.h"
 #include "ui/screens/social/notification_banner_queue.h"
@@ -141,9 +140,6 @@ struct WiredServices {
 // context and what was wired before it; an empty maker, or one that answers
 // null, leaves its part out.
 struct GameWiringMakers {
-  // The screen factory's reward presentation, made before the factory.
-  std::function<std::shared_ptr<shared::IRewardHandler>(const GameWiringContext&, const WiredServices&)>
-      createRewardHandler;
   // The replay player (made only after a finished tutorial).
   std::function<std::shared_ptr<services::IReplayPlayer>(const GameWiringContext&, const WiredServices&)>
       createReplayPlayer;

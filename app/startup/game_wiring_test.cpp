@@ -33,7 +33,6 @@
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/match_screen/recording_match_factory.h"
-#include "testing/screens/recording_reward_handler.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/shared/main_scene_wireframe.h"
 #include "ui/screens/shared/short_lived_message_view_controller.h"
@@ -239,9 +238,6 @@ class Client {
 
   GameWiringMakers Makers() {
     GameWiringMakers makers;
-    makers.createRewardHandler = [](const GameWiringContext&, const WiredServices&) {
-      return std::make_shared<testing_screens::RecordingRewardHandler>();
-    };
     makers.createReplayPlayer = [this](const GameWiringContext&, const WiredServices&) {
       replay = std::make_shared<RecordingReplayPlayer>(journal);
       return replay;

@@ -16,6 +16,7 @@
 
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
+#include "app/matches/factory_builder.h"
 #include "app/matches/game_wiring_makers.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
@@ -25,7 +26,6 @@
 #include "assets/items/art_table_readers.h"
 #include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_asset_readers.h"
-#include "match/front_end/factory_builder.h"
 #include "metagame/models/metagame_localization.h"
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
@@ -34,7 +34,6 @@
 #include "services/dispatcher/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
-#include "testing/screens/recording_reward_handler.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/shared/generic_popup_view.h"
 
@@ -154,8 +153,12 @@ int RunBoot() {
   deps.services = startup_services;
   deps.readers = readers;
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
-  deps.createFactoryBuilder = [](const startup::ClientServices&) {
-    return std::make_shared<front_end::NullFactoryBuilder>();
+  auto localization = std::make_shared<metagame::MetagameLocalization>(startup_services->Localization());
+  deps.createFactoryBuilder = [&world, localization](const startup::ClientServices& services) {
+    return std::make_shared<matches::FactoryBuilder>(world, services.restart, nullptr, services.externalRequestHandler,
+                                                     services.runtimeConfiguration, nullptr, services.routineHost,
+                                                     nullptr, services.assetBundleLibrary, nullptr, services.debugMenu,
+                                                     services.scenePool, services.itemAssetRepository, localization);
   };
   metagame::MetagameLocalization localization(startup_services->Localization());
   deps.createStartGameServices = [&world, &localization](const startup::ClientServices& services) {
@@ -168,10 +171,6 @@ int RunBoot() {
     environment.connect = [&](const startup::MetagameConnectionSettings&) {
       return std::make_shared<testing_support::BackendConnection>(
           backend.Client(), [&later](std::function<void()> action) { later.push_back(std::move(action)); });
-    };
-    // The reward presentation of the screen factory is still to come: the hub records what it would show.
-    environment.wiring.createRewardHandler = [](const startup::GameWiringContext&, const startup::WiredServices&) {
-      return std::make_shared<testing_screens::RecordingRewardHandler>();
     };
     environment.wiring.createReplayPlayer = [&world](const startup::GameWiringContext& context,
                                                      const startup::WiredServices& wired) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "assets/bundles/asset_bundle_wrapper.h"
 
@@ -54,8 +55,14 @@ uint64_t ScriptedBundleLibrary::LoadAssetBundle(const std::string& name, assets:
     bundle.downloading = true;
     bundle.received = 0;
   }
-  bundle.waiting.push_back(std::move(completed));
-  return ++next_id_;
+  bundle.waiting.emplace_back(++next_id_, std::move(completed));
+  return next_id_;
+}
+
+void ScriptedBundleLibrary::UnregisterAssetBundleLoadCallback(const std::string& name, uint64_t callback_id) {
+  Bundle& bundle = Find(name);
+  calls.push_back("unregister " + name);
+  std::erase_if(bundle.waiting, [callback_id](const auto& observer) { return observer.first == callback_id; });
 }
 
 void ScriptedBundleLibrary::CancelAssetBundleDownload(const std::string& name) {
@@ -89,8 +96,8 @@ void ScriptedBundleLibrary::End(const std::string& name, bool loaded) {
   Bundle& bundle = FindRemote(name);
   bundle.downloading = false;
   bundle.loaded = loaded;
-  std::vector<assets::BundleCompletion> waiting = std::exchange(bundle.waiting, {});
-  for (const assets::BundleCompletion& completed : waiting) {
+  const std::vector<std::pair<uint64_t, assets::BundleCompletion>> waiting = std::exchange(bundle.waiting, {});
+  for (const auto& [id, completed] : waiting) {
     completed(loaded ? std::make_shared<assets::AssetBundleWrapper>(nullptr) : nullptr);
   }
 }

@@ -4,13 +4,15 @@
 // declares (built in, or remote with a size) and whose downloads it drives:
 // a load of a built-in or loaded bundle answers inside the call; a load of a
 // remote one starts a download that waits until the test moves it
-// (Receive), ends it (Finish) or fails it (Fail). Every load and cancel is
-// written to `calls` ("load a", "cancel b"). Unknown names throw
+// (Receive), ends it (Finish) or fails it (Fail); a waiting observer can be
+// taken off. Every load, cancel and removal is written to `calls` ("load a",
+// "cancel b", "unregister a"). Unknown names throw
 // BundleNotFoundException, as the library does. Frame-loop only.
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/bundles/asset_bundle_library.h"
@@ -35,6 +37,7 @@ class ScriptedBundleLibrary final : public assets::NullAssetBundleLibrary {
   // Every declared bundle is defined.
   bool HasBundleDefinition(const std::string& name) const override { return bundles_.count(name) != 0; }
   uint64_t LoadAssetBundle(const std::string& name, assets::BundleCompletion completed) override;
+  void UnregisterAssetBundleLoadCallback(const std::string& name, uint64_t callback_id) override;
   void CancelAssetBundleDownload(const std::string& name) override;
   assets::WillNeedLoadResult WillNeedLoad(const std::string& name) const override;
   assets::AssetBundleDownloadState GetDownloadStats(const std::string& name) const override;
@@ -47,7 +50,8 @@ class ScriptedBundleLibrary final : public assets::NullAssetBundleLibrary {
     bool loaded = false;
     bool downloading = false;
     uint64_t received = 0;
-    std::vector<assets::BundleCompletion> waiting;
+    // The waiting observers with their ids.
+    std::vector<std::pair<uint64_t, assets::BundleCompletion>> waiting;
   };
   Bundle& Find(const std::string& name);
   const Bundle& Find(const std::string& name) const;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay_data/match_data.h"
 #include "match/front_end/factory_builder.h"
 #include "match/front_end/match_factory.h"
 
@@ -39,8 +40,9 @@ class RecordingMatchFactory final : public front_end::IMatchFactory {
   }
   front_end::Match CreateFriendsClientMatch(RemoteConfig remoteConfig, const std::string& playerId,
                                             MatchDataPtr matchData, ClientPtr client,
-                                            const gameplay_data::FriendMatchConfiguration&,
+                                            const gameplay_data::FriendMatchConfiguration& configuration,
                                             front_end::Action exit) override {
+    friendMatchConfigurations.push_back(configuration);
     return Record(
         {"CreateFriendsClientMatch", remoteConfig, playerId, matchData, client, {}, {}, {}, {}, {}, exit, {}});
   }
@@ -96,6 +98,8 @@ class RecordingMatchFactory final : public front_end::IMatchFactory {
 
   // ---- Test hooks.
   std::vector<Call> calls;
+  // The configuration of every friends match, in order.
+  std::vector<gameplay_data::FriendMatchConfiguration> friendMatchConfigurations;
   // What every operation returns.
   front_end::Match answer;
 

@@ -22,56 +22,32 @@ void RecordingShopSkinCardsView::Setup(const std::vector<shop::ShopSkinCardsInfo
   std::string line = "Setup(";
   for (size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : ",") + cells[i].cellId;
   calls.push_back(line + ")");
-  DestroyCards();
-  for (const shop::ShopSkinCardsInfo& info : cells) {
-    if (info.owned) continue;
-    auto* card = GetWorld().Instantiate<shop::ShopSkinCardsViewCell>(_cellTemplate, &GetGameObject());
-    if (!card) continue;
-    card->SetupCell(info);
-    card->SetLocked(!info.hasCharacter);
-    _cards.emplace_back(card);
-  }
+  // Setup clears first; that is not a call of the section's.
+  const size_t recorded = calls.size();
+  ShopSkinCardsView::Setup(cells);
+  calls.resize(recorded);
 }
 
 void RecordingShopSkinCardsView::SetDisabled(bool disabled) {
   calls.push_back(disabled ? "SetDisabled(true)" : "SetDisabled(false)");
-  for (shop::ShopSkinCardsViewCell* card : GetCellList()) card->SetLocked(disabled);
-}
-
-std::vector<shop::ShopSkinCardsViewCell*> RecordingShopSkinCardsView::GetCellList() const {
-  std::vector<shop::ShopSkinCardsViewCell*> cards;
-  for (const auto& weak : _cards) {
-    if (shop::ShopSkinCardsViewCell* card = weak.Get()) cards.push_back(card);
-  }
-  return cards;
+  ShopSkinCardsView::SetDisabled(disabled);
 }
 
 void RecordingShopSkinCardsView::SetParent() {
   calls.push_back("SetParent");
-  engine::GameObject* grid = _gridLayout.Get();
-  if (!grid) return;
-  for (shop::ShopSkinCardsViewCell* card : GetCellList()) card->GetGameObject().SetParent(grid, false);
+  ShopSkinCardsView::SetParent();
 }
 
 void RecordingShopSkinCardsView::TransitionEnter(double delay, Action completion) {
   std::ostringstream line;
   line << "TransitionEnter(" << delay << ")";
   calls.push_back(line.str());
-  if (shop::ShopSectionTitle* title = _sectionTitle.Get()) title->TransitionEnter(nullptr);
-  const std::vector<shop::ShopSkinCardsViewCell*> cards = GetCellList();
-  for (shop::ShopSkinCardsViewCell* card : cards) {
-    card->TransitionEnter(delay, cards.size() == 1 ? std::move(completion) : Action());
-  }
+  ShopSkinCardsView::TransitionEnter(delay, std::move(completion));
 }
 
 void RecordingShopSkinCardsView::Clear() {
   calls.push_back("Clear");
-  DestroyCards();
-}
-
-void RecordingShopSkinCardsView::DestroyCards() {
-  for (shop::ShopSkinCardsViewCell* card : GetCellList()) GetWorld().Destroy(&card->GetGameObject());
-  _cards.clear();
+  ShopSkinCardsView::Clear();
 }
 
 }  // namespace testing_shop

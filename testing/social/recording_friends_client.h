@@ -2,9 +2,10 @@
 
 // RecordingFriendsClient is a friends client for screen tests: it records
 // the friend requests asked for and answers each when the test says so
-// (success, or failure with a text); everything else does nothing and
-// answers empty lists (a look-up throws std::out_of_range as the real one
-// does outside its list). Frame-loop only.
+// (success, or failure with a text); a friend load with cached data answers
+// at once from `known`, any other fails at once; everything else does
+// nothing and answers empty lists (a look-up throws std::out_of_range as the
+// real one does outside its list). Frame-loop only.
 
 #include <cstdint>
 #include <stdexcept>
@@ -39,7 +40,17 @@ class RecordingFriendsClient final : public metagame::IFriendsClient {
     throw std::out_of_range("no friend request");
   }
   void FriendListLoad(bool) override {}
-  int32_t LoadFriend(const std::string&, bool, FriendSuccess, Action) override { return 0; }
+  int32_t LoadFriend(const std::string& friendId, bool useCacheData, FriendSuccess success, Action failure) override {
+    loads.push_back(friendId);
+    for (const metagame::FriendInfo& friendInfo : known) {
+      if (useCacheData && friendInfo.PlayerId == friendId) {
+        if (success) success(friendInfo);
+        return 0;
+      }
+    }
+    if (failure) failure();
+    return 0;
+  }
   void ConnectAndSyncFacebook(Action, NewLink, Recover, Action, Action) override {}
   void SubscribeToFriendInfoChanged(FriendListUpdated) override {}
   void UnsubscribeFromFriendInfoChanged() override {}
@@ -65,6 +76,8 @@ class RecordingFriendsClient final : public metagame::IFriendsClient {
   }
 
   std::vector<Request> requests;
+  std::vector<metagame::FriendInfo> known;
+  std::vector<std::string> loads;
 };
 
 }  // namespace testing_social

@@ -90,13 +90,16 @@
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/economy/wallet_view_controller.h"
 #include "ui/screens/factory/cap_level_popup_view_controller.h"
+#include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/main_hub/main_hub_view_controller_factory.h"
 #include "ui/screens/main_hub/main_menu_view_controller.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
+#include "ui/screens/main_hub/quests_button_view_controller.h"
 #include "ui/screens/main_hub/remote_download_popup_view_controller.h"
+#include "ui/screens/main_hub/season_button_view_controller.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
@@ -107,15 +110,31 @@
 #include "ui/screens/match_flow/matchmaking_view_controller.h"
 #include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
 #include "ui/screens/match_flow/tour_matchmaking_handler.h"
+#include "ui/screens/onboarding/character_select_tutorial_view_controller.h"
+#include "ui/screens/onboarding/storyboard_screen_factory.h"
+#include "ui/screens/onboarding/tutorial_dialog_view_controller.h"
+#include "ui/screens/onboarding/tutorial_feedback_view_controller.h"
+#include "ui/screens/onboarding/tutorial_hand_overlay_view.h"
+#include "ui/screens/onboarding/tutorial_match_view_controllers.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
+#include "ui/screens/progression/battle_pass_view_controller.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
+#include "ui/screens/progression/league_divisions_view_controller.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
+#include "ui/screens/progression/league_last_week_popup_view_controller.h"
+#include "ui/screens/progression/league_ranking_up_view_controller.h"
 #include "ui/screens/progression/league_ranking_view_controller.h"
+#include "ui/screens/progression/league_transition_view_controller.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
+#include "ui/screens/progression/quest_reroll_popup_view_controller.h"
+#include "ui/screens/progression/quests_popup_view_controller.h"
+#include "ui/screens/progression/quests_tab_item_view_controller.h"
 #include "ui/screens/progression/ranking_view_controller.h"
+#include "ui/screens/progression/reward_track_tab_item_view_controller.h"
 #include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shared/connection_monitor.h"
 #include "ui/screens/shared/i_connection_ui_handler.h"
+#include "ui/screens/shared/i_downloader_helper.h"
 #include "ui/screens/shared/i_reward_handler.h"
 #include "ui/screens/shared/out_of_strings_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
@@ -243,9 +262,6 @@ struct ViewControllerFactoryDependencies {
   std::shared_ptr<assets::IAssetBundleLibrary> assetBundleLibrary;
   // The runtime configuration with the current remote config. REQUIRES: set.
   std::shared_ptr<core::IRuntimeConfiguration> configuration;
-  // Not one of the 46: the presentation of claimed rewards, which the main
-  // hub binds to itself; REQUIRES: set before a main hub is built.
-  std::shared_ptr<shared::IRewardHandler> rewardHandler;
   // Not one of the 46: the rating service's constructor, which the game
   // initializer hands over from above the screens. REQUIRES: set before
   // CreateRating is called.
@@ -282,7 +298,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                     public social::INotificationViewFactory,
                                     public social::IInboxPopupFactory,
                                     public shared::IOutOfStringsPopupFactory,
-                                    public front_end::IMatchViewControllerFactory {
+                                    public front_end::IMatchViewControllerFactory,
+                                    public onboarding::IStoryboardScreenFactory {
  public:
   // The main hub's tab names.
   static constexpr const char* mainMenuTabName = "MainMenu";
@@ -723,10 +740,103 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The in-match short message ("GameplayShortLivedMessageView"), also the display's toasts.
   std::shared_ptr<match_flow::GameplayShortLivedMessageViewController> CreateGameplayShortLivedMessageViewController();
 
+  // ---- Reward presentation and bundle downloads (view_controller_factory_rewards.cpp) ----
+  // A new presentation of claimed rewards with a bags client of its own,
+  // opening its bags through CreateBagOpenViewController; its skins are not
+  // revealed without the item art. The game hub's shows fixed prizes always,
+  // the season reward track's only with items. Throws std::logic_error
+  // without the bag art.
+  std::shared_ptr<RewardHandler> CreateRewardHandler(bool alwaysShowFixedPrizes);
+  // The bundle download behind CreateRemoteDownloadPopupViewController's
+  // popup. REQUIRES: the factory outlives it and its popups.
+  std::shared_ptr<shared::IDownloaderHelper> CreateDownloaderHelper();
+
+  // ---- Onboarding screens (view_controller_factory_onboarding.cpp) ----
+  // Each a new controller over its template alone, set up later by the
+  // storyboard or the tutorial step that presents it. The two coach
+  // messages are one controller type over two templates; the tutorial and
+  // the score dialogs share one template.
+  engine::World& World() override { return _world; }
+  std::shared_ptr<onboarding::StoryboardPresenterViewController> CreateStoryboardPresenterViewController() override;
+  std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayIntroViewController() override;
+  std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayViewController() override;
+  std::shared_ptr<onboarding::TransitionOverlayViewController> CreateTransitionOverlayViewController() override;
+  std::shared_ptr<onboarding::SwipeHelperViewController> CreateSwipeHelperViewController() override;
+  std::shared_ptr<onboarding::TutorialHandWithPopupViewController> CreateTutorialHandPopupViewController() override;
+  std::shared_ptr<onboarding::IntroStoryViewController> CreateIntroStoryViewController() override;
+  std::shared_ptr<onboarding::TutorialDialogViewController> CreateTutorialDialogViewController();
+  // The starter-character choice ("OnboardingCharacterSelect") over the item
+  // art, with a player client of its own. Throws std::logic_error without the item art.
+  std::shared_ptr<onboarding::CharacterSelectTutorialViewController> CreateCharacterSelectTutorialViewController();
+  std::shared_ptr<onboarding::ScoreTutorialViewController> CreateScoreTutorialDialogViewController();
+  std::shared_ptr<onboarding::TutorialFeedbackViewController> CreateTutorialFeedbackViewController();
+  std::shared_ptr<onboarding::TutorialGoalViewController> CreateTutorialGoalViewController();
+  std::shared_ptr<onboarding::TutorialEndMatchViewController> CreateTutorialEndMatchViewController();
+  std::shared_ptr<onboarding::TutorialCoachMatchViewController> CreateTutorialCoachMatchViewController();
+  // A bare hand overlay, copied from "MetagameOverlayView" into the active scene; the caller owns it.
+  onboarding::TutorialHandOverlayView* CreateMetagameOverlayView();
+
+  // ---- Season pass, quests and league screens (view_controller_factory_season.cpp) ----
+  // The season screens show the season the caller gives (the current one, or
+  // the previous one for the pending variant) in its look, whose promise
+  // starts first. The season pass screens and its tabs throw
+  // std::logic_error naming what is missing without their art; the pass
+  // itself also without the factory's season-pass progress keeper (none
+  // while the premium feature was off at construction). REQUIRES: the
+  // wallets given outlive the screens.
+  // The season pass over `wallet`, first on `initialTab`: the reward track,
+  // then the quests tab, whose points fly into the pass's bar; showing
+  // either reports ClickedBattlePassTab.
+  std::shared_ptr<progression::BattlePassViewController> CreateBattlePassViewController(
+      const metagame::PlayerSeason& season, shared::IWalletViewController* wallet,
+      progression::BattlePassViewController::TabOption initialTab);
+  // The previous season's pass: no wallet of its own, only the reward track
+  // (its currencies fly into `wallet`), in pending mode.
+  std::shared_ptr<progression::BattlePassViewController> CreatePendingSeasonBattlePassViewController(
+      const metagame::PlayerSeason& season, shared::IWalletViewController& wallet);
+  // The pass without tabs.
+  std::shared_ptr<progression::BattlePassViewController> CreateBaseBattlePassViewController(
+      const metagame::PlayerSeason& season, shared::IWalletViewController* wallet,
+      progression::BattlePassViewController::TabOption initialTab);
+  // The two tabs, with season and bags clients of their own; the reward
+  // track presents its rewards through a handler of its own.
+  std::shared_ptr<progression::RewardTrackTabItemViewController> CreateRewardTrackTabItemViewController(
+      const metagame::PlayerSeason& season, main_hub::ICurrencyAnimator& currencyAnimator);
+  std::shared_ptr<progression::QuestsTabItemViewController> CreateQuestsTabItemViewController(
+      const metagame::PlayerSeason& season, main_hub::ICurrencyAnimator& currencyAnimator);
+  // The home tab's season and quests buttons over the caller's views,
+  // adopted uncopied (REQUIRES: not null; `mainHub` outlives the button).
+  // The season button shares the factory's season-pass progress keeper and
+  // throws std::logic_error without it; the quests button throws without
+  // the bag art.
+  std::shared_ptr<main_hub::SeasonButtonViewController> CreateSeasonButtonViewController(
+      main_hub::SeasonButtonView* view, const framework::ViewController& mainHub);
+  std::shared_ptr<main_hub::QuestsButtonViewController> CreateQuestsButtonViewController(
+      main_hub::QuestsButtonView* view, const framework::ViewController& mainHub);
+  // The daily-quests popup over `mainHub` (may be null: its ranking bags
+  // open without a wallet), with a bags client of its own and the shared
+  // quests client; and its reroll confirmation, not set up.
+  std::shared_ptr<progression::QuestsPopupViewController> CreateQuestsViewController(
+      framework::ViewController* mainHub);
+  std::shared_ptr<progression::QuestRerollPopupViewController> CreateQuestsRerollPopupViewController();
+  // The league screens, each with its own picture, leagues or bags clients.
+  std::shared_ptr<progression::LeagueDivisionsViewController> CreateLeagueDivisionsViewController();
+  std::shared_ptr<progression::LeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController();
+  std::shared_ptr<progression::LeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController();
+  std::shared_ptr<progression::LeagueRankingUpViewController> CreateLeagueRankingUpViewController();
+  // The end-of-week sequence over `mainHub` (REQUIRES: it outlives the sequence).
+  std::shared_ptr<progression::LeagueTransitionViewController> CreateLeagueTransitionViewController(
+      main_hub::MainHubViewController& mainHub);
+
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle
   // holds none, or holds another kind of asset under that name.
   std::string ViewTemplate(const std::string& literal) const;
+
+  // The metagame audio player the screens play through (may be null).
+  const std::shared_ptr<assets::MetagameAudioCollection::Player>& MetagameAudioPlayer() const {
+    return _metagameAudioPlayer;
+  }
 
   // ---- Test hooks ----
   shared::AssetLoader& Loader() const { return *_assetLoader; }
@@ -753,6 +863,13 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                                     std::string_view operation);
   // The services of an offer layout built by `operation`. Throws as the offer layouts do.
   shop::OfferViewServices OfferServices(std::string_view operation) const;
+  // The league divisions screens' services, with a new picture client; throws without the view sprites, naming
+  // `operation`.
+  progression::LeagueDivisionsServices LeagueDivisionsServicesFor(const char* operation);
+  // The factory's screens that the progression screens open, bound to `mainHub` (may be null: the ranking bag popup
+  // opens without a wallet) (view_controller_factory_social.cpp). REQUIRES: a hub given outlives them.
+  std::shared_ptr<progression::IProgressionViewControllerFactory> ProgressionScreens(
+      framework::ViewController* mainHub);
 
   // Kept from the dependencies, named after them, and the six objects the
   // constructor builds; in alphabetical order.
@@ -813,7 +930,6 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // localization for the screens that take them, and the world the screens
   // are built in.
   const RatingMaker _ratingMaker;
-  const std::shared_ptr<shared::IRewardHandler> _rewardHandler;
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
   // The shop's view of this factory.
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;

@@ -7,6 +7,7 @@
 #include "ui/framework/generic_popup_factory.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/needed_service.h"
+#include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_copies.h"
@@ -84,20 +85,21 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
 };
 
 // What the home tab opens, through the factory. The screens other issues
-// build (season and quest buttons, profile and inbox hubs, offer and
-// piggy-bank buttons, champion badge, battle pass, quests, replays) answer
-// null, and the home tab opens nothing for them.
+// build (profile and inbox hubs, offer and piggy-bank buttons, champion
+// badge, replays) answer null, and the home tab opens nothing for them.
 class MainMenuScreens final : public main_hub::IMainMenuScreens {
  public:
   explicit MainMenuScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
 
+  // No season button while the premium feature is off.
   std::shared_ptr<main_hub::SeasonButtonViewController> CreateSeasonButtonViewController(
-      main_hub::SeasonButtonView*, const framework::ViewController&) override {
-    return nullptr;
+      main_hub::SeasonButtonView* view, const framework::ViewController& hub) override {
+    ViewControllerFactory& factory = Factory();
+    return factory.StateHandler() ? factory.CreateSeasonButtonViewController(view, hub) : nullptr;
   }
   std::shared_ptr<main_hub::QuestsButtonViewController> CreateQuestsButtonViewController(
-      main_hub::QuestsButtonView*, const framework::ViewController&) override {
-    return nullptr;
+      main_hub::QuestsButtonView* view, const framework::ViewController& hub) override {
+    return Factory().CreateQuestsButtonViewController(view, hub);
   }
   std::shared_ptr<main_hub::IBagSlotsFullViewController> CreateBagSlotsFullViewController() override {
     return Factory().CreateBagSlotsFullViewController();
@@ -145,13 +147,18 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
       framework::ViewController&) override {
     return nullptr;
   }
+  // No season pass while the premium feature is off.
   std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(
-      const metagame::PlayerSeason&, shared::IWalletViewController*, main_hub::BattlePassTab) override {
-    return nullptr;
+      const metagame::PlayerSeason& season, shared::IWalletViewController* wallet,
+      main_hub::BattlePassTab tab) override {
+    ViewControllerFactory& factory = Factory();
+    if (!factory.StateHandler()) return nullptr;
+    return factory.CreateBattlePassViewController(season, wallet,
+                                                  static_cast<progression::BattlePassViewController::TabOption>(tab));
   }
   std::shared_ptr<main_hub::IQuestsPopupViewController> CreateQuestsViewController(
-      framework::ViewController&) override {
-    return nullptr;
+      framework::ViewController& hub) override {
+    return Factory().CreateQuestsViewController(&hub);
   }
   std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override { return nullptr; }
 
@@ -467,7 +474,8 @@ std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateM
 std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGameMainHubViewController() {
   constexpr const char* kOperation = "CreateGameMainHubViewController";
   const std::string viewTemplate = ViewTemplate(kMainHubViewTemplate);
-  shared::IRewardHandler& rewards = Needed(_rewardHandler, kOperation, "the reward handler");
+  // The hub's own presentation of claimed rewards, fixed prizes always shown.
+  const std::shared_ptr<RewardHandler> rewards = CreateRewardHandler(true);
   main_hub::MainHubCamera* camera = CreateMainHubCamera();
   std::shared_ptr<economy::WalletViewController> wallet;
   try {
@@ -521,7 +529,7 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
       .texts = *_texts,
       .mailbox = _mailbox.get(),
       .bannerHandler = Needed(_bannerHandler, kOperation, "the banner handler"),
-      .rewardHandler = rewards,
+      .rewardHandler = *rewards,
       .restartAction = _restartAction,
       .devicePreferences = _world.GetPreferences(),
       .assetBundleLibrary = *_bundleLibrary,
@@ -536,7 +544,8 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
   std::shared_ptr<main_hub::MainHubViewController> hub;
   try {
     hub = MakeHolding<main_hub::MainHubViewController>(
-        std::make_tuple(shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters),
+        std::make_tuple(shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters,
+                        rewards),
         _world, std::move(deps));
   } catch (...) {
     _world.Destroy(&camera->GetGameObject());

@@ -12,39 +12,16 @@
 
 #include "testing/match_screen/recording_match_factory.h"
 #include "testing/startup/recording_generic_popup.h"
-#include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/view_controller_factory.h"
-#include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
-#include "ui/screens/shop/view_templates.h"
 
 namespace screens {
 namespace {
 
 using MusicState = assets::MetagameAudioCollection::MusicState;
 
-template <typename T>
-std::shared_ptr<T> Unowned(T& object) {
-  return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
-}
-
-class FactoryHubTest : public main_hub::testing::HubBenchTest {
+class FactoryHubTest : public main_hub::testing::FactoryHubBenchTest {
  protected:
-  FactoryHubTest() {
-    economy::RegisterViewBuilders(World());
-    shop::RegisterViewBuilders(World());
-    main_hub::RegisterHomeWidgetBuilders(World());
-    builder->practiceFactory = std::make_shared<testing_support::RecordingPracticeFactory>();
-    ViewControllerFactoryDependencies d = fx.Dependencies();
-    d.factoryBuilder = builder;
-    d.ads = Unowned<services::IAds>(ads);
-    d.scenePool = Unowned(pool);
-    d.tourAssetsCollection = Unowned<const assets::TourAssetsCollection>(*tourArt);
-    d.basicFactory = popups;
-    d.rewardHandler = Unowned<shared::IRewardHandler>(rewards);
-    factory = std::make_shared<ViewControllerFactory>(World(), std::move(d));
-  }
-
   // A hub over the factory's camera rig and wallet, made the root.
   void BuildHubWithRig() {
     camera = factory->CreateMainHubCamera();
@@ -69,11 +46,6 @@ class FactoryHubTest : public main_hub::testing::HubBenchTest {
   }
   MusicState Music() { return Bench().AudioPlayer()->GetMusicState(); }
 
-  std::shared_ptr<testing_support::RecordingFactoryBuilder> builder =
-      std::make_shared<testing_support::RecordingFactoryBuilder>();
-  std::shared_ptr<testing_startup::RecordingBasicViewControllerFactory> popups =
-      std::make_shared<testing_startup::RecordingBasicViewControllerFactory>();
-  std::shared_ptr<ViewControllerFactory> factory;
   main_hub::MainHubCamera* camera = nullptr;
 };
 
@@ -214,15 +186,16 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCamer
                                             nullptr);
 }
 
-TEST_F(FactoryHubTest, TheGameHubWithoutTheRewardHandlerIsRefusedBeforeAnyTabIsBuilt) {
+TEST_F(FactoryHubTest, TheGameHubWithoutTheBagArtForItsRewardsIsRefusedBeforeAnyTabIsBuilt) {
   ViewControllerFactoryDependencies d = fx.Dependencies();
   d.factoryBuilder = builder;
+  d.bagFactory = nullptr;
   const auto bare = std::make_shared<ViewControllerFactory>(World(), std::move(d));
   try {
     bare->CreateGameMainHubViewController();
-    ADD_FAILURE() << "built without a reward handler";
+    ADD_FAILURE() << "built without the bag art";
   } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "CreateGameMainHubViewController needs the reward handler: none given");
+    EXPECT_STREQ(error.what(), "CreateRewardHandler needs the bag art: none given");
   }
   EXPECT_TRUE(builder->calls.empty());
 }

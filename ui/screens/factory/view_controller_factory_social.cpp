@@ -113,14 +113,14 @@ constexpr const char* kLeagueRankingViewTemplate = "LeagueRankingView";
 constexpr const char* kRankingViewTemplate = "RankingView";
 
 // The factory's screens that the progression screens open, bound to one
-// main hub: the bag opening, and the ranking bag popup over the hub's
-// wallet (none when the hub is no main hub). The others are not built by
-// the factory yet (the profile hub, the league's divisions and last-week
-// screens, the events tab's screens): each answers null, and the caller
-// opens nothing.
+// main hub (or none): the bag opening, the league's divisions and last-week
+// screens, the quests' reroll confirmation, and the ranking bag popup over
+// the hub's wallet (none when there is no main hub). The others are not
+// built by the factory yet (the profile hub, the events tab's screens):
+// each answers null, and the caller opens nothing.
 class MainHubProgressionScreens final : public progression::IProgressionViewControllerFactory {
  public:
-  MainHubProgressionScreens(std::weak_ptr<ViewControllerFactory> factory, framework::ViewController& mainHub)
+  MainHubProgressionScreens(std::weak_ptr<ViewControllerFactory> factory, framework::ViewController* mainHub)
       : _factory(std::move(factory)), _mainHub(mainHub) {}
 
   std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string&, int32_t) override {
@@ -130,26 +130,30 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
       const shared::ShopBagsInfo& info) override {
     const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
     if (!factory) return nullptr;
-    auto* hub = dynamic_cast<main_hub::MainHubViewController*>(&_mainHub);
+    auto* hub = dynamic_cast<main_hub::MainHubViewController*>(_mainHub);
     return factory->CreateRankingBagPopupController(info, hub ? &hub->Wallet() : nullptr);
   }
   std::shared_ptr<progression::ILeagueDivisionsViewController> CreateLeagueDivisionsViewController() override {
-    return nullptr;
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    return factory ? factory->CreateLeagueDivisionsViewController() : nullptr;
   }
   std::shared_ptr<progression::ILeagueDivisionsPopupViewController> CreateLeagueDivisionsPopupViewController()
       override {
-    return nullptr;
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    return factory ? factory->CreateLeagueDivisionsPopupViewController() : nullptr;
   }
   std::shared_ptr<progression::ILeagueLastWeekPopupViewController> CreateLeagueLastWeekRankingPopupViewController()
       override {
-    return nullptr;
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    return factory ? factory->CreateLeagueLastWeekRankingPopupViewController() : nullptr;
   }
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
     const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
     return factory ? factory->CreateBagOpenViewController() : nullptr;
   }
   std::shared_ptr<progression::IQuestRerollPopupViewController> CreateQuestsRerollPopupViewController() override {
-    return nullptr;
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    return factory ? factory->CreateQuestsRerollPopupViewController() : nullptr;
   }
   std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override { return nullptr; }
   std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
@@ -167,10 +171,15 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
 
  private:
   const std::weak_ptr<ViewControllerFactory> _factory;
-  framework::ViewController& _mainHub;
+  framework::ViewController* const _mainHub;
 };
 
 }  // namespace
+
+std::shared_ptr<progression::IProgressionViewControllerFactory> ViewControllerFactory::ProgressionScreens(
+    framework::ViewController* mainHub) {
+  return std::make_shared<MainHubProgressionScreens>(weak_from_this(), mainHub);
+}
 
 std::shared_ptr<progression::LeagueHubViewController> ViewControllerFactory::CreateLeagueHubViewController(
     framework::ViewController& mainHub, int32_t initialTab) {
@@ -179,7 +188,7 @@ std::shared_ptr<progression::LeagueHubViewController> ViewControllerFactory::Cre
                                                                     *_bannerHandler, initialTab);
   // The tabs refer to the bound screens; the hub's tab actions (empty)
   // keep them for as long as the hub holds its tabs.
-  auto hubScreens = std::make_shared<MainHubProgressionScreens>(weak_from_this(), mainHub);
+  std::shared_ptr<progression::IProgressionViewControllerFactory> hubScreens = ProgressionScreens(&mainHub);
   hub->AddTab(CreateLeagueRankingViewController(*hubScreens), [hubScreens] {});
   hub->AddTab(CreateRankingViewController(*hubScreens), [hubScreens] {});
   return hub;

@@ -9,6 +9,7 @@
 #include "ui/framework/widgets/equip_view_camera.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/match_flow/consumable_suggestion_view_cell.h"
+#include "ui/screens/onboarding/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace screens {
@@ -94,6 +95,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kCapLevelViewBuilder, &BuildCapLevelView);
   world.RegisterTemplate(kEquipViewCameraBuilder, &BuildEquipViewCamera);
   world.RegisterTemplate(kConsumableSuggestionViewCellBuilder, &BuildConsumableSuggestionViewCell);
+  world.RegisterTemplate(kMetagameOverlayViewBuilder, &onboarding::BuildTutorialHandOverlayView);
 }
 
 }  // namespace screens

@@ -2,8 +2,8 @@
 
 // The builders of the views that the screen factory builds over widgets of
 // no screen library of their own, registered with the world by name as every
-// screen library does: the cap-level popup, the equipment camera rig and the
-// string suggestion cell. Frame-loop only.
+// screen library does: the cap-level popup, the equipment camera rig, the
+// string suggestion cell and the onboarding's hand overlay. Frame-loop only.
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -16,6 +16,9 @@ inline constexpr const char* kEquipViewCameraTemplate = "EquipViewCamera";
 inline constexpr const char* kEquipViewCameraBuilder = "factory.EquipViewCamera";
 inline constexpr const char* kConsumableSuggestionViewCellTemplate = "ConsumableSuggestionViewCell";
 inline constexpr const char* kConsumableSuggestionViewCellBuilder = "factory.ConsumableSuggestionViewCell";
+// The onboarding's hand overlay, which no onboarding screen builds over a template of its own.
+inline constexpr const char* kMetagameOverlayViewTemplate = "MetagameOverlayView";
+inline constexpr const char* kMetagameOverlayViewBuilder = "factory.MetagameOverlayView";
 
 // The cap-level popup: the text "CapLevelDescription", the image
 // "CapLevelCharacter", the bars under "CapLevelAttributes" (the economy

@@ -3,7 +3,8 @@
 // The hub's test world over the fixture login on the screen bench: the
 // hub's dependencies with recording stand-ins, a hub made the wireframe's
 // root with a home tab and a line-up tab, and the hub's one tour selection
-// with the real view and cards over scripted ads, strings and tour art.
+// with the real view and cards over scripted ads, strings and tour art;
+// FactoryHubBenchTest adds the client's real screen factory over that world.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,9 +27,14 @@
 #include "testing/main_hub/scripted_bundle_library.h"
 #include "testing/match_screen/recording_match_factory.h"
 #include "testing/screens/recording_reward_handler.h"
+#include "testing/startup/recording_generic_popup.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/shop/view_templates.h"
 
 namespace main_hub::testing {
 
@@ -293,6 +299,38 @@ class HubBenchTest : public ::testing::Test {
   std::shared_ptr<MainHubViewController> hub;
   std::shared_ptr<TourSelectionViewController> selection;
   testing_main_hub::RecordingButtonsStateHandler* buttonState = nullptr;
+};
+
+template <typename T>
+std::shared_ptr<T> Unowned(T& object) {
+  return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
+}
+
+// The bench's hub world with the real screen factory over it: its match
+// machinery from a recording factory builder, its basic popups recorded, the
+// bench's ads, scene pool and tour art, and the view
+// builders of the economy, shop and home widgets registered.
+class FactoryHubBenchTest : public HubBenchTest {
+ protected:
+  FactoryHubBenchTest() {
+    economy::RegisterViewBuilders(World());
+    shop::RegisterViewBuilders(World());
+    RegisterHomeWidgetBuilders(World());
+    builder->practiceFactory = std::make_shared<testing_support::RecordingPracticeFactory>();
+    screens::ViewControllerFactoryDependencies d = fx.Dependencies();
+    d.factoryBuilder = builder;
+    d.ads = Unowned<services::IAds>(ads);
+    d.scenePool = Unowned(pool);
+    d.tourAssetsCollection = Unowned<const assets::TourAssetsCollection>(*tourArt);
+    d.basicFactory = popups;
+    factory = std::make_shared<screens::ViewControllerFactory>(World(), std::move(d));
+  }
+
+  std::shared_ptr<testing_support::RecordingFactoryBuilder> builder =
+      std::make_shared<testing_support::RecordingFactoryBuilder>();
+  std::shared_ptr<testing_startup::RecordingBasicViewControllerFactory> popups =
+      std::make_shared<testing_startup::RecordingBasicViewControllerFactory>();
+  std::shared_ptr<screens::ViewControllerFactory> factory;
 };
 
 }  // namespace main_hub::testing

@@ -75,12 +75,12 @@ void BuildChampionBadgePanel(EndMatchView& view, engine::GameObject& root) {
   auto* badgePanel = panel->AddComponent<EndMatchChampionBadgeView>();
   engine::GameObject* badgeObject = shared::UiChild(*panel, "ChampionBadgeBadge", {-400.0f, 0.0f}, {200.0f, 200.0f});
   auto* badge = badgeObject->AddComponent<ChampionBadgeView>();
-  badge->_badgeBase = badgeObject->AddComponent<ui::Image>();
-  badge->_badgeWhites = ImageChild(*badgeObject, "ChampionBadgeWhites", {0.0f, 0.0f}, {200.0f, 200.0f});
-  badge->_classText = shared::UiLabel(*badgeObject, "ChampionBadgeClass", {0.0f, -80.0f}, {200.0f, 40.0f});
-  badge->_titleText = shared::UiLabel(*badgeObject, "ChampionBadgeTitle", {0.0f, 80.0f}, {200.0f, 40.0f});
-  badge->_nameText = shared::UiLabel(*badgeObject, "ChampionBadgeName", {0.0f, -120.0f}, {200.0f, 40.0f});
-  badge->_picture = ImageChild(*badgeObject, "ChampionBadgePicture", {0.0f, 0.0f}, {100.0f, 100.0f});
+  badge->_badgeBaseImage = badgeObject->AddComponent<ui::Image>();
+  badge->_badgeWhitesImage = ImageChild(*badgeObject, "ChampionBadgeWhites", {0.0f, 0.0f}, {200.0f, 200.0f});
+  badge->_textPlayerClass = shared::UiLabel(*badgeObject, "ChampionBadgeClass", {0.0f, -80.0f}, {200.0f, 40.0f});
+  badge->_textBadgeLevelName = shared::UiLabel(*badgeObject, "ChampionBadgeTitle", {0.0f, 80.0f}, {200.0f, 40.0f});
+  badge->_textPlayerName = shared::UiLabel(*badgeObject, "ChampionBadgeName", {0.0f, -120.0f}, {200.0f, 40.0f});
+  badge->_profileImage = ImageChild(*badgeObject, "ChampionBadgePicture", {0.0f, 0.0f}, {100.0f, 100.0f});
   badgePanel->championBadgeView = badge;
 
   const engine::Vector2 bar = kEndMatchProgressBarSize;

@@ -29,6 +29,7 @@
 #include "ui/screens/onboarding/tutorial_hand_overlay_view.h"
 #include "ui/screens/onboarding/tutorial_hand_with_popup_view.h"
 #include "ui/screens/onboarding/tutorial_match_view_controllers.h"
+#include "ui/screens/onboarding/tutorial_overlay_view.h"
 #include "ui/screens/shared/view_templates.h"
 
 namespace onboarding {
@@ -141,6 +142,7 @@ void RegisterViewBuilders(engine::World& world) {
     FullScreen(root);
     root.AddComponent<IntroStoryView>();
   });
+  world.RegisterTemplate(kTutorialOverlayViewBuilder, &BuildTutorialOverlayView);
   world.RegisterTemplate(kTutorialDialogViewBuilder, &BuildTutorialDialogView);
   world.RegisterTemplate(kTutorialFeedbackViewBuilder, &BuildTutorialFeedbackView);
   world.RegisterTemplate(kTutorialGoalViewBuilder, &BuildTutorialGoalView);
@@ -331,6 +333,41 @@ void BuildTutorialHandOverlayView(engine::GameObject& root) {
       ui::RectTransform::Of(*shared::UiChild(*dialog, "HandOverlayDialogTip", {0.0f, -150.0f}, {60.0f, 60.0f}));
   view->_coachDialogMessage = shared::UiLabel(*dialog, "HandOverlayDialogMessage", {0.0f, 0.0f}, {580.0f, 200.0f});
   dialog->SetActive(false);
+}
+
+void BuildTutorialOverlayView(engine::GameObject& root) {
+  FullScreen(root);
+  root.AddComponent<ui::Canvas>();
+  auto* view = root.AddComponent<TutorialOverlayView>();
+  auto image = [&root](const char* name, engine::Vector2 size) {
+    auto* made = shared::UiChild(root, name, {0.0f, 0.0f}, size)->AddComponent<ui::Image>();
+    made->SetRaycastTarget(false);
+    return made;
+  };
+  ui::Image* dark = image("OverlayHighlightMask", kScreenSize);
+  dark->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  view->_highlightMask = dark;
+  for (auto [name, field] :
+       {std::pair{"OverlayTargetMask", &view->_targetMask}, std::pair{"OverlayTargetMaskSub", &view->_targetMaskSub}}) {
+    ui::Image* mask = image(name, {200.0f, 200.0f});
+    mask->GetGameObject().SetActive(false);
+    *field = mask;
+  }
+  view->_handPointing = engine::Sprite::Named(kTutorialOverlayHandPointingSprite);
+  view->_handTapping = engine::Sprite::Named(kTutorialOverlayHandTappingSprite);
+  ui::Image* hand = image("OverlayHand", {200.0f, 200.0f});
+  hand->SetSprite(view->_handPointing);
+  view->_handImage = hand;
+  view->_hand = ui::RectTransform::Of(hand->GetGameObject());
+  hand->GetGameObject().SetActive(false);
+
+  engine::GameObject* bubble = shared::UiChild(root, "OverlayCoachDialog", {0.0f, 0.0f}, {0.0f, 0.0f});
+  BuildCoachDialogView(*bubble);
+  auto* dialog = bubble->GetComponent<CoachDialogView>();
+  view->_coachDialog = dialog;
+  view->_coachDialogTransitions = Player(root, dialog->_messageBox.Get()->GetGameObject(), Scale(0.0f, 1.0f),
+                                         "OverlayCoachDialogTransition", kDialogTransitionSeconds);
+  bubble->SetActive(false);
 }
 
 void BuildCharacterSelectTutorialView(engine::GameObject& root) {

@@ -34,6 +34,13 @@ inline constexpr const char* kSwipeHelperViewBuilder = "onboarding.SwipeHelperVi
 inline constexpr const char* kTransitionOverlayViewBuilder = "onboarding.TransitionOverlayView";
 inline constexpr const char* kIntroStoryViewBuilder = "onboarding.IntroStoryView";
 
+// The tutorial overlay ("onboarding.<template>" for the template its
+// controller names).
+inline constexpr const char* kTutorialOverlayViewBuilder = "onboarding.TutorialOverlayView";
+// The hand's two pictures.
+inline constexpr const char* kTutorialOverlayHandPointingSprite = "tutorial_hand_pointing";
+inline constexpr const char* kTutorialOverlayHandTappingSprite = "tutorial_hand_tapping";
+
 // The tutorial dialogs and the tutorial match's screens.
 inline constexpr const char* kTutorialDialogViewBuilder = "onboarding.TutorialDialogView";
 inline constexpr const char* kTutorialFeedbackViewBuilder = "onboarding.TutorialFeedbackView";
@@ -84,6 +91,14 @@ void BuildCoachDialogView(engine::GameObject& root);
 // and "HandPressed" (hidden), and the hidden dialog "HandOverlayDialog"
 // holding "HandOverlayDialogTip" and "HandOverlayDialogMessage".
 void BuildTutorialHandOverlayView(engine::GameObject& root);
+
+// The tutorial overlay: a TutorialOverlayView with its own canvas over the
+// full-screen dark image "OverlayHighlightMask" (transparent black), the
+// hidden hole masks "OverlayTargetMask" and "OverlayTargetMaskSub", the
+// hidden hand "OverlayHand" (its image, pointing) and the hidden speech
+// bubble "OverlayCoachDialog" (as BuildCoachDialogView) with its show
+// transition "OverlayCoachDialogTransition".
+void BuildTutorialOverlayView(engine::GameObject& root);
 
 // The tutorial dialog (a TutorialDialogView with its own canvas): the full-screen
 // "TutorialDialogBackground" (its image and the button bound to OnDismiss), the card

@@ -39,6 +39,7 @@
 #include "platform/engine/event.h"
 #include "platform/engine/world.h"
 #include "ui/framework/shared_screens.h"
+#include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
 #include "ui/screens/main_hub/tab_bar_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
@@ -83,7 +84,8 @@ struct BattlePassServices {
   shared::IWalletViewController* wallet = nullptr;
 };
 
-class BattlePassViewController final : public main_hub::TabBarViewController<BattlePassView> {
+class BattlePassViewController final : public main_hub::TabBarViewController<BattlePassView>,
+                                       public main_hub::IBattlePassViewController {
  public:
   enum class TabOption : int32_t { Rewards = 0, Challenges = 1 };
 
@@ -100,7 +102,7 @@ class BattlePassViewController final : public main_hub::TabBarViewController<Bat
   void AddTab(std::shared_ptr<IBattlePassTabBarItemViewController> tab, std::function<void()> on_show);
   void SetupPendingSeason(bool pending);
   // The presenter's way to dismiss the hub.
-  void SetupCallbacks(std::function<void()> close_callback) { _closeCallback = std::move(close_callback); }
+  void SetupCallbacks(std::function<void()> close_callback) override { _closeCallback = std::move(close_callback); }
   bool PendingSeason() const { return _pendingSeason; }
 
   void Present() override;

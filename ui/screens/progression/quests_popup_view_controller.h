@@ -39,6 +39,7 @@
 #include "ui/framework/scene_wireframe.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/main_hub/currency_animator.h"
+#include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/progression/progression_view_controller_factory.h"
 #include "ui/screens/progression/quest_sequences.h"
 #include "ui/screens/progression/quests_popup_view.h"
@@ -67,7 +68,8 @@ struct QuestsPopupServices {
   metagame::IMetagameLocalization& texts;
 };
 
-class QuestsPopupViewController final : public framework::ViewControllerImplementation<QuestsPopupView> {
+class QuestsPopupViewController final : public framework::ViewControllerImplementation<QuestsPopupView>,
+                                        public main_hub::IQuestsPopupViewController {
  public:
   static constexpr const char* Location = "QuestsPopup";
   static constexpr const char* kVictoryBagClaimId = "victoryBag";
@@ -90,9 +92,9 @@ class QuestsPopupViewController final : public framework::ViewControllerImplemen
   ~QuestsPopupViewController() override;
 
   // The host's actions: collect the full quest bag, and close (after the exit).
-  void Setup(std::function<void()> quests_bag_open_action, std::function<void()> close_action);
+  void Setup(std::function<void()> quests_bag_open_action, std::function<void()> close_action) override;
   // REQUIRES: `animator` outlives the popup.
-  void SetCurrencyAnimator(main_hub::ICurrencyAnimator& animator) { _currencyAnimator = &animator; }
+  void SetCurrencyAnimator(main_hub::ICurrencyAnimator& animator) override { _currencyAnimator = &animator; }
 
   void Present() override;
   void Dismiss() override;

@@ -15,6 +15,7 @@
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/loading_content_view.h"
 #include "ui/screens/progression/battle_pass_view_templates.h"
+#include "ui/screens/progression/champion_badge_view_templates.h"
 #include "ui/screens/progression/events_view.h"
 #include "ui/screens/progression/league_division_cell_view.h"
 #include "ui/screens/progression/league_divisions_scroll_view.h"
@@ -408,6 +409,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kLeagueDivisionCellViewBuilder, &BuildLeagueDivisionCellView);
   RegisterBattlePassViewBuilders(world);
   RegisterQuestsViewBuilders(world);
+  RegisterChampionBadgeViewBuilders(world);
   world.RegisterTemplate(kEventsViewBuilder, &BuildEventsView);
   world.RegisterTemplate(kEventTeaserViewBuilder, &BuildEventTeaserView);
 }

@@ -47,7 +47,7 @@ class MaxedTradeSectionTest : public ::testing::Test {
   MaxedTradeSectionTest() {
     backend.Login().LoadAll();
     economy::RegisterViewBuilders(rig.bench.World());
-    RegisterViewBuilders(rig.bench.World());
+    testing_shop::RegisterRecordingShopTemplates(rig.bench.World());
     testing_main_hub::RegisterRecordingTabTemplates(rig.bench.World());
     caches.MaxedCardTradeCache->UpdateCache(Offer());
     section = std::make_shared<ShopMaxedCardTradeViewController>(

@@ -39,7 +39,7 @@ class ShopTabTest : public ::testing::Test {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale::setDefault(icu::Locale("en_US"), status);
     backend.Login().LoadAll();
-    RegisterViewBuilders(rig.bench.World());
+    testing_shop::RegisterRecordingShopTemplates(rig.bench.World());
     testing_main_hub::RegisterRecordingTabTemplates(rig.bench.World());
     skins = std::make_shared<testing_shop::RecordingSkinsSection>(rig.bench.World(), log);
     screens.shopClient = &shopClient;

@@ -11,6 +11,8 @@
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/shop/buy_button_view.h"
 #include "ui/screens/shop/locked_shop_view_controller.h"
+#include "ui/screens/shop/offers_view_templates.h"
+#include "ui/screens/shop/piggy_bank_view_templates.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
 #include "ui/screens/shop/shop_gems_view_controller.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
@@ -250,6 +252,8 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kBuyButtonViewBuilder, &BuildBuyButtonView);
   RegisterOfferViewBuilders(world);
   RegisterCatalogueViewBuilders(world);
+  RegisterOffersViewBuilders(world);
+  RegisterPiggyBankViewBuilders(world);
 }
 
 }  // namespace shop

@@ -227,6 +227,14 @@ inline constexpr float kFriendRequestsListHeight = 1000.0f;
 // The social hub: a SocialView with the bar "SocialTabs" of the buttons "SocialClubs", "SocialLocked" and
 // "SocialFriends" (each a SocialTabItemView with "<name>Button" and "<name>Title") and the tab area
 // "SocialTabContent".
+// The friendly-match popup: a FriendlyMatchPopupView with the panel "FriendlyPanel" holding the close control
+// "FriendlyClose", the friend row "FriendlyFriend" (a friend row as the friends tab's), the settings rows
+// "FriendlyMaxCardLevel", "FriendlyTour" and "FriendlyStrings" (each a FriendlyMatchSettingsView with "<row>Title",
+// "<row>Option", "<row>Next" and "<row>Prev"), the send panel "FriendlyRequest" with "FriendlySend", the answer panel
+// "FriendlyResponse" with "FriendlyAccept", "FriendlyRefuse" and the mute toggle "FriendlyMuteOn" (hidden) and
+// "FriendlyMuteOff", the waiting indicator "FriendlyWaiting" (hidden), and the popups' enter transition.
+inline constexpr const char* kFriendlyMatchPopupViewBuilder = "social.FriendlyMatchPopupView";
+inline constexpr const char* kFriendlyMatchPopupViewTemplate = "FriendlyMatchPopupView";
 inline constexpr const char* kSocialViewBuilder = "social.SocialView";
 inline constexpr const char* kSocialViewTemplate = "SocialView";
 inline constexpr engine::Color kFriendOnlineColor{0.3f, 0.85f, 0.2f, 1.0f};

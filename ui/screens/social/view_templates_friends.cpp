@@ -13,6 +13,8 @@
 #include "ui/screens/social/friend_cell_view.h"
 #include "ui/screens/social/friend_request_cell_view.h"
 #include "ui/screens/social/friend_requests_popup_view.h"
+#include "ui/screens/social/friendly_match_popup_view.h"
+#include "ui/screens/social/friendly_match_settings_view.h"
 #include "ui/screens/social/friends_online_view.h"
 #include "ui/screens/social/friends_tab_view.h"
 #include "ui/screens/social/social_view.h"
@@ -221,6 +223,45 @@ void BuildFriendRequestsPopupView(engine::GameObject& root) {
   view->_btAccept = UiButton(accept->GetGameObject(), "RequestsAcceptAll", {0.0f, 0.0f}, {400.0f, 140.0f});
 }
 
+FriendlyMatchSettingsView* SettingsRow(engine::GameObject& parent, const std::string& name, float y) {
+  engine::GameObject* object = UiChild(parent, name, {0.0f, y}, {kRowWidth, 120.0f});
+  auto* row = object->AddComponent<FriendlyMatchSettingsView>();
+  row->_txTitle = UiLabel(*object, name + "Title", {-300.0f, 0.0f}, kTextSize);
+  row->_txOption = UiLabel(*object, name + "Option", {200.0f, 0.0f}, kTextSize);
+  row->_btPrev = UiButton(*object, name + "Prev", {20.0f, 0.0f}, {100.0f, 100.0f});
+  row->_btNext = UiButton(*object, name + "Next", {400.0f, 0.0f}, {100.0f, 100.0f});
+  return row;
+}
+
+void BuildFriendlyMatchPopupView(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<FriendlyMatchPopupView>();
+  engine::GameObject* panel = UiChild(root, "FriendlyPanel", {0.0f, 0.0f}, {kRowWidth, 1300.0f});
+  panel->AddComponent<ui::Image>();
+  view->_btClose = UiButton(*panel, "FriendlyClose", {450.0f, 580.0f}, {100.0f, 100.0f});
+  engine::GameObject* friendRow = UiChild(*panel, "FriendlyFriend", {0.0f, 400.0f}, {kRowWidth, 150.0f});
+  BuildFriendCellView(*friendRow);
+  view->_cellPlayer = friendRow->GetComponent<FriendCellView>();
+  view->_settingsMaxCardLevel = SettingsRow(*panel, "FriendlyMaxCardLevel", 200.0f);
+  view->_settingsTour = SettingsRow(*panel, "FriendlyTour", 50.0f);
+  view->_settingsStrings = SettingsRow(*panel, "FriendlyStrings", -100.0f);
+  engine::GameObject* request = UiChild(*panel, "FriendlyRequest", {0.0f, -400.0f}, {kRowWidth, 200.0f});
+  view->_pnRequest = request;
+  view->_btSend = UiButton(*request, "FriendlySend", {0.0f, 0.0f}, {400.0f, 140.0f});
+  engine::GameObject* response = UiChild(*panel, "FriendlyResponse", {0.0f, -400.0f}, {kRowWidth, 200.0f});
+  view->_pnResponse = response;
+  view->_btAccept = UiButton(*response, "FriendlyAccept", {250.0f, 0.0f}, {400.0f, 140.0f});
+  view->_btRefuse = UiButton(*response, "FriendlyRefuse", {-250.0f, 0.0f}, {400.0f, 140.0f});
+  view->_btMuteActive = UiButton(*response, "FriendlyMuteOn", {0.0f, -150.0f}, {120.0f, 80.0f});
+  view->_btMuteActive.Get()->GetGameObject().SetActive(false);
+  view->_btMute = UiButton(*response, "FriendlyMuteOff", {0.0f, -150.0f}, {120.0f, 80.0f});
+  engine::GameObject* waiting = UiChild(*panel, "FriendlyWaiting", {0.0f, -400.0f}, {200.0f, 200.0f});
+  waiting->AddComponent<ui::Image>();
+  waiting->SetActive(false);
+  view->_pnWaiting = waiting;
+  view->_animEnter = shared::AddPopupEnterTransition(root, *panel, "FriendlyMatchPopupEnter");
+}
+
 SocialTabItemView* TabItem(engine::GameObject& parent, const std::string& name, float x) {
   engine::GameObject* object = UiChild(parent, name, {x, 0.0f}, {340.0f, 120.0f});
   auto* item = object->AddComponent<SocialTabItemView>();
@@ -260,6 +301,7 @@ void RegisterFriendsViewBuilders(engine::World& world) {
   world.RegisterTemplate(kFriendCellTooltipBuilder, &BuildFriendCellTooltip);
   world.RegisterTemplate(kFriendRequestsPopupViewBuilder, &BuildFriendRequestsPopupView);
   world.RegisterTemplate(kSocialViewBuilder, &BuildSocialView);
+  world.RegisterTemplate(kFriendlyMatchPopupViewBuilder, &BuildFriendlyMatchPopupView);
   RegisterClubsTeaserViewBuilder(world);
   world.RegisterTemplate(kFriendRequestCellViewBuilder, &BuildFriendRequestCellView);
   world.RegisterTemplate(kFriendRequestsRequestsViewBuilder, &BuildFriendRequestsRequestsView);

@@ -1,0 +1,127 @@
+// The season pass, quests and league screens the screen factory builds over
+// the fixture login with the premium feature on: the pass with the reward
+// track then the quests tab, each reporting its showing; the previous
+// season's pass with the reward track alone, reporting nothing; the pass
+// refused while the feature was off; the quests and league popups as new
+// controllers over their templates.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "testing/factory/factory_fixture.h"
+#include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/item_art_test_support.h"
+#include "ui/screens/factory/screen_table_test_support.h"
+#include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/main_hub/wallet_view_controller.h"
+#include "ui/screens/progression/quests_view_templates.h"
+#include "ui/screens/progression/view_templates.h"
+
+namespace screens {
+namespace {
+
+using TabOption = progression::BattlePassViewController::TabOption;
+
+class FactorySeasonTest : public ::testing::Test {
+ protected:
+  FactorySeasonTest() {
+    economy::RegisterViewBuilders(World());
+    main_hub::RegisterViewBuilders(World());
+    progression::RegisterViewBuilders(World());
+    fixture.SetPremium(true);
+    factory = Make();
+  }
+
+  std::shared_ptr<ViewControllerFactory> Make() {
+    ViewControllerFactoryDependencies d = fixture.Dependencies();
+    itemArt.Apply(d);
+    d.currencyAssetsFactory = std::make_shared<assets::CurrencyAssetsFactory>(*fixture.Backend().Caches().ShopCache,
+                                                                              d.shopGemsFactory, d.shopCoinsFactory);
+    return std::make_shared<ViewControllerFactory>(World(), std::move(d));
+  }
+  engine::World& World() { return fixture.Bench().World(); }
+  metagame::SeasonCache& Seasons() { return *fixture.Backend().Caches().SeasonCache; }
+  // Presents `pass` and presses its tab cells in `order`; the tab names reported.
+  std::vector<std::string> PressTabs(const std::shared_ptr<progression::BattlePassViewController>& pass,
+                                     const std::vector<int32_t>& order) {
+    fixture.Bench().Wireframe().PresentViewController(pass, nullptr);
+    fixture.Bench().RunFrames(2);
+    fixture.Backend().AnalyticsEvents().clear();
+    for (int32_t index : order) pass->TView()->_battlePassTab.Get()->CellAt(index)->Callback();
+    std::vector<std::string> tabs;
+    for (const auto& event : fixture.Backend().AnalyticsEvents()) {
+      if (event.event_id != "ClickedBattlePassTab") continue;
+      const auto tab = std::find_if(event.parameters.begin(), event.parameters.end(),
+                                    [](const auto& parameter) { return parameter.first == "Tab"; });
+      tabs.push_back(tab == event.parameters.end() ? "?" : tab->second);
+    }
+    return tabs;
+  }
+
+  testing_factory::FactoryFixture fixture;
+  testing::ItemArt itemArt{fixture};
+  std::shared_ptr<ViewControllerFactory> factory;
+  main_hub::NullWalletViewController wallet;
+};
+
+TEST_F(FactorySeasonTest, ThePassHasTheRewardTrackThenTheQuestsTabAndReportsEachTabShown) {
+  const auto pass = factory->CreateBattlePassViewController(*Seasons().CurrentSeason(), &wallet, TabOption::Rewards);
+  const auto& tabs = pass->GetViewControllers();
+  ASSERT_EQ(tabs.size(), 2u);
+  EXPECT_NE(dynamic_cast<progression::RewardTrackTabItemViewController*>(tabs[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<progression::QuestsTabItemViewController*>(tabs[1].get()), nullptr);
+  EXPECT_FALSE(pass->PendingSeason());
+  EXPECT_EQ(PressTabs(pass, {1, 0}), (std::vector<std::string>{"QuestsTab", "RewardTrackTab"}));
+  pass->Destroy();
+}
+
+TEST_F(FactorySeasonTest, ThePreviousSeasonsPassHasTheRewardTrackAloneAndReportsNothing) {
+  ASSERT_NE(Seasons().PreviousSeason(), nullptr);
+  const auto pass = factory->CreatePendingSeasonBattlePassViewController(*Seasons().PreviousSeason(), wallet);
+  const auto& tabs = pass->GetViewControllers();
+  ASSERT_EQ(tabs.size(), 1u);
+  EXPECT_NE(dynamic_cast<progression::RewardTrackTabItemViewController*>(tabs[0].get()), nullptr);
+  EXPECT_TRUE(pass->PendingSeason());
+  EXPECT_TRUE(PressTabs(pass, {0}).empty());
+  pass->Destroy();
+}
+
+TEST_F(FactorySeasonTest, WithThePremiumFeatureOffAtConstructionThePassIsRefused) {
+  fixture.SetPremium(false);
+  const auto off = Make();
+  EXPECT_EQ(off->StateHandler(), nullptr);
+  try {
+    off->CreateBattlePassViewController(*Seasons().CurrentSeason(), &wallet, TabOption::Challenges);
+    ADD_FAILURE() << "built without the season-pass progress keeper";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "CreateBaseBattlePassViewController needs the season-pass progress keeper: none given");
+  }
+}
+
+TEST_F(FactorySeasonTest, TheQuestsAndLeaguePopupsAreNewControllersOverTheirTemplates) {
+  testing::ExpectNewControllersOverTheirTemplates({
+      {"CreateQuestsViewController", [&] { return factory->CreateQuestsViewController(nullptr); },
+       progression::kQuestsPopupViewBuilder},
+      {"CreateQuestsRerollPopupViewController", [&] { return factory->CreateQuestsRerollPopupViewController(); },
+       progression::kQuestRerollPopupViewBuilder},
+      {"CreateLeagueDivisionsViewController", [&] { return factory->CreateLeagueDivisionsViewController(); },
+       progression::kLeagueDivisionsViewBuilder},
+      {"CreateLeagueDivisionsPopupViewController", [&] { return factory->CreateLeagueDivisionsPopupViewController(); },
+       progression::kLeagueDivisionsPopupViewBuilder},
+      {"CreateLeagueLastWeekRankingPopupViewController",
+       [&] { return factory->CreateLeagueLastWeekRankingPopupViewController(); },
+       progression::kLeagueRankingPopupViewBuilder},
+      {"CreateLeagueRankingUpViewController", [&] { return factory->CreateLeagueRankingUpViewController(); },
+       progression::kLeagueRankingUpViewBuilder},
+  });
+}
+
+}  // namespace
+}  // namespace screens
