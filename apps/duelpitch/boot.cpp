@@ -160,9 +160,8 @@ int RunBoot() {
                                                      nullptr, services.assetBundleLibrary, nullptr, services.debugMenu,
                                                      services.scenePool, services.itemAssetRepository, localization);
   };
-  metagame::MetagameLocalization localization(startup_services->Localization());
-  deps.createStartGameServices = [&world, &localization](const startup::ClientServices& services) {
-    return startup::MakeStartGameServices(world, services, localization);
+  deps.createStartGameServices = [&world, localization](const startup::ClientServices& services) {
+    return startup::MakeStartGameServices(world, services, *localization);
   };
   deps.createGameInitializer = [&](startup::ClientServices& services) {
     startup::ClientInitializerEnvironment environment;
