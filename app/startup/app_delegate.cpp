@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/startup/deep_link_handler.h"
+#include "assets/audio/audio_collection_factory.h"
+#include "assets/items/basic_item_assets_factory.h"
 #include "platform/encoding/percent_encoding.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -61,6 +63,22 @@ std::shared_ptr<framework::IBasicViewControllerFactory> MakeBasicViewControllerF
   return std::make_shared<shared::BasicViewControllerFactory>(world, shared::BasicViewTemplates::FromViews(*views),
                                                               *services.routineHost, std::move(audio_player),
                                                               *services.runtimeConfiguration);
+}
+
+StartGameServices MakeStartGameServices(engine::World& world, const ClientServices& services,
+                                        metagame::IMetagameLocalization& localization) {
+  assert(services.assetBundleLibrary && services.itemAssetRepository && services.references.skinAssets);
+  StartGameServices made;
+  assets::IAssetBundleLibrary& library = *services.assetBundleLibrary;
+  if (const auto audio =
+          assets::AudioCollectionFactory(world, library.BundleAudioAssets()).CreateMetagameAudioCollection()) {
+    made.metagameAudioPlayer = audio->CreatePlayer(*world.CreateGameObject("MetagameAudio"));
+  }
+  made.basicItemAssetsFactory = std::make_shared<assets::BasicItemAssetsFactory>(
+      world, library, library.BundleItemAssets(), library.BundleStringSharedAssets(), *services.itemAssetRepository,
+      *services.references.skinAssets, localization);
+  made.basicViewControllerFactory = MakeBasicViewControllerFactory(world, services, made.metagameAudioPlayer);
+  return made;
 }
 
 AppDelegate::AppDelegate(AppDelegateDependencies dependencies) : deps_(std::move(dependencies)) {

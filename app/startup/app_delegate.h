@@ -51,6 +51,7 @@
 #include "core/task_barrier.h"
 #include "gameplay_data/matches_config.h"
 #include "match/front_end/factory_builder.h"
+#include "metagame/models/metagame_localization.h"
 #include "platform/engine/component.h"
 #include "services/external_request_handler.h"
 #include "telemetry/game_analytics/analytics_loading_state.h"
@@ -98,6 +99,15 @@ struct ClientServices;
 std::shared_ptr<framework::IBasicViewControllerFactory> MakeBasicViewControllerFactory(
     engine::World& world, const ClientServices& services,
     std::shared_ptr<const assets::MetagameAudioCollection::Player> audio_player);
+
+// What StartGame builds for the client: the metagame audio player over the
+// audio bundle's collection (none when the bundle lacks it), the basic
+// item-asset factory over the item and shared-strings bundles, the item
+// repository, the skin table and `localization`, and the basic screen factory
+// with that audio player. REQUIRES: the essentials are loaded; the services
+// and `localization` outlive what is made.
+StartGameServices MakeStartGameServices(engine::World& world, const ClientServices& services,
+                                        metagame::IMetagameLocalization& localization);
 
 // The entry object's long-lived services, handed to every initializer.
 struct ClientServices {

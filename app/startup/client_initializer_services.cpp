@@ -298,12 +298,13 @@ void ClientInitializerServices::SetCrashReportKey(const std::string& key, const 
 
 void ClientInitializerServices::DisableIndustrialDesign() { assets::QualityWrapper::DisableIndustrialDesign(world_); }
 
-void ClientInitializerServices::InitializeGame() {
-  if (environment_.initializeGame) environment_.initializeGame();
-}
-
-void ClientInitializerServices::RejoinMatch(const metagame::RejoinMatchInfo& info) {
-  if (environment_.rejoinMatch) environment_.rejoinMatch(info);
+std::unique_ptr<IGameWiring> ClientInitializerServices::CreateGameWiring(GameWiringContext context) {
+  context.localization = localization_;
+  // The entry object's services outlive every login.
+  context.preferences =
+      std::shared_ptr<services::IAppPreferences>(std::shared_ptr<void>(), &environment_.startup->Preferences());
+  context.http = environment_.startup->Http();
+  return std::make_unique<GameWiring>(world_, std::move(context), environment_.wiring);
 }
 
 ClientGameInitializer::ClientGameInitializer(engine::World& world, ClientServices& services,

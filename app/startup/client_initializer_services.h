@@ -18,7 +18,9 @@
 // connection maker (the session library by default; an in-process backend
 // in the boot), the connection-error handler (the real ConnectionUIHandler
 // over the basic screen factory by default), popups of its own in place of the real ones, and the
-// continuations after the start. ClientGameInitializer is one login as the
+// makers the wiring after the start takes from above (GameWiringMakers); the
+// wiring itself is the real GameWiring over the login's localization,
+// preferences and web client. ClientGameInitializer is one login as the
 // entry object makes it: the initializer over its own services, the retries
 // of its popups ending in the initializer's Reconnect. Frame-loop only.
 
@@ -62,9 +64,8 @@ struct ClientInitializerEnvironment {
   std::shared_ptr<net::IRoundTripProbe> probe;
   // Empty: a ConnectionUIHandler over the basic screen factory, the wireframe and the configuration.
   ConnectionUIHandlerMaker createConnectionUIHandler;
-  // The continuations after the start; empty: nothing.
-  std::function<void()> initializeGame;
-  std::function<void(const metagame::RejoinMatchInfo&)> rejoinMatch;
+  // The makers of what the wiring after the start takes from above this library.
+  GameWiringMakers wiring;
 };
 
 // The session library's connection to the metagame server from the
@@ -115,8 +116,7 @@ class ClientInitializerServices final : public IGameInitializerServices {
   // its connection-error handler and the first analytics exist, and before
   // that popups that only log.
   IStartupFailurePopups& Popups() override;
-  void InitializeGame() override;
-  void RejoinMatch(const metagame::RejoinMatchInfo& info) override;
+  std::unique_ptr<IGameWiring> CreateGameWiring(GameWiringContext context) override;
 
   // Test hooks.
   const metagame::CacheCollection* ProvisionalCaches() const;

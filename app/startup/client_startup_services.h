@@ -70,6 +70,7 @@ class ClientStartupServices final : public IStartupServices {
   // REQUIRES: InitializePreferences ran.
   services::IAppPreferences& Preferences();
   services::LocalizationManager& Localization();
+  const std::shared_ptr<net::IHttpClient>& Http() const { return options_.http; }
   // The rich-text set-up follows the selected language.
   void UpdateSmartTextLanguage();
 

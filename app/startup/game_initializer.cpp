@@ -35,6 +35,7 @@ GameInitializer::GameInitializer(engine::World& world, ClientServices& services,
 
 GameInitializer::~GameInitializer() {
   *alive_ = false;
+  wiring_.reset();
   subscriptions_.clear();
   // The language routine refers to this object.
   if (language_routine_ && services_.routineHost) services_.routineHost->StopRoutine(language_routine_);
@@ -196,7 +197,7 @@ void GameInitializer::LoadMetagame() {
           analytics_->StoreContents();
           rejoin_info_ = rejoin;
           server_metadata_ = metadata;
-          if (rejoin_info_) outside_.RejoinMatch(*rejoin_info_);
+          if (rejoin_info_ && wiring_) wiring_->RejoinMatch();
         },
         failure, unauthorized, update, maintenance, ban, bundles);
     return;
@@ -239,7 +240,30 @@ void GameInitializer::OnBarrierCompleted() {
   outside_.SetCrashReportKey("Trophies", std::to_string(trophies));
   // The wiring's first step that this initializer owns; its routine waits for consent, analytics and remote config.
   sk_ad_network_->Initialize();
-  outside_.InitializeGame();
+  InitializeGame();
+}
+
+void GameInitializer::InitializeGame() {
+  if (wiring_ || !caches_ || !configs_) return;
+  GameWiringContext context;
+  context.player = player_.get();
+  context.services = &services_;
+  context.caches = *caches_;
+  context.configs = *configs_;
+  context.serverClock = server_clock_;
+  context.deviceClock = outside_.DeviceClock();
+  context.serverMetadata = server_metadata_;
+  context.rejoinInfo = &rejoin_info_;
+  context.connection = connection_;
+  context.queue = queue_;
+  context.wireframe = wireframe_;
+  context.overlayDisplayer = std::dynamic_pointer_cast<framework::IOverlayMessageDisplayer>(wireframe_);
+  context.connectionUIHandler = connection_ui_handler_;
+  wiring_ = outside_.CreateGameWiring(std::move(context));
+  if (!wiring_) return;
+  wiring_->InitializeGame();
+  // The route errors of the rest of the login go to the analytics over the loaded caches.
+  if (std::shared_ptr<telemetry::IAnalytics> analytics = wiring_->Analytics()) analytics_ = std::move(analytics);
 }
 
 engine::Routine GameInitializer::LoadLanguage() {
@@ -279,6 +303,8 @@ engine::Routine GameInitializer::DownloadLocalization(int32_t attempts) {
 void GameInitializer::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  // The wiring's screens and clients sit over the window and the connection below.
+  if (wiring_) wiring_->Destroy();
   // Before the window and the connection go: the popups' refreshes and a switched-off connection handler.
   if (wireframe_) outside_.Popups().Destroy();
   // The main wireframe closes the connection-error popup first.

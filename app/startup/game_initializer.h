@@ -10,7 +10,9 @@
 // been presented and a reload of the same loader afterwards. When both
 // tasks are done, in either order, the continuation (InitializeGame) runs
 // once, after the ad-network attribution start (made with the initializer,
-// disposed by Destroy). Every failure ends in a popup of the start-up
+// disposed by Destroy): the login's wiring (game_wiring.h) over what the
+// start loaded, which then owns the rest of the login and goes first at
+// Destroy. A reload that reports rejoin info rejoins through it. Every failure ends in a popup of the start-up
 // failure popups, whose retry reconnects the same connection or restarts.
 //
 // The login's scene root is a MainSceneWireframe over the scene wireframe
@@ -34,6 +36,7 @@
 
 #include "app/startup/app_delegate.h"
 #include "app/startup/game_loader.h"
+#include "app/startup/game_wiring.h"
 #include "app/startup/i_game_initializer.h"
 #include "app/startup/metagame_client_handler.h"
 #include "core/connection/metagame_client_queue.h"
@@ -118,10 +121,10 @@ class IGameInitializerServices {
   virtual void SetCrashReportKey(const std::string& key, const std::string& value) = 0;
   virtual void DisableIndustrialDesign() = 0;
 
-  // Later parts: the popups, the wiring after the start, the rejoin.
+  // The popups, and the wiring after the start over `context` (the part the
+  // initializer owns filled in; the services add theirs).
   virtual IStartupFailurePopups& Popups() = 0;
-  virtual void InitializeGame() = 0;
-  virtual void RejoinMatch(const metagame::RejoinMatchInfo& info) = 0;
+  virtual std::unique_ptr<IGameWiring> CreateGameWiring(GameWiringContext context) = 0;
 };
 
 class GameInitializer final : public IGameInitializer {
@@ -159,6 +162,7 @@ class GameInitializer final : public IGameInitializer {
   const std::optional<metagame::RejoinMatchInfo>& RejoinInfo() const { return rejoin_info_; }
   const ServerMetadata& Metadata() const { return server_metadata_; }
   int LoadersMade() const { return loaders_made_; }
+  IGameWiring* Wiring() const { return wiring_.get(); }
 
  private:
   void InitializeWireframe();
@@ -167,6 +171,7 @@ class GameInitializer final : public IGameInitializer {
   engine::Routine LoadLanguage();
   engine::Routine DownloadLocalization(int32_t attempts);
   void OnBarrierCompleted();
+  void InitializeGame();
 
   // Fixed after construction.
   engine::World& world_;
@@ -198,6 +203,8 @@ class GameInitializer final : public IGameInitializer {
   engine::RoutineHandle language_routine_;
   int loaders_made_ = 0;
   bool destroyed_ = false;
+  // Last: it holds the caches, the connection and the wireframe above, so it goes first.
+  std::unique_ptr<IGameWiring> wiring_;
 };
 
 }  // namespace startup

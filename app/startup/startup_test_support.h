@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -314,6 +315,19 @@ class RecordingRegionClient final : public metagame::IRegionClient {
   Journal& journal_;
 };
 
+// The wiring after the start, recorded.
+class RecordingWiring final : public IGameWiring {
+ public:
+  explicit RecordingWiring(Journal& journal) : journal_(journal) {}
+  void InitializeGame() override { journal_.push_back("initialize game"); }
+  void RejoinMatch() override { journal_.push_back("rejoin"); }
+  std::shared_ptr<telemetry::IAnalytics> Analytics() const override { return nullptr; }
+  void Destroy() override { journal_.push_back("wiring destroyed"); }
+
+ private:
+  Journal& journal_;
+};
+
 // The continuations and crash reports of a login's outside world, recorded;
 // tests derive and make the rest.
 class RecordingInitializerServices : public IGameInitializerServices {
@@ -332,10 +346,14 @@ class RecordingInitializerServices : public IGameInitializerServices {
     journal_.push_back("region client");
     return std::make_unique<RecordingRegionClient>(journal_);
   }
-  void InitializeGame() override { journal_.push_back("initialize game"); }
-  void RejoinMatch(const metagame::RejoinMatchInfo&) override { journal_.push_back("rejoin"); }
+  std::unique_ptr<IGameWiring> CreateGameWiring(GameWiringContext context) override {
+    wiring_context = std::move(context);
+    return std::make_unique<RecordingWiring>(journal_);
+  }
 
   Journal crash_values;
+  // What the last wiring was made over.
+  std::optional<GameWiringContext> wiring_context;
 
  protected:
   Journal& journal_;

@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/config/remote_config.h"
 #include "metagame/caches/player_cache.h"
@@ -54,6 +56,13 @@ class RatingWrapper final : public IRating {
   RatingWrapper(engine::World& world, const metagame::IPlayerCacheReadonly& player_cache,
                 RatingPopupBuilder rating_popup_builder, RatingPopupBuilder generic_popup_builder,
                 telemetry::IAnalytics& analytics);
+  // A new wrapper over the same arguments, as the screen factory's rating maker takes them.
+  static std::shared_ptr<IRating> Make(engine::World& world, const metagame::IPlayerCacheReadonly& player_cache,
+                                       RatingPopupBuilder rating_popup_builder,
+                                       RatingPopupBuilder generic_popup_builder, telemetry::IAnalytics& analytics) {
+    return std::make_shared<RatingWrapper>(world, player_cache, std::move(rating_popup_builder),
+                                           std::move(generic_popup_builder), analytics);
+  }
 
   // False once prompted in this run, after the player accepted the game's own popup, or when
   // MaxRequests prompts were made; then the first prompt waits for FirstRatingMinWins wins and

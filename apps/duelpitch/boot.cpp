@@ -17,11 +17,14 @@
 #include "app/content/builtin_content.h"
 #include "app/content/scene_references.h"
 #include "app/matches/factory_builder.h"
+#include "app/matches/game_wiring_makers.h"
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
 #include "app/startup/client_telemetry.h"
+#include "assets/audio/audio_collection_factory.h"
 #include "assets/items/art_table_readers.h"
+#include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_asset_readers.h"
 #include "metagame/models/metagame_localization.h"
 #include "platform/engine/world.h"
@@ -31,6 +34,7 @@
 #include "services/dispatcher/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/shared/generic_popup_view.h"
 
 namespace boot {
@@ -104,7 +108,9 @@ std::string FailurePopupOnWindow(engine::World& world, startup::ClientGameInitia
 int RunBoot() {
   const ScratchFolder scratch;
   testing_support::FakeBackend backend;
-  testing_support::AnswerStartupLoads(backend);
+  testing_support::StartupAnswers answers;
+  answers.pastEveryTutorial = true;
+  testing_support::AnswerStartupLoads(backend, answers);
 
   engine::WorldOptions options;
   options.streaming_assets = content::BuiltinContentFolder();
@@ -140,7 +146,7 @@ int RunBoot() {
   auto probe = std::make_shared<net::ScriptedRoundTripProbe>();
   std::vector<std::function<void()>> later;
   startup::ClientGameInitializer* current = nullptr;
-  bool stopped = false;
+  bool hub_shown = false;
 
   startup::AppDelegateDependencies deps;
   deps.references = *std::move(references);
@@ -154,10 +160,8 @@ int RunBoot() {
                                                      nullptr, services.assetBundleLibrary, nullptr, services.debugMenu,
                                                      services.scenePool, services.itemAssetRepository, localization);
   };
-  deps.createStartGameServices = [&world](const startup::ClientServices& services) {
-    startup::StartGameServices made;
-    made.basicViewControllerFactory = startup::MakeBasicViewControllerFactory(world, services, nullptr);
-    return made;
+  deps.createStartGameServices = [&world, localization](const startup::ClientServices& services) {
+    return startup::MakeStartGameServices(world, services, *localization);
   };
   deps.createGameInitializer = [&](startup::ClientServices& services) {
     startup::ClientInitializerEnvironment environment;
@@ -167,7 +171,10 @@ int RunBoot() {
       return std::make_shared<testing_support::BackendConnection>(
           backend.Client(), [&later](std::function<void()> action) { later.push_back(std::move(action)); });
     };
-    environment.initializeGame = [&stopped] { stopped = true; };
+    environment.wiring.createReplayPlayer = [&world](const startup::GameWiringContext& context,
+                                                     const startup::WiredServices& wired) {
+      return matches::MakeWiredReplayPlayer(world, context, wired);
+    };
     auto initializer = std::make_unique<startup::ClientGameInitializer>(world, services, std::move(environment));
     current = initializer.get();
     return initializer;
@@ -176,7 +183,7 @@ int RunBoot() {
 
   bool essentials = false;
   bool loaded = false;
-  for (int frame = 0; frame < kMaxFrames && !stopped; ++frame) {
+  for (int frame = 0; frame < kMaxFrames && !hub_shown; ++frame) {
     world.RunFrame(kFrameSeconds);
     backend.RunFor(kFrameSeconds);
     for (auto actions = std::move(later); auto& action : actions) action();
@@ -192,15 +199,20 @@ int RunBoot() {
       std::fprintf(stderr, "logged in as %s\n", current->Initializer().Account()->Id().c_str());
       std::fprintf(stderr, "load succeeded (server stack %s)\n", current->Initializer().Metadata().ServerStack.c_str());
     }
+    if (current != nullptr && current->Initializer().Wireframe()) {
+      const framework::ViewControllerPtr root = current->Initializer().Wireframe()->RootViewController();
+      hub_shown = dynamic_cast<main_hub::MainHubViewController*>(root.get()) != nullptr;
+    }
   }
-  if (!stopped) {
+  if (!hub_shown) {
     return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" +
-                (!essentials ? "essentials not loaded"
-                 : !loaded   ? "not loaded"
-                             : "InitializeGame not reached") +
+                (!essentials                                  ? "essentials not loaded"
+                 : !loaded                                    ? "not loaded"
+                 : current->Initializer().Wiring() == nullptr ? "InitializeGame not reached"
+                                                              : "the main hub not shown") +
                 ")");
   }
-  std::fprintf(stderr, "stopped at InitializeGame\n");
+  std::fprintf(stderr, "main menu shown\n");
   if (telemetry) DrainTelemetry(world, *telemetry, collector);
   return 0;
 }

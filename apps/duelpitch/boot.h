@@ -3,10 +3,13 @@
 // `duelpitch --boot`: the client boots headless from its built-in content
 // through the real entry object, game initializer, loader and clients,
 // against the clients' fake backend in process (the fixture player files;
-// every web request fails as offline), on fixed frames, and stops at the
-// InitializeGame hook. It prints one line per step reached, on standard error
-// ("essentials loaded", "logged in as <player id>", the load's outcome,
-// "stopped at InitializeGame"). The screens are the client's: the basic
+// every web request fails as offline), on fixed frames, its player past
+// every tutorial; the login's wiring (InitializeGame) runs and the boot stops
+// once the main hub is the root screen. It prints one line per step reached,
+// on standard error ("essentials loaded", "logged in as <player id>", the
+// load's outcome, "main menu shown"). The wiring's parts still to come are
+// plugged: the reward presentation records, and the factory builder is the
+// null one (no match factories, tutorial steps or replay player). The screens are the client's: the basic
 // screen factory over the built-in templates and the login's main scene
 // wireframe; a start-up failure shows its popup on the window, and the boot
 // ends with the popup's title and message. When DUELPITCH_COLLECTOR_URL names a collector
@@ -17,7 +20,7 @@
 
 namespace boot {
 
-// 0 once stopped at the hook; 1 with a line saying why on a failure or when
+// 0 once the main hub shows; 1 with a line saying why on a failure or when
 // the frames run out.
 int RunBoot();
 

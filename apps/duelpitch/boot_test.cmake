@@ -5,7 +5,7 @@ execute_process(COMMAND ${PROGRAM} --boot RESULT_VARIABLE result OUTPUT_VARIABLE
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "duelpitch --boot ended with ${result}: ${output}${errors}")
 endif()
-set(expected "^essentials loaded\nlogged in as [0-9a-f-]+\nload succeeded \\(server stack fixture-stack\\)\nstopped at InitializeGame\n$")
+set(expected "^essentials loaded\nlogged in as [0-9a-f-]+\nload succeeded \\(server stack fixture-stack\\)\nmain menu shown\n$")
 if(NOT errors MATCHES "${expected}")
   message(FATAL_ERROR "the progress lines are missing or out of order: ${errors}")
 endif()

@@ -1,7 +1,7 @@
 // The game client: builds the composition root and runs the frame loop. Without arguments it plays one headless
 // match on an in-process relay and one against the bot; with --boot it boots from its built-in content against the
-// in-process fake backend and stops where the game's wiring begins (boot.h); with --join it plays one online match
-// against a match server, as one of its two players, with scripted input (the access token comes from
+// in-process fake backend, wires the game and stops once the main hub shows (boot.h); with --join it plays one online
+// match against a match server, as one of its two players, with scripted input (the access token comes from
 // DUELPITCH_ACCESS_TOKEN, never from the command line); with --replay it plays a recorded match back from its
 // ".vrp" file, headless, through a replay room and a spectator.
 //
@@ -97,7 +97,7 @@ void PrintHelp() {
       "The game client, headless. Without options it plays one online match between two scripted players on an\n"
       "in-process relay and one match against the bot, and prints their goals and results.\n\n"
       "  --boot             boot from the built-in content against the in-process fake backend (nothing leaves the\n"
-      "                     process) and stop where the game's wiring begins\n"
+      "                     process), wire the game and stop once the main hub shows\n"
       "  --replay FILE      play the recorded match in the replay file FILE (\".vrp\") back on fixed frames, from its\n"
       "                     first player's side, and print its goals and its recorded result\n"
       "  --join HOST:PORT   play one online match on the match server at HOST:PORT as one of its two players, with\n"
@@ -110,7 +110,7 @@ void PrintHelp() {
       "  -h, --help         this text\n\n"
       "Its own lines go to standard error, its JSON log lines to standard output.\n\n"
       "Exit codes: 0 every match ended (and, with --join, the server answered the end report; with --replay, the\n"
-      "replay reached its end) or, with --boot, stopped where the game's wiring begins; 1 a match, the replay or\n"
+      "replay reached its end) or, with --boot, the main hub shown; 1 a match, the replay or\n"
       "the boot failed (a replay file that cannot be read or is damaged too), with a line saying why; %d a bad\n"
       "option.\n",
       kUsage, kExitUsage);

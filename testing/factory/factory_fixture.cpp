@@ -91,13 +91,7 @@ screens::ViewControllerFactoryDependencies FactoryFixture::Dependencies() {
   d.mailbox = std::make_shared<services::NullMailbox>();
   d.assetBundleLibrary = bench_.Library();
   d.configuration = Unowned(backend_.Login().Runtime());
-  d.ratingMaker = [](engine::World& world, const metagame::IPlayerCacheReadonly& player,
-                     screens::RatingViewControllerBuilder ratingPopup,
-                     screens::RatingViewControllerBuilder genericPopup,
-                     telemetry::IAnalytics& analytics) -> std::shared_ptr<services::IRating> {
-    return std::make_shared<services::RatingWrapper>(world, player, std::move(ratingPopup), std::move(genericPopup),
-                                                     analytics);
-  };
+  d.ratingMaker = &services::RatingWrapper::Make;
   return d;
 }
 

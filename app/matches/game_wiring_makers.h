@@ -1,0 +1,20 @@
+#pragma once
+
+// The makers of the login's wiring (startup::GameWiringMakers) that the
+// client's matches build: the replay player over the wired match factories,
+// the screen factory and a new replay client. A maker answers null while a
+// part it needs was left out of the wiring (the match factories of a builder
+// that makes none, say), so the login goes on without it. Frame-loop only.
+
+#include "app/startup/game_wiring.h"
+
+namespace matches {
+
+// The replay player of ReplayPlayer over the wiring; null without the wired
+// match, simulation and local client-server factories, the screen factory,
+// the client factory or the tour art. REQUIRES: the world outlives the player.
+std::shared_ptr<services::IReplayPlayer> MakeWiredReplayPlayer(engine::World& world,
+                                                               const startup::GameWiringContext& context,
+                                                               const startup::WiredServices& wired);
+
+}  // namespace matches
