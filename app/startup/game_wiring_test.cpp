@@ -285,7 +285,8 @@ TEST(DISABLED_GameWiring, WithNothingElseToDoTheHubShowsWithTheMainMenuMusic) {
   EXPECT_THAT(client.journal, IsEmpty());  // no step, rejoin or replay ran
 }
 
-TEST(DISABLED_GameWiring, AnOnboardingPlayerWithAnUnfinishedMatchStartsTheTutorialAndNeitherRejoinsNorGetsAReplayPlayer) {
+TEST(DISABLED_GameWiring,
+     AnOnboardingPlayerWithAnUnfinishedMatchStartsTheTutorialAndNeitherRejoinsNorGetsAReplayPlayer) {
   ClientSetup setup;
   setup.answers.tutorials = core::Json::object();
   setup.answers.match = UnfinishedMatch();
