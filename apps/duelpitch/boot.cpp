@@ -214,6 +214,8 @@ int RunBoot() {
   }
   std::fprintf(stderr, "main menu shown\n");
   if (telemetry) DrainTelemetry(world, *telemetry, collector);
+  // The login ends as a restart ends it: its wiring lets go of the hub and every service it made.
+  current->Destroy();
   return 0;
 }
 
