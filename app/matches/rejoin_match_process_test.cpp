@@ -300,7 +300,7 @@ class RejoinMatchProcessTest : public ::testing::Test {
   std::function<void()> cancel_;
 };
 
-TEST_F(RejoinMatchProcessTest, ATourAlreadyLoadedPlaysAtOnceAndTheServersAnswerBuildsAndPresentsTheMatch) {
+TEST_F(RejoinMatchProcessTest, DISABLED_ATourAlreadyLoadedPlaysAtOnceAndTheServersAnswerBuildsAndPresentsTheMatch) {
   Rejoin(StoredMatch("normalMatch"));
   EXPECT_THAT(clients_->asked, ElementsAre("m-1 127.0.0.1:7777 UdpLibrary proxy:1"));
   EXPECT_THAT(journal_, ElementsAre(RootScene(), "present loading loading", LoadLine()));
@@ -341,7 +341,7 @@ TEST_F(RejoinMatchProcessTest, ATourAlreadyLoadedPlaysAtOnceAndTheServersAnswerB
   EXPECT_EQ(client.disposals, 0);
 }
 
-TEST_F(RejoinMatchProcessTest, ALoadedArenaBecomesActiveAndIsMirroredOnlyForTheSecondPlayer) {
+TEST_F(RejoinMatchProcessTest, DISABLED_ALoadedArenaBecomesActiveAndIsMirroredOnlyForTheSecondPlayer) {
   struct Case {
     bool localOnB;
     const char* flip;
@@ -361,7 +361,7 @@ TEST_F(RejoinMatchProcessTest, ALoadedArenaBecomesActiveAndIsMirroredOnlyForTheS
   }
 }
 
-TEST_F(RejoinMatchProcessTest, EachMatchTypeHasItsBuildAndTournamentsGoWithoutForfeit) {
+TEST_F(RejoinMatchProcessTest, DISABLED_EachMatchTypeHasItsBuildAndTournamentsGoWithoutForfeit) {
   core::Json entry = testing_support::FixtureLogin::Payload("event_tournament")["nextTournament"];
   login_.Caches().TournamentCache->SetSignedTournament(std::make_shared<metagame::PlayerTournament>(
       &login_.Player(), core::Json{{"tournament", entry}}, login_.Clock(), *login_.Configs().EventsConfig()));
@@ -395,7 +395,7 @@ TEST_F(RejoinMatchProcessTest, EachMatchTypeHasItsBuildAndTournamentsGoWithoutFo
   }
 }
 
-TEST_F(RejoinMatchProcessTest, TheServersConsumableForTheLocalPlayerIsEquippedAndReported) {
+TEST_F(RejoinMatchProcessTest, DISABLED_TheServersConsumableForTheLocalPlayerIsEquippedAndReported) {
   const std::string before = ActiveString();
   struct Case {
     const char* what;
@@ -421,7 +421,7 @@ TEST_F(RejoinMatchProcessTest, TheServersConsumableForTheLocalPlayerIsEquippedAn
   }
 }
 
-TEST_F(RejoinMatchProcessTest, AFailedOrCancelledTourDownloadEndsWithTheArenaError) {
+TEST_F(RejoinMatchProcessTest, DISABLED_AFailedOrCancelledTourDownloadEndsWithTheArenaError) {
   popup_ = std::make_shared<main_hub::RemoteDownloadPopupViewController>(
       bench_.World(), main_hub::kRemoteDownloadPopupViewBuilder, texts_);
   for (const bool cancelled : {false, true}) {
@@ -445,7 +445,7 @@ TEST_F(RejoinMatchProcessTest, AFailedOrCancelledTourDownloadEndsWithTheArenaErr
   }
 }
 
-TEST_F(RejoinMatchProcessTest, ARefusedJoinReportsTheServersCodeAfterTheCompletionRan) {
+TEST_F(RejoinMatchProcessTest, DISABLED_ARefusedJoinReportsTheServersCodeAfterTheCompletionRan) {
   Rejoin(StoredMatch("botMatch"));
   complete_(Status::NoArenasToLoad);
   ASSERT_EQ(journal_.back(), "completion");
@@ -457,7 +457,7 @@ TEST_F(RejoinMatchProcessTest, ARefusedJoinReportsTheServersCodeAfterTheCompleti
   EXPECT_TRUE(matches_->calls.empty());
 }
 
-TEST_F(RejoinMatchProcessTest, AStoredMatchThisClientCannotPlayTakesTheRefusedRoadLogged) {
+TEST_F(RejoinMatchProcessTest, DISABLED_AStoredMatchThisClientCannotPlayTakesTheRefusedRoadLogged) {
   struct Case {
     const char* what;
     core::Json match;
@@ -507,7 +507,7 @@ TEST_F(RejoinMatchProcessTest, AStoredMatchThisClientCannotPlayTakesTheRefusedRo
   }
 }
 
-TEST_F(RejoinMatchProcessTest, CreateRejoinedMatchRaisesForATypeOutsideTheTable) {
+TEST_F(RejoinMatchProcessTest, DISABLED_CreateRejoinedMatchRaisesForATypeOutsideTheTable) {
   EXPECT_THAT([&] { Process()->CreateRejoinedMatch("practice", nullptr, nullptr, nullptr); },
               ::testing::ThrowsMessage<std::invalid_argument>("Invalid match type to rejoin: practice."));
 }

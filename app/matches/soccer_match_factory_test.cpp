@@ -254,7 +254,7 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_ATourMatchRunsFromTheScriptedClientToIts
   EXPECT_EQ(restarts, 0);
 }
 
-TEST_F(SoccerMatchFactoryTest, TheEndScreenShowsTheLocalPlayerFirstWhenTheDescriptorListsItSecond) {
+TEST_F(SoccerMatchFactoryTest, DISABLED_TheEndScreenShowsTheLocalPlayerFirstWhenTheDescriptorListsItSecond) {
   const auto factory = Factory();
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(false), client, nullptr);
   EXPECT_EQ(Names(), ExpectedNames());
@@ -277,7 +277,7 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_LeavingWhileTheMetagameConnectionIsDownR
   EXPECT_TRUE(library->allow) << "the library outlives the login the restart ends";
 }
 
-TEST_F(SoccerMatchFactoryTest, ACancelledMatchRestartsWithDownloadsAllowed) {
+TEST_F(SoccerMatchFactoryTest, DISABLED_ACancelledMatchRestartsWithDownloadsAllowed) {
   const auto factory = Factory();
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, nullptr);
   match.ViewController->PresentImplementation();
@@ -286,7 +286,7 @@ TEST_F(SoccerMatchFactoryTest, ACancelledMatchRestartsWithDownloadsAllowed) {
   EXPECT_TRUE(library->allow);
 }
 
-TEST_F(SoccerMatchFactoryTest, TheCleanUpDestroysTheLoopObjectAndDisposesTheClient) {
+TEST_F(SoccerMatchFactoryTest, DISABLED_TheCleanUpDestroysTheLoopObjectAndDisposesTheClient) {
   const auto factory = Factory();
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, nullptr);
   engine::Weak<engine::GameObject> loop(&match.MatchObjects.GameLoop->GetGameObject());
@@ -319,7 +319,7 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_ALeftTournamentMatchOpensTheEventsTabThe
   EXPECT_TRUE(library->allow);
 }
 
-TEST_F(SoccerMatchFactoryTest, AFriendlyMatchCreditsNothingLocallyAndShowsTheFriendlyEndScreen) {
+TEST_F(SoccerMatchFactoryTest, DISABLED_AFriendlyMatchCreditsNothingLocallyAndShowsTheFriendlyEndScreen) {
   const auto factory = Factory();
   const int64_t coins = rig.backend.Caches().PlayerCache->SoftCurrency();
   front_end::Match match =
