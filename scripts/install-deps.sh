@@ -10,7 +10,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  cmake ninja-build g++ lld pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libprotobuf-dev protobuf-compiler
   libenet-dev
