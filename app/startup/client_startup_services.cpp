@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "app/content/builtin_content.h"
 #include "assets/arenas/quality_wrapper.h"
 #include "assets/bundles/asset_bundle_library.h"
 #include "assets/bundles/remote_bundle_manifest_loader.h"
@@ -57,6 +58,9 @@ ClientStartupServices::ClientStartupServices(engine::World& world, ClientStartup
       options_(std::move(options)),
       async_loader_(std::make_shared<core::AsyncLoader>(std::make_shared<core::WorldLoadPlatform>(world))) {
   assert(options_.http);
+  // The sound engine starts over the project the content ships: without it every bank, event and state is invalid.
+  const std::filesystem::path& content = world.GetApplication().StreamingAssetsPath();
+  if (!content.empty()) audio::AudioEngine::Of(world).LoadProject(content / content::kSoundProjectFileName);
 }
 
 ClientStartupServices::~ClientStartupServices() = default;

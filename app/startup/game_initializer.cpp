@@ -303,11 +303,10 @@ engine::Routine GameInitializer::DownloadLocalization(int32_t attempts) {
 void GameInitializer::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  // The wiring's screens and clients sit over the window and the connection below.
-  if (wiring_) wiring_->Destroy();
   // Before the window and the connection go: the popups' refreshes and a switched-off connection handler.
   if (wireframe_) outside_.Popups().Destroy();
-  // The main wireframe closes the connection-error popup first.
+  // The main wireframe closes the connection-error popup first, then dismisses its screens, which still use the
+  // wiring's services.
   if (wireframe_) {
     try {
       wireframe_->Destroy();
@@ -315,6 +314,8 @@ void GameInitializer::Destroy() {
       core::Logger::LogError(error, "Exception when destroying GameInitializer");
     }
   }
+  // The wiring's clients sit over the connection below.
+  if (wiring_) wiring_->Destroy();
   if (services_.scenePool) services_.scenePool->Dispose();
   if (progress_) progress_->Dispose();
   if (language_routine_) services_.routineHost->StopRoutine(language_routine_);

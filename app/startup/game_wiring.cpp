@@ -182,7 +182,7 @@ void GameWiring::InitializeGame() {
     wired_.bannerQueue = std::make_shared<social::NotificationBannerQueue>(window->GetGameObject());
     std::weak_ptr<assets::ItemAssetsFactory> items = wired_.itemAssetsFactory;
     social::NotificationBannerHandler::Services banner_services{
-        wired_.clientFactory ? wired_.clientFactory->CreateQuestsClient().get() : nullptr,
+        wired_.clientFactory ? wired_.clientFactory->CreateQuestsClient() : nullptr,
         *caches.BagCache,
         *caches.QuestsCache,
         [items](const std::string& item_id) {

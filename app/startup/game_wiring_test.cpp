@@ -136,6 +136,9 @@ class Client {
     startup_ = std::make_shared<ClientStartupServices>(world_, std::move(startup_options));
     localization_ = std::make_unique<metagame::MetagameLocalization>(startup_->Localization());
     builder_->tutorialStepFactory = setup_.steps ? std::make_shared<OneStepFactory>(journal) : nullptr;
+    // The hub's tour selection needs these two.
+    builder_->matchFactory = std::make_shared<testing_support::RecordingMatchFactory>();
+    builder_->practiceFactory = std::make_shared<testing_support::RecordingPracticeFactory>();
 
     AppDelegateDependencies deps;
     deps.references = *std::move(references);
@@ -276,7 +279,7 @@ core::Json UnfinishedMatch() {
                            R"(", "teamA": [{"id": "someone"}], "teamB": [{"id": "bot"}], "port": 7000})");
 }
 
-TEST(DISABLED_GameWiring, WithNothingElseToDoTheHubShowsWithTheMainMenuMusic) {
+TEST(GameWiring, WithNothingElseToDoTheHubShowsWithTheMainMenuMusic) {
   Client client({PastEveryTutorial()});
   client.Boot();
   EXPECT_TRUE(client.HubShown());
@@ -285,7 +288,7 @@ TEST(DISABLED_GameWiring, WithNothingElseToDoTheHubShowsWithTheMainMenuMusic) {
   EXPECT_THAT(client.journal, IsEmpty());  // no step, rejoin or replay ran
 }
 
-TEST(DISABLED_GameWiring,
+TEST(GameWiring,
      AnOnboardingPlayerWithAnUnfinishedMatchStartsTheTutorialAndNeitherRejoinsNorGetsAReplayPlayer) {
   ClientSetup setup;
   setup.answers.tutorials = core::Json::object();
@@ -299,7 +302,7 @@ TEST(DISABLED_GameWiring,
   EXPECT_FALSE(client.HubShown());
 }
 
-TEST(DISABLED_GameWiring, ARejoinWinsOverAPendingReplayWhichStaysPending) {
+TEST(GameWiring, ARejoinWinsOverAPendingReplayWhichStaysPending) {
   ClientSetup setup{PastEveryTutorial()};
   setup.answers.match = UnfinishedMatch();
   setup.answers.remoteConfigs = {{"EnableReplay", true}};
@@ -317,7 +320,7 @@ TEST(DISABLED_GameWiring, ARejoinWinsOverAPendingReplayWhichStaysPending) {
   EXPECT_THAT(client.Loading(), Not(Contains(GameWiring::kMainMenuOrRejoinRequester)));
 }
 
-TEST(DISABLED_GameWiring, ARejoinThatCannotConnectFallsBackToTheHubWithAToast) {
+TEST(GameWiring, ARejoinThatCannotConnectFallsBackToTheHubWithAToast) {
   ClientSetup setup{PastEveryTutorial()};
   setup.answers.match = UnfinishedMatch();
   Client client(setup);
@@ -330,7 +333,7 @@ TEST(DISABLED_GameWiring, ARejoinThatCannotConnectFallsBackToTheHubWithAToast) {
   EXPECT_TRUE(client.ToastShown());
 }
 
-TEST(DISABLED_GameWiring, APendingReplayPlaysAndItsFailureGoesToTheHub) {
+TEST(GameWiring, APendingReplayPlaysAndItsFailureGoesToTheHub) {
   ClientSetup setup{PastEveryTutorial()};
   setup.answers.remoteConfigs = {{"EnableReplay", true}};
   setup.replayLink = true;
@@ -343,14 +346,14 @@ TEST(DISABLED_GameWiring, APendingReplayPlaysAndItsFailureGoesToTheHub) {
   EXPECT_TRUE(client.HubShown());
 }
 
-TEST(DISABLED_GameWiring, AFeatureTutorialLeftRunsInPlaceOfTheHub) {
+TEST(GameWiring, AFeatureTutorialLeftRunsInPlaceOfTheHub) {
   Client client({});  // the fixture player has not done the champion badge's tutorial
   client.Boot();
   EXPECT_THAT(client.journal, ElementsAre("step first"));
   EXPECT_FALSE(client.HubShown());
 }
 
-TEST(DISABLED_GameWiring, WithoutTutorialStepsTheContinuationStillEndsOnTheHub) {
+TEST(GameWiring, WithoutTutorialStepsTheContinuationStillEndsOnTheHub) {
   ClientSetup setup;  // a tutorial left, but nothing to build its steps
   setup.steps = false;
   Client client(setup);
@@ -358,7 +361,7 @@ TEST(DISABLED_GameWiring, WithoutTutorialStepsTheContinuationStillEndsOnTheHub) 
   EXPECT_TRUE(client.HubShown());
 }
 
-TEST(DISABLED_GameWiring, WhenConsentIsNeededNothingContinuesUntilItsButtonAndThenOnce) {
+TEST(GameWiring, WhenConsentIsNeededNothingContinuesUntilItsButtonAndThenOnce) {
   ClientSetup setup{PastEveryTutorial()};
   setup.consent = true;
   Client client(setup);
@@ -375,7 +378,7 @@ TEST(DISABLED_GameWiring, WhenConsentIsNeededNothingContinuesUntilItsButtonAndTh
   EXPECT_TRUE(client.HubShown());
 }
 
-TEST(DISABLED_GameWiring, ARestartWiresTheNextLoginAfreshWithBackgroundDownloadsAllowedAgain) {
+TEST(GameWiring, ARestartWiresTheNextLoginAfreshWithBackgroundDownloadsAllowedAgain) {
   Client client({PastEveryTutorial()});
   client.Boot();
   assets::IAssetBundleLibrary& library = *client.App().Services().assetBundleLibrary;

@@ -40,8 +40,8 @@ class NotificationBannerHandler final : public main_hub::INotificationBannerHand
                                         public metagame::IQuestProgressObserver {
  public:
   struct Services {
-    // May be null: no quest pushes then.
-    metagame::IQuestsClient* questsClient = nullptr;
+    // May be null: no quest pushes then. Shared, as the handler unregisters from it when it goes.
+    std::shared_ptr<metagame::IQuestsClient> questsClient;
     const metagame::IBagCacheReadonly& bagCache;
     metagame::QuestsCache& questsCache;
     shared::QuestExtensions::ItemNameKeyLookup itemNameKey;

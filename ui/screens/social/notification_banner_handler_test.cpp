@@ -90,7 +90,7 @@ class BannerHandlerTest : public progression::testing::QuestsBench {
   engine::GameObject* parent = bench.World().CreateGameObject("Banners");
   NotificationBannerQueue queue{*parent};
   QuestBanners banners{bench.World()};
-  NotificationBannerHandler handler{{questsClient.get(), *backend.Caches().BagCache, Quests(),
+  NotificationBannerHandler handler{{questsClient, *backend.Caches().BagCache, Quests(),
                                      [](const std::string& id) { return "name_" + id; },
                                      *backend.Configs().ItemsConfig(), texts, queue, ToastSounds(bench)}};
 };
