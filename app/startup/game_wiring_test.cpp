@@ -288,8 +288,7 @@ TEST(GameWiring, WithNothingElseToDoTheHubShowsWithTheMainMenuMusic) {
   EXPECT_THAT(client.journal, IsEmpty());  // no step, rejoin or replay ran
 }
 
-TEST(GameWiring,
-     AnOnboardingPlayerWithAnUnfinishedMatchStartsTheTutorialAndNeitherRejoinsNorGetsAReplayPlayer) {
+TEST(GameWiring, AnOnboardingPlayerWithAnUnfinishedMatchStartsTheTutorialAndNeitherRejoinsNorGetsAReplayPlayer) {
   ClientSetup setup;
   setup.answers.tutorials = core::Json::object();
   setup.answers.match = UnfinishedMatch();
