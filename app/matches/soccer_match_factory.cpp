@@ -53,6 +53,13 @@ int64_t WallClockLocalTicks() {
   return kUnixEpochTicks + sinceEpoch + static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
+// The deck's items without its empty slots: an empty slot names no item, and the catalogue (here and in the room)
+// refuses an empty id.
+std::vector<gameplay_data::ServerItem> FilledSlots(std::vector<gameplay_data::ServerItem> slots) {
+  std::erase_if(slots, [](const gameplay_data::ServerItem& item) { return item.Id.empty(); });
+  return slots;
+}
+
 }  // namespace
 
 struct SoccerMatchFactory::MatchState {
@@ -254,7 +261,7 @@ front_end::Match SoccerMatchFactory::InternalCreateOnboardingMatch(RemoteConfig 
   const std::string tourId = tours.front().TourId();
   const metagame::CacheCollection& caches = deps_.caches;
   const metagame::PlayerCache& playerCache = *caches.PlayerCache;
-  const std::vector<gameplay_data::ServerItem> equipped = caches.InventoryCache->GetEquippedItemIds();
+  const std::vector<gameplay_data::ServerItem> equipped = FilledSlots(caches.InventoryCache->GetEquippedItemIds());
   const std::shared_ptr<gameplay_data::AttributesWrapper> playerAttributes =
       gameplay_data::AggregateProfileAttributes(*deps_.configs.ItemsConfig(), equipped);
   // The bot plays on the player's own items: a second wrapper over the same three parts.

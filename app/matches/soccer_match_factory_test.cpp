@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@
 #include "match/simulation/headless_match.h"
 #include "metagame/clients/tutorial_client.h"
 #include "platform/net/http_client.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "server/rooms/gameplay_match_server.h"
 #include "testing/match_screen/recording_screen_services.h"
 #include "testing/match_screen/scripted_gameplay_client.h"
@@ -101,14 +104,16 @@ class RigScreens final : public IMatchFactoryScreens {
     log_.push_back("Volume(" + std::to_string(static_cast<int>(volume)) + ")");
   }
 
-  std::shared_ptr<EndScreen> endScreen;
+  // Weak: the match owns its end screen, whose actions hold the match and, through it, the factory and these screens.
+  std::weak_ptr<EndScreen> endScreen;
 
  private:
   std::shared_ptr<EndScreen> Built(const std::string& line) {
     log_.push_back(line);
-    endScreen = std::make_shared<match_flow::EndMatchViewController>(
+    auto built = std::make_shared<match_flow::EndMatchViewController>(
         rig_.bench.World(), match_flow::kEndMatchViewBuilder, rig_.Dependencies());
-    return endScreen;
+    endScreen = built;
+    return built;
   }
 
   EndMatchRig& rig_;
@@ -121,8 +126,13 @@ class SoccerMatchFactoryTest : public ::testing::Test {
  protected:
   SoccerMatchFactoryTest() {
     engine::World& world = rig.bench.World();
-    world.RegisterTemplate(kScreenTemplate,
-                           [](engine::GameObject& root) { root.AddComponent<front_end::DiroriRoderuGameplayView>(); });
+    // A screen-space canvas, as the match screen's own template is: the end screen under it takes the taps.
+    world.RegisterTemplate(kScreenTemplate, [](engine::GameObject& root) {
+      root.AddComponent<ui::RectTransform>();
+      auto* canvas = root.AddComponent<ui::Canvas>();
+      root.AddComponent<ui::GraphicRaycaster>();
+      root.AddComponent<front_end::DiroriRoderuGameplayView>()->SetCanvas(canvas);
+    });
     for (const char* name : {"TestScoresView", "TestScoreChangeView"}) {
       world.RegisterTemplate(name, [](engine::GameObject&) {});
     }
@@ -225,7 +235,7 @@ class SoccerMatchFactoryTest : public ::testing::Test {
   int restarts = 0;
 };
 
-TEST_F(SoccerMatchFactoryTest, DISABLED_ATourMatchRunsFromTheScriptedClientToItsEndScreenAndExitsToTheHub) {
+TEST_F(SoccerMatchFactoryTest, ATourMatchRunsFromTheScriptedClientToItsEndScreenAndExitsToTheHub) {
   const auto factory = Factory();
   int exits = 0;
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, [&] {
@@ -242,7 +252,7 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_ATourMatchRunsFromTheScriptedClientToIts
   match.ViewController->PresentImplementation();
   client->Start();
   client->End(Won());
-  EXPECT_EQ(match.ViewController->PresentedViewController(), screens->endScreen);
+  EXPECT_EQ(match.ViewController->PresentedViewController(), screens->endScreen.lock());
 
   log.clear();
   Continue(*factory);
@@ -254,13 +264,13 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_ATourMatchRunsFromTheScriptedClientToIts
   EXPECT_EQ(restarts, 0);
 }
 
-TEST_F(SoccerMatchFactoryTest, DISABLED_TheEndScreenShowsTheLocalPlayerFirstWhenTheDescriptorListsItSecond) {
+TEST_F(SoccerMatchFactoryTest, TheEndScreenShowsTheLocalPlayerFirstWhenTheDescriptorListsItSecond) {
   const auto factory = Factory();
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(false), client, nullptr);
   EXPECT_EQ(Names(), ExpectedNames());
 }
 
-TEST_F(SoccerMatchFactoryTest, DISABLED_LeavingWhileTheMetagameConnectionIsDownRestartsInsteadOfGoingToTheHub) {
+TEST_F(SoccerMatchFactoryTest, LeavingWhileTheMetagameConnectionIsDownRestartsInsteadOfGoingToTheHub) {
   const auto factory = Factory();
   int exits = 0;
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, [&] { ++exits; });
@@ -277,7 +287,7 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_LeavingWhileTheMetagameConnectionIsDownR
   EXPECT_TRUE(library->allow) << "the library outlives the login the restart ends";
 }
 
-TEST_F(SoccerMatchFactoryTest, DISABLED_ACancelledMatchRestartsWithDownloadsAllowed) {
+TEST_F(SoccerMatchFactoryTest, ACancelledMatchRestartsWithDownloadsAllowed) {
   const auto factory = Factory();
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, nullptr);
   match.ViewController->PresentImplementation();
@@ -286,7 +296,7 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_ACancelledMatchRestartsWithDownloadsAllo
   EXPECT_TRUE(library->allow);
 }
 
-TEST_F(SoccerMatchFactoryTest, DISABLED_TheCleanUpDestroysTheLoopObjectAndDisposesTheClient) {
+TEST_F(SoccerMatchFactoryTest, TheCleanUpDestroysTheLoopObjectAndDisposesTheClient) {
   const auto factory = Factory();
   front_end::Match match = factory->CreateTourClientMatch(nullptr, me(), TourMatch(true), client, nullptr);
   engine::Weak<engine::GameObject> loop(&match.MatchObjects.GameLoop->GetGameObject());
@@ -297,7 +307,7 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_TheCleanUpDestroysTheLoopObjectAndDispos
   EXPECT_GE(client->disposals, 1);
 }
 
-TEST_F(SoccerMatchFactoryTest, DISABLED_ALeftTournamentMatchOpensTheEventsTabThenRunsTheCallersExit) {
+TEST_F(SoccerMatchFactoryTest, ALeftTournamentMatchOpensTheEventsTabThenRunsTheCallersExit) {
   const auto factory = Factory();
   testing_support::FixtureLogin& login = rig.backend.Login();
   const core::Json entry = {
@@ -319,7 +329,7 @@ TEST_F(SoccerMatchFactoryTest, DISABLED_ALeftTournamentMatchOpensTheEventsTabThe
   EXPECT_TRUE(library->allow);
 }
 
-TEST_F(SoccerMatchFactoryTest, DISABLED_AFriendlyMatchCreditsNothingLocallyAndShowsTheFriendlyEndScreen) {
+TEST_F(SoccerMatchFactoryTest, AFriendlyMatchCreditsNothingLocallyAndShowsTheFriendlyEndScreen) {
   const auto factory = Factory();
   const int64_t coins = rig.backend.Caches().PlayerCache->SoftCurrency();
   front_end::Match match =
@@ -352,7 +362,7 @@ class OnboardingMatchTest : public SoccerMatchFactoryTest {
       std::make_shared<networking::GameplayRemoteConfig>(rig.bench.World().GetPreferences());
 };
 
-TEST_F(OnboardingMatchTest, DISABLED_TheRoomPlaysToTwoPointsAgainstTheTutorialBotOnThePlayersItems) {
+TEST_F(OnboardingMatchTest, TheRoomPlaysToTwoPointsAgainstTheTutorialBotOnThePlayersItems) {
   const auto factory = Factory();
   front_end::Match match =
       factory->CreateOnboardingMatch(remote, Profile(1, me(), "me"), Profile(2, SoccerMatchFactory::kNilGuid, "Coach"),
@@ -374,11 +384,15 @@ TEST_F(OnboardingMatchTest, DISABLED_TheRoomPlaysToTwoPointsAgainstTheTutorialBo
   EXPECT_EQ(bot.BotSkill(), "tutorial");
   EXPECT_EQ(bot.EquippedSkin(), "");
   EXPECT_EQ(bot.EquippedItems(), server.P1()->EquippedItems());
+  const auto emptySlot = [](const gameplay_data::ServerItem& item) { return item.Id.empty(); };
+  ASSERT_TRUE(std::ranges::any_of(rig.backend.Caches().InventoryCache->GetEquippedItemIds(), emptySlot))
+      << "the fixture's deck has an empty slot";
+  EXPECT_TRUE(std::ranges::none_of(server.P1()->EquippedItems(), emptySlot)) << "an empty slot is no item";
   EXPECT_EQ(bot.Name(), "Coach");
   EXPECT_EQ(server.P1()->PaymentMethod(), "SoftCurrency");
 }
 
-TEST_F(OnboardingMatchTest, DISABLED_AnOnboardingMatchOverTheLoopBackEndsWithItsRewardAndLeavesThroughTheTutorial) {
+TEST_F(OnboardingMatchTest, AnOnboardingMatchOverTheLoopBackEndsWithItsRewardAndLeavesThroughTheTutorial) {
   rig.backend.Answer(
       metagame::TutorialClient::kFinishTutorialStepRoute,
       Reply::Success(
@@ -409,7 +423,7 @@ TEST_F(OnboardingMatchTest, DISABLED_AnOnboardingMatchOverTheLoopBackEndsWithIts
     rig.bench.RunFrames(1);
     rig.backend.RunFor(1.0f / 60.0f);
   }
-  EXPECT_EQ(match.ViewController->PresentedViewController(), screens->endScreen);
+  EXPECT_EQ(match.ViewController->PresentedViewController(), screens->endScreen.lock());
   EXPECT_EQ(rig.backend.Caches().PlayerCache->SoftCurrency(), coins + 500);
 
   Continue(*factory);
