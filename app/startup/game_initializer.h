@@ -159,6 +159,8 @@ class GameInitializer final : public IGameInitializer {
   const std::shared_ptr<framework::ISceneWireframe>& Wireframe() const { return wireframe_; }
   const metagame::Player* Account() const { return player_.get(); }
   bool Loaded() const { return caches_.has_value(); }
+  // Null until loaded.
+  const metagame::CacheCollection* Caches() const { return caches_ ? &*caches_ : nullptr; }
   const std::optional<metagame::RejoinMatchInfo>& RejoinInfo() const { return rejoin_info_; }
   const ServerMetadata& Metadata() const { return server_metadata_; }
   int LoadersMade() const { return loaders_made_; }

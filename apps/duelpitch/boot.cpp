@@ -31,6 +31,7 @@
 #include "platform/native/native_popup_manager.h"
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
+#include "platform/ui/event_system.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
@@ -47,6 +48,9 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Why a minute of game time: the start needs a few seconds (the offline strings download gives up after three
 // attempts and its back-offs); anything far slower is stuck.
 constexpr int kMaxFrames = 60 * 60;
+// Why 1125 x 2436: the portrait phone screen the views are laid out for (the screen bench's too).
+constexpr int kScreenWidth = 1125;
+constexpr int kScreenHeight = 2436;
 // Why 10 s: a collector on this machine takes the boot's few batches in moments; one that takes longer is not there.
 constexpr auto kTelemetryDrain = std::chrono::seconds(10);
 
@@ -105,31 +109,51 @@ std::string FailurePopupOnWindow(engine::World& world, startup::ClientGameInitia
 
 }  // namespace
 
-int RunBoot() {
+struct BootedClient::State {
   const ScratchFolder scratch;
   testing_support::FakeBackend backend;
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<startup::ClientTelemetry> telemetry;
+  std::string collector;
+  std::shared_ptr<native::DesktopNativePopupManager> popupManager;
+  std::shared_ptr<startup::ClientStartupServices> startupServices;
+  std::shared_ptr<net::ScriptedRoundTripProbe> probe = std::make_shared<net::ScriptedRoundTripProbe>();
+  std::vector<std::function<void()>> later;
+  startup::ClientGameInitializer* current = nullptr;
+  startup::AppDelegate* app = nullptr;
+  std::string error;
+};
+
+BootedClient::BootedClient() : state_(std::make_unique<State>()) {
+  State& s = *state_;
   testing_support::StartupAnswers answers;
   answers.pastEveryTutorial = true;
-  testing_support::AnswerStartupLoads(backend, answers);
+  testing_support::AnswerStartupLoads(s.backend, answers);
 
   engine::WorldOptions options;
   options.streaming_assets = content::BuiltinContentFolder();
-  options.persistent_data = scratch.Path() / "persistent";
-  options.cache = scratch.Path() / "cache";
-  engine::World world(options);
+  options.persistent_data = s.scratch.Path() / "persistent";
+  options.cache = s.scratch.Path() / "cache";
+  s.world = std::make_unique<engine::World>(options);
+  engine::World& world = *s.world;
   // With a collector address the telemetry leaves for it, spooled in the scratch data folder; without one the
   // desktop stand-ins keep it.
   startup::ClientTelemetrySettings telemetry_settings;
   if (const char* url = std::getenv(startup::ClientTelemetrySettings::kCollectorVariable)) {
     telemetry_settings.collectorUrl = url;
   }
-  const std::string collector = telemetry_settings.collectorUrl;
-  const std::unique_ptr<startup::ClientTelemetry> telemetry =
-      startup::ClientTelemetry::Install(world, std::move(telemetry_settings));
+  s.collector = telemetry_settings.collectorUrl;
+  s.telemetry = startup::ClientTelemetry::Install(world, std::move(telemetry_settings));
   services::MainThreadDispatcher::Initialize(world);
+  // A phone's portrait screen, as the screens are laid out for.
+  world.GetScreen().SetSize(kScreenWidth, kScreenHeight);
+  // The main scene's event system: every screen's taps go through it, across scene loads.
+  engine::GameObject* events = world.CreateGameObject("EventSystem");
+  events->AddComponent<ui::EventSystem>();
+  world.DontDestroyOnLoad(events);
   // Held: a popup stays up, and the boot reports it.
-  auto popup_manager = std::make_shared<native::DesktopNativePopupManager>(true);
-  native::InstallNativePopupManager(world, popup_manager);
+  s.popupManager = std::make_shared<native::DesktopNativePopupManager>(true);
+  native::InstallNativePopupManager(world, s.popupManager);
   auto http = std::make_shared<net::OfflineHttpClient>();
   net::PollEveryFrame(world, http);
 
@@ -138,22 +162,21 @@ int RunBoot() {
   assets::RegisterArtTableReaders(*readers);
   core::Parsed<content::SceneReferences> references =
       content::LoadSceneReferences(content::BuiltinContentFolder(), *readers);
-  if (!references) return Fail("the built-in content does not read: " + references.Error());
+  if (!references) {
+    s.error = "the built-in content does not read: " + references.Error();
+    return;
+  }
 
   startup::ClientStartupOptions startup_options;
   startup_options.http = http;
-  auto startup_services = std::make_shared<startup::ClientStartupServices>(world, std::move(startup_options));
-  auto probe = std::make_shared<net::ScriptedRoundTripProbe>();
-  std::vector<std::function<void()>> later;
-  startup::ClientGameInitializer* current = nullptr;
-  bool hub_shown = false;
+  s.startupServices = std::make_shared<startup::ClientStartupServices>(world, std::move(startup_options));
 
   startup::AppDelegateDependencies deps;
   deps.references = *std::move(references);
-  deps.services = startup_services;
+  deps.services = s.startupServices;
   deps.readers = readers;
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
-  auto localization = std::make_shared<metagame::MetagameLocalization>(startup_services->Localization());
+  auto localization = std::make_shared<metagame::MetagameLocalization>(s.startupServices->Localization());
   deps.createFactoryBuilder = [&world, localization](const startup::ClientServices& services) {
     return std::make_shared<matches::FactoryBuilder>(world, services.restart, nullptr, services.externalRequestHandler,
                                                      services.runtimeConfiguration, nullptr, services.routineHost,
@@ -163,60 +186,91 @@ int RunBoot() {
   deps.createStartGameServices = [&world, localization](const startup::ClientServices& services) {
     return startup::MakeStartGameServices(world, services, *localization);
   };
-  deps.createGameInitializer = [&](startup::ClientServices& services) {
+  deps.createGameInitializer = [&s](startup::ClientServices& services) {
     startup::ClientInitializerEnvironment environment;
-    environment.startup = startup_services.get();
-    environment.probe = probe;
-    environment.connect = [&](const startup::MetagameConnectionSettings&) {
+    environment.startup = s.startupServices.get();
+    environment.probe = s.probe;
+    environment.connect = [&s](const startup::MetagameConnectionSettings&) {
       return std::make_shared<testing_support::BackendConnection>(
-          backend.Client(), [&later](std::function<void()> action) { later.push_back(std::move(action)); });
+          s.backend.Client(), [&s](std::function<void()> action) { s.later.push_back(std::move(action)); });
     };
-    environment.wiring.createReplayPlayer = [&world](const startup::GameWiringContext& context,
-                                                     const startup::WiredServices& wired) {
-      return matches::MakeWiredReplayPlayer(world, context, wired);
+    environment.wiring.createReplayPlayer = [&s](const startup::GameWiringContext& context,
+                                                 const startup::WiredServices& wired) {
+      return matches::MakeWiredReplayPlayer(*s.world, context, wired);
     };
-    auto initializer = std::make_unique<startup::ClientGameInitializer>(world, services, std::move(environment));
-    current = initializer.get();
+    auto initializer = std::make_unique<startup::ClientGameInitializer>(*s.world, services, std::move(environment));
+    s.current = initializer.get();
     return initializer;
   };
-  auto* app = world.CreateGameObject("AppDelegate")->AddComponent<startup::AppDelegate>(std::move(deps));
+  s.app = world.CreateGameObject("AppDelegate")->AddComponent<startup::AppDelegate>(std::move(deps));
+}
 
+BootedClient::~BootedClient() {
+  // The login ends as a restart ends it: its wiring lets go of the hub and every service it made.
+  if (state_->current != nullptr) state_->current->Destroy();
+}
+
+engine::World& BootedClient::World() { return *state_->world; }
+testing_support::FakeBackend& BootedClient::Backend() { return state_->backend; }
+startup::ClientGameInitializer* BootedClient::Login() { return state_->current; }
+
+void BootedClient::RunFrame() {
+  State& s = *state_;
+  s.world->RunFrame(kFrameSeconds);
+  s.backend.RunFor(kFrameSeconds);
+  for (auto actions = std::move(s.later); auto& action : actions) action();
+}
+
+framework::ViewControllerPtr BootedClient::RootScreen() const {
+  startup::ClientGameInitializer* login = state_->current;
+  if (login == nullptr || !login->Initializer().Wireframe()) return nullptr;
+  return login->Initializer().Wireframe()->RootViewController();
+}
+
+int BootedClient::ShowMainHub() {
+  State& s = *state_;
+  if (!s.error.empty()) return Fail(s.error);
   bool essentials = false;
   bool loaded = false;
+  bool hub_shown = false;
   for (int frame = 0; frame < kMaxFrames && !hub_shown; ++frame) {
-    world.RunFrame(kFrameSeconds);
-    backend.RunFor(kFrameSeconds);
-    for (auto actions = std::move(later); auto& action : actions) action();
+    RunFrame();
     // Every start-up failure shows its popup on the window: the boot ends with its texts.
-    if (const std::string failure = FailurePopupOnWindow(world, current); !failure.empty()) return Fail(failure);
-    if (!popup_manager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
-    if (!essentials && app->Services().tables.cardRarity) {
+    if (const std::string failure = FailurePopupOnWindow(*s.world, s.current); !failure.empty()) return Fail(failure);
+    if (!s.popupManager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
+    if (!essentials && s.app->Services().tables.cardRarity) {
       essentials = true;
       std::fprintf(stderr, "essentials loaded\n");
     }
-    if (!loaded && current != nullptr && current->Initializer().Loaded()) {
+    if (!loaded && s.current != nullptr && s.current->Initializer().Loaded()) {
       loaded = true;
-      std::fprintf(stderr, "logged in as %s\n", current->Initializer().Account()->Id().c_str());
-      std::fprintf(stderr, "load succeeded (server stack %s)\n", current->Initializer().Metadata().ServerStack.c_str());
+      std::fprintf(stderr, "logged in as %s\n", s.current->Initializer().Account()->Id().c_str());
+      std::fprintf(stderr, "load succeeded (server stack %s)\n",
+                   s.current->Initializer().Metadata().ServerStack.c_str());
     }
-    if (current != nullptr && current->Initializer().Wireframe()) {
-      const framework::ViewControllerPtr root = current->Initializer().Wireframe()->RootViewController();
-      hub_shown = dynamic_cast<main_hub::MainHubViewController*>(root.get()) != nullptr;
-    }
+    hub_shown = dynamic_cast<main_hub::MainHubViewController*>(RootScreen().get()) != nullptr;
   }
   if (!hub_shown) {
     return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" +
-                (!essentials                                  ? "essentials not loaded"
-                 : !loaded                                    ? "not loaded"
-                 : current->Initializer().Wiring() == nullptr ? "InitializeGame not reached"
-                                                              : "the main hub not shown") +
+                (!essentials                                    ? "essentials not loaded"
+                 : !loaded                                      ? "not loaded"
+                 : s.current->Initializer().Wiring() == nullptr ? "InitializeGame not reached"
+                                                                : "the main hub not shown") +
                 ")");
   }
   std::fprintf(stderr, "main menu shown\n");
-  if (telemetry) DrainTelemetry(world, *telemetry, collector);
-  // The login ends as a restart ends it: its wiring lets go of the hub and every service it made.
-  current->Destroy();
   return 0;
+}
+
+void BootedClient::SendTelemetry() {
+  if (state_->telemetry) DrainTelemetry(*state_->world, *state_->telemetry, state_->collector);
+}
+
+int RunBoot() {
+  BootedClient client;
+  const int result = client.ShowMainHub();
+  if (result == 0) client.SendTelemetry();
+  return result;
 }
 
 }  // namespace boot

@@ -18,7 +18,48 @@
 // seconds) and prints a line of what was delivered. The account, downloads,
 // caches and spools live in a fresh folder of its own, removed at the end.
 
+#include <memory>
+
+#include "ui/framework/view_controller.h"
+
+namespace engine {
+class World;
+}
+namespace startup {
+class ClientGameInitializer;
+}
+namespace testing_support {
+class FakeBackend;
+}
+
 namespace boot {
+
+// The client as the boot makes it, for a run that goes on from the main hub.
+class BootedClient {
+ public:
+  BootedClient();
+  // Ends the login as a restart ends it.
+  ~BootedClient();
+  BootedClient(const BootedClient&) = delete;
+  BootedClient& operator=(const BootedClient&) = delete;
+
+  // Frames until the main hub shows, printing the boot's lines; 0, or 1 with a line saying why.
+  int ShowMainHub();
+  // One fixed frame of the world and the fake backend.
+  void RunFrame();
+  // Sends what the telemetry holds, when a collector was named.
+  void SendTelemetry();
+
+  engine::World& World();
+  testing_support::FakeBackend& Backend();
+  // Null until the entry object starts its first login.
+  startup::ClientGameInitializer* Login();
+  framework::ViewControllerPtr RootScreen() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // 0 once the main hub shows; 1 with a line saying why on a failure or when
 // the frames run out.

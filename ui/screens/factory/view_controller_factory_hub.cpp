@@ -37,9 +37,8 @@ class NoBattlePass final : public main_hub::IBattlePassStateHandler {
   main_hub::BattlePassState GetCurrentState(const metagame::PlayerSeason&) const override { return {}; }
 };
 
-// What the tour selection opens, through the factory. The matchmaking
-// screen is not built here yet: it answers null and Play opens nothing.
-// Leaving a practice builds a new game hub.
+// What the tour selection opens, through the factory. Leaving a practice
+// builds a new game hub.
 class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
  public:
   explicit TourSelectionScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
@@ -68,8 +67,8 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
     return Factory().CreateTourInfoViewController(tour);
   }
   std::shared_ptr<main_hub::ITourMatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
-      const metagame::TourConfig&, metagame::MatchPaymentMethod, Wallet*) override {
-    return nullptr;
+      const metagame::TourConfig& tour, metagame::MatchPaymentMethod payment, Wallet* wallet) override {
+    return Factory().CreateMatchmakingViewControllerWithWallet(tour, payment, wallet);
   }
   std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
     return Factory().CreateMainHubViewController();

@@ -1,0 +1,19 @@
+#pragma once
+
+// `duelpitch` without arguments: the client boots as `--boot` does (boot.h),
+// then plays one tour match from the main menu against a bot on a match host
+// in this process, listening on loopback, and comes back to the main menu
+// with the result, on fixed frames. It prints, on standard error, the boot's
+// lines, then "wallet: <T> trophies, <C> coins", "match found: <match id>
+// against <bot name>", one "Goal at <s> s: you <n> - <m> bot" per goal,
+// "match ended: you <n> - <m> bot, won" (or lost) and "back at the main menu:
+// <T'> trophies (<±d>), <C'> coins (<±d>)", the numbers read off the hub's
+// wallet and checked against the caches.
+
+namespace boot {
+
+// 0 once back at the main menu; 1 with "play failed: <step>" when a step
+// misses its frames.
+int RunPlay();
+
+}  // namespace boot
