@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/matches/local_match_test_support.h"
+#include "app/matches/match_factory_test_support.h"
 #include "app/matches/match_handler_test_support.h"
 #include "match/descriptors/descriptor_test_support.h"
 #include "match/front_end/soccer_gameplay_bridge.h"
@@ -122,7 +123,7 @@ class RigScreens final : public IMatchFactoryScreens {
   Lines hubLog_;
 };
 
-class SoccerMatchFactoryTest : public ::testing::Test {
+class SoccerMatchFactoryTest : public testing::MatchFactoryTestBase {
  protected:
   SoccerMatchFactoryTest() {
     engine::World& world = rig.bench.World();
@@ -150,13 +151,6 @@ class SoccerMatchFactoryTest : public ::testing::Test {
         std::make_shared<testing_support::TemplateBundle>(std::map<std::string, std::string, std::less<>>{
             {front_end::SoccerGameplayBridge::kLegacyGameplayEntities, "TestMatchEntities"}});
 
-    metagame::ClientFactoryServices services{&rig.backend.World(), &rig.backend.Login().MutablePlayer(),
-                                             &rig.backend.Login().Preferences(), localization.get(),
-                                             std::make_shared<net::NullHttpClient>()};
-    clients = std::make_shared<metagame::ClientFactory>(
-        rig.backend.Client(), rig.backend.Queue(), rig.backend.Caches(), rig.backend.Configs(), matchmakingData,
-        *routines, rig.backend.Analytics(), ui::Sprite(), ui::Sprite(), std::move(services));
-    clients->SetRuntimeConfig(rig.backend.Login().Runtime());
     rig.backend.Client()->SetHandler(metagameHandler);
   }
 
@@ -171,13 +165,6 @@ class SoccerMatchFactoryTest : public ::testing::Test {
           return local;
         }});
   }
-  std::shared_ptr<core::IRuntimeConfiguration> configuration() {
-    return std::shared_ptr<core::IRuntimeConfiguration>(std::shared_ptr<void>(), &rig.backend.Login().Runtime());
-  }
-  std::shared_ptr<telemetry::IAnalytics> analytics() {
-    return std::shared_ptr<telemetry::IAnalytics>(std::shared_ptr<void>(), &rig.backend.Analytics());
-  }
-  const std::string& me() { return rig.backend.Login().PlayerId(); }
   // A tour match of the player against "opponent-1", the player first or second.
   std::shared_ptr<const gameplay_data::MatchData> TourMatch(bool playerFirst) {
     using gameplay_data::Team;
@@ -211,20 +198,11 @@ class SoccerMatchFactoryTest : public ::testing::Test {
     rig.bench.RunFrames(30);
   }
 
-  EndMatchRig rig;
   Lines log;
   std::shared_ptr<SwitchLibrary> library = std::make_shared<SwitchLibrary>();
   std::shared_ptr<RoadWireframe> wireframe = std::make_shared<RoadWireframe>(log, rig.bench.World());
   testing_support::RecordingMatchViewControllerFactory matchScreens{rig.bench.World()};
   std::shared_ptr<RigScreens> screens = std::make_shared<RigScreens>(rig, matchScreens, log);
-  std::shared_ptr<metagame::IMetagameLocalization> localization =
-      std::make_shared<::testing_support::ArgumentLocalization>();
-  std::shared_ptr<core::CoroutineWrapper> routines =
-      std::make_shared<core::CoroutineWrapper>(rig.bench.World(), "Routines");
-  match_descriptors::testing::DescriptorConfigs descriptorConfigs;
-  match_descriptors::MatchmakingDataFactory matchmakingData{descriptorConfigs.items, descriptorConfigs.bots,
-                                                            descriptorConfigs.matches};
-  std::shared_ptr<metagame::ClientFactory> clients;
   std::shared_ptr<core::IMetagameClientHandler> metagameHandler = std::make_shared<core::NullMetagameClientHandler>();
   std::shared_ptr<testing_support::ScriptedGameplayClient> client =
       std::make_shared<testing_support::ScriptedGameplayClient>();

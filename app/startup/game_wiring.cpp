@@ -11,6 +11,7 @@
 #include "app/wrappers/ads_wrapper.h"
 #include "app/wrappers/rating_wrapper.h"
 #include "core/logging/logger.h"
+#include "match/front_end/view_templates.h"
 #include "metagame/clients/battle_requests_client.h"
 #include "metagame/clients/champion_badge_client.h"
 #include "metagame/clients/shop_client.h"
@@ -299,6 +300,7 @@ void GameWiring::InitializeScreenFactory() {
   // The screens' templates are built by their libraries' builders, named in the view bundle.
   main_hub::RegisterViewBuilders(world_);
   match_flow::RegisterViewBuilders(world_);
+  front_end::RegisterViewBuilders(world_);
   economy::RegisterViewBuilders(world_);
   shop::RegisterViewBuilders(world_);
   progression::RegisterViewBuilders(world_);

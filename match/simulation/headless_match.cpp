@@ -36,6 +36,12 @@ void ScriptedPlayer::Act(KestrumManager& manager) {
 }
 
 KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, IHudAdapter& hud) {
+  KestrumAdapter* host = BuildHeadlessHost(world, arena);
+  host->SetHud(&hud);
+  return host;
+}
+
+KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena) {
   headless::LoadProductionTuning(world);
   headless::RegisterPlayerTemplate(world);
   headless::RegisterBallTemplate(world);
@@ -53,7 +59,6 @@ KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, 
   scene.goal1 = arena.goal1;
   scene.dynamicGameplay = arena.dynamic;
   host->SetScene(scene);
-  host->SetHud(&hud);
   return host;
 }
 

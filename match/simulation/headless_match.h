@@ -33,6 +33,8 @@ void SendScriptedKick(KestrumManager& manager, Player& kicker, engine::Vector3 k
 // Loads the production tuning and the headless templates into `world`, builds the arena into `arena` and adds the
 // match host, wired to the arena and to `hud`. REQUIRES: `hud` outlives the host.
 KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena, IHudAdapter& hud);
+// As above, the host on its own overlay (DefaultHudAdapter) until SetHud gives it another.
+KestrumAdapter* BuildHeadlessHost(engine::World& world, headless::Arena& arena);
 
 class ScriptedPlayer {
  public:

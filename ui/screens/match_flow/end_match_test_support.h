@@ -112,9 +112,8 @@ class RecordingScreens final : public IEndMatchScreens {
   engine::World& world_;
 };
 
-std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> Profile(int16_t number, const std::string& id,
-                                                                     const std::string& name,
-                                                                     std::vector<gameplay_data::ServerItem> items) {
+inline std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> Profile(
+    int16_t number, const std::string& id, const std::string& name, std::vector<gameplay_data::ServerItem> items) {
   auto matchmaking = std::make_shared<gameplay_data::PlayerMatchmakingProfile>(
       id, name, "https://pics/" + name, 0, number == 1 ? gameplay_data::Team::A : gameplay_data::Team::B, nullptr,
       std::move(items), "", 0, "", 0, 0, 0, 0);

@@ -1,0 +1,23 @@
+#pragma once
+
+// The match's own entries of the built-in content, registered with the world by name as every library registers
+// its builders: the builder of the match's entities (the gameplay bundle's "LegacyGameplayEntities") and the empty
+// scene the entities move into once a match is built (KestrumAdapter::kObjectsSceneName). The entities are the
+// headless match's: the arena-40 pitch and a match host on its templates and on the production tuning, as
+// BuildHeadlessHost builds them. Frame-loop only.
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+
+namespace simulation {
+
+inline constexpr const char* kLegacyGameplayEntitiesBuilder = "simulation.LegacyGameplayEntities";
+
+// What BuildHeadlessHost builds, every object under `root` (the pitch's volumes and the host "KestrumAdapter"), so
+// that the entities move, and go, with the root. The host shows its own overlay until SetHud.
+void BuildLegacyGameplayEntities(engine::GameObject& root);
+
+// Registers the builder above and the objects scene (a later registration replaces them).
+void RegisterGameplayTemplates(engine::World& world);
+
+}  // namespace simulation
