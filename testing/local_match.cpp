@@ -171,14 +171,17 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   if (options.bootClient) {
     const AnalyticsCollector collector(0, options.logFolder / "telemetry.jsonl");
     const auto boot_log = options.logFolder / "client-boot.log";
-    print("the client boots against its in-process fake backend, telemetry to the collector on " + collector.Url(""));
+    print(
+        "the client boots against its in-process fake backend and plays a tour match from its main menu against a "
+        "bot on an in-process match host, telemetry to the collector on " +
+        collector.Url(""));
     const pid_t boot = veskel::cluster::testing::SpawnProcess(
-        {options.clientProgram, "--boot"}, {"DUELPITCH_COLLECTOR_URL=" + collector.Url("")}, boot_log.string());
+        {options.clientProgram}, {"DUELPITCH_COLLECTOR_URL=" + collector.Url("")}, boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
     for (const auto& line : PrintedLines(boot_log)) print("  " + line);
     outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped()};
     if (code != 0) {
-      outcome.error = "the client did not boot; see " + boot_log.string();
+      outcome.error = "the client did not boot and play from its main menu; see " + boot_log.string();
       return outcome;
     }
   }

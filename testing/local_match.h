@@ -6,8 +6,9 @@
 // joined and downloaded its configs the backend creates a match of two players, and two client programs join it,
 // play it with scripted input through the server's relay and report its end. The outcome holds what the backend
 // received, the replay file the server stored for each report and how every program ended; the server is drained
-// with SIGTERM last, or while the match runs. With bootClient it first boots the client program against its
-// in-process fake backend, its telemetry sent to a collector on 127.0.0.1. Blocking; every wait is bounded.
+// with SIGTERM last, or while the match runs. With bootClient it first runs the client program without arguments: it
+// boots against its in-process fake backend and plays a tour match from its main menu against a bot on an
+// in-process match host, its telemetry sent to a collector on 127.0.0.1. Blocking; every wait is bounded.
 // Progress lines and the clients' own lines go to `print`.
 
 #include <cstdint>
@@ -30,8 +31,8 @@ struct LocalMatchOptions {
   // SIGTERM goes to the server as soon as the match exists, and a second create call is made while it drains;
   // the server must then end by itself once the match is over.
   bool drainDuringMatch = false;
-  // First `clientProgram --boot`, with a collector that writes each batch it takes as a JSON line to
-  // "telemetry.jsonl" in the log folder.
+  // First `clientProgram` without arguments (boot, then a tour match from the main menu), with a collector that writes
+  // each batch it takes as a JSON line to "telemetry.jsonl" in the log folder.
   bool bootClient = false;
   // Last, `clientProgram --replay` plays the replay file of the first report back.
   bool watchReplay = false;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,10 @@
 #include "platform/net/scripted_round_trip_probe.h"
 #include "platform/ui/event_system.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
+#include "telemetry/game_analytics/profiling_analytics_wrapper.h"
+#include "telemetry/task_barrier_profiling_interceptor.h"
 #include "testing/fixtures/fake_backend.h"
+#include "testing/fixtures/match_host.h"
 #include "testing/fixtures/startup_backend.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/shared/generic_popup_view.h"
@@ -112,6 +116,8 @@ std::string FailurePopupOnWindow(engine::World& world, startup::ClientGameInitia
 struct BootedClient::State {
   const ScratchFolder scratch;
   testing_support::FakeBackend backend;
+  // After the backend, which it answers through: it goes first.
+  std::unique_ptr<testing_support::MatchHost> host;
   std::unique_ptr<engine::World> world;
   std::unique_ptr<startup::ClientTelemetry> telemetry;
   std::string collector;
@@ -124,11 +130,18 @@ struct BootedClient::State {
   std::string error;
 };
 
-BootedClient::BootedClient() : state_(std::make_unique<State>()) {
+BootedClient::BootedClient(bool matchHost) : state_(std::make_unique<State>()) {
   State& s = *state_;
   testing_support::StartupAnswers answers;
   answers.pastEveryTutorial = true;
   testing_support::AnswerStartupLoads(s.backend, answers);
+  if (matchHost) {
+    s.host = std::make_unique<testing_support::MatchHost>();
+    if (const std::optional<std::string> error = s.host->Start(s.backend)) {
+      s.error = "the match host did not start: " + *error;
+      return;
+    }
+  }
 
   engine::WorldOptions options;
   options.streaming_assets = content::BuiltinContentFolder();
@@ -175,7 +188,10 @@ BootedClient::BootedClient() : state_(std::make_unique<State>()) {
   deps.references = *std::move(references);
   deps.services = s.startupServices;
   deps.readers = readers;
-  deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
+  // The start-up's barriers report how long each of their tasks took, on the world's real time.
+  deps.taskBarrierFactory = std::make_shared<telemetry::ProfilingTaskBarrierFactory>(
+      std::make_shared<telemetry::ProfilingAnalyticsWrapper>(world),
+      [&world] { return static_cast<int64_t>(std::llround(world.GetTime().UnscaledTimeAsDouble() * 1e6)); });
   auto localization = std::make_shared<metagame::MetagameLocalization>(s.startupServices->Localization());
   deps.createFactoryBuilder = [&world, localization](const startup::ClientServices& services) {
     return std::make_shared<matches::FactoryBuilder>(world, services.restart, nullptr, services.externalRequestHandler,
@@ -206,18 +222,21 @@ BootedClient::BootedClient() : state_(std::make_unique<State>()) {
 }
 
 BootedClient::~BootedClient() {
+  if (!state_->world) return;
   // The login ends as a restart ends it: its wiring lets go of the hub and every service it made.
   if (state_->current != nullptr) state_->current->Destroy();
 }
 
 engine::World& BootedClient::World() { return *state_->world; }
 testing_support::FakeBackend& BootedClient::Backend() { return state_->backend; }
+testing_support::MatchHost* BootedClient::Host() { return state_->host.get(); }
 startup::ClientGameInitializer* BootedClient::Login() { return state_->current; }
 
 void BootedClient::RunFrame() {
   State& s = *state_;
   s.world->RunFrame(kFrameSeconds);
   s.backend.RunFor(kFrameSeconds);
+  if (s.host) s.host->Pump(kFrameSeconds);
   for (auto actions = std::move(s.later); auto& action : actions) action();
 }
 

@@ -30,14 +30,16 @@ class ClientGameInitializer;
 }
 namespace testing_support {
 class FakeBackend;
-}
+class MatchHost;
+}  // namespace testing_support
 
 namespace boot {
 
 // The client as the boot makes it, for a run that goes on from the main hub.
 class BootedClient {
  public:
-  BootedClient();
+  // With `matchHost`, a match host on loopback answers the backend's match searches (testing/fixtures/match_host.h).
+  explicit BootedClient(bool matchHost = false);
   // Ends the login as a restart ends it.
   ~BootedClient();
   BootedClient(const BootedClient&) = delete;
@@ -52,6 +54,8 @@ class BootedClient {
 
   engine::World& World();
   testing_support::FakeBackend& Backend();
+  // Null without one.
+  testing_support::MatchHost* Host();
   // Null until the entry object starts its first login.
   startup::ClientGameInitializer* Login();
   framework::ViewControllerPtr RootScreen() const;

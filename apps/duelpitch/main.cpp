@@ -1,8 +1,9 @@
-// The game client: builds the composition root and runs the frame loop. Without arguments it plays one headless
-// match on an in-process relay and one against the bot; with --boot it boots from its built-in content against the
-// in-process fake backend, wires the game and stops once the main hub shows (boot.h); with --join it plays one online
-// match against a match server, as one of its two players, with scripted input (the access token comes from
-// DUELPITCH_ACCESS_TOKEN, never from the command line); with --replay it plays a recorded match back from its
+// The game client: builds the composition root and runs the frame loop. Without arguments it boots and plays one
+// tour match from its main menu against a bot on a match host in the process (play.h); with --boot it boots from its
+// built-in content against the in-process fake backend, wires the game and stops once the main hub shows (boot.h); with
+// --join it plays one online match against a match server, as one of its two players, with scripted input (the access
+// token comes from DUELPITCH_ACCESS_TOKEN, never from the command line); with --replay it plays a recorded match back
+// from its
 // ".vrp" file, headless, through a replay room and a spectator.
 //
 //   duelpitch --boot
@@ -28,62 +29,12 @@
 #include "app/matches/headless_online_match.h"
 #include "app/matches/headless_replay.h"
 #include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/play.h"
 #include "core/config/defines.h"
-#include "core/config/runtime_configuration.h"
-#include "core/coroutine_wrapper.h"
 #include "core/logging/logger.h"
-#include "match/simulation/headless_match.h"
 #include "platform/engine/world.h"
-#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace {
-
-// Runs a headless match on fixed frames until `ended` or ten minutes of play,
-// printing each goal as `hud` saw it and then the result from `reports`;
-// false when the match did not end in time.
-template <class Step, class Ended>
-bool RunAndPrint(const char* title, Step step, Ended ended, const simulation::RecordingHudAdapter& hud,
-                 const engine::World& world, const std::vector<netcode::InProcessRelay::EndReport>& reports) {
-  constexpr int kMaxFrames = 60 * 60 * 10;  // ten minutes of play
-  std::fprintf(stderr, "%s\n", title);
-  size_t shown = 0;
-  for (int frame = 0; frame < kMaxFrames && !ended(); ++frame) {
-    step();
-    for (; shown < hud.goals.size(); ++shown) {
-      std::fprintf(stderr, "Goal for team %s at %.1f s: team A %d - %d team B\n", hud.goals[shown].isHome ? "A" : "B",
-                   world.GetTime().GameTimeAsDouble(), hud.goals[shown].own, hud.goals[shown].opponent);
-    }
-  }
-  if (reports.empty()) {
-    std::fprintf(stderr, "The match did not end\n");
-    return false;
-  }
-  std::fprintf(stderr, "Result: team A %d - %d team B%s\n", reports[0].playerScore, reports[0].opponentScore,
-               reports[0].forfeiterId.empty() ? "" : (", forfeited by " + reports[0].forfeiterId).c_str());
-  return true;
-}
-
-// One online match between two scripted players on the in-process relay,
-// driven by fixed frames rather than the wall clock, so it takes moments.
-// Goals as team A's client saw them.
-bool PlayHeadlessMatch() {
-  simulation::HeadlessMatch match;
-  match.Play();
-  return RunAndPrint(
-      "Online match, two scripted players:", [&match] { match.Step(); },
-      [&match] { return match.ManagerA().Ended() && match.ManagerB().Ended(); }, match.A().hud, match.A().world,
-      match.Relay().Client(0)->endReports);
-}
-
-// One match of a scripted player (team A) against the bot, with power-ups,
-// from Play to its end report.
-bool PlayHeadlessBotMatch() {
-  simulation::HeadlessBotMatch match;
-  match.Play();
-  return RunAndPrint(
-      "Bot match, a scripted player against the bot:", [&match] { match.Step(); },
-      [&match] { return match.Manager().Ended(); }, match.Client().hud, match.Client().world, match.EndReports());
-}
 
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
@@ -94,8 +45,9 @@ constexpr const char* kUsage =
 void PrintHelp() {
   std::printf(
       "%s\n\n"
-      "The game client, headless. Without options it plays one online match between two scripted players on an\n"
-      "in-process relay and one match against the bot, and prints their goals and results.\n\n"
+      "The game client, headless. Without options it boots from the built-in content against the in-process fake\n"
+      "backend, plays one tour match from the main menu against a bot on a match host in the process (loopback\n"
+      "only), with scripted input, and comes back to the main menu, printing each step, the goals and the wallet.\n\n"
       "  --boot             boot from the built-in content against the in-process fake backend (nothing leaves the\n"
       "                     process), wire the game and stop once the main hub shows\n"
       "  --replay FILE      play the recorded match in the replay file FILE (\".vrp\") back on fixed frames, from its\n"
@@ -109,10 +61,10 @@ void PrintHelp() {
       "  --points N         goals that win the match, 1 to 99 (with --join; default 7)\n"
       "  -h, --help         this text\n\n"
       "Its own lines go to standard error, its JSON log lines to standard output.\n\n"
-      "Exit codes: 0 every match ended (and, with --join, the server answered the end report; with --replay, the\n"
-      "replay reached its end) or, with --boot, the main hub shown; 1 a match, the replay or\n"
-      "the boot failed (a replay file that cannot be read or is damaged too), with a line saying why; %d a bad\n"
-      "option.\n",
+      "Exit codes: 0 back at the main menu after the match (with --join: the match ended and the server answered\n"
+      "the end report; with --replay: the replay reached its end; with --boot: the main hub shown); 1 a step of the\n"
+      "play (\"play failed: <step>\"), a match, the replay or the boot failed (a replay file that cannot be read or\n"
+      "is damaged too), with a line saying why; %d a bad option.\n",
       kUsage, kExitUsage);
 }
 
@@ -333,22 +285,5 @@ int main(int argc, char** argv) {
   if (command_line.mode == CommandLine::Mode::Join) return PlayOnlineMatch(command_line.ticket);
   if (command_line.mode == CommandLine::Mode::Replay) return PlayReplay(command_line.replayFile);
 
-  // Verbose: the whole record is long and only a developer wants it.
-  core::ReleaseRuntimeConfiguration runtime_configuration;
-  core::Logger::LogVerbose("Remote configuration defaults {remoteConfig}",
-                           runtime_configuration.RemoteConfig()->ValuesToJson());
-
-  // The headless engine with the long-lived hosts every later service runs on.
-  // Until the start-up sequence exists, the client runs one second of frames
-  // at the phone's 60 Hz and leaves.
-  engine::World world;
-  core::CoroutineWrapper coroutine_wrapper(world, "CoroutineWrapper");
-  services::MainThreadDispatcher::Initialize(world);
-  constexpr int kFramesToRun = 60;
-  constexpr float kFrameSeconds = 1.0f / 60.0f;
-  for (int frame = 0; frame < kFramesToRun; ++frame) world.RunFrame(kFrameSeconds);
-  core::Logger::LogInfo("Ran {frames} frames on the headless engine", world.GetTime().FrameCount());
-  const bool online = PlayHeadlessMatch();
-  const bool bot = PlayHeadlessBotMatch();
-  return online && bot ? 0 : 1;
+  return boot::RunPlay();
 }

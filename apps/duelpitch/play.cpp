@@ -8,10 +8,15 @@
 
 #include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/boot.h"
+#include "match/simulation/headless_match.h"
+#include "match/simulation/kestrum_adapter.h"
+#include "match/simulation/kestrum_manager.h"
 #include "metagame/caches/player_cache.h"
 #include "platform/engine/world.h"
 #include "platform/ui/ui_driver.h"
 #include "testing/fixtures/fake_backend.h"
+#include "testing/fixtures/match_host.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
 
 namespace boot {
 
@@ -19,6 +24,8 @@ namespace {
 
 // Why 3 s: the home tab's entrance (its Play button grows in) takes under two.
 constexpr int kSettleFrames = 3 * 60;
+// Why ten minutes: a match lasts a few; one that has not ended by then is stuck.
+constexpr int kMatchFrames = 10 * 60 * 60;
 // Why 10 s: a screen change takes moments; anything slower is stuck.
 constexpr int kStepFrames = 10 * 60;
 
@@ -54,7 +61,39 @@ class PlayRun {
     if (!TapWhenShown("HomePlay")) return Fail("home's Play");
     if (!TapWhenShown("btPlay")) return Fail("the tour selection's Play");
     if (!Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) return Fail("the match search");
-    return Fail("match found");
+    testing_support::MatchHost& host = *client_.Host();
+    if (!Until([&host] { return !host.Pushes().empty(); })) return Fail("match found");
+    const core::Json& push = host.Pushes().back();
+    std::fprintf(stderr, "match found: %s against %s\n", push.value("matchId", "").c_str(),
+                 push["teamB"][0].value("name", "").c_str());
+    simulation::KestrumManager* manager = nullptr;
+    if (!Until([this, &manager] { return (manager = Manager()) != nullptr; }, kStepFrames * 2)) {
+      return Fail("the match start");
+    }
+    if (!PlayMatch(*manager)) return Fail("the match");
+    const bool home = manager->LocalTeam() == gameplay_data::Team::A;
+    const int32_t mine = home ? manager->score0 : manager->score1;
+    const int32_t bots = home ? manager->score1 : manager->score0;
+    if (!Until([this] { return driver_.IsVisible("Continue"); })) return Fail("the end screen");
+    std::fprintf(stderr, "match ended: you %d - %d bot, %s\n", mine, bots, mine > bots ? "won" : "lost");
+    Frames(kSettleFrames);
+    driver_.Tap("Continue");
+    if (!Until([this] { return HubShown() && driver_.IsVisible("HomePlay"); }, kStepFrames * 2)) {
+      return Fail("the way back to the main menu");
+    }
+    Frames(kSettleFrames);
+    const std::optional<Wallet> after = ReadWallet();
+    if (!after) return Fail("the wallet after the match");
+    // What the host answered, as the client's reward rules applied it.
+    if (host.EndAnswers().empty()) return Fail("the end report");
+    const testing_support::MatchHost::EndAnswer& answer = host.EndAnswers().back();
+    if (answer.won != (mine > bots) || answer.trophies != after->trophies || answer.softCurrency != after->coins) {
+      return Fail("the result: the wallet shows other numbers than the host answered");
+    }
+    std::fprintf(stderr, "back at the main menu: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
+                 after->trophies - before->trophies, static_cast<long long>(after->coins),
+                 static_cast<long long>(after->coins - before->coins));
+    return 0;
   }
 
  private:
@@ -62,6 +101,31 @@ class PlayRun {
     int32_t trophies = 0;
     int64_t coins = 0;
   };
+
+  // The local player's input each frame until the match ends; one line per goal.
+  bool PlayMatch(simulation::KestrumManager& manager) {
+    const bool home = manager.LocalTeam() == gameplay_data::Team::A;
+    int32_t shown = 0;
+    for (int i = 0; i < kMatchFrames && !manager.Ended(); ++i) {
+      simulation::ScriptedPlayer::Act(manager);
+      client_.RunFrame();
+      const int32_t mine = home ? manager.score0 : manager.score1;
+      const int32_t bots = home ? manager.score1 : manager.score0;
+      if (mine + bots > shown) {
+        shown = mine + bots;
+        std::fprintf(stderr, "Goal at %.1f s: you %d - %d bot\n", client_.World().GetTime().GameTimeAsDouble(), mine,
+                     bots);
+      }
+    }
+    return manager.Ended();
+  }
+  simulation::KestrumManager* Manager() {
+    for (simulation::KestrumAdapter* host : client_.World().FindObjectsOfType<simulation::KestrumAdapter>(false)) {
+      if (host->Manager()) return host->Manager();
+    }
+    return nullptr;
+  }
+  bool HubShown() { return dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get()) != nullptr; }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) client_.RunFrame();
@@ -106,9 +170,11 @@ class PlayRun {
 }  // namespace
 
 int RunPlay() {
-  BootedClient client;
+  BootedClient client(true);
   if (const int result = client.ShowMainHub(); result != 0) return result;
-  return PlayRun(client).Run();
+  const int result = PlayRun(client).Run();
+  if (result == 0) client.SendTelemetry();
+  return result;
 }
 
 }  // namespace boot
