@@ -27,7 +27,7 @@
 
 namespace matches {
 
-class FactoryBuilder final : public front_end::IFactoryBuilder {
+class FactoryBuilder final : public front_end::IFactoryBuilder, public std::enable_shared_from_this<FactoryBuilder> {
  public:
   using ArenaScenePool = assets::ScenePool<assets::ArenaSceneType>;
 
@@ -81,12 +81,15 @@ class FactoryBuilder final : public front_end::IFactoryBuilder {
       std::shared_ptr<const core::IRuntimeConfiguration> configuration) override;
   std::shared_ptr<server::rooms::ISimulationFactory> CreateSimulationFactory(
       const metagame::ConfigCollection& configs) override;
-  // Null: the tutorial step factory is not built here yet.
+  // A TutorialStepFactory over the arguments and the builder's services, its tutorial hub and champion-badge step
+  // over the screen factory (no tutorial variant of the hub: the regular one stands in). Without an audio player,
+  // the screen factory's. Null, logged, when the tutorial cache, the screen factory, the wireframe, an audio player,
+  // the practice factory, or the builder's external-request handler, tour art or scene pool is missing.
   std::shared_ptr<onboarding::ITutorialStepFactory> CreateTutorialStepsFactory(
       const metagame::CacheCollection& caches, std::shared_ptr<front_end::IPracticeFactory> practiceFactory,
       std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory,
       std::shared_ptr<match_descriptors::MatchmakingDataFactory> matchmakingDataFactory,
-      std::shared_ptr<assets::MetagameAudioPlayer> metagameAudioPlayer,
+      std::shared_ptr<assets::MetagameAudioCollection::Player> metagameAudioPlayer,
       std::shared_ptr<assets::AudioFactory> audioFactory,
       std::shared_ptr<screens::ViewControllerFactory> viewControllerFactory,
       std::shared_ptr<assets::ItemAttributeFactory> itemAttributeFactory,

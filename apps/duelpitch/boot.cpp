@@ -175,6 +175,10 @@ int RunBoot() {
                                                      const startup::WiredServices& wired) {
       return matches::MakeWiredReplayPlayer(world, context, wired);
     };
+    environment.wiring.createRejoinProcess = [&world](const startup::GameWiringContext& context,
+                                                      const startup::WiredServices& wired) {
+      return matches::MakeWiredRejoinProcess(world, context, wired);
+    };
     auto initializer = std::make_unique<startup::ClientGameInitializer>(world, services, std::move(environment));
     current = initializer.get();
     return initializer;
