@@ -365,6 +365,10 @@ TEST_F(RejoinMatchProcessTest, ALoadedArenaBecomesActiveAndIsMirroredOnlyForTheS
     EXPECT_THAT(Since(3), ElementsAre(std::string("active scene ") + kArenaScene, "completion"));
     EXPECT_THAT(flips_, ElementsAre(c.flip));
     EXPECT_EQ(Client().connects.size(), 1u);
+    // The attempt waits on the server, held by its client's callbacks: a refusal ends it.
+    Client().FailJoin(503, "Server gone.");
+    bench_.RunFrames(1);
+    EXPECT_EQ(pool_.use_count(), 1) << "the pool keeps its completion: an ended attempt must hold nothing";
   }
 }
 
