@@ -155,10 +155,10 @@ int RunBoot() {
   deps.taskBarrierFactory = std::make_shared<core::TaskBarrierFactory>();
   auto localization = std::make_shared<metagame::MetagameLocalization>(startup_services->Localization());
   deps.createFactoryBuilder = [&world, localization](const startup::ClientServices& services) {
-    return std::make_shared<matches::FactoryBuilder>(world, services.restart, nullptr, services.externalRequestHandler,
-                                                     services.runtimeConfiguration, nullptr, services.routineHost,
-                                                     nullptr, services.assetBundleLibrary, nullptr, services.debugMenu,
-                                                     services.scenePool, services.itemAssetRepository, localization);
+    return std::make_shared<matches::FactoryBuilder>(
+        world, services.restart, nullptr, services.externalRequestHandler, services.runtimeConfiguration,
+        services.references.tourAssets, services.routineHost, nullptr, services.assetBundleLibrary, nullptr,
+        services.debugMenu, services.scenePool, services.itemAssetRepository, localization);
   };
   deps.createStartGameServices = [&world, localization](const startup::ClientServices& services) {
     return startup::MakeStartGameServices(world, services, *localization);
