@@ -33,7 +33,8 @@ class FactoryBuilder final : public front_end::IFactoryBuilder, public std::enab
 
   // The design's twelve services in its order, between the world the factories build in and the texts of the
   // practice and match screens. The tutorial step factory's services (async loader, external requests, tour and
-  // emoji assets, preferences, debug menu, scene pool, item assets) may be null until that factory is built.
+  // emoji assets, preferences, debug menu, scene pool, item assets) may be null: without the external requests,
+  // the tour art or the scene pool it builds none.
   // REQUIRES: the world, the configuration, the routine host, the asset-bundle library and the localization are set
   // and outlive every factory built; `restart` may be empty.
   FactoryBuilder(engine::World& world, std::function<void()> restart, std::shared_ptr<core::AsyncLoader> asyncLoader,
