@@ -9,10 +9,16 @@
 #include "app/matches/local_match_factory.h"
 #include "app/matches/practice_factory.h"
 #include "app/matches/soccer_match_factory.h"
+#include "app/matches/tutorial_step_factory.h"
 #include "core/logging/logger.h"
 #include "match/descriptors/matchmaking_data_factory.h"
 #include "server/rooms/simulation_factory.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/main_hub/main_menu_neighbours.h"
+#include "ui/screens/onboarding/champion_badge_tutorial_step.h"
+#include "ui/screens/onboarding/tutorial_overlay_view_controller.h"
+#include "ui/screens/onboarding/tutorial_screen_factory.h"
+#include "ui/screens/progression/champion_badge_popup_view_controller.h"
 #include "ui/screens/progression/events_view_controller.h"
 
 namespace matches {
@@ -68,6 +74,101 @@ class ScreenFactoryMatchScreens final : public IMatchFactoryScreens {
  private:
   const std::shared_ptr<screens::ViewControllerFactory> factory_;
 };
+
+constexpr const char* kNoTutorialStepsLog = "CreateTutorialStepsFactory: no tutorial steps without {missing}";
+
+// What the tutorial actions present: the screen factory's hubs. It has no tutorial variant of the hub, so the
+// regular one stands in (logged); the step factory only ever hands it a completion that does nothing.
+class ScreenFactoryTutorialScreens final : public onboarding::ITutorialScreenFactory {
+ public:
+  explicit ScreenFactoryTutorialScreens(std::shared_ptr<screens::ViewControllerFactory> factory)
+      : factory_(std::move(factory)) {}
+
+  std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
+    return factory_->CreateMainHubViewController();
+  }
+  std::shared_ptr<framework::ViewController> CreateTutorialMainHubViewController(std::function<void()>) override {
+    core::Logger::LogWarning("No tutorial main hub: the regular main hub stands in");
+    return factory_->CreateMainHubViewController();
+  }
+  std::shared_ptr<onboarding::CharacterSelectTutorialViewController> CreateCharacterSelectTutorialViewController()
+      override {
+    return factory_->CreateCharacterSelectTutorialViewController();
+  }
+
+ private:
+  const std::shared_ptr<screens::ViewControllerFactory> factory_;
+};
+
+// What the champion-badge step presents: the screen factory's storyboard screens and game hub, the overlay from the
+// view bundle's template, and the progression library's badge popup.
+class ScreenFactoryChampionBadgeScreens final : public onboarding::IChampionBadgeTutorialScreens {
+ public:
+  explicit ScreenFactoryChampionBadgeScreens(std::shared_ptr<screens::ViewControllerFactory> factory)
+      : factory_(std::move(factory)) {}
+
+  engine::World& World() override { return factory_->World(); }
+  std::shared_ptr<onboarding::StoryboardPresenterViewController> CreateStoryboardPresenterViewController() override {
+    return factory_->CreateStoryboardPresenterViewController();
+  }
+  std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayViewController() override {
+    return factory_->CreateCoachOverlayViewController();
+  }
+  std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayIntroViewController() override {
+    return factory_->CreateCoachOverlayIntroViewController();
+  }
+  std::shared_ptr<onboarding::TutorialHandWithPopupViewController> CreateTutorialHandPopupViewController() override {
+    return factory_->CreateTutorialHandPopupViewController();
+  }
+  std::shared_ptr<onboarding::SwipeHelperViewController> CreateSwipeHelperViewController() override {
+    return factory_->CreateSwipeHelperViewController();
+  }
+  std::shared_ptr<onboarding::TransitionOverlayViewController> CreateTransitionOverlayViewController() override {
+    return factory_->CreateTransitionOverlayViewController();
+  }
+  std::shared_ptr<onboarding::IntroStoryViewController> CreateIntroStoryViewController() override {
+    return factory_->CreateIntroStoryViewController();
+  }
+  // Null when the hub cannot be built: the step then waits for the rest of the login.
+  std::shared_ptr<main_hub::MainHubViewController> CreateMainHubViewController() override {
+    try {
+      return factory_->CreateGameMainHubViewController();
+    } catch (const std::exception& error) {
+      core::Logger::LogError("The champion-badge tutorial has no main hub: {error}", std::string(error.what()));
+      return nullptr;
+    }
+  }
+  std::shared_ptr<onboarding::TutorialOverlayViewController> CreateTutorialOverlayViewController() override {
+    return std::make_shared<onboarding::TutorialOverlayViewController>(
+        factory_->World(), factory_->ViewTemplate(onboarding::kTutorialOverlayViewTemplate));
+  }
+  bool IsChampionBadgePopup(const framework::IViewController& screen) override {
+    return dynamic_cast<const main_hub::IChampionBadgePopupViewController*>(&screen) != nullptr;
+  }
+  void SetChampionBadgePopupWalletVisibility(framework::IViewController& screen, bool visible) override {
+    if (auto* popup = dynamic_cast<progression::ChampionBadgePopupViewController*>(&screen)) {
+      popup->SetWalletVisibility(visible);
+    }
+  }
+
+ private:
+  const std::shared_ptr<screens::ViewControllerFactory> factory_;
+};
+
+// The champion-badge step over the screen factory; null (an empty step stands in) without a tutorial client or a
+// badge cache. The maker keeps the screens the step refers to.
+ChampionBadgeStepMaker ChampionBadgeStep(std::shared_ptr<screens::ViewControllerFactory> factory,
+                                         std::shared_ptr<metagame::IMetagameLocalization> texts) {
+  return [screens = std::make_shared<ScreenFactoryChampionBadgeScreens>(std::move(factory)),
+          texts = std::move(texts)](const ChampionBadgeStepParts& parts) -> std::shared_ptr<metagame::TutorialStep> {
+    if (!parts.tutorialClient || !parts.championBadgeCache || !parts.tutorialCache || !parts.sceneWireframe) {
+      return nullptr;
+    }
+    return std::make_shared<onboarding::ChampionBadgeTutorialStep>(*parts.sceneWireframe, *screens,
+                                                                   parts.audioPlayer.get(), *parts.championBadgeCache,
+                                                                   *parts.tutorialCache, parts.tutorialClient, *texts);
+  };
+}
 
 }  // namespace
 
@@ -156,16 +257,75 @@ std::shared_ptr<server::rooms::ISimulationFactory> FactoryBuilder::CreateSimulat
 }
 
 std::shared_ptr<onboarding::ITutorialStepFactory> FactoryBuilder::CreateTutorialStepsFactory(
-    const metagame::CacheCollection&, std::shared_ptr<front_end::IPracticeFactory>,
-    std::shared_ptr<front_end::ILocalMatchFactory>, std::shared_ptr<match_descriptors::MatchmakingDataFactory>,
-    std::shared_ptr<assets::MetagameAudioPlayer>, std::shared_ptr<assets::AudioFactory>,
-    std::shared_ptr<screens::ViewControllerFactory>, std::shared_ptr<assets::ItemAttributeFactory>,
-    std::shared_ptr<core::IMetagameClient>, std::shared_ptr<metagame::ClientFactory>, const metagame::ConfigCollection&,
-    std::shared_ptr<main_hub::MainHubPresentRequestPool>, std::shared_ptr<assets::EmojiAssetsFactory>,
-    std::shared_ptr<assets::EmojiAssetsCollection>, std::shared_ptr<assets::ArenaSharedAssetsFactory>,
-    std::shared_ptr<assets::ItemAssetsFactory>, std::shared_ptr<framework::ISceneWireframe>,
-    std::shared_ptr<telemetry::IAnalytics>, std::shared_ptr<shared::IConnectionUIHandler>) {
-  return nullptr;
+    const metagame::CacheCollection& caches, std::shared_ptr<front_end::IPracticeFactory> practiceFactory,
+    std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory,
+    std::shared_ptr<match_descriptors::MatchmakingDataFactory> matchmakingDataFactory,
+    std::shared_ptr<assets::MetagameAudioCollection::Player> metagameAudioPlayer,
+    std::shared_ptr<assets::AudioFactory> audioFactory,
+    std::shared_ptr<screens::ViewControllerFactory> viewControllerFactory,
+    std::shared_ptr<assets::ItemAttributeFactory> itemAttributeFactory,
+    std::shared_ptr<core::IMetagameClient> metagameClient, std::shared_ptr<metagame::ClientFactory> clientFactory,
+    const metagame::ConfigCollection& configs,
+    std::shared_ptr<main_hub::MainHubPresentRequestPool> mainHubPresentRequestPool,
+    std::shared_ptr<assets::EmojiAssetsFactory> emojiAssetsFactory,
+    std::shared_ptr<assets::EmojiAssetsCollection> emojiAssetsCollection,
+    std::shared_ptr<assets::ArenaSharedAssetsFactory> arenaSharedAssetsFactory,
+    std::shared_ptr<assets::ItemAssetsFactory> itemAssetsFactory,
+    std::shared_ptr<framework::ISceneWireframe> sceneWireframe, std::shared_ptr<telemetry::IAnalytics> analytics,
+    std::shared_ptr<shared::IConnectionUIHandler> connectionUIHandler) {
+  // The screens play through the same player: it stands in when none is given.
+  if (!metagameAudioPlayer && viewControllerFactory) metagameAudioPlayer = viewControllerFactory->MetagameAudioPlayer();
+  // The steps bind these as references: without one there is no flow to build, and the login goes on without it.
+  const char* missing = !caches.TutorialCache        ? "the tutorial cache"
+                        : !viewControllerFactory     ? "the screen factory"
+                        : !sceneWireframe            ? "the scene wireframe"
+                        : !metagameAudioPlayer       ? "the metagame audio player"
+                        : !practiceFactory           ? "the practice factory"
+                        : !external_request_handler_ ? "the external-request handler"
+                        : !tour_assets_collection_   ? "the tour art"
+                        : !scene_pool_               ? "the scene pool"
+                                                     : nullptr;
+  if (missing != nullptr) {
+    core::Logger::LogError(kNoTutorialStepsLog, std::string(missing));
+    return nullptr;
+  }
+  auto screens = std::make_shared<ScreenFactoryTutorialScreens>(viewControllerFactory);
+  return std::make_shared<TutorialStepFactory>(TutorialStepFactoryDependencies{
+      .factoryBuilder = weak_from_this().lock(),
+      .cacheCollection = caches,
+      .practiceFactory = std::move(practiceFactory),
+      .localMatchFactory = std::move(localMatchFactory),
+      .matchmakingDataFactory = std::move(matchmakingDataFactory),
+      .metagameAudioPlayer = std::move(metagameAudioPlayer),
+      .asyncLoader = async_loader_,
+      .externalRequestHandler = external_request_handler_,
+      .audioFactory = std::move(audioFactory),
+      .viewControllerFactory = viewControllerFactory,
+      .itemAttributeFactory = std::move(itemAttributeFactory),
+      .metagameClient = std::move(metagameClient),
+      .clientFactory = std::move(clientFactory),
+      .configCollection = configs,
+      .tourAssets = tour_assets_collection_,
+      .runtimeConfiguration = configuration_,
+      .routineHost = *routine_host_,
+      .scenePool = scene_pool_,
+      .mainHubPresentRequestPool = std::move(mainHubPresentRequestPool),
+      .emojiAssetsFactory = std::move(emojiAssetsFactory),
+      .emojiAssetsCollection = emojiAssetsCollection ? std::move(emojiAssetsCollection) : emoji_assets_collection_,
+      .arenaSharedAssetsFactory = std::move(arenaSharedAssetsFactory),
+      .itemAssetsFactory = std::move(itemAssetsFactory),
+      .assetBundleLibrary = asset_bundle_library_,
+      .sceneWireframe = std::move(sceneWireframe),
+      .restartAction = restart_,
+      .analytics = std::move(analytics),
+      .preferences = preferences_,
+      .connectionUIHandler = std::move(connectionUIHandler),
+      .debugMenu = debug_menu_,
+      .itemAssetsRepository = item_assets_repository_,
+      .world = &world_,
+      .tutorialScreens = std::move(screens),
+      .championBadgeStep = ChampionBadgeStep(viewControllerFactory, localization_),
+  });
 }
 
 }  // namespace matches

@@ -27,13 +27,14 @@
 
 namespace matches {
 
-class FactoryBuilder final : public front_end::IFactoryBuilder {
+class FactoryBuilder final : public front_end::IFactoryBuilder, public std::enable_shared_from_this<FactoryBuilder> {
  public:
   using ArenaScenePool = assets::ScenePool<assets::ArenaSceneType>;
 
   // The design's twelve services in its order, between the world the factories build in and the texts of the
   // practice and match screens. The tutorial step factory's services (async loader, external requests, tour and
-  // emoji assets, preferences, debug menu, scene pool, item assets) may be null until that factory is built.
+  // emoji assets, preferences, debug menu, scene pool, item assets) may be null: without the external requests,
+  // the tour art or the scene pool it builds none.
   // REQUIRES: the world, the configuration, the routine host, the asset-bundle library and the localization are set
   // and outlive every factory built; `restart` may be empty.
   FactoryBuilder(engine::World& world, std::function<void()> restart, std::shared_ptr<core::AsyncLoader> asyncLoader,
@@ -81,12 +82,15 @@ class FactoryBuilder final : public front_end::IFactoryBuilder {
       std::shared_ptr<const core::IRuntimeConfiguration> configuration) override;
   std::shared_ptr<server::rooms::ISimulationFactory> CreateSimulationFactory(
       const metagame::ConfigCollection& configs) override;
-  // Null: the tutorial step factory is not built here yet.
+  // A TutorialStepFactory over the arguments and the builder's services, its tutorial hub and champion-badge step
+  // over the screen factory (no tutorial variant of the hub: the regular one stands in). Without an audio player,
+  // the screen factory's. Null, logged, when the tutorial cache, the screen factory, the wireframe, an audio player,
+  // the practice factory, or the builder's external-request handler, tour art or scene pool is missing.
   std::shared_ptr<onboarding::ITutorialStepFactory> CreateTutorialStepsFactory(
       const metagame::CacheCollection& caches, std::shared_ptr<front_end::IPracticeFactory> practiceFactory,
       std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory,
       std::shared_ptr<match_descriptors::MatchmakingDataFactory> matchmakingDataFactory,
-      std::shared_ptr<assets::MetagameAudioPlayer> metagameAudioPlayer,
+      std::shared_ptr<assets::MetagameAudioCollection::Player> metagameAudioPlayer,
       std::shared_ptr<assets::AudioFactory> audioFactory,
       std::shared_ptr<screens::ViewControllerFactory> viewControllerFactory,
       std::shared_ptr<assets::ItemAttributeFactory> itemAttributeFactory,

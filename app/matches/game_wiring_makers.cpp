@@ -3,7 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "app/matches/rejoin_match_process.h"
 #include "app/matches/replay_player.h"
+#include "assets/debug/i_debug_menu.h"
 
 namespace matches {
 
@@ -27,7 +29,58 @@ class ReplayScreens final : public social::IReplayScreenFactory {
   const std::shared_ptr<screens::ViewControllerFactory> factory_;
 };
 
+// The wiring's view of the rejoin process.
+class WiredRejoinProcess final : public startup::IRejoinMatchProcess {
+ public:
+  explicit WiredRejoinProcess(RejoinMatchProcessDependencies deps) : process_(std::move(deps)) {}
+  void RejoinProcess(const metagame::RejoinMatchInfo& info, std::function<void()> completion,
+                     ConnectionError connectionError) override {
+    process_.RejoinProcess(info, std::move(completion), std::move(connectionError));
+  }
+
+ private:
+  RejoinMatchProcess process_;
+};
+
 }  // namespace
+
+std::shared_ptr<startup::IRejoinMatchProcess> MakeWiredRejoinProcess(engine::World& world,
+                                                                     const startup::GameWiringContext& context,
+                                                                     const startup::WiredServices& wired) {
+  const startup::ClientServices& services = *context.services;
+  if (!wired.matchFactory || !wired.clientFactory || !wired.matchmakingDataFactory || !wired.analytics ||
+      !wired.screenFactory || !services.references.tourAssets || !services.scenePool ||
+      !services.externalRequestHandler || !services.runtimeConfiguration || !services.routineHost ||
+      !services.assetBundleLibrary || !context.wireframe || !context.localization || !context.caches.PlayerCache ||
+      !context.caches.InventoryCache || !context.caches.TournamentCache || !context.configs.ItemsConfig() ||
+      !context.configs.ToursConfig()) {
+    return nullptr;
+  }
+  return std::make_shared<WiredRejoinProcess>(RejoinMatchProcessDependencies{
+      .world = world,
+      .matchFactory = wired.matchFactory,
+      .gameplayClientFactory = std::shared_ptr<metagame::IGameplayClientFactory>(
+          wired.clientFactory, &wired.clientFactory->GameplayClients()),
+      .matchmakingDataFactory = wired.matchmakingDataFactory,
+      .cacheCollection = context.caches,
+      .configCollection = context.configs,
+      .tourAssets = services.references.tourAssets,
+      .sceneWireframe = context.wireframe,
+      .scenePool = services.scenePool,
+      .analytics = wired.analytics,
+      .externalRequestHandler = services.externalRequestHandler,
+      // Release builds have none: the before-join hook then does nothing.
+      .debugMenu = services.debugMenu ? services.debugMenu : std::make_shared<debug::NullDebugMenu>(),
+      .runtimeConfiguration = services.runtimeConfiguration,
+      .routineHost = *services.routineHost,
+      .viewControllerFactory = wired.screenFactory,
+      .toursConfig = context.configs.ToursConfig(),
+      .assetBundleLibrary = services.assetBundleLibrary,
+      .restartAction = services.restart,
+      .localization = context.localization,
+      .tourLoad = nullptr,
+  });
+}
 
 std::shared_ptr<services::IReplayPlayer> MakeWiredReplayPlayer(engine::World& world,
                                                                const startup::GameWiringContext& context,

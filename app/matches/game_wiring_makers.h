@@ -2,9 +2,10 @@
 
 // The makers of the login's wiring (startup::GameWiringMakers) that the
 // client's matches build: the replay player over the wired match factories,
-// the screen factory and a new replay client. A maker answers null while a
-// part it needs was left out of the wiring (the match factories of a builder
-// that makes none, say), so the login goes on without it. Frame-loop only.
+// the screen factory and a new replay client, and the rejoin process over the
+// wired match and client factories. A maker answers null while a part it
+// needs was left out of the wiring (the match factories of a builder that
+// makes none, say), so the login goes on without it. Frame-loop only.
 
 #include "app/startup/game_wiring.h"
 
@@ -16,5 +17,13 @@ namespace matches {
 std::shared_ptr<services::IReplayPlayer> MakeWiredReplayPlayer(engine::World& world,
                                                                const startup::GameWiringContext& context,
                                                                const startup::WiredServices& wired);
+
+// The login's RejoinMatchProcess; null without the wired match, client and
+// matchmaking-data factories, analytics or screen factory, the tour art, the
+// scene pool, the player, inventory and tournament caches, or the tours and
+// items configs. REQUIRES: the world outlives the process.
+std::shared_ptr<startup::IRejoinMatchProcess> MakeWiredRejoinProcess(engine::World& world,
+                                                                     const startup::GameWiringContext& context,
+                                                                     const startup::WiredServices& wired);
 
 }  // namespace matches

@@ -93,15 +93,27 @@ class Attempt final : public std::enable_shared_from_this<Attempt> {
 
   int32_t TourNumber() const { return d().toursConfig->GetTourById(tour_id_).TourNumber(); }
 
+  // The attempt, held by callbacks until the first of them runs: what keeps them (the download screen, the scene
+  // pool's barrier, the gameplay client) may keep them long after, and must not keep the attempt and its services.
+  using Held = std::shared_ptr<std::shared_ptr<Attempt>>;
+  Held Hold() { return std::make_shared<std::shared_ptr<Attempt>>(shared_from_this()); }
+
   void LoadTour() {
-    auto self = shared_from_this();
+    // One answer counts: a retry on the download screen after it reaches nothing.
+    Held held = Hold();
     const TourLoad load = d().tourLoad ? d().tourLoad : TourLoad(&TourLoader::Load);
     std::shared_ptr<main_hub::RemoteDownloadPopupViewController> popup = load(
         d().toursConfig->GetTourNameKey(tour_id_), d().tourAssets->GetSceneAssetBundleById(tour_id_),
         *d().assetBundleLibrary, *d().viewControllerFactory, *d().localization, TourLoader::TourDownloadReason::Match,
-        [self](TourLoader::TourLoadCompletionStatus status) { self->TourLoaded(status); },
+        [held](TourLoader::TourLoadCompletionStatus status) {
+          if (std::shared_ptr<Attempt> self = std::move(*held)) self->TourLoaded(status);
+        },
         // Cancelling the download leaves nothing to play: the same road as a failed load.
-        [self] { self->TourLoaded(TourLoader::TourLoadCompletionStatus::Failed); });
+        [held] {
+          if (std::shared_ptr<Attempt> self = std::move(*held)) {
+            self->TourLoaded(TourLoader::TourLoadCompletionStatus::Failed);
+          }
+        });
     if (!popup) return;
     if (framework::ViewControllerPtr current = d().sceneWireframe->CurrentViewController()) {
       current->PresentViewController(std::move(popup));
@@ -132,11 +144,11 @@ class Attempt final : public std::enable_shared_from_this<Attempt> {
       Play();
       return;
     }
-    auto self = shared_from_this();
     d().scenePool->Load(
         arena_,
-        [self] {
-          if (self->ended_) return;
+        [held = Hold()] {
+          const std::shared_ptr<Attempt> self = std::move(*held);
+          if (!self || self->ended_) return;
           try {
             self->d().sceneWireframe->SetActiveScene(self->arena_->ActiveSceneName());
           } catch (const assets::NoMatchingSceneError& error) {
@@ -156,17 +168,24 @@ class Attempt final : public std::enable_shared_from_this<Attempt> {
   }
 
   void InitializeMatch() {
-    auto self = shared_from_this();
+    // The answer, either one, lets go: the client lives on in the match.
+    Held held = Hold();
     const metagame::PlayerCache& player = *d().cacheCollection.PlayerCache;
     client_->Connect(
         player.PlayerAccessToken(),
-        [self] {
-          self->d().debugMenu->SetupGameplayClient(self->client_.get(), self->matchmaking_->MatchId(),
-                                                   self->d().cacheCollection.PlayerCache->PlayerId());
+        [held] {
+          if (const std::shared_ptr<Attempt>& self = *held) {
+            self->d().debugMenu->SetupGameplayClient(self->client_.get(), self->matchmaking_->MatchId(),
+                                                     self->d().cacheCollection.PlayerCache->PlayerId());
+          }
         },
-        [self](const networking::PrepareMatchMessage& message) { self->Prepared(message); },
-        [self](const networking::GameplayErrorMessage& error) {
-          self->Refuse(std::to_string(error.Code), error.Message);
+        [held](const networking::PrepareMatchMessage& message) {
+          if (std::shared_ptr<Attempt> self = std::move(*held)) self->Prepared(message);
+        },
+        [held](const networking::GameplayErrorMessage& error) {
+          if (std::shared_ptr<Attempt> self = std::move(*held)) {
+            self->Refuse(std::to_string(error.Code), error.Message);
+          }
         },
         true);
   }

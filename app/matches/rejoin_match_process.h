@@ -26,7 +26,10 @@
 // leaves a network callback.
 //
 // Each RejoinProcess call is one attempt, independent of the others and of
-// this object's life: its state lives in its own callbacks. Frame-loop only.
+// this object's life: its state lives in its own callbacks, each of which
+// lets go of it once it has run (the download screen, the scene pool and the
+// gameplay client may keep them), so an ended attempt holds nothing. While
+// it waits on the match server its client keeps it. Frame-loop only.
 
 #include <functional>
 #include <memory>

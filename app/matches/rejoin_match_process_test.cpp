@@ -19,6 +19,7 @@
 #include "metagame/clients/match_push_test_support.h"
 #include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/fixture_login.h"
+#include "testing/main_hub/bench_main_hub_factory.h"
 #include "testing/match_screen/scripted_gameplay_client.h"
 #include "testing/onboarding/recording_tutorial_screens.h"
 #include "testing/screens/screen_bench.h"
@@ -196,16 +197,19 @@ class RejoinMatchProcessTest : public ::testing::Test {
         .debugMenu = debug_,
         .runtimeConfiguration = configuration_,
         .routineHost = bench_.RoutineHost(),
-        .viewControllerFactory = nullptr,
+        .viewControllerFactory = screens_,
         .toursConfig = login_.Configs().ToursConfig(),
-        .assetBundleLibrary = nullptr,
+        .assetBundleLibrary = bench_.Library(),
         .restartAction = nullptr,
-        .localization = nullptr,
+        .localization = texts_,
         .tourLoad =
-            [this](const std::string& nameKey, const std::vector<std::string>& bundles, assets::IAssetBundleLibrary&,
-                   main_hub::IMainHubViewControllerFactory&, metagame::IMetagameLocalization&,
-                   TourLoader::TourDownloadReason reason, std::function<void(Status)> complete,
-                   std::function<void()> cancel) {
+            [this](const std::string& nameKey, const std::vector<std::string>& bundles,
+                   assets::IAssetBundleLibrary& library, main_hub::IMainHubViewControllerFactory& screens,
+                   metagame::IMetagameLocalization& texts, TourLoader::TourDownloadReason reason,
+                   std::function<void(Status)> complete, std::function<void()> cancel) {
+              EXPECT_EQ(&library, bench_.Library().get());
+              EXPECT_EQ(&screens, screens_.get());
+              EXPECT_EQ(&texts, texts_.get());
               std::string line = "load " + nameKey + " reason " + std::to_string(static_cast<int32_t>(reason));
               for (const std::string& bundle : bundles) line += " " + bundle;
               journal_.push_back(line);
@@ -294,13 +298,16 @@ class RejoinMatchProcessTest : public ::testing::Test {
   std::shared_ptr<RecordingDebugMenu> debug_ = std::make_shared<RecordingDebugMenu>();
   std::shared_ptr<const core::IRuntimeConfiguration> configuration_{std::shared_ptr<void>(), &login_.Runtime()};
   std::vector<std::string> flips_;
-  testing_support::KeyLocalization texts_;
+  std::shared_ptr<testing_support::KeyLocalization> texts_ = std::make_shared<testing_support::KeyLocalization>();
+  // What the real tour loader would build its download screen with; the fake load is handed them.
+  std::shared_ptr<testing_main_hub::BenchMainHubViewControllerFactory> screens_ =
+      std::make_shared<testing_main_hub::BenchMainHubViewControllerFactory>(bench_.World(), *bench_.Views(), *texts_);
   std::shared_ptr<main_hub::RemoteDownloadPopupViewController> popup_;
   std::function<void(Status)> complete_;
   std::function<void()> cancel_;
 };
 
-TEST_F(RejoinMatchProcessTest, DISABLED_ATourAlreadyLoadedPlaysAtOnceAndTheServersAnswerBuildsAndPresentsTheMatch) {
+TEST_F(RejoinMatchProcessTest, ATourAlreadyLoadedPlaysAtOnceAndTheServersAnswerBuildsAndPresentsTheMatch) {
   Rejoin(StoredMatch("normalMatch"));
   EXPECT_THAT(clients_->asked, ElementsAre("m-1 127.0.0.1:7777 UdpLibrary proxy:1"));
   EXPECT_THAT(journal_, ElementsAre(RootScene(), "present loading loading", LoadLine()));
@@ -341,7 +348,7 @@ TEST_F(RejoinMatchProcessTest, DISABLED_ATourAlreadyLoadedPlaysAtOnceAndTheServe
   EXPECT_EQ(client.disposals, 0);
 }
 
-TEST_F(RejoinMatchProcessTest, DISABLED_ALoadedArenaBecomesActiveAndIsMirroredOnlyForTheSecondPlayer) {
+TEST_F(RejoinMatchProcessTest, ALoadedArenaBecomesActiveAndIsMirroredOnlyForTheSecondPlayer) {
   struct Case {
     bool localOnB;
     const char* flip;
@@ -358,10 +365,14 @@ TEST_F(RejoinMatchProcessTest, DISABLED_ALoadedArenaBecomesActiveAndIsMirroredOn
     EXPECT_THAT(Since(3), ElementsAre(std::string("active scene ") + kArenaScene, "completion"));
     EXPECT_THAT(flips_, ElementsAre(c.flip));
     EXPECT_EQ(Client().connects.size(), 1u);
+    // The attempt waits on the server, held by its client's callbacks: a refusal ends it.
+    Client().FailJoin(503, "Server gone.");
+    bench_.RunFrames(1);
+    EXPECT_EQ(pool_.use_count(), 1) << "the pool keeps its completion: an ended attempt must hold nothing";
   }
 }
 
-TEST_F(RejoinMatchProcessTest, DISABLED_EachMatchTypeHasItsBuildAndTournamentsGoWithoutForfeit) {
+TEST_F(RejoinMatchProcessTest, EachMatchTypeHasItsBuildAndTournamentsGoWithoutForfeit) {
   core::Json entry = testing_support::FixtureLogin::Payload("event_tournament")["nextTournament"];
   login_.Caches().TournamentCache->SetSignedTournament(std::make_shared<metagame::PlayerTournament>(
       &login_.Player(), core::Json{{"tournament", entry}}, login_.Clock(), *login_.Configs().EventsConfig()));
@@ -395,7 +406,7 @@ TEST_F(RejoinMatchProcessTest, DISABLED_EachMatchTypeHasItsBuildAndTournamentsGo
   }
 }
 
-TEST_F(RejoinMatchProcessTest, DISABLED_TheServersConsumableForTheLocalPlayerIsEquippedAndReported) {
+TEST_F(RejoinMatchProcessTest, TheServersConsumableForTheLocalPlayerIsEquippedAndReported) {
   const std::string before = ActiveString();
   struct Case {
     const char* what;
@@ -421,9 +432,9 @@ TEST_F(RejoinMatchProcessTest, DISABLED_TheServersConsumableForTheLocalPlayerIsE
   }
 }
 
-TEST_F(RejoinMatchProcessTest, DISABLED_AFailedOrCancelledTourDownloadEndsWithTheArenaError) {
+TEST_F(RejoinMatchProcessTest, AFailedOrCancelledTourDownloadEndsWithTheArenaError) {
   popup_ = std::make_shared<main_hub::RemoteDownloadPopupViewController>(
-      bench_.World(), main_hub::kRemoteDownloadPopupViewBuilder, texts_);
+      bench_.World(), main_hub::kRemoteDownloadPopupViewBuilder, *texts_);
   for (const bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "failed");
     journal_.clear();
@@ -445,7 +456,7 @@ TEST_F(RejoinMatchProcessTest, DISABLED_AFailedOrCancelledTourDownloadEndsWithTh
   }
 }
 
-TEST_F(RejoinMatchProcessTest, DISABLED_ARefusedJoinReportsTheServersCodeAfterTheCompletionRan) {
+TEST_F(RejoinMatchProcessTest, ARefusedJoinReportsTheServersCodeAfterTheCompletionRan) {
   Rejoin(StoredMatch("botMatch"));
   complete_(Status::NoArenasToLoad);
   ASSERT_EQ(journal_.back(), "completion");
@@ -457,7 +468,7 @@ TEST_F(RejoinMatchProcessTest, DISABLED_ARefusedJoinReportsTheServersCodeAfterTh
   EXPECT_TRUE(matches_->calls.empty());
 }
 
-TEST_F(RejoinMatchProcessTest, DISABLED_AStoredMatchThisClientCannotPlayTakesTheRefusedRoadLogged) {
+TEST_F(RejoinMatchProcessTest, AStoredMatchThisClientCannotPlayTakesTheRefusedRoadLogged) {
   struct Case {
     const char* what;
     core::Json match;
@@ -507,7 +518,7 @@ TEST_F(RejoinMatchProcessTest, DISABLED_AStoredMatchThisClientCannotPlayTakesThe
   }
 }
 
-TEST_F(RejoinMatchProcessTest, DISABLED_CreateRejoinedMatchRaisesForATypeOutsideTheTable) {
+TEST_F(RejoinMatchProcessTest, CreateRejoinedMatchRaisesForATypeOutsideTheTable) {
   EXPECT_THAT([&] { Process()->CreateRejoinedMatch("practice", nullptr, nullptr, nullptr); },
               ::testing::ThrowsMessage<std::invalid_argument>("Invalid match type to rejoin: practice."));
 }

@@ -65,7 +65,7 @@ struct ChampionBadgeStepParts {
   std::shared_ptr<framework::ISceneWireframe> sceneWireframe;
   std::shared_ptr<screens::ViewControllerFactory> viewControllerFactory;
   std::shared_ptr<assets::MetagameAudioCollection::Player> audioPlayer;
-  std::shared_ptr<const metagame::IChampionBadgeCacheReadonly> championBadgeCache;
+  std::shared_ptr<metagame::IChampionBadgeCacheReadonly> championBadgeCache;
   std::shared_ptr<metagame::ITutorialCacheReadonly> tutorialCache;
   std::shared_ptr<metagame::ITutorialClient> tutorialClient;
 };

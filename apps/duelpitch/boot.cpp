@@ -194,10 +194,10 @@ BootedClient::BootedClient(bool matchHost) : state_(std::make_unique<State>()) {
       [&world] { return static_cast<int64_t>(std::llround(world.GetTime().UnscaledTimeAsDouble() * 1e6)); });
   auto localization = std::make_shared<metagame::MetagameLocalization>(s.startupServices->Localization());
   deps.createFactoryBuilder = [&world, localization](const startup::ClientServices& services) {
-    return std::make_shared<matches::FactoryBuilder>(world, services.restart, nullptr, services.externalRequestHandler,
-                                                     services.runtimeConfiguration, nullptr, services.routineHost,
-                                                     nullptr, services.assetBundleLibrary, nullptr, services.debugMenu,
-                                                     services.scenePool, services.itemAssetRepository, localization);
+    return std::make_shared<matches::FactoryBuilder>(
+        world, services.restart, nullptr, services.externalRequestHandler, services.runtimeConfiguration,
+        services.references.tourAssets, services.routineHost, nullptr, services.assetBundleLibrary, nullptr,
+        services.debugMenu, services.scenePool, services.itemAssetRepository, localization);
   };
   deps.createStartGameServices = [&world, localization](const startup::ClientServices& services) {
     return startup::MakeStartGameServices(world, services, *localization);
@@ -213,6 +213,10 @@ BootedClient::BootedClient(bool matchHost) : state_(std::make_unique<State>()) {
     environment.wiring.createReplayPlayer = [&s](const startup::GameWiringContext& context,
                                                  const startup::WiredServices& wired) {
       return matches::MakeWiredReplayPlayer(*s.world, context, wired);
+    };
+    environment.wiring.createRejoinProcess = [&s](const startup::GameWiringContext& context,
+                                                  const startup::WiredServices& wired) {
+      return matches::MakeWiredRejoinProcess(*s.world, context, wired);
     };
     auto initializer = std::make_unique<startup::ClientGameInitializer>(*s.world, services, std::move(environment));
     s.current = initializer.get();

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "assets/audio/metagame_audio_collection.h"
 #include "match/front_end/match_factory.h"
 
 namespace assets {
@@ -20,7 +21,6 @@ class EmojiAssetsCollection;
 class EmojiAssetsFactory;
 class ItemAssetsFactory;
 class ItemAttributeFactory;
-class MetagameAudioPlayer;
 }  // namespace assets
 
 namespace core {
@@ -115,7 +115,7 @@ class IFactoryBuilder {
       const metagame::CacheCollection& caches, std::shared_ptr<IPracticeFactory> practiceFactory,
       std::shared_ptr<ILocalMatchFactory> localMatchFactory,
       std::shared_ptr<match_descriptors::MatchmakingDataFactory> matchmakingDataFactory,
-      std::shared_ptr<assets::MetagameAudioPlayer> metagameAudioPlayer,
+      std::shared_ptr<assets::MetagameAudioCollection::Player> metagameAudioPlayer,
       std::shared_ptr<assets::AudioFactory> audioFactory,
       std::shared_ptr<screens::ViewControllerFactory> viewControllerFactory,
       std::shared_ptr<assets::ItemAttributeFactory> itemAttributeFactory,
@@ -168,14 +168,15 @@ class NullFactoryBuilder final : public IFactoryBuilder {
   }
   std::shared_ptr<onboarding::ITutorialStepFactory> CreateTutorialStepsFactory(
       const metagame::CacheCollection&, std::shared_ptr<IPracticeFactory>, std::shared_ptr<ILocalMatchFactory>,
-      std::shared_ptr<match_descriptors::MatchmakingDataFactory>, std::shared_ptr<assets::MetagameAudioPlayer>,
-      std::shared_ptr<assets::AudioFactory>, std::shared_ptr<screens::ViewControllerFactory>,
-      std::shared_ptr<assets::ItemAttributeFactory>, std::shared_ptr<core::IMetagameClient>,
-      std::shared_ptr<metagame::ClientFactory>, const metagame::ConfigCollection&,
-      std::shared_ptr<main_hub::MainHubPresentRequestPool>, std::shared_ptr<assets::EmojiAssetsFactory>,
-      std::shared_ptr<assets::EmojiAssetsCollection>, std::shared_ptr<assets::ArenaSharedAssetsFactory>,
-      std::shared_ptr<assets::ItemAssetsFactory>, std::shared_ptr<framework::ISceneWireframe>,
-      std::shared_ptr<telemetry::IAnalytics>, std::shared_ptr<shared::IConnectionUIHandler>) override {
+      std::shared_ptr<match_descriptors::MatchmakingDataFactory>,
+      std::shared_ptr<assets::MetagameAudioCollection::Player>, std::shared_ptr<assets::AudioFactory>,
+      std::shared_ptr<screens::ViewControllerFactory>, std::shared_ptr<assets::ItemAttributeFactory>,
+      std::shared_ptr<core::IMetagameClient>, std::shared_ptr<metagame::ClientFactory>,
+      const metagame::ConfigCollection&, std::shared_ptr<main_hub::MainHubPresentRequestPool>,
+      std::shared_ptr<assets::EmojiAssetsFactory>, std::shared_ptr<assets::EmojiAssetsCollection>,
+      std::shared_ptr<assets::ArenaSharedAssetsFactory>, std::shared_ptr<assets::ItemAssetsFactory>,
+      std::shared_ptr<framework::ISceneWireframe>, std::shared_ptr<telemetry::IAnalytics>,
+      std::shared_ptr<shared::IConnectionUIHandler>) override {
     return nullptr;
   }
 };

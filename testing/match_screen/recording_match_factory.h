@@ -184,7 +184,7 @@ class RecordingFactoryBuilder final : public front_end::IFactoryBuilder {
   std::shared_ptr<onboarding::ITutorialStepFactory> CreateTutorialStepsFactory(
       const metagame::CacheCollection&, std::shared_ptr<front_end::IPracticeFactory>,
       std::shared_ptr<front_end::ILocalMatchFactory>, std::shared_ptr<match_descriptors::MatchmakingDataFactory>,
-      std::shared_ptr<assets::MetagameAudioPlayer>, std::shared_ptr<assets::AudioFactory>,
+      std::shared_ptr<assets::MetagameAudioCollection::Player>, std::shared_ptr<assets::AudioFactory>,
       std::shared_ptr<screens::ViewControllerFactory>, std::shared_ptr<assets::ItemAttributeFactory>,
       std::shared_ptr<core::IMetagameClient>, std::shared_ptr<metagame::ClientFactory>,
       const metagame::ConfigCollection&, std::shared_ptr<main_hub::MainHubPresentRequestPool>,
