@@ -41,11 +41,10 @@ class ScreenFactoryMatchScreens final : public IMatchFactoryScreens {
       std::shared_ptr<networking::IGameplayClient> gameplayClient) override {
     return factory_->CreateTournamentMatchEndViewController(tournament, std::move(gameplayClient));
   }
-  // The screen factory has no friendly end screen yet: the tour's shows the result.
   std::shared_ptr<EndScreen> CreateFriendsMatchEndViewController(
       std::shared_ptr<networking::IGameplayClient> gameplayClient,
-      const gameplay_data::FriendMatchConfiguration&) override {
-    return factory_->CreateMatchEndViewController(std::move(gameplayClient));
+      const gameplay_data::FriendMatchConfiguration& configuration) override {
+    return factory_->CreateFriendsMatchEndViewController(std::move(gameplayClient), configuration);
   }
   std::shared_ptr<social::EndReplayMatchViewController> CreateReplayMatchEndViewController(
       ProfilePtr playerProfile, ProfilePtr opponentProfile,

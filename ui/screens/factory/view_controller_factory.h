@@ -149,6 +149,7 @@
 #include "ui/screens/social/change_player_name_view_controller.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/friend_invite_notification_view.h"
+#include "ui/screens/social/friends_end_match_view_controller.h"
 #include "ui/screens/social/gdpr_popup_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_popup_event.h"
@@ -684,6 +685,11 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<tournaments::TournamentEndMatchViewController> CreateTournamentMatchEndViewController(
       const std::shared_ptr<const metagame::PlayerTournament>& tournament,
       std::shared_ptr<networking::IGameplayClient> gameplayClient);
+  // The friendly match's end screen ("EndMatchView" without rewards or bag) of `configuration`, with the services of
+  // CreateMatchEndViewController.
+  std::shared_ptr<social::FriendsEndMatchViewController> CreateFriendsMatchEndViewController(
+      std::shared_ptr<networking::IGameplayClient> gameplayClient,
+      const gameplay_data::FriendMatchConfiguration& configuration);
   // The match-history comparison ("MatchLogCompareView"): the controller of
   // the end-of-match comparison over its own template.
   std::shared_ptr<team::ComparePlayerViewController> CreateMatchLogComparePlayerViewController();

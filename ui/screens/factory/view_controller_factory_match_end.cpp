@@ -76,6 +76,14 @@ ViewControllerFactory::CreateTournamentMatchEndViewController(
       std::move(customization));
 }
 
+std::shared_ptr<social::FriendsEndMatchViewController> ViewControllerFactory::CreateFriendsMatchEndViewController(
+    std::shared_ptr<networking::IGameplayClient> gameplayClient,
+    const gameplay_data::FriendMatchConfiguration& configuration) {
+  return std::make_shared<social::FriendsEndMatchViewController>(
+      _world, ViewTemplate(match_flow::kEndMatchViewTemplate),
+      EndMatchServices(std::move(gameplayClient), "CreateFriendsMatchEndViewController"), configuration);
+}
+
 std::shared_ptr<match_flow::IComparePlayerViewController>
 ViewControllerFactory::CreateMatchEndComparePlayerViewController() {
   return std::make_shared<team::ComparePlayerViewController>(

@@ -125,6 +125,16 @@ TEST_F(MatchEndFactoryTest, TheScreenComesFromItsTemplateWithItsBubblesCompariso
   screen->Destroy();
 }
 
+TEST_F(MatchEndFactoryTest, TheFriendlyEndScreenKeepsItsMatchsSettingsAndPlaysNoRewards) {
+  const auto factory = std::make_shared<ViewControllerFactory>(world(), Complete());
+  const auto screen = factory->CreateFriendsMatchEndViewController(
+      std::make_shared<networking::NullGameplayClient>(), gameplay_data::FriendMatchConfiguration(5, "Tour2", true));
+  EXPECT_EQ(screen->FriendMatchConfig().TourId, "Tour2");
+  const std::vector<std::string> tracks = screen->AnimationCoreTracks();
+  EXPECT_EQ(std::count(tracks.begin(), tracks.end(), social::FriendsEndMatchViewController::kRewardsTrack), 0);
+  screen->Destroy();
+}
+
 TEST_F(MatchEndFactoryTest, TheCoachStoryboardShowsItsMessageOverTheScreenThenRunsTheAction) {
   onboarding::RegisterViewBuilders(world());
   const auto factory = fixture.MakeFactory();
