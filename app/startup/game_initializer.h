@@ -186,7 +186,6 @@ class GameInitializer final : public IGameInitializer {
   std::shared_ptr<InitializationProgress> progress_;
   std::unique_ptr<metagame::Player> player_;
   std::shared_ptr<telemetry::IAnalytics> analytics_;
-  std::shared_ptr<framework::ISceneWireframe> wireframe_;
   std::shared_ptr<shared::IConnectionUIHandler> connection_ui_handler_;
   std::shared_ptr<MetagameClientHandler> handler_;
   std::shared_ptr<core::IMetagameClient> connection_;
@@ -197,6 +196,8 @@ class GameInitializer final : public IGameInitializer {
   // Copies share the caches and keep them alive past the loader that made them.
   std::optional<metagame::CacheCollection> caches_;
   std::optional<metagame::ConfigCollection> configs_;
+  // After the loader and the caches: the screens it holds observe the caches, so it goes before them.
+  std::shared_ptr<framework::ISceneWireframe> wireframe_;
   // Declared after the caches: it pings over their region cache, so it goes first.
   std::unique_ptr<metagame::IRegionClient> region_client_;
   IGameLoader::ClockPtr server_clock_;
