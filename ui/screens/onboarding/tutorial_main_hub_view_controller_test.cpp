@@ -78,6 +78,27 @@ class CurrentTutorialOverride final : public testing::ForwardedObservers<metagam
   const Tutorials current_;
 };
 
+// Builds the account-found popup as a recording popup and keeps its actions.
+class SyncPopups final : public main_hub::IAccountSyncPopupFactory {
+ public:
+  SyncPopups(engine::World& world, testing_main_hub::TabLog log) : world_(world), log_(std::move(log)) {}
+  framework::ViewControllerPtr CreateSyncAccountConfirmationPopup(std::shared_ptr<metagame::ISyncProvider>,
+                                                                  const metagame::PlayerRecoveryInfo&,
+                                                                  Action cancelAction, Action confirmAction,
+                                                                  Action presentedAction) override {
+    cancel = std::move(cancelAction);
+    confirm = std::move(confirmAction);
+    presented = std::move(presentedAction);
+    return popup = std::make_shared<testing_main_hub::RecordingPopup>(world_, "Sync", log_);
+  }
+  Action cancel, confirm, presented;
+  std::shared_ptr<testing_main_hub::RecordingPopup> popup;
+
+ private:
+  engine::World& world_;
+  testing_main_hub::TabLog log_;
+};
+
 class TutorialHubTest : public main_hub::testing::FactoryHubBenchTest {
  protected:
   TutorialHubTest() {
@@ -421,6 +442,24 @@ TEST_F(TutorialHubTest, TheWalletOpensTheProfileWithTheOverlayAndBubbleHiddenUnt
   screens.profiles[0]->close();
   EXPECT_TRUE(hub->TutorialOverlay().Visible());
   EXPECT_EQ(hub->PresentedViewController(), nullptr);
+}
+
+TEST_F(TutorialHubTest, TheSyncPopupOpensOnTheHubFromAnyTabAndHidesTheOverlayWhileItIsUp) {
+  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 1);
+  Open();
+  hub->Show(hub->TabIndex("Shop"));
+  ASSERT_TRUE(hub->TutorialOverlay().Visible());
+  SyncPopups sync(World(), log);
+  int callerRuns = 0;
+  hub->CreateSyncAccountConfirmationPopup(sync, nullptr, metagame::PlayerRecoveryInfo("p2", "", "Other", 0),
+                                          [&callerRuns] { ++callerRuns; });
+  EXPECT_EQ(hub->PresentedViewController(), sync.popup) << "not only on the initial tab";
+  sync.presented();
+  EXPECT_FALSE(hub->TutorialOverlay().Visible());
+  EXPECT_EQ(callerRuns, 1);
+  EXPECT_FALSE(main_hub::GamecenterSync(fx.Backend().Login().Preferences()).ShouldShowGamecenterSync());
+  sync.cancel();
+  EXPECT_TRUE(hub->TutorialOverlay().Visible());
 }
 
 TEST_F(TutorialHubTest, PausesStayOffTheTabsAndAnotherHubOrNoHomeTabIsRefused) {
