@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,11 @@ class TutorialHubTest : public main_hub::testing::FactoryHubBenchTest {
         .gameMonitor = monitor,
         .audioPlayer = Bench().AudioPlayer(),
         .texts = texts,
+        .bagsClient = bagsClient.get(),
+        .bagsConfig = fx.Backend().Configs().BagsConfig().get(),
+        .toursConfig = &Tours(),
+        .bagAssets = &bagArt,
+        .clock = &fx.Backend().Login().Clock(),
         .viewTemplate = main_hub::kMainMenuViewBuilder,
     };
   }
@@ -214,16 +220,24 @@ class TutorialHubTest : public main_hub::testing::FactoryHubBenchTest {
     const auto& sprite = Overlay()._handImage.Get()->GetSprite();
     return sprite ? sprite->name : "none";
   }
-  std::vector<std::string> Events() {
+  // The events sent since the last call (only those of `only`, when given).
+  std::vector<std::string> Events(const std::set<std::string>& only = {}) {
     std::vector<std::string> names;
     for (const auto& event : fx.Backend().AnalyticsEvents()) {
       std::string name = event.event_id;
+      if (!only.empty() && !only.count(name)) continue;
       // A finished step with its name.
       if (name == kStepFinishedEvent && !event.parameters.empty()) name += " " + event.parameters.front().second;
       names.push_back(name);
     }
     fx.Backend().AnalyticsEvents().clear();
     return names;
+  }
+  std::vector<std::string> Routes() {
+    fx.Backend().Deliver();
+    std::vector<std::string> routes;
+    for (const auto& sent : fx.Backend().SentRequests()) routes.push_back(sent.route);
+    return routes;
   }
   std::vector<std::string> StepRequests() { return testing::SentBodies(fx.Backend(), kStepRoute); }
   // Taps the coach's intro message away once its text is complete.
@@ -252,12 +266,12 @@ TEST_F(TutorialHubTest, EachTutorialStateGatesPlayAndHighlightsItsTarget) {
     metagame::Tutorials tutorial;
     int32_t step;
     bool play;
-    const char* highlight;  // "play", "lineup" or "none"
+    const char* highlight;  // "play", "bag", "lineup" or "none"
     bool overlayActive;
   };
   const Case cases[] = {
       {"startup", metagame::Tutorials::GameplayStartupTutorial, 0, true, "none", true},
-      {"upgrade: open the bag", metagame::Tutorials::MetagameUpgradeTutorial, 0, false, "none", true},
+      {"upgrade: open the bag", metagame::Tutorials::MetagameUpgradeTutorial, 0, false, "bag", true},
       {"upgrade: the card", metagame::Tutorials::MetagameUpgradeTutorial, 1, false, "lineup", true},
       {"coach match", metagame::Tutorials::GameplayMatchTutorial, 0, true, "play", true},
       {"wrap-up: the name", metagame::Tutorials::MetagameWrapupTutorial, 0, false, "none", false},
@@ -280,6 +294,8 @@ TEST_F(TutorialHubTest, EachTutorialStateGatesPlayAndHighlightsItsTarget) {
       EXPECT_EQ(HandSprite(), Overlay()._handPointing.name);
       EXPECT_NEAR(HolePosition().x, Home()->TView()->GetPlayButtonVisual()->GetTransform().Position().x, 0.01f);
       EXPECT_FALSE(Overlay()._highlightMask.Get()->GetGameObject().ActiveSelf()) << "the match step is not darkened";
+    } else if (highlight == "bag") {
+      EXPECT_NEAR(HolePosition().x, Home()->TView()->GetBagBg(0)->GetTransform().Position().x, 0.01f);
     } else if (highlight == "lineup") {
       const int32_t lineupIndex = hub->TabIndex("LineUp");
       ASSERT_EQ(lineupIndex, 3);
@@ -294,6 +310,101 @@ TEST_F(TutorialHubTest, EachTutorialStateGatesPlayAndHighlightsItsTarget) {
     }
     StoryboardPresenter::ClearAllPresenters(World());
   }
+}
+
+TEST_F(TutorialHubTest, TheUpgradesFirstStepPointsAtTheFirstSlotWhoseNewBagIsShownOnceAndMarkedSeen) {
+  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
+  LoadSlots({EmptySlot(), Slot(kNotStarted, true), EmptySlot(), EmptySlot()});
+  Open();
+  Bench().RunSeconds(1.0f);
+  main_hub::MainMenuView& view = *Home()->TView();
+  EXPECT_NEAR(HolePosition().x, view.GetBagBg(0)->GetTransform().Position().x, 0.01f) << "always slot 0";
+  EXPECT_EQ(HandSprite(), Overlay()._handPointing.name);
+  EXPECT_EQ(Overlay()._coachDialog.Get()->_message.Get()->GetText(), "metagame_tutorial_dialog_bag");
+  EXPECT_FALSE(Caches().BagCache->MatchBags()[1].IsNew()) << "marked not new at once";
+  EXPECT_THAT(Routes(), Contains("metagame.chestHandler.matchChestSeen"));
+}
+
+TEST_F(TutorialHubTest, TheBagInfoPopupPointsAtTheButtonToPressOnlyInTheUpgradesFirstStep) {
+  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
+  LoadSlots({Slot(kNotStarted), EmptySlot(), EmptySlot(), EmptySlot()});
+  Open();
+  Bench().RunSeconds(1.0f);
+  Events();
+  Home()->ClickLockedMatchBag(0);
+  const auto popup = menuScreens.bagContent;
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->slot, 0);
+  EXPECT_EQ(hub->PresentedViewController(), popup);
+  Bench().RunSeconds(1.0f);
+  EXPECT_FALSE(Overlay()._highlightMask.Get()->GetGameObject().ActiveSelf()) << "no darkening";
+  EXPECT_NEAR(Overlay().HandDestPosition().x, popup->activeButton->GetTransform().Position().x, 0.01f);
+  popup->startOpen();
+  EXPECT_THAT(Events(), ElementsAre("OnboardingV2_Metagame_BagStartOpen"));
+  popup->close();
+  EXPECT_EQ(hub->PresentedViewController(), nullptr);
+  Bench().RunSeconds(1.0f);
+  EXPECT_NEAR(HolePosition().x, Home()->TView()->GetBagBg(0)->GetTransform().Position().x, 0.01f)
+      << "the close re-runs the check: back to the slot";
+
+  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 1);
+  Home()->ClickLockedMatchBag(0);
+  Bench().RunSeconds(1.0f);
+  EXPECT_NEAR(HolePosition().x, menuScreens.bagContent->closeButton->GetTransform().Position().x, 0.01f)
+      << "outside the first step: the close button";
+}
+
+TEST_F(TutorialHubTest, TheFirstBagOpensThroughTheTutorialStepWithItsEventsInOrderThenLeadsToTheLineup) {
+  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
+  LoadSlots({Slot(kUnlocked), EmptySlot(), EmptySlot(), EmptySlot()});
+  Open();
+  Bench().RunSeconds(1.0f);
+  Events();
+  fx.Backend().AnswerOnce(kStepRoute, testing_support::FakeBackend::Reply::Success(Prize()));
+  Home()->OpenMatchBag(0);
+  const auto screen = menuScreens.bagOpen;
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(hub->PresentedViewController(), screen);
+  EXPECT_EQ(screen->open().MaxNumberOfRerolls(), 0) << "no reroll";
+  const std::vector<std::string> sent = StepRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(R"("id":"metagame_upgrade_tutorial")"), std::string::npos) << sent[0];
+  ASSERT_TRUE(screen->drawn);
+  EXPECT_EQ(screen->drawn->SoftCurrency(), 25);
+  EXPECT_THAT(Events({"OpenBag", "TutorialOpenBag"}), ElementsAre("OpenBag", "TutorialOpenBag"));
+  screen->LeavePrizes();
+  EXPECT_THAT(Routes(), Contains("metagame.chestHandler.applyOpeningChestRewards"));
+  EXPECT_THAT(*log, ::testing::IsSupersetOf({"Wallet.Coins", "Wallet.Gems"})) << "the prize flies in";
+  Bench().RunSeconds(1.0f);
+  EXPECT_EQ(Tutorials().GetTutorialStep(metagame::Tutorials::MetagameUpgradeTutorial), 1);
+  EXPECT_EQ(HandSprite(), Overlay()._handTapping.name) << "on to the lineup tab";
+}
+
+TEST_F(TutorialHubTest, AForceOpenShortOfGemsOffersGemsAndSendsNothingElseItBuysTheBag) {
+  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
+  LoadSlots({Slot(kNotStarted), EmptySlot(), EmptySlot(), EmptySlot()});
+  Caches().PlayerCache->SetHardCurrency(0);
+  Open();
+  Events();
+  const size_t before = fx.Backend().SentRequests().size();
+  Home()->ForceOpenMatchBag(0);
+  EXPECT_TRUE(menuScreens.gemsPromotion);
+  EXPECT_FALSE(menuScreens.bagOpen);
+  // The shop's cancelled purchase and the cancelled open-now, both for want of gems.
+  for (const auto& event : fx.Backend().AnalyticsEvents()) {
+    EXPECT_THAT(event.parameters, Contains(::testing::Pair(::testing::_, "NotEnoughGems"))) << event.event_id;
+  }
+  EXPECT_THAT(Events(), ElementsAre("BuyItem", "BuyOpenBagNow"));
+  EXPECT_EQ(fx.Backend().SentRequests().size(), before) << "no request";
+
+  Caches().PlayerCache->SetHardCurrency(1000);
+  fx.Backend().AnswerOnce(kStepRoute, testing_support::FakeBackend::Reply::Success(Prize()));
+  Home()->ForceOpenMatchBag(0);
+  ASSERT_TRUE(menuScreens.bagOpen);
+  menuScreens.bagOpen->open();
+  StepRequests();
+  // The shop's purchase, the two open-now events, then the gems spent.
+  EXPECT_THAT(Events(), ElementsAre("BuyItem", "BuyOpenBagNow", "TutorialBuyOpenBagNow", "HardCurrencyVar"));
 }
 
 TEST_F(TutorialHubTest, ATutorialTheTableLacksDisablesPlay) {

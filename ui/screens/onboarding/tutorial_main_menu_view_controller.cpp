@@ -128,8 +128,6 @@ void TutorialMainMenuViewController::BagCacheChanged() {
   SetupFreeBags();
 }
 
-void TutorialMainMenuViewController::HighlightBag() {}
-
 // ---- The Play gating ----
 
 void TutorialMainMenuViewController::SetupTutorialStep() {

@@ -10,7 +10,10 @@
 // the tour selection open, where the onboarding is completed once the tour
 // selection's first jump has ended. After a lost coach match the tab shows
 // the coach's try-again message once; in the wrap-up's first step it plays
-// the closing messages and the name entry.
+// the closing messages and the name entry. In the upgrade tutorial's first
+// step the first bag slot is pointed at, the bag info popup points at the
+// button to press, and the bag opens through the tutorial client (no
+// reroll), which finishes the step.
 //
 // Presented only inside a TutorialMainHubViewController: another owner
 // makes Present throw std::logic_error kNotInTutorialHubError (a build
@@ -65,6 +68,11 @@ class TutorialMainMenuViewController : public main_hub::MainMenuViewController, 
   static constexpr const char* kMatchDefeatKey = "tutorial_match_defeat";
   static constexpr const char* kTutorialOverKey = "metagame_tutorial_dialog_tutorial_over";
   static constexpr const char* kToursKey = "metagame_tutorial_dialog_tours";
+  static constexpr const char* kBagKey = "metagame_tutorial_dialog_bag";
+  static constexpr const char* kOpenBagTutorialSource = "OpenBagTutorial";
+  // The first-bag highlight: the hand beside the slot, the bubble 300 units above it.
+  static constexpr engine::Vector3 kBagHandOffset{50.0f, -50.0f, 0.0f};
+  static constexpr engine::Vector3 kBagMessageOffset{0.0f, 300.0f, 0.0f};
 
   // Builds the regular tab without its replay handler (throws as it does).
   TutorialMainMenuViewController(engine::World& world, main_hub::MainMenuViewControllerDependencies dependencies,
@@ -82,6 +90,14 @@ class TutorialMainMenuViewController : public main_hub::MainMenuViewController, 
   // The Play button's action.
   void PlayCallback();
 
+  // ---- The match bags: in the upgrade tutorial's first step the first bag
+  // opens through the tutorial client; otherwise as on the regular tab ----
+  void ClickLockedMatchBag(int32_t index) override;
+  void OpenMatchBag(int32_t index) override;
+  void ForceOpenMatchBag(int32_t index) override;
+  // The tutorial's slots offer no speed-up.
+  bool CanSpeedUpChestAt(int32_t /*index*/) const override { return false; }
+
   // ---- Reads ----
   bool TryAgainPopupDisplayed() const { return _tryAgainPopupDisplayed; }
   const std::function<void()>& CompleteCallback() const { return _completeCallback; }
@@ -91,6 +107,9 @@ class TutorialMainMenuViewController : public main_hub::MainMenuViewController, 
   void BagCacheChanged();
   // The first match-bag slot pointed at, in the upgrade tutorial's first step.
   void HighlightBag();
+  bool IsUpgradeTutorialBagOpening() const;
+  // The opening screen over the tutorial client's bag step; the prize flies in from the slot.
+  void PresentTutorialBagOpening(const MatchBagOpening& opening, bool forced);
   void SetupPlayButtons();
   void SetupMatchTutorialView();
   void SetupWrapupTutorialView(metagame::Tutorials id);
