@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "platform/engine/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "testing/main_hub/recording_hub_neighbours.h"
 #include "testing/main_hub/recording_tour_selection_screens.h"
@@ -29,6 +30,7 @@
 #include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/main_hub/quests_button_view_controller.h"
 #include "ui/screens/main_hub/season_button_view_controller.h"
+#include "ui/screens/shared/view_templates.h"
 
 namespace testing_main_hub {
 
@@ -84,9 +86,18 @@ class RecordingBagOpenScreen final : public RecordingPopup, public main_hub::IBa
   std::optional<metagame::BagPrize> drawn;
 };
 
+// Its view holds two buttons: "BagContentActive" (a rectangle) and
+// "BagContentClose" (an image).
 class RecordingBagContentPopup final : public RecordingPopup, public main_hub::IBagContentViewController {
  public:
-  using RecordingPopup::RecordingPopup;
+  RecordingBagContentPopup(engine::World& world, std::string name, TabLog log)
+      : RecordingPopup(world, std::move(name), std::move(log)) {
+    if (framework::View* view = View()) {
+      activeButton = shared::UiChild(view->GetGameObject(), "BagContentActive", {0.0f, 0.0f}, {120.0f, 40.0f});
+      closeButton = shared::UiChild(view->GetGameObject(), "BagContentClose", {200.0f, 300.0f}, {40.0f, 40.0f});
+      closeButton->AddComponent<ui::Image>();
+    }
+  }
   void Setup(main_hub::BagContentViewInfo viewInfo, const metagame::IBagsConfig&, const std::string& type,
              int32_t slotIndex, bool anotherOpening, Action forceOpenAction, Action closeAction,
              Action startOpenAction) override {
@@ -98,11 +109,15 @@ class RecordingBagContentPopup final : public RecordingPopup, public main_hub::I
     close = std::move(closeAction);
     startOpen = std::move(startOpenAction);
   }
+  engine::GameObject* GetActiveButton() const override { return activeButton; }
+  engine::GameObject* GetCloseButton() const override { return closeButton; }
   main_hub::BagContentViewInfo info;
   std::string bagType;
   int32_t slot = -1;
   bool another = false;
   Action forceOpen, close, startOpen;
+  engine::GameObject* activeButton = nullptr;
+  engine::GameObject* closeButton = nullptr;
 };
 
 // Its view has a rectangle, which the home view places. The actions are

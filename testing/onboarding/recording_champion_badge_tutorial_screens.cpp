@@ -4,25 +4,14 @@
 #include "ui/screens/shared/view_templates.h"
 
 namespace testing_onboarding {
-namespace {
-
-const std::string& PopupTemplate(engine::World& world) {
-  static const std::string name = RecordingChampionBadgePopup::kPopupTemplate;
-  if (!world.HasTemplate(name)) {
-    world.RegisterTemplate(name, [](engine::GameObject& root) { root.AddComponent<framework::RegularView>(); });
-  }
-  return name;
-}
-
-}  // namespace
 
 RecordingChampionBadgePopup::RecordingChampionBadgePopup(engine::World& world)
-    : EmptyViewController<framework::RegularView>(world, PopupTemplate(world)) {}
+    : EmptyViewController<framework::RegularView>(world, RegularViewTemplate(world, kPopupTemplate)) {}
 
 RecordingChampionBadgeTutorialScreens::RecordingChampionBadgeTutorialScreens(engine::World& world,
                                                                              const assets::IAssetBundleWrapper& views,
                                                                              Journal& journal)
-    : storyboard_(world, views),
+    : TemplateStoryboardScreens(world, views),
       overlay_(shared::ViewBuilderOf(views, onboarding::kTutorialOverlayViewTemplate)),
       journal_(journal) {}
 

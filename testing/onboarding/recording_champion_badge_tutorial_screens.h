@@ -15,6 +15,7 @@
 
 #include "assets/bundles/asset_bundle_wrapper.h"
 #include "testing/onboarding/recording_tutorial_screens.h"
+#include "testing/onboarding/template_storyboard_screens.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/onboarding/champion_badge_tutorial_screens.h"
@@ -37,34 +38,12 @@ class RecordingChampionBadgePopup final : public framework::EmptyViewController<
   std::string location;
 };
 
-class RecordingChampionBadgeTutorialScreens final : public onboarding::IChampionBadgeTutorialScreens {
+class RecordingChampionBadgeTutorialScreens final
+    : public TemplateStoryboardScreens<onboarding::IChampionBadgeTutorialScreens> {
  public:
   // REQUIRES: the world, the view bundle and the journal outlive this object.
   RecordingChampionBadgeTutorialScreens(engine::World& world, const assets::IAssetBundleWrapper& views,
                                         Journal& journal);
-
-  engine::World& World() override { return storyboard_.World(); }
-  std::shared_ptr<onboarding::StoryboardPresenterViewController> CreateStoryboardPresenterViewController() override {
-    return storyboard_.CreateStoryboardPresenterViewController();
-  }
-  std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayViewController() override {
-    return storyboard_.CreateCoachOverlayViewController();
-  }
-  std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayIntroViewController() override {
-    return storyboard_.CreateCoachOverlayIntroViewController();
-  }
-  std::shared_ptr<onboarding::TutorialHandWithPopupViewController> CreateTutorialHandPopupViewController() override {
-    return storyboard_.CreateTutorialHandPopupViewController();
-  }
-  std::shared_ptr<onboarding::SwipeHelperViewController> CreateSwipeHelperViewController() override {
-    return storyboard_.CreateSwipeHelperViewController();
-  }
-  std::shared_ptr<onboarding::TransitionOverlayViewController> CreateTransitionOverlayViewController() override {
-    return storyboard_.CreateTransitionOverlayViewController();
-  }
-  std::shared_ptr<onboarding::IntroStoryViewController> CreateIntroStoryViewController() override {
-    return storyboard_.CreateIntroStoryViewController();
-  }
 
   // What mainHub makes (null without it).
   std::shared_ptr<main_hub::MainHubViewController> CreateMainHubViewController() override;
@@ -76,7 +55,6 @@ class RecordingChampionBadgeTutorialScreens final : public onboarding::IChampion
   std::function<std::shared_ptr<main_hub::MainHubViewController>()> mainHub;
 
  private:
-  onboarding::TemplateStoryboardScreenFactory storyboard_;
   const std::string overlay_;
   Journal& journal_;
 };

@@ -83,8 +83,8 @@ class BagContentViewController final : public framework::ViewControllerImplement
   // The ads allow a speed-up and neither the daily nor the bag's limit is reached.
   bool CanSpeedUp(const metagame::MatchBag& bag) const;
 
-  engine::GameObject* GetActiveButton() const;
-  engine::GameObject* GetCloseButton() const;
+  engine::GameObject* GetActiveButton() const override;
+  engine::GameObject* GetCloseButton() const override;
 
  private:
   const metagame::MatchBag* SlotBag() const;

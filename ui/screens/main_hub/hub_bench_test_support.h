@@ -245,6 +245,31 @@ class HubBenchTest : public ::testing::Test {
     hub->SetTourSelectionViewController(selection.get());
   }
 
+  // The bag cache with these match-bag slots; nothing else waits.
+  void LoadSlots(std::vector<core::Json> slots, core::Json freeChests = core::Json::array()) {
+    slots.front()["speedUpRefreshTime"] = "2026-01-02T00:00:00Z";
+    Caches().BagCache->UpdateCache(
+        {{"matchChests", slots},
+         {"victoryChests", core::Json::array()},
+         {"freeChests", std::move(freeChests)},
+         {"pendingChests", core::Json::array()},
+         {"questChests", core::Json::array({core::Json{
+                             {"tour", "Tour1"}, {"pointsFilled", 0}, {"subType", "q_small"}, {"positionInCycle", 1}}})},
+         {"openingChestQueue", core::Json::array()}});
+  }
+  // A silver bag of Tour1 whose unlock ends at `lockedUntil` (the zero date: not started).
+  static core::Json Slot(const std::string& lockedUntil, bool isNew = false, int32_t speedUps = 0) {
+    return {{"occupied", true}, {"tour", "Tour1"},          {"lockedUntil", lockedUntil},   {"subType", "silver"},
+            {"isNew", isNew},   {"speedUpCount", speedUps}, {"todaySpeedUpCount", speedUps}};
+  }
+  static constexpr const char* kNotStarted = "0001-01-01T00:00:00Z";
+  static constexpr const char* kUnlocked = "2025-12-31T00:00:00Z";
+  static constexpr const char* kInAnHour = "2026-01-01T01:00:00Z";
+  static core::Json EmptySlot() { return {{"occupied", false}, {"todaySpeedUpCount", 0}}; }
+  static core::Json Prize() {
+    return {{"openingChestId", "o1"},
+            {"reward", {{"softCurrency", 25}, {"hardCurrency", 3}, {"items", core::Json::array()}}}};
+  }
   const std::vector<TourCardData>& Cards() { return selection->TView()->Cards(); }
   const TourCardData& Card(const std::string& tourId) {
     const auto& cards = Cards();

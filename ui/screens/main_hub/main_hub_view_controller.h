@@ -282,6 +282,17 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   core::Event<int32_t> TabIndexChanged;
   core::Event<> OnDismiss;
 
+ protected:
+  // ---- For a hub that replaces Present or SetupWallet ----
+  // From now on the hub is live: its delayed checks and callbacks run.
+  void MarkPresented() { presented_ = true; }
+  void SubscribeCacheCallbacks();
+  // The tab the factory chose as initial (SetInitialViewController).
+  int32_t InitialTabIndex() const { return _initialIndex; }
+  void SetWalletShopViewController(std::shared_ptr<IMainHubShopTabViewController> shopTab) {
+    _shopTab = std::move(shopTab);
+  }
+
  private:
   // Whether this hub is still up: presented and neither dismissed nor destroyed.
   bool Live() const { return presented_ && !dismissed_; }
@@ -296,7 +307,6 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   void PresentEnqueuedViewController();
   void DestroyEnqueuedViewControllers();
   void CheckRefreshes();
-  void SubscribeCacheCallbacks();
   void UnsubscribeCacheCallbacks();
   void PiggyBankCacheChanged();
   void OnPiggyBankSliderAnimationFinished();

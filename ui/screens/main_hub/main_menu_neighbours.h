@@ -21,6 +21,7 @@
 #include "metagame/models/bags_config.h"
 #include "metagame/models/offer.h"
 #include "metagame/models/player_season.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/sprite.h"
 #include "services/external_request_handler.h"
 #include "ui/framework/view_controller.h"
@@ -75,6 +76,10 @@ class IBagContentViewController : public virtual framework::IViewController {
   // `startOpen` may be empty. REQUIRES: `bagsConfig` outlives the popup.
   virtual void Setup(BagContentViewInfo info, const metagame::IBagsConfig& bagsConfig, const std::string& bagType,
                      int32_t slotIndex, bool anotherOpening, Action forceOpen, Action close, Action startOpen) = 0;
+  // After Setup: the button to press (open now while the bag unlocks, else
+  // start the unlock) and the close button; null without them.
+  virtual engine::GameObject* GetActiveButton() const = 0;
+  virtual engine::GameObject* GetCloseButton() const = 0;
 };
 
 // A side button of an offer (special, remote or arena), of the piggy bank

@@ -234,11 +234,11 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
     SetupFreeBags();
   }
   void ClickEmptyMatchBag();
-  void ClickLockedMatchBag(int32_t index);
-  void OpenMatchBag(int32_t index);
-  void ForceOpenMatchBag(int32_t index);
+  virtual void ClickLockedMatchBag(int32_t index);
+  virtual void OpenMatchBag(int32_t index);
+  virtual void ForceOpenMatchBag(int32_t index);
   void ShowGemsPromotionPopup(int32_t gemCost);
-  bool CanSpeedUpChestAt(int32_t index) const;
+  virtual bool CanSpeedUpChestAt(int32_t index) const;
   void OpenFreeBag();
 
   // The quests popup's bag: opens a filled quests bag over `popup`.
@@ -278,6 +278,29 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   const std::optional<ui::Sprite>& ProfilePicture() const { return _profilePicture; }
   bool Loaded() const { return _loaded; }
   void DoPosPresentation();
+  void RestartMonitor(const char* source);
+
+  // ---- The match bags, for a tab that opens them its own way ----
+  // What one opening of a match bag keeps from its start, for analytics and the fly-ins.
+  struct MatchBagOpening {
+    int32_t index = 0;
+    std::string type;
+    std::string tourId;
+    int64_t initialSeconds = 0;
+    int64_t secondsRemaining = 0;
+    int32_t cost = 0;
+    engine::Vector3 origin;
+  };
+  const metagame::MatchBag* MatchBagAt(int32_t index) const;
+  bool HasBagServices() const;
+  std::string TourName(const std::string& tourId) const;
+  // None for an empty slot, without the bag services, or while a bag opening waits.
+  std::optional<MatchBagOpening> TakeMatchBagOpening(int32_t index) const;
+  // What the bag-content popup shows of that slot's bag.
+  BagContentViewInfo ContentInfo(const metagame::MatchBag& bag) const;
+  // Short of the opening's gems: the two cancel events and the gems promotion (true).
+  bool RefuseForceOpenWithoutGems(const MatchBagOpening& opening);
+  void FlyPrizeIn(const metagame::BagPrize& prize, engine::Vector3 origin);
 
  private:
   void SetupMainButton();
@@ -293,28 +316,12 @@ class MainMenuViewController : public TabBarItemViewController<MainMenuView>,
   void ReturnFromTourSelection();
   void CancelPlayCallback();
   void ShowQuitPopup();
-  void RestartMonitor(const char* source);
-  // What one opening of a match bag keeps from its start, for analytics and the fly-ins.
-  struct MatchBagOpening {
-    int32_t index = 0;
-    std::string type;
-    std::string tourId;
-    int64_t initialSeconds = 0;
-    int64_t secondsRemaining = 0;
-    int32_t cost = 0;
-    engine::Vector3 origin;
-  };
-  const metagame::MatchBag* MatchBagAt(int32_t index) const;
-  bool HasBagServices() const;
-  std::string TourName(const std::string& tourId) const;
-  std::optional<MatchBagOpening> TakeMatchBagOpening(int32_t index) const;
   void PresentMatchBagOpening(const MatchBagOpening& opening, bool forced);
   // Runs `before`, shows the code, then dismisses and destroys the screen.
   std::function<void(const std::string&)> BagOpeningFailure(std::weak_ptr<IBagOpenViewController> screen,
                                                             std::function<void()> before);
   // Dismisses and destroys the screen, then flies the prize in from `origin`.
   void FinishBagOpening(IBagOpenViewController& screen, const metagame::BagPrize& prize, engine::Vector3 origin);
-  void FlyPrizeIn(const metagame::BagPrize& prize, engine::Vector3 origin);
   // Presents `screen` on the hub and dismisses and destroys it at its close.
   void PresentClosable(const std::shared_ptr<IClosableViewController>& screen, std::function<void()> onClose = {});
   bool CanGetFreeCoins() const;

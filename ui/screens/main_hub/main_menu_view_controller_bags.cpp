@@ -97,23 +97,28 @@ void MainMenuViewController::ClickEmptyMatchBag() {
   deps_.sceneWireframe.ShowMessage(deps_.texts.GetLocalizedString("overlay_empty_match_bag", {}), nullptr);
 }
 
+BagContentViewInfo MainMenuViewController::ContentInfo(const metagame::MatchBag& bag) const {
+  BagContentViewInfo info;
+  info.IsEmpty = bag.IsEmpty();
+  info.Sprite = deps_.bagAssets->GetBagSprite(bag.Type());
+  info.TourName = core::ToInvariantTitleCase(TourName(bag.TourId()));
+  info.TimeToOpen = bag.UnlockAt();
+  info.TotalTimeToOpen = deps_.bagsConfig->GetTotalSecondsToOpen(bag.Type());
+  const assets::BagAssetsPtr art = deps_.bagAssets->GetBagAssetsByType(bag.Type());
+  services::LocalizationArguments name;
+  name.push_back(art ? deps_.texts.GetLocalizedString(art->nameKey, {}) : std::string());
+  info.BagDisplayName = deps_.texts.GetLocalizedString("bag_shop_cell_title", name);
+  info.TourId = bag.TourId();
+  return info;
+}
+
 void MainMenuViewController::ClickLockedMatchBag(int32_t index) {
   const metagame::MatchBag* bag = MatchBagAt(index);
   if (!bag || !HasBagServices()) return;
   const std::shared_ptr<IBagContentViewController> popup =
       deps_.viewControllerFactory.CreateBagContentViewController(deps_.wallet.get());
   if (!popup) return;
-  BagContentViewInfo info;
-  info.IsEmpty = bag->IsEmpty();
-  info.Sprite = deps_.bagAssets->GetBagSprite(bag->Type());
-  info.TourName = core::ToInvariantTitleCase(TourName(bag->TourId()));
-  info.TimeToOpen = bag->UnlockAt();
-  info.TotalTimeToOpen = deps_.bagsConfig->GetTotalSecondsToOpen(bag->Type());
-  const assets::BagAssetsPtr art = deps_.bagAssets->GetBagAssetsByType(bag->Type());
-  services::LocalizationArguments name;
-  name.push_back(art ? deps_.texts.GetLocalizedString(art->nameKey, {}) : std::string());
-  info.BagDisplayName = deps_.texts.GetLocalizedString("bag_shop_cell_title", name);
-  info.TourId = bag->TourId();
+  BagContentViewInfo info = ContentInfo(*bag);
 
   const std::weak_ptr<IBagContentViewController> weak = popup;
   const auto close = [weak] {
@@ -177,15 +182,18 @@ void MainMenuViewController::OpenMatchBag(int32_t index) {
 void MainMenuViewController::ForceOpenMatchBag(int32_t index) {
   const std::optional<MatchBagOpening> opening = TakeMatchBagOpening(index);
   if (!opening) return;
-  if (deps_.playerCache.HardCurrency() < opening->cost) {
-    deps_.analytics.CancelBuyBagForcedOpen(opening->type, opening->cost, kNotEnoughGems, kMenuLocation);
-    deps_.analytics.CancelBuyOpenBagNow(opening->type, opening->tourId, opening->secondsRemaining,
-                                        opening->initialSeconds, opening->cost,
-                                        deps_.bagCache.IsAnotherAlreadyUnlocking(index), kNotEnoughGems);
-    ShowGemsPromotionPopup(opening->cost);
-    return;
-  }
+  if (RefuseForceOpenWithoutGems(*opening)) return;
   PresentMatchBagOpening(*opening, true);
+}
+
+bool MainMenuViewController::RefuseForceOpenWithoutGems(const MatchBagOpening& opening) {
+  if (deps_.playerCache.HardCurrency() >= opening.cost) return false;
+  deps_.analytics.CancelBuyBagForcedOpen(opening.type, opening.cost, kNotEnoughGems, kMenuLocation);
+  deps_.analytics.CancelBuyOpenBagNow(opening.type, opening.tourId, opening.secondsRemaining, opening.initialSeconds,
+                                      opening.cost, deps_.bagCache.IsAnotherAlreadyUnlocking(opening.index),
+                                      kNotEnoughGems);
+  ShowGemsPromotionPopup(opening.cost);
+  return true;
 }
 
 void MainMenuViewController::PresentMatchBagOpening(const MatchBagOpening& opening, bool forced) {

@@ -21,6 +21,7 @@
 #include "ui/framework/framework.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
+#include "ui/screens/onboarding/onboarding_test_support.h"
 #include "ui/screens/onboarding/tutorial_flow.h"
 #include "ui/screens/onboarding/view_templates.h"
 
@@ -42,18 +43,9 @@ class OneStep final : public ITutorialStepFactory {
 };
 
 // The badge cache as the step reads it, with the current badge taken away.
-class BadgeWithoutCurrent final : public metagame::IChampionBadgeCacheReadonly {
+class BadgeWithoutCurrent final : public testing::ForwardedObservers<metagame::IChampionBadgeCacheReadonly> {
  public:
-  explicit BadgeWithoutCurrent(metagame::IChampionBadgeCacheReadonly& real) : real_(real) {}
-  void AddCacheObserverCallback(core::CacheObserver<IChampionBadgeCacheReadonly> o) override {
-    real_.AddCacheObserverCallback(std::move(o));
-  }
-  void AddCacheObserverCallback(core::CacheObserver<IChampionBadgeCacheReadonly> o, bool addOnly) override {
-    real_.AddCacheObserverCallback(std::move(o), addOnly);
-  }
-  void RemoveObserverCallback(const core::CacheObserver<IChampionBadgeCacheReadonly>& o) override {
-    real_.RemoveObserverCallback(o);
-  }
+  using ForwardedObservers::ForwardedObservers;
   bool HasBadge() const override { return real_.HasBadge(); }
   const metagame::ChampionBadge* CurrentBadge() const override { return nullptr; }
   const metagame::ChampionBadge* NextBadge() const override { return real_.NextBadge(); }
@@ -75,9 +67,6 @@ class BadgeWithoutCurrent final : public metagame::IChampionBadgeCacheReadonly {
   void UpdateAfterMatch(int32_t) override {}
   void SetCurrentBadgeFullAsSeen() override {}
   bool HasSeenCurrentBadgeFull() const override { return real_.HasSeenCurrentBadgeFull(); }
-
- private:
-  metagame::IChampionBadgeCacheReadonly& real_;
 };
 
 class ChampionBadgeStepTest : public main_hub::testing::FactoryHubBenchTest {
@@ -122,14 +111,7 @@ class ChampionBadgeStepTest : public main_hub::testing::FactoryHubBenchTest {
     Tutorials().TriggerNotify();
     Bench().RunSeconds(3.0f);
   }
-  std::vector<std::string> StepRequests() {
-    fx.Backend().Deliver();
-    std::vector<std::string> bodies;
-    for (const auto& sent : fx.Backend().SentRequests()) {
-      if (sent.route == kStepRoute) bodies.push_back(sent.body.dump());
-    }
-    return bodies;
-  }
+  std::vector<std::string> StepRequests() { return testing::SentBodies(fx.Backend(), kStepRoute); }
   std::shared_ptr<main_hub::MainHubViewController> Hub() { return step->Hub(); }
   std::shared_ptr<main_hub::MainMenuViewController> Menu() {
     return std::dynamic_pointer_cast<main_hub::MainMenuViewController>(

@@ -3,7 +3,8 @@
 // Test support of the onboarding: a bundle library that notes what it is
 // asked to load and answers on the next frame (or holds the answers), a
 // stand-in step that notes its lifecycle and completes when told, the tours
-// and tour arenas of a test, a tutorial cache from a payload, and the
+// and tour arenas of a test, a tutorial cache from a payload, stand-in
+// caches over real ones, the requests sent on a route, and the
 // starter characters' assets, texts and player client.
 
 #include <functional>
@@ -24,6 +25,7 @@
 #include "metagame/models/tours_configs.h"
 #include "metagame/models/tutorial_step.h"
 #include "platform/engine/world.h"
+#include "testing/fixtures/fake_backend.h"
 #include "testing/onboarding/recording_tutorial_screens.h"
 #include "ui/screens/onboarding/character_select_tutorial_view_controller.h"
 
@@ -126,6 +128,35 @@ inline std::shared_ptr<metagame::TutorialCache> TutorialsAt(const std::vector<st
   cache->UpdateCache(payload);
   return cache;
 }
+
+// The bodies sent on `route` once the backend has delivered what is out.
+inline std::vector<std::string> SentBodies(testing_support::FakeBackend& backend, const std::string& route) {
+  backend.Deliver();
+  std::vector<std::string> bodies;
+  for (const auto& sent : backend.SentRequests()) {
+    if (sent.route == route) bodies.push_back(sent.body.dump());
+  }
+  return bodies;
+}
+
+// A stand-in over a real read-only cache: its observers go to the real one.
+template <typename Readonly>
+class ForwardedObservers : public Readonly {
+ public:
+  explicit ForwardedObservers(Readonly& real) : real_(real) {}
+  void AddCacheObserverCallback(core::CacheObserver<Readonly> observer) override {
+    real_.AddCacheObserverCallback(std::move(observer));
+  }
+  void AddCacheObserverCallback(core::CacheObserver<Readonly> observer, bool addOnly) override {
+    real_.AddCacheObserverCallback(std::move(observer), addOnly);
+  }
+  void RemoveObserverCallback(const core::CacheObserver<Readonly>& observer) override {
+    real_.RemoveObserverCallback(observer);
+  }
+
+ protected:
+  Readonly& real_;
+};
 
 // Every key's text is "text:<key>".
 class KeyTexts final : public metagame::IMetagameLocalization {
