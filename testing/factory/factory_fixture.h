@@ -28,6 +28,8 @@ namespace testing_factory {
 class FactoryFixture {
  public:
   FactoryFixture();
+  // The bench's screens go first: on their way out they still read the backend's caches.
+  ~FactoryFixture() { bench_.Wireframe().Destroy(); }
   FactoryFixture(const FactoryFixture&) = delete;
   FactoryFixture& operator=(const FactoryFixture&) = delete;
 
