@@ -154,6 +154,8 @@ class EquipConsumableViewController : public framework::ViewControllerImplementa
 
  protected:
   const EquipConsumableViewControllerDependencies& Services() const { return _d; }
+  // The equip request, then every card redrawn.
+  void EquipCardClicked(const gameplay_data::ItemConfig& config);
 
  private:
   struct Cell {
@@ -163,7 +165,6 @@ class EquipConsumableViewController : public framework::ViewControllerImplementa
 
   void SetupAllCards();
   void UpdateAllCards();
-  void EquipCardClicked(const gameplay_data::ItemConfig& config);
   void BuyPack(const economy::ShopConsumableInfo& offer, const std::weak_ptr<Popup>& popup,
                const QuantityAction& setOwnedQuantity, const Action& gemPopupClose, const Action& gemPopupOpen);
   std::string EquippedStringId() const;
