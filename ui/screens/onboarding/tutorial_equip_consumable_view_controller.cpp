@@ -34,16 +34,10 @@ void TutorialEquipConsumableViewController::Setup(gameplay_data::ItemType itemTy
 void TutorialEquipConsumableViewController::CardClicked(const gameplay_data::ItemConfig& config,
                                                         const gameplay_data::PlayerItemInfo& owned,
                                                         economy::ConsumableCardView& card, bool isConsumable) {
-  const bool equippedRecord = owned.Equipped();
-  const engine::Weak<economy::ConsumableCardView> weakCard(&card);
   const gameplay_data::ItemConfigPtr configPtr = Services().itemConfigs.GetItemConfig(config.Id());
   const std::weak_ptr<bool> alive = _alive;
   CardClickedCallback(
-      config, owned,
-      [weakCard, equippedRecord, isConsumable](int32_t copies) {
-        if (economy::ConsumableCardView* live = weakCard.Get())
-          live->UpdateState(equippedRecord, isConsumable, copies, false);
-      },
+      config, owned, RefreshCard(card, owned.Equipped(), isConsumable),
       [this, alive, configPtr] {
         if (alive.expired() || !configPtr) return;
         EquipCardClicked(*configPtr);

@@ -52,6 +52,11 @@ class TutorialHubTest : public main_hub::testing::FactoryHubBenchTest {
   TutorialHubTest() {
     RegisterViewBuilders(World());
     social::RegisterViewBuilders(World());
+    // The fixture's match bags have art; a type without it is drawn empty.
+    auto silver = std::make_shared<assets::BagAssets>();
+    silver->bagSprite = engine::Sprite::Named("silver_bag_art");
+    silver->bagType = "silver";
+    bagArt.bagAssets.push_back(std::move(silver));
     screens.tutorialHub = [this] { return MakeHub(); };
     screens.mainHub = [this] {
       auto made = factory->CreateGameMainHubViewController();

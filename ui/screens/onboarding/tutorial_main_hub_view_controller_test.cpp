@@ -137,6 +137,17 @@ TEST_F(TutorialHubTest, EachTutorialStateGatesPlayAndHighlightsItsTarget) {
   }
 }
 
+TEST_F(TutorialHubTest, ASlotWhoseBagTypeHasNoArtOrConfigIsDrawnEmpty) {
+  Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
+  core::Json unknown = Slot(kNotStarted);
+  unknown["subType"] = "no_such_bag";
+  LoadSlots({Slot(kNotStarted), unknown, EmptySlot(), EmptySlot()});
+  Open();
+  const main_hub::MainMenuView& view = *Home()->TView();
+  EXPECT_FALSE(view.GetMatchBagViewAtIndex(0)->panelEmptySlot->GetGameObject().ActiveSelf()) << "a known bag";
+  EXPECT_TRUE(view.GetMatchBagViewAtIndex(1)->panelEmptySlot->GetGameObject().ActiveSelf());
+}
+
 TEST_F(TutorialHubTest, TheUpgradesFirstStepPointsAtTheFirstSlotWhoseNewBagIsShownOnceAndMarkedSeen) {
   Reach(metagame::Tutorials::MetagameUpgradeTutorial, 0);
   LoadSlots({EmptySlot(), Slot(kNotStarted, true), EmptySlot(), EmptySlot()});

@@ -156,6 +156,8 @@ class EquipConsumableViewController : public framework::ViewControllerImplementa
   const EquipConsumableViewControllerDependencies& Services() const { return _d; }
   // The equip request, then every card redrawn.
   void EquipCardClicked(const gameplay_data::ItemConfig& config);
+  // Redraws `card` with a new quantity (while it lives), as the tapped record stood.
+  static QuantityAction RefreshCard(economy::ConsumableCardView& card, bool equipped, bool isConsumable);
 
  private:
   struct Cell {
