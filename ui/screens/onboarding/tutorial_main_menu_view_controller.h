@@ -92,6 +92,9 @@ class TutorialMainMenuViewController : public main_hub::MainMenuViewController, 
 
   // ---- The match bags: in the upgrade tutorial's first step the first bag
   // opens through the tutorial client; otherwise as on the regular tab ----
+  // As the regular tab's, except that a slot whose bag type has no art or
+  // no config is logged and drawn empty.
+  void SetupMatchBags() override;
   void ClickLockedMatchBag(int32_t index) override;
   void OpenMatchBag(int32_t index) override;
   void ForceOpenMatchBag(int32_t index) override;

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "core/logging/logger.h"
 #include "metagame/caches/metagame_cache_utils.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/screens/onboarding/tutorial_main_hub_view_controller.h"
@@ -19,6 +21,23 @@ constexpr const char* kMenuLocation = "Menu";
 constexpr const char* kForceOpenVariation = "ForceOpenMatchBag";
 
 }  // namespace
+
+void TutorialMainMenuViewController::SetupMatchBags() {
+  main_hub::MainMenuViewController::SetupMatchBags();
+  main_hub::MainMenuView* view = TView();
+  if (!HasBagServices() || !view) return;
+  const std::vector<metagame::MatchBag>& bags = d().bagCache.MatchBags();
+  for (int32_t i = 0; i < static_cast<int32_t>(bags.size()); ++i) {
+    const metagame::MatchBag& bag = bags[static_cast<size_t>(i)];
+    main_hub::BagViewCell* cell = view->GetMatchBagViewAtIndex(i);
+    if (!cell || bag.IsEmpty()) continue;
+    if (d().bagAssets->GetBagAssetsByType(bag.Type()) && d().bagsConfig->GetMatchBagConfigWithType(bag.Type())) {
+      continue;
+    }
+    core::Logger::LogError("Bag slot {index} of type {type} has no art or config: drawn empty", i, bag.Type());
+    cell->SetupEmptyLayout([this] { ClickEmptyMatchBag(); });
+  }
+}
 
 bool TutorialMainMenuViewController::IsUpgradeTutorialBagOpening() const {
   return d().tutorialCache.GetCurrentTutorial() == Tutorials::MetagameUpgradeTutorial &&

@@ -93,6 +93,10 @@ class TutorialOverlayView final : public framework::MainCanvasView {
   float OverlayDestTransparency() const { return _overlayDestTransparency; }
   engine::Vector3 HandDestPosition() const { return _handDestPosition; }
   bool Waiting() const;
+  // What the holes are cut for, and the hand's offset from its target.
+  ui::Image* TargetImage() const { return _targetImage.Get(); }
+  ui::Image* TargetImageSub() const { return _targetImageSub.Get(); }
+  engine::Vector3 HandOffset() const { return _handOffset; }
 
  protected:
   void Update() override;

@@ -151,20 +151,21 @@ void EquipConsumableViewController::SetupAllCards() {
 void EquipConsumableViewController::CardClicked(const gameplay_data::ItemConfig& config,
                                                 const gameplay_data::PlayerItemInfo& owned,
                                                 economy::ConsumableCardView& card, bool isConsumable) {
-  const bool equippedRecord = owned.Equipped();
-  engine::Weak<economy::ConsumableCardView> weakCard(&card);
   const gameplay_data::ItemConfigPtr configPtr = _d.itemConfigs.GetItemConfig(config.Id());
   std::weak_ptr<bool> alive = _alive;
   CardClickedCallback(
-      config, owned,
-      [weakCard, equippedRecord, isConsumable](int32_t copies) {
-        if (economy::ConsumableCardView* live = weakCard.Get())
-          live->UpdateState(equippedRecord, isConsumable, copies, false);
-      },
+      config, owned, RefreshCard(card, owned.Equipped(), isConsumable),
       [this, alive, configPtr] {
         if (!alive.expired()) EquipCardClicked(*configPtr);
       },
       nullptr, nullptr);
+}
+
+EquipConsumableViewController::QuantityAction EquipConsumableViewController::RefreshCard(
+    economy::ConsumableCardView& card, bool equipped, bool isConsumable) {
+  return [weakCard = engine::Weak<economy::ConsumableCardView>(&card), equipped, isConsumable](int32_t copies) {
+    if (economy::ConsumableCardView* live = weakCard.Get()) live->UpdateState(equipped, isConsumable, copies, false);
+  };
 }
 
 void EquipConsumableViewController::CardClickedCallback(const gameplay_data::ItemConfig& config,

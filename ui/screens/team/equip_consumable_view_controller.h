@@ -154,6 +154,10 @@ class EquipConsumableViewController : public framework::ViewControllerImplementa
 
  protected:
   const EquipConsumableViewControllerDependencies& Services() const { return _d; }
+  // The equip request, then every card redrawn.
+  void EquipCardClicked(const gameplay_data::ItemConfig& config);
+  // Redraws `card` with a new quantity (while it lives), as the tapped record stood.
+  static QuantityAction RefreshCard(economy::ConsumableCardView& card, bool equipped, bool isConsumable);
 
  private:
   struct Cell {
@@ -163,7 +167,6 @@ class EquipConsumableViewController : public framework::ViewControllerImplementa
 
   void SetupAllCards();
   void UpdateAllCards();
-  void EquipCardClicked(const gameplay_data::ItemConfig& config);
   void BuyPack(const economy::ShopConsumableInfo& offer, const std::weak_ptr<Popup>& popup,
                const QuantityAction& setOwnedQuantity, const Action& gemPopupClose, const Action& gemPopupOpen);
   std::string EquippedStringId() const;
