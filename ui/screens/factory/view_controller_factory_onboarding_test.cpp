@@ -188,6 +188,8 @@ TEST_F(FactoryOnboardingHubTest, WithoutTheOverlayTemplateTheHubIsRefusedBeforeA
     EXPECT_STREQ(error.what(), "Unknown view template: onboarding.TutorialOverlayView");
   }
   EXPECT_TRUE(builder->calls.empty());
+  Bench().RunFrames(1);
+  EXPECT_EQ(World().FindObjectOfType<main_hub::MainHubCamera>(true), nullptr) << "the camera rig went with the hub";
 }
 
 }  // namespace
