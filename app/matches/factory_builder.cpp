@@ -13,6 +13,7 @@
 #include "core/logging/logger.h"
 #include "match/descriptors/matchmaking_data_factory.h"
 #include "server/rooms/simulation_factory.h"
+#include "ui/screens/factory/factory_storyboard_screens.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/onboarding/champion_badge_tutorial_step.h"
@@ -76,8 +77,7 @@ class ScreenFactoryMatchScreens final : public IMatchFactoryScreens {
 
 constexpr const char* kNoTutorialStepsLog = "CreateTutorialStepsFactory: no tutorial steps without {missing}";
 
-// What the tutorial actions present: the screen factory's hubs. It has no tutorial variant of the hub, so the
-// regular one stands in (logged); the step factory only ever hands it a completion that does nothing.
+// What the tutorial actions present: the screen factory's hubs.
 class ScreenFactoryTutorialScreens final : public onboarding::ITutorialScreenFactory {
  public:
   explicit ScreenFactoryTutorialScreens(std::shared_ptr<screens::ViewControllerFactory> factory)
@@ -86,9 +86,12 @@ class ScreenFactoryTutorialScreens final : public onboarding::ITutorialScreenFac
   std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
     return factory_->CreateMainHubViewController();
   }
-  std::shared_ptr<framework::ViewController> CreateTutorialMainHubViewController(std::function<void()>) override {
-    core::Logger::LogWarning("No tutorial main hub: the regular main hub stands in");
-    return factory_->CreateMainHubViewController();
+  std::shared_ptr<framework::ViewController> CreateTutorialMainHubViewController(
+      std::function<void()> complete) override {
+    const std::shared_ptr<onboarding::TutorialMainHubViewController> hub =
+        factory_->CreateTutorialMainHubViewController();
+    hub->SetCompleteCallback(std::move(complete));
+    return hub;
   }
   std::shared_ptr<onboarding::CharacterSelectTutorialViewController> CreateCharacterSelectTutorialViewController()
       override {
@@ -99,35 +102,14 @@ class ScreenFactoryTutorialScreens final : public onboarding::ITutorialScreenFac
   const std::shared_ptr<screens::ViewControllerFactory> factory_;
 };
 
-// What the champion-badge step presents: the screen factory's storyboard screens and game hub, the overlay from the
-// view bundle's template, and the progression library's badge popup.
-class ScreenFactoryChampionBadgeScreens final : public onboarding::IChampionBadgeTutorialScreens {
+// What the champion-badge step presents: the screen factory's storyboard screens, game hub and tutorial overlay, and
+// the progression library's badge popup.
+class ScreenFactoryChampionBadgeScreens final
+    : public screens::FactoryStoryboardScreens<onboarding::IChampionBadgeTutorialScreens> {
  public:
   explicit ScreenFactoryChampionBadgeScreens(std::shared_ptr<screens::ViewControllerFactory> factory)
-      : factory_(std::move(factory)) {}
+      : FactoryStoryboardScreens(factory), factory_(std::move(factory)) {}
 
-  engine::World& World() override { return factory_->World(); }
-  std::shared_ptr<onboarding::StoryboardPresenterViewController> CreateStoryboardPresenterViewController() override {
-    return factory_->CreateStoryboardPresenterViewController();
-  }
-  std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayViewController() override {
-    return factory_->CreateCoachOverlayViewController();
-  }
-  std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayIntroViewController() override {
-    return factory_->CreateCoachOverlayIntroViewController();
-  }
-  std::shared_ptr<onboarding::TutorialHandWithPopupViewController> CreateTutorialHandPopupViewController() override {
-    return factory_->CreateTutorialHandPopupViewController();
-  }
-  std::shared_ptr<onboarding::SwipeHelperViewController> CreateSwipeHelperViewController() override {
-    return factory_->CreateSwipeHelperViewController();
-  }
-  std::shared_ptr<onboarding::TransitionOverlayViewController> CreateTransitionOverlayViewController() override {
-    return factory_->CreateTransitionOverlayViewController();
-  }
-  std::shared_ptr<onboarding::IntroStoryViewController> CreateIntroStoryViewController() override {
-    return factory_->CreateIntroStoryViewController();
-  }
   // Null when the hub cannot be built: the step then waits for the rest of the login.
   std::shared_ptr<main_hub::MainHubViewController> CreateMainHubViewController() override {
     try {
@@ -138,8 +120,7 @@ class ScreenFactoryChampionBadgeScreens final : public onboarding::IChampionBadg
     }
   }
   std::shared_ptr<onboarding::TutorialOverlayViewController> CreateTutorialOverlayViewController() override {
-    return std::make_shared<onboarding::TutorialOverlayViewController>(
-        factory_->World(), factory_->ViewTemplate(onboarding::kTutorialOverlayViewTemplate));
+    return factory_->CreateTutorialOverlayViewController();
   }
   bool IsChampionBadgePopup(const framework::IViewController& screen) override {
     return dynamic_cast<const main_hub::IChampionBadgePopupViewController*>(&screen) != nullptr;

@@ -112,10 +112,15 @@
 #include "ui/screens/match_flow/tour_matchmaking_handler.h"
 #include "ui/screens/onboarding/character_select_tutorial_view_controller.h"
 #include "ui/screens/onboarding/storyboard_screen_factory.h"
+#include "ui/screens/onboarding/tutorial_change_player_name_view_controller.h"
 #include "ui/screens/onboarding/tutorial_dialog_view_controller.h"
 #include "ui/screens/onboarding/tutorial_feedback_view_controller.h"
 #include "ui/screens/onboarding/tutorial_hand_overlay_view.h"
+#include "ui/screens/onboarding/tutorial_hub_screens.h"
+#include "ui/screens/onboarding/tutorial_main_hub_view_controller.h"
+#include "ui/screens/onboarding/tutorial_main_menu_view_controller.h"
 #include "ui/screens/onboarding/tutorial_match_view_controllers.h"
+#include "ui/screens/onboarding/tutorial_overlay_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/battle_pass_view_controller.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
@@ -781,6 +786,26 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<onboarding::TutorialCoachMatchViewController> CreateTutorialCoachMatchViewController();
   // A bare hand overlay, copied from "MetagameOverlayView" into the active scene; the caller owns it.
   onboarding::TutorialHandOverlayView* CreateMetagameOverlayView();
+  // The tutorial overlay ("TutorialOverlayView"), not set up.
+  std::shared_ptr<onboarding::TutorialOverlayViewController> CreateTutorialOverlayViewController();
+  // The onboarding hub ("MainHubView"): the game hub's steps with a new overlay after the camera rig and a new
+  // tutorial client, no mailbox and no friendly-match popup; its tabs are the locked shop while the onboarding
+  // tutorial runs (none else yet), then the tutorial home tab (the initial one); no tour selection. The wallet's
+  // action is set up with or without a shop tab. Throws as the game hub does, and before any tab without the
+  // overlay's template.
+  std::shared_ptr<onboarding::TutorialMainHubViewController> CreateTutorialMainHubViewController();
+  // The tutorial home tab ("MainMenuView") over the hub's wallet: the home tab's machinery and a practice factory,
+  // new leagues and tutorial clients, no external-request handler; what it opens goes through the factory (no
+  // profile popup yet). Throws std::logic_error for a null hub, and as the home tab does.
+  std::shared_ptr<onboarding::TutorialMainMenuViewController> CreateTutorialMainMenuViewController(
+      main_hub::MainHubViewController* mainHub);
+  // The wrap-up's name entry ("TutorialChangePlayerNameView") over `wallet` (may be null), with the change-name
+  // popup's services and a tutorial client of its own. Throws std::logic_error without the packs config.
+  std::shared_ptr<onboarding::TutorialChangePlayerNameViewController> CreateTutorialChangePlayerNameViewController(
+      shared::IWalletViewController* wallet);
+  // The tutorial character deck over the onboarding hub, read as the team screens' tutorial hub.
+  std::shared_ptr<team::TutorialCharacterDeckViewController> CreateTutorialEquipCharacterViewController(
+      onboarding::TutorialMainHubViewController& tutorialHub);
 
   // ---- Season pass, quests and league screens (view_controller_factory_season.cpp) ----
   // The season screens show the season the caller gives (the current one, or
@@ -852,6 +877,26 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
+  // What both hubs share (view_controller_factory_hub.cpp): the template, the reward handler, the camera rig, then
+  // `afterCamera` (may be empty), the wallet and the clients; `construct` builds the hub over its dependencies and
+  // what it keeps alive, and the wallet is then attached. The rig is destroyed when the hub is not built.
+  using HubConstructor = std::function<std::shared_ptr<main_hub::MainHubViewController>(
+      main_hub::MainHubViewControllerDependencies dependencies, std::shared_ptr<void> held)>;
+  std::shared_ptr<main_hub::MainHubViewController> BuildMainHub(const char* operation,
+                                                                const std::function<void()>& afterCamera,
+                                                                const HubConstructor& construct);
+  // What both home tabs share: the template, their own match machinery, the bags and picture clients and the
+  // regular tab's dependencies, handed to `construct`. Throws for a null hub, naming `operation`.
+  struct HomeTabMachinery {
+    std::shared_ptr<front_end::IMatchFactory> matchFactory;
+    std::shared_ptr<front_end::ILocalMatchFactory> localMatchFactory;
+  };
+  using HomeTabConstructor = std::function<std::shared_ptr<main_hub::MainMenuViewController>(
+      main_hub::MainMenuViewControllerDependencies dependencies, std::shared_ptr<void> held,
+      const HomeTabMachinery& machinery)>;
+  std::shared_ptr<main_hub::MainMenuViewController> BuildHomeTab(main_hub::MainHubViewController* mainHub,
+                                                                 const char* operation,
+                                                                 const HomeTabConstructor& construct);
   // A screen's own match factory from the factory builder, over `rating`
   // (the screen's own rating service).
   std::shared_ptr<front_end::IMatchFactory> CreateScreenMatchFactory(std::shared_ptr<services::IRating> rating);

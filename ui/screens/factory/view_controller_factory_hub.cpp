@@ -387,10 +387,10 @@ std::shared_ptr<main_hub::TourSelectionViewController> ViewControllerFactory::Cr
   return screen;
 }
 
-std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateMainMenuViewController(
-    main_hub::MainHubViewController* mainHub) {
+std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::BuildHomeTab(
+    main_hub::MainHubViewController* mainHub, const char* operation, const HomeTabConstructor& construct) {
   if (mainHub == nullptr) {
-    throw std::logic_error("CreateMainMenuViewController needs the main hub's wallet: no main hub given");
+    throw std::logic_error(std::string(operation) + " needs the main hub's wallet: no main hub given");
   }
   // The template is looked up first but checked only once the match
   // machinery exists; a bad one then drops it.
@@ -442,7 +442,7 @@ std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateM
       .itemConfigs = _configCollection.ItemsConfig().get(),
       .itemAssets = _itemAssetsFactory.get(),
       .configuration = _configuration,
-      .ads = Needed(_ads, "CreateMainMenuViewController", "the ads"),
+      .ads = Needed(_ads, operation, "the ads"),
       .analytics = *_analytics,
       .gameMonitor = *_fpsMonitor,
       .mailbox = _mailbox.get(),
@@ -463,21 +463,37 @@ std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateM
       .devicePreferences = &_world.GetPreferences(),
       .viewTemplate = viewTemplate,
   };
-  return MakeHolding<main_hub::MainMenuViewController>(
-      std::make_tuple(std::move(rating), std::move(simulation), std::move(matchFactory), std::move(bots),
-                      std::move(localClientServer), std::move(localMatches), bagsClient, pictureClient, screens,
-                      hubScreens, battlePass),
-      _world, std::move(deps));
+  auto held = std::make_shared<
+      std::tuple<std::shared_ptr<services::IRating>, std::shared_ptr<server::rooms::ISimulationFactory>,
+                 std::shared_ptr<front_end::IMatchFactory>, std::shared_ptr<matches::IBotFactory>,
+                 std::shared_ptr<front_end::ILocalClientServerFactory>, std::shared_ptr<front_end::ILocalMatchFactory>,
+                 decltype(bagsClient), decltype(pictureClient), std::shared_ptr<MainMenuScreens>,
+                 std::shared_ptr<MainHubScreens>, std::shared_ptr<main_hub::IBattlePassStateHandler>>>(
+      std::move(rating), std::move(simulation), matchFactory, std::move(bots), std::move(localClientServer),
+      localMatches, bagsClient, pictureClient, screens, hubScreens, battlePass);
+  return construct(std::move(deps), std::move(held),
+                   HomeTabMachinery{std::move(matchFactory), std::move(localMatches)});
 }
 
-std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGameMainHubViewController() {
-  constexpr const char* kOperation = "CreateGameMainHubViewController";
+std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateMainMenuViewController(
+    main_hub::MainHubViewController* mainHub) {
+  return BuildHomeTab(mainHub, "CreateMainMenuViewController",
+                      [this](main_hub::MainMenuViewControllerDependencies deps, std::shared_ptr<void> held,
+                             const HomeTabMachinery&) -> std::shared_ptr<main_hub::MainMenuViewController> {
+                        return MakeHolding<main_hub::MainMenuViewController>(std::make_tuple(std::move(held)), _world,
+                                                                             std::move(deps));
+                      });
+}
+
+std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::BuildMainHub(
+    const char* operation, const std::function<void()>& afterCamera, const HubConstructor& construct) {
   const std::string viewTemplate = ViewTemplate(kMainHubViewTemplate);
   // The hub's own presentation of claimed rewards, fixed prizes always shown.
   const std::shared_ptr<RewardHandler> rewards = CreateRewardHandler(true);
   main_hub::MainHubCamera* camera = CreateMainHubCamera();
   std::shared_ptr<economy::WalletViewController> wallet;
   try {
+    if (afterCamera) afterCamera();
     wallet = CreateWalletViewController();
   } catch (...) {
     _world.Destroy(&camera->GetGameObject());
@@ -527,13 +543,13 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
       .analytics = *_analytics,
       .texts = *_texts,
       .mailbox = _mailbox.get(),
-      .bannerHandler = Needed(_bannerHandler, kOperation, "the banner handler"),
+      .bannerHandler = Needed(_bannerHandler, operation, "the banner handler"),
       .rewardHandler = *rewards,
       .restartAction = _restartAction,
       .devicePreferences = _world.GetPreferences(),
       .assetBundleLibrary = *_bundleLibrary,
-      .tourAssetsCollection = Needed(_tourAssetsCollection, kOperation, "the tour art"),
-      .scenePool = Needed(_scenePool, kOperation, "the scene pool"),
+      .tourAssetsCollection = Needed(_tourAssetsCollection, operation, "the tour art"),
+      .scenePool = Needed(_scenePool, operation, "the scene pool"),
       .itemAssetsFactory = *characters,
       .audioPlayer = _metagameAudioPlayer.get(),
       .mainHubCamera = camera,
@@ -542,17 +558,28 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
   // The hub destroys the rig; if it is not built the rig goes here.
   std::shared_ptr<main_hub::MainHubViewController> hub;
   try {
-    hub = MakeHolding<main_hub::MainHubViewController>(
-        std::make_tuple(shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters,
-                        rewards),
-        _world, std::move(deps));
+    hub = construct(
+        std::move(deps),
+        std::make_shared<std::tuple<decltype(shopClient), decltype(bagsClient), decltype(questsClient),
+                                    decltype(ticketsClient), decltype(maxedClient), std::shared_ptr<MainHubScreens>,
+                                    std::shared_ptr<MenuCharacters>, std::shared_ptr<RewardHandler>>>(
+            shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters, rewards));
   } catch (...) {
     _world.Destroy(&camera->GetGameObject());
     throw;
   }
   hub->SetWallet(wallet);
   hub->AttachViewController(wallet);
+  return hub;
+}
 
+std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGameMainHubViewController() {
+  const std::shared_ptr<main_hub::MainHubViewController> hub = BuildMainHub(
+      "CreateGameMainHubViewController", nullptr,
+      [this](main_hub::MainHubViewControllerDependencies deps,
+             std::shared_ptr<void> held) -> std::shared_ptr<main_hub::MainHubViewController> {
+        return MakeHolding<main_hub::MainHubViewController>(std::make_tuple(std::move(held)), _world, std::move(deps));
+      });
   if (!_cacheCollection.PlayerCache->IsShopUnlocked()) {
     const std::shared_ptr<shop::LockedShopViewController> shopTab = CreateLockedShopViewController(hub.get());
     hub->AddTab(shopTab, CreateShowTabAction(shopTabName, *hub), shopTabName);

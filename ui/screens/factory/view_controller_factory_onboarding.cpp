@@ -1,6 +1,9 @@
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
+#include "ui/screens/factory/factory_storyboard_screens.h"
 #include "ui/screens/factory/needed_service.h"
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
@@ -16,6 +19,32 @@ constexpr const char* kTutorialFeedbackViewTemplate = "TutorialFeedbackView";
 constexpr const char* kTutorialGoalViewTemplate = "TutorialGoalView";
 constexpr const char* kTutorialEndMatchViewTemplate = "TutorialEndMatchView";
 constexpr const char* kTutorialCoachMatchViewTemplate = "TutorialCoachMatchView";
+
+// What the onboarding hub and its home tab open, through the factory. There
+// is no profile popup yet: the hub's profile button then opens nothing.
+class TutorialHubScreens final : public FactoryStoryboardScreens<onboarding::ITutorialHubScreens> {
+ public:
+  using FactoryStoryboardScreens::FactoryStoryboardScreens;
+
+  std::shared_ptr<onboarding::TutorialDialogViewController> CreateTutorialDialogViewController() override {
+    return Factory().CreateTutorialDialogViewController();
+  }
+  std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController&,
+                                                                                         const std::string&,
+                                                                                         int32_t) override {
+    return nullptr;
+  }
+  std::shared_ptr<onboarding::TutorialChangePlayerNameViewController> CreateTutorialChangePlayerNameViewController(
+      shared::IWalletViewController* wallet) override {
+    return Factory().CreateTutorialChangePlayerNameViewController(wallet);
+  }
+  std::shared_ptr<onboarding::TutorialMainHubViewController> CreateTutorialMainHubViewController() override {
+    return Factory().CreateTutorialMainHubViewController();
+  }
+  std::shared_ptr<main_hub::MainHubViewController> CreateMainHubViewController() override {
+    return Factory().CreateGameMainHubViewController();
+  }
+};
 
 }  // namespace
 
@@ -100,6 +129,90 @@ ViewControllerFactory::CreateTutorialCoachMatchViewController() {
 onboarding::TutorialHandOverlayView* ViewControllerFactory::CreateMetagameOverlayView() {
   return CopyOf<onboarding::TutorialHandOverlayView>(_world, ViewTemplate(kMetagameOverlayViewTemplate),
                                                      kMetagameOverlayViewTemplate);
+}
+
+std::shared_ptr<onboarding::TutorialOverlayViewController>
+ViewControllerFactory::CreateTutorialOverlayViewController() {
+  return std::make_shared<onboarding::TutorialOverlayViewController>(
+      _world, ViewTemplate(onboarding::kTutorialOverlayViewTemplate));
+}
+
+std::shared_ptr<onboarding::TutorialChangePlayerNameViewController>
+ViewControllerFactory::CreateTutorialChangePlayerNameViewController(shared::IWalletViewController* wallet) {
+  const std::string viewTemplate = ViewTemplate(onboarding::kTutorialChangePlayerNameViewTemplate);
+  const std::shared_ptr<const metagame::IPacksConfig>& packs = _configCollection.PacksConfig();
+  if (!packs) {
+    throw std::logic_error("CreateTutorialChangePlayerNameViewController needs the packs config: none given");
+  }
+  // The name entry never shows the wallet, so it never offers gems.
+  return std::make_shared<onboarding::TutorialChangePlayerNameViewController>(
+      _world, viewTemplate,
+      social::ChangePlayerNameServices{_clientFactory->CreatePlayerClient(), _clientFactory->CreateSyncClient(),
+                                       *_cacheCollection.PlayerCache, packs->GetNameChangeConfig(), *_wireframe,
+                                       nullptr, wallet, *_analytics},
+      _clientFactory->CreateTutorialClient());
+}
+
+std::shared_ptr<onboarding::TutorialMainMenuViewController> ViewControllerFactory::CreateTutorialMainMenuViewController(
+    main_hub::MainHubViewController* mainHub) {
+  constexpr const char* kOperation = "CreateTutorialMainMenuViewController";
+  const std::shared_ptr<main_hub::MainMenuViewController> homeTab = BuildHomeTab(
+      mainHub, kOperation,
+      [this, kOperation](main_hub::MainMenuViewControllerDependencies deps, std::shared_ptr<void> held,
+                         const HomeTabMachinery& machinery) -> std::shared_ptr<main_hub::MainMenuViewController> {
+        const std::shared_ptr<front_end::IPracticeFactory> practice = _factoryBuilder->CreatePracticeFactory(
+            machinery.matchFactory, _configCollection, _cacheCollection, _clientFactory);
+        if (!practice)
+          throw std::logic_error(std::string(kOperation) + ": the factory builder made no practice factory");
+        auto leaguesClient = _clientFactory->CreateLeaguesClient();
+        auto tutorialClient = _clientFactory->CreateTutorialClient();
+        auto screens = std::make_shared<TutorialHubScreens>(weak_from_this());
+        deps.externalRequestHandler = nullptr;
+        onboarding::TutorialMainMenuServices services{*_coroutineWrapper,          std::move(leaguesClient),
+                                                      std::move(tutorialClient),   *practice,
+                                                      machinery.localMatchFactory, *screens};
+        return MakeHolding<onboarding::TutorialMainMenuViewController>(
+            std::make_tuple(std::move(held), practice, screens), _world, std::move(deps), std::move(services));
+      });
+  return std::static_pointer_cast<onboarding::TutorialMainMenuViewController>(homeTab);
+}
+
+std::shared_ptr<onboarding::TutorialMainHubViewController>
+ViewControllerFactory::CreateTutorialMainHubViewController() {
+  std::shared_ptr<onboarding::TutorialOverlayViewController> overlay;
+  const std::shared_ptr<main_hub::MainHubViewController> built = BuildMainHub(
+      "CreateTutorialMainHubViewController", [this, &overlay] { overlay = CreateTutorialOverlayViewController(); },
+      [this, &overlay](main_hub::MainHubViewControllerDependencies deps,
+                       std::shared_ptr<void> held) -> std::shared_ptr<main_hub::MainHubViewController> {
+        auto screens = std::make_shared<TutorialHubScreens>(weak_from_this());
+        onboarding::TutorialMainHubServices services{*_cacheCollection.PlayerCache,
+                                                     *_cacheCollection.TutorialCache,
+                                                     _clientFactory->CreateTutorialClient(),
+                                                     *screens,
+                                                     *_texts,
+                                                     std::move(overlay)};
+        return MakeHolding<onboarding::TutorialMainHubViewController>(std::make_tuple(std::move(held), screens), _world,
+                                                                      std::move(deps), std::move(services));
+      });
+  const auto hub = std::static_pointer_cast<onboarding::TutorialMainHubViewController>(built);
+  // The wallet's one action (the profile) is set up with the shop tab, or without one.
+  std::shared_ptr<shop::LockedShopViewController> shopTab;
+  if (_cacheCollection.TutorialCache->IsOnboardingTutorial()) {
+    shopTab = CreateLockedShopViewController(hub.get());
+    hub->AddTab(shopTab, CreateShowTabAction(shopTabName, *hub), shopTabName);
+  }
+  hub->SetupWallet(shopTab, shopTab ? CreateShowTabAction(shopTabName, *hub) : nullptr);
+  const std::shared_ptr<onboarding::TutorialMainMenuViewController> homeTab =
+      CreateTutorialMainMenuViewController(hub.get());
+  hub->AddTab(homeTab, CreateShowTabAction(mainMenuTabName, *hub), mainMenuTabName);
+  hub->SetInitialViewController(homeTab);
+  return hub;
+}
+
+std::shared_ptr<team::TutorialCharacterDeckViewController>
+ViewControllerFactory::CreateTutorialEquipCharacterViewController(
+    onboarding::TutorialMainHubViewController& tutorialHub) {
+  return CreateTutorialEquipCharacterViewController(&tutorialHub, tutorialHub.CharacterDeckHub());
 }
 
 }  // namespace screens

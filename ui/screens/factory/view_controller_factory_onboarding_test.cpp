@@ -9,13 +9,19 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "metagame/models/tutorial_utils.h"
 #include "testing/factory/factory_fixture.h"
 #include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/screen_table_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_templates.h"
+#include "ui/screens/main_hub/hub_bench_test_support.h"
+#include "ui/screens/onboarding/storyboard_presenter.h"
 #include "ui/screens/onboarding/view_templates.h"
+#include "ui/screens/social/view_templates.h"
 
 namespace screens {
 namespace {
@@ -24,6 +30,7 @@ class FactoryOnboardingTest : public ::testing::Test {
  protected:
   FactoryOnboardingTest() {
     onboarding::RegisterViewBuilders(fixture.Bench().World());
+    social::RegisterViewBuilders(fixture.Bench().World());
     RegisterViewBuilders(fixture.Bench().World());
     ViewControllerFactoryDependencies deps = fixture.Dependencies();
     itemArt.Apply(deps);
@@ -67,6 +74,12 @@ TEST_F(FactoryOnboardingTest, EachScreenIsANewControllerOfItsTypeOverItsTemplate
        onboarding::kTutorialEndMatchViewBuilder, &typeid(onboarding::TutorialEndMatchViewController)},
       {"CreateTutorialCoachMatchViewController", [&] { return factory->CreateTutorialCoachMatchViewController(); },
        onboarding::kTutorialCoachMatchViewBuilder, &typeid(onboarding::TutorialCoachMatchViewController)},
+      {"CreateTutorialOverlayViewController", [&] { return factory->CreateTutorialOverlayViewController(); },
+       onboarding::kTutorialOverlayViewBuilder, &typeid(onboarding::TutorialOverlayViewController)},
+      // The name entry's own bundle entry, over the change-name popup's builder.
+      {"CreateTutorialChangePlayerNameViewController",
+       [&] { return factory->CreateTutorialChangePlayerNameViewController(nullptr); },
+       social::kChangePlayerNameViewBuilder, &typeid(onboarding::TutorialChangePlayerNameViewController)},
   });
   EXPECT_EQ(&storyboard.World(), &fixture.Bench().World());
 }
@@ -87,6 +100,96 @@ TEST_F(FactoryOnboardingTest, TheStarterCharacterChoiceIsRefusedWithoutTheItemAr
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "CreateCharacterSelectTutorialViewController needs the item art: none given");
   }
+}
+
+// The onboarding hub over the hub bench, with the factory builder recording what it is asked for.
+class FactoryOnboardingHubTest : public main_hub::testing::FactoryHubBenchTest {
+ protected:
+  FactoryOnboardingHubTest() {
+    // A player whose shop the player cache alone would open.
+    auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+    record->SetMinimumMatchesToUnlockShop(0);
+    fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+  }
+  ~FactoryOnboardingHubTest() override {
+    onboarding::StoryboardPresenter::Dispose(World());
+    // The tabs measure with the factory's monitors: the hub goes before the factory.
+    Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "End", log),
+                                              nullptr);
+  }
+  void SetOnboardingRunning(bool running) {
+    metagame::TutorialCache& tutorials = *Caches().TutorialCache;
+    tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kMetagameWrapUpTutorialId), 0);
+    tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kFinishedTutorialId), running ? 0 : 1);
+    ASSERT_EQ(tutorials.IsOnboardingTutorial(), running);
+  }
+};
+
+TEST_F(FactoryOnboardingHubTest, TheShopIsLockedWhileTheOnboardingRunsAndTheTutorialHomeTabOpensFirst) {
+  const struct {
+    bool running;
+    int32_t shopTab;
+    int32_t homeTab;
+  } cases[] = {{true, 0, 1}, {false, -1, 0}};
+  onboarding::RegisterViewBuilders(World());
+  for (const auto& [running, shopTab, homeTab] : cases) {
+    SCOPED_TRACE(running ? "onboarding" : "onboarding over");
+    SetOnboardingRunning(running);
+    ASSERT_TRUE(Caches().PlayerCache->IsShopUnlocked());
+    builder->calls.clear();
+    const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+        factory->CreateTutorialMainHubViewController();
+    EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::shopTabName), shopTab);
+    EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::mainMenuTabName), homeTab);
+    EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::socialTabName), -1);
+    EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::eventsTabName), -1);
+    if (running) {
+      EXPECT_NE(dynamic_cast<shop::LockedShopViewController*>(tutorialHub->ViewControllerAtIndex(shopTab).get()),
+                nullptr);
+      EXPECT_EQ(tutorialHub->WalletShopViewController(), tutorialHub->ViewControllerAtIndex(shopTab));
+    } else {
+      EXPECT_EQ(tutorialHub->WalletShopViewController(), nullptr);
+    }
+    const auto tutorialHome = std::dynamic_pointer_cast<onboarding::TutorialMainMenuViewController>(
+        tutorialHub->ViewControllerAtIndex(homeTab));
+    ASSERT_NE(tutorialHome, nullptr);
+    EXPECT_EQ(builder->calls, (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory",
+                                                        "CreateBotFactory", "CreateLocalClientServerFactory",
+                                                        "CreateLocalMatchFactory", "CreatePracticeFactory"}))
+        << "the home tab's machinery with a practice factory, and no tour selection";
+    ASSERT_NE(tutorialHub->TutorialOverlay().View(), nullptr);
+    int completed = 0;
+    tutorialHub->SetCompleteCallback([&completed] { ++completed; });
+    tutorialHome->CompleteCallback()();
+    EXPECT_EQ(completed, 1) << "the complete callback reaches the tutorialHome tab";
+
+    Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
+    Bench().RunFrames(3);
+    EXPECT_TRUE(tutorialHub->Loaded()) << "presented, the hub checks its tutorial step";
+  }
+}
+
+TEST_F(FactoryOnboardingHubTest, TheTutorialHomeTabNeedsAHub) {
+  try {
+    factory->CreateTutorialMainMenuViewController(nullptr);
+    ADD_FAILURE() << "built without a hub";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "CreateTutorialMainMenuViewController needs the main hub's wallet: no main hub given");
+  }
+}
+
+TEST_F(FactoryOnboardingHubTest, WithoutTheOverlayTemplateTheHubIsRefusedBeforeAnyTabIsBuilt) {
+  // The onboarding's builders are not registered: the overlay's copy fails after the camera rig.
+  SetOnboardingRunning(true);
+  try {
+    factory->CreateTutorialMainHubViewController();
+    ADD_FAILURE() << "built without the overlay";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Unknown view template: onboarding.TutorialOverlayView");
+  }
+  EXPECT_TRUE(builder->calls.empty());
+  Bench().RunFrames(1);
+  EXPECT_EQ(World().FindObjectOfType<main_hub::MainHubCamera>(true), nullptr) << "the camera rig went with the hub";
 }
 
 }  // namespace
