@@ -5,9 +5,12 @@
 
 #include "services/localization_manager.h"
 #include "ui/framework/generic_popup_factory.h"
+#include "ui/screens/factory/needed_service.h"
+#include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_copies.h"
 #include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/progression/champion_badge_view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/view_templates.h"
 
@@ -111,6 +114,45 @@ framework::widgets::BackgroundSceneView* ViewControllerFactory::CreateBackground
 shared::BadConnectionPopupView* ViewControllerFactory::CreateBadConnectionPopupView() {
   return CopyOf<shared::BadConnectionPopupView>(_world, ViewTemplate(shared::kBadConnectionPopupViewTemplate),
                                                 shared::kBadConnectionPopupViewTemplate);
+}
+
+std::shared_ptr<progression::ChampionBadgePopupViewController>
+ViewControllerFactory::CreateChampionBadgePopupViewController(main_hub::MainHubViewController* mainHubVc) {
+  constexpr const char* kOperation = "CreateChampionBadgePopupViewController";
+  shared::IWalletViewController& wallet = HubWallet(mainHubVc, kOperation);
+  const assets::ChampionBadgeAssetsFactory& art = Needed(_championBadgeAssetsFactory, kOperation, "the badge art");
+  const shared::ViewAssetsFactory& sprites = Needed(_viewAssetsFactory, kOperation, "the view sprites");
+  const std::string viewTemplate = ViewTemplate(progression::kChampionBadgePopupViewTemplate);
+  std::shared_ptr<metagame::IChampionBadgeClient> badgeClient = _clientFactory->CreateChampionBadgeClient();
+  const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
+  progression::ChampionBadgePopupServices services{
+      *_analytics,
+      art,
+      *_cacheCollection.ChampionBadgeCache,
+      *badgeClient,
+      Needed(_clock, kOperation, "the clock"),
+      _clientFactory->CreatePictureClient(),
+      *_cacheCollection.PlayerCache,
+      sprites,
+      [self]() -> std::shared_ptr<progression::ChampionBadgeInfoPopupViewController> {
+        const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+        return factory ? factory->CreateChampionBadgeInfoPopupViewController() : nullptr;
+      },
+      &wallet,
+      *_wireframe,
+      *_texts};
+  return MakeHolding<progression::ChampionBadgePopupViewController>(std::make_tuple(std::move(badgeClient)), _world,
+                                                                    viewTemplate, std::move(services));
+}
+
+std::shared_ptr<progression::ChampionBadgeInfoPopupViewController>
+ViewControllerFactory::CreateChampionBadgeInfoPopupViewController() {
+  const shared::ViewAssetsFactory& sprites =
+      Needed(_viewAssetsFactory, "CreateChampionBadgeInfoPopupViewController", "the view sprites");
+  return std::make_shared<progression::ChampionBadgeInfoPopupViewController>(
+      _world, ViewTemplate(progression::kChampionBadgeInfoPopupViewTemplate),
+      progression::ChampionBadgeInfoPopupServices{_clientFactory->CreatePictureClient(), *_cacheCollection.PlayerCache,
+                                                  sprites, *_texts});
 }
 
 }  // namespace screens
