@@ -172,6 +172,7 @@
 #include "ui/screens/social/inbox_view_controller.h"
 #include "ui/screens/social/match_log_screens.h"
 #include "ui/screens/social/notification_banner_handler.h"
+#include "ui/screens/social/profile_team_stats_view_controller.h"
 #include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/redeem_code_view_controller.h"
 #include "ui/screens/social/settings_neighbours.h"
@@ -186,9 +187,11 @@
 #include "ui/screens/team/upgrade_card_view_controller.h"
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
 #include "ui/screens/tournaments/tournament_end_match_view_controller.h"
+#include "ui/screens/tournaments/tournament_event_popup_view_controller.h"
 #include "ui/screens/tournaments/tournament_matchmaking_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_tab_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_view_controller.h"
+#include "ui/screens/tournaments/tournament_ranking_bag_content_view_controller.h"
 #include "ui/screens/tournaments/tournament_reward_view_controller.h"
 #include "ui/screens/tournaments/tournament_round_end_view_controller.h"
 #include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
@@ -439,6 +442,19 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // does nothing.
   std::shared_ptr<social::RatingViewController> CreateRatingViewController(RatingPopupAnswer onAccepted,
                                                                            RatingPopupAnswer onRejected);
+  // The tournament event popup ("TournamentEventPopupView") of the next
+  // tournament the tournament cache holds now (a later change does not
+  // replace it), in `tournamentAssets` (null: no art), over `walletVc` (may
+  // be null); and the tournament's prize popup ("TournamentBagContentView").
+  // Each throws std::logic_error naming the art it lacks; the event popup
+  // also when the cache holds no next tournament. REQUIRES: a wallet given
+  // outlives the popup.
+  std::shared_ptr<tournaments::TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
+      shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets);
+  std::shared_ptr<tournaments::TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
+      shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets);
+  // A profile's team stats ("ProfileTeamStatsView"), not set up.
+  std::shared_ptr<social::ProfileTeamStatsViewController> CreateProfileTeamStatsViewController();
   // The champion-badge popup ("ChampionBadgePopupView") over `mainHubVc`'s
   // wallet, with badge and picture clients of its own, its info button
   // opening CreateChampionBadgeInfoPopupViewController's popup; and that

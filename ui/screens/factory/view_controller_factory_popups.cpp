@@ -13,6 +13,7 @@
 #include "ui/screens/progression/champion_badge_view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/view_templates.h"
+#include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
 namespace {
@@ -153,6 +154,49 @@ ViewControllerFactory::CreateChampionBadgeInfoPopupViewController() {
       _world, ViewTemplate(progression::kChampionBadgeInfoPopupViewTemplate),
       progression::ChampionBadgeInfoPopupServices{_clientFactory->CreatePictureClient(), *_cacheCollection.PlayerCache,
                                                   sprites, *_texts});
+}
+
+std::shared_ptr<tournaments::TournamentEventPopupViewController>
+ViewControllerFactory::CreateTournamentEventPopupViewController(
+    shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets) {
+  constexpr const char* kOperation = "CreateTournamentEventPopupViewController";
+  tournaments::TournamentEventPopupViewController::Services services{
+      *_analytics,
+      Needed(_bagFactory, kOperation, "the bag art"),
+      Needed(_configCollection.EventsConfig(), kOperation, "the events config"),
+      Needed(_itemAssetsFactory, kOperation, "the item art"),
+      *_cacheCollection.LeagueCache,
+      Needed(_viewAssetsFactory, kOperation, "the view sprites"),
+      TournamentScreens(),
+      *_texts};
+  const std::string viewTemplate = ViewTemplate(tournaments::kTournamentEventPopupViewTemplate);
+  // Read once: the popup shows the tournament that is next now.
+  std::shared_ptr<const metagame::Tournament> next = _cacheCollection.TournamentCache->NextTournament();
+  if (!next) throw std::logic_error(std::string(kOperation) + " needs a next tournament: the cache holds none");
+  return std::make_shared<tournaments::TournamentEventPopupViewController>(
+      _world, viewTemplate, services, std::move(next), std::move(tournamentAssets), walletVc);
+}
+
+std::shared_ptr<tournaments::TournamentRankingBagContentViewController>
+ViewControllerFactory::CreateTournamentRankingBagPopupController(
+    shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets) {
+  constexpr const char* kOperation = "CreateTournamentRankingBagPopupController";
+  tournaments::TournamentRankingBagContentViewController::Services services{
+      Needed(_bagFactory, kOperation, "the bag art"),
+      Needed(_itemAssetsFactory, kOperation, "the item art"),
+      *_cacheCollection.ShopCache,
+      Needed(_shopCoinsFactory, kOperation, "the shop's coin art"),
+      Needed(_shopGemsFactory, kOperation, "the shop's gem art"),
+      *_configCollection.ToursConfig(),
+      *_texts};
+  return std::make_shared<tournaments::TournamentRankingBagContentViewController>(
+      _world, ViewTemplate(tournaments::kTournamentBagContentViewTemplate), services, std::move(tournamentAssets),
+      walletVc);
+}
+
+std::shared_ptr<social::ProfileTeamStatsViewController> ViewControllerFactory::CreateProfileTeamStatsViewController() {
+  return std::make_shared<social::ProfileTeamStatsViewController>(_world,
+                                                                  ViewTemplate(social::kProfileTeamStatsViewTemplate));
 }
 
 }  // namespace screens
