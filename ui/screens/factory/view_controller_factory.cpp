@@ -7,6 +7,7 @@
 #include "services/localization_manager.h"
 #include "telemetry/monitor_factory.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/shop/offer_assets_view_factory.h"
 
 namespace screens {
 namespace {
@@ -94,7 +95,8 @@ ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControlle
     _offerDefaultContentsViewFactory =
         std::make_shared<shop::OfferContentsViewFactory>(_world, _bundleViewPrefabs, *_configCollection.ItemsConfig());
   }
-  // The offer asset-view factory comes with the offer popup.
+  if (!_offerAssetsViewFactory)
+    _offerAssetsViewFactory = std::make_shared<shop::OfferAssetsViewFactory>(_world, _bundleViewPrefabs);
   _shopScreens = MakeShopScreens(*this);
   _economyScreens = MakeEconomyScreens(*this);
   _tournamentScreens = MakeTournamentScreens(*this);

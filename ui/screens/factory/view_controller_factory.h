@@ -123,6 +123,8 @@
 #include "ui/screens/onboarding/tutorial_overlay_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
 #include "ui/screens/progression/battle_pass_view_controller.h"
+#include "ui/screens/progression/champion_badge_info_popup_view_controller.h"
+#include "ui/screens/progression/champion_badge_popup_view_controller.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
 #include "ui/screens/progression/league_divisions_view_controller.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
@@ -144,27 +146,43 @@
 #include "ui/screens/shared/out_of_strings_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/shop/locked_shop_view_controller.h"
+#include "ui/screens/shop/offer_button_view_controller.h"
 #include "ui/screens/shop/offer_contents_view_factory.h"
+#include "ui/screens/shop/offer_info_view_controller.h"
+#include "ui/screens/shop/offer_screens.h"
 #include "ui/screens/shop/offer_view_controller.h"
+#include "ui/screens/shop/piggy_bank_button_view_controller.h"
+#include "ui/screens/shop/piggy_bank_popup_view_controller.h"
+#include "ui/screens/shop/piggy_bank_shop_view_controller.h"
+#include "ui/screens/shop/piggy_bank_tutorial_popup_view_controller.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
+#include "ui/screens/shop/shop_buy_card_view_controller.h"
+#include "ui/screens/shop/shop_buy_rookie_consumable_limited_view_controller.h"
+#include "ui/screens/shop/shop_coins_info.h"
+#include "ui/screens/shop/shop_confirm_buy_currency_view_controller.h"
 #include "ui/screens/shop/shop_gems_view_controller.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
 #include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
 #include "ui/screens/social/change_player_name_view_controller.h"
+#include "ui/screens/social/clubs_teaser_view_controller.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/friend_invite_notification_view.h"
+#include "ui/screens/social/friend_requests_popup_view_controller.h"
 #include "ui/screens/social/friends_end_match_view_controller.h"
+#include "ui/screens/social/friends_tab_view_controller.h"
 #include "ui/screens/social/gdpr_popup_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_popup_event.h"
 #include "ui/screens/social/inbox_view_controller.h"
 #include "ui/screens/social/match_log_screens.h"
 #include "ui/screens/social/notification_banner_handler.h"
+#include "ui/screens/social/profile_team_stats_view_controller.h"
 #include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/redeem_code_view_controller.h"
 #include "ui/screens/social/settings_neighbours.h"
 #include "ui/screens/social/settings_view_controller.h"
+#include "ui/screens/social/social_main_hub.h"
 #include "ui/screens/team/character_deck_view_controller.h"
 #include "ui/screens/team/compare_player_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
@@ -174,9 +192,11 @@
 #include "ui/screens/team/upgrade_card_view_controller.h"
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
 #include "ui/screens/tournaments/tournament_end_match_view_controller.h"
+#include "ui/screens/tournaments/tournament_event_popup_view_controller.h"
 #include "ui/screens/tournaments/tournament_matchmaking_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_tab_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_view_controller.h"
+#include "ui/screens/tournaments/tournament_ranking_bag_content_view_controller.h"
 #include "ui/screens/tournaments/tournament_reward_view_controller.h"
 #include "ui/screens/tournaments/tournament_round_end_view_controller.h"
 #include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
@@ -354,6 +374,16 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<social::InboxViewController> CreateInboxViewController(social::IInboxMainHub& mainHub,
                                                                          services::Mailbox* mailbox,
                                                                          std::function<void()> loadCallback);
+  // The social tab's pages: the clubs teaser ("ClubsTeaserView"), its card a
+  // random character card of the item art (none without it); and the
+  // friends page ("FriendsTabView") over `mainHub`, with sync, friends, bags
+  // and picture clients of its own, the invitations of the external-request
+  // handler (none without one), and its popups from this factory (no profile
+  // hub yet). REQUIRES: `mainHub` outlives the page.
+  std::shared_ptr<social::ClubsTeaserViewController> CreateClubsTeaser();
+  std::shared_ptr<social::FriendsTabViewController> CreateFriendsTabViewController(social::ISocialMainHub& mainHub);
+  // The pending friend requests ("FriendRequestsPopupView"), with friends and picture clients of its own.
+  std::shared_ptr<social::FriendRequestsPopupViewController> CreateFriendRequestsPopupViewController();
 
   // The change-name popup ("ChangePlayerNameView") over `wallet` (may be null; REQUIRES: one given outlives the
   // popup), with player and sync clients of its own, the packs config's name-change prices, and
@@ -417,6 +447,28 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // does nothing.
   std::shared_ptr<social::RatingViewController> CreateRatingViewController(RatingPopupAnswer onAccepted,
                                                                            RatingPopupAnswer onRejected);
+  // The tournament event popup ("TournamentEventPopupView") of the next
+  // tournament the tournament cache holds now (a later change does not
+  // replace it), in `tournamentAssets` (null: no art), over `walletVc` (may
+  // be null); and the tournament's prize popup ("TournamentBagContentView").
+  // Each throws std::logic_error naming the art it lacks; the event popup
+  // also when the cache holds no next tournament. REQUIRES: a wallet given
+  // outlives the popup.
+  std::shared_ptr<tournaments::TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
+      shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets);
+  std::shared_ptr<tournaments::TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
+      shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets);
+  // A profile's team stats ("ProfileTeamStatsView"), not set up.
+  std::shared_ptr<social::ProfileTeamStatsViewController> CreateProfileTeamStatsViewController();
+  // The champion-badge popup ("ChampionBadgePopupView") over `mainHubVc`'s
+  // wallet, with badge and picture clients of its own, its info button
+  // opening CreateChampionBadgeInfoPopupViewController's popup; and that
+  // popup ("ChampionBadgeInfoPopupView") with a picture client of its own.
+  // Each throws std::logic_error without the view sprites; the first also
+  // for a null hub and without the badge art or the clock. REQUIRES: the hub outlives the popup.
+  std::shared_ptr<progression::ChampionBadgePopupViewController> CreateChampionBadgePopupViewController(
+      main_hub::MainHubViewController* mainHubVc);
+  std::shared_ptr<progression::ChampionBadgeInfoPopupViewController> CreateChampionBadgeInfoPopupViewController();
   // The generic rating prompt, unpresented: title "game_name", text
   // "popup_rating_description"; no (left, Red, Cancel sound), yes (right,
   // Blue, Confirm sound) and close (Back sound), button texts first-upper-
@@ -513,6 +565,38 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(
       shared::IWalletViewController* walletVc) override;
   std::shared_ptr<economy::BuyCoinsPopUpViewController> CreateEndMatchBuyCoinsPopupViewController();
+  // ---- Offer screens and the piggy bank (view_controller_factory_offers.cpp) ----
+  // The home tab's button of `offer` ("OfferButtonView"), starting the load
+  // of the offer's art (default "DefaultOfferAssets"); `CopyOffer` copies an
+  // offer the caller cannot share (null for a kind it does not know). Throws
+  // as the offer layouts do. REQUIRES: offer != nullptr.
+  std::shared_ptr<shop::OfferButtonViewController> CreateOfferButtonViewController(
+      std::shared_ptr<const metagame::IOffer> offer);
+  static std::shared_ptr<const metagame::IOffer> CopyOffer(const metagame::IOffer& offer);
+  // The offer popup ("OfferInfoView") of `offer` over `mainHubVc`'s wallet
+  // and camera; its body, string details and outfit preview are this
+  // factory's, the preview over the same hub. Throws std::logic_error for a
+  // null hub. REQUIRES: the hub and `offer` outlive the popup.
+  std::shared_ptr<shop::OfferInfoViewController> CreateOfferInfoViewController(
+      main_hub::MainHubViewController* mainHubVc, const metagame::IOffer& offer);
+  // The offer screens as the shop sees them, bound to `mainHubVc` for the
+  // outfit preview (null: no preview). REQUIRES: the factory and a hub given
+  // outlive it.
+  std::unique_ptr<shop::IOfferScreens> OfferScreens(main_hub::MainHubViewController* mainHubVc);
+  // The home tab's piggy-bank button ("PiggyBankButtonView") over the cache.
+  std::shared_ptr<shop::PiggyBankButtonViewController> CreatePiggyBankButtonViewController();
+  // The shop's piggy-bank section: one controller type over
+  // "BigPiggyBankShopView" (a full bank) and "SmallPiggyBankShopView".
+  // Throws std::logic_error without the item art.
+  std::shared_ptr<shop::PiggyBankShopViewController> CreateBigPiggyBankShopViewController();
+  std::shared_ptr<shop::PiggyBankShopViewController> CreateSmallPiggyBankShopViewController();
+  // The piggy-bank popup ("PiggyBankPopupView") at `location` over
+  // `walletVc` (REQUIRES: it outlives the popup), with the template's art.
+  // Throws std::logic_error without the item art.
+  std::shared_ptr<shop::PiggyBankPopupViewController> CreatePiggyBankPopupViewController(
+      shared::IWalletViewController& walletVc, const std::string& location);
+  // The piggy-bank pages ("PiggyBankTutorialPopupView").
+  std::shared_ptr<shop::PiggyBankTutorialPopupViewController> CreatePiggyBankTutorialPopupViewController();
   // ---- Offer layouts (view_controller_factory_offers.cpp) ----
   // The layout of `offer` as a full-width shop row ("OfferStoreLayoutView"),
   // the left or right half of a double row ("OfferStoreLayoutDoubleView",
@@ -547,6 +631,25 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // throws as the other offer layouts do.
   std::shared_ptr<shop::DoubleOfferViewController> CreateOfferStoreDoubleLayoutViewController(
       const metagame::IOffer& offer, shop::DoubleOfferViewController::Side side);
+  // The shop tab's coin-pack confirmation ("ShopConfirmBuyCurrencyView") of
+  // `packInfo`: its image, title and reward, its price written "{0:n0}" in
+  // the device's culture; and the same popup of the caller's texts. Each
+  // over `walletVc` (may be null; REQUIRES: one given outlives the popup).
+  std::shared_ptr<shop::ShopConfirmBuyCurrencyViewController> CreateShopBuyCoinsController(
+      const shop::ShopCoinsInfo& packInfo, shared::IWalletViewController* walletVc);
+  std::shared_ptr<shop::ShopConfirmBuyCurrencyViewController> CreateShopConfirmBuyViewController(
+      std::optional<engine::Sprite> packImage, const std::string& packTitle, int32_t packReward,
+      const std::string& packPrice, shared::IWalletViewController* walletVc);
+  // The deal-card popups: one controller type over "ShopBuyCardsView" (any
+  // card but a character) and "ShopBuyCharacterView", with the shop client,
+  // over `walletVc` (may be null; REQUIRES: one given outlives the popup).
+  std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCardViewController(
+      shared::IWalletViewController* walletVc);
+  std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCharacterViewController(
+      shared::IWalletViewController* walletVc);
+  // The limited rookie-string pack ("ShopBuyRookieConsumableLimitedView") over `walletVc`, as above.
+  std::shared_ptr<shop::ShopBuyRookieConsumableLimitedViewController>
+  CreateShopBuyRookieConsumableLimitedViewController(shared::IWalletViewController* walletVc);
 
   // ---- Card popups and bare card views (view_controller_factory_card_popups.cpp) ----
   // The tournament deck choice ("TournamentDeckSelectionView") with a player

@@ -1,10 +1,19 @@
+#include <cassert>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "metagame/models/arena_offer_pack_data.h"
+#include "metagame/models/remote_offer.h"
+#include "metagame/models/special_offer_pack_data.h"
 #include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/needed_service.h"
+#include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/home_widget_templates.h"
+#include "ui/screens/shop/offers_view_templates.h"
+#include "ui/screens/shop/piggy_bank_view_templates.h"
 #include "ui/screens/shop/view_templates.h"
 
 namespace screens {
@@ -12,6 +21,8 @@ namespace screens {
 namespace {
 
 // The shop's view of the factory: the same screens under the shop's names.
+// The skin preview needs a main hub, which the shop's view has none of: it
+// keeps the interface's null.
 class ShopScreens final : public shop::IShopViewControllerFactory {
  public:
   explicit ShopScreens(ViewControllerFactory& factory) : factory_(factory) {}
@@ -42,6 +53,34 @@ class ShopScreens final : public shop::IShopViewControllerFactory {
   std::shared_ptr<main_hub::IGemsPromotionViewController> CreateGemsPromotionViewController(
       shared::IWalletViewController* wallet) override {
     return factory_.CreateGemsPromotionViewController(wallet);
+  }
+
+  std::shared_ptr<shop::ShopConfirmBuyCurrencyViewController> CreateShopBuyCoinsController(
+      const shop::ShopCoinsInfo& info, shared::IWalletViewController* wallet) override {
+    return factory_.CreateShopBuyCoinsController(info, wallet);
+  }
+  std::shared_ptr<shop::ShopBuyBagsPopupController> CreateShopBuyBagsPopupController(
+      const shared::ShopBagsInfo& info, shared::IWalletViewController* wallet) override {
+    return factory_.CreateShopBuyBagsPopupController(info, wallet);
+  }
+  std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCharacterViewController(
+      shared::IWalletViewController* wallet) override {
+    return factory_.CreateShopBuyCharacterViewController(wallet);
+  }
+  std::shared_ptr<shop::ShopBuyCardViewController> CreateShopBuyCardViewController(
+      shared::IWalletViewController* wallet) override {
+    return factory_.CreateShopBuyCardViewController(wallet);
+  }
+  std::shared_ptr<shop::ShopBuyRookieConsumableLimitedViewController>
+  CreateShopBuyRookieConsumableLimitedViewController(shared::IWalletViewController* wallet) override {
+    return factory_.CreateShopBuyRookieConsumableLimitedViewController(wallet);
+  }
+  std::shared_ptr<economy::ConsumableInfoViewController> CreateConsumableInfoViewController(
+      shared::IWalletViewController* wallet, bool showMyStrings) override {
+    return factory_.CreateConsumableInfoViewController(wallet, showMyStrings);
+  }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    return factory_.CreateBagOpenViewController();
   }
 
  private:
@@ -130,6 +169,137 @@ std::shared_ptr<main_hub::FreeStringsButtonViewController>
 ViewControllerFactory::CreateFreeStringsButtonViewController() {
   return std::make_shared<main_hub::FreeStringsButtonViewController>(
       _world, ViewTemplate(main_hub::kFreeStringsButtonViewTemplate), *_texts);
+}
+
+namespace {
+
+// The offer screens of one hub: the factory's layouts, string details and, over the hub, the outfit preview.
+class HubOfferScreens final : public shop::IOfferScreens {
+ public:
+  HubOfferScreens(std::weak_ptr<ViewControllerFactory> factory, main_hub::MainHubViewController* hub)
+      : factory_(std::move(factory)), hub_(hub) {}
+
+  std::shared_ptr<shop::OfferViewController> CreateOfferStoreLayoutViewController(
+      const metagame::IOffer& offer) override {
+    return Factory().CreateOfferStoreLayoutViewController(offer);
+  }
+  std::shared_ptr<shop::OfferViewController> CreateOfferStoreDoubleLayoutLeftViewController(
+      const metagame::IOffer& offer) override {
+    return Factory().CreateOfferStoreDoubleLayoutLeftViewController(offer);
+  }
+  std::shared_ptr<shop::OfferViewController> CreateOfferStoreDoubleLayoutRightViewController(
+      const metagame::IOffer& offer) override {
+    return Factory().CreateOfferStoreDoubleLayoutRightViewController(offer);
+  }
+  std::shared_ptr<shop::OfferViewController> CreateOfferInfoLayoutViewController(
+      const metagame::IOffer& offer) override {
+    return Factory().CreateOfferInfoLayoutViewController(offer);
+  }
+  framework::ViewControllerPtr CreateConsumableSimpleInfoViewController(const std::string& stringId) override {
+    return Factory().CreateConsumableSimpleInfoViewController(stringId);
+  }
+  framework::ViewControllerPtr CreateSkinPreviewViewController(const std::string& skinId, bool canBuy,
+                                                               std::function<void()> exit) override {
+    if (!hub_) return nullptr;
+    return Factory().CreateSkinPreviewViewController(skinId, canBuy, hub_, std::move(exit));
+  }
+
+ private:
+  ViewControllerFactory& Factory() const {
+    const std::shared_ptr<ViewControllerFactory> factory = factory_.lock();
+    if (!factory) throw std::logic_error("The offer screens: the screen factory is gone");
+    return *factory;
+  }
+  std::weak_ptr<ViewControllerFactory> factory_;
+  main_hub::MainHubViewController* const hub_;
+};
+
+}  // namespace
+
+std::unique_ptr<shop::IOfferScreens> ViewControllerFactory::OfferScreens(main_hub::MainHubViewController* mainHubVc) {
+  return std::make_unique<HubOfferScreens>(weak_from_this(), mainHubVc);
+}
+
+std::shared_ptr<const metagame::IOffer> ViewControllerFactory::CopyOffer(const metagame::IOffer& offer) {
+  if (const auto* remote = dynamic_cast<const metagame::RemoteOffer*>(&offer))
+    return std::make_shared<metagame::RemoteOffer>(*remote);
+  if (const auto* special = dynamic_cast<const metagame::SpecialOfferPackData*>(&offer))
+    return std::make_shared<metagame::SpecialOfferPackData>(*special);
+  if (const auto* arena = dynamic_cast<const metagame::ArenaOfferPackData*>(&offer))
+    return std::make_shared<metagame::ArenaOfferPackData>(*arena);
+  return nullptr;
+}
+
+std::shared_ptr<shop::OfferButtonViewController> ViewControllerFactory::CreateOfferButtonViewController(
+    std::shared_ptr<const metagame::IOffer> offer) {
+  assert(offer);
+  const shop::OfferViewServices layout = OfferServices("CreateOfferButtonViewController");
+  auto customization = Loader().LoadOfferAssets(offer->CustomizationAsset());
+  shop::OfferButtonServices services{layout.shopCache,
+                                     *_configCollection.BagsConfig(),
+                                     layout.itemsConfig,
+                                     layout.toursConfig,
+                                     layout.shopGemsAssets,
+                                     layout.shopCoinsAssets,
+                                     layout.bagAssets,
+                                     layout.itemAssets,
+                                     *_texts};
+  return std::make_shared<shop::OfferButtonViewController>(_world, ViewTemplate(shop::kOfferButtonViewTemplate),
+                                                           std::move(offer), services, std::move(customization));
+}
+
+std::shared_ptr<shop::OfferInfoViewController> ViewControllerFactory::CreateOfferInfoViewController(
+    main_hub::MainHubViewController* mainHubVc, const metagame::IOffer& offer) {
+  shared::IWalletViewController& wallet = HubWallet(mainHubVc, "CreateOfferInfoViewController");
+  const std::string viewTemplate = ViewTemplate(shop::kOfferInfoViewTemplate);
+  std::shared_ptr<shop::IOfferScreens> screens = OfferScreens(mainHubVc);
+  shop::OfferInfoServices services{*screens, *mainHubVc, &wallet, mainHubVc->GetMainHubCamera()};
+  return MakeHolding<shop::OfferInfoViewController>(std::make_tuple(std::move(screens)), _world, viewTemplate, offer,
+                                                    services);
+}
+
+std::shared_ptr<shop::PiggyBankButtonViewController> ViewControllerFactory::CreatePiggyBankButtonViewController() {
+  return std::make_shared<shop::PiggyBankButtonViewController>(_world, ViewTemplate(shop::kPiggyBankButtonViewTemplate),
+                                                               *_cacheCollection.PiggyBankCache, *_texts);
+}
+
+namespace {
+
+std::shared_ptr<shop::PiggyBankShopViewController> MakePiggyBankShop(engine::World& world,
+                                                                     const std::string& viewTemplate,
+                                                                     shop::PiggyBankShopServices services) {
+  return std::make_shared<shop::PiggyBankShopViewController>(world, viewTemplate, services);
+}
+
+}  // namespace
+
+std::shared_ptr<shop::PiggyBankShopViewController> ViewControllerFactory::CreateBigPiggyBankShopViewController() {
+  assets::IBasicItemAssetFactory& art =
+      Needed(_itemAssetsFactory, "CreateBigPiggyBankShopViewController", "the item art");
+  return MakePiggyBankShop(_world, ViewTemplate(shop::kBigPiggyBankShopViewTemplate),
+                           {*_cacheCollection.PiggyBankCache, art, *_analytics});
+}
+
+std::shared_ptr<shop::PiggyBankShopViewController> ViewControllerFactory::CreateSmallPiggyBankShopViewController() {
+  assets::IBasicItemAssetFactory& art =
+      Needed(_itemAssetsFactory, "CreateSmallPiggyBankShopViewController", "the item art");
+  return MakePiggyBankShop(_world, ViewTemplate(shop::kSmallPiggyBankShopViewTemplate),
+                           {*_cacheCollection.PiggyBankCache, art, *_analytics});
+}
+
+std::shared_ptr<shop::PiggyBankPopupViewController> ViewControllerFactory::CreatePiggyBankPopupViewController(
+    shared::IWalletViewController& walletVc, const std::string& location) {
+  assets::IBasicItemAssetFactory& art =
+      Needed(_itemAssetsFactory, "CreatePiggyBankPopupViewController", "the item art");
+  return std::make_shared<shop::PiggyBankPopupViewController>(
+      _world, ViewTemplate(shop::kPiggyBankPopupViewTemplate),
+      shop::PiggyBankPopupServices{*_cacheCollection.PiggyBankCache, art, *_analytics, *_texts, walletVc}, location);
+}
+
+std::shared_ptr<shop::PiggyBankTutorialPopupViewController>
+ViewControllerFactory::CreatePiggyBankTutorialPopupViewController() {
+  return std::make_shared<shop::PiggyBankTutorialPopupViewController>(
+      _world, ViewTemplate(shop::kPiggyBankTutorialPopupViewTemplate));
 }
 
 }  // namespace screens

@@ -5,11 +5,15 @@
 
 #include "services/localization_manager.h"
 #include "ui/framework/generic_popup_factory.h"
+#include "ui/screens/factory/needed_service.h"
+#include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_copies.h"
 #include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/progression/champion_badge_view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/view_templates.h"
+#include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
 namespace {
@@ -111,6 +115,88 @@ framework::widgets::BackgroundSceneView* ViewControllerFactory::CreateBackground
 shared::BadConnectionPopupView* ViewControllerFactory::CreateBadConnectionPopupView() {
   return CopyOf<shared::BadConnectionPopupView>(_world, ViewTemplate(shared::kBadConnectionPopupViewTemplate),
                                                 shared::kBadConnectionPopupViewTemplate);
+}
+
+std::shared_ptr<progression::ChampionBadgePopupViewController>
+ViewControllerFactory::CreateChampionBadgePopupViewController(main_hub::MainHubViewController* mainHubVc) {
+  constexpr const char* kOperation = "CreateChampionBadgePopupViewController";
+  shared::IWalletViewController& wallet = HubWallet(mainHubVc, kOperation);
+  const assets::ChampionBadgeAssetsFactory& art = Needed(_championBadgeAssetsFactory, kOperation, "the badge art");
+  const shared::ViewAssetsFactory& sprites = Needed(_viewAssetsFactory, kOperation, "the view sprites");
+  const std::string viewTemplate = ViewTemplate(progression::kChampionBadgePopupViewTemplate);
+  std::shared_ptr<metagame::IChampionBadgeClient> badgeClient = _clientFactory->CreateChampionBadgeClient();
+  const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
+  progression::ChampionBadgePopupServices services{
+      *_analytics,
+      art,
+      *_cacheCollection.ChampionBadgeCache,
+      *badgeClient,
+      Needed(_clock, kOperation, "the clock"),
+      _clientFactory->CreatePictureClient(),
+      *_cacheCollection.PlayerCache,
+      sprites,
+      [self]() -> std::shared_ptr<progression::ChampionBadgeInfoPopupViewController> {
+        const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+        return factory ? factory->CreateChampionBadgeInfoPopupViewController() : nullptr;
+      },
+      &wallet,
+      *_wireframe,
+      *_texts};
+  return MakeHolding<progression::ChampionBadgePopupViewController>(std::make_tuple(std::move(badgeClient)), _world,
+                                                                    viewTemplate, std::move(services));
+}
+
+std::shared_ptr<progression::ChampionBadgeInfoPopupViewController>
+ViewControllerFactory::CreateChampionBadgeInfoPopupViewController() {
+  const shared::ViewAssetsFactory& sprites =
+      Needed(_viewAssetsFactory, "CreateChampionBadgeInfoPopupViewController", "the view sprites");
+  return std::make_shared<progression::ChampionBadgeInfoPopupViewController>(
+      _world, ViewTemplate(progression::kChampionBadgeInfoPopupViewTemplate),
+      progression::ChampionBadgeInfoPopupServices{_clientFactory->CreatePictureClient(), *_cacheCollection.PlayerCache,
+                                                  sprites, *_texts});
+}
+
+std::shared_ptr<tournaments::TournamentEventPopupViewController>
+ViewControllerFactory::CreateTournamentEventPopupViewController(
+    shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets) {
+  constexpr const char* kOperation = "CreateTournamentEventPopupViewController";
+  tournaments::TournamentEventPopupViewController::Services services{
+      *_analytics,
+      Needed(_bagFactory, kOperation, "the bag art"),
+      Needed(_configCollection.EventsConfig(), kOperation, "the events config"),
+      Needed(_itemAssetsFactory, kOperation, "the item art"),
+      *_cacheCollection.LeagueCache,
+      Needed(_viewAssetsFactory, kOperation, "the view sprites"),
+      TournamentScreens(),
+      *_texts};
+  const std::string viewTemplate = ViewTemplate(tournaments::kTournamentEventPopupViewTemplate);
+  // Read once: the popup shows the tournament that is next now.
+  std::shared_ptr<const metagame::Tournament> next = _cacheCollection.TournamentCache->NextTournament();
+  if (!next) throw std::logic_error(std::string(kOperation) + " needs a next tournament: the cache holds none");
+  return std::make_shared<tournaments::TournamentEventPopupViewController>(
+      _world, viewTemplate, services, std::move(next), std::move(tournamentAssets), walletVc);
+}
+
+std::shared_ptr<tournaments::TournamentRankingBagContentViewController>
+ViewControllerFactory::CreateTournamentRankingBagPopupController(
+    shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets) {
+  constexpr const char* kOperation = "CreateTournamentRankingBagPopupController";
+  tournaments::TournamentRankingBagContentViewController::Services services{
+      Needed(_bagFactory, kOperation, "the bag art"),
+      Needed(_itemAssetsFactory, kOperation, "the item art"),
+      *_cacheCollection.ShopCache,
+      Needed(_shopCoinsFactory, kOperation, "the shop's coin art"),
+      Needed(_shopGemsFactory, kOperation, "the shop's gem art"),
+      *_configCollection.ToursConfig(),
+      *_texts};
+  return std::make_shared<tournaments::TournamentRankingBagContentViewController>(
+      _world, ViewTemplate(tournaments::kTournamentBagContentViewTemplate), services, std::move(tournamentAssets),
+      walletVc);
+}
+
+std::shared_ptr<social::ProfileTeamStatsViewController> ViewControllerFactory::CreateProfileTeamStatsViewController() {
+  return std::make_shared<social::ProfileTeamStatsViewController>(_world,
+                                                                  ViewTemplate(social::kProfileTeamStatsViewTemplate));
 }
 
 }  // namespace screens

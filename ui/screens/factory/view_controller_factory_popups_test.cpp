@@ -19,6 +19,7 @@
 #include "testing/startup/recording_generic_popup.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/view_templates.h"
@@ -26,6 +27,7 @@
 #include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
+#include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
 namespace {
@@ -153,6 +155,8 @@ class FactoryViewsTest : public ::testing::Test {
     economy::RegisterViewBuilders(world);
     economy::RegisterPopupViewBuilders(world);
     team::RegisterViewBuilders(world);
+    social::RegisterViewBuilders(world);
+    tournaments::RegisterViewBuilders(world);
     factory = fixture.MakeFactory();
   }
   static std::string BuiltFrom(framework::IViewController& popup) { return popup.View()->GetGameObject().Name(); }
@@ -202,6 +206,8 @@ TEST_F(FactoryViewsTest, EachPopupIsANewControllerOnItsOwnTemplate) {
        main_hub::kFreeStringsButtonViewBuilder},
       {"CreateCharacterCompareViewController", [&] { return factory->CreateCharacterCompareViewController(); },
        team::kCharacterCompareViewBuilder},
+      {"CreateProfileTeamStatsViewController", [&] { return factory->CreateProfileTeamStatsViewController(); },
+       "social.ProfileTeamStatsView"},
   };
   for (const auto& [operation, create, builder] : popups) {
     SCOPED_TRACE(operation);
@@ -274,6 +280,38 @@ TEST_F(FactoryViewsTest, BareViewsAreCopiesInTheActiveSceneAndAMissingBuilderIsN
   } catch (const std::logic_error& thrown) {
     EXPECT_STREQ(thrown.what(), "View template without its view: BackgroundSceneView");
   }
+}
+
+TEST_F(FactoryViewsTest, TheTournamentPopupsNameWhatTheyLackAndTheEventPopupShowsTheNextTournamentHeldWhenBuilt) {
+  try {
+    factory->CreateTournamentRankingBagPopupController(nullptr, nullptr);
+    ADD_FAILURE() << "a prize popup without item art";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "CreateTournamentRankingBagPopupController needs the item art: none given");
+  }
+  testing::ItemArt art(fixture);
+  ViewControllerFactoryDependencies dependencies = fixture.Dependencies();
+  art.Apply(dependencies);
+  const auto withArt = std::make_shared<ViewControllerFactory>(fixture.Bench().World(), dependencies);
+  const auto prizes = withArt->CreateTournamentRankingBagPopupController(nullptr, nullptr);
+  EXPECT_EQ(BuiltFrom(*prizes), tournaments::kTournamentBagContentViewBuilder);
+  // The fixture login's next tournament: the popup keeps the one held when it was built.
+  metagame::TournamentCache& tournaments = *fixture.Backend().Caches().TournamentCache;
+  ASSERT_NE(tournaments.NextTournament(), nullptr);
+  const auto event = withArt->CreateTournamentEventPopupViewController(nullptr, nullptr);
+  EXPECT_EQ(BuiltFrom(*event), tournaments::kTournamentEventPopupViewBuilder);
+  const std::string title = event->TView()->_tournamentEventTitle.Get()->GetText();
+  tournaments.SetNextTournament(nullptr);
+  try {
+    withArt->CreateTournamentEventPopupViewController(nullptr, nullptr);
+    ADD_FAILURE() << "an event popup of no tournament";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "CreateTournamentEventPopupViewController needs a next tournament: the cache holds none");
+  }
+  EXPECT_EQ(event->TView()->_tournamentEventTitle.Get()->GetText(), title);
+  event->Destroy();
+  prizes->Destroy();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "services/localization_format.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
@@ -137,6 +138,52 @@ std::shared_ptr<shop::DoubleOfferViewController> ViewControllerFactory::CreateOf
   auto customization = Loader().LoadOfferAssets(offer.CustomizationAsset());
   return std::make_shared<shop::DoubleOfferViewController>(
       _world, ViewTemplate(shop::kOfferStoreLayoutDoubleViewTemplate), offer, services, std::move(customization), side);
+}
+
+std::shared_ptr<shop::ShopConfirmBuyCurrencyViewController> ViewControllerFactory::CreateShopBuyCoinsController(
+    const shop::ShopCoinsInfo& packInfo, shared::IWalletViewController* walletVc) {
+  return CreateShopConfirmBuyViewController(
+      packInfo.cellImage, packInfo.cellTitle, packInfo.cellReward,
+      services::FormatLocalizedText("{0:n0}", {static_cast<int64_t>(packInfo.cellPrice)}), walletVc);
+}
+
+std::shared_ptr<shop::ShopConfirmBuyCurrencyViewController> ViewControllerFactory::CreateShopConfirmBuyViewController(
+    std::optional<engine::Sprite> packImage, const std::string& packTitle, int32_t packReward,
+    const std::string& packPrice, shared::IWalletViewController* walletVc) {
+  return std::make_shared<shop::ShopConfirmBuyCurrencyViewController>(
+      _world, ViewTemplate(shop::kShopConfirmBuyCurrencyViewTemplate), std::move(packImage), packTitle, packReward,
+      packPrice, walletVc);
+}
+
+namespace {
+
+// The shop client is the client factory's long-lived one; the popup holds it all the same.
+std::shared_ptr<shop::ShopBuyCardViewController> MakeShopBuyCard(engine::World& world, const std::string& viewTemplate,
+                                                                 std::shared_ptr<metagame::IShopClient> shopClient,
+                                                                 shared::IWalletViewController* walletVc) {
+  metagame::IShopClient& client = *shopClient;
+  return MakeHolding<shop::ShopBuyCardViewController>(std::make_tuple(std::move(shopClient)), world, viewTemplate,
+                                                      client, walletVc);
+}
+
+}  // namespace
+
+std::shared_ptr<shop::ShopBuyCardViewController> ViewControllerFactory::CreateShopBuyCardViewController(
+    shared::IWalletViewController* walletVc) {
+  return MakeShopBuyCard(_world, ViewTemplate(shop::kShopBuyCardsViewTemplate), _clientFactory->CreateShopClient(),
+                         walletVc);
+}
+
+std::shared_ptr<shop::ShopBuyCardViewController> ViewControllerFactory::CreateShopBuyCharacterViewController(
+    shared::IWalletViewController* walletVc) {
+  return MakeShopBuyCard(_world, ViewTemplate(shop::kShopBuyCharacterViewTemplate), _clientFactory->CreateShopClient(),
+                         walletVc);
+}
+
+std::shared_ptr<shop::ShopBuyRookieConsumableLimitedViewController>
+ViewControllerFactory::CreateShopBuyRookieConsumableLimitedViewController(shared::IWalletViewController* walletVc) {
+  return std::make_shared<shop::ShopBuyRookieConsumableLimitedViewController>(
+      _world, ViewTemplate(shop::kShopBuyRookieConsumableLimitedViewTemplate), *_configuration, walletVc);
 }
 
 }  // namespace screens

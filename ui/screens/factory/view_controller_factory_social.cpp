@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/framework/framework.h"
+#include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_copies.h"
 #include "ui/screens/social/view_templates.h"
@@ -210,6 +211,82 @@ std::shared_ptr<progression::RankingViewController> ViewControllerFactory::Creat
       _world, ViewTemplate(kRankingViewTemplate),
       progression::RankingServices{*_wireframe, hubScreens, _clientFactory->CreateRankingClient(),
                                    _clientFactory->CreatePictureClient(), *_texts});
+}
+
+std::shared_ptr<social::ClubsTeaserViewController> ViewControllerFactory::CreateClubsTeaser() {
+  const std::shared_ptr<assets::ItemAssetsFactory> art = _itemAssetsFactory;
+  social::ClubsTeaserViewController::RandomCharacterCard card = [art]() -> assets::SpriteAsset {
+    return art ? art->GetRandomCharacterCardSprite() : assets::SpriteAsset{};
+  };
+  return std::make_shared<social::ClubsTeaserViewController>(_world, ViewTemplate(social::kClubsTeaserViewTemplate),
+                                                             std::move(card), *_texts);
+}
+
+namespace {
+
+// The friends page's popups: the factory's, the profile hub not yet (null).
+class FriendsTabScreens final : public social::IFriendsTabScreens {
+ public:
+  explicit FriendsTabScreens(std::weak_ptr<ViewControllerFactory> factory) : factory_(std::move(factory)) {}
+
+  std::shared_ptr<social::AccountSyncPopupViewController> CreateAccountSyncPopupViewController() override {
+    return Factory().CreateAccountSyncPopupViewController();
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
+    return Factory().CreateGenericPopupViewController();
+  }
+  framework::ViewControllerPtr CreateFriendRequestsPopupViewController(std::function<void()> close) override {
+    auto popup = Factory().CreateFriendRequestsPopupViewController();
+    popup->SetupCallback(std::move(close));
+    return popup;
+  }
+  framework::ViewControllerPtr CreateProfileHubViewController(const std::string&, int32_t,
+                                                              std::function<void()>) override {
+    return nullptr;
+  }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    return Factory().CreateBagOpenViewController();
+  }
+
+ private:
+  ViewControllerFactory& Factory() const {
+    const std::shared_ptr<ViewControllerFactory> factory = factory_.lock();
+    if (!factory) throw std::logic_error("The friends page's screens: the screen factory is gone");
+    return *factory;
+  }
+  std::weak_ptr<ViewControllerFactory> factory_;
+};
+
+}  // namespace
+
+std::shared_ptr<social::FriendsTabViewController> ViewControllerFactory::CreateFriendsTabViewController(
+    social::ISocialMainHub& mainHub) {
+  const std::string viewTemplate = ViewTemplate(social::kFriendsTabViewTemplate);
+  auto screens = std::make_shared<FriendsTabScreens>(weak_from_this());
+  std::shared_ptr<services::IFriendInviteRequestHandler> invites =
+      _externalRequestHandler ? _externalRequestHandler->InviteRequestHandler() : nullptr;
+  if (!invites) invites = std::make_shared<services::NullFriendInviteRequestHandler>();
+  social::FriendsTabServices services{_restartAction,
+                                      *_wireframe,
+                                      *_analytics,
+                                      mainHub,
+                                      *screens,
+                                      _clientFactory->CreateSyncClient(),
+                                      _clientFactory->CreateFriendsClient(),
+                                      *_cacheCollection.BagCache,
+                                      _clientFactory->CreateBagsClient(),
+                                      *_cacheCollection.PlayerCache,
+                                      _clientFactory->CreatePictureClient(),
+                                      *invites};
+  return MakeHolding<social::FriendsTabViewController>(std::make_tuple(std::move(screens), std::move(invites)), _world,
+                                                       viewTemplate, std::move(services));
+}
+
+std::shared_ptr<social::FriendRequestsPopupViewController>
+ViewControllerFactory::CreateFriendRequestsPopupViewController() {
+  return std::make_shared<social::FriendRequestsPopupViewController>(
+      _world, ViewTemplate(social::kFriendRequestsPopupViewTemplate), _clientFactory->CreateFriendsClient(),
+      _clientFactory->CreatePictureClient(), *_analytics);
 }
 
 }  // namespace screens

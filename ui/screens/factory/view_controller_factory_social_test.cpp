@@ -47,7 +47,7 @@ TEST(ViewControllerFactorySocial, TheInboxTabsCountWhatTheMailboxHoldsAtEachAski
   hub->Destroy();
 }
 
-TEST(ViewControllerFactorySocial, TheAccountPopupsAreNewControllersOnTheirTemplates) {
+TEST(ViewControllerFactorySocial, TheAccountPopupsAndSocialPagesAreNewControllersOnTheirTemplates) {
   testing_factory::FactoryFixture fixture;
   social::RegisterViewBuilders(fixture.Bench().World());
   ViewControllerFactoryDependencies d = fixture.Dependencies();
@@ -55,6 +55,7 @@ TEST(ViewControllerFactorySocial, TheAccountPopupsAreNewControllersOnTheirTempla
                                                                             d.shopGemsFactory, d.shopCoinsFactory);
   const auto factory = std::make_shared<ViewControllerFactory>(fixture.Bench().World(), std::move(d));
   main_hub::NullWalletViewController wallet;
+  testing_social::RecordingInboxMainHub mainHub(fixture.Bench().World(), std::make_shared<std::vector<std::string>>());
   const struct {
     const char* operation;
     std::function<framework::ViewControllerPtr()> create;
@@ -70,6 +71,11 @@ TEST(ViewControllerFactorySocial, TheAccountPopupsAreNewControllersOnTheirTempla
        social::kGDPRPopupViewBuilder},
       {"CreateRatingViewController", [&] { return factory->CreateRatingViewController(nullptr, nullptr); },
        social::kRatingViewBuilder},
+      {"CreateClubsTeaser", [&] { return factory->CreateClubsTeaser(); }, "social.ClubsTeaserView"},
+      {"CreateFriendsTabViewController", [&] { return factory->CreateFriendsTabViewController(mainHub); },
+       "social.FriendsTabView"},
+      {"CreateFriendRequestsPopupViewController", [&] { return factory->CreateFriendRequestsPopupViewController(); },
+       "social.FriendRequestsPopupView"},
   };
   for (const auto& [operation, create, builder] : popups) {
     SCOPED_TRACE(operation);
