@@ -123,8 +123,11 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
   MainHubProgressionScreens(std::weak_ptr<ViewControllerFactory> factory, framework::ViewController* mainHub)
       : _factory(std::move(factory)), _mainHub(mainHub) {}
 
-  std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string&, int32_t) override {
-    return nullptr;
+  std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string& playerId,
+                                                                           int32_t tab) override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    auto* hub = dynamic_cast<main_hub::MainHubViewController*>(_mainHub);
+    return factory && hub ? factory->CreateProfilePopupHubViewController(hub, playerId, tab) : nullptr;
   }
   std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) override {

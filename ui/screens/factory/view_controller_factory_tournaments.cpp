@@ -8,6 +8,7 @@
 #include "ui/screens/progression/events_view_controller.h"
 #include "ui/screens/progression/view_templates.h"
 #include "ui/screens/team/view_templates.h"
+#include "ui/screens/tournaments/tournament_rules_view_controller.h"
 #include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
@@ -90,11 +91,11 @@ class TournamentScreens final : public tournaments::ITournamentViewControllerFac
     return _factory.CreateTournamentRewardViewController(tournament);
   }
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
-  // The tournament screen's and the sign-up screen's popups are not built by the factory yet.
   std::shared_ptr<tournaments::ITournamentRulesViewController> CreateTournamentRulesViewController(
-      std::shared_ptr<const assets::TournamentAssets>) override {
-    return nullptr;
+      std::shared_ptr<const assets::TournamentAssets> tournamentAssets) override {
+    return _factory.CreateTournamentRulesViewController(tournamentAssets.get());
   }
+  // The tournament screen's and the sign-up screen's other popups are not built by the factory yet.
   std::shared_ptr<tournaments::TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
       const std::string&, framework::ViewController&) override {
     return nullptr;
@@ -231,6 +232,15 @@ std::shared_ptr<progression::EventTeaserViewController> ViewControllerFactory::C
 std::shared_ptr<team::ComparePlayerViewController> ViewControllerFactory::CreateMatchLogComparePlayerViewController() {
   return std::make_shared<team::ComparePlayerViewController>(_world, ViewTemplate(team::kMatchLogCompareViewTemplate),
                                                              *_cacheCollection.PlayerCache);
+}
+
+std::shared_ptr<tournaments::TournamentRulesViewController> ViewControllerFactory::CreateTournamentRulesViewController(
+    const assets::TournamentAssets* tournamentAssets) {
+  // A tournament's own rules popup lives in its customization bundle, already loaded with the assets.
+  const std::string viewTemplate = tournamentAssets && tournamentAssets->CustomRulesPopup()
+                                       ? *tournamentAssets->CustomRulesPopup()
+                                       : ViewTemplate(tournaments::kTournamentRulesViewTemplate);
+  return std::make_shared<tournaments::TournamentRulesViewController>(*_configuration, _world, viewTemplate, *_texts);
 }
 
 }  // namespace screens
