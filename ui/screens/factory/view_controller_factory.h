@@ -173,6 +173,7 @@
 #include "ui/screens/team/upgrade_card_view_controller.h"
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
 #include "ui/screens/tournaments/tournament_end_match_view_controller.h"
+#include "ui/screens/tournaments/tournament_loading_view_controller.h"
 #include "ui/screens/tournaments/tournament_matchmaking_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_tab_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_view_controller.h"
@@ -180,8 +181,10 @@
 #include "ui/screens/tournaments/tournament_round_end_view_controller.h"
 #include "ui/screens/tournaments/tournament_rules_view_controller.h"
 #include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
+#include "ui/screens/tournaments/tournament_sign_up_view_controller.h"
 #include "ui/screens/tournaments/tournament_transition_view_controller.h"
 #include "ui/screens/tournaments/tournament_try_again_view_controller.h"
+#include "ui/screens/tournaments/tournament_view_controller.h"
 #include "ui/screens/tournaments/tournament_view_controller_factory.h"
 
 // What the screen libraries still to come build: empty slots until they land.
@@ -693,6 +696,17 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<tournaments::TournamentScorecardHolderViewController> CreateTournamentScorecardHolderViewController();
   std::shared_ptr<tournaments::TournamentProfileTabViewController> CreateTournamentProfileTabViewController(
       int32_t capLevel, shared::IWalletViewController* walletVc);
+  // The events tab's screens over `hub` (REQUIRES: it outlives them): the sign-up screen of the next tournament and
+  // the screen of the one the player signed up to, each over the hub's wallet and a new events client, and the
+  // download screen of a tournament's customization bundle with a bundle download of its own. Throw
+  // std::logic_error without a hub, or as the other tournament screens do.
+  std::shared_ptr<tournaments::TournamentSignUpViewController> CreateTournamentSignUpViewController(
+      main_hub::MainHubViewController* hub, std::shared_ptr<const metagame::Tournament> tournament);
+  std::shared_ptr<tournaments::TournamentViewController> CreateTournamentViewController(
+      main_hub::MainHubViewController* hub, std::shared_ptr<const metagame::PlayerTournament> tournament);
+  std::shared_ptr<tournaments::TournamentLoadingViewController> CreateTournamentLoadingViewController(
+      const std::string& bundleName, framework::ViewController& hub, std::function<void()> onComplete,
+      std::function<void()> onExit);
   // The rules popup over the custom rules template that `tournamentAssets` names (may be null), else over
   // "TournamentRulesView"; not set up.
   std::shared_ptr<tournaments::TournamentRulesViewController> CreateTournamentRulesViewController(

@@ -1,14 +1,17 @@
-// The profile popup hub as the screen factory builds it from the built-in view bundle over a hub of the hub bench:
-// the own profile's three tabs and another player's one, and the match history's own match machinery.
+// The screens the screen factory builds from the built-in view bundle over a main hub of the hub bench: the profile
+// popup hub (the own profile's three tabs and another player's one, the match history's own match machinery) and
+// the events tab's tournament screens.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "metagame/models/tournament_test_support.h"
 #include "services/app_preferences.h"
 #include "testing/match_screen/recording_match_factory.h"
 #include "ui/screens/factory/item_art_test_support.h"
@@ -20,6 +23,8 @@
 #include "ui/screens/social/settings_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
+#include "ui/screens/tournaments/tournaments_test_support.h"
+#include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
 namespace {
@@ -34,6 +39,7 @@ class ProfileFactoryTest : public main_hub::testing::FactoryHubBenchTest {
   ProfileFactoryTest() {
     team::RegisterViewBuilders(World());
     social::RegisterViewBuilders(World());
+    tournaments::RegisterViewBuilders(World());
     ViewControllerFactoryDependencies d = fx.Dependencies();
     art.Apply(d);
     d.factoryBuilder = builder;
@@ -115,6 +121,33 @@ TEST_F(ProfileFactoryTest, TheHubNeedsAMainHub) {
   }
   EXPECT_EQ(profiles->MatchLogScreens().CreateProfilePopupHubViewController("someone-else", 0), nullptr)
       << "the factory's own view stands on no hub";
+}
+
+TEST_F(ProfileFactoryTest, TheEventsTabScreensAreBuiltOverTheMainHub) {
+  metagame::testing::SetClock cupClock;
+  const std::shared_ptr<const metagame::PlayerTournament> signedUp = tournaments::testing::SignedTournament(
+      fx.Backend().Login().Player(), cupClock, *fx.Backend().Configs().EventsConfig(), 10, 0, 2);
+  const auto next = std::make_shared<const metagame::Tournament>(signedUp->GetTournament());
+  const struct {
+    const char* operation;
+    std::function<std::shared_ptr<framework::ViewController>()> create;
+    const char* builder;
+  } cases[] = {
+      {"sign-up", [&] { return profiles->CreateTournamentSignUpViewController(hub.get(), next); },
+       tournaments::kTournamentSignUpViewBuilder},
+      {"tournament", [&] { return profiles->CreateTournamentViewController(hub.get(), signedUp); },
+       tournaments::kTournamentViewBuilder},
+      {"loading", [&] { return profiles->CreateTournamentLoadingViewController("cupbundle", *hub, {}, {}); },
+       tournaments::kTournamentLoadingViewBuilder},
+  };
+  for (const auto& [operation, create, builderName] : cases) {
+    SCOPED_TRACE(operation);
+    const std::shared_ptr<framework::ViewController> screen = create();
+    EXPECT_EQ(screen->View()->GetGameObject().Name(), builderName);
+    screen->Destroy();
+  }
+  EXPECT_THROW(profiles->CreateTournamentSignUpViewController(nullptr, next), std::logic_error);
+  EXPECT_THROW(profiles->CreateTournamentViewController(nullptr, signedUp), std::logic_error);
 }
 
 }  // namespace
