@@ -176,10 +176,14 @@
 #include "ui/screens/social/inbox_popup_event.h"
 #include "ui/screens/social/inbox_view_controller.h"
 #include "ui/screens/social/match_log_screens.h"
+#include "ui/screens/social/match_log_view_controller.h"
 #include "ui/screens/social/notification_banner_handler.h"
+#include "ui/screens/social/profile_hub_view_controller.h"
 #include "ui/screens/social/profile_team_stats_view_controller.h"
+#include "ui/screens/social/profile_view_controller.h"
 #include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/redeem_code_view_controller.h"
+#include "ui/screens/social/replay_playback.h"
 #include "ui/screens/social/settings_neighbours.h"
 #include "ui/screens/social/settings_view_controller.h"
 #include "ui/screens/social/social_main_hub.h"
@@ -193,15 +197,19 @@
 #include "ui/screens/tournaments/tournament_deck_selection_view_controller.h"
 #include "ui/screens/tournaments/tournament_end_match_view_controller.h"
 #include "ui/screens/tournaments/tournament_event_popup_view_controller.h"
+#include "ui/screens/tournaments/tournament_loading_view_controller.h"
 #include "ui/screens/tournaments/tournament_matchmaking_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_tab_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_view_controller.h"
 #include "ui/screens/tournaments/tournament_ranking_bag_content_view_controller.h"
 #include "ui/screens/tournaments/tournament_reward_view_controller.h"
 #include "ui/screens/tournaments/tournament_round_end_view_controller.h"
+#include "ui/screens/tournaments/tournament_rules_view_controller.h"
 #include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
+#include "ui/screens/tournaments/tournament_sign_up_view_controller.h"
 #include "ui/screens/tournaments/tournament_transition_view_controller.h"
 #include "ui/screens/tournaments/tournament_try_again_view_controller.h"
+#include "ui/screens/tournaments/tournament_view_controller.h"
 #include "ui/screens/tournaments/tournament_view_controller_factory.h"
 
 // What the screen libraries still to come build: empty slots until they land.
@@ -226,6 +234,12 @@ using RatingViewControllerBuilder =
 using RatingMaker = std::function<std::shared_ptr<services::IRating>(
     engine::World& world, const metagame::IPlayerCacheReadonly& playerCache, RatingViewControllerBuilder ratingPopup,
     RatingViewControllerBuilder genericPopup, telemetry::IAnalytics& analytics)>;
+// Makes the match history's replay playback over the tab's own match factory, local client-server and simulation
+// factories (each may be null when the factory builder makes none).
+using ReplayPlaybackMaker = std::function<std::shared_ptr<social::IReplayPlayback>(
+    std::shared_ptr<front_end::IMatchFactory> matchFactory,
+    std::shared_ptr<front_end::ILocalClientServerFactory> localClientServerFactory,
+    std::shared_ptr<server::rooms::ISimulationFactory> simulationFactory)>;
 
 // The 46 dependencies, in the order of the factory's constructor. The cache
 // and config bundles are copied (the copies refer to the same caches and
@@ -292,6 +306,10 @@ struct ViewControllerFactoryDependencies {
   // initializer hands over from above the screens. REQUIRES: set before
   // CreateRating is called.
   RatingMaker ratingMaker;
+  // Not one of the 46: the match history's replay playback over the tab's own match factory, local client-server
+  // and simulation factories (the replay player sits in the app). Unset, or answering null: a replay tapped in
+  // the history plays nothing.
+  ReplayPlaybackMaker replayPlaybackMaker;
 };
 
 class ViewControllerFactory;
@@ -786,6 +804,21 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<tournaments::TournamentScorecardHolderViewController> CreateTournamentScorecardHolderViewController();
   std::shared_ptr<tournaments::TournamentProfileTabViewController> CreateTournamentProfileTabViewController(
       int32_t capLevel, shared::IWalletViewController* walletVc);
+  // The events tab's screens over `hub` (REQUIRES: it outlives them): the sign-up screen of the next tournament and
+  // the screen of the one the player signed up to, each over the hub's wallet and a new events client, and the
+  // download screen of a tournament's customization bundle with a bundle download of its own. Throw
+  // std::logic_error without a hub, or as the other tournament screens do.
+  std::shared_ptr<tournaments::TournamentSignUpViewController> CreateTournamentSignUpViewController(
+      main_hub::MainHubViewController* hub, std::shared_ptr<const metagame::Tournament> tournament);
+  std::shared_ptr<tournaments::TournamentViewController> CreateTournamentViewController(
+      main_hub::MainHubViewController* hub, std::shared_ptr<const metagame::PlayerTournament> tournament);
+  std::shared_ptr<tournaments::TournamentLoadingViewController> CreateTournamentLoadingViewController(
+      const std::string& bundleName, framework::ViewController& hub, std::function<void()> onComplete,
+      std::function<void()> onExit);
+  // The rules popup over the custom rules template that `tournamentAssets` names (may be null), else over
+  // "TournamentRulesView"; not set up.
+  std::shared_ptr<tournaments::TournamentRulesViewController> CreateTournamentRulesViewController(
+      const assets::TournamentAssets* tournamentAssets);
   // The teaser ("EventTeaserView"), not set up.
   std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController();
   // The tournament end-of-match screen ("EndMatchView") of `tournament`,
@@ -802,8 +835,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // the end-of-match comparison over its own template.
   std::shared_ptr<team::ComparePlayerViewController> CreateMatchLogComparePlayerViewController();
   // What the tournament screens build through the factory; null for the
-  // screens it does not build yet (the negative-gems popup, the prize and
-  // event popups, the bag opening).
+  // screens it does not build yet (the negative-gems popup, the prize,
+  // event, register and confirmation popups, the bag opening).
   tournaments::ITournamentViewControllerFactory& TournamentScreens() const { return *_tournamentScreens; }
 
   // ---- Matchmaking screens (view_controller_factory_matchmaking.cpp) ----
@@ -823,8 +856,34 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       const std::shared_ptr<const metagame::PlayerTournament>& tournament,
       const metagame::TournamentBracket& tournamentBracket, bool burnWorstMatch,
       shared::IWalletViewController* walletVc);
+  // The same screens over a new wallet of their own, attached to the screen as a child, whose four buttons lead
+  // nowhere. Throw as the with-wallet operations do.
+  std::shared_ptr<match_flow::MatchmakingViewController> CreateMatchmakingViewController(
+      const metagame::TourConfig& tourInfo, metagame::MatchPaymentMethod matchPaymentMethod);
+  std::shared_ptr<match_flow::MatchmakingViewController> CreateFriendMatchmakingViewController(
+      const gameplay_data::FriendMatchConfiguration& friendMatchConfig);
+  std::shared_ptr<tournaments::TournamentMatchmakingViewController> CreateTournamentMatchmakingViewController(
+      const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+      const metagame::TournamentBracket& tournamentBracket, bool burnWorstMatch);
 
   // ---- Profile tabs (view_controller_factory_profile.cpp) ----
+  // The profile popup hub of `playerId` over `hub` (its wallet), first on `tab`: the profile tab; for the own
+  // profile (the player cache's id, compared exactly) also the match history and the settings, with the tab bar
+  // shown. Throws std::logic_error without a hub, or as the tabs do.
+  std::shared_ptr<social::ProfileHubViewController> CreateProfilePopupHubViewController(
+      main_hub::MainHubViewController* hub, const std::string& playerId, int32_t tab);
+  // The profile tab ("ProfileView") of `playerId` over `walletVc` (may be null; REQUIRES: one given outlives it),
+  // with new player, profile and picture clients. Throws std::logic_error without the item art, the view sprites,
+  // the attribute rows or the items config.
+  std::shared_ptr<social::ProfileViewController> CreateProfileViewController(const std::string& playerId,
+                                                                             shared::IWalletViewController* walletVc);
+  // The match history ("MatchLogView") of `hubVc`, whose main hub's wallet its string popups use, with a match
+  // factory (a new rating service), local client-server and simulation factories for its replays' playback, and
+  // new clients. Throws std::logic_error as the profile tab does, without the clock or the factory builder, or
+  // when the profile hub stands on no main hub. REQUIRES: `hubVc` and its main hub outlive the tab.
+  std::shared_ptr<social::MatchLogViewController> CreateMatchLogViewController(social::ProfileHubViewController& hubVc);
+  // The team statistics popup ("ProfileTeamStatsView").
+  std::shared_ptr<social::ProfileTeamStatsViewController> CreateProfileTeamStatsViewController();
   // The settings tab ("SettingsView") over `currencyAnimator` (the hub's
   // wallet; REQUIRES: it outlives the tab), with new sync, bags and player
   // clients. Throws std::logic_error without the overlay messages, the
@@ -836,8 +895,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       social::SettingsContextMenuViewController::ClosedAction closed);
   std::shared_ptr<social::AccountSyncPopupViewController> CreateAccountSyncPopupViewController();
   // What the settings tab and the match-history tab build through the
-  // factory; null for what it does not build yet (the bag opening, the
-  // profile hub).
+  // factory; null for what it does not build yet (the bag opening) and, the
+  // factory's own view standing on no main hub, for the profile hub.
   social::ISettingsScreens& SettingsScreens() const { return *_settingsScreens; }
   social::IMatchLogViewControllerFactory& MatchLogScreens() const { return *_matchLogScreens; }
 
@@ -1080,10 +1139,11 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   const std::shared_ptr<const assets::TourAssetsFactory> _tourAssetsFactory;
   const std::shared_ptr<const shared::ViewAssetsFactory> _viewAssetsFactory;
   const std::shared_ptr<framework::ISceneWireframe> _wireframe;
-  // Not of the 46: the rating service's maker, the texts of the world's live
+  // Not of the 46: the rating service's and the replay playback's makers, the texts of the world's live
   // localization for the screens that take them, and the world the screens
   // are built in.
   const RatingMaker _ratingMaker;
+  const ReplayPlaybackMaker _replayPlaybackMaker;
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
   // The shop's view of this factory.
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;

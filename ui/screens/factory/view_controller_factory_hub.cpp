@@ -84,8 +84,8 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
 };
 
 // What the home tab opens, through the factory. The screens other issues
-// build (profile and inbox hubs, offer and piggy-bank buttons, champion
-// badge, replays) answer null, and the home tab opens nothing for them.
+// build (the inbox hub, offer and piggy-bank buttons, champion badge,
+// replays) answer null, and the home tab opens nothing for them.
 class MainMenuScreens final : public main_hub::IMainMenuScreens {
  public:
   explicit MainMenuScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
@@ -107,10 +107,11 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
       shared::IWalletViewController* wallet) override {
     return Factory().CreateChangePlayerNameViewController(wallet);
   }
-  std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController&,
-                                                                                         const std::string&,
-                                                                                         int32_t) override {
-    return nullptr;
+  std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController& hub,
+                                                                                         const std::string& playerId,
+                                                                                         int32_t tab) override {
+    auto* mainHub = dynamic_cast<main_hub::MainHubViewController*>(&hub);
+    return mainHub ? Factory().CreateProfilePopupHubViewController(mainHub, playerId, tab) : nullptr;
   }
   std::shared_ptr<main_hub::IClosableViewController> CreateInboxHubViewController(framework::ViewController&) override {
     return nullptr;

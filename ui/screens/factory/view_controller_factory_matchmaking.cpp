@@ -126,4 +126,39 @@ ViewControllerFactory::CreateTournamentMatchmakingViewControllerWithWallet(
       std::move(customization));
 }
 
+namespace {
+
+// The wallet-less variants' last steps: `wallet` becomes a child of `screen`, its four buttons leading nowhere.
+template <typename Screen>
+std::shared_ptr<Screen> WithOwnWallet(std::shared_ptr<Screen> screen,
+                                      const std::shared_ptr<economy::WalletViewController>& wallet) {
+  screen->AttachViewController(wallet);
+  wallet->SetupCallbacks(nullptr, nullptr, nullptr, nullptr);
+  return screen;
+}
+
+}  // namespace
+
+std::shared_ptr<match_flow::MatchmakingViewController> ViewControllerFactory::CreateMatchmakingViewController(
+    const metagame::TourConfig& tourInfo, metagame::MatchPaymentMethod matchPaymentMethod) {
+  const std::shared_ptr<economy::WalletViewController> wallet = CreateWalletViewController();
+  return WithOwnWallet(CreateMatchmakingViewControllerWithWallet(tourInfo, matchPaymentMethod, wallet.get()), wallet);
+}
+
+std::shared_ptr<match_flow::MatchmakingViewController> ViewControllerFactory::CreateFriendMatchmakingViewController(
+    const gameplay_data::FriendMatchConfiguration& friendMatchConfig) {
+  const std::shared_ptr<economy::WalletViewController> wallet = CreateWalletViewController();
+  return WithOwnWallet(CreateFriendMatchmakingViewControllerWithWallet(wallet.get(), friendMatchConfig), wallet);
+}
+
+std::shared_ptr<tournaments::TournamentMatchmakingViewController>
+ViewControllerFactory::CreateTournamentMatchmakingViewController(
+    const std::shared_ptr<const metagame::PlayerTournament>& tournament,
+    const metagame::TournamentBracket& tournamentBracket, bool burnWorstMatch) {
+  const std::shared_ptr<economy::WalletViewController> wallet = CreateWalletViewController();
+  return WithOwnWallet(
+      CreateTournamentMatchmakingViewControllerWithWallet(tournament, tournamentBracket, burnWorstMatch, wallet.get()),
+      wallet);
+}
+
 }  // namespace screens

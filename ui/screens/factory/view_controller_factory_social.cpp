@@ -124,8 +124,11 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
   MainHubProgressionScreens(std::weak_ptr<ViewControllerFactory> factory, framework::ViewController* mainHub)
       : _factory(std::move(factory)), _mainHub(mainHub) {}
 
-  std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string&, int32_t) override {
-    return nullptr;
+  std::shared_ptr<social::IProfileHub> CreateProfilePopupHubViewController(const std::string& playerId,
+                                                                           int32_t tab) override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    auto* hub = dynamic_cast<main_hub::MainHubViewController*>(_mainHub);
+    return factory && hub ? factory->CreateProfilePopupHubViewController(hub, playerId, tab) : nullptr;
   }
   std::shared_ptr<shared::IBagRankingContentViewController> CreateRankingBagPopupController(
       const shared::ShopBagsInfo& info) override {
@@ -158,16 +161,23 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
   }
   std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override { return nullptr; }
   std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
-      std::shared_ptr<const metagame::PlayerTournament>) override {
-    return nullptr;
+      std::shared_ptr<const metagame::PlayerTournament> tournament) override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    auto* hub = dynamic_cast<main_hub::MainHubViewController*>(_mainHub);
+    return factory && hub ? factory->CreateTournamentViewController(hub, std::move(tournament)) : nullptr;
   }
   std::shared_ptr<tournaments::IEventViewController> CreateTournamentSignUpViewController(
-      std::shared_ptr<const metagame::Tournament>) override {
-    return nullptr;
+      std::shared_ptr<const metagame::Tournament> tournament) override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    auto* hub = dynamic_cast<main_hub::MainHubViewController*>(_mainHub);
+    return factory && hub ? factory->CreateTournamentSignUpViewController(hub, std::move(tournament)) : nullptr;
   }
   std::shared_ptr<tournaments::IEventViewController> CreateTournamentLoadingViewController(
-      const std::string&, std::function<void()>, std::function<void()>) override {
-    return nullptr;
+      const std::string& bundleName, std::function<void()> onComplete, std::function<void()> onExit) override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    if (!factory || _mainHub == nullptr) return nullptr;
+    return factory->CreateTournamentLoadingViewController(bundleName, *_mainHub, std::move(onComplete),
+                                                          std::move(onExit));
   }
 
  private:

@@ -3,11 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/progression/events_view_controller.h"
 #include "ui/screens/progression/view_templates.h"
+#include "ui/screens/shared/out_of_strings_handler.h"
 #include "ui/screens/team/view_templates.h"
+#include "ui/screens/tournaments/tournament_loading_view_controller.h"
+#include "ui/screens/tournaments/tournament_rules_view_controller.h"
+#include "ui/screens/tournaments/tournament_sign_up_view_controller.h"
+#include "ui/screens/tournaments/tournament_view_controller.h"
 #include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
@@ -90,11 +96,11 @@ class TournamentScreens final : public tournaments::ITournamentViewControllerFac
     return _factory.CreateTournamentRewardViewController(tournament);
   }
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
-  // The tournament screen's and the sign-up screen's popups are not built by the factory yet.
   std::shared_ptr<tournaments::ITournamentRulesViewController> CreateTournamentRulesViewController(
-      std::shared_ptr<const assets::TournamentAssets>) override {
-    return nullptr;
+      std::shared_ptr<const assets::TournamentAssets> tournamentAssets) override {
+    return _factory.CreateTournamentRulesViewController(tournamentAssets.get());
   }
+  // The tournament screen's and the sign-up screen's other popups are not built by the factory yet.
   std::shared_ptr<tournaments::TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
       const std::string&, framework::ViewController&) override {
     return nullptr;
@@ -231,6 +237,91 @@ std::shared_ptr<progression::EventTeaserViewController> ViewControllerFactory::C
 std::shared_ptr<team::ComparePlayerViewController> ViewControllerFactory::CreateMatchLogComparePlayerViewController() {
   return std::make_shared<team::ComparePlayerViewController>(_world, ViewTemplate(team::kMatchLogCompareViewTemplate),
                                                              *_cacheCollection.PlayerCache);
+}
+
+std::shared_ptr<tournaments::TournamentRulesViewController> ViewControllerFactory::CreateTournamentRulesViewController(
+    const assets::TournamentAssets* tournamentAssets) {
+  // A tournament's own rules popup lives in its customization bundle, already loaded with the assets.
+  const std::string viewTemplate = tournamentAssets && tournamentAssets->CustomRulesPopup()
+                                       ? *tournamentAssets->CustomRulesPopup()
+                                       : ViewTemplate(tournaments::kTournamentRulesViewTemplate);
+  return std::make_shared<tournaments::TournamentRulesViewController>(*_configuration, _world, viewTemplate, *_texts);
+}
+
+std::shared_ptr<tournaments::TournamentSignUpViewController>
+ViewControllerFactory::CreateTournamentSignUpViewController(main_hub::MainHubViewController* hub,
+                                                            std::shared_ptr<const metagame::Tournament> tournament) {
+  constexpr const char* kOperation = "CreateTournamentSignUpViewController";
+  shared::IWalletViewController& wallet = HubWallet(hub, kOperation);
+  Require(_viewAssetsFactory, kOperation, "the view sprites");
+  Require(_bagFactory, kOperation, "the bag art");
+  Require(_itemAssetsFactory, kOperation, "the item art");
+  Require(_cacheCollection.TournamentCache, kOperation, "the tournament cache");
+  Require(_configCollection.EventsConfig(), kOperation, "the events config");
+  auto customization = _assetLoader->LoadTournamentAssets(tournament->CustomizationAsset());
+  const std::string viewTemplate = ViewTemplate(tournaments::kTournamentSignUpViewTemplate);
+  const metagame::CacheCollection& caches = _cacheCollection;
+  return std::make_shared<tournaments::TournamentSignUpViewController>(
+      _world, viewTemplate,
+      tournaments::TournamentSignUpServices{
+          *_tournamentScreens, *hub, *_viewAssetsFactory, *_bagFactory, *_itemAssetsFactory, *caches.PlayerCache,
+          *caches.ShopCache, *caches.LeagueCache, *caches.TournamentCache, _clientFactory->CreateEventsClient(),
+          *_configCollection.EventsConfig(), *_analytics, *_texts, *_wireframe, &wallet},
+      std::move(tournament), std::move(customization));
+}
+
+std::shared_ptr<tournaments::TournamentViewController> ViewControllerFactory::CreateTournamentViewController(
+    main_hub::MainHubViewController* hub, std::shared_ptr<const metagame::PlayerTournament> tournament) {
+  constexpr const char* kOperation = "CreateTournamentViewController";
+  shared::IWalletViewController& wallet = HubWallet(hub, kOperation);
+  const std::shared_ptr<assets::ItemAssetsFactory> art = _itemAssetsFactory;
+  Require(art, kOperation, "the item art");
+  Require(_viewAssetsFactory, kOperation, "the view sprites");
+  Require(_bagFactory, kOperation, "the bag art");
+  Require(_metagameAudioPlayer, kOperation, "the metagame audio");
+  Require(_configCollection.EventsConfig(), kOperation, "the events config");
+  auto customization = _assetLoader->LoadTournamentAssets(tournament->GetTournament().CustomizationAsset());
+  const std::string viewTemplate = ViewTemplate(tournaments::kTournamentViewTemplate);
+  const metagame::CacheCollection& caches = _cacheCollection;
+  auto matchHub = std::make_shared<tournaments::MainHubTournamentMatchHub>(*hub, *_metagameAudioPlayer);
+  auto strings = std::make_shared<shared::OutOfAnyStringsHandler>(*caches.InventoryCache, *this);
+  std::shared_ptr<metagame::IPlayerClient> playerClient = _clientFactory->CreatePlayerClient();
+  std::shared_ptr<metagame::IShopClient> shopClient = _clientFactory->CreateShopClient();
+  tournaments::TournamentPlayServices play{*_tournamentScreens,
+                                           *matchHub,
+                                           *caches.PlayerCache,
+                                           *caches.ShopCache,
+                                           *caches.InventoryCache,
+                                           *playerClient,
+                                           *shopClient,
+                                           *_configCollection.EventsConfig(),
+                                           *strings,
+                                           *art,
+                                           *_analytics,
+                                           *_wireframe,
+                                           *_texts,
+                                           &wallet};
+  tournaments::TournamentViewServices services{
+      *_viewAssetsFactory, *_bagFactory,
+      [art](const std::string& itemId) { return art->GetCharacterCardSprite(itemId); },
+      _clientFactory->CreatePictureClient(), *_configuration};
+  return MakeHolding<tournaments::TournamentViewController>(
+      std::make_tuple(std::move(matchHub), std::move(strings), std::move(playerClient), std::move(shopClient)), _world,
+      viewTemplate, std::move(play), std::move(services), std::move(customization), std::move(tournament));
+}
+
+std::shared_ptr<tournaments::TournamentLoadingViewController>
+ViewControllerFactory::CreateTournamentLoadingViewController(const std::string& bundleName,
+                                                             framework::ViewController& hub,
+                                                             std::function<void()> onComplete,
+                                                             std::function<void()> onExit) {
+  Require(_assetBundleLibrary, "CreateTournamentLoadingViewController", "the asset bundle library");
+  const std::string viewTemplate = ViewTemplate(tournaments::kTournamentLoadingViewTemplate);
+  std::shared_ptr<shared::IDownloaderHelper> downloader = CreateDownloaderHelper();
+  return MakeHolding<tournaments::TournamentLoadingViewController>(
+      std::make_tuple(downloader), _world, viewTemplate,
+      tournaments::TournamentLoadingViewController::Services{*downloader, *_assetBundleLibrary, hub, *_texts},
+      bundleName, std::move(onComplete), std::move(onExit));
 }
 
 }  // namespace screens

@@ -20,6 +20,7 @@
 #include "testing/match_screen/recording_match_factory.h"
 #include "ui/framework/framework.h"
 #include "ui/screens/economy/view_templates.h"
+#include "ui/screens/economy/wallet_view_controller.h"
 #include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/view_templates.h"
@@ -33,6 +34,7 @@
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
+#include "ui/screens/tournaments/tournament_rules_view_controller.h"
 #include "ui/screens/tournaments/tournaments_test_support.h"
 #include "ui/screens/tournaments/view_templates.h"
 
@@ -238,6 +240,53 @@ TEST_F(TournamentFactoryTest, EachMatchmakingKindIsANewScreenWithAMatchFactoryOf
   cupScreen->Destroy();
   friendly->Destroy();
   plainTour->Destroy();
+}
+
+TEST_F(TournamentFactoryTest, AMatchmakingScreenWithoutAWalletCarriesANewOneOfItsOwn) {
+  const metagame::TourConfig tour = fixture.Backend().Configs().ToursConfig()->GetTours().front();
+  const std::vector<std::shared_ptr<framework::ViewController>> built = {
+      factory->CreateMatchmakingViewController(tour, metagame::MatchPaymentMethod::SoftCurrency),
+      factory->CreateFriendMatchmakingViewController(gameplay_data::FriendMatchConfiguration(0, tour.TourId(), false)),
+      factory->CreateTournamentMatchmakingViewController(tournament, Bracket(), false)};
+  std::vector<framework::IViewController*> wallets;
+  for (const std::shared_ptr<framework::ViewController>& screen : built) {
+    EXPECT_EQ(BuiltFrom(*screen), match_flow::kMatchmakingViewBuilder);
+    const auto& attached = screen->AttachedViewControllers();
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_NE(dynamic_cast<economy::WalletViewController*>(attached[0].get()), nullptr);
+    wallets.push_back(attached[0].get());
+  }
+  EXPECT_NE(wallets[0], wallets[1]);
+  EXPECT_NE(wallets[1], wallets[2]);
+  const auto shared = factory->CreateMatchmakingViewControllerWithWallet(
+      tour, metagame::MatchPaymentMethod::SoftCurrency, &dynamic_cast<economy::WalletViewController&>(*wallets[0]));
+  EXPECT_TRUE(shared->AttachedViewControllers().empty()) << "a screen given a wallet shares it";
+  shared->Destroy();
+  for (const std::shared_ptr<framework::ViewController>& screen : built) screen->Destroy();
+}
+
+TEST_F(TournamentFactoryTest, TheRulesPopupIsTheTournamentsOwnWhenItsArtBringsOne) {
+  constexpr const char* kCustomRules = "test.CustomRulesView";
+  world().RegisterTemplate(kCustomRules,
+                           [](engine::GameObject& root) { root.AddComponent<tournaments::TournamentRulesView>(); });
+  assets::TournamentAssets::Fields custom;
+  custom.CustomRulesPopup = kCustomRules;
+  const struct {
+    const char* name;
+    std::shared_ptr<const assets::TournamentAssets> art;
+    const char* builder;
+  } cases[] = {
+      {"no art", nullptr, tournaments::kTournamentRulesViewBuilder},
+      {"art without rules", std::make_shared<assets::TournamentAssets>(), tournaments::kTournamentRulesViewBuilder},
+      {"art with rules", std::make_shared<assets::TournamentAssets>(custom), kCustomRules},
+  };
+  for (const auto& [name, tournamentArt, builderName] : cases) {
+    SCOPED_TRACE(name);
+    const auto rules = factory->TournamentScreens().CreateTournamentRulesViewController(tournamentArt);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(BuiltFrom(*rules), builderName);
+    rules->Destroy();
+  }
 }
 
 TEST_F(TournamentFactoryTest, AMatchmakingScreenWithoutAMatchFactoryIsNotBuilt) {

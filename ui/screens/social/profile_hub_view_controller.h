@@ -18,6 +18,7 @@
 
 #include "platform/engine/world.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
+#include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/main_hub/tab_bar_view_controller.h"
 #include "ui/screens/shared/profile_hub.h"
 #include "ui/screens/social/profile_hub_view.h"
@@ -28,6 +29,7 @@ namespace social {
 
 class ProfileHubViewController final : public main_hub::TabBarViewController<ProfileHubView>,
                                        public IProfileHub,
+                                       public main_hub::IClosableViewController,
                                        public ISettingsProfileHub {
  public:
   // Tab indices of a hub.
@@ -52,7 +54,7 @@ class ProfileHubViewController final : public main_hub::TabBarViewController<Pro
   main_hub::MainHubViewController* MainHubVc() const { return _mainHubVc; }
   int32_t InitialTabIndex() const { return _initialIndex; }
 
-  // ---- IProfileHub ----
+  // ---- IProfileHub and the main hub's closable screen ----
   void SetCloseCallback(std::function<void()> callback) override;
 
   // ---- ISettingsProfileHub ----
