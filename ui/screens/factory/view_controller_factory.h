@@ -476,8 +476,6 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets);
   std::shared_ptr<tournaments::TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
       shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets);
-  // A profile's team stats ("ProfileTeamStatsView"), not set up.
-  std::shared_ptr<social::ProfileTeamStatsViewController> CreateProfileTeamStatsViewController();
   // The champion-badge popup ("ChampionBadgePopupView") over `mainHubVc`'s
   // wallet, with badge and picture clients of its own, its info button
   // opening CreateChampionBadgeInfoPopupViewController's popup; and that

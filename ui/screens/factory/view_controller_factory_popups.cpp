@@ -194,9 +194,4 @@ ViewControllerFactory::CreateTournamentRankingBagPopupController(
       walletVc);
 }
 
-std::shared_ptr<social::ProfileTeamStatsViewController> ViewControllerFactory::CreateProfileTeamStatsViewController() {
-  return std::make_shared<social::ProfileTeamStatsViewController>(_world,
-                                                                  ViewTemplate(social::kProfileTeamStatsViewTemplate));
-}
-
 }  // namespace screens
