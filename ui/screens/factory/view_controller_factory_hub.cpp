@@ -553,17 +553,23 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
   hub->SetWallet(wallet);
   hub->AttachViewController(wallet);
 
-  if (!_cacheCollection.PlayerCache->IsShopUnlocked()) {
-    const std::shared_ptr<shop::LockedShopViewController> shopTab = CreateLockedShopViewController(hub.get());
-    hub->AddTab(shopTab, CreateShowTabAction(shopTabName, *hub), shopTabName);
-    hub->SetupWallet(shopTab, CreateShowTabAction(shopTabName, *hub));
+  std::shared_ptr<main_hub::IMainHubShopTabViewController> shopTab;
+  if (_cacheCollection.PlayerCache->IsShopUnlocked()) {
+    shopTab = CreateShopViewController(hub.get());
+  } else {
+    shopTab = CreateLockedShopViewController(hub.get());
   }
+  hub->AddTab(shopTab, CreateShowTabAction(shopTabName, *hub), shopTabName);
+  hub->SetupWallet(shopTab, CreateShowTabAction(shopTabName, *hub));
   const std::shared_ptr<main_hub::MainMenuViewController> homeTab = CreateMainMenuViewController(hub.get());
   hub->AddTab(homeTab, CreateShowTabAction(mainMenuTabName, *hub), mainMenuTabName);
   hub->SetInitialViewController(homeTab);
   std::shared_ptr<main_hub::TourSelectionViewController> tourSelection = CreateTourSelectionViewController(hub.get());
   hub->SetTourSelectionViewController(tourSelection.get());
   homeTab->SetTourSelectionViewController(std::move(tourSelection));
+  const std::shared_ptr<team::LineupViewController> lineUpTab = CreateLineupController(&hub->Wallet(), hub.get());
+  hub->AddTab(lineUpTab, CreateShowTabAction(lineUpTabName, *hub), lineUpTabName);
+  hub->SetDeckViewController(lineUpTab);
   return hub;
 }
 
