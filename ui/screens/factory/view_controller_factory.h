@@ -151,6 +151,7 @@
 #include "ui/screens/social/change_player_name_view_controller.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/friend_invite_notification_view.h"
+#include "ui/screens/social/friendly_match_popup_view_controller.h"
 #include "ui/screens/social/friends_end_match_view_controller.h"
 #include "ui/screens/social/gdpr_popup_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
@@ -634,6 +635,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The shop tab while the shop is locked ("LockedShopView"), turning the
   // hub's camera off while shown. Throws std::logic_error for a null hub.
   std::shared_ptr<shop::LockedShopViewController> CreateLockedShopViewController(
+      main_hub::MainHubViewController* mainHub);
+  // The friendly-match popup ("FriendlyMatchPopupView") of `mainHub`, with
+  // new friends, player and picture clients and the shared battle-requests
+  // client; its matchmaking screen is CreateFriendMatchmakingViewControllerWithWallet's
+  // when that is a friendly one. Its view is off until it is presented.
+  // Throws std::logic_error for a null hub or without the tour art.
+  // REQUIRES: the hub outlives the popup.
+  std::shared_ptr<social::FriendlyMatchPopupViewController> CreateFriendlyMatchPopupViewController(
       main_hub::MainHubViewController* mainHub);
   // The popup shown when the gems are below zero, unpresented: "go to shop"
   // (Blue, Confirm sound) dismisses and destroys it, then shows the shop tab

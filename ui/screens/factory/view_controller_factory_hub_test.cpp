@@ -15,6 +15,7 @@
 #include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
+#include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 
 namespace screens {
@@ -57,6 +58,7 @@ class FactoryHubTest : public main_hub::testing::FactoryHubBenchTest {
     d.basicFactory = popups;
     itemArt.Apply(d);
     team::RegisterViewBuilders(World());
+    social::RegisterViewBuilders(World());
     factory = std::make_shared<ViewControllerFactory>(World(), std::move(d));
   }
 
@@ -165,7 +167,7 @@ TEST_F(FactoryHubTest, HomeAndTourSelectionEachGetTheirOwnMatchMachinery) {
   EXPECT_THROW(factory->CreateLockedShopViewController(nullptr), std::logic_error);
 }
 
-TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCameraAndMusic) {
+TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopHomeAndLineUpTabsWhoseTapsMoveCameraAndMusic) {
   // A shop that opens after more matches than the player has played.
   auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
   record->SetMinimumMatchesToUnlockShop(1000000);
@@ -201,6 +203,12 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCamer
   gameHub->Show(1);
   EXPECT_EQ(ShownView(), 0);
   EXPECT_EQ(Music(), MusicState::kMainMenu);
+  // The friendly-match popup of the hub: its view stays off until it is presented.
+  const auto friendly = factory->CreateFriendlyMatchPopupViewController(gameHub.get());
+  ASSERT_NE(friendly->View(), nullptr);
+  EXPECT_FALSE(friendly->View()->GetGameObject().ActiveSelf());
+  EXPECT_THROW(factory->CreateFriendlyMatchPopupViewController(nullptr), std::logic_error);
+  friendly->Destroy();
   // The tabs measure with the factory's monitors: the hub goes before the factory.
   Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
                                             nullptr);
