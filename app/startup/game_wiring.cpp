@@ -27,6 +27,7 @@
 #include "ui/screens/progression/view_templates.h"
 #include "ui/screens/shop/view_templates.h"
 #include "ui/screens/social/view_templates.h"
+#include "ui/screens/team/view_templates.h"
 
 namespace startup {
 
@@ -303,6 +304,7 @@ void GameWiring::InitializeScreenFactory() {
   front_end::RegisterViewBuilders(world_);
   economy::RegisterViewBuilders(world_);
   shop::RegisterViewBuilders(world_);
+  team::RegisterViewBuilders(world_);
   progression::RegisterViewBuilders(world_);
   social::RegisterViewBuilders(world_);
   onboarding::RegisterViewBuilders(world_);

@@ -24,6 +24,8 @@ class ItemArt {
     dependencies.itemAssetsFactory = std::make_shared<assets::ItemAssetsFactory>(
         World(), *fixture_.Bench().Library(), basic_, repository_, *fixture_.Backend().Configs().ItemsConfig(), skins_);
     dependencies.itemAttributeFactory = attributes_;
+    dependencies.itemAssetsRepository =
+        std::shared_ptr<assets::IItemAssetsRepository>(std::shared_ptr<void>(), &repository_);
   }
 
  private:

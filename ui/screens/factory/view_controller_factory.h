@@ -163,12 +163,15 @@
 #include "ui/screens/shop/shop_gems_view_controller.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
 #include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
+#include "ui/screens/shop/shop_skin_cards_view_controller.h"
+#include "ui/screens/shop/shop_view_controller.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
 #include "ui/screens/social/change_player_name_view_controller.h"
 #include "ui/screens/social/clubs_teaser_view_controller.h"
 #include "ui/screens/social/end_replay_match_view_controller.h"
 #include "ui/screens/social/friend_invite_notification_view.h"
 #include "ui/screens/social/friend_requests_popup_view_controller.h"
+#include "ui/screens/social/friendly_match_popup_view_controller.h"
 #include "ui/screens/social/friends_end_match_view_controller.h"
 #include "ui/screens/social/friends_tab_view_controller.h"
 #include "ui/screens/social/gdpr_popup_view_controller.h"
@@ -709,6 +712,20 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   CreateMaxedCardTradeBuyRefreshPopupViewController();
   // No view template of its own: its scene comes from the bag art's "prism-bag" look.
   std::shared_ptr<economy::PrismBagOpenViewController> CreatePrismBagOpenViewController();
+  // The skins ("ShopSkinCardsView"), coin packs ("ShopCoinsView") and
+  // strings ("ShopConsumableView") sections; each throws as above.
+  std::shared_ptr<shop::ShopSkinCardsViewController> CreateSkinCardsViewController();
+  std::shared_ptr<shop::ShopCoinsViewController> CreateShopCoinsViewController();
+  std::shared_ptr<shop::ShopConsumableViewController> CreateShopConsumablesViewController();
+  // The shop tab ("ShopView") of `mainHub`, over its wallet and camera, with
+  // new bags client and the shared shop client. Its seven sections are built
+  // first, in this order: skins, deals, gems, coins, bags, strings, the
+  // maxed-card trade. Its offer sections take the factory's offer layouts;
+  // an offer tap buys nothing and opens no popup yet, and the piggy-bank
+  // section and the first-time card reveal are not built (left out). Throws
+  // std::logic_error for a null hub and as the sections do. REQUIRES: the
+  // hub outlives the tab.
+  std::shared_ptr<shop::ShopViewController> CreateShopViewController(main_hub::MainHubViewController* mainHub);
 
   // ---- Bag screens and shop sections (view_controller_factory_bags.cpp) ----
   // The bag opening ("BagOpenView") with a bags client of its own on every
@@ -743,6 +760,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // hub's camera off while shown. Throws std::logic_error for a null hub.
   std::shared_ptr<shop::LockedShopViewController> CreateLockedShopViewController(
       main_hub::MainHubViewController* mainHub);
+  // The friendly-match popup ("FriendlyMatchPopupView") of `mainHub`, with
+  // new friends, player and picture clients and the shared battle-requests
+  // client; its matchmaking screen is CreateFriendMatchmakingViewControllerWithWallet's
+  // when that is a friendly one. Its view is off until it is presented.
+  // Throws std::logic_error for a null hub or without the tour art.
+  // REQUIRES: the hub outlives the popup.
+  std::shared_ptr<social::FriendlyMatchPopupViewController> CreateFriendlyMatchPopupViewController(
+      main_hub::MainHubViewController* mainHub);
   // The popup shown when the gems are below zero, unpresented: "go to shop"
   // (Blue, Confirm sound) dismisses and destroys it, then shows the shop tab
   // the hub's wallet opens; close (Back sound) dismisses and destroys it.
@@ -769,11 +794,13 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       main_hub::MainHubViewController* mainHub);
   // The game's main hub ("MainHubView") over its own camera rig and wallet
   // and new bags, tickets, maxed-card trade and events clients, with its
-  // tabs: the locked shop while the shop is locked (wallet wired to it),
-  // then the home tab (the initial one) with the tour selection handed to
-  // it and to the hub. Every tab gets CreateShowTabAction's action. A bad
-  // hub template fails before any tab is built. Throws std::logic_error
-  // without the reward handler. CreateMainHubViewController returns it.
+  // tabs: the shop, or the locked shop while the player cache's
+  // IsShopUnlocked is false (wallet wired to it), then the home tab (the
+  // initial one) with the tour selection handed to it and to the hub, then
+  // the line-up tab (the hub's deck screen). Every tab gets
+  // CreateShowTabAction's action. A bad hub template fails before any tab is
+  // built. Throws std::logic_error without the reward handler.
+  // CreateMainHubViewController returns it.
   std::shared_ptr<main_hub::MainHubViewController> CreateGameMainHubViewController();
   std::shared_ptr<framework::ViewController> CreateMainHubViewController();
 

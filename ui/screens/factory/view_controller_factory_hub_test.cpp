@@ -12,8 +12,11 @@
 
 #include "testing/match_screen/recording_match_factory.h"
 #include "testing/startup/recording_generic_popup.h"
+#include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
+#include "ui/screens/social/view_templates.h"
+#include "ui/screens/team/view_templates.h"
 
 namespace screens {
 namespace {
@@ -45,7 +48,21 @@ class FactoryHubTest : public main_hub::testing::FactoryHubBenchTest {
     return -1;
   }
   MusicState Music() { return Bench().AudioPlayer()->GetMusicState(); }
+  // The bench's factory again, with the item art the game hub's line-up and shop tabs show.
+  void UseItemArt() {
+    ViewControllerFactoryDependencies d = fx.Dependencies();
+    d.factoryBuilder = builder;
+    d.ads = main_hub::testing::Unowned<services::IAds>(ads);
+    d.scenePool = main_hub::testing::Unowned(pool);
+    d.tourAssetsCollection = main_hub::testing::Unowned<const assets::TourAssetsCollection>(*tourArt);
+    d.basicFactory = popups;
+    itemArt.Apply(d);
+    team::RegisterViewBuilders(World());
+    social::RegisterViewBuilders(World());
+    factory = std::make_shared<ViewControllerFactory>(World(), std::move(d));
+  }
 
+  testing::ItemArt itemArt{fx};
   main_hub::MainHubCamera* camera = nullptr;
 };
 
@@ -150,17 +167,19 @@ TEST_F(FactoryHubTest, HomeAndTourSelectionEachGetTheirOwnMatchMachinery) {
   EXPECT_THROW(factory->CreateLockedShopViewController(nullptr), std::logic_error);
 }
 
-TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCameraAndMusic) {
+TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopHomeAndLineUpTabsWhoseTapsMoveCameraAndMusic) {
   // A shop that opens after more matches than the player has played.
   auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
   record->SetMinimumMatchesToUnlockShop(1000000);
   fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
   ASSERT_FALSE(Caches().PlayerCache->IsShopUnlocked());
+  UseItemArt();
   const auto gameHub = factory->CreateGameMainHubViewController();
   ASSERT_NE(gameHub->GetMainHubCamera(), nullptr);
   camera = gameHub->GetMainHubCamera();
   EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::shopTabName), 0);
   EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::mainMenuTabName), 1);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::lineUpTabName), 2);
   EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::socialTabName), -1);
   EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::eventsTabName), -1);
   EXPECT_NE(dynamic_cast<shop::LockedShopViewController*>(gameHub->ViewControllerAtIndex(0).get()), nullptr);
@@ -178,10 +197,55 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopAndTheHomeTabWhoseTapsMoveCamer
   EXPECT_EQ(Events().front(), "EnteredStore");
   EXPECT_EQ(ShownView(), 2);
   EXPECT_EQ(Music(), MusicState::kShop);
+  gameHub->Show(2);
+  EXPECT_EQ(ShownView(), 1);
+  EXPECT_EQ(Music(), MusicState::kDeckBuilding);
   gameHub->Show(1);
   EXPECT_EQ(ShownView(), 0);
   EXPECT_EQ(Music(), MusicState::kMainMenu);
+  // The friendly-match popup of the hub: its view stays off until it is presented.
+  const auto friendly = factory->CreateFriendlyMatchPopupViewController(gameHub.get());
+  ASSERT_NE(friendly->View(), nullptr);
+  EXPECT_FALSE(friendly->View()->GetGameObject().ActiveSelf());
+  EXPECT_THROW(factory->CreateFriendlyMatchPopupViewController(nullptr), std::logic_error);
+  friendly->Destroy();
   // The tabs measure with the factory's monitors: the hub goes before the factory.
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+}
+
+TEST_F(FactoryHubTest, AnUnlockedShopIsTheRealShopTabWithItsSectionsAndTheWalletOpensIt) {
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetMinimumMatchesToUnlockShop(0);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+  ASSERT_TRUE(Caches().PlayerCache->IsShopUnlocked());
+  UseItemArt();
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  camera = gameHub->GetMainHubCamera();
+  ASSERT_EQ(gameHub->TabIndex(ViewControllerFactory::shopTabName), 0);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::mainMenuTabName), 1);
+  EXPECT_EQ(gameHub->TabIndex(ViewControllerFactory::lineUpTabName), 2);
+  const auto* shopTab = dynamic_cast<shop::ShopViewController*>(gameHub->ViewControllerAtIndex(0).get());
+  ASSERT_NE(shopTab, nullptr);
+  EXPECT_EQ(gameHub->WalletShopViewController().get(),
+            static_cast<main_hub::IMainHubShopTabViewController*>(const_cast<shop::ShopViewController*>(shopTab)));
+  const shop::ShopSections& sections = shopTab->Sections();
+  EXPECT_EQ(sections.skins, nullptr) << "the fixture's shop sells no skin: its section leaves the page";
+  EXPECT_NE(sections.deals, nullptr);
+  EXPECT_NE(sections.gems, nullptr);
+  EXPECT_NE(sections.coins, nullptr);
+  EXPECT_NE(sections.bags, nullptr);
+  EXPECT_NE(sections.strings, nullptr);
+  EXPECT_NE(sections.maxedCardTrade, nullptr);
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunFrames(2);
+  fx.Backend().AnalyticsEvents().clear();
+
+  gameHub->Show(0);
+  EXPECT_EQ(Events().front(), "EnteredStore");
+  EXPECT_EQ(Music(), MusicState::kShop);
+  gameHub->Show(1);
+  EXPECT_EQ(ShownView(), 0);
   Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
                                             nullptr);
 }

@@ -4,10 +4,157 @@
 
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/needed_service.h"
+#include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
+#include "ui/screens/shop/shop_offer_sections.h"
 #include "ui/screens/shop/view_templates.h"
 
 namespace screens {
+
+namespace {
+
+// The offer sections' view of the factory: its offer layouts, the string's
+// information popup and the outfit preview over the shop's hub.
+class ShopOfferScreens final : public shop::IOfferScreens {
+ public:
+  ShopOfferScreens(ViewControllerFactory& factory, main_hub::MainHubViewController& hub)
+      : _factory(factory), _hub(hub) {}
+
+  std::shared_ptr<shop::OfferViewController> CreateOfferStoreLayoutViewController(
+      const metagame::IOffer& offer) override {
+    return _factory.CreateOfferStoreLayoutViewController(offer);
+  }
+  std::shared_ptr<shop::OfferViewController> CreateOfferStoreDoubleLayoutLeftViewController(
+      const metagame::IOffer& offer) override {
+    return _factory.CreateOfferStoreDoubleLayoutLeftViewController(offer);
+  }
+  std::shared_ptr<shop::OfferViewController> CreateOfferStoreDoubleLayoutRightViewController(
+      const metagame::IOffer& offer) override {
+    return _factory.CreateOfferStoreDoubleLayoutRightViewController(offer);
+  }
+  std::shared_ptr<shop::OfferViewController> CreateOfferInfoLayoutViewController(
+      const metagame::IOffer& offer) override {
+    return _factory.CreateOfferInfoLayoutViewController(offer);
+  }
+  framework::ViewControllerPtr CreateConsumableSimpleInfoViewController(const std::string& stringId) override {
+    return _factory.CreateConsumableSimpleInfoViewController(stringId);
+  }
+  framework::ViewControllerPtr CreateSkinPreviewViewController(const std::string& skinId, bool canBuy,
+                                                               std::function<void()> exit) override {
+    return _factory.CreateSkinPreviewViewController(skinId, canBuy, &_hub, std::move(exit));
+  }
+
+ private:
+  ViewControllerFactory& _factory;
+  main_hub::MainHubViewController& _hub;
+};
+
+// The piggy-bank section is not built by the factory yet: the shop leaves it out.
+class NoPiggyBankSections final : public shop::IShopPiggyBankSections {
+ public:
+  std::shared_ptr<shop::IShopPiggyBankSection> CreatePiggyBankSection(bool) override { return nullptr; }
+  std::optional<shop::PiggyBankAssets> LoadPiggyBankAssets() override { return std::nullopt; }
+};
+
+// The first-time reveal of a bought card is not built yet: the purchase shows none.
+class NoCardReveal final : public shop::IShopCardReveal {
+ public:
+  void UnlockCard(const gameplay_data::ItemConfig&, int32_t) override {}
+};
+
+}  // namespace
+
+std::shared_ptr<shop::ShopSkinCardsViewController> ViewControllerFactory::CreateSkinCardsViewController() {
+  const std::string viewTemplate = ViewTemplate(shop::kShopSkinCardsViewTemplate);
+  shop::ShopSkinCardsServices services{Needed(_itemAssetsFactory, "CreateSkinCardsViewController", "the item art"),
+                                       *_configCollection.ItemsConfig(),
+                                       *_configCollection.SkinsConfig(),
+                                       *_configCollection.ToursConfig(),
+                                       *_cacheCollection.InventoryCache,
+                                       *_cacheCollection.ShopCache,
+                                       *_texts};
+  return std::make_shared<shop::ShopSkinCardsViewController>(_world, viewTemplate, services);
+}
+
+std::shared_ptr<shop::ShopCoinsViewController> ViewControllerFactory::CreateShopCoinsViewController() {
+  const std::string viewTemplate = ViewTemplate(shop::kShopCoinsViewTemplate);
+  shop::ShopCoinsServices services{Needed(_shopCoinsFactory, "CreateShopCoinsViewController", "the shop's coin art"),
+                                   *_cacheCollection.ShopCache, *_texts};
+  return std::make_shared<shop::ShopCoinsViewController>(_world, viewTemplate, services);
+}
+
+std::shared_ptr<shop::ShopConsumableViewController> ViewControllerFactory::CreateShopConsumablesViewController() {
+  constexpr const char* kOperation = "CreateShopConsumablesViewController";
+  const std::string viewTemplate = ViewTemplate(shop::kShopConsumableViewTemplate);
+  shop::ShopConsumableServices services{
+      *_configuration, *_cacheCollection.InventoryCache, Needed(_itemAssetsFactory, kOperation, "the item art"),
+      Needed(_itemAssetsRepository, kOperation, "the item art repository"), *_cacheCollection.ShopCache};
+  return std::make_shared<shop::ShopConsumableViewController>(_world, viewTemplate, services);
+}
+
+std::shared_ptr<shop::ShopViewController> ViewControllerFactory::CreateShopViewController(
+    main_hub::MainHubViewController* mainHub) {
+  constexpr const char* kOperation = "CreateShopViewController";
+  if (mainHub == nullptr) throw std::logic_error("CreateShopViewController needs the main hub: no main hub given");
+  const std::string viewTemplate = ViewTemplate(shop::kShopViewTemplate);
+  // The seven sections before the shop, in this order.
+  shop::ShopSections sections;
+  sections.skins = CreateSkinCardsViewController();
+  sections.deals = CreateShopCardsViewController();
+  sections.gems = CreateShopGemsViewController();
+  sections.coins = CreateShopCoinsViewController();
+  sections.bags = CreateShopBagsViewController();
+  sections.strings = CreateShopConsumablesViewController();
+  sections.maxedCardTrade = CreateShopMaxedCardTradeViewController(mainHub);
+
+  const std::shared_ptr<metagame::IBagsClient> bagsClient = _clientFactory->CreateBagsClient();
+  const std::shared_ptr<metagame::IShopClient> shopClient = _clientFactory->CreateShopClient();
+  auto offerScreens = std::make_shared<ShopOfferScreens>(*this, *mainHub);
+  shared::IWalletViewController* wallet = &mainHub->Wallet();
+  auto offerSections = std::make_shared<shop::ShopOfferSections>(shop::ShopOfferSectionsServices{
+      .screens = *offerScreens,
+      .texts = *_texts,
+      .analytics = *_analytics,
+      .tabBarRoot = *mainHub,
+      .wallet = wallet,
+      .loadOfferAssets =
+          [loader = _assetLoader.get()](const metagame::Asset& asset) { return loader->LoadOfferAssets(asset); },
+      .purchaseHandler = nullptr,
+      .offerPopup = nullptr,
+      .showSkinPreview = nullptr,
+  });
+  auto piggyBanks = std::make_shared<NoPiggyBankSections>();
+  auto reveal = std::make_shared<NoCardReveal>();
+  shop::ShopTabServices services{
+      ShopScreens(),
+      *offerSections,
+      *piggyBanks,
+      *reveal,
+      *_cacheCollection.PlayerCache,
+      *_cacheCollection.ShopCache,
+      *_cacheCollection.InventoryCache,
+      *_cacheCollection.PiggyBankCache,
+      *_cacheCollection.MaxedCardTradeCache,
+      *shopClient,
+      *bagsClient,
+      *_configCollection.ItemsConfig(),
+      *_configCollection.ToursConfig(),
+      Needed(_itemAttributeFactory, kOperation, "the item attribute factory"),
+      Needed(_itemAssetsFactory, kOperation, "the item art"),
+      *_analytics,
+      *mainHub,
+      *_wireframe,
+      *_fpsMonitor,
+      *_openViewMonitor,
+      wallet,
+      *_configuration,
+      *_texts,
+      engine::Weak<main_hub::MainHubCamera>(mainHub->GetMainHubCamera()),
+  };
+  return MakeHolding<shop::ShopViewController>(
+      std::make_tuple(bagsClient, shopClient, offerScreens, offerSections, piggyBanks, reveal), _world, viewTemplate,
+      services, std::move(sections));
+}
 
 std::shared_ptr<shop::ShopItemCardsViewController> ViewControllerFactory::CreateShopCardsViewController() {
   constexpr const char* kOperation = "CreateShopCardsViewController";

@@ -47,6 +47,8 @@ TEST_F(FactoryShopTest, EachScreenIsANewControllerOnItsOwnTemplate) {
       {"CreateMaxedCardTradeBuyRefreshPopupViewController",
        [&] { return shopScreens.CreateMaxedCardTradeBuyRefreshPopupViewController(); },
        economy::kMaxedCardTradeInfoPopupViewBuilder},
+      {"CreateShopCoinsViewController", [&] { return factory->CreateShopCoinsViewController(); },
+       shop::kShopCoinsViewBuilder},
   };
   for (const auto& [operation, create, builder] : screens) {
     SCOPED_TRACE(operation);
@@ -77,6 +79,12 @@ TEST_F(FactoryShopTest, ScreensThatShowItemArtOrTheTradeSectionWithoutAHubAreRef
        "CreatePrismBagOpenViewController needs the item art: none given"},
       {[&] { factory->CreateShopMaxedCardTradeViewController(nullptr); },
        "CreateShopMaxedCardTradeViewController needs the main hub: no main hub given"},
+      {[&] { factory->CreateSkinCardsViewController(); },
+       "CreateSkinCardsViewController needs the item art: none given"},
+      {[&] { factory->CreateShopConsumablesViewController(); },
+       "CreateShopConsumablesViewController needs the item art: none given"},
+      {[&] { factory->CreateShopViewController(nullptr); },
+       "CreateShopViewController needs the main hub: no main hub given"},
   };
   for (const auto& [create, message] : refused) {
     try {
