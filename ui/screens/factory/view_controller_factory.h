@@ -385,7 +385,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The game hub's friendly-match popup ("FriendlyMatchPopupView") over `mainHub` (held weakly), with friends,
   // player and picture clients of its own and the session's battle-requests client; what it opens comes from this
   // factory. Throws std::logic_error without the tours config or the tour art
-  // (view_controller_factory_friendly.cpp).
+  // (view_controller_factory_friendly.cpp). REQUIRES: `mainHub` is owned by a shared_ptr, as the factory's hubs are.
   std::shared_ptr<social::FriendlyMatchPopupViewController> CreateFriendlyMatchPopupViewController(
       main_hub::MainHubViewController& mainHub);
   // The friendly match's matchmaking screen ("MatchmakingView") over `walletVc` (may be null; REQUIRES: one given
