@@ -173,6 +173,7 @@
 #include "ui/screens/social/friend_requests_popup_view_controller.h"
 #include "ui/screens/social/friendly_match_popup_view_controller.h"
 #include "ui/screens/social/friends_end_match_view_controller.h"
+#include "ui/screens/social/friends_matchmaking_view_controller.h"
 #include "ui/screens/social/friends_tab_view_controller.h"
 #include "ui/screens/social/gdpr_popup_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
@@ -205,6 +206,7 @@
 #include "ui/screens/tournaments/tournament_profile_tab_view_controller.h"
 #include "ui/screens/tournaments/tournament_profile_view_controller.h"
 #include "ui/screens/tournaments/tournament_ranking_bag_content_view_controller.h"
+#include "ui/screens/tournaments/tournament_register_popup_view_controller.h"
 #include "ui/screens/tournaments/tournament_reward_view_controller.h"
 #include "ui/screens/tournaments/tournament_round_end_view_controller.h"
 #include "ui/screens/tournaments/tournament_rules_view_controller.h"
@@ -405,6 +407,16 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<social::FriendsTabViewController> CreateFriendsTabViewController(social::ISocialMainHub& mainHub);
   // The pending friend requests ("FriendRequestsPopupView"), with friends and picture clients of its own.
   std::shared_ptr<social::FriendRequestsPopupViewController> CreateFriendRequestsPopupViewController();
+  // The game hub's friendly-match popup ("FriendlyMatchPopupView") over `mainHub` (held weakly), with friends,
+  // player and picture clients of its own and the session's battle-requests client; what it opens comes from this
+  // factory. Its view is off until it is presented. Throws std::logic_error without the tours config or the tour art
+  // (view_controller_factory_friendly.cpp). REQUIRES: `mainHub` is owned by a shared_ptr, as the factory's hubs are.
+  std::shared_ptr<social::FriendlyMatchPopupViewController> CreateFriendlyMatchPopupViewController(
+      main_hub::MainHubViewController& mainHub);
+  // The friendly match's matchmaking screen ("MatchmakingView") over `walletVc` (may be null; REQUIRES: one given
+  // outlives it), over the friendly handler as CreateFriendMatchmakingViewControllerWithWallet; not presented.
+  std::shared_ptr<social::FriendsMatchmakingViewController> CreateFriendsMatchmakingViewController(
+      shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig);
 
   // The change-name popup ("ChangePlayerNameView") over `wallet` (may be null; REQUIRES: one given outlives the
   // popup), with player and sync clients of its own, the packs config's name-change prices, and
@@ -479,6 +491,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets);
   std::shared_ptr<tournaments::TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
       shared::IWalletViewController* walletVc, std::shared_ptr<const assets::TournamentAssets> tournamentAssets);
+  // The sign-up screen's popups from the tournament's own popup template `popupTemplate` (not a bundle entry):
+  // the registration form over `mainHubVc` (REQUIRES: it outlives the form), with the tournament screens of this
+  // factory, throwing std::logic_error without the item art and as the screen base for a template that is not a
+  // form; and the customized confirmation, null (logged) when the template's popup is not one.
+  std::shared_ptr<tournaments::TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
+      const std::string& popupTemplate, framework::ViewController& mainHubVc);
+  std::shared_ptr<framework::IGenericPopupViewController> CreateTournamentConfirmationPopupViewController(
+      const std::string& popupTemplate);
   // The champion-badge popup ("ChampionBadgePopupView") over `mainHubVc`'s
   // wallet, with badge and picture clients of its own, its info button
   // opening CreateChampionBadgeInfoPopupViewController's popup; and that
@@ -759,14 +779,6 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The shop tab while the shop is locked ("LockedShopView"), turning the
   // hub's camera off while shown. Throws std::logic_error for a null hub.
   std::shared_ptr<shop::LockedShopViewController> CreateLockedShopViewController(
-      main_hub::MainHubViewController* mainHub);
-  // The friendly-match popup ("FriendlyMatchPopupView") of `mainHub`, with
-  // new friends, player and picture clients and the shared battle-requests
-  // client; its matchmaking screen is CreateFriendMatchmakingViewControllerWithWallet's
-  // when that is a friendly one. Its view is off until it is presented.
-  // Throws std::logic_error for a null hub or without the tour art.
-  // REQUIRES: the hub outlives the popup.
-  std::shared_ptr<social::FriendlyMatchPopupViewController> CreateFriendlyMatchPopupViewController(
       main_hub::MainHubViewController* mainHub);
   // The popup shown when the gems are below zero, unpresented: "go to shop"
   // (Blue, Confirm sound) dismisses and destroys it, then shows the shop tab

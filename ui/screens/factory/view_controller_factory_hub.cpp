@@ -17,7 +17,6 @@
 #include "ui/screens/progression/tour_buttons_state_handler.h"
 #include "ui/screens/shared/ui_extensions.h"
 #include "ui/screens/shop/view_templates.h"
-#include "ui/screens/social/friends_matchmaking_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace screens {
@@ -229,50 +228,6 @@ class MenuCharacters final : public main_hub::IMenuCharacterFactory {
   const std::shared_ptr<assets::ItemAssetsFactory> _items;
 };
 
-// The friendly-match popup's view of the game hub.
-class FriendlyMatchHub final : public social::IFriendlyMatchMainHub {
- public:
-  explicit FriendlyMatchHub(main_hub::MainHubViewController& hub) : _hub(hub) {}
-  shared::IWalletViewController* Wallet() const override { return &_hub.Wallet(); }
-  void FriendlyMatchPopupSetupRequest(float delaySeconds) override {
-    _hub.FriendlyMatchPopupSetupRequest(delaySeconds);
-  }
-  void LoadTourArena(const std::string& tourId, std::function<void()> loaded) override {
-    _hub.LoadTourArena(tourId, std::move(loaded), nullptr, std::nullopt);
-  }
-
- private:
-  main_hub::MainHubViewController& _hub;
-};
-
-// What the friendly-match popup opens, through the factory: the friendly
-// matchmaking screen (null while the factory builds it as the plain
-// matchmaking screen) and, once it is dismissed, a new game hub.
-class FriendlyMatchScreens final : public social::IFriendlyMatchScreens {
- public:
-  explicit FriendlyMatchScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
-
-  std::shared_ptr<main_hub::RemoteDownloadPopupViewController> CreateRemoteDownloadPopupViewController() override {
-    return Factory().CreateRemoteDownloadPopupViewController();
-  }
-  std::shared_ptr<social::FriendsMatchmakingViewController> CreateFriendsMatchmakingViewController(
-      shared::IWalletViewController* wallet, const gameplay_data::FriendMatchConfiguration& configuration) override {
-    return std::dynamic_pointer_cast<social::FriendsMatchmakingViewController>(
-        Factory().CreateFriendMatchmakingViewControllerWithWallet(wallet, configuration));
-  }
-  std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
-    return Factory().CreateMainHubViewController();
-  }
-
- private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The friendly-match popup's screens: the screen factory is gone");
-    return *factory;
-  }
-  std::weak_ptr<ViewControllerFactory> _factory;
-};
-
 // The hub's wallet bar, not owned: the hub keeps it, and outlives its tabs and screens.
 std::shared_ptr<shared::IWalletViewController> HubWalletOf(main_hub::MainHubViewController& hub) {
   return std::shared_ptr<shared::IWalletViewController>(std::shared_ptr<void>(), &hub.Wallet());
@@ -299,38 +254,6 @@ std::shared_ptr<shop::LockedShopViewController> ViewControllerFactory::CreateLoc
   shop::LockedShopServices services{*_fpsMonitor, *_openViewMonitor, *_texts, mainHub->GetMainHubCamera()};
   return std::make_shared<shop::LockedShopViewController>(_world, ViewTemplate(shop::kLockedShopViewTemplate),
                                                           services);
-}
-
-std::shared_ptr<social::FriendlyMatchPopupViewController> ViewControllerFactory::CreateFriendlyMatchPopupViewController(
-    main_hub::MainHubViewController* mainHub) {
-  constexpr const char* kOperation = "CreateFriendlyMatchPopupViewController";
-  if (mainHub == nullptr)
-    throw std::logic_error("CreateFriendlyMatchPopupViewController needs the main hub: no main hub given");
-  const std::string viewTemplate = ViewTemplate(social::kFriendlyMatchPopupViewTemplate);
-  auto hub = std::make_shared<FriendlyMatchHub>(*mainHub);
-  auto screens = std::make_shared<FriendlyMatchScreens>(weak_from_this());
-  social::FriendlyMatchPopupViewController::Services services{
-      .wireframe = *_wireframe,
-      .mainHub = *hub,
-      .screens = *screens,
-      .friendsClient = _clientFactory->CreateFriendsClient(),
-      .playerClient = _clientFactory->CreatePlayerClient(),
-      .battleRequestsClient = _clientFactory->CreateBattleRequestsClient(),
-      .pictureClient = _clientFactory->CreatePictureClient(),
-      .toursConfig = *_configCollection.ToursConfig(),
-      .itemConfigs = _configCollection.ItemsConfig(),
-      .inventory = *_cacheCollection.InventoryCache,
-      .tourAssets = Needed(_tourAssetsCollection, kOperation, "the tour art"),
-      .assetBundleLibrary = *_assetBundleLibrary,
-      .configuration = *_configuration,
-      .analytics = *_analytics,
-      .texts = *_texts,
-  };
-  auto popup = MakeHolding<social::FriendlyMatchPopupViewController>(std::make_tuple(hub, screens), _world,
-                                                                     viewTemplate, std::move(services));
-  // The hub keeps it unpresented for long: its view must not take the hub's taps until it is presented.
-  if (framework::View* view = popup->View()) view->GetGameObject().SetActive(false);
-  return popup;
 }
 
 std::shared_ptr<framework::IGenericPopupViewController> ViewControllerFactory::CreateNegativeGemsPopupViewController(

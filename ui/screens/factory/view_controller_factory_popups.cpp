@@ -194,4 +194,21 @@ ViewControllerFactory::CreateTournamentRankingBagPopupController(
       walletVc);
 }
 
+// The tournament's own popups: the caller names the template (the tournament's art), no bundle entry.
+std::shared_ptr<tournaments::TournamentRegisterPopupViewController>
+ViewControllerFactory::CreateTournamentRegisterPopupViewController(const std::string& popupTemplate,
+                                                                   framework::ViewController& mainHubVc) {
+  constexpr const char* kOperation = "CreateTournamentRegisterPopupViewController";
+  const tournaments::TournamentRegisterPopupView::Services services{
+      *_cacheCollection.InventoryCache, Needed(_itemAssetsFactory, kOperation, "the item art"), *_bundleLibrary,
+      TournamentScreens(), mainHubVc};
+  return std::make_shared<tournaments::TournamentRegisterPopupViewController>(_world, popupTemplate, services);
+}
+
+std::shared_ptr<framework::IGenericPopupViewController>
+ViewControllerFactory::CreateTournamentConfirmationPopupViewController(const std::string& popupTemplate) {
+  return tournaments::TournamentCustomizedSignUpConfirmationPopupView::Create(_world, popupTemplate,
+                                                                              _metagameAudioPlayer, *_configuration);
+}
+
 }  // namespace screens

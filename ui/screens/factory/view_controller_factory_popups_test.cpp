@@ -27,6 +27,7 @@
 #include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
+#include "ui/screens/tournaments/tournament_register_popup_view_controller.h"
 #include "ui/screens/tournaments/view_templates.h"
 
 namespace screens {
@@ -312,6 +313,70 @@ TEST_F(FactoryViewsTest, TheTournamentPopupsNameWhatTheyLackAndTheEventPopupShow
   EXPECT_EQ(event->TView()->_tournamentEventTitle.Get()->GetText(), title);
   event->Destroy();
   prizes->Destroy();
+}
+
+// A tournament's own popups, as its art would register them.
+class TournamentForm final : public tournaments::TournamentRegisterPopupView {
+ public:
+  void Present() override {}
+  void Dismiss(Action completion) override {
+    if (completion) completion();
+  }
+  void Setup(const Services& services) override {
+    hub = &services.mainHub;
+    screens = &services.viewControllerFactory;
+  }
+  framework::ViewController* hub = nullptr;
+  tournaments::ITournamentViewControllerFactory* screens = nullptr;
+};
+
+class CustomConfirmation final : public shared::GenericPopupView,
+                                 public tournaments::ITournamentCustomizedSignUpConfirmationPopupView {
+ public:
+  void Setup(const core::IRuntimeConfiguration& configuration) override { setUpWith = &configuration; }
+  const core::IRuntimeConfiguration* setUpWith = nullptr;
+};
+
+constexpr const char* kFormTemplate = "test.TournamentForm";
+constexpr const char* kConfirmationTemplate = "test.TournamentConfirmation";
+
+TEST_F(FactoryViewsTest, TheTournamentsOwnPopupsAreBuiltOnTheTemplateTheCallerNames) {
+  engine::World& world = fixture.Bench().World();
+  world.RegisterTemplate(kFormTemplate, [](engine::GameObject& root) { root.AddComponent<TournamentForm>(); });
+  world.RegisterTemplate(kConfirmationTemplate, [](engine::GameObject& root) {
+    shared::BuildGenericPopupParts(root, *root.AddComponent<CustomConfirmation>(), shared::kGenericPopupSlots);
+  });
+  const auto hub = factory->CreateProfileTeamStatsViewController();
+  try {
+    factory->CreateTournamentRegisterPopupViewController(kFormTemplate, *hub);
+    ADD_FAILURE() << "a form without item art";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "CreateTournamentRegisterPopupViewController needs the item art: none given");
+  }
+  testing::ItemArt art(fixture);
+  ViewControllerFactoryDependencies dependencies = fixture.Dependencies();
+  art.Apply(dependencies);
+  const auto withArt = std::make_shared<ViewControllerFactory>(world, dependencies);
+  const auto form = withArt->CreateTournamentRegisterPopupViewController(kFormTemplate, *hub);
+  auto* view = dynamic_cast<TournamentForm*>(form->TView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->hub, hub.get());
+  EXPECT_EQ(view->screens, &withArt->TournamentScreens());
+  EXPECT_THROW(
+      withArt->CreateTournamentRegisterPopupViewController(tournaments::kTournamentBagContentViewBuilder, *hub),
+      std::invalid_argument)
+      << "a template that is no form";
+
+  const auto custom = factory->CreateTournamentConfirmationPopupViewController(kConfirmationTemplate);
+  ASSERT_NE(custom, nullptr);
+  auto* confirmation = dynamic_cast<CustomConfirmation*>(custom->View());
+  ASSERT_NE(confirmation, nullptr);
+  EXPECT_EQ(confirmation->setUpWith, &fixture.Backend().Login().Runtime());
+  EXPECT_EQ(factory->CreateTournamentConfirmationPopupViewController(shared::kGenericPopupViewBuilder), nullptr)
+      << "a plain generic popup is no customized confirmation: the caller shows the standard one";
+  custom->Destroy();
+  form->Destroy();
+  hub->Destroy();
 }
 
 }  // namespace
