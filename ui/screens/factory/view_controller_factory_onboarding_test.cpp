@@ -246,6 +246,37 @@ TEST_F(FactoryOnboardingHubTest, TheTutorialCardScreensAreBuiltOverTheOnboarding
   }
 }
 
+// The factory's Team tab opens the tutorial card screens through the factory, over its hub.
+TEST_F(FactoryOnboardingHubTest, TheTeamTabsSlotsOpenTheTutorialScreensOverTheHub) {
+  onboarding::RegisterViewBuilders(World());
+  SetOnboardingRunning(true);
+  const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+      factory->CreateTutorialMainHubViewController();
+  Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
+  Bench().RunFrames(3);
+  const int32_t lineupIndex = tutorialHub->TabIndex(ViewControllerFactory::lineUpTabName);
+  tutorialHub->Show(lineupIndex);
+  Bench().RunSeconds(1.0f);
+  const auto teamTab = std::dynamic_pointer_cast<onboarding::TutorialLineupViewController>(
+      tutorialHub->ViewControllerAtIndex(lineupIndex));
+  ASSERT_NE(teamTab, nullptr);
+  const struct {
+    gameplay_data::ItemType slot;
+    const std::type_info* opened;
+  } cases[] = {{gameplay_data::ItemType::Coach, &typeid(onboarding::TutorialEquipCardViewController)},
+               {gameplay_data::ItemType::String, &typeid(onboarding::TutorialEquipConsumableViewController)}};
+  for (const auto& [slot, opened] : cases) {
+    SCOPED_TRACE(static_cast<int>(slot));
+    teamTab->OnItemClicked(slot);
+    const framework::ViewControllerPtr shown = tutorialHub->PresentedViewController();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(typeid(*shown), *opened);
+    shown->DismissViewController();
+    shown->Destroy();
+    Bench().RunFrames(1);
+  }
+}
+
 TEST_F(FactoryOnboardingHubTest, WithoutTheOverlayTemplateTheHubIsRefusedBeforeAnyTabIsBuilt) {
   // The onboarding's builders are not registered: the overlay's copy fails after the camera rig.
   SetOnboardingRunning(true);
