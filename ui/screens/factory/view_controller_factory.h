@@ -114,9 +114,12 @@
 #include "ui/screens/onboarding/storyboard_screen_factory.h"
 #include "ui/screens/onboarding/tutorial_change_player_name_view_controller.h"
 #include "ui/screens/onboarding/tutorial_dialog_view_controller.h"
+#include "ui/screens/onboarding/tutorial_equip_card_view_controller.h"
+#include "ui/screens/onboarding/tutorial_equip_consumable_view_controller.h"
 #include "ui/screens/onboarding/tutorial_feedback_view_controller.h"
 #include "ui/screens/onboarding/tutorial_hand_overlay_view.h"
 #include "ui/screens/onboarding/tutorial_hub_screens.h"
+#include "ui/screens/onboarding/tutorial_lineup_view_controller.h"
 #include "ui/screens/onboarding/tutorial_main_hub_view_controller.h"
 #include "ui/screens/onboarding/tutorial_main_menu_view_controller.h"
 #include "ui/screens/onboarding/tutorial_match_view_controllers.h"
@@ -1005,6 +1008,18 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The tutorial character deck over the onboarding hub, read as the team screens' tutorial hub.
   std::shared_ptr<team::TutorialCharacterDeckViewController> CreateTutorialEquipCharacterViewController(
       onboarding::TutorialMainHubViewController& tutorialHub);
+  // The onboarding hub's Team tab ("LineupView"): the regular tab's services with a new tutorial client; its slot
+  // screens are the tutorial variants, built through the factory. `wallet` is not used by the tab itself. Throws as
+  // CreateLineupController.
+  std::shared_ptr<onboarding::TutorialLineupViewController> CreateTutorialLineupViewController(
+      shared::IWalletViewController* wallet, main_hub::MainHubViewController* mainHub);
+  // The tutorial variants of the equip card screen ("EquipCardView", with a new tutorial client) and of the strings
+  // screen ("EquipConsumableView"), not set up. Each throws as its regular operation does, and
+  // std::invalid_argument over a hub that is not the onboarding hub. REQUIRES: the hub outlives the screen.
+  std::shared_ptr<onboarding::TutorialEquipCardViewController> CreateTutorialEquipCardViewController(
+      main_hub::MainHubViewController* mainHub);
+  std::shared_ptr<onboarding::TutorialEquipConsumableViewController> CreateTutorialEquipConsumableViewController(
+      main_hub::MainHubViewController* mainHub);
 
   // ---- Season pass, quests and league screens (view_controller_factory_season.cpp) ----
   // The season screens show the season the caller gives (the current one, or
@@ -1102,6 +1117,12 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The character deck screen's services; throws as CreateEquipCharacterViewController, naming `operation`.
   team::CharacterDeckServices CharacterDeckServicesFor(main_hub::MainHubViewController* mainHub,
                                                        std::string_view operation);
+  // The services of the Team tab, the equip card screen and the strings screen, shared by their tutorial
+  // variants; each throws as its regular operation does, naming `operation`.
+  team::LineupServices LineupServicesFor(main_hub::MainHubViewController* mainHub, const char* operation);
+  team::EquipCardServices EquipCardServicesFor(main_hub::MainHubViewController* mainHub, std::string_view operation);
+  team::EquipConsumableViewControllerDependencies EquipConsumableServicesFor(main_hub::MainHubViewController* mainHub,
+                                                                             const char* operation);
   // A matchmaking screen's own match factory, and its services over `playerClient` (REQUIRES: it outlives the
   // screen); each throws as the matchmaking operations do, naming `operation`.
   std::shared_ptr<front_end::IMatchFactory> OwnMatchFactory(std::string_view operation);

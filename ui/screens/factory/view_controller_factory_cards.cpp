@@ -56,26 +56,31 @@ std::shared_ptr<economy::UpgradeItemViewController> ViewControllerFactory::Creat
 
 std::shared_ptr<team::EquipCardViewController> ViewControllerFactory::CreateEquipCardViewController(
     main_hub::MainHubViewController* mainHub) {
-  shared::IWalletViewController& wallet = HubWallet(mainHub, "CreateEquipCardViewController");
+  team::EquipCardServices services = EquipCardServicesFor(mainHub, "CreateEquipCardViewController");
+  return std::make_shared<team::EquipCardViewController>(_world, ViewTemplate(team::kEquipCardViewTemplate),
+                                                         std::move(services));
+}
+
+team::EquipCardServices ViewControllerFactory::EquipCardServicesFor(main_hub::MainHubViewController* mainHub,
+                                                                    std::string_view operation) {
+  shared::IWalletViewController& wallet = HubWallet(mainHub, operation);
   if (_itemAttributeFactory == nullptr) {
-    throw std::logic_error("CreateEquipCardViewController needs the item attribute factory: none given");
+    throw std::logic_error(std::string(operation) + " needs the item attribute factory: none given");
   }
-  const std::string viewTemplate = ViewTemplate(team::kEquipCardViewTemplate);
-  team::EquipCardServices services{*_wireframe,
-                                   *this,
-                                   *_itemAssetsFactory,
-                                   *_itemAttributeFactory,
-                                   _configCollection.ItemsConfig(),
-                                   *_configCollection.ToursConfig(),
-                                   *_cacheCollection.InventoryCache,
-                                   *_cacheCollection.PlayerCache,
-                                   *_cacheCollection.ShopCache,
-                                   _clientFactory->CreatePlayerClient(),
-                                   mainHub->GetMainHubCamera(),
-                                   *_analytics,
-                                   wallet,
-                                   *_texts};
-  return std::make_shared<team::EquipCardViewController>(_world, viewTemplate, std::move(services));
+  return team::EquipCardServices{*_wireframe,
+                                 *this,
+                                 *_itemAssetsFactory,
+                                 *_itemAttributeFactory,
+                                 _configCollection.ItemsConfig(),
+                                 *_configCollection.ToursConfig(),
+                                 *_cacheCollection.InventoryCache,
+                                 *_cacheCollection.PlayerCache,
+                                 *_cacheCollection.ShopCache,
+                                 _clientFactory->CreatePlayerClient(),
+                                 mainHub->GetMainHubCamera(),
+                                 *_analytics,
+                                 wallet,
+                                 *_texts};
 }
 
 team::CharacterDeckServices ViewControllerFactory::CharacterDeckServicesFor(main_hub::MainHubViewController* mainHub,

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "ui/screens/factory/view_copies.h"
 #include "ui/screens/factory/view_templates.h"
 #include "ui/screens/onboarding/view_templates.h"
+#include "ui/screens/team/view_templates.h"
 
 namespace screens {
 namespace {
@@ -44,6 +46,34 @@ class TutorialHubScreens final : public FactoryStoryboardScreens<onboarding::ITu
   std::shared_ptr<main_hub::MainHubViewController> CreateMainHubViewController() override {
     return Factory().CreateGameMainHubViewController();
   }
+};
+
+// The tutorial Team tab's slot screens, through the factory, which it does not keep alive.
+class TutorialLineupScreens final : public onboarding::ITutorialLineupScreens {
+ public:
+  explicit TutorialLineupScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
+
+  std::shared_ptr<onboarding::TutorialEquipCardViewController> CreateTutorialEquipCardViewController(
+      main_hub::MainHubViewController* hub) override {
+    return Factory().CreateTutorialEquipCardViewController(hub);
+  }
+  std::shared_ptr<onboarding::TutorialEquipConsumableViewController> CreateTutorialEquipConsumableViewController(
+      main_hub::MainHubViewController* hub) override {
+    return Factory().CreateTutorialEquipConsumableViewController(hub);
+  }
+  std::shared_ptr<team::TutorialCharacterDeckViewController> CreateTutorialEquipCharacterViewController(
+      main_hub::MainHubViewController* hub, team::ITutorialMainHub& tutorialHub) override {
+    return Factory().CreateTutorialEquipCharacterViewController(hub, tutorialHub);
+  }
+
+ private:
+  ViewControllerFactory& Factory() const {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    if (!factory) throw std::logic_error("The tutorial lineup's screens: the screen factory is gone");
+    return *factory;
+  }
+
+  const std::weak_ptr<ViewControllerFactory> _factory;
 };
 
 }  // namespace
@@ -206,7 +236,41 @@ ViewControllerFactory::CreateTutorialMainHubViewController() {
       CreateTutorialMainMenuViewController(hub.get());
   hub->AddTab(homeTab, CreateShowTabAction(mainMenuTabName, *hub), mainMenuTabName);
   hub->SetInitialViewController(homeTab);
+  const std::shared_ptr<onboarding::TutorialLineupViewController> lineupTab =
+      CreateTutorialLineupViewController(&hub->Wallet(), hub.get());
+  hub->AddTab(lineupTab, CreateShowTabAction(lineUpTabName, *hub), lineUpTabName);
+  hub->SetDeckViewController(lineupTab);
   return hub;
+}
+
+std::shared_ptr<onboarding::TutorialLineupViewController> ViewControllerFactory::CreateTutorialLineupViewController(
+    shared::IWalletViewController*, main_hub::MainHubViewController* mainHub) {
+  team::LineupServices services = LineupServicesFor(mainHub, "CreateTutorialLineupViewController");
+  auto screens = std::make_shared<TutorialLineupScreens>(weak_from_this());
+  onboarding::TutorialLineupServices tutorial{_clientFactory->CreateTutorialClient(), *_cacheCollection.TutorialCache,
+                                              *screens};
+  return MakeHolding<onboarding::TutorialLineupViewController>(std::make_tuple(screens), _world,
+                                                               ViewTemplate(team::kLineupViewTemplate),
+                                                               std::move(services), std::move(tutorial));
+}
+
+std::shared_ptr<onboarding::TutorialEquipCardViewController>
+ViewControllerFactory::CreateTutorialEquipCardViewController(main_hub::MainHubViewController* mainHub) {
+  team::EquipCardServices services = EquipCardServicesFor(mainHub, "CreateTutorialEquipCardViewController");
+  onboarding::TutorialEquipCardServices tutorial{
+      *_cacheCollection.TutorialCache, _clientFactory->CreateTutorialClient(), *_cacheCollection.InventoryCache,
+      *_cacheCollection.PlayerCache, mainHub};
+  return std::make_shared<onboarding::TutorialEquipCardViewController>(
+      _world, ViewTemplate(team::kEquipCardViewTemplate), std::move(services), std::move(tutorial));
+}
+
+std::shared_ptr<onboarding::TutorialEquipConsumableViewController>
+ViewControllerFactory::CreateTutorialEquipConsumableViewController(main_hub::MainHubViewController* mainHub) {
+  team::EquipConsumableViewControllerDependencies services =
+      EquipConsumableServicesFor(mainHub, "CreateTutorialEquipConsumableViewController");
+  return std::make_shared<onboarding::TutorialEquipConsumableViewController>(
+      _world, ViewTemplate(team::kEquipConsumableViewTemplate), std::move(services), *_cacheCollection.TutorialCache,
+      mainHub);
 }
 
 std::shared_ptr<team::TutorialCharacterDeckViewController>

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "metagame/models/tutorial_utils.h"
@@ -22,6 +24,7 @@
 #include "ui/screens/onboarding/storyboard_presenter.h"
 #include "ui/screens/onboarding/view_templates.h"
 #include "ui/screens/social/view_templates.h"
+#include "ui/screens/team/view_templates.h"
 
 namespace screens {
 namespace {
@@ -106,6 +109,16 @@ TEST_F(FactoryOnboardingTest, TheStarterCharacterChoiceIsRefusedWithoutTheItemAr
 class FactoryOnboardingHubTest : public main_hub::testing::FactoryHubBenchTest {
  protected:
   FactoryOnboardingHubTest() {
+    // The Team tab and its card screens show cards: the factory gets the item art and attribute rows.
+    team::RegisterViewBuilders(World());
+    ViewControllerFactoryDependencies d = fx.Dependencies();
+    d.factoryBuilder = builder;
+    d.ads = main_hub::testing::Unowned<services::IAds>(ads);
+    d.scenePool = main_hub::testing::Unowned(pool);
+    d.tourAssetsCollection = main_hub::testing::Unowned<const assets::TourAssetsCollection>(*tourArt);
+    d.basicFactory = popups;
+    itemArt.Apply(d);
+    factory = std::make_shared<ViewControllerFactory>(World(), std::move(d));
     // A player whose shop the player cache alone would open.
     auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
     record->SetMinimumMatchesToUnlockShop(0);
@@ -123,6 +136,8 @@ class FactoryOnboardingHubTest : public main_hub::testing::FactoryHubBenchTest {
     tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kFinishedTutorialId), running ? 0 : 1);
     ASSERT_EQ(tutorials.IsOnboardingTutorial(), running);
   }
+
+  testing::ItemArt itemArt{fx};
 };
 
 TEST_F(FactoryOnboardingHubTest, TheShopIsLockedWhileTheOnboardingRunsAndTheTutorialHomeTabOpensFirst) {
@@ -130,9 +145,10 @@ TEST_F(FactoryOnboardingHubTest, TheShopIsLockedWhileTheOnboardingRunsAndTheTuto
     bool running;
     int32_t shopTab;
     int32_t homeTab;
-  } cases[] = {{true, 0, 1}, {false, -1, 0}};
+    int32_t lineupTab;
+  } cases[] = {{true, 0, 1, 2}, {false, -1, 0, 1}};
   onboarding::RegisterViewBuilders(World());
-  for (const auto& [running, shopTab, homeTab] : cases) {
+  for (const auto& [running, shopTab, homeTab, lineupTab] : cases) {
     SCOPED_TRACE(running ? "onboarding" : "onboarding over");
     SetOnboardingRunning(running);
     ASSERT_TRUE(Caches().PlayerCache->IsShopUnlocked());
@@ -153,6 +169,12 @@ TEST_F(FactoryOnboardingHubTest, TheShopIsLockedWhileTheOnboardingRunsAndTheTuto
     const auto tutorialHome = std::dynamic_pointer_cast<onboarding::TutorialMainMenuViewController>(
         tutorialHub->ViewControllerAtIndex(homeTab));
     ASSERT_NE(tutorialHome, nullptr);
+    EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::lineUpTabName), lineupTab);
+    EXPECT_NE(
+        dynamic_cast<onboarding::TutorialLineupViewController*>(tutorialHub->ViewControllerAtIndex(lineupTab).get()),
+        nullptr);
+    EXPECT_EQ(tutorialHub->DeckViewController(), tutorialHub->ViewControllerAtIndex(lineupTab))
+        << "the Team tab is the hub's deck screen";
     EXPECT_EQ(builder->calls, (std::vector<std::string>{"CreateSimulationFactory", "CreateMatchFactory",
                                                         "CreateBotFactory", "CreateLocalClientServerFactory",
                                                         "CreateLocalMatchFactory", "CreatePracticeFactory"}))
@@ -175,6 +197,83 @@ TEST_F(FactoryOnboardingHubTest, TheTutorialHomeTabNeedsAHub) {
     ADD_FAILURE() << "built without a hub";
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "CreateTutorialMainMenuViewController needs the main hub's wallet: no main hub given");
+  }
+}
+
+// The tutorial card screens are built only over the onboarding hub: over it, each of its type; over the game
+// hub, refused by the screen; without a hub, refused by the factory.
+TEST_F(FactoryOnboardingHubTest, TheTutorialCardScreensAreBuiltOverTheOnboardingHubAlone) {
+  onboarding::RegisterViewBuilders(World());
+  SetOnboardingRunning(true);
+  const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+      factory->CreateTutorialMainHubViewController();
+  const std::shared_ptr<main_hub::MainHubViewController> gameHub = factory->CreateGameMainHubViewController();
+  const struct {
+    const char* operation;
+    std::function<std::shared_ptr<framework::ViewController>(main_hub::MainHubViewController*)> create;
+    const std::type_info* type;
+    const char* notTutorialHub;
+  } cases[] = {
+      {"CreateTutorialEquipCardViewController",
+       [&](main_hub::MainHubViewController* over) { return factory->CreateTutorialEquipCardViewController(over); },
+       &typeid(onboarding::TutorialEquipCardViewController),
+       onboarding::TutorialEquipCardViewController::kNotTutorialHubError},
+      {"CreateTutorialEquipConsumableViewController",
+       [&](main_hub::MainHubViewController* over) {
+         return factory->CreateTutorialEquipConsumableViewController(over);
+       },
+       &typeid(onboarding::TutorialEquipConsumableViewController),
+       onboarding::TutorialEquipConsumableViewController::kNotTutorialHubError},
+  };
+  for (const auto& [operation, create, type, notTutorialHub] : cases) {
+    SCOPED_TRACE(operation);
+    const std::shared_ptr<framework::ViewController> screen = create(tutorialHub.get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(typeid(*screen), *type);
+    EXPECT_NE(screen, create(tutorialHub.get())) << "a new screen each call";
+    try {
+      create(gameHub.get());
+      ADD_FAILURE() << "built over the game hub";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), notTutorialHub);
+    }
+    try {
+      create(nullptr);
+      ADD_FAILURE() << "built without a hub";
+    } catch (const std::logic_error& error) {
+      EXPECT_EQ(std::string(error.what()), std::string(operation) + " needs the main hub's wallet: no main hub given");
+    }
+  }
+}
+
+// The factory's Team tab opens the tutorial card screens through the factory, over its hub.
+TEST_F(FactoryOnboardingHubTest, TheTeamTabsSlotsOpenTheTutorialScreensOverTheHub) {
+  onboarding::RegisterViewBuilders(World());
+  SetOnboardingRunning(true);
+  const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+      factory->CreateTutorialMainHubViewController();
+  Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
+  Bench().RunFrames(3);
+  const int32_t lineupIndex = tutorialHub->TabIndex(ViewControllerFactory::lineUpTabName);
+  tutorialHub->Show(lineupIndex);
+  Bench().RunSeconds(1.0f);
+  const auto teamTab = std::dynamic_pointer_cast<onboarding::TutorialLineupViewController>(
+      tutorialHub->ViewControllerAtIndex(lineupIndex));
+  ASSERT_NE(teamTab, nullptr);
+  const struct {
+    gameplay_data::ItemType slot;
+    const std::type_info* opened;
+  } cases[] = {{gameplay_data::ItemType::Coach, &typeid(onboarding::TutorialEquipCardViewController)},
+               {gameplay_data::ItemType::String, &typeid(onboarding::TutorialEquipConsumableViewController)}};
+  for (const auto& [slot, opened] : cases) {
+    SCOPED_TRACE(static_cast<int>(slot));
+    teamTab->OnItemClicked(slot);
+    const framework::ViewControllerPtr shown = tutorialHub->PresentedViewController();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(typeid(*shown), *opened);
+    shown->DismissViewController();
+    shown->Destroy();
+    Bench().RunFrames(1);
   }
 }
 

@@ -39,25 +39,28 @@ std::unique_ptr<economy::IEconomyViewControllerFactory> MakeEconomyScreens(ViewC
 
 std::shared_ptr<team::LineupViewController> ViewControllerFactory::CreateLineupController(
     shared::IWalletViewController*, main_hub::MainHubViewController* mainHub) {
-  constexpr const char* kOperation = "CreateLineupController";
-  team::LineupServices services{_clientFactory->CreatePlayerClient(),
-                                *this,
-                                Needed(_itemAssetsFactory, kOperation, "the item art"),
-                                Needed(_viewAssetsFactory, kOperation, "the view sprites"),
-                                Needed(_itemAttributeFactory, kOperation, "the attribute rows"),
-                                _configCollection.ItemsConfig(),
-                                *_configCollection.ToursConfig(),
-                                Needed(_tourAssetsCollection, kOperation, "the tour art"),
-                                *_cacheCollection.InventoryCache,
-                                *_cacheCollection.PlayerCache,
-                                *_analytics,
-                                *_fpsMonitor,
-                                *_configuration,
-                                *_texts,
-                                mainHub,
-                                mainHub ? mainHub->GetMainHubCamera() : nullptr};
   return std::make_shared<team::LineupViewController>(_world, ViewTemplate(team::kLineupViewTemplate),
-                                                      std::move(services));
+                                                      LineupServicesFor(mainHub, "CreateLineupController"));
+}
+
+team::LineupServices ViewControllerFactory::LineupServicesFor(main_hub::MainHubViewController* mainHub,
+                                                              const char* operation) {
+  return team::LineupServices{_clientFactory->CreatePlayerClient(),
+                              *this,
+                              Needed(_itemAssetsFactory, operation, "the item art"),
+                              Needed(_viewAssetsFactory, operation, "the view sprites"),
+                              Needed(_itemAttributeFactory, operation, "the attribute rows"),
+                              _configCollection.ItemsConfig(),
+                              *_configCollection.ToursConfig(),
+                              Needed(_tourAssetsCollection, operation, "the tour art"),
+                              *_cacheCollection.InventoryCache,
+                              *_cacheCollection.PlayerCache,
+                              *_analytics,
+                              *_fpsMonitor,
+                              *_configuration,
+                              *_texts,
+                              mainHub,
+                              mainHub ? mainHub->GetMainHubCamera() : nullptr};
 }
 
 std::shared_ptr<economy::SkinSelectionViewController> ViewControllerFactory::CreateSkinSelectionViewController(

@@ -53,12 +53,19 @@ ViewControllerFactory::CreateConsumableSimpleInfoViewController(const std::strin
 
 std::shared_ptr<team::EquipConsumableViewController> ViewControllerFactory::CreateEquipConsumableViewController(
     main_hub::MainHubViewController* mainHub) {
-  constexpr const char* kOperation = "CreateEquipConsumableViewController";
-  shared::IWalletViewController& wallet = HubWallet(mainHub, kOperation);
-  team::EquipConsumableViewControllerDependencies services{
+  team::EquipConsumableViewControllerDependencies services =
+      EquipConsumableServicesFor(mainHub, "CreateEquipConsumableViewController");
+  return std::make_shared<team::EquipConsumableViewController>(_world, ViewTemplate(team::kEquipConsumableViewTemplate),
+                                                               std::move(services));
+}
+
+team::EquipConsumableViewControllerDependencies ViewControllerFactory::EquipConsumableServicesFor(
+    main_hub::MainHubViewController* mainHub, const char* operation) {
+  shared::IWalletViewController& wallet = HubWallet(mainHub, operation);
+  return team::EquipConsumableViewControllerDependencies{
       *this,
-      Required(_itemAssetsFactory, kOperation, "item art factory"),
-      Required(_itemAttributeFactory, kOperation, "item attribute factory"),
+      Required(_itemAssetsFactory, operation, "item art factory"),
+      Required(_itemAttributeFactory, operation, "item attribute factory"),
       *_configCollection.ItemsConfig(),
       *_cacheCollection.InventoryCache,
       *_cacheCollection.PlayerCache,
@@ -68,8 +75,6 @@ std::shared_ptr<team::EquipConsumableViewController> ViewControllerFactory::Crea
       *_analytics,
       mainHub->GetMainHubCamera(),
       &wallet};
-  return std::make_shared<team::EquipConsumableViewController>(_world, ViewTemplate(team::kEquipConsumableViewTemplate),
-                                                               std::move(services));
 }
 
 }  // namespace screens
