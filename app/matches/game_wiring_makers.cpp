@@ -82,12 +82,16 @@ std::shared_ptr<startup::IRejoinMatchProcess> MakeWiredRejoinProcess(engine::Wor
   });
 }
 
-std::shared_ptr<services::IReplayPlayer> MakeWiredReplayPlayer(engine::World& world,
-                                                               const startup::GameWiringContext& context,
-                                                               const startup::WiredServices& wired) {
+namespace {
+
+std::shared_ptr<ReplayPlayer> MakeReplayPlayer(engine::World& world, const startup::GameWiringContext& context,
+                                               const startup::WiredServices& wired,
+                                               std::shared_ptr<front_end::IMatchFactory> matchFactory,
+                                               std::shared_ptr<front_end::ILocalClientServerFactory> localClientServer,
+                                               std::shared_ptr<server::rooms::ISimulationFactory> simulation) {
   const startup::ClientServices& services = *context.services;
-  if (!wired.matchFactory || !wired.simulationFactory || !wired.localClientServerFactory || !wired.screenFactory ||
-      !wired.clientFactory || !services.references.tourAssets || !context.caches.PlayerCache) {
+  if (!matchFactory || !simulation || !localClientServer || !wired.screenFactory || !wired.clientFactory ||
+      !services.references.tourAssets || !context.caches.PlayerCache) {
     return nullptr;
   }
   ReplayPlayerDependencies deps{
@@ -95,9 +99,9 @@ std::shared_ptr<services::IReplayPlayer> MakeWiredReplayPlayer(engine::World& wo
       context.wireframe,
       services.scenePool,
       *services.routineHost,
-      wired.localClientServerFactory,
-      wired.matchFactory,
-      wired.simulationFactory,
+      std::move(localClientServer),
+      std::move(matchFactory),
+      std::move(simulation),
       std::make_shared<ReplayScreens>(wired.screenFactory),
       services.references.tourAssets,
       context.configs.ToursConfig(),
@@ -109,6 +113,24 @@ std::shared_ptr<services::IReplayPlayer> MakeWiredReplayPlayer(engine::World& wo
       context.configs.LocalHash(),
   };
   return std::make_shared<ReplayPlayer>(std::move(deps));
+}
+
+}  // namespace
+
+std::shared_ptr<services::IReplayPlayer> MakeWiredReplayPlayer(engine::World& world,
+                                                               const startup::GameWiringContext& context,
+                                                               const startup::WiredServices& wired) {
+  return MakeReplayPlayer(world, context, wired, wired.matchFactory, wired.localClientServerFactory,
+                          wired.simulationFactory);
+}
+
+std::shared_ptr<social::IReplayPlayback> MakeWiredReplayPlayback(
+    engine::World& world, const startup::GameWiringContext& context, const startup::WiredServices& wired,
+    std::shared_ptr<front_end::IMatchFactory> matchFactory,
+    std::shared_ptr<front_end::ILocalClientServerFactory> localClientServerFactory,
+    std::shared_ptr<server::rooms::ISimulationFactory> simulationFactory) {
+  return MakeReplayPlayer(world, context, wired, std::move(matchFactory), std::move(localClientServerFactory),
+                          std::move(simulationFactory));
 }
 
 }  // namespace matches

@@ -18,6 +18,15 @@ std::shared_ptr<services::IReplayPlayer> MakeWiredReplayPlayer(engine::World& wo
                                                                const startup::GameWiringContext& context,
                                                                const startup::WiredServices& wired);
 
+// The match history's playback: a ReplayPlayer as above but over the
+// history's own match, local client-server and simulation factories; null
+// under the same conditions, or when one of the three is null.
+std::shared_ptr<social::IReplayPlayback> MakeWiredReplayPlayback(
+    engine::World& world, const startup::GameWiringContext& context, const startup::WiredServices& wired,
+    std::shared_ptr<front_end::IMatchFactory> matchFactory,
+    std::shared_ptr<front_end::ILocalClientServerFactory> localClientServerFactory,
+    std::shared_ptr<server::rooms::ISimulationFactory> simulationFactory);
+
 // The login's RejoinMatchProcess; null without the wired match, client and
 // matchmaking-data factories, analytics or screen factory, the tour art, the
 // scene pool, the player, inventory and tournament caches, or the tours and

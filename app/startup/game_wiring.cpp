@@ -361,6 +361,17 @@ void GameWiring::InitializeScreenFactory() {
     d.assetBundleLibrary = services.assetBundleLibrary;
     d.configuration = services.runtimeConfiguration;
     d.ratingMaker = &services::RatingWrapper::Make;
+    if (makers_.createReplayPlayback) {
+      // The factory may outlive the wiring (a screen holding it): a playback asked for after that is none.
+      std::weak_ptr<bool> alive = alive_;
+      d.replayPlaybackMaker = [this, alive](std::shared_ptr<front_end::IMatchFactory> matchFactory,
+                                            std::shared_ptr<front_end::ILocalClientServerFactory> localClientServer,
+                                            std::shared_ptr<server::rooms::ISimulationFactory> simulation) {
+        if (alive.expired()) return std::shared_ptr<social::IReplayPlayback>();
+        return makers_.createReplayPlayback(context_, wired_, std::move(matchFactory), std::move(localClientServer),
+                                            std::move(simulation));
+      };
+    }
     wired_.screenFactory = std::make_shared<screens::ViewControllerFactory>(world_, std::move(d));
   });
   // The factory takes the handler, so the handler learns of the factory afterwards.

@@ -64,6 +64,7 @@
 #include "ui/screens/shared/view_assets_factory.h"
 #include "ui/screens/social/notification_banner_handler.h"
 #include "ui/screens/social/notification_banner_queue.h"
+#include "ui/screens/social/replay_playback.h"
 
 namespace startup {
 
@@ -145,6 +146,13 @@ struct GameWiringMakers {
       createReplayPlayer;
   std::function<std::shared_ptr<IRejoinMatchProcess>(const GameWiringContext&, const WiredServices&)>
       createRejoinProcess;
+  // The match history's replay playback over the history's own match, local
+  // client-server and simulation factories; asked each time the screen
+  // factory builds a match history, so it sees the wiring of that moment.
+  std::function<std::shared_ptr<social::IReplayPlayback>(
+      const GameWiringContext&, const WiredServices&, std::shared_ptr<front_end::IMatchFactory>,
+      std::shared_ptr<front_end::ILocalClientServerFactory>, std::shared_ptr<server::rooms::ISimulationFactory>)>
+      createReplayPlayback;
   // The remote-actions engine over the analytics, a new contextual-offers
   // client, the piggy-bank and shop caches, the player id and the remote
   // configuration's settings; empty: MakeRemoteActions (remote_action_adapters.h).

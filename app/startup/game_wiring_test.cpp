@@ -226,6 +226,20 @@ class Client {
   std::shared_ptr<RecordingRejoin> rejoin;
   std::shared_ptr<RecordingReplayPlayer> replay;
   int consents_granted = 0;
+  // What the match history's playback maker was handed, per call.
+  struct PlaybackAsk {
+    std::string playerId;
+    std::shared_ptr<screens::ViewControllerFactory> screenFactory;
+    std::shared_ptr<front_end::IMatchFactory> matchFactory;
+    std::shared_ptr<front_end::ILocalClientServerFactory> localClientServer;
+    std::shared_ptr<server::rooms::ISimulationFactory> simulation;
+  };
+  std::vector<PlaybackAsk> playbackAsks;
+  std::shared_ptr<testing_support::RecordingFactoryBuilder> Builder() const { return builder_; }
+  main_hub::MainHubViewController* Hub() const {
+    return dynamic_cast<main_hub::MainHubViewController*>(
+        login_->Initializer().Wireframe()->RootViewController().get());
+  }
 
  private:
   engine::WorldOptions Options() {
@@ -248,6 +262,14 @@ class Client {
     makers.createRejoinProcess = [this](const GameWiringContext&, const WiredServices&) {
       rejoin = std::make_shared<RecordingRejoin>(journal);
       return rejoin;
+    };
+    makers.createReplayPlayback = [this](const GameWiringContext& context, const WiredServices& wired,
+                                         std::shared_ptr<front_end::IMatchFactory> matchFactory,
+                                         std::shared_ptr<front_end::ILocalClientServerFactory> localClientServer,
+                                         std::shared_ptr<server::rooms::ISimulationFactory> simulation) {
+      playbackAsks.push_back({context.caches.PlayerCache->PlayerId(), wired.screenFactory, std::move(matchFactory),
+                              std::move(localClientServer), std::move(simulation)});
+      return std::shared_ptr<social::IReplayPlayback>();
     };
     makers.shouldAskForConsent = [this] { return setup_.consent && consents_granted == 0; };
     makers.grantConsent = [this] { ++consents_granted; };
@@ -330,6 +352,24 @@ TEST(GameWiring, ARejoinThatCannotConnectFallsBackToTheHubWithAToast) {
   client.RunFrames(2);
   EXPECT_TRUE(client.HubShown());
   EXPECT_TRUE(client.ToastShown());
+}
+
+TEST(GameWiring, OnlyTheOwnMatchHistoryAsksForAReplayPlaybackOverItsOwnFactories) {
+  Client client({PastEveryTutorial()});
+  client.Boot();
+  ASSERT_TRUE(client.HubShown());
+  const std::shared_ptr<screens::ViewControllerFactory> factory = client.Wiring()->Wired().screenFactory;
+  ASSERT_NE(factory, nullptr);
+  const auto other = factory->CreateProfilePopupHubViewController(client.Hub(), "someone-else", 0);
+  EXPECT_THAT(client.playbackAsks, IsEmpty());  // no match history, no playback
+  const auto own = factory->CreateProfilePopupHubViewController(client.Hub(), testing_support::FixturePlayerId(), 1);
+  ASSERT_EQ(client.playbackAsks.size(), 1u);
+  const Client::PlaybackAsk& ask = client.playbackAsks[0];
+  EXPECT_EQ(ask.playerId, testing_support::FixturePlayerId());
+  EXPECT_EQ(ask.screenFactory, factory);
+  EXPECT_NE(ask.matchFactory, nullptr);
+  EXPECT_EQ(ask.localClientServer, client.Builder()->localClientServerFactory);
+  EXPECT_EQ(ask.simulation, client.Builder()->simulationFactory);
 }
 
 TEST(GameWiring, APendingReplayPlaysAndItsFailureGoesToTheHub) {

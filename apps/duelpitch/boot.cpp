@@ -214,6 +214,14 @@ BootedClient::BootedClient(bool matchHost) : state_(std::make_unique<State>()) {
                                                  const startup::WiredServices& wired) {
       return matches::MakeWiredReplayPlayer(*s.world, context, wired);
     };
+    environment.wiring.createReplayPlayback =
+        [&s](const startup::GameWiringContext& context, const startup::WiredServices& wired,
+             std::shared_ptr<front_end::IMatchFactory> matchFactory,
+             std::shared_ptr<front_end::ILocalClientServerFactory> localClientServer,
+             std::shared_ptr<server::rooms::ISimulationFactory> simulation) {
+          return matches::MakeWiredReplayPlayback(*s.world, context, wired, std::move(matchFactory),
+                                                  std::move(localClientServer), std::move(simulation));
+        };
     environment.wiring.createRejoinProcess = [&s](const startup::GameWiringContext& context,
                                                   const startup::WiredServices& wired) {
       return matches::MakeWiredRejoinProcess(*s.world, context, wired);
