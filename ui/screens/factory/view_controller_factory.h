@@ -922,6 +922,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // new clients. Throws std::logic_error as the profile tab does, without the clock or the factory builder, or
   // when the profile hub stands on no main hub. REQUIRES: `hubVc` and its main hub outlive the tab.
   std::shared_ptr<social::MatchLogViewController> CreateMatchLogViewController(social::ProfileHubViewController& hubVc);
+  // The team statistics popup ("ProfileTeamStatsView").
+  std::shared_ptr<social::ProfileTeamStatsViewController> CreateProfileTeamStatsViewController();
   // The settings tab ("SettingsView") over `currencyAnimator` (the hub's
   // wallet; REQUIRES: it outlives the tab), with new sync, bags and player
   // clients. Throws std::logic_error without the overlay messages, the

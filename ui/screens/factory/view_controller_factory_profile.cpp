@@ -262,4 +262,9 @@ std::shared_ptr<social::MatchLogViewController> ViewControllerFactory::CreateMat
       _world, viewTemplate, std::move(services));
 }
 
+std::shared_ptr<social::ProfileTeamStatsViewController> ViewControllerFactory::CreateProfileTeamStatsViewController() {
+  return std::make_shared<social::ProfileTeamStatsViewController>(_world,
+                                                                  ViewTemplate(social::kProfileTeamStatsViewTemplate));
+}
+
 }  // namespace screens
