@@ -48,21 +48,9 @@ class FactoryHubTest : public main_hub::testing::FactoryHubBenchTest {
     return -1;
   }
   MusicState Music() { return Bench().AudioPlayer()->GetMusicState(); }
-  // The bench's factory again, with the item art the game hub's line-up and shop tabs show.
-  void UseItemArt() {
-    ViewControllerFactoryDependencies d = fx.Dependencies();
-    d.factoryBuilder = builder;
-    d.ads = main_hub::testing::Unowned<services::IAds>(ads);
-    d.scenePool = main_hub::testing::Unowned(pool);
-    d.tourAssetsCollection = main_hub::testing::Unowned<const assets::TourAssetsCollection>(*tourArt);
-    d.basicFactory = popups;
-    itemArt.Apply(d);
-    team::RegisterViewBuilders(World());
-    social::RegisterViewBuilders(World());
-    factory = std::make_shared<ViewControllerFactory>(World(), std::move(d));
-  }
+  // The friendly popup's template.
+  void RegisterSocialViews() { social::RegisterViewBuilders(World()); }
 
-  testing::ItemArt itemArt{fx};
   main_hub::MainHubCamera* camera = nullptr;
 };
 
@@ -77,8 +65,7 @@ TEST_F(FactoryHubTest, ATabSwitchSendsItsEventMovesTheCameraAndSetsTheMusic) {
       {ViewControllerFactory::shopTabName, {"EnteredStore"}, 2, MusicState::kShop},
       {ViewControllerFactory::socialTabName, {"EnteredSocialTab"}, 3, MusicState::kNews},
       {ViewControllerFactory::eventsTabName, {"EnteredEventsTab"}, 4, MusicState::kEvents},
-      // Without the attribute rows the deck event cannot be described: none is sent.
-      {ViewControllerFactory::lineUpTabName, {}, 1, MusicState::kDeckBuilding},
+      {ViewControllerFactory::lineUpTabName, {"ClickedDeck"}, 1, MusicState::kDeckBuilding},
       {ViewControllerFactory::mainMenuTabName, {"ClickedHome"}, 0, MusicState::kMainMenu},
   };
   for (const auto& [tab, events, view, music] : tabs) {
@@ -173,7 +160,7 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopHomeAndLineUpTabsWhoseTapsMoveC
   record->SetMinimumMatchesToUnlockShop(1000000);
   fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
   ASSERT_FALSE(Caches().PlayerCache->IsShopUnlocked());
-  UseItemArt();
+  RegisterSocialViews();
   const auto gameHub = factory->CreateGameMainHubViewController();
   ASSERT_NE(gameHub->GetMainHubCamera(), nullptr);
   camera = gameHub->GetMainHubCamera();
@@ -204,10 +191,9 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopHomeAndLineUpTabsWhoseTapsMoveC
   EXPECT_EQ(ShownView(), 0);
   EXPECT_EQ(Music(), MusicState::kMainMenu);
   // The friendly-match popup of the hub: its view stays off until it is presented.
-  const auto friendly = factory->CreateFriendlyMatchPopupViewController(gameHub.get());
+  const auto friendly = factory->CreateFriendlyMatchPopupViewController(*gameHub);
   ASSERT_NE(friendly->View(), nullptr);
   EXPECT_FALSE(friendly->View()->GetGameObject().ActiveSelf());
-  EXPECT_THROW(factory->CreateFriendlyMatchPopupViewController(nullptr), std::logic_error);
   friendly->Destroy();
   // The tabs measure with the factory's monitors: the hub goes before the factory.
   Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
@@ -219,7 +205,7 @@ TEST_F(FactoryHubTest, AnUnlockedShopIsTheRealShopTabWithItsSectionsAndTheWallet
   record->SetMinimumMatchesToUnlockShop(0);
   fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
   ASSERT_TRUE(Caches().PlayerCache->IsShopUnlocked());
-  UseItemArt();
+  RegisterSocialViews();
   const auto gameHub = factory->CreateGameMainHubViewController();
   camera = gameHub->GetMainHubCamera();
   ASSERT_EQ(gameHub->TabIndex(ViewControllerFactory::shopTabName), 0);

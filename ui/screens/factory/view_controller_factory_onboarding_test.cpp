@@ -109,16 +109,6 @@ TEST_F(FactoryOnboardingTest, TheStarterCharacterChoiceIsRefusedWithoutTheItemAr
 class FactoryOnboardingHubTest : public main_hub::testing::FactoryHubBenchTest {
  protected:
   FactoryOnboardingHubTest() {
-    // The Team tab and its card screens show cards: the factory gets the item art and attribute rows.
-    team::RegisterViewBuilders(World());
-    ViewControllerFactoryDependencies d = fx.Dependencies();
-    d.factoryBuilder = builder;
-    d.ads = main_hub::testing::Unowned<services::IAds>(ads);
-    d.scenePool = main_hub::testing::Unowned(pool);
-    d.tourAssetsCollection = main_hub::testing::Unowned<const assets::TourAssetsCollection>(*tourArt);
-    d.basicFactory = popups;
-    itemArt.Apply(d);
-    factory = std::make_shared<ViewControllerFactory>(World(), std::move(d));
     // A player whose shop the player cache alone would open.
     auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
     record->SetMinimumMatchesToUnlockShop(0);
@@ -136,8 +126,6 @@ class FactoryOnboardingHubTest : public main_hub::testing::FactoryHubBenchTest {
     tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kFinishedTutorialId), running ? 0 : 1);
     ASSERT_EQ(tutorials.IsOnboardingTutorial(), running);
   }
-
-  testing::ItemArt itemArt{fx};
 };
 
 TEST_F(FactoryOnboardingHubTest, TheShopIsLockedWhileTheOnboardingRunsAndTheTutorialHomeTabOpensFirst) {

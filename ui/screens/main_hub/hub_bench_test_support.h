@@ -29,12 +29,14 @@
 #include "testing/screens/recording_reward_handler.h"
 #include "testing/startup/recording_generic_popup.h"
 #include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/shop/view_templates.h"
+#include "ui/screens/team/view_templates.h"
 
 namespace main_hub::testing {
 
@@ -348,9 +350,13 @@ class FactoryHubBenchTest : public HubBenchTest {
     d.scenePool = Unowned(pool);
     d.tourAssetsCollection = Unowned<const assets::TourAssetsCollection>(*tourArt);
     d.basicFactory = popups;
+    // The game hub's shop and line-up tabs show cards, as the program's do.
+    itemArt.Apply(d);
+    team::RegisterViewBuilders(World());
     factory = std::make_shared<screens::ViewControllerFactory>(World(), std::move(d));
   }
 
+  screens::testing::ItemArt itemArt{fx};
   std::shared_ptr<testing_support::RecordingFactoryBuilder> builder =
       std::make_shared<testing_support::RecordingFactoryBuilder>();
   std::shared_ptr<testing_startup::RecordingBasicViewControllerFactory> popups =
