@@ -13,42 +13,6 @@ namespace screens {
 
 namespace {
 
-// The offer sections' view of the factory: its offer layouts, the string's
-// information popup and the outfit preview over the shop's hub.
-class ShopOfferScreens final : public shop::IOfferScreens {
- public:
-  ShopOfferScreens(ViewControllerFactory& factory, main_hub::MainHubViewController& hub)
-      : _factory(factory), _hub(hub) {}
-
-  std::shared_ptr<shop::OfferViewController> CreateOfferStoreLayoutViewController(
-      const metagame::IOffer& offer) override {
-    return _factory.CreateOfferStoreLayoutViewController(offer);
-  }
-  std::shared_ptr<shop::OfferViewController> CreateOfferStoreDoubleLayoutLeftViewController(
-      const metagame::IOffer& offer) override {
-    return _factory.CreateOfferStoreDoubleLayoutLeftViewController(offer);
-  }
-  std::shared_ptr<shop::OfferViewController> CreateOfferStoreDoubleLayoutRightViewController(
-      const metagame::IOffer& offer) override {
-    return _factory.CreateOfferStoreDoubleLayoutRightViewController(offer);
-  }
-  std::shared_ptr<shop::OfferViewController> CreateOfferInfoLayoutViewController(
-      const metagame::IOffer& offer) override {
-    return _factory.CreateOfferInfoLayoutViewController(offer);
-  }
-  framework::ViewControllerPtr CreateConsumableSimpleInfoViewController(const std::string& stringId) override {
-    return _factory.CreateConsumableSimpleInfoViewController(stringId);
-  }
-  framework::ViewControllerPtr CreateSkinPreviewViewController(const std::string& skinId, bool canBuy,
-                                                               std::function<void()> exit) override {
-    return _factory.CreateSkinPreviewViewController(skinId, canBuy, &_hub, std::move(exit));
-  }
-
- private:
-  ViewControllerFactory& _factory;
-  main_hub::MainHubViewController& _hub;
-};
-
 // The piggy-bank section is not built by the factory yet: the shop leaves it out.
 class NoPiggyBankSections final : public shop::IShopPiggyBankSections {
  public:
@@ -109,7 +73,7 @@ std::shared_ptr<shop::ShopViewController> ViewControllerFactory::CreateShopViewC
 
   const std::shared_ptr<metagame::IBagsClient> bagsClient = _clientFactory->CreateBagsClient();
   const std::shared_ptr<metagame::IShopClient> shopClient = _clientFactory->CreateShopClient();
-  auto offerScreens = std::make_shared<ShopOfferScreens>(*this, *mainHub);
+  const std::shared_ptr<shop::IOfferScreens> offerScreens = OfferScreens(mainHub);
   shared::IWalletViewController* wallet = &mainHub->Wallet();
   auto offerSections = std::make_shared<shop::ShopOfferSections>(shop::ShopOfferSectionsServices{
       .screens = *offerScreens,
