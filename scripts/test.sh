@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and runs every test and benchmark once.
+# Installs the dependencies, builds, and runs every test and benchmark once (the soak aside), in build/ or the
+# folder DP_BUILD_DIR names. With DP_SANITIZE (e.g. address,undefined) set when that folder is first configured,
+# everything is built with those sanitizers, as CI does; UBSan then stops a test at its first report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300 --label-exclude soak
+# Read only by sanitized binaries.
+export ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
+# Sanitized tests run a few times slower than the others: the time-out leaves them room.
+ctest --test-dir "${DP_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" --timeout 600 --label-exclude soak
