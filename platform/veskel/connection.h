@@ -8,14 +8,13 @@
 // io_context's handlers, on the thread that runs it. Shared between the
 // client and the test server; not part of the public surface.
 
-#include <asio.hpp>
-#include <asio/ssl.hpp>
 #include <functional>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "platform/veskel/asio.h"
 #include "platform/veskel/frame_codec.h"
 
 namespace veskel {

@@ -8,8 +8,6 @@
 // i_veskel_client.h for the delivery and time-out rules and FORMAT.md for
 // the wire format.
 
-#include <asio.hpp>
-#include <asio/ssl.hpp>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -21,6 +19,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/veskel/asio.h"
 #include "platform/veskel/i_veskel_client.h"
 #include "platform/veskel/veskel_format.h"
 

@@ -9,8 +9,6 @@
 // take effect in the server's next Poll or on its thread, and route handlers
 // run there.
 
-#include <asio.hpp>
-#include <asio/ssl.hpp>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -25,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/veskel/asio.h"
 #include "platform/veskel/veskel_format.h"
 #include "platform/veskel/veskel_types.h"
 
