@@ -104,11 +104,16 @@
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 #include "ui/screens/match_flow/consumable_suggestion_view_cell.h"
+#include "ui/screens/match_flow/end_match_camera_rig.h"
 #include "ui/screens/match_flow/end_match_screens.h"
 #include "ui/screens/match_flow/end_match_view_controller.h"
+#include "ui/screens/match_flow/gameplay_basic_view_controller.h"
+#include "ui/screens/match_flow/gameplay_emoji_panel_view_controller.h"
+#include "ui/screens/match_flow/gameplay_hud_pieces.h"
 #include "ui/screens/match_flow/gameplay_view_controller.h"
 #include "ui/screens/match_flow/matchmaking_view_controller.h"
 #include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
+#include "ui/screens/match_flow/practice_panels.h"
 #include "ui/screens/match_flow/tour_matchmaking_handler.h"
 #include "ui/screens/onboarding/character_select_tutorial_view_controller.h"
 #include "ui/screens/onboarding/storyboard_screen_factory.h"
@@ -124,7 +129,9 @@
 #include "ui/screens/onboarding/tutorial_main_menu_view_controller.h"
 #include "ui/screens/onboarding/tutorial_match_view_controllers.h"
 #include "ui/screens/onboarding/tutorial_overlay_view_controller.h"
+#include "ui/screens/progression/battle_pass_info_popup_view_controller.h"
 #include "ui/screens/progression/battle_pass_state_handler.h"
+#include "ui/screens/progression/battle_pass_subscriber_popup_view_controller.h"
 #include "ui/screens/progression/battle_pass_view_controller.h"
 #include "ui/screens/progression/champion_badge_info_popup_view_controller.h"
 #include "ui/screens/progression/champion_badge_popup_view_controller.h"
@@ -952,6 +959,27 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       const std::string& viewTemplate, telemetry::IAnalytics* analytics) override;
   // The in-match short message ("GameplayShortLivedMessageView"), also the display's toasts.
   std::shared_ptr<match_flow::GameplayShortLivedMessageViewController> CreateGameplayShortLivedMessageViewController();
+  // The in-match parts that no screen of the game asks for yet (view_controller_factory_gameplay.cpp). The bare
+  // views are new copies of their templates in the active scene ("GameplayTutorialProgressView",
+  // "PracticeTimeTrialView" over the factory's texts, "DebugHUDView", "EndMatchCamera"); the screens are built
+  // over their templates, not presented. Each throws std::logic_error as ViewTemplate does, or naming the service
+  // it reads when none was given.
+  match_flow::GameplayTutorialProgressView* CreateGameplayTutorialProgressView();
+  match_flow::PracticeTimeTrialView* CreatePracticeTimeTrialView();
+  match_flow::DebugHUDView* CreateDebugHUDView();
+  match_flow::EndMatchCamera* CreateEndMatchCamera();
+  // The bare match screens over "GameplayBasicView": over the caller's game loop, wireframe and arena scenes (each
+  // may be null) with the factory's analytics; and over `gameplayHandler` (std::invalid_argument when null).
+  // REQUIRES: what is given outlives the screen.
+  std::shared_ptr<match_flow::GameplayBasicViewController> CreateGameplayBasicViewController(
+      std::shared_ptr<match_loop::IGameLoop> gameLoop, framework::ISceneWireframe* sceneWireframe,
+      const assets::ArenaSceneCollection* arenaSceneCollection);
+  std::shared_ptr<match_flow::GameplayEmptyViewController> CreateGameplayEmptyViewController(
+      std::shared_ptr<front_end::IGameplayHandler> gameplayHandler);
+  // The practice end panel ("PracticeEndView") over the factory's texts, not set up.
+  std::shared_ptr<match_flow::PracticeEndViewController> CreatePracticeEndViewController();
+  // The emoji panel ("GameplayEmojiPanelView") over the emoji catalogue and art, not set up.
+  std::shared_ptr<match_flow::GameplayEmojiPanelViewController> CreateGameplayEmojiPanelViewController();
 
   // ---- Reward presentation and bundle downloads (view_controller_factory_rewards.cpp) ----
   // A new presentation of claimed rewards with a bags client of its own,
@@ -1072,6 +1100,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The end-of-week sequence over `mainHub` (REQUIRES: it outlives the sequence).
   std::shared_ptr<progression::LeagueTransitionViewController> CreateLeagueTransitionViewController(
       main_hub::MainHubViewController& mainHub);
+  // The season subscriber popup ("BattlePassSubscriberPopupView") and the
+  // season pass's perks and rewards summary ("BattlePassInfoPopupView") of
+  // `season`, in its look; neither set up. The summary throws
+  // std::logic_error without the premium config.
+  std::shared_ptr<progression::BattlePassSubscriberPopupViewController> CreateBattlePassSubscriberPopupViewController(
+      const metagame::PlayerSeason& season);
+  std::shared_ptr<progression::BattlePassInfoPopupViewController> CreateBattlePassInfoPopupViewController(
+      const metagame::PlayerSeason& season);
 
   // Step 2 of the Create pattern: the builder that the view bundle names for
   // the template `literal`. Throws std::logic_error naming it when the bundle

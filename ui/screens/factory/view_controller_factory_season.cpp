@@ -21,6 +21,8 @@ constexpr const char* kLeagueDivisionsPopupViewTemplate = "LeagueDivisionsPopupV
 constexpr const char* kLeagueRankingPopupViewTemplate = "LeagueRankingPopupView";
 constexpr const char* kLeagueRankingUpViewTemplate = "LeagueRankingUpView";
 constexpr const char* kLeagueTransitionViewTemplate = "LeagueTransitionView";
+constexpr const char* kBattlePassSubscriberPopupViewTemplate = "BattlePassSubscriberPopupView";
+constexpr const char* kBattlePassInfoPopupViewTemplate = "BattlePassInfoPopupView";
 
 // The tab names the season pass reports when a tab is shown.
 constexpr const char* kRewardTrackTabName = "RewardTrackTab";
@@ -265,6 +267,24 @@ ViewControllerFactory::CreateLeagueTransitionViewController(main_hub::MainHubVie
       std::make_tuple(screens), _world, viewTemplate, std::move(services),
       Needed(_bannerHandler, kOperation, "the banner handler"),
       engine::Weak<main_hub::MainHubCamera>(mainHub.GetMainHubCamera()));
+}
+
+std::shared_ptr<progression::BattlePassSubscriberPopupViewController>
+ViewControllerFactory::CreateBattlePassSubscriberPopupViewController(const metagame::PlayerSeason& season) {
+  auto promise = _assetLoader->LoadSeasonAssets(season.Season().CustomizationAsset());
+  const std::string viewTemplate = ViewTemplate(kBattlePassSubscriberPopupViewTemplate);
+  return std::make_shared<progression::BattlePassSubscriberPopupViewController>(_world, viewTemplate, season,
+                                                                                std::move(promise), *_texts);
+}
+
+std::shared_ptr<progression::BattlePassInfoPopupViewController>
+ViewControllerFactory::CreateBattlePassInfoPopupViewController(const metagame::PlayerSeason& season) {
+  const metagame::IPremiumConfig& premium =
+      Needed(_configCollection.PremiumConfig(), "CreateBattlePassInfoPopupViewController", "the premium config");
+  auto promise = _assetLoader->LoadSeasonAssets(season.Season().CustomizationAsset());
+  const std::string viewTemplate = ViewTemplate(kBattlePassInfoPopupViewTemplate);
+  return std::make_shared<progression::BattlePassInfoPopupViewController>(_world, viewTemplate, season,
+                                                                          std::move(promise), premium, *_texts);
 }
 
 }  // namespace screens

@@ -3,7 +3,9 @@
 // track then the quests tab, each reporting its showing; the previous
 // season's pass with the reward track alone, reporting nothing; the pass
 // refused while the feature was off; the quests and league popups as new
-// controllers over their templates.
+// controllers over their templates; the season subscriber popup and the
+// perks and rewards summary over theirs, the summary refused without the
+// premium config.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "testing/factory/factory_fixture.h"
@@ -21,6 +24,7 @@
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
+#include "ui/screens/progression/battle_pass_view_templates.h"
 #include "ui/screens/progression/quests_view_templates.h"
 #include "ui/screens/progression/view_templates.h"
 
@@ -122,6 +126,40 @@ TEST_F(FactorySeasonTest, TheQuestsAndLeaguePopupsAreNewControllersOverTheirTemp
       {"CreateLeagueRankingUpViewController", [&] { return factory->CreateLeagueRankingUpViewController(); },
        progression::kLeagueRankingUpViewBuilder},
   });
+}
+
+TEST_F(FactorySeasonTest, TheSeasonPopupsAreNewControllersOverTheirTemplates) {
+  const metagame::PlayerSeason& season = *Seasons().CurrentSeason();
+  testing::ExpectNewControllersOverTheirTemplates({
+      {"CreateBattlePassSubscriberPopupViewController",
+       [&] { return factory->CreateBattlePassSubscriberPopupViewController(season); },
+       progression::kBattlePassSubscriberPopupViewBuilder,
+       &typeid(progression::BattlePassSubscriberPopupViewController)},
+      {"CreateBattlePassInfoPopupViewController",
+       [&] { return factory->CreateBattlePassInfoPopupViewController(season); },
+       progression::kBattlePassInfoPopupViewBuilder, &typeid(progression::BattlePassInfoPopupViewController)},
+  });
+  // The hub's queue takes the subscriber popup as it asks for it; its texts come from the factory's.
+  std::shared_ptr<main_hub::IBattlePassSubscriberPopupViewController> popup =
+      factory->CreateBattlePassSubscriberPopupViewController(season);
+  popup->WithSeasonEnd();
+  EXPECT_EQ(std::dynamic_pointer_cast<progression::BattlePassSubscriberPopupViewController>(popup)
+                ->TView()
+                ->_messageLabel->GetText(),
+            "season_end_popup_message");
+  popup->Destroy();
+}
+
+TEST_F(FactorySeasonTest, TheSummaryIsRefusedWithoutThePremiumConfig) {
+  ViewControllerFactoryDependencies d = fixture.Dependencies();
+  d.configCollection.SetPremiumConfig(nullptr);
+  const auto bare = std::make_shared<ViewControllerFactory>(World(), std::move(d));
+  try {
+    bare->CreateBattlePassInfoPopupViewController(*Seasons().CurrentSeason());
+    ADD_FAILURE() << "built without the premium config";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "CreateBattlePassInfoPopupViewController needs the premium config: none given");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/screens/match_flow/end_match_view_templates.h"
 #include "ui/screens/match_flow/expression_view_templates.h"
 #include "ui/screens/match_flow/gameplay_view_templates.h"
+#include "ui/screens/match_flow/in_match_view_templates.h"
 #include "ui/screens/match_flow/matchmaking_view.h"
 #include "ui/screens/match_flow/out_of_strings_popup_view_controller.h"
 #include "ui/screens/shared/view_templates.h"
@@ -168,6 +169,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kMatchmakingViewBuilder, &BuildMatchmakingView);
   RegisterExpressionViewBuilders(world);
   RegisterGameplayViewBuilders(world);
+  RegisterInMatchViewBuilders(world);
   RegisterEndMatchViewBuilders(world);
 }
 

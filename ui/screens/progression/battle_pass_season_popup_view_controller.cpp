@@ -7,6 +7,24 @@
 
 namespace progression {
 
+void ShowSeasonNumber(BattlePassPopupView* block, const metagame::PlayerSeason& season,
+                      metagame::IMetagameLocalization& texts) {
+  if (block) block->SetSeasonNumber(texts.GetLocalizedString("season_title_label", {season.Season().Numeration()}));
+}
+
+void ShowRemainingTime(BattlePassPopupView* block, const metagame::PlayerSeason& season,
+                       metagame::IMetagameLocalization& texts) {
+  if (block)
+    block->SetRemainingTime(metagame::MetagameUtils::PrettyStringFromSeconds(texts, season.Season().RemainingTime()));
+}
+
+void ShowSeasonLook(BattlePassPopupView* block, const std::shared_ptr<const assets::SeasonAssets>& look,
+                    metagame::IMetagameLocalization& texts) {
+  if (!block || !look) return;
+  block->Customization(
+      *look, metagame::LocalizationExtensions::ToUpperLocalized(texts, Localized(texts, look->Logo().fallbackTextKey)));
+}
+
 BattlePassSeasonPopupViewController::BattlePassSeasonPopupViewController(
     engine::World& world, const std::string& view_template, const metagame::PlayerSeason& season,
     shared::CustomizationPromisePtr<assets::SeasonAssets> season_assets, metagame::IMetagameLocalization& texts)
@@ -15,9 +33,7 @@ BattlePassSeasonPopupViewController::BattlePassSeasonPopupViewController(
       _texts(texts) {
   BattlePassSeasonPopupView* view = TView();
   if (!view) return;
-  if (BattlePassPopupView* block = view->_seasonView.Get()) {
-    block->SetSeasonNumber(_texts.GetLocalizedString("season_title_label", {_playerSeason.Season().Numeration()}));
-  }
+  ShowSeasonNumber(view->_seasonView.Get(), _playerSeason, _texts);
   if (season_assets) {
     using Look = std::shared_ptr<const assets::SeasonAssets>;
     // The registration is dropped before the popup goes (Dismiss, or the destructor).
@@ -25,8 +41,8 @@ BattlePassSeasonPopupViewController::BattlePassSeasonPopupViewController(
         season_assets, [this](const Look& look) { Customize(look); });
   }
   _updated = view->Updated.Subscribe([this] { UpdateRemainingTime(); });
-  _continued = view->ContinueClicked.Subscribe([this] { Exit(); });
-  _closed = view->Closed.Subscribe([this] { Exit(); });
+  _continued = view->ContinueClicked.Subscribe([this] { Clicked(kContinueClick); });
+  _closed = view->Closed.Subscribe([this] { Clicked(kCloseClick); });
   UpdateRemainingTime();
 }
 
@@ -62,18 +78,17 @@ void BattlePassSeasonPopupViewController::Unregister() {
 
 void BattlePassSeasonPopupViewController::UpdateRemainingTime() {
   BattlePassSeasonPopupView* view = TView();
-  BattlePassPopupView* block = view ? view->_seasonView.Get() : nullptr;
-  if (!block) return;
-  block->SetRemainingTime(
-      metagame::MetagameUtils::PrettyStringFromSeconds(_texts, _playerSeason.Season().RemainingTime()));
+  ShowRemainingTime(view ? view->_seasonView.Get() : nullptr, _playerSeason, _texts);
 }
 
 void BattlePassSeasonPopupViewController::Customize(const std::shared_ptr<const assets::SeasonAssets>& season) {
   BattlePassSeasonPopupView* view = TView();
-  BattlePassPopupView* block = view ? view->_seasonView.Get() : nullptr;
-  if (!block || !season) return;
-  block->Customization(*season, metagame::LocalizationExtensions::ToUpperLocalized(
-                                    _texts, Localized(_texts, season->Logo().fallbackTextKey)));
+  ShowSeasonLook(view ? view->_seasonView.Get() : nullptr, season, _texts);
+}
+
+void BattlePassSeasonPopupViewController::Clicked(const char* click_type) {
+  if (_actionClick) _actionClick(click_type);
+  Exit();
 }
 
 void BattlePassSeasonPopupViewController::Exit() {

@@ -10,9 +10,11 @@
 // enter effect in reverse, then the close action (at once when the view is
 // gone). The season's look: the default now unless the promise has
 // completed, the downloaded one when it does; Dismiss drops the
-// registration. Frame-loop only.
+// registration. The season subscriber popup derives from it and reports
+// which button the player left by. Frame-loop only.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "assets/items/season_assets.h"
@@ -27,9 +29,18 @@
 
 namespace progression {
 
-class BattlePassSeasonPopupViewController final
-    : public framework::ViewControllerImplementation<BattlePassSeasonPopupView>,
-      public main_hub::IBattlePassPopupViewController {
+// What every season block shows of its season (each skips a null block): the
+// localized "season_title_label" with the season's number, the season's
+// remaining time, and the season's look with its logo's fallback name.
+void ShowSeasonNumber(BattlePassPopupView* block, const metagame::PlayerSeason& season,
+                      metagame::IMetagameLocalization& texts);
+void ShowRemainingTime(BattlePassPopupView* block, const metagame::PlayerSeason& season,
+                       metagame::IMetagameLocalization& texts);
+void ShowSeasonLook(BattlePassPopupView* block, const std::shared_ptr<const assets::SeasonAssets>& look,
+                    metagame::IMetagameLocalization& texts);
+
+class BattlePassSeasonPopupViewController : public framework::ViewControllerImplementation<BattlePassSeasonPopupView>,
+                                            public main_hub::IBattlePassPopupViewController {
  public:
   // Builds the view from `view_template` (throws as the base does) for a
   // copy of `season`, with its look from `season_assets` (null keeps the
@@ -51,7 +62,15 @@ class BattlePassSeasonPopupViewController final
   void Dismiss() override;
   void Back() override { Exit(); }
 
+ protected:
+  // The click types of the main and the close button.
+  static constexpr const char* kContinueClick = "Continue";
+  static constexpr const char* kCloseClick = "Close";
+  // Runs with the button's click type before the popup leaves by a button (not by the back key).
+  void SetActionClick(std::function<void(const std::string&)> action) { _actionClick = std::move(action); }
+
  private:
+  void Clicked(const char* click_type);
   void WithTexts(const char* message_key, const char* button_key);
   void UpdateRemainingTime();
   void Customize(const std::shared_ptr<const assets::SeasonAssets>& season);
@@ -67,6 +86,7 @@ class BattlePassSeasonPopupViewController final
   // Frame-loop state.
   engine::Event<> _presented;
   std::function<void()> _closeAction;
+  std::function<void(const std::string&)> _actionClick;
   assets::UnregisterAssetPromise _unregisterAssetPromise;
 };
 

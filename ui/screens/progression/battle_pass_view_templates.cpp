@@ -1,5 +1,7 @@
 #include "ui/screens/progression/battle_pass_view_templates.h"
 
+#include <string>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -10,8 +12,10 @@
 #include "ui/framework/widgets/circular_loader_view.h"
 #include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/progression/battle_pass_best_next_prize.h"
+#include "ui/screens/progression/battle_pass_info_popup_view_controller.h"
 #include "ui/screens/progression/battle_pass_progress_bar_view.h"
 #include "ui/screens/progression/battle_pass_season_popup_view.h"
+#include "ui/screens/progression/battle_pass_subscriber_popup_view_controller.h"
 #include "ui/screens/progression/battle_pass_view.h"
 #include "ui/screens/progression/reward_track_cells.h"
 #include "ui/screens/progression/reward_track_tab_item_view.h"
@@ -54,6 +58,44 @@ BattlePassHeaderSubView* Header(engine::GameObject& root, const std::string& nam
   header->_seasonNumber = UiLabel(*object, name + "Number", {0.0f, -60.0f}, {400.0f, 60.0f});
   header->_seasonName = UiLabel(*object, name + "Name", {0.0f, 20.0f}, {400.0f, 60.0f});
   return header;
+}
+
+// The season block "<prefix>Season" at `position` of `parent`: the labels "<prefix>Number", "<prefix>Name" and
+// "<prefix>Time", the images "<prefix>Background", "<prefix>BackgroundColor", "<prefix>Character" and
+// "<prefix>Logo", and the gradients "<prefix>Gradient" and "<prefix>LeftBar".
+BattlePassPopupView* SeasonBlock(engine::GameObject& parent, const std::string& prefix, engine::Vector2 position) {
+  engine::GameObject* season = UiChild(parent, prefix + "Season", position, {1000.0f, 900.0f});
+  auto* block = season->AddComponent<BattlePassPopupView>();
+  block->_backgroundColorImage = UiImage(*season, prefix + "BackgroundColor", {1000.0f, 900.0f});
+  block->_backgroundImage = UiImage(*season, prefix + "Background", {1000.0f, 900.0f});
+  block->_backgroundGradient = UiGradient(*season, prefix + "Gradient", {1000.0f, 900.0f});
+  block->_leftBarGradient = UiGradient(*season, prefix + "LeftBar", {40.0f, 900.0f});
+  block->_characterImage = UiImage(*season, prefix + "Character", {500.0f, 700.0f});
+  block->_seasonLogo = UiImage(*season, prefix + "Logo", {500.0f, 200.0f});
+  block->_seasonNumber = UiLabel(*season, prefix + "Number", {0.0f, 380.0f}, {800.0f, 60.0f});
+  block->_seasonName = UiLabel(*season, prefix + "Name", {0.0f, 300.0f}, {800.0f, 80.0f});
+  block->_remainingTime = UiLabel(*season, prefix + "Time", {0.0f, -380.0f}, {800.0f, 60.0f});
+  block->_titleTexts = {block->_seasonNumber.Get(), block->_seasonName.Get()};
+  block->_clockElements = {block->_remainingTime.Get()};
+  return block;
+}
+
+// The season popup's layout under a View of that kind.
+template <typename View>
+void BuildSeasonPopup(engine::GameObject& root) {
+  shared::UiRect(root, {1125.0f, 2436.0f});
+  auto* view = root.AddComponent<View>();
+  engine::GameObject* panel = UiChild(root, "SeasonPopupPanel", {0.0f, 0.0f}, {1000.0f, 1600.0f});
+  panel->AddComponent<ui::Image>();
+  BattlePassPopupView* block = SeasonBlock(*panel, "SeasonPopup", {0.0f, 300.0f});
+  view->_seasonView = block;
+  view->_messageLabel = UiLabel(*panel, "SeasonPopupMessage", {0.0f, -300.0f}, {900.0f, 200.0f});
+  block->_normalTexts = {view->_messageLabel.Get()};
+  view->_continueButton = UiPlainButton(*panel, "SeasonPopupContinue", {0.0f, -600.0f}, {500.0f, 140.0f});
+  view->_buttonLabel =
+      UiLabel(view->_continueButton.Get()->GetGameObject(), "SeasonPopupContinueLabel", {0.0f, 0.0f}, {500.0f, 140.0f});
+  view->_closeButton = UiPlainButton(*panel, "SeasonPopupClose", {440.0f, 740.0f}, {110.0f, 110.0f});
+  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "SeasonPopupEnter");
 }
 
 }  // namespace
@@ -272,36 +314,44 @@ void BuildTrackBottomCellView(engine::GameObject& root) {
   cell->_divisionBar = UiImage(root, "TrackBottomDivision", {8.0f, 0.0f});
 }
 
-void BuildBattlePassSeasonPopupView(engine::GameObject& root) {
+void BuildBattlePassSeasonPopupView(engine::GameObject& root) { BuildSeasonPopup<BattlePassSeasonPopupView>(root); }
+
+void BuildBattlePassSubscriberPopupView(engine::GameObject& root) {
+  BuildSeasonPopup<BattlePassSubscriberPopupView>(root);
+}
+
+void BuildBattlePassInfoPopupView(engine::GameObject& root) {
   shared::UiRect(root, {1125.0f, 2436.0f});
-  auto* view = root.AddComponent<BattlePassSeasonPopupView>();
-  engine::GameObject* panel = UiChild(root, "SeasonPopupPanel", {0.0f, 0.0f}, {1000.0f, 1600.0f});
+  auto* view = root.AddComponent<BattlePassInfoPopupView>();
+  engine::GameObject* panel = UiChild(root, "InfoPopupPanel", {0.0f, 0.0f}, {1000.0f, 1800.0f});
   panel->AddComponent<ui::Image>();
-  engine::GameObject* season = UiChild(*panel, "SeasonPopupSeason", {0.0f, 300.0f}, {1000.0f, 900.0f});
-  auto* block = season->AddComponent<BattlePassPopupView>();
-  block->_backgroundColorImage = UiImage(*season, "SeasonPopupBackgroundColor", {1000.0f, 900.0f});
-  block->_backgroundImage = UiImage(*season, "SeasonPopupBackground", {1000.0f, 900.0f});
-  block->_backgroundGradient = UiGradient(*season, "SeasonPopupGradient", {1000.0f, 900.0f});
-  block->_leftBarGradient = UiGradient(*season, "SeasonPopupLeftBar", {40.0f, 900.0f});
-  block->_characterImage = UiImage(*season, "SeasonPopupCharacter", {500.0f, 700.0f});
-  block->_seasonLogo = UiImage(*season, "SeasonPopupLogo", {500.0f, 200.0f});
-  block->_seasonNumber = UiLabel(*season, "SeasonPopupNumber", {0.0f, 380.0f}, {800.0f, 60.0f});
-  block->_seasonName = UiLabel(*season, "SeasonPopupName", {0.0f, 300.0f}, {800.0f, 80.0f});
-  block->_remainingTime = UiLabel(*season, "SeasonPopupTime", {0.0f, -380.0f}, {800.0f, 60.0f});
-  block->_titleTexts = {block->_seasonNumber.Get(), block->_seasonName.Get()};
-  block->_clockElements = {block->_remainingTime.Get()};
+  BattlePassPopupView* block = SeasonBlock(*panel, "InfoPopup", {0.0f, 500.0f});
   view->_seasonView = block;
-  view->_messageLabel = UiLabel(*panel, "SeasonPopupMessage", {0.0f, -300.0f}, {900.0f, 200.0f});
-  block->_normalTexts = {view->_messageLabel.Get()};
-  view->_continueButton = UiPlainButton(*panel, "SeasonPopupContinue", {0.0f, -600.0f}, {500.0f, 140.0f});
-  view->_buttonLabel =
-      UiLabel(view->_continueButton.Get()->GetGameObject(), "SeasonPopupContinueLabel", {0.0f, 0.0f}, {500.0f, 140.0f});
-  view->_closeButton = UiPlainButton(*panel, "SeasonPopupClose", {440.0f, 740.0f}, {110.0f, 110.0f});
-  view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "SeasonPopupEnter");
+  engine::GameObject* perks = UiChild(*panel, "InfoPopupPerks", {0.0f, -250.0f}, {900.0f, 600.0f});
+  const auto perk = [&](const std::string& name, float y) {
+    engine::GameObject* row = UiChild(*perks, name, {0.0f, y}, {900.0f, 100.0f});
+    UiImage(*row, name + "Icon", {90.0f, 90.0f});
+    return row;
+  };
+  view->_freeEntryPerk = perk("InfoPopupFreeEntryPerk", 240.0f);
+  view->_freeEntryTicketsLabel =
+      UiLabel(*view->_freeEntryPerk.Get(), "InfoPopupFreeEntryTickets", {350.0f, 0.0f}, {150.0f, 80.0f});
+  view->_bagRerollPerk = perk("InfoPopupBagRerollPerk", 120.0f);
+  view->_questRerollPerk = perk("InfoPopupQuestRerollPerk", 0.0f);
+  view->_premiumQuestPerk = perk("InfoPopupPremiumQuestPerk", -120.0f);
+  view->_extraDeckPerk = perk("InfoPopupExtraDeckPerk", -240.0f);
+  view->_extraDecksLabel = UiLabel(*view->_extraDeckPerk.Get(), "InfoPopupExtraDecks", {350.0f, 0.0f}, {150.0f, 80.0f});
+  view->_freeRewardsLabel = UiLabel(*panel, "InfoPopupFreeRewards", {-250.0f, -650.0f}, {400.0f, 100.0f});
+  view->_premiumRewardsLabel = UiLabel(*panel, "InfoPopupPremiumRewards", {250.0f, -650.0f}, {400.0f, 100.0f});
+  block->_normalTexts = {view->_freeEntryTicketsLabel.Get(), view->_extraDecksLabel.Get(),
+                         view->_freeRewardsLabel.Get(), view->_premiumRewardsLabel.Get()};
+  view->_closeButton = UiPlainButton(*panel, "InfoPopupClose", {440.0f, 840.0f}, {110.0f, 110.0f});
 }
 
 void RegisterBattlePassViewBuilders(engine::World& world) {
   world.RegisterTemplate(kBattlePassSeasonPopupViewBuilder, &BuildBattlePassSeasonPopupView);
+  world.RegisterTemplate(kBattlePassSubscriberPopupViewBuilder, &BuildBattlePassSubscriberPopupView);
+  world.RegisterTemplate(kBattlePassInfoPopupViewBuilder, &BuildBattlePassInfoPopupView);
   world.RegisterTemplate(kRewardTrackTabItemViewBuilder, &BuildRewardTrackTabItemView);
   world.RegisterTemplate(kTrackTitleCellViewBuilder, &BuildTrackTitleCellView);
   world.RegisterTemplate(kTrackPrizeCellViewBuilder, &BuildTrackPrizeCellView);

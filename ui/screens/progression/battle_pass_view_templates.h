@@ -3,7 +3,8 @@
 // The builders of the battle pass's view templates, registered with the
 // progression screens' others (RegisterViewBuilders): the hub, its tab
 // cells, the season score bar, and the reward track tab with its rows and
-// teaser card.
+// teaser card, the season popup, the season subscriber popup and the
+// season pass's perks and rewards summary.
 // The parts carry the names below, so that tests find them. Frame-loop only.
 
 #include "platform/engine/game_object.h"
@@ -20,6 +21,8 @@ inline constexpr const char* kTrackPrizeCellViewBuilder = "progression.TrackPriz
 inline constexpr const char* kTrackBottomCellViewBuilder = "progression.TrackBottomCellView";
 inline constexpr const char* kRewardTrackInputBlockBuilder = "progression.RewardTrackInputBlock";
 inline constexpr const char* kBattlePassSeasonPopupViewBuilder = "progression.BattlePassSeasonPopupView";
+inline constexpr const char* kBattlePassSubscriberPopupViewBuilder = "progression.BattlePassSubscriberPopupView";
+inline constexpr const char* kBattlePassInfoPopupViewBuilder = "progression.BattlePassInfoPopupView";
 // Why these: the bar's holder spans the hub's width less the margins; the
 // badge at its right end covers the last 120 of it.
 inline constexpr float kBattlePassBarWidth = 900.0f;
@@ -68,6 +71,17 @@ void BuildRewardTrackTabItemView(engine::GameObject& root);
 // "SeasonPopupContinueLabel", the button "SeasonPopupClose" and the popups'
 // enter effect.
 void BuildBattlePassSeasonPopupView(engine::GameObject& root);
+// The season subscriber popup: the season popup's layout and names.
+void BuildBattlePassSubscriberPopupView(engine::GameObject& root);
+// The perks and rewards summary: the panel "InfoPopupPanel" with the season
+// block "InfoPopupSeason" (its parts named as the season popup's, prefixed
+// "InfoPopup"), the perk rows "InfoPopupFreeEntryPerk" (its count
+// "InfoPopupFreeEntryTickets"), "InfoPopupBagRerollPerk",
+// "InfoPopupQuestRerollPerk", "InfoPopupPremiumQuestPerk" and
+// "InfoPopupExtraDeckPerk" (its count "InfoPopupExtraDecks"), each with its
+// icon "<row>Icon", the counts "InfoPopupFreeRewards" and
+// "InfoPopupPremiumRewards", and the button "InfoPopupClose".
+void BuildBattlePassInfoPopupView(engine::GameObject& root);
 // The title row: its lock bar "TrackTitleLockBar", background and division
 // bar.
 void BuildTrackTitleCellView(engine::GameObject& root);
