@@ -129,6 +129,7 @@
 #include "ui/screens/progression/champion_badge_info_popup_view_controller.h"
 #include "ui/screens/progression/champion_badge_popup_view_controller.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
+#include "ui/screens/progression/events_view_controller.h"
 #include "ui/screens/progression/league_divisions_view_controller.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
 #include "ui/screens/progression/league_last_week_popup_view_controller.h"
@@ -194,6 +195,7 @@
 #include "ui/screens/social/settings_neighbours.h"
 #include "ui/screens/social/settings_view_controller.h"
 #include "ui/screens/social/social_main_hub.h"
+#include "ui/screens/social/social_view_controller.h"
 #include "ui/screens/team/character_deck_view_controller.h"
 #include "ui/screens/team/compare_player_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
@@ -408,6 +410,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // hub yet). REQUIRES: `mainHub` outlives the page.
   std::shared_ptr<social::ClubsTeaserViewController> CreateClubsTeaser();
   std::shared_ptr<social::FriendsTabViewController> CreateFriendsTabViewController(social::ISocialMainHub& mainHub);
+  // The hub's Social tab ("SocialView") over `mainHub` (held weakly), with a friends client of its own and its two
+  // pages, the clubs teaser then the friends page over the same hub. Throws std::logic_error for a null hub.
+  std::shared_ptr<social::SocialViewController> CreateSocialViewController(main_hub::MainHubViewController* mainHub);
   // The pending friend requests ("FriendRequestsPopupView"), with friends and picture clients of its own.
   std::shared_ptr<social::FriendRequestsPopupViewController> CreateFriendRequestsPopupViewController();
   // The game hub's friendly-match popup ("FriendlyMatchPopupView") over `mainHub` (held weakly), with friends,
@@ -416,10 +421,6 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // (view_controller_factory_friendly.cpp). REQUIRES: `mainHub` is owned by a shared_ptr, as the factory's hubs are.
   std::shared_ptr<social::FriendlyMatchPopupViewController> CreateFriendlyMatchPopupViewController(
       main_hub::MainHubViewController& mainHub);
-  // The friendly match's matchmaking screen ("MatchmakingView") over `walletVc` (may be null; REQUIRES: one given
-  // outlives it), over the friendly handler as CreateFriendMatchmakingViewControllerWithWallet; not presented.
-  std::shared_ptr<social::FriendsMatchmakingViewController> CreateFriendsMatchmakingViewController(
-      shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig);
 
   // The change-name popup ("ChangePlayerNameView") over `wallet` (may be null; REQUIRES: one given outlives the
   // popup), with player and sync clients of its own, the packs config's name-change prices, and
@@ -861,6 +862,12 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       const assets::TournamentAssets* tournamentAssets);
   // The teaser ("EventTeaserView"), not set up.
   std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController();
+  // The hub's Events tab ("EventsView") over `mainHub` (held weakly): its screens come from ProgressionScreens over
+  // the hub, its round-end sequences through the hub's presenter (none while the hub has none), leaving the loading
+  // screen shows the hub's home tab. Build it after the home tab. Throws std::logic_error for a null hub and without
+  // the tournament cache or the events config (view_controller_factory_events.cpp).
+  std::shared_ptr<progression::EventsViewController> CreateEventsViewController(
+      main_hub::MainHubViewController* mainHub);
   // The tournament end-of-match screen ("EndMatchView") of `tournament`,
   // with the services of CreateMatchEndViewController.
   std::shared_ptr<tournaments::TournamentEndMatchViewController> CreateTournamentMatchEndViewController(
@@ -874,9 +881,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The match-history comparison ("MatchLogCompareView"): the controller of
   // the end-of-match comparison over its own template.
   std::shared_ptr<team::ComparePlayerViewController> CreateMatchLogComparePlayerViewController();
-  // What the tournament screens build through the factory; null for the
-  // screens it does not build yet (the negative-gems popup, the prize,
-  // event, register and confirmation popups, the bag opening).
+  // What the tournament screens build through the factory; the
+  // negative-gems popup is null over a screen that is not the game hub.
   tournaments::ITournamentViewControllerFactory& TournamentScreens() const { return *_tournamentScreens; }
 
   // ---- Matchmaking screens (view_controller_factory_matchmaking.cpp) ----
@@ -885,11 +891,11 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // handler, and new picture and player clients. Throws std::logic_error
   // "<operation> needs <service>: none given" without a service it reads or
   // when the factory builder makes no match factory. The friendly screen is
-  // the tour screen's controller over the friendly handler.
+  // the friendly-match popup's screen, over the friendly handler.
   std::shared_ptr<match_flow::MatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
       const metagame::TourConfig& tourInfo, metagame::MatchPaymentMethod matchPaymentMethod,
       shared::IWalletViewController* walletVc);
-  std::shared_ptr<match_flow::MatchmakingViewController> CreateFriendMatchmakingViewControllerWithWallet(
+  std::shared_ptr<social::FriendsMatchmakingViewController> CreateFriendMatchmakingViewControllerWithWallet(
       shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig);
   // Starts the tournament's customization promise before its two templates.
   std::shared_ptr<tournaments::TournamentMatchmakingViewController> CreateTournamentMatchmakingViewControllerWithWallet(
