@@ -810,12 +810,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       main_hub::MainHubViewController* mainHub);
   // The game's main hub ("MainHubView") over its own camera rig and wallet
   // and new bags, tickets, maxed-card trade and events clients, with its
-  // tabs: the shop, or the locked shop while the player cache's
-  // IsShopUnlocked is false (wallet wired to it), then the home tab (the
-  // initial one) with the tour selection handed to it and to the hub, then
-  // the line-up tab (the hub's deck screen). Every tab gets
-  // CreateShowTabAction's action. A bad hub template fails before any tab is
-  // built. Throws std::logic_error without the reward handler.
+  // tabs: the Social tab while the remote EnableSocial is on, then (after
+  // handing the hub its friendly-match popup) the shop, or the locked shop
+  // while the player cache's IsShopUnlocked is false (wallet wired to it),
+  // then the home tab (the initial one) with the tour selection handed to it
+  // and to the hub, then the line-up tab (the hub's deck screen), then the
+  // Events tab while EnableEvents is on. Every tab gets CreateShowTabAction's
+  // action. A bad hub template fails before any tab is built. Throws
+  // std::logic_error without the reward handler.
   // CreateMainHubViewController returns it.
   std::shared_ptr<main_hub::MainHubViewController> CreateGameMainHubViewController();
   std::shared_ptr<framework::ViewController> CreateMainHubViewController();
@@ -997,8 +999,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The tutorial overlay ("TutorialOverlayView"), not set up.
   std::shared_ptr<onboarding::TutorialOverlayViewController> CreateTutorialOverlayViewController();
   // The onboarding hub ("MainHubView"): the game hub's steps with a new overlay after the camera rig and a new
-  // tutorial client, no mailbox and no friendly-match popup; its tabs are the locked shop while the onboarding
-  // tutorial runs (none else yet), then the tutorial home tab (the initial one); no tour selection. The wallet's
+  // tutorial client, no mailbox and no friendly-match popup; its tabs are the Social tab as the game hub's, the
+  // locked shop while the onboarding tutorial runs (none else yet), then the tutorial home tab (the initial one),
+  // the tutorial line-up and the Events tab as the game hub's; no tour selection. The wallet's
   // action is set up with or without a shop tab. Throws as the game hub does, and before any tab without the
   // overlay's template.
   std::shared_ptr<onboarding::TutorialMainHubViewController> CreateTutorialMainHubViewController();
