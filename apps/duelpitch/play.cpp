@@ -28,6 +28,8 @@ constexpr int kSettleFrames = 3 * 60;
 constexpr int kMatchFrames = 10 * 60 * 60;
 // Why 10 s: a screen change takes moments; anything slower is stuck.
 constexpr int kStepFrames = 10 * 60;
+// Why 10: the built-in content holds two challenges; more popups than this means one keeps coming back.
+constexpr int kMaxFriendlyMatches = 10;
 
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
@@ -58,6 +60,7 @@ class PlayRun {
     const std::optional<Wallet> before = ReadWallet();
     if (!before) return Fail("the wallet");
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
+    if (!RefuseFriendlyMatches()) return Fail("the friendly-match popup");
     if (!TapWhenShown("HomePlay")) return Fail("home's Play");
     if (!TapWhenShown("btPlay")) return Fail("the tour selection's Play");
     if (!Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) return Fail("the match search");
@@ -101,6 +104,19 @@ class PlayRun {
     int32_t trophies = 0;
     int64_t coins = 0;
   };
+
+  // The friends' waiting challenges open the hub's friendly-match popup one after another, the next one a moment
+  // after the last closes; the player refuses each, one line per friend. False when a popup does not close.
+  bool RefuseFriendlyMatches() {
+    for (int refused = 0; refused < kMaxFriendlyMatches; ++refused) {
+      if (!Until([this] { return driver_.IsVisible("FriendlyRefuse"); }, kSettleFrames)) return true;
+      const std::string name = driver_.TextOf("FriendlyFriend/FriendPlayer/FriendName");
+      driver_.Tap("FriendlyRefuse");
+      if (!Until([this] { return !driver_.IsVisible("FriendlyRefuse"); })) return false;
+      std::fprintf(stderr, "friendly match refused: %s\n", name.c_str());
+    }
+    return !Until([this] { return driver_.IsVisible("FriendlyRefuse"); }, kSettleFrames);
+  }
 
   // The local player's input each frame until the match ends; one line per goal.
   bool PlayMatch(simulation::KestrumManager& manager) {

@@ -136,6 +136,7 @@
 #include "ui/screens/progression/champion_badge_info_popup_view_controller.h"
 #include "ui/screens/progression/champion_badge_popup_view_controller.h"
 #include "ui/screens/progression/event_teaser_view_controller.h"
+#include "ui/screens/progression/events_view_controller.h"
 #include "ui/screens/progression/league_divisions_view_controller.h"
 #include "ui/screens/progression/league_hub_view_controller.h"
 #include "ui/screens/progression/league_last_week_popup_view_controller.h"
@@ -201,6 +202,7 @@
 #include "ui/screens/social/settings_neighbours.h"
 #include "ui/screens/social/settings_view_controller.h"
 #include "ui/screens/social/social_main_hub.h"
+#include "ui/screens/social/social_view_controller.h"
 #include "ui/screens/team/character_deck_view_controller.h"
 #include "ui/screens/team/compare_player_view_controller.h"
 #include "ui/screens/team/equip_card_view_controller.h"
@@ -415,6 +417,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // hub yet). REQUIRES: `mainHub` outlives the page.
   std::shared_ptr<social::ClubsTeaserViewController> CreateClubsTeaser();
   std::shared_ptr<social::FriendsTabViewController> CreateFriendsTabViewController(social::ISocialMainHub& mainHub);
+  // The hub's Social tab ("SocialView") over `mainHub` (held weakly), with a friends client of its own and its two
+  // pages, the clubs teaser then the friends page over the same hub. Throws std::logic_error for a null hub.
+  std::shared_ptr<social::SocialViewController> CreateSocialViewController(main_hub::MainHubViewController* mainHub);
   // The pending friend requests ("FriendRequestsPopupView"), with friends and picture clients of its own.
   std::shared_ptr<social::FriendRequestsPopupViewController> CreateFriendRequestsPopupViewController();
   // The game hub's friendly-match popup ("FriendlyMatchPopupView") over `mainHub` (held weakly), with friends,
@@ -423,10 +428,6 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // (view_controller_factory_friendly.cpp). REQUIRES: `mainHub` is owned by a shared_ptr, as the factory's hubs are.
   std::shared_ptr<social::FriendlyMatchPopupViewController> CreateFriendlyMatchPopupViewController(
       main_hub::MainHubViewController& mainHub);
-  // The friendly match's matchmaking screen ("MatchmakingView") over `walletVc` (may be null; REQUIRES: one given
-  // outlives it), over the friendly handler as CreateFriendMatchmakingViewControllerWithWallet; not presented.
-  std::shared_ptr<social::FriendsMatchmakingViewController> CreateFriendsMatchmakingViewController(
-      shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig);
 
   // The change-name popup ("ChangePlayerNameView") over `wallet` (may be null; REQUIRES: one given outlives the
   // popup), with player and sync clients of its own, the packs config's name-change prices, and
@@ -816,12 +817,14 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       main_hub::MainHubViewController* mainHub);
   // The game's main hub ("MainHubView") over its own camera rig and wallet
   // and new bags, tickets, maxed-card trade and events clients, with its
-  // tabs: the shop, or the locked shop while the player cache's
-  // IsShopUnlocked is false (wallet wired to it), then the home tab (the
-  // initial one) with the tour selection handed to it and to the hub, then
-  // the line-up tab (the hub's deck screen). Every tab gets
-  // CreateShowTabAction's action. A bad hub template fails before any tab is
-  // built. Throws std::logic_error without the reward handler.
+  // tabs: the Social tab while the remote EnableSocial is on, then (after
+  // handing the hub its friendly-match popup) the shop, or the locked shop
+  // while the player cache's IsShopUnlocked is false (wallet wired to it),
+  // then the home tab (the initial one) with the tour selection handed to it
+  // and to the hub, then the line-up tab (the hub's deck screen), then the
+  // Events tab while EnableEvents is on. Every tab gets CreateShowTabAction's
+  // action. A bad hub template fails before any tab is built. Throws
+  // std::logic_error without the reward handler.
   // CreateMainHubViewController returns it.
   std::shared_ptr<main_hub::MainHubViewController> CreateGameMainHubViewController();
   std::shared_ptr<framework::ViewController> CreateMainHubViewController();
@@ -868,6 +871,12 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       const assets::TournamentAssets* tournamentAssets);
   // The teaser ("EventTeaserView"), not set up.
   std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController();
+  // The hub's Events tab ("EventsView") over `mainHub` (held weakly): its screens come from ProgressionScreens over
+  // the hub, its round-end sequences through the hub's presenter (none while the hub has none), leaving the loading
+  // screen shows the hub's home tab. Build it after the home tab. Throws std::logic_error for a null hub and without
+  // the tournament cache or the events config (view_controller_factory_events.cpp).
+  std::shared_ptr<progression::EventsViewController> CreateEventsViewController(
+      main_hub::MainHubViewController* mainHub);
   // The tournament end-of-match screen ("EndMatchView") of `tournament`,
   // with the services of CreateMatchEndViewController.
   std::shared_ptr<tournaments::TournamentEndMatchViewController> CreateTournamentMatchEndViewController(
@@ -881,9 +890,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The match-history comparison ("MatchLogCompareView"): the controller of
   // the end-of-match comparison over its own template.
   std::shared_ptr<team::ComparePlayerViewController> CreateMatchLogComparePlayerViewController();
-  // What the tournament screens build through the factory; null for the
-  // screens it does not build yet (the negative-gems popup, the prize,
-  // event, register and confirmation popups, the bag opening).
+  // What the tournament screens build through the factory; the
+  // negative-gems popup is null over a screen that is not the game hub.
   tournaments::ITournamentViewControllerFactory& TournamentScreens() const { return *_tournamentScreens; }
 
   // ---- Matchmaking screens (view_controller_factory_matchmaking.cpp) ----
@@ -892,11 +900,11 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // handler, and new picture and player clients. Throws std::logic_error
   // "<operation> needs <service>: none given" without a service it reads or
   // when the factory builder makes no match factory. The friendly screen is
-  // the tour screen's controller over the friendly handler.
+  // the friendly-match popup's screen, over the friendly handler.
   std::shared_ptr<match_flow::MatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
       const metagame::TourConfig& tourInfo, metagame::MatchPaymentMethod matchPaymentMethod,
       shared::IWalletViewController* walletVc);
-  std::shared_ptr<match_flow::MatchmakingViewController> CreateFriendMatchmakingViewControllerWithWallet(
+  std::shared_ptr<social::FriendsMatchmakingViewController> CreateFriendMatchmakingViewControllerWithWallet(
       shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig);
   // Starts the tournament's customization promise before its two templates.
   std::shared_ptr<tournaments::TournamentMatchmakingViewController> CreateTournamentMatchmakingViewControllerWithWallet(
@@ -1019,8 +1027,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The tutorial overlay ("TutorialOverlayView"), not set up.
   std::shared_ptr<onboarding::TutorialOverlayViewController> CreateTutorialOverlayViewController();
   // The onboarding hub ("MainHubView"): the game hub's steps with a new overlay after the camera rig and a new
-  // tutorial client, no mailbox and no friendly-match popup; its tabs are the locked shop while the onboarding
-  // tutorial runs (none else yet), then the tutorial home tab (the initial one); no tour selection. The wallet's
+  // tutorial client, no mailbox and no friendly-match popup; its tabs are the Social tab as the game hub's, the
+  // locked shop while the onboarding tutorial runs (none else yet), then the tutorial home tab (the initial one),
+  // the tutorial line-up and the Events tab as the game hub's; no tour selection. The wallet's
   // action is set up with or without a shop tab. Throws as the game hub does, and before any tab without the
   // overlay's template.
   std::shared_ptr<onboarding::TutorialMainHubViewController> CreateTutorialMainHubViewController();

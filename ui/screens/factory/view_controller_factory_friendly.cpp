@@ -9,13 +9,10 @@
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
-#include "ui/screens/match_flow/friend_matchmaking_handler.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace screens {
 namespace {
-
-constexpr const char* kMatchmakingViewTemplate = "MatchmakingView";
 
 // The game hub as the friendly-match popup reads it. The hub keeps the popup, so it is held weakly: a popup left
 // over after the hub went asks nothing of it.
@@ -53,7 +50,7 @@ class FriendlyMatchScreens final : public social::IFriendlyMatchScreens {
   }
   std::shared_ptr<social::FriendsMatchmakingViewController> CreateFriendsMatchmakingViewController(
       shared::IWalletViewController* wallet, const gameplay_data::FriendMatchConfiguration& configuration) override {
-    return Factory().CreateFriendsMatchmakingViewController(wallet, configuration);
+    return Factory().CreateFriendMatchmakingViewControllerWithWallet(wallet, configuration);
   }
   std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
     return Factory().CreateMainHubViewController();
@@ -98,21 +95,6 @@ std::shared_ptr<social::FriendlyMatchPopupViewController> ViewControllerFactory:
   // The hub keeps it unpresented for long: its view must not take the hub's taps until it is presented.
   if (framework::View* view = popup->View()) view->GetGameObject().SetActive(false);
   return popup;
-}
-
-std::shared_ptr<social::FriendsMatchmakingViewController> ViewControllerFactory::CreateFriendsMatchmakingViewController(
-    shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig) {
-  constexpr const char* kOperation = "CreateFriendsMatchmakingViewController";
-  const std::string viewTemplate = ViewTemplate(kMatchmakingViewTemplate);
-  std::shared_ptr<front_end::IMatchFactory> matchFactory = OwnMatchFactory(kOperation);
-  std::shared_ptr<metagame::IPlayerClient> playerClient = _clientFactory->CreatePlayerClient();
-  match_flow::MatchmakingViewController::Dependencies services = MatchmakingServices(*playerClient, kOperation);
-  // The popup found the match already: the handler only carries the friendly settings.
-  auto handler = std::make_unique<match_flow::FriendMatchmakingHandler>(
-      *matchFactory, *_cacheCollection.PlayerCache, *_metagameClient, *_analytics, friendMatchConfig, *_configuration);
-  return MakeHolding<social::FriendsMatchmakingViewController>(
-      std::make_tuple(std::move(matchFactory), std::move(playerClient)), _world, viewTemplate, std::move(handler),
-      std::move(services), _restartAction, walletVc, friendMatchConfig);
 }
 
 }  // namespace screens

@@ -582,6 +582,10 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
              std::shared_ptr<void> held) -> std::shared_ptr<main_hub::MainHubViewController> {
         return MakeHolding<main_hub::MainHubViewController>(std::make_tuple(std::move(held)), _world, std::move(deps));
       });
+  if (_configuration->RemoteConfig()->EnableSocial()) {
+    hub->AddTab(CreateSocialViewController(hub.get()), CreateShowTabAction(socialTabName, *hub), socialTabName);
+  }
+  hub->SetFriendlyMatchPopupViewController(CreateFriendlyMatchPopupViewController(*hub));
   std::shared_ptr<main_hub::IMainHubShopTabViewController> shopTab;
   if (_cacheCollection.PlayerCache->IsShopUnlocked()) {
     shopTab = CreateShopViewController(hub.get());
@@ -599,6 +603,9 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
   const std::shared_ptr<team::LineupViewController> lineUpTab = CreateLineupController(&hub->Wallet(), hub.get());
   hub->AddTab(lineUpTab, CreateShowTabAction(lineUpTabName, *hub), lineUpTabName);
   hub->SetDeckViewController(lineUpTab);
+  if (_configuration->RemoteConfig()->EnableEvents()) {
+    hub->AddTab(CreateEventsViewController(hub.get()), CreateShowTabAction(eventsTabName, *hub), eventsTabName);
+  }
   return hub;
 }
 

@@ -178,6 +178,12 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopHomeAndLineUpTabsWhoseTapsMoveC
       << "the home tab's machinery, then the tour selection's";
   Bench().Wireframe().PresentViewController(gameHub, nullptr);
   Bench().RunFrames(2);
+  // The fixture player's friends wait for an answer: the hub's own friendly-match popup opens over it.
+  auto* shownFriendly =
+      dynamic_cast<social::FriendlyMatchPopupViewController*>(gameHub->PresentedViewController().get());
+  ASSERT_NE(shownFriendly, nullptr);
+  EXPECT_TRUE(shownFriendly->IsOpen());
+  EXPECT_TRUE(shownFriendly->View()->GetGameObject().ActiveSelf());
   fx.Backend().AnalyticsEvents().clear();
 
   gameHub->Show(0);

@@ -87,7 +87,7 @@ std::shared_ptr<match_flow::MatchmakingViewController> ViewControllerFactory::Cr
       viewTemplate, std::move(handler), std::move(services), _restartAction, walletVc);
 }
 
-std::shared_ptr<match_flow::MatchmakingViewController>
+std::shared_ptr<social::FriendsMatchmakingViewController>
 ViewControllerFactory::CreateFriendMatchmakingViewControllerWithWallet(
     shared::IWalletViewController* walletVc, const gameplay_data::FriendMatchConfiguration& friendMatchConfig) {
   constexpr const char* kOperation = "CreateFriendMatchmakingViewControllerWithWallet";
@@ -95,12 +95,12 @@ ViewControllerFactory::CreateFriendMatchmakingViewControllerWithWallet(
   std::shared_ptr<front_end::IMatchFactory> matchFactory = OwnMatchFactory(kOperation);
   std::shared_ptr<metagame::IPlayerClient> playerClient = _clientFactory->CreatePlayerClient();
   match_flow::MatchmakingViewController::Dependencies services = MatchmakingServices(*playerClient, kOperation);
-  // The friendly search runs on the session connection alone: no matchmaking client.
+  // The popup found the match already: the handler only carries the friendly settings, and no matchmaking client.
   auto handler = std::make_unique<match_flow::FriendMatchmakingHandler>(
       *matchFactory, *_cacheCollection.PlayerCache, *_metagameClient, *_analytics, friendMatchConfig, *_configuration);
-  return MakeHolding<match_flow::MatchmakingViewController>(
+  return MakeHolding<social::FriendsMatchmakingViewController>(
       std::make_tuple(std::move(matchFactory), std::move(playerClient)), _world, viewTemplate, std::move(handler),
-      std::move(services), _restartAction, walletVc);
+      std::move(services), _restartAction, walletVc, friendMatchConfig);
 }
 
 std::shared_ptr<tournaments::TournamentMatchmakingViewController>

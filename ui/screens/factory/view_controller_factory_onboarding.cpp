@@ -225,6 +225,10 @@ ViewControllerFactory::CreateTutorialMainHubViewController() {
                                                                       std::move(deps), std::move(services));
       });
   const auto hub = std::static_pointer_cast<onboarding::TutorialMainHubViewController>(built);
+  // First, when on: the hub's tab highlights count the Social tab in.
+  if (_configuration->RemoteConfig()->EnableSocial()) {
+    hub->AddTab(CreateSocialViewController(hub.get()), CreateShowTabAction(socialTabName, *hub), socialTabName);
+  }
   // The wallet's one action (the profile) is set up with the shop tab, or without one.
   std::shared_ptr<shop::LockedShopViewController> shopTab;
   if (_cacheCollection.TutorialCache->IsOnboardingTutorial()) {
@@ -240,6 +244,9 @@ ViewControllerFactory::CreateTutorialMainHubViewController() {
       CreateTutorialLineupViewController(&hub->Wallet(), hub.get());
   hub->AddTab(lineupTab, CreateShowTabAction(lineUpTabName, *hub), lineUpTabName);
   hub->SetDeckViewController(lineupTab);
+  if (_configuration->RemoteConfig()->EnableEvents()) {
+    hub->AddTab(CreateEventsViewController(hub.get()), CreateShowTabAction(eventsTabName, *hub), eventsTabName);
+  }
   return hub;
 }
 

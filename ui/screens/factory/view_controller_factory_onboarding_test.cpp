@@ -179,6 +179,27 @@ TEST_F(FactoryOnboardingHubTest, TheShopIsLockedWhileTheOnboardingRunsAndTheTuto
   }
 }
 
+TEST_F(FactoryOnboardingHubTest, WithTheSwitchesOnTheSocialTabComesFirstSoTheNewItemsHighlightIsTheLineUp) {
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetEnableSocial(true);
+  record->SetEnableEvents(true);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+  onboarding::RegisterViewBuilders(World());
+  SetOnboardingRunning(true);
+  const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+      factory->CreateTutorialMainHubViewController();
+  EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::socialTabName), 0);
+  EXPECT_NE(dynamic_cast<social::SocialViewController*>(tutorialHub->ViewControllerAtIndex(0).get()), nullptr);
+  EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::shopTabName), 1);
+  EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::mainMenuTabName), 2);
+  EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::lineUpTabName),
+            onboarding::TutorialMainHubViewController::kNewItemsTabIndex);
+  EXPECT_EQ(tutorialHub->TabIndex(ViewControllerFactory::eventsTabName), 4);
+  EXPECT_NE(dynamic_cast<progression::EventsViewController*>(tutorialHub->ViewControllerAtIndex(4).get()), nullptr);
+  Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
+  Bench().RunFrames(3);
+}
+
 TEST_F(FactoryOnboardingHubTest, TheTutorialHomeTabNeedsAHub) {
   try {
     factory->CreateTutorialMainMenuViewController(nullptr);

@@ -116,9 +116,9 @@ constexpr const char* kRankingViewTemplate = "RankingView";
 // The factory's screens that the progression screens open, bound to one
 // main hub (or none): the bag opening, the league's divisions and last-week
 // screens, the quests' reroll confirmation, and the ranking bag popup over
-// the hub's wallet (none when there is no main hub). The others are not
-// built by the factory yet (the profile hub, the events tab's screens):
-// each answers null, and the caller opens nothing.
+// the hub's wallet (none when there is no main hub), the events tab's
+// teaser and tournament screens. What needs the game hub answers null over
+// another screen, and the caller opens nothing.
 class MainHubProgressionScreens final : public progression::IProgressionViewControllerFactory {
  public:
   MainHubProgressionScreens(std::weak_ptr<ViewControllerFactory> factory, framework::ViewController* mainHub)
@@ -159,7 +159,10 @@ class MainHubProgressionScreens final : public progression::IProgressionViewCont
     const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
     return factory ? factory->CreateQuestsRerollPopupViewController() : nullptr;
   }
-  std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override { return nullptr; }
+  std::shared_ptr<progression::EventTeaserViewController> CreateEventTeaserViewController() override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    return factory ? factory->CreateEventTeaserViewController() : nullptr;
+  }
   std::shared_ptr<tournaments::IEventViewController> CreateTournamentViewController(
       std::shared_ptr<const metagame::PlayerTournament> tournament) override {
     const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
@@ -290,6 +293,82 @@ std::shared_ptr<social::FriendsTabViewController> ViewControllerFactory::CreateF
                                       *invites};
   return MakeHolding<social::FriendsTabViewController>(std::make_tuple(std::move(screens), std::move(invites)), _world,
                                                        viewTemplate, std::move(services));
+}
+
+namespace {
+
+// The game hub as the social tab and its friends page see it. The hub keeps the tab, so it is held weakly: a tab
+// kept past its hub presents nothing and its wallet calls go nowhere.
+class SocialMainHub final : public social::ISocialMainHub {
+ public:
+  SocialMainHub(main_hub::MainHubViewController& hub, std::weak_ptr<ViewControllerFactory> factory)
+      : _hub(std::dynamic_pointer_cast<main_hub::MainHubViewController>(hub.shared_from_this())),
+        _factory(std::move(factory)) {}
+
+  framework::ViewControllerPtr PresentedViewController() const override {
+    const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock();
+    return hub ? hub->PresentedViewController() : nullptr;
+  }
+  // The game hub starts on its home tab.
+  void ShowInitialTab() override {
+    const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock();
+    if (!hub) return;
+    if (const framework::ViewControllerPtr presented = hub->PresentedViewController()) {
+      hub->DismissViewController(presented);
+    }
+    const int32_t home = hub->TabIndex(ViewControllerFactory::mainMenuTabName);
+    if (home >= 0) hub->Show(home);
+  }
+  void PresentViewController(framework::ViewControllerPtr viewController) override {
+    if (const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock()) {
+      hub->PresentViewController(std::move(viewController));
+    }
+  }
+  void DismissViewController(framework::ViewControllerPtr viewController) override {
+    if (const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock()) {
+      hub->DismissViewController(std::move(viewController));
+    }
+  }
+  void SetCameraActive(bool active) override {
+    const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock();
+    if (main_hub::MainHubCamera* camera = hub ? hub->GetMainHubCamera() : nullptr) camera->SetCameraActive(active);
+  }
+  void SetWalletVisible(bool visible) override {
+    if (const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock()) hub->Wallet().SetVisible(visible);
+  }
+  main_hub::ICurrencyAnimator& CurrencyAnimator() override {
+    const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock();
+    if (!hub) return _noAnimator;
+    return hub->Wallet();
+  }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    return factory ? factory->CreateBagOpenViewController() : nullptr;
+  }
+  void FriendlyMatchPopupSetupAndPlay(const std::string& opponentId) override {
+    if (const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock()) {
+      hub->FriendlyMatchPopupSetupAndPlay(opponentId);
+    }
+  }
+
+ private:
+  const std::weak_ptr<main_hub::MainHubViewController> _hub;
+  const std::weak_ptr<ViewControllerFactory> _factory;
+  main_hub::NullCurrencyAnimator _noAnimator;
+};
+
+}  // namespace
+
+std::shared_ptr<social::SocialViewController> ViewControllerFactory::CreateSocialViewController(
+    main_hub::MainHubViewController* mainHub) {
+  if (mainHub == nullptr) throw std::logic_error("CreateSocialViewController needs the main hub: none given");
+  const std::string viewTemplate = ViewTemplate(social::kSocialViewTemplate);
+  auto hub = std::make_shared<SocialMainHub>(*mainHub, weak_from_this());
+  auto tab = MakeHolding<social::SocialViewController>(std::make_tuple(hub), _world, viewTemplate,
+                                                       _clientFactory->CreateFriendsClient(), *hub);
+  tab->AddTab(CreateClubsTeaser());
+  tab->AddTab(CreateFriendsTabViewController(*hub));
+  return tab;
 }
 
 std::shared_ptr<social::FriendRequestsPopupViewController>

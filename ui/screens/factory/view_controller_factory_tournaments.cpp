@@ -26,14 +26,17 @@ void Require(const T& service, const char* operation, const char* what) {
   if (!service) throw std::logic_error(std::string(operation) + " needs " + what + ": none given");
 }
 
-// The tournament screens' view of the factory: what it builds is forwarded,
-// what it does not build yet answers null (the caller then opens nothing).
+// The tournament screens' view of the factory: every screen is the factory's. The negative-gems popup needs the
+// game hub: over another screen it answers null (the caller then opens nothing).
 class TournamentScreens final : public tournaments::ITournamentViewControllerFactory {
  public:
   explicit TournamentScreens(ViewControllerFactory& factory) : _factory(factory) {}
 
-  framework::ViewControllerPtr CreateNegativeGemsPopupViewController(framework::ViewController&) override {
-    return nullptr;
+  framework::ViewControllerPtr CreateNegativeGemsPopupViewController(framework::ViewController& hub) override {
+    auto* mainHub = dynamic_cast<main_hub::MainHubViewController*>(&hub);
+    if (!mainHub) return nullptr;
+    return std::dynamic_pointer_cast<framework::ViewController>(
+        _factory.CreateNegativeGemsPopupViewController(*mainHub));
   }
   std::shared_ptr<main_hub::IBuyCoinsPopUpViewController> CreateBuyCoinsPopupViewController(Wallet* wallet) override {
     return _factory.CreateBuyCoinsPopupViewController(wallet);
@@ -60,12 +63,12 @@ class TournamentScreens final : public tournaments::ITournamentViewControllerFac
     return _factory.CreateTournamentTryAgainViewController(tournament, bracket);
   }
   std::shared_ptr<tournaments::TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
-      Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
-    return nullptr;
+      Wallet* wallet, std::shared_ptr<const assets::TournamentAssets> tournamentAssets) override {
+    return _factory.CreateTournamentRankingBagPopupController(wallet, std::move(tournamentAssets));
   }
   std::shared_ptr<tournaments::TournamentEventPopupViewController> CreateTournamentEventPopupViewController(
-      Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
-    return nullptr;
+      Wallet* wallet, std::shared_ptr<const assets::TournamentAssets> tournamentAssets) override {
+    return _factory.CreateTournamentEventPopupViewController(wallet, std::move(tournamentAssets));
   }
   std::shared_ptr<tournaments::TournamentProfileViewController> CreateTournamentProfileViewController(
       framework::ViewController& hub, const std::string& playerId, const std::string& tournamentId,
@@ -95,19 +98,20 @@ class TournamentScreens final : public tournaments::ITournamentViewControllerFac
       const std::shared_ptr<const metagame::PlayerTournament>& tournament) override {
     return _factory.CreateTournamentRewardViewController(tournament);
   }
-  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    return _factory.CreateBagOpenViewController();
+  }
   std::shared_ptr<tournaments::ITournamentRulesViewController> CreateTournamentRulesViewController(
       std::shared_ptr<const assets::TournamentAssets> tournamentAssets) override {
     return _factory.CreateTournamentRulesViewController(tournamentAssets.get());
   }
-  // The tournament screen's and the sign-up screen's other popups are not built by the factory yet.
   std::shared_ptr<tournaments::TournamentRegisterPopupViewController> CreateTournamentRegisterPopupViewController(
-      const std::string&, framework::ViewController&) override {
-    return nullptr;
+      const std::string& popupTemplate, framework::ViewController& mainHubVc) override {
+    return _factory.CreateTournamentRegisterPopupViewController(popupTemplate, mainHubVc);
   }
   std::shared_ptr<framework::IGenericPopupViewController> CreateTournamentConfirmationPopupViewController(
-      const std::string&) override {
-    return nullptr;
+      const std::string& popupTemplate) override {
+    return _factory.CreateTournamentConfirmationPopupViewController(popupTemplate);
   }
 
  private:

@@ -177,13 +177,27 @@ TEST_F(TournamentFactoryTest, TheProfileHubOpensOnTheScorecardWithTheProfileTabS
   profileHub->Destroy();
 }
 
-TEST_F(TournamentFactoryTest, TheTournamentScreensViewForwardsWhatTheFactoryBuildsAndAnswersNullForTheRest) {
+TEST_F(TournamentFactoryTest, TheTournamentScreensViewForwardsToTheFactoryAndNeedsTheGameHubOnlyForNegativeGems) {
   tournaments::ITournamentViewControllerFactory& screens = factory->TournamentScreens();
   const auto tryAgain = screens.CreateTournamentTryAgainViewController(tournament, Bracket());
   ASSERT_NE(tryAgain, nullptr);
+  const auto event = screens.CreateTournamentEventPopupViewController(nullptr, nullptr);
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(BuiltFrom(*event), tournaments::kTournamentEventPopupViewBuilder);
+  const auto prizes = screens.CreateTournamentRankingBagPopupController(nullptr, nullptr);
+  ASSERT_NE(prizes, nullptr);
+  EXPECT_EQ(BuiltFrom(*prizes), tournaments::kTournamentBagContentViewBuilder);
+  const auto bagOpen = screens.CreateBagOpenViewController();
+  EXPECT_NE(bagOpen, nullptr);
+  // The tournament's own popup templates: a template that is no registration form is the factory's refusal.
+  EXPECT_THROW(screens.CreateTournamentRegisterPopupViewController(tournaments::kTournamentBagContentViewBuilder, *hub),
+               std::invalid_argument);
+  EXPECT_EQ(screens.CreateTournamentConfirmationPopupViewController(shared::kGenericPopupViewBuilder), nullptr)
+      << "a plain generic popup is no customized confirmation";
+  EXPECT_EQ(screens.CreateNegativeGemsPopupViewController(*hub), nullptr) << "over a screen that is not the game hub";
+  prizes->Destroy();
+  event->Destroy();
   tryAgain->Destroy();
-  EXPECT_EQ(screens.CreateNegativeGemsPopupViewController(*hub), nullptr);
-  EXPECT_EQ(screens.CreateBagOpenViewController(), nullptr);
 }
 
 TEST_F(TournamentFactoryTest, TheTwoComparisonPanelsAreOneControllerOnTwoTemplates) {
@@ -229,6 +243,7 @@ TEST_F(TournamentFactoryTest, EachMatchmakingKindIsANewScreenWithAMatchFactoryOf
       factory->CreateMatchmakingViewControllerWithWallet(tour, metagame::MatchPaymentMethod::SoftCurrency, nullptr);
   const auto friendly = factory->CreateFriendMatchmakingViewControllerWithWallet(
       nullptr, gameplay_data::FriendMatchConfiguration(0, tour.TourId(), false));
+  EXPECT_EQ(friendly->FriendMatchConfig().TourId, tour.TourId()) << "the friendly-match popup's own screen";
   const auto cup = factory->TournamentScreens().CreateTournamentMatchmakingViewControllerWithWallet(
       tournament, Bracket(), false, nullptr);
   ASSERT_NE(cup, nullptr);

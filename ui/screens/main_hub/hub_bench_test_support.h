@@ -35,7 +35,9 @@
 #include "ui/screens/main_hub/tour_info_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/main_hub/view_templates.h"
+#include "ui/screens/progression/view_templates.h"
 #include "ui/screens/shop/view_templates.h"
+#include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 
 namespace main_hub::testing {
@@ -353,6 +355,9 @@ class FactoryHubBenchTest : public HubBenchTest {
     // The game hub's shop and line-up tabs show cards, as the program's do.
     itemArt.Apply(d);
     team::RegisterViewBuilders(World());
+    // The game hub's friendly-match popup and its social and events tabs.
+    social::RegisterViewBuilders(World());
+    progression::RegisterViewBuilders(World());
     factory = std::make_shared<screens::ViewControllerFactory>(World(), std::move(d));
   }
 
