@@ -84,6 +84,8 @@ class ChampionBadgeStepTest : public main_hub::testing::FactoryHubBenchTest {
       return made;
     };
     Tutorials().SetTutorialStep(kBadgeTutorialId, 1);
+    // An idle home tab: no friend's challenge waits to open its popup over it.
+    Caches().BattleRequestsCache->UpdateCache(core::Json());
   }
   ~ChampionBadgeStepTest() override {
     flow.reset();
