@@ -774,9 +774,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The shop tab ("ShopView") of `mainHub`, over its wallet and camera, with
   // new bags client and the shared shop client. Its seven sections are built
   // first, in this order: skins, deals, gems, coins, bags, strings, the
-  // maxed-card trade. Its offer sections take the factory's offer layouts;
-  // an offer tap buys nothing and opens no popup yet, and the piggy-bank
-  // section and the first-time card reveal are not built (left out). Throws
+  // maxed-card trade. Its offers take the factory's layouts and popup, and
+  // a remote offer its purchase; its piggy-bank section and the reveal of a
+  // card bought for the first time are the factory's, over the hub. Throws
   // std::logic_error for a null hub and as the sections do. REQUIRES: the
   // hub outlives the tab.
   std::shared_ptr<shop::ShopViewController> CreateShopViewController(main_hub::MainHubViewController* mainHub);
