@@ -18,6 +18,7 @@
 #include "ui/framework/main_canvas_view.h"
 #include "ui/framework/view_controller_implementation.h"
 #include "ui/framework/widgets/animated_button.h"
+#include "ui/screens/main_hub/main_hub_popup_screens.h"
 #include "ui/screens/main_hub/main_hub_presenter.h"
 
 namespace economy {
@@ -46,7 +47,8 @@ class MaxedCardTradeAvailablePopupView : public framework::MainCanvasView {
 };
 
 class MaxedCardTradeAvailablePopupViewController final
-    : public framework::ViewControllerImplementation<MaxedCardTradeAvailablePopupView> {
+    : public framework::ViewControllerImplementation<MaxedCardTradeAvailablePopupView>,
+      public main_hub::IMaxedCardTradeAvailablePopupViewController {
  public:
   using Action = std::function<void()>;
 
@@ -55,7 +57,7 @@ class MaxedCardTradeAvailablePopupViewController final
                                              telemetry::IMaxedCardsTradeAnalytics& analytics,
                                              main_hub::IMainHubPresenter& hubPresenter);
 
-  void Setup(Action closeCallback) { _closeCallback = std::move(closeCallback); }
+  void Setup(Action closeCallback) override { _closeCallback = std::move(closeCallback); }
 
   // The enter effect, then the seen event.
   void Present() override;

@@ -8,6 +8,19 @@
 #include "ui/screens/economy/new_character_timeline_player.h"
 
 namespace screens {
+
+std::vector<std::string> ActiveDeckItemIds(const metagame::IInventoryCacheReadonly& inventory) {
+  std::vector<std::string> equipped;
+  try {
+    for (const std::optional<std::string>& id : inventory.ActiveDeck().EquippedItemsIds()) {
+      if (id && !id->empty()) equipped.push_back(*id);
+    }
+  } catch (const std::out_of_range&) {
+    // No active deck: the character alone.
+  }
+  return equipped;
+}
+
 namespace {
 
 // Dismisses and destroys `screen` while it exists.
@@ -136,23 +149,11 @@ void RewardHandler::ShowNextSkin(const PresentationPtr& presentation) {
   }
   reveal->LinkAudioPlayer(_services.metagameAudioPlayer);
   const metagame::SkinConfigPtr skin = _services.skinConfigCollection.GetSkinConfig(skinId);
-  reveal->Setup(skin ? skin->EquippableItemId() : std::string(), EquippedItemIds(), *_services.itemAssetsFactory, false,
-                skinId);
+  reveal->Setup(skin ? skin->EquippableItemId() : std::string(), ActiveDeckItemIds(_services.inventoryCache),
+                *_services.itemAssetsFactory, false, skinId);
   reveal->SetDismissCallback([weak = weak_from_this(), presentation] {
     if (const std::shared_ptr<RewardHandler> self = weak.lock()) self->ShowNextSkin(presentation);
   });
-}
-
-std::vector<std::string> RewardHandler::EquippedItemIds() const {
-  std::vector<std::string> equipped;
-  try {
-    for (const std::optional<std::string>& id : _services.inventoryCache.ActiveDeck().EquippedItemsIds()) {
-      if (id && !id->empty()) equipped.push_back(*id);
-    }
-  } catch (const std::out_of_range&) {
-    // No active deck: the character alone.
-  }
-  return equipped;
 }
 
 }  // namespace screens

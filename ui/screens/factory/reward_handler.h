@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/audio/metagame_audio_collection.h"
 #include "assets/items/bag_assets_factory.h"
@@ -36,6 +37,10 @@
 #include "ui/screens/shared/i_reward_handler.h"
 
 namespace screens {
+
+// The item ids the active deck equips, empty slots left out; none without an
+// active deck. What a character reveal dresses the character in.
+std::vector<std::string> ActiveDeckItemIds(const metagame::IInventoryCacheReadonly& inventory);
 
 // REQUIRES: every reference outlives the handler.
 struct RewardHandlerServices {
@@ -85,8 +90,6 @@ class RewardHandler final : public shared::IRewardHandler, public std::enable_sh
   void ShowFixedPrize(const PresentationPtr& presentation);
   void ShowNextPendingBag(const PresentationPtr& presentation);
   void ShowNextSkin(const PresentationPtr& presentation);
-  // The active deck's equipped item ids; none without an active deck.
-  std::vector<std::string> EquippedItemIds() const;
 
   // Fixed after construction.
   const RewardHandlerServices _services;

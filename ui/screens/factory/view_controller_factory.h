@@ -92,7 +92,9 @@
 #include "ui/screens/factory/cap_level_popup_view_controller.h"
 #include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
+#include "ui/screens/main_hub/main_hub_popup_screens.h"
 #include "ui/screens/main_hub/main_hub_present_request_pool.h"
+#include "ui/screens/main_hub/main_hub_presentations.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/main_hub/main_hub_view_controller_factory.h"
 #include "ui/screens/main_hub/main_menu_view_controller.h"
@@ -156,10 +158,12 @@
 #include "ui/screens/shared/i_reward_handler.h"
 #include "ui/screens/shared/out_of_strings_handler.h"
 #include "ui/screens/shared/view_assets_factory.h"
+#include "ui/screens/shop/buy_piggy_bank_use_case.h"
 #include "ui/screens/shop/locked_shop_view_controller.h"
 #include "ui/screens/shop/offer_button_view_controller.h"
 #include "ui/screens/shop/offer_contents_view_factory.h"
 #include "ui/screens/shop/offer_info_view_controller.h"
+#include "ui/screens/shop/offer_purchase_handler.h"
 #include "ui/screens/shop/offer_screens.h"
 #include "ui/screens/shop/offer_view_controller.h"
 #include "ui/screens/shop/piggy_bank_button_view_controller.h"
@@ -340,6 +344,10 @@ std::unique_ptr<tournaments::ITournamentViewControllerFactory> MakeTournamentScr
 // outlives them.
 std::unique_ptr<social::ISettingsScreens> MakeSettingsScreens(ViewControllerFactory& factory);
 std::unique_ptr<social::IMatchLogViewControllerFactory> MakeMatchLogScreens(ViewControllerFactory& factory);
+// The hub popups' view of `factory` (view_controller_factory_hub_popups.cpp), its purchases' popups over `wallet`
+// (may be null; REQUIRES: one given outlives them); after the factory is gone its operations throw std::logic_error.
+std::unique_ptr<main_hub::IMainHubPopupScreens> MakeHubPopupScreens(std::weak_ptr<ViewControllerFactory> factory,
+                                                                    shared::IWalletViewController* wallet);
 
 // The main hub's wallet for `operation`, a Create operation that needs it.
 // Throws std::logic_error "<operation> needs the main hub's wallet: no main
@@ -647,6 +655,29 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       shared::IWalletViewController& walletVc, const std::string& location);
   // The piggy-bank pages ("PiggyBankTutorialPopupView").
   std::shared_ptr<shop::PiggyBankTutorialPopupViewController> CreatePiggyBankTutorialPopupViewController();
+  // ---- The hub's popups and purchases (view_controller_factory_hub_popups.cpp) ----
+  // The purchase of a copy of the remote offer `offer` at `location` over
+  // `walletVc` (may be null; REQUIRES: one given outlives the handler), with
+  // the shop client and a reward presentation of its own, all kept through
+  // a purchase that closes the popup holding the handler; the handler is
+  // also the hub's kind. Throws as CreateRewardHandler does, or without the
+  // item art.
+  std::shared_ptr<shop::IOfferPurchaseHandler> CreateRemoteOfferPurchaseHandler(
+      const metagame::RemoteOffer& offer, const std::string& location, shared::IWalletViewController* walletVc);
+  // The piggy-bank opening at `location` with a piggy-bank client of its
+  // own: the bag opening over `rootView` once `parentView` (may be null) is
+  // dismissed, the currencies flying into `wallet`, the gems promotion over
+  // that wallet. REQUIRES: `rootView`, `parentView` and `wallet` outlive
+  // every opening it starts.
+  std::shared_ptr<shop::BuyPiggyBankUseCase> CreateBuyPiggyBankUseCase(framework::IViewController& rootView,
+                                                                       framework::IViewController* parentView,
+                                                                       shared::IWalletViewController& wallet,
+                                                                       const std::string& location);
+  // What `mainHub` presents over itself (it makes itself the hub's
+  // presenter): its screens through MakeHubPopupScreens, the rating prompts
+  // of a new rating service, a bags client of its own, and neither a daily
+  // tournament event nor a one-time inbox message. REQUIRES: the hub keeps it.
+  std::shared_ptr<main_hub::MainHubPresentations> CreateMainHubPresentations(main_hub::MainHubViewController& mainHub);
   // ---- Offer layouts (view_controller_factory_offers.cpp) ----
   // The layout of `offer` as a full-width shop row ("OfferStoreLayoutView"),
   // the left or right half of a double row ("OfferStoreLayoutDoubleView",
@@ -751,9 +782,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // The shop tab ("ShopView") of `mainHub`, over its wallet and camera, with
   // new bags client and the shared shop client. Its seven sections are built
   // first, in this order: skins, deals, gems, coins, bags, strings, the
-  // maxed-card trade. Its offer sections take the factory's offer layouts;
-  // an offer tap buys nothing and opens no popup yet, and the piggy-bank
-  // section and the first-time card reveal are not built (left out). Throws
+  // maxed-card trade. Its offers take the factory's layouts and popup, and
+  // a remote offer its purchase; its piggy-bank section and the reveal of a
+  // card bought for the first time are the factory's, over the hub. Throws
   // std::logic_error for a null hub and as the sections do. REQUIRES: the
   // hub outlives the tab.
   std::shared_ptr<shop::ShopViewController> CreateShopViewController(main_hub::MainHubViewController* mainHub);
@@ -1254,6 +1285,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::unique_ptr<tournaments::ITournamentViewControllerFactory> _tournamentScreens;
   std::unique_ptr<social::ISettingsScreens> _settingsScreens;
   std::unique_ptr<social::IMatchLogViewControllerFactory> _matchLogScreens;
+  // The piggy-bank openings' client, made by the first: an opening outlives the use case that starts it.
+  std::shared_ptr<metagame::IPiggyBankClient> _piggyBankClient;
   engine::World& _world;
 };
 

@@ -14,8 +14,12 @@
 #include "ui/screens/main_hub/home_widget_templates.h"
 #include "ui/screens/main_hub/main_menu_view_controller.h"
 #include "ui/screens/main_hub/tour_selection_view_controller.h"
+#include "ui/screens/progression/champion_badge_button_view.h"
+#include "ui/screens/progression/champion_badge_view_templates.h"
 #include "ui/screens/progression/tour_buttons_state_handler.h"
 #include "ui/screens/shared/ui_extensions.h"
+#include "ui/screens/shop/piggy_bank_slider_view.h"
+#include "ui/screens/shop/piggy_bank_view_templates.h"
 #include "ui/screens/shop/view_templates.h"
 #include "ui/screens/social/view_templates.h"
 
@@ -85,8 +89,8 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
 };
 
 // What the home tab opens, through the factory. The screens other issues
-// build (the inbox hub, offer and piggy-bank buttons, champion badge,
-// replays) answer null, and the home tab opens nothing for them.
+// build (the inbox hub, replays) answer null, and the home tab opens nothing
+// for them.
 class MainMenuScreens final : public main_hub::IMainMenuScreens {
  public:
   explicit MainMenuScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
@@ -134,19 +138,22 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
   std::shared_ptr<main_hub::FreeStringsButtonViewController> CreateFreeStringsButtonViewController() override {
     return Factory().CreateFreeStringsButtonViewController();
   }
+  // The button keeps its own copy: the cache may replace the offer. An offer of another kind gets none.
   std::shared_ptr<main_hub::IOfferButtonViewController> CreateOfferButtonViewController(
-      const metagame::IOffer&) override {
-    return nullptr;
+      const metagame::IOffer& offer) override {
+    std::shared_ptr<const metagame::IOffer> kept = ViewControllerFactory::CopyOffer(offer);
+    return kept ? Factory().CreateOfferButtonViewController(std::move(kept)) : nullptr;
   }
   std::shared_ptr<main_hub::IOfferButtonViewController> CreatePiggyBankButtonViewController() override {
-    return nullptr;
+    return Factory().CreatePiggyBankButtonViewController();
   }
   std::shared_ptr<main_hub::IOfferButtonViewController> CreateDoubleLossOfferButtonViewController() override {
     return Factory().CreateDoubleLossOfferButtonViewController();
   }
   std::shared_ptr<main_hub::IChampionBadgePopupViewController> CreateChampionBadgePopupViewController(
-      framework::ViewController&) override {
-    return nullptr;
+      framework::ViewController& hub) override {
+    auto* mainHub = dynamic_cast<main_hub::MainHubViewController*>(&hub);
+    return mainHub ? Factory().CreateChampionBadgePopupViewController(mainHub) : nullptr;
   }
   // No season pass while the premium feature is off.
   std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(
@@ -227,6 +234,28 @@ class MenuCharacters final : public main_hub::IMenuCharacterFactory {
  private:
   const std::shared_ptr<assets::ItemAssetsFactory> _items;
 };
+
+// The home view's champion-badge button: the progression library's, under
+// the view's badge spot, kept by that object. None without its template.
+void AddChampionBadgeButton(engine::World& world, main_hub::MainMenuViewController& home) {
+  main_hub::MainMenuView* view = home.TView();
+  ui::RectTransform* spot = view ? view->ChampionBadgeButtonTransform() : nullptr;
+  if (!spot || !world.HasTemplate(progression::kChampionBadgeButtonViewBuilder)) return;
+  auto* button = world.Instantiate<progression::ChampionBadgeButtonView>(progression::kChampionBadgeButtonViewBuilder,
+                                                                         &spot->GetGameObject());
+  if (button == nullptr) return;
+  view->SetChampionBadgeButton(std::shared_ptr<main_hub::IChampionBadgeButtonView>(std::shared_ptr<void>(), button));
+}
+
+// The hub view's piggy-bank fill slider, the shop library's, kept by the
+// view's object. No bar ships with it: it slides without a fill. None
+// without its template.
+void AddPiggyBankSlider(engine::World& world, main_hub::MainHubViewController& hub) {
+  main_hub::MainHubView* view = hub.TView();
+  if (!view || view->_piggyBankSliderView || !world.HasTemplate(shop::kPiggyBankSliderViewBuilder)) return;
+  view->_piggyBankSliderView =
+      world.Instantiate<shop::PiggyBankSliderView>(shop::kPiggyBankSliderViewBuilder, &view->GetGameObject());
+}
 
 // The hub's wallet bar, not owned: the hub keeps it, and outlives its tabs and screens.
 std::shared_ptr<shared::IWalletViewController> HubWalletOf(main_hub::MainHubViewController& hub) {
@@ -456,7 +485,8 @@ std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::BuildHo
       .toursConfig = _configCollection.ToursConfig().get(),
       .bagAssets = _bagFactory.get(),
       .clock = _clock.get(),
-      .offers = nullptr,
+      // The hub's presentations, which show the offers its buttons open.
+      .offers = dynamic_cast<main_hub::IMainHubOfferPresenter*>(mainHub->Presenter()),
       .shopCache = _cacheCollection.ShopCache.get(),
       .piggyBankCache = _cacheCollection.PiggyBankCache.get(),
       .oneTimeOfferCache = _cacheCollection.OneTimeOfferCache.get(),
@@ -482,8 +512,10 @@ std::shared_ptr<main_hub::MainMenuViewController> ViewControllerFactory::CreateM
   return BuildHomeTab(mainHub, "CreateMainMenuViewController",
                       [this](main_hub::MainMenuViewControllerDependencies deps, std::shared_ptr<void> held,
                              const HomeTabMachinery&) -> std::shared_ptr<main_hub::MainMenuViewController> {
-                        return MakeHolding<main_hub::MainMenuViewController>(std::make_tuple(std::move(held)), _world,
-                                                                             std::move(deps));
+                        auto home = MakeHolding<main_hub::MainMenuViewController>(std::make_tuple(std::move(held)),
+                                                                                  _world, std::move(deps));
+                        AddChampionBadgeButton(_world, *home);
+                        return home;
                       });
 }
 
@@ -508,6 +540,8 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::BuildMai
   auto maxedClient = _clientFactory->CreateMaxedCardTradeClient();
   auto hubScreens = std::make_shared<MainHubScreens>(weak_from_this());
   auto characters = std::make_shared<MenuCharacters>(_itemAssetsFactory);
+  // What the hub presents over itself: made once the hub exists, and kept by it.
+  auto presentations = std::make_shared<std::shared_ptr<main_hub::MainHubPresentations>>();
   const std::weak_ptr<metagame::ClientFactory> clients = _clientFactory;
   main_hub::MainHubViewControllerDependencies deps{
       .inventory = *_cacheCollection.InventoryCache,
@@ -562,14 +596,18 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::BuildMai
   try {
     hub = construct(
         std::move(deps),
-        std::make_shared<std::tuple<decltype(shopClient), decltype(bagsClient), decltype(questsClient),
-                                    decltype(ticketsClient), decltype(maxedClient), std::shared_ptr<MainHubScreens>,
-                                    std::shared_ptr<MenuCharacters>, std::shared_ptr<RewardHandler>>>(
-            shopClient, bagsClient, questsClient, ticketsClient, maxedClient, hubScreens, characters, rewards));
+        std::make_shared<
+            std::tuple<decltype(shopClient), decltype(bagsClient), decltype(questsClient), decltype(ticketsClient),
+                       decltype(maxedClient), std::shared_ptr<MainHubScreens>, std::shared_ptr<MenuCharacters>,
+                       std::shared_ptr<RewardHandler>, decltype(presentations)>>(shopClient, bagsClient, questsClient,
+                                                                                 ticketsClient, maxedClient, hubScreens,
+                                                                                 characters, rewards, presentations));
   } catch (...) {
     _world.Destroy(&camera->GetGameObject());
     throw;
   }
+  *presentations = CreateMainHubPresentations(*hub);
+  AddPiggyBankSlider(_world, *hub);
   hub->SetWallet(wallet);
   hub->AttachViewController(wallet);
   return hub;

@@ -1,16 +1,32 @@
-// The double-loss offer built through the screen factory over a hub of the
-// hub bench: the offer the one-time offer cache holds.
+// The hub's popups built through the screen factory over a hub of the hub
+// bench: the double-loss offer the one-time offer cache holds, the hub's
+// popup screens, its presentations and the purchases they start.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/config/remote_config.h"
 #include "match/networking/match_ended_message.h"
+#include "metagame/clients/piggy_bank_client.h"
+#include "metagame/clients/shop_client.h"
+#include "metagame/models/remote_offer.h"
 #include "ui/screens/economy/double_loss_offer_view_controller.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
+#include "ui/screens/main_hub/main_menu_view_controller.h"
+#include "ui/screens/progression/view_templates.h"
+#include "ui/screens/shop/offer_info_view_controller.h"
+#include "ui/screens/shop/piggy_bank_popup_view_controller.h"
+#include "ui/screens/shop/piggy_bank_shop_view_controller.h"
+#include "ui/screens/shop/piggy_bank_tutorial_popup_view_controller.h"
+#include "ui/screens/shop/piggy_bank_view_templates.h"
+#include "ui/screens/shop/shop_view_controller.h"
+#include "ui/screens/social/view_templates.h"
 
 namespace screens {
 namespace {
@@ -36,6 +52,168 @@ TEST_F(FactoryHubPopupsTest, TheDoubleLossOfferOverTheHubShowsTheOfferTheCacheHo
   const std::string coins = popup->TView()->_coins.Get()->GetText();
   EXPECT_NE(coins.find("700"), std::string::npos) << coins;
   popup->Destroy();
+}
+
+// The hub's own presentations and popup screens built by the factory over a
+// hub of the hub bench, the factory's item art in place.
+class FactoryHubPresentationsTest : public main_hub::testing::FactoryHubBenchTest {
+ protected:
+  // The hub with a recording home tab, made the root, one frame run.
+  void PresentHub() {
+    BuildHub();
+    AddTabsAndPresent(std::make_shared<testing_main_hub::RecordingHomeTab>(World(), "Home", log));
+    Bench().RunFrames(2);
+  }
+  size_t Requests(const std::string& route) {
+    size_t count = 0;
+    for (const auto& request : fx.Backend().SentRequests()) count += request.route == route;
+    return count;
+  }
+  // The screen the hub shows over itself, as T (null for another kind).
+  template <typename T>
+  T* Shown() {
+    return dynamic_cast<T*>(hub->PresentedViewController().get());
+  }
+};
+
+TEST_F(FactoryHubPresentationsTest, OverAnotherScreenThanTheMainHubEveryHubPopupIsNone) {
+  progression::RegisterViewBuilders(World());
+  PresentHub();
+  const std::unique_ptr<main_hub::IMainHubPopupScreens> hubPopups = MakeHubPopupScreens(factory, &hub->Wallet());
+  testing_main_hub::RecordingPopup other(World(), "Other", log);
+  const metagame::RemoteOffer& offer = *Caches().ShopCache->RemoteOffers().begin();
+  EXPECT_EQ(hubPopups->CreateOfferInfoViewController(other, offer), nullptr);
+  EXPECT_EQ(hubPopups->CreateBuyPiggyBankUseCase(other, "MainScreen"), nullptr);
+  EXPECT_EQ(hubPopups->CreateDoubleLossOfferViewController("Tour1", other), nullptr);
+  EXPECT_EQ(hubPopups->CreateLeagueTransitionViewController(other), nullptr);
+  EXPECT_EQ(hubPopups->CreateChampionBadgePopupViewController(other), nullptr);
+  EXPECT_EQ(hubPopups->CreateMaxedCardTradeAvailablePopupViewController(other), nullptr);
+  EXPECT_EQ(hubPopups->CreateProfilePopupHubViewController(other, "p1", 0), nullptr);
+  other.Destroy();
+  // Over the hub: a popup of each kind, the maxed-card one only once the hub has a presenter.
+  EXPECT_NE(hubPopups->CreateOfferInfoViewController(*hub, offer), nullptr);
+  EXPECT_NE(hubPopups->CreateLeagueRankingUpViewController(), nullptr);
+  EXPECT_NE(hubPopups->CreateBuyPiggyBankUseCase(*hub, "MainScreen"), nullptr);
+  EXPECT_EQ(hubPopups->CreateMaxedCardTradeAvailablePopupViewController(*hub), nullptr);
+  const auto presentations = factory->CreateMainHubPresentations(*hub);
+  EXPECT_EQ(hub->Presenter(), presentations.get());
+  EXPECT_NE(hubPopups->CreateMaxedCardTradeAvailablePopupViewController(*hub), nullptr);
+}
+
+TEST_F(FactoryHubPresentationsTest, ARemoteOfferTheHubShowsIsBoughtByTheShopsHandlerThroughItsPopup) {
+  PresentHub();
+  const auto presentations = factory->CreateMainHubPresentations(*hub);
+  const metagame::RemoteOffer* offer = nullptr;
+  for (const metagame::RemoteOffer& candidate : Caches().ShopCache->RemoteOffers()) {
+    if (candidate.BuyInfo().Currency() == metagame::BuyInfo::CurrencyType::Hard) offer = &candidate;
+  }
+  ASSERT_NE(offer, nullptr) << "the fixture store sells no remote offer for gems";
+  Caches().PlayerCache->SetHardCurrency(offer->BuyInfo().HardCurrency() + 7);
+  int finished = 0;
+  presentations->ShowRemoteOffer(nullptr, *offer, "MainMenu", nullptr, [&finished] { ++finished; });
+  ASSERT_NE(Shown<shop::OfferInfoViewController>(), nullptr);
+  Bench().RunFrames(2);
+
+  ASSERT_TRUE(Bench().Tap("OfferBuy"));
+  EXPECT_EQ(Requests(metagame::ShopClient::kBuyRemotePackRoute), 1u);
+  EXPECT_EQ(Caches().PlayerCache->HardCurrency(), 7);
+  Bench().RunSeconds(1.0f);
+  EXPECT_EQ(finished, 1) << "the popup backs out once the purchase goes ahead";
+  EXPECT_EQ(Shown<shop::OfferInfoViewController>(), nullptr);
+}
+
+TEST_F(FactoryHubPresentationsTest, APiggyBankOpeningOutlivesTheUseCaseThatStartedIt) {
+  PresentHub();
+  const int32_t gems = Caches().PlayerCache->HardCurrency();
+  const int32_t cost = Caches().PiggyBankCache->GetCostToOpen();
+  ASSERT_GE(gems, cost);
+  {
+    const auto buy = factory->CreateBuyPiggyBankUseCase(*hub, nullptr, hub->Wallet(), "MainScreen");
+    buy->Buy(nullptr, {0.0f, 0.0f});
+  }
+  ASSERT_NE(Shown<economy::BagOpenViewController>(), nullptr);
+  Bench().RunFrames(2);
+  EXPECT_EQ(Requests(metagame::PiggyBankClient::kOpenRoute), 1u);
+  EXPECT_EQ(Caches().PlayerCache->HardCurrency(), gems - cost);
+  const core::Json bank = {{"points", 0},
+                           {"level", 2},
+                           {"resets", 0},
+                           {"tourID", "Tour3"},
+                           {"startedAt", "2026-01-01T00:00:00Z"},
+                           {"expiresAt", "2026-12-31T00:00:00Z"}};
+  fx.Backend().AnswerOnce(metagame::PiggyBankClient::kOpenRoute,
+                          testing_support::FakeBackend::Reply::Success(
+                              {{"reward", {{"softCurrency", 300}, {"hardCurrency", 0}, {"items", core::Json::array()}}},
+                               {"piggyBank", bank}}));
+  fx.Backend().Deliver();
+  Bench().RunFrames(2);
+  const std::vector<std::string> events = Events();
+  EXPECT_NE(std::find(events.begin(), events.end(), "OpenPiggyBank"), events.end());
+}
+
+TEST_F(FactoryHubPresentationsTest, TheGameHubPresentsThroughItsOwnPresentationsWhichTheHomeTabsButtonsOpen) {
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetMinimumMatchesToUnlockShop(0);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+  social::RegisterViewBuilders(World());
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  auto* presentations = dynamic_cast<main_hub::MainHubPresentations*>(gameHub->Presenter());
+  ASSERT_NE(presentations, nullptr);
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunFrames(2);
+  auto* homeTab = dynamic_cast<main_hub::MainMenuViewController*>(gameHub->ViewControllerAtIndex(1).get());
+  ASSERT_NE(homeTab, nullptr);
+  EXPECT_NE(homeTab->OfferButton(), nullptr) << "the home tab shows the store's offer";
+
+  presentations->ShowPiggyBankOffer("MainMenu", nullptr, nullptr);
+  EXPECT_NE(dynamic_cast<shop::PiggyBankPopupViewController*>(gameHub->PresentedViewController().get()), nullptr);
+  // The tabs measure with the factory's monitors: the hub goes before the factory.
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+}
+
+TEST_F(FactoryHubPresentationsTest, TheShopTabsPiggyBankSectionOpensItsPagesAndItsPopupOverTheHub) {
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetMinimumMatchesToUnlockShop(0);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+  social::RegisterViewBuilders(World());
+  // Past the bank's first tour: the shop shows it.
+  Caches().PlayerCache->UpdateCache(core::Json{{"tours", {{"Tour3", {{"trophies", 0}, {"relocked", false}}}}}});
+  ASSERT_TRUE(Caches().PiggyBankCache->ShouldDisplayPiggyBank());
+  ASSERT_FALSE(Caches().PiggyBankCache->IsFull());
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunFrames(2);
+  gameHub->Show(gameHub->TabIndex(ViewControllerFactory::shopTabName));
+  Bench().RunFrames(2);
+  const auto* shopTab = dynamic_cast<shop::ShopViewController*>(gameHub->ViewControllerAtIndex(0).get());
+  ASSERT_NE(shopTab, nullptr);
+  auto* section = dynamic_cast<shop::PiggyBankShopViewController*>(shopTab->PiggyBankSection().get());
+  ASSERT_NE(section, nullptr) << "the bank is shown: the section is the factory's";
+  EXPECT_EQ(section->TView()->GetGameObject().Name(), shop::kSmallPiggyBankShopViewBuilder)
+      << "not full: the small one";
+
+  // The section's buttons, as its view raises them.
+  shop::PiggyBankShopView& buttons = *section->TView();
+  buttons.HandleInfoClicked();
+  EXPECT_NE(dynamic_cast<shop::PiggyBankTutorialPopupViewController*>(gameHub->PresentedViewController().get()),
+            nullptr);
+  gameHub->PresentedViewController()->DismissViewController();
+  Bench().RunFrames(2);
+  buttons.HandlePanelClick();
+  auto* popup = dynamic_cast<shop::PiggyBankPopupViewController*>(gameHub->PresentedViewController().get());
+  ASSERT_NE(popup, nullptr);
+  // Its open button: the popup closes and the bag opening comes over the hub.
+  const int32_t gems = Caches().PlayerCache->HardCurrency();
+  popup->Purchased.Raise();
+  EXPECT_NE(dynamic_cast<economy::BagOpenViewController*>(gameHub->PresentedViewController().get()), nullptr);
+  Bench().RunFrames(2);
+  EXPECT_EQ(Caches().PlayerCache->HardCurrency(), gems - Caches().PiggyBankCache->GetCostToOpen())
+      << "the opening has started";
+  fx.Backend().Deliver();  // the requests sent before it
+  EXPECT_EQ(Requests(metagame::PiggyBankClient::kOpenRoute), 1u);
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
 }
 
 }  // namespace

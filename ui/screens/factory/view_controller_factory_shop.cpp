@@ -1,9 +1,16 @@
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "core/logging/logger.h"
+#include "metagame/models/remote_offer.h"
+#include "ui/screens/economy/bag_data.h"
+#include "ui/screens/economy/new_card_timeline_player.h"
+#include "ui/screens/economy/new_character_timeline_player.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/needed_service.h"
+#include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/shop/shop_offer_sections.h"
@@ -13,17 +20,112 @@ namespace screens {
 
 namespace {
 
-// The piggy-bank section is not built by the factory yet: the shop leaves it out.
-class NoPiggyBankSections final : public shop::IShopPiggyBankSections {
+// The shop tab's piggy-bank sections over one hub: the info button shows
+// the piggy-bank pages, the buy button and the panel's popup open the bank
+// for gems, with the bag opening over the hub once the shop is dismissed.
+// No piggy-bank art ships in a bundle: the section keeps its template's
+// colours.
+class ShopPiggyBankSections final : public shop::IShopPiggyBankSections {
  public:
-  std::shared_ptr<shop::IShopPiggyBankSection> CreatePiggyBankSection(bool) override { return nullptr; }
+  ShopPiggyBankSections(std::weak_ptr<ViewControllerFactory> factory, main_hub::MainHubViewController& hub)
+      : _factory(std::move(factory)), _hub(hub) {}
+
+  // The shop the openings dismiss first; set once it is built.
+  void SetShop(framework::IViewController* shop) { _shop = shop; }
+
+  std::shared_ptr<shop::IShopPiggyBankSection> CreatePiggyBankSection(bool big) override {
+    ViewControllerFactory& factory = Factory();
+    const std::shared_ptr<shop::PiggyBankShopViewController> section =
+        big ? factory.CreateBigPiggyBankShopViewController() : factory.CreateSmallPiggyBankShopViewController();
+    const std::shared_ptr<shop::BuyPiggyBankUseCase> buy =
+        factory.CreateBuyPiggyBankUseCase(_hub, _shop, _hub.Wallet(), shop::ShopOfferSections::Location);
+    const std::weak_ptr<shop::PiggyBankShopViewController> weakSection = section;
+    const std::weak_ptr<ViewControllerFactory> weakFactory = _factory;
+    main_hub::MainHubViewController* hub = &_hub;
+    section->OnInfoClicked = [weakFactory, hub] {
+      if (const std::shared_ptr<ViewControllerFactory> live = weakFactory.lock())
+        hub->PresentViewController(live->CreatePiggyBankTutorialPopupViewController());
+    };
+    section->OnBuyClicked = [buy, weakSection](main_hub::IPiggyBankPopupViewController* popup) {
+      if (const std::shared_ptr<shop::PiggyBankShopViewController> shown = weakSection.lock())
+        buy->Buy(popup, shown->GetCurrencySpawnPoint());
+    };
+    section->OnPanelClick = [this, buy, weakSection, weakFactory, hub] {
+      const std::shared_ptr<ViewControllerFactory> live = weakFactory.lock();
+      if (!live) return;
+      const std::shared_ptr<shop::PiggyBankPopupViewController> popup =
+          live->CreatePiggyBankPopupViewController(hub->Wallet(), shop::ShopOfferSections::Location);
+      const std::weak_ptr<shop::PiggyBankPopupViewController> weakPopup = popup;
+      // One panel popup at a time: a new one drops the last one's purchase.
+      _panelPurchase = popup->Purchased.Subscribe([buy, weakSection, weakPopup] {
+        const std::shared_ptr<shop::PiggyBankPopupViewController> shown = weakPopup.lock();
+        const std::shared_ptr<shop::PiggyBankShopViewController> owner = weakSection.lock();
+        if (shown && owner) buy->Buy(*shown, owner->GetCurrencySpawnPoint());
+      });
+      hub->PresentViewController(popup);
+    };
+    return section;
+  }
   std::optional<shop::PiggyBankAssets> LoadPiggyBankAssets() override { return std::nullopt; }
+
+ private:
+  ViewControllerFactory& Factory() const {
+    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
+    if (!factory) throw std::logic_error("The shop's piggy-bank sections: the screen factory is gone");
+    return *factory;
+  }
+  const std::weak_ptr<ViewControllerFactory> _factory;
+  main_hub::MainHubViewController& _hub;
+  framework::IViewController* _shop = nullptr;
+  core::Subscription _panelPurchase;
 };
 
-// The first-time reveal of a bought card is not built yet: the purchase shows none.
-class NoCardReveal final : public shop::IShopCardReveal {
+// The full-screen reveal of an item bought for the first time, stand-alone
+// over the screen: the character reveal for a character with a 3D model,
+// the card reveal for any other item but a string. A reveal whose template
+// or art is missing is logged and left out.
+class ShopCardReveal final : public shop::IShopCardReveal {
  public:
-  void UnlockCard(const gameplay_data::ItemConfig&, int32_t) override {}
+  struct Services {
+    engine::World& world;
+    const assets::BagAssetsFactory& bagArt;
+    assets::ItemAssetsFactory& itemArt;
+    const assets::ItemAttributeFactory& attributes;
+    const gameplay_data::IItemConfigCollection& catalogue;
+    const metagame::IInventoryCacheReadonly& inventory;
+    metagame::IPlayerLifetimeEvents& lifetimeEvents;
+    std::shared_ptr<const assets::MetagameAudioCollection::Player> audioPlayer;
+  };
+  explicit ShopCardReveal(Services services) : _services(std::move(services)) {}
+
+  void UnlockCard(const gameplay_data::ItemConfig& entry, int32_t amount) override {
+    const Services& s = _services;
+    if (entry.IsString()) return;
+    if (entry.IsCharacter() && s.itemArt.HasCharacter3D(entry.Id())) {
+      const assets::TemplateField& presenter = s.bagArt.GetNewCharacterPresenter();
+      auto* reveal = presenter ? s.world.Instantiate<economy::NewCharacterTimelinePlayer>(*presenter) : nullptr;
+      if (reveal == nullptr) {
+        core::Logger::LogError("No new-character presenter to reveal {Item}", entry.Id());
+        return;
+      }
+      reveal->LinkAudioPlayer(s.audioPlayer);
+      reveal->Setup(entry.Id(), ActiveDeckItemIds(s.inventory), s.itemArt, false, std::string());
+      return;
+    }
+    const std::optional<economy::BagItemPrizeData> prize = economy::BagItemPrizeData::CreatePrizeData(
+        entry.Id(), amount, s.lifetimeEvents, s.catalogue, s.inventory, s.itemArt, s.attributes, false);
+    const assets::TemplateField& presenter = s.bagArt.GetNewCardPresenter();
+    auto* reveal = prize && presenter ? s.world.Instantiate<economy::NewCardTimelinePlayer>(*presenter) : nullptr;
+    if (reveal == nullptr) {
+      core::Logger::LogError("No new-card presenter or prize record to reveal {Item}", entry.Id());
+      return;
+    }
+    reveal->LinkAudioPlayer(s.audioPlayer);
+    reveal->Setup(*prize, false);
+  }
+
+ private:
+  const Services _services;
 };
 
 }  // namespace
@@ -83,12 +185,32 @@ std::shared_ptr<shop::ShopViewController> ViewControllerFactory::CreateShopViewC
       .wallet = wallet,
       .loadOfferAssets =
           [loader = _assetLoader.get()](const metagame::Asset& asset) { return loader->LoadOfferAssets(asset); },
-      .purchaseHandler = nullptr,
-      .offerPopup = nullptr,
+      // Only remote offers have a purchase of their own: the store's special and arena offers buy nothing.
+      .purchaseHandler = [self = weak_from_this(), wallet](shop::ShopOfferKind, const metagame::IOffer& offer)
+          -> std::shared_ptr<shop::IOfferPurchaseHandler> {
+        const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+        const auto* remote = dynamic_cast<const metagame::RemoteOffer*>(&offer);
+        if (!factory || !remote) return nullptr;
+        return factory->CreateRemoteOfferPurchaseHandler(*remote, shop::ShopOfferSections::Location, wallet);
+      },
+      .offerPopup = [self = weak_from_this(),
+                     mainHub](const metagame::IOffer& offer) -> std::shared_ptr<shop::OfferInfoViewController> {
+        const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+        return factory ? factory->CreateOfferInfoViewController(mainHub, offer) : nullptr;
+      },
       .showSkinPreview = nullptr,
   });
-  auto piggyBanks = std::make_shared<NoPiggyBankSections>();
-  auto reveal = std::make_shared<NoCardReveal>();
+  auto piggyBanks = std::make_shared<ShopPiggyBankSections>(weak_from_this(), *mainHub);
+  auto reveal = std::make_shared<ShopCardReveal>(ShopCardReveal::Services{
+      .world = _world,
+      .bagArt = Needed(_bagFactory, kOperation, "the bag art"),
+      .itemArt = Needed(_itemAssetsFactory, kOperation, "the item art"),
+      .attributes = Needed(_itemAttributeFactory, kOperation, "the item attribute factory"),
+      .catalogue = *_configCollection.ItemsConfig(),
+      .inventory = *_cacheCollection.InventoryCache,
+      .lifetimeEvents = _cacheCollection.PlayerCache->LifetimeEvents(),
+      .audioPlayer = _metagameAudioPlayer,
+  });
   shop::ShopTabServices services{
       ShopScreens(),
       *offerSections,
@@ -115,9 +237,11 @@ std::shared_ptr<shop::ShopViewController> ViewControllerFactory::CreateShopViewC
       *_texts,
       engine::Weak<main_hub::MainHubCamera>(mainHub->GetMainHubCamera()),
   };
-  return MakeHolding<shop::ShopViewController>(
+  auto shopTab = MakeHolding<shop::ShopViewController>(
       std::make_tuple(bagsClient, shopClient, offerScreens, offerSections, piggyBanks, reveal), _world, viewTemplate,
       services, std::move(sections));
+  piggyBanks->SetShop(shopTab.get());
+  return shopTab;
 }
 
 std::shared_ptr<shop::ShopItemCardsViewController> ViewControllerFactory::CreateShopCardsViewController() {

@@ -18,6 +18,7 @@
 #include "metagame/models/metagame_localization.h"
 #include "platform/engine/world.h"
 #include "ui/framework/view_controller_implementation.h"
+#include "ui/screens/main_hub/main_hub_popup_screens.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/progression/league_ranking_up_view.h"
 #include "ui/screens/progression/league_ranking_view.h"
@@ -35,7 +36,8 @@ struct LeagueRankingUpServices {
   metagame::IMetagameLocalization& texts;
 };
 
-class LeagueRankingUpViewController final : public framework::ViewControllerImplementation<LeagueRankingUpView> {
+class LeagueRankingUpViewController final : public framework::ViewControllerImplementation<LeagueRankingUpView>,
+                                            public main_hub::ILeagueRankingUpViewController {
  public:
   // Builds the view from `view_template` (throws as the base does).
   LeagueRankingUpViewController(engine::World& world, const std::string& view_template,
@@ -44,7 +46,7 @@ class LeagueRankingUpViewController final : public framework::ViewControllerImpl
   // `ranking` in the pre-match order; bags none for a league the
   // configuration lacks.
   void Setup(const metagame::LeagueRanking& ranking, int32_t new_place, int32_t previous_place,
-             std::function<void()> exit_action);
+             std::function<void()> exit_action) override;
   void Present() override;
   void Dismiss() override;
   void Back() override;

@@ -30,6 +30,7 @@
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/screens/main_hub/main_hub_camera.h"
 #include "ui/screens/main_hub/main_hub_modal_view_controller.h"
+#include "ui/screens/main_hub/main_hub_popup_screens.h"
 #include "ui/screens/main_hub/notification_banner_handler.h"
 #include "ui/screens/progression/league_ranking_view.h"
 #include "ui/screens/progression/league_transition_view.h"
@@ -50,7 +51,8 @@ struct LeagueTransitionServices {
   metagame::IMetagameLocalization& texts;
 };
 
-class LeagueTransitionViewController final : public main_hub::MainHubModalViewController<LeagueTransitionView> {
+class LeagueTransitionViewController final : public main_hub::MainHubModalViewController<LeagueTransitionView>,
+                                             public main_hub::IFinishingViewController {
  public:
   static constexpr const char* kBagAnalyticsPrefix = "LeagueBag";
 
@@ -60,7 +62,7 @@ class LeagueTransitionViewController final : public main_hub::MainHubModalViewCo
                                  LeagueTransitionServices services, main_hub::INotificationBannerHandler& banners,
                                  engine::Weak<main_hub::MainHubCamera> camera);
 
-  void SetFinishedPresentingCallback(std::function<void()> callback) {
+  void SetFinishedPresentingCallback(std::function<void()> callback) override {
     _finishedPresentingCallback = std::move(callback);
   }
   void Present() override;
