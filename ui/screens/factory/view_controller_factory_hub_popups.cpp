@@ -117,8 +117,8 @@ class HubPopupScreens final : public main_hub::IMainHubPopupScreens {
     return Factory().CreateTournamentTransitionViewController(hub, std::move(tournament));
   }
   std::shared_ptr<main_hub::IBattlePassSubscriberPopupViewController> CreateBattlePassSubscriberPopupViewController(
-      const metagame::PlayerSeason&) override {
-    return nullptr;  // The season subscriber popup has no factory operation yet.
+      const metagame::PlayerSeason& season) override {
+    return Factory().CreateBattlePassSubscriberPopupViewController(season);
   }
   // No season pass while the premium feature is off.
   std::shared_ptr<main_hub::IBattlePassViewController> CreatePendingSeasonBattlePassViewController(

@@ -95,6 +95,10 @@ TEST_F(FactoryHubPresentationsTest, OverAnotherScreenThanTheMainHubEveryHubPopup
   EXPECT_NE(hubPopups->CreateLeagueRankingUpViewController(), nullptr);
   EXPECT_NE(hubPopups->CreateBuyPiggyBankUseCase(*hub, "MainScreen"), nullptr);
   EXPECT_EQ(hubPopups->CreateMaxedCardTradeAvailablePopupViewController(*hub), nullptr);
+  const std::shared_ptr<main_hub::IBattlePassSubscriberPopupViewController> subscriber =
+      hubPopups->CreateBattlePassSubscriberPopupViewController(*Caches().SeasonCache->CurrentSeason());
+  ASSERT_NE(subscriber, nullptr);
+  subscriber->Destroy();
   const auto presentations = factory->CreateMainHubPresentations(*hub);
   EXPECT_EQ(hub->Presenter(), presentations.get());
   EXPECT_NE(hubPopups->CreateMaxedCardTradeAvailablePopupViewController(*hub), nullptr);
@@ -156,6 +160,8 @@ TEST_F(FactoryHubPresentationsTest, TheGameHubPresentsThroughItsOwnPresentations
   record->SetMinimumMatchesToUnlockShop(0);
   fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
   social::RegisterViewBuilders(World());
+  // No friend's challenge waits to open its popup over the hub.
+  Caches().BattleRequestsCache->UpdateCache(core::Json());
   const auto gameHub = factory->CreateGameMainHubViewController();
   auto* presentations = dynamic_cast<main_hub::MainHubPresentations*>(gameHub->Presenter());
   ASSERT_NE(presentations, nullptr);
