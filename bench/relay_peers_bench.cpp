@@ -43,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 using Request = networking::NetcodeBody<netcode::RequestTransmission>;
 using Relayed = networking::NetcodeBody<netcode::MatchTransmission>;
 
-// A client's partner: ids are slots plus one, and a pair takes two slots side by side.
+// A client's partner: ids are slots plus one, and the relaying pair has the first two slots.
 int32_t PartnerOf(int32_t connectionId) { return ((connectionId - 1) ^ 1) + 1; }
 
 class ConnectedPeers {
@@ -70,9 +70,12 @@ class ConnectedPeers {
                                                                  std::make_shared<networking::NullLatencyMonitor>()));
       clients_.back()->Connect(
           "127.0.0.1", server_->ListeningPort(), [&connected] { ++connected; }, nullptr);
-      // One at a time: each client then has the slot of its place, and a pair two slots side by side.
-      while (connected <= i) PumpAll();
+      // The relaying pair one at a time, so that it has the first two slots; the quiet ones all at once.
+      if (i < 2) {
+        while (connected <= i) PumpAll();
+      }
     }
+    while (connected < 2 * pairs) PumpAll();
     clients_[1]->On(GameplayMsg::Transmission, [this](networking::INetworkReader&) { ++received_; });
   }
 
