@@ -9,6 +9,7 @@
 #include <cassert>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -51,17 +52,100 @@ void GrowReceiveBuffer(ENetSocket socket, size_t bytes) {
 
 }  // namespace
 
+// With a peer walk interval, a service between two walks narrows the host to
+// the peers it has to visit: ENet walks host->peers[0, peerCount) before and
+// after it reads the socket, so the service starts with no peer in that
+// range, and each datagram it reads narrows it to the datagram's own peer,
+// whose id in the header becomes 0 (the peer's place in the narrowed range).
+// A connect needs every peer (ENet looks for a free one), and its datagram
+// widens the range again. Outside a service the host is always whole.
 struct UdpHost::Impl {
   ENetHost* host = nullptr;
   size_t max_packet_bytes = 0;
   // The last pass of this round of Service calls read every datagram there was.
   bool socket_drained = false;
 
+  // Fixed after creation: the host's own peers, and the walk interval (0: every service walks them all).
+  ENetPeer* peers = nullptr;
+  size_t peer_count = 0;
+  uint32_t walk_interval_ms = 0;
+  // When ENet last walked every peer.
+  enet_uint32 last_walk_ms = 0;
+  // The peers a datagram came from or something was queued for since the last flush, each once.
+  std::vector<size_t> touched;
+  std::vector<uint8_t> is_touched;
+  // A connect was read since the last flush: ENet's answer waits in a peer no datagram named.
+  bool flush_every_peer = false;
+
+  // The host being serviced narrowed on this thread, for the intercept.
+  static thread_local Impl* narrowed;
+
   ENetPeer& Peer(size_t slot) const {
-    assert(slot < host->peerCount);
-    return host->peers[slot];
+    assert(slot < peer_count);
+    return peers[slot];
+  }
+
+  void Touch(size_t slot) {
+    if (walk_interval_ms == 0 || is_touched[slot] != 0) return;
+    is_touched[slot] = 1;
+    touched.push_back(slot);
+  }
+
+  void Narrow(size_t first, size_t count) {
+    host->peers = peers + first;
+    host->peerCount = count;
+  }
+  void Widen() { Narrow(0, peer_count); }
+
+  // True when this service is to walk every peer: the interval has passed, or ENet's once-a-second bandwidth
+  // throttle (a walk of its own, which a narrowed host would skip) is about to be due.
+  bool WalkDue() {
+    if (walk_interval_ms == 0) return true;
+    constexpr enet_uint32 kThrottleMarginMs = 2;
+    const enet_uint32 now = enet_time_get();
+    // ENet's clock only goes forward, and unsigned differences survive its wrap.
+    if (now - last_walk_ms < walk_interval_ms &&
+        now - host->bandwidthThrottleEpoch + kThrottleMarginMs < ENET_HOST_BANDWIDTH_THROTTLE_INTERVAL) {
+      return false;
+    }
+    last_walk_ms = now;
+    return true;
+  }
+
+  int ServiceNarrowed(ENetEvent& raw) {
+    Narrow(0, 0);
+    narrowed = this;
+    const int result = enet_host_service(host, &raw, 0);
+    narrowed = nullptr;
+    Widen();
+    return result;
+  }
+
+  // ENet's intercept, called for every datagram read before ENet handles it; 0 lets ENet handle it.
+  static int Intercept(ENetHost* host, ENetEvent*) {
+    Impl* self = narrowed;
+    if (self == nullptr || self->host != host || host->receivedDataLength < sizeof(enet_uint16)) return 0;
+    enet_uint16 word = 0;
+    std::memcpy(&word, host->receivedData, sizeof(word));
+    const enet_uint16 header = ENET_NET_TO_HOST_16(word);
+    constexpr enet_uint16 kNotId = ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK;
+    const size_t id = header & ~kNotId;
+    if (id == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+      self->Widen();
+      self->flush_every_peer = true;
+    } else if (id >= self->peer_count) {
+      self->Narrow(0, 0);  // ENet drops it, as it drops any id past its peers
+    } else {
+      self->Narrow(id, 1);
+      word = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(header & kNotId));
+      std::memcpy(host->receivedData, &word, sizeof(word));
+      self->Touch(id);
+    }
+    return 0;
   }
 };
+
+thread_local UdpHost::Impl* UdpHost::Impl::narrowed = nullptr;
 
 std::unique_ptr<UdpHost> UdpHost::Create(const UdpHostOptions& options) {
   assert(options.peer_count > 0 && options.channel_count > 0);
@@ -81,6 +165,14 @@ std::unique_ptr<UdpHost> UdpHost::Create(const UdpHostOptions& options) {
   auto impl = std::make_unique<Impl>();
   impl->host = host;
   impl->max_packet_bytes = options.max_packet_bytes;
+  impl->peers = host->peers;
+  impl->peer_count = host->peerCount;
+  impl->walk_interval_ms = options.peer_walk_interval_ms;
+  if (impl->walk_interval_ms > 0) {
+    impl->is_touched.assign(impl->peer_count, 0);
+    impl->last_walk_ms = enet_time_get();
+    host->intercept = &Impl::Intercept;
+  }
   return std::unique_ptr<UdpHost>(new UdpHost(std::move(impl)));
 }
 
@@ -93,7 +185,7 @@ UdpHost::UdpHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 UdpHost::~UdpHost() { enet_host_destroy(impl_->host); }
 
-size_t UdpHost::PeerCount() const { return impl_->host->peerCount; }
+size_t UdpHost::PeerCount() const { return impl_->peer_count; }
 
 uint16_t UdpHost::Port() const { return impl_->host->address.port; }
 
@@ -103,7 +195,9 @@ std::optional<size_t> UdpHost::Connect(const std::string& host_name, uint16_t po
   address.port = port;
   ENetPeer* peer = enet_host_connect(impl_->host, &address, impl_->host->channelLimit, data);
   if (peer == nullptr) return std::nullopt;
-  return static_cast<size_t>(peer - impl_->host->peers);
+  const auto slot = static_cast<size_t>(peer - impl_->peers);
+  impl_->Touch(slot);
+  return slot;
 }
 
 bool UdpHost::Service(UdpEvent& event) {
@@ -115,7 +209,7 @@ bool UdpHost::Service(UdpEvent& event) {
       // A pass walks every peer twice: once one has read the socket dry, the round ends instead of walking again.
       if (std::exchange(impl_->socket_drained, false)) return false;
       const enet_uint32 received_before = host->totalReceivedPackets;
-      result = enet_host_service(host, &raw, 0);
+      result = impl_->WalkDue() ? enet_host_service(host, &raw, 0) : impl_->ServiceNarrowed(raw);
       // ENet reads at most this many datagrams in a pass, and stops early only at a connect or disconnect.
       constexpr enet_uint32 kDatagramsPerPass = 256;
       impl_->socket_drained = host->totalReceivedPackets - received_before < kDatagramsPerPass &&
@@ -126,7 +220,7 @@ bool UdpHost::Service(UdpEvent& event) {
       return false;
     }
     if (raw.type == ENET_EVENT_TYPE_NONE) continue;
-    event.slot = static_cast<size_t>(raw.peer - host->peers);
+    event.slot = static_cast<size_t>(raw.peer - impl_->peers);
     event.channel = raw.channelID;
     event.data.clear();
     event.code = 0;
@@ -150,7 +244,20 @@ bool UdpHost::Service(UdpEvent& event) {
   }
 }
 
-void UdpHost::Flush() { enet_host_flush(impl_->host); }
+void UdpHost::Flush() {
+  Impl& impl = *impl_;
+  if (impl.walk_interval_ms == 0 || std::exchange(impl.flush_every_peer, false)) {
+    enet_host_flush(impl.host);
+  } else {
+    for (const size_t slot : impl.touched) {
+      impl.Narrow(slot, 1);
+      enet_host_flush(impl.host);
+    }
+    impl.Widen();
+  }
+  for (const size_t slot : impl.touched) impl.is_touched[slot] = 0;
+  impl.touched.clear();
+}
 
 bool UdpHost::WaitForTraffic(std::chrono::microseconds timeout) {
   // Events left in ENet's queue by an earlier, bounded service need no datagram.
@@ -172,14 +279,21 @@ bool UdpHost::Send(size_t slot, uint8_t channel, bool reliable, std::span<const 
     enet_packet_destroy(packet);
     return false;
   }
+  impl_->Touch(slot);
   return true;
 }
 
 void UdpHost::DisconnectNow(size_t slot, uint32_t code) { enet_peer_disconnect_now(&impl_->Peer(slot), code); }
 
-void UdpHost::DisconnectLater(size_t slot, uint32_t code) { enet_peer_disconnect_later(&impl_->Peer(slot), code); }
+void UdpHost::DisconnectLater(size_t slot, uint32_t code) {
+  enet_peer_disconnect_later(&impl_->Peer(slot), code);
+  impl_->Touch(slot);
+}
 
-void UdpHost::Disconnect(size_t slot, uint32_t code) { enet_peer_disconnect(&impl_->Peer(slot), code); }
+void UdpHost::Disconnect(size_t slot, uint32_t code) {
+  enet_peer_disconnect(&impl_->Peer(slot), code);
+  impl_->Touch(slot);
+}
 
 void UdpHost::SetTimeout(size_t slot, uint32_t timeout_ms, uint32_t ping_interval_ms) {
   ENetPeer& peer = impl_->Peer(slot);

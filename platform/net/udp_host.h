@@ -36,6 +36,14 @@ struct UdpHostOptions {
   // ENet's). Datagrams arriving while it is full are dropped by the kernel;
   // a size above the system's limit is forced where the process may.
   size_t receive_buffer_bytes = 0;
+  // 0: every service walks every peer, as ENet does (its resends, time-outs
+  // and pings). Above 0: a service walks every peer only when this long has
+  // passed since the last walk; between, it reads the socket and answers
+  // only the peers that sent a datagram, and a flush sends only for those
+  // and the peers something was queued for. A host of many peers then costs
+  // per service what its traffic costs, and resends, time-outs and pings run
+  // up to this late.
+  uint32_t peer_walk_interval_ms = 0;
 };
 
 // Where a peer's link stands.
@@ -84,9 +92,11 @@ class UdpHost {
   // is filled only on true, and its data buffer is reused. The calls until
   // one answers false are a round: it reads the socket until it is dry, and
   // its cost follows the traffic plus two walks over the peers per pass
-  // (ENet's own), the datagrams of one pass at most 256.
+  // (ENet's own; see peer_walk_interval_ms), the datagrams of one pass at
+  // most 256.
   bool Service(UdpEvent& event);
-  // Sends what is queued now instead of at the next service.
+  // Sends what is queued now instead of at the next service, and what the
+  // services since the last flush owe the peers that sent (acknowledgements).
   void Flush();
   // Waits at most `timeout` until there is something to service: an event
   // ENet already holds, or datagrams on the socket. True when there is.

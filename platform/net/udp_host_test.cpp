@@ -1,11 +1,16 @@
 #include "platform/net/udp_host.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace net {
 namespace {
@@ -60,6 +65,179 @@ TEST(UdpHostTest, WaitingSeesDatagramsAndTheEventsEnetAlreadyHolds) {
   while (server->Service(event)) received += event.type == UdpEvent::Type::kReceive;
   EXPECT_EQ(received, 3);
   EXPECT_FALSE(server->WaitForTraffic(milliseconds(1)));
+}
+
+// A server that walks its peers once a minute: after the first service's walk (ENet's bandwidth throttle is due
+// then), its services and flushes visit only the peers with traffic.
+std::unique_ptr<UdpHost> ListeningWithRareWalks(size_t peer_count) {
+  UdpHostOptions options;
+  options.listen = true;
+  options.bind_ip = "127.0.0.1";
+  options.peer_count = peer_count;
+  options.peer_walk_interval_ms = 60'000;
+  return UdpHost::Create(options);
+}
+
+// Client hosts linked to one server, serviced together.
+struct Clients {
+  std::vector<std::unique_ptr<UdpHost>> hosts;
+  std::map<size_t, std::vector<uint8_t>> received;  // by client: the bytes of every packet, in order
+  std::map<size_t, uint32_t> disconnect_codes;
+
+  // Services the server (when there is one; it flushes once its round ends) and every client until `done` holds.
+  template <typename Done, typename OnServerEvent>
+  bool PumpUntil(UdpHost* server, Done done, OnServerEvent on_server_event) {
+    UdpEvent event;
+    for (int round = 0; round < 2000 && !done(); ++round) {
+      if (server != nullptr) {
+        server->WaitForTraffic(milliseconds(1));
+        while (server->Service(event)) on_server_event(event);
+        server->Flush();
+      } else {
+        hosts.back()->WaitForTraffic(milliseconds(1));
+      }
+      for (size_t i = 0; i < hosts.size(); ++i) {
+        while (hosts[i]->Service(event)) {
+          if (event.type == UdpEvent::Type::kReceive) {
+            received[i].insert(received[i].end(), event.data.begin(), event.data.end());
+          }
+          if (event.type == UdpEvent::Type::kDisconnect) disconnect_codes[i] = event.code;
+        }
+        hosts[i]->Flush();
+      }
+    }
+    return done();
+  }
+  template <typename Done>
+  bool PumpUntil(UdpHost* server, Done done) {
+    return PumpUntil(server, done, [](const UdpEvent&) {});
+  }
+  bool AllConnected() const {
+    for (const auto& host : hosts) {
+      if (host->State(0) != UdpPeerState::kConnected) return false;
+    }
+    return true;
+  }
+  // `count` more clients, connecting all at once.
+  bool Connect(UdpHost& server, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      hosts.push_back(UdpHost::Create(UdpHostOptions{}));
+      if (!hosts.back() || !hosts.back()->Connect("127.0.0.1", server.Port(), 0)) return false;
+    }
+    return PumpUntil(&server, [&] { return AllConnected(); });
+  }
+};
+
+TEST(UdpHostTest, BetweenWalksEachPeerIsServedUnderItsOwnSlotAndAnswered) {
+  auto server = ListeningWithRareWalks(8);
+  ASSERT_NE(server, nullptr);
+  Clients clients;
+  // All at once, so that connects share passes.
+  ASSERT_TRUE(clients.Connect(*server, 5));
+
+  for (size_t i = 0; i < clients.hosts.size(); ++i) {
+    for (uint8_t k = 0; k < 3; ++k) {
+      const uint8_t bytes[] = {static_cast<uint8_t>(i), k};
+      clients.hosts[i]->Send(0, 0, /*reliable=*/true, bytes);
+    }
+    clients.hosts[i]->Flush();
+  }
+  std::map<size_t, std::vector<uint8_t>> by_slot;
+  int packets = 0;
+  ASSERT_TRUE(clients.PumpUntil(
+      server.get(), [&] { return packets == 15; },
+      [&](const UdpEvent& event) {
+        if (event.type != UdpEvent::Type::kReceive) return;
+        by_slot[event.slot].insert(by_slot[event.slot].end(), event.data.begin(), event.data.end());
+        ++packets;
+      }));
+  // One client per slot, its packets in order.
+  ASSERT_EQ(by_slot.size(), 5u);
+  std::map<size_t, size_t> client_of_slot;
+  for (const auto& [slot, bytes] : by_slot) {
+    ASSERT_EQ(bytes.size(), 6u);
+    const uint8_t client = bytes[0];
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{client, 0, client, 1, client, 2}));
+    client_of_slot[slot] = client;
+  }
+  EXPECT_EQ(client_of_slot.size(), 5u);
+  // The server's flush acknowledged every client's packets: with the server left alone now, each client measures
+  // a round trip below ENet's first guess of 500 ms.
+  EXPECT_TRUE(clients.PumpUntil(nullptr, [&] {
+    for (const auto& host : clients.hosts) {
+      if (host->RoundTripMs(0) >= 500) return false;
+    }
+    return true;
+  }));
+
+  // What the server queues reaches the peer of that slot alone.
+  for (const auto& [slot, client] : client_of_slot) {
+    const uint8_t bytes[] = {static_cast<uint8_t>(slot)};
+    server->Send(slot, 0, /*reliable=*/true, bytes);
+  }
+  ASSERT_TRUE(clients.PumpUntil(server.get(), [&] { return clients.received.size() == 5; }));
+  for (const auto& [slot, client] : client_of_slot) {
+    EXPECT_EQ(clients.received[client], std::vector<uint8_t>{static_cast<uint8_t>(slot)});
+  }
+
+  const size_t first = client_of_slot.begin()->first;
+  server->Disconnect(first, 7);
+  ASSERT_TRUE(clients.PumpUntil(server.get(), [&] { return !clients.disconnect_codes.empty(); }));
+  EXPECT_EQ(clients.disconnect_codes, (std::map<size_t, uint32_t>{{client_of_slot[first], 7u}}));
+}
+
+TEST(UdpHostTest, BetweenWalksAConnectReadAmongOtherPeersDatagramsIsAnswered) {
+  auto server = ListeningWithRareWalks(4);
+  ASSERT_NE(server, nullptr);
+  Clients clients;
+  ASSERT_TRUE(clients.Connect(*server, 1));
+  // The server reads, in one pass, a connect and then a datagram of the linked peer.
+  clients.hosts.push_back(UdpHost::Create(UdpHostOptions{}));
+  ASSERT_TRUE(clients.hosts[1]->Connect("127.0.0.1", server->Port(), 0));
+  clients.hosts[1]->Flush();
+  const uint8_t bytes[] = {1};
+  clients.hosts[0]->Send(0, 0, /*reliable=*/true, bytes);
+  clients.hosts[0]->Flush();
+  ASSERT_TRUE(server->WaitForTraffic(milliseconds(1000)));
+  UdpEvent event;
+  while (server->Service(event)) {
+  }
+  server->Flush();
+  // The server's answer to the connect went out with that flush: the clients alone complete the link.
+  EXPECT_TRUE(clients.PumpUntil(nullptr, [&] { return clients.AllConnected(); }));
+}
+
+TEST(UdpHostTest, BetweenWalksDatagramsNamingNoPeerOfTheirAddressAreDropped) {
+  auto server = ListeningWithRareWalks(2);
+  ASSERT_NE(server, nullptr);
+  Clients clients;
+  ASSERT_TRUE(clients.Connect(*server, 1));
+
+  const int raw = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(raw, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(server->Port());
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  // Shorter than a header; a peer id past the host's; the linked peer's id (0) from another address.
+  const std::vector<std::vector<uint8_t>> datagrams = {{0x01}, {0x0F, 0xFE, 0, 0, 0, 0}, {0x00, 0x00, 0, 0, 0, 0}};
+  for (const auto& bytes : datagrams) {
+    sendto(raw, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+  }
+  close(raw);
+  const uint8_t bytes[] = {42};
+  clients.hosts[0]->Send(0, 0, /*reliable=*/true, bytes);
+  clients.hosts[0]->Flush();
+  std::vector<UdpEvent> events;
+  ASSERT_TRUE(clients.PumpUntil(
+      server.get(), [&] { return !events.empty(); },
+      [&](const UdpEvent& event) {
+        if (event.type != UdpEvent::Type::kConnect) events.push_back(event);
+      }));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, UdpEvent::Type::kReceive);
+  EXPECT_EQ(events[0].data, std::vector<uint8_t>{42});
+  EXPECT_EQ(server->State(events[0].slot), UdpPeerState::kConnected);
 }
 
 TEST(UdpHostTest, TheReceiveBufferGrowsToTheSettingAndNeverShrinks) {

@@ -113,7 +113,7 @@ bool UdpLibraryServer::WaitForTraffic(std::chrono::steady_clock::time_point unti
   const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - std::chrono::steady_clock::now());
   if (!host_->WaitForTraffic(std::max(left, std::chrono::microseconds(0)))) return false;
   // Traffic that comes sooner waits out the gap: under load, more of it is serviced at once.
-  const auto gap_end = last_update_end_ + kServiceGapPerPeerSlot * static_cast<int64_t>(host_->PeerCount());
+  const auto gap_end = last_update_end_ + kServiceGap;
   if (std::chrono::steady_clock::now() < gap_end) std::this_thread::sleep_until(std::min(gap_end, until));
   return true;
 }

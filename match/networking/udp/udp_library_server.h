@@ -78,11 +78,12 @@ class UdpLibraryServer final : public networking::TransportServer {
   static constexpr int kMaxEventsPerUpdate = 8192;
   static constexpr int kMaxPacketsPerPeerPerUpdate = 512;
   static_assert(kMaxPacketsPerPeerPerUpdate < kMaxEventsPerUpdate);
-  // Why 100 ns a slot: every service walks all peer slots three times inside
-  // ENet, whatever the traffic; this wait between services keeps those walks
-  // to a small share of the core at any load, at a latency of at most the
-  // wait (0.2 ms at 2,000 slots, 4 us at the transport's 36).
-  static constexpr std::chrono::nanoseconds kServiceGapPerPeerSlot{100};
+  // Why 100 us between services: a service costs its traffic plus a few us
+  // of its own (the wait, a read that finds the socket dry, the clock), and
+  // its host walks every peer only every few ms (kServerPeerWalkIntervalMs);
+  // at most 10,000 services a second keep that own cost a small share of
+  // the core at any load, at a latency of at most the wait.
+  static constexpr std::chrono::microseconds kServiceGap{100};
 
   // `host` and `bots` are handed to the pool; `clock` times the join time-out.
   // REQUIRES: `host` and `bots` outlive the server; `clock` is not null.
@@ -109,8 +110,8 @@ class UdpLibraryServer final : public networking::TransportServer {
   // with traffic, not the peers connected.
   void Update() override;
   // Waits on the socket (and ENet's queue) until `until`; traffic that
-  // arrives sooner than kServiceGapPerPeerSlot for every peer slot after the
-  // last Update ended waits out that gap. Without a socket, sleeps.
+  // arrives sooner than kServiceGap after the last Update ended waits out
+  // that gap. Without a socket, sleeps.
   bool WaitForTraffic(std::chrono::steady_clock::time_point until) override;
   // Every accepted peer, once what is queued for it has gone out (code 0).
   void DisconnectAllConnections() override;

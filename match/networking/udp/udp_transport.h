@@ -26,6 +26,11 @@ namespace udp {
 
 using HostPtr = std::shared_ptr<net::UdpHost>;
 
+// A server host walks all its peers (resends, time-outs, pings) at most this often, and between walks services
+// only the peers with traffic: a wake-up for one datagram then costs the same with 2,000 peers as with 2. Well
+// under a frame, and under the round trip the shortest resend waits for on any but a local link.
+inline constexpr uint32_t kServerPeerWalkIntervalMs = 5;
+
 // A client host (one link, no bind) or, with `listen`, a server host on
 // `bind_ip` (empty: every interface) and `port` (0: one the system
 // chooses), with `peer_count` peers and the transport's channels and
