@@ -9,6 +9,7 @@
 #include "ui/screens/factory/needed_service.h"
 #include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/factory/screen_holding.h"
+#include "ui/screens/factory/social_main_hub.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_copies.h"
 #include "ui/screens/main_hub/home_widget_templates.h"
@@ -118,8 +119,11 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
     auto* mainHub = dynamic_cast<main_hub::MainHubViewController*>(&hub);
     return mainHub ? Factory().CreateProfilePopupHubViewController(mainHub, playerId, tab) : nullptr;
   }
-  std::shared_ptr<main_hub::IClosableViewController> CreateInboxHubViewController(framework::ViewController&) override {
-    return nullptr;
+  std::shared_ptr<main_hub::IClosableViewController> CreateInboxHubViewController(
+      framework::ViewController& hub) override {
+    auto* mainHub = dynamic_cast<main_hub::MainHubViewController*>(&hub);
+    return mainHub ? CreateInboxHubOverMainHub(Factory(), *mainHub, social::InboxHubViewController::TabOption::None)
+                   : nullptr;
   }
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
     return Factory().CreateBagOpenViewController();

@@ -26,6 +26,7 @@
 #include "ui/screens/shop/piggy_bank_tutorial_popup_view_controller.h"
 #include "ui/screens/shop/piggy_bank_view_templates.h"
 #include "ui/screens/shop/shop_view_controller.h"
+#include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace screens {
@@ -173,6 +174,11 @@ TEST_F(FactoryHubPresentationsTest, TheGameHubPresentsThroughItsOwnPresentations
 
   presentations->ShowPiggyBankOffer("MainMenu", nullptr, nullptr);
   EXPECT_NE(dynamic_cast<shop::PiggyBankPopupViewController*>(gameHub->PresentedViewController().get()), nullptr);
+  gameHub->DismissViewController(gameHub->PresentedViewController());
+
+  // The home tab's inbox button opens the inbox hub over the hub.
+  homeTab->OpenInbox();
+  EXPECT_NE(dynamic_cast<social::InboxHubViewController*>(gameHub->PresentedViewController().get()), nullptr);
   // The tabs measure with the factory's monitors: the hub goes before the factory.
   Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
                                             nullptr);

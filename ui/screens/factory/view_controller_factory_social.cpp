@@ -6,6 +6,7 @@
 
 #include "ui/framework/framework.h"
 #include "ui/screens/factory/screen_holding.h"
+#include "ui/screens/factory/social_main_hub.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/factory/view_copies.h"
 #include "ui/screens/social/view_templates.h"
@@ -358,6 +359,20 @@ class SocialMainHub final : public social::ISocialMainHub {
 };
 
 }  // namespace
+
+std::shared_ptr<social::InboxHubViewController> CreateInboxHubOverMainHub(
+    ViewControllerFactory& factory, main_hub::MainHubViewController& hub,
+    social::InboxHubViewController::TabOption option) {
+  auto mainHub = std::make_shared<SocialMainHub>(hub, factory.weak_from_this());
+  std::shared_ptr<social::InboxHubViewController> inbox = factory.CreateInboxHubViewController(*mainHub, option);
+  // The inbox asks its hub adapter for as long as it lives; both go as soon as the inbox is deleted, as with
+  // MakeHolding.
+  return std::shared_ptr<social::InboxHubViewController>(inbox.get(),
+                                                         [inbox, mainHub](social::InboxHubViewController*) mutable {
+                                                           inbox.reset();
+                                                           mainHub.reset();
+                                                         });
+}
 
 std::shared_ptr<social::SocialViewController> ViewControllerFactory::CreateSocialViewController(
     main_hub::MainHubViewController* mainHub) {

@@ -13,11 +13,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/config/runtime_configuration.h"
 #include "services/mailbox_wrapper.h"
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "telemetry/game_monitor.h"
+#include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/main_hub/tab_bar_view_controller.h"
 #include "ui/screens/social/inbox_hub_view.h"
 #include "ui/screens/social/inbox_main_hub.h"
@@ -26,7 +28,8 @@
 
 namespace social {
 
-class InboxHubViewController final : public main_hub::TabBarViewController<InboxHubView> {
+class InboxHubViewController final : public main_hub::TabBarViewController<InboxHubView>,
+                                     public main_hub::IClosableViewController {
  public:
   enum class TabOption : int32_t { News = 0, Inbox = 1, None = 2 };
 
@@ -37,6 +40,8 @@ class InboxHubViewController final : public main_hub::TabBarViewController<Inbox
 
   // The back button runs `onClose`.
   void Setup(std::function<void()> onClose);
+  // The home tab's name for Setup.
+  void SetCloseCallback(std::function<void()> closeCallback) override { Setup(std::move(closeCallback)); }
   // Appends the tab and its label; a click runs `showTabAction` (may be empty), then shows the tab.
   // REQUIRES: the hub is shared-owned; tabVc != nullptr.
   void AddTab(const std::string& name, const std::shared_ptr<IInboxMenuTabBarItemViewController>& tabVc,
