@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/screens/factory/needed_service.h"
 #include "ui/screens/factory/view_controller_factory.h"
 
 namespace screens {
@@ -42,11 +43,7 @@ class FactoryStoryboardScreens : public Interface {
   }
 
  protected:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The tutorial's screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The tutorial's screens"); }
 
  private:
   const std::weak_ptr<ViewControllerFactory> _factory;

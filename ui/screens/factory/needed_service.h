@@ -16,4 +16,12 @@ T& Needed(const std::shared_ptr<T>& service, const char* operation, const char* 
   return *service;
 }
 
+// The factory a screens adapter holds weakly, or std::logic_error "<adapter>: the screen factory is gone".
+template <typename Factory>
+Factory& LockedFactory(const std::weak_ptr<Factory>& factory, const char* adapter) {
+  const std::shared_ptr<Factory> locked = factory.lock();
+  if (!locked) throw std::logic_error(std::string(adapter) + ": the screen factory is gone");
+  return *locked;
+}
+
 }  // namespace screens

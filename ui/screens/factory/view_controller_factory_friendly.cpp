@@ -57,11 +57,7 @@ class FriendlyMatchScreens final : public social::IFriendlyMatchScreens {
   }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The friendly-match popup's screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The friendly-match popup's screens"); }
   std::weak_ptr<ViewControllerFactory> _factory;
 };
 

@@ -81,11 +81,7 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
   }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The tour selection's screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The tour selection's screens"); }
   std::weak_ptr<ViewControllerFactory> _factory;
 };
 
@@ -175,11 +171,7 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
   std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override { return nullptr; }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The home tab's screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The home tab's screens"); }
   std::weak_ptr<ViewControllerFactory> _factory;
 };
 
@@ -204,11 +196,7 @@ class MainHubScreens final : public main_hub::IMainHubScreens {
   }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The main hub's screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The main hub's screens"); }
   std::weak_ptr<ViewControllerFactory> _factory;
 };
 

@@ -146,11 +146,7 @@ class HubPopupScreens final : public main_hub::IMainHubPopupScreens {
   }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The hub's popup screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The hub's popup screens"); }
   std::weak_ptr<ViewControllerFactory> _factory;
   shared::IWalletViewController* const _wallet;
 };

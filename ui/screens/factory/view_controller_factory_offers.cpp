@@ -205,11 +205,7 @@ class HubOfferScreens final : public shop::IOfferScreens {
   }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = factory_.lock();
-    if (!factory) throw std::logic_error("The offer screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(factory_, "The offer screens"); }
   std::weak_ptr<ViewControllerFactory> factory_;
   main_hub::MainHubViewController* const hub_;
 };

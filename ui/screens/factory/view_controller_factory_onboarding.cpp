@@ -67,11 +67,7 @@ class TutorialLineupScreens final : public onboarding::ITutorialLineupScreens {
   }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The tutorial lineup's screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The tutorial lineup's screens"); }
 
   const std::weak_ptr<ViewControllerFactory> _factory;
 };

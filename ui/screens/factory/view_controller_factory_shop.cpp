@@ -69,11 +69,7 @@ class ShopPiggyBankSections final : public shop::IShopPiggyBankSections {
   std::optional<shop::PiggyBankAssets> LoadPiggyBankAssets() override { return std::nullopt; }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = _factory.lock();
-    if (!factory) throw std::logic_error("The shop's piggy-bank sections: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The shop's piggy-bank sections"); }
   const std::weak_ptr<ViewControllerFactory> _factory;
   main_hub::MainHubViewController& _hub;
   framework::IViewController* _shop = nullptr;

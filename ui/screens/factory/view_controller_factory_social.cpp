@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/framework/framework.h"
+#include "ui/screens/factory/needed_service.h"
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/social_main_hub.h"
 #include "ui/screens/factory/view_controller_factory.h"
@@ -263,11 +264,7 @@ class FriendsTabScreens final : public social::IFriendsTabScreens {
   }
 
  private:
-  ViewControllerFactory& Factory() const {
-    const std::shared_ptr<ViewControllerFactory> factory = factory_.lock();
-    if (!factory) throw std::logic_error("The friends page's screens: the screen factory is gone");
-    return *factory;
-  }
+  ViewControllerFactory& Factory() const { return LockedFactory(factory_, "The friends page's screens"); }
   std::weak_ptr<ViewControllerFactory> factory_;
 };
 
