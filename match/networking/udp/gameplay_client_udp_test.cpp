@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -34,9 +36,12 @@ class UdpHandshakeTest : public ::testing::Test {
         match_id, "127.0.0.1", port,
         std::make_unique<UdpLibraryClient>(world_, config, std::make_shared<networking::NullLatencyMonitor>()));
   }
+  // ENet's connect time-out runs on the real clock: the pump gives up after a real deadline, not a count of
+  // rounds (a fast machine ran the rounds out before a refused connect was given up).
   networking::testing::PumpUntil Pump() {
     return [this](const std::function<bool()>& done) {
-      for (int round = 0; round < 200000 && !done(); ++round) {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!done() && std::chrono::steady_clock::now() < deadline) {
         server_.Update();
         world_.RunFrame(1.0f / 60.0f);
         std::this_thread::yield();
