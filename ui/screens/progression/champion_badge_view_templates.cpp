@@ -12,6 +12,7 @@
 #include "ui/screens/progression/champion_badge_popup_view.h"
 #include "ui/screens/progression/champion_badge_progress_bar_view.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/shop/offers_view_templates.h"
 
 namespace progression {
 
@@ -164,6 +165,7 @@ void BuildChampionBadgeButtonView(engine::GameObject& root) {
   engine::GameObject* timer = shared::UiChild(face, "HomeBadgeTimer", {0.0f, -160.0f}, {240.0f, 50.0f});
   view->_timerText = shared::UiLabel(*timer, "HomeBadgeTimerText", {0.0f, 0.0f}, {240.0f, 50.0f});
   view->_timer = timer;
+  view->_progressBar = shop::BuildProgressBar(face, "HomeBadgeBar");
 }
 
 }  // namespace

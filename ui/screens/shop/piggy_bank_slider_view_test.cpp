@@ -12,6 +12,7 @@
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/shop/piggy_bank_test_support.h"
 #include "ui/screens/shop/piggy_bank_view_templates.h"
+#include "ui/screens/shop/progress_bar_view.h"
 
 namespace shop {
 namespace {
@@ -72,6 +73,19 @@ TEST_F(PiggyBankSliderTest, TheCountTakesOneSecondWhateverTheStepsAndTruncates) 
   EXPECT_THAT(bar->percentages, ElementsAre(3));
   Bench().RunSeconds(0.55f);
   EXPECT_THAT(bar->percentages, ElementsAre(3, 6, ::testing::AnyOf(9, 10), 10));
+}
+
+TEST_F(PiggyBankSliderTest, TheTemplatesOwnBarIsAPercentageBarThatShowsTheCount) {
+  engine::GameObject* root = Bench().World().Instantiate(kPiggyBankSliderViewBuilder, &host->View()->GetGameObject());
+  auto* own = root->GetComponent<PiggyBankSliderView>();
+  auto* percentage = dynamic_cast<ProgressBarView*>(own->_progressBar.Get());
+  ASSERT_NE(percentage, nullptr);
+  ASSERT_EQ(ProgressBarOf(own->_progressBar), percentage);
+  Bench().RunFrames(1);
+  own->AnimateFill(metagame::PiggyBankState::Empty, metagame::PiggyBankState::Empty, 20, 60, nullptr);
+  EXPECT_EQ(percentage->Percentage(), 20);
+  Bench().RunSeconds(own->_inDuration + own->_animationDuration + own->_outDuration + 0.1f);
+  EXPECT_EQ(percentage->Percentage(), 60);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/screens/shared/view_templates.h"
+#include "ui/screens/shop/offers_view_templates.h"
 #include "ui/screens/shop/piggy_bank_button_view_controller.h"
 #include "ui/screens/shop/piggy_bank_shop_view_controller.h"
 #include "ui/screens/shop/piggy_bank_slider_view.h"
@@ -76,7 +77,7 @@ void BuildPiggyBankTutorialPopupView(engine::GameObject& root) {
 void BuildPiggyBankSliderView(engine::GameObject& root) {
   ui::RectTransform* rect = shared::UiRect(root, {400.0f, 120.0f});
   rect->SetAnchoredPosition({kPiggyBankSliderRestX, 0.0f});
-  root.AddComponent<PiggyBankSliderView>();
+  root.AddComponent<PiggyBankSliderView>()->_progressBar = BuildProgressBar(root, "PiggyBankSliderBar");
 }
 
 void BuildPiggyBankShopView(engine::GameObject& root, bool big) {

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
+#include "ui/screens/shop/piggy_bank_widgets.h"
 
 namespace shop {
 
@@ -24,7 +25,7 @@ namespace shop {
 // key at both ends; none leaves it white).
 engine::Gradient StartEndGradient(const engine::Gradient& gradient);
 
-class ProgressBarView : public engine::Component {
+class ProgressBarView : public engine::Component, public IPiggyBankProgressBar {
  public:
   // Why 99: a bank a rounding short of full already reads as full.
   static constexpr int32_t kFullAbovePercent = 99;
@@ -37,16 +38,16 @@ class ProgressBarView : public engine::Component {
   engine::Weak<framework::widgets::CustomRotatedGradient> _outGradientBg;
   engine::Weak<framework::widgets::CustomRotatedGradient> _outermostGradient;
 
-  void SetPercentage(int32_t percent);
+  void SetPercentage(int32_t percent) override;
   int32_t Percentage() const { return _percent; }
-  void SetFillGradient(const engine::Gradient& gradient);
+  void SetFillGradient(const engine::Gradient& gradient) override;
   // The outline and its background.
-  void SetOutGradient(const engine::Gradient& gradient);
-  void SetOutermostGradient(const engine::Gradient& gradient);
+  void SetOutGradient(const engine::Gradient& gradient) override;
+  void SetOutermostGradient(const engine::Gradient& gradient) override;
   // No text; the fill at `fraction` (0..1), `border` outermost, `fill` on
   // the fill and `emptySpace` on the outline.
   void SetupWithoutText(float fraction, const engine::Gradient& border, const engine::Gradient& fill,
-                        const engine::Gradient& emptySpace);
+                        const engine::Gradient& emptySpace) override;
 
  private:
   int32_t _percent = 0;
