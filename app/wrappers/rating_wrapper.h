@@ -20,6 +20,8 @@
 #include "metagame/caches/player_cache.h"
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/view_controller.h"
+#include "ui/screens/factory/rating_services.h"
+#include "ui/screens/main_hub/main_hub_popup_screens.h"
 
 namespace engine {
 class World;
@@ -46,7 +48,8 @@ using RatingPopupAnswer = std::function<void(const framework::ViewControllerPtr&
 using RatingPopupBuilder =
     std::function<framework::ViewControllerPtr(RatingPopupAnswer accept, RatingPopupAnswer reject)>;
 
-class RatingWrapper final : public IRating {
+// Also the hub's rating prompts: their four operations are the service's own.
+class RatingWrapper final : public IRating, public main_hub::IRatingPrompts {
  public:
   static constexpr const char* PresentedRatingKey = "last_rating_presented";
   static constexpr const char* MadeReviewKey = "made_first_review";
@@ -57,11 +60,12 @@ class RatingWrapper final : public IRating {
                 RatingPopupBuilder rating_popup_builder, RatingPopupBuilder generic_popup_builder,
                 telemetry::IAnalytics& analytics);
   // A new wrapper over the same arguments, as the screen factory's rating maker takes them.
-  static std::shared_ptr<IRating> Make(engine::World& world, const metagame::IPlayerCacheReadonly& player_cache,
-                                       RatingPopupBuilder rating_popup_builder,
-                                       RatingPopupBuilder generic_popup_builder, telemetry::IAnalytics& analytics) {
-    return std::make_shared<RatingWrapper>(world, player_cache, std::move(rating_popup_builder),
-                                           std::move(generic_popup_builder), analytics);
+  static screens::RatingServices Make(engine::World& world, const metagame::IPlayerCacheReadonly& player_cache,
+                                      RatingPopupBuilder rating_popup_builder, RatingPopupBuilder generic_popup_builder,
+                                      telemetry::IAnalytics& analytics) {
+    auto wrapper = std::make_shared<RatingWrapper>(world, player_cache, std::move(rating_popup_builder),
+                                                   std::move(generic_popup_builder), analytics);
+    return {wrapper, wrapper};
   }
 
   // False once prompted in this run, after the player accepted the game's own popup, or when

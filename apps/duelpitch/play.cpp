@@ -16,6 +16,7 @@
 #include "platform/ui/ui_driver.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/match_host.h"
+#include "ui/screens/economy/bag_presenter.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 
 namespace boot {
@@ -28,8 +29,13 @@ constexpr int kSettleFrames = 3 * 60;
 constexpr int kMatchFrames = 10 * 60 * 60;
 // Why 10 s: a screen change takes moments; anything slower is stuck.
 constexpr int kStepFrames = 10 * 60;
-// Why 10: the built-in content holds two challenges; more popups than this means one keeps coming back.
-constexpr int kMaxFriendlyMatches = 10;
+// Why 10: the built-in content holds two challenges and two waiting bags; more popups than this means one keeps
+// coming back.
+constexpr int kMaxHubPopups = 10;
+// Why 40: a bag of the built-in content shows a handful of prizes, each a tap or two; more means it is stuck.
+constexpr int kMaxBagTaps = 40;
+// Why 1 s: a card's flight and reveal take under one.
+constexpr int kBagTapFrames = 60;
 
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
@@ -57,10 +63,10 @@ class PlayRun {
 
   int Run() {
     Frames(kSettleFrames);
+    if (!ClearHub()) return Fail("the hub's popups");
     const std::optional<Wallet> before = ReadWallet();
     if (!before) return Fail("the wallet");
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
-    if (!RefuseFriendlyMatches()) return Fail("the friendly-match popup");
     if (!TapWhenShown("HomePlay")) return Fail("home's Play");
     if (!TapWhenShown("btPlay")) return Fail("the tour selection's Play");
     if (!Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) return Fail("the match search");
@@ -105,17 +111,41 @@ class PlayRun {
     int64_t coins = 0;
   };
 
-  // The friends' waiting challenges open the hub's friendly-match popup one after another, the next one a moment
-  // after the last closes; the player refuses each, one line per friend. False when a popup does not close.
-  bool RefuseFriendlyMatches() {
-    for (int refused = 0; refused < kMaxFriendlyMatches; ++refused) {
-      if (!Until([this] { return driver_.IsVisible("FriendlyRefuse"); }, kSettleFrames)) return true;
-      const std::string name = driver_.TextOf("FriendlyFriend/FriendPlayer/FriendName");
-      driver_.Tap("FriendlyRefuse");
-      if (!Until([this] { return !driver_.IsVisible("FriendlyRefuse"); })) return false;
-      std::fprintf(stderr, "friendly match refused: %s\n", name.c_str());
+  // What the hub opens over itself as it first shows, one after another: a bag whose opening was interrupted or that
+  // waits to be opened (the player taps through it and keeps its prizes), a friend's challenge (the player refuses
+  // it, one line per friend). False when one does not close or they keep coming.
+  bool ClearHub() {
+    for (int shown = 0; shown < kMaxHubPopups; ++shown) {
+      if (!Until([this] { return Bag() || driver_.IsVisible("FriendlyRefuse"); }, kSettleFrames)) return true;
+      if (!(Bag() ? OpenBag() : RefuseFriendlyMatch())) return false;
     }
-    return !Until([this] { return driver_.IsVisible("FriendlyRefuse"); }, kSettleFrames);
+    return false;
+  }
+  economy::BagPresenter* Bag() { return client_.World().FindObjectOfType<economy::BagPresenter>(false); }
+  // Taps through the bag's prizes; where it offers to draw a prize again, the player skips that and confirms.
+  bool OpenBag() {
+    for (int tap = 0; tap < kMaxBagTaps; ++tap) {
+      const economy::BagPresenter* bag = Bag();
+      if (!bag) {
+        std::fprintf(stderr, "bag opened\n");
+        return true;
+      }
+      if (bag->CurrentState() == economy::BagState::Reroll) {
+        driver_.Tap("PrizeRerollSkip");
+        driver_.Tap("PrizeRerollSkipConfirm");
+      } else {
+        driver_.Tap("BagNextButton");
+      }
+      Frames(kBagTapFrames);
+    }
+    return false;
+  }
+  bool RefuseFriendlyMatch() {
+    const std::string name = driver_.TextOf("FriendlyFriend/FriendPlayer/FriendName");
+    driver_.Tap("FriendlyRefuse");
+    if (!Until([this] { return !driver_.IsVisible("FriendlyRefuse"); })) return false;
+    std::fprintf(stderr, "friendly match refused: %s\n", name.c_str());
+    return true;
   }
 
   // The local player's input each frame until the match ends; one line per goal.

@@ -1,5 +1,5 @@
 # Runs `duelpitch` without arguments and checks its exit code and that its lines come in order on standard error:
-# the boot's, the wallet, the friends' challenges refused, the match found, a line per goal, the end and the wallet back at the main menu.
+# the boot's, the waiting bags opened and the friends' challenges refused, the wallet, the match found, a line per goal, the end and the wallet back at the main menu.
 execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "duelpitch ended with ${result}: ${errors}")
@@ -7,7 +7,7 @@ endif()
 set(number "[0-9]+")
 set(score "you ${number} - ${number} bot")
 set(expected "^essentials loaded\nlogged in as [0-9a-f-]+\nload succeeded \\(server stack fixture-stack\\)\n"
-  "main menu shown\nwallet: ${number} trophies, ${number} coins\n(friendly match refused: [^\n]*\n)*"
+  "main menu shown\n(bag opened\n|friendly match refused: [^\n]*\n)*wallet: ${number} trophies, ${number} coins\n"
   "match found: [^\n]+ against [^\n]+\n"
   "(Goal at [0-9]+\\.[0-9] s: ${score}\n)+match ended: ${score}, (won|lost)\n"
   "back at the main menu: ${number} trophies \\([+-]${number}\\), ${number} coins \\([+-]${number}\\)\n$")

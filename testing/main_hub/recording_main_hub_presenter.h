@@ -22,6 +22,8 @@ class RecordingMainHubPresenter final : public main_hub::IMainHubPresenter {
   // The callbacks of the last operation (empty when it had none).
   Callback callback;
   Callback finished;
+  // Runs each operation's finished callback as it is recorded, as if its popup were closed at once.
+  bool finishAtOnce = false;
 
   void PresentRating(Callback c, Callback f) override { Note("PresentRating", c, f); }
   void PresentTourUnlock(const metagame::TourConfig& tour, Callback c) override {
@@ -57,6 +59,7 @@ class RecordingMainHubPresenter final : public main_hub::IMainHubPresenter {
     calls.push_back(std::move(line));
     callback = std::move(c);
     finished = std::move(f);
+    if (finishAtOnce && finished) std::exchange(finished, nullptr)();
   }
 };
 

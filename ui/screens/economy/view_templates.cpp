@@ -618,7 +618,10 @@ void BuildBagTimelineTemplate(engine::GameObject& root) {
 
   engine::GameObject* canvas = ui::CreateUiObject(world, "BagCanvas", &root);
   SizeRoot(*canvas, {1125.0f, 2436.0f});
-  canvas->AddComponent<ui::Canvas>();
+  // Over the screen it opens on (a hub's canvases keep the default order), at the order of its card spawner.
+  auto* bagCanvas = canvas->AddComponent<ui::Canvas>();
+  bagCanvas->SetOverrideSorting(true);
+  bagCanvas->SetSortingOrder(BagPresenter::kViewSortingOrder);
   canvas->AddComponent<ui::GraphicRaycaster>();
   // The tap area lies over the cards and the summary, under the reroll view's cards.
   presenter->cardSpawner = world.Instantiate<CardSpawner>(kCardSpawnerBuilder, canvas);

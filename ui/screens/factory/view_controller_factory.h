@@ -90,6 +90,7 @@
 #include "ui/screens/economy/upgrade_item_view_controller.h"
 #include "ui/screens/economy/wallet_view_controller.h"
 #include "ui/screens/factory/cap_level_popup_view_controller.h"
+#include "ui/screens/factory/rating_services.h"
 #include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/main_hub/free_video_button_view.h"
 #include "ui/screens/main_hub/main_hub_popup_screens.h"
@@ -244,6 +245,8 @@ class IRating;
 
 namespace screens {
 
+struct MainHubPopupEvents;
+
 // The answer callbacks of a rating popup, each receiving the popup, and a
 // builder of the popup over them: the popup builders of the rating service.
 using RatingPopupAnswer = std::function<void(const framework::ViewControllerPtr& popup)>;
@@ -252,7 +255,7 @@ using RatingViewControllerBuilder =
 // Makes the rating service (a RatingWrapper, which sits in the app above the
 // screens) over the player cache, the builders of the game's own and of the
 // generic rating popup, and the analytics, in the order of its constructor.
-using RatingMaker = std::function<std::shared_ptr<services::IRating>(
+using RatingMaker = std::function<RatingServices(
     engine::World& world, const metagame::IPlayerCacheReadonly& playerCache, RatingViewControllerBuilder ratingPopup,
     RatingViewControllerBuilder genericPopup, telemetry::IAnalytics& analytics)>;
 // Makes the match history's replay playback over the tab's own match factory, local client-server and simulation
@@ -493,6 +496,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // to CreateRatingViewController and CreateRatingGenericViewController, and
   // the analytics.
   std::shared_ptr<services::IRating> CreateRating();
+  // The same, with the service also as the hub's rating prompts.
+  RatingServices CreateRatingServices();
   // The game's own rating prompt ("RatingView"), unpresented: five stars hand
   // the popup to `onAccepted`; its close button, the back key and the end of
   // the comment path to `onRejected`; neither dismisses it. An absent callback
@@ -675,9 +680,15 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                                                        const std::string& location);
   // What `mainHub` presents over itself (it makes itself the hub's
   // presenter): its screens through MakeHubPopupScreens, the rating prompts
-  // of a new rating service, a bags client of its own, and neither a daily
-  // tournament event nor a one-time inbox message. REQUIRES: the hub keeps it.
+  // of a new rating service, a bags client of its own, and new popup events
+  // (CreateMainHubPopupEvents). REQUIRES: the hub keeps it.
   std::shared_ptr<main_hub::MainHubPresentations> CreateMainHubPresentations(main_hub::MainHubViewController& mainHub);
+  // Over the hub's own popup events (those BuildMainHub made with it).
+  std::shared_ptr<main_hub::MainHubPresentations> CreateMainHubPresentations(
+      main_hub::MainHubViewController& mainHub, std::shared_ptr<MainHubPopupEvents> events);
+  // A hub's new tournament event (over the tournament cache's next tournament now), inbox popup event and, with a
+  // player, what the present-request pool is set up with.
+  std::shared_ptr<MainHubPopupEvents> CreateMainHubPopupEvents();
   // ---- Offer layouts (view_controller_factory_offers.cpp) ----
   // The layout of `offer` as a full-width shop row ("OfferStoreLayoutView"),
   // the left or right half of a double row ("OfferStoreLayoutDoubleView",
@@ -1255,6 +1266,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   const std::shared_ptr<const assets::ItemAttributeFactory> _itemAttributeFactory;
   const std::shared_ptr<services::IMailbox> _mailbox;
   const std::shared_ptr<main_hub::MainHubPresentRequestPool> _mainHubPresentRequester;
+  // The last hub's popup events, which the pool reads until the next hub sets it up.
+  std::shared_ptr<MainHubPopupEvents> _mainHubPopupEvents;
   const std::shared_ptr<assets::MetagameAudioCollection::Player> _metagameAudioPlayer;
   const std::shared_ptr<core::IMetagameClient> _metagameClient;
   std::shared_ptr<shop::IOfferAssetsViewFactory> _offerAssetsViewFactory;

@@ -6,6 +6,7 @@
 #include "assets/audio/metagame_audio_collection.h"
 #include "ui/framework/generic_popup_factory.h"
 #include "ui/screens/economy/view_templates.h"
+#include "ui/screens/factory/main_hub_popup_events.h"
 #include "ui/screens/factory/needed_service.h"
 #include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/factory/screen_holding.h"
@@ -534,6 +535,7 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::BuildMai
   auto characters = std::make_shared<MenuCharacters>(_itemAssetsFactory);
   // What the hub presents over itself: made once the hub exists, and kept by it.
   auto presentations = std::make_shared<std::shared_ptr<main_hub::MainHubPresentations>>();
+  const std::shared_ptr<MainHubPopupEvents> events = CreateMainHubPopupEvents();
   const std::weak_ptr<metagame::ClientFactory> clients = _clientFactory;
   main_hub::MainHubViewControllerDependencies deps{
       .inventory = *_cacheCollection.InventoryCache,
@@ -573,6 +575,8 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::BuildMai
       .mailbox = _mailbox.get(),
       .bannerHandler = Needed(_bannerHandler, operation, "the banner handler"),
       .rewardHandler = *rewards,
+      .mainHubPresentRequestPool = events->poolDependencies ? _mainHubPresentRequester.get() : nullptr,
+      .presentRequestPoolDependencies = events->poolDependencies ? &*events->poolDependencies : nullptr,
       .restartAction = _restartAction,
       .devicePreferences = _world.GetPreferences(),
       .assetBundleLibrary = *_bundleLibrary,
@@ -598,7 +602,8 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::BuildMai
     _world.Destroy(&camera->GetGameObject());
     throw;
   }
-  *presentations = CreateMainHubPresentations(*hub);
+  *presentations = CreateMainHubPresentations(*hub, events);
+  _mainHubPopupEvents = events;
   AddPiggyBankSlider(_world, *hub);
   hub->SetWallet(wallet);
   hub->AttachViewController(wallet);

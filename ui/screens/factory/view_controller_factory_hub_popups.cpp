@@ -1,15 +1,16 @@
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "core/logging/logger.h"
+#include "ui/screens/factory/main_hub_popup_events.h"
 #include "ui/screens/factory/needed_service.h"
 #include "ui/screens/factory/reward_handler.h"
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
-#include "ui/screens/main_hub/inbox_popup_event.h"
-#include "ui/screens/main_hub/tournament_event.h"
 
 namespace screens {
 
@@ -151,23 +152,6 @@ class HubPopupScreens final : public main_hub::IMainHubPopupScreens {
   shared::IWalletViewController* const _wallet;
 };
 
-// The rating service sits in the app, above the screens: the hub shows no
-// rating prompt of its own, and each prompt is over at once.
-class NoRatingPrompts final : public main_hub::IRatingPrompts {
- public:
-  framework::ViewControllerPtr CreateAndSetupRatingViewController(main_hub::PopupAction) override { return nullptr; }
-  framework::ViewControllerPtr CreateAndSetupGenericRatingViewController(main_hub::PopupAction) override {
-    return nullptr;
-  }
-  void ShowNativeRatingPopup(main_hub::PopupAction finished) override { Finish(finished); }
-  void ShowNativeSoftRatingPopup(main_hub::PopupAction finished) override { Finish(finished); }
-
- private:
-  static void Finish(const main_hub::PopupAction& finished) {
-    if (finished) finished();
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<main_hub::IMainHubPopupScreens> MakeHubPopupScreens(std::weak_ptr<ViewControllerFactory> factory,
@@ -222,19 +206,60 @@ std::shared_ptr<shop::BuyPiggyBankUseCase> ViewControllerFactory::CreateBuyPiggy
   return MakeHolding<shop::BuyPiggyBankUseCase>(std::make_tuple(promotion), services, location);
 }
 
+std::shared_ptr<MainHubPopupEvents> ViewControllerFactory::CreateMainHubPopupEvents() {
+  auto events = std::make_shared<MainHubPopupEvents>();
+  engine::Preferences& preferences = _world.GetPreferences();
+  const metagame::IToursConfig& tours = *_configCollection.ToursConfig();
+  const metagame::IPlayerCacheReadonly& playerCache = *_cacheCollection.PlayerCache;
+  events->tournamentEvent = std::make_shared<tournaments::TournamentEvent>(
+      TournamentScreens(), tours, playerCache, *_cacheCollection.TournamentCache, *_configuration, *_clock,
+      _assetLoader.get(), _cacheCollection.TournamentCache->NextTournament(), preferences);
+  events->inboxPopupEvent = std::make_shared<social::InboxPopupEvent>(*this, tours, playerCache, *_configuration,
+                                                                      *_clock, preferences, *_texts);
+  const metagame::Player* player = playerCache.GetPlayer();
+  if (player == nullptr) {
+    core::Logger::LogWarning("No player: the main hub opens no automatic popup");
+    return events;
+  }
+  events->lifetimeEvents.emplace(*player, preferences);
+  events->tourUnlockMemory.emplace(playerCache, tours, preferences);
+  events->poolDependencies.emplace(main_hub::MainHubPresentRequestPoolDependencies{
+      .wireframe = *_wireframe,
+      .playerCache = playerCache,
+      .shopCache = *_cacheCollection.ShopCache,
+      .leagueCache = *_cacheCollection.LeagueCache,
+      .bagCache = *_cacheCollection.BagCache,
+      .eventsCache = *_cacheCollection.TournamentCache,
+      .piggyBankCache = *_cacheCollection.PiggyBankCache,
+      .seasonCache = *_cacheCollection.SeasonCache,
+      .badgeCache = *_cacheCollection.ChampionBadgeCache,
+      .lifetimeEvents = *events->lifetimeEvents,
+      .toursConfig = tours,
+      .inboxPopupEvent = *events->inboxPopupEvent,
+      .tournamentEvent = *events->tournamentEvent,
+      .tourUnlockMemory = *events->tourUnlockMemory,
+      .maxedCardTradeCache = *_cacheCollection.MaxedCardTradeCache,
+  });
+  return events;
+}
+
 std::shared_ptr<main_hub::MainHubPresentations> ViewControllerFactory::CreateMainHubPresentations(
     main_hub::MainHubViewController& mainHub) {
+  return CreateMainHubPresentations(mainHub, CreateMainHubPopupEvents());
+}
+
+std::shared_ptr<main_hub::MainHubPresentations> ViewControllerFactory::CreateMainHubPresentations(
+    main_hub::MainHubViewController& mainHub, std::shared_ptr<MainHubPopupEvents> events) {
   std::shared_ptr<main_hub::IMainHubPopupScreens> screens = MakeHubPopupScreens(weak_from_this(), &mainHub.Wallet());
-  auto rating = std::make_shared<NoRatingPrompts>();
-  auto tournamentEvent = std::make_shared<main_hub::NullTournamentEvent>();
-  auto inboxPopupEvent = std::make_shared<main_hub::NullInboxPopupEvent>();
+  // The hub's own rating service.
+  RatingServices rating = CreateRatingServices();
   const std::shared_ptr<metagame::IBagsClient> bagsClient = _clientFactory->CreateBagsClient();
   main_hub::MainHubPresentationsDependencies deps{
       .hub = mainHub,
       .screens = *screens,
-      .rating = *rating,
-      .tournamentEvent = *tournamentEvent,
-      .inboxPopupEvent = *inboxPopupEvent,
+      .rating = *rating.prompts,
+      .tournamentEvent = *events->tournamentEvent,
+      .inboxPopupEvent = *events->inboxPopupEvent,
       .sceneWireframe = *_wireframe,
       .configuration = *_configuration,
       .playerCache = *_cacheCollection.PlayerCache,
@@ -250,7 +275,7 @@ std::shared_ptr<main_hub::MainHubPresentations> ViewControllerFactory::CreateMai
       .assetLoader = _assetLoader.get(),
   };
   return MakeHolding<main_hub::MainHubPresentations>(
-      std::make_tuple(std::move(screens), std::move(rating), std::move(tournamentEvent), std::move(inboxPopupEvent),
+      std::make_tuple(std::move(screens), std::move(rating.rating), std::move(rating.prompts), std::move(events),
                       bagsClient),
       std::move(deps));
 }

@@ -27,6 +27,8 @@
 #include "ui/screens/shop/piggy_bank_view_templates.h"
 #include "ui/screens/shop/shop_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
+#include "ui/screens/social/inbox_popup_view_controller.h"
+#include "ui/screens/social/rating_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace screens {
@@ -161,9 +163,10 @@ TEST_F(FactoryHubPresentationsTest, TheGameHubPresentsThroughItsOwnPresentations
   record->SetMinimumMatchesToUnlockShop(0);
   fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
   social::RegisterViewBuilders(World());
-  // No friend's challenge waits to open its popup over the hub.
+  // No friend's challenge waits to open its popup over the hub, and the home tab opens no automatic popup.
   Caches().BattleRequestsCache->UpdateCache(core::Json());
   const auto gameHub = factory->CreateGameMainHubViewController();
+  gameHub->SetSuppressPresentRequestPool(true);
   auto* presentations = dynamic_cast<main_hub::MainHubPresentations*>(gameHub->Presenter());
   ASSERT_NE(presentations, nullptr);
   Bench().Wireframe().PresentViewController(gameHub, nullptr);
@@ -184,6 +187,50 @@ TEST_F(FactoryHubPresentationsTest, TheGameHubPresentsThroughItsOwnPresentations
                                             nullptr);
 }
 
+TEST_F(FactoryHubPresentationsTest, TheGameHubSetsUpThePoolWhoseRequestsOpenTheHubsOwnPopups) {
+  auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+  record->SetEnableCustomRatingPopup(true);
+  core::InboxPopupRemoteConfiguration inbox;
+  inbox.SetMessageId("welcome");
+  record->SetInboxPopup(inbox);
+  fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+  Caches().BattleRequestsCache->UpdateCache(core::Json());
+  presentRequests->RequestPresentMatchWarning("lost before the hub");
+  EXPECT_FALSE(presentRequests->ShouldShowInboxPopup()) << "no hub has set the pool up";
+
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  EXPECT_TRUE(presentRequests->ShouldShowInboxPopup());
+  // The home tab asks nothing of the pool on its own: each request is tried here.
+  gameHub->SetSuppressPresentRequestPool(true);
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunFrames(2);
+  const auto shown = [&]() -> framework::IViewController* { return gameHub->PresentedViewController().get(); };
+  ASSERT_EQ(shown(), nullptr);
+
+  presentRequests->RequestPresentRating();
+  EXPECT_TRUE(presentRequests->PresentAny(gameHub->Presenter(), {main_hub::MainHubTrigger::Rating}));
+  ASSERT_NE(dynamic_cast<social::RatingViewController*>(shown()), nullptr) << "the game's own rating prompt";
+  gameHub->DismissViewController(gameHub->PresentedViewController());
+  Bench().RunFrames(2);
+
+  EXPECT_TRUE(presentRequests->PresentAny(gameHub->Presenter(), {main_hub::MainHubTrigger::InboxPopup}));
+  ASSERT_NE(dynamic_cast<social::InboxPopupViewController*>(shown()), nullptr);
+  EXPECT_FALSE(presentRequests->ShouldShowInboxPopup()) << "shown once";
+  gameHub->DismissViewController(gameHub->PresentedViewController());
+  Bench().RunFrames(2);
+
+  // A match warning is kept for the player until the hub shows it: the one filed before any hub was dropped.
+  const std::string warning =
+      fx.Backend().Login().PlayerId() + "_" + main_hub::MainHubPresentRequestPool::kMessageWarning;
+  EXPECT_FALSE(World().GetPreferences().HasKey(warning));
+  presentRequests->RequestPresentMatchWarning("the match was cancelled");
+  EXPECT_EQ(World().GetPreferences().GetString(warning), "the match was cancelled");
+  presentRequests->PresentWarnings();
+  EXPECT_FALSE(World().GetPreferences().HasKey(warning));
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+}
+
 TEST_F(FactoryHubPresentationsTest, TheShopTabsPiggyBankSectionOpensItsPagesAndItsPopupOverTheHub) {
   auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
   record->SetMinimumMatchesToUnlockShop(0);
@@ -194,6 +241,7 @@ TEST_F(FactoryHubPresentationsTest, TheShopTabsPiggyBankSectionOpensItsPagesAndI
   ASSERT_TRUE(Caches().PiggyBankCache->ShouldDisplayPiggyBank());
   ASSERT_FALSE(Caches().PiggyBankCache->IsFull());
   const auto gameHub = factory->CreateGameMainHubViewController();
+  gameHub->SetSuppressPresentRequestPool(true);
   Bench().Wireframe().PresentViewController(gameHub, nullptr);
   Bench().RunFrames(2);
   gameHub->Show(gameHub->TabIndex(ViewControllerFactory::shopTabName));

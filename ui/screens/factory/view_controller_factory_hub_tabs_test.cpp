@@ -28,9 +28,10 @@ class FactoryHubTabsTest : public main_hub::testing::FactoryHubBenchTest {
     record->SetEnableEvents(events);
     fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
   }
-  // The hub made the root, with no friend waiting: no friendly-match popup hides the wallet over the tabs.
+  // The hub made the root, with no friend waiting and no automatic popup: nothing hides the wallet over the tabs.
   void Present(const std::shared_ptr<main_hub::MainHubViewController>& gameHub) {
     Caches().BattleRequestsCache->UpdateCache(core::Json::object());
+    gameHub->SetSuppressPresentRequestPool(true);
     Bench().Wireframe().PresentViewController(gameHub, nullptr);
     Bench().RunFrames(2);
     ASSERT_EQ(gameHub->PresentedViewController(), nullptr);

@@ -176,6 +176,8 @@ TEST_F(FactoryHubTest, TheGameHubHasTheLockedShopHomeAndLineUpTabsWhoseTapsMoveC
                                       "CreateLocalClientServerFactory", "CreateLocalMatchFactory", "CreateMatchFactory",
                                       "CreatePracticeFactory"}))
       << "the home tab's machinery, then the tour selection's";
+  // No automatic popup: the fixture player's waiting bags would open first.
+  gameHub->SetSuppressPresentRequestPool(true);
   Bench().Wireframe().PresentViewController(gameHub, nullptr);
   Bench().RunFrames(2);
   // The fixture player's friends wait for an answer: the hub's own friendly-match popup opens over it.

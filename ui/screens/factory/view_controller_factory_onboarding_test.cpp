@@ -259,6 +259,9 @@ TEST_F(FactoryOnboardingHubTest, TheTutorialCardScreensAreBuiltOverTheOnboarding
 TEST_F(FactoryOnboardingHubTest, TheTeamTabsSlotsOpenTheTutorialScreensOverTheHub) {
   onboarding::RegisterViewBuilders(World());
   SetOnboardingRunning(true);
+  // No bag waits: the tutorial home would open it over the tab.
+  Caches().BagCache->UpdatePendingChests({});
+  Caches().BagCache->UpdateOpeningChestQueue(core::Json::array());
   const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
       factory->CreateTutorialMainHubViewController();
   Bench().Wireframe().PresentViewController(tutorialHub, nullptr);

@@ -48,7 +48,9 @@ std::string Localized(engine::World& world, const char* key, services::Localizat
 
 }  // namespace
 
-std::shared_ptr<services::IRating> ViewControllerFactory::CreateRating() {
+std::shared_ptr<services::IRating> ViewControllerFactory::CreateRating() { return CreateRatingServices().rating; }
+
+RatingServices ViewControllerFactory::CreateRatingServices() {
   assert(_ratingMaker);
   const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
   RatingViewControllerBuilder ratingPopup = [self](RatingPopupAnswer onAccepted, RatingPopupAnswer onRejected) {

@@ -348,6 +348,7 @@ class FactoryHubBenchTest : public HubBenchTest {
     builder->practiceFactory = std::make_shared<testing_support::RecordingPracticeFactory>();
     screens::ViewControllerFactoryDependencies d = fx.Dependencies();
     d.factoryBuilder = builder;
+    presentRequests = d.mainHubPresentRequester;
     d.ads = Unowned<services::IAds>(ads);
     d.scenePool = Unowned(pool);
     d.tourAssetsCollection = Unowned<const assets::TourAssetsCollection>(*tourArt);
@@ -366,6 +367,8 @@ class FactoryHubBenchTest : public HubBenchTest {
       std::make_shared<testing_support::RecordingFactoryBuilder>();
   std::shared_ptr<testing_startup::RecordingBasicViewControllerFactory> popups =
       std::make_shared<testing_startup::RecordingBasicViewControllerFactory>();
+  // The factory's automatic-popup pool.
+  std::shared_ptr<MainHubPresentRequestPool> presentRequests;
   std::shared_ptr<screens::ViewControllerFactory> factory;
 };
 

@@ -84,8 +84,10 @@ class ChampionBadgeStepTest : public main_hub::testing::FactoryHubBenchTest {
       return made;
     };
     Tutorials().SetTutorialStep(kBadgeTutorialId, 1);
-    // An idle home tab: no friend's challenge waits to open its popup over it.
+    // An idle home tab: no friend's challenge waits to open its popup over it, and each popup the home tab opens
+    // on its own (the fixture player's bags, season, ...) is closed at once.
     Caches().BattleRequestsCache->UpdateCache(core::Json());
+    presenter.finishAtOnce = true;
   }
   ~ChampionBadgeStepTest() override {
     flow.reset();
