@@ -14,6 +14,9 @@
 #include "metagame/clients/piggy_bank_client.h"
 #include "metagame/clients/shop_client.h"
 #include "metagame/models/remote_offer.h"
+#include "ui/screens/economy/bag_open_view.h"
+#include "ui/screens/economy/bag_open_view_controller.h"
+#include "ui/screens/economy/bag_presenter.h"
 #include "ui/screens/economy/double_loss_offer_view_controller.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/view_controller_factory.h"
@@ -198,7 +201,7 @@ TEST_F(FactoryHubPresentationsTest, TheGameHubSetsUpThePoolWhoseRequestsOpenTheH
   presentRequests->RequestPresentMatchWarning("lost before the hub");
   EXPECT_FALSE(presentRequests->ShouldShowInboxPopup()) << "no hub has set the pool up";
 
-  const auto gameHub = factory->CreateGameMainHubViewController();
+  auto gameHub = factory->CreateGameMainHubViewController();
   EXPECT_TRUE(presentRequests->ShouldShowInboxPopup());
   // The home tab asks nothing of the pool on its own: each request is tried here.
   gameHub->SetSuppressPresentRequestPool(true);
@@ -227,6 +230,34 @@ TEST_F(FactoryHubPresentationsTest, TheGameHubSetsUpThePoolWhoseRequestsOpenTheH
   EXPECT_EQ(World().GetPreferences().GetString(warning), "the match was cancelled");
   presentRequests->PresentWarnings();
   EXPECT_FALSE(World().GetPreferences().HasKey(warning));
+
+  // The pool outlives the hub: a match's requests still find what the last hub set it up with.
+  const std::weak_ptr<main_hub::MainHubViewController> gone = gameHub;
+  gameHub.reset();
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
+  Bench().RunFrames(2);
+  ASSERT_TRUE(gone.expired());
+  presentRequests->RequestPresentMatchWarning("no opponent");
+  EXPECT_EQ(World().GetPreferences().GetString(warning), "no opponent");
+  EXPECT_FALSE(presentRequests->ShouldShowInboxPopup());
+}
+
+// The hub's first presentation opens the fixture player's interrupted bag over it, and the player's taps reach the
+// bag, not the hub's tabs beneath.
+TEST_F(FactoryHubPresentationsTest, TheBagWaitingOverTheHubOpensOnItsOwnAndTakesThePlayersTaps) {
+  Caches().BattleRequestsCache->UpdateCache(core::Json());
+  ASSERT_TRUE(Caches().BagCache->HasInterruptedBagToOpen());
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunSeconds(1.0f);
+  auto* bag = dynamic_cast<economy::BagOpenViewController*>(gameHub->PresentedViewController().get());
+  ASSERT_NE(bag, nullptr);
+  ASSERT_NE(bag->TView()->Presenter(), nullptr) << "the bag's look has its timeline";
+  const economy::BagState before = bag->TView()->Presenter()->CurrentState();
+  ASSERT_TRUE(Bench().Tap("BagNextButton"));
+  Bench().RunSeconds(1.0f);
+  EXPECT_NE(bag->TView()->Presenter()->CurrentState(), before);
   Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
                                             nullptr);
 }
