@@ -29,7 +29,7 @@ constexpr int kSettleFrames = 3 * 60;
 constexpr int kMatchFrames = 10 * 60 * 60;
 // Why 10 s: a screen change takes moments; anything slower is stuck.
 constexpr int kStepFrames = 10 * 60;
-// Why 10: the built-in content holds two challenges and two waiting bags; more popups than this means one keeps
+// Why 10: the built-in content opens three (a bag and two friends' challenges); more than this means one keeps
 // coming back.
 constexpr int kMaxHubPopups = 10;
 // Why 40: a bag of the built-in content shows a handful of prizes, each a tap or two; more means it is stuck.
