@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -36,7 +37,10 @@ class UdpHandshakeTest : public ::testing::Test {
   }
   networking::testing::PumpUntil Pump() {
     return [this](const std::function<bool()>& done) {
-      for (int round = 0; round < 200000 && !done(); ++round) {
+      // ENet's connect gives up in real time, after the 300 ms time-out: a bound in rounds would run out
+      // before it does on a fast machine.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!done() && std::chrono::steady_clock::now() < until) {
         server_.Update();
         world_.RunFrame(1.0f / 60.0f);
         std::this_thread::yield();
