@@ -76,6 +76,7 @@ struct UdpHost::Impl {
   std::vector<uint8_t> is_touched;
   // A connect was read since the last flush: ENet's answer waits in a peer no datagram named.
   bool flush_every_peer = false;
+  bool throttle_unreliable = true;
 
   // The host being serviced narrowed on this thread, for the intercept.
   static thread_local Impl* narrowed;
@@ -168,6 +169,7 @@ std::unique_ptr<UdpHost> UdpHost::Create(const UdpHostOptions& options) {
   impl->peers = host->peers;
   impl->peer_count = host->peerCount;
   impl->walk_interval_ms = options.peer_walk_interval_ms;
+  impl->throttle_unreliable = options.throttle_unreliable;
   if (impl->walk_interval_ms > 0) {
     impl->is_touched.assign(impl->peer_count, 0);
     impl->last_walk_ms = enet_time_get();
@@ -227,6 +229,13 @@ bool UdpHost::Service(UdpEvent& event) {
     switch (raw.type) {
       case ENET_EVENT_TYPE_CONNECT:
         event.type = UdpEvent::Type::kConnect;
+        if (!impl_->throttle_unreliable) {
+          // Acceleration to the whole scale and no deceleration: the throttle stays open. ENet also sends the
+          // setting to the other end, which then keeps its own throttle open too.
+          enet_peer_throttle_configure(raw.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE,
+                                       0);
+          impl_->Touch(event.slot);
+        }
         break;
       case ENET_EVENT_TYPE_DISCONNECT:
         event.type = UdpEvent::Type::kDisconnect;
@@ -331,6 +340,16 @@ uint32_t UdpHost::RoundTripMs(size_t slot) const { return impl_->Peer(slot).roun
 uint32_t UdpHost::PacketsLost(size_t slot) const { return impl_->Peer(slot).packetsLost; }
 
 void UdpHost::SetRoundTripMs(size_t slot, uint32_t ms) { impl_->Peer(slot).roundTripTime = ms; }
+
+void UdpHost::FeedThrottleRoundTrips(size_t slot, uint32_t lowest_ms, uint32_t rtt_ms, int count) {
+  ENetPeer& peer = impl_->Peer(slot);
+  for (int i = 0; i < count; ++i) {
+    // What ENet keeps of the last throttle interval: its lowest round trip and least variance.
+    peer.lastRoundTripTime = lowest_ms;
+    peer.lastRoundTripTimeVariance = 1;
+    enet_peer_throttle(&peer, rtt_ms);
+  }
+}
 
 std::string UdpHost::AddressText(size_t slot) const {
   const ENetAddress& address = impl_->Peer(slot).address;

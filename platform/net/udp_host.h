@@ -44,6 +44,12 @@ struct UdpHostOptions {
   // per service what its traffic costs, and resends, time-outs and pings run
   // up to this late.
   uint32_t peer_walk_interval_ms = 0;
+  // True: ENet's packet throttle drops a share of a peer's unreliable
+  // packets while its round trips run above their recent lowest. False:
+  // every link, once up, is configured (on both ends) never to drop one.
+  // The throttle reads any rise as congestion, and on a busy host round
+  // trips rise by the few milliseconds a service waits.
+  bool throttle_unreliable = true;
 };
 
 // Where a peer's link stands.
@@ -129,6 +135,10 @@ class UdpHost {
   // Test hooks.
   // Sets the peer's round trip as if ENet had measured it.
   void SetRoundTripMs(size_t slot, uint32_t ms);
+  // Feeds the peer's packet throttle `count` round trips of `rtt_ms` against
+  // a recent lowest of `lowest_ms`, as the acknowledgements of a link whose
+  // round trips climb would.
+  void FeedThrottleRoundTrips(size_t slot, uint32_t lowest_ms, uint32_t rtt_ms, int count);
 
  private:
   struct Impl;

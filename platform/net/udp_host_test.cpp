@@ -253,5 +253,59 @@ TEST(UdpHostTest, TheReceiveBufferGrowsToTheSettingAndNeverShrinks) {
   EXPECT_GE(Listening(kWanted)->ReceiveBufferBytes(), kWanted);
 }
 
+// A client whose throttle has seen its round trips climb far above their lowest sends a burst of unreliable
+// packets: ENet's throttle drops most of them, a host that keeps it open drops none.
+TEST(UdpHostTest, AnOpenThrottleDropsNoUnreliablePacketWhenRoundTripsClimb) {
+  constexpr int kPackets = 32;
+  for (const bool throttle : {true, false}) {
+    SCOPED_TRACE(throttle ? "ENet's throttle" : "kept open");
+    auto server = Listening();
+    ASSERT_NE(server, nullptr);
+    UdpHostOptions options;
+    options.throttle_unreliable = throttle;
+    Clients clients;
+    clients.hosts.push_back(UdpHost::Create(options));
+    ASSERT_TRUE(clients.hosts.back()->Connect("127.0.0.1", server->Port(), 0));
+    ASSERT_TRUE(clients.PumpUntil(server.get(), [&] { return clients.AllConnected(); }));
+    UdpHost& client = *clients.hosts.back();
+    // Enough steps down to close ENet's throttle whole.
+    client.FeedThrottleRoundTrips(0, /*lowest_ms=*/10, /*rtt_ms=*/200, 16);
+
+    for (int i = 0; i < kPackets; ++i) {
+      const uint8_t bytes[] = {static_cast<uint8_t>(i)};
+      ASSERT_TRUE(client.Send(0, 0, /*reliable=*/false, bytes));
+    }
+    // A reliable packet behind them, which the throttle never drops: once it is in, so is all the rest, as
+    // every datagram of one flush is on the loopback socket when the flush returns.
+    const uint8_t last[] = {0xFF};
+    ASSERT_TRUE(client.Send(0, 0, /*reliable=*/true, last));
+    client.Flush();
+    int received = 0;
+    bool last_in = false;
+    UdpEvent event;
+    auto take = [&] {
+      while (server->Service(event)) {
+        if (event.type != UdpEvent::Type::kReceive) continue;
+        if (event.data == std::vector<uint8_t>{0xFF}) {
+          last_in = true;
+        } else {
+          ++received;
+        }
+      }
+    };
+    for (int round = 0; round < 100 && !last_in; ++round) {
+      server->WaitForTraffic(milliseconds(10));
+      take();
+    }
+    ASSERT_TRUE(last_in);
+    take();
+    if (throttle) {
+      EXPECT_LT(received, kPackets / 2);
+    } else {
+      EXPECT_EQ(received, kPackets);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace net

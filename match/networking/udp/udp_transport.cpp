@@ -19,6 +19,8 @@ HostPtr CreateHost(size_t peer_count, bool listen, const std::string& bind_ip, u
   options.max_packet_bytes = format::kMaxPacketBytes;
   options.max_waiting_data_bytes = format::kMaxWaitingDataBytes;
   options.receive_buffer_bytes = receive_buffer_bytes;
+  // The relayed state sync is small and never resent: a throttle that drops it relieves no link.
+  options.throttle_unreliable = false;
   if (listen) options.peer_walk_interval_ms = kServerPeerWalkIntervalMs;
   return net::UdpHost::Create(options);
 }
