@@ -224,6 +224,12 @@ struct ClientPlan {
   int32_t refusedMatches = 0;  // the first matches' first clients join with a token no match knows
 };
 
+// The first of `first`, `first` + `period`, ... that is not before `at`: a send at its place in the period.
+Clock::time_point FirstOnOrAfter(Clock::time_point first, std::chrono::nanoseconds period, Clock::time_point at) {
+  if (at <= first) return first;
+  return first + period * ((at - first + period - std::chrono::nanoseconds(1)) / period);
+}
+
 // How often each client gets a whole service (its poll and flush) whatever its traffic, as a phone's frame
 // would: ENet's resends, pings and time-outs run then.
 constexpr auto kWholeServicePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
@@ -440,7 +446,7 @@ class ClientThread {
             Watch(step.index);
             client.transport->Flush();
             steps.push({step.at + kWholeServicePeriod, step.index, Step::Kind::kWholeService});
-            steps.push({std::max(client.firstSend, step.at), step.index, Step::Kind::kSend});
+            steps.push({FirstOnOrAfter(client.firstSend, period, step.at), step.index, Step::Kind::kSend});
             break;
           case Step::Kind::kWholeService:
             Service(step.index);
