@@ -14,8 +14,11 @@
 // The transport's limit of 32 peers per server would hold one server to 16 matches: the server built here accepts
 // 2N peers, which the program itself never does.
 
+#include <linux/sockios.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/epoll.h>
+#include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -30,6 +33,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <queue>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -75,7 +79,7 @@ struct Options {
   int32_t seconds = 10;
   int32_t rate = 30;
   int32_t clientThreads = 4;
-  double clientTickMs = 1.0;  // how often the client threads poll
+  double clientTickMs = 1.0;  // the longest a client thread waits on its sockets between two looks at the clock
   double rampSeconds = 1.0;   // the clients' connects spread over this long
   bool reliable = false;      // the relay's reliable channel instead of the unreliable one
   int32_t serverCpu = -1;     // the core of the match server's thread, kept from every other; -1: none
@@ -180,6 +184,8 @@ struct Counts {
   uint64_t sentToEndedPairs = 0;
   uint64_t receivedOfEndedPairs = 0;
   std::vector<uint32_t> latencyUs;
+  // Of each latency, how long the datagram lay in the client's socket and its host before the client read it.
+  std::vector<uint32_t> readWaitUs;
 
   void Add(const Counts& other) {
     ready += other.ready;
@@ -193,6 +199,7 @@ struct Counts {
     sentToEndedPairs += other.sentToEndedPairs;
     receivedOfEndedPairs += other.receivedOfEndedPairs;
     latencyUs.insert(latencyUs.end(), other.latencyUs.begin(), other.latencyUs.end());
+    readWaitUs.insert(readWaitUs.end(), other.readWaitUs.begin(), other.readWaitUs.end());
   }
   // Clients whose connect came to an end one way or the other.
   int32_t Answered() const { return ready + refused + cancelled + lostBeforeReady; }
@@ -217,7 +224,23 @@ struct ClientPlan {
   int32_t refusedMatches = 0;  // the first matches' first clients join with a token no match knows
 };
 
-// One thread of scripted client pairs on a world of its own. Each client connects at its place in the ramp.
+// The first of `first`, `first` + `period`, ... that is not before `at`: a send at its place in the period.
+Clock::time_point FirstOnOrAfter(Clock::time_point first, std::chrono::nanoseconds period, Clock::time_point at) {
+  if (at <= first) return first;
+  return first + period * ((at - first + period - std::chrono::nanoseconds(1)) / period);
+}
+
+// How often each client gets a whole service (its poll and flush) whatever its traffic, as a phone's frame
+// would: ENet's resends, pings and time-outs run then.
+constexpr auto kWholeServicePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
+// Ready sockets taken from one wait.
+constexpr int kReadyPerWait = 64;
+
+// One thread of scripted client pairs on a world of its own. Each client connects at its place in the ramp. The
+// thread waits on its clients' sockets until one is readable or the next timed step (a connect, a send, a whole
+// service) is due, and then polls and flushes only the clients concerned, each as its world's frame would: a
+// datagram is read as soon as it arrives, however many clients the thread holds. A world frame would poll all of
+// them in turn, and with hundreds of clients the frame alone outlasts the gap between two messages.
 class ClientThread {
  public:
   ClientThread(std::vector<int32_t> matches, const ClientPlan& plan, const std::atomic<bool>& measuring,
@@ -226,6 +249,11 @@ class ClientThread {
     thread_ = std::thread([this] { Run(); });
   }
   ~ClientThread() { thread_.join(); }
+  // The thread's CPU time so far.
+  int64_t CpuNanos() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return started_ ? ThreadCpuNanos(cpu_clock_) : 0;
+  }
   int32_t Answered() {
     std::lock_guard<std::mutex> guard(lock_);
     return counts_.Answered();
@@ -247,9 +275,19 @@ class ClientThread {
   enum class State { kWaiting, kConnecting, kReady, kOver };
   struct Client {
     std::unique_ptr<networking::GameplayClient> gameplay;
+    udp::UdpLibraryClient* transport = nullptr;  // the gameplay client's own
+    int socket = -1;                             // the transport's socket the thread waits on
     State state = State::kWaiting;
     Clock::time_point connectAt;
-    Clock::time_point nextSend;
+    Clock::time_point firstSend;
+  };
+  // A timed step of one client.
+  struct Step {
+    enum class Kind { kConnect, kSend, kWholeService };
+    Clock::time_point at;
+    size_t index = 0;
+    Kind kind = Kind::kConnect;
+    bool operator>(const Step& other) const { return at > other.at; }
   };
   // Guarded by lock_.
   struct Pair {
@@ -299,23 +337,82 @@ class ClientThread {
         false);
   }
 
+  // Waits on the client's current socket (a connect after the first would open another).
+  void Watch(size_t index) {
+    Client& client = clients_[index];
+    const int socket = client.transport->SocketDescriptor();
+    if (socket == client.socket) return;
+    if (client.socket >= 0) epoll_ctl(epoll_, EPOLL_CTL_DEL, client.socket, nullptr);
+    client.socket = socket;
+    if (socket < 0) return;
+    epoll_event watched{};
+    watched.events = EPOLLIN;
+    watched.data.u64 = index;
+    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &watched) != 0) {
+      std::fprintf(stderr, "a client socket cannot be watched: %s\n", std::strerror(errno));
+    }
+    // Asking once turns the kernel's receive stamps on: each read then keeps its datagram's arrival time.
+    timespec arrived{};
+    ioctl(socket, SIOCGSTAMPNS, &arrived);
+  }
+
+  // What the client's polling component does in a frame: deliver what arrived, then send what is queued.
+  void Service(size_t index) {
+    Client& client = clients_[index];
+    client.transport->Poll();
+    Watch(index);
+    client.transport->Flush();
+  }
+
+  // When the datagram the client read last arrived at its socket, on the system clock; 0 when unknown.
+  int64_t ArrivalNanos(const Client& client) const {
+    timespec arrived{};
+    if (client.socket < 0 || ioctl(client.socket, SIOCGSTAMPNS, &arrived) != 0) return 0;
+    return static_cast<int64_t>(arrived.tv_sec) * 1'000'000'000 + arrived.tv_nsec;
+  }
+
+  void Send(size_t index, const networking::NetcodeBody<netcode::RequestTransmission>& request) {
+    Client& client = clients_[index];
+    if (plan_.reliable) {
+      client.gameplay->Client()->Send(GameplayMsg::RequestTransmission, request);
+    } else {
+      client.gameplay->Client()->SendUnreliable(GameplayMsg::RequestTransmission, request);
+    }
+    client.transport->Flush();
+  }
+
   void Run() {
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      pthread_getcpuclockid(pthread_self(), &cpu_clock_);
+      started_ = true;
+    }
+    // The clients' polling objects live here; the loop below polls the clients itself.
     engine::World world;
+    epoll_ = epoll_create1(EPOLL_CLOEXEC);
+    if (epoll_ < 0) {
+      std::fprintf(stderr, "a client thread cannot wait on its sockets: %s\n", std::strerror(errno));
+      return;
+    }
     const auto period = std::chrono::nanoseconds(1'000'000'000 / plan_.rate);
     clients_.resize(2 * matches_.size());
     pairs_.resize(matches_.size());
+    std::priority_queue<Step, std::vector<Step>, std::greater<>> steps;
+    const auto begin = Clock::now();
     for (size_t i = 0; i < clients_.size(); ++i) {
       Client& client = clients_[i];
       const int32_t match = matches_[i / 2];
-      client.gameplay = std::make_unique<networking::GameplayClient>(
-          MatchId(match), "127.0.0.1", plan_.port,
-          std::make_unique<udp::UdpLibraryClient>(world, networking::UdpLibraryConfig(),
-                                                  std::make_shared<networking::NullLatencyMonitor>()));
+      auto transport = std::make_unique<udp::UdpLibraryClient>(world, networking::UdpLibraryConfig(),
+                                                               std::make_shared<networking::NullLatencyMonitor>());
+      client.transport = transport.get();
+      client.gameplay =
+          std::make_unique<networking::GameplayClient>(MatchId(match), "127.0.0.1", plan_.port, std::move(transport));
       // Every client of the run has its place in the ramp, and its sends their place in one period, as
       // independent phones would.
       const int64_t place = 2 * static_cast<int64_t>(match) + static_cast<int64_t>(i % 2);
       client.connectAt = plan_.connectStart + plan_.ramp * place / plan_.totalClients;
-      client.nextSend = Clock::now() + period * place / plan_.totalClients;
+      client.firstSend = begin + period * place / plan_.totalClients;
+      steps.push({client.connectAt, i, Step::Kind::kConnect});
       client.gameplay->Client()->On(GameplayMsg::Transmission, [this, i](networking::INetworkReader& reader) {
         networking::NetcodeBody<netcode::MatchTransmission> message;
         message.Deserialize(reader);
@@ -323,47 +420,66 @@ class ClientThread {
         if (message.Body().data.size() < sizeof(stamp)) return;
         std::memcpy(&stamp, message.Body().data.data(), sizeof(stamp));
         if (stamp.measured == 0) return;
+        const int64_t arrived = ArrivalNanos(clients_[i]);
+        const int64_t read =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         const auto latency = static_cast<uint32_t>((NowNanos() - stamp.sentAtNs) / 1000);
         std::lock_guard<std::mutex> guard(lock_);
         ++pairs_[i / 2].received[i % 2];
         counts_.latencyUs.push_back(latency);
+        if (arrived > 0 && read >= arrived)
+          counts_.readWaitUs.push_back(static_cast<uint32_t>((read - arrived) / 1000));
       });
     }
     networking::NetcodeBody<netcode::RequestTransmission> request{
         netcode::RequestTransmission(0, plan_.reliable, false, std::vector<uint8_t>(kPayloadBytes, 0x5A))};
-    size_t connected = 0;
-    auto last = Clock::now();
+    epoll_event ready[kReadyPerWait];
     while (!stop_.load()) {
-      const auto now = Clock::now();
-      for (; connected < clients_.size() && clients_[connected].connectAt <= now; ++connected) {
-        Connect(connected, clients_[connected]);
-      }
-      for (size_t i = 0; i + 1 < connected; i += 2) {
-        // A pair sends once both of its players are ready, and until either's link ends.
-        if (clients_[i].state != State::kReady || clients_[i + 1].state != State::kReady) continue;
-        for (size_t j = i; j < i + 2; ++j) {
-          Client& client = clients_[j];
-          if (now < client.nextSend) continue;
-          client.nextSend += period;
-          const Stamp stamp{NowNanos(), static_cast<uint8_t>(measuring_.load(std::memory_order_relaxed))};
-          std::memcpy(request.Body().data.data(), &stamp, sizeof(stamp));
-          if (plan_.reliable) {
-            client.gameplay->Client()->Send(GameplayMsg::RequestTransmission, request);
-          } else {
-            client.gameplay->Client()->SendUnreliable(GameplayMsg::RequestTransmission, request);
-          }
-          if (stamp.measured != 0) {
-            std::lock_guard<std::mutex> guard(lock_);
-            ++pairs_[i / 2].sent[j % 2];
+      for (auto now = Clock::now(); !steps.empty() && steps.top().at <= now; now = Clock::now()) {
+        const Step step = steps.top();
+        steps.pop();
+        Client& client = clients_[step.index];
+        switch (step.kind) {
+          case Step::Kind::kConnect:
+            Connect(step.index, client);
+            Watch(step.index);
+            client.transport->Flush();
+            steps.push({step.at + kWholeServicePeriod, step.index, Step::Kind::kWholeService});
+            steps.push({FirstOnOrAfter(client.firstSend, period, step.at), step.index, Step::Kind::kSend});
+            break;
+          case Step::Kind::kWholeService:
+            Service(step.index);
+            steps.push({step.at + kWholeServicePeriod, step.index, Step::Kind::kWholeService});
+            break;
+          case Step::Kind::kSend: {
+            if (client.state == State::kOver) break;  // the pair sends no more
+            steps.push({step.at + period, step.index, Step::Kind::kSend});
+            // A pair sends once both of its players are ready, and until either's link ends.
+            const size_t first = step.index - step.index % 2;
+            if (clients_[first].state != State::kReady || clients_[first + 1].state != State::kReady) break;
+            const Stamp stamp{NowNanos(), static_cast<uint8_t>(measuring_.load(std::memory_order_relaxed))};
+            std::memcpy(request.Body().data.data(), &stamp, sizeof(stamp));
+            Send(step.index, request);
+            if (stamp.measured != 0) {
+              std::lock_guard<std::mutex> guard(lock_);
+              ++pairs_[step.index / 2].sent[step.index % 2];
+            }
+            break;
           }
         }
       }
-      world.RunFrame(std::chrono::duration<float>(now - last).count());
-      last = now;
-      std::this_thread::sleep_until(now + plan_.tick);
+      // Until a socket is readable or the next step is due, and at most a tick.
+      auto wait = plan_.tick;
+      if (!steps.empty()) wait = std::clamp(steps.top().at - Clock::now(), std::chrono::nanoseconds(0), wait);
+      const timespec timeout{static_cast<time_t>(wait.count() / 1'000'000'000),
+                             static_cast<long>(wait.count() % 1'000'000'000)};
+      const int count = epoll_pwait2(epoll_, ready, kReadyPerWait, &timeout, nullptr);
+      for (int k = 0; k < count; ++k) Service(static_cast<size_t>(ready[k].data.u64));
     }
     for (auto& client : clients_) client.gameplay->Disconnect();
     world.RunFrame(0.0f);
+    close(epoll_);
   }
 
   const std::vector<int32_t> matches_;
@@ -371,9 +487,12 @@ class ClientThread {
   const std::atomic<bool>& measuring_;
   const std::atomic<bool>& stop_;
   std::vector<Client> clients_;  // the thread's own; a match's two clients side by side
+  int epoll_ = -1;
   std::mutex lock_;
   Counts counts_;
   std::vector<Pair> pairs_;
+  bool started_ = false;
+  clockid_t cpu_clock_{};
   std::thread thread_;
 };
 
@@ -487,13 +606,16 @@ int main(int argc, char** argv) {
       std::printf(
           "usage: %s%s\n\n"
           "N scripted client pairs (default 8) against one match server on 127.0.0.1, each client sending R relay\n"
-          "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4) that\n"
-          "poll every MS milliseconds (default 1). The clients connect spread over S seconds (--ramp, default 1).\n"
+          "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4). A\n"
+          "client thread reads each of its clients as soon as a datagram arrives, sends at each client's rate and\n"
+          "services every client whole 60 times a second; it waits at most MS milliseconds (--client-tick, default\n"
+          "1) between two looks at the clock. The clients connect spread over S seconds (--ramp, default 1).\n"
           "Messages go on the unreliable channel, as most state sync does, or with --reliable on the reliable one.\n"
           "--server-cpu pins the match server's thread to core C and keeps everything else off it; --refused makes\n"
           "K clients join with a token no match knows (each is refused, and the run fails).\n"
           "Prints, on standard error (standard output holds the JSON log lines), how the joins ended, the relayed\n"
-          "messages per second, the messages lost, the p50/p99 relay latency and the server thread's CPU per match.\n"
+          "messages per second, the messages lost, the p50/p99 relay latency (and of it, how long a datagram waited\n"
+          "in the client's socket before it was read), the server thread's CPU per match and the client threads' CPU.\n"
           "Exit codes: 0 every match created, every client ready until the end and messages relayed; 1 otherwise;\n"
           "%d a bad option.\n",
           argv[0], kUsage, kExitUsage);
@@ -584,11 +706,18 @@ int main(int argc, char** argv) {
 
     std::this_thread::sleep_for(kWarmUp);
     measuring = true;
+    auto client_cpu = [&] {
+      int64_t nanos = 0;
+      for (const auto& thread : threads) nanos += thread->CpuNanos();
+      return nanos;
+    };
     const int64_t cpu_start = server.CpuNanos();
+    const int64_t client_cpu_start = client_cpu();
     const auto start = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
     measuring = false;
     const double cpu_s = static_cast<double>(server.CpuNanos() - cpu_start) / 1e9;
+    const double client_cpu_s = static_cast<double>(client_cpu() - client_cpu_start) / 1e9;
     const double window_s = std::chrono::duration<double>(Clock::now() - start).count();
     // What was sent in the window and is still on its way counts once it arrives.
     std::this_thread::sleep_for(kDrain);
@@ -614,6 +743,10 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "relay latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", Percentile(total.latencyUs, 0.5),
                  Percentile(total.latencyUs, 0.99), Percentile(total.latencyUs, 1.0));
+    std::fprintf(stderr,
+                 "of it in the receiving client after arrival (%zu stamped): p50 %.3f ms, p99 %.3f ms, max %.2f ms\n",
+                 total.readWaitUs.size(), Percentile(total.readWaitUs, 0.5), Percentile(total.readWaitUs, 0.99),
+                 Percentile(total.readWaitUs, 1.0));
     std::fprintf(
         stderr,
         "match server thread: %.1f%% of a core, %.3f%% of a core per match (%.3f ms CPU per match-second, %.2f us "
@@ -621,6 +754,8 @@ int main(int argc, char** argv) {
         100.0 * cpu_s / window_s, 100.0 * cpu_s / window_s / options.matches,
         1000.0 * cpu_s / window_s / options.matches,
         total.received == 0 ? 0.0 : 1e6 * cpu_s / static_cast<double>(total.received));
+    std::fprintf(stderr, "client threads: %d, %.1f%% of a core each\n", thread_count,
+                 100.0 * client_cpu_s / window_s / thread_count);
     const bool everyone_ran = created == options.matches && total.ready == plan.totalClients && total.ended == 0;
     if (total.received == 0) std::fprintf(stderr, "nothing was relayed\n");
     return everyone_ran && total.received > 0 ? 0 : 1;

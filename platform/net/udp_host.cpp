@@ -280,6 +280,8 @@ bool UdpHost::WaitForTraffic(std::chrono::microseconds timeout) {
 
 size_t UdpHost::ReceiveBufferBytes() const { return static_cast<size_t>(ReceiveBuffer(impl_->host->socket)); }
 
+int UdpHost::SocketDescriptor() const { return impl_->host->socket; }
+
 bool UdpHost::Send(size_t slot, uint8_t channel, bool reliable, std::span<const uint8_t> bytes) {
   if (impl_->max_packet_bytes > 0 && bytes.size() > impl_->max_packet_bytes) return false;
   ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);

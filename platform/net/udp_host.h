@@ -109,6 +109,10 @@ class UdpHost {
   bool WaitForTraffic(std::chrono::microseconds timeout);
   // The socket's receive buffer as the kernel set it.
   size_t ReceiveBufferBytes() const;
+  // The socket's descriptor, for a caller that waits on many hosts at once
+  // (poll, epoll): readable means a service has datagrams to read. Only the
+  // host reads from or writes to it.
+  int SocketDescriptor() const;
 
   // Queues `bytes` for the peer in `slot` on `channel`. True: queued. False:
   // larger than the largest packet, or ENet refused it (nothing is sent).

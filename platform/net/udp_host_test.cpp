@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,7 +41,14 @@ bool PumpUntil(UdpHost& a, UdpHost& b, Done done) {
   return done();
 }
 
-TEST(UdpHostTest, WaitingSeesDatagramsAndTheEventsEnetAlreadyHolds) {
+// Readable now, without waiting.
+bool SocketReadable(const UdpHost& host) {
+  pollfd socket{host.SocketDescriptor(), POLLIN, 0};
+  return poll(&socket, 1, 0) == 1 && (socket.revents & POLLIN) != 0;
+}
+
+// The socket descriptor shows the datagrams only: one who waits on it services until the service answers false.
+TEST(UdpHostTest, WaitingSeesDatagramsAndTheEventsEnetAlreadyHoldsTheSocketOnlyDatagrams) {
   auto server = Listening();
   ASSERT_NE(server, nullptr);
   auto client = UdpHost::Create(UdpHostOptions{});
@@ -51,15 +59,19 @@ TEST(UdpHostTest, WaitingSeesDatagramsAndTheEventsEnetAlreadyHolds) {
     return client->State(*slot) == UdpPeerState::kConnected && server->State(0) == UdpPeerState::kConnected;
   }));
   EXPECT_FALSE(server->WaitForTraffic(milliseconds(1)));
+  EXPECT_NE(server->SocketDescriptor(), client->SocketDescriptor());
+  EXPECT_FALSE(SocketReadable(*server));
 
   const uint8_t bytes[] = {1, 2, 3};
   for (int i = 0; i < 3; ++i) client->Send(*slot, 0, /*reliable=*/false, bytes);
   client->Flush();
   ASSERT_TRUE(server->WaitForTraffic(milliseconds(1000)));
+  EXPECT_TRUE(SocketReadable(*server));
   UdpEvent event;
   ASSERT_TRUE(server->Service(event));
   EXPECT_EQ(event.type, UdpEvent::Type::kReceive);
   // The socket is dry now, but two packets wait in ENet's queue.
+  EXPECT_FALSE(SocketReadable(*server));
   EXPECT_TRUE(server->WaitForTraffic(milliseconds(0)));
   int received = 1;
   while (server->Service(event)) received += event.type == UdpEvent::Type::kReceive;

@@ -106,6 +106,10 @@ class UdpLibraryClient final : public networking::IClient {
   void Poll();
   // Sends what is queued (the polling component's LateUpdate).
   void Flush();
+  // The socket the current link is read from, for a program that waits on
+  // many clients at once and polls only those with traffic; -1 without a
+  // host. Every connect after the first opens another socket.
+  int SocketDescriptor() const { return host_ ? host_->SocketDescriptor() : -1; }
 
   // Test hooks.
   net::UdpHost* Manager() const { return host_.get(); }

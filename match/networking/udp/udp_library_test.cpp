@@ -310,6 +310,19 @@ TEST_F(UdpTransportTest, ConnectingTwiceGivesOneSuccessAndForceDisconnectCutsACo
   EXPECT_EQ(outcome.failure, 520);
 }
 
+TEST_F(UdpTransportTest, TheSocketDescriptorIsTheCurrentHostsUntilDisposed) {
+  UdpLibraryClient& client = AddClient();
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  ASSERT_GE(client.SocketDescriptor(), 0);
+  EXPECT_EQ(client.SocketDescriptor(), client.Manager()->SocketDescriptor());
+
+  // Another host, whose socket the system may give the same number.
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  EXPECT_EQ(client.SocketDescriptor(), client.Manager()->SocketDescriptor());
+  client.Dispose();
+  EXPECT_EQ(client.SocketDescriptor(), -1);
+}
+
 TEST_F(UdpTransportTest, BadPacketsAreDroppedAndThePeerStaysConnected) {
   // A raw peer that sends what no client of ours would.
   const std::optional<size_t> peer = ConnectRawPeer();
