@@ -680,10 +680,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
                                                                        const std::string& location);
   // What `mainHub` presents over itself (it makes itself the hub's
   // presenter): its screens through MakeHubPopupScreens, the rating prompts
-  // of a new rating service, a bags client of its own, and new popup events
-  // (CreateMainHubPopupEvents). REQUIRES: the hub keeps it.
-  std::shared_ptr<main_hub::MainHubPresentations> CreateMainHubPresentations(main_hub::MainHubViewController& mainHub);
-  // Over the hub's own popup events (those BuildMainHub made with it).
+  // of a new rating service, a bags client of its own, and the hub's popup
+  // events. REQUIRES: the hub keeps it.
   std::shared_ptr<main_hub::MainHubPresentations> CreateMainHubPresentations(
       main_hub::MainHubViewController& mainHub, std::shared_ptr<MainHubPopupEvents> events);
   // A hub's new tournament event (over the tournament cache's next tournament now), inbox popup event and, with a

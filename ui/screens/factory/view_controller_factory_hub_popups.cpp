@@ -244,11 +244,6 @@ std::shared_ptr<MainHubPopupEvents> ViewControllerFactory::CreateMainHubPopupEve
 }
 
 std::shared_ptr<main_hub::MainHubPresentations> ViewControllerFactory::CreateMainHubPresentations(
-    main_hub::MainHubViewController& mainHub) {
-  return CreateMainHubPresentations(mainHub, CreateMainHubPopupEvents());
-}
-
-std::shared_ptr<main_hub::MainHubPresentations> ViewControllerFactory::CreateMainHubPresentations(
     main_hub::MainHubViewController& mainHub, std::shared_ptr<MainHubPopupEvents> events) {
   std::shared_ptr<main_hub::IMainHubPopupScreens> screens = MakeHubPopupScreens(weak_from_this(), &mainHub.Wallet());
   // The hub's own rating service.

@@ -105,14 +105,14 @@ TEST_F(FactoryHubPresentationsTest, OverAnotherScreenThanTheMainHubEveryHubPopup
       hubPopups->CreateBattlePassSubscriberPopupViewController(*Caches().SeasonCache->CurrentSeason());
   ASSERT_NE(subscriber, nullptr);
   subscriber->Destroy();
-  const auto presentations = factory->CreateMainHubPresentations(*hub);
+  const auto presentations = factory->CreateMainHubPresentations(*hub, factory->CreateMainHubPopupEvents());
   EXPECT_EQ(hub->Presenter(), presentations.get());
   EXPECT_NE(hubPopups->CreateMaxedCardTradeAvailablePopupViewController(*hub), nullptr);
 }
 
 TEST_F(FactoryHubPresentationsTest, ARemoteOfferTheHubShowsIsBoughtByTheShopsHandlerThroughItsPopup) {
   PresentHub();
-  const auto presentations = factory->CreateMainHubPresentations(*hub);
+  const auto presentations = factory->CreateMainHubPresentations(*hub, factory->CreateMainHubPopupEvents());
   const metagame::RemoteOffer* offer = nullptr;
   for (const metagame::RemoteOffer& candidate : Caches().ShopCache->RemoteOffers()) {
     if (candidate.BuyInfo().Currency() == metagame::BuyInfo::CurrencyType::Hard) offer = &candidate;
