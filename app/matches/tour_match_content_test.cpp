@@ -27,6 +27,9 @@
 #include "match/front_end/camera/cameraman.h"
 #include "match/front_end/camera/cameraman_guide.h"
 #include "match/front_end/dirori_roderu_gameplay_view.h"
+#include "match/front_end/input/soccer_input_module.h"
+#include "match/front_end/input/soccer_input_module_impl.h"
+#include "match/front_end/input_bench_scene.h"
 #include "match/front_end/match_presentation.h"
 #include "match/front_end/presentation/audio_manager.h"
 #include "match/front_end/presentation/character_state_machine.h"
@@ -41,6 +44,7 @@
 #include "platform/engine/renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/animation_player.h"
+#include "platform/ui/event_system.h"
 #include "server/rooms/gameplay_match_server.h"
 #include "server/rooms/local_gameplay_match_router.h"
 #include "server/rooms/online_match_server_end_handler.h"
@@ -406,6 +410,49 @@ TEST_F(TourMatchContentTest, TheCharacterVisualFollowsAShot) {
   EXPECT_GT(throws, 0) << "the shot is a throw";
   EXPECT_NE(std::find(actionCodes.begin(), actionCodes.end(), 2), actionCodes.end()) << "the throw's action code";
   EXPECT_FALSE(machine->IsHoldingDisc());
+}
+
+// With the joystick setting on, the match view's joystick shows, and pushing it walks the local player that way.
+TEST_F(TourMatchContentTest, WithTheJoystickSettingOnTheViewsJoystickWalksTheLocalPlayer) {
+  core::ReleaseRuntimeConfiguration& runtime = rig.backend.Login().Runtime();
+  core::RemoteConfig record = *runtime.RemoteConfig();
+  core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+  gameplay.SetUseJoystick(true);
+  record.SetGameplay(gameplay);
+  runtime.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  auto* view = dynamic_cast<front_end::DiroriRoderuGameplayView*>(shippedMatch.ViewController->View());
+  ASSERT_NE(view, nullptr);
+  front_end::JoystickControllerComponent* joystick = view->Joystick();
+  ASSERT_NE(joystick, nullptr) << "the shipped match view carries the joystick";
+  EXPECT_TRUE(joystick->GetGameObject().ActiveInHierarchy()) << "shown while the setting is on";
+
+  simulation::Player& mine = *started->LocalPlayer();
+  ui::PointerEventData pointer;
+  pointer.position = static_cast<engine::Vector2>(joystick->GetTransform().Position());
+  joystick->OnPointerDown(pointer);
+  pointer.position = pointer.position + engine::Vector2{100.0f, 0.0f};
+  joystick->OnDrag(pointer);
+  ASSERT_TRUE(joystick->Moving());
+  Frame();
+  EXPECT_NEAR(mine.placement.x - mine.Position().x, 1.0f, 0.2f) << "team A's player walks right";
+  joystick->OnPointerUp(pointer);
+  EXPECT_FALSE(joystick->Moving());
+}
+
+// The input test bench lives in its own scene: the match has none, and opening the bench's scene gives the
+// recognizer whose reports reach the bench.
+TEST_F(TourMatchContentTest, TheInputBenchIsOnlyInItsOwnScene) {
+  ASSERT_NE(StartShippedMatch(true), nullptr);
+  engine::World& world = rig.bench.World();
+  EXPECT_EQ(world.FindObjectOfType<front_end::SoccerInputModuleImpl>(), nullptr);
+  ASSERT_NE(world.LoadScene(front_end::kInputTestScene, engine::LoadSceneMode::kAdditive), nullptr);
+  auto* bench = world.FindObjectOfType<front_end::SoccerInputModuleImpl>();
+  ASSERT_NE(bench, nullptr);
+  auto* recognizer = bench->GetComponent<front_end::SoccerInputModule>();
+  ASSERT_NE(recognizer, nullptr);
+  EXPECT_EQ(recognizer->KickListener(), &bench->GetGameObject());
 }
 
 // The content with one entry left out: the rest registered as a library that forgot it would leave the world.
