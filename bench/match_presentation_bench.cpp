@@ -1,7 +1,8 @@
 // A match frame as the client plays it against the bot: the scripted player's input, one frame of 1/60 s and the
-// relay, over the match's entities alone (the simulation's pitch and host, argument 0) and over the shipped match
-// with its presentation (camera, character and ball visuals, sounds, bindings) in the built-in arena with its crowd
-// and score displays (argument 1). Goals are out of reach, so every frame is one of play. Items are frames.
+// relay, over the match's entities alone (the simulation's pitch and host, argument 0), over the shipped match with
+// its presentation (camera, character and ball visuals, sounds, bindings; argument 1) and over that in the built-in
+// arena with its crowd and score displays (argument 2). Goals are out of reach, so every frame is one of play.
+// Items are frames.
 
 #include <benchmark/benchmark.h>
 
@@ -25,11 +26,11 @@ namespace headless = simulation::headless;
 
 // One bot match on its own world, built as the match screen builds it.
 struct BotMatch {
-  explicit BotMatch(bool presented) {
+  BotMatch(bool presented, bool arena) {
     simulation::RegisterGameplayTemplates(world);
     front_end::RegisterMatchPresentation(world);
     front_end::RegisterArenaScenes(world);
-    if (presented) world.LoadScene(front_end::kBuiltinArenaScene, engine::LoadSceneMode::kAdditive);
+    if (arena) world.LoadScene(front_end::kBuiltinArenaScene, engine::LoadSceneMode::kAdditive);
     engine::GameObject* root = world.Instantiate(presented ? front_end::kPresentedGameplayEntitiesBuilder
                                                            : simulation::kLegacyGameplayEntitiesBuilder);
     host = front_end::TransformExtensions::DeepFind<simulation::KestrumAdapter>(root->GetTransform());
@@ -62,7 +63,7 @@ void BM_BotMatchFrame(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto match = std::make_unique<BotMatch>(state.range(0) != 0);
+    auto match = std::make_unique<BotMatch>(state.range(0) != 0, state.range(0) == 2);
     state.ResumeTiming();
     for (int i = 0; i < kFrames; ++i) match->Frame();
     frames += kFrames;
@@ -73,6 +74,6 @@ void BM_BotMatchFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(frames);
 }
-BENCHMARK(BM_BotMatchFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotMatchFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
