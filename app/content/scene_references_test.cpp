@@ -26,6 +26,7 @@
 #include "assets/items/shop_assets_factory.h"
 #include "core/async_loader.h"
 #include "core/coroutine_wrapper.h"
+#include "match/front_end/arena_scenes.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -173,6 +174,12 @@ TEST(SceneReferencesTest, TheShippedReferencesRead) {
   EXPECT_NE(repository.GetCharacterAssetById("char_a"), nullptr);
   EXPECT_NE(repository.GetStringsAssetById("string_gold"), nullptr);
   EXPECT_NE(references.tourAssets->GetTourAssetsById("Tour1"), nullptr);
+  // Every tour plays in the built-in arena, which the match screen's library registers.
+  for (const char* tour : {"Tour1", "Tour2", "Tour3", "Tour4"}) {
+    const assets::TourCourtAssetsPtr art = references.tourAssets->GetTourAssetsById(tour);
+    ASSERT_TRUE(art && art->arenaAssets) << tour;
+    EXPECT_EQ(art->arenaAssets->ActiveSceneName(), front_end::kBuiltinArenaScene) << tour;
+  }
   EXPECT_FALSE(references.skinAssets->_cosmeticAssets.empty());
   EXPECT_FALSE(references.championBadgeAssets->badgeAssets.empty());
 }

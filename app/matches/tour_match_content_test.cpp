@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,13 +20,31 @@
 #include "app/matches/match_factory_test_support.h"
 #include "app/matches/match_handler_test_support.h"
 #include "app/matches/soccer_match_factory.h"
+#include "match/front_end/arena_scenes.h"
+#include "match/front_end/art/audience_animator.h"
+#include "match/front_end/art/audience_manager.h"
+#include "match/front_end/art/score_visual.h"
+#include "match/front_end/camera/cameraman.h"
+#include "match/front_end/camera/cameraman_guide.h"
 #include "match/front_end/dirori_roderu_gameplay_view.h"
+#include "match/front_end/input/soccer_input_module.h"
+#include "match/front_end/input/soccer_input_module_impl.h"
+#include "match/front_end/input_bench_scene.h"
+#include "match/front_end/match_presentation.h"
+#include "match/front_end/presentation/audio_manager.h"
+#include "match/front_end/presentation/character_state_machine.h"
+#include "match/front_end/presentation/character_visual_controller.h"
 #include "match/front_end/soccer_gameplay_bridge.h"
 #include "match/front_end/view_templates.h"
 #include "match/networking/gameplay_remote_config.h"
 #include "match/simulation/gameplay_templates.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
+#include "match/simulation/player.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/animation_player.h"
+#include "platform/ui/event_system.h"
 #include "server/rooms/gameplay_match_server.h"
 #include "server/rooms/local_gameplay_match_router.h"
 #include "server/rooms/online_match_server_end_handler.h"
@@ -187,6 +206,26 @@ class TourMatchContentTest : public testing::MatchFactoryTestBase {
     rig.backend.RunFor(kFrameSeconds);
   }
   simulation::KestrumAdapter* Host() { return rig.bench.World().FindObjectOfType<simulation::KestrumAdapter>(); }
+  // The shipped content's tour match, shown and started, as the game's wiring registers it; null when it did not
+  // start. With `arena`, the built-in arena scene is open beside it, as matchmaking leaves it.
+  simulation::KestrumManager* StartShippedMatch(bool arena) {
+    engine::World& world = rig.bench.World();
+    front_end::RegisterViewBuilders(world);
+    if (arena) world.LoadScene(front_end::kBuiltinArenaScene, engine::LoadSceneMode::kAdditive);
+    shippedMatch = Factory()->CreateTourClientMatch(nullptr, me(), BotMatch(), JoinRoom(), nullptr);
+    if (!shippedMatch.ViewController) return nullptr;
+    shippedMatch.ViewController->PresentImplementation();
+    simulation::KestrumAdapter* host = Host();
+    for (int i = 0; i < 10 && host && !host->Manager(); ++i) Frame();
+    // The match's first frame.
+    if (host && host->Manager()) Frame();
+    return host ? host->Manager() : nullptr;
+  }
+  // One frame of the scripted player's input and the match.
+  void Play(simulation::KestrumManager& manager) {
+    simulation::ScriptedPlayer::Act(manager);
+    Frame();
+  }
 
   testing_support::RecordingMatchViewControllerFactory matchScreens{rig.bench.World()};
   std::shared_ptr<match_flow::GameplayViewController> overlay;
@@ -200,6 +239,7 @@ class TourMatchContentTest : public testing::MatchFactoryTestBase {
   std::shared_ptr<server::rooms::ILocalGameplayMatchRouter> router;
   std::shared_ptr<server::rooms::GameplayMatchServer> room;
   std::shared_ptr<server::rooms::Simulation> simulation;
+  front_end::Match shippedMatch;
 };
 
 TEST_F(TourMatchContentTest, ATourMatchFromTheShippedContentPlaysToItsEndScreenAndCreditsTheAnswer) {
@@ -252,6 +292,169 @@ TEST_F(TourMatchContentTest, ATourMatchFromTheShippedContentPlaysToItsEndScreenA
   EXPECT_EQ(rig.backend.Caches().PlayerCache->SoftCurrency(), coins + kCoinsDelta);
 }
 
+// The shipped camera: the local player's guides frame the match, the state follows possession, and the framing
+// leans to the ball's side.
+TEST_F(TourMatchContentTest, TheShippedCameraSwitchesBetweenAttackAndDefenceWithPossession) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumManager& manager = *started;
+  engine::World& world = rig.bench.World();
+  front_end::Cameraman* cameraman = front_end::Cameraman::Instance(world);
+  ASSERT_NE(cameraman, nullptr) << "the shipped gameplay scene carries the Cameraman";
+  simulation::Player& mine = *manager.LocalPlayer();
+  for (const auto* anchor : front_end::CameramanAnchor::All(world)) {
+    EXPECT_TRUE(anchor->GetTransform().IsChildOf(mine.GetTransform())) << "only the local player's guides frame";
+  }
+  int changes = 0;
+  int attackFrames = 0;
+  int defenceFrames = 0;
+  int ballSideChecks = 0;
+  bool hadBall = mine.hasBall();
+  for (int i = 0; i < kMatchFrames && !manager.Ended() && (changes < 4 || ballSideChecks < 20); ++i) {
+    Play(manager);
+    if (mine.hasBall() != hadBall) ++changes;
+    hadBall = mine.hasBall();
+    ASSERT_EQ(cameraman->state, hadBall ? "Player0" : "Player0Defense") << "frame " << i;
+    (hadBall ? attackFrames : defenceFrames)++;
+    if (i % 15 != 0) continue;
+    // Framed at once from the guides of this frame: behind the local player, looking up the pitch.
+    cameraman->Cut();
+    const engine::Transform& camera = cameraman->camera->GetTransform();
+    EXPECT_NEAR(camera.Position().x, mine.GetTransform().Position().x, 1e-3f) << "frame " << i;
+    EXPECT_LT(camera.Position().z, mine.GetTransform().Position().z) << "frame " << i;
+    EXPECT_GT(camera.Forward().z, 0.0f);
+    const float side = manager.ball->GetTransform().Position().x - camera.Position().x;
+    if (!hadBall && std::abs(side) > 1.0f) {
+      EXPECT_GT(camera.Forward().x * side, 0.0f) << "defending, the camera turns to the ball's side, frame " << i;
+      ++ballSideChecks;
+    }
+  }
+  EXPECT_GE(changes, 4) << "possession changed hands";
+  EXPECT_GT(attackFrames, 0);
+  EXPECT_GT(defenceFrames, 0);
+  EXPECT_GT(ballSideChecks, 0);
+}
+
+// A goal in the shipped arena: the crowd cheers, the goal sound plays through the match's sound helper, and the
+// score boards read the score, the local player's as home.
+TEST_F(TourMatchContentTest, AGoalCheersTheCrowdPlaysTheGoalSoundAndShowsTheScore) {
+  simulation::KestrumManager* started = StartShippedMatch(true);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumManager& manager = *started;
+  engine::World& world = rig.bench.World();
+  auto* crowd = world.FindObjectOfType<front_end::AudienceManager>();
+  auto* board = world.FindObjectOfType<front_end::ScoreVisual>();
+  ASSERT_NE(crowd, nullptr) << "the shipped arena carries the crowd";
+  ASSERT_NE(board, nullptr) << "and the score displays";
+  ASSERT_EQ(crowd->peopleArray.size(), static_cast<size_t>(front_end::kArenaSectors * front_end::kArenaRowsPerSector *
+                                                           front_end::kArenaSeatsPerRow));
+  front_end::AudioManager* sounds = world.FindObjectOfType<front_end::AudioManager>();
+  ASSERT_NE(sounds, nullptr);
+  audio::AudioSource* goalSound = sounds->GetAudioFile(front_end::kGoalSound)->source;
+  ASSERT_NE(goalSound, nullptr);
+  const auto digit = [](front_end::NumberDisplay* display, size_t place) {
+    return display->_numbers.at(place)->GetMaterial()->GetInt(front_end::NumberDisplay::DisplayNumber);
+  };
+  EXPECT_EQ(digit(board->homeScore, 0), 0) << "0 - 0 at the start";
+  EXPECT_EQ(digit(board->opponentScore, 0), 0);
+
+  const int32_t before = manager.score0 + manager.score1;
+  for (int i = 0; i < kMatchFrames && manager.score0 + manager.score1 == before && !manager.Ended(); ++i) {
+    Play(manager);
+  }
+  ASSERT_GT(manager.score0 + manager.score1, before) << "a goal was scored";
+  Frame();  // the bindings see the score on the next frame
+  EXPECT_TRUE(goalSound->IsPlaying()) << "the goal sound plays";
+  const auto cheering = std::count_if(crowd->peopleArray.begin(), crowd->peopleArray.end(),
+                                      [](const front_end::AudiencePerson* p) { return p->_runningCustomAnimation; });
+  EXPECT_GT(cheering, 0) << "the crowd reacts";
+  const int32_t home = manager.score0;  // the local player is team A
+  const int32_t away = manager.score1;
+  EXPECT_EQ(digit(board->homeScore, 0), home % 10);
+  EXPECT_EQ(digit(board->opponentScore, 0), away % 10);
+  EXPECT_EQ(digit(board->homeScore, 1), home / 10);
+}
+
+// The character presentation follows the simulation: holding the ball, then the shot throws it.
+TEST_F(TourMatchContentTest, TheCharacterVisualFollowsAShot) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumManager& manager = *started;
+  simulation::Player& mine = *manager.LocalPlayer();
+  auto* visual = mine.GetGameObject().GetComponentInChildren<front_end::CharacterVisualController>();
+  auto* machine = mine.GetComponent<front_end::CharacterStateMachine>();
+  ASSERT_NE(visual, nullptr) << "the shipped player carries the character presentation";
+  ASSERT_NE(machine, nullptr);
+  int catches = 0;
+  int throws = 0;
+  std::vector<int> actionCodes;
+  core::Subscription onCatch = visual->_OnCatch.Subscribe([&] { ++catches; });
+  core::Subscription onThrow = visual->_OnThrow.Subscribe([&] { ++throws; });
+  int shots = 0;
+  core::Subscription shot = manager.GetGameplayEventsExposer()->PlayerShot.Subscribe(
+      [&](const front_end::PlayerShotCompleteEvent& e) { shots += e.Source == &mine ? 1 : 0; });
+  bool heldBefore = false;
+  for (int i = 0; i < kMatchFrames && (shots == 0 || throws == 0) && !manager.Ended(); ++i) {
+    Play(manager);
+    // The presentation reads the player in the frame's update; a ball taken later in the frame shows next frame.
+    if (mine.hasBall() && heldBefore) {
+      EXPECT_TRUE(machine->IsHoldingDisc()) << "frame " << i;
+    }
+    heldBefore = mine.hasBall();
+    actionCodes.push_back(visual->_Animator->GetInteger("Action"));
+  }
+  Play(manager);  // the action code reaches the animator on the frame after the change
+  actionCodes.push_back(visual->_Animator->GetInteger("Action"));
+  ASSERT_GT(shots, 0) << "the local player shot";
+  EXPECT_GT(catches, 0) << "taking the ball is a catch";
+  EXPECT_GT(throws, 0) << "the shot is a throw";
+  EXPECT_NE(std::find(actionCodes.begin(), actionCodes.end(), 2), actionCodes.end()) << "the throw's action code";
+  EXPECT_FALSE(machine->IsHoldingDisc());
+}
+
+// With the joystick setting on, the match view's joystick shows, and pushing it walks the local player that way.
+TEST_F(TourMatchContentTest, WithTheJoystickSettingOnTheViewsJoystickWalksTheLocalPlayer) {
+  core::ReleaseRuntimeConfiguration& runtime = rig.backend.Login().Runtime();
+  core::RemoteConfig record = *runtime.RemoteConfig();
+  core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+  gameplay.SetUseJoystick(true);
+  record.SetGameplay(gameplay);
+  runtime.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  auto* view = dynamic_cast<front_end::DiroriRoderuGameplayView*>(shippedMatch.ViewController->View());
+  ASSERT_NE(view, nullptr);
+  front_end::JoystickControllerComponent* joystick = view->Joystick();
+  ASSERT_NE(joystick, nullptr) << "the shipped match view carries the joystick";
+  EXPECT_TRUE(joystick->GetGameObject().ActiveInHierarchy()) << "shown while the setting is on";
+
+  simulation::Player& mine = *started->LocalPlayer();
+  ui::PointerEventData pointer;
+  pointer.position = static_cast<engine::Vector2>(joystick->GetTransform().Position());
+  joystick->OnPointerDown(pointer);
+  pointer.position = pointer.position + engine::Vector2{100.0f, 0.0f};
+  joystick->OnDrag(pointer);
+  ASSERT_TRUE(joystick->Moving());
+  Frame();
+  EXPECT_NEAR(mine.placement.x - mine.Position().x, 1.0f, 0.2f) << "team A's player walks right";
+  joystick->OnPointerUp(pointer);
+  EXPECT_FALSE(joystick->Moving());
+}
+
+// The input test bench lives in its own scene: the match has none, and opening the bench's scene gives the
+// recognizer whose reports reach the bench.
+TEST_F(TourMatchContentTest, TheInputBenchIsOnlyInItsOwnScene) {
+  ASSERT_NE(StartShippedMatch(true), nullptr);
+  engine::World& world = rig.bench.World();
+  EXPECT_EQ(world.FindObjectOfType<front_end::SoccerInputModuleImpl>(), nullptr);
+  ASSERT_NE(world.LoadScene(front_end::kInputTestScene, engine::LoadSceneMode::kAdditive), nullptr);
+  auto* bench = world.FindObjectOfType<front_end::SoccerInputModuleImpl>();
+  ASSERT_NE(bench, nullptr);
+  auto* recognizer = bench->GetComponent<front_end::SoccerInputModule>();
+  ASSERT_NE(recognizer, nullptr);
+  EXPECT_EQ(recognizer->KickListener(), &bench->GetGameObject());
+}
+
 // The content with one entry left out: the rest registered as a library that forgot it would leave the world.
 struct MissingEntry {
   const char* missing;
@@ -264,7 +467,7 @@ void ViewOnly(engine::World& world) {
 
 void AllButTheScene(engine::World& world) {
   ViewOnly(world);
-  world.RegisterTemplate(simulation::kLegacyGameplayEntitiesBuilder, &simulation::BuildLegacyGameplayEntities);
+  front_end::RegisterMatchPresentation(world);
 }
 
 class MissingContentTest : public TourMatchContentTest, public ::testing::WithParamInterface<MissingEntry> {};

@@ -82,6 +82,13 @@ void DiroriRoderuGameplayViewController::StartWith(Creator create, metagame::ITu
 void DiroriRoderuGameplayViewController::OnMatchLoaded(metagame::ITutorialClient* tutorialClient) {
   simulation::KestrumAdapter* adapter = _adapter.Get();
   if (!adapter) return;
+  // The match moves the local player by the view's joystick while its setting is on.
+  if (DiroriRoderuGameplayView* view = TView(); view && view->Joystick()) {
+    simulation::KestrumAdapter::Scene scene = adapter->GetScene();
+    scene.gameplay.joystick = view->Joystick();
+    scene.gameplay.joystickObject = &view->Joystick()->GetGameObject();
+    adapter->SetScene(scene);
+  }
   if (dismissed_) {
     // The screen went while the scene loaded: the scene and the object moved
     // into it go too, and no match starts.

@@ -16,8 +16,9 @@ inline constexpr const char* kLegacyGameplayViewBuilder = "front_end.LegacyGamep
 // background is the full-screen image "LegacyGameplayBackground", hidden until the match ends.
 void BuildLegacyGameplayView(engine::GameObject& root);
 
-// Registers the builder above and simulation::RegisterGameplayTemplates' entries (a later registration replaces
-// them).
+// Registers the builder above, simulation::RegisterGameplayTemplates' entries, the match's presented entities and
+// templates (RegisterMatchPresentation), the built-in arena scene (RegisterArenaScenes) and the input test bench's
+// scene (RegisterInputTestScene); a later registration replaces them.
 void RegisterViewBuilders(engine::World& world);
 
 }  // namespace front_end

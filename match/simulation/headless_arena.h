@@ -81,66 +81,73 @@ inline std::shared_ptr<gameplay_data::MatchData> MakeMatchData(const gameplay_da
 // "Display"; the areas' anchor "Anchor" holding "Fetch" (scale 1, so Radius
 // is 0.5) and, under "PalmNode", "Palm", each a tall trigger box; the team
 // marker with the materials "Blue" and "Red", and the kick-countdown ring.
+inline void BuildPlayerTemplate(engine::GameObject& root, const engine::MaterialPtr& ringMaterial) {
+  engine::World& world = root.GetWorld();
+  root.SetLayer(kPlayerLayer);
+  root.AddComponent<physics::Rigidbody>();
+  root.AddComponent<physics::SphereCollider>()->SetRadius(0.4f);
+  Player* player = root.AddComponent<Player>();
+  engine::GameObject* display = world.CreateGameObject("Display", &root);
+  engine::GameObject* anchor = world.CreateGameObject("Anchor", &root);
+  // Tall enough to reach a ball on the ground from the areas' height.
+  const engine::Vector3 area_size{1, 3, 1};
+  engine::GameObject* fetch = world.CreateGameObject("Fetch", anchor);
+  auto* fetch_box = fetch->AddComponent<physics::BoxCollider>();
+  fetch_box->SetSize(area_size);
+  fetch_box->SetIsTrigger(true);
+  engine::GameObject* palm_node = world.CreateGameObject("PalmNode", anchor);
+  engine::GameObject* palm = world.CreateGameObject("Palm", palm_node);
+  auto* palm_box = palm->AddComponent<physics::BoxCollider>();
+  palm_box->SetSize(area_size);
+  palm_box->SetIsTrigger(true);
+  Player::TemplateReferences refs;
+  refs.fetchPalmRotationAnchor = &anchor->GetTransform();
+  refs.displayNode = &display->GetTransform();
+  refs.forwardFetchDash = fetch->AddComponent<PhysicsForwarder>();
+  refs.forwarderPalm = palm->AddComponent<PhysicsForwarder>();
+  refs.fetchDetector = fetch;
+  refs.palmDetector = palm;
+  refs.fetchArea = {nullptr, fetch_box};
+  refs.palmArea = {nullptr, palm_box};
+  engine::GameObject* marker = world.CreateGameObject("TeamMarker", &root);
+  refs.playerTeamMarker = marker->AddComponent<engine::MeshRenderer>();
+  refs.material = {engine::Material::Create("Blue"), engine::Material::Create("Red")};
+  engine::GameObject* ring = world.CreateGameObject("KickCountdown", &root);
+  refs.visualKickCountdown = ring->AddComponent<engine::SpriteRenderer>();
+  refs.visualKickCountdown->SetSharedMaterial(ringMaterial);
+  player->SetTemplateReferences(refs);
+}
+
 inline void RegisterPlayerTemplate(engine::World& world) {
   // Shared by both players, as a template's material is.
   engine::MaterialPtr ring_material = engine::Material::Create("Ring");
-  world.RegisterTemplate(kPlayerTemplate, [&world, ring_material](engine::GameObject& root) {
-    root.SetLayer(kPlayerLayer);
-    root.AddComponent<physics::Rigidbody>();
-    root.AddComponent<physics::SphereCollider>()->SetRadius(0.4f);
-    Player* player = root.AddComponent<Player>();
-    engine::GameObject* display = world.CreateGameObject("Display", &root);
-    engine::GameObject* anchor = world.CreateGameObject("Anchor", &root);
-    // Tall enough to reach a ball on the ground from the areas' height.
-    const engine::Vector3 area_size{1, 3, 1};
-    engine::GameObject* fetch = world.CreateGameObject("Fetch", anchor);
-    auto* fetch_box = fetch->AddComponent<physics::BoxCollider>();
-    fetch_box->SetSize(area_size);
-    fetch_box->SetIsTrigger(true);
-    engine::GameObject* palm_node = world.CreateGameObject("PalmNode", anchor);
-    engine::GameObject* palm = world.CreateGameObject("Palm", palm_node);
-    auto* palm_box = palm->AddComponent<physics::BoxCollider>();
-    palm_box->SetSize(area_size);
-    palm_box->SetIsTrigger(true);
-    Player::TemplateReferences refs;
-    refs.fetchPalmRotationAnchor = &anchor->GetTransform();
-    refs.displayNode = &display->GetTransform();
-    refs.forwardFetchDash = fetch->AddComponent<PhysicsForwarder>();
-    refs.forwarderPalm = palm->AddComponent<PhysicsForwarder>();
-    refs.fetchDetector = fetch;
-    refs.palmDetector = palm;
-    refs.fetchArea = {nullptr, fetch_box};
-    refs.palmArea = {nullptr, palm_box};
-    engine::GameObject* marker = world.CreateGameObject("TeamMarker", &root);
-    refs.playerTeamMarker = marker->AddComponent<engine::MeshRenderer>();
-    refs.material = {engine::Material::Create("Blue"), engine::Material::Create("Red")};
-    engine::GameObject* ring = world.CreateGameObject("KickCountdown", &root);
-    refs.visualKickCountdown = ring->AddComponent<engine::SpriteRenderer>();
-    refs.visualKickCountdown->SetSharedMaterial(ring_material);
-    player->SetTemplateReferences(refs);
-  });
+  world.RegisterTemplate(kPlayerTemplate,
+                         [ring_material](engine::GameObject& root) { BuildPlayerTemplate(root, ring_material); });
 }
 
 // A root with a body frozen along y and the Ball; the child "VisualBall" (on the ball's
 // visual layer) holds the solid sphere of the ball's radius, its forwarder
 // and the trail.
+inline void BuildBallTemplate(engine::GameObject& root) {
+  engine::World& world = root.GetWorld();
+  // The height is the ball's own; the body moves in the pitch plane only.
+  root.AddComponent<physics::Rigidbody>()->SetConstraints(physics::RigidbodyConstraints::kFreezeRotation |
+                                                          physics::RigidbodyConstraints::kFreezePositionY);
+  Ball* ball = root.AddComponent<Ball>();
+  engine::GameObject* visual = world.CreateGameObject("VisualBall", &root);
+  visual->SetLayer(kBallVisualLayer);
+  auto* sphere = visual->AddComponent<physics::SphereCollider>();
+  sphere->SetRadius(Ball::Radius());
+  Ball::TemplateReferences refs;
+  refs.visualBallPhysics = visual->AddComponent<PhysicsForwarder>();
+  refs.visualBallCollider = sphere;
+  refs.trail = visual->AddComponent<engine::TrailRenderer>();
+  refs.ballView = world.CreateGameObject("View", &root);
+  ball->SetTemplateReferences(refs);
+}
+
 inline void RegisterBallTemplate(engine::World& world) {
-  world.RegisterTemplate(kBallTemplate, [&world](engine::GameObject& root) {
-    // The height is the ball's own; the body moves in the pitch plane only.
-    root.AddComponent<physics::Rigidbody>()->SetConstraints(physics::RigidbodyConstraints::kFreezeRotation |
-                                                            physics::RigidbodyConstraints::kFreezePositionY);
-    Ball* ball = root.AddComponent<Ball>();
-    engine::GameObject* visual = world.CreateGameObject("VisualBall", &root);
-    visual->SetLayer(kBallVisualLayer);
-    auto* sphere = visual->AddComponent<physics::SphereCollider>();
-    sphere->SetRadius(Ball::Radius());
-    Ball::TemplateReferences refs;
-    refs.visualBallPhysics = visual->AddComponent<PhysicsForwarder>();
-    refs.visualBallCollider = sphere;
-    refs.trail = visual->AddComponent<engine::TrailRenderer>();
-    refs.ballView = world.CreateGameObject("View", &root);
-    ball->SetTemplateReferences(refs);
-  });
+  world.RegisterTemplate(kBallTemplate, &BuildBallTemplate);
   // The shot's imprecision ring, shown beside the ball's flight.
   world.RegisterTemplate(kImprecisionCueTemplate,
                          [](engine::GameObject& root) { root.AddComponent<GameplayShootImprecisionCue>(); });

@@ -9,7 +9,11 @@
 #include <string>
 #include <system_error>
 
+#include "match/front_end/camera/cameraman.h"
+#include "match/front_end/input/swipe_input_debugger.h"
 #include "match/front_end/presentation/game_events.h"
+#include "match/front_end/presentation/mesh_transparency_controller.h"
+#include "match/front_end/presentation/transparency_circle_sync.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/default_hud_adapter.h"
 #include "match/simulation/gameplay_utils.h"
@@ -22,6 +26,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/line_renderer.h"
+#include "platform/engine/weak.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text.h"
 
@@ -82,6 +87,31 @@ KestrumAdapter::~KestrumAdapter() = default;
 
 namespace {
 
+// Passes the match's camera states to the scene's Cameraman while it exists.
+class CameramanStates final : public ICameraman {
+ public:
+  explicit CameramanStates(front_end::Cameraman& cameraman) : cameraman_(&cameraman) {}
+  void SetState(const std::string& state) override {
+    if (front_end::Cameraman* cameraman = cameraman_.Get()) cameraman->SetState(state);
+  }
+
+ private:
+  engine::Weak<front_end::Cameraman> cameraman_;
+};
+
+class LocalPlayerCheck final : public front_end::ILocalPlayerCheck {
+ public:
+  explicit LocalPlayerCheck(const KestrumAdapter& host) : host_(host) {}
+  bool IsLocalPlayer(const engine::GameObject& object) const override {
+    const KestrumManager* manager = host_.Manager();
+    const Player* player = object.GetComponent<Player>();
+    return manager && player && player == manager->LocalPlayer();
+  }
+
+ private:
+  const KestrumAdapter& host_;
+};
+
 struct CurveLimit final : front_end::IShotCurveLimit {
   explicit CurveLimit(float radians) : maxCurve(radians) {}
   float MaxCurve() const override { return maxCurve; }
@@ -95,6 +125,7 @@ void KestrumAdapter::Awake() {
   client_ = std::make_unique<netcode::PrototypeLinkClient>(slot_, *log_);
   client_->SetListener(this);
   matchContext_ = std::make_unique<MatchContext>(tuning::CheatsMenuOf(GetWorld()));
+  localPlayerCheck_ = std::make_unique<LocalPlayerCheck>(*this);
 }
 
 void KestrumAdapter::SetHud(IHudAdapter* hud) { hud_ = hud ? hud : defaultHud_.get(); }
@@ -127,6 +158,7 @@ void KestrumAdapter::DetachInput() {
 
 void KestrumAdapter::OnDestroy() {
   DetachInput();
+  front_end::TransparencyCircleSync::SetLocalPlayerCheck(GetWorld(), nullptr);
   onboardingCompleted_ = {};
   CancelInvoke(kTurnOffBestPath);
 }
@@ -208,10 +240,20 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   manager_->SetStateSync(
       [this](std::span<const uint8_t> data, bool reliable, bool echo) { slot_.SendPacket(data, reliable, echo); },
       target_.get());
+  cameraman_.reset();
+  if (front_end::Cameraman* cameraman = front_end::Cameraman::Instance(GetWorld())) {
+    cameraman_ = std::make_unique<CameramanStates>(*cameraman);
+    manager_->SetCameraman(cameraman_.get());
+  }
+  front_end::TransparencyCircleSync::SetLocalPlayerCheck(GetWorld(), localPlayerCheck_.get());
   KestrumManager::Gameplay gameplay = scene_.gameplay;
   gameplay.adapter = this;
   manager_->Initialize(client_->LocalPlayerTeam(), gameplay, scene_.goal0, scene_.goal1, scene_.dynamicGameplay,
                        singlePlayer && !spectator_, *matchContext_, matchData_, *configuration_);
+  for (auto* mesh : GetWorld().FindObjectsOfType<front_end::MeshTransparencyController>()) mesh->Initialize();
+  for (auto* debugger : GetWorld().FindObjectsOfType<front_end::SwipeInputDebugger>()) {
+    debugger->Initialize(&LocalPlayer().GetTransform());
+  }
   if (KestrumCalibration* panel = scene_.gameplay.calibration) {
     target_->SetCalibrationHandler([panel](std::span<const uint8_t> data) { panel->ApplyReceived(data); });
     // Echoed, so both clients apply it from the relay; alone, at once.
@@ -309,6 +351,7 @@ void KestrumAdapter::DisposeManager() {
   manager_->SetStateSync({}, nullptr);
   // The manager runs until its destruction at the frame's end, while the next Play replaces the driver now.
   manager_->SetOnboarding(nullptr);
+  manager_->SetCameraman(nullptr);
   manager_->Dispose();
   GetWorld().Destroy(&manager_->GetGameObject());
   manager_ = nullptr;

@@ -61,7 +61,8 @@ class Text;
 
 namespace front_end {
 class GameplayStaminaView;
-}
+class ILocalPlayerCheck;
+}  // namespace front_end
 
 namespace simulation {
 
@@ -297,6 +298,8 @@ class KestrumAdapter final : public engine::Component,
   std::unique_ptr<netcode::PrototypeLinkClient> client_;
   std::unique_ptr<MatchContext> matchContext_;
   std::unique_ptr<DefaultHudAdapter> defaultHud_;
+  // Answers the see-through circle which object is the local player's.
+  std::unique_ptr<front_end::ILocalPlayerCheck> localPlayerCheck_;
 
   // Frame-loop state.
   Scene scene_;
@@ -305,6 +308,8 @@ class KestrumAdapter final : public engine::Component,
   std::shared_ptr<MatchDataWrapper> matchData_;
   KestrumManager* manager_ = nullptr;
   std::unique_ptr<KestrumSyncTarget> target_;
+  // The manager's camera: the world's Cameraman of this match start, if any.
+  std::unique_ptr<ICameraman> cameraman_;
   std::function<bool()> hasFinishedTutorial_;
   bool spectator_ = false;
   OnboardingFactory onboardingFactory_;

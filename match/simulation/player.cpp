@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "match/front_end/camera/cameraman_guide.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/gameplay_utils.h"
 #include "match/simulation/kestrum_calibration.h"
@@ -94,6 +95,7 @@ void Player::Initialize(KestrumManager& owner, const SoccerGameplayStats& stats)
   if (refs_.visualKickCountdown) refs_.visualKickCountdown->GetMaterial();
   SetAreas(true, false);
   _movementState = MovementState::Walking;
+  if (refs_.cameraGuides && this != owner.LocalPlayer()) DeactivateCameraGuides(*refs_.cameraGuides);
 }
 
 namespace {
@@ -574,6 +576,16 @@ void Player::UpdateAnimationDirection() {
   if (Vector3::Dot(f, n) <= kBackwardDot) r = -r;  // walking backward
   refs_.animator->SetFloat("Right", Vector3::Dot(r, n) * m * kAnimationScale);
   refs_.animator->SetFloat("Forward", Vector3::Dot(f, n) * m * kAnimationScale);
+}
+
+void Player::DeactivateCameraGuides(engine::GameObject& guides) {
+  // Guides placed elsewhere in the scene keep framing; only this player's go.
+  for (auto* anchor : guides.GetComponentsInChildren<front_end::CameramanAnchor>(true)) {
+    anchor->GetGameObject().SetActive(false);
+  }
+  for (auto* target : guides.GetComponentsInChildren<front_end::CameramanTarget>(true)) {
+    target->GetGameObject().SetActive(false);
+  }
 }
 
 void Player::UpdateCameraState() {

@@ -125,6 +125,9 @@ class Player final : public Entity, public tuning::IPlayerHooks {
     // where a dash began, and the effect; either may be null.
     engine::Transform* dashTransform = nullptr;
     std::function<void()> playDashEffect;
+    // The camera's anchors and targets of this player; switched off at
+    // initialization unless this is the local player. May be null.
+    engine::GameObject* cameraGuides = nullptr;
   };
 
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
@@ -179,7 +182,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   // template's colours; nothing without colours or an effect.
   void PlayPowerUpVFX(int32_t colorIndex);
   // The local player tells the manager's camera "Player<id>" while it holds
-  // the ball and "Player<id>Defense" otherwise; others tell nothing.
+  // the ball and "Player<id>Defense" otherwise; others tell nothing. Also
+  // when the player starts.
   void UpdateCameraState();
   // Where the display node is drawn (it follows the simulation each frame).
   engine::Vector3 ViewPosition() const { return _viewPosition; }
@@ -261,6 +265,7 @@ class Player final : public Entity, public tuning::IPlayerHooks {
 
  protected:
   void Awake() override;
+  void Start() override { UpdateCameraState(); }
   void OnDestroy() override;
   void OnFixedUpdate() override;
   // The display: position, turn, animation direction and team marker.
@@ -273,6 +278,7 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   void ConstrainVelocityForPlayersIfNeeded();
   void UpdateStateMachine();
   void SetAreas(bool fetchOn, bool palmOn);
+  static void DeactivateCameraGuides(engine::GameObject& guides);
   void SetArea(const BallPhysicsInteractiveBox& area, bool on);
   void StepBallRules();
   void UpdateAreasPosture();

@@ -1,0 +1,328 @@
+#include "match/front_end/match_presentation.h"
+
+#include <cmath>
+#include <vector>
+
+#include "match/front_end/art/audience_manager.h"
+#include "match/front_end/art/score_visual.h"
+#include "match/front_end/camera/adjust_camera.h"
+#include "match/front_end/camera/cameraman.h"
+#include "match/front_end/camera/cameraman_guide.h"
+#include "match/front_end/camera/kestrum_camera_guide.h"
+#include "match/front_end/input/swipe_input_debugger.h"
+#include "match/front_end/presentation/audio_manager.h"
+#include "match/front_end/presentation/ball_visual.h"
+#include "match/front_end/presentation/character_state_machine.h"
+#include "match/front_end/presentation/character_visual_controller.h"
+#include "match/front_end/presentation/game_events.h"
+#include "match/front_end/presentation/look_at_component.h"
+#include "match/front_end/presentation/mesh_transparency_controller.h"
+#include "match/front_end/presentation/transform_extensions.h"
+#include "match/front_end/presentation/transparency_circle_sync.h"
+#include "match/front_end/presentation/wall_tremble.h"
+#include "match/simulation/ball.h"
+#include "match/simulation/gameplay_events_exposer.h"
+#include "match/simulation/gameplay_templates.h"
+#include "match/simulation/headless_arena.h"
+#include "match/simulation/kestrum_adapter.h"
+#include "match/simulation/kestrum_calibration.h"
+#include "match/simulation/kestrum_manager.h"
+#include "match/simulation/player.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/gradient.h"
+#include "platform/engine/line_renderer.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/animation_player.h"
+
+namespace front_end {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// Where the match camera starts: behind goal 0, above the pitch.
+constexpr Vector3 kCameraStart{0.0f, 7.0f, -30.0f};
+// The framing: a third of the field of view follows the targets, the rest stays at the calibration's; most of
+// each frame's pose carries over, so the camera glides between attack and defence.
+constexpr float kFovInfluence = 0.35f;
+constexpr float kTransitionSmoothness = 0.85f;
+// Guide weights: the player's own target outweighs the ball while attacking, the ball leads in defence.
+constexpr float kAttackTargetWeight = 2.0f;
+constexpr float kDefenseTargetWeight = 0.5f;
+constexpr float kBallTargetWeight = 1.0f;
+// Speeds below this (per fixed step) are a player standing still.
+constexpr float kMovingStep = 0.001f;
+// The character's turn towards the ball, degrees per second of app time.
+constexpr float kLookAtSpeed = 90.0f;
+// m/s to km/h, for the ball-speed board.
+constexpr float kKilometresPerHour = 3.6f;
+// The scenery that the see-through circle works on: a layer no match collider uses.
+constexpr int kSceneryLayer = 11;
+// How far a wall shakes at a goal, in degrees per axis.
+constexpr Vector3 kWallShake{2.0f, 0.0f, 1.0f};
+// The match's sounds: clip lengths in seconds.
+constexpr float kGoalSoundSeconds = 2.5f;
+constexpr float kKickSoundSeconds = 0.3f;
+
+// The crowd's cheer at a goal: clapping, seated and standing.
+const std::vector<AudienceAnimationType>& CheerTracks() {
+  static const std::vector<AudienceAnimationType> tracks{AudienceAnimationType::ClappingSit,
+                                                         AudienceAnimationType::ClappingStand};
+  return tracks;
+}
+
+GameObject* Child(GameObject& parent, const char* name, Vector3 localPosition = {}) {
+  GameObject* child = parent.GetWorld().CreateGameObject(name, &parent);
+  child->GetTransform().SetLocalPosition(localPosition);
+  return child;
+}
+
+// One guide object of a player: an anchor or a target placed each frame by the tuning store's camera values.
+void AddGuide(GameObject& guides, const std::string& name, bool anchor, bool attack, bool invertZ,
+              const std::string& state, float weight) {
+  GameObject* object = Child(guides, name.c_str());
+  if (anchor) {
+    auto* guide = object->AddComponent<CameramanAnchor>();
+    guide->weight = weight;
+    guide->states = {state};
+  } else {
+    auto* guide = object->AddComponent<CameramanTarget>();
+    guide->weight = weight;
+    guide->states = {state};
+    guide->mustBeVisible = true;
+  }
+  auto* placement = object->AddComponent<KestrumCameraGuide>();
+  placement->isAttack = attack;
+  placement->invertZ = invertZ;
+}
+
+// Both players' sets, as the template is shared: player 0 attacks +z, so its anchors stand behind it (invertZ)
+// and its targets lie ahead; player 1's are mirrored. The match switches off the other player's guides.
+void BuildCameraGuides(GameObject& root) {
+  GameObject* guides = Child(root, kCameraGuidesObject);
+  for (int id = 0; id < 2; ++id) {
+    const std::string attack = "Player" + std::to_string(id);
+    const std::string defense = attack + "Defense";
+    const bool behindIsNegative = id == 0;
+    AddGuide(*guides, attack + "AttackAnchor", true, true, behindIsNegative, attack, 1.0f);
+    AddGuide(*guides, attack + "AttackTarget", false, true, !behindIsNegative, attack, kAttackTargetWeight);
+    AddGuide(*guides, attack + "DefenseAnchor", true, false, behindIsNegative, defense, 1.0f);
+    AddGuide(*guides, attack + "DefenseTarget", false, false, !behindIsNegative, defense, kDefenseTargetWeight);
+  }
+  simulation::Player* player = root.GetComponent<simulation::Player>();
+  simulation::Player::TemplateReferences refs = player->GetTemplateReferences();
+  refs.cameraGuides = guides;
+  player->SetTemplateReferences(refs);
+}
+
+engine::Gradient TrailRamp() {
+  engine::Gradient ramp;
+  ramp.SetKeys({{engine::Color::White(), 0.0f},
+                {engine::Color{1.0f, 0.85f, 0.2f, 1.0f}, 0.5f},
+                {engine::Color{1.0f, 0.2f, 0.1f, 1.0f}, 1.0f}},
+               {{1.0f, 0.0f}, {1.0f, 1.0f}});
+  return ramp;
+}
+
+AudioFile* AddSound(GameObject& manager, const char* name, float seconds) {
+  auto* file = Child(manager, name)->AddComponent<AudioFile>();
+  file->name = name;
+  file->clip = std::make_shared<const audio::AudioClip>(audio::AudioClip{name, seconds});
+  file->singlePlay = true;
+  return file;
+}
+
+// Scenery between the camera and a player: a goal's net that turns see-through at match start.
+void BuildNet(GameObject& root, const char* name, Vector3 position, const engine::MaterialPtr& transparent) {
+  GameObject* net = Child(root, name, position);
+  net->SetLayer(kSceneryLayer);
+  auto* renderer = net->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(engine::Material::Create(std::string(name) + "Opaque"));
+  net->AddComponent<MeshTransparencyController>()->_materialTransparent = transparent;
+}
+
+CharacterStatesEnum StateOf(const simulation::Player& player) {
+  if (player.hasBall()) return CharacterStatesEnum::HOLDING_DISC_STATE;
+  if (player.IsDashing()) return CharacterStatesEnum::DASHING_STATE;
+  const Vector3 v = player.Velocity();
+  if (std::abs(v.x) + std::abs(v.z) > kMovingStep) return CharacterStatesEnum::MOVING_STATE;
+  return CharacterStatesEnum::IDLE_STATE;
+}
+
+}  // namespace
+
+// ---- CharacterVisualFeed.
+
+void CharacterVisualFeed::Awake() {
+  player_ = GetComponent<simulation::Player>();
+  machine_ = GetComponent<CharacterStateMachine>();
+  look_ = GetGameObject().GetComponentInChildren<LookAtComponent>();
+  // The controller's fixed roles: the one-frame action code, then the sideways and forward blends.
+  using Type = ScopeAnimatorParameter::ParameterType;
+  parameters.AnimatorParameters = {{"Action", Type::Int}, {"BlendRight", Type::Float}, {"BlendForward", Type::Float}};
+}
+
+void CharacterVisualFeed::Update() {
+  if (!player_) return;
+  const CharacterStatesEnum state = StateOf(*player_);
+  parameters._CurrentState = state;
+  parameters._Destination = player_->placement;
+  if (machine_) machine_->ChangeState(state);
+  if (look_ && !look_->_ball && player_->Manager() && player_->Manager()->ball) {
+    look_->_ball = &player_->Manager()->ball->GetTransform();
+  }
+}
+
+// ---- MatchPresentationBindings.
+
+void MatchPresentationBindings::Update() {
+  simulation::KestrumManager* manager = host ? host->Manager() : nullptr;
+  if (manager != bound_) {
+    shot_.Reset();
+    bound_ = manager;
+    if (manager) Bind(*manager);
+    return;
+  }
+  if (!manager) return;
+  if (manager->score0 != score0_ || manager->score1 != score1_) {
+    const bool goal0Conceded = manager->score1 > score1_;
+    score0_ = manager->score0;
+    score1_ = manager->score1;
+    OnGoal(*manager, goal0Conceded);
+  }
+}
+
+void MatchPresentationBindings::Bind(simulation::KestrumManager& manager) {
+  score0_ = manager.score0;
+  score1_ = manager.score1;
+  ShowScore(manager);
+  if (simulation::GameplayEventsExposer* events = manager.GetGameplayEventsExposer()) {
+    shot_ = events->PlayerShot.Subscribe([this](const PlayerShotCompleteEvent& shot) {
+      GameEvents::current(GetWorld()).PlaySound(kKickSound);
+      const float speed = shot.ShootVelocity.Magnitude();
+      if (bound_ && bound_->ball) {
+        if (auto* visual = bound_->ball->GetComponent<BallVisual>()) visual->SetTrailColor(speed);
+      }
+      if (auto* board = GetWorld().FindObjectOfType<ScoreVisual>()) {
+        board->SetBallSpeed(speed * kKilometresPerHour, kBallSpeedDelaySeconds, kBallSpeedShownSeconds);
+      }
+    });
+  }
+}
+
+void MatchPresentationBindings::ShowScore(const simulation::KestrumManager& manager) {
+  auto* board = GetWorld().FindObjectOfType<ScoreVisual>();
+  if (!board) return;
+  // Home is the local player's side.
+  const bool localIsA = manager.LocalTeam() == gameplay_data::Team::A;
+  board->SetHomeScore(localIsA ? manager.score0 : manager.score1);
+  board->SetOpponentScore(localIsA ? manager.score1 : manager.score0);
+}
+
+void MatchPresentationBindings::OnGoal(const simulation::KestrumManager& manager, bool goal0Conceded) {
+  ShowScore(manager);
+  GameEvents::current(GetWorld()).PlaySound(kGoalSound);
+  if (auto* crowd = GetWorld().FindObjectOfType<AudienceManager>()) {
+    crowd->TriggerAnimation(CheerTracks(), kGoalCheerShare, false, false);
+  }
+  if (WallTremble* wall = goal0Conceded ? wall0 : wall1) wall->Tremble();
+}
+
+// ---- Builders.
+
+MatchMaterials MatchMaterials::Create() {
+  MatchMaterials materials;
+  materials.ring = engine::Material::Create("Ring");
+  materials.seeThrough = {engine::Material::Create("GoalNet0Transparent"),
+                          engine::Material::Create("GoalNet1Transparent")};
+  return materials;
+}
+
+void BuildMatchPlayer(GameObject& root, const MatchMaterials& materials) {
+  simulation::headless::BuildPlayerTemplate(root, materials.ring);
+  BuildCameraGuides(root);
+  root.AddComponent<CharacterStateMachine>();
+  auto* feed = root.AddComponent<CharacterVisualFeed>();
+  GameObject* display = &root.GetTransform().Find("Display")->GetGameObject();
+  GameObject* model = Child(*display, "CharacterModel");
+  auto* controller = model->AddComponent<CharacterVisualController>();
+  controller->_VisualParameters = &feed->parameters;
+  controller->_Animator = model->AddComponent<ui::Animator>();
+  auto* look = Child(*display, "LookAt")->AddComponent<LookAtComponent>();
+  look->m_Speed = kLookAtSpeed;
+  auto* circle = root.AddComponent<TransparencyCircleSync>();
+  circle->collisionLayerMask = physics::LayerMask::Of(kSceneryLayer);
+  circle->transparentMaterials = materials.seeThrough;
+}
+
+void BuildMatchBall(GameObject& root) {
+  simulation::headless::BuildBallTemplate(root);
+  auto* visual = root.AddComponent<BallVisual>();
+  GameObject* ballObject = &root.GetTransform().Find("VisualBall")->GetGameObject();
+  visual->_ballVisualObject = ballObject;
+  visual->_trailObject = ballObject;
+  visual->velocityColorRamp = TrailRamp();
+  GameObject* shadow = Child(root, "BlobShadow", {0.0f, 0.02f, 0.0f});
+  shadow->AddComponent<engine::SpriteRenderer>();
+  visual->blobShadow = &shadow->GetTransform();
+  // Kept in frame in every state.
+  auto* target = root.AddComponent<CameramanTarget>();
+  target->weight = kBallTargetWeight;
+  target->mustBeVisible = true;
+}
+
+void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
+  simulation::BuildLegacyGameplayEntities(root);
+  auto* host = TransformExtensions::DeepFind<simulation::KestrumAdapter>(root.GetTransform());
+  simulation::KestrumAdapter::Scene scene = host->GetScene();
+  scene.gameplay.playerTemplate = kMatchPlayerTemplate;
+  scene.gameplay.ballTemplate = kMatchBallTemplate;
+  host->SetScene(scene);
+
+  GameObject* cameraObject = Child(root, "MatchCamera", kCameraStart);
+  cameraObject->SetTag(engine::Camera::kMainCameraTag);
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(simulation::KestrumCalibration::CameraFOV);
+  auto* cameraman = cameraObject->AddComponent<Cameraman>();
+  cameraman->camera = camera;
+  cameraman->fovIncluence = kFovInfluence;
+  cameraman->transitionSmoothness = kTransitionSmoothness;
+  auto* adjust = cameraObject->AddComponent<AdjustCamera>();
+  adjust->_cameraman = cameraman;
+  adjust->SetCameraFovSource([] { return simulation::KestrumCalibration::CameraFOV; });
+
+  // The last swipe's direction from the local player, which the match hands it at every start.
+  GameObject* swipeDebug = Child(root, "SwipeInputDebugger");
+  auto* debugger = swipeDebug->AddComponent<SwipeInputDebugger>();
+  debugger->_lineRenderer = swipeDebug->AddComponent<engine::LineRenderer>();
+  debugger->_groundTouchLayer = physics::LayerMask::Of(simulation::headless::kGroundLayer);
+
+  GameObject* sounds = Child(root, "AudioManager");
+  auto* audio = sounds->AddComponent<AudioManager>();
+  audio->_audioFiles = {AddSound(*sounds, kGoalSound, kGoalSoundSeconds),
+                        AddSound(*sounds, kKickSound, kKickSoundSeconds)};
+
+  BuildNet(root, "GoalNet0", {0.0f, 1.0f, -21.4f}, materials.seeThrough.at(0));
+  BuildNet(root, "GoalNet1", {0.0f, 1.0f, 21.4f}, materials.seeThrough.at(1));
+  auto* bindings = Child(root, "MatchPresentation")->AddComponent<MatchPresentationBindings>();
+  bindings->host = host;
+  for (int side = 0; side < 2; ++side) {
+    auto* wall = Child(root, side == 0 ? "BackWallView0" : "BackWallView1", {0.0f, 1.0f, side == 0 ? -22.1f : 22.1f})
+                     ->AddComponent<WallTremble>();
+    wall->trembleForce = kWallShake;
+    (side == 0 ? bindings->wall0 : bindings->wall1) = wall;
+  }
+}
+
+void RegisterMatchPresentation(engine::World& world) {
+  const MatchMaterials materials = MatchMaterials::Create();
+  world.RegisterTemplate(kMatchPlayerTemplate, [materials](GameObject& root) { BuildMatchPlayer(root, materials); });
+  world.RegisterTemplate(kMatchBallTemplate, &BuildMatchBall);
+  world.RegisterTemplate(kPresentedGameplayEntitiesBuilder,
+                         [materials](GameObject& root) { BuildPresentedGameplayEntities(root, materials); });
+}
+
+}  // namespace front_end

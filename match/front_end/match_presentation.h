@@ -1,0 +1,116 @@
+#pragma once
+
+// What a player watches of a match, as the built-in content builds it: the gameplay entities carry the match
+// camera (a Cameraman steering the main camera, its field-of-view limits from the calibration), the in-match sound
+// helper with the match's sounds, the see-through scenery and the walls that shake at a goal; the player template
+// carries its camera guides under "cameraGuides", the character presentation fed from the simulation's player and
+// the see-through circle; the ball template carries the ball's visual with its shadow and trail, and a camera
+// target. MatchPresentationBindings ties the match to them, as scene bindings would: at every goal the crowd of the
+// loaded arena cheers, the goal sound plays, the conceding side's wall shakes and the arena's score displays show
+// the score; at every shot the kick sound plays, the trail takes the shot's colour and the ball-speed board shows
+// its speed. Frame-loop only.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/event.h"
+#include "match/front_end/presentation/character_visual_parameters.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/material.h"
+#include "platform/engine/world.h"
+
+namespace simulation {
+class KestrumAdapter;
+class KestrumManager;
+class Player;
+}  // namespace simulation
+
+namespace front_end {
+
+class AudienceManager;
+class BallVisual;
+class CharacterStateMachine;
+class LookAtComponent;
+class ScoreVisual;
+class WallTremble;
+
+inline constexpr const char* kPresentedGameplayEntitiesBuilder = "front_end.LegacyGameplayEntities";
+inline constexpr const char* kMatchPlayerTemplate = "front_end.MatchPlayer";
+inline constexpr const char* kMatchBallTemplate = "front_end.MatchBall";
+// The names of the match's sounds in its AudioManager.
+inline constexpr const char* kGoalSound = "Goal";
+inline constexpr const char* kKickSound = "Kick";
+// The player template's parent of its camera guides.
+inline constexpr const char* kCameraGuidesObject = "cameraGuides";
+
+// Feeds a character's presentation from the simulation's player on the same object: each frame the state machine
+// and the visual parameters take holding (the player has the ball), dashing, moving or idle, and the destination
+// is the player's target point; the look-at turns towards the match's ball once there is one.
+class CharacterVisualFeed final : public engine::Component {
+ public:
+  CharacterVisualParameters parameters;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // Fixed after Awake.
+  simulation::Player* player_ = nullptr;
+  CharacterStateMachine* machine_ = nullptr;
+  LookAtComponent* look_ = nullptr;
+};
+
+// The scene bindings of the match's presentation (above). It binds to each new match of its host as the match
+// starts, and compares the match's score with the one it last showed each frame, so a goal scored here and one
+// reported by the peer reach it alike.
+class MatchPresentationBindings final : public engine::Component {
+ public:
+  // The crowd's cheer at a goal: the tracks drawn from and the share of the crowd reached.
+  static constexpr float kGoalCheerShare = 0.8f;
+  // The ball-speed board: shown this long after a shot, in seconds, as km/h.
+  static constexpr float kBallSpeedDelaySeconds = 0.3f;
+  static constexpr float kBallSpeedShownSeconds = 3.0f;
+
+  simulation::KestrumAdapter* host = nullptr;
+  // The walls behind goal 0 and goal 1; each may be null.
+  WallTremble* wall0 = nullptr;
+  WallTremble* wall1 = nullptr;
+
+ protected:
+  void Update() override;
+  void OnDestroy() override { shot_.Reset(); }
+
+ private:
+  void Bind(simulation::KestrumManager& manager);
+  void ShowScore(const simulation::KestrumManager& manager);
+  void OnGoal(const simulation::KestrumManager& manager, bool goal0Conceded);
+
+  // Frame-loop state.
+  simulation::KestrumManager* bound_ = nullptr;
+  int32_t score0_ = 0;
+  int32_t score1_ = 0;
+  core::Subscription shot_;
+};
+
+// The materials the match's templates share, as a template's materials are: the players' kick rings and the
+// see-through materials of the goals' nets, which the players' circles write.
+struct MatchMaterials {
+  static MatchMaterials Create();
+  engine::MaterialPtr ring;
+  std::vector<engine::MaterialPtr> seeThrough;
+};
+
+// The match's entities (the simulation's pitch and host) with the presentation above, the host on the templates
+// kMatchPlayerTemplate and kMatchBallTemplate.
+void BuildPresentedGameplayEntities(engine::GameObject& root, const MatchMaterials& materials);
+// The simulation's player and ball with their presentation.
+void BuildMatchPlayer(engine::GameObject& root, const MatchMaterials& materials);
+void BuildMatchBall(engine::GameObject& root);
+
+// Registers the three builders above (a later registration replaces them).
+void RegisterMatchPresentation(engine::World& world);
+
+}  // namespace front_end
