@@ -1,7 +1,10 @@
 #include "match/front_end/view_templates.h"
 
 #include "match/front_end/dirori_roderu_gameplay_view.h"
+#include "match/front_end/presentation/transform_extensions.h"
+#include "match/front_end/tutorial/onboarding_view_templates.h"
 #include "match/simulation/gameplay_templates.h"
+#include "match/simulation/kestrum_adapter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -31,6 +34,15 @@ void BuildLegacyGameplayView(engine::GameObject& root) {
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kLegacyGameplayViewBuilder, &BuildLegacyGameplayView);
   simulation::RegisterGameplayTemplates(world);
+  // The match's entities with the in-match tutorial's scene objects beside its host: an ordinary match never shows
+  // them, the onboarding match steps through them.
+  RegisterOnboardingTemplates(world);
+  world.RegisterTemplate(simulation::kLegacyGameplayEntitiesBuilder, [](engine::GameObject& root) {
+    simulation::BuildLegacyGameplayEntities(root);
+    if (auto* host = TransformExtensions::DeepFind<simulation::KestrumAdapter>(root.GetTransform())) {
+      BuildOnboardingSceneObjects(root, *host);
+    }
+  });
 }
 
 }  // namespace front_end
