@@ -333,5 +333,37 @@ TEST_F(FactoryOnboardingHubTest, TheFirstBagsPopupClosesAndThenRunsWhatItsButton
   }
 }
 
+// The coach match replaces the onboarding hub; its end builds the next hub once the home tab that started it, and
+// the screens that tab opened things through, are gone from the screen.
+TEST_F(FactoryOnboardingHubTest, TheCoachMatchsEndBuildsTheNextHubAfterTheHubThatStartedItWent) {
+  onboarding::RegisterViewBuilders(World());
+  SetOnboardingRunning(true);
+  metagame::TutorialCache& tutorials = *Caches().TutorialCache;
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kGameplayStartupTutorialId), 1);
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kMetagameUpgradeTutorialId), 2);
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kGameplayMatchTutorialId), 0);
+  ASSERT_EQ(tutorials.GetCurrentTutorial(), metagame::Tutorials::GameplayMatchTutorial);
+  Caches().BagCache->UpdatePendingChests({});
+  Caches().BagCache->UpdateOpeningChestQueue(core::Json::array());
+  auto& coach = static_cast<testing_support::RecordingPracticeFactory&>(*builder->practiceFactory);
+  coach.answer.ViewController = std::make_shared<testing_main_hub::RecordingPopup>(World(), "Match", log);
+  {
+    const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+        factory->CreateTutorialMainHubViewController();
+    Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
+    Bench().RunSeconds(1.0f);
+    ASSERT_TRUE(Bench().Tap("HomePlay"));
+    Bench().RunFrames(2);
+  }
+  ASSERT_EQ(coach.calls.size(), 1u);
+  ASSERT_EQ(Bench().Wireframe().RootViewController(), coach.answer.ViewController) << "the match replaced the hub";
+  Bench().RunFrames(2);
+
+  coach.calls[0].complete(nullptr);
+  EXPECT_NE(
+      std::dynamic_pointer_cast<onboarding::TutorialMainHubViewController>(Bench().Wireframe().RootViewController()),
+      nullptr);
+}
+
 }  // namespace
 }  // namespace screens
