@@ -186,6 +186,18 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     }
   }
 
+  if (options.newPlayer) {
+    const auto log = options.logFolder / "client-new-player.log";
+    print("the client boots as a new player and plays the onboarding through to the regular main hub");
+    const pid_t run = veskel::cluster::testing::SpawnProcess({options.clientProgram, "--new-player"}, {}, log.string());
+    const std::optional<int> code = WaitForExit(run, kBootTimeout);
+    for (const auto& line : PrintedLines(log)) print("  " + line);
+    if (code != 0) {
+      outcome.error = "the new player's onboarding did not finish; see " + log.string();
+      return outcome;
+    }
+  }
+
   veskel::cluster::testing::ClusterTestServers servers;
   print("nats-server on " + servers.NatsAddress() + ", etcd on " + servers.EtcdAddress());
 

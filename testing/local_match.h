@@ -8,7 +8,8 @@
 // received, the replay file the server stored for each report and how every program ended; the server is drained
 // with SIGTERM last, or while the match runs. With bootClient it first runs the client program without arguments: it
 // boots against its in-process fake backend and plays a tour match from its main menu against a bot on an
-// in-process match host, its telemetry sent to a collector on 127.0.0.1. Blocking; every wait is bounded.
+// in-process match host, its telemetry sent to a collector on 127.0.0.1; with newPlayer it then runs it with
+// --new-player, which plays a new player's onboarding through. Blocking; every wait is bounded.
 // Progress lines and the clients' own lines go to `print`.
 
 #include <cstdint>
@@ -34,6 +35,8 @@ struct LocalMatchOptions {
   // First `clientProgram` without arguments (boot, then a tour match from the main menu), with a collector that writes
   // each batch it takes as a JSON line to "telemetry.jsonl" in the log folder.
   bool bootClient = false;
+  // Then `clientProgram --new-player`: a new player's onboarding, from the first match to the regular main hub.
+  bool newPlayer = false;
   // Last, `clientProgram --replay` plays the replay file of the first report back.
   bool watchReplay = false;
   // The programs' logs; the caller removes the folder.

@@ -1,8 +1,8 @@
 // One online match end to end on this machine, for local runs: first the client's boot against its in-process fake
-// backend, its telemetry to a collector on loopback; then nats-server and etcd on loopback, the test backend, the
-// match server and two headless clients that join the match the backend creates and play it with scripted input
-// through the server's relay; prints each step, the clients' goals, the result the backend received and, last, the
-// telemetry the collector took.
+// backend, its telemetry to a collector on loopback, and a new player's onboarding run through; then nats-server and
+// etcd on loopback, the test backend, the match server and two headless clients that join the match the backend creates
+// and play it with scripted input through the server's relay; prints each step, the clients' goals, the result the
+// backend received and, last, the telemetry the collector took.
 //
 //   duelpitch-local-match [--points N] [--logs DIR]
 
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   options.matchServerProgram = DP_MATCH_SERVER_PROGRAM;
   options.clientProgram = DP_CLIENT_PROGRAM;
   options.bootClient = true;
+  options.newPlayer = true;
   bool keep_logs = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];

@@ -39,6 +39,7 @@
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/match_host.h"
 #include "testing/fixtures/startup_backend.h"
+#include "testing/fixtures/tutorial_progress.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/shared/generic_popup_view.h"
 
@@ -58,17 +59,21 @@ constexpr int kScreenHeight = 2436;
 // Why 10 s: a collector on this machine takes the boot's few batches in moments; one that takes longer is not there.
 constexpr auto kTelemetryDrain = std::chrono::seconds(10);
 
-// A folder of its own for the account, the downloads and the caches.
+// A folder of its own for the account, the downloads and the caches; a folder named by the caller is kept as it is,
+// so that a later run finds the account there.
 class ScratchFolder {
  public:
-  ScratchFolder() : path_(fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_ / "persistent");
-    fs::create_directories(path_ / "cache");
+  explicit ScratchFolder(fs::path kept = {})
+      : path_(kept.empty() ? fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(::getpid())) : kept),
+        kept_(!kept.empty()) {
+    std::error_code ignored;
+    if (!kept_) fs::remove_all(path_, ignored);
+    fs::create_directories(path_ / "persistent", ignored);
+    fs::create_directories(path_ / "cache", ignored);
   }
   ~ScratchFolder() {
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    if (!kept_) fs::remove_all(path_, ignored);
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -76,6 +81,7 @@ class ScratchFolder {
 
  private:
   fs::path path_;
+  bool kept_;
 };
 
 int Fail(const std::string& why) {
@@ -114,6 +120,7 @@ std::string FailurePopupOnWindow(engine::World& world, startup::ClientGameInitia
 }  // namespace
 
 struct BootedClient::State {
+  explicit State(fs::path accountFolder) : scratch(std::move(accountFolder)) {}
   const ScratchFolder scratch;
   testing_support::FakeBackend backend;
   // After the backend, which it answers through: it goes first.
@@ -130,11 +137,18 @@ struct BootedClient::State {
   std::string error;
 };
 
-BootedClient::BootedClient(bool matchHost) : state_(std::make_unique<State>()) {
+BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer)
+    : state_(std::make_unique<State>(newPlayer ? newPlayer->accountFolder : fs::path())) {
   State& s = *state_;
   testing_support::StartupAnswers answers;
-  answers.pastEveryTutorial = true;
+  answers.pastEveryTutorial = newPlayer == nullptr;
+  if (newPlayer != nullptr) {
+    answers.newPlayer = true;
+    answers.tutorials = newPlayer->progress->Tutorials();
+    answers.changePlayer = [progress = newPlayer->progress](core::Json& player) { progress->GiveRewards(player); };
+  }
   testing_support::AnswerStartupLoads(s.backend, answers);
+  if (newPlayer != nullptr) newPlayer->progress->Serve(s.backend);
   if (matchHost) {
     s.host = std::make_unique<testing_support::MatchHost>();
     if (const std::optional<std::string> error = s.host->Start(s.backend)) {
@@ -258,7 +272,11 @@ framework::ViewControllerPtr BootedClient::RootScreen() const {
   return login->Initializer().Wireframe()->RootViewController();
 }
 
-int BootedClient::ShowMainHub() {
+int BootedClient::ShowMainHub() { return Boot(true); }
+
+int BootedClient::Load() { return Boot(false); }
+
+int BootedClient::Boot(bool untilHub) {
   State& s = *state_;
   if (!s.error.empty()) return Fail(s.error);
   bool essentials = false;
@@ -279,6 +297,7 @@ int BootedClient::ShowMainHub() {
       std::fprintf(stderr, "load succeeded (server stack %s)\n",
                    s.current->Initializer().Metadata().ServerStack.c_str());
     }
+    if (!untilHub && loaded && s.current->Initializer().Wiring() != nullptr) return 0;
     hub_shown = dynamic_cast<main_hub::MainHubViewController*>(RootScreen().get()) != nullptr;
   }
   if (!hub_shown) {

@@ -18,6 +18,7 @@
 // seconds) and prints a line of what was delivered. The account, downloads,
 // caches and spools live in a fresh folder of its own, removed at the end.
 
+#include <filesystem>
 #include <memory>
 
 #include "ui/framework/view_controller.h"
@@ -31,15 +32,26 @@ class ClientGameInitializer;
 namespace testing_support {
 class FakeBackend;
 class MatchHost;
+class TutorialProgress;
 }  // namespace testing_support
 
 namespace boot {
 
+// A player who has not finished the onboarding: the backend answers its tutorial progress and records each step
+// reported (testing/fixtures/tutorial_progress.h), on a new account's player.
+struct NewPlayer {
+  // REQUIRES: outlives the client.
+  testing_support::TutorialProgress* progress = nullptr;
+  // The folder the account lives in, kept after the run; empty: a scratch folder of its own, removed at the end.
+  std::filesystem::path accountFolder;
+};
+
 // The client as the boot makes it, for a run that goes on from the main hub.
 class BootedClient {
  public:
-  // With `matchHost`, a match host on loopback answers the backend's match searches (testing/fixtures/match_host.h).
-  explicit BootedClient(bool matchHost = false);
+  // With `matchHost`, a match host on loopback answers the backend's match searches (testing/fixtures/match_host.h);
+  // without `newPlayer`, the player is past every tutorial.
+  explicit BootedClient(bool matchHost = false, const NewPlayer* newPlayer = nullptr);
   // Ends the login as a restart ends it.
   ~BootedClient();
   BootedClient(const BootedClient&) = delete;
@@ -47,6 +59,9 @@ class BootedClient {
 
   // Frames until the main hub shows, printing the boot's lines; 0, or 1 with a line saying why.
   int ShowMainHub();
+  // Frames until the login has loaded the player and run its wiring, printing the boot's lines up to "load
+  // succeeded"; 0, or 1 with a line saying why.
+  int Load();
   // One fixed frame of the world and the fake backend.
   void RunFrame();
   // Sends what the telemetry holds, when a collector was named.
@@ -62,6 +77,8 @@ class BootedClient {
 
  private:
   struct State;
+  int Boot(bool untilHub);
+
   std::unique_ptr<State> state_;
 };
 

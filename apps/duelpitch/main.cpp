@@ -4,9 +4,11 @@
 // --join it plays one online match against a match server, as one of its two players, with scripted input (the access
 // token comes from DUELPITCH_ACCESS_TOKEN, never from the command line); with --replay it plays a recorded match back
 // from its
-// ".vrp" file, headless, through a replay room and a spectator.
+// ".vrp" file, headless, through a replay room and a spectator; with --new-player it plays a new player's onboarding
+// through (new_player.h).
 //
 //   duelpitch --boot
+//   duelpitch --new-player [--account DIR] [--stop-at STEP]
 //   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]
 
@@ -29,6 +31,7 @@
 #include "app/matches/headless_online_match.h"
 #include "app/matches/headless_replay.h"
 #include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/new_player.h"
 #include "apps/duelpitch/play.h"
 #include "core/config/defines.h"
 #include "core/logging/logger.h"
@@ -39,8 +42,8 @@ namespace {
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
 constexpr const char* kUsage =
-    "usage: duelpitch [--boot | --replay FILE | --join HOST:PORT --match ID --player ID --team-a ID --team-b ID\n"
-    "                 [--points N]]";
+    "usage: duelpitch [--boot | --new-player [--account DIR] [--stop-at STEP] | --replay FILE |\n"
+    "                 --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]]";
 
 void PrintHelp() {
   std::printf(
@@ -50,6 +53,11 @@ void PrintHelp() {
       "only), with scripted input, and comes back to the main menu, printing each step, the goals and the wallet.\n\n"
       "  --boot             boot from the built-in content against the in-process fake backend (nothing leaves the\n"
       "                     process), wire the game and stop once the main hub shows\n"
+      "  --new-player       boot as a player who has finished no tutorial and play the onboarding through, from\n"
+      "                     the first match's in-match tutorial to the regular main hub, printing each step\n"
+      "  --account DIR      (with --new-player) keep the account and what the backend holds of its tutorials in\n"
+      "                     DIR, so that a later run resumes at the step the backend holds\n"
+      "  --stop-at STEP     (with --new-player) stop once the step named STEP is reached, as a player who leaves\n"
       "  --replay FILE      play the recorded match in the replay file FILE (\".vrp\") back on fixed frames, from its\n"
       "                     first player's side, and print its goals and its recorded result\n"
       "  --join HOST:PORT   play one online match on the match server at HOST:PORT as one of its two players, with\n"
@@ -62,7 +70,8 @@ void PrintHelp() {
       "  -h, --help         this text\n\n"
       "Its own lines go to standard error, its JSON log lines to standard output.\n\n"
       "Exit codes: 0 back at the main menu after the match (with --join: the match ended and the server answered\n"
-      "the end report; with --replay: the replay reached its end; with --boot: the main hub shown); 1 a step of the\n"
+      "the end report; with --replay: the replay reached its end; with --boot: the main hub shown; with\n"
+      "--new-player: the onboarding finished on the regular main hub, or its --stop-at step reached); 1 a step of the\n"
       "play (\"play failed: <step>\"), a match, the replay or the boot failed (a replay file that cannot be read or\n"
       "is damaged too), with a line saying why; %d a bad option.\n",
       kUsage, kExitUsage);
@@ -76,10 +85,11 @@ std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t h
 }
 
 struct CommandLine {
-  enum class Mode { LocalMatches, Help, Boot, Join, Replay };
+  enum class Mode { LocalMatches, Help, Boot, Join, Replay, NewPlayer };
   Mode mode = Mode::LocalMatches;
   matches::OnlineMatchTicket ticket;
   std::string replayFile;
+  boot::NewPlayerOptions newPlayer;
 };
 
 // The command line; failure: the one-line reason.
@@ -88,8 +98,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
   CommandLine line;
   bool boot = false;
   bool joined = false;
+  bool new_player = false;
   std::optional<std::string> replay;
   std::string first_ticket_flag;
+  std::string first_new_player_flag;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--help" || flag == "-h") {
@@ -98,6 +110,22 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
     }
     if (flag == "--boot") {
       boot = true;
+      continue;
+    }
+    if (flag == "--new-player") {
+      new_player = true;
+      continue;
+    }
+    if (flag == "--account" || flag == "--stop-at") {
+      if (i + 1 >= argc) return "missing value after " + std::string(flag);
+      if (first_new_player_flag.empty()) first_new_player_flag = flag;
+      const std::string value = argv[++i];
+      if (value.empty()) return std::string(flag) + " takes a value";
+      if (flag == "--account") {
+        line.newPlayer.accountFolder = value;
+      } else {
+        line.newPlayer.stopAt = value;
+      }
       continue;
     }
     if (flag == "--replay") {
@@ -133,6 +161,14 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
       ticket.points = *points;
     }
   }
+  if (new_player) {
+    if (boot) return "--new-player takes no --boot";
+    if (replay) return "--new-player takes no --replay";
+    if (!first_ticket_flag.empty()) return "--new-player takes no " + first_ticket_flag;
+    line.mode = CommandLine::Mode::NewPlayer;
+    return line;
+  }
+  if (!first_new_player_flag.empty()) return first_new_player_flag + " goes with --new-player";
   if (replay) {
     if (boot) return "--replay takes no other option, not --boot";
     if (!first_ticket_flag.empty()) return "--replay takes no other option, not " + first_ticket_flag;
@@ -284,6 +320,7 @@ int main(int argc, char** argv) {
   if (command_line.mode == CommandLine::Mode::Boot) return boot::RunBoot();
   if (command_line.mode == CommandLine::Mode::Join) return PlayOnlineMatch(command_line.ticket);
   if (command_line.mode == CommandLine::Mode::Replay) return PlayReplay(command_line.replayFile);
+  if (command_line.mode == CommandLine::Mode::NewPlayer) return boot::RunNewPlayer(command_line.newPlayer);
 
   return boot::RunPlay();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/startup/client_initializer_services.h"
+#include "apps/duelpitch/bag_taps.h"
 #include "apps/duelpitch/boot.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
@@ -32,10 +33,6 @@ constexpr int kStepFrames = 10 * 60;
 // Why 10: the built-in content opens three (a bag and two friends' challenges); more than this means one keeps
 // coming back.
 constexpr int kMaxHubPopups = 10;
-// Why 40: a bag of the built-in content shows a handful of prizes, each a tap or two; more means it is stuck.
-constexpr int kMaxBagTaps = 40;
-// Why 1 s: a card's flight and reveal take under one.
-constexpr int kBagTapFrames = 60;
 
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
@@ -121,24 +118,12 @@ class PlayRun {
     }
     return false;
   }
-  economy::BagPresenter* Bag() { return client_.World().FindObjectOfType<economy::BagPresenter>(false); }
+  economy::BagPresenter* Bag() { return ShownBag(client_); }
   // Taps through the bag's prizes; where it offers to draw a prize again, the player skips that and confirms.
   bool OpenBag() {
-    for (int tap = 0; tap < kMaxBagTaps; ++tap) {
-      const economy::BagPresenter* bag = Bag();
-      if (!bag) {
-        std::fprintf(stderr, "bag opened\n");
-        return true;
-      }
-      if (bag->CurrentState() == economy::BagState::Reroll) {
-        driver_.Tap("PrizeRerollSkip");
-        driver_.Tap("PrizeRerollSkipConfirm");
-      } else {
-        driver_.Tap("BagNextButton");
-      }
-      Frames(kBagTapFrames);
-    }
-    return false;
+    if (!TapThroughBag(client_, driver_)) return false;
+    std::fprintf(stderr, "bag opened\n");
+    return true;
   }
   bool RefuseFriendlyMatch() {
     const std::string name = driver_.TextOf("FriendlyFriend/FriendPlayer/FriendName");

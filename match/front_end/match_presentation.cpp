@@ -20,6 +20,7 @@
 #include "match/front_end/presentation/transform_extensions.h"
 #include "match/front_end/presentation/transparency_circle_sync.h"
 #include "match/front_end/presentation/wall_tremble.h"
+#include "match/front_end/tutorial/onboarding_view_templates.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/gameplay_events_exposer.h"
 #include "match/simulation/gameplay_templates.h"
@@ -281,6 +282,9 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   scene.gameplay.playerTemplate = kMatchPlayerTemplate;
   scene.gameplay.ballTemplate = kMatchBallTemplate;
   host->SetScene(scene);
+  // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
+  // match steps through them.
+  BuildOnboardingSceneObjects(root, *host);
 
   GameObject* cameraObject = Child(root, "MatchCamera", kCameraStart);
   cameraObject->SetTag(engine::Camera::kMainCameraTag);

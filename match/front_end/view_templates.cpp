@@ -4,6 +4,7 @@
 #include "match/front_end/dirori_roderu_gameplay_view.h"
 #include "match/front_end/input_bench_scene.h"
 #include "match/front_end/match_presentation.h"
+#include "match/front_end/tutorial/onboarding_view_templates.h"
 #include "match/simulation/gameplay_templates.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -73,6 +74,7 @@ void BuildLegacyGameplayView(engine::GameObject& root) {
 void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kLegacyGameplayViewBuilder, &BuildLegacyGameplayView);
   simulation::RegisterGameplayTemplates(world);
+  RegisterOnboardingTemplates(world);
   RegisterMatchPresentation(world);
   RegisterArenaScenes(world);
   RegisterInputTestScene(world);

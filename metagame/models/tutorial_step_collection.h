@@ -34,6 +34,10 @@ class TutorialStepCollection {
   void Destroy();
 
   int CurrentTutorialIndex() const { return current_tutorial_index_; }
+  // The running step; null before the start and after the end.
+  const TutorialStep* RunningStep() const {
+    return HasRunningStep() ? tutorials_step_[current_tutorial_index_].get() : nullptr;
+  }
   bool Finished() const { return finished_; }
 
  private:

@@ -63,6 +63,8 @@ void Onboarding::Initialize(simulation::KestrumManager& manager) {
   engine::GameObject* viewObject = manager.GetGameplay().onboardingView;
   OnboardingView_ = viewObject ? viewObject->GetComponent<OnboardingView>() : nullptr;
   if (OnboardingView* view = GetOnboardingView()) {
+    // A scene keeps the view inactive outside the tutorial.
+    viewObject->SetActive(true);
     view->InitializeSteps(*this);
     view->HideAllSteps();
   }

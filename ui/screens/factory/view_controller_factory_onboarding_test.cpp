@@ -16,6 +16,7 @@
 
 #include "metagame/models/tutorial_utils.h"
 #include "testing/factory/factory_fixture.h"
+#include "ui/screens/economy/bag_content_view_controller.h"
 #include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/screen_table_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
@@ -301,6 +302,67 @@ TEST_F(FactoryOnboardingHubTest, WithoutTheOverlayTemplateTheHubIsRefusedBeforeA
   EXPECT_TRUE(builder->calls.empty());
   Bench().RunFrames(1);
   EXPECT_EQ(World().FindObjectOfType<main_hub::MainHubCamera>(true), nullptr) << "the camera rig went with the hub";
+}
+
+// The first bag's info popup, as the factory builds it over the onboarding hub: each of its buttons closes it, and
+// what the button does runs after the close has destroyed the popup and the action it was given.
+TEST_F(FactoryOnboardingHubTest, TheFirstBagsPopupClosesAndThenRunsWhatItsButtonDoes) {
+  onboarding::RegisterViewBuilders(World());
+  SetOnboardingRunning(true);
+  metagame::TutorialCache& tutorials = *Caches().TutorialCache;
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kGameplayStartupTutorialId), 1);
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kMetagameUpgradeTutorialId), 0);
+  ASSERT_EQ(tutorials.GetCurrentTutorial(), metagame::Tutorials::MetagameUpgradeTutorial);
+  Caches().BagCache->UpdatePendingChests({});
+  Caches().BagCache->UpdateOpeningChestQueue(core::Json::array());
+  for (const char* button : {"BagContentClose", "BagContentOpenNow"}) {
+    SCOPED_TRACE(button);
+    const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+        factory->CreateTutorialMainHubViewController();
+    Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
+    Bench().RunSeconds(1.0f);
+    ASSERT_TRUE(Bench().Tap("HomeBag0/BagBg"));
+    Bench().RunSeconds(1.0f);
+    ASSERT_NE(std::dynamic_pointer_cast<economy::BagContentViewController>(tutorialHub->PresentedViewController()),
+              nullptr);
+    ASSERT_TRUE(Bench().Tap(button));
+    Bench().RunSeconds(1.0f);
+    EXPECT_EQ(std::dynamic_pointer_cast<economy::BagContentViewController>(tutorialHub->PresentedViewController()),
+              nullptr)
+        << "the popup closed";
+  }
+}
+
+// The coach match replaces the onboarding hub; its end builds the next hub once the home tab that started it, and
+// the screens that tab opened things through, are gone from the screen.
+TEST_F(FactoryOnboardingHubTest, TheCoachMatchsEndBuildsTheNextHubAfterTheHubThatStartedItWent) {
+  onboarding::RegisterViewBuilders(World());
+  SetOnboardingRunning(true);
+  metagame::TutorialCache& tutorials = *Caches().TutorialCache;
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kGameplayStartupTutorialId), 1);
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kMetagameUpgradeTutorialId), 2);
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kGameplayMatchTutorialId), 0);
+  ASSERT_EQ(tutorials.GetCurrentTutorial(), metagame::Tutorials::GameplayMatchTutorial);
+  Caches().BagCache->UpdatePendingChests({});
+  Caches().BagCache->UpdateOpeningChestQueue(core::Json::array());
+  auto& coach = static_cast<testing_support::RecordingPracticeFactory&>(*builder->practiceFactory);
+  coach.answer.ViewController = std::make_shared<testing_main_hub::RecordingPopup>(World(), "Match", log);
+  {
+    const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+        factory->CreateTutorialMainHubViewController();
+    Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
+    Bench().RunSeconds(1.0f);
+    ASSERT_TRUE(Bench().Tap("HomePlay"));
+    Bench().RunFrames(2);
+  }
+  ASSERT_EQ(coach.calls.size(), 1u);
+  ASSERT_EQ(Bench().Wireframe().RootViewController(), coach.answer.ViewController) << "the match replaced the hub";
+  Bench().RunFrames(2);
+
+  coach.calls[0].complete(nullptr);
+  EXPECT_NE(
+      std::dynamic_pointer_cast<onboarding::TutorialMainHubViewController>(Bench().Wireframe().RootViewController()),
+      nullptr);
 }
 
 }  // namespace

@@ -196,10 +196,11 @@ void TutorialMainMenuViewController::StartLocalMatch(Tutorials tutorial) {
   framework::ISceneWireframe& wireframe = d().sceneWireframe;
   wireframe.PresentLoadingView(kSceneLoadRequester);
   if (d().audioPlayer) d().audioPlayer->SetMusicVolume(0.0f);
-  // Runs after this tab and its hub are gone: it keeps only shared services.
+  // Runs after this tab and its hub are gone from the screen; the screens it builds the next hub with are held by
+  // this tab, so the tab is kept until then.
   front_end::TutorialCompleteCallback complete =
-      [&cache = d().tutorialCache, &analytics = d().analytics, &wireframe, &world = _world, audio = d().audioPlayer,
-       &screens = _services.viewControllerFactory, completeCallback = _completeCallback,
+      [keep = shared_from_this(), &cache = d().tutorialCache, &analytics = d().analytics, &wireframe, &world = _world,
+       audio = d().audioPlayer, &screens = _services.viewControllerFactory, completeCallback = _completeCallback,
        tutorial](const std::shared_ptr<framework::ViewController>&) {
         if (cache.GetTutorialStep(tutorial) != StepCount(tutorial)) cache.SetLostTutorialMatch(true);
         analytics.GameplayTutorialStepFinished(kCoachMatchStep);

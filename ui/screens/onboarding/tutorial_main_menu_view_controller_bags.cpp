@@ -80,12 +80,16 @@ void TutorialMainMenuViewController::ClickLockedMatchBag(int32_t index) {
                 tab.MainMenuViewController::ForceOpenMatchBag(index);
                 if (const auto shown = tab._hub.lock()) shown->CheckTutorialStep();
               })] {
-        close();
-        open();
+        // Closing destroys the popup and this action with it: what runs after is copied first.
+        const std::function<void()> run = open;
+        const std::function<void()> dismiss = close;
+        dismiss();
+        run();
       },
       [close, check] {
         check();
-        close();
+        const std::function<void()> dismiss = close;
+        dismiss();
       },
       WhileAlive([](TutorialMainMenuViewController& tab) {
         if (tab.IsUpgradeTutorialBagOpening()) tab.d().analytics.OnboardingMetagameBagStartOpen();

@@ -97,6 +97,8 @@ class TutorialOverlayView final : public framework::MainCanvasView {
   ui::Image* TargetImage() const { return _targetImage.Get(); }
   ui::Image* TargetImageSub() const { return _targetImageSub.Get(); }
   engine::Vector3 HandOffset() const { return _handOffset; }
+  // What the hand points at; null before the first highlight.
+  ui::RectTransform* HandTarget() const { return _handTarget.Get(); }
 
  protected:
   void Update() override;

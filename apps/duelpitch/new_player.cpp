@@ -1,0 +1,359 @@
+#include "apps/duelpitch/new_player.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/startup/client_initializer_services.h"
+#include "app/startup/game_wiring.h"
+#include "apps/duelpitch/bag_taps.h"
+#include "apps/duelpitch/boot.h"
+#include "match/front_end/tutorial/bot_match_onboarding_step.h"
+#include "match/front_end/tutorial/dive_mechanic_onboarding_step.h"
+#include "match/front_end/tutorial/message_onboarding_steps.h"
+#include "match/front_end/tutorial/onboarding.h"
+#include "match/front_end/tutorial/onboarding_view.h"
+#include "match/front_end/tutorial/tap_to_move_onboarding_step.h"
+#include "match/simulation/headless_match.h"
+#include "match/simulation/kestrum_adapter.h"
+#include "match/simulation/kestrum_manager.h"
+#include "metagame/caches/tutorial_cache.h"
+#include "platform/engine/world.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/ui_driver.h"
+#include "testing/fixtures/tutorial_progress.h"
+#include "ui/screens/economy/bag_presenter.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
+#include "ui/screens/onboarding/champion_badge_tutorial_step.h"
+#include "ui/screens/onboarding/tutorial_flow.h"
+#include "ui/screens/onboarding/tutorial_main_hub_view_controller.h"
+#include "ui/screens/onboarding/tutorial_overlay_view.h"
+
+namespace boot {
+
+namespace {
+
+using metagame::Tutorials;
+
+// Why 3 s: a screen's entrance takes under two.
+constexpr int kSettleFrames = 3 * 60;
+// Why 10 s: a screen change takes moments; anything slower is stuck.
+constexpr int kStepFrames = 10 * 60;
+// Why 1.6 s: a tutorial message takes taps once its 1.5 s have run out.
+constexpr int kMessageFrames = 96;
+// Why two minutes: a shooting or defending step of the in-match tutorial takes well under one.
+constexpr int kPlayFrames = 2 * 60 * 60;
+// Why a minute: three goals against the tutorial bot take well under one.
+constexpr int kBotMatchFrames = 60 * 60;
+// Why ten minutes: a match lasts a few; one that has not ended by then is stuck.
+constexpr int kMatchFrames = 10 * 60 * 60;
+// Why 4 s: a tap-to-move walk across the pitch takes under three.
+constexpr int kWalkFrames = 4 * 60;
+// Why 60: the metagame part takes about twenty taps; more means one screen keeps coming back.
+constexpr int kMaxMetagameActions = 60;
+// Why 5: a new account gets its first bag, and the upgrade tutorial opens it; more means one keeps coming back.
+constexpr int kMaxBags = 5;
+// The name the new player signs up with.
+constexpr const char* kPlayerName = "Rookie";
+
+// The in-match tutorial's steps by index, as the run names them.
+constexpr const char* kInMatchSteps[] = {"welcome",          "hold your phone", "first kick", "swipe to shoot",
+                                         "kick explanation", "learn to score",  "defend",     "tap to move",
+                                         "ready to play",    "bot match"};
+static_assert(std::size(kInMatchSteps) == front_end::Onboarding::kStepCount);
+
+int Fail(const std::string& step) {
+  std::fprintf(stderr, "play failed: %s\n", step.c_str());
+  return 1;
+}
+
+class NewPlayerRun {
+ public:
+  NewPlayerRun(BootedClient& client, const testing_support::TutorialProgress& progress, std::string stopAt)
+      : client_(client), progress_(progress), stopAt_(std::move(stopAt)), driver_(client.World()) {}
+
+  // 0 at the regular main menu, or once `stopAt` was reached (-1 then, so that the caller stops); 1 with the step
+  // that missed its frames.
+  int Run() {
+    metagame::TutorialCache& cache = Cache();
+    // An account whose onboarding is over goes straight to the regular hub.
+    const bool finishedBefore = cache.HasFinishedTutorial();
+    if (!cache.IsTutorialDone(Tutorials::GameplayStartupTutorial)) {
+      if (const int result = InMatchTutorial(); result != 0) return result;
+    }
+    for (int action = 0; action < kMaxMetagameActions; ++action) {
+      Frames(kSettleFrames);
+      if (Reached(MetagameStep())) return kStopped;
+      if (BadgeStepWaiting() && Reached("champion badge")) return kStopped;
+      if (RegularHubShown() && cache.HasFinishedTutorial() &&
+          (finishedBefore || Reported(metagame::TutorialUtils::kFinishedTutorialId))) {
+        std::fprintf(stderr, "onboarding finished: main menu shown\n");
+        return 0;
+      }
+      if (!Act()) return Fail(last_ ? *last_ : "the tutorial hub");
+    }
+    return Fail(last_ ? *last_ : "the tutorial hub");
+  }
+
+  static constexpr int kStopped = -1;
+
+ private:
+  // ---- The first match: the in-match tutorial ----
+
+  int InMatchTutorial() {
+    front_end::Onboarding* onboarding = nullptr;
+    if (!Until([&] { return (onboarding = FindInMatchTutorial()) != nullptr; }, kStepFrames * 3)) {
+      return Fail("the in-match tutorial");
+    }
+    simulation::KestrumManager& manager = *onboarding->Manager();
+    while (!onboarding->Finished()) {
+      const int32_t index = onboarding->CurrentStepIndex();
+      if (index < 0 || index >= front_end::Onboarding::kStepCount) return Fail("the in-match tutorial");
+      if (Reached(kInMatchSteps[index])) return kStopped;
+      if (!PlayInMatchStep(*onboarding, manager, index)) return Fail(kInMatchSteps[index]);
+    }
+    if (!Until([this] { return driver_.IsVisible("Continue"); })) return Fail("the first match's end screen");
+    Frames(kSettleFrames);
+    driver_.Tap("Continue");
+    return 0;
+  }
+
+  // One step as a new player goes through it: taps on the messages once they take taps, the scripted player's
+  // input where the step plays. True once the tutorial moved on.
+  bool PlayInMatchStep(front_end::Onboarding& onboarding, simulation::KestrumManager& manager, int32_t index) {
+    using namespace front_end;
+    const auto moved_on = [&onboarding, index] {
+      return onboarding.Finished() || onboarding.CurrentStepIndex() != index;
+    };
+    switch (index) {
+      case 0:
+        return TapMessage<WelcomeOnboardingStepView>(onboarding, moved_on);
+      case 1:
+        return TapMessage<HoldYourPhoneOnboardingStepView>(onboarding, moved_on);
+      case 2:
+        return TapMessage<FirstOnboardingStepView>(onboarding, moved_on);
+      case 4:
+        return TapMessage<ThirdOnboardingStepView>(onboarding, moved_on);
+      case 8:
+        return TapMessage<ReadyToPlayOnboardingStepView>(onboarding, moved_on);
+      case 6:
+        // The phone card first, then the saves.
+        Frames(kMessageFrames);
+        if (auto* view = View<DiveMechanicOnboardingStepView>(onboarding)) view->ShowGameplayUI();
+        return Play(manager, moved_on, kPlayFrames);
+      case 7:
+        // A tap on each marked point in turn.
+        for (const engine::Vector3& point : TapToMoveOnboardingStep::kGoToPositions) {
+          if (moved_on()) break;
+          adapter_->MovePlayer(point);
+          Until(moved_on, kWalkFrames);
+        }
+        return moved_on();
+      case 9:
+        // Three goals win it; a player the bot keeps from scoring takes the skip button.
+        if (Play(manager, moved_on, kBotMatchFrames)) return true;
+        if (auto* view = View<BotMatchOnboardingStepView>(onboarding)) view->OnClickSkipTutorial();
+        return Until(moved_on);
+      default:
+        return Play(manager, moved_on, kPlayFrames);
+    }
+  }
+
+  template <class T>
+  bool TapMessage(front_end::Onboarding& onboarding, const std::function<bool()>& moved_on) {
+    Frames(kMessageFrames);
+    T* view = View<T>(onboarding);
+    if (view == nullptr) return false;
+    view->NextStep();
+    return Until(moved_on);
+  }
+  template <class T>
+  static T* View(front_end::Onboarding& onboarding) {
+    front_end::OnboardingView* views = onboarding.GetOnboardingView();
+    return views ? views->GetViewByType<T>() : nullptr;
+  }
+  front_end::Onboarding* FindInMatchTutorial() {
+    for (simulation::KestrumAdapter* host : client_.World().FindObjectsOfType<simulation::KestrumAdapter>(false)) {
+      auto* onboarding = host->Manager() ? dynamic_cast<front_end::Onboarding*>(&host->Onboarding()) : nullptr;
+      if (onboarding && onboarding->Manager()) {
+        adapter_ = host;
+        return onboarding;
+      }
+    }
+    return nullptr;
+  }
+
+  // ---- The metagame part: the tutorial hub and the hand-over ----
+
+  // The step of the onboarding's metagame part the player is at; null outside it.
+  const char* MetagameStep() {
+    metagame::TutorialCache& cache = Cache();
+    if (cache.HasFinishedTutorial()) return nullptr;
+    const Tutorials current = cache.GetCurrentTutorial();
+    const int32_t step = cache.GetTutorialStep(current);
+    switch (current) {
+      case Tutorials::MetagameUpgradeTutorial:
+        return step == 0 ? "open the first bag" : "upgrade a card";
+      case Tutorials::GameplayMatchTutorial:
+        return "coach match";
+      case Tutorials::MetagameWrapupTutorial:
+        return step == 0 ? "choose a name" : "tours";
+      default:
+        return nullptr;
+    }
+  }
+
+  // What a new player does next, in this order: taps through a bag that opens, plays the match under way, taps
+  // where the tutorial's hand points, goes on from a match's end screen, taps a coach message on, enters a name,
+  // presses Play, waits on the regular hub. False when there is nothing to do.
+  bool Act() {
+    if (Bag()) return OpenBags();
+    if (simulation::KestrumManager* match = RunningMatch()) {
+      return Play(
+          *match, [match] { return match->Ended(); }, kMatchFrames);
+    }
+    if (engine::GameObject* pointed = Pointed()) {
+      driver_.Tap(*pointed);
+      return true;
+    }
+    for (const char* button : {"Continue", "CoachOverlayBackdrop"}) {
+      if (driver_.IsVisible(button)) return driver_.Tap(button);
+    }
+    if (auto* field = driver_.Get<ui::InputField>("ChangeNameInput"); field && driver_.IsVisible("ChangeNameInput")) {
+      if (!field->IsFocused()) driver_.Tap("ChangeNameInput");
+      field->SetText("");
+      field->TypeText(kPlayerName);
+      return driver_.Tap("ChangeNameConfirm");
+    }
+    if (TutorialHub() && driver_.IsVisible("HomePlay")) return driver_.Tap("HomePlay");
+    // The hand-over: the regular hub opens the tour selection, whose first jump completes the onboarding.
+    return RegularHubShown();
+  }
+
+  // Where the tutorial's hand points while the overlay shows: what a new player taps next. A tab's selected
+  // background, pointed at, shows only once the tab is selected, so the target is tapped shown or not.
+  engine::GameObject* Pointed() {
+    for (onboarding::TutorialOverlayView* overlay :
+         client_.World().FindObjectsOfType<onboarding::TutorialOverlayView>(false)) {
+      ui::RectTransform* target = overlay->HandTarget();
+      if (target && ui::UiDriver::IsVisible(overlay->GetGameObject())) return &target->GetGameObject();
+    }
+    return nullptr;
+  }
+  economy::BagPresenter* Bag() { return ShownBag(client_); }
+  // Taps through each bag that opens, one after another; false when one does not close.
+  bool OpenBags() {
+    for (int bags = 0; bags < kMaxBags && Bag(); ++bags) {
+      if (!TapThroughBag(client_, driver_)) return false;
+      Frames(kSettleFrames);
+    }
+    return !Bag();
+  }
+  simulation::KestrumManager* RunningMatch() {
+    for (simulation::KestrumAdapter* host : client_.World().FindObjectsOfType<simulation::KestrumAdapter>(false)) {
+      if (host->Manager() && !host->Manager()->Ended()) return host->Manager();
+    }
+    return nullptr;
+  }
+  onboarding::TutorialMainHubViewController* TutorialHub() {
+    return dynamic_cast<onboarding::TutorialMainHubViewController*>(client_.RootScreen().get());
+  }
+  bool RegularHubShown() {
+    return !TutorialHub() && dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get()) != nullptr;
+  }
+  // The flow is on its champion-badge step, waiting for the badge the player holds to reach its tutorial.
+  bool BadgeStepWaiting() {
+    const auto* wiring = dynamic_cast<const startup::GameWiring*>(client_.Login()->Initializer().Wiring());
+    const auto* flow =
+        wiring ? dynamic_cast<const onboarding::TutorialFlow*>(wiring->Wired().tutorialFlow.get()) : nullptr;
+    return flow && dynamic_cast<const onboarding::ChampionBadgeTutorialStep*>(flow->Steps().RunningStep());
+  }
+  bool Reported(std::string_view id) const {
+    for (const auto& report : progress_.Reports()) {
+      if (report.id == id) return true;
+    }
+    return false;
+  }
+
+  // ---- Shared ----
+
+  // The step's line once; true when the run stops there.
+  bool Reached(const char* step) {
+    if (step == nullptr || !reached_.insert(step).second) return false;
+    last_ = step;
+    std::fprintf(stderr, "tutorial step: %s\n", step);
+    return step == stopAt_;
+  }
+  metagame::TutorialCache& Cache() { return *client_.Login()->Initializer().Caches()->TutorialCache; }
+  // The player's scripted input each frame until `done`.
+  bool Play(simulation::KestrumManager& manager, const std::function<bool()>& done, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (done()) return true;
+      simulation::ScriptedPlayer::Act(manager);
+      client_.RunFrame();
+    }
+    return done();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) client_.RunFrame();
+  }
+  bool Until(const std::function<bool()>& done, int frames = kStepFrames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      client_.RunFrame();
+    }
+    return done();
+  }
+
+  BootedClient& client_;
+  const testing_support::TutorialProgress& progress_;
+  const std::string stopAt_;
+  ui::UiDriver driver_;
+  simulation::KestrumAdapter* adapter_ = nullptr;
+  std::set<std::string> reached_;
+  std::optional<std::string> last_;
+};
+
+// "id step, ..." of every report; failure: a step reported twice.
+std::optional<std::string> Recorded(const testing_support::TutorialProgress& progress, std::string& duplicate) {
+  std::string list;
+  std::set<std::pair<std::string, int32_t>> seen;
+  for (const auto& report : progress.Reports()) {
+    if (!seen.insert({report.id, report.step}).second) {
+      duplicate = report.id + " " + std::to_string(report.step);
+      return std::nullopt;
+    }
+    list += (list.empty() ? "" : ", ") + report.id + " " + std::to_string(report.step);
+  }
+  return list;
+}
+
+}  // namespace
+
+int RunNewPlayer(const NewPlayerOptions& options) {
+  core::Parsed<testing_support::TutorialProgress> progress =
+      options.accountFolder.empty()
+          ? core::Parsed<testing_support::TutorialProgress>(testing_support::TutorialProgress())
+          : testing_support::TutorialProgress::Load(options.accountFolder / kBackendTutorialsFile);
+  if (!progress) return Fail("the account: " + progress.Error());
+  NewPlayer player{&*progress, options.accountFolder};
+  BootedClient client(false, &player);
+  if (const int result = client.Load(); result != 0) return result;
+  const int result = NewPlayerRun(client, *progress, options.stopAt).Run();
+  if (result == 1) return 1;
+  if (!progress->WriteError().empty()) return Fail("the account: " + progress->WriteError());
+  std::string duplicate;
+  const std::optional<std::string> recorded = Recorded(*progress, duplicate);
+  if (!recorded) return Fail("the backend's record: " + duplicate + " reported twice");
+  std::fprintf(stderr, "the backend recorded: %s\n", recorded->empty() ? "nothing" : recorded->c_str());
+  if (result == NewPlayerRun::kStopped) std::fprintf(stderr, "stopped at tutorial step: %s\n", options.stopAt.c_str());
+  client.SendTelemetry();
+  return 0;
+}
+
+}  // namespace boot

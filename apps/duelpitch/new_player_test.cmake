@@ -1,0 +1,84 @@
+# Runs `duelpitch --new-player` through the whole onboarding and checks its exit code, that its lines come in order
+# on standard error and that the fake backend recorded each step once; then the same account stopped in the middle
+# and run again, resuming at the step the backend holds; then an account whose record is damaged, and bad command
+# lines.
+set(boot "^essentials loaded\nlogged in as [0-9a-f-]+\nload succeeded \\(server stack fixture-stack\\)\n")
+set(in_match "tutorial step: welcome\ntutorial step: hold your phone\ntutorial step: first kick\n"
+  "tutorial step: swipe to shoot\ntutorial step: kick explanation\ntutorial step: learn to score\n"
+  "tutorial step: defend\ntutorial step: tap to move\ntutorial step: ready to play\ntutorial step: bot match\n")
+set(hub_start "tutorial step: open the first bag\ntutorial step: champion badge\n")
+set(hub_rest "tutorial step: coach match\ntutorial step: choose a name\ntutorial step: tours\n"
+  "onboarding finished: main menu shown\n")
+string(CONCAT in_match ${in_match})
+string(CONCAT hub_rest ${hub_rest})
+
+function(run_new_player arguments expected_code)
+  execute_process(COMMAND ${PROGRAM} --new-player ${arguments} RESULT_VARIABLE code OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors TIMEOUT 120)
+  if(NOT code EQUAL expected_code)
+    message(FATAL_ERROR "duelpitch --new-player ${arguments} ended with ${code}, not ${expected_code}: ${errors}")
+  endif()
+  string(REGEX REPLACE "(^|\n)\\{[^\n]*" "" non_json "${output}")
+  string(STRIP "${non_json}" non_json)
+  if(NOT non_json STREQUAL "")
+    message(FATAL_ERROR "standard output holds more than JSON log lines: ${non_json}")
+  endif()
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+function(expect_lines what expected)
+  if(NOT errors MATCHES "${expected}")
+    message(FATAL_ERROR "${what}: the lines are missing or out of order: ${errors}")
+  endif()
+endfunction()
+
+run_new_player("" 0)
+expect_lines("the whole onboarding" "${boot}${in_match}${hub_start}tutorial step: upgrade a card\n${hub_rest}"
+  "the backend recorded: gameplay_startup_tutorial 1, metagame_upgrade_tutorial 1, metagame_upgrade_tutorial 2, "
+  "gameplay_match_tutorial 1, metagame_wrapup_tutorial 1, finished_tutorial 1\n$")
+
+# The player leaves once the card step shows and comes back: the backend holds the first match and the first bag.
+set(account "${CMAKE_CURRENT_BINARY_DIR}/new-player-account")
+file(REMOVE_RECURSE "${account}")
+file(MAKE_DIRECTORY "${account}")
+run_new_player("--account;${account};--stop-at;upgrade a card" 0)
+expect_lines("the run stopped in the middle" "${boot}${in_match}${hub_start}tutorial step: upgrade a card\n"
+  "the backend recorded: gameplay_startup_tutorial 1, metagame_upgrade_tutorial 1\n"
+  "stopped at tutorial step: upgrade a card\n$")
+run_new_player("--account;${account}" 0)
+expect_lines("the run resumed" "${boot}tutorial step: upgrade a card\ntutorial step: champion badge\n${hub_rest}"
+  "the backend recorded: metagame_upgrade_tutorial 2, gameplay_match_tutorial 1, metagame_wrapup_tutorial 1, "
+  "finished_tutorial 1\n$")
+# Once over, the account goes straight to the regular hub and reports nothing.
+run_new_player("--account;${account}" 0)
+expect_lines("the finished account" "onboarding finished: main menu shown\nthe backend recorded: nothing\n$")
+
+# A record that is not the backend's: the run refuses it and leaves it as it is.
+file(WRITE "${account}/backend_tutorials.json" "{\"gameplay_startup_tutorial\": {\"step\": 7}}")
+run_new_player("--account;${account}" 1)
+expect_lines("the damaged record" "play failed: the account: [^\n]*backend_tutorials.json holds a bad entry for "
+  "gameplay_startup_tutorial\n$")
+file(READ "${account}/backend_tutorials.json" kept)
+if(NOT kept STREQUAL "{\"gameplay_startup_tutorial\": {\"step\": 7}}")
+  message(FATAL_ERROR "the damaged record was changed: ${kept}")
+endif()
+file(REMOVE_RECURSE "${account}")
+
+set(cases
+  "--new-player --boot|64|--new-player takes no --boot"
+  "--new-player --match m1|64|--new-player takes no --match"
+  "--account x|64|--account goes with --new-player"
+  "--new-player --stop-at|64|missing value after --stop-at")
+foreach(case ${cases})
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 shown)
+  list(GET fields 1 expected_code)
+  list(GET fields 2 expected_line)
+  separate_arguments(arguments UNIX_COMMAND "${shown}")
+  execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output
+    TIMEOUT 60)
+  string(FIND "${output}" "${expected_line}" found)
+  if(NOT code STREQUAL expected_code OR found EQUAL -1)
+    message(SEND_ERROR "duelpitch ${shown}: expected ${expected_code} and \"${expected_line}\", got ${code}: ${output}")
+  endif()
+endforeach()

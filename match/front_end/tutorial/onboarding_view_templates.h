@@ -1,0 +1,29 @@
+#pragma once
+
+// The in-match tutorial's scene objects as a match scene carries them: the
+// onboarding view with one child per step view in the steps' order (their
+// score-marker rows, hint, dive and joystick objects), and the barriers
+// group in front of the bot's goal, wired into the host's scene. Without
+// them the tutorial's steps find no view to show and no tap can move them
+// on. The markers are plain objects of their own templates (no art).
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+namespace simulation {
+class KestrumAdapter;
+}
+
+namespace front_end {
+
+inline constexpr const char* kOnboardingScoreMarkerTemplate = "front_end.OnboardingScoreMarker";
+inline constexpr const char* kOnboardingTapMarkerTemplate = "front_end.OnboardingTapToMoveMarker";
+inline constexpr const char* kOnboardingJoystickMarkerTemplate = "front_end.OnboardingJoystickMoveMarker";
+
+// Registers the marker templates the step views instantiate.
+void RegisterOnboardingTemplates(engine::World& world);
+// Builds the view and the barriers under `parent` and sets them in `host`'s scene.
+void BuildOnboardingSceneObjects(engine::GameObject& parent, simulation::KestrumAdapter& host);
+
+}  // namespace front_end
