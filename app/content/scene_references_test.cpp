@@ -15,6 +15,7 @@
 #include "app/content/builtin_content.h"
 #include "assets/arenas/shader_variants_warmer.h"
 #include "assets/audio/audio_collection_factory.h"
+#include "assets/audio/button_sound_player.h"
 #include "assets/bundles/asset_bundle_library.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/bag_assets_factory.h"
@@ -148,6 +149,66 @@ TEST_F(PackedContent, TheMetagameAudioBindsToTheShippedSoundProject) {
   EXPECT_EQ(player->GetMusicState(), assets::MetagameAudioCollection::MusicState::kEvents);
   EXPECT_EQ(engine.Calls(), (std::vector<std::string>{"PostEvent Play_Music on MenuAudio -> 1", "SetState Music/Events",
                                                       "PostEvent Stop_Music on MenuAudio -> 2"}));
+  for (const auto& entry : world_.GetConsole().Entries()) {
+    EXPECT_NE(entry.message.rfind("Audio error: ", 0), 0u) << entry.message;
+  }
+}
+
+// Every sound the screens can ask of the menu player, and the button sounds through their one entry point, binds
+// to an event, switch or state of the shipped project: an unbound one writes an "Audio error" line and plays nothing.
+TEST_F(PackedContent, EverySoundOfTheMetagamePlayerAndTheButtonsIsInTheShippedProject) {
+  using M = assets::MetagameAudioCollection;
+  ASSERT_TRUE(audio::AudioEngine::Of(world_).LoadProject(BuiltinContentFolder() / kSoundProjectFileName));
+  ASSERT_TRUE(LoadEssentials());
+  const auto collection =
+      assets::AudioCollectionFactory(world_, library_->BundleAudioAssets()).CreateMetagameAudioCollection();
+  ASSERT_NE(collection, nullptr);
+  std::shared_ptr<M::Player> player = collection->CreatePlayer(*world_.CreateGameObject("MenuAudio"));
+  const M::Player& p = *player;
+  // clang-format off
+  for (auto play : {&M::Player::PlayMusic, &M::Player::StopMusic, &M::Player::DimMusic, &M::Player::UnDimMusic,
+       &M::Player::PlayVictory, &M::Player::PlayDefeat, &M::Player::PlayUpgradeAvailable,
+       &M::Player::PlayCameraTransition, &M::Player::PlayErrorMessage, &M::Player::PlayScrollSelection,
+       &M::Player::PlayUpgradePoint, &M::Player::PlayLeagueChange, &M::Player::PlayRankUp, &M::Player::PlayTourUnlock,
+       &M::Player::PlayGoldEarn, &M::Player::PlayGemEarn, &M::Player::PlayCardEarn, &M::Player::PlayOfferPopup,
+       &M::Player::PlayTourUnlockStart, &M::Player::PlayTourUnlockApplause, &M::Player::StopTourUnlockApplause,
+       &M::Player::PlayTourUnlockReveal, &M::Player::PlayNewCardVFX, &M::Player::PlayNewCharacterVFX,
+       &M::Player::PlayStringVFX, &M::Player::PlayUpgradePointTick, &M::Player::PlayCardRerollEvent,
+       &M::Player::PlayMaxedOutShowBag, &M::Player::StopBagOpening, &M::Player::StopNewCardVFX,
+       &M::Player::StopNewCharacterVFX, &M::Player::StopStringVFX, &M::Player::StopCardRerollEvent,
+       &M::Player::StopMaxedOutShowBag, &M::Player::StopBagFalling, &M::Player::StopCardUnlock,
+       &M::Player::StopCardReveal, &M::Player::PlayBattlePassBadges, &M::Player::PlayBattlePassLevelUnlock,
+       &M::Player::PlayBattlePassLevelUp, &M::Player::PlayBattlePassToastComplete,
+       &M::Player::PlayBattlePassToastInOut, &M::Player::PlayBattlePassToastProgress,
+       &M::Player::PlayBattlePassCongratulations, &M::Player::PlayButtonCollectReward,
+       &M::Player::PlayButtonNewChallenge, &M::Player::StopBattlePassLevelUnlock, &M::Player::StopBattlePassLevelUp,
+       &M::Player::StopBattlePassCongratulations, &M::Player::StopButtonCollectReward,
+       &M::Player::StopButtonNewChallenge}) {
+    (p.*play)();
+  }
+  // clang-format on
+  p.PlayBagFalling();
+  p.PlayArenaStinger(M::ArenaStingerSwitch::kTokyo);
+  p.SetMusicVolume(1.0f);
+  for (int32_t bag = 0; bag <= static_cast<int32_t>(M::BagTypeSwitch::kPlatinum); ++bag) {
+    p.PlayBagFalling(static_cast<M::BagTypeSwitch>(bag));
+    p.PlayBagOpening(static_cast<M::BagTypeSwitch>(bag), M::OpeningTypeSwitch::kShort);
+  }
+  for (int32_t card = 0; card <= static_cast<int32_t>(M::RevealCardSwitch::kString); ++card) {
+    p.PlayCardReveal(static_cast<M::RevealCardSwitch>(card));
+  }
+  for (int32_t card = 0; card <= static_cast<int32_t>(M::UnlockCardSwitch::kCharacter); ++card) {
+    p.PlayCardUnlock(static_cast<M::UnlockCardSwitch>(card));
+  }
+  for (int32_t state = 0; state <= static_cast<int32_t>(M::MusicState::kNews); ++state) {
+    player->SetMusicState(static_cast<M::MusicState>(state));
+  }
+  player->ResetUpgradeSequence();
+  for (int i = 0; i < 11; ++i) player->PlayUpgradeSequence();
+  assets::ButtonSoundPlayer::Init(world_, player);
+  for (int32_t type = 0; type <= static_cast<int32_t>(assets::ButtonSoundType::kEquipString); ++type) {
+    assets::ButtonSoundPlayer::PlaySound(world_, static_cast<assets::ButtonSoundType>(type));
+  }
   for (const auto& entry : world_.GetConsole().Entries()) {
     EXPECT_NE(entry.message.rfind("Audio error: ", 0), 0u) << entry.message;
   }

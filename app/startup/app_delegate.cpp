@@ -8,6 +8,7 @@
 
 #include "app/startup/deep_link_handler.h"
 #include "assets/audio/audio_collection_factory.h"
+#include "assets/audio/button_sound_player.h"
 #include "assets/items/basic_item_assets_factory.h"
 #include "platform/encoding/percent_encoding.h"
 #include "platform/engine/game_object.h"
@@ -73,6 +74,8 @@ StartGameServices MakeStartGameServices(engine::World& world, const ClientServic
   if (const auto audio =
           assets::AudioCollectionFactory(world, library.BundleAudioAssets()).CreateMetagameAudioCollection()) {
     made.metagameAudioPlayer = audio->CreatePlayer(*world.CreateGameObject("MetagameAudio"));
+    // Before any screen exists: every button's click goes through this one player.
+    assets::ButtonSoundPlayer::Init(world, made.metagameAudioPlayer);
   }
   made.basicItemAssetsFactory = std::make_shared<assets::BasicItemAssetsFactory>(
       world, library, library.BundleItemAssets(), library.BundleStringSharedAssets(), *services.itemAssetRepository,

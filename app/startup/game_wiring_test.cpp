@@ -21,6 +21,7 @@
 #include "app/startup/app_delegate.h"
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
+#include "assets/audio/button_sound_player.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/item_asset_readers.h"
 #include "metagame/models/metagame_localization.h"
@@ -308,6 +309,9 @@ TEST(GameWiring, WithNothingElseToDoTheHubShowsWithTheMainMenuMusic) {
   EXPECT_EQ(client.Music(), assets::MetagameAudioCollection::MusicState::kMainMenu);
   EXPECT_THAT(client.Loading(), IsEmpty());
   EXPECT_THAT(client.journal, IsEmpty());  // no step, rejoin or replay ran
+  // The start-up made the button sounds' player: a click plays, and the music and it post valid events.
+  assets::ButtonSoundPlayer::PlaySound(client.World(), assets::ButtonSoundType::kPlay);
+  EXPECT_FALSE(client.World().GetConsole().Contains(engine::LogType::kError, "Audio error"));
 }
 
 TEST(GameWiring, AnOnboardingPlayerWithAnUnfinishedMatchStartsTheTutorialAndNeitherRejoinsNorGetsAReplayPlayer) {

@@ -1,3 +1,7 @@
+# string(JSON) and empty list elements kept.
+cmake_minimum_required(VERSION 3.19)
+include(${CMAKE_CURRENT_LIST_DIR}/log_faults.cmake)
+
 # Runs `duelpitch --boot` and checks its exit code, that its progress lines come in order on standard error and
 # that standard output holds only JSON log lines.
 execute_process(COMMAND ${PROGRAM} --boot RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors
@@ -19,3 +23,5 @@ if(output MATCHES "\"level\":\"(Error|Fatal)\"[^\n]*(RemoteConfigData|CustomerSu
    OR output MATCHES "(RemoteConfigData|CustomerSupportData)[^\n]*\"level\":\"(Error|Fatal)\"")
   message(FATAL_ERROR "a missing settings asset is logged as an error: ${output}")
 endif()
+# No Error or Fatal line beyond the expected offline ones.
+check_log_faults("${output}")

@@ -1,3 +1,7 @@
+# string(JSON) and empty list elements kept.
+cmake_minimum_required(VERSION 3.19)
+include(${CMAKE_CURRENT_LIST_DIR}/log_faults.cmake)
+
 # Runs `duelpitch` without arguments and checks its exit code and that its lines come in order on standard error:
 # the boot's, the waiting bags opened and the friends' challenges refused, the wallet, the match found, a line per goal, the end and the wallet back at the main menu.
 execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
@@ -15,3 +19,5 @@ string(CONCAT expected ${expected})
 if(NOT errors MATCHES "${expected}")
   message(FATAL_ERROR "the play's lines are missing or out of order: ${errors}")
 endif()
+# No Error or Fatal line beyond the expected offline ones.
+check_log_faults("${output}")

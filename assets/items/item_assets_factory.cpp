@@ -31,6 +31,8 @@ EquippedVisualItemAssets ItemAssetsFactory::GetVisualItemAssets(const std::vecto
                                                                 bool ignoreSkinIfNotDownloaded) {
   EquippedVisualItemAssets assets;
   for (const std::string& id : itemIds) {
+    // An empty slot of the deck has no item to look up.
+    if (id.empty()) continue;
     gameplay_data::ItemConfigPtr config;
     try {
       config = _itemConfigCollection.GetItemConfig(id);

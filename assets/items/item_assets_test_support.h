@@ -1,7 +1,8 @@
 #pragma once
 
 // For tests: LogRecorder installs a logger over a recording sink for its
-// lifetime and answers the message templates written, in order.
+// lifetime and answers the message templates written, in order (all of
+// them, or those at Error or Fatal).
 
 #include <memory>
 #include <string>
@@ -25,6 +26,14 @@ class LogRecorder {
   std::vector<std::string> Templates() const {
     std::vector<std::string> out;
     for (const core::LogEvent& e : sink_->Events()) out.push_back(e.message_template);
+    return out;
+  }
+  // The templates written at Error or Fatal, in order.
+  std::vector<std::string> Faults() const {
+    std::vector<std::string> out;
+    for (const core::LogEvent& e : sink_->Events()) {
+      if (e.level >= core::LogEventLevel::Error) out.push_back(e.message_template);
+    }
     return out;
   }
   void Clear() { sink_->Clear(); }

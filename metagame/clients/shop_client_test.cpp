@@ -117,7 +117,7 @@ TEST(ShopClient, EveryPurchasePaysAndGrantsInTheCallAndSendsItsItemId) {
   const std::vector<Case> cases = {
       {"skin", [](ShopClient& c, auto s) { c.BuySkinWithId("skin_blue", s, nullptr); }, "skin_blue",
        {"player 12500/220", "finished"},
-       [](const CacheCollection& k) { EXPECT_TRUE(k.InventoryCache->HasSkin("blue")); }},
+       [](const CacheCollection& k) { EXPECT_TRUE(k.InventoryCache->HasSkin("skin_blue")); }},
       {"owned card", [](ShopClient& c, auto s) { c.BuyCardWithId("deal_owned", s); }, "deal_owned",
        {"player 12500/280", "inventory", "finished"},  // 40 + 10 x 2
        [](const CacheCollection& k) {
@@ -170,7 +170,7 @@ TEST_F(ShopClientTest, AFailedPurchaseKeepsWhatItChangedAndOnlyTheSkinHearsOfIt)
   backend.Deliver();
   EXPECT_EQ(log.back(), "skin failure");
   EXPECT_EQ(Wallet(), "13000/210");
-  EXPECT_TRUE(caches.InventoryCache->HasSkin("blue"));
+  EXPECT_TRUE(caches.InventoryCache->HasSkin("skin_blue"));
   // Abort keeps the failed request at the head: the coin pack waits behind it.
   EXPECT_EQ(backend.Aborts().size(), 1u);
 }

@@ -543,6 +543,10 @@ TEST_F(ItemArtTest, VisualRecordsFollowTheCatalogueTypes) {
   EXPECT_EQ(set.Strings->ItemId(), "pro");
   EXPECT_EQ(set.SkinAsset->ItemId(), "ninja");
   EXPECT_TRUE(set.HasArmband() && set.HasShoes() && set.HasRacket());
+  // An empty slot of a deck is no item: nothing to look up, nothing logged.
+  const std::vector<std::string> before = log_.Templates();
+  EXPECT_EQ(factory_->GetVisualItemAssets({"hero", ""}, "ninja", false).Character->ItemId(), "hero");
+  EXPECT_EQ(log_.Templates(), before);
   // A skin whose bundle is not on the device is ignored on request.
   EXPECT_EQ(factory_->GetVisualItemAssets({"hero"}, "ninja", true).SkinAsset, nullptr);
   Fetch("skin_ninja");

@@ -90,8 +90,10 @@ TEST_F(BloomDualTest, WithoutAShaderOrAChainTheImageIsCopiedUnchangedWithOneLog)
   const auto draws = engine::Rendering::Of(bare).Draws();
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws.back().material, nullptr);
-  EXPECT_EQ(bare.GetConsole().ErrorCount(), 1u);
-  EXPECT_TRUE(bare.GetConsole().Contains(engine::LogType::kError, "Hidden/BloomDual"));
+  // Copying unchanged is the designed fallback: a warning, once, and no error.
+  EXPECT_EQ(bare.GetConsole().ErrorCount(), 0u);
+  EXPECT_EQ(bare.GetConsole().WarningCount(), 1u);
+  EXPECT_TRUE(bare.GetConsole().Contains(engine::LogType::kWarning, "Hidden/BloomDual"));
 }
 
 using OuterGlowTest = ImageEffectTest;

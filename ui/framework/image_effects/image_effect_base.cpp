@@ -17,8 +17,9 @@ bool ImageEffectBase::EnsureMaterial(engine::MaterialPtr& material) {
   if (!shader) {
     if (!missingShaderLogged_) {
       missingShaderLogged_ = true;
-      GetWorld().GetConsole().LogError("Image effect on \"" + GetGameObject().Name() + "\": no shader \"" +
-                                       shaderName_ + "\"; the image is copied unchanged");
+      // A warning: copying the image unchanged is the effect's designed fallback, not a fault.
+      GetWorld().GetConsole().LogWarning("Image effect on \"" + GetGameObject().Name() + "\": no shader \"" +
+                                         shaderName_ + "\"; the image is copied unchanged");
     }
     return false;
   }

@@ -30,7 +30,7 @@ class ImageEffectBase : public engine::Component, public engine::IImageEffect {
  protected:
   // `always`: replace whatever the template set.
   void FindShader(const std::string& name, bool always = false);
-  // Makes the material when it is missing; false (with one log) without a shader.
+  // Makes the material when it is missing; false (with one warning) without a shader.
   bool EnsureMaterial(engine::MaterialPtr& material);
   engine::Rendering& Render() { return engine::Rendering::Of(GetWorld()); }
   // Copies `source` into `destination` unchanged unless `ready`; answers `ready`.

@@ -75,6 +75,11 @@ class SkinSelectionTest : public ::testing::Test {
     RegisterViewBuilders(bench.World());
     shared::RegisterViewBuilders(bench.World());
     backend.Login().LoadAll();
+    // The fixture's skin packs, selling this test's "red" and "blue".
+    core::Json store = testing_support::FixtureFile("store");
+    store["skinPacks"][0]["packInfo"]["reward"]["skins"] = core::Json::array({"red"});
+    store["skinPacks"][1]["packInfo"]["reward"]["skins"] = core::Json::array({"blue"});
+    backend.Caches().UpdateShopCache(store);
     skins.UpdateConfig(Skins());
     art.models["char_a"] = "TestCharacter";
     bench.World().RegisterTemplate("TestCharacter", testing_screens::FakeItemAssetsFactory::BuildCharacter);

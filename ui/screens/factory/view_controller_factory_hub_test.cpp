@@ -224,7 +224,7 @@ TEST_F(FactoryHubTest, AnUnlockedShopIsTheRealShopTabWithItsSectionsAndTheWallet
   EXPECT_EQ(gameHub->WalletShopViewController().get(),
             static_cast<main_hub::IMainHubShopTabViewController*>(const_cast<shop::ShopViewController*>(shopTab)));
   const shop::ShopSections& sections = shopTab->Sections();
-  EXPECT_EQ(sections.skins, nullptr) << "the fixture's shop sells no skin: its section leaves the page";
+  EXPECT_NE(sections.skins, nullptr) << "the fixture's shop sells a skin of the skins config";
   EXPECT_NE(sections.deals, nullptr);
   EXPECT_NE(sections.gems, nullptr);
   EXPECT_NE(sections.coins, nullptr);

@@ -319,7 +319,8 @@ TEST_F(TourCarouselTest, TheUnlockSequenceWaitsForItsCardInFocusAndRunsToUnlocke
     EXPECT_EQ(card.GetUnlockAnimationState(), State::Unlocked);
     EXPECT_FALSE(card._unlockEnd.Get()->ActiveSelf());
     EXPECT_FALSE(carousel_->AnimatingTourUnlock);
-    EXPECT_EQ(bench_.Sounds(), (std::vector<std::string>{"Dim_Music", "UnDim_Music"}));
+    EXPECT_EQ(bench_.Sounds(), (std::vector<std::string>{"Dim_Music", "Play_Tour_Unlock_Start", "Play_Tour_Applause",
+                                                         "Stop_Tour_Applause", "Play_Tour_Reveal", "UnDim_Music"}));
     carousel_->EnableScroll();
   }
 }
