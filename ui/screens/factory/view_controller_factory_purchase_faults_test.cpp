@@ -1,8 +1,9 @@
 // Purchases and claims driven through the screens the factory builds over a
 // hub of the hub bench, with the real clients and caches of the fixture login
-// (12500 coins, 340 gems, the skin "skin_red" owned) and the fake backend:
-// a popup that owns the purchase handler closing from inside the purchase.
-// Each case reads the wallet and the requests sent.
+// (12500 coins, 340 gems, the skin "skin_red" owned) and bad answers from
+// the fake backend: a popup that owns the purchase handler closing from
+// inside the purchase, refusals, double taps and answers that never come.
+// Each case reads the wallet, the held offer and the requests sent.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "match/networking/match_ended_message.h"
 #include "metagame/clients/shop_client.h"
 #include "metagame/models/remote_offer.h"
+#include "ui/screens/economy/double_loss_offer_view_controller.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/shop/offer_info_view_controller.h"
@@ -159,6 +162,81 @@ TEST_F(PurchaseFaultsTest, AHubOfferBoughtThroughAPopupOfItsHandlerOutlivesThePo
     }
   }
 }
+
+// ---- The double-loss offer: one purchase in flight, a refusal undone ----
+
+enum class Answer { Accepted, Refused, DoubleTap, Lost };
+
+struct DoubleLossCase {
+  Answer answer;
+  // The wallet after the answer, and whether the offer is still held.
+  std::string wallet;
+  bool held;
+  size_t purchases;
+};
+
+class DoubleLossFaultsTest : public PurchaseFaultsTest, public ::testing::WithParamInterface<DoubleLossCase> {
+ protected:
+  static constexpr int32_t kCoins = 1000;
+  static constexpr int32_t kGems = 10;
+
+  void HoldOffer() {
+    networking::MatchEndOfferMessage offer;
+    offer.Id = "double_loss";
+    offer.SoftCurrencyReward = kCoins;
+    offer.HardCurrencyCost = kGems;
+    Caches().OneTimeOfferCache->AddOneTimeOffer(Tours().GetTours().front().TourId(), &offer);
+  }
+  // Opens the popup over the hub, presses buy and lets it close.
+  void OpenAndBuy() {
+    presentations->ShowDoubleLossOffer(nullptr);
+    ASSERT_NE(Shown<economy::DoubleLossOfferViewController>(), nullptr);
+    Bench().RunSeconds(1.0f);
+    ASSERT_TRUE(Bench().Tap("DoubleLossBuy"));
+    Bench().RunSeconds(1.0f);
+    EXPECT_EQ(Shown<economy::DoubleLossOfferViewController>(), nullptr);
+  }
+};
+
+TEST_P(DoubleLossFaultsTest, TheWalletEndsAtWhatTheBackendAccepted) {
+  const DoubleLossCase& c = GetParam();
+  HoldOffer();
+  const auto route = metagame::ShopClient::kBuyTemporaryPackRoute;
+  const Json accepted = {{"pack",
+                          {{"buyInfo", {{"softCurrency", 0}, {"hardCurrency", kGems}}},
+                           {"reward", {{"softCurrency", kCoins}, {"hardCurrency", 0}}}}}};
+  switch (c.answer) {
+    case Answer::Accepted:
+    case Answer::DoubleTap:
+      fx.Backend().Answer(route, Reply::Success(accepted));
+      break;
+    case Answer::Refused:
+      fx.Backend().Answer(route, Reply::Error("ZET-503"));
+      break;
+    case Answer::Lost:
+      fx.Backend().Answer(route, Reply::Silence());
+      break;
+  }
+  OpenAndBuy();
+  EXPECT_EQ(Wallet(), "13500/330") << "credited at once";
+  if (c.answer == Answer::DoubleTap || c.answer == Answer::Lost) {
+    // The offer is held until the answer: the player opens it again and buys again.
+    ASSERT_TRUE(Caches().OneTimeOfferCache->HasValidOffer());
+    OpenAndBuy();
+    EXPECT_EQ(Wallet(), "13500/330") << "not credited twice";
+  }
+  fx.Backend().Deliver();
+  Bench().RunFrames(2);
+  EXPECT_EQ(Wallet(), c.wallet);
+  EXPECT_EQ(Caches().OneTimeOfferCache->HasValidOffer(), c.held);
+  EXPECT_EQ(Requests(route), c.purchases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DoubleLossFaultsTest,
+                         ::testing::Values(DoubleLossCase{Answer::Accepted, "13500/330", false, 1},
+                                           DoubleLossCase{Answer::Refused, "12500/340", true, 1},
+                                           DoubleLossCase{Answer::DoubleTap, "13500/330", false, 1},
+                                           DoubleLossCase{Answer::Lost, "13500/330", true, 1}));
 
 }  // namespace
 }  // namespace screens
