@@ -100,6 +100,7 @@ ShopClient::ShopClient(const Player& player, std::shared_ptr<core::IMetagameClie
 }
 
 void ShopClient::BuyRemoteOfferWithCurrency(RemoteOffer& offer, bool use_gems, RemoteOfferSuccess success) {
+  auto change = std::make_shared<WalletChange>(_playerCache);
   const std::optional<ShopCache::Payment> paid = _shopCache.Pay(offer.BuyInfo(), use_gems);
   if (!paid) {
     // Nothing was charged, so nothing is granted or bought.
@@ -107,9 +108,12 @@ void ShopClient::BuyRemoteOfferWithCurrency(RemoteOffer& offer, bool use_gems, R
     return;
   }
   const ClaimedReward claimed = _rewardClaimer.ClaimOfferReward(offer);
+  change->Measure(_playerCache);
+  // A refusal puts back the price and the reward's currencies; its goods stay until the next refresh.
   _queue.Request(kBuyRemotePackRoute,
-                 BodyOf({{"offerID", offer.Id()}, {"packID", offer.Pack().Id()}, {"forceGems", use_gems}}), nullptr,
-                 nullptr);
+                 BodyOf({{"offerID", offer.Id()}, {"packID", offer.Pack().Id()}, {"forceGems", use_gems}}),
+                 life_.Guard([this, change](const core::Json&) { change->Redo(_playerCache); }),
+                 UndoOnRefusal(life_, _playerCache, change, nullptr));
   if (success) success(claimed, ClampToInt32(paid->SoftCurrency), paid->HardCurrency);
   transaction_finished_.Raise();
 }

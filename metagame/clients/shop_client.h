@@ -5,9 +5,11 @@
 // in-game currency. A purchase is applied to the caches in the call that
 // queues its route (the price taken, the goods granted); the answer only
 // confirms, except for bags, whose prizes come from a second route once the
-// purchase is confirmed. A refused bag, coin-pack or one-time-offer purchase gives back
-// exactly what its call changed in the wallet (and takes it again should the
-// purchase still be answered); the other purchases are not rolled back.
+// purchase is confirmed. A refused bag, coin-pack, remote-offer or
+// one-time-offer purchase gives back exactly what its call changed in the
+// wallet (and takes it again should the purchase still be answered); a
+// remote offer's goods stay until the next refresh, and the other purchases
+// are not rolled back.
 // Every purchase looks up its pack first: an id the shop does not hold throws
 // (std::out_of_range, std::logic_error) before anything changes or is sent.
 // A price the shop cache refuses to charge (see ShopCache::Pay) buys

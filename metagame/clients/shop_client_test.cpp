@@ -386,6 +386,14 @@ TEST_F(ShopClientTest, ARemoteOfferIsPaidClaimedAndReportedBeforeAnyAnswer) {
   EXPECT_EQ(LastBody(), Json({{"offerID", "r_coins"}, {"packID", "seg_coins"}, {"forceGems", true}}));
 }
 
+TEST_F(ShopClientTest, ARefusedRemoteOfferPutsBackThePriceAndTheRewardsCurrencies) {
+  backend.Answer(ShopClient::kBuyRemotePackRoute, Reply::Error("ZET-503"));
+  client.BuyRemoteOfferWithCurrency(HeldRemoteOffer("r_coins"), true, nullptr);
+  EXPECT_EQ(Wallet(), "0/305");
+  backend.Deliver();
+  EXPECT_EQ(Wallet(), "12500/340");
+}
+
 TEST_F(ShopClientTest, ARemoteOfferThatCannotBePaidGrantsAndSendsNothing) {
   RemoteOffer* offer = &HeldRemoteOffer("r_coins");
   bool called = false;
