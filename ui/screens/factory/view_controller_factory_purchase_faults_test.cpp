@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,11 @@ struct DoubleLossCase {
   std::string wallet;
   bool held;
   size_t purchases;
+
+  friend void PrintTo(const DoubleLossCase& c, std::ostream* os) {
+    static constexpr const char* kNames[] = {"accepted", "refused", "double tap", "answer lost"};
+    *os << kNames[static_cast<int>(c.answer)];
+  }
 };
 
 class DoubleLossFaultsTest : public PurchaseFaultsTest, public ::testing::WithParamInterface<DoubleLossCase> {
