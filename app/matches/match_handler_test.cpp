@@ -60,7 +60,8 @@ class FakeShopClient final : public metagame::IShopClient {
   void BuyBagPackWithId(const std::string&, BagSuccess, CodeFailure) override {}
   void BuyCoinsPackWithId(const std::string&, Action) override {}
   void BuyGiftPackWithId(const std::string&, GiftSuccess) override {}
-  void BuyTemporaryPack(const std::string&, TemporaryPackSuccess) override {}
+  void BuyTemporaryPack(const std::string&, TemporaryPackSuccess, CodeFailure) override {}
+  bool BuyingTemporaryPack() const override { return false; }
   void ConvertGemsToPayCoins(int32_t, Action) override {}
 
  private:

@@ -128,7 +128,13 @@ MaxedCardTradeClient::Action MaxedCardTradeClient::UndoConfirmTrade(const std::s
 
 void MaxedCardTradeClient::BuyRefreshPlayerMaxedCardTrade(Action success, CodeFailure failure) {
   assert(_maxedCardTradeCache != nullptr);
-  QueueUpdate(kBuyRefreshRoute, core::Json::object(), std::move(success), std::move(failure));
+  // A refused unlock was not paid for: the gems go back and the trade locks again.
+  Action undo = [this, cost = _maxedCardTradeCache->TradeCost(), offer = _maxedCardTradeCache->HeldOffer()] {
+    _playerCache->AddHardCurrency(cost);
+    _maxedCardTradeCache->RestoreOffer(offer);
+    _maxedCardTradeCache->NotifyObservers();
+  };
+  QueueUpdate(kBuyRefreshRoute, core::Json::object(), std::move(success), std::move(failure), std::move(undo));
   PredictTradeUnlock(*_maxedCardTradeCache, *_playerCache);
 }
 

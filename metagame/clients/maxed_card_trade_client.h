@@ -6,8 +6,9 @@
 // after the request is queued (the caches change at once, the inventory or
 // player cache notifying before the trade cache); a confirmation the server
 // refuses takes its prediction back (the copies, the reward, the claim and
-// the lock, notifying again), so choosing again applies nothing twice, while
-// an unlock stays predicted; every applied answer replaces the offer. The option is
+// the lock, notifying again), so choosing again applies nothing twice, and a
+// refused unlock gives its gems back and locks the trade again; every
+// applied answer replaces the offer. The option is
 // checked before anything is queued or changed: an unknown option id throws
 // std::logic_error "Maxed card trade option id not found", an option of no
 // known kind or a maxed card the inventory lacks throws std::logic_error too.

@@ -157,15 +157,18 @@ TEST(MaxedCardTradeClient, AnOptionThatCannotBeTradedThrowsBeforeAnythingIsQueue
   }
 }
 
-TEST(MaxedCardTradeClient, AnUnlockTakesTheTradeCostOnceAndAFailureKeepsThePrediction) {
+TEST(MaxedCardTradeClient, AnUnlockTakesTheTradeCostOnceAndARefusalGivesItBackAndLocksAgain) {
   Session session;
+  const bool locked = session.caches.MaxedCardTradeCache->TradeLocked();
   session.backend.Answer(MaxedCardTradeClient::kBuyRefreshRoute, Reply::Error("ZET-500", "boom"));
   session.client.BuyRefreshPlayerMaxedCardTrade(session.Logs("success"), session.LogsCode());
   EXPECT_EQ(session.log, (std::vector<std::string>{"player 12500/330", "trade cost 10"}));
   EXPECT_EQ(session.backend.SentRequests().back().body, Json::object());
+  EXPECT_FALSE(session.caches.MaxedCardTradeCache->TradeLocked());
   session.backend.Deliver();
   EXPECT_EQ(session.log.back(), "failure ZET-500");
-  EXPECT_EQ(session.caches.PlayerCache->HardCurrency(), 330);
+  EXPECT_EQ(session.caches.PlayerCache->HardCurrency(), 340);
+  EXPECT_EQ(session.caches.MaxedCardTradeCache->TradeLocked(), locked);
 }
 
 TEST(MaxedCardTradeClient, PastTheLastClaimCostTheNextUnlockIsFree) {

@@ -142,6 +142,11 @@ int32_t QuestsClient::ClaimQuest(const std::string& id, const std::string& locat
     core::Logger::LogError("Quest {questId} not claimed: no claimable quest has that id", id);
     return 0;
   }
+  if (quest->Claimed) {
+    // Claimed already, or its claim is on its way: a second claim would credit the reward twice.
+    core::Logger::LogWarning("Quest {questId} not claimed: claimed already", id);
+    return 0;
+  }
   const QuestRewards rewards = quest->Rewards;
   const int32_t quest_chest_points = rewards.QuestChestPoints;
   shared_->_questsCache.Claim(quest);

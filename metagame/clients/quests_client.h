@@ -85,7 +85,8 @@ class QuestsClient final : public IQuestsClient {
   // Counts the reroll and marks the quest rerolled at once; the answer
   // reloads the cache and reports the quest that came in.
   void RerollQuest(const std::string& id, const std::string& location, std::function<void()> success) override;
-  // An id without a claimable quest is logged, answers 0 and sends nothing.
+  // An id without a claimable quest, or of a quest claimed already (its
+  // claim may still be on its way), is logged, answers 0 and sends nothing.
   int32_t ClaimQuest(const std::string& id, const std::string& location, std::function<void()> success) override;
   void Subscribe() override;
   void Unsubscribe() override;

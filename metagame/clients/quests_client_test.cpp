@@ -116,6 +116,25 @@ TEST_F(QuestsClientTest, AClaimForAnIdWithoutAClaimableQuestSendsNothing) {
   EXPECT_TRUE(analytics_.Take().empty());
 }
 
+TEST_F(QuestsClientTest, AQuestClaimedAlreadyOrOnItsWayIsNotClaimedAgain) {
+  const int64_t coins = Caches().PlayerCache->SoftCurrency();
+  const int32_t gems = Caches().PlayerCache->HardCurrency();
+  client_.ClaimQuest("q-win", "popup", nullptr);
+  const int64_t claimedCoins = Caches().PlayerCache->SoftCurrency();
+  const int32_t claimedGems = Caches().PlayerCache->HardCurrency();
+  analytics_.Take();
+  // Before the answer, then after it.
+  EXPECT_EQ(client_.ClaimQuest("q-win", "popup", [] { FAIL(); }), 0);
+  backend_.Deliver();
+  EXPECT_EQ(client_.ClaimQuest("q-win", "popup", [] { FAIL(); }), 0);
+  backend_.Deliver();
+  EXPECT_EQ(backend_.AskedRequests().size(), 1u);
+  EXPECT_EQ(Caches().PlayerCache->SoftCurrency(), claimedCoins);
+  EXPECT_EQ(Caches().PlayerCache->HardCurrency(), claimedGems);
+  EXPECT_TRUE(claimedCoins != coins || claimedGems != gems) << "the first claim credits the reward";
+  EXPECT_TRUE(analytics_.Take().empty());
+}
+
 TEST_F(QuestsClientTest, AProgressPushUpdatesTheCacheReportsAndCallsTheObserver) {
   RecordingObserver observer;
   client_.RegisterUniqueObserver(&observer);

@@ -1,6 +1,7 @@
 #include "metagame/clients/shop_client.h"
 
 #include <cassert>
+#include <memory>
 #include <stdexcept>
 
 #include "core/logging/logger.h"
@@ -30,6 +31,49 @@ std::string FirstBagType(const PackReward& reward, const std::string& id) {
   return *bag_type;
 }
 
+// What a purchase changed in the wallet at the call. A refusal gives exactly
+// that back once; an answer that still comes (the queue sent the purchase
+// again) applies it once more.
+class WalletChange {
+ public:
+  // Made before the purchase changes the wallet; Measure once it has.
+  explicit WalletChange(const PlayerCache& cache) : coins_(cache.SoftCurrency()), gems_(cache.HardCurrency()) {}
+
+  void Measure(const PlayerCache& cache) {
+    coins_ = cache.SoftCurrency() - coins_;
+    gems_ = cache.HardCurrency() - gems_;
+  }
+  void Undo(PlayerCache& cache) {
+    if (!applied_) return;
+    applied_ = false;
+    cache.AddSoftCurrency(-coins_);
+    cache.AddHardCurrency(-gems_);
+  }
+  void Redo(PlayerCache& cache) {
+    if (applied_) return;
+    applied_ = true;
+    cache.AddSoftCurrency(coins_);
+    cache.AddHardCurrency(gems_);
+  }
+
+ private:
+  int64_t coins_;
+  int32_t gems_;
+  bool applied_ = true;
+};
+
+// The failure of a purchase that `change` made: the refusal is logged, the
+// wallet put back, then `then` (may be empty) runs with the code.
+core::QueueFailure UndoOnRefusal(const ClientLife& life, PlayerCache& cache, std::shared_ptr<WalletChange> change,
+                                 std::function<void(const std::string&)> then) {
+  return life.Guard(
+      [&cache, change = std::move(change), then = std::move(then)](const std::string& code, const core::Json& data) {
+        LogRefused(code, FailureMessage(data));
+        change->Undo(cache);
+        if (then) then(code);
+      });
+}
+
 core::Json PlayerParameters(const std::string& player_id, const std::string& access_token) {
   core::Json parameters = core::Json::object();
   if (!player_id.empty()) parameters["playerId"] = player_id;
@@ -56,6 +100,7 @@ ShopClient::ShopClient(const Player& player, std::shared_ptr<core::IMetagameClie
 }
 
 void ShopClient::BuyRemoteOfferWithCurrency(RemoteOffer& offer, bool use_gems, RemoteOfferSuccess success) {
+  auto change = std::make_shared<WalletChange>(_playerCache);
   const std::optional<ShopCache::Payment> paid = _shopCache.Pay(offer.BuyInfo(), use_gems);
   if (!paid) {
     // Nothing was charged, so nothing is granted or bought.
@@ -63,9 +108,12 @@ void ShopClient::BuyRemoteOfferWithCurrency(RemoteOffer& offer, bool use_gems, R
     return;
   }
   const ClaimedReward claimed = _rewardClaimer.ClaimOfferReward(offer);
+  change->Measure(_playerCache);
+  // A refusal puts back the price and the reward's currencies; its goods stay until the next refresh.
   _queue.Request(kBuyRemotePackRoute,
-                 BodyOf({{"offerID", offer.Id()}, {"packID", offer.Pack().Id()}, {"forceGems", use_gems}}), nullptr,
-                 nullptr);
+                 BodyOf({{"offerID", offer.Id()}, {"packID", offer.Pack().Id()}, {"forceGems", use_gems}}),
+                 life_.Guard([this, change](const core::Json&) { change->Redo(_playerCache); }),
+                 UndoOnRefusal(life_, _playerCache, change, nullptr));
   if (success) success(claimed, ClampToInt32(paid->SoftCurrency), paid->HardCurrency);
   transaction_finished_.Raise();
 }
@@ -152,20 +200,28 @@ void ShopClient::BuyConsumableWithId(const std::string& pack_id, Action success,
 void ShopClient::BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) {
   const PurchasePackData& pack = PackOf(_shopCache.ShopBags(), id);
   const std::string bag_type = FirstBagType(pack.Reward(), id);
+  auto change = std::make_shared<WalletChange>(_playerCache);
   _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
-  QueueBuyPack(id, life_.Guard([this, bag_type, success = std::move(success)](const core::Json&) {
+  change->Measure(_playerCache);
+  QueueBuyPack(id, life_.Guard([this, bag_type, change, success = std::move(success)](const core::Json&) {
+    change->Redo(_playerCache);
     OpenBoughtBag(bag_type, success);
   }),
-               [failure = std::move(failure)](const std::string& code, const core::Json&) {
-                 if (failure) failure(code);
-               });
+               // Nothing was bought: the gems taken go back.
+               UndoOnRefusal(life_, _playerCache, change, std::move(failure)));
 }
 
 void ShopClient::BuyCoinsPackWithId(const std::string& id, Action success) {
   const PurchasePackData& pack = PackOf(_shopCache.ShopCoins(), id);
+  auto change = std::make_shared<WalletChange>(_playerCache);
   _playerCache.AddSoftCurrency(pack.Reward().SoftCurrency());
   _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
-  QueueBuyPack(id, [success = std::move(success)](const core::Json&) { Call(success); });
+  change->Measure(_playerCache);
+  QueueBuyPack(id, life_.Guard([this, change, success = std::move(success)](const core::Json&) {
+    change->Redo(_playerCache);
+    Call(success);
+  }),
+               UndoOnRefusal(life_, _playerCache, change, nullptr));
   transaction_finished_.Raise();
 }
 
@@ -188,19 +244,29 @@ void ShopClient::BuyGiftPackWithId(const std::string& pack_id, GiftSuccess succe
   transaction_finished_.Raise();
 }
 
-void ShopClient::BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success) {
+void ShopClient::BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success, CodeFailure failure) {
   const networking::MatchEndOfferMessage offer = _oneTimeOfferCache.GetOffer();
   if (id != offer.Id) {
     throw std::logic_error("trying to buy a one time offer " + id + " that is different from current offer " +
                            offer.Id);
   }
+  if (buying_temporary_pack_) {
+    // The offer stays in the cache until the first purchase is answered: a second one would pay twice.
+    core::Logger::LogWarning("One time offer {offerId} is being bought already: not bought again", id);
+    return;
+  }
+  auto change = std::make_shared<WalletChange>(_playerCache);
   _playerCache.AddSoftCurrency(offer.SoftCurrencyReward);
   _playerCache.AddHardCurrency(offer.HardCurrencyReward);
   _playerCache.RemoveSoftCurrency(offer.SoftCurrencyCost);
   _playerCache.RemoveHardCurrency(offer.HardCurrencyCost);
+  change->Measure(_playerCache);
+  buying_temporary_pack_ = true;
   _queue.Request(
       kBuyTemporaryPackRoute, BodyOf({{"itemID", id}}),
-      [success = std::move(success)](const core::Json& answer) {
+      life_.Guard([this, change, success = std::move(success)](const core::Json& answer) {
+        buying_temporary_pack_ = false;
+        change->Redo(_playerCache);
         const auto read = TryRead(kBuyTemporaryPackRoute, [&] {
           const core::Json& pack = core::Get<core::Json>(answer, "pack");
           return std::make_pair(BuyInfo(core::Get<core::Json>(pack, "buyInfo")),
@@ -209,8 +275,12 @@ void ShopClient::BuyTemporaryPack(const std::string& id, TemporaryPackSuccess su
         if (!read || !success) return;
         success(read->first.SoftCurrency(), read->first.HardCurrency(), read->second.SoftCurrency(),
                 read->second.HardCurrency());
-      },
-      nullptr);
+      }),
+      // Refused: the wallet is put back; the offer stays to be bought again.
+      UndoOnRefusal(life_, _playerCache, change, [this, failure = std::move(failure)](const std::string& code) {
+        buying_temporary_pack_ = false;
+        if (failure) failure(code);
+      }));
   transaction_finished_.Raise();
 }
 

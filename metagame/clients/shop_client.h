@@ -3,9 +3,13 @@
 // ShopClient is the one long-lived client of the shop for a login: it loads
 // and refreshes the player's store and carries out every purchase paid with
 // in-game currency. A purchase is applied to the caches in the call that
-// queues its route (the price taken, the goods granted) and is never rolled
-// back when the route fails; the answer only confirms, except for bags,
-// whose prizes come from a second route once the purchase is confirmed.
+// queues its route (the price taken, the goods granted); the answer only
+// confirms, except for bags, whose prizes come from a second route once the
+// purchase is confirmed. A refused bag, coin-pack, remote-offer or
+// one-time-offer purchase gives back exactly what its call changed in the
+// wallet (and takes it again should the purchase still be answered); a
+// remote offer's goods stay until the next refresh, and the other purchases
+// are not rolled back.
 // Every purchase looks up its pack first: an id the shop does not hold throws
 // (std::out_of_range, std::logic_error) before anything changes or is sent.
 // A price the shop cache refuses to charge (see ShopCache::Pay) buys
@@ -82,12 +86,18 @@ class IShopClient {
   // `failure` (may be empty) runs when the backend refuses the queued purchase or its answer does not read; the
   // refusal is logged by its code and message.
   virtual void BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) = 0;
+  // `failure` runs, after the gems taken are given back, when the backend refuses the purchase.
   virtual void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) = 0;
   virtual void BuyCoinsPackWithId(const std::string& id, Action success) = 0;
   virtual void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) = 0;
   // Throws std::logic_error, changing nothing, without a held one-time offer
-  // or when `id` is not its id.
-  virtual void BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success) = 0;
+  // or when `id` is not its id. While one is being bought (BuyingTemporaryPack)
+  // it changes and sends nothing and calls nobody. `failure` (may be empty)
+  // runs, after the wallet is put back as it was before the call, when the
+  // backend refuses the purchase; the offer stays held.
+  virtual void BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success, CodeFailure failure) = 0;
+  // A one-time offer's purchase was sent and is not answered yet.
+  virtual bool BuyingTemporaryPack() const = 0;
   // Tops the coins up to `coins` with gems; nothing changes when they suffice.
   virtual void ConvertGemsToPayCoins(int32_t coins, Action success) = 0;
 };
@@ -124,7 +134,8 @@ class ShopClient final : public IShopClient {
   void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) override;
   void BuyCoinsPackWithId(const std::string& id, Action success) override;
   void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) override;
-  void BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success) override;
+  void BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success, CodeFailure failure) override;
+  bool BuyingTemporaryPack() const override { return buying_temporary_pack_; }
   void ConvertGemsToPayCoins(int32_t coins, Action success) override;
 
   // Opens the pending bag a purchase gave; a prize that does not read calls nobody.
@@ -148,6 +159,7 @@ class ShopClient final : public IShopClient {
 
   // Frame-loop state.
   bool waiting_for_refresh_ = false;
+  bool buying_temporary_pack_ = false;
   core::Event<> loading_shop_;
   core::Event<> loaded_shop_;
   core::Event<> transaction_finished_;

@@ -102,7 +102,19 @@ struct Session {
   std::vector<core::Subscription> subscriptions;
 };
 
-class ShopClientTest : public ::testing::Test, protected Session {};
+class ShopClientTest : public ::testing::Test, protected Session {
+ protected:
+  // The one-time offer "ot-1" of Tour2 held: its coins and gems given, then taken.
+  void HoldOffer(int32_t coinsGiven, int32_t gemsGiven, int32_t coinsTaken, int32_t gemsTaken) {
+    networking::MatchEndOfferMessage offer;
+    offer.Id = "ot-1";
+    offer.SoftCurrencyReward = coinsGiven;
+    offer.HardCurrencyReward = gemsGiven;
+    offer.SoftCurrencyCost = coinsTaken;
+    offer.HardCurrencyCost = gemsTaken;
+    caches.OneTimeOfferCache->AddOneTimeOffer("Tour2", &offer);
+  }
+};
 
 // The fixture player starts with 12500 coins and 340 gems.
 TEST(ShopClient, EveryPurchasePaysAndGrantsInTheCallAndSendsItsItemId) {
@@ -175,6 +187,15 @@ TEST_F(ShopClientTest, AFailedPurchaseKeepsWhatItChangedAndOnlyTheSkinHearsOfIt)
   EXPECT_EQ(backend.Aborts().size(), 1u);
 }
 
+TEST_F(ShopClientTest, ARefusedCoinPackTakesBackTheCoinsAndGivesBackTheGems) {
+  backend.Answer(ShopClient::kBuyPackRoute, Reply::Error("ZET-503"));
+  client.BuyCoinsPackWithId("gold_s", Logs("success"));
+  EXPECT_EQ(Wallet(), "13000/330");
+  backend.Deliver();
+  EXPECT_EQ(Wallet(), "12500/340");
+  EXPECT_NE(log.back(), "success");
+}
+
 TEST_F(ShopClientTest, AFailedConsumablePurchaseRunsItsFailureAction) {
   backend.Answer(ShopClient::kBuyPackRoute, Reply::Error("ZET-500", "boom"));
   client.BuyConsumableWithId("strings_3", Logs("success"), Logs("failure"));
@@ -209,14 +230,25 @@ TEST_F(ShopClientTest, ABagPackIsOpenedOnceBoughtAndFinishesOnlyThen) {
   EXPECT_EQ(log, (std::vector<std::string>{"player 12500/250", "rare 77", "finished"}));
 }
 
-TEST_F(ShopClientTest, AFailedBagPackHandsOnTheCodeAndKeepsTheGemsTaken) {
-  backend.Answer(ShopClient::kBuyPackRoute, Reply::Error("ZET-503"));
+TEST_F(ShopClientTest, ARefusedBagPackGivesTheGemsBackAndTakesThemAgainWhenTheResentPurchaseIsAnswered) {
+  backend.AnswerOnce(ShopClient::kBuyPackRoute, Reply::Error("ZET-503"));
   std::string code;
-  client.BuyBagPackWithId("bag_rare", nullptr, [&](const std::string& c) { code = c; });
+  std::vector<int32_t> prizes;
+  client.BuyBagPackWithId(
+      "bag_rare", [&](const BagPrize& prize, const std::string&) { prizes.push_back(prize.SoftCurrency()); },
+      [&](const std::string& c) { code = c; });
+  EXPECT_EQ(Wallet(), "12500/250");
   backend.Deliver();
   EXPECT_EQ(code, "ZET-503");
-  EXPECT_EQ(Wallet(), "12500/250");
+  EXPECT_EQ(Wallet(), "12500/340");
   EXPECT_EQ(AskedRoutes(), std::vector<std::string>{ShopClient::kBuyPackRoute});
+
+  // The queue keeps a refused purchase and sends it again on a resume: accepted then, it is paid for once.
+  backend.Answer(ShopClient::kOpenPendingChestRoute, Reply::Success(Prize(5)));
+  backend.RealQueue().ResumeRequests();
+  backend.Deliver();
+  EXPECT_EQ(Wallet(), "12500/250");
+  EXPECT_EQ(prizes, std::vector<int32_t>{5});
 }
 
 TEST_F(ShopClientTest, AGiftWithBagsOpensItsFirstBagTypeOnly) {
@@ -243,17 +275,11 @@ TEST_F(ShopClientTest, ABoughtBagWhosePrizeDoesNotReadCallsNobody) {
 }
 
 TEST_F(ShopClientTest, ATemporaryPackGrantsThenChargesAndReportsTheServersPack) {
-  networking::MatchEndOfferMessage offer;
-  offer.Id = "ot-1";
-  offer.SoftCurrencyReward = 300;
-  offer.HardCurrencyReward = 0;
-  offer.SoftCurrencyCost = 0;
-  offer.HardCurrencyCost = 20;
-  caches.OneTimeOfferCache->AddOneTimeOffer("Tour2", &offer);
+  HoldOffer(300, 0, 0, 20);
 
-  EXPECT_THROW(client.BuyTemporaryPack("ot-2", nullptr), std::logic_error);
+  EXPECT_THROW(client.BuyTemporaryPack("ot-2", nullptr, nullptr), std::logic_error);
   try {
-    client.BuyTemporaryPack("ot-2", nullptr);
+    client.BuyTemporaryPack("ot-2", nullptr, nullptr);
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "trying to buy a one time offer ot-2 that is different from current offer ot-1");
   }
@@ -261,7 +287,12 @@ TEST_F(ShopClientTest, ATemporaryPackGrantsThenChargesAndReportsTheServersPack) 
   EXPECT_TRUE(backend.AskedRequests().empty());
 
   std::vector<int32_t> reported;
-  client.BuyTemporaryPack("ot-1", [&](int32_t a, int32_t b, int32_t c, int32_t d) { reported = {a, b, c, d}; });
+  client.BuyTemporaryPack(
+      "ot-1",
+      [&](int32_t a, int32_t b, int32_t c, int32_t d) {
+        reported = {a, b, c, d};
+      },
+      nullptr);
   // Zero amounts are skipped: one write for the coins given, one for the gems taken.
   EXPECT_EQ(log, (std::vector<std::string>{"player 12800/340", "player 12800/320", "finished"}));
   EXPECT_EQ(LastAsked().route, ShopClient::kBuyTemporaryPackRoute);
@@ -275,9 +306,29 @@ TEST_F(ShopClientTest, ATemporaryPackGrantsThenChargesAndReportsTheServersPack) 
 }
 
 TEST_F(ShopClientTest, ATemporaryPackWithoutAHeldOfferThrowsAndChangesNothing) {
-  EXPECT_THROW(client.BuyTemporaryPack("ot-1", nullptr), std::logic_error);
+  EXPECT_THROW(client.BuyTemporaryPack("ot-1", nullptr, nullptr), std::logic_error);
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(backend.AskedRequests().empty());
+}
+
+TEST_F(ShopClientTest, ATemporaryPackIsBoughtOnceAtATimeAndARefusalUndoesExactlyWhatItChanged) {
+  HoldOffer(1000, 2, 14000, 30);
+  std::vector<std::string> failures;
+  backend.AnswerOnce(ShopClient::kBuyTemporaryPackRoute, Reply::Error("ZET-503"));
+
+  client.BuyTemporaryPack("ot-1", nullptr, [&](const std::string& code) { failures.push_back(code); });
+  // The coins cost more than held: they stop at 0, and the refusal gives back only what was taken.
+  EXPECT_EQ(Wallet(), "0/312");
+  EXPECT_TRUE(client.BuyingTemporaryPack());
+  client.BuyTemporaryPack("ot-1", nullptr, [&](const std::string& code) { failures.push_back(code); });
+  EXPECT_EQ(Wallet(), "0/312");
+  EXPECT_EQ(AskedRoutes(), std::vector<std::string>{ShopClient::kBuyTemporaryPackRoute});
+
+  backend.Deliver();
+  EXPECT_EQ(failures, std::vector<std::string>{"ZET-503"});
+  EXPECT_EQ(Wallet(), "12500/340");
+  EXPECT_FALSE(client.BuyingTemporaryPack());
+  EXPECT_TRUE(caches.OneTimeOfferCache->HasValidOffer()) << "a refused offer can be bought again";
 }
 
 TEST_F(ShopClientTest, ConvertingGemsTopsTheCoinsUpAndAlwaysSendsTheRoute) {
@@ -333,6 +384,14 @@ TEST_F(ShopClientTest, ARemoteOfferIsPaidClaimedAndReportedBeforeAnyAnswer) {
   EXPECT_EQ(log[log.size() - 2], "success");
   EXPECT_EQ(LastAsked().route, ShopClient::kBuyRemotePackRoute);
   EXPECT_EQ(LastBody(), Json({{"offerID", "r_coins"}, {"packID", "seg_coins"}, {"forceGems", true}}));
+}
+
+TEST_F(ShopClientTest, ARefusedRemoteOfferPutsBackThePriceAndTheRewardsCurrencies) {
+  backend.Answer(ShopClient::kBuyRemotePackRoute, Reply::Error("ZET-503"));
+  client.BuyRemoteOfferWithCurrency(HeldRemoteOffer("r_coins"), true, nullptr);
+  EXPECT_EQ(Wallet(), "0/305");
+  backend.Deliver();
+  EXPECT_EQ(Wallet(), "12500/340");
 }
 
 TEST_F(ShopClientTest, ARemoteOfferThatCannotBePaidGrantsAndSendsNothing) {

@@ -142,6 +142,12 @@ void DoubleLossOfferViewController::ClickedBuy() {
     Close();
     return;
   }
+  if (_services.shopClient.BuyingTemporaryPack()) {
+    // Bought from another popup and not answered yet: the offer stays held until then.
+    core::Logger::LogWarning("Double-loss offer {Id} is being bought already: the popup closes", _offer.Id);
+    Close();
+    return;
+  }
   const networking::MatchEndOfferMessage offer = _services.oneTimeOfferCache.GetOffer();
   shared::PurchaseBroker(_services.playerCache, _services.shopCache)
       .ShopPurchaseWithHardCurrency(
@@ -157,8 +163,9 @@ void DoubleLossOfferViewController::ClickedBuy() {
 void DoubleLossOfferViewController::Buy(const networking::MatchEndOfferMessage& offer) {
   // The answer may come after the popup has gone: it holds only the services.
   _services.shopClient.BuyTemporaryPack(
-      offer.Id, [report = ReportOf(offer), &analytics = _services.analytics, &cache = _services.oneTimeOfferCache](
-                    int32_t coinsCost, int32_t gemsCost, int32_t coinsReward, int32_t gemsReward) {
+      offer.Id,
+      [report = ReportOf(offer), &analytics = _services.analytics, &cache = _services.oneTimeOfferCache](
+          int32_t coinsCost, int32_t gemsCost, int32_t coinsReward, int32_t gemsReward) {
         analytics.DoubleDefeatOfferPopUpClickSuccess(report.highestTour, report.trophies, report.tour, report.entryFee,
                                                      report.coins, report.price);
         constexpr const char* kCost = "DoubleLossOfferCost";
@@ -168,7 +175,9 @@ void DoubleLossOfferViewController::Buy(const networking::MatchEndOfferMessage& 
         if (coinsReward > 0) analytics.CoinsVariation(coinsReward, kReward);
         if (gemsReward > 0) analytics.GemsVariation(gemsReward, kReward);
         cache.ResetOffer();
-      });
+      },
+      // The shop client has put the wallet back; the offer stays to be bought again.
+      nullptr);
   if (_buyCallback) _buyCallback(offer.SoftCurrencyReward);
   Close();
 }

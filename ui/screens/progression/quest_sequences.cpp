@@ -152,6 +152,17 @@ metagame::QuestPtr QuestSequences::ClaimableQuest(const metagame::IQuestsCacheRe
   }
 }
 
+metagame::QuestPtr QuestSequences::QuestToClaim(const metagame::IQuestsCacheReadonly& quests,
+                                                const std::string& quest_id) {
+  metagame::QuestPtr quest = ClaimableQuest(quests, quest_id);
+  if (quest && quest->Claimed) {
+    // A second tap before the row hid its button: the claim is on its way.
+    core::Logger::LogWarning("Quest {Id} is claimed already", quest_id);
+    return nullptr;
+  }
+  return quest;
+}
+
 void QuestSequences::ShowReward(const Context& context, const metagame::PackReward& reward,
                                 metagame::QuestRewardType type, engine::Vector3 origin, Done done, Failed failed) {
   switch (type) {

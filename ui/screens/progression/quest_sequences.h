@@ -94,6 +94,8 @@ struct QuestSequences {
 
   // The claimable quest of that id; null, logged, when there is none.
   static metagame::QuestPtr ClaimableQuest(const metagame::IQuestsCacheReadonly& quests, const std::string& quest_id);
+  // The same, also null (logged) for a quest claimed already.
+  static metagame::QuestPtr QuestToClaim(const metagame::IQuestsCacheReadonly& quests, const std::string& quest_id);
   // The reward of a claimed quest by its main kind; a coin or gem reward,
   // or one of no kind, runs `done` inside the call.
   static void ShowReward(const Context& context, const metagame::PackReward& reward, metagame::QuestRewardType type,

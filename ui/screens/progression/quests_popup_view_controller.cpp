@@ -156,7 +156,8 @@ void QuestsPopupViewController::ClaimFailed(const std::string& claim_id, const s
 }
 
 void QuestsPopupViewController::ClaimIndividualQuest(const std::string& quest_id, engine::Vector3 origin) {
-  const metagame::QuestPtr quest = QuestSequences::ClaimableQuest(_services.questsCache, quest_id);
+  if (_claimInProgressSet.contains(quest_id)) return;
+  const metagame::QuestPtr quest = QuestSequences::QuestToClaim(_services.questsCache, quest_id);
   if (!quest) return;
   const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
   const int32_t base = bag ? bag->PointsFilled() : 0;
@@ -185,7 +186,7 @@ void QuestsPopupViewController::ClaimIndividualQuest(const std::string& quest_id
 }
 
 void QuestsPopupViewController::ClaimVictoryBag(engine::Vector3 origin) {
-  if (_services.bagCache.AvailableVictoryChests() < 1) return;
+  if (_services.bagCache.AvailableVictoryChests() < 1 || _claimInProgressSet.contains(kVictoryBagClaimId)) return;
   const metagame::QuestBag* bag = _services.bagCache.GetQuestChest();
   const int32_t base = bag ? bag->PointsFilled() : 0;
   const int32_t claiming_points = bag ? bag->PointsToClaim() : 0;

@@ -122,6 +122,24 @@ TEST_F(QuestsPopupTest, TwoClaimsCountTheBarOnFromTheFirstBaseAndRebuildOnceAtTh
   EXPECT_EQ(Sent(metagame::QuestsClient::kClaimQuestRoute).size(), 2u);
 }
 
+TEST_F(QuestsPopupTest, ASecondTapOnAClaimBeforeItsRowHidesTheButtonClaimsNothing) {
+  LoadChests(VictoryBag(-10, 2), 10);
+  LoadQuests({{"a", 3, 3, {{"softCurrency", 7}}}});
+  Open();
+  const int64_t coins = backend.Caches().PlayerCache->SoftCurrency();
+  QuestViewCell* row = RowOfQuest("a");
+  row->ClaimButtonClicked();
+  row->ClaimButtonClicked();
+  Fly();
+  // After the claim, from the rebuilt list too.
+  ASSERT_THAT(popup->ClaimsInProgress(), IsEmpty());
+  if (QuestViewCell* again = RowOfQuest("a")) again->ClaimButtonClicked();
+  backend.Deliver();
+  EXPECT_EQ(Sent(metagame::QuestsClient::kClaimQuestRoute).size(), 1u);
+  EXPECT_EQ(backend.Caches().PlayerCache->SoftCurrency(), coins + 7);
+  EXPECT_THAT(TakeLog(), ElementsAre("Coins(" + std::to_string(coins) + "+7)"));
+}
+
 TEST_F(QuestsPopupTest, AClaimThatFillsTheBagOffersToCollectIt) {
   LoadChests(VictoryBag(-10, 2), 49);
   LoadQuests({{"a", 3, 3, {{"softCurrency", 7}}}});

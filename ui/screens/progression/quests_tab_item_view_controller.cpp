@@ -118,7 +118,8 @@ QuestSequences::Context QuestsTabItemViewController::RewardContext() {
 }
 
 void QuestsTabItemViewController::ClaimIndividualQuest(const std::string& quest_id, engine::Vector3 origin) {
-  const metagame::QuestPtr quest = QuestSequences::ClaimableQuest(_services.questsCache, quest_id);
+  if (_claimInProgressSet.contains(quest_id)) return;
+  const metagame::QuestPtr quest = QuestSequences::QuestToClaim(_services.questsCache, quest_id);
   if (!quest) return;
   _claimInProgressSet.insert(quest_id);
   // The claim changes the quest in place: read what it gives first.
@@ -137,7 +138,7 @@ void QuestsTabItemViewController::ClaimIndividualQuest(const std::string& quest_
 }
 
 void QuestsTabItemViewController::ClaimVictoryBag(engine::Vector3 origin) {
-  if (_services.bagCache.AvailableVictoryChests() < 1) return;
+  if (_services.bagCache.AvailableVictoryChests() < 1 || _claimInProgressSet.contains(kVictoryBagClaimId)) return;
   _claimInProgressSet.insert(kVictoryBagClaimId);
   // The season gains the bag's score only with the premium switch on: no points fly otherwise.
   const int32_t delta =

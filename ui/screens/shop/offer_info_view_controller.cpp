@@ -89,7 +89,12 @@ void OfferInfoViewController::Return() {
 }
 
 void OfferInfoViewController::RequestPurchase() {
-  if (_purchaseHandler) _purchaseHandler->RequestPurchase();
+  // A purchase that goes ahead closes the popup from inside the press: the
+  // popup, its layout (raising the press) and the handler are held through it.
+  const std::shared_ptr<framework::ViewController> self = shared_from_this();
+  const std::shared_ptr<OfferViewController> layout = _offerVc;
+  const std::shared_ptr<IOfferPurchaseHandler> handler = _purchaseHandler;
+  if (handler) handler->RequestPurchase();
 }
 
 void OfferInfoViewController::OpenStringDetails(const std::string& stringId) {

@@ -27,6 +27,8 @@ void BaseOfferPurchaseHandler<T>::Bind(framework::IViewController& viewControlle
 
 template <typename T>
 void BaseOfferPurchaseHandler<T>::RequestPurchase() {
+  // Buying closes the popup that may own the handler.
+  const std::shared_ptr<BaseOfferPurchaseHandler> keep = Keep();
   metagame::IMetagameLocalization& texts = _services.texts;
   if (metagame::OfferExtensions::SoldOut(_offer)) {
     _services.wireframe.ShowMessage(texts.GetLocalizedString("offer_sold_out_error", {}), nullptr);
@@ -68,6 +70,8 @@ void BaseOfferPurchaseHandler<T>::ConfirmPurchase(const std::string& description
     // Closing may drop the popup and this action with it: what follows is copied first.
     const std::weak_ptr<bool> handler = alive;
     BaseOfferPurchaseHandler* self = this;
+    // Buying closes the offer popup, which may own the handler.
+    const std::shared_ptr<BaseOfferPurchaseHandler> keep = handler.expired() ? nullptr : Keep();
     Close(weakPopup);
     if (!handler.expired()) self->Request();
   };
@@ -142,6 +146,8 @@ void RemoteOfferPurchaseHandler::ShowBuyCoins(int32_t gemsCost, int32_t missingC
         const std::weak_ptr<bool> handler = alive;
         RemoteOfferPurchaseHandler* self = this;
         const int32_t lacking = missingGems;
+        // Buying closes the offer popup, which may own the handler.
+        const std::shared_ptr<BaseOfferPurchaseHandler> keep = handler.expired() ? nullptr : Keep();
         Close(weakPopup);
         if (handler.expired()) return;
         // The coins are not bought here: the purchase charges the missing ones in gems.

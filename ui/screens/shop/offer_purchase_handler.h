@@ -11,7 +11,11 @@
 // bag it opens to analytics. A handler keeps no purchase state between
 // presses; each popup it opens is destroyed when dismissed (a popup the
 // screen factory does not build is not opened). Bind before the first
-// RequestPurchase. Frame-loop only.
+// RequestPurchase. A handler owned by a shared_ptr keeps itself, and what
+// its owner made it hold, alive through every call that starts from outside
+// (the buy press, a popup's confirm), so that a Succeeded listener may drop
+// it; one owned otherwise copies what the sending needs first. Frame-loop
+// only.
 
 #include <cstdint>
 #include <memory>
@@ -71,7 +75,8 @@ struct OfferPurchaseServices {
 // The checks and popups every offer type shares; T is an IOffer and
 // Request sends the purchase of its own kind.
 template <typename T>
-class BaseOfferPurchaseHandler : public IOfferPurchaseHandler {
+class BaseOfferPurchaseHandler : public IOfferPurchaseHandler,
+                                 public std::enable_shared_from_this<BaseOfferPurchaseHandler<T>> {
  public:
   // Subscribes to the presenter's opened bags for the handler's life.
   BaseOfferPurchaseHandler(T& offer, OfferPurchaseServices services, std::string location);
@@ -89,6 +94,8 @@ class BaseOfferPurchaseHandler : public IOfferPurchaseHandler {
   void Present(const framework::ViewControllerPtr& popup);
   // Dismisses and destroys `popup` when it still exists.
   static void Close(const std::weak_ptr<framework::IViewController>& popup);
+  // The handler while a shared_ptr owns it; null otherwise.
+  std::shared_ptr<BaseOfferPurchaseHandler> Keep() { return this->weak_from_this().lock(); }
 
   // Fixed after construction.
   T& _offer;

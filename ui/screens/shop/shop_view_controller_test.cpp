@@ -470,7 +470,7 @@ TEST_F(ShopTabTest, ABagIsBoughtWhenItsScreenOpensAndItsPrizeCreditedOnClose) {
   EXPECT_EQ(backend.SentRequests().back().route, metagame::BagsClient::kApplyOpeningChestRewardsRoute);
 }
 
-TEST_F(ShopTabTest, ARefusedBagShowsTheErrorAndTakesTheBagScreenAway) {
+TEST_F(ShopTabTest, ARefusedBagShowsTheErrorTakesTheBagScreenAwayAndGivesTheGemsBack) {
   auto tab = NewTab();
   const shared::ShopBagsInfo bag = Bag();
   tab->BagClickedCallback(bag, nullptr);
@@ -482,6 +482,7 @@ TEST_F(ShopTabTest, ARefusedBagShowsTheErrorAndTakesTheBagScreenAway) {
   EXPECT_EQ(rig.bench.TextOf("ShortLivedMessage"), "generic_error(ZET-503)");
   EXPECT_THAT(Take(), ElementsAre("BagOpen.Dismiss"));
   EXPECT_FALSE(screens.bagOpen->Shown());
+  EXPECT_EQ(Gems(), 340) << "the gems taken when the screen opened are given back";
 }
 
 TEST_F(ShopTabTest, AGiftIsClaimedOncePerTapWhateverItHoldsAndThenSaysClaimed) {
