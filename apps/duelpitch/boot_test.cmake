@@ -19,3 +19,8 @@ if(output MATCHES "\"level\":\"(Error|Fatal)\"[^\n]*(RemoteConfigData|CustomerSu
    OR output MATCHES "(RemoteConfigData|CustomerSupportData)[^\n]*\"level\":\"(Error|Fatal)\"")
   message(FATAL_ERROR "a missing settings asset is logged as an error: ${output}")
 endif()
+# Every part of the login's wiring is built: a part left out logs "InitializeGame left out <part>".
+string(REGEX MATCHALL "InitializeGame left out [^\"]*" left_out "${output}")
+if(left_out)
+  message(FATAL_ERROR "the login's wiring left parts out: ${left_out}")
+endif()
