@@ -28,6 +28,7 @@
 #include "ui/screens/shop/view_templates.h"
 #include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
+#include "ui/screens/tournaments/view_templates.h"
 
 namespace startup {
 
@@ -305,6 +306,7 @@ void GameWiring::InitializeScreenFactory() {
   economy::RegisterViewBuilders(world_);
   shop::RegisterViewBuilders(world_);
   team::RegisterViewBuilders(world_);
+  tournaments::RegisterViewBuilders(world_);
   progression::RegisterViewBuilders(world_);
   social::RegisterViewBuilders(world_);
   onboarding::RegisterViewBuilders(world_);
@@ -370,6 +372,12 @@ void GameWiring::InitializeScreenFactory() {
         if (alive.expired()) return std::shared_ptr<social::IReplayPlayback>();
         return makers_.createReplayPlayback(context_, wired_, std::move(matchFactory), std::move(localClientServer),
                                             std::move(simulation));
+      };
+    }
+    {
+      std::weak_ptr<bool> alive = alive_;
+      d.replayPlayer = [this, alive] {
+        return alive.expired() ? std::shared_ptr<services::IReplayPlayer>() : wired_.replayPlayer;
       };
     }
     wired_.screenFactory = std::make_shared<screens::ViewControllerFactory>(world_, std::move(d));

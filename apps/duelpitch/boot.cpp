@@ -27,6 +27,8 @@
 #include "assets/items/art_table_readers.h"
 #include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_asset_readers.h"
+#include "metagame/clients/battle_requests_client.h"
+#include "metagame/clients/friends_client.h"
 #include "metagame/models/metagame_localization.h"
 #include "platform/engine/world.h"
 #include "platform/native/native_popup_manager.h"
@@ -37,6 +39,7 @@
 #include "telemetry/game_analytics/profiling_analytics_wrapper.h"
 #include "telemetry/task_barrier_profiling_interceptor.h"
 #include "testing/fixtures/fake_backend.h"
+#include "testing/fixtures/fixture_login.h"
 #include "testing/fixtures/match_host.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/fixtures/tutorial_progress.h"
@@ -137,18 +140,50 @@ struct BootedClient::State {
   std::string error;
 };
 
-BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer)
+BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
+                           const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers)
     : state_(std::make_unique<State>(newPlayer ? newPlayer->accountFolder : fs::path())) {
   State& s = *state_;
   testing_support::StartupAnswers answers;
   answers.pastEveryTutorial = newPlayer == nullptr;
+  // The Social and Events tabs, the friends page and the tournament screens run in the program too.
+  answers.remoteConfigs = {{"EnableSocial", true}, {"EnableEvents", true}};
   if (newPlayer != nullptr) {
     answers.newPlayer = true;
     answers.tutorials = newPlayer->progress->Tutorials();
     answers.changePlayer = [progress = newPlayer->progress](core::Json& player) { progress->GiveRewards(player); };
   }
+  if (adjustAnswers) adjustAnswers(answers);
   testing_support::AnswerStartupLoads(s.backend, answers);
   if (newPlayer != nullptr) newPlayer->progress->Serve(s.backend);
+  // A challenge the player sends becomes a request of the player (team A) against the friend (team B), as the
+  // backend makes one; a body without its members is refused.
+  s.backend.AnswerBy(metagame::BattleRequestsClient::kCreateRoute, [sent = 0](const core::Json& body) mutable {
+    using Reply = testing_support::FakeBackend::Reply;
+    const auto member = [&body](const char* key) { return body.is_object() ? body.find(key) : body.end(); };
+    const auto friendId = member("friendId");
+    const auto levelCap = member("levelCap");
+    const auto tourId = member("tourId");
+    const auto allStrings = member("allowAllStrings");
+    if (friendId == body.end() || !friendId->is_string() || levelCap == body.end() || !levelCap->is_number_integer() ||
+        tourId == body.end() || !tourId->is_string() || allStrings == body.end() || !allStrings->is_boolean()) {
+      return Reply::Error("ZET-400", "createFriendMatch needs friendId, levelCap, tourId and allowAllStrings");
+    }
+    return Reply::Success({{"friendMatchId", "fm-sent-" + std::to_string(++sent)},
+                           {"levelCap", *levelCap},
+                           {"tourId", *tourId},
+                           {"allowAllStrings", *allStrings},
+                           {"joined", core::Json::array({testing_support::FixturePlayerId()})},
+                           {"teamA", core::Json::array({{{"id", testing_support::FixturePlayerId()}}})},
+                           {"teamB", core::Json::array({{{"id", *friendId}}})}});
+  });
+  // The friends page's first page holds the fixture's friends, the ones its challenges name.
+  s.backend.AnswerBy(metagame::FriendsClient::kLoadFriendList, [](const core::Json& body) {
+    const auto offset = body.is_object() ? body.find("offset") : body.end();
+    const bool first = offset == body.end() || (offset->is_number_integer() && offset->get<int64_t>() == 0);
+    return testing_support::FakeBackend::Reply::Success(first ? testing_support::FixtureFile("friends")
+                                                              : core::Json{{"friends", core::Json::array()}});
+  });
   if (matchHost) {
     s.host = std::make_unique<testing_support::MatchHost>();
     if (const std::optional<std::string> error = s.host->Start(s.backend)) {

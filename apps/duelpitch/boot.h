@@ -4,7 +4,7 @@
 // through the real entry object, game initializer, loader and clients,
 // against the clients' fake backend in process (the fixture player files;
 // every web request fails as offline), on fixed frames, its player past
-// every tutorial; the login's wiring (InitializeGame) runs and the boot stops
+// every tutorial, the Social and Events tabs switched on; the login's wiring (InitializeGame) runs and the boot stops
 // once the main hub is the root screen. It prints one line per step reached,
 // on standard error ("essentials loaded", "logged in as <player id>", the
 // load's outcome, "main menu shown"). The wiring's parts still to come are
@@ -19,6 +19,7 @@
 // caches and spools live in a fresh folder of its own, removed at the end.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "ui/framework/view_controller.h"
@@ -32,6 +33,7 @@ class ClientGameInitializer;
 namespace testing_support {
 class FakeBackend;
 class MatchHost;
+struct StartupAnswers;
 class TutorialProgress;
 }  // namespace testing_support
 
@@ -50,8 +52,10 @@ struct NewPlayer {
 class BootedClient {
  public:
   // With `matchHost`, a match host on loopback answers the backend's match searches (testing/fixtures/match_host.h);
-  // without `newPlayer`, the player is past every tutorial.
-  explicit BootedClient(bool matchHost = false, const NewPlayer* newPlayer = nullptr);
+  // without `newPlayer`, the player is past every tutorial. `adjustAnswers`, when given, changes the program's
+  // start-up answers before the backend takes them (a test's server time or remote configuration).
+  explicit BootedClient(bool matchHost = false, const NewPlayer* newPlayer = nullptr,
+                        const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers = {});
   // Ends the login as a restart ends it.
   ~BootedClient();
   BootedClient(const BootedClient&) = delete;

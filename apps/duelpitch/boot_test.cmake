@@ -25,3 +25,8 @@ if(output MATCHES "\"level\":\"(Error|Fatal)\"[^\n]*(RemoteConfigData|CustomerSu
 endif()
 # No Error or Fatal line beyond the expected offline ones.
 check_log_faults("${output}")
+# Every part of the login's wiring is built: a part left out logs "InitializeGame left out <part>".
+string(REGEX MATCHALL "InitializeGame left out [^\"]*" left_out "${output}")
+if(left_out)
+  message(FATAL_ERROR "the login's wiring left parts out: ${left_out}")
+endif()

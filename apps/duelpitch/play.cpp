@@ -2,37 +2,20 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/startup/client_initializer_services.h"
-#include "apps/duelpitch/bag_taps.h"
 #include "apps/duelpitch/boot.h"
-#include "match/simulation/headless_match.h"
-#include "match/simulation/kestrum_adapter.h"
+#include "apps/duelpitch/client_driver.h"
 #include "match/simulation/kestrum_manager.h"
 #include "metagame/caches/player_cache.h"
-#include "platform/engine/world.h"
-#include "platform/ui/ui_driver.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/match_host.h"
-#include "ui/screens/economy/bag_presenter.h"
-#include "ui/screens/main_hub/main_hub_view_controller.h"
 
 namespace boot {
 
 namespace {
-
-// Why 3 s: the home tab's entrance (its Play button grows in) takes under two.
-constexpr int kSettleFrames = 3 * 60;
-// Why ten minutes: a match lasts a few; one that has not ended by then is stuck.
-constexpr int kMatchFrames = 10 * 60 * 60;
-// Why 10 s: a screen change takes moments; anything slower is stuck.
-constexpr int kStepFrames = 10 * 60;
-// Why 10: the built-in content opens three (a bag and two friends' challenges); more than this means one keeps
-// coming back.
-constexpr int kMaxHubPopups = 10;
 
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
@@ -56,38 +39,42 @@ std::optional<int64_t> ShownNumber(const std::string& text) {
 
 class PlayRun {
  public:
-  explicit PlayRun(BootedClient& client) : client_(client), driver_(client.World()) {}
+  explicit PlayRun(BootedClient& client) : client_(client), driver_(client) {}
 
   int Run() {
-    Frames(kSettleFrames);
-    if (!ClearHub()) return Fail("the hub's popups");
+    driver_.Frames(ClientDriver::kSettleFrames);
+    if (!driver_.ClearHub(stderr)) return Fail("the hub's popups");
     const std::optional<Wallet> before = ReadWallet();
     if (!before) return Fail("the wallet");
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
-    if (!TapWhenShown("HomePlay")) return Fail("home's Play");
-    if (!TapWhenShown("btPlay")) return Fail("the tour selection's Play");
-    if (!Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) return Fail("the match search");
+    if (!driver_.TapWhenShown("HomePlay")) return Fail("home's Play");
+    if (!driver_.TapWhenShown("btPlay")) return Fail("the tour selection's Play");
+    if (!driver_.Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) {
+      return Fail("the match search");
+    }
     testing_support::MatchHost& host = *client_.Host();
-    if (!Until([&host] { return !host.Pushes().empty(); })) return Fail("match found");
+    if (!driver_.Until([&host] { return !host.Pushes().empty(); })) return Fail("match found");
     const core::Json& push = host.Pushes().back();
     std::fprintf(stderr, "match found: %s against %s\n", push.value("matchId", "").c_str(),
                  push["teamB"][0].value("name", "").c_str());
     simulation::KestrumManager* manager = nullptr;
-    if (!Until([this, &manager] { return (manager = Manager()) != nullptr; }, kStepFrames * 2)) {
+    if (!driver_.Until([this, &manager] { return (manager = driver_.Manager()) != nullptr; },
+                       ClientDriver::kStepFrames * 2)) {
       return Fail("the match start");
     }
-    if (!PlayMatch(*manager)) return Fail("the match");
+    if (!driver_.PlayMatch(*manager, stderr)) return Fail("the match");
     const bool home = manager->LocalTeam() == gameplay_data::Team::A;
     const int32_t mine = home ? manager->score0 : manager->score1;
     const int32_t bots = home ? manager->score1 : manager->score0;
-    if (!Until([this] { return driver_.IsVisible("Continue"); })) return Fail("the end screen");
+    if (!driver_.Until([this] { return driver_.Ui().IsVisible("Continue"); })) return Fail("the end screen");
     std::fprintf(stderr, "match ended: you %d - %d bot, %s\n", mine, bots, mine > bots ? "won" : "lost");
-    Frames(kSettleFrames);
-    driver_.Tap("Continue");
-    if (!Until([this] { return HubShown() && driver_.IsVisible("HomePlay"); }, kStepFrames * 2)) {
+    driver_.Frames(ClientDriver::kSettleFrames);
+    driver_.Ui().Tap("Continue");
+    if (!driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
+                       ClientDriver::kStepFrames * 2)) {
       return Fail("the way back to the main menu");
     }
-    Frames(kSettleFrames);
+    driver_.Frames(ClientDriver::kSettleFrames);
     const std::optional<Wallet> after = ReadWallet();
     if (!after) return Fail("the wallet after the match");
     // What the host answered, as the client's reward rules applied it.
@@ -108,72 +95,6 @@ class PlayRun {
     int64_t coins = 0;
   };
 
-  // What the hub opens over itself as it first shows, one after another: a bag whose opening was interrupted or that
-  // waits to be opened (the player taps through it and keeps its prizes), a friend's challenge (the player refuses
-  // it, one line per friend). False when one does not close or they keep coming.
-  bool ClearHub() {
-    for (int shown = 0; shown < kMaxHubPopups; ++shown) {
-      if (!Until([this] { return Bag() || driver_.IsVisible("FriendlyRefuse"); }, kSettleFrames)) return true;
-      if (!(Bag() ? OpenBag() : RefuseFriendlyMatch())) return false;
-    }
-    return false;
-  }
-  economy::BagPresenter* Bag() { return ShownBag(client_); }
-  // Taps through the bag's prizes; where it offers to draw a prize again, the player skips that and confirms.
-  bool OpenBag() {
-    if (!TapThroughBag(client_, driver_)) return false;
-    std::fprintf(stderr, "bag opened\n");
-    return true;
-  }
-  bool RefuseFriendlyMatch() {
-    const std::string name = driver_.TextOf("FriendlyFriend/FriendPlayer/FriendName");
-    driver_.Tap("FriendlyRefuse");
-    if (!Until([this] { return !driver_.IsVisible("FriendlyRefuse"); })) return false;
-    std::fprintf(stderr, "friendly match refused: %s\n", name.c_str());
-    return true;
-  }
-
-  // The local player's input each frame until the match ends; one line per goal.
-  bool PlayMatch(simulation::KestrumManager& manager) {
-    const bool home = manager.LocalTeam() == gameplay_data::Team::A;
-    int32_t shown = 0;
-    for (int i = 0; i < kMatchFrames && !manager.Ended(); ++i) {
-      simulation::ScriptedPlayer::Act(manager);
-      client_.RunFrame();
-      const int32_t mine = home ? manager.score0 : manager.score1;
-      const int32_t bots = home ? manager.score1 : manager.score0;
-      if (mine + bots > shown) {
-        shown = mine + bots;
-        std::fprintf(stderr, "Goal at %.1f s: you %d - %d bot\n", client_.World().GetTime().GameTimeAsDouble(), mine,
-                     bots);
-      }
-    }
-    return manager.Ended();
-  }
-  simulation::KestrumManager* Manager() {
-    for (simulation::KestrumAdapter* host : client_.World().FindObjectsOfType<simulation::KestrumAdapter>(false)) {
-      if (host->Manager()) return host->Manager();
-    }
-    return nullptr;
-  }
-  bool HubShown() { return dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get()) != nullptr; }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) client_.RunFrame();
-  }
-  bool Until(const std::function<bool()>& done, int frames = kStepFrames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      client_.RunFrame();
-    }
-    return done();
-  }
-  // Taps the widget once it shows.
-  bool TapWhenShown(const char* name) {
-    if (!Until([this, name] { return driver_.IsVisible(name); })) return false;
-    driver_.Tap(name);
-    return true;
-  }
   bool Sent(const std::string& route) const {
     for (const auto& sent : client_.Backend().SentRequests()) {
       if (sent.route == route) return true;
@@ -181,12 +102,12 @@ class PlayRun {
     return false;
   }
   // The hub's wallet texts, when they show what the player cache holds.
-  std::optional<Wallet> ReadWallet() const {
+  std::optional<Wallet> ReadWallet() {
     startup::ClientGameInitializer* login = client_.Login();
     const metagame::CacheCollection* caches = login ? login->Initializer().Caches() : nullptr;
     if (caches == nullptr || !caches->PlayerCache) return std::nullopt;
-    const std::optional<int64_t> trophies = ShownNumber(driver_.TextOf("WalletTrophies"));
-    const std::optional<int64_t> coins = ShownNumber(driver_.TextOf("WalletCoins"));
+    const std::optional<int64_t> trophies = ShownNumber(driver_.Ui().TextOf("WalletTrophies"));
+    const std::optional<int64_t> coins = ShownNumber(driver_.Ui().TextOf("WalletCoins"));
     if (!trophies || !coins || *trophies != caches->PlayerCache->Trophies() ||
         *coins != caches->PlayerCache->SoftCurrency()) {
       return std::nullopt;
@@ -195,7 +116,7 @@ class PlayRun {
   }
 
   BootedClient& client_;
-  ui::UiDriver driver_;
+  ClientDriver driver_;
 };
 
 }  // namespace

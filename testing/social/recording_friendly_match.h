@@ -26,8 +26,10 @@ class RecordingFriendlyMatchHub final : public social::IFriendlyMatchMainHub {
   void FriendlyMatchPopupSetupRequest(float delaySeconds) override {
     calls.push_back("SetupRequest " + std::to_string(static_cast<int>(delaySeconds)));
   }
-  void LoadTourArena(const std::string& tourId, std::function<void()> loaded) override {
+  void LoadTourArena(const std::string& tourId, std::function<void()> loaded,
+                     std::function<void()> cancelled) override {
     calls.push_back("LoadTourArena " + tourId);
+    heldCancel = std::move(cancelled);
     if (holdArena) {
       heldArena = std::move(loaded);
     } else if (loaded) {
@@ -41,6 +43,8 @@ class RecordingFriendlyMatchHub final : public social::IFriendlyMatchMainHub {
   // Keep the arena load's end in heldArena instead of running it.
   bool holdArena = false;
   std::function<void()> heldArena;
+  // The cancel of the last arena load.
+  std::function<void()> heldCancel;
 };
 
 class RecordingFriendlyMatchScreens final : public social::IFriendlyMatchScreens {

@@ -16,7 +16,9 @@ namespace {
 
 using framework::widgets::CurrencyAnimationBehaviour;
 
-void Call(const WalletView::Action& action) {
+// Runs a copy: the action may set the wallet's callbacks up again (a popup it dismisses hands the wallet back),
+// which would destroy the running one.
+void Call(WalletView::Action action) {
   if (action) action();
 }
 

@@ -334,6 +334,10 @@ struct ViewControllerFactoryDependencies {
   // and simulation factories (the replay player sits in the app). Unset, or answering null: a replay tapped in
   // the history plays nothing.
   ReplayPlaybackMaker replayPlaybackMaker;
+  // Not one of the 46: the login's replay player, which the home tab hands to each replay-link handler it installs
+  // (the player sits in the app and is made after the factory). Unset, or answering null: a replay link plays
+  // nothing.
+  std::function<std::shared_ptr<services::IReplayPlayer>()> replayPlayer;
 };
 
 class ViewControllerFactory;
@@ -403,6 +407,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
       shared::IWalletViewController* wallet) override;
 
+  // The login's replay player; null when there is none.
+  std::shared_ptr<services::IReplayPlayer> ReplayPlayer() const { return _replayPlayer ? _replayPlayer() : nullptr; }
   // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
   // local client, with the metagame audio player for its stinger.
   std::shared_ptr<social::EndReplayMatchViewController> CreateReplayMatchEndViewController(
@@ -669,6 +675,17 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // item art.
   std::shared_ptr<shop::IOfferPurchaseHandler> CreateRemoteOfferPurchaseHandler(
       const metagame::RemoteOffer& offer, const std::string& location, shared::IWalletViewController* walletVc);
+  // The same for a starter offer and for a tour offer, which are shown as not for sale (no purchase route is
+  // known for their kinds; offer_purchase_handler.h).
+  std::shared_ptr<shop::IOfferPurchaseHandler> CreateSpecialOfferPurchaseHandler(
+      const metagame::SpecialOfferPackData& offer, const std::string& location,
+      shared::IWalletViewController* walletVc);
+  std::shared_ptr<shop::IOfferPurchaseHandler> CreateArenaOfferPurchaseHandler(
+      const metagame::ArenaOfferPackData& offer, const std::string& location, shared::IWalletViewController* walletVc);
+  // The handler of the offer's dynamic kind (remote, starter or tour offer); null for another kind.
+  std::shared_ptr<shop::IOfferPurchaseHandler> CreateOfferPurchaseHandler(const metagame::IOffer& offer,
+                                                                          const std::string& location,
+                                                                          shared::IWalletViewController* walletVc);
   // The piggy-bank opening at `location` with a piggy-bank client of its
   // own: the bag opening over `rootView` once `parentView` (may be null) is
   // dismissed, the currencies flying into `wallet`, the gems promotion over
@@ -1176,6 +1193,11 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   progression::BattlePassStateHandler* StateHandler() const { return _battlePassStateHandler.get(); }
 
  private:
+  // A `Handler` of a copy of `offer`, with its own shop client and reward presentation, kept as the hub's kind too.
+  template <typename Handler, typename Offer>
+  std::shared_ptr<shop::IOfferPurchaseHandler> MakeOfferPurchaseHandler(const Offer& offer, const std::string& location,
+                                                                        shared::IWalletViewController* walletVc,
+                                                                        const char* operation);
   // What both hubs share (view_controller_factory_hub.cpp): the template, the reward handler, the camera rig, then
   // `afterCamera` (may be empty), the wallet and the clients; `construct` builds the hub over its dependencies and
   // what it keeps alive, and the wallet is then attached. The rig is destroyed when the hub is not built.
@@ -1289,6 +1311,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // are built in.
   const RatingMaker _ratingMaker;
   const ReplayPlaybackMaker _replayPlaybackMaker;
+  const std::function<std::shared_ptr<services::IReplayPlayer>()> _replayPlayer;
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
   // The shop's view of this factory.
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;

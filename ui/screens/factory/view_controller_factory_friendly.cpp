@@ -30,9 +30,10 @@ class FriendlyMatchHub final : public social::IFriendlyMatchMainHub {
       hub->FriendlyMatchPopupSetupRequest(delaySeconds);
     }
   }
-  void LoadTourArena(const std::string& tourId, std::function<void()> loaded) override {
+  void LoadTourArena(const std::string& tourId, std::function<void()> loaded,
+                     std::function<void()> cancelled) override {
     if (const std::shared_ptr<main_hub::MainHubViewController> hub = _hub.lock()) {
-      hub->LoadTourArena(tourId, std::move(loaded), nullptr, std::nullopt);
+      hub->LoadTourArenaBeforeMatch(tourId, std::move(loaded), std::move(cancelled), std::nullopt);
     }
   }
 

@@ -23,6 +23,7 @@
 #include "ui/screens/shop/piggy_bank_slider_view.h"
 #include "ui/screens/shop/piggy_bank_view_templates.h"
 #include "ui/screens/shop/view_templates.h"
+#include "ui/screens/social/account_sync_popup_factory.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace screens {
@@ -169,15 +170,44 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
       framework::ViewController& hub) override {
     return Factory().CreateQuestsViewController(&hub);
   }
-  std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override { return nullptr; }
+  std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override { return Factory().ReplayPlayer(); }
 
  private:
   ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The home tab's screens"); }
   std::weak_ptr<ViewControllerFactory> _factory;
 };
 
-// The hub's own screens: the backdrop, the bad-connection badge and the
-// league hub. The account-sync popups are not built here yet (null).
+// The account-sync popups of one check of the hub, with the screens they are built from.
+class HubAccountSyncPopups final : public main_hub::IAccountSyncPopupFactory, social::IAccountSyncPopupScreens {
+ public:
+  HubAccountSyncPopups(std::weak_ptr<ViewControllerFactory> factory, std::function<void()> restartAction,
+                       std::shared_ptr<metagame::ISyncClient> syncClient)
+      : _factory(std::move(factory)), _popups(std::move(restartAction), *this, std::move(syncClient)) {}
+
+  framework::ViewControllerPtr CreateSyncAccountConfirmationPopup(std::shared_ptr<metagame::ISyncProvider> provider,
+                                                                  const metagame::PlayerRecoveryInfo& recoveryInfo,
+                                                                  Action cancel, Action confirm,
+                                                                  Action popupPresented) override {
+    return _popups.CreateSyncAccountConfirmationPopup(std::move(provider), recoveryInfo, std::move(cancel),
+                                                      std::move(confirm), std::move(popupPresented));
+  }
+
+ private:
+  std::shared_ptr<social::AccountSyncPopupViewController> CreateAccountSyncPopupViewController() override {
+    return Factory().CreateAccountSyncPopupViewController();
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
+    return Factory().CreateGenericPopupViewController();
+  }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The hub's account-sync popups"); }
+
+  std::weak_ptr<ViewControllerFactory> _factory;
+  // Last: it is built over this object's screens.
+  social::AccountSyncPopupFactory _popups;
+};
+
+// The hub's own screens: the backdrop, the bad-connection badge, the
+// league hub and the account-sync popups.
 class MainHubScreens final : public main_hub::IMainHubScreens {
  public:
   explicit MainHubScreens(std::weak_ptr<ViewControllerFactory> factory) : _factory(std::move(factory)) {}
@@ -192,8 +222,9 @@ class MainHubScreens final : public main_hub::IMainHubScreens {
     return Factory().CreateLeagueHubViewController(hub, initialTab);
   }
   std::unique_ptr<main_hub::IAccountSyncPopupFactory> CreateAccountSyncPopupFactory(
-      std::function<void()>, std::shared_ptr<metagame::ISyncClient>) override {
-    return nullptr;
+      std::function<void()> restartAction, std::shared_ptr<metagame::ISyncClient> syncClient) override {
+    if (!syncClient) return nullptr;
+    return std::make_unique<HubAccountSyncPopups>(_factory, std::move(restartAction), std::move(syncClient));
   }
 
  private:

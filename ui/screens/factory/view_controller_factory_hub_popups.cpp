@@ -79,12 +79,14 @@ class HubPopupScreens final : public main_hub::IMainHubPopupScreens {
         Factory().CreateRemoteOfferPurchaseHandler(offer, location, _wallet));
   }
   std::shared_ptr<main_hub::IOfferPurchaseHandler> CreateSpecialOfferPurchaseHandler(
-      const metagame::SpecialOfferPackData&, const std::string&) override {
-    return nullptr;
+      const metagame::SpecialOfferPackData& offer, const std::string& location) override {
+    return std::dynamic_pointer_cast<main_hub::IOfferPurchaseHandler>(
+        Factory().CreateSpecialOfferPurchaseHandler(offer, location, _wallet));
   }
-  std::shared_ptr<main_hub::IOfferPurchaseHandler> CreateArenaOfferPurchaseHandler(const metagame::ArenaOfferPackData&,
-                                                                                   const std::string&) override {
-    return nullptr;
+  std::shared_ptr<main_hub::IOfferPurchaseHandler> CreateArenaOfferPurchaseHandler(
+      const metagame::ArenaOfferPackData& offer, const std::string& location) override {
+    return std::dynamic_pointer_cast<main_hub::IOfferPurchaseHandler>(
+        Factory().CreateArenaOfferPurchaseHandler(offer, location, _wallet));
   }
   std::shared_ptr<main_hub::IPiggyBankPopupViewController> CreatePiggyBankPopupViewController(
       shared::IWalletViewController& wallet, const std::string& location) override {
@@ -159,13 +161,13 @@ std::unique_ptr<main_hub::IMainHubPopupScreens> MakeHubPopupScreens(std::weak_pt
   return std::make_unique<HubPopupScreens>(std::move(factory), wallet);
 }
 
-std::shared_ptr<shop::IOfferPurchaseHandler> ViewControllerFactory::CreateRemoteOfferPurchaseHandler(
-    const metagame::RemoteOffer& offer, const std::string& location, shared::IWalletViewController* walletVc) {
-  assets::IBasicItemAssetFactory& items =
-      Needed(_itemAssetsFactory, "CreateRemoteOfferPurchaseHandler", "the item art");
+template <typename Handler, typename Offer>
+std::shared_ptr<shop::IOfferPurchaseHandler> ViewControllerFactory::MakeOfferPurchaseHandler(
+    const Offer& offer, const std::string& location, shared::IWalletViewController* walletVc, const char* operation) {
+  assets::IBasicItemAssetFactory& items = Needed(_itemAssetsFactory, operation, "the item art");
   const std::shared_ptr<RewardHandler> rewards = CreateRewardHandler(true);
   // The cache may replace its offers while the handler lives: it buys its own copy.
-  auto kept = std::make_shared<metagame::RemoteOffer>(offer);
+  auto kept = std::make_shared<Offer>(offer);
   const std::shared_ptr<metagame::IShopClient> shopClient = _clientFactory->CreateShopClient();
   shop::OfferPurchaseServices services{*_wireframe,
                                        *_cacheCollection.PlayerCache,
@@ -179,8 +181,40 @@ std::shared_ptr<shop::IOfferPurchaseHandler> ViewControllerFactory::CreateRemote
                                        *_analytics,
                                        *rewards,
                                        *_texts};
-  return std::make_shared<KeptOfferPurchase>(MakeHolding<shop::RemoteOfferPurchaseHandler>(
-      std::make_tuple(kept, shopClient, rewards), *kept, services, location));
+  return std::make_shared<KeptOfferPurchase>(
+      MakeHolding<Handler>(std::make_tuple(kept, shopClient, rewards), *kept, services, location));
+}
+
+std::shared_ptr<shop::IOfferPurchaseHandler> ViewControllerFactory::CreateRemoteOfferPurchaseHandler(
+    const metagame::RemoteOffer& offer, const std::string& location, shared::IWalletViewController* walletVc) {
+  return MakeOfferPurchaseHandler<shop::RemoteOfferPurchaseHandler>(offer, location, walletVc,
+                                                                    "CreateRemoteOfferPurchaseHandler");
+}
+
+std::shared_ptr<shop::IOfferPurchaseHandler> ViewControllerFactory::CreateSpecialOfferPurchaseHandler(
+    const metagame::SpecialOfferPackData& offer, const std::string& location, shared::IWalletViewController* walletVc) {
+  return MakeOfferPurchaseHandler<shop::SpecialOfferPurchaseHandler>(offer, location, walletVc,
+                                                                     "CreateSpecialOfferPurchaseHandler");
+}
+
+std::shared_ptr<shop::IOfferPurchaseHandler> ViewControllerFactory::CreateArenaOfferPurchaseHandler(
+    const metagame::ArenaOfferPackData& offer, const std::string& location, shared::IWalletViewController* walletVc) {
+  return MakeOfferPurchaseHandler<shop::ArenaOfferPurchaseHandler>(offer, location, walletVc,
+                                                                   "CreateArenaOfferPurchaseHandler");
+}
+
+std::shared_ptr<shop::IOfferPurchaseHandler> ViewControllerFactory::CreateOfferPurchaseHandler(
+    const metagame::IOffer& offer, const std::string& location, shared::IWalletViewController* walletVc) {
+  if (const auto* remote = dynamic_cast<const metagame::RemoteOffer*>(&offer)) {
+    return CreateRemoteOfferPurchaseHandler(*remote, location, walletVc);
+  }
+  if (const auto* special = dynamic_cast<const metagame::SpecialOfferPackData*>(&offer)) {
+    return CreateSpecialOfferPurchaseHandler(*special, location, walletVc);
+  }
+  if (const auto* arena = dynamic_cast<const metagame::ArenaOfferPackData*>(&offer)) {
+    return CreateArenaOfferPurchaseHandler(*arena, location, walletVc);
+  }
+  return nullptr;
 }
 
 std::shared_ptr<shop::BuyPiggyBankUseCase> ViewControllerFactory::CreateBuyPiggyBankUseCase(

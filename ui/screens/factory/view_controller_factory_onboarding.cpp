@@ -22,8 +22,8 @@ constexpr const char* kTutorialGoalViewTemplate = "TutorialGoalView";
 constexpr const char* kTutorialEndMatchViewTemplate = "TutorialEndMatchView";
 constexpr const char* kTutorialCoachMatchViewTemplate = "TutorialCoachMatchView";
 
-// What the onboarding hub and its home tab open, through the factory. There
-// is no profile popup yet: the hub's profile button then opens nothing.
+// What the onboarding hub and its home tab open, through the factory; the profile popup opens over the onboarding
+// hub (none over another screen).
 class TutorialHubScreens final : public FactoryStoryboardScreens<onboarding::ITutorialHubScreens> {
  public:
   using FactoryStoryboardScreens::FactoryStoryboardScreens;
@@ -31,10 +31,11 @@ class TutorialHubScreens final : public FactoryStoryboardScreens<onboarding::ITu
   std::shared_ptr<onboarding::TutorialDialogViewController> CreateTutorialDialogViewController() override {
     return Factory().CreateTutorialDialogViewController();
   }
-  std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController&,
-                                                                                         const std::string&,
-                                                                                         int32_t) override {
-    return nullptr;
+  std::shared_ptr<main_hub::IClosableViewController> CreateProfilePopupHubViewController(framework::ViewController& hub,
+                                                                                         const std::string& playerId,
+                                                                                         int32_t tab) override {
+    auto* mainHub = dynamic_cast<main_hub::MainHubViewController*>(&hub);
+    return mainHub ? Factory().CreateProfilePopupHubViewController(mainHub, playerId, tab) : nullptr;
   }
   std::shared_ptr<onboarding::TutorialChangePlayerNameViewController> CreateTutorialChangePlayerNameViewController(
       shared::IWalletViewController* wallet) override {

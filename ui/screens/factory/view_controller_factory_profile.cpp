@@ -20,7 +20,7 @@ void Require(const T& service, const char* operation, const char* what) {
   if (!service) throw std::logic_error(std::string(operation) + " needs " + what + ": none given");
 }
 
-// The settings tab's view of the factory: no bag opening yet (null, the tab opens nothing).
+// The settings tab's view of the factory; the account-link chest opens in the factory's bag opening.
 class SettingsScreens final : public social::ISettingsScreens {
  public:
   explicit SettingsScreens(ViewControllerFactory& factory) : _factory(factory) {}
@@ -39,7 +39,9 @@ class SettingsScreens final : public social::ISettingsScreens {
   std::shared_ptr<social::RedeemCodeViewController> CreateRedeemCodeViewController() override {
     return _factory.CreateRedeemCodeViewController();
   }
-  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override { return nullptr; }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    return _factory.CreateBagOpenViewController();
+  }
 
  private:
   ViewControllerFactory& _factory;

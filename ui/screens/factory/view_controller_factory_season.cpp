@@ -7,6 +7,8 @@
 #include "ui/screens/factory/screen_holding.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/progression/progression_states.h"
+#include "ui/screens/progression/quests_view_templates.h"
+#include "ui/screens/progression/quests_wheel_view.h"
 
 namespace screens {
 namespace {
@@ -161,12 +163,38 @@ std::shared_ptr<main_hub::SeasonButtonViewController> ViewControllerFactory::Cre
                                                      state, *states, *_assetLoader, _metagameAudioPlayer});
 }
 
+namespace {
+
+// The quests wheel's source observes the quests and bag caches, which may go before the wheel's object does: it
+// goes with the button's controller.
+struct QuestsWheelSourceRelease {
+  QuestsWheelSourceRelease() = default;
+  QuestsWheelSourceRelease(const QuestsWheelSourceRelease&) = delete;
+  QuestsWheelSourceRelease& operator=(const QuestsWheelSourceRelease&) = delete;
+  ~QuestsWheelSourceRelease() {
+    if (progression::QuestsWheelView* live = wheel.Get()) live->SetDataFetcher(nullptr);
+  }
+  engine::Weak<progression::QuestsWheelView> wheel;
+};
+
+}  // namespace
+
 std::shared_ptr<main_hub::QuestsButtonViewController> ViewControllerFactory::CreateQuestsButtonViewController(
     main_hub::QuestsButtonView* view, const framework::ViewController& mainHub) {
   constexpr const char* kOperation = "CreateQuestsButtonViewController";
+  // The button's rolling quests display, the progression library's, kept by the button's object; it takes its
+  // source when the controller sets the button up, and lets it go with the controller. None without its template.
+  auto wheelSource = std::make_shared<QuestsWheelSourceRelease>();
+  if (view && _world.HasTemplate(progression::kQuestsWheelViewBuilder)) {
+    if (auto* wheel = _world.Instantiate<progression::QuestsWheelView>(progression::kQuestsWheelViewBuilder,
+                                                                       &view->GetGameObject())) {
+      view->SetQuestsWheelView(progression::LinkQuestsWheel(*wheel, *_texts));
+      wheelSource->wheel = wheel;
+    }
+  }
   auto states = std::make_shared<progression::ProgressionStates>();
   return MakeHolding<main_hub::QuestsButtonViewController>(
-      std::make_tuple(states), view, mainHub,
+      std::make_tuple(states, wheelSource), view, mainHub,
       main_hub::QuestsButtonViewController::Services{Needed(_bagFactory, kOperation, "the bag art"),
                                                      *_cacheCollection.BagCache, *_cacheCollection.QuestsCache,
                                                      Needed(_clock, kOperation, "the clock"), *states});

@@ -181,20 +181,32 @@ std::shared_ptr<shop::ShopViewController> ViewControllerFactory::CreateShopViewC
       .wallet = wallet,
       .loadOfferAssets =
           [loader = _assetLoader.get()](const metagame::Asset& asset) { return loader->LoadOfferAssets(asset); },
-      // Only remote offers have a purchase of their own: the store's special and arena offers buy nothing.
       .purchaseHandler = [self = weak_from_this(), wallet](shop::ShopOfferKind, const metagame::IOffer& offer)
           -> std::shared_ptr<shop::IOfferPurchaseHandler> {
         const std::shared_ptr<ViewControllerFactory> factory = self.lock();
-        const auto* remote = dynamic_cast<const metagame::RemoteOffer*>(&offer);
-        if (!factory || !remote) return nullptr;
-        return factory->CreateRemoteOfferPurchaseHandler(*remote, shop::ShopOfferSections::Location, wallet);
+        return factory ? factory->CreateOfferPurchaseHandler(offer, shop::ShopOfferSections::Location, wallet)
+                       : nullptr;
       },
       .offerPopup = [self = weak_from_this(),
                      mainHub](const metagame::IOffer& offer) -> std::shared_ptr<shop::OfferInfoViewController> {
         const std::shared_ptr<ViewControllerFactory> factory = self.lock();
         return factory ? factory->CreateOfferInfoViewController(mainHub, offer) : nullptr;
       },
-      .showSkinPreview = nullptr,
+      // Without the buy option; leaving it goes back to the shop, as a skin card's preview does.
+      .showSkinPreview =
+          [self = weak_from_this(), mainHub,
+           camera = engine::Weak<main_hub::MainHubCamera>(mainHub->GetMainHubCamera())](const std::string& skinId) {
+            const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+            if (!factory) return;
+            const framework::ViewControllerPtr preview =
+                factory->CreateSkinPreviewViewController(skinId, false, mainHub, [camera] {
+                  if (main_hub::MainHubCamera* live = camera.Get()) {
+                    live->ShowShopCamera();
+                    live->SetCameraActive(false);
+                  }
+                });
+            if (preview) mainHub->PresentViewController(preview);
+          },
   });
   auto piggyBanks = std::make_shared<ShopPiggyBankSections>(weak_from_this(), *mainHub);
   auto reveal = std::make_shared<ShopCardReveal>(ShopCardReveal::Services{

@@ -239,62 +239,6 @@ std::shared_ptr<social::ClubsTeaserViewController> ViewControllerFactory::Create
 
 namespace {
 
-// The friends page's popups: the factory's, the profile hub not yet (null).
-class FriendsTabScreens final : public social::IFriendsTabScreens {
- public:
-  explicit FriendsTabScreens(std::weak_ptr<ViewControllerFactory> factory) : factory_(std::move(factory)) {}
-
-  std::shared_ptr<social::AccountSyncPopupViewController> CreateAccountSyncPopupViewController() override {
-    return Factory().CreateAccountSyncPopupViewController();
-  }
-  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
-    return Factory().CreateGenericPopupViewController();
-  }
-  framework::ViewControllerPtr CreateFriendRequestsPopupViewController(std::function<void()> close) override {
-    auto popup = Factory().CreateFriendRequestsPopupViewController();
-    popup->SetupCallback(std::move(close));
-    return popup;
-  }
-  framework::ViewControllerPtr CreateProfileHubViewController(const std::string&, int32_t,
-                                                              std::function<void()>) override {
-    return nullptr;
-  }
-  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
-    return Factory().CreateBagOpenViewController();
-  }
-
- private:
-  ViewControllerFactory& Factory() const { return LockedFactory(factory_, "The friends page's screens"); }
-  std::weak_ptr<ViewControllerFactory> factory_;
-};
-
-}  // namespace
-
-std::shared_ptr<social::FriendsTabViewController> ViewControllerFactory::CreateFriendsTabViewController(
-    social::ISocialMainHub& mainHub) {
-  const std::string viewTemplate = ViewTemplate(social::kFriendsTabViewTemplate);
-  auto screens = std::make_shared<FriendsTabScreens>(weak_from_this());
-  std::shared_ptr<services::IFriendInviteRequestHandler> invites =
-      _externalRequestHandler ? _externalRequestHandler->InviteRequestHandler() : nullptr;
-  if (!invites) invites = std::make_shared<services::NullFriendInviteRequestHandler>();
-  social::FriendsTabServices services{_restartAction,
-                                      *_wireframe,
-                                      *_analytics,
-                                      mainHub,
-                                      *screens,
-                                      _clientFactory->CreateSyncClient(),
-                                      _clientFactory->CreateFriendsClient(),
-                                      *_cacheCollection.BagCache,
-                                      _clientFactory->CreateBagsClient(),
-                                      *_cacheCollection.PlayerCache,
-                                      _clientFactory->CreatePictureClient(),
-                                      *invites};
-  return MakeHolding<social::FriendsTabViewController>(std::make_tuple(std::move(screens), std::move(invites)), _world,
-                                                       viewTemplate, std::move(services));
-}
-
-namespace {
-
 // The game hub as the social tab and its friends page see it. The hub keeps the tab, so it is held weakly: a tab
 // kept past its hub presents nothing and its wallet calls go nowhere.
 class SocialMainHub final : public social::ISocialMainHub {
@@ -348,6 +292,8 @@ class SocialMainHub final : public social::ISocialMainHub {
       hub->FriendlyMatchPopupSetupAndPlay(opponentId);
     }
   }
+  // Null once the hub is gone.
+  std::shared_ptr<main_hub::MainHubViewController> Hub() const { return _hub.lock(); }
 
  private:
   const std::weak_ptr<main_hub::MainHubViewController> _hub;
@@ -356,6 +302,71 @@ class SocialMainHub final : public social::ISocialMainHub {
 };
 
 }  // namespace
+
+namespace {
+
+// The friends page's popups, the factory's; a friend's profile hub opens over the game hub (none over another).
+class FriendsTabScreens final : public social::IFriendsTabScreens {
+ public:
+  FriendsTabScreens(std::weak_ptr<ViewControllerFactory> factory, std::weak_ptr<main_hub::MainHubViewController> hub)
+      : factory_(std::move(factory)), hub_(std::move(hub)) {}
+
+  std::shared_ptr<social::AccountSyncPopupViewController> CreateAccountSyncPopupViewController() override {
+    return Factory().CreateAccountSyncPopupViewController();
+  }
+  std::shared_ptr<framework::IGenericPopupViewController> CreateGenericPopupViewController() override {
+    return Factory().CreateGenericPopupViewController();
+  }
+  framework::ViewControllerPtr CreateFriendRequestsPopupViewController(std::function<void()> close) override {
+    auto popup = Factory().CreateFriendRequestsPopupViewController();
+    popup->SetupCallback(std::move(close));
+    return popup;
+  }
+  framework::ViewControllerPtr CreateProfileHubViewController(const std::string& playerId, int32_t tab,
+                                                              std::function<void()> close) override {
+    const std::shared_ptr<main_hub::MainHubViewController> hub = hub_.lock();
+    if (!hub) return nullptr;
+    std::shared_ptr<social::ProfileHubViewController> profile =
+        Factory().CreateProfilePopupHubViewController(hub.get(), playerId, tab);
+    profile->SetCloseCallback(std::move(close));
+    return profile;
+  }
+  std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
+    return Factory().CreateBagOpenViewController();
+  }
+
+ private:
+  ViewControllerFactory& Factory() const { return LockedFactory(factory_, "The friends page's screens"); }
+  std::weak_ptr<ViewControllerFactory> factory_;
+  std::weak_ptr<main_hub::MainHubViewController> hub_;
+};
+
+}  // namespace
+
+std::shared_ptr<social::FriendsTabViewController> ViewControllerFactory::CreateFriendsTabViewController(
+    social::ISocialMainHub& mainHub) {
+  const std::string viewTemplate = ViewTemplate(social::kFriendsTabViewTemplate);
+  const auto* social = dynamic_cast<const SocialMainHub*>(&mainHub);
+  auto screens = std::make_shared<FriendsTabScreens>(
+      weak_from_this(), social ? social->Hub() : std::weak_ptr<main_hub::MainHubViewController>());
+  std::shared_ptr<services::IFriendInviteRequestHandler> invites =
+      _externalRequestHandler ? _externalRequestHandler->InviteRequestHandler() : nullptr;
+  if (!invites) invites = std::make_shared<services::NullFriendInviteRequestHandler>();
+  social::FriendsTabServices services{_restartAction,
+                                      *_wireframe,
+                                      *_analytics,
+                                      mainHub,
+                                      *screens,
+                                      _clientFactory->CreateSyncClient(),
+                                      _clientFactory->CreateFriendsClient(),
+                                      *_cacheCollection.BagCache,
+                                      _clientFactory->CreateBagsClient(),
+                                      *_cacheCollection.PlayerCache,
+                                      _clientFactory->CreatePictureClient(),
+                                      *invites};
+  return MakeHolding<social::FriendsTabViewController>(std::make_tuple(std::move(screens), std::move(invites)), _world,
+                                                       viewTemplate, std::move(services));
+}
 
 std::shared_ptr<social::InboxHubViewController> CreateInboxHubOverMainHub(
     ViewControllerFactory& factory, main_hub::MainHubViewController& hub,

@@ -328,7 +328,8 @@ TEST_F(TournamentFactoryTest, TheSettingsTabAndItsScreensComeFromTheirTemplatesT
   EXPECT_EQ(BuiltFrom(*sync), social::kAccountSyncPopupViewBuilder);
   const auto redeem = screens.CreateRedeemCodeViewController();
   ASSERT_NE(redeem, nullptr);
-  EXPECT_EQ(screens.CreateBagOpenViewController(), nullptr);
+  // The account-link chest opens in the factory's bag opening.
+  EXPECT_NE(screens.CreateBagOpenViewController(), nullptr);
   redeem->Destroy();
   sync->Destroy();
   settings->Destroy();

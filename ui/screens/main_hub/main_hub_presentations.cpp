@@ -173,8 +173,10 @@ void MainHubPresentations::ShowOffer(engine::Transform* positionReference,
                          Run(presented);
                        },
                        [close = Closer(screen), finished = std::move(finished)] {
+                         // Closing destroys the screen and this callback with it: what runs after is copied first.
+                         const Callback done = finished;
                          close();
-                         Run(finished);
+                         Run(done);
                        });
   deps_.hub.PresentViewController(screen);
 }
@@ -280,8 +282,9 @@ void MainHubPresentations::PresentLeagueRankUp(const metagame::LeagueRanking& ra
     return;
   }
   screen->Setup(ranking, currentPosition, previousPosition, [close = Closer(screen), finished = std::move(finished)] {
+    const Callback done = finished;  // closing destroys this callback
     close();
-    Run(finished);
+    Run(done);
   });
   deps_.analytics.RankingChangeAfterMatch(previousPosition, currentPosition);
   deps_.hub.PresentViewController(screen);
@@ -412,9 +415,13 @@ void MainHubPresentations::PresentSeasonPopup(bool start, Callback finished) {
       })
       .Release();
   popup->SetupCallback([&analytics, kind, close = Closer(popup), finished = std::move(finished)] {
+    // Closing destroys this callback: what runs after is copied first.
+    telemetry::IAnalytics& sent = analytics;
+    const auto closedKind = kind;
+    const Callback done = finished;
     close();
-    analytics.SubscriptionPopupClose(kSeasonLocation, kind, true);
-    Run(finished);
+    sent.SubscriptionPopupClose(kSeasonLocation, closedKind, true);
+    Run(done);
   });
   deps_.hub.PresentViewController(popup);
 }
@@ -428,8 +435,9 @@ void MainHubPresentations::PresentPreviousSeasonRewards(Callback /*callback*/, C
     return;
   }
   screen->SetupCallbacks([close = Closer(screen), finished = std::move(finished)] {
+    const Callback done = finished;  // closing destroys this callback
     close();
-    Run(finished);
+    Run(done);
   });
   deps_.hub.PresentViewController(screen);
 }

@@ -556,6 +556,20 @@ void MainHubViewController::LoadTourArena(std::function<void()> completionCallba
 void MainHubViewController::LoadTourArena(const std::string& tourId, std::function<void()> completionCallback,
                                           std::function<void()> cancelCallback,
                                           std::optional<engine::ThreadPriority> threadPriority) {
+  LoadTourArena(tourId, std::move(completionCallback), std::move(cancelCallback), threadPriority, false);
+}
+
+void MainHubViewController::LoadTourArenaBeforeMatch(const std::string& tourId,
+                                                     std::function<void()> completionCallback,
+                                                     std::function<void()> cancelCallback,
+                                                     std::optional<engine::ThreadPriority> threadPriority) {
+  LoadTourArena(tourId, std::move(completionCallback), std::move(cancelCallback), threadPriority, true);
+}
+
+void MainHubViewController::LoadTourArena(const std::string& tourId, std::function<void()> completionCallback,
+                                          std::function<void()> cancelCallback,
+                                          std::optional<engine::ThreadPriority> threadPriority,
+                                          bool goOnWhenNothingToLoad) {
   const std::vector<std::string> bundles = deps_.tourAssetsCollection.GetSceneAssetBundleById(tourId);
   UpdateDeviceAnalyticsLoading(true);
   // Late answers reach a live hub only.
@@ -575,15 +589,20 @@ void MainHubViewController::LoadTourArena(const std::string& tourId, std::functi
     cancel();
     return;
   }
-  auto status = [alive = std::weak_ptr<bool>(alive_), this, tourId, completion, cancel,
-                 threadPriority](TourLoader::TourLoadCompletionStatus result) {
+  auto status = [alive = std::weak_ptr<bool>(alive_), this, tourId, completion, cancel, threadPriority,
+                 goOnWhenNothingToLoad](TourLoader::TourLoadCompletionStatus result) {
     if (!alive.lock() || !Live()) return;
     switch (result) {
       case TourLoader::TourLoadCompletionStatus::Succeeded:
         LoadTourArena(deps_.tourAssetsCollection.GetArenaAssetsById(tourId), completion, threadPriority);
         break;
       case TourLoader::TourLoadCompletionStatus::NoArenasToLoad:
-        cancel();
+        // A waiting match goes on: ending it here would leave its screen waiting for good.
+        if (goOnWhenNothingToLoad) {
+          completion();
+        } else {
+          cancel();
+        }
         UpdateDeviceAnalyticsLoading(false);
         break;
       case TourLoader::TourLoadCompletionStatus::Failed:

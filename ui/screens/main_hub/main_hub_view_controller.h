@@ -211,6 +211,13 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   void LoadTourArena(const std::string& tourId, std::function<void()> completionCallback,
                      std::function<void()> cancelCallback,
                      std::optional<engine::ThreadPriority> threadPriority) override;
+  // As LoadTourArena, for a request that waits for the arena before it goes on (a match about to start, whose
+  // matchmaking screen loads the match arena itself): when there is nothing to load (previews load no arenas)
+  // `completionCallback` runs, the arena in place left as it is; only a download the player cancels (or a tour
+  // whose name the tours config cannot give) runs `cancelCallback`.
+  void LoadTourArenaBeforeMatch(const std::string& tourId, std::function<void()> completionCallback,
+                                std::function<void()> cancelCallback,
+                                std::optional<engine::ThreadPriority> threadPriority);
   void StartLoadingTour() override;
   void FinishLoadingTour() override;
 
@@ -315,6 +322,10 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   std::string ChooseMainHubTourId() const;
   void UpdateDeviceAnalyticsLoading(bool loading) { deps_.analytics.UpdateLoadingState(loading); }
   void ResetArenaVisuals(const assets::ArenaSceneCollection& collection);
+  // Both LoadTourArena of a tour; `goOnWhenNothingToLoad` picks what a load with nothing to load runs.
+  void LoadTourArena(const std::string& tourId, std::function<void()> completionCallback,
+                     std::function<void()> cancelCallback, std::optional<engine::ThreadPriority> threadPriority,
+                     bool goOnWhenNothingToLoad);
   // The Google Play or the Game Center check.
   void EvaluateAccountConflicts(metagame::SyncProviderType type);
   void UpdateShopViews();

@@ -452,6 +452,17 @@ TEST_F(MainHubTest, AnUnknownTourEndsThroughTheCancelPath) {
   EXPECT_THAT(Take(), ElementsAre("cancel"));
 }
 
+// Previews load no arenas: the backdrop's own request ends through its cancel, a match waiting for its arena goes on.
+TEST_F(MainHubTest, AMatchWaitingForItsArenaGoesOnWhenThereIsNothingToLoad) {
+  auto hub = PresentedHub();
+  Take();
+  const auto note = [this](std::string what) { return [this, what] { log->push_back(what); }; };
+  hub->LoadTourArena(homeTour, note("done"), note("cancel"), std::nullopt);
+  EXPECT_THAT(Take(), ElementsAre("cancel"));
+  hub->LoadTourArenaBeforeMatch(homeTour, note("match goes on"), note("match cancelled"), std::nullopt);
+  EXPECT_THAT(Take(), ElementsAre("match goes on"));
+}
+
 TEST_F(MainHubTest, TheMenuCharacterIsAskedForOnlyWhenTheDecksItemsOrSkinChange) {
   auto hub = PresentedHub();
   ASSERT_EQ(characters.requests.size(), 1u);

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "core/logging/logger.h"
 #include "ui/framework/generic_popup_factory.h"
 #include "ui/screens/shared/purchase_broker.h"
 #include "ui/screens/shop/offer_utils.h"
@@ -101,6 +102,22 @@ void BaseOfferPurchaseHandler<T>::Close(const std::weak_ptr<framework::IViewCont
 }
 
 template class BaseOfferPurchaseHandler<metagame::RemoteOffer>;
+template class BaseOfferPurchaseHandler<metagame::SpecialOfferPackData>;
+template class BaseOfferPurchaseHandler<metagame::ArenaOfferPackData>;
+
+// ---- Offers not for sale ----
+
+template <typename T>
+void NotForSaleOfferPurchaseHandler<T>::Request() {
+  if (!std::exchange(_logged, true)) {
+    core::Logger::LogWarning("Offer {Id} of kind {Kind} is not for sale: no purchase route is known for its kind",
+                             this->_offer.Id(), this->_offer.Kind());
+  }
+  this->_services.wireframe.ShowMessage(this->_services.texts.GetLocalizedString(kNotForSaleKey, {}), nullptr);
+}
+
+template class NotForSaleOfferPurchaseHandler<metagame::SpecialOfferPackData>;
+template class NotForSaleOfferPurchaseHandler<metagame::ArenaOfferPackData>;
 
 // ---- RemoteOfferPurchaseHandler ----
 

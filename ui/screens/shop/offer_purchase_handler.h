@@ -28,10 +28,12 @@
 #include "metagame/caches/player_cache.h"
 #include "metagame/caches/shop_cache.h"
 #include "metagame/clients/shop_client.h"
+#include "metagame/models/arena_offer_pack_data.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/offer.h"
 #include "metagame/models/remote_offer.h"
 #include "metagame/models/skin_config_collection.h"
+#include "metagame/models/special_offer_pack_data.h"
 #include "platform/engine/vector.h"
 #include "telemetry/analytics_interface/i_analytics.h"
 #include "ui/framework/scene_wireframe.h"
@@ -134,6 +136,38 @@ class RemoteOfferPurchaseHandler final : public BaseOfferPurchaseHandler<metagam
   void RequestPurchaseWithCurrency(bool forceGems);
 
   core::Event<> _succeeded;
+};
+
+// The handlers of the starter (special) and tour (arena) offers. The backend names no purchase route for either
+// kind, so after the shared checks the offer is shown as not for sale (the short message "offer_not_for_sale"),
+// and the handler logs the first refusal; nothing is charged or sent and Succeeded is never raised, so the popup
+// that holds the offer stays open.
+template <typename T>
+class NotForSaleOfferPurchaseHandler : public BaseOfferPurchaseHandler<T> {
+ public:
+  static constexpr const char* kNotForSaleKey = "offer_not_for_sale";
+
+  NotForSaleOfferPurchaseHandler(T& offer, OfferPurchaseServices services, std::string location)
+      : BaseOfferPurchaseHandler<T>(offer, services, std::move(location)) {}
+
+  core::Event<>& Succeeded() override { return _succeeded; }
+
+ protected:
+  void Request() override;
+
+ private:
+  core::Event<> _succeeded;
+  bool _logged = false;
+};
+
+class SpecialOfferPurchaseHandler final : public NotForSaleOfferPurchaseHandler<metagame::SpecialOfferPackData> {
+ public:
+  using NotForSaleOfferPurchaseHandler::NotForSaleOfferPurchaseHandler;
+};
+
+class ArenaOfferPurchaseHandler final : public NotForSaleOfferPurchaseHandler<metagame::ArenaOfferPackData> {
+ public:
+  using NotForSaleOfferPurchaseHandler::NotForSaleOfferPurchaseHandler;
 };
 
 }  // namespace shop

@@ -257,5 +257,44 @@ TEST_F(OfferPurchaseTest, ThePurchaseGoesOutEvenWhenASucceededListenerDropsTheHa
   EXPECT_EQ(rewards.shown.size(), 1u);
 }
 
+// The starter and tour offers have no purchase route: past the shared checks, buying one says so, charges
+// nothing, sends nothing and keeps the offer's popup open.
+TEST_F(OfferPurchaseTest, AStarterOrTourOfferIsShownAsNotForSaleAndNothingIsCharged) {
+  Load({});
+  std::vector<metagame::SpecialOfferPackData> specials;
+  for (const metagame::SpecialOfferPackData& offer : caches.ShopCache->SpecialOffers()) specials.push_back(offer);
+  std::vector<metagame::ArenaOfferPackData> arenas;
+  for (const metagame::ArenaOfferPackData& offer : caches.ShopCache->ArenaOffers()) arenas.push_back(offer);
+  ASSERT_FALSE(specials.empty());
+  ASSERT_FALSE(arenas.empty());
+  const OfferPurchaseServices services{bench.Wireframe(),
+                                       *caches.PlayerCache,
+                                       *caches.InventoryCache,
+                                       *caches.ShopCache,
+                                       shopClient,
+                                       screens,
+                                       *backend.Configs().SkinsConfig(),
+                                       nullptr,
+                                       items,
+                                       backend.Analytics(),
+                                       rewards,
+                                       texts};
+  SpecialOfferPurchaseHandler special(specials.front(), services, "Shop");
+  ArenaOfferPurchaseHandler arena(arenas.front(), services, "Shop");
+  const std::string wallet = Wallet();
+  for (IOfferPurchaseHandler* handler :
+       {static_cast<IOfferPurchaseHandler*>(&special), static_cast<IOfferPurchaseHandler*>(&arena)}) {
+    handler->Bind(*popup, *root, animator, {1.0f, 2.0f, 0.0f});
+    subscriptions.push_back(handler->Succeeded().Subscribe([this] { log->push_back("Succeeded"); }));
+    handler->RequestPurchase();
+    EXPECT_EQ(bench.TextOf("ShortLivedMessage"), SpecialOfferPurchaseHandler::kNotForSaleKey);
+    bench.RunSeconds(3.0f);
+  }
+  backend.Deliver();
+  EXPECT_TRUE(backend.SentRequests().empty());
+  EXPECT_EQ(Wallet(), wallet);
+  EXPECT_TRUE(TakeLog().empty());
+}
+
 }  // namespace
 }  // namespace shop

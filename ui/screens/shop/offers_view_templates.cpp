@@ -7,6 +7,7 @@
 #include "ui/framework/widgets/animated_clock.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
 #include "ui/framework/widgets/ui_item_builders.h"
+#include "ui/screens/economy/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/shop/buy_button_view.h"
 #include "ui/screens/shop/offer_button_view.h"
@@ -26,6 +27,11 @@ using shared::UiLabel;
 
 constexpr engine::Vector2 kFullScreen{1125.0f, 2436.0f};
 constexpr engine::Vector2 kLabelSize{600.0f, 60.0f};
+// The offer popup's back button sits under the wallet bar, which the popup shows over itself along the top edge
+// and which would take the button's taps.
+constexpr engine::Vector2 kOfferInfoBackSize{110.0f, 110.0f};
+constexpr float kOfferInfoBackY =
+    kFullScreen.y / 2.0f - economy::kWalletBarHeight - kOfferInfoBackSize.y / 2.0f - 10.0f;
 
 // A button that runs `method` of `view` while the view lives.
 template <typename T>
@@ -91,7 +97,7 @@ void BuildOfferInfoView(engine::GameObject& root) {
   shared::UiRect(root, kFullScreen);
   auto* view = root.AddComponent<OfferInfoView>();
   engine::GameObject* panel = UiChild(root, "OfferInfoPanel", {0.0f, 0.0f}, {1125.0f, 2000.0f});
-  OnTap(root, "OfferInfoBack", {-480.0f, 1100.0f}, {110.0f, 110.0f}, view, &OfferInfoView::OnBackPressed);
+  OnTap(root, "OfferInfoBack", {-480.0f, kOfferInfoBackY}, kOfferInfoBackSize, view, &OfferInfoView::OnBackPressed);
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "OfferInfoEnter");
 }
 

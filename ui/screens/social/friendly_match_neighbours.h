@@ -25,8 +25,10 @@ class IFriendlyMatchMainHub {
   // Opens the popup for the first held request after `delaySeconds` (at once for 0 or less); nothing while the
   // popup is open, no request is held or the tour selection shows.
   virtual void FriendlyMatchPopupSetupRequest(float delaySeconds) = 0;
-  // Loads the tour's arena behind the hub (its bundles are there); `loaded` once it is ready.
-  virtual void LoadTourArena(const std::string& tourId, std::function<void()> loaded) = 0;
+  // Loads the tour's arena behind the hub (its bundles are there): `loaded` once it is ready or when there is
+  // nothing to load, `cancelled` when the player cancels a download or the tour is unknown. Either may be empty.
+  virtual void LoadTourArena(const std::string& tourId, std::function<void()> loaded,
+                             std::function<void()> cancelled) = 0;
 };
 
 class IFriendlyMatchScreens : public main_hub::IMainHubViewControllerFactory {

@@ -342,14 +342,14 @@ void FriendlyMatchPopupViewController::ValidateTourAssets(const std::string& tou
   std::shared_ptr<main_hub::RemoteDownloadPopupViewController> popup = main_hub::TourLoader::Load(
       tour.TourNameKey(), _s.tourAssets.GetSceneAssetBundleById(tourId), _s.assetBundleLibrary, _s.screens, _s.texts,
       main_hub::TourLoader::TourDownloadReason::Match,
-      [hub = &_s.mainHub, tourId, success = std::move(success), failed = std::move(failed)](Status status) {
+      [hub = &_s.mainHub, tourId, success = std::move(success), cancel, failed = std::move(failed)](Status status) {
         if (status == Status::Failed) {
           if (failed) failed();
           return;
         }
-        hub->LoadTourArena(tourId, success);
+        hub->LoadTourArena(tourId, success, cancel);
       },
-      std::move(cancel));
+      cancel);
   if (popup) PresentViewController(std::move(popup));
 }
 

@@ -366,6 +366,21 @@ TEST_F(FriendlyMatchTest, EveryStateEndsAsItsTableSays) {
          idleCreate(t);
          EXPECT_EQ(t.PushFound(), nullptr) << "the match-found wait is dropped";
        }},
+      {"the hub's arena download cancelled while sending",
+       [](FriendlyMatchRig& t) {
+         t.hub.holdArena = true;
+         t.Play();
+         t.popup->SendRequestClick();
+         ASSERT_TRUE(t.hub.heldCancel);
+         t.hub.heldCancel();
+         t.hub.calls.clear();
+       },
+       {},
+       {},
+       [idleCreate](FriendlyMatchRig& t) {
+         idleCreate(t);
+         EXPECT_THAT(t.Bodies(BattleRequestsClient::kCreateRoute), IsEmpty());
+       }},
       {"a tour whose bundles fail",
        [](FriendlyMatchRig& t) {
          // A bundle the library does not know: its load fails.

@@ -120,6 +120,8 @@ class ITournamentViewControllerFactory {
       const std::string& viewTemplate) = 0;
 };
 
+// LoadTourArena waits for the arena before a tournament match: when there is nothing to load its completion runs,
+// and only a download the player cancels runs its cancel.
 class ITournamentMatchHub : public main_hub::IMainHubTourSceneLoader {
  public:
   using Music = assets::MetagameAudioCollection::MusicState;
@@ -162,10 +164,11 @@ class MainHubTournamentMatchHub final : public ITournamentMatchHub {
   void LoadHubArena(std::function<void()> completion) override { hub_.LoadTourArena(std::move(completion)); }
   void SetMusicState(Music state) override { audioPlayer_.SetMusicState(state); }
   void ShowDeckTab() override { hub_.PresentLineUpTab(); }
+  // The tournament's arena is asked for before its matchmaking: with nothing to load the match goes on.
   void LoadTourArena(const std::string& tourId, std::function<void()> completionCallback,
                      std::function<void()> cancelCallback,
                      std::optional<engine::ThreadPriority> threadPriority) override {
-    hub_.LoadTourArena(tourId, std::move(completionCallback), std::move(cancelCallback), threadPriority);
+    hub_.LoadTourArenaBeforeMatch(tourId, std::move(completionCallback), std::move(cancelCallback), threadPriority);
   }
   void StartLoadingTour() override { hub_.StartLoadingTour(); }
   void FinishLoadingTour() override { hub_.FinishLoadingTour(); }

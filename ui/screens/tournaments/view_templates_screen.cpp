@@ -7,7 +7,9 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/framework/main_canvas_view.h"
 #include "ui/framework/widgets/custom_rotated_gradient.h"
+#include "ui/screens/main_hub/view_templates.h"
 #include "ui/screens/shared/view_templates.h"
 #include "ui/screens/tournaments/tournament_scorecard_holder_view_controller.h"
 #include "ui/screens/tournaments/tournament_scorecard_view.h"
@@ -22,6 +24,13 @@ using shared::UiChild;
 using shared::UiLabel;
 
 constexpr engine::Vector2 kCellSize{100.0f, 140.0f};
+// The play row and the fee row under it sit above the hub's tab bar, which takes the taps on the screen's bottom
+// kTabBarHeight (the buttons are 140 high, the labels 50).
+constexpr float kPlayRowY = -860.0f;
+constexpr float kFeeRowY = -960.0f;
+static_assert(kFeeRowY - 25.0f > main_hub::kTabBarHeight - framework::MainCanvasView::kReferenceResolution.y / 2.0f,
+              "the fee row lies under the hub's tab bar");
+static_assert(kPlayRowY - 70.0f > kFeeRowY + 25.0f, "the play row covers the fee row");
 constexpr float kCardWidth = 1000.0f;
 
 void BuildCell(engine::GameObject& root, engine::Color32 color) {
@@ -171,16 +180,16 @@ void BuildTournamentView(engine::GameObject& root) {
   view->_waitingResultsPanel = Panel(*loaded, "TournamentWaitingResults");
   view->_finishedPanel = Panel(*loaded, "TournamentFinished");
   view->_disqualifiedPanel = Panel(*loaded, "TournamentDisqualified");
-  view->_playButton = ViewButton<&TournamentView::ClickedPlay>(*loaded, *view, "TournamentPlay", {0.0f, -1000.0f});
+  view->_playButton = ViewButton<&TournamentView::ClickedPlay>(*loaded, *view, "TournamentPlay", {0.0f, kPlayRowY});
   view->_playCanvas = view->_playButton->GetGameObject().AddComponent<ui::CanvasGroup>();
   view->_tryAgainButton =
-      ViewButton<&TournamentView::ClickedTryAgain>(*loaded, *view, "TournamentTryAgain", {0.0f, -1000.0f});
+      ViewButton<&TournamentView::ClickedTryAgain>(*loaded, *view, "TournamentTryAgain", {0.0f, kPlayRowY});
   view->_tryAgainCanvas = view->_tryAgainButton->GetGameObject().AddComponent<ui::CanvasGroup>();
   view->_tryAgainButton->GetGameObject().SetActive(false);
-  view->_entryFee = UiLabel(*loaded, "TournamentEntryFee", {0.0f, -1100.0f}, {400.0f, 50.0f});
-  view->_match = UiLabel(*loaded, "TournamentMatch", {-350.0f, -1000.0f}, {250.0f, 50.0f});
-  view->_capLevel = UiLabel(*loaded, "TournamentCapLevel", {350.0f, -1100.0f}, {250.0f, 50.0f});
-  view->_deckButton = ViewButton<&TournamentView::ClickedDeck>(*loaded, *view, "TournamentDeck", {400.0f, -1000.0f});
+  view->_entryFee = UiLabel(*loaded, "TournamentEntryFee", {0.0f, kFeeRowY}, {400.0f, 50.0f});
+  view->_match = UiLabel(*loaded, "TournamentMatch", {-350.0f, kPlayRowY}, {250.0f, 50.0f});
+  view->_capLevel = UiLabel(*loaded, "TournamentCapLevel", {350.0f, kFeeRowY}, {250.0f, 50.0f});
+  view->_deckButton = ViewButton<&TournamentView::ClickedDeck>(*loaded, *view, "TournamentDeck", {400.0f, kPlayRowY});
   view->_deckCharacterImage =
       UiChild(view->_deckButton->GetGameObject(), "TournamentDeckCharacter", {0.0f, 0.0f}, {120.0f, 120.0f})
           ->AddComponent<ui::Image>();

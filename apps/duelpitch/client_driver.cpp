@@ -1,0 +1,97 @@
+#include "apps/duelpitch/client_driver.h"
+
+#include <string>
+
+#include "apps/duelpitch/bag_taps.h"
+#include "match/simulation/headless_match.h"
+#include "match/simulation/kestrum_adapter.h"
+#include "match/simulation/kestrum_manager.h"
+#include "platform/engine/world.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
+
+namespace boot {
+
+namespace {
+
+// Why ten minutes: a match lasts a few; one that has not ended by then is stuck.
+constexpr int kMatchFrames = 10 * 60 * 60;
+// Why 10: the built-in content opens three (a bag and two friends' challenges); more than this means one keeps
+// coming back.
+constexpr int kMaxHubPopups = 10;
+
+}  // namespace
+
+bool ClientDriver::ClearHub(std::FILE* lines, bool refuseChallenges) {
+  for (int shown = 0; shown < kMaxHubPopups; ++shown) {
+    if (!Until([this] { return Bag() || driver_.IsVisible("FriendlyRefuse"); }, kSettleFrames)) return true;
+    if (!Bag() && !refuseChallenges) return true;
+    if (!(Bag() ? OpenBag(lines) : RefuseFriendlyMatch(lines))) return false;
+  }
+  return false;
+}
+
+economy::BagPresenter* ClientDriver::Bag() { return ShownBag(client_); }
+
+bool ClientDriver::OpenBag(std::FILE* lines) {
+  if (!TapThroughBag(client_, driver_)) return false;
+  if (lines) std::fprintf(lines, "bag opened\n");
+  return true;
+}
+
+bool ClientDriver::RefuseFriendlyMatch(std::FILE* lines) {
+  const std::string name = driver_.TextOf("FriendlyFriend/FriendPlayer/FriendName");
+  driver_.Tap("FriendlyRefuse");
+  if (!Until([this] { return !driver_.IsVisible("FriendlyRefuse"); })) return false;
+  if (lines) std::fprintf(lines, "friendly match refused: %s\n", name.c_str());
+  return true;
+}
+
+bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lines) {
+  const bool home = manager.LocalTeam() == gameplay_data::Team::A;
+  int32_t shown = 0;
+  for (int i = 0; i < kMatchFrames && !manager.Ended(); ++i) {
+    simulation::ScriptedPlayer::Act(manager);
+    client_.RunFrame();
+    const int32_t mine = home ? manager.score0 : manager.score1;
+    const int32_t bots = home ? manager.score1 : manager.score0;
+    if (mine + bots > shown) {
+      shown = mine + bots;
+      if (lines) {
+        std::fprintf(lines, "Goal at %.1f s: you %d - %d bot\n", client_.World().GetTime().GameTimeAsDouble(), mine,
+                     bots);
+      }
+    }
+  }
+  return manager.Ended();
+}
+
+simulation::KestrumManager* ClientDriver::Manager() {
+  for (simulation::KestrumAdapter* host : client_.World().FindObjectsOfType<simulation::KestrumAdapter>(false)) {
+    if (host->Manager()) return host->Manager();
+  }
+  return nullptr;
+}
+
+bool ClientDriver::HubShown() {
+  return dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get()) != nullptr;
+}
+
+void ClientDriver::Frames(int count) {
+  for (int i = 0; i < count; ++i) client_.RunFrame();
+}
+
+bool ClientDriver::Until(const std::function<bool()>& done, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    client_.RunFrame();
+  }
+  return done();
+}
+
+bool ClientDriver::TapWhenShown(const char* name) {
+  if (!Until([this, name] { return driver_.IsVisible(name); })) return false;
+  driver_.Tap(name);
+  return true;
+}
+
+}  // namespace boot

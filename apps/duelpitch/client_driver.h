@@ -1,0 +1,65 @@
+#pragma once
+
+// ClientDriver taps through a booted client's screens as a player would, on
+// the client's fixed frames: it waits a bounded number of frames for a
+// widget or a state, clears what the hub opens over itself as it first shows
+// (bags, friends' challenges), and plays a match with scripted input. Every
+// wait answers whether it was met; nothing sleeps. Frame-loop only.
+
+#include <cstdio>
+#include <functional>
+
+#include "apps/duelpitch/boot.h"
+#include "platform/ui/ui_driver.h"
+
+namespace simulation {
+class KestrumManager;
+}
+namespace economy {
+class BagPresenter;
+}
+
+namespace boot {
+
+class ClientDriver {
+ public:
+  // Why 3 s: the home tab's entrance (its Play button grows in) takes under two.
+  static constexpr int kSettleFrames = 3 * 60;
+  // Why 10 s: a screen change takes moments; anything slower is stuck.
+  static constexpr int kStepFrames = 10 * 60;
+
+  // REQUIRES: `client` outlives the driver.
+  explicit ClientDriver(BootedClient& client) : client_(client), driver_(client.World()) {}
+
+  // What the hub opens over itself as it first shows, one after another: a bag whose opening was interrupted or
+  // that waits to be opened (tapped through, its prizes kept), a friend's challenge (refused, with the line
+  // "friendly match refused: <friend>" on `lines` when given; without `refuseChallenges` the first challenge is
+  // left open and the clearing ends). False when one does not close or they keep coming.
+  bool ClearHub(std::FILE* lines, bool refuseChallenges = true);
+  // The local player's input each frame until the match ends; one "Goal at" line per goal on `lines` when given.
+  // False when it has not ended in ten minutes of frames.
+  bool PlayMatch(simulation::KestrumManager& manager, std::FILE* lines);
+  // The match the client plays, once it runs; null before.
+  simulation::KestrumManager* Manager();
+  // Whether the main hub is the root screen.
+  bool HubShown();
+
+  void Frames(int count);
+  // Runs frames until `done` holds, at most `frames`; whether it holds.
+  bool Until(const std::function<bool()>& done, int frames = kStepFrames);
+  // Taps the widget once it shows; false when it does not in kStepFrames.
+  bool TapWhenShown(const char* name);
+
+  BootedClient& Client() { return client_; }
+  ui::UiDriver& Ui() { return driver_; }
+
+ private:
+  economy::BagPresenter* Bag();
+  bool OpenBag(std::FILE* lines);
+  bool RefuseFriendlyMatch(std::FILE* lines);
+
+  BootedClient& client_;
+  ui::UiDriver driver_;
+};
+
+}  // namespace boot
