@@ -41,6 +41,11 @@ void Run(const std::function<void()>& action) {
   if (action) action();
 }
 
+std::weak_ptr<framework::ViewController> WalletLife(shared::IWalletViewController* wallet) {
+  auto* screen = dynamic_cast<framework::ViewController*>(wallet);
+  return screen ? screen->weak_from_this() : std::weak_ptr<framework::ViewController>();
+}
+
 // Wraps `f(run, args...)` so that it runs only while `run` is the screen's current match.
 template <typename R, typename F>
 auto WhileRun(const std::shared_ptr<R>& run, F f) {
@@ -67,7 +72,9 @@ MatchmakingViewController::MatchmakingViewController(engine::World& world, const
       _matchmakingHandler(std::move(matchmakingHandler)),
       _d(std::move(dependencies)),
       _restartAction(std::move(restartAction)),
-      _walletVc(walletVc) {
+      _walletVc(walletVc),
+      _walletLife(WalletLife(walletVc)),
+      _walletTracked(!_walletLife.expired()) {
   MatchmakingView* view = TView();
   view->texts = &_d.texts;
   view->routines = _d.routines;
@@ -135,7 +142,7 @@ void MatchmakingViewController::Present() {
   MatchmakingView* view = TView();
   if (view) view->HideCancel(_d.configuration.RemoteConfig()->TimeToAllowCancelMatchmaking());
   _requestMatchStartTime = _world.GetTime().UnscaledTime();
-  if (_walletVc && view) _walletVc->AddStaticOnView(*view);
+  if (shared::IWalletViewController* wallet = Wallet(); wallet && view) wallet->AddStaticOnView(*view);
 }
 
 void MatchmakingViewController::RegisterCallbacks() {
@@ -451,13 +458,17 @@ void MatchmakingViewController::CloseMatchmakingView() {
   _matchmakingHandler->Dispose();
 }
 
+shared::IWalletViewController* MatchmakingViewController::Wallet() const {
+  return _walletTracked && _walletLife.expired() ? nullptr : _walletVc;
+}
+
 void MatchmakingViewController::Dismiss() {
   _closed = true;
   UnregisterCallbacks();
   DropRun();
   _requestCanceler.CancelRequests();
   if (engine::GameObject* camera = _cinematicCamera.Get()) _world.Destroy(camera);
-  if (MatchmakingView* view = TView(); view && _walletVc) _walletVc->RemoveFromView(*view);
+  if (MatchmakingView* view = TView(); view && Wallet()) Wallet()->RemoveFromView(*view);
   // A screen its parent took away is closed too: a tournament's reserved gems must not outlive it.
   _matchmakingHandler->Dispose();
 }

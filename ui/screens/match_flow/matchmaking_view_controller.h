@@ -156,6 +156,8 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
 
   // Ends the found match's way in, disconnecting its client, and the restart guard.
   void DropRun();
+  // The wallet bar lent to this screen; null when none was, or its owner is gone.
+  shared::IWalletViewController* Wallet() const;
   void RegisterCallbacks();
   void UnregisterCallbacks();
   void Cancel();
@@ -190,6 +192,10 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
   Dependencies _d;
   const Action _restartAction;
   shared::IWalletViewController* const _walletVc;
+  // The wallet's life when it is a screen of its own: the hub that lends it can go before this screen does (a
+  // friendly match makes this screen the root), and then the wallet is left alone.
+  const std::weak_ptr<framework::ViewController> _walletLife;
+  const bool _walletTracked;
   std::unique_ptr<MatchmakingConsumableLogic> _consumablesLogic;
 
   // Frame-loop state.
