@@ -1,8 +1,11 @@
 #include "core/atomic_file.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
+
+#include "core/logging/logger.h"
+#include "platform/engine/whole_file.h"
 
 namespace core {
 
@@ -29,12 +32,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return contents;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t max_bytes) {
+  engine::WholeFile file = engine::ReadWholeFile(path, max_bytes);
+  if (file.status == engine::WholeFile::Status::kUnreadable) Logger::LogWarning("Stored file: {Error}", file.error);
+  if (!file.Ok()) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 }  // namespace core

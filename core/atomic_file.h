@@ -5,6 +5,7 @@
 // either the old file or the new one, never half of one. Stateless;
 // thread-safe for distinct files.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +17,11 @@ namespace core {
 // `path` is as it was and the temporary file is removed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
-// The whole file, or none when it does not exist or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Why 64 MiB: the largest stored file, a config kept from a download of at most 32 MiB, fits with room.
+inline constexpr size_t kMaxStoredFileBytes = 64 * 1024 * 1024;
+
+// The whole file, or none when it does not exist or cannot be read (a folder, a read error, more than
+// `max_bytes`); a file that is there but cannot be read is logged at warning level with why. Never throws.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t max_bytes = kMaxStoredFileBytes);
 
 }  // namespace core

@@ -1,8 +1,9 @@
 #pragma once
 
 // The valid inputs the seed writer encodes for a harness (from the match-wire
-// sample bodies, the match-found push and the bundle writer), and the first
-// byte of the match_wire harness. Fuzz support only.
+// sample bodies, the match-found push, the bundle writer, a recorded replay
+// and the backend's create-match calls), and the first byte of the match_wire
+// harness. Fuzz support only.
 
 #include <cstdint>
 #include <functional>
@@ -11,10 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/replay_samples.h"
 #include "match/networking/wire_test_support.h"
 #include "match/simulation/netcode/kestrum_sync.h"
 #include "metagame/clients/match_push_test_support.h"
 #include "platform/engine/asset_bundle_writer.h"
+#include "server/protocol/create_match.pb.h"
 
 namespace fuzz {
 
@@ -40,6 +43,30 @@ inline uint8_t WireSelector(Encoding e, WireMode mode) {
 inline void PutInt16(Bytes& out, int16_t value) {
   out.push_back(static_cast<uint8_t>(value & 0xff));
   out.push_back(static_cast<uint8_t>((value >> 8) & 0xff));
+}
+
+// A create-match call of two players, one of them a bot when `bot` says so, as the backend sends it.
+inline std::string CreateMatchCall(bool bot) {
+  protos::CreateMatchArg arg;
+  arg.set_matchid("6f1c0a52-8a57-4d8e-9d55-2b1f3cf0e0a1");
+  arg.set_tourid("T1");
+  arg.set_slowdownfactor(2.0);
+  arg.set_roomindex(3);
+  for (const char* id : {"p-1", "p-2"}) {
+    protos::TeamPlayer* player = std::string(id) == "p-1" ? arg.add_teama() : arg.add_teamb();
+    player->set_id(id);
+    player->set_name(std::string("name-") + id);
+    player->set_accesstoken(std::string("token-") + id);
+    player->set_tourid("T1");
+    player->set_trophies(10);
+    if (bot && std::string(id) == "p-2") player->set_botskill("plain");
+    player->set_paymentmethod("SoftCurrency");
+    player->add_abgroups("default");
+    protos::TeamPlayerItem* item = player->add_items();
+    item->set_id("char");
+    item->set_level(1);
+  }
+  return arg.SerializeAsString();
 }
 
 // Valid inputs of `harness` built from the samples; none for other harnesses.
@@ -112,6 +139,17 @@ inline std::vector<Bytes> WireSamples(std::string_view harness) {
     writer.AddScene("scene", "scene-builder");
     writer.AddSoundBank("bank", Bytes{1, 2, 3});
     samples.push_back(writer.Finish());
+  }
+  if (harness == "replay_playback") samples.push_back(RecordedReplay(150));
+  if (harness == "create_match") {
+    for (uint8_t kind = 0; kind < 3; ++kind) {
+      for (bool bot : {false, true}) {
+        const std::string call = CreateMatchCall(bot);
+        Bytes sample{kind};
+        sample.insert(sample.end(), call.begin(), call.end());
+        samples.push_back(sample);
+      }
+    }
   }
   if (harness == "metagame_answers") {
     const std::string push = metagame::testing::MatchPush().dump();

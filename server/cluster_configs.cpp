@@ -1,6 +1,6 @@
 #include "server/cluster_configs.h"
 
-#include <charconv>
+#include <optional>
 
 namespace server {
 
@@ -15,12 +15,11 @@ constexpr int32_t kNatsMaxPendingMessages = 100;
 }  // namespace
 
 core::Parsed<ClusterConfigs> BuildClusterConfigs(const ServerDefines& defines) {
-  int32_t grpc_port = 0;
-  const std::string& text = defines.grpcPort;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), grpc_port);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-    return core::Parsed<ClusterConfigs>::Failure("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT is not an integer: \"" +
-                                                 text + "\"");
+  // The settings refuse a bad port before the start; this guards settings built another way.
+  const std::optional<int32_t> grpc_port = ParsePortSetting(defines.grpcPort);
+  if (!grpc_port) {
+    return core::Parsed<ClusterConfigs>::Failure("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT is not a port: \"" +
+                                                 defines.grpcPort + "\"");
   }
   ClusterConfigs configs;
   configs.sd.endpoints = defines.etcdAddr;
@@ -42,7 +41,7 @@ core::Parsed<ClusterConfigs> BuildClusterConfigs(const ServerDefines& defines) {
   configs.nats.maxPendingMessages = kNatsMaxPendingMessages;
 
   configs.grpc.host = defines.grpcHost;
-  configs.grpc.port = grpc_port;
+  configs.grpc.port = *grpc_port;
   configs.grpc.serverShutdownDeadlineMs = defines.grpcServerShutdownDeadlineMs;
   configs.grpc.serverMaxNumberOfRpcs = defines.grpcServerMaxNumberOfRpcs;
   configs.grpc.clientRpcTimeoutMs = defines.grpcClientRpcTimeoutMs;

@@ -107,6 +107,14 @@ TEST_F(CounterStorageTest, FilesRoundTripThroughATemporaryNameAndDamagedFilesRea
   EXPECT_TRUE(after_damage.Events().empty());
   EXPECT_EQ(after_damage.Actions(), storage.Actions());
   EXPECT_EQ(console.WarningCount(), 1u);
+
+  // A folder where the file belongs cannot be read: empty, with a warning, and nothing thrown.
+  std::filesystem::remove(loaded.ActionsFilePath());
+  std::filesystem::create_directories(loaded.ActionsFilePath());
+  CounterStorage unreadable = Make(5, 20001);
+  ASSERT_NO_THROW(unreadable.Load());
+  EXPECT_TRUE(unreadable.Actions().empty());
+  EXPECT_TRUE(console.Contains(engine::LogType::kWarning, "could not read counters"));
 }
 
 TEST(CounterManagerTest, CountsEverySinkEventAnswersWithConsoleLinesAndSavesOnPause) {

@@ -1,16 +1,14 @@
 #include "app/content/scene_references.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/json/bounded_json.h"
+#include "platform/engine/whole_file.h"
 
 namespace content {
 
 namespace {
 
 // Why 1 MiB: the file names a few dozen tables and records; anything larger is not ours.
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 // A config name must be text: the getters would turn a number into its digits, naming a file nobody has.
 void ReadName(const core::Json& object, const char* key, std::string& target) {
@@ -65,14 +63,10 @@ core::Parsed<SceneReferences> LoadSceneReferences(const std::filesystem::path& f
   const auto fail = [&path](const std::string& why) {
     return core::Parsed<SceneReferences>::Failure(path.string() + ": " + why);
   };
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return fail("cannot be read");
-  if (size > kMaxFileBytes) return fail("is too large");
-  std::ifstream in(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::optional<core::Json> file = core::ParseBoundedJsonObject(text);
-  if (!in || !file) return fail("is not a JSON object");
+  const engine::WholeFile read = engine::ReadWholeFile(path, kMaxFileBytes);
+  if (!read.Ok()) return core::Parsed<SceneReferences>::Failure(read.error);
+  const std::optional<core::Json> file = core::ParseBoundedJsonObject(read.bytes);
+  if (!file) return fail("is not a JSON object");
 
   SceneReferences references;
   try {

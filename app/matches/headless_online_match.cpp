@@ -1,5 +1,6 @@
 #include "app/matches/headless_online_match.h"
 
+#include <cassert>
 #include <stdexcept>
 #include <utility>
 
@@ -27,7 +28,9 @@ std::shared_ptr<gameplay_data::PlayerMatchmakingProfile> Profile(const std::stri
 
 }  // namespace
 
-HeadlessOnlineMatch::HeadlessOnlineMatch(OnlineMatchTicket ticket) : ticket_(std::move(ticket)) {
+HeadlessOnlineMatch::HeadlessOnlineMatch(OnlineMatchTicket ticket, std::chrono::milliseconds connectTimeout)
+    : ticket_(std::move(ticket)), connect_timeout_s_(std::chrono::duration<double>(connectTimeout).count()) {
+  assert(connectTimeout.count() > 0);
   if (ticket_.playerId != ticket_.teamAPlayerId && ticket_.playerId != ticket_.teamBPlayerId) {
     throw std::invalid_argument("the ticket's player plays in neither team");
   }
@@ -45,13 +48,14 @@ HeadlessOnlineMatch::~HeadlessOnlineMatch() {
 
 void HeadlessOnlineMatch::Join() {
   state_ = State::Joining;
+  join_started_s_ = world_.GetTime().UnscaledTimeAsDouble();
   subscriptions_.push_back(client_->OnDisconnectedHandler().Subscribe([this] { Fail("the link was lost"); }));
   client_->Connect(
       ticket_.accessToken, [this] { linked_ = true; },
       [this](const networking::PrepareMatchMessage& prepare) { OnPrepared(prepare); },
       [this](const networking::GameplayErrorMessage& error) {
         if (!linked_) {
-          Fail("nothing answered at " + ticket_.host + ":" + std::to_string(ticket_.port));
+          Fail(NothingAnswered());
         } else {
           Fail("join refused (" + std::to_string(error.Code) + "): " + error.Message);
         }
@@ -95,6 +99,10 @@ void HeadlessOnlineMatch::Step(float seconds) {
     }
   }
   world_.RunFrame(seconds);
+  if (state_ == State::Joining && !linked_ &&
+      world_.GetTime().UnscaledTimeAsDouble() - join_started_s_ >= connect_timeout_s_) {
+    Fail(NothingAnswered());
+  }
 }
 
 void HeadlessOnlineMatch::Leave() {
@@ -102,6 +110,10 @@ void HeadlessOnlineMatch::Leave() {
   // The frames that send the disconnect, so that the server frees the seat at once rather than at its time-out.
   constexpr int kFlushFrames = 3;
   for (int i = 0; i < kFlushFrames; ++i) world_.RunFrame(0.0f);
+}
+
+std::string HeadlessOnlineMatch::NothingAnswered() const {
+  return "nothing answered at " + ticket_.host + ":" + std::to_string(ticket_.port);
 }
 
 void HeadlessOnlineMatch::Fail(const std::string& error) {

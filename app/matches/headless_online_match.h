@@ -10,6 +10,7 @@
 // same fixed mid-level attributes: what a client would read from its match-found message, the same for both players.
 // Frame-loop only; the access token is never logged.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,15 +49,21 @@ class HeadlessOnlineMatch {
     int32_t opponentScore = 0;
   };
 
-  // REQUIRES: the ticket's player is one of its two teams' players.
-  explicit HeadlessOnlineMatch(OnlineMatchTicket ticket);
+  // How long a join waits for the server's link before it fails as "nothing answered": the transport's own wait.
+  static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10'000};
+
+  // REQUIRES: the ticket's player is one of its two teams' players; `connectTimeout` is positive.
+  explicit HeadlessOnlineMatch(OnlineMatchTicket ticket,
+                               std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout);
   ~HeadlessOnlineMatch();
   HeadlessOnlineMatch(const HeadlessOnlineMatch&) = delete;
   HeadlessOnlineMatch& operator=(const HeadlessOnlineMatch&) = delete;
 
   // Connects and joins. REQUIRES: State() is Idle.
   void Join();
-  // The script's input for this frame, then one frame of `seconds`.
+  // The script's input for this frame, then one frame of `seconds`; a join without a link once the connect
+  // time-out has passed on the world's unscaled clock fails as "nothing answered".
+
   void Step(float seconds);
   // Leaves the match: the link closes and the frames that tell the server run.
   void Leave();
@@ -73,10 +80,12 @@ class HeadlessOnlineMatch {
 
  private:
   void Fail(const std::string& error);
+  std::string NothingAnswered() const;
   void OnPrepared(const networking::PrepareMatchMessage& prepare);
 
   // Fixed after construction.
   const OnlineMatchTicket ticket_;
+  const double connect_timeout_s_;
   engine::World world_;
   core::ReleaseRuntimeConfiguration configuration_;
   simulation::headless::Arena arena_;
@@ -86,7 +95,8 @@ class HeadlessOnlineMatch {
 
   // Frame-loop state.
   State state_ = State::Idle;
-  bool linked_ = false;  // the transport's link came up: a failure after it is a refusal, before it no answer
+  bool linked_ = false;          // the transport's link came up: a failure after it is a refusal, before it no answer
+  double join_started_s_ = 0.0;  // unscaled time of Join
   std::string error_;
   std::shared_ptr<gameplay_data::MatchData> data_;
   std::optional<Result> result_;

@@ -7,68 +7,36 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "core/config/defines.h"
-#include "match/descriptors/match_data_factory.h"
-#include "match/networking/network_reader_wrappers.h"
-#include "match/simulation/headless_match.h"
-#include "match/simulation/netcode/netcode_bridge.h"
-#include "match/simulation/netcode/netcode_format.h"
-#include "match/simulation/netcode/transmission.h"
+#include "app/matches/headless_replay_test_support.h"
 
 namespace matches {
 namespace {
 
 using gameplay_data::Team;
-using networking::InputMessageType;
 
 constexpr int kTenMinutes = 10 * 60 * 60;
 
-struct RecordedMatch {
+// A recorded match written to a file and read back.
+struct ReadBack {
   std::shared_ptr<const networking::Replay> replay;
-  std::vector<simulation::RecordingHudAdapter::Goal> goals;  // team A's client's, own score first
+  std::vector<simulation::RecordingHudAdapter::Goal> goals;
   int32_t scoreA = 0;
   int32_t scoreB = 0;
 };
-
-// Plays a scripted match and records it from the relay's spectator connection.
-RecordedMatch RecordMatch() {
-  simulation::HeadlessMatch match;
-  networking::InputMessageHistory history;
-  int32_t tick = 0;
-  match.Relay().Spectator()->Client()->On(
-      netcode::format::kMsgTransmission, networking::ReaderHandler([&](networking::INetworkReader& body) {
-        networking::NetcodeBody<netcode::MatchTransmission> transmission;
-        transmission.Deserialize(body);
-        auto input = std::make_shared<networking::TransmissionInput>(transmission.Body().id, true,
-                                                                     std::move(transmission.Body().data));
-        history.AddInputMessage(tick, networking::InputMessage({{InputMessageType::Transmission, std::move(input)}}));
-      }));
-  match.Play();
-  for (; tick < kTenMinutes && !(match.ManagerA().Ended() && match.ManagerB().Ended()); ++tick) match.Step();
-  RecordedMatch recorded;
-  recorded.goals = match.A().hud.goals;
-  recorded.scoreA = match.ManagerA().score0;
-  recorded.scoreB = match.ManagerA().score1;
-  auto end = std::make_shared<networking::ReplayMatchEndedMessage>(
-      networking::OrderedMap<Team, int32_t>{{Team::A, recorded.scoreA}, {Team::B, recorded.scoreB}},
-      networking::OrderedMap<Team, bool>{{Team::A, false}, {Team::B, false}});
-  history.AddInputMessage(tick, networking::InputMessage({{InputMessageType::MatchEnd, end}}));
-  const networking::Replay replay(
-      core::Defines::gameplayVersion, std::string(core::Defines::replayVersion), "hash",
-      match_descriptors::MatchDataFactory::CreateBasicMatchData(match.ManagerA().MatchData().LegacyMatchData()),
-      networking::GameplayRemoteConfig(2, 1.0f / 60.0f, 1, 0.5f, 0.1f, 0.5f),
-      {{tick, InputMessageType::MatchEnd, nullptr}}, std::move(history));
+ReadBack RecordMatch() {
+  testing::RecordedMatch recorded = testing::RecordMatch(kTenMinutes);
   std::optional<networking::Replay> parsed =
-      networking::ReplaySerializer::Parse(networking::ReplaySerializer::Serialize(replay), "hash");
+      networking::ReplaySerializer::Parse(networking::ReplaySerializer::Serialize(recorded.replay), "hash");
   EXPECT_TRUE(parsed.has_value());
-  recorded.replay = std::make_shared<const networking::Replay>(std::move(*parsed));
-  return recorded;
+  return {std::make_shared<const networking::Replay>(std::move(*parsed)), recorded.goals, recorded.scoreA,
+          recorded.scoreB};
 }
 
 TEST(HeadlessReplayTest, ARecordedMatchPlaysBackWithTheSameGoalsInOrderAndTheRecordedEnd) {
-  const RecordedMatch recorded = RecordMatch();
+  const ReadBack recorded = RecordMatch();
   ASSERT_FALSE(recorded.goals.empty());
   HeadlessReplay replay(recorded.replay);
   replay.Start();

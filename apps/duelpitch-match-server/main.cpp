@@ -84,6 +84,27 @@ std::optional<int32_t> ParsePort(std::string_view text) {
   return port;
 }
 
+// Why not the store's port: empty when "HOST[:PORT]" (or "[ADDRESS][:PORT]") has a host and no port or a port from 1
+// to 65535, the one-line reason otherwise.
+std::string ReplayStoragePortError(std::string_view host) {
+  size_t host_end = host.find(':');
+  if (!host.empty() && host.front() == '[') {
+    const size_t close = host.find(']');
+    host_end = close == std::string_view::npos ? host.size() : close + 1;
+    if (host_end < host.size() && host[host_end] != ':') {
+      return "--replay-storage takes [ADDRESS]:PORT, not " + std::string(host);
+    }
+  }
+  if (host_end == 0) return "--replay-storage names no host in " + std::string(host);
+  if (host_end >= host.size()) return "";
+  const std::string_view port = host.substr(host_end + 1);
+  const std::optional<int32_t> number = ParsePort(port);
+  if (!number || *number == 0) {
+    return "--replay-storage takes a port number from 1 to 65535, not " + std::string(port);
+  }
+  return "";
+}
+
 // Success: the options; failure: the one-line reason.
 std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
   Options options;
@@ -105,6 +126,7 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
       if (!options.replayStorage) {
         return "--replay-storage takes http://HOST[:PORT] or https://HOST[:PORT], not " + std::string(value);
       }
+      if (std::string error = ReplayStoragePortError(options.replayStorage->Host); !error.empty()) return error;
     } else if (const auto port = ParsePort(value)) {
       options.listenPort = *port;
     } else {

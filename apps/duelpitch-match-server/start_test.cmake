@@ -18,9 +18,27 @@ if(NOT usage_result EQUAL 64 OR NOT usage_output MATCHES "--listen-port takes a 
   message(FATAL_ERROR "a bad option (${usage_result}): ${usage_output}")
 endif()
 
+# A replay store whose port does not parse or is out of range: exit code 64 and the line naming the port.
+foreach(store "http://127.0.0.1:99999|99999" "http://127.0.0.1:port|port" "http://127.0.0.1:0|0"
+              "http://[::1]:70000|70000" "http://127.0.0.1:|(empty)")
+  string(REPLACE "|" ";" parts "${store}")
+  list(GET parts 0 url)
+  list(GET parts 1 named)
+  if(named STREQUAL "(empty)")
+    set(named "")
+  endif()
+  execute_process(COMMAND ${PROGRAM} ${loopback} --replay-storage ${url}
+    RESULT_VARIABLE store_result OUTPUT_VARIABLE store_output ERROR_VARIABLE store_output)
+  string(FIND "${store_output}" "--replay-storage takes a port number from 1 to 65535, not ${named}" found)
+  if(NOT store_result EQUAL 64 OR found EQUAL -1)
+    message(SEND_ERROR "--replay-storage ${url} (${store_result}): ${store_output}")
+  endif()
+endforeach()
+
 # Settings that do not parse or cannot be right: exit code 78 and a Fatal line naming the variable and its value.
 foreach(setting GAMEPLAY_MAX_ATTEMPTS=300 MAX_NUMBER_OF_MATCHES=-5 MAX_NUMBER_OF_MATCHES=0 RPC_REQ_TIMEOUT=-1
-                LOG_LEVEL=Loud LISTEN_PORT=70000)
+                LOG_LEVEL=Loud LISTEN_PORT=70000 GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=port
+                GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=70000)
   string(REPLACE "=" ";" parts "${setting}")
   list(GET parts 0 variable)
   list(GET parts 1 value)

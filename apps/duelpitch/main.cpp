@@ -10,7 +10,7 @@
 //   duelpitch --boot
 //   duelpitch --new-player [--account DIR] [--stop-at STEP]
 //   duelpitch --replay FILE
-//   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]
+//   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N] [--connect-timeout MS]
 
 #include <algorithm>
 #include <charconv>
@@ -18,10 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,6 +35,8 @@
 #include "apps/duelpitch/play.h"
 #include "core/config/defines.h"
 #include "core/logging/logger.h"
+#include "match/networking/replay_format.h"
+#include "platform/engine/whole_file.h"
 #include "platform/engine/world.h"
 
 namespace {
@@ -43,7 +45,8 @@ constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
 constexpr const char* kUsage =
     "usage: duelpitch [--boot | --new-player [--account DIR] [--stop-at STEP] | --replay FILE |\n"
-    "                 --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]]";
+    "                 --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]\n"
+    "                 [--connect-timeout MS]]";
 
 void PrintHelp() {
   std::printf(
@@ -67,6 +70,8 @@ void PrintHelp() {
       "  --team-a ID        team A's player (with --join)\n"
       "  --team-b ID        team B's player (with --join)\n"
       "  --points N         goals that win the match, 1 to 99 (with --join; default 7)\n"
+      "  --connect-timeout MS  how long the join waits for the server's answer before \"nothing answered\", 1 to\n"
+      "                     600000 ms (with --join; default 10000)\n"
       "  -h, --help         this text\n\n"
       "Its own lines go to standard error, its JSON log lines to standard output.\n\n"
       "Exit codes: 0 back at the main menu after the match (with --join: the match ended and the server answered\n"
@@ -88,13 +93,15 @@ struct CommandLine {
   enum class Mode { LocalMatches, Help, Boot, Join, Replay, NewPlayer };
   Mode mode = Mode::LocalMatches;
   matches::OnlineMatchTicket ticket;
+  std::chrono::milliseconds connectTimeout = matches::HeadlessOnlineMatch::kDefaultConnectTimeout;
   std::string replayFile;
   boot::NewPlayerOptions newPlayer;
 };
 
 // The command line; failure: the one-line reason.
 std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
-  constexpr std::string_view kTicketFlags[] = {"--join", "--match", "--player", "--team-a", "--team-b", "--points"};
+  constexpr std::string_view kTicketFlags[] = {"--join",   "--match",  "--player",         "--team-a",
+                                               "--team-b", "--points", "--connect-timeout"};
   CommandLine line;
   bool boot = false;
   bool joined = false;
@@ -155,6 +162,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
       ticket.teamAPlayerId = value;
     } else if (flag == "--team-b") {
       ticket.teamBPlayerId = value;
+    } else if (flag == "--connect-timeout") {
+      const auto milliseconds = ParseNumber(value, 1, 600'000);
+      if (!milliseconds) return "--connect-timeout takes milliseconds from 1 to 600000, not " + value;
+      line.connectTimeout = std::chrono::milliseconds(*milliseconds);
     } else {
       const auto points = ParseNumber(value, 1, 99);
       if (!points) return "--points takes a number from 1 to 99, not " + value;
@@ -196,10 +207,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
 
 // Plays the ticket's match on frames timed by the wall clock; prints each goal and the result. 0 when the match
 // ended and the server answered the end report, 1 when it failed or ran out of time.
-int PlayOnlineMatch(const matches::OnlineMatchTicket& ticket) {
+int PlayOnlineMatch(const matches::OnlineMatchTicket& ticket, std::chrono::milliseconds connectTimeout) {
   constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
   constexpr auto kMaxDuration = std::chrono::minutes(10);
-  matches::HeadlessOnlineMatch match(ticket);
+  matches::HeadlessOnlineMatch match(ticket, connectTimeout);
   match.Join();
   const auto start = std::chrono::steady_clock::now();
   auto next = start;
@@ -230,10 +241,10 @@ int PlayOnlineMatch(const matches::OnlineMatchTicket& ticket) {
 
 // The replay in `path`, or why it cannot be played.
 std::variant<std::shared_ptr<const networking::Replay>, std::string> ReadReplay(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "cannot read the replay file " + path;
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return "cannot read the replay file " + path;
+  // No file a match server stores is larger: anything beyond is not a replay, and is never held whole.
+  const engine::WholeFile file = engine::ReadWholeFile(path, networking::replay_format::kMaxFileBytes);
+  if (!file.Ok()) return "cannot read the replay file: " + file.error;
+  const auto bytes = std::span(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
   try {
     std::optional<networking::Replay> replay = networking::ReplaySerializer::Parse(bytes, std::nullopt);
     if (!replay) return "the replay file " + path + " was recorded by another version of the game";
@@ -318,7 +329,8 @@ int main(int argc, char** argv) {
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
 
   if (command_line.mode == CommandLine::Mode::Boot) return boot::RunBoot();
-  if (command_line.mode == CommandLine::Mode::Join) return PlayOnlineMatch(command_line.ticket);
+  if (command_line.mode == CommandLine::Mode::Join)
+    return PlayOnlineMatch(command_line.ticket, command_line.connectTimeout);
   if (command_line.mode == CommandLine::Mode::Replay) return PlayReplay(command_line.replayFile);
   if (command_line.mode == CommandLine::Mode::NewPlayer) return boot::RunNewPlayer(command_line.newPlayer);
 

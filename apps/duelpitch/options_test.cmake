@@ -1,6 +1,6 @@
 # Runs `duelpitch` with --help and with bad command lines, --join to a port where nothing listens, and --replay of a
-# missing and of a damaged file: each case's exit code and the line it must print (standard output and standard
-# error together).
+# missing file, a folder, a file every read of which fails, one without end and a damaged one: each case's exit code
+# and the line it must print (standard output and standard error together).
 set(join_ids "--match m1 --player a --team-a a --team-b b")
 set(damaged "${CMAKE_CURRENT_BINARY_DIR}/options-test-damaged.vrp")
 file(WRITE "${damaged}" "not a replay")
@@ -14,11 +14,16 @@ set(cases
   "--join|64|missing value after --join"
   "--join 127.0.0.1|64|--join takes HOST:PORT, not 127.0.0.1"
   "--join 127.0.0.1:1|64|--join needs --match"
-  "--join 127.0.0.1:1 ${join_ids}|1|nothing answered at 127.0.0.1:1"
+  "--join 127.0.0.1:1 ${join_ids} --connect-timeout 0|64|--connect-timeout takes milliseconds from 1 to 600000"
+  "--boot --connect-timeout 300|64|--boot takes no other option, not --connect-timeout"
+  "--join 127.0.0.1:1 ${join_ids} --connect-timeout 300|1|nothing answered at 127.0.0.1:1"
   "--replay|64|missing value after --replay"
   "--replay x.vrp --boot|64|--replay takes no other option, not --boot"
   "--replay x.vrp --match m1|64|--replay takes no other option, not --match"
-  "--replay ${CMAKE_CURRENT_BINARY_DIR}/missing.vrp|1|cannot read the replay file"
+  "--replay ${CMAKE_CURRENT_BINARY_DIR}/missing.vrp|1|cannot read the replay file: "
+  "--replay ${CMAKE_CURRENT_BINARY_DIR}|1|is a folder"
+  "--replay /proc/self/mem|1|/proc/self/mem cannot be read"
+  "--replay /dev/zero|1|/dev/zero is larger than"
   "--replay ${damaged}|1|options-test-damaged.vrp is damaged")
 foreach(case ${cases})
   string(REPLACE "|" ";" fields "${case}")

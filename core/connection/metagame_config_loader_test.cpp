@@ -60,13 +60,15 @@ TEST_F(ConfigFolder, FirstRunSendsEmptyHashesAndStoresEveryType) {
   EXPECT_EQ(next.FilesRequest(), Json::parse(R"({"files":{"tours":"h1","items":"h2"}})"));
 }
 
-TEST_F(ConfigFolder, StoredHashThatIsNotUtf8CountsAsNone) {
+TEST_F(ConfigFolder, StoredHashThatIsNotUtf8OrCannotBeReadCountsAsNone) {
   Write("tours-hash", "h\xC3\x28\xFF");
   Write("items-hash", "h\xC3\xA9");
-  MetagameConfigLoader loader(folder_, {"tours", "items"});
+  fs::create_directories(folder_ / "bags-hash");
+  MetagameConfigLoader loader(folder_, {"tours", "items", "bags"});
+  EXPECT_EQ(loader.GetHash("bags"), "");
   EXPECT_EQ(loader.GetHash("tours"), "");
   EXPECT_EQ(loader.GetHash("items"), "h\xC3\xA9");
-  EXPECT_EQ(loader.FilesRequest().dump(), "{\"files\":{\"tours\":\"\",\"items\":\"h\xC3\xA9\"}}");
+  EXPECT_EQ(loader.FilesRequest().dump(), "{\"files\":{\"tours\":\"\",\"items\":\"h\xC3\xA9\",\"bags\":\"\"}}");
 }
 
 TEST_F(ConfigFolder, UnchangedTablesAreReadBackAndNothingIsWritten) {
@@ -96,10 +98,15 @@ TEST_F(ConfigFolder, FailingTypesDoNotStopTheOthersAndTheLastCodeIsReported) {
 }
 
 TEST_F(ConfigFolder, NotModifiedWithoutItsStoredCopyFailsAndForgetsTheHash) {
-  for (const char* stored : {"", "{broken", "[1]"}) {
+  // "/": a folder where the copy belongs, which no read may throw on.
+  for (const char* stored : {"", "{broken", "[1]", "/"}) {
     Write("items-hash", "h1");
-    fs::remove(folder_ / "items-data");
-    if (*stored != '\0') Write("items-data", stored);
+    fs::remove_all(folder_ / "items-data");
+    if (std::string(stored) == "/") {
+      fs::create_directories(folder_ / "items-data");
+    } else if (*stored != '\0') {
+      Write("items-data", stored);
+    }
     MetagameConfigLoader loader(folder_, {"items"});
     ASSERT_EQ(loader.GetHash("items"), "h1");
     const ConfigFilesResult result = loader.ApplyFiles(Json{{"items", Entry("ZET-304", nullptr, nullptr)}}, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "core/logging/logger.h"
 #include "metagame/caches/cache_load.h"
@@ -50,6 +51,7 @@ bool ChampionBadgeCache::IsFirstLevel() const {
 }
 
 void ChampionBadgeCache::UpdateAfterClaim() {
+  // The gems were credited: without a ladder to move on to, the player holds no badge until the next load.
   SetUpLevel(Level_ + 1);
   NotifyObservers();
 }
@@ -66,6 +68,7 @@ void ChampionBadgeCache::UpdateAfterMatch(int32_t player_score) {
   JustBecameFull_ = false;
   if (!HasBadge_) {
     SetUpLevel(0);
+    if (!CurrentBadge_) return;
     HasJustUnlocked_ = true;
     HasBadge_ = true;
   }
@@ -104,8 +107,14 @@ std::optional<ChampionBadge> ChampionBadgeCache::NextBadgeInHighestTour(int32_t 
   const std::optional<TourConfig> highest = player_cache_.HighestUnlockedTour();
   const TourChampionBadgesMap& ladders = config_.ChampionBadgesPerTour();
   const auto found = highest ? ladders.find(highest->TourId()) : ladders.end();
-  if (found != ladders.end()) return found->second.GetChampionBadgeForLevel(level);
-  // Backend data without the ladder (or without a tour) must not fail every shop load, so every login.
+  if (found != ladders.end() && !found->second.championBadges().empty()) {
+    try {
+      return found->second.GetChampionBadgeForLevel(level);
+    } catch (const std::out_of_range&) {
+      // A ladder with gaps may have no entry at the level's position: the same as no ladder.
+    }
+  }
+  // Backend data without the ladder (or without a tour) must not fail every shop load, match end or claim.
   if (!logged_missing_ladder_) {
     core::Logger::LogWarning(
         "Champion badge: the highest tour {TourId} has no badge ladder; the badge shows as complete",
@@ -121,17 +130,23 @@ std::string ChampionBadgeCache::HighestTour() const {
   return tour->TourId();
 }
 
+// The badge of `level` in the highest tour's ladder (the one after it next) with an empty jar; without that
+// ladder (or without a tour) no badge, and nothing thrown: the same rule as a load's next badge.
 void ChampionBadgeCache::SetUpLevel(int32_t level) {
-  std::string tour = HighestTour();
-  ChampionBadge current = GetChampionBadge(level, tour);
-  ChampionBadge next = GetChampionBadge(current.Level() + 1, tour);
-  CurrentBadge_ = current;
-  NextBadge_ = std::move(next);
-  TourId_ = std::move(tour);
+  std::optional<ChampionBadge> current = NextBadgeInHighestTour(level);
   HardCurrency_ = 0;
-  Level_ = current.Level();
   ExpiresAt_ = 0;
   UsedLastChance_ = false;
+  if (!current) {
+    HasBadge_ = false;
+    CurrentBadge_.reset();
+    NextBadge_.reset();
+    return;
+  }
+  NextBadge_ = NextBadgeInHighestTour(current->Level() + 1);
+  TourId_ = player_cache_.HighestUnlockedTour()->TourId();
+  Level_ = current->Level();
+  CurrentBadge_ = std::move(current);
 }
 
 std::string ChampionBadgeCache::SeenFlag() const {

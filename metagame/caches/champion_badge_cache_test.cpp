@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "metagame/caches/season_bag_test_support.h"
 #include "metagame/models/config_test_support.h"
 
@@ -95,19 +97,33 @@ TEST_F(ChampionBadgeCacheTest, LoadReadsTheBadgeAndAMalformedOneChangesNothing) 
   EXPECT_EQ(cache_.CurrentBadge(), nullptr);
 }
 
-TEST_F(ChampionBadgeCacheTest, WithoutALadderForTheHighestTourALoadLeavesNoNextBadgeLoggedOnce) {
-  Json no_tours = CacheFixture("player.json");
+// The two players whose highest tour has no badge ladder, each with `wins` wins (three unlock the badge).
+struct PlayerWithoutALadder {
+  const char* name;
+  Json player;
+};
+std::vector<PlayerWithoutALadder> PlayersWithoutALadder(int wins) {
+  Json highest_without = CacheFixture("player.json");
+  highest_without["numberOfWins"] = wins;
+  Json no_tours = highest_without;
   no_tours.erase("tours");
-  const struct {
-    const char* name;
-    Json player;
-  } cases[] = {{"the highest tour has none", CacheFixture("player.json")}, {"the player holds no tour", no_tours}};
-  for (const auto& c : cases) {
-    ChampionBadgeConfig config(runtime_);
-    config.UpdateConfig(ModelsFixture("champion_badge.json"));  // Tour1's ladder only; the player's highest is Tour2
-    PlayerCache player{&player_, lifetime_events_, tours_, runtime_, localization_};
-    player.UpdateCache(c.player);
-    ChampionBadgeCache cache(clock_, config, player);
+  return {{"the highest tour has none", highest_without}, {"the player holds no tour", no_tours}};
+}
+
+// A badge config with Tour1's ladder only, and a player cache whose highest tour (if any) is Tour2.
+class WithoutALadderTest : public ChampionBadgeCacheTest {
+ protected:
+  WithoutALadderTest() { tour1_only_.UpdateConfig(ModelsFixture("champion_badge.json")); }
+  void SetPlayer(const Json& player) { without_ladder_.UpdateCache(player); }
+
+  ChampionBadgeConfig tour1_only_{runtime_};
+  PlayerCache without_ladder_{&player_, lifetime_events_, tours_, runtime_, localization_};
+};
+
+TEST_F(WithoutALadderTest, ALoadLeavesNoNextBadgeLoggedOnce) {
+  for (const auto& c : PlayersWithoutALadder(0)) {
+    SetPlayer(c.player);
+    ChampionBadgeCache cache(clock_, tour1_only_, without_ladder_);
     testing::LogRecorder log;
     cache.UpdateCache(Badge(2, 10));
     cache.UpdateCache(Badge(3, 10));
@@ -116,6 +132,30 @@ TEST_F(ChampionBadgeCacheTest, WithoutALadderForTheHighestTourALoadLeavesNoNextB
     EXPECT_TRUE(cache.IsLastLevel()) << c.name;
     ASSERT_EQ(log.Events().size(), 1u) << c.name;
     EXPECT_EQ(log.Events()[0].level, core::LogEventLevel::Warning) << c.name;
+  }
+}
+
+// A claim comes after the gems were credited, a first won match before the reward is shown: neither may throw.
+TEST_F(WithoutALadderTest, AClaimLeavesNoBadgeAndAFirstMatchGivesNone) {
+  for (const auto& c : PlayersWithoutALadder(3)) {
+    SetPlayer(c.player);
+    ChampionBadgeCache claimed(clock_, tour1_only_, without_ladder_);
+    claimed.UpdateCache(Badge(2, 20));
+    CountingObserver<IChampionBadgeCacheReadonly> observer(claimed);
+    ASSERT_NO_THROW(claimed.UpdateAfterClaim()) << c.name;
+    EXPECT_FALSE(claimed.HasBadge()) << c.name;
+    EXPECT_EQ(claimed.CurrentBadge(), nullptr) << c.name;
+    EXPECT_EQ(claimed.HardCurrency(), 0) << c.name;
+    EXPECT_EQ(observer.Count(), 1) << c.name;
+    ASSERT_NO_THROW(claimed.UpdateAfterMatch(5)) << c.name;
+    EXPECT_FALSE(claimed.HasBadge()) << c.name;
+
+    ChampionBadgeCache first_match(clock_, tour1_only_, without_ladder_);
+    ASSERT_NO_THROW(first_match.UpdateAfterMatch(5)) << c.name;
+    EXPECT_FALSE(first_match.HasBadge()) << c.name;
+    EXPECT_FALSE(first_match.HasJustUnlocked()) << c.name;
+    EXPECT_EQ(first_match.CurrentBadge(), nullptr) << c.name;
+    EXPECT_EQ(first_match.HardCurrency(), 0) << c.name;
   }
 }
 

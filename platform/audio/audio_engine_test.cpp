@@ -195,7 +195,7 @@ TEST(SoundProject, BadProjectsAreRefusedWithAReason) {
             std::string::npos);
 }
 
-TEST(SoundProject, AMissingFileLeavesTheEngineAsItWasAndSaysWhy) {
+TEST(SoundProject, AMissingOrUnreadableFileLeavesTheEngineAsItWasAndSaysWhy) {
   engine::World world;
   AudioEngine& engine = AudioEngine::Of(world);
   const std::filesystem::path path =
@@ -203,8 +203,11 @@ TEST(SoundProject, AMissingFileLeavesTheEngineAsItWasAndSaysWhy) {
   std::ofstream(path) << kProject;
   EXPECT_TRUE(engine.LoadProject(path));
   EXPECT_FALSE(engine.LoadProject(path.string() + ".missing"));
+  EXPECT_FALSE(engine.LoadProject(std::filesystem::temp_directory_path()));
   EXPECT_TRUE(engine.IsEvent(10));
-  EXPECT_TRUE(world.GetConsole().Contains(engine::LogType::kError, "Sound project could not be read: cannot open"));
+  const engine::Console& console = world.GetConsole();
+  EXPECT_TRUE(console.Contains(engine::LogType::kError, ".missing does not exist"));
+  EXPECT_TRUE(console.Contains(engine::LogType::kError, "is a folder"));
   std::filesystem::remove(path);
 }
 

@@ -1,18 +1,21 @@
 #include "platform/audio/sound_project.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
+
+#include "platform/engine/whole_file.h"
 
 namespace audio {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Why 16 MiB: a game's whole sound project is a few hundred kilobytes of JSON.
+constexpr size_t kMaxProjectFileBytes = 16 * 1024 * 1024;
 
 // Why 16: the project nests five levels; a hostile file cannot drive the parser's recursion.
 constexpr int kMaxDepth = 16;
@@ -197,11 +200,9 @@ core::Parsed<SoundProject> ParseSoundProject(std::string_view text) {
 
 core::Parsed<SoundProject> LoadSoundProject(const std::filesystem::path& path) {
   using Result = core::Parsed<SoundProject>;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Result::Failure("cannot open " + path.string());
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return Result::Failure("cannot read " + path.string());
-  Result project = ParseSoundProject(text);
+  const engine::WholeFile file = engine::ReadWholeFile(path, kMaxProjectFileBytes);
+  if (!file.Ok()) return Result::Failure(file.error);
+  Result project = ParseSoundProject(file.bytes);
   if (!project) return Result::Failure(path.string() + ": " + project.Error());
   return project;
 }

@@ -7,9 +7,14 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/engine/whole_file.h"
+
 namespace engine {
 
 namespace {
+
+// Why 16 MiB: a player's table is kilobytes; a larger file is not ours, and is not read.
+constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 // File layout: {"<key>": {"i": 1} | {"f": 0.5} | {"s": "text"}, ...}
 nlohmann::ordered_json Encode(const Preferences::Value& value) {
@@ -39,10 +44,13 @@ std::optional<Preferences::Value> Decode(const nlohmann::ordered_json& j) {
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  std::error_code ec;
-  if (!std::filesystem::exists(*file_, ec)) return;
-  std::ifstream in(*file_, std::ios::binary);
-  const auto doc = nlohmann::ordered_json::parse(in, nullptr, /*allow_exceptions=*/false);
+  const WholeFile read = ReadWholeFile(*file_, kMaxFileBytes);
+  if (read.status == WholeFile::Status::kMissing) return;
+  if (!read.Ok()) {
+    load_error_ = "preferences file cannot be read: " + read.error;
+    return;
+  }
+  const auto doc = nlohmann::ordered_json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) {
     load_error_ = "preferences file is not a JSON object: " + file_->string();
     return;

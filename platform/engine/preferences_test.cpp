@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include "platform/engine/world.h"
 
 namespace engine {
 namespace {
@@ -66,6 +69,20 @@ TEST_F(PreferencesFile, CorruptFileLoadsEmptyWithError) {
   Preferences prefs(File());
   EXPECT_TRUE(prefs.Entries().empty());
   EXPECT_FALSE(prefs.LoadError().empty());
+}
+
+// A file that cannot be read is a load error like a damaged one, never an exception, and a world logs it.
+TEST_F(PreferencesFile, UnreadableFileLoadsEmptyWithErrorAndTheWorldLogsIt) {
+  std::filesystem::create_directories(File());
+  std::optional<Preferences> prefs;
+  ASSERT_NO_THROW(prefs.emplace(File()));
+  EXPECT_TRUE(prefs->Entries().empty());
+  EXPECT_NE(prefs->LoadError().find("is a folder"), std::string::npos) << prefs->LoadError();
+
+  WorldOptions options;
+  options.preferences_file = File();
+  World world(options);
+  EXPECT_TRUE(world.GetConsole().Contains(LogType::kWarning, "preferences file cannot be read")) << File();
 }
 
 }  // namespace

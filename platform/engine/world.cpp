@@ -52,6 +52,7 @@ World::World(WorldOptions options) {
   } else {
     preferences_ = std::make_unique<Preferences>();
   }
+  if (!preferences_->LoadError().empty()) console_.LogWarning(preferences_->LoadError());
   kept_scene_.reset(new Scene(kKeptSceneName, next_scene_handle_++));
   kept_scene_->loaded_ = true;
   Scene* first = NewScene(options.first_scene);

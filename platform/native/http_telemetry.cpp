@@ -11,6 +11,7 @@
 #include "platform/engine/asset_bundle_writer.h"
 #include "platform/engine/console.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/whole_file.h"
 #include "platform/engine/world.h"
 #include "platform/native/consent_library.h"
 #include "platform/native/uplink_driver.h"
@@ -86,13 +87,20 @@ HttpAnalyticsSdk::HttpAnalyticsSdk(engine::World& world, std::shared_ptr<net::IH
 
 void HttpAnalyticsSdk::LoadFacts() {
   const std::filesystem::path path = FolderOf(world_, settings_) / kFactsFile;
-  std::ifstream file(path, std::ios::binary);
-  const Json facts = file ? Json::parse(file, nullptr, false) : Json();
+  // Why 64 KiB: the facts are four short members.
+  constexpr size_t kMaxFactsBytes = 64 * 1024;
+  const engine::WholeFile file = engine::ReadWholeFile(path, kMaxFactsBytes);
+  const Json facts = file.Ok() ? Json::parse(file.bytes, nullptr, false) : Json();
   const bool whole = facts.is_object() && facts.value("firstInstallId", Json()).is_string() &&
                      facts.value("activationDate", Json()).is_string() &&
                      facts.value("firstInstallAppVersion", Json()).is_number_integer() &&
                      facts.value("sessionCount", Json()).is_number_integer();
-  if (file && !whole) world_.GetConsole().LogWarning("Analytics facts file damaged; starting a new install record");
+  if (file.status == engine::WholeFile::Status::kUnreadable) {
+    world_.GetConsole().LogWarning("Analytics facts file cannot be read (" + file.error +
+                                   "); starting a new install record");
+  } else if (file.Ok() && !whole) {
+    world_.GetConsole().LogWarning("Analytics facts file damaged; starting a new install record");
+  }
   first_run_ = !whole;
   if (whole) {
     first_install_id_ = facts["firstInstallId"];

@@ -7,11 +7,11 @@
 #include <cassert>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <system_error>
 
+#include "platform/engine/whole_file.h"
 #include "platform/engine/world.h"
 #include "platform/native/bridge_slot.h"
 
@@ -42,14 +42,15 @@ bool WriteUserOnlyFile(const std::filesystem::path& path, std::string_view conte
 }  // namespace
 
 FileProtectedStore::FileProtectedStore(std::filesystem::path file) : file_(std::move(file)) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::string text;
-  if (std::filesystem::is_regular_file(file_, ec)) {
-    std::ifstream in(file_, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Why 1 MiB: the store holds a few tokens and ids.
+  constexpr size_t kMaxStoreBytes = 1 << 20;
+  const engine::WholeFile read = engine::ReadWholeFile(file_, kMaxStoreBytes);
+  if (read.status == engine::WholeFile::Status::kMissing) return;
+  if (!read.Ok()) {
+    load_error_ = "protected store file cannot be read: " + read.error;
+    return;
   }
-  const auto doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto doc = nlohmann::ordered_json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) {
     load_error_ = "protected store file is not a JSON object: " + file_.string();
     return;

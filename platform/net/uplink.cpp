@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/engine/asset_bundle_writer.h"
+#include "platform/engine/whole_file.h"
 
 namespace net {
 namespace {
@@ -28,6 +29,8 @@ constexpr const char* kRejectedSuffix = ".rejected";
 constexpr const char* kDamagedSuffix = ".damaged";
 // Answers are a status and little else; a larger one is not read.
 constexpr int64_t kMaxAnswerBytes = 64 * 1024;
+// Far above what max_spooled_bytes lets a batch reach: the bound only stops a file that is not ours.
+constexpr size_t kMaxSpoolFileBytes = 64 * 1024 * 1024;
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -87,12 +90,12 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
       path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return text;
+// A spool file; none when missing, or when it cannot be read (warned).
+std::optional<std::string> ReadWhole(const UplinkOptions& options, const std::filesystem::path& path) {
+  engine::WholeFile file = engine::ReadWholeFile(path, kMaxSpoolFileBytes);
+  if (file.status == engine::WholeFile::Status::kUnreadable) Warn(options, "cannot read " + file.error);
+  if (!file.Ok()) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 // An event line as written by Enqueue: an object with a positive "seq".
@@ -140,7 +143,7 @@ std::filesystem::path Uplink::BatchPath(uint64_t number) const {
 
 void Uplink::Recover() {
   uint64_t highest_seq = 0;
-  if (const std::optional<std::string> text = ReadWhole(options_.folder / kStateFile)) {
+  if (const std::optional<std::string> text = ReadWhole(options_, options_.folder / kStateFile)) {
     const Json state = Json::parse(*text, nullptr, false);
     if (state.is_object() && state.value("nextSeq", Json()).is_number_unsigned() &&
         state.value("nextBatch", Json()).is_number_unsigned() && state.value("dropped", Json()).is_number_unsigned()) {
@@ -159,7 +162,7 @@ void Uplink::Recover() {
   }
   std::sort(found.begin(), found.end());
   for (const auto& [number, path] : found) {
-    const std::optional<std::string> text = ReadWhole(path);
+    const std::optional<std::string> text = ReadWhole(options_, path);
     const Json body = text ? Json::parse(*text, nullptr, false) : Json();
     const bool whole = body.is_object() && body.contains("events") && body["events"].is_array() &&
                        std::all_of(body["events"].begin(), body["events"].end(),
@@ -183,7 +186,7 @@ void Uplink::Recover() {
 
 void Uplink::RecoverOpenBatch(uint64_t highestSealedSeq) {
   const std::filesystem::path path = options_.folder / kOpenFile;
-  const std::optional<std::string> text = ReadWhole(path);
+  const std::optional<std::string> text = ReadWhole(options_, path);
   if (text) {
     size_t start = 0;
     size_t damaged = 0;
@@ -339,7 +342,7 @@ void Uplink::Update() {
 
 void Uplink::Send() {
   const Batch& batch = batches_.front();
-  std::optional<std::string> body = ReadWhole(BatchPath(batch.number));
+  std::optional<std::string> body = ReadWhole(options_, BatchPath(batch.number));
   if (!body) {
     Warn(options_, "a sealed batch vanished from the spool");
     dropped_pending_ += batch.events;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "match/networking/replay.h"
+#include "match/networking/replay_format.h"
 
 namespace server::rooms {
 
@@ -34,12 +35,10 @@ struct MatchEndReport;
 
 class ReplayRecorder {
  public:
-  // Why 200,000 entries: both seats sending 30 transmissions a second for the longest match (20 minutes) make
-  // 72,000; more is a client flooding the room.
-  static constexpr size_t kMaxEntries = 200'000;
-  // Why 16 MiB of data: a few hundred kilobytes is a whole match; the bound keeps a flooding room's memory and its
-  // replay file small.
-  static constexpr size_t kMaxDataBytes = 16 * 1024 * 1024;
+  // The replay file's bounds (replay_format.h says why): they keep a flooding room's memory and its replay file
+  // small, and every stored file within what a reader takes.
+  static constexpr size_t kMaxEntries = networking::replay_format::kMaxRecordedEntries;
+  static constexpr size_t kMaxDataBytes = networking::replay_format::kMaxRecordedDataBytes;
 
   // REQUIRES: `room` outlives the recorder. `matchId` names the match in the log.
   ReplayRecorder(GameplayMatchServer& room, std::string matchId) : room_(room), match_id_(std::move(matchId)) {}

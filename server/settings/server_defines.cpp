@@ -123,6 +123,8 @@ std::string Range(T low, T high) {
   }
 }
 
+constexpr int32_t kMaxPort = 65535;
+
 // Applies variables one by one in the caller's order; after the first error it reads nothing more.
 class EnvironmentReader {
  public:
@@ -176,6 +178,19 @@ class EnvironmentReader {
     }
   }
 
+  // A port kept as its text: the cluster configuration reads it, and a bad one must stop the start here.
+  void PortText(const char* variable, std::string& setting) {
+    const auto value = Value(variable);
+    if (!value) return;
+    if (ParsePortSetting(*value)) {
+      setting = *value;
+    } else if (ParseNumber<int32_t>(*value)) {
+      Fail(variable, *value, Range<int32_t>(0, kMaxPort));
+    } else {
+      Fail(variable, *value, Expected<int32_t>());
+    }
+  }
+
   void Boolean(const char* variable, bool& setting) {
     const auto value = Value(variable);
     if (!value) return;
@@ -214,6 +229,12 @@ class EnvironmentReader {
 };
 
 }  // namespace
+
+std::optional<int32_t> ParsePortSetting(std::string_view text) {
+  const auto port = ParseNumber<int32_t>(text);
+  if (!port || *port < 0 || *port > kMaxPort) return std::nullopt;
+  return port;
+}
 
 std::string WithoutUserInfo(std::string_view addresses) {
   std::string out;
@@ -285,7 +306,7 @@ std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLo
   r.LenientBoolean("GAME_ALLOW_REJOIN", d.allowRejoin);
   r.Boolean("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED", d.useGRPC);
   r.Text("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST", d.grpcHost);
-  r.Text("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT", d.grpcPort);
+  r.PortText("GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT", d.grpcPort);
   r.Boolean("GAME_CHEATS_ENABLED", d.cheatsEnabled);
   r.Text("GAME_VESKEL_METRICS_STATSD_HOST", d.statsdAddr);
   r.Text("GAME_VESKEL_METRICS_STATSD_PREFIX", d.statsdPrefix);
@@ -328,7 +349,7 @@ std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLo
   r.Text("GAMEPLAY_CONNECTION_API", d.networkingApi);
   r.Boolean("GAME_AUTHORITATIVE_SERVER", d.isAuthoritative);
   r.Number("MATCH_AUTO_FORFEIT_TIMEOUT", d.matchAutoForfeitTimeout);
-  r.Number("LISTEN_PORT", d.listenPort, 0, 65535);
+  r.Number("LISTEN_PORT", d.listenPort, 0, kMaxPort);
 
   if (r.error()) return *r.error();
   return d;

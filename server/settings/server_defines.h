@@ -109,10 +109,15 @@ struct SettingsError {
 // order, each applied only when it is set and not empty; LISTEN_PORT, read last, sets listenPort. Success: the
 // settings. Failure: the error of the first variable, in that order, whose value does not parse, or is a count,
 // interval, time-out, percentage, port or log level out of its range (MAX_NUMBER_OF_MATCHES=0, RPC_REQ_TIMEOUT=-1);
-// LOG_LEVEL takes a level's number or name. GAME_ALLOW_REJOIN and GAME_VESKEL_NATIVE_LOG_LEVEL never fail (an
-// unreadable value gives false and Debug).
+// LOG_LEVEL takes a level's number or name; GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT stays text but must be a
+// port (ParsePortSetting). GAME_ALLOW_REJOIN and GAME_VESKEL_NATIVE_LOG_LEVEL never fail (an unreadable value gives
+// false and Debug).
 std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLookup& lookup,
                                                              std::string_view machineName);
+
+// A port setting kept as text (grpcPort) as a number from 0 to 65535, read by the integer settings' rules (blanks
+// around it and a leading sign allowed); none when it is not one.
+std::optional<int32_t> ParsePortSetting(std::string_view text);
 
 // "scheme://user:password@host" becomes "scheme://***@host", for each address of a comma-separated list; for
 // logging addresses that may carry credentials.

@@ -210,6 +210,7 @@ TEST(ServerDefines, ValueThatDoesNotParseIsAnErrorNamingTheVariable) {
       {"GAMEPLAY_MAX_ATTEMPTS", "-5"},
       {"GAMEPLAY_MAX_ATTEMPTS", "--0"},
       {"LOG_LEVEL", "Loud"},
+      {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT", "34x"},
       {"MATCH_START_TIMEOUT", "ten"},
       {"MATCH_START_TIMEOUT", "inf"},
       {"MATCH_ABORT_TIMEOUT", "nan"},
@@ -247,6 +248,8 @@ TEST(ServerDefines, CountsTimeOutsAndPortsOutOfTheirRangeAreErrors) {
       {"PERCENTAGE_USAGE", "-1", "from 0 to 100"},
       {"MATCH_ABORT_TIMEOUT", "-0.5", "a decimal number of at least 0"},
       {"LISTEN_PORT", "65536", "an integer from 0 to 65535"},
+      {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT", "65536", "an integer from 0 to 65535"},
+      {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT", "-1", "an integer from 0 to 65535"},
       {"LOG_LEVEL", "6", "a level from 0 to 5"},
       {"LOG_LEVEL", "-1", "a level from 0 to 5"},
       // Still a number that does not parse first.

@@ -1,9 +1,9 @@
 #include "services/framework/module_resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
+#include "platform/engine/whole_file.h"
 #include "platform/engine/world.h"
 
 namespace services {
@@ -22,14 +22,12 @@ std::optional<std::string> ModuleResources::LoadText(engine::World& world, const
     return std::nullopt;
   }
   const std::filesystem::path file = root / "Resources" / (name + extension);
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error || size > kMaxResourceBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::WholeFile read = engine::ReadWholeFile(file, kMaxResourceBytes);
+  // A resource a build leaves out is no fault; one that is there and cannot be read is.
+  if (read.status == engine::WholeFile::Status::kUnreadable) world.GetConsole().LogWarning(read.error);
+  if (!read.Ok()) return std::nullopt;
   ++load_count_;
-  return text;
+  return std::move(read.bytes);
 }
 
 }  // namespace services

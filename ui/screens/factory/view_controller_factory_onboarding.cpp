@@ -185,8 +185,8 @@ std::shared_ptr<onboarding::TutorialMainMenuViewController> ViewControllerFactor
   constexpr const char* kOperation = "CreateTutorialMainMenuViewController";
   const std::shared_ptr<main_hub::MainMenuViewController> homeTab = BuildHomeTab(
       mainHub, kOperation,
-      [this, kOperation](main_hub::MainMenuViewControllerDependencies deps, std::shared_ptr<void> held,
-                         const HomeTabMachinery& machinery) -> std::shared_ptr<main_hub::MainMenuViewController> {
+      [this](main_hub::MainMenuViewControllerDependencies deps, std::shared_ptr<void> held,
+             const HomeTabMachinery& machinery) -> std::shared_ptr<main_hub::MainMenuViewController> {
         const std::shared_ptr<front_end::IPracticeFactory> practice = _factoryBuilder->CreatePracticeFactory(
             machinery.matchFactory, _configCollection, _cacheCollection, _clientFactory);
         if (!practice)

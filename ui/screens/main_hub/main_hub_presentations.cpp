@@ -315,7 +315,7 @@ void MainHubPresentations::TriggerPendingChest(Callback finished) {
     if (!shown || hub.expired()) return;
     deps_.analytics.OpenPendingBag(prize, kPendingChestPrefix);
     shown->ShowDrawnPrizes(
-        prize, [this, close = Closer(shown), next = WhileHub([this, finished] { TriggerPendingChest(finished); })] {
+        prize, [close = Closer(shown), next = WhileHub([this, finished] { TriggerPendingChest(finished); })] {
           close();
           next();
         });
@@ -363,7 +363,7 @@ void MainHubPresentations::TriggerInterruptedBag(Callback finished) {
       [this, hub = hub_, weak, bag, finished] {
         const std::shared_ptr<IBagOpenViewController> shown = weak.lock();
         if (!shown || hub.expired()) return;
-        shown->ShowDrawnPrizes(bag.Reward(), [this, close = Closer(shown),
+        shown->ShowDrawnPrizes(bag.Reward(), [close = Closer(shown),
                                               again = WhileHub([this, finished] { TriggerInterruptedBag(finished); })] {
           close();
           again();

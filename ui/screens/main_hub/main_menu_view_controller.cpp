@@ -298,7 +298,7 @@ void MainMenuViewController::PlayCallback() {
     }
   };
   popup->Setup(
-      [this, close, alive = WhileAlive([](MainMenuViewController& tab) { tab.DisplayTourSelection(); })] {
+      [close, alive = WhileAlive([](MainMenuViewController& tab) { tab.DisplayTourSelection(); })] {
         close();
         alive();
       },

@@ -553,7 +553,7 @@ void GameplayScoresView::HideStringsHud() {
   for (Side* side : {&_player, &_opponent}) {
     auto* text = side->stringText.Get();
     if (!text) continue;
-    text->Play(0.0, [this, side] {
+    text->Play(0.0, [side] {
       ui::Image* image = side->stringImage.Get();
       if (image && image->HasSprite()) return;
       if (auto* enter = side->stringEnter.Get()) enter->PlayReverse();

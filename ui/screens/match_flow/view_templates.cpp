@@ -18,7 +18,6 @@ namespace match_flow {
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{300.0f, 420.0f};
 constexpr engine::Vector2 kLabelSize{600.0f, 80.0f};
 constexpr engine::Vector2 kPictureSize{300.0f, 300.0f};
 

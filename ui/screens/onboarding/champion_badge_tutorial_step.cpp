@@ -35,6 +35,8 @@ ChampionBadgeTutorialStep::ChampionBadgeTutorialStep(framework::ISceneWireframe&
       _metagameAudioPlayer(metagameAudioPlayer),
       _texts(texts) {
   assert(_tutorialClient);
+  // Held for the step's sounds, which it plays none of yet.
+  (void)_metagameAudioPlayer;
 }
 
 ChampionBadgeTutorialStep::~ChampionBadgeTutorialStep() { RemoveTutorialObserver(); }

@@ -20,7 +20,10 @@ SetupSceneTutorialStep::SetupSceneTutorialStep(services::ExternalRequestHandler&
       _scenePool(scenePool),
       _tourAssets(tourAssets),
       _sceneWireframe(sceneWireframe),
-      _runtimeConfiguration(runtimeConfiguration) {}
+      _runtimeConfiguration(runtimeConfiguration) {
+  // Held as the step's dependencies list it; no part of the set-up reads it yet.
+  (void)_runtimeConfiguration;
+}
 
 SetupSceneTutorialStep::~SetupSceneTutorialStep() { *alive_ = false; }
 

@@ -21,7 +21,10 @@ TutorialEquipConsumableViewController::TutorialEquipConsumableViewController(
     metagame::ITutorialCacheReadonly& tutorialCache, main_hub::MainHubViewController* hub)
     : EquipConsumableViewController(world, viewTemplate, std::move(dependencies)),
       _tutorialCache(tutorialCache),
-      _hub(TutorialHubOf(hub)) {}
+      _hub(TutorialHubOf(hub)) {
+  // Held as the tutorial's screens hold it; this one reads no step yet.
+  (void)_tutorialCache;
+}
 
 void TutorialEquipConsumableViewController::Setup(gameplay_data::ItemType itemType, Action close) {
   _itemType = itemType;

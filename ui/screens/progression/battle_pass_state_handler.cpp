@@ -6,6 +6,8 @@ BattlePassStateHandler::BattlePassStateHandler(const metagame::ISeasonCacheReado
                                                const metagame::IQuestsCacheReadonly& quests_cache,
                                                const assets::SeasonAssetsFactory* season_assets)
     : _seasonCache(season_cache), _questsCache(quests_cache), _seasonAssetsFactory(season_assets) {
+  // Held for the quests' part of the battle pass, which no state reads yet.
+  (void)_questsCache;
   _incrementedScore = _seasonCache.AddIncrementedScoreHandler(
       [this](const metagame::PlayerSeason& season, const metagame::RewardsTrack::Progress& progress) {
         UpdateProgress(season, progress);

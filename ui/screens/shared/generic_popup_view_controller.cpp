@@ -18,8 +18,10 @@ void GenericPopupViewController::Setup(const framework::GenericPopupStylePtr& st
                                        const std::vector<framework::GenericPopupButtonPtr>& buttons) {
   assert(style);
   if (GenericPopupView* view = TView()) view->SetupButtons(*style, close_button, buttons);
-  // Exactly the error style: a type derived from it is not one.
-  sound_style_ = typeid(*style) == typeid(framework::ErrorPopupStyle) ? SoundStyle::kError : SoundStyle::kNone;
+  // Exactly the error style: a type derived from it is not one. Through a reference: typeid of `*style` would
+  // call the pointer's operator* inside the operand.
+  const framework::IGenericPopupStyle& shown = *style;
+  sound_style_ = typeid(shown) == typeid(framework::ErrorPopupStyle) ? SoundStyle::kError : SoundStyle::kNone;
 }
 
 void GenericPopupViewController::SetupSingleButton(framework::GenericPopupStylePtr style,

@@ -77,8 +77,8 @@ std::shared_ptr<ShopOfferSections::Section> ShopOfferSections::CreateOffersSecti
 void ShopOfferSections::SetupOffers(Entry& entry) {
   const std::weak_ptr<bool> alive = _alive;
   const std::weak_ptr<Section> weakSection = entry.section;
-  const auto guarded = [this, alive](auto action) {
-    return [this, alive, action = std::move(action)](auto&&... args) {
+  const auto guarded = [alive](auto action) {
+    return [alive, action = std::move(action)](auto&&... args) {
       if (!alive.expired()) action(std::forward<decltype(args)>(args)...);
     };
   };

@@ -25,7 +25,10 @@ FriendlyMatchPopupViewController::FriendlyMatchPopupViewController(engine::World
                                                                    const std::string& viewTemplate, Services services)
     : framework::ViewControllerImplementation<FriendlyMatchPopupView>(world, viewTemplate),
       _s(std::move(services)),
-      _world(world) {}
+      _world(world) {
+  // Held for the popup's own routines; none reads it yet.
+  (void)_world;
+}
 
 FriendlyMatchPopupViewController::Self FriendlyMatchPopupViewController::WeakSelf() {
   return std::static_pointer_cast<FriendlyMatchPopupViewController>(shared_from_this());

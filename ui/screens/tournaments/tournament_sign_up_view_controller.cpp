@@ -23,7 +23,7 @@ using Sound = assets::ButtonSoundType;
 
 template <typename Call>
 auto TournamentSignUpViewController::WhileAlive(Call call) {
-  return [weak = weak_from_this(), this, call = std::move(call)](auto&&... arguments) {
+  return [weak = weak_from_this(), call = std::move(call)](auto&&... arguments) {
     if (weak.lock()) call(std::forward<decltype(arguments)>(arguments)...);
   };
 }
