@@ -19,6 +19,7 @@
 // caches and spools live in a fresh folder of its own, removed at the end.
 
 #include <memory>
+#include <string>
 
 #include "ui/framework/view_controller.h"
 
@@ -38,7 +39,9 @@ namespace boot {
 // The client as the boot makes it, for a run that goes on from the main hub.
 class BootedClient {
  public:
-  // With `matchHost`, a match host on loopback answers the backend's match searches (testing/fixtures/match_host.h).
+  // With `matchHost`, a match host on loopback answers the backend's match searches and match history
+  // (testing/fixtures/match_host.h), the replay switch is on, and a web request for an address of the replay
+  // storage gets the host's replay file there (404 when it keeps none).
   explicit BootedClient(bool matchHost = false);
   // Ends the login as a restart ends it.
   ~BootedClient();
@@ -51,6 +54,8 @@ class BootedClient {
   void RunFrame();
   // Sends what the telemetry holds, when a collector was named.
   void SendTelemetry();
+  // A link reaches the app, as the platform's deep-link plug-in hands it over.
+  void ReceiveLink(const std::string& url);
 
   engine::World& World();
   testing_support::FakeBackend& Backend();

@@ -8,6 +8,7 @@
 
 #include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/boot.h"
+#include "core/config/defines.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/kestrum_manager.h"
@@ -36,6 +37,10 @@ constexpr int kMaxHubPopups = 10;
 constexpr int kMaxBagTaps = 40;
 // Why 1 s: a card's flight and reveal take under one.
 constexpr int kBagTapFrames = 60;
+
+// The end-of-replay screen's scores; the arena's score boards have names of their own.
+constexpr const char* kReplayPlayerScore = "PlayerRect/PlayerScore";
+constexpr const char* kReplayOpponentScore = "OpponentRect/OpponentScore";
 
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
@@ -102,6 +107,21 @@ class PlayRun {
     std::fprintf(stderr, "back at the main menu: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
                  after->trophies - before->trophies, static_cast<long long>(after->coins),
                  static_cast<long long>(after->coins - before->coins));
+
+    // The match again, from the match history's row, then from a replay link.
+    if (!ClearHub()) return Fail("the hub's popups after the match");
+    if (!TapWhenShown("HomeBattleLog")) return Fail("the match history");
+    if (!TapWhenShown("MatchLogReplay")) return Fail("the match history's replay");
+    if (const std::string failed = WatchReplay(mine, bots); !failed.empty()) return Fail(failed);
+    // A shared link names the replay as the history's share button does: its file name up to the first '.'.
+    const std::string url = host.BattleLog().empty() ? "" : host.BattleLog().back().value("replayUrl", "");
+    const std::string file = url.substr(url.find_last_of('/') + 1);
+    const std::string replay_id = file.substr(0, file.find('.'));
+    const std::string owner = push["teamA"][0].value("id", "");
+    std::fprintf(stderr, "replay link received: %s\n", replay_id.c_str());
+    client_.ReceiveLink(std::string(core::Defines::socialShareURL) + "/replay?matchId=" + replay_id +
+                        "&playerId=" + owner);
+    if (const std::string failed = WatchReplay(mine, bots); !failed.empty()) return Fail("the link's " + failed);
     return 0;
   }
 
@@ -146,6 +166,32 @@ class PlayRun {
     if (!Until([this] { return !driver_.IsVisible("FriendlyRefuse"); })) return false;
     std::fprintf(stderr, "friendly match refused: %s\n", name.c_str());
     return true;
+  }
+
+  // The replay that started plays to the end-of-replay screen, whose continue leads back to the hub; it shows the
+  // match's score. Empty, or the step that failed.
+  std::string WatchReplay(int32_t mine, int32_t bots) {
+    if (!Until(
+            [this] {
+              return driver_.IsVisible(kReplayPlayerScore) && !driver_.TextOf(kReplayPlayerScore).empty() &&
+                     driver_.IsVisible("Continue");
+            },
+            kMatchFrames)) {
+      return "the replay's end";
+    }
+    const std::optional<int64_t> shown_mine = ShownNumber(driver_.TextOf(kReplayPlayerScore));
+    const std::optional<int64_t> shown_bots = ShownNumber(driver_.TextOf(kReplayOpponentScore));
+    if (!shown_mine || !shown_bots) return "the replay's end screen";
+    std::fprintf(stderr, "replay watched: you %lld - %lld bot\n", static_cast<long long>(*shown_mine),
+                 static_cast<long long>(*shown_bots));
+    if (*shown_mine != mine || *shown_bots != bots) return "the replay: it ended otherwise than the match";
+    Frames(kSettleFrames);
+    driver_.Tap("Continue");
+    if (!Until([this] { return HubShown() && driver_.IsVisible("HomePlay"); }, kStepFrames * 2)) {
+      return "the way back from the replay";
+    }
+    Frames(kSettleFrames);
+    return ClearHub() ? "" : "the hub's popups after the replay";
   }
 
   // The local player's input each frame until the match ends; one line per goal.
