@@ -64,7 +64,8 @@ std::optional<int64_t> ShownNumber(const std::string& text) {
 
 class PlayRun {
  public:
-  explicit PlayRun(BootedClient& client) : client_(client), driver_(client.World()) {}
+  PlayRun(BootedClient& client, PlayHook inHistory)
+      : client_(client), driver_(client.World()), in_history_(inHistory) {}
 
   int Run() {
     Frames(kSettleFrames);
@@ -111,6 +112,10 @@ class PlayRun {
     // The match again, from the match history's row, then from a replay link.
     if (!ClearHub()) return Fail("the hub's popups after the match");
     if (!TapWhenShown("HomeBattleLog")) return Fail("the match history");
+    if (!Until([this] { return driver_.IsVisible("MatchLogReplay"); })) return Fail("the match history's replay");
+    if (in_history_) {
+      if (const std::string failed = in_history_(client_); !failed.empty()) return Fail(failed);
+    }
     if (!TapWhenShown("MatchLogReplay")) return Fail("the match history's replay");
     if (const std::string failed = WatchReplay(mine, bots); !failed.empty()) return Fail(failed);
     // A shared link names the replay as the history's share button does: its file name up to the first '.'.
@@ -257,14 +262,17 @@ class PlayRun {
 
   BootedClient& client_;
   ui::UiDriver driver_;
+  const PlayHook in_history_;
 };
 
 }  // namespace
 
+int RunPlay(BootedClient& client, PlayHook inHistory) { return PlayRun(client, inHistory).Run(); }
+
 int RunPlay() {
   BootedClient client(true);
   if (const int result = client.ShowMainHub(); result != 0) return result;
-  const int result = PlayRun(client).Run();
+  const int result = RunPlay(client, nullptr);
   if (result == 0) client.SendTelemetry();
   return result;
 }
