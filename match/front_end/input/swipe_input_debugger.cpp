@@ -19,14 +19,19 @@ std::optional<engine::Vector3> SwipeInputDebugger::GroundRaycast(engine::Vector2
   return hit->point;
 }
 
+void SwipeInputDebugger::Initialize(engine::Transform* localPlayer) {
+  _localPlayer = localPlayer ? &localPlayer->GetGameObject() : nullptr;
+}
+
 void SwipeInputDebugger::Update() {
-  if (_localPlayer == nullptr || _lineRenderer == nullptr) return;
+  engine::GameObject* player = _localPlayer.Get();
+  if (player == nullptr || _lineRenderer == nullptr) return;
   const SoccerInputModule::Readouts& readouts = SoccerInputModule::DebugReadouts(GetWorld());
   const engine::Vector2 swipe = readouts._lastScreenPosition - readouts._initialScreenPosition;
   const float angle = engine::Vector2::SignedAngle(swipe, engine::Vector2{1.0f, 0.0f});
   const engine::Vector3 direction =
       engine::Quaternion::AngleAxis(angle, engine::Vector3::Up()) * engine::Vector3::Right();
-  const engine::Vector3 from = _localPlayer->Position();
+  const engine::Vector3 from = player->GetTransform().Position();
   _lineRenderer->SetPositionCount(2);
   _lineRenderer->SetPosition(0, from);
   _lineRenderer->SetPosition(1, from + direction);

@@ -10,7 +10,9 @@
 #include <optional>
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/vector.h"
+#include "platform/engine/weak.h"
 #include "platform/physics/layers.h"
 
 namespace engine {
@@ -24,14 +26,15 @@ class SwipeInputDebugger final : public engine::Component {
  public:
   static constexpr float kMaxGroundDistance = 50.0f;
 
-  // The local player's transform; null stops the drawing.
-  void Initialize(engine::Transform* localPlayer) { _localPlayer = localPlayer; }
+  // The local player's transform; null, or the player's object destroyed (the match over), stops the drawing.
+  void Initialize(engine::Transform* localPlayer);
   // The ground point under the pixel seen from the main camera, or none.
   std::optional<engine::Vector3> GroundRaycast(engine::Vector2 pixel);
 
   physics::LayerMask _groundTouchLayer = physics::LayerMask::None();
   engine::LineRenderer* _lineRenderer = nullptr;
-  engine::Transform* _localPlayer = nullptr;
+  // Weak: the player's object goes with its match, this component stays with the scene.
+  engine::Weak<engine::GameObject> _localPlayer;
 
  protected:
   void Update() override;
