@@ -5,9 +5,11 @@
 # --new-player), then plays one online match end to end on this machine:
 # nats-server and etcd on loopback, the test backend, the match server and two headless game clients that join the
 # match the backend creates and play it with scripted input through the server's relay; prints the result the
-# backend received and, last, the telemetry the collector took.
+# backend received, plays each replay the server stored back with `duelpitch --replay` (a result other than the
+# reported one fails the run) and, last, the telemetry the collector took.
 # Options: --points N (goals that win, default 3), --logs DIR (keep the programs' logs there, with each telemetry
-# batch as a JSON line of telemetry.jsonl; by default a temporary folder, removed at the end unless a step failed).
+# batch as a JSON line of telemetry.jsonl and each replay as replays/<report id>.vrp; by default a temporary folder,
+# removed at the end unless a step failed).
 set -euo pipefail
 case "${1:-}" in
   -h | --help)
@@ -15,9 +17,9 @@ case "${1:-}" in
     echo
     echo "Installs what is missing, builds, boots the client against its in-process fake backend, plays a new"
     echo "player's onboarding through, then plays one online match through a local match server: nats-server, etcd,"
-    echo "the test backend, the match server and two"
-    echo "headless clients on loopback. --points N: goals that win (1 to 99, default 3); --logs DIR: keep the"
-    echo "programs' logs there (else they go to a temporary folder, removed at the end)."
+    echo "the test backend, the match server and two headless clients on loopback, and plays each stored replay back"
+    echo "to the reported result. --points N: goals that win (1 to 99, default 3); --logs DIR: keep the programs' logs"
+    echo "and the replays (DIR/replays/<report id>.vrp) there (else they go to a temporary folder, removed at the end)."
     exit 0
     ;;
 esac

@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <variant>
@@ -41,6 +44,11 @@ constexpr auto kPlayTimePerPoint = std::chrono::seconds(10);
 constexpr auto kPlayTimeSlack = std::chrono::seconds(30);
 // The boot needs a few seconds; its own frames run out after a minute of game time.
 constexpr auto kBootTimeout = std::chrono::seconds(120);
+// A replay plays back on fixed frames, much faster than the match was played.
+constexpr auto kReplayTimeout = std::chrono::seconds(60);
+// Why 128: the server names a replay by its match id, which the backend keeps short.
+constexpr size_t kMaxReportIdLength = 128;
+constexpr std::string_view kReplayExtension = ".vrp";
 
 // A UDP port on 127.0.0.1 that was free a moment ago; 0 when none could be had.
 int FreeUdpPort() {
@@ -154,6 +162,42 @@ std::string DescribeReplay(const std::string& fileName, const std::vector<uint8_
   }
   return "replay " + fileName + " (" + std::to_string(file.size()) + " bytes): " + std::to_string(transmissions) +
          " transmissions over " + std::to_string(last_tick) + " fixed steps, then " + end;
+}
+
+std::optional<std::string> ReplayReportId(const std::string& fileName) {
+  if (fileName.size() <= kReplayExtension.size() || !fileName.ends_with(kReplayExtension)) return std::nullopt;
+  std::string id = fileName.substr(0, fileName.size() - kReplayExtension.size());
+  if (id.size() > kMaxReportIdLength || id.front() == '.') return std::nullopt;
+  const bool safe = std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.';
+  });
+  if (!safe) return std::nullopt;
+  return id;
+}
+
+ReplayCheck CheckReplayResult(const std::string& reportId, const protos::MatchEndedArg& report,
+                              const std::string& teamAPlayer, const std::vector<std::string>& replayLines) {
+  const bool a_won = std::any_of(report.winnerteam().begin(), report.winnerteam().end(),
+                                 [&](const auto& player) { return player.playerid() == teamAPlayer; });
+  const int32_t reported_a = a_won ? report.winnerpoints() : report.loserpoints();
+  const int32_t reported_b = a_won ? report.loserpoints() : report.winnerpoints();
+  const std::string reported = std::to_string(reported_a) + " : " + std::to_string(reported_b);
+  constexpr std::string_view kResult = "Replay result: team A ";
+  for (const std::string& line : replayLines) {
+    if (!line.starts_with(kResult)) continue;
+    int a = 0;
+    int b = 0;
+    char tail[8] = {};
+    // "<a> - <b> team B", forfeits after it.
+    if (std::sscanf(line.c_str() + kResult.size(), "%d - %d team %1s", &a, &b, tail) != 3 || tail[0] != 'B') break;
+    const std::string played = std::to_string(a) + " : " + std::to_string(b);
+    if (a != reported_a || b != reported_b) {
+      return {false, "replay " + reportId + ": " + played + ", but the backend received " + reported};
+    }
+    return {true, "replay " + reportId + ": " + played + ", as reported"};
+  }
+  return {false, "replay " + reportId + ": no result played back; the backend received " + reported};
 }
 
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals) {
@@ -364,18 +408,36 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     if (!file) return finish("the match server stored no replay at " + report.replayurl());
     outcome.replays.push_back(DescribeReplay(name, *file));
     print("the match server stored " + outcome.replays.back());
-    if (options.watchReplay && outcome.replays.size() == 1) {
-      const std::filesystem::path path = options.logFolder / name;
-      std::ofstream(path, std::ios::binary)
-          .write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
-      const std::filesystem::path replay_log = options.logFolder / "replay.log";
-      const pid_t replay = veskel::cluster::testing::SpawnProcess({options.clientProgram, "--replay", path.string()},
-                                                                  {}, replay_log.string());
-      outcome.replayExitCode = WaitForExit(replay, std::chrono::seconds(60));
-      outcome.replayLines = PrintedLines(replay_log);
-      print("the replay of " + name + " played back:");
-      for (const auto& line : outcome.replayLines) print("  " + line);
+    if (!options.watchReplay) continue;
+    const std::optional<std::string> id = ReplayReportId(name);
+    if (!id) return finish("the report of " + report.matchid() + " names a replay file unfit as a file name");
+    const std::filesystem::path folder = options.logFolder / "replays";
+    const std::filesystem::path path = folder / (*id + ".vrp");
+    // Written aside and renamed, so that the folder never holds half a replay.
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path partial = folder / (*id + ".vrp.partial");
+    {
+      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
+      if (!out.flush()) return finish("cannot write " + partial.string());
     }
+    std::filesystem::rename(partial, path);
+    const std::filesystem::path replay_log = options.logFolder / ("replay-" + *id + ".log");
+    const pid_t replay = veskel::cluster::testing::SpawnProcess({options.clientProgram, "--replay", path.string()}, {},
+                                                                replay_log.string());
+    const std::optional<int> code = WaitForExit(replay, kReplayTimeout);
+    const std::vector<std::string> lines = PrintedLines(replay_log);
+    if (outcome.replayChecks.empty()) {
+      outcome.replayExitCode = code;
+      outcome.replayLines = lines;
+    }
+    print("the replay " + path.string() + " played back:");
+    for (const auto& line : lines) print("  " + line);
+    if (code != 0) return finish("the replay " + *id + " did not play back; see " + replay_log.string());
+    const ReplayCheck check = CheckReplayResult(*id, report, team_a, lines);
+    if (!check.asReported) return finish(check.line + "; see " + replay_log.string());
+    outcome.replayChecks.push_back(check.line);
+    print(check.line);
   }
   if (options.drainDuringMatch) {
     outcome.serverExitCode = WaitForExit(server, std::chrono::seconds(10));

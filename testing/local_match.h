@@ -37,7 +37,8 @@ struct LocalMatchOptions {
   bool bootClient = false;
   // Then `clientProgram --new-player`: a new player's onboarding, from the first match to the regular main hub.
   bool newPlayer = false;
-  // Last, `clientProgram --replay` plays the replay file of the first report back.
+  // Last, each report's replay file is kept as "replays/<report id>.vrp" in the log folder and played back with
+  // `clientProgram --replay`; a playback that fails or ends other than the report says fails the run.
   bool watchReplay = false;
   // The programs' logs; the caller removes the folder.
   std::filesystem::path logFolder;
@@ -70,9 +71,11 @@ struct LocalMatchOutcome {
   std::optional<TelemetryArrivals> telemetry;
   // The lines each client printed itself, in the clients' order (team A's first).
   std::vector<std::vector<std::string>> clientLines;
-  // With watchReplay: how the replay's playback ended and the lines it printed.
+  // With watchReplay: how the first report's playback ended and the lines it printed.
   std::optional<int> replayExitCode;
   std::vector<std::string> replayLines;
+  // With watchReplay, one line per report played back to its result: "replay <id>: A : B, as reported".
+  std::vector<std::string> replayChecks;
 };
 
 // The configs a local backend serves: no items or bots, and `points` to win every match.
@@ -84,6 +87,20 @@ std::string DescribeReport(const protos::MatchEndedArg& report);
 // A line of a stored replay file: its size, its transmissions, its fixed steps and its end; or why it does not
 // parse.
 std::string DescribeReplay(const std::string& fileName, const std::vector<uint8_t>& file);
+
+// The report id a replay file name gives ("<id>.vrp"), when it is safe as a file name in a folder of ours: letters,
+// digits, '-', '_' and '.', not starting with '.', at most 128 characters; nullopt otherwise.
+std::optional<std::string> ReplayReportId(const std::string& fileName);
+
+// Compares what `duelpitch --replay` printed (its "Replay result: team A <a> - <b> team B" line) with a report, whose
+// team A is `teamAPlayer`. Success: "replay <id>: <a> : <b>, as reported". Failure: a line saying what differs or
+// that no result was printed.
+struct ReplayCheck {
+  bool asReported = false;
+  std::string line;
+};
+ReplayCheck CheckReplayResult(const std::string& reportId, const protos::MatchEndedArg& report,
+                              const std::string& teamAPlayer, const std::vector<std::string>& replayLines);
 
 // "telemetry: N events in M batches, D dropped".
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals);

@@ -2,7 +2,8 @@
 // each batch once; the match server joins the cluster, downloads its configs and hosts the match the test backend
 // creates; two client programs play it through the relay; both end reports reach the backend, each naming a replay
 // file the server stored; a SIGTERM during the match refuses new matches, lets this one end and stops the server
-// with 0; the client program plays the first stored replay back with the goals and the result the players saw.
+// with 0; the client program plays each stored replay back, kept in the log folder under its report's id, with the
+// goals and the result the players saw, and a replay that ends otherwise than its report fails the run.
 
 #include "testing/local_match.h"
 
@@ -18,6 +19,78 @@
 
 namespace testing_support {
 namespace {
+
+protos::MatchEndedArg Report(const std::string& winner, int32_t winnerPoints, int32_t loserPoints) {
+  protos::MatchEndedArg report;
+  report.set_winnerpoints(winnerPoints);
+  report.set_loserpoints(loserPoints);
+  report.add_winnerteam()->set_playerid(winner);
+  report.add_loserteam()->set_playerid(winner == "player-a" ? "player-b" : "player-a");
+  return report;
+}
+
+TEST(LocalMatchTest, AReplayPlayedBackPassesOnlyWithTheReportedResultOfTeamA) {
+  struct Case {
+    const char* name;
+    protos::MatchEndedArg report;
+    std::vector<std::string> printed;
+    bool asReported;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"team A won",
+       Report("player-a", 3, 1),
+       {"Goal at 2.0 s: team A 1 - 0 team B", "Replay result: team A 3 - 1 team B"},
+       true,
+       "replay r1: 3 : 1, as reported"},
+      {"team B won",
+       Report("player-b", 3, 0),
+       {"Replay result: team A 0 - 3 team B"},
+       true,
+       "replay r1: 0 : 3, as reported"},
+      {"a forfeit after the score",
+       Report("player-b", 2, 1),
+       {"Replay result: team A 1 - 2 team B, team A forfeited"},
+       true,
+       "replay r1: 1 : 2, as reported"},
+      {"the sides swapped",
+       Report("player-b", 3, 1),
+       {"Replay result: team A 3 - 1 team B"},
+       false,
+       "replay r1: 3 : 1, but the backend received 1 : 3"},
+      {"another score",
+       Report("player-a", 3, 1),
+       {"Replay result: team A 3 - 2 team B"},
+       false,
+       "replay r1: 3 : 2, but the backend received 3 : 1"},
+      {"no result",
+       Report("player-a", 3, 1),
+       {"Replay of match m: 12 recorded entries"},
+       false,
+       "replay r1: no result played back; the backend received 3 : 1"},
+      {"a garbled result",
+       Report("player-a", 3, 1),
+       {"Replay result: team A three - 1 team B"},
+       false,
+       "replay r1: no result played back; the backend received 3 : 1"},
+  };
+  for (const Case& c : cases) {
+    const ReplayCheck check = CheckReplayResult("r1", c.report, "player-a", c.printed);
+    EXPECT_EQ(check.asReported, c.asReported) << c.name;
+    EXPECT_EQ(check.line, c.line) << c.name;
+  }
+}
+
+TEST(LocalMatchTest, OnlyASafeReplayFileNameGivesAReportId) {
+  EXPECT_EQ(ReplayReportId("local-match-1.vrp"), "local-match-1");
+  EXPECT_EQ(ReplayReportId("m_2.b.vrp"), "m_2.b");
+  for (const std::string& name :
+       std::vector<std::string>{"", ".vrp", "x.txt", "x.vrp.gz", "../x.vrp", "..vrp", ".hidden.vrp", "a/b.vrp",
+                                "a\\b.vrp", "a b.vrp", std::string(129, 'a') + ".vrp"}) {
+    EXPECT_EQ(ReplayReportId(name), std::nullopt) << name;
+  }
+  EXPECT_EQ(ReplayReportId(std::string(128, 'a') + ".vrp"), std::string(128, 'a'));
+}
 
 TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnSigterm) {
   LocalMatchOptions options;
@@ -69,6 +142,13 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   ASSERT_EQ(outcome.clientLines.size(), 2u);
   EXPECT_FALSE(scores(outcome.clientLines[0], "Goal at ").empty()) << printed;
   EXPECT_EQ(scores(outcome.replayLines, "Goal at "), scores(outcome.clientLines[0], "Goal at ")) << printed;
+  // Each report's replay is kept under its id and played back to what that report says.
+  ASSERT_EQ(outcome.replayChecks.size(), 2u) << printed;
+  for (const auto& check : outcome.replayChecks) {
+    EXPECT_TRUE(check.starts_with("replay ") && check.ends_with(", as reported")) << check;
+    const std::string id = check.substr(7, check.find(':') - 7);
+    EXPECT_TRUE(std::filesystem::is_regular_file(options.logFolder / "replays" / (id + ".vrp"))) << check;
+  }
   const std::vector<std::string> played = scores(outcome.clientLines[0], "result team A");
   const std::vector<std::string> replayed = scores(outcome.replayLines, "Replay result: team A");
   ASSERT_EQ(played.size(), 1u) << printed;

@@ -374,10 +374,12 @@ void GameWiring::InitializeScreenFactory() {
                                             std::move(simulation));
       };
     }
-    {
+    if (makers_.createReplayPlayer) {
+      // A new player each time the home tab asks, over the wiring of that moment; none once the wiring is gone.
       std::weak_ptr<bool> alive = alive_;
-      d.replayPlayer = [this, alive] {
-        return alive.expired() ? std::shared_ptr<services::IReplayPlayer>() : wired_.replayPlayer;
+      d.replayPlayerMaker = [this, alive] {
+        if (alive.expired()) return std::shared_ptr<services::IReplayPlayer>();
+        return makers_.createReplayPlayer(context_, wired_);
       };
     }
     wired_.screenFactory = std::make_shared<screens::ViewControllerFactory>(world_, std::move(d));

@@ -2,7 +2,7 @@
 // backend, its telemetry to a collector on loopback, and a new player's onboarding run through; then nats-server and
 // etcd on loopback, the test backend, the match server and two headless clients that join the match the backend creates
 // and play it with scripted input through the server's relay; prints each step, the clients' goals, the result the
-// backend received and, last, the telemetry the collector took.
+// backend received, each stored replay played back to that result and, last, the telemetry the collector took.
 //
 //   duelpitch-local-match [--points N] [--logs DIR]
 
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   options.clientProgram = DP_CLIENT_PROGRAM;
   options.bootClient = true;
   options.newPlayer = true;
+  options.watchReplay = true;
   bool keep_logs = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
@@ -39,12 +40,13 @@ int main(int argc, char** argv) {
           "usage: %s [--points N] [--logs DIR]\n\n"
           "One online match end to end on this machine: nats-server and etcd on loopback, the test backend, the\n"
           "match server and two headless clients that play the match the backend creates; prints each step, the\n"
-          "clients' goals and the result the backend received, on standard error.\n\n"
+          "clients' goals and the result the backend received, then plays each stored replay back (kept in\n"
+          "DIR/replays/<report id>.vrp) and checks it ends as reported, on standard error.\n\n"
           "  --points N   goals that win, 1 to 99 (default 3)\n"
           "  --logs DIR   keep the programs' logs in DIR (default: a temporary folder, removed unless a step failed)\n"
           "  -h, --help   this text\n\n"
-          "Exit codes: 0 the match was played and reported; 1 a step failed, with a line saying which; %d a bad\n"
-          "option.\n",
+          "Exit codes: 0 the match was played, reported and each replay played back as reported; 1 a step failed,\n"
+          "with a line saying which; %d a bad option.\n",
           argv[0], kExitUsage);
       return 0;
     }

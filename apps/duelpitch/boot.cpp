@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -27,10 +28,12 @@
 #include "assets/items/art_table_readers.h"
 #include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_asset_readers.h"
+#include "core/config/defines.h"
 #include "metagame/clients/battle_requests_client.h"
 #include "metagame/clients/friends_client.h"
 #include "metagame/models/metagame_localization.h"
 #include "platform/engine/world.h"
+#include "platform/native/deep_link_plugin.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
@@ -120,6 +123,60 @@ std::string FailurePopupOnWindow(engine::World& world, startup::ClientGameInitia
   return {};
 }
 
+// Offline, as the boot's web requests are, but for the match host's replay files: a GET of an address under the
+// replay storage gets the file the host keeps there, or 404 when it keeps none.
+class HostReplaysHttpClient final : public net::IHttpClient {
+ public:
+  explicit HostReplaysHttpClient(const testing_support::MatchHost& host) : host_(host) {}
+
+  uint64_t Send(net::HttpRequest request, net::HttpCallback callback) override {
+    net::HttpResponse response;
+    const bool stored_there = request.method == net::HttpMethod::kGet && request.url.starts_with(StoragePrefix());
+    if (!stored_there) {
+      response.error = net::HttpError::kNetwork;
+      response.error_text = net::OfflineHttpClient::kErrorText;
+    } else if (const std::optional<std::vector<uint8_t>> file = host_.ReplayAt(request.url)) {
+      response.status = 200;
+      response.status_line = "HTTP/1.1 200 OK";
+      response.body.assign(file->begin(), file->end());
+    } else {
+      response.status = 404;
+      response.status_line = "HTTP/1.1 404 Not Found";
+    }
+    pending_.push_back({++last_id_, std::move(response), std::move(callback)});
+    return last_id_;
+  }
+  void Cancel(uint64_t id) override {
+    std::erase_if(pending_, [id](const Pending& entry) { return entry.id == id; });
+  }
+  size_t PendingCount() const override { return pending_.size(); }
+  void Poll() override {
+    if (polling_) return;
+    polling_ = true;
+    // Requests sent by a callback wait for the next Poll.
+    for (auto ready = std::exchange(pending_, {}); Pending & entry : ready) {
+      if (entry.callback) entry.callback(entry.response);
+    }
+    polling_ = false;
+  }
+
+ private:
+  struct Pending {
+    uint64_t id = 0;
+    net::HttpResponse response;
+    net::HttpCallback callback;
+  };
+  // The storage address up to the replay id's hole.
+  static std::string_view StoragePrefix() {
+    return core::Defines::replayBaseUrl.substr(0, core::Defines::replayBaseUrl.find("{0}"));
+  }
+
+  const testing_support::MatchHost& host_;
+  uint64_t last_id_ = 0;
+  std::vector<Pending> pending_;
+  bool polling_ = false;
+};
+
 }  // namespace
 
 struct BootedClient::State {
@@ -148,6 +205,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   answers.pastEveryTutorial = newPlayer == nullptr;
   // The Social and Events tabs, the friends page and the tournament screens run in the program too.
   answers.remoteConfigs = {{"EnableSocial", true}, {"EnableEvents", true}};
+  // The match history's cells offer the replays the match host keeps.
+  if (matchHost) answers.remoteConfigs["EnableReplay"] = true;
   if (newPlayer != nullptr) {
     answers.newPlayer = true;
     answers.tutorials = newPlayer->progress->Tutorials();
@@ -185,6 +244,12 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
                                                               : core::Json{{"friends", core::Json::array()}});
   });
   if (matchHost) {
+    // The hub offers the player's next waiting bag again as it comes back from a match: it opens to a few coins.
+    s.backend.AnswerBy("metagame.chestHandler.openPendingChest", [](const core::Json&) {
+      return testing_support::FakeBackend::Reply::Success(
+          {{"openingChestId", "pending-bag"},
+           {"reward", {{"softCurrency", 10}, {"hardCurrency", 0}, {"items", core::Json::array()}}}});
+    });
     s.host = std::make_unique<testing_support::MatchHost>();
     if (const std::optional<std::string> error = s.host->Start(s.backend)) {
       s.error = "the match host did not start: " + *error;
@@ -216,7 +281,12 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   // Held: a popup stays up, and the boot reports it.
   s.popupManager = std::make_shared<native::DesktopNativePopupManager>(true);
   native::InstallNativePopupManager(world, s.popupManager);
-  auto http = std::make_shared<net::OfflineHttpClient>();
+  std::shared_ptr<net::IHttpClient> http;
+  if (s.host) {
+    http = std::make_shared<HostReplaysHttpClient>(*s.host);
+  } else {
+    http = std::make_shared<net::OfflineHttpClient>();
+  }
   net::PollEveryFrame(world, http);
 
   auto readers = std::make_shared<assets::EditorAssetReaders>();
@@ -261,6 +331,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
     };
     environment.wiring.createReplayPlayer = [&s](const startup::GameWiringContext& context,
                                                  const startup::WiredServices& wired) {
+      // The host records its replays under this login's configuration, as the backend's servers do.
+      if (s.host) s.host->SetConfigHash(context.configs.LocalHash());
       return matches::MakeWiredReplayPlayer(*s.world, context, wired);
     };
     environment.wiring.createReplayPlayback =
@@ -280,7 +352,13 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
     return initializer;
   };
   s.app = world.CreateGameObject("AppDelegate")->AddComponent<startup::AppDelegate>(std::move(deps));
+  // The main scene's receiver of links, as the app's scene places it.
+  engine::GameObject* links = world.CreateGameObject(native::DeepLinkPlugin::kListenerObjectName);
+  links->AddComponent<startup::DeepLinkListener>(*s.app);
+  world.DontDestroyOnLoad(links);
 }
+
+void BootedClient::ReceiveLink(const std::string& url) { native::DeepLinkPlugin::Of(*state_->world).InjectLink(url); }
 
 BootedClient::~BootedClient() {
   if (!state_->world) return;

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/framework/view_controller.h"
 
@@ -51,9 +52,11 @@ struct NewPlayer {
 // The client as the boot makes it, for a run that goes on from the main hub.
 class BootedClient {
  public:
-  // With `matchHost`, a match host on loopback answers the backend's match searches (testing/fixtures/match_host.h);
-  // without `newPlayer`, the player is past every tutorial. `adjustAnswers`, when given, changes the program's
-  // start-up answers before the backend takes them (a test's server time or remote configuration).
+  // With `matchHost`, a match host on loopback answers the backend's match searches and match history
+  // (testing/fixtures/match_host.h), the replay switch is on, and a web request for an address of the replay
+  // storage gets the host's replay file there (404 when it keeps none); without `newPlayer`, the player is past every
+  // tutorial. `adjustAnswers`, when given, changes the program's start-up answers before the backend takes them (a
+  // test's server time or remote configuration).
   explicit BootedClient(bool matchHost = false, const NewPlayer* newPlayer = nullptr,
                         const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers = {});
   // Ends the login as a restart ends it.
@@ -70,6 +73,8 @@ class BootedClient {
   void RunFrame();
   // Sends what the telemetry holds, when a collector was named.
   void SendTelemetry();
+  // A link reaches the app, as the platform's deep-link plug-in hands it over.
+  void ReceiveLink(const std::string& url);
 
   engine::World& World();
   testing_support::FakeBackend& Backend();

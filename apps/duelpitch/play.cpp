@@ -8,6 +8,7 @@
 #include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/boot.h"
 #include "apps/duelpitch/client_driver.h"
+#include "core/config/defines.h"
 #include "match/simulation/kestrum_manager.h"
 #include "metagame/caches/player_cache.h"
 #include "testing/fixtures/fake_backend.h"
@@ -16,6 +17,13 @@
 namespace boot {
 
 namespace {
+
+// Why ten minutes: a replay plays a match through, and a match lasts a few.
+constexpr int kMatchFrames = 10 * 60 * 60;
+
+// The end-of-replay screen's scores; the arena's score boards have names of their own.
+constexpr const char* kReplayPlayerScore = "PlayerRect/PlayerScore";
+constexpr const char* kReplayOpponentScore = "OpponentRect/OpponentScore";
 
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
@@ -39,7 +47,7 @@ std::optional<int64_t> ShownNumber(const std::string& text) {
 
 class PlayRun {
  public:
-  explicit PlayRun(BootedClient& client) : client_(client), driver_(client) {}
+  PlayRun(BootedClient& client, PlayHook inHistory) : client_(client), driver_(client), in_history_(inHistory) {}
 
   int Run() {
     driver_.Frames(ClientDriver::kSettleFrames);
@@ -86,6 +94,27 @@ class PlayRun {
     std::fprintf(stderr, "back at the main menu: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
                  after->trophies - before->trophies, static_cast<long long>(after->coins),
                  static_cast<long long>(after->coins - before->coins));
+
+    // The match again, from the match history's row, then from a replay link.
+    if (!driver_.ClearHub(stderr)) return Fail("the hub's popups after the match");
+    if (!driver_.TapWhenShown("HomeBattleLog")) return Fail("the match history");
+    if (!driver_.Until([this] { return driver_.Ui().IsVisible("MatchLogReplay"); })) {
+      return Fail("the match history's replay");
+    }
+    if (in_history_) {
+      if (const std::string failed = in_history_(client_); !failed.empty()) return Fail(failed);
+    }
+    if (!driver_.TapWhenShown("MatchLogReplay")) return Fail("the match history's replay");
+    if (const std::string failed = WatchReplay(mine, bots); !failed.empty()) return Fail(failed);
+    // A shared link names the replay as the history's share button does: its file name up to the first '.'.
+    const std::string url = host.BattleLog().empty() ? "" : host.BattleLog().back().value("replayUrl", "");
+    const std::string file = url.substr(url.find_last_of('/') + 1);
+    const std::string replay_id = file.substr(0, file.find('.'));
+    const std::string owner = push["teamA"][0].value("id", "");
+    std::fprintf(stderr, "replay link received: %s\n", replay_id.c_str());
+    client_.ReceiveLink(std::string(core::Defines::socialShareURL) + "/replay?matchId=" + replay_id +
+                        "&playerId=" + owner);
+    if (const std::string failed = WatchReplay(mine, bots); !failed.empty()) return Fail("the link's " + failed);
     return 0;
   }
 
@@ -94,6 +123,33 @@ class PlayRun {
     int32_t trophies = 0;
     int64_t coins = 0;
   };
+
+  // The replay that started plays to the end-of-replay screen, whose continue leads back to the hub; it shows the
+  // match's score. Empty, or the step that failed.
+  std::string WatchReplay(int32_t mine, int32_t bots) {
+    if (!driver_.Until(
+            [this] {
+              return driver_.Ui().IsVisible(kReplayPlayerScore) && !driver_.Ui().TextOf(kReplayPlayerScore).empty() &&
+                     driver_.Ui().IsVisible("Continue");
+            },
+            kMatchFrames)) {
+      return "the replay's end";
+    }
+    const std::optional<int64_t> shown_mine = ShownNumber(driver_.Ui().TextOf(kReplayPlayerScore));
+    const std::optional<int64_t> shown_bots = ShownNumber(driver_.Ui().TextOf(kReplayOpponentScore));
+    if (!shown_mine || !shown_bots) return "the replay's end screen";
+    std::fprintf(stderr, "replay watched: you %lld - %lld bot\n", static_cast<long long>(*shown_mine),
+                 static_cast<long long>(*shown_bots));
+    if (*shown_mine != mine || *shown_bots != bots) return "the replay: it ended otherwise than the match";
+    driver_.Frames(ClientDriver::kSettleFrames);
+    driver_.Ui().Tap("Continue");
+    if (!driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
+                       ClientDriver::kStepFrames * 2)) {
+      return "the way back from the replay";
+    }
+    driver_.Frames(ClientDriver::kSettleFrames);
+    return driver_.ClearHub(stderr) ? "" : "the hub's popups after the replay";
+  }
 
   bool Sent(const std::string& route) const {
     for (const auto& sent : client_.Backend().SentRequests()) {
@@ -117,14 +173,17 @@ class PlayRun {
 
   BootedClient& client_;
   ClientDriver driver_;
+  const PlayHook in_history_;
 };
 
 }  // namespace
 
+int RunPlay(BootedClient& client, PlayHook inHistory) { return PlayRun(client, inHistory).Run(); }
+
 int RunPlay() {
   BootedClient client(true);
   if (const int result = client.ShowMainHub(); result != 0) return result;
-  const int result = PlayRun(client).Run();
+  const int result = RunPlay(client, nullptr);
   if (result == 0) client.SendTelemetry();
   return result;
 }

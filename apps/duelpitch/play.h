@@ -8,12 +8,26 @@
 // against <bot name>", one "Goal at <s> s: you <n> - <m> bot" per goal,
 // "match ended: you <n> - <m> bot, won" (or lost) and "back at the main menu:
 // <T'> trophies (<±d>), <C'> coins (<±d>)", the numbers read off the hub's
-// wallet and checked against the caches.
+// wallet and checked against the caches; then it watches the match again
+// from the match history's row and from a replay link, each to the
+// end-of-replay screen ("replay watched: you <n> - <m> bot", checked against
+// the match) and back to the hub.
+
+#include <functional>
+#include <string>
 
 namespace boot {
+
+class BootedClient;
 
 // 0 once back at the main menu; 1 with "play failed: <step>" when a step
 // misses its frames.
 int RunPlay();
+
+// Test hook: run once the match history shows the match's row, before its
+// replay is tapped; it answers empty to go on, else the step that failed.
+using PlayHook = std::function<std::string(BootedClient& client)>;
+// The play over a client whose main hub shows (boot.h, with a match host).
+int RunPlay(BootedClient& client, PlayHook inHistory);
 
 }  // namespace boot

@@ -3,7 +3,9 @@ cmake_minimum_required(VERSION 3.19)
 include(${CMAKE_CURRENT_LIST_DIR}/log_faults.cmake)
 
 # Runs `duelpitch` without arguments and checks its exit code and that its lines come in order on standard error:
-# the boot's, the waiting bags opened and the friends' challenges refused, the wallet, the match found, a line per goal, the end and the wallet back at the main menu.
+# the boot's, the waiting bags opened and the friends' challenges refused, the wallet, the match found, a line per goal,
+# the end and the wallet back at the main menu, then the match watched again from the match history's row and from a
+# replay link, each to the end-of-replay screen's score (the match's) and back to the hub.
 execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "duelpitch ended with ${result}: ${errors}")
@@ -14,7 +16,9 @@ set(expected "^essentials loaded\nlogged in as [0-9a-f-]+\nload succeeded \\(ser
   "main menu shown\n(bag opened\n|friendly match refused: [^\n]*\n)*wallet: ${number} trophies, ${number} coins\n"
   "match found: [^\n]+ against [^\n]+\n"
   "(Goal at [0-9]+\\.[0-9] s: ${score}\n)+match ended: ${score}, (won|lost)\n"
-  "back at the main menu: ${number} trophies \\([+-]${number}\\), ${number} coins \\([+-]${number}\\)\n$")
+  "back at the main menu: ${number} trophies \\([+-]${number}\\), ${number} coins \\([+-]${number}\\)\n"
+  "(bag opened\n)*replay watched: ${score}\n(bag opened\n)*replay link received: [0-9a-f-]+\n"
+  "replay watched: ${score}\n(bag opened\n)*$")
 string(CONCAT expected ${expected})
 if(NOT errors MATCHES "${expected}")
   message(FATAL_ERROR "the play's lines are missing or out of order: ${errors}")

@@ -68,5 +68,26 @@ TEST(SwipeInputDebuggerTest, DrawsAUnitLineTowardsTheLastSwipeAndFindsTheGround)
   EXPECT_EQ(line->PositionCount(), 0);
 }
 
+TEST(SwipeInputDebuggerTest, TheLineStaysWhereItWasOnceThePlayersObjectIsGone) {
+  engine::World world;
+  engine::GameObject* player = world.CreateGameObject("Player");
+  player->GetTransform().SetPosition({2, 0, 3});
+  engine::GameObject* go = world.CreateGameObject("Debugger");
+  auto* line = go->AddComponent<engine::LineRenderer>();
+  auto* debugger = go->AddComponent<SwipeInputDebugger>();
+  debugger->_lineRenderer = line;
+  debugger->Initialize(&player->GetTransform());
+  world.RunFrame(0.02f);
+  ASSERT_EQ(line->PositionCount(), 2);
+  const engine::Vector3 drawn = line->GetPosition(0);
+
+  // The match's end takes the player with it; the debugger stays with the scene.
+  world.Destroy(player);
+  world.RunFrame(0.02f);
+  world.RunFrame(0.02f);
+  EXPECT_EQ(line->GetPosition(0).x, drawn.x);
+  EXPECT_EQ(line->GetPosition(0).z, drawn.z);
+}
+
 }  // namespace
 }  // namespace front_end

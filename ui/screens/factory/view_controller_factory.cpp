@@ -87,7 +87,7 @@ ViewControllerFactory::ViewControllerFactory(engine::World& world, ViewControlle
       _wireframe(std::move(dependencies.wireframe)),
       _ratingMaker(std::move(dependencies.ratingMaker)),
       _replayPlaybackMaker(std::move(dependencies.replayPlaybackMaker)),
-      _replayPlayer(std::move(dependencies.replayPlayer)),
+      _replayPlayerMaker(std::move(dependencies.replayPlayerMaker)),
       _texts(std::make_unique<WorldTexts>(world)),
       _world(world) {
   assert(_bundleLibrary && _bundleViewPrefabs && _basicFactory && _coroutineWrapper && _analytics && _configuration &&

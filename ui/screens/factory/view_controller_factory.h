@@ -264,6 +264,8 @@ using ReplayPlaybackMaker = std::function<std::shared_ptr<social::IReplayPlaybac
     std::shared_ptr<front_end::IMatchFactory> matchFactory,
     std::shared_ptr<front_end::ILocalClientServerFactory> localClientServerFactory,
     std::shared_ptr<server::rooms::ISimulationFactory> simulationFactory)>;
+// Makes a new replay player for the replay links that arrive while the home tab shows.
+using ReplayPlayerMaker = std::function<std::shared_ptr<services::IReplayPlayer>()>;
 
 // The 46 dependencies, in the order of the factory's constructor. The cache
 // and config bundles are copied (the copies refer to the same caches and
@@ -334,10 +336,9 @@ struct ViewControllerFactoryDependencies {
   // and simulation factories (the replay player sits in the app). Unset, or answering null: a replay tapped in
   // the history plays nothing.
   ReplayPlaybackMaker replayPlaybackMaker;
-  // Not one of the 46: the login's replay player, which the home tab hands to each replay-link handler it installs
-  // (the player sits in the app and is made after the factory). Unset, or answering null: a replay link plays
-  // nothing.
-  std::function<std::shared_ptr<services::IReplayPlayer>()> replayPlayer;
+  // Not one of the 46 either: the replay player the home tab hands the replay links to (the replay player sits in
+  // the app). Unset, or answering null: a link that arrives while the hub shows waits.
+  ReplayPlayerMaker replayPlayerMaker;
 };
 
 class ViewControllerFactory;
@@ -407,8 +408,6 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<economy::GemsPromotionViewController> CreateGemsPromotionViewController(
       shared::IWalletViewController* wallet) override;
 
-  // The login's replay player; null when there is none.
-  std::shared_ptr<services::IReplayPlayer> ReplayPlayer() const { return _replayPlayer ? _replayPlayer() : nullptr; }
   // The end-of-replay screen ("EndReplayMatchView") for the viewpoint player and the other player, over the replay's
   // local client, with the metagame audio player for its stinger.
   std::shared_ptr<social::EndReplayMatchViewController> CreateReplayMatchEndViewController(
@@ -978,6 +977,9 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
       const std::shared_ptr<const metagame::PlayerTournament>& tournament,
       const metagame::TournamentBracket& tournamentBracket, bool burnWorstMatch);
 
+  // A new replay player of the replay links (view_controller_factory_hub.cpp); null without a maker.
+  std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer();
+
   // ---- Profile tabs (view_controller_factory_profile.cpp) ----
   // The profile popup hub of `playerId` over `hub` (its wallet), first on `tab`: the profile tab; for the own
   // profile (the player cache's id, compared exactly) also the match history and the settings, with the tab bar
@@ -1311,7 +1313,7 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // are built in.
   const RatingMaker _ratingMaker;
   const ReplayPlaybackMaker _replayPlaybackMaker;
-  const std::function<std::shared_ptr<services::IReplayPlayer>()> _replayPlayer;
+  const ReplayPlayerMaker _replayPlayerMaker;
   std::unique_ptr<metagame::IMetagameLocalization> _texts;
   // The shop's view of this factory.
   std::unique_ptr<shop::IShopViewControllerFactory> _shopScreens;

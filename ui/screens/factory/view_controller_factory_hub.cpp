@@ -170,7 +170,7 @@ class MainMenuScreens final : public main_hub::IMainMenuScreens {
       framework::ViewController& hub) override {
     return Factory().CreateQuestsViewController(&hub);
   }
-  std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override { return Factory().ReplayPlayer(); }
+  std::shared_ptr<services::IReplayPlayer> CreateReplayPlayer() override { return Factory().CreateReplayPlayer(); }
 
  private:
   ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The home tab's screens"); }
@@ -677,6 +677,10 @@ std::shared_ptr<main_hub::MainHubViewController> ViewControllerFactory::CreateGa
 
 std::shared_ptr<framework::ViewController> ViewControllerFactory::CreateMainHubViewController() {
   return CreateGameMainHubViewController();
+}
+
+std::shared_ptr<services::IReplayPlayer> ViewControllerFactory::CreateReplayPlayer() {
+  return _replayPlayerMaker ? _replayPlayerMaker() : nullptr;
 }
 
 }  // namespace screens
