@@ -59,13 +59,6 @@ TEST(SwipeInputDebuggerTest, DrawsAUnitLineTowardsTheLastSwipeAndFindsTheGround)
   EXPECT_NEAR(hit->y, 0.0f, 1e-3f);
   debugger->_groundTouchLayer = physics::LayerMask::None();
   EXPECT_FALSE(debugger->GroundRaycast({540, 960}).has_value());
-
-  // The match's player object can go before the debugger: the line stops, nothing reads the freed player.
-  world.Destroy(player);
-  world.RunFrame(0.02f);  // gone at the end of this frame
-  line->SetPositionCount(0);
-  world.RunFrame(0.02f);
-  EXPECT_EQ(line->PositionCount(), 0);
 }
 
 TEST(SwipeInputDebuggerTest, TheLineStaysWhereItWasOnceThePlayersObjectIsGone) {
