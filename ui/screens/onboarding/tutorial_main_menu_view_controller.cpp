@@ -197,11 +197,14 @@ void TutorialMainMenuViewController::StartLocalMatch(Tutorials tutorial) {
   wireframe.PresentLoadingView(kSceneLoadRequester);
   if (d().audioPlayer) d().audioPlayer->SetMusicVolume(0.0f);
   // Runs after this tab and its hub are gone from the screen; the screens it builds the next hub with are held by
-  // this tab, so the tab is kept until then.
+  // this tab, so the tab is kept until then, and let go once it has run: the match keeps this callback.
   front_end::TutorialCompleteCallback complete =
-      [keep = shared_from_this(), &cache = d().tutorialCache, &analytics = d().analytics, &wireframe, &world = _world,
-       audio = d().audioPlayer, &screens = _services.viewControllerFactory, completeCallback = _completeCallback,
+      [keep = std::make_shared<std::shared_ptr<framework::ViewController>>(shared_from_this()),
+       &cache = d().tutorialCache, &analytics = d().analytics, &wireframe, &world = _world, audio = d().audioPlayer,
+       &screens = _services.viewControllerFactory, completeCallback = _completeCallback,
        tutorial](const std::shared_ptr<framework::ViewController>&) {
+        const std::shared_ptr<framework::ViewController> tab = std::move(*keep);
+        if (!tab) return;  // ran before
         if (cache.GetTutorialStep(tutorial) != StepCount(tutorial)) cache.SetLostTutorialMatch(true);
         analytics.GameplayTutorialStepFinished(kCoachMatchStep);
         wireframe.PresentLoadingView(kMainMenuRequester);
