@@ -13,4 +13,5 @@ if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 cmake -S . -B build-fuzz -G Ninja "${launcher[@]}" -DCMAKE_CXX_COMPILER=clang++-16 \
   -DDP_SANITIZE=address,undefined -DDP_FUZZ=ON -DDP_FUZZ_RUNS="$runs"
 cmake --build build-fuzz
+./scripts/check-generated-deps.sh build-fuzz
 ctest --test-dir build-fuzz --output-on-failure --parallel "$(nproc)" --timeout 900 --label-regex fuzz
