@@ -2,10 +2,13 @@
 // backend route with a success code, serves the item, bot and match configs a match server downloads (no items or
 // bots, --points goals to win), and prints the route of each request it receives, until SIGTERM. With
 // --collector-port it also runs the telemetry collector on that port of 127.0.0.1 (0: a free one) and, on leaving,
-// prints how many analytics and monitoring events it received.
+// prints how many analytics and monitoring events it received. With --port it serves the client's metagame routes
+// over the session protocol on that port of 127.0.0.1 (0: a free one, printed), as the in-process fake backend
+// answers them (testing/fixtures/session_backend.h); the cluster is then optional.
 //
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
+//                          [--port 0 [--cert PEM --key PEM] [--fault NAME]]
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +23,9 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/engine/whole_file.h"
 #include "testing/analytics_collector.h"
+#include "testing/fixtures/session_backend.h"
 #include "testing/local_match.h"
 #include "testing/test_backend.h"
 
@@ -29,6 +34,12 @@ namespace {
 constexpr int kExitUsage = 64;        // sysexits' EX_USAGE
 constexpr int kExitUnavailable = 69;  // sysexits' EX_UNAVAILABLE: the cluster could not be joined
 constexpr auto kPollPeriod = std::chrono::milliseconds(50);
+// Why 64 KiB: a certificate chain or key is a few KiB; anything larger is not one.
+constexpr size_t kMaxPemBytes = 64 * 1024;
+
+constexpr const char* kShortUsage =
+    "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n"
+    "          [--port N [--cert FILE --key FILE] [--fault NAME]]\n";
 
 std::atomic<bool> stop_requested{false};
 
@@ -41,12 +52,17 @@ int main(int argc, char** argv) {
   options.heartbeatTTLSec = 10;
   options.syncServersIntervalSec = 10;
   std::optional<int> collector_port;
+  std::optional<int> session_port;
+  std::string cert_file;
+  std::string key_file;
+  testing_support::SessionBackend::Fault fault = testing_support::SessionBackend::Fault::None;
   int points = 3;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--help" || flag == "-h") {
       std::printf(
-          "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n\n"
+          "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n"
+          "          [--port N [--cert FILE --key FILE] [--fault NAME]]\n\n"
           "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
           "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
           "request, until SIGTERM or SIGINT.\n\n"
@@ -56,14 +72,20 @@ int main(int argc, char** argv) {
           "  --stack S             the stack named in its metadata (default default)\n"
           "  --id ID               its server id (default metagame-1)\n"
           "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
-          "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n\n"
+          "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n"
+          "  --port N              serve the client's metagame routes over the session protocol on 127.0.0.1:N\n"
+          "                        (0: any free port; printed), as the in-process fake backend answers them;\n"
+          "                        --nats and --etcd are then optional\n"
+          "  --cert FILE, --key FILE  (with --port) TLS with this PEM certificate chain and private key\n"
+          "  --fault NAME          (with --port) misbehave: close-first-login (the first login's connection\n"
+          "                        is closed), garbage (no answer envelope) or silent\n\n"
           "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
-          "collector's port cannot be opened.\n",
+          "collector's or the session port cannot be opened.\n",
           argv[0], kExitUsage, kExitUnavailable);
       return 0;
     }
-    constexpr std::string_view kFlags[] = {"--nats", "--etcd",   "--prefix",        "--stack",
-                                           "--id",   "--points", "--collector-port"};
+    constexpr std::string_view kFlags[] = {"--nats",           "--etcd", "--prefix", "--stack", "--id",   "--points",
+                                           "--collector-port", "--port", "--cert",   "--key",   "--fault"};
     if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
       std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
       return kExitUsage;
@@ -89,21 +111,35 @@ int main(int argc, char** argv) {
       }
     } else if (flag == "--id") {
       options.serverId = value;
-    } else {  // --collector-port
+    } else if (flag == "--cert") {
+      cert_file = value;
+    } else if (flag == "--key") {
+      key_file = value;
+    } else if (flag == "--fault") {
+      const auto named = testing_support::SessionBackend::FaultNamed(value);
+      if (!named) {
+        std::fprintf(stderr, "--fault takes close-first-login, garbage or silent, not %s\n", value.c_str());
+        return kExitUsage;
+      }
+      fault = *named;
+    } else {  // --collector-port, --port
       int port = -1;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
       if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
-        std::fprintf(stderr, "--collector-port takes a port number, not %s\n", value.c_str());
+        std::fprintf(stderr, "%s takes a port number, not %s\n", argv[i - 1], value.c_str());
         return kExitUsage;
       }
-      collector_port = port;
+      (flag == "--port" ? session_port : collector_port) = port;
     }
   }
-  if (options.natsAddress.empty() || options.etcdAddress.empty()) {
-    std::fprintf(
-        stderr,
-        "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n",
-        argv[0]);
+  const bool cluster = !options.natsAddress.empty() || !options.etcdAddress.empty();
+  if ((cluster || !session_port) && (options.natsAddress.empty() || options.etcdAddress.empty())) {
+    std::fprintf(stderr, kShortUsage, argv[0]);
+    return kExitUsage;
+  }
+  if (cert_file.empty() != key_file.empty() ||
+      (!session_port && (!cert_file.empty() || fault != testing_support::SessionBackend::Fault::None))) {
+    std::fprintf(stderr, "--cert and --key go together, and with --port, as --fault does\n");
     return kExitUsage;
   }
 
@@ -119,24 +155,59 @@ int main(int argc, char** argv) {
                 collector->Url("/monitoring").c_str());
   }
 
-  testing_support::TestBackend backend(options);
-  backend.onConfigGet = testing_support::LocalConfigs(points);
-  if (const auto error = backend.Start()) {
-    std::fprintf(stderr, "cannot join the cluster: %s\n", error->c_str());
-    return kExitUnavailable;
+  std::unique_ptr<testing_support::SessionBackend> session;
+  if (session_port) {
+    testing_support::SessionBackendOptions session_options;
+    session_options.port = static_cast<uint16_t>(*session_port);
+    if (!cert_file.empty()) {
+      const engine::WholeFile cert = engine::ReadWholeFile(cert_file, kMaxPemBytes);
+      const engine::WholeFile key = engine::ReadWholeFile(key_file, kMaxPemBytes);
+      if (!cert.Ok() || !key.Ok()) {
+        std::fprintf(stderr, "cannot read the TLS %s: %s\n", cert.Ok() ? "key" : "certificate",
+                     (cert.Ok() ? key : cert).error.c_str());
+        return kExitUsage;
+      }
+      session_options.certificateChainPem = cert.bytes;
+      session_options.privateKeyPem = key.bytes;
+    }
+    try {
+      session = std::make_unique<testing_support::SessionBackend>(std::move(session_options));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "cannot serve the session port %d: %s\n", *session_port, e.what());
+      return kExitUnavailable;
+    }
+    session->SetFault(fault);
+    session->Start();
+    std::printf("session backend on 127.0.0.1:%u%s\n", session->Port(), cert_file.empty() ? "" : " (TLS)");
+  }
+
+  std::optional<testing_support::TestBackend> backend;
+  if (cluster) {
+    backend.emplace(options);
+    backend->onConfigGet = testing_support::LocalConfigs(points);
+    if (const auto error = backend->Start()) {
+      std::fprintf(stderr, "cannot join the cluster: %s\n", error->c_str());
+      return kExitUnavailable;
+    }
   }
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
-  std::printf("test backend %s of stack '%s' joined\n", options.serverId.c_str(), options.stack.c_str());
+  if (backend) std::printf("test backend %s of stack '%s' joined\n", options.serverId.c_str(), options.stack.c_str());
   std::fflush(stdout);
   size_t printed = 0;
   while (!stop_requested.load()) {
-    const auto requests = backend.Requests();
-    for (; printed < requests.size(); ++printed) std::printf("request %s\n", requests[printed].route.c_str());
+    if (backend) {
+      const auto requests = backend->Requests();
+      for (; printed < requests.size(); ++printed) std::printf("request %s\n", requests[printed].route.c_str());
+    }
+    if (session) {
+      for (const std::string& line : session->TakeLines()) std::printf("session %s\n", line.c_str());
+    }
     std::fflush(stdout);
     std::this_thread::sleep_for(kPollPeriod);
   }
-  backend.Stop();
+  if (session) session->Stop();
+  if (backend) backend->Stop();
   if (collector) {
     std::printf("telemetry collector received %zu analytics and %zu monitoring events\n",
                 collector->EventCount("analytics"), collector->EventCount("monitoring"));

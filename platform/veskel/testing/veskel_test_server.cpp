@@ -49,7 +49,7 @@ VeskelTestServer::VeskelTestServer(VeskelTestServerOptions options)
     if (!ec) tls_->use_private_key(asio::buffer(options_.private_key_pem), asio::ssl::context::pem, ec);
     if (ec) throw std::runtime_error("test server TLS set-up: " + ec.message());
   }
-  const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), 0);
+  const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), options_.port);
   acceptor_.open(endpoint.protocol());
   acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
   acceptor_.bind(endpoint);
@@ -74,6 +74,11 @@ void VeskelTestServer::Handle(const std::string& route, RouteHandler handler) {
 void VeskelTestServer::HandleWith(const std::string& route, const std::string& code, nlohmann::ordered_json payload) {
   Handle(route,
          [code, payload = std::move(payload)](const ServerMessage&) { return Reply::Answer(code, "", payload); });
+}
+
+void VeskelTestServer::HandleOthers(RouteHandler handler) {
+  std::lock_guard lock(mutex_);
+  others_ = std::move(handler);
 }
 
 std::vector<ServerMessage> VeskelTestServer::Notifies() const {
@@ -104,6 +109,14 @@ void VeskelTestServer::Push(const std::string& route, const std::string& body) {
   asio::post(io_, [this, route, body] {
     ForEachOpen(
         [&](uint64_t, Connection& c) { c.Send([&](std::string& out) { veskel::AppendPush(out, route, body); }); });
+  });
+}
+
+void VeskelTestServer::PushTo(uint64_t session, const std::string& route, const std::string& body) {
+  asio::post(io_, [this, session, route, body] {
+    ForEachOpen([&](uint64_t id, Connection& c) {
+      if (id == session) c.Send([&](std::string& out) { veskel::AppendPush(out, route, body); });
+    });
   });
 }
 
@@ -266,7 +279,11 @@ void VeskelTestServer::OnRequest(uint64_t id, const Frame& frame) {
   RouteHandler handler;
   {
     std::lock_guard lock(mutex_);
-    if (auto it = handlers_.find(request->route); it != handlers_.end()) handler = it->second;
+    if (auto it = handlers_.find(request->route); it != handlers_.end()) {
+      handler = it->second;
+    } else {
+      handler = others_;
+    }
   }
   Reply reply = handler ? handler(ServerMessage{id, request->route, request->message})
                         : Reply::Error("VSK-NO-ROUTE", "no handler for " + request->route);

@@ -67,12 +67,14 @@ struct VeskelTestServerOptions {
   // Announced to clients in the acknowledgement; 0 turns heartbeats off.
   uint32_t heartbeat_interval_ms = 5000;
   uint32_t max_frame_body_bytes = veskel::format::kDefaultMaxBodyBytes;
+  // The loopback port to listen on; 0: a free one.
+  uint16_t port = 0;
 };
 
 class VeskelTestServer {
  public:
-  // Listens on 127.0.0.1 at a free port. Throws std::runtime_error when it cannot listen or the TLS
-  // certificate or key do not load: a test cannot run without its server.
+  // Listens on 127.0.0.1 at the options' port (a free one for 0). Throws std::runtime_error when it cannot listen or
+  // the TLS certificate or key do not load: a test cannot run without its server.
   explicit VeskelTestServer(VeskelTestServerOptions options = {});
   ~VeskelTestServer();
   VeskelTestServer(const VeskelTestServer&) = delete;
@@ -84,9 +86,13 @@ class VeskelTestServer {
   void Handle(const std::string& route, RouteHandler handler);
   // Shorthand: always answers the envelope with this code, no message and this payload.
   void HandleWith(const std::string& route, const std::string& code, nlohmann::ordered_json payload);
+  // Answers the routes that have no handler of their own, in place of "VSK-NO-ROUTE"; empty: that error again.
+  void HandleOthers(RouteHandler handler);
 
   // Commands to every open session.
   void Push(const std::string& route, const std::string& body);
+  // To one session (ServerMessage::session); nothing when it is closed.
+  void PushTo(uint64_t session, const std::string& route, const std::string& body);
   void Kick(const std::string& reason);
   // Closes every connection at once, as a crashed server would.
   void DropAll();
@@ -143,6 +149,7 @@ class VeskelTestServer {
   // Shared with the callers' threads.
   mutable std::mutex mutex_;
   std::unordered_map<std::string, RouteHandler> handlers_;
+  RouteHandler others_;
   std::vector<ServerMessage> notifies_;
   std::string last_handshake_options_;
   std::atomic<bool> refuse_{false};
