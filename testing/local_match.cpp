@@ -67,6 +67,20 @@ int FreeUdpPort() {
   return port;
 }
 
+// The replay file name a report's address names: its last path segment.
+std::string ReplayFileName(const std::string& replayUrl) { return replayUrl.substr(replayUrl.find_last_of('/') + 1); }
+
+protos::TeamPlayer Player(const std::string& id, const std::string& token) {
+  protos::TeamPlayer player;
+  player.set_id(id);
+  player.set_name(id);
+  player.set_accesstoken(token);
+  player.set_tourid("T1");
+  return player;
+}
+
+}  // namespace
+
 // The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
 std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout) {
   int status = 0;
@@ -88,20 +102,6 @@ std::vector<std::string> PrintedLines(const std::filesystem::path& log) {
   }
   return lines;
 }
-
-// The replay file name a report's address names: its last path segment.
-std::string ReplayFileName(const std::string& replayUrl) { return replayUrl.substr(replayUrl.find_last_of('/') + 1); }
-
-protos::TeamPlayer Player(const std::string& id, const std::string& token) {
-  protos::TeamPlayer player;
-  player.set_id(id);
-  player.set_name(id);
-  player.set_accesstoken(token);
-  player.set_tourid("T1");
-  return player;
-}
-
-}  // namespace
 
 std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(int32_t points) {
   nlohmann::ordered_json matches;

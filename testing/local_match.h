@@ -12,6 +12,9 @@
 // --new-player, which plays a new player's onboarding through. Blocking; every wait is bounded.
 // Progress lines and the clients' own lines go to `print`.
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -106,5 +109,10 @@ ReplayCheck CheckReplayResult(const std::string& reportId, const protos::MatchEn
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals);
 
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options);
+
+// The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
+std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout);
+// The lines a program printed itself, without its JSON log lines.
+std::vector<std::string> PrintedLines(const std::filesystem::path& log);
 
 }  // namespace testing_support

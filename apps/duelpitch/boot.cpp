@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +39,7 @@
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/ui_driver.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
 #include "telemetry/game_analytics/profiling_analytics_wrapper.h"
 #include "telemetry/task_barrier_profiling_interceptor.h"
@@ -109,18 +111,24 @@ void DrainTelemetry(engine::World& world, startup::ClientTelemetry& telemetry, c
                static_cast<unsigned long long>(telemetry.DroppedEvents()), telemetry.SpooledEvents());
 }
 
+// A start-up failure popup on the login's window; null while none is up.
+shared::GenericPopupView* FailurePopup(engine::World& world, startup::ClientGameInitializer* login) {
+  if (login == nullptr || !login->Initializer().Wireframe()) return nullptr;
+  const framework::View* window = login->Initializer().Wireframe()->Window();
+  if (window == nullptr) return nullptr;
+  for (shared::GenericPopupView* popup : world.FindObjectsOfType<shared::GenericPopupView>(false)) {
+    if (popup->Parent() == window) return popup;
+  }
+  return nullptr;
+}
+
 // The texts of a start-up failure popup on the login's window ("<title>: <message>"); empty while none is up.
 std::string FailurePopupOnWindow(engine::World& world, startup::ClientGameInitializer* login) {
-  if (login == nullptr || !login->Initializer().Wireframe()) return {};
-  const framework::View* window = login->Initializer().Wireframe()->Window();
-  if (window == nullptr) return {};
-  for (shared::GenericPopupView* popup : world.FindObjectsOfType<shared::GenericPopupView>(false)) {
-    if (popup->Parent() != window) continue;
-    const ui::Text* title = popup->textTitle.Get();
-    const ui::Text* message = popup->textMessage.Get();
-    return (title ? title->GetText() : std::string()) + ": " + (message ? message->GetText() : std::string());
-  }
-  return {};
+  const shared::GenericPopupView* popup = FailurePopup(world, login);
+  if (popup == nullptr) return {};
+  const ui::Text* title = popup->textTitle.Get();
+  const ui::Text* message = popup->textMessage.Get();
+  return (title ? title->GetText() : std::string()) + ": " + (message ? message->GetText() : std::string());
 }
 
 // Offline, as the boot's web requests are, but for the match host's replay files: a GET of an address under the
@@ -195,16 +203,24 @@ struct BootedClient::State {
   startup::ClientGameInitializer* current = nullptr;
   startup::AppDelegate* app = nullptr;
   std::string error;
+  // Set with a backend over the network: frames then keep to the wall clock.
+  std::optional<RemoteBackend> remote;
+  std::chrono::steady_clock::time_point nextFrame;
+  int retries = 0;
 };
 
 BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
-                           const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers)
+                           const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers,
+                           const RemoteBackend* remote)
     : state_(std::make_unique<State>(newPlayer ? newPlayer->accountFolder : fs::path())) {
   State& s = *state_;
-  testing_support::StartupAnswers answers;
-  answers.pastEveryTutorial = newPlayer == nullptr;
+  if (remote != nullptr) {
+    s.remote = *remote;
+    matchHost = false;
+  }
   // The Social and Events tabs, the friends page and the tournament screens run in the program too.
-  answers.remoteConfigs = {{"EnableSocial", true}, {"EnableEvents", true}};
+  testing_support::StartupAnswers answers = testing_support::ProgramAnswers();
+  answers.pastEveryTutorial = newPlayer == nullptr;
   // The match history's cells offer the replays the match host keeps.
   if (matchHost) answers.remoteConfigs["EnableReplay"] = true;
   if (newPlayer != nullptr) {
@@ -213,36 +229,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
     answers.changePlayer = [progress = newPlayer->progress](core::Json& player) { progress->GiveRewards(player); };
   }
   if (adjustAnswers) adjustAnswers(answers);
-  testing_support::AnswerStartupLoads(s.backend, answers);
+  testing_support::AnswerProgramRoutes(s.backend, answers);
   if (newPlayer != nullptr) newPlayer->progress->Serve(s.backend);
-  // A challenge the player sends becomes a request of the player (team A) against the friend (team B), as the
-  // backend makes one; a body without its members is refused.
-  s.backend.AnswerBy(metagame::BattleRequestsClient::kCreateRoute, [sent = 0](const core::Json& body) mutable {
-    using Reply = testing_support::FakeBackend::Reply;
-    const auto member = [&body](const char* key) { return body.is_object() ? body.find(key) : body.end(); };
-    const auto friendId = member("friendId");
-    const auto levelCap = member("levelCap");
-    const auto tourId = member("tourId");
-    const auto allStrings = member("allowAllStrings");
-    if (friendId == body.end() || !friendId->is_string() || levelCap == body.end() || !levelCap->is_number_integer() ||
-        tourId == body.end() || !tourId->is_string() || allStrings == body.end() || !allStrings->is_boolean()) {
-      return Reply::Error("ZET-400", "createFriendMatch needs friendId, levelCap, tourId and allowAllStrings");
-    }
-    return Reply::Success({{"friendMatchId", "fm-sent-" + std::to_string(++sent)},
-                           {"levelCap", *levelCap},
-                           {"tourId", *tourId},
-                           {"allowAllStrings", *allStrings},
-                           {"joined", core::Json::array({testing_support::FixturePlayerId()})},
-                           {"teamA", core::Json::array({{{"id", testing_support::FixturePlayerId()}}})},
-                           {"teamB", core::Json::array({{{"id", *friendId}}})}});
-  });
-  // The friends page's first page holds the fixture's friends, the ones its challenges name.
-  s.backend.AnswerBy(metagame::FriendsClient::kLoadFriendList, [](const core::Json& body) {
-    const auto offset = body.is_object() ? body.find("offset") : body.end();
-    const bool first = offset == body.end() || (offset->is_number_integer() && offset->get<int64_t>() == 0);
-    return testing_support::FakeBackend::Reply::Success(first ? testing_support::FixtureFile("friends")
-                                                              : core::Json{{"friends", core::Json::array()}});
-  });
   if (matchHost) {
     // The hub offers the player's next waiting bag again as it comes back from a match: it opens to a few coins.
     s.backend.AnswerBy("metagame.chestHandler.openPendingChest", [](const core::Json&) {
@@ -325,10 +313,23 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
     startup::ClientInitializerEnvironment environment;
     environment.startup = s.startupServices.get();
     environment.probe = s.probe;
-    environment.connect = [&s](const startup::MetagameConnectionSettings&) {
-      return std::make_shared<testing_support::BackendConnection>(
-          s.backend.Client(), [&s](std::function<void()> action) { s.later.push_back(std::move(action)); });
-    };
+    if (s.remote) {
+      // The real connection, to the named backend in place of the build's environment; plain TCP.
+      environment.connect = [&s, &services](const startup::MetagameConnectionSettings& settings) {
+        startup::MetagameConnectionSettings named = settings;
+        named.host = s.remote->host;
+        named.port = s.remote->port;
+        named.useSsl = false;
+        named.reconnect = true;
+        named.certificatePath.clear();
+        return startup::MakeMetagameConnection(*s.world, named, *services.runtimeConfiguration, *services.routineHost);
+      };
+    } else {
+      environment.connect = [&s](const startup::MetagameConnectionSettings&) {
+        return std::make_shared<testing_support::BackendConnection>(
+            s.backend.Client(), [&s](std::function<void()> action) { s.later.push_back(std::move(action)); });
+      };
+    }
     environment.wiring.createReplayPlayer = [&s](const startup::GameWiringContext& context,
                                                  const startup::WiredServices& wired) {
       // The host records its replays under this login's configuration, as the backend's servers do.
@@ -373,6 +374,13 @@ startup::ClientGameInitializer* BootedClient::Login() { return state_->current; 
 
 void BootedClient::RunFrame() {
   State& s = *state_;
+  if (s.remote) {
+    // A backend over the network answers in wall-clock time: a frame lasts its 1/60 s.
+    const auto now = std::chrono::steady_clock::now();
+    if (s.nextFrame < now) s.nextFrame = now;
+    std::this_thread::sleep_until(s.nextFrame);
+    s.nextFrame += std::chrono::microseconds(1000000 / 60);
+  }
   s.world->RunFrame(kFrameSeconds);
   s.backend.RunFor(kFrameSeconds);
   if (s.host) s.host->Pump(kFrameSeconds);
@@ -397,8 +405,20 @@ int BootedClient::Boot(bool untilHub) {
   bool hub_shown = false;
   for (int frame = 0; frame < kMaxFrames && !hub_shown; ++frame) {
     RunFrame();
-    // Every start-up failure shows its popup on the window: the boot ends with its texts.
-    if (const std::string failure = FailurePopupOnWindow(*s.world, s.current); !failure.empty()) return Fail(failure);
+    // Every start-up failure shows its popup on the window: the boot ends with its texts, or against a backend
+    // over the network retries from it first.
+    if (const std::string failure = FailurePopupOnWindow(*s.world, s.current); !failure.empty()) {
+      if (!s.remote) return Fail(failure);
+      if (s.retries >= RemoteBackend::kRetries) {
+        return Fail("gave up on the backend at " + s.remote->host + ":" + std::to_string(s.remote->port) + " after " +
+                    std::to_string(s.retries) + " retries: " + failure);
+      }
+      ++s.retries;
+      std::fprintf(stderr, "%s (retry %d of %d)\n", failure.c_str(), s.retries, RemoteBackend::kRetries);
+      if (!RetryFromPopup()) return Fail("the popup's retry button did not close it: " + failure);
+      frame = 0;
+      continue;
+    }
     if (!s.popupManager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
     if (!essentials && s.app->Services().tables.cardRarity) {
       essentials = true;
@@ -425,12 +445,27 @@ int BootedClient::Boot(bool untilHub) {
   return 0;
 }
 
+bool BootedClient::RetryFromPopup() {
+  State& s = *state_;
+  const shared::GenericPopupView* popup = FailurePopup(*s.world, s.current);
+  const framework::widgets::AnimatedButton* retry =
+      popup != nullptr && !popup->buttons.empty() ? popup->buttons.front().button.Get() : nullptr;
+  if (retry == nullptr) return false;
+  ui::UiDriver(*s.world).Tap(retry->GetGameObject());
+  // Why 5 s: the popup's exit transition takes under a second.
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    if (FailurePopup(*s.world, s.current) != popup) return true;
+    RunFrame();
+  }
+  return false;
+}
+
 void BootedClient::SendTelemetry() {
   if (state_->telemetry) DrainTelemetry(*state_->world, *state_->telemetry, state_->collector);
 }
 
-int RunBoot() {
-  BootedClient client;
+int RunBoot(const RemoteBackend* remote) {
+  BootedClient client(false, nullptr, {}, remote);
   const int result = client.ShowMainHub();
   if (result == 0) client.SendTelemetry();
   return result;

@@ -18,6 +18,7 @@
 // seconds) and prints a line of what was delivered. The account, downloads,
 // caches and spools live in a fresh folder of its own, removed at the end.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +41,17 @@ class TutorialProgress;
 
 namespace boot {
 
+// A backend reached over the session protocol (`--server HOST:PORT`), in place of the in-process fake: the boot
+// connects through the real connection, paces its frames by the wall clock, and answers a connection-error popup
+// with its retry button kRetries times before it gives up.
+struct RemoteBackend {
+  // Why 2: the connection retries on its own first; two more rounds from the popup ride out a backend that
+  // restarts, and a backend still down after that is not coming back soon.
+  static constexpr int kRetries = 2;
+  std::string host;
+  int32_t port = 0;
+};
+
 // A player who has not finished the onboarding: the backend answers its tutorial progress and records each step
 // reported (testing/fixtures/tutorial_progress.h), on a new account's player.
 struct NewPlayer {
@@ -56,9 +68,10 @@ class BootedClient {
   // (testing/fixtures/match_host.h), the replay switch is on, and a web request for an address of the replay
   // storage gets the host's replay file there (404 when it keeps none); without `newPlayer`, the player is past every
   // tutorial. `adjustAnswers`, when given, changes the program's start-up answers before the backend takes them (a
-  // test's server time or remote configuration).
+  // test's server time or remote configuration). With `remote`, the backend is that one (no match host).
   explicit BootedClient(bool matchHost = false, const NewPlayer* newPlayer = nullptr,
-                        const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers = {});
+                        const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers = {},
+                        const RemoteBackend* remote = nullptr);
   // Ends the login as a restart ends it.
   ~BootedClient();
   BootedClient(const BootedClient&) = delete;
@@ -87,12 +100,14 @@ class BootedClient {
  private:
   struct State;
   int Boot(bool untilHub);
+  // Taps the failure popup's retry button and runs frames until that popup is gone; false when it stays.
+  bool RetryFromPopup();
 
   std::unique_ptr<State> state_;
 };
 
 // 0 once the main hub shows; 1 with a line saying why on a failure or when
-// the frames run out.
-int RunBoot();
+// the frames run out. With `remote`, against that backend.
+int RunBoot(const RemoteBackend* remote = nullptr);
 
 }  // namespace boot

@@ -5,9 +5,11 @@
 // token comes from DUELPITCH_ACCESS_TOKEN, never from the command line); with --replay it plays a recorded match back
 // from its
 // ".vrp" file, headless, through a replay room and a spectator; with --new-player it plays a new player's onboarding
-// through (new_player.h).
+// through (new_player.h); with --server it boots as --boot does against the backend at HOST:PORT over the session
+// protocol, through the real connection.
 //
 //   duelpitch --boot
+//   duelpitch --server HOST:PORT
 //   duelpitch --new-player [--account DIR] [--stop-at STEP]
 //   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N] [--connect-timeout MS]
@@ -25,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,7 +47,7 @@ namespace {
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
 constexpr const char* kUsage =
-    "usage: duelpitch [--boot | --new-player [--account DIR] [--stop-at STEP] | --replay FILE |\n"
+    "usage: duelpitch [--boot | --server HOST:PORT | --new-player [--account DIR] [--stop-at STEP] | --replay FILE |\n"
     "                 --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]\n"
     "                 [--connect-timeout MS]]";
 
@@ -56,6 +59,8 @@ void PrintHelp() {
       "only), with scripted input, and comes back to the main menu, printing each step, the goals and the wallet.\n\n"
       "  --boot             boot from the built-in content against the in-process fake backend (nothing leaves the\n"
       "                     process), wire the game and stop once the main hub shows\n"
+      "  --server HOST:PORT boot as --boot does against the backend at HOST:PORT over the session protocol (plain\n"
+      "                     TCP); a connection error is retried from its popup twice before the boot gives up\n"
       "  --new-player       boot as a player who has finished no tutorial and play the onboarding through, from\n"
       "                     the first match's in-match tutorial to the regular main hub, printing each step\n"
       "  --account DIR      (with --new-player) keep the account and what the backend holds of its tutorials in\n"
@@ -75,7 +80,7 @@ void PrintHelp() {
       "  -h, --help         this text\n\n"
       "Its own lines go to standard error, its JSON log lines to standard output.\n\n"
       "Exit codes: 0 back at the main menu after the match (with --join: the match ended and the server answered\n"
-      "the end report; with --replay: the replay reached its end; with --boot: the main hub shown; with\n"
+      "the end report; with --replay: the replay reached its end; with --boot or --server: the main hub shown; with\n"
       "--new-player: the onboarding finished on the regular main hub, or its --stop-at step reached); 1 a step of the\n"
       "play (\"play failed: <step>\"), a match, the replay or the boot failed (a replay file that cannot be read or\n"
       "is damaged too), with a line saying why; %d a bad option.\n",
@@ -90,13 +95,22 @@ std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t h
 }
 
 struct CommandLine {
-  enum class Mode { LocalMatches, Help, Boot, Join, Replay, NewPlayer };
+  enum class Mode { LocalMatches, Help, Boot, Server, Join, Replay, NewPlayer };
   Mode mode = Mode::LocalMatches;
   matches::OnlineMatchTicket ticket;
   std::chrono::milliseconds connectTimeout = matches::HeadlessOnlineMatch::kDefaultConnectTimeout;
   std::string replayFile;
   boot::NewPlayerOptions newPlayer;
+  boot::RemoteBackend server;
 };
+
+// HOST:PORT; none when it is not one.
+std::optional<std::pair<std::string, int32_t>> ParseAddress(const std::string& value) {
+  const size_t colon = value.rfind(':');
+  const auto port = colon == std::string::npos ? std::nullopt : ParseNumber(value.substr(colon + 1), 1, 65535);
+  if (!port || colon == 0) return std::nullopt;
+  return std::make_pair(value.substr(0, colon), *port);
+}
 
 // The command line; failure: the one-line reason.
 std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
@@ -106,6 +120,7 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
   bool boot = false;
   bool joined = false;
   bool new_player = false;
+  bool server = false;
   std::optional<std::string> replay;
   std::string first_ticket_flag;
   std::string first_new_player_flag;
@@ -140,6 +155,16 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
       replay = argv[++i];
       continue;
     }
+    if (flag == "--server") {
+      if (i + 1 >= argc) return "missing value after --server";
+      const std::string value = argv[++i];
+      const auto address = ParseAddress(value);
+      if (!address) return "--server takes HOST:PORT, not " + value;
+      line.server.host = address->first;
+      line.server.port = address->second;
+      server = true;
+      continue;
+    }
     if (std::find(std::begin(kTicketFlags), std::end(kTicketFlags), flag) == std::end(kTicketFlags)) {
       return "unknown option " + std::string(flag);
     }
@@ -148,11 +173,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
     const std::string value = argv[++i];
     auto& ticket = line.ticket;
     if (flag == "--join") {
-      const size_t colon = value.rfind(':');
-      const auto port = colon == std::string::npos ? std::nullopt : ParseNumber(value.substr(colon + 1), 1, 65535);
-      if (!port || colon == 0) return "--join takes HOST:PORT, not " + value;
-      ticket.host = value.substr(0, colon);
-      ticket.port = *port;
+      const auto address = ParseAddress(value);
+      if (!address) return "--join takes HOST:PORT, not " + value;
+      ticket.host = address->first;
+      ticket.port = address->second;
       joined = true;
     } else if (flag == "--match") {
       ticket.matchId = value;
@@ -171,6 +195,13 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
       if (!points) return "--points takes a number from 1 to 99, not " + value;
       ticket.points = *points;
     }
+  }
+  if (server) {
+    if (boot || new_player || replay || !first_ticket_flag.empty() || !first_new_player_flag.empty()) {
+      return "--server takes no other option";
+    }
+    line.mode = CommandLine::Mode::Server;
+    return line;
   }
   if (new_player) {
     if (boot) return "--new-player takes no --boot";
@@ -329,6 +360,7 @@ int main(int argc, char** argv) {
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
 
   if (command_line.mode == CommandLine::Mode::Boot) return boot::RunBoot();
+  if (command_line.mode == CommandLine::Mode::Server) return boot::RunBoot(&command_line.server);
   if (command_line.mode == CommandLine::Mode::Join)
     return PlayOnlineMatch(command_line.ticket, command_line.connectTimeout);
   if (command_line.mode == CommandLine::Mode::Replay) return PlayReplay(command_line.replayFile);

@@ -1,0 +1,145 @@
+// The client program over the network: `duelpitch --server` boots through a loopback session connection to the
+// test backend program's session port, and ends with a line saying why when that backend refuses, closes, answers
+// garbage or never answers.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/veskel/cluster/testing/cluster_test_servers.h"
+#include "testing/local_match.h"
+
+namespace testing_support {
+namespace {
+
+namespace fs = std::filesystem;
+using veskel::cluster::testing::SpawnProcess;
+using veskel::cluster::testing::StopProcess;
+using veskel::cluster::testing::WaitFor;
+
+// Why 120 s: a boot takes seconds; the slowest case waits out three request time-outs of 10 s.
+constexpr auto kClientTimeout = std::chrono::seconds(120);
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
+}
+
+// The test backend program serving its session port (with `fault` when not empty), and the client booted
+// against it, each logging to a folder of its own.
+class SessionClientProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("dp-session-client-" + std::to_string(getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (backend_ > 0) StopProcess(backend_, SIGTERM);
+    if (!HasFailure()) fs::remove_all(folder_);
+  }
+
+  // The session port it printed; 0 when it did not come up.
+  int StartBackend(const std::string& fault = {}) {
+    std::vector<std::string> argv = {DP_TEST_BACKEND_PROGRAM, "--port", "0"};
+    if (!fault.empty()) argv.insert(argv.end(), {"--fault", fault});
+    backend_ = SpawnProcess(argv, {}, BackendLog().string());
+    const std::regex printed("session backend on 127\\.0\\.0\\.1:([0-9]+)");
+    std::smatch match;
+    std::string text;
+    WaitFor([&] {
+      text = ReadAll(BackendLog());
+      return std::regex_search(text, match, printed);
+    });
+    return match.empty() ? 0 : std::stoi(match[1]);
+  }
+  // The client's exit code (none when it did not end in time) and its own lines.
+  std::optional<int> Boot(int port) {
+    const fs::path log = folder_ / "client.log";
+    const pid_t client =
+        SpawnProcess({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port)}, {}, log.string());
+    const std::optional<int> code =
+        WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+    clientLines_ = Joined(PrintedLines(log));
+    return code;
+  }
+  fs::path BackendLog() const { return folder_ / "backend.log"; }
+
+  fs::path folder_;
+  pid_t backend_ = 0;
+  std::string clientLines_;
+};
+
+TEST_F(SessionClientProgramTest, BootsToTheMainHubOverTheSessionConnection) {
+  const int port = StartBackend();
+  ASSERT_NE(port, 0) << ReadAll(BackendLog());
+  EXPECT_EQ(Boot(port), 0) << clientLines_;
+  EXPECT_TRUE(std::regex_search(clientLines_, std::regex("^essentials loaded\nlogged in as ([0-9a-f-]+)\n"
+                                                         "load succeeded \\(server stack fixture-stack\\)\n"
+                                                         "main menu shown\n$")))
+      << clientLines_;
+  // The login, the load and the hub's own requests reached the backend, each known by its player.
+  const std::string backend = ReadAll(BackendLog());
+  for (const char* route : {"metagame.playerHandler.create", "metagame.metagameHandler.get",
+                            "metagame.playerHandler.getPlayer", "metagame.gemStoreHandler.getPlayerStore"}) {
+    EXPECT_TRUE(std::regex_search(backend, std::regex(std::string("session request ") + route + " from [0-9a-f-]+\n")))
+        << route << " in " << backend;
+  }
+}
+
+// How the client meets a backend that misbehaves: each case's exit code and the line that says why.
+TEST_F(SessionClientProgramTest, EndsWithAReasonOrRecoversWhenTheBackendFails) {
+  struct Case {
+    const char* name;
+    // Empty: nothing listens (the connection is refused).
+    const char* fault;
+    int exitCode;
+    const char* line;
+    // What the backend logged; empty: nothing checked.
+    const char* backendLine = "";
+  };
+  const Case cases[] = {
+      {"refused", nullptr, 1,
+       "No connection: [^\n]* \\(retry 2 of 2\\)\n"
+       "boot failed: gave up on the backend at 127\\.0\\.0\\.1:[0-9]+ after 2 retries: No connection: "},
+      // The connection policy reconnects after the loss and logs in again.
+      {"closed mid-login", "close-first-login", 0, "main menu shown\n$",
+       "request metagame.playerHandler.create: connection closed\n[^\n]*request metagame.playerHandler.create from "},
+      {"garbage", "garbage", 1, "\\(retry 2 of 2\\)\nboot failed: gave up on the backend at [^\n]* after 2 retries: "},
+      {"never answers", "silent", 1,
+       "\\(retry 2 of 2\\)\nboot failed: gave up on the backend at [^\n]* after 2 retries: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int port = veskel::cluster::testing::FreeLoopbackPort();
+    if (c.fault != nullptr) {
+      port = StartBackend(c.fault);
+      ASSERT_NE(port, 0) << ReadAll(BackendLog());
+    }
+    EXPECT_EQ(Boot(port), c.exitCode) << clientLines_;
+    EXPECT_TRUE(std::regex_search(clientLines_, std::regex(c.line))) << clientLines_;
+    if (c.fault != nullptr) {
+      EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+      backend_ = 0;
+      EXPECT_TRUE(std::regex_search(ReadAll(BackendLog()), std::regex(c.backendLine))) << ReadAll(BackendLog());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace testing_support
