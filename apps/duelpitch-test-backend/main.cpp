@@ -7,9 +7,7 @@
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
 
-#include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,7 +17,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <variant>
 
+#include "apps/duelpitch-test-backend/command_line.h"
 #include "testing/analytics_collector.h"
 #include "testing/local_match.h"
 #include "testing/test_backend.h"
@@ -40,72 +40,37 @@ int main(int argc, char** argv) {
   testing_support::TestBackendOptions options;
   options.heartbeatTTLSec = 10;
   options.syncServersIntervalSec = 10;
-  std::optional<int> collector_port;
-  int points = 3;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (flag == "--help" || flag == "-h") {
-      std::printf(
-          "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n\n"
-          "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
-          "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
-          "request, until SIGTERM or SIGINT.\n\n"
-          "  --nats URL            the NATS server, nats://HOST:PORT\n"
-          "  --etcd URL            the etcd server, http://HOST:PORT\n"
-          "  --prefix P            the service-discovery key prefix (default soccer/)\n"
-          "  --stack S             the stack named in its metadata (default default)\n"
-          "  --id ID               its server id (default metagame-1)\n"
-          "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
-          "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n\n"
-          "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
-          "collector's port cannot be opened.\n",
-          argv[0], kExitUsage, kExitUnavailable);
-      return 0;
-    }
-    constexpr std::string_view kFlags[] = {"--nats", "--etcd",   "--prefix",        "--stack",
-                                           "--id",   "--points", "--collector-port"};
-    if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
-      std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
-      return kExitUsage;
-    }
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "missing value after %s\n", argv[i]);
-      return kExitUsage;
-    }
-    const std::string value = argv[++i];
-    if (flag == "--nats") {
-      options.natsAddress = value;
-    } else if (flag == "--etcd") {
-      options.etcdAddress = value;
-    } else if (flag == "--prefix") {
-      options.etcdPrefix = value;
-    } else if (flag == "--stack") {
-      options.stack = value;
-    } else if (flag == "--points") {
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
-      if (error != std::errc() || end != value.data() + value.size() || points < 1 || points > 99) {
-        std::fprintf(stderr, "--points takes a number from 1 to 99, not %s\n", value.c_str());
-        return kExitUsage;
-      }
-    } else if (flag == "--id") {
-      options.serverId = value;
-    } else {  // --collector-port
-      int port = -1;
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
-      if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
-        std::fprintf(stderr, "--collector-port takes a port number, not %s\n", value.c_str());
-        return kExitUsage;
-      }
-      collector_port = port;
-    }
-  }
-  if (options.natsAddress.empty() || options.etcdAddress.empty()) {
-    std::fprintf(
-        stderr,
-        "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n",
-        argv[0]);
+  const auto parsed = test_backend_app::ParseCommandLine(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
     return kExitUsage;
   }
+  const auto& line = std::get<test_backend_app::CommandLine>(parsed);
+  if (line.help) {
+    std::printf(
+        "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n\n"
+        "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
+        "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
+        "request, until SIGTERM or SIGINT.\n\n"
+        "  --nats URL            the NATS server, nats://HOST:PORT\n"
+        "  --etcd URL            the etcd server, http://HOST:PORT\n"
+        "  --prefix P            the service-discovery key prefix (default soccer/)\n"
+        "  --stack S             the stack named in its metadata (default default)\n"
+        "  --id ID               its server id (default metagame-1)\n"
+        "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
+        "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n\n"
+        "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
+        "collector's port cannot be opened.\n",
+        argv[0], kExitUsage, kExitUnavailable);
+    return 0;
+  }
+  options.natsAddress = line.natsAddress;
+  options.etcdAddress = line.etcdAddress;
+  if (line.etcdPrefix) options.etcdPrefix = *line.etcdPrefix;
+  if (line.stack) options.stack = *line.stack;
+  if (line.serverId) options.serverId = *line.serverId;
+  const int points = line.points;
+  const std::optional<int> collector_port = line.collectorPort;
 
   std::unique_ptr<testing_support::AnalyticsCollector> collector;
   if (collector_port) {
