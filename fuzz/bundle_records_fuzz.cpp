@@ -1,5 +1,6 @@
 // A bundle's record read as each editor-filled type, the first byte picking
-// it: every art table and every audio collection. The rest is the record's
+// it: every art table, every item record and both item collections, and
+// every audio collection. The rest is the record's
 // text, in a bundle that also holds a sprite "s", a material "m" and a
 // template "t" for its references to name. Each read ends in the value or in
 // null with one logged error.
@@ -18,6 +19,7 @@
 #include "assets/items/card_rarity_assets_collection.h"
 #include "assets/items/champion_badge_assets_factory.h"
 #include "assets/items/gems_promotion_factory.h"
+#include "assets/items/item_asset_readers.h"
 #include "assets/items/offer_assets.h"
 #include "assets/items/piggy_bank_assets.h"
 #include "assets/items/profile_stats_entry_assets.h"
@@ -40,6 +42,7 @@ const EditorAssetReaders& Readers() {
   static const EditorAssetReaders* readers = [] {
     auto* made = new EditorAssetReaders();
     assets::RegisterArtTableReaders(*made);
+    assets::RegisterItemAssetReaders(*made);
     assets::RegisterAudioCollectionReaders(*made, audio::AudioEngine::SharedOf(*world));
     return made;
   }();
@@ -63,6 +66,9 @@ const Read kTypes[] = {
     As<assets::ShopBagsAssetsFactory>, As<assets::ShopCoinsAssetsFactory>, As<assets::ShopGemsAssetsFactory>,
     As<assets::ShopConsumablesAssetsFactory>, As<assets::ShopCardsAssets>, As<assets::PiggyBankAssets>,
     As<assets::OfferAssets>, As<assets::ProfileStatsEntryAssets>,
+    As<assets::ItemAsset>, As<assets::CharacterItemAsset>, As<assets::RacquetItemAsset>, As<assets::GripItemAsset>,
+    As<assets::ShoesItemAsset>, As<assets::WristbandItemAsset>, As<assets::StringsItemAsset>,
+    As<assets::BuiltinItemAssetsCollection>, As<assets::RemoteItemAssetsCollection>,
     As<assets::ConfigAudioCollection>, As<assets::MetagameAudioCollection>, As<assets::GameplayAudioCollection>,
     As<assets::GameplayVOAudioCollection>, As<assets::ArenaAmbienceAudioCollection>,
     As<assets::AudienceDialogueEventCollection>, As<assets::SoundStateObjectsCollection>,

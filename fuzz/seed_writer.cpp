@@ -1,12 +1,14 @@
 // Writes the seed corpus of one harness: every string, raw-string and byte-list
-// literal of the given test sources, and the samples the harness's decoders
-// are tested with, each as one file named by its content.
+// literal of the given test sources, the command lines of the given CMake
+// test scripts, and the samples the harness's decoders are tested with, each
+// as one file named by its content.
 //
 //   dp_fuzz_seeds <harness> <folder> <selectors> <test source>...
 //
 // With selectors n > 0, each seed is written n times, behind a first byte
 // 0 .. n-1, for harnesses that pick their decoder by that byte.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -134,6 +137,48 @@ std::vector<Bytes> Literals(const std::string& text) {
   return found;
 }
 
+// The command lines of a CMake test script, their arguments separated by
+// spaces: what follows ${PROGRAM} in a command, and each quoted text up to its
+// first "|" (a table case); ${NAME} is what a one-line set(NAME ...) gave.
+std::vector<Bytes> CommandLines(const std::string& text) {
+  std::map<std::string, std::string> variables;
+  const auto expand = [&variables](std::string line) {
+    for (const auto& [name, value] : variables) {
+      const std::string use = "${" + name + "}";
+      for (size_t at = line.find(use); at != std::string::npos; at = line.find(use, at + value.size())) {
+        line.replace(at, use.size(), value);
+      }
+    }
+    return line;
+  };
+  std::vector<Bytes> found;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t set = line.find("set(");
+    if (set != std::string::npos && line.back() == ')') {
+      const size_t space = line.find(' ', set);
+      if (space != std::string::npos) {
+        std::string value = line.substr(space + 1, line.size() - space - 2);
+        std::erase(value, '"');
+        variables[line.substr(set + 4, space - set - 4)] = expand(value);
+      }
+    }
+    if (const size_t program = line.find("${PROGRAM}"); program != std::string::npos) {
+      std::string rest = line.substr(program + 10);
+      rest = rest.substr(0, std::min(rest.find(" RESULT_VARIABLE"), rest.find(')')));
+      found.push_back(expand(rest));
+    }
+    for (size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open + 1)) {
+      const size_t close = line.find('"', open + 1);
+      if (close == std::string::npos) break;
+      const std::string quoted = line.substr(open + 1, close - open - 1);
+      found.push_back(expand(quoted.substr(0, quoted.find('|'))));
+      open = close;
+    }
+  }
+  return found;
+}
+
 void Write(const std::filesystem::path& folder, const Bytes& seed) {
   char name[32];
   std::snprintf(name, sizeof name, "seed-%016zx", std::hash<Bytes>{}(seed));
@@ -160,6 +205,10 @@ int main(int argc, char** argv) {
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string extension = std::filesystem::path(argv[a]).extension().string();
+    if (extension == ".cmake") {
+      for (Bytes& line : CommandLines(text)) seeds.insert(std::move(line));
+      continue;
+    }
     if (extension != ".cpp" && extension != ".h") {  // a data file is a seed whole
       seeds.insert(std::move(text));
       continue;

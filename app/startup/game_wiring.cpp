@@ -566,8 +566,12 @@ void GameWiring::Destroy() {
     consent_popup_.reset();
   }
   if (wired_.tutorialFlow) wired_.tutorialFlow->Destroy();
-  if (wired_.replayPlayer && context_.services->externalRequestHandler) {
-    context_.services->externalRequestHandler->CurrentReplayRequestHandler()->SetReplayHandler(nullptr);
+  // The replay player the login set up, or the one a main menu of this login put in its place (a new player's
+  // first hub does, with no player of the login's own): either holds this login's screens, so neither outlives it.
+  if (context_.services->externalRequestHandler) {
+    if (const auto replays = context_.services->externalRequestHandler->CurrentReplayRequestHandler()) {
+      replays->SetReplayHandler(nullptr);
+    }
   }
   if (wired_.remoteActions) wired_.remoteActions->Dispose();
   if (wired_.bannerHandler) {

@@ -432,5 +432,25 @@ TEST(GameWiring, ARestartWiresTheNextLoginAfreshWithBackgroundDownloadsAllowedAg
   EXPECT_TRUE(client.HubShown());
 }
 
+// A new player's first main menu puts a replay player of its own in the link handler, over this login's screens,
+// while the login made none: the end of the login lets it go all the same, or it keeps the whole login alive.
+TEST(GameWiring, TheEndOfALoginLetsGoOfAReplayPlayerItsHubPutInTheLinkHandler) {
+  ClientSetup setup;
+  setup.answers.tutorials = core::Json::object();  // onboarding: the login makes no replay player
+  Client client(setup);
+  client.Boot();
+  ASSERT_EQ(client.replay, nullptr);
+  services::IReplayRequestHandler& replays =
+      *client.App().Services().externalRequestHandler->CurrentReplayRequestHandler();
+  std::weak_ptr<RecordingReplayPlayer> hubs;
+  {
+    auto player = std::make_shared<RecordingReplayPlayer>(client.journal);
+    hubs = player;
+    replays.SetReplayHandler(std::move(player));
+  }
+  client.App().RestartGame();
+  EXPECT_TRUE(hubs.expired());
+}
+
 }  // namespace
 }  // namespace startup

@@ -7,25 +7,28 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <string_view>
+#include <string>
+#include <variant>
 
+#include "apps/duelpitch-bundle-packer/command_line.h"
 #include "assets/bundles/bundle_packer.h"
 #include "core/json/bounded_json.h"
 
 int main(int argc, char** argv) {
-  constexpr const char* kUsage = "usage: duelpitch-bundle-packer <description.json> <output folder>\n";
-  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-    std::cout << kUsage
+  const auto parsed = bundle_packer_app::ParseCommandLine(argc, argv);
+  if (const auto* usage = std::get_if<std::string>(&parsed)) {
+    std::cerr << *usage;
+    return 64;
+  }
+  const auto& line = std::get<bundle_packer_app::CommandLine>(parsed);
+  if (line.help) {
+    std::cout << bundle_packer_app::kUsage
               << "\nPacks the bundles of a packing description into bundle files and their manifest in the output\n"
                  "folder; files the description names are read relative to its folder. Prints one line per bundle.\n"
                  "\nExit codes: 0 packed; 64 bad arguments; 65 the description does not read or packing failed.\n";
     return 0;
   }
-  if (argc != 3) {
-    std::cerr << kUsage;
-    return 64;
-  }
-  const std::filesystem::path description_path = argv[1];
+  const std::filesystem::path description_path = line.descriptionPath;
   std::ifstream file(description_path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
@@ -34,7 +37,8 @@ int main(int argc, char** argv) {
     std::cerr << "cannot read a JSON object from " << description_path << "\n";
     return 65;
   }
-  const assets::PackResult result = assets::PackBundles(*description, description_path.parent_path(), argv[2]);
+  const assets::PackResult result =
+      assets::PackBundles(*description, description_path.parent_path(), line.outputFolder);
   if (!result.Error.empty()) {
     std::cerr << "packing failed: " << result.Error << "\n";
     return 65;

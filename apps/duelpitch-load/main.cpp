@@ -43,6 +43,7 @@
 #include <variant>
 #include <vector>
 
+#include "apps/duelpitch-load/options.h"
 #include "core/logging/logger.h"
 #include "match/networking/gameplay_client.h"
 #include "match/networking/gameplay_msg.h"
@@ -74,17 +75,7 @@ constexpr auto kAnswerTimeout = std::chrono::seconds(60);
 // Create calls in flight at once: below the server's bound on pending cluster messages.
 constexpr size_t kCreateBatch = 50;
 
-struct Options {
-  int32_t matches = 8;
-  int32_t seconds = 10;
-  int32_t rate = 30;
-  int32_t clientThreads = 4;
-  double clientTickMs = 1.0;  // the longest a client thread waits on its sockets between two looks at the clock
-  double rampSeconds = 1.0;   // the clients' connects spread over this long
-  bool reliable = false;      // the relay's reliable channel instead of the unreliable one
-  int32_t serverCpu = -1;     // the core of the match server's thread, kept from every other; -1: none
-  int32_t refused = 0;        // clients that join with a token no match knows
-};
+using load_app::Options;
 
 int64_t ThreadCpuNanos(clockid_t clock) {
   timespec now{};
@@ -496,69 +487,6 @@ class ClientThread {
   std::thread thread_;
 };
 
-constexpr const char* kUsage =
-    " [--matches N] [--seconds S] [--rate R] [--client-threads T] [--client-tick MS] [--ramp S] [--reliable]"
-    " [--server-cpu C] [--refused K]";
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text, Number low, Number high) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-template <typename Number>
-struct Flag {
-  Number* target;
-  Number low;
-  Number high;
-};
-
-template <typename Number>
-std::string Range(const Flag<Number>& flag) {
-  std::ostringstream text;
-  text << " takes a number from " << flag.low << " to " << flag.high;
-  return text.str();
-}
-
-std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
-  Options options;
-  using AnyFlag = std::variant<Flag<int32_t>, Flag<double>>;
-  const std::map<std::string_view, AnyFlag> flags = {
-      {"--matches", Flag<int32_t>{&options.matches, 1, 2000}},
-      {"--seconds", Flag<int32_t>{&options.seconds, 1, 3600}},
-      {"--rate", Flag<int32_t>{&options.rate, 1, 1000}},
-      {"--client-threads", Flag<int32_t>{&options.clientThreads, 1, 64}},
-      {"--client-tick", Flag<double>{&options.clientTickMs, 0.01, 100.0}},
-      {"--ramp", Flag<double>{&options.rampSeconds, 0.0, 600.0}},
-      {"--server-cpu", Flag<int32_t>{&options.serverCpu, 0, CPU_SETSIZE - 1}},
-      {"--refused", Flag<int32_t>{&options.refused, 0, 2000}}};
-  for (int i = 1; i < argc; i += 2) {
-    if (std::string_view(argv[i]) == "--help") return std::string("help");
-    if (std::string_view(argv[i]) == "--reliable") {
-      options.reliable = true;
-      --i;  // a switch takes no value
-      continue;
-    }
-    const auto flag = flags.find(argv[i]);
-    if (flag == flags.end() || i + 1 >= argc) return "usage: " + std::string(argv[0]) + kUsage;
-    const std::string_view value = argv[i + 1];
-    const bool parsed = std::visit(
-        [&](const auto& f) {
-          const auto number = ParseNumber(value, f.low, f.high);
-          if (number) *f.target = *number;
-          return number.has_value();
-        },
-        flag->second);
-    if (!parsed) return std::string(flag->first) + std::visit([](const auto& f) { return Range(f); }, flag->second);
-  }
-  if (options.refused > options.matches) return std::string("--refused takes at most the number of matches");
-  return options;
-}
-
 // Creates the matches `begin` to `end` - 1, kCreateBatch calls in flight at a time; the number answered "ZET-200".
 int32_t CreateMatches(testing_support::TestBackend& backend, const std::string& serverId, int32_t begin, int32_t end) {
   auto created = std::make_shared<std::atomic<int32_t>>(0);
@@ -600,7 +528,7 @@ double Percentile(std::vector<uint32_t>& samples, double share) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto parsed = ParseOptions(argc, argv);
+  const auto parsed = load_app::ParseOptions(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     if (*error == "help") {
       std::printf(
@@ -618,7 +546,7 @@ int main(int argc, char** argv) {
           "in the client's socket before it was read), the server thread's CPU per match and the client threads' CPU.\n"
           "Exit codes: 0 every match created, every client ready until the end and messages relayed; 1 otherwise;\n"
           "%d a bad option.\n",
-          argv[0], kUsage, kExitUsage);
+          argv[0], load_app::kUsage, kExitUsage);
       return 0;
     }
     std::fprintf(stderr, "%s\n", error->c_str());

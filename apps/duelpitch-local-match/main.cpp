@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -16,7 +15,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
+#include "apps/duelpitch-local-match/command_line.h"
 #include "testing/local_match.h"
 
 namespace {
@@ -32,46 +33,30 @@ int main(int argc, char** argv) {
   options.bootClient = true;
   options.newPlayer = true;
   options.watchReplay = true;
-  bool keep_logs = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (flag == "--help" || flag == "-h") {
-      std::printf(
-          "usage: %s [--points N] [--logs DIR]\n\n"
-          "One online match end to end on this machine: nats-server and etcd on loopback, the test backend, the\n"
-          "match server and two headless clients that play the match the backend creates; prints each step, the\n"
-          "clients' goals and the result the backend received, then plays each stored replay back (kept in\n"
-          "DIR/replays/<report id>.vrp) and checks it ends as reported, on standard error.\n\n"
-          "  --points N   goals that win, 1 to 99 (default 3)\n"
-          "  --logs DIR   keep the programs' logs in DIR (default: a temporary folder, removed unless a step failed)\n"
-          "  -h, --help   this text\n\n"
-          "Exit codes: 0 the match was played, reported and each replay played back as reported; 1 a step failed,\n"
-          "with a line saying which; %d a bad option.\n",
-          argv[0], kExitUsage);
-      return 0;
-    }
-    if (flag != "--points" && flag != "--logs") {
-      std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
-      return kExitUsage;
-    }
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "missing value after %s\n", argv[i]);
-      return kExitUsage;
-    }
-    const std::string value = argv[++i];
-    if (flag == "--points") {
-      int points = 0;
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
-      if (error != std::errc() || end != value.data() + value.size() || points < 1 || points > 99) {
-        std::fprintf(stderr, "--points takes a number from 1 to 99, not %s\n", value.c_str());
-        return kExitUsage;
-      }
-      options.points = points;
-    } else {
-      options.logFolder = value;
-      keep_logs = true;
-    }
+  const auto parsed = local_match_app::ParseCommandLine(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return kExitUsage;
   }
+  const auto& command_line = std::get<local_match_app::CommandLine>(parsed);
+  if (command_line.help) {
+    std::printf(
+        "usage: %s [--points N] [--logs DIR]\n\n"
+        "One online match end to end on this machine: nats-server and etcd on loopback, the test backend, the\n"
+        "match server and two headless clients that play the match the backend creates; prints each step, the\n"
+        "clients' goals and the result the backend received, then plays each stored replay back (kept in\n"
+        "DIR/replays/<report id>.vrp) and checks it ends as reported, on standard error.\n\n"
+        "  --points N   goals that win, 1 to 99 (default 3)\n"
+        "  --logs DIR   keep the programs' logs in DIR (default: a temporary folder, removed unless a step failed)\n"
+        "  -h, --help   this text\n\n"
+        "Exit codes: 0 the match was played, reported and each replay played back as reported; 1 a step failed,\n"
+        "with a line saying which; %d a bad option.\n",
+        argv[0], kExitUsage);
+    return 0;
+  }
+  if (command_line.points) options.points = *command_line.points;
+  const bool keep_logs = command_line.logFolder.has_value();
+  if (keep_logs) options.logFolder = *command_line.logFolder;
   if (!keep_logs) {
     options.logFolder = std::filesystem::temp_directory_path() / ("duelpitch-local-match-" + std::to_string(getpid()));
   }

@@ -3,7 +3,6 @@
 // App "GameServer" and MachineName, at Warning and above.
 
 #include <atomic>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "apps/duelpitch-match-server/options.h"
 #include "core/logging/logger.h"
 #include "core/logging/type_name.h"
 #include "platform/engine/world.h"
@@ -57,85 +57,6 @@ void LogCrash(const std::string& error, const std::string& stackTrace) {
   std::_Exit(exit_code_on_exception);
 }
 
-struct Options {
-  std::optional<int32_t> listenPort;
-  std::string listenHost;
-  std::optional<server::rooms::ReplayStorage> replayStorage;
-  bool help = false;
-};
-
-// "http://HOST[:PORT]" or "https://HOST[:PORT]"; nullopt for anything else.
-std::optional<server::rooms::ReplayStorage> ParseReplayStorage(std::string_view text) {
-  const size_t separator = text.find("://");
-  if (separator == std::string_view::npos) return std::nullopt;
-  const std::string_view scheme = text.substr(0, separator);
-  const std::string_view host = text.substr(separator + 3);
-  if ((scheme != "http" && scheme != "https") || host.empty() ||
-      host.find_first_of("/?#@ ") != std::string_view::npos) {
-    return std::nullopt;
-  }
-  return server::rooms::ReplayStorage{std::string(scheme), std::string(host)};
-}
-
-std::optional<int32_t> ParsePort(std::string_view text) {
-  int32_t port = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) return std::nullopt;
-  return port;
-}
-
-// Why not the store's port: empty when "HOST[:PORT]" (or "[ADDRESS][:PORT]") has a host and no port or a port from 1
-// to 65535, the one-line reason otherwise.
-std::string ReplayStoragePortError(std::string_view host) {
-  size_t host_end = host.find(':');
-  if (!host.empty() && host.front() == '[') {
-    const size_t close = host.find(']');
-    host_end = close == std::string_view::npos ? host.size() : close + 1;
-    if (host_end < host.size() && host[host_end] != ':') {
-      return "--replay-storage takes [ADDRESS]:PORT, not " + std::string(host);
-    }
-  }
-  if (host_end == 0) return "--replay-storage names no host in " + std::string(host);
-  if (host_end >= host.size()) return "";
-  const std::string_view port = host.substr(host_end + 1);
-  const std::optional<int32_t> number = ParsePort(port);
-  if (!number || *number == 0) {
-    return "--replay-storage takes a port number from 1 to 65535, not " + std::string(port);
-  }
-  return "";
-}
-
-// Success: the options; failure: the one-line reason.
-std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (flag == "--help" || flag == "-h") {
-      options.help = true;
-      continue;
-    }
-    if (flag != "--listen-port" && flag != "--listen-host" && flag != "--replay-storage") {
-      return "unknown option " + std::string(flag);
-    }
-    if (i + 1 >= argc) return "missing value after " + std::string(flag);
-    const std::string_view value = argv[++i];
-    if (flag == "--listen-host") {
-      options.listenHost = value;
-    } else if (flag == "--replay-storage") {
-      options.replayStorage = ParseReplayStorage(value);
-      if (!options.replayStorage) {
-        return "--replay-storage takes http://HOST[:PORT] or https://HOST[:PORT], not " + std::string(value);
-      }
-      if (std::string error = ReplayStoragePortError(options.replayStorage->Host); !error.empty()) return error;
-    } else if (const auto port = ParsePort(value)) {
-      options.listenPort = *port;
-    } else {
-      return "--listen-port takes a port number from 0 to 65535, not " + std::string(value);
-    }
-  }
-  return options;
-}
-
 void PrintHelp(const char* program) {
   std::printf(
       "usage: %s [--listen-port N] [--listen-host ADDRESS] [--replay-storage URL]\n\n"
@@ -175,7 +96,7 @@ void PrintHelp(const char* program) {
       server::process::ServerDelegate::kExitConfigs, kExitConfigurationError);
 }
 
-int Run(const Options& options) {
+int Run(const match_server_app::Options& options) {
   auto settings = server::ReadServerDefines(server::ProcessEnvironment(), server::MachineName());
   if (const auto* error = std::get_if<server::SettingsError>(&settings)) {
     core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", error->variable, error->message);
@@ -225,12 +146,12 @@ int main(int argc, char** argv) {
                             .CreateLogger());
   std::set_terminate(OnTerminate);
 
-  const auto parsed = ParseOptions(argc, argv);
+  const auto parsed = match_server_app::ParseOptions(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     core::Logger::LogFatal("Not starting: {Reason} (see --help)", *error);
     return kExitUsage;
   }
-  const auto& options = std::get<Options>(parsed);
+  const auto& options = std::get<match_server_app::Options>(parsed);
   if (options.help) {
     PrintHelp(argv[0]);
     return 0;

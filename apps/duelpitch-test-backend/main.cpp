@@ -10,9 +10,7 @@
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
 //                          [--port 0 [--cert PEM --key PEM] [--fault NAME]]
 
-#include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,7 +20,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <variant>
 
+#include "apps/duelpitch-test-backend/command_line.h"
 #include "platform/engine/whole_file.h"
 #include "testing/analytics_collector.h"
 #include "testing/fixtures/session_backend.h"
@@ -37,10 +37,6 @@ constexpr auto kPollPeriod = std::chrono::milliseconds(50);
 // Why 64 KiB: a certificate chain or key is a few KiB; anything larger is not one.
 constexpr size_t kMaxPemBytes = 64 * 1024;
 
-constexpr const char* kShortUsage =
-    "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n"
-    "          [--port N [--cert FILE --key FILE] [--fault NAME]]\n";
-
 std::atomic<bool> stop_requested{false};
 
 void RequestStop(int) { stop_requested = true; }
@@ -51,96 +47,52 @@ int main(int argc, char** argv) {
   testing_support::TestBackendOptions options;
   options.heartbeatTTLSec = 10;
   options.syncServersIntervalSec = 10;
-  std::optional<int> collector_port;
-  std::optional<int> session_port;
-  std::string cert_file;
-  std::string key_file;
-  testing_support::SessionBackend::Fault fault = testing_support::SessionBackend::Fault::None;
-  int points = 3;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (flag == "--help" || flag == "-h") {
-      std::printf(
-          "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n"
-          "          [--port N [--cert FILE --key FILE] [--fault NAME]]\n\n"
-          "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
-          "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
-          "request, until SIGTERM or SIGINT.\n\n"
-          "  --nats URL            the NATS server, nats://HOST:PORT\n"
-          "  --etcd URL            the etcd server, http://HOST:PORT\n"
-          "  --prefix P            the service-discovery key prefix (default soccer/)\n"
-          "  --stack S             the stack named in its metadata (default default)\n"
-          "  --id ID               its server id (default metagame-1)\n"
-          "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
-          "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n"
-          "  --port N              serve the client's metagame routes over the session protocol on 127.0.0.1:N\n"
-          "                        (0: any free port; printed), as the in-process fake backend answers them;\n"
-          "                        --nats and --etcd are then optional\n"
-          "  --cert FILE, --key FILE  (with --port) TLS with this PEM certificate chain and private key\n"
-          "  --fault NAME          (with --port) misbehave: close-first-login (the first login's connection\n"
-          "                        is closed), garbage (no answer envelope) or silent\n\n"
-          "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
-          "collector's or the session port cannot be opened.\n",
-          argv[0], kExitUsage, kExitUnavailable);
-      return 0;
-    }
-    constexpr std::string_view kFlags[] = {"--nats",           "--etcd", "--prefix", "--stack", "--id",   "--points",
-                                           "--collector-port", "--port", "--cert",   "--key",   "--fault"};
-    if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
-      std::fprintf(stderr, "unknown option %s (see --help)\n", argv[i]);
-      return kExitUsage;
-    }
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "missing value after %s\n", argv[i]);
-      return kExitUsage;
-    }
-    const std::string value = argv[++i];
-    if (flag == "--nats") {
-      options.natsAddress = value;
-    } else if (flag == "--etcd") {
-      options.etcdAddress = value;
-    } else if (flag == "--prefix") {
-      options.etcdPrefix = value;
-    } else if (flag == "--stack") {
-      options.stack = value;
-    } else if (flag == "--points") {
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), points);
-      if (error != std::errc() || end != value.data() + value.size() || points < 1 || points > 99) {
-        std::fprintf(stderr, "--points takes a number from 1 to 99, not %s\n", value.c_str());
-        return kExitUsage;
-      }
-    } else if (flag == "--id") {
-      options.serverId = value;
-    } else if (flag == "--cert") {
-      cert_file = value;
-    } else if (flag == "--key") {
-      key_file = value;
-    } else if (flag == "--fault") {
-      const auto named = testing_support::SessionBackend::FaultNamed(value);
-      if (!named) {
-        std::fprintf(stderr, "--fault takes close-first-login, garbage or silent, not %s\n", value.c_str());
-        return kExitUsage;
-      }
-      fault = *named;
-    } else {  // --collector-port, --port
-      int port = -1;
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
-      if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
-        std::fprintf(stderr, "%s takes a port number, not %s\n", argv[i - 1], value.c_str());
-        return kExitUsage;
-      }
-      (flag == "--port" ? session_port : collector_port) = port;
-    }
-  }
-  const bool cluster = !options.natsAddress.empty() || !options.etcdAddress.empty();
-  if ((cluster || !session_port) && (options.natsAddress.empty() || options.etcdAddress.empty())) {
-    std::fprintf(stderr, kShortUsage, argv[0]);
+  const auto parsed = test_backend_app::ParseCommandLine(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
     return kExitUsage;
   }
-  if (cert_file.empty() != key_file.empty() ||
-      (!session_port && (!cert_file.empty() || fault != testing_support::SessionBackend::Fault::None))) {
-    std::fprintf(stderr, "--cert and --key go together, and with --port, as --fault does\n");
-    return kExitUsage;
+  const auto& line = std::get<test_backend_app::CommandLine>(parsed);
+  if (line.help) {
+    std::printf(
+        "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n"
+        "          [--port N [--cert FILE --key FILE] [--fault NAME]]\n\n"
+        "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
+        "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
+        "request, until SIGTERM or SIGINT.\n\n"
+        "  --nats URL            the NATS server, nats://HOST:PORT\n"
+        "  --etcd URL            the etcd server, http://HOST:PORT\n"
+        "  --prefix P            the service-discovery key prefix (default soccer/)\n"
+        "  --stack S             the stack named in its metadata (default default)\n"
+        "  --id ID               its server id (default metagame-1)\n"
+        "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
+        "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n"
+        "  --port N              serve the client's metagame routes over the session protocol on 127.0.0.1:N\n"
+        "                        (0: any free port; printed), as the in-process fake backend answers them;\n"
+        "                        --nats and --etcd are then optional\n"
+        "  --cert FILE, --key FILE  (with --port) TLS with this PEM certificate chain and private key\n"
+        "  --fault NAME          (with --port) misbehave: close-first-login (the first login's connection\n"
+        "                        is closed), garbage (no answer envelope) or silent\n\n"
+        "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
+        "collector's or the session port cannot be opened.\n",
+        argv[0], kExitUsage, kExitUnavailable);
+    return 0;
+  }
+  options.natsAddress = line.natsAddress;
+  options.etcdAddress = line.etcdAddress;
+  if (line.etcdPrefix) options.etcdPrefix = *line.etcdPrefix;
+  if (line.stack) options.stack = *line.stack;
+  if (line.serverId) options.serverId = *line.serverId;
+  const int points = line.points;
+  const std::optional<int> collector_port = line.collectorPort;
+  auto fault = testing_support::SessionBackend::Fault::None;
+  if (!line.fault.empty()) {
+    const auto named = testing_support::SessionBackend::FaultNamed(line.fault);
+    if (!named) {
+      std::fprintf(stderr, "--fault takes close-first-login, garbage or silent, not %s\n", line.fault.c_str());
+      return kExitUsage;
+    }
+    fault = *named;
   }
 
   std::unique_ptr<testing_support::AnalyticsCollector> collector;
@@ -156,12 +108,12 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<testing_support::SessionBackend> session;
-  if (session_port) {
+  if (line.sessionPort) {
     testing_support::SessionBackendOptions session_options;
-    session_options.port = static_cast<uint16_t>(*session_port);
-    if (!cert_file.empty()) {
-      const engine::WholeFile cert = engine::ReadWholeFile(cert_file, kMaxPemBytes);
-      const engine::WholeFile key = engine::ReadWholeFile(key_file, kMaxPemBytes);
+    session_options.port = static_cast<uint16_t>(*line.sessionPort);
+    if (!line.certFile.empty()) {
+      const engine::WholeFile cert = engine::ReadWholeFile(line.certFile, kMaxPemBytes);
+      const engine::WholeFile key = engine::ReadWholeFile(line.keyFile, kMaxPemBytes);
       if (!cert.Ok() || !key.Ok()) {
         std::fprintf(stderr, "cannot read the TLS %s: %s\n", cert.Ok() ? "key" : "certificate",
                      (cert.Ok() ? key : cert).error.c_str());
@@ -173,16 +125,16 @@ int main(int argc, char** argv) {
     try {
       session = std::make_unique<testing_support::SessionBackend>(std::move(session_options));
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "cannot serve the session port %d: %s\n", *session_port, e.what());
+      std::fprintf(stderr, "cannot serve the session port %d: %s\n", *line.sessionPort, e.what());
       return kExitUnavailable;
     }
     session->SetFault(fault);
     session->Start();
-    std::printf("session backend on 127.0.0.1:%u%s\n", session->Port(), cert_file.empty() ? "" : " (TLS)");
+    std::printf("session backend on 127.0.0.1:%u%s\n", session->Port(), line.certFile.empty() ? "" : " (TLS)");
   }
 
   std::optional<testing_support::TestBackend> backend;
-  if (cluster) {
+  if (!options.natsAddress.empty()) {
     backend.emplace(options);
     backend->onConfigGet = testing_support::LocalConfigs(points);
     if (const auto error = backend->Start()) {
@@ -201,7 +153,7 @@ int main(int argc, char** argv) {
       for (; printed < requests.size(); ++printed) std::printf("request %s\n", requests[printed].route.c_str());
     }
     if (session) {
-      for (const std::string& line : session->TakeLines()) std::printf("session %s\n", line.c_str());
+      for (const std::string& text : session->TakeLines()) std::printf("session %s\n", text.c_str());
     }
     std::fflush(stdout);
     std::this_thread::sleep_for(kPollPeriod);

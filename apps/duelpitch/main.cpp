@@ -14,26 +14,23 @@
 //   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N] [--connect-timeout MS]
 
-#include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <utility>
 #include <variant>
 #include <vector>
 
 #include "app/matches/headless_online_match.h"
 #include "app/matches/headless_replay.h"
 #include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/command_line.h"
 #include "apps/duelpitch/new_player.h"
 #include "apps/duelpitch/play.h"
 #include "core/config/defines.h"
@@ -85,155 +82,6 @@ void PrintHelp() {
       "play (\"play failed: <step>\"), a match, the replay or the boot failed (a replay file that cannot be read or\n"
       "is damaged too), with a line saying why; %d a bad option.\n",
       kUsage, kExitUsage);
-}
-
-std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t high) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-  return value;
-}
-
-struct CommandLine {
-  enum class Mode { LocalMatches, Help, Boot, Server, Join, Replay, NewPlayer };
-  Mode mode = Mode::LocalMatches;
-  matches::OnlineMatchTicket ticket;
-  std::chrono::milliseconds connectTimeout = matches::HeadlessOnlineMatch::kDefaultConnectTimeout;
-  std::string replayFile;
-  boot::NewPlayerOptions newPlayer;
-  boot::RemoteBackend server;
-};
-
-// HOST:PORT; none when it is not one.
-std::optional<std::pair<std::string, int32_t>> ParseAddress(const std::string& value) {
-  const size_t colon = value.rfind(':');
-  const auto port = colon == std::string::npos ? std::nullopt : ParseNumber(value.substr(colon + 1), 1, 65535);
-  if (!port || colon == 0) return std::nullopt;
-  return std::make_pair(value.substr(0, colon), *port);
-}
-
-// The command line; failure: the one-line reason.
-std::variant<CommandLine, std::string> ParseCommandLine(int argc, char** argv) {
-  constexpr std::string_view kTicketFlags[] = {"--join",   "--match",  "--player",         "--team-a",
-                                               "--team-b", "--points", "--connect-timeout"};
-  CommandLine line;
-  bool boot = false;
-  bool joined = false;
-  bool new_player = false;
-  bool server = false;
-  std::optional<std::string> replay;
-  std::string first_ticket_flag;
-  std::string first_new_player_flag;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (flag == "--help" || flag == "-h") {
-      line.mode = CommandLine::Mode::Help;
-      return line;
-    }
-    if (flag == "--boot") {
-      boot = true;
-      continue;
-    }
-    if (flag == "--new-player") {
-      new_player = true;
-      continue;
-    }
-    if (flag == "--account" || flag == "--stop-at") {
-      if (i + 1 >= argc) return "missing value after " + std::string(flag);
-      if (first_new_player_flag.empty()) first_new_player_flag = flag;
-      const std::string value = argv[++i];
-      if (value.empty()) return std::string(flag) + " takes a value";
-      if (flag == "--account") {
-        line.newPlayer.accountFolder = value;
-      } else {
-        line.newPlayer.stopAt = value;
-      }
-      continue;
-    }
-    if (flag == "--replay") {
-      if (i + 1 >= argc) return "missing value after --replay";
-      replay = argv[++i];
-      continue;
-    }
-    if (flag == "--server") {
-      if (i + 1 >= argc) return "missing value after --server";
-      const std::string value = argv[++i];
-      const auto address = ParseAddress(value);
-      if (!address) return "--server takes HOST:PORT, not " + value;
-      line.server.host = address->first;
-      line.server.port = address->second;
-      server = true;
-      continue;
-    }
-    if (std::find(std::begin(kTicketFlags), std::end(kTicketFlags), flag) == std::end(kTicketFlags)) {
-      return "unknown option " + std::string(flag);
-    }
-    if (i + 1 >= argc) return "missing value after " + std::string(flag);
-    if (first_ticket_flag.empty()) first_ticket_flag = flag;
-    const std::string value = argv[++i];
-    auto& ticket = line.ticket;
-    if (flag == "--join") {
-      const auto address = ParseAddress(value);
-      if (!address) return "--join takes HOST:PORT, not " + value;
-      ticket.host = address->first;
-      ticket.port = address->second;
-      joined = true;
-    } else if (flag == "--match") {
-      ticket.matchId = value;
-    } else if (flag == "--player") {
-      ticket.playerId = value;
-    } else if (flag == "--team-a") {
-      ticket.teamAPlayerId = value;
-    } else if (flag == "--team-b") {
-      ticket.teamBPlayerId = value;
-    } else if (flag == "--connect-timeout") {
-      const auto milliseconds = ParseNumber(value, 1, 600'000);
-      if (!milliseconds) return "--connect-timeout takes milliseconds from 1 to 600000, not " + value;
-      line.connectTimeout = std::chrono::milliseconds(*milliseconds);
-    } else {
-      const auto points = ParseNumber(value, 1, 99);
-      if (!points) return "--points takes a number from 1 to 99, not " + value;
-      ticket.points = *points;
-    }
-  }
-  if (server) {
-    if (boot || new_player || replay || !first_ticket_flag.empty() || !first_new_player_flag.empty()) {
-      return "--server takes no other option";
-    }
-    line.mode = CommandLine::Mode::Server;
-    return line;
-  }
-  if (new_player) {
-    if (boot) return "--new-player takes no --boot";
-    if (replay) return "--new-player takes no --replay";
-    if (!first_ticket_flag.empty()) return "--new-player takes no " + first_ticket_flag;
-    line.mode = CommandLine::Mode::NewPlayer;
-    return line;
-  }
-  if (!first_new_player_flag.empty()) return first_new_player_flag + " goes with --new-player";
-  if (replay) {
-    if (boot) return "--replay takes no other option, not --boot";
-    if (!first_ticket_flag.empty()) return "--replay takes no other option, not " + first_ticket_flag;
-    line.mode = CommandLine::Mode::Replay;
-    line.replayFile = *replay;
-    return line;
-  }
-  if (boot) {
-    if (!first_ticket_flag.empty()) return "--boot takes no other option, not " + first_ticket_flag;
-    line.mode = CommandLine::Mode::Boot;
-    return line;
-  }
-  if (first_ticket_flag.empty()) return line;
-  const auto& ticket = line.ticket;
-  if (!joined || ticket.matchId.empty() || ticket.teamAPlayerId.empty() || ticket.teamBPlayerId.empty() ||
-      (ticket.playerId != ticket.teamAPlayerId && ticket.playerId != ticket.teamBPlayerId)) {
-    return "--join needs --match, --team-a, --team-b and --player, the player being one of the two teams' players";
-  }
-  const char* token = std::getenv("DUELPITCH_ACCESS_TOKEN");
-  if (token == nullptr || *token == '\0') return "DUELPITCH_ACCESS_TOKEN must hold the player's access token";
-  line.ticket.accessToken = token;
-  line.mode = CommandLine::Mode::Join;
-  return line;
 }
 
 // Plays the ticket's match on frames timed by the wall clock; prints each goal and the result. 0 when the match
@@ -340,13 +188,14 @@ int main(int argc, char** argv) {
   auto level_switch = core::LoggerFactory::CreateLoggingLevelSwitch(Defines::logEventLevel);
   core::Logger::SetLoggingLevelSwitch(level_switch);
   core::Logger::Install(core::LoggerFactory::CreateLogger(level_switch));
-  const auto parsed = ParseCommandLine(argc, argv);
+  const auto parsed = boot::ParseCommandLine(argc, argv, std::getenv("DUELPITCH_ACCESS_TOKEN"));
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     std::fprintf(stderr, "%s\n%s\n", error->c_str(), kUsage);
     return kExitUsage;
   }
-  const auto& command_line = std::get<CommandLine>(parsed);
-  if (command_line.mode == CommandLine::Mode::Help) {
+  const auto& command_line = std::get<boot::CommandLine>(parsed);
+  using Mode = boot::CommandLine::Mode;
+  if (command_line.mode == Mode::Help) {
     PrintHelp();
     return 0;
   }
@@ -359,12 +208,11 @@ int main(int argc, char** argv) {
   core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
 
-  if (command_line.mode == CommandLine::Mode::Boot) return boot::RunBoot();
-  if (command_line.mode == CommandLine::Mode::Server) return boot::RunBoot(&command_line.server);
-  if (command_line.mode == CommandLine::Mode::Join)
-    return PlayOnlineMatch(command_line.ticket, command_line.connectTimeout);
-  if (command_line.mode == CommandLine::Mode::Replay) return PlayReplay(command_line.replayFile);
-  if (command_line.mode == CommandLine::Mode::NewPlayer) return boot::RunNewPlayer(command_line.newPlayer);
+  if (command_line.mode == Mode::Boot) return boot::RunBoot();
+  if (command_line.mode == Mode::Server) return boot::RunBoot(&command_line.server);
+  if (command_line.mode == Mode::Join) return PlayOnlineMatch(command_line.ticket, command_line.connectTimeout);
+  if (command_line.mode == Mode::Replay) return PlayReplay(command_line.replayFile);
+  if (command_line.mode == Mode::NewPlayer) return boot::RunNewPlayer(command_line.newPlayer);
 
   return boot::RunPlay();
 }

@@ -1,0 +1,68 @@
+#include "apps/duelpitch-test-backend/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string_view>
+
+namespace test_backend_app {
+
+std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      line.help = true;
+      return line;
+    }
+    constexpr std::string_view kFlags[] = {"--nats",           "--etcd", "--prefix", "--stack", "--id",   "--points",
+                                           "--collector-port", "--port", "--cert",   "--key",   "--fault"};
+    if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
+      return "unknown option " + std::string(flag) + " (see --help)";
+    }
+    if (i + 1 >= argc) return "missing value after " + std::string(flag);
+    const std::string value = argv[++i];
+    if (flag == "--nats") {
+      line.natsAddress = value;
+    } else if (flag == "--etcd") {
+      line.etcdAddress = value;
+    } else if (flag == "--prefix") {
+      line.etcdPrefix = value;
+    } else if (flag == "--stack") {
+      line.stack = value;
+    } else if (flag == "--points") {
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), line.points);
+      if (error != std::errc() || end != value.data() + value.size() || line.points < 1 || line.points > 99) {
+        return "--points takes a number from 1 to 99, not " + value;
+      }
+    } else if (flag == "--id") {
+      line.serverId = value;
+    } else if (flag == "--cert") {
+      line.certFile = value;
+    } else if (flag == "--key") {
+      line.keyFile = value;
+    } else if (flag == "--fault") {
+      line.fault = value;
+    } else {  // --collector-port, --port
+      int port = -1;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+      if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+        return std::string(flag) + " takes a port number, not " + value;
+      }
+      (flag == "--port" ? line.sessionPort : line.collectorPort) = port;
+    }
+  }
+  const bool cluster = !line.natsAddress.empty() || !line.etcdAddress.empty();
+  if ((cluster || !line.sessionPort) && (line.natsAddress.empty() || line.etcdAddress.empty())) {
+    return "usage: " + std::string(argc > 0 ? argv[0] : "duelpitch-test-backend") +
+           " --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]"
+           " [--port N [--cert FILE --key FILE] [--fault NAME]]";
+  }
+  if (line.certFile.empty() != line.keyFile.empty() ||
+      (!line.sessionPort && (!line.certFile.empty() || !line.fault.empty()))) {
+    return "--cert and --key go together, and with --port, as --fault does";
+  }
+  return line;
+}
+
+}  // namespace test_backend_app

@@ -1,0 +1,36 @@
+#pragma once
+
+// The test backend program's command line (main.cpp): the cluster's
+// addresses, what the backend names itself and serves, the collector's port,
+// the session port with its TLS files and fault, or --help. Reading ends in the command line or in the one line the
+// program prints before it exits 64; it never exits, never prints and keeps nothing. Stateless.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace test_backend_app {
+
+// An option not given is none: the backend's own default stands.
+struct CommandLine {
+  bool help = false;
+  std::string natsAddress;
+  std::string etcdAddress;
+  std::optional<std::string> etcdPrefix;
+  std::optional<std::string> stack;
+  std::optional<std::string> serverId;
+  int points = 3;
+  std::optional<int> collectorPort;
+  // With a session port the cluster is optional.
+  std::optional<int> sessionPort;
+  std::string certFile;
+  std::string keyFile;
+  // A fault switch's name, as given; empty: none.
+  std::string fault;
+};
+
+// `argv[0]` is the program, `argv[1]` .. `argv[argc - 1]` its arguments.
+// Success: the command line; failure: the line to print.
+std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace test_backend_app
