@@ -20,6 +20,7 @@
 #include <string_view>
 #include <thread>
 
+#include "apps/duelpitch-test-backend/remote_config_route.h"
 #include "testing/analytics_collector.h"
 #include "testing/local_match.h"
 #include "testing/test_backend.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   options.syncServersIntervalSec = 10;
   std::optional<int> collector_port;
   int points = 3;
+  test_backend::RemoteConfigRoute remote_config;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--help" || flag == "-h") {
@@ -56,11 +58,16 @@ int main(int argc, char** argv) {
           "  --stack S             the stack named in its metadata (default default)\n"
           "  --id ID               its server id (default metagame-1)\n"
           "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
-          "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n\n"
+          "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n"
+          "  --remote-config-port N  also serve the remote-config document at /config on 127.0.0.1:N (0: any)\n\n"
           "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
           "collector's port cannot be opened.\n",
           argv[0], kExitUsage, kExitUnavailable);
       return 0;
+    }
+    if (flag == test_backend::RemoteConfigRoute::kFlag) {
+      if (!remote_config.SetPort(i + 1 < argc ? argv[++i] : nullptr)) return kExitUsage;
+      continue;
     }
     constexpr std::string_view kFlags[] = {"--nats", "--etcd",   "--prefix",        "--stack",
                                            "--id",   "--points", "--collector-port"};
@@ -119,6 +126,7 @@ int main(int argc, char** argv) {
                 collector->Url("/monitoring").c_str());
   }
 
+  if (!remote_config.Start()) return kExitUnavailable;
   testing_support::TestBackend backend(options);
   backend.onConfigGet = testing_support::LocalConfigs(points);
   if (const auto error = backend.Start()) {
