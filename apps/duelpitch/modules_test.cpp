@@ -21,6 +21,7 @@
 #include "platform/engine/world.h"
 #include "platform/native/ads_library.h"
 #include "platform/native/attribution_sdk.h"
+#include "platform/native/native_popup_manager.h"
 #include "platform/native/social_login_sdk.h"
 #include "services/ab_tests.h"
 #include "services/panic_system.h"
@@ -98,6 +99,33 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     EXPECT_EQ(stand_in.Downloads(), 1u);
   }
+}
+
+std::vector<std::string> PopupTitles(engine::World& world) {
+  std::vector<std::string> titles;
+  if (auto* popups = dynamic_cast<native::DesktopNativePopupManager*>(native::NativePopupManagerOf(world))) {
+    for (const auto& shown : popups->ShownPopups()) titles.push_back(shown.title);
+  }
+  return titles;
+}
+
+// Operators switch the panic message on: it shows once the document arrives, and at the next start offline from the
+// stored document, before anything is downloaded.
+TEST(ProgramModules, ThePanicMessageOfTheStoredDocumentShowsAtTheNextStartOffline) {
+  const AccountFolder account;
+  RemoteConfigStandIn stand_in;
+  stand_in.SetDocument(
+      {{"OrvoPanicMessage",
+        {{"Enabled", true}, {"Title", "Maintenance"}, {"Message", "Back soon"}, {"PositiveButton", "OK"}}}});
+  {
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url()});
+    ClientDriver driver(client);
+    ASSERT_TRUE(driver.Until([&] { return !PopupTitles(client.World()).empty(); })) << "no panic message shown";
+    EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
+  }
+  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}});
+  client.RunFrame();
+  EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
 }
 
 // A first start with no network and nothing stored: each module answers what it does without the document.
