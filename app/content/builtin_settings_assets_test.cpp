@@ -5,6 +5,7 @@
 
 #include "app/content/builtin_content.h"
 #include "platform/engine/world.h"
+#include "services/customer_support.h"
 #include "services/framework/module_data.h"
 #include "services/quality_settings.h"
 #include "services/remote_config.h"
@@ -31,6 +32,10 @@ TEST(BuiltinSettingsAssets, EachModuleReadsItsAssetAndNoneCarriesACredential) {
   const auto attribution = services::ModuleData::Load<telemetry::AdjustData>(world);
   ASSERT_NE(attribution, nullptr);
   EXPECT_EQ(attribution->AndroidToken + attribution->iOSToken, "");
+
+  const auto support = services::ModuleData::Load<services::CustomerSupportData>(world);
+  ASSERT_NE(support, nullptr);
+  EXPECT_EQ(support->SupportApiKey + support->SupportDomain, "");
 
   const auto quality = services::ModuleData::Load<services::QualitySettingsData>(world);
   ASSERT_NE(quality, nullptr);
