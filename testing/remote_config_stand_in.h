@@ -1,13 +1,9 @@
 #pragma once
 
-// RemoteConfigStandIn is a local stand-in of the maker's remote-config
-// service for local runs and tests: an HTTP server on 127.0.0.1 whose GET
-// "/config" answers one remote-config document: the panic message (off), the
-// A/B-test list, the quality table and the ads switch the client's modules
-// read. The A/B group is picked from the query's first-install id ("fiu"),
-// so one install keeps its group across downloads. It asks for no
-// credentials. Requests run on the server's thread; everything here is
-// thread-safe.
+// RemoteConfigStandIn stands in for the maker's remote-config service in local runs and tests: an HTTP server on
+// 127.0.0.1 whose GET "/config" answers the document the client's modules read (panic message off, one A/B test whose
+// group follows the query's first-install id "fiu", the quality table, the ads switch), without credentials.
+// Requests run on the server's thread; thread-safe.
 
 #include <httplib.h>
 
