@@ -113,10 +113,10 @@ TEST_F(RewardHandlers, AMatchOnATourWithoutAnEntryLeavesTheTrophiesAndOnlyANonPr
     const int32_t trophies = player().Trophies();
     EndMatchPlayerResult mine = Mine(0);
     mine.TourId = c.tour;
-    const metagame::testing::LogCapture log;
+    const metagame::testing::LogCapture capture;
     Base().HandleReward(MatchEndedMessage({mine}));
     EXPECT_EQ(player().Trophies(), trophies);
-    EXPECT_EQ(log.All().find("without a tour entry") != std::string::npos, c.logged) << log.All();
+    EXPECT_EQ(capture.All().find("without a tour entry") != std::string::npos, c.logged) << capture.All();
   }
 }
 
