@@ -395,8 +395,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
     environment.probe = s.probe;
     if (s.remote) {
       // The real connection, to the named backend in place of the build's environment; plain TCP.
-      environment.connect = [&s, &services](const startup::MetagameConnectionSettings& settings) {
-        startup::MetagameConnectionSettings named = settings;
+      environment.connect = [&s, &services](const startup::MetagameConnectionSettings& built) {
+        startup::MetagameConnectionSettings named = built;
         named.host = s.remote->host;
         named.port = s.remote->port;
         named.useSsl = false;

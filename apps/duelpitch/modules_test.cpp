@@ -75,7 +75,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   RemoteConfigStandIn stand_in;
   std::string document;
   {
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url()});
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     ASSERT_TRUE(driver.Until([&] { return !StoredDocument(client.World()).empty(); })) << "nothing was downloaded";
@@ -90,7 +90,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   }
   {
     // Offline: the download fails, and the stored document of the last run stays in force from the start.
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}});
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}});
     engine::World& world = client.World();
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     ASSERT_EQ(client.ShowMainHub(), 0);
@@ -118,12 +118,12 @@ TEST(ProgramModules, ThePanicMessageOfTheStoredDocumentShowsAtTheNextStartOfflin
       {{"OrvoPanicMessage",
         {{"Enabled", true}, {"Title", "Maintenance"}, {"Message", "Back soon"}, {"PositiveButton", "OK"}}}});
   {
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url()});
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}});
     ClientDriver driver(client);
     ASSERT_TRUE(driver.Until([&] { return !PopupTitles(client.World()).empty(); })) << "no panic message shown";
     EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
   }
-  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}});
+  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}});
   client.RunFrame();
   EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
 }
