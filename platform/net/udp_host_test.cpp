@@ -81,12 +81,13 @@ TEST(UdpHostTest, WaitingSeesDatagramsAndTheEventsEnetAlreadyHoldsTheSocketOnlyD
 
 // A server that walks its peers once a minute: after the first service's walk (ENet's bandwidth throttle is due
 // then), its services and flushes visit only the peers with traffic.
-std::unique_ptr<UdpHost> ListeningWithRareWalks(size_t peer_count) {
+std::unique_ptr<UdpHost> ListeningWithRareWalks(size_t peer_count, bool batch_datagrams = false) {
   UdpHostOptions options;
   options.listen = true;
   options.bind_ip = "127.0.0.1";
   options.peer_count = peer_count;
   options.peer_walk_interval_ms = 60'000;
+  options.batch_datagrams = batch_datagrams;
   return UdpHost::Create(options);
 }
 
@@ -317,6 +318,62 @@ TEST(UdpHostTest, AnOpenThrottleDropsNoUnreliablePacketWhenRoundTripsClimb) {
       EXPECT_EQ(received, kPackets);
     }
   }
+}
+
+// Batched reads and sends: bursts larger than one batch arrive whole and in each peer's order, datagrams too large
+// for ENet are dropped without costing the others, and the server's answers (acknowledgements, its own sends) go out.
+TEST(UdpHostTest, BatchedDatagramsKeepEachPeersOrderAndDropOnlyTheOversized) {
+  auto server = ListeningWithRareWalks(8, /*batch_datagrams=*/true);
+  ASSERT_NE(server, nullptr);
+  Clients clients;
+  ASSERT_TRUE(clients.Connect(*server, 5));
+
+  const int raw = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(raw, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(server->Port());
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const std::vector<uint8_t> oversized(5000, 0);
+  sendto(raw, oversized.data(), oversized.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+  // 5 clients x 30 reliable packets, flushed one by one: 150 datagrams, more than two batches.
+  constexpr uint8_t kPackets = 30;
+  for (uint8_t k = 0; k < kPackets; ++k) {
+    for (size_t i = 0; i < clients.hosts.size(); ++i) {
+      const uint8_t bytes[] = {static_cast<uint8_t>(i), k};
+      clients.hosts[i]->Send(0, 0, /*reliable=*/true, bytes);
+      clients.hosts[i]->Flush();
+    }
+  }
+  sendto(raw, oversized.data(), oversized.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+  close(raw);
+  std::map<size_t, std::vector<uint8_t>> by_slot;
+  int packets = 0;
+  ASSERT_TRUE(clients.PumpUntil(
+      server.get(), [&] { return packets == 5 * kPackets; },
+      [&](const UdpEvent& event) {
+        if (event.type != UdpEvent::Type::kReceive) return;
+        by_slot[event.slot].insert(by_slot[event.slot].end(), event.data.begin(), event.data.end());
+        ++packets;
+      }));
+  ASSERT_EQ(by_slot.size(), 5u);
+  for (const auto& [slot, bytes] : by_slot) {
+    ASSERT_EQ(bytes.size(), 2u * kPackets);
+    for (uint8_t k = 0; k < kPackets; ++k) EXPECT_EQ(bytes[2 * k + 1], k) << "slot " << slot;
+  }
+  // Acknowledged: each client measures a round trip below ENet's first guess of 500 ms.
+  EXPECT_TRUE(clients.PumpUntil(nullptr, [&] {
+    for (const auto& host : clients.hosts) {
+      if (host->RoundTripMs(0) >= 500) return false;
+    }
+    return true;
+  }));
+  for (const auto& [slot, bytes] : by_slot) {
+    const uint8_t reply[] = {static_cast<uint8_t>(slot)};
+    server->Send(slot, 0, /*reliable=*/true, reply);
+  }
+  ASSERT_TRUE(clients.PumpUntil(server.get(), [&] { return clients.received.size() == 5; }));
+  for (const auto& [client, bytes] : clients.received) EXPECT_EQ(bytes.size(), 1u) << "client " << client;
 }
 
 }  // namespace
