@@ -8,12 +8,16 @@
 // read true only when the int equals 1; enumerations as their numeric value;
 // strings as themselves; vectors as one float per component under key + "_x",
 // "_y" (and "_z"); 64-bit integers as decimal text. A missing key reads as 0,
-// false, the empty string or the zero enumerator. Frame-loop only.
+// false, the empty string or the zero enumerator. Each accessor finds its
+// key's value by name once and keeps where it is, looking again only after a
+// key was added or deleted (preferences_layout.h): the match reads them on
+// every step. Frame-loop only.
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "match/tuning/tuning_types.h"
 #include "platform/engine/preferences.h"
@@ -70,7 +74,16 @@ class CheatsPreferences {
   engine::Preferences& Settings() const { return *prefs_; }
 
  private:
+  // Where one stored value sits in the settings, as of a layout generation; null when the key was missing then.
+  struct Slot {
+    const engine::Preferences::Value* value = nullptr;
+    uint64_t generation = 0;
+  };
+  Slot* Slots() const;
+
   engine::Preferences* prefs_;
+  // One slot per stored key and vector component, in catalogue order; made at the first read.
+  mutable std::vector<Slot> slots_;
 };
 
 }  // namespace tuning

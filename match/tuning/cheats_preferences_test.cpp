@@ -50,6 +50,33 @@ TEST_F(CheatsPreferencesTest, VectorsAreStoredPerComponentAndMissingOnesReadZero
   EXPECT_EQ(prefs_.GetVector2("JoystickScale"), (Vector2{1.5f, 2.5f}));
 }
 
+// The accessors keep where each value sits: a read after the settings gained, changed, lost or got back a key, or
+// lost every key, still answers what the settings hold, another store over other settings its own.
+TEST_F(CheatsPreferencesTest, ReadsFollowEveryChangeOfTheSettingsMadeBesideThem) {
+  EXPECT_EQ(prefs_.TimeShrink(), 0.0f);
+  settings_.SetFloat("TimeShrink", 0.5f);
+  EXPECT_EQ(prefs_.TimeShrink(), 0.5f);
+  settings_.SetFloat("TimeShrink", 0.25f);
+  EXPECT_EQ(prefs_.TimeShrink(), 0.25f);
+  settings_.SetInt("TimeShrink", 3);
+  EXPECT_EQ(prefs_.TimeShrink(), 0.0f) << "a value of another type reads as missing";
+  settings_.DeleteKey("TimeShrink");
+  settings_.SetFloat("StepDuration", 0.02f);
+  EXPECT_EQ(prefs_.TimeShrink(), 0.0f);
+  settings_.SetFloat("TimeShrink", 2.0f);
+  settings_.SetFloat("TrajectoryDamp_y", 0.9f);
+  EXPECT_EQ(prefs_.TimeShrink(), 2.0f);
+  EXPECT_EQ(prefs_.TrajectoryDamp(), (Vector3{0.0f, 0.9f, 0.0f}));
+  engine::Preferences other_settings;
+  other_settings.SetFloat("TimeShrink", 7.0f);
+  const CheatsPreferences other(other_settings);
+  EXPECT_EQ(other.TimeShrink(), 7.0f);
+  settings_.DeleteAll();
+  EXPECT_EQ(prefs_.TimeShrink(), 0.0f);
+  EXPECT_EQ(prefs_.TrajectoryDamp(), (Vector3{}));
+  EXPECT_EQ(other.TimeShrink(), 7.0f);
+}
+
 TEST_F(CheatsPreferencesTest, EnumerationsAreStoredByValue) {
   prefs_.SetSelectedInputMode(NewInputPresets::ModeD);
   EXPECT_EQ(settings_.GetInt("SelectedInputMode"), 3);

@@ -1,17 +1,24 @@
 #include "platform/engine/preferences.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <vector>
 
+#include "platform/engine/preferences_layout.h"
 #include "platform/engine/whole_file.h"
 
 namespace engine {
 
 namespace {
+
+// Starts at 1, so that a reader's slot that never looked (generation 0) looks on its first read.
+std::atomic<uint64_t> g_layout_generation{1};
+
+void LayoutChanged() { g_layout_generation.fetch_add(1, std::memory_order_relaxed); }
 
 // Why 16 MiB: a player's table is kilobytes; a larger file is not ours, and is not read.
 constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
@@ -43,7 +50,10 @@ std::optional<Preferences::Value> Decode(const nlohmann::ordered_json& j) {
 
 }  // namespace
 
+uint64_t PreferencesLayoutGeneration() { return g_layout_generation.load(std::memory_order_relaxed); }
+
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  LayoutChanged();
   const WholeFile read = ReadWholeFile(*file_, kMaxFileBytes);
   if (read.status == WholeFile::Status::kMissing) return;
   if (!read.Ok()) {
@@ -81,12 +91,23 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
   return v ? *v : default_value;
 }
 
-void Preferences::SetInt(const std::string& key, int32_t value) { entries_[key] = value; }
-void Preferences::SetFloat(const std::string& key, float value) { entries_[key] = value; }
-void Preferences::SetString(const std::string& key, std::string value) { entries_[key] = std::move(value); }
+void Preferences::SetInt(const std::string& key, int32_t value) {
+  if (entries_.insert_or_assign(key, value).second) LayoutChanged();
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+  if (entries_.insert_or_assign(key, value).second) LayoutChanged();
+}
+void Preferences::SetString(const std::string& key, std::string value) {
+  if (entries_.insert_or_assign(key, std::move(value)).second) LayoutChanged();
+}
 bool Preferences::HasKey(const std::string& key) const { return entries_.contains(key); }
-void Preferences::DeleteKey(const std::string& key) { entries_.erase(key); }
-void Preferences::DeleteAll() { entries_.clear(); }
+void Preferences::DeleteKey(const std::string& key) {
+  if (entries_.erase(key) != 0) LayoutChanged();
+}
+void Preferences::DeleteAll() {
+  entries_.clear();
+  LayoutChanged();
+}
 
 bool Preferences::Save() {
   ++save_count_;

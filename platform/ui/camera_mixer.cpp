@@ -23,7 +23,23 @@ engine::Transform* VirtualCamera::LookAt() const {
 
 void VirtualCamera::SetLookAt(engine::Transform* target) { look_at_ = target ? &target->GetGameObject() : nullptr; }
 
-void VirtualCamera::OnEnable() { activated_frame_ = GetWorld().GetTime().FrameCount(); }
+namespace {
+
+// The world's enabled virtual cameras in world order, searched again only after one was enabled or disabled: the
+// brains pick among them every frame.
+struct VirtualCameras {
+  std::vector<engine::Weak<VirtualCamera>> cameras;
+  bool stale = true;
+};
+
+}  // namespace
+
+void VirtualCamera::OnEnable() {
+  activated_frame_ = GetWorld().GetTime().FrameCount();
+  GetWorld().PerWorld<VirtualCameras>().stale = true;
+}
+
+void VirtualCamera::OnDisable() { GetWorld().PerWorld<VirtualCameras>().stale = true; }
 
 CameraShot VirtualCamera::Shot() const {
   const engine::Transform& t = GetTransform();
@@ -82,13 +98,19 @@ void CameraMixer::SetWeight(int index, float weight) {
 }
 
 CameraShot CameraMixer::Shot() const {
-  const auto children = ChildCameras();
-  if (children.empty()) return VirtualCamera::Shot();
-  CameraShot mixed = children.front()->Shot();
+  // The brain asks every frame: the children are walked in place rather than listed.
+  const VirtualCamera* first = nullptr;
+  for (engine::GameObject* child : GetGameObject().Children()) {
+    if ((first = child->GetComponent<VirtualCamera>()) != nullptr) break;
+  }
+  if (first == nullptr) return VirtualCamera::Shot();
+  CameraShot mixed = first->Shot();
   float total = 0.0f;
   engine::Vector3 position;
   float fov = 0.0f;
-  for (VirtualCamera* child : children) {
+  for (engine::GameObject* object : GetGameObject().Children()) {
+    const VirtualCamera* child = object->GetComponent<VirtualCamera>();
+    if (child == nullptr) continue;
     const float w = std::max(GetWeight(*child), 0.0f);
     if (w <= 0.0f) continue;
     const CameraShot shot = child->Shot();
@@ -108,8 +130,16 @@ CameraShot CameraMixer::Shot() const {
 // ---- CameraBrain ----
 
 VirtualCamera* CameraBrain::PickLive() const {
+  VirtualCameras& registered = GetWorld().PerWorld<VirtualCameras>();
+  if (registered.stale) {
+    registered.cameras.clear();
+    for (VirtualCamera* camera : GetWorld().FindObjectsOfType<VirtualCamera>()) registered.cameras.emplace_back(camera);
+    registered.stale = false;
+  }
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* camera : GetWorld().FindObjectsOfType<VirtualCamera>()) {
+  for (const engine::Weak<VirtualCamera>& weak : registered.cameras) {
+    VirtualCamera* camera = weak.Get();
+    if (!camera || !camera->Enabled() || !camera->GetGameObject().ActiveInHierarchy()) continue;
     engine::GameObject* parent = camera->GetGameObject().Parent();
     if (parent && parent->GetComponent<CameraMixer>()) continue;  // a mixer's child is part of its shot
     if (!best || camera->Priority() > best->Priority() ||
@@ -144,7 +174,11 @@ void CameraBrain::LateUpdate() {
     shot.field_of_view = from_.field_of_view + (shot.field_of_view - from_.field_of_view) * u;
     if (u >= 1.0f) from_valid_ = false;
   }
-  GetTransform().SetPositionAndRotation(shot.position, shot.rotation);
+  // A shot that stands still moves nothing: what is placed from the camera (its canvases) sees no change.
+  engine::Transform& transform = GetTransform();
+  if (transform.Position() != shot.position || transform.Rotation() != shot.rotation) {
+    transform.SetPositionAndRotation(shot.position, shot.rotation);
+  }
   camera->SetFieldOfView(shot.field_of_view);
 }
 

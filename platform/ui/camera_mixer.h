@@ -54,6 +54,7 @@ class VirtualCamera : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   int priority_ = 10;

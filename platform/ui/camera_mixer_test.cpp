@@ -86,6 +86,28 @@ TEST_F(CameraMixerTest, TheHighestPriorityShotGoesLive) {
   EXPECT_EQ(brain_->ActiveVirtualCamera(), mixer_);
 }
 
+// The brain keeps the shots it picks from: one made, deactivated, reactivated or destroyed after its first pick
+// counts from the next frame.
+TEST_F(CameraMixerTest, AShotMadeOrRemovedAfterTheFirstPickCountsAtTheNextFrame) {
+  world_.RunFrame(0.1f);
+  ASSERT_EQ(brain_->ActiveVirtualCamera(), mixer_);
+  engine::GameObject* replay = world_.CreateGameObject("replay");
+  auto* replay_camera = replay->AddComponent<VirtualCamera>();
+  replay_camera->SetPriority(20);
+  world_.RunFrame(0.1f);
+  EXPECT_EQ(brain_->ActiveVirtualCamera(), replay_camera);
+  replay->SetActive(false);
+  world_.RunFrame(0.1f);
+  EXPECT_EQ(brain_->ActiveVirtualCamera(), mixer_);
+  replay->SetActive(true);
+  world_.RunFrame(0.1f);
+  EXPECT_EQ(brain_->ActiveVirtualCamera(), replay_camera);
+  world_.Destroy(replay);
+  world_.RunFrame(0.1f);
+  world_.RunFrame(0.1f);
+  EXPECT_EQ(brain_->ActiveVirtualCamera(), mixer_);
+}
+
 TEST_F(CameraMixerTest, TheOrbitTurnsAboutTheFollowTarget) {
   engine::GameObject* hips = world_.CreateGameObject("Hips");
   views_[0]->SetFollow(&hips->GetTransform());

@@ -74,7 +74,37 @@ engine::Camera* Canvas::EventCamera() const {
   return nullptr;
 }
 
+Canvas::PlacementInputs Canvas::CurrentPlacementInputs() const {
+  PlacementInputs inputs;
+  const engine::GameObject* parent = GetGameObject().Parent();
+  inputs.parent = parent;
+  inputs.root = !parent || !Of(*parent);
+  inputs.own_version = GetTransform().PlacementVersion();
+  const engine::Screen& screen = GetWorld().GetScreen();
+  inputs.screen = {screen.Width(), screen.Height()};
+  const engine::Camera* camera = render_mode_ == RenderMode::kScreenSpaceCamera ? WorldCamera() : nullptr;
+  inputs.camera = camera;
+  if (camera) {
+    const engine::Rect pixels = camera->PixelRect();
+    inputs.camera_version = camera->GetTransform().PlacementVersion();
+    inputs.camera_orthographic = camera->Orthographic();
+    inputs.camera_values = {
+        pixels.x, pixels.y, pixels.width, pixels.height, camera->FieldOfView(), camera->OrthographicSize()};
+  }
+  if (const RectTransform* rect = RectTransform::Of(GetGameObject())) {
+    inputs.rect = rect;
+    inputs.rect_values = {rect->AnchorMin().x, rect->AnchorMin().y, rect->AnchorMax().x, rect->AnchorMax().y,
+                          rect->Pivot().x,     rect->Pivot().y,     rect->SizeDelta().x, rect->SizeDelta().y};
+  }
+  return inputs;
+}
+
 void Canvas::RefreshPlacement() {
+  PlaceOnScreen();
+  placed_ = CurrentPlacementInputs();
+}
+
+void Canvas::PlaceOnScreen() {
   RectTransform* rect = RectTransform::Of(GetGameObject());
   if (!rect || !IsRootCanvas() || render_mode_ == RenderMode::kWorldSpace) return;
   engine::Screen& screen = GetWorld().GetScreen();
@@ -108,22 +138,39 @@ void Canvas::RefreshPlacement() {
 
 void Canvas::Awake() { RefreshPlacement(); }
 void Canvas::OnEnable() { RefreshPlacement(); }
-void Canvas::Update() { RefreshPlacement(); }
+void Canvas::Update() {
+  if (!placed_ || !(CurrentPlacementInputs() == *placed_)) RefreshPlacement();
+}
 void Canvas::LateUpdate() {
   if (IsRootCanvas()) layout_rebuilder::RebuildPending(GetWorld());
 }
 
 namespace canvas_groups {
 namespace {
+// The enabled groups on `o` that are not being destroyed, in order. On an active object they are its active and
+// enabled ones, found without GetComponents' vector: the selectables ask every frame.
+template <typename Fn>
+void ForEachGroup(const engine::GameObject& o, Fn&& visit) {
+  if (!o.ActiveInHierarchy()) {
+    for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+      if (g->Enabled()) visit(*g);
+    }
+    return;
+  }
+  for (const auto& c : o.Components()) {
+    const CanvasGroup* g = o.As<CanvasGroup>(*c);
+    if (g && g->IsActiveAndEnabled()) visit(*g);
+  }
+}
+
 template <typename Fn>
 void Walk(const engine::GameObject& object, Fn&& visit) {
   for (const engine::GameObject* o = &object; o; o = o->Parent()) {
     bool stop = false;
-    for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-      if (!g->Enabled()) continue;
-      visit(*g);
-      stop = stop || g->IgnoreParentGroups();
-    }
+    ForEachGroup(*o, [&](const CanvasGroup& g) {
+      visit(g);
+      stop = stop || g.IgnoreParentGroups();
+    });
     if (stop) return;
   }
 }

@@ -9,13 +9,16 @@
 // scaled to fill the view, and without a camera it behaves as an overlay. A
 // world-space canvas is placed by its transform. A nested canvas follows its
 // parent's sorting order unless it overrides sorting. The placement is
-// refreshed when the canvas is enabled, every frame, and on
-// RefreshPlacement. Frame-loop only.
+// refreshed when the canvas is enabled, on RefreshPlacement and its
+// settings' setters, and in a frame where the screen, the camera, the parent
+// or the canvas's own placement changed since. Frame-loop only.
 //
 // CanvasGroup fades, disables and lets touches through a whole subtree; a
 // group with ignore-parent-groups set stops the inheritance from above.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,6 +80,25 @@ class Canvas : public UiBehaviour {
   void LateUpdate() override;
 
  private:
+  // What a refresh places the canvas from, and what it leaves on the canvas: while they stay as the last refresh left
+  // them, a frame's refresh would change nothing.
+  struct PlacementInputs {
+    const void* parent = nullptr;
+    bool root = false;
+    uint64_t own_version = 0;
+    std::array<int, 2> screen{};
+    const void* camera = nullptr;
+    uint64_t camera_version = 0;
+    bool camera_orthographic = false;
+    std::array<float, 6> camera_values{};
+    const void* rect = nullptr;
+    std::array<float, 8> rect_values{};
+    bool operator==(const PlacementInputs&) const = default;
+  };
+  PlacementInputs CurrentPlacementInputs() const;
+  void PlaceOnScreen();
+
+  std::optional<PlacementInputs> placed_;
   RenderMode render_mode_ = RenderMode::kScreenSpaceOverlay;
   engine::Weak<engine::Camera> world_camera_;
   float plane_distance_ = 100.0f;

@@ -198,9 +198,8 @@ PointerEventData& EventSystem::PointerData(int id, bool* created) {
 }
 
 void EventSystem::Hit(PointerEventData& data) {
-  std::vector<RaycastResult> results;
-  RaycastAll(data, results);
-  data.pointer_current_raycast = results.empty() ? RaycastResult{} : results.front();
+  RaycastAll(data, hits_);
+  data.pointer_current_raycast = hits_.empty() ? RaycastResult{} : hits_.front();
 }
 
 void EventSystem::Process() {
@@ -244,6 +243,10 @@ void EventSystem::Process() {
   data.delta = created ? Vector2::Zero() : position - data.position;
   data.position = position;
   data.button = PointerButton::kLeft;
+  // A mouse that neither moved nor has a button down or changing sends nothing: the hit-test, the dearest part of a
+  // frame, runs only for a pointer that does something.
+  const bool pressing = input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0) || input.GetMouseButton(0);
+  if (!created && !data.IsPointerMoving() && !pressing) return;
   Hit(data);
   ProcessPress(data, input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), false);
   ProcessMove(data);

@@ -2,7 +2,8 @@
 
 // The event system turns the world's touches and mouse into pointer events
 // on widgets. Each frame (in its Update) it reads the engine's input; for
-// each pointer it hit-tests the screen point through every enabled
+// each touch, and for the mouse when it moved or has a button down or
+// changing (a still mouse sends nothing), it hit-tests the screen point through every enabled
 // GraphicRaycaster and sends the events to the first object under the point
 // that handles them, or to the nearest ancestor that does:
 //   press:   pointer enter (when the hovered object changed), pointer down,
@@ -265,6 +266,8 @@ class EventSystem : public UiBehaviour {
   float drag_threshold_ = kDefaultDragThresholdPixels;
   engine::Weak<engine::GameObject> selected_;
   std::map<int, PointerEventData> pointers_;
+  // Hit's results, kept so that a hit-test allocates only when it finds more than before.
+  std::vector<RaycastResult> hits_;
 };
 
 }  // namespace ui

@@ -240,6 +240,33 @@ TEST_F(EventFixture, InactiveDisabledAndNonTargetGraphicsAreNotHit) {
   EXPECT_EQ(TopHit({500, 500}), nullptr);
 }
 
+// A still mouse is not hit-tested: a widget that appears under it hears of it once the mouse moves, a press on
+// the still mouse lands at once, and one destroyed under it is never reached.
+TEST_F(EventFixture, AStillMouseSendsNothingUntilItMovesOrPresses) {
+  engine::Input& input = world.GetInput();
+  input.SetMousePosition({500, 500});
+  world.RunFrame(0.016f);
+  GameObject* button = Widget("Button", canvas);
+  world.RunFrame(0.016f);
+  EXPECT_TRUE(log.empty());
+  input.SetMousePosition({510, 500});
+  world.RunFrame(0.016f);
+  EXPECT_EQ(log, (std::vector<std::string>{"Button:enter"}));
+  log.clear();
+  input.PressMouseButton(0);
+  world.RunFrame(0.016f);
+  input.ReleaseMouseButton(0);
+  world.RunFrame(0.016f);
+  world.RunFrame(0.016f);
+  EXPECT_EQ(log, (std::vector<std::string>{"Button:down", "Button:up", "Button:click"}));
+  log.clear();
+  world.DestroyImmediate(button);
+  world.RunFrame(0.016f);
+  input.SetMousePosition({520, 500});
+  world.RunFrame(0.016f);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(EventFixture, NoCurrentEventSystemOnceItIsDisabled) {
   EventSystem* system = EventSystem::Current(world);
   ASSERT_NE(system, nullptr);

@@ -22,7 +22,7 @@ template <typename T>
 void LiveOfType(const GameObject& object, std::vector<T*>& out) {
   out.clear();
   for (const auto& c : object.Components()) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && Live(*c)) out.push_back(t);
+    if (auto* t = object.template As<T>(*c); t && Live(*c)) out.push_back(t);
   }
 }
 
@@ -30,8 +30,9 @@ float GetLayoutProperty(const RectTransform& rect, float (*property)(const ILayo
                         float fallback) {
   float result = fallback;
   int priority = INT_MIN;
-  for (const auto& c : rect.GetGameObject().Components()) {
-    const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+  const GameObject& object = rect.GetGameObject();
+  for (const auto& c : object.Components()) {
+    const auto* e = object.As<ILayoutElement>(*c);
     if (!e || !Live(*c)) continue;
     const int p = e->LayoutPriority();
     if (p < priority) continue;
@@ -67,7 +68,7 @@ void Calculate(RectTransform& rect, const std::function<void(ILayoutElement&)>& 
   std::vector<ILayoutElement*> elements;
   LiveOfType(object, elements);
   bool group = false;
-  for (const auto& c : object.Components()) group = group || (dynamic_cast<ILayoutGroup*>(c.get()) && Live(*c));
+  for (const auto& c : object.Components()) group = group || (object.As<ILayoutGroup>(*c) && Live(*c));
   if (elements.empty() && !group) return;
   for (GameObject* child : object.Children()) {
     if (RectTransform* r = RectTransform::Of(*child)) Calculate(*r, action);
@@ -94,7 +95,7 @@ void Control(RectTransform& rect, const std::function<void(ILayoutController&)>&
 
 bool HasLiveGroup(const GameObject& object) {
   for (const auto& c : object.Components()) {
-    if (dynamic_cast<ILayoutGroup*>(c.get()) && Live(*c)) return true;
+    if (object.As<ILayoutGroup>(*c) && Live(*c)) return true;
   }
   return false;
 }
@@ -107,7 +108,7 @@ float GetPreferredSize(const RectTransform& rect, Axis axis) { return GetLayoutP
 float GetFlexibleSize(const RectTransform& rect, Axis axis) { return GetLayoutProperty(rect, Flexible, axis, 0.0f); }
 bool IgnoresLayout(const GameObject& object) {
   for (const auto& c : object.Components()) {
-    if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get()); i && Live(*c) && i->IgnoreLayout()) return true;
+    if (auto* i = object.As<ILayoutIgnorer>(*c); i && Live(*c) && i->IgnoreLayout()) return true;
   }
   return false;
 }

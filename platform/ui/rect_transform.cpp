@@ -70,8 +70,9 @@ void RectTransform::ChangeGeometry(Fn&& change) {
   for (const Kept& k : kept) k.rect->PlaceAt(k.anchored);
   for (const Kept& k : kept) {
     if (k.rect->Size() == k.size) continue;
-    for (const auto& c : k.rect->GetGameObject().Components()) {
-      if (auto* b = dynamic_cast<UiBehaviour*>(c.get())) b->OnRectTransformDimensionsChange();
+    const engine::GameObject& object = k.rect->GetGameObject();
+    for (const auto& c : object.Components()) {
+      if (auto* behaviour = object.As<UiBehaviour>(*c)) behaviour->OnRectTransformDimensionsChange();
     }
   }
 }

@@ -106,6 +106,35 @@ TEST_F(RectFixture, CameraCanvasMapsBackToTheSamePixels) {
   EXPECT_FALSE(rect_utility::RectangleContainsScreenPoint(button, {755, 700}, camera));
 }
 
+// A canvas is laid again only in a frame after something it is placed from changed: the screen, its camera, or its
+// own placement and size (put back when code moved them).
+TEST_F(RectFixture, ACanvasFollowsItsScreenCameraAndOwnPlacementAtTheNextFrame) {
+  const RectTransform& rect = *RectTransform::Of(*root);
+  world.RunFrame(0.016f);
+  world.GetScreen().SetSize(800, 1600);
+  world.RunFrame(0.016f);
+  EXPECT_EQ(rect.Size(), Vector2(800, 1600));
+  root->GetTransform().SetPosition({1, 2, 3});
+  RectTransform::Of(*root)->SetSizeDelta({10, 10});
+  world.RunFrame(0.016f);
+  EXPECT_EQ(root->GetTransform().Position(), Vector3(400, 800, 0));
+  EXPECT_EQ(rect.Size(), Vector2(800, 1600));
+
+  GameObject* eye = world.CreateGameObject("UICamera");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(12);
+  canvas->SetRenderMode(RenderMode::kScreenSpaceCamera);
+  canvas->SetWorldCamera(camera);
+  world.RunFrame(0.016f);
+  eye->GetTransform().SetPosition({3, -4, -50});
+  world.RunFrame(0.016f);
+  EXPECT_EQ(root->GetTransform().Position(), Vector3(3, -4, 50));
+  camera->SetOrthographicSize(24);
+  world.RunFrame(0.016f);
+  EXPECT_FLOAT_EQ(root->GetTransform().LocalScale().y, 48.0f / 1600.0f);
+}
+
 TEST_F(RectFixture, FitToSafeAreaInsetsByTheUnsafeEdges) {
   RectTransform& panel = Child("Safe", root);
   FitToSafeArea(panel, engine::Rect(0, 100, 1000, 1800), {1000, 2000});

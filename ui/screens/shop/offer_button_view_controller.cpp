@@ -84,7 +84,11 @@ void OfferButtonViewController::CancelDownload() {
 void OfferButtonViewController::HandleUpdate() {
   OfferButtonView* view = TView();
   if (!view || _over) return;
-  view->SetRemainingTime(metagame::MetagameUtils::PrettyStringFromSeconds(_services.texts, _offer->RemainingTime()));
+  // The countdown's text changes once a second: it is formatted only then.
+  if (const int64_t remaining = _offer->RemainingTime(); remaining != _shownRemainingSeconds) {
+    view->SetRemainingTime(metagame::MetagameUtils::PrettyStringFromSeconds(_services.texts, remaining));
+    _shownRemainingSeconds = remaining;
+  }
   // Reported once presented, so that a presenter subscribed after the construction hears of it.
   if (!_presented) return;
   const bool expired = metagame::OfferExtensions::Expired(*_offer);

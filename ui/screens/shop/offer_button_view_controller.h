@@ -97,6 +97,7 @@ class OfferButtonViewController final : public framework::ViewControllerImplemen
   std::vector<core::Subscription> _callbacks;
   bool _presented = false;
   bool _over = false;
+  std::optional<int64_t> _shownRemainingSeconds;
 };
 
 }  // namespace shop

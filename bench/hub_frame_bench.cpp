@@ -1,0 +1,96 @@
+// The client's hub frames, over the client as `duelpitch --boot` builds it: an idle frame of the home tab (nobody
+// touches the screen) and the frame of a tab change from home to shop. Each reports its heap allocations per frame.
+// For instruction counts, run it under callgrind with collection off and `--toggle-collect` on the frame functions
+// below (IdleHomeFrame, HomeToShopFrame): their calls are the frames.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/client_driver.h"
+#include "bench/allocation_counting.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
+
+namespace {
+
+// The booted client on its home tab, its hub's first popups cleared and its entrance settled; one per program, since
+// each boot takes seconds and a folder named after the process.
+class Hub {
+ public:
+  static Hub& Get() {
+    static Hub hub;
+    return hub;
+  }
+  bool Ready() const { return ready_; }
+  boot::ClientDriver& Driver() { return driver_; }
+  main_hub::MainHubViewController& Screen() {
+    return *dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get());
+  }
+  void Settle() { driver_.Frames(boot::ClientDriver::kSettleFrames); }
+
+ private:
+  Hub() : driver_(client_) {
+    ready_ = client_.ShowMainHub() == 0 && driver_.ClearHub(nullptr) && driver_.HubShown();
+    if (ready_) Settle();
+  }
+
+  boot::BootedClient client_;
+  boot::ClientDriver driver_;
+  bool ready_ = false;
+};
+
+[[gnu::noinline]] void IdleHomeFrame(boot::ClientDriver& driver) { driver.Client().RunFrame(); }
+
+[[gnu::noinline]] void HomeToShopFrame(Hub& hub, int32_t shop) {
+  hub.Screen().Show(shop);
+  hub.Driver().Client().RunFrame();
+}
+
+void BM_IdleHomeFrame(benchmark::State& state) {
+  Hub& hub = Hub::Get();
+  if (!hub.Ready()) {
+    state.SkipWithError("the client did not boot to its hub");
+    return;
+  }
+  hub.Screen().Show(hub.Screen().TabIndex("MainMenu"));
+  hub.Settle();
+  const uint64_t before = g_allocations.load();
+  for (auto _ : state) IdleHomeFrame(hub.Driver());
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdleHomeFrame);
+
+// Items are tab changes; each goes back home and settles outside the timing.
+void BM_HomeToShopTabChange(benchmark::State& state) {
+  Hub& hub = Hub::Get();
+  if (!hub.Ready()) {
+    state.SkipWithError("the client did not boot to its hub");
+    return;
+  }
+  const int32_t home = hub.Screen().TabIndex("MainMenu");
+  const int32_t shop = hub.Screen().TabIndex("Shop");
+  if (home < 0 || shop < 0) {
+    state.SkipWithError("the hub has no home or shop tab");
+    return;
+  }
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    hub.Screen().Show(home);
+    hub.Settle();
+    const uint64_t before = g_allocations.load();
+    state.ResumeTiming();
+    HomeToShopFrame(hub, shop);
+    state.PauseTiming();
+    allocations += g_allocations.load() - before;
+    state.ResumeTiming();
+  }
+  state.counters["allocations_per_change"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HomeToShopTabChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
