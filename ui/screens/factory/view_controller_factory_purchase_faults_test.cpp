@@ -15,6 +15,7 @@
 #include "match/networking/match_ended_message.h"
 #include "metagame/clients/shop_client.h"
 #include "metagame/models/remote_offer.h"
+#include "ui/screens/economy/bag_open_view_controller.h"
 #include "ui/screens/economy/double_loss_offer_view_controller.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
@@ -162,6 +163,31 @@ TEST_F(PurchaseFaultsTest, AHubOfferBoughtThroughAPopupOfItsHandlerOutlivesThePo
       Bench().RunFrames(1);
     }
   }
+}
+
+// The reward presenter is the purchase handler's, which goes with the popup:
+// the bag the offer brought still opens once its fixed prize is left.
+TEST_F(PurchaseFaultsTest, AHubOffersBagOpensAfterItsFixedPrizeWhenThePopupThatStartedItIsGone) {
+  Store({OfferJson("bagged", {{"hardCurrency", 40}}, {{"softCurrency", 50}, {"chests", {{"gold", 1}}}})}, 12500, 340);
+  while (Caches().BagCache->DequePendingBag()) {
+  }
+  fx.Backend().Answer(metagame::ShopClient::kBuyRemotePackRoute, Reply::Success(Json::object()));
+  presentations->ShowRemoteOffer(nullptr, Offer("bagged"), "MainMenu", nullptr, nullptr);
+  Bench().RunFrames(2);
+  ASSERT_TRUE(Bench().Tap("OfferBuy"));
+  Bench().RunSeconds(1.0f);
+  EXPECT_EQ(Shown<shop::OfferInfoViewController>(), nullptr);
+  EXPECT_EQ(Caches().BagCache->CountPendingChests(), 1);
+  const std::weak_ptr<framework::IViewController> fixed = hub->PresentedViewController();
+  ASSERT_NE(Shown<economy::BagOpenViewController>(), nullptr) << "the fixed prize: coins, always shown on the hub";
+
+  // The player leaves the fixed prize.
+  for (int tap = 0; tap < 6 && hub->PresentedViewController() == fixed.lock(); ++tap) {
+    Bench().Tap("BagNextButton");
+    Bench().RunSeconds(1.0f);
+  }
+  EXPECT_NE(hub->PresentedViewController(), fixed.lock());
+  EXPECT_NE(Shown<economy::BagOpenViewController>(), nullptr) << "then the offer's bag";
 }
 
 // ---- The double-loss offer: one purchase in flight, a refusal undone ----
