@@ -198,6 +198,20 @@ TEST_F(PurchaseFaultsTest, AHubOffersBagOpensAfterItsFixedPrizeWhenThePopupThatS
 
 enum class Answer { Accepted, Refused, DoubleTap, Lost };
 
+// What the backend answers for `answer`, `accepted` when it accepts.
+Reply ReplyFor(Answer answer, const Json& accepted) {
+  switch (answer) {
+    case Answer::Refused:
+      return Reply::Error("ZET-503");
+    case Answer::Lost:
+      return Reply::Silence();
+    case Answer::Accepted:
+    case Answer::DoubleTap:
+      break;
+  }
+  return Reply::Success(accepted);
+}
+
 struct DoubleLossCase {
   Answer answer;
   // The wallet after the answer, and whether the offer is still held.
@@ -241,18 +255,7 @@ TEST_P(DoubleLossFaultsTest, TheWalletEndsAtWhatTheBackendAccepted) {
   const Json accepted = {{"pack",
                           {{"buyInfo", {{"softCurrency", 0}, {"hardCurrency", kGems}}},
                            {"reward", {{"softCurrency", kCoins}, {"hardCurrency", 0}}}}}};
-  switch (c.answer) {
-    case Answer::Accepted:
-    case Answer::DoubleTap:
-      fx.Backend().Answer(route, Reply::Success(accepted));
-      break;
-    case Answer::Refused:
-      fx.Backend().Answer(route, Reply::Error("ZET-503"));
-      break;
-    case Answer::Lost:
-      fx.Backend().Answer(route, Reply::Silence());
-      break;
-  }
+  fx.Backend().Answer(route, ReplyFor(c.answer, accepted));
   OpenAndBuy();
   EXPECT_EQ(Wallet(), "13500/330") << "credited at once";
   if (c.answer == Answer::DoubleTap || c.answer == Answer::Lost) {
@@ -341,18 +344,7 @@ TEST_P(ShopTabFaultsTest, TheCachesEndAtWhatTheBackendAccepted) {
   const std::string card = *Deal("deal_coach").itemId;
   const std::string before = Held(card);
   const auto route = metagame::ShopClient::kBuyPackRoute;
-  switch (answer) {
-    case Answer::Accepted:
-    case Answer::DoubleTap:
-      fx.Backend().Answer(route, Reply::Success(Json::object()));
-      break;
-    case Answer::Refused:
-      fx.Backend().Answer(route, Reply::Error("ZET-503"));
-      break;
-    case Answer::Lost:
-      fx.Backend().Answer(route, Reply::Silence());
-      break;
-  }
+  fx.Backend().Answer(route, ReplyFor(answer, Json::object()));
   Tap(flow);
   Bench().RunFrames(2);
   const std::string applied = Held(card);
