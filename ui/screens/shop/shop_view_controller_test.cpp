@@ -688,6 +688,18 @@ TEST_P(RefusedShopFlowTest, TheCachesEndAsTheyWereAndTheDealOrGiftIsThereAgain) 
   }
 }
 
+// Taps the deal or gift of that pack id as its cell would.
+void TapDeal(ShopViewController& tab, const std::string& packId) {
+  for (const ShopCardsInfo& info : tab.Sections().deals->GetCellsInfo()) {
+    if (info.packId != packId) continue;
+    if (info.freeGift) {
+      tab.GiftCardsClickedCallback(info, nullptr);
+    } else {
+      tab.ItemCardsClickedCallback(info, nullptr);
+    }
+  }
+}
+
 const RefusedFlow kRefusedFlows[] = {
     {"dealCard",
      [](Json& store) {
@@ -695,28 +707,20 @@ const RefusedFlow kRefusedFlows[] = {
        store["itemPacks"][0]["purchaseCount"] = 0;
      },
      [](ShopViewController& tab, testing_shop::RecordingShopTabScreens& screens) {
-       for (const ShopCardsInfo& info : tab.Sections().deals->GetCellsInfo()) {
-         if (info.packId == "deal_coach") tab.ItemCardsClickedCallback(info, nullptr);
-       }
+       TapDeal(tab, "deal_coach");
        ASSERT_NE(screens.buyCard, nullptr);
        screens.buyCard->OnBuyClicked();
      },
      "deal_coach", true},
     {"giftOfCoins", [](Json&) {},
-     [](ShopViewController& tab, testing_shop::RecordingShopTabScreens&) {
-       for (const ShopCardsInfo& info : tab.Sections().deals->GetCellsInfo()) {
-         if (info.packId == "deal_gift") tab.GiftCardsClickedCallback(info, nullptr);
-       }
-     },
-     "deal_gift", true},
+     [](ShopViewController& tab, testing_shop::RecordingShopTabScreens&) { TapDeal(tab, "deal_gift"); }, "deal_gift",
+     true},
     {"giftOfABag",
      [](Json& store) {
        store["itemPacks"][1]["packInfo"]["reward"] = {{"softCurrency", 100}, {"chests", {{"rare", 1}}}};
      },
      [](ShopViewController& tab, testing_shop::RecordingShopTabScreens& screens) {
-       for (const ShopCardsInfo& info : tab.Sections().deals->GetCellsInfo()) {
-         if (info.packId == "deal_gift") tab.GiftCardsClickedCallback(info, nullptr);
-       }
+       TapDeal(tab, "deal_gift");
        ASSERT_NE(screens.bagOpen, nullptr);
        screens.bagOpen->open();
      },
