@@ -55,11 +55,11 @@ class FakeShopClient final : public metagame::IShopClient {
   void RefreshShop() override { log_.push_back("RefreshShop()"); }
   void TryRefreshShop() override {}
   void BuySkinWithId(const std::string&, Action, Action) override {}
-  void BuyCardWithId(const std::string&, Action) override {}
+  void BuyCardWithId(const std::string&, Action, CodeFailure) override {}
   void BuyConsumableWithId(const std::string&, Action, Action) override {}
   void BuyBagPackWithId(const std::string&, BagSuccess, CodeFailure) override {}
   void BuyCoinsPackWithId(const std::string&, Action) override {}
-  void BuyGiftPackWithId(const std::string&, GiftSuccess) override {}
+  void BuyGiftPackWithId(const std::string&, GiftSuccess, CodeFailure) override {}
   void BuyTemporaryPack(const std::string&, TemporaryPackSuccess, CodeFailure) override {}
   bool BuyingTemporaryPack() const override { return false; }
   void ConvertGemsToPayCoins(int32_t, Action) override {}
@@ -100,8 +100,12 @@ class FakeSeasonClient final : public metagame::ISeasonClient {
   void UpdateSeasons(std::function<void(const core::Json&)>,
                      std::function<void(const std::string&, const core::Json&)>) override {}
   void SkipPendingMilestones(metagame::PlayerSeason&, std::function<void()>) override {}
-  metagame::ClaimedReward ClaimNextFreeMilestone(metagame::PlayerSeason&, std::function<void()>) override { return {}; }
-  metagame::ClaimedReward ClaimNextPremiumMilestone(metagame::PlayerSeason&, std::function<void()>) override {
+  metagame::ClaimedReward ClaimNextFreeMilestone(metagame::PlayerSeason&, std::function<void()>,
+                                                 std::function<void(const std::string&)>) override {
+    return {};
+  }
+  metagame::ClaimedReward ClaimNextPremiumMilestone(metagame::PlayerSeason&, std::function<void()>,
+                                                    std::function<void(const std::string&)>) override {
     return {};
   }
   void RefreshSeason() override { log_.push_back("RefreshSeason()"); }

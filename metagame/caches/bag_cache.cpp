@@ -1,6 +1,7 @@
 #include "metagame/caches/bag_cache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/logging/logger.h"
@@ -365,6 +366,19 @@ void BagCache::AddReward(const PackReward& reward) {
     if (count == reward.Chests().end()) continue;
     for (int32_t i = 0; i < count->second; ++i) {
       state_.pending_chests.emplace_back(static_cast<int32_t>(state_.pending_chests.size()), type, tour_id);
+    }
+  }
+}
+
+void BagCache::TakeBackReward(const PackReward& reward) {
+  const std::string tour_id = reward.ChestsTourId();
+  for (const auto& [type, count] : reward.Chests()) {
+    for (int32_t i = 0; i < count; ++i) {
+      const auto last =
+          std::find_if(state_.pending_chests.rbegin(), state_.pending_chests.rend(),
+                       [&](const MatchBag& bag) { return bag.Type() == type && bag.TourId() == tour_id; });
+      if (last == state_.pending_chests.rend()) break;
+      state_.pending_chests.erase(std::next(last).base());
     }
   }
 }

@@ -189,6 +189,10 @@ class BagCache final : public core::MetagameCache<IBagCacheReadonly> {
   // Queues pending bags for the reward's bags, ascending by type, as many of
   // each as its count, for the reward's tour. No notification.
   void AddReward(const PackReward& reward);
+  // Takes a predicted AddReward back: for each bag of the reward, the last
+  // pending bag of its type and tour is removed; one opened meanwhile stays
+  // opened. No notification.
+  void TakeBackReward(const PackReward& reward);
   // Removes every interrupted opening with that id; no notification.
   void RemoveOpeningBag(const std::string& id);
   // Replaces the opening queue (null: empty). Throws core::JsonError, leaving

@@ -306,6 +306,17 @@ bool InventoryCache::EarnSkin(const std::string& skin_id) {
   return true;
 }
 
+void InventoryCache::ForgetSkin(const std::string& skin_id, const std::string& previous_skin) {
+  if (state_.owned_skins.erase(skin_id) == 0) return;
+  for (Deck& deck : state_.decks) {
+    if (deck.Skin() == skin_id) deck.SetSkin(previous_skin);
+  }
+  for (auto& [character, skin] : state_.last_skin_used) {
+    if (skin == skin_id) skin = previous_skin;
+  }
+  NotifyObservers();
+}
+
 std::vector<std::string> InventoryCache::AddReward(const PackReward& reward) {
   std::vector<std::pair<std::string, int32_t>> items(reward.Items().begin(), reward.Items().end());
   std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -175,6 +175,10 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
   // active deck when it dresses the active character (the only case that
   // notifies) and answers true.
   bool EarnSkin(const std::string& skin_id);
+  // Takes a predicted EarnSkin back: the skin is no longer owned, and every
+  // deck wearing it (and every character remembering it) goes back to
+  // `previous_skin`. Nothing for a skin not owned. Notifies when it changes.
+  void ForgetSkin(const std::string& skin_id, const std::string& previous_skin);
   // Cards in ascending id order, then skins; answers the skins newly owned.
   std::vector<std::string> AddReward(const PackReward& reward);
   // EarnItem for each card in list order; a card without id is logged and skipped.

@@ -204,6 +204,17 @@ void QuestsCache::Claim(const QuestPtr& quest_ref) {
   NotifyObservers();
 }
 
+void QuestsCache::Unclaim(const QuestPtr& quest) {
+  const auto held = [&quest](const QuestList& list) {
+    return std::find(list.begin(), list.end(), quest) != list.end();
+  };
+  if (quest == nullptr || !held(all_quests_)) return;
+  quest->Claimed = false;
+  if (!held(active_quests_) && !held(unclaimed_expired_quests_)) unclaimed_expired_quests_.push_back(quest);
+  SortActiveQuests();
+  NotifyObservers();
+}
+
 std::vector<QuestProgressInfo> QuestsCache::UpdateProgress(const core::Json& data) {
   const core::Json& updated = RequireArray(data, kUpdatedPlayerQuestsJsonKey);
   QuestList pushed;

@@ -153,6 +153,10 @@ class QuestsCache final : public core::MetagameCache<IQuestsCacheReadonly> {
   // Marks the quest claimed, drops its id from the held expired quests,
   // re-sorts and notifies; nothing for null.
   void Claim(const QuestPtr& quest);
+  // Takes a refused Claim back: the quest is claimable again (an expired one
+  // is held again), re-sorts and notifies; nothing for a quest the cache no
+  // longer holds (a reload replaced it).
+  void Unclaim(const QuestPtr& quest);
   // For each pushed quest in order, an active quest of its id whose score
   // rises takes the new score (nothing else); re-sorts, notifies when one
   // rose and answers (quest, old score) in push order. Throws core::JsonError

@@ -370,6 +370,14 @@ PlayerStoreDeal& ShopCache::FindDeal(const std::string& pack_id) {
 
 void ShopCache::UpdateBoughtStoreItem(const std::string& id) { FindDeal(id).UpdateBoughtItem(); }
 
+void ShopCache::TakeBackBoughtStoreItem(const std::string& id) {
+  for (PlayerStoreDeal& deal : state_.shop_items) {
+    if (deal.PackId() != id) continue;
+    if (deal.PurchaseCount() > 0) deal.SetPurchaseCount(deal.PurchaseCount() - 1);
+    return;
+  }
+}
+
 std::vector<const PurchasePackData*> ShopCache::GetConsumablePacks(const std::string& item_id) const {
   return PacksByGemPrice(state_.shop_consumables,
                          [&item_id](const PackReward& reward) { return reward.ItemReward().first == item_id; });

@@ -191,6 +191,10 @@ class ShopCache final : public core::MetagameCache<IShopCacheReadonly> {
   // Replaces the deal of that pack id by a copy bought once more. Throws
   // std::out_of_range for an id no deal has.
   void UpdateBoughtStoreItem(const std::string& id);
+  // Takes one purchase back from the deal of that pack id, as when a
+  // purchase is refused; nothing for an id no deal has (the store was
+  // reloaded meanwhile) or a deal never bought.
+  void TakeBackBoughtStoreItem(const std::string& id);
   // Pays a price from the player cache. With `use_gems`, coins the player
   // lacks are bought with gems at CoinsPerGem and all the coins held are
   // spent. Gems may go below 0 (the player cache allows it); the player

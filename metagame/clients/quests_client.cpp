@@ -1,16 +1,65 @@
 #include "metagame/clients/quests_client.h"
 
 #include <cassert>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "core/logging/logger.h"
 #include "metagame/clients/client_request.h"
+#include "metagame/clients/local_change.h"
 #include "metagame/models/quest_utils.h"
 
 namespace metagame {
 namespace {
+
+// Where the reward track of the season that quest points go to stood: a
+// refused claim puts the one before it back, unless the track has moved on
+// since (a reload, or points from elsewhere).
+class SeasonTrack {
+ public:
+  static std::optional<SeasonTrack> Of(SeasonCache& cache) {
+    const PlayerSeason* season = cache.CurrentSeasonToUpdate();
+    if (season == nullptr) return std::nullopt;
+    const RewardsTrack& track = season->RewardsTrack();
+    SeasonTrack stood;
+    stood.id_ = season->Id();
+    stood.score_ = track.Score();
+    stood.free_ = Indexes(track.FreeTrack());
+    stood.premium_ = Indexes(track.PremiumTrack());
+    return stood;
+  }
+  // The season's track goes to where `other` stood when it still stands where this one did.
+  void ReplaceWith(const SeasonTrack& other, SeasonCache& cache) const {
+    PlayerSeason* season = cache.CurrentSeasonToUpdate();
+    if (season == nullptr || season->Id() != id_) return;
+    RewardsTrack& track = season->RewardsTrack();
+    if (track.Score() != score_ || Indexes(track.FreeTrack()) != free_ || Indexes(track.PremiumTrack()) != premium_) {
+      return;
+    }
+    track.SetScore(other.score_);
+    Set(track.FreeTrack(), other.free_);
+    Set(track.PremiumTrack(), other.premium_);
+    cache.NotifyObservers();
+  }
+
+ private:
+  // (last unlocked, last claimed).
+  using Pair = std::pair<int32_t, int32_t>;
+  static Pair Indexes(const RewardTrack& track) {
+    return {track.LastUnlockedMilestoneIndex(), track.LastClaimedMilestoneIndex()};
+  }
+  static void Set(RewardTrack& track, const Pair& indexes) {
+    track.SetLastUnlockedMilestoneIndex(indexes.first);
+    track.SetLastClaimedMilestoneIndex(indexes.second);
+  }
+
+  std::string id_;
+  int32_t score_ = 0;
+  Pair free_;
+  Pair premium_;
+};
 
 std::string DifficultyText(QuestDifficulty difficulty) {
   return std::string(QuestUtils::QuestDifficultyToString(difficulty).value_or(""));
@@ -149,27 +198,39 @@ int32_t QuestsClient::ClaimQuest(const std::string& id, const std::string& locat
   }
   const QuestRewards rewards = quest->Rewards;
   const int32_t quest_chest_points = rewards.QuestChestPoints;
+  auto change = std::make_shared<LocalChange>(shared_->_playerCache);
+  std::shared_ptr<Shared> shared = shared_;
   shared_->_questsCache.Claim(quest);
+  change->Add([shared, quest] { shared->_questsCache.Unclaim(quest); },
+              [shared, quest] { shared->_questsCache.Claim(quest); });
 
   int32_t points = 0;
   if (shared_->_premiumCache.IsEnabled()) {
     telemetry::IAnalytics& analytics = shared_->_analytics;
+    const std::optional<SeasonTrack> before = SeasonTrack::Of(shared_->_seasonCache);
     points = shared_->_seasonCache.GiveQuestPoints(quest->Difficulty, [&analytics](const RewardsTrack::Progress& p) {
       analytics.BattlePassProgress(telemetry::SeasonPointsSource::QuestPoints, p);
     });
+    const std::optional<SeasonTrack> after = SeasonTrack::Of(shared_->_seasonCache);
+    if (before && after) {
+      change->Add([shared, before, after] { after->ReplaceWith(*before, shared->_seasonCache); },
+                  [shared, before, after] { before->ReplaceWith(*after, shared->_seasonCache); });
+    }
   } else {
     shared_->_bagCache.IncreaseQuestChestPoints(quest_chest_points);
+    change->Add([shared, quest_chest_points] { shared->_bagCache.IncreaseQuestChestPoints(-quest_chest_points); },
+                [shared, quest_chest_points] { shared->_bagCache.IncreaseQuestChestPoints(quest_chest_points); });
   }
   if (quest->IsPremium()) shared_->_analytics.SubscriptionUsePremiumQuestPerk(location, *quest);
-  shared_->_playerCache.AddReward(rewards.Reward);
-  shared_->_inventoryCache.AddReward(rewards.Reward);
+  change->AddReward(shared_->_inventoryCache, rewards.Reward);
+  change->Measure();
   shared_->_analytics.QuestsClaimReward(quest->Type, quest->Id, quest->TemplateId, DifficultyText(quest->Difficulty),
                                         MainRewardText(*quest), rewards.GetMainRewardAmount());
 
-  std::shared_ptr<Shared> shared = shared_;
   shared_->_queue.Request(
       kClaimQuestRoute, BodyOf(parameters),
-      [shared, success = std::move(success)](const core::Json& payload) {
+      [shared, change, success = std::move(success)](const core::Json& payload) {
+        change->Redo();
         const auto read = TryRead(kClaimQuestRoute, [&] {
           shared->_bagCache.UpdatePendingChestsList(
               core::GetWithDefault<core::Json>(payload, kPendingChestsJsonKey, core::Json::array()));
@@ -177,7 +238,8 @@ int32_t QuestsClient::ClaimQuest(const std::string& id, const std::string& locat
         });
         if (read && success) success();
       },
-      nullptr);
+      // Not claimed: the quest is there to be claimed again.
+      UndoOnRefusal(change, nullptr));
   return points;
 }
 

@@ -2,7 +2,8 @@
 
 // QuestsClient is the long-lived client of the daily quests: it reloads the
 // quest list, claims a finished quest (its reward and its season or
-// quest-bag points applied at once, before the request is queued), rerolls
+// quest-bag points applied at once, before the request is queued, and taken
+// back when the backend refuses the claim), rerolls
 // a quest, and turns the server's quest-progress push into a quests-cache
 // update, analytics events and one call of the registered observer.
 //
@@ -49,7 +50,10 @@ class IQuestsClient {
   virtual core::Event<>& LoadedQuests() = 0;
   virtual void GetQuests(std::function<void()> success) = 0;
   virtual void RerollQuest(const std::string& id, const std::string& location, std::function<void()> success) = 0;
-  // The season points gained (0 with the season feature off).
+  // The season points gained (0 with the season feature off). A quest
+  // claimed already, or whose claim is on its way, is not claimed again (0).
+  // A refusal makes the quest claimable again and takes back its reward, its
+  // quest-bag points and its season points (unless the track moved on since).
   virtual int32_t ClaimQuest(const std::string& id, const std::string& location, std::function<void()> success) = 0;
   virtual void Subscribe() = 0;
   virtual void Unsubscribe() = 0;

@@ -135,6 +135,58 @@ TEST_F(QuestsClientTest, AQuestClaimedAlreadyOrOnItsWayIsNotClaimedAgain) {
   EXPECT_TRUE(analytics_.Take().empty());
 }
 
+// With the season feature off (quest-bag points) and on (season points that
+// reach a milestone): a refused claim leaves the quest claimable and the
+// wallet, the bag and the track as they were.
+TEST_F(QuestsClientTest, ARefusedClaimIsTakenBackWholeAndTheQuestCanBeClaimedAgain) {
+  for (const bool season : {false, true}) {
+    SCOPED_TRACE(season ? "season points" : "quest-bag points");
+    FakeBackend backend;
+    backend.Login().LoadAll();
+    const CacheCollection& caches = backend.Caches();
+    testing::QuestAnalyticsRecord analytics;
+    QuestsClient client{backend.Client(),
+                        backend.Queue(),
+                        *caches.QuestsCache,
+                        *caches.PlayerCache,
+                        *caches.InventoryCache,
+                        *caches.PremiumCache,
+                        *caches.BagCache,
+                        *caches.SeasonCache,
+                        *backend.Configs().QuestsConfig(),
+                        analytics};
+    backend.Login().Runtime().UpdateRemoteConfiguration(
+        core::RemoteConfig::FromJson({{"Premium", {{"Enabled", season}}}}));
+    caches.QuestsCache->UpdateCache(QuestsWithWinScore(3));
+    const auto held = [&caches] {
+      const RewardsTrack& track = caches.SeasonCache->CurrentSeason()->RewardsTrack();
+      const QuestPtr quest = caches.QuestsCache->GetQuestById("q-win");
+      return std::to_string(caches.PlayerCache->SoftCurrency()) + "/" +
+             std::to_string(caches.PlayerCache->HardCurrency()) +
+             " bag=" + std::to_string(caches.BagCache->GetQuestChest()->PointsFilled()) +
+             " score=" + std::to_string(track.Score()) +
+             " unlocked=" + std::to_string(track.FreeTrack().LastUnlockedMilestoneIndex()) +
+             (quest->Claimed ? " claimed" : " open");
+    };
+    const std::string before = held();
+    backend.AnswerOnce(QuestsClient::kClaimQuestRoute, Reply::Error("ZET-503"));
+
+    int answered = 0;
+    client.ClaimQuest("q-win", "popup", [&answered] { ++answered; });
+    const std::string claimed = held();
+    EXPECT_NE(claimed, before);
+    backend.Deliver();
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(answered, 0);
+
+    // The queue keeps the refused claim and sends it again on a resume: accepted then, it is credited once.
+    backend.RealQueue().ResumeRequests();
+    backend.Deliver();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(held(), claimed);
+  }
+}
+
 TEST_F(QuestsClientTest, AProgressPushUpdatesTheCacheReportsAndCallsTheObserver) {
   RecordingObserver observer;
   client_.RegisterUniqueObserver(&observer);

@@ -5,6 +5,7 @@
 
 #include "core/logging/logger.h"
 #include "metagame/clients/client_request.h"
+#include "metagame/clients/local_change.h"
 
 namespace metagame {
 
@@ -61,37 +62,59 @@ void SeasonClient::SkipPendingMilestones(PlayerSeason& season, std::function<voi
   season.RewardsTrack().SkipPendingMilestones();
 }
 
-ClaimedReward SeasonClient::ClaimNextFreeMilestone(PlayerSeason& season, std::function<void()> success) {
-  return Claim(season, season.RewardsTrack().FreeTrack(), "free", std::move(success));
+ClaimedReward SeasonClient::ClaimNextFreeMilestone(PlayerSeason& season, std::function<void()> success,
+                                                   std::function<void(const std::string&)> failure) {
+  return Claim(season, false, std::move(success), std::move(failure));
 }
 
-ClaimedReward SeasonClient::ClaimNextPremiumMilestone(PlayerSeason& season, std::function<void()> success) {
-  return Claim(season, season.RewardsTrack().PremiumTrack(), "premium", std::move(success));
+ClaimedReward SeasonClient::ClaimNextPremiumMilestone(PlayerSeason& season, std::function<void()> success,
+                                                      std::function<void(const std::string&)> failure) {
+  return Claim(season, true, std::move(success), std::move(failure));
 }
 
-ClaimedReward SeasonClient::Claim(PlayerSeason& season, RewardTrack& track, const char* track_name,
-                                  std::function<void()> success) {
+ClaimedReward SeasonClient::Claim(PlayerSeason& season, bool premium, std::function<void()> success,
+                                  std::function<void(const std::string&)> failure) {
+  const char* track_name = premium ? "premium" : "free";
+  RewardTrack& track = TrackOf(season, premium);
   if (!track.CanClaimNextMilestone()) {
     core::Logger::LogError("Season {seasonId}: no {track} milestone to claim", season.Id(), std::string(track_name));
     return {};
   }
+  assert(_seasonCache != nullptr && _playerCache != nullptr && _bagCache != nullptr && _inventoryCache != nullptr);
   const PackReward reward = track.NextClaimableMilestone()->Rewards();
+  const int32_t before = track.LastClaimedMilestoneIndex();
   track.ClaimNextMilestone();
-  return ClaimNextMilestone(season, reward, track_name, std::move(success));
+  auto change = std::make_shared<LocalChange>(*_playerCache);
+  // The season is looked up again: a reload may have replaced it meanwhile.
+  change->Add([this, id = season.Id(), premium, before] { MoveClaimed(id, premium, before + 1, before); },
+              [this, id = season.Id(), premium, before] { MoveClaimed(id, premium, before, before + 1); });
+  _seasonCache->NotifyObservers();
+  ClaimedReward claimed = change->ClaimReward(*_bagCache, *_inventoryCache, reward);
+  change->Measure();
+  _queue.Request(KClaimNextMilestoneRoute, BodyOf({{"instanceId", season.Id()}, {"track", track_name}}),
+                 life_.Guard([change, success = std::move(success)](const core::Json&) {
+                   change->Redo();
+                   if (success) success();
+                 }),
+                 // Not claimed: the milestone is there to be claimed again.
+                 UndoOnRefusal(life_, change, std::move(failure)));
+  return claimed;
 }
 
-ClaimedReward SeasonClient::ClaimNextMilestone(const PlayerSeason& season, const PackReward& reward,
-                                               const std::string& track, std::function<void()> success) {
-  assert(_seasonCache != nullptr && _rewardClaimer);
-  _seasonCache->NotifyObservers();
-  ClaimedReward claimed = _rewardClaimer->ClaimReward(reward);
-  _queue.Request(
-      KClaimNextMilestoneRoute, BodyOf({{"instanceId", season.Id()}, {"track", track}}),
-      [success = std::move(success)](const core::Json&) {
-        if (success) success();
-      },
-      nullptr);
-  return claimed;
+RewardTrack& SeasonClient::TrackOf(PlayerSeason& season, bool premium) {
+  return premium ? season.RewardsTrack().PremiumTrack() : season.RewardsTrack().FreeTrack();
+}
+
+void SeasonClient::MoveClaimed(const std::string& season_id, bool premium, int32_t from, int32_t to) {
+  for (PlayerSeason* season : {_seasonCache->CurrentSeasonToUpdate(), _seasonCache->PreviousSeasonToUpdate()}) {
+    if (season == nullptr || season->Id() != season_id) continue;
+    RewardTrack& track = TrackOf(*season, premium);
+    // A reload that already holds the backend's count is left alone.
+    if (track.LastClaimedMilestoneIndex() != from) return;
+    track.SetLastClaimedMilestoneIndex(to);
+    _seasonCache->NotifyObservers();
+    return;
+  }
 }
 
 void SeasonClient::RefreshSeason() {

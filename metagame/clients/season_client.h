@@ -5,7 +5,9 @@
 // premium track, skips the pending milestones, and reloads the seasons once
 // the current one has ended. Claims and skips change the season and credit
 // the reward at call time, before the request is queued; their answers only
-// call back, and nothing is undone when they fail.
+// call back. A refused claim takes back the milestone claimed, the currencies,
+// the bags still pending, the cards and the skins it credited; a refused
+// skip is not undone.
 //
 // The load instance (built without caches) only hands UpdateSeasons'
 // answer on. A claim on a track with nothing to claim is logged and changes
@@ -24,6 +26,7 @@
 #include "metagame/caches/player_cache.h"
 #include "metagame/caches/reward_claimer.h"
 #include "metagame/caches/season_cache.h"
+#include "metagame/clients/client_life.h"
 #include "metagame/models/player.h"
 #include "metagame/models/player_season.h"
 
@@ -35,8 +38,11 @@ class ISeasonClient {
   virtual void UpdateSeasons(std::function<void(const core::Json&)> success,
                              std::function<void(const std::string&, const core::Json&)> failure) = 0;
   virtual void SkipPendingMilestones(PlayerSeason& season, std::function<void()> success) = 0;
-  virtual ClaimedReward ClaimNextFreeMilestone(PlayerSeason& season, std::function<void()> success) = 0;
-  virtual ClaimedReward ClaimNextPremiumMilestone(PlayerSeason& season, std::function<void()> success) = 0;
+  // `failure` (may be empty) runs with the code, once the claim is taken back, when the backend refuses it.
+  virtual ClaimedReward ClaimNextFreeMilestone(PlayerSeason& season, std::function<void()> success,
+                                               std::function<void(const std::string&)> failure) = 0;
+  virtual ClaimedReward ClaimNextPremiumMilestone(PlayerSeason& season, std::function<void()> success,
+                                                  std::function<void(const std::string&)> failure) = 0;
   virtual void RefreshSeason() = 0;
 };
 
@@ -59,17 +65,19 @@ class SeasonClient final : public ISeasonClient {
                      std::function<void(const std::string&, const core::Json&)> failure) override;
   // Claimed set to unlocked on both tracks right after queueing; credits nothing.
   void SkipPendingMilestones(PlayerSeason& season, std::function<void()> success) override;
-  ClaimedReward ClaimNextFreeMilestone(PlayerSeason& season, std::function<void()> success) override;
-  ClaimedReward ClaimNextPremiumMilestone(PlayerSeason& season, std::function<void()> success) override;
+  ClaimedReward ClaimNextFreeMilestone(PlayerSeason& season, std::function<void()> success,
+                                       std::function<void(const std::string&)> failure) override;
+  ClaimedReward ClaimNextPremiumMilestone(PlayerSeason& season, std::function<void()> success,
+                                          std::function<void(const std::string&)> failure) override;
   // Reloads the seasons only once the current (else previous) one has ended.
   void RefreshSeason() override;
 
-  // Notifies the season cache, credits `reward`, then queues the claim on `track`.
-  ClaimedReward ClaimNextMilestone(const PlayerSeason& season, const PackReward& reward, const std::string& track,
-                                   std::function<void()> success);
-
  private:
-  ClaimedReward Claim(PlayerSeason& season, RewardTrack& track, const char* track_name, std::function<void()> success);
+  ClaimedReward Claim(PlayerSeason& season, bool premium, std::function<void()> success,
+                      std::function<void(const std::string&)> failure);
+  static RewardTrack& TrackOf(PlayerSeason& season, bool premium);
+  // The track's last claimed milestone of the season of that id, from `from` to `to`; nothing when it is not `from`.
+  void MoveClaimed(const std::string& season_id, bool premium, int32_t from, int32_t to);
 
   // Fixed after construction.
   const Player& _player;
@@ -77,10 +85,13 @@ class SeasonClient final : public ISeasonClient {
   core::IMetagameClientQueue& _queue;
   // Null on the load instance.
   SeasonCache* _seasonCache = nullptr;
-  [[maybe_unused]] PlayerCache* _playerCache = nullptr;
-  [[maybe_unused]] InventoryCache* _inventoryCache = nullptr;
-  [[maybe_unused]] BagCache* _bagCache = nullptr;
-  std::optional<RewardClaimer> _rewardClaimer;
+  PlayerCache* _playerCache = nullptr;
+  InventoryCache* _inventoryCache = nullptr;
+  BagCache* _bagCache = nullptr;
+  [[maybe_unused]] std::optional<RewardClaimer> _rewardClaimer;
+
+  // Frame-loop state.
+  ClientLife life_;
 };
 
 }  // namespace metagame

@@ -55,12 +55,13 @@ TEST_F(SeasonClientTest, AClaimNotifiesTheSeasonThenCreditsThenQueues) {
   Caches().SeasonCache->AddCacheObserverCallback(observer, true);
 
   int answered = 0;
-  const ClaimedReward first = client_.ClaimNextFreeMilestone(Season(), [&] { ++answered; });
+  const ClaimedReward first = client_.ClaimNextFreeMilestone(
+      Season(), [&] { ++answered; }, nullptr);
   EXPECT_EQ(Track().FreeTrack().LastClaimedMilestoneIndex(), 0);
   EXPECT_EQ(Caches().BagCache->CountPendingChests(), pending + 1);
   EXPECT_EQ(first.PackReward.Chests().size(), 1u);
-  client_.ClaimNextFreeMilestone(Season(), nullptr);
-  client_.ClaimNextPremiumMilestone(Season(), nullptr);
+  client_.ClaimNextFreeMilestone(Season(), nullptr, nullptr);
+  client_.ClaimNextPremiumMilestone(Season(), nullptr, nullptr);
   EXPECT_EQ(Track().FreeTrack().LastClaimedMilestoneIndex(), 1);
   EXPECT_EQ(Track().PremiumTrack().LastClaimedMilestoneIndex(), 0);
   EXPECT_EQ(player.SoftCurrency(), coins + 50);
@@ -80,11 +81,40 @@ TEST_F(SeasonClientTest, AClaimNotifiesTheSeasonThenCreditsThenQueues) {
   Caches().SeasonCache->RemoveObserverCallback(observer);
 }
 
+TEST_F(SeasonClientTest, ARefusedClaimTakesTheMilestoneAndItsRewardBackAndAResentOneAcceptedClaimsItAgain) {
+  const auto held = [this] {
+    return std::to_string(Caches().PlayerCache->SoftCurrency()) + "/" +
+           std::to_string(Caches().PlayerCache->HardCurrency()) +
+           " bags=" + std::to_string(Caches().BagCache->CountPendingChests()) +
+           " claimed=" + std::to_string(Track().FreeTrack().LastClaimedMilestoneIndex());
+  };
+  const std::string before = held();
+  backend_.AnswerOnce(SeasonClient::KClaimNextMilestoneRoute, Reply::Error("ZET-503"));
+  std::vector<std::string> codes;
+  int answered = 0;
+  client_.ClaimNextFreeMilestone(
+      Season(), [&answered] { ++answered; }, [&codes](const std::string& code) { codes.push_back(code); });
+  const std::string claimed = held();
+  EXPECT_NE(claimed, before);
+  backend_.Deliver();
+  EXPECT_EQ(held(), before);
+  EXPECT_EQ(codes, std::vector<std::string>{"ZET-503"});
+  EXPECT_TRUE(Track().FreeTrack().CanClaimNextMilestone()) << "the milestone is there to be claimed again";
+
+  EXPECT_EQ(answered, 0);
+
+  backend_.RealQueue().ResumeRequests();
+  backend_.Deliver();
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(held(), claimed);
+}
+
 TEST_F(SeasonClientTest, AClaimWithNothingToClaimChangesAndSendsNothing) {
-  client_.ClaimNextPremiumMilestone(Season(), nullptr);
+  client_.ClaimNextPremiumMilestone(Season(), nullptr, nullptr);
   const int32_t gems = Caches().PlayerCache->HardCurrency();
   testing::NotificationCounter<ISeasonCacheReadonly> notified(*Caches().SeasonCache);
-  const ClaimedReward none = client_.ClaimNextPremiumMilestone(Season(), [] { FAIL(); });
+  const ClaimedReward none = client_.ClaimNextPremiumMilestone(
+      Season(), [] { FAIL(); }, nullptr);
   EXPECT_EQ(Track().PremiumTrack().LastClaimedMilestoneIndex(), 0);
   EXPECT_EQ(Caches().PlayerCache->HardCurrency(), gems);
   EXPECT_TRUE(none.NewSkins.empty());

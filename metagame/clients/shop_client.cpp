@@ -6,6 +6,7 @@
 
 #include "core/logging/logger.h"
 #include "metagame/clients/client_request.h"
+#include "metagame/clients/local_change.h"
 #include "metagame/models/buy_info.h"
 #include "metagame/models/int_range.h"
 #include "metagame/models/pack_reward.h"
@@ -29,49 +30,6 @@ std::string FirstBagType(const PackReward& reward, const std::string& id) {
   const std::optional<std::string> bag_type = reward.ChestReward().first;
   if (!bag_type) throw std::logic_error("The pack " + id + " holds no bag");
   return *bag_type;
-}
-
-// What a purchase changed in the wallet at the call. A refusal gives exactly
-// that back once; an answer that still comes (the queue sent the purchase
-// again) applies it once more.
-class WalletChange {
- public:
-  // Made before the purchase changes the wallet; Measure once it has.
-  explicit WalletChange(const PlayerCache& cache) : coins_(cache.SoftCurrency()), gems_(cache.HardCurrency()) {}
-
-  void Measure(const PlayerCache& cache) {
-    coins_ = cache.SoftCurrency() - coins_;
-    gems_ = cache.HardCurrency() - gems_;
-  }
-  void Undo(PlayerCache& cache) {
-    if (!applied_) return;
-    applied_ = false;
-    cache.AddSoftCurrency(-coins_);
-    cache.AddHardCurrency(-gems_);
-  }
-  void Redo(PlayerCache& cache) {
-    if (applied_) return;
-    applied_ = true;
-    cache.AddSoftCurrency(coins_);
-    cache.AddHardCurrency(gems_);
-  }
-
- private:
-  int64_t coins_;
-  int32_t gems_;
-  bool applied_ = true;
-};
-
-// The failure of a purchase that `change` made: the refusal is logged, the
-// wallet put back, then `then` (may be empty) runs with the code.
-core::QueueFailure UndoOnRefusal(const ClientLife& life, PlayerCache& cache, std::shared_ptr<WalletChange> change,
-                                 std::function<void(const std::string&)> then) {
-  return life.Guard(
-      [&cache, change = std::move(change), then = std::move(then)](const std::string& code, const core::Json& data) {
-        LogRefused(code, FailureMessage(data));
-        change->Undo(cache);
-        if (then) then(code);
-      });
 }
 
 core::Json PlayerParameters(const std::string& player_id, const std::string& access_token) {
@@ -100,7 +58,7 @@ ShopClient::ShopClient(const Player& player, std::shared_ptr<core::IMetagameClie
 }
 
 void ShopClient::BuyRemoteOfferWithCurrency(RemoteOffer& offer, bool use_gems, RemoteOfferSuccess success) {
-  auto change = std::make_shared<WalletChange>(_playerCache);
+  auto change = std::make_shared<LocalChange>(_playerCache);
   const std::optional<ShopCache::Payment> paid = _shopCache.Pay(offer.BuyInfo(), use_gems);
   if (!paid) {
     // Nothing was charged, so nothing is granted or bought.
@@ -108,12 +66,11 @@ void ShopClient::BuyRemoteOfferWithCurrency(RemoteOffer& offer, bool use_gems, R
     return;
   }
   const ClaimedReward claimed = _rewardClaimer.ClaimOfferReward(offer);
-  change->Measure(_playerCache);
+  change->Measure();
   // A refusal puts back the price and the reward's currencies; its goods stay until the next refresh.
   _queue.Request(kBuyRemotePackRoute,
                  BodyOf({{"offerID", offer.Id()}, {"packID", offer.Pack().Id()}, {"forceGems", use_gems}}),
-                 life_.Guard([this, change](const core::Json&) { change->Redo(_playerCache); }),
-                 UndoOnRefusal(life_, _playerCache, change, nullptr));
+                 Confirming(change, nullptr), UndoOnRefusal(life_, change, nullptr));
   if (success) success(claimed, ClampToInt32(paid->SoftCurrency), paid->HardCurrency);
   transaction_finished_.Raise();
 }
@@ -162,76 +119,80 @@ void ShopClient::BuySkinWithId(const std::string& pack_id, Action success, Actio
   const PurchasePackData& pack = PackOf(_shopCache.ShopSkins(), pack_id);
   const std::optional<std::string> skin = pack.Reward().SkinReward();
   if (!skin) throw std::logic_error("The pack " + pack_id + " holds no skin");
+  auto change = std::make_shared<LocalChange>(_playerCache);
   _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
-  _inventoryCache.EarnSkin(*skin);
-  QueueBuyPack(
-      pack_id, [success = std::move(success)](const core::Json&) { Call(success); },
-      [failure = std::move(failure)](const std::string&, const core::Json&) { Call(failure); });
+  change->EarnSkin(_inventoryCache, *skin);
+  change->Measure();
+  QueueBuyPack(pack_id, Confirming(change, std::move(success)),
+               UndoOnRefusal(life_, change, [failure = std::move(failure)](const std::string&) { Call(failure); }));
   transaction_finished_.Raise();
 }
 
-void ShopClient::BuyCardWithId(const std::string& pack_id, Action success) {
+void ShopClient::BuyCardWithId(const std::string& pack_id, Action success, CodeFailure failure) {
   const PlayerStoreDeal deal = _shopCache.GetStoreItem(pack_id);
   const std::optional<std::string> card = deal.Reward().ItemReward().first;
   if (!card) throw std::logic_error("The deal " + pack_id + " holds no card");
   // Read before the card is earned: the price of a card owned grows per purchase.
   const bool owned = !deal.IsGift() && _inventoryCache.HasItem(*card);
+  auto change = std::make_shared<LocalChange>(_playerCache);
   _playerCache.RemoveHardCurrency(deal.ItemCost(owned));
-  _inventoryCache.EarnItem(*card, 1);
-  _shopCache.UpdateBoughtStoreItem(pack_id);
-  QueueBuyPack(pack_id, [success = std::move(success)](const core::Json&) { Call(success); });
+  change->EarnItem(_inventoryCache, *card, 1);
+  BuyDeal(*change, pack_id);
+  change->Measure();
+  QueueBuyPack(pack_id, Confirming(change, std::move(success)), UndoOnRefusal(life_, change, std::move(failure)));
   transaction_finished_.Raise();
 }
 
 void ShopClient::BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) {
   const PurchasePackData& pack = PackOf(_shopCache.ShopConsumables(), pack_id);
+  auto change = std::make_shared<LocalChange>(_playerCache);
   _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
-  _inventoryCache.EarnItems(pack.Reward().Items());
-  QueueBuyPack(
-      pack_id, [success = std::move(success)](const core::Json&) { Call(success); },
-      [failure = std::move(failure)](const std::string& code, const core::Json& data) {
-        // The caches already hold the pack: a refused or unreadable answer must leave a trace.
-        LogRefused(code, FailureMessage(data));
-        Call(failure);
-      });
+  change->EarnItems(_inventoryCache, pack.Reward().Items());
+  change->Measure();
+  QueueBuyPack(pack_id, Confirming(change, std::move(success)),
+               UndoOnRefusal(life_, change, [failure = std::move(failure)](const std::string&) { Call(failure); }));
   transaction_finished_.Raise();
 }
 
 void ShopClient::BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) {
   const PurchasePackData& pack = PackOf(_shopCache.ShopBags(), id);
   const std::string bag_type = FirstBagType(pack.Reward(), id);
-  auto change = std::make_shared<WalletChange>(_playerCache);
+  auto change = std::make_shared<LocalChange>(_playerCache);
   _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
-  change->Measure(_playerCache);
+  change->Measure();
   QueueBuyPack(id, life_.Guard([this, bag_type, change, success = std::move(success)](const core::Json&) {
-    change->Redo(_playerCache);
+    change->Redo();
     OpenBoughtBag(bag_type, success);
   }),
                // Nothing was bought: the gems taken go back.
-               UndoOnRefusal(life_, _playerCache, change, std::move(failure)));
+               UndoOnRefusal(life_, change, std::move(failure)));
 }
 
 void ShopClient::BuyCoinsPackWithId(const std::string& id, Action success) {
   const PurchasePackData& pack = PackOf(_shopCache.ShopCoins(), id);
-  auto change = std::make_shared<WalletChange>(_playerCache);
+  auto change = std::make_shared<LocalChange>(_playerCache);
   _playerCache.AddSoftCurrency(pack.Reward().SoftCurrency());
   _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
-  change->Measure(_playerCache);
-  QueueBuyPack(id, life_.Guard([this, change, success = std::move(success)](const core::Json&) {
-    change->Redo(_playerCache);
-    Call(success);
-  }),
-               UndoOnRefusal(life_, _playerCache, change, nullptr));
+  change->Measure();
+  QueueBuyPack(id, Confirming(change, std::move(success)), UndoOnRefusal(life_, change, nullptr));
   transaction_finished_.Raise();
 }
 
-void ShopClient::BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) {
+void ShopClient::BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success, CodeFailure failure) {
   const PlayerStoreDeal deal = _shopCache.GetStoreItem(pack_id);
+  if (!deal.IsAvailable()) {
+    // Claimed already, or its claim is on its way: a second claim would grant it twice.
+    core::Logger::LogWarning("Gift {packId} is claimed already: not claimed again", pack_id);
+    return;
+  }
   const std::optional<std::string> bag_type = deal.Reward().ChestReward().first;
-  _shopCache.UpdateBoughtStoreItem(pack_id);
-  _inventoryCache.EarnItems(deal.Reward().Items());
+  auto change = std::make_shared<LocalChange>(_playerCache);
+  BuyDeal(*change, pack_id);
+  change->EarnItems(_inventoryCache, deal.Reward().Items());
   _playerCache.AddReward(deal.Reward());
-  QueueBuyPack(pack_id, life_.Guard([this, bag_type, success = std::move(success)](const core::Json&) {
+  change->Measure();
+  QueueBuyPack(pack_id, life_.Guard([this, bag_type, change, success = std::move(success)](const core::Json&) {
+    change->Redo();
     if (!bag_type) {
       if (success) success(std::nullopt);
       return;
@@ -240,7 +201,9 @@ void ShopClient::BuyGiftPackWithId(const std::string& pack_id, GiftSuccess succe
     OpenBoughtBag(*bag_type, [success](const BagPrize& prize, const std::string&) {
       if (success) success(prize);
     });
-  }));
+  }),
+               // Not claimed: the gift is there to be claimed again.
+               UndoOnRefusal(life_, change, std::move(failure)));
   transaction_finished_.Raise();
 }
 
@@ -255,36 +218,36 @@ void ShopClient::BuyTemporaryPack(const std::string& id, TemporaryPackSuccess su
     core::Logger::LogWarning("One time offer {offerId} is being bought already: not bought again", id);
     return;
   }
-  auto change = std::make_shared<WalletChange>(_playerCache);
+  auto change = std::make_shared<LocalChange>(_playerCache);
   _playerCache.AddSoftCurrency(offer.SoftCurrencyReward);
   _playerCache.AddHardCurrency(offer.HardCurrencyReward);
   _playerCache.RemoveSoftCurrency(offer.SoftCurrencyCost);
   _playerCache.RemoveHardCurrency(offer.HardCurrencyCost);
-  change->Measure(_playerCache);
+  change->Measure();
   buying_temporary_pack_ = true;
-  _queue.Request(
-      kBuyTemporaryPackRoute, BodyOf({{"itemID", id}}),
-      life_.Guard([this, change, success = std::move(success)](const core::Json& answer) {
-        buying_temporary_pack_ = false;
-        change->Redo(_playerCache);
-        const auto read = TryRead(kBuyTemporaryPackRoute, [&] {
-          const core::Json& pack = core::Get<core::Json>(answer, "pack");
-          return std::make_pair(BuyInfo(core::Get<core::Json>(pack, "buyInfo")),
-                                PackReward(core::Get<core::Json>(pack, "reward")));
-        });
-        if (!read || !success) return;
-        success(read->first.SoftCurrency(), read->first.HardCurrency(), read->second.SoftCurrency(),
-                read->second.HardCurrency());
-      }),
-      // Refused: the wallet is put back; the offer stays to be bought again.
-      UndoOnRefusal(life_, _playerCache, change, [this, failure = std::move(failure)](const std::string& code) {
-        buying_temporary_pack_ = false;
-        if (failure) failure(code);
-      }));
+  _queue.Request(kBuyTemporaryPackRoute, BodyOf({{"itemID", id}}),
+                 life_.Guard([this, change, success = std::move(success)](const core::Json& answer) {
+                   buying_temporary_pack_ = false;
+                   change->Redo();
+                   const auto read = TryRead(kBuyTemporaryPackRoute, [&] {
+                     const core::Json& pack = core::Get<core::Json>(answer, "pack");
+                     return std::make_pair(BuyInfo(core::Get<core::Json>(pack, "buyInfo")),
+                                           PackReward(core::Get<core::Json>(pack, "reward")));
+                   });
+                   if (!read || !success) return;
+                   success(read->first.SoftCurrency(), read->first.HardCurrency(), read->second.SoftCurrency(),
+                           read->second.HardCurrency());
+                 }),
+                 // Refused: the wallet is put back; the offer stays to be bought again.
+                 UndoOnRefusal(life_, change, [this, failure = std::move(failure)](const std::string& code) {
+                   buying_temporary_pack_ = false;
+                   if (failure) failure(code);
+                 }));
   transaction_finished_.Raise();
 }
 
 void ShopClient::ConvertGemsToPayCoins(int32_t coins, Action success) {
+  auto change = std::make_shared<LocalChange>(_playerCache);
   // Paying the whole amount with gems allowed leaves the coins at 0 and the
   // lacking part paid in gems; giving the amount back tops the balance up.
   if (_shopCache.Pay(coins, 0, true)) {
@@ -292,9 +255,9 @@ void ShopClient::ConvertGemsToPayCoins(int32_t coins, Action success) {
   } else {
     core::Logger::LogError("{coins} coins could not be bought with gems", coins);
   }
-  _queue.Request(
-      kConvertGemsToPayCoinsRoute, BodyOf({{"coins", coins}}),
-      [success = std::move(success)](const core::Json&) { Call(success); }, nullptr);
+  change->Measure();
+  _queue.Request(kConvertGemsToPayCoinsRoute, BodyOf({{"coins", coins}}), Confirming(change, std::move(success)),
+                 UndoOnRefusal(life_, change, nullptr));
   transaction_finished_.Raise();
 }
 
@@ -310,6 +273,25 @@ void ShopClient::OpenBoughtBag(const std::string& bag_type, BagSuccess success) 
                    transaction_finished_.Raise();
                  }),
                  nullptr);
+}
+
+core::QueueSuccess ShopClient::Confirming(const std::shared_ptr<LocalChange>& change, Action success) const {
+  return life_.Guard([change, success = std::move(success)](const core::Json&) {
+    change->Redo();
+    Call(success);
+  });
+}
+
+void ShopClient::BuyDeal(LocalChange& change, const std::string& pack_id) {
+  _shopCache.UpdateBoughtStoreItem(pack_id);
+  change.Add([this, pack_id] { _shopCache.TakeBackBoughtStoreItem(pack_id); },
+             [this, pack_id] {
+               try {
+                 _shopCache.UpdateBoughtStoreItem(pack_id);
+               } catch (const std::out_of_range&) {
+                 // The store was reloaded meanwhile: it counts the purchase itself.
+               }
+             });
 }
 
 void ShopClient::QueueBuyPack(const std::string& id, core::QueueSuccess success, core::QueueFailure failure) {

@@ -5,11 +5,10 @@
 // in-game currency. A purchase is applied to the caches in the call that
 // queues its route (the price taken, the goods granted); the answer only
 // confirms, except for bags, whose prizes come from a second route once the
-// purchase is confirmed. A refused bag, coin-pack, remote-offer or
-// one-time-offer purchase gives back exactly what its call changed in the
-// wallet (and takes it again should the purchase still be answered); a
-// remote offer's goods stay until the next refresh, and the other purchases
-// are not rolled back.
+// purchase is confirmed. A refused purchase gives back exactly what its call
+// changed in the wallet, the inventory and the deal's purchase count (and
+// takes it again should the purchase still be answered), except the goods of
+// a remote offer's reward, which stay until the next refresh.
 // Every purchase looks up its pack first: an id the shop does not hold throws
 // (std::out_of_range, std::logic_error) before anything changes or is sent.
 // A price the shop cache refuses to charge (see ShopCache::Pay) buys
@@ -36,6 +35,7 @@
 #include "metagame/caches/reward_claimer.h"
 #include "metagame/caches/shop_cache.h"
 #include "metagame/clients/client_life.h"
+#include "metagame/clients/local_change.h"
 #include "metagame/models/bag_prize.h"
 #include "metagame/models/player.h"
 #include "metagame/models/remote_offer.h"
@@ -81,15 +81,18 @@ class IShopClient {
   virtual void RefreshShop() = 0;
   // A queued reload (3 retries) behind WaitingForRefresh and the two events.
   virtual void TryRefreshShop() = 0;
+  // Each `failure` below (may be empty) runs when the backend refuses the
+  // queued purchase or its answer does not read, after the refusal is logged
+  // by its code and message and what the call changed is given back.
   virtual void BuySkinWithId(const std::string& pack_id, Action success, Action failure) = 0;
-  virtual void BuyCardWithId(const std::string& pack_id, Action success) = 0;
-  // `failure` (may be empty) runs when the backend refuses the queued purchase or its answer does not read; the
-  // refusal is logged by its code and message.
+  // The deal's card: its gems, one copy and one purchase of the deal.
+  virtual void BuyCardWithId(const std::string& pack_id, Action success, CodeFailure failure) = 0;
   virtual void BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) = 0;
-  // `failure` runs, after the gems taken are given back, when the backend refuses the purchase.
   virtual void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) = 0;
   virtual void BuyCoinsPackWithId(const std::string& id, Action success) = 0;
-  virtual void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) = 0;
+  // A gift claimed already or on its way (no purchase left) changes and sends
+  // nothing and calls nobody; a refused one is there to be claimed again.
+  virtual void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success, CodeFailure failure) = 0;
   // Throws std::logic_error, changing nothing, without a held one-time offer
   // or when `id` is not its id. While one is being bought (BuyingTemporaryPack)
   // it changes and sends nothing and calls nobody. `failure` (may be empty)
@@ -99,6 +102,7 @@ class IShopClient {
   // A one-time offer's purchase was sent and is not answered yet.
   virtual bool BuyingTemporaryPack() const = 0;
   // Tops the coins up to `coins` with gems; nothing changes when they suffice.
+  // A refusal puts the coins and gems back.
   virtual void ConvertGemsToPayCoins(int32_t coins, Action success) = 0;
 };
 
@@ -129,11 +133,11 @@ class ShopClient final : public IShopClient {
   void RefreshShop() override;
   void TryRefreshShop() override;
   void BuySkinWithId(const std::string& pack_id, Action success, Action failure) override;
-  void BuyCardWithId(const std::string& pack_id, Action success) override;
+  void BuyCardWithId(const std::string& pack_id, Action success, CodeFailure failure) override;
   void BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) override;
   void BuyBagPackWithId(const std::string& id, BagSuccess success, CodeFailure failure) override;
   void BuyCoinsPackWithId(const std::string& id, Action success) override;
-  void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success) override;
+  void BuyGiftPackWithId(const std::string& pack_id, GiftSuccess success, CodeFailure failure) override;
   void BuyTemporaryPack(const std::string& id, TemporaryPackSuccess success, CodeFailure failure) override;
   bool BuyingTemporaryPack() const override { return buying_temporary_pack_; }
   void ConvertGemsToPayCoins(int32_t coins, Action success) override;
@@ -143,7 +147,11 @@ class ShopClient final : public IShopClient {
 
  private:
   // Queues "itemID" = `id` on the pack route; a failure reaches `failure`.
-  void QueueBuyPack(const std::string& id, core::QueueSuccess success, core::QueueFailure failure = nullptr);
+  void QueueBuyPack(const std::string& id, core::QueueSuccess success, core::QueueFailure failure);
+  // The answer of a purchase that `change` made: applied again if a refusal took it back, then `success`.
+  core::QueueSuccess Confirming(const std::shared_ptr<LocalChange>& change, Action success) const;
+  // One purchase more of the deal, taken back with `change`.
+  void BuyDeal(LocalChange& change, const std::string& pack_id);
   // Applies a refresh answer; false when it did not read.
   bool ApplyRefresh(const core::Json& answer);
 

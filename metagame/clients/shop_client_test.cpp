@@ -130,19 +130,19 @@ TEST(ShopClient, EveryPurchasePaysAndGrantsInTheCallAndSendsItsItemId) {
       {"skin", [](ShopClient& c, auto s) { c.BuySkinWithId("skin_blue", s, nullptr); }, "skin_blue",
        {"player 12500/220", "finished"},
        [](const CacheCollection& k) { EXPECT_TRUE(k.InventoryCache->HasSkin("skin_blue")); }},
-      {"owned card", [](ShopClient& c, auto s) { c.BuyCardWithId("deal_owned", s); }, "deal_owned",
+      {"owned card", [](ShopClient& c, auto s) { c.BuyCardWithId("deal_owned", s, nullptr); }, "deal_owned",
        {"player 12500/280", "inventory", "finished"},  // 40 + 10 x 2
        [](const CacheCollection& k) {
          EXPECT_EQ(k.InventoryCache->GetCopiesOwned("coach_2"), 1);
          EXPECT_EQ(k.ShopCache->GetStoreItem("deal_owned").PurchaseCount(), 3);
        }},
-      {"card not owned", [](ShopClient& c, auto s) { c.BuyCardWithId("deal_new", s); }, "deal_new",
+      {"card not owned", [](ShopClient& c, auto s) { c.BuyCardWithId("deal_new", s, nullptr); }, "deal_new",
        {"player 12500/290", "inventory", "finished"},  // 25 x 2
        [](const CacheCollection& k) {
          EXPECT_EQ(k.InventoryCache->GetCopiesOwned("band"), 1);
          EXPECT_EQ(k.ShopCache->GetStoreItem("deal_new").PurchaseCount(), 2);
        }},
-      {"gift card, owned", [](ShopClient& c, auto s) { c.BuyCardWithId("gift_card", s); }, "gift_card",
+      {"gift card, owned", [](ShopClient& c, auto s) { c.BuyCardWithId("gift_card", s, nullptr); }, "gift_card",
        {"inventory", "finished"},  // a gift costs its Cost, 0
        [](const CacheCollection& k) { EXPECT_EQ(k.InventoryCache->GetCopiesOwned("coach_1"), 6); }},
       {"consumable", [](ShopClient& c, auto s) { c.BuyConsumableWithId("strings_3", s, nullptr); }, "strings_3",
@@ -151,7 +151,7 @@ TEST(ShopClient, EveryPurchasePaysAndGrantsInTheCallAndSendsItsItemId) {
       {"coins", [](ShopClient& c, auto s) { c.BuyCoinsPackWithId("gold_s", s); }, "gold_s",
        {"player 13000/340", "player 13000/330", "finished"}, nullptr},
       {"gift without bags", [](ShopClient& c, auto s) {
-         c.BuyGiftPackWithId("gift_plain", [s](const std::optional<BagPrize>& prize) { if (!prize) s(); }); },
+         c.BuyGiftPackWithId("gift_plain", [s](const std::optional<BagPrize>& prize) { if (!prize) s(); }, nullptr); },
        "gift_plain", {"inventory", "player 12750/343", "finished"},
        [](const CacheCollection& k) {
          EXPECT_EQ(k.InventoryCache->GetCopiesOwned("diet"), 2);
@@ -175,16 +175,81 @@ TEST(ShopClient, EveryPurchasePaysAndGrantsInTheCallAndSendsItsItemId) {
   }
 }
 
-TEST_F(ShopClientTest, AFailedPurchaseKeepsWhatItChangedAndOnlyTheSkinHearsOfIt) {
-  backend.Answer(ShopClient::kBuyPackRoute, Reply::Error("ZET-500", "boom"));
-  client.BuySkinWithId("skin_blue", Logs("skin success"), Logs("skin failure"));
-  client.BuyCoinsPackWithId("gold_s", Logs("coins success"));
-  backend.Deliver();
-  EXPECT_EQ(log.back(), "skin failure");
-  EXPECT_EQ(Wallet(), "13000/210");
-  EXPECT_TRUE(caches.InventoryCache->HasSkin("skin_blue"));
-  // Abort keeps the failed request at the head: the coin pack waits behind it.
-  EXPECT_EQ(backend.Aborts().size(), 1u);
+// The wallet, the goods and the deals' counts the table below can change.
+std::string Held(const CacheCollection& k) {
+  std::string held =
+      std::to_string(k.PlayerCache->SoftCurrency()) + "/" + std::to_string(k.PlayerCache->HardCurrency());
+  for (const char* item : {"coach_1", "coach_2", "band", "diet", "string_new"}) {
+    held += std::string(" ") + item + "=" +
+            (k.InventoryCache->HasItem(item) ? std::to_string(k.InventoryCache->GetCopiesOwned(item)) : "none");
+  }
+  held += k.InventoryCache->HasSkin("skin_blue") ? " skin_blue" : " no skin_blue";
+  for (const char* deal : {"deal_owned", "deal_new", "gift_card", "gift_plain"}) {
+    held += std::string(" ") + deal + "#" + std::to_string(k.ShopCache->GetStoreItem(deal).PurchaseCount());
+  }
+  return held;
+}
+
+// Refused by an error code or by the transport: what the call applied is
+// given back, then the failure runs; the request waits at the head of the
+// queue, and an acceptance of it, sent again, applies it once more.
+TEST(ShopClient, ARefusedPurchaseGivesBackWhatItsCallChangedAndARetriedOneTakesItAgain) {
+  using Failed = std::function<void()>;
+  struct Case {
+    const char* name;
+    const char* route;
+    std::function<void(ShopClient&, Failed failed)> buy;
+    bool hears;  // the call takes a failure
+  };
+  const std::vector<Case> cases = {
+      {"skin", ShopClient::kBuyPackRoute, [](ShopClient& c, Failed f) { c.BuySkinWithId("skin_blue", nullptr, f); },
+       true},
+      {"owned card", ShopClient::kBuyPackRoute,
+       [](ShopClient& c, Failed f) { c.BuyCardWithId("deal_owned", nullptr, [f](const std::string&) { f(); }); }, true},
+      {"card not owned", ShopClient::kBuyPackRoute,
+       [](ShopClient& c, Failed f) { c.BuyCardWithId("deal_new", nullptr, [f](const std::string&) { f(); }); }, true},
+      {"gift card", ShopClient::kBuyPackRoute,
+       [](ShopClient& c, Failed f) { c.BuyCardWithId("gift_card", nullptr, [f](const std::string&) { f(); }); }, true},
+      {"strings", ShopClient::kBuyPackRoute,
+       [](ShopClient& c, Failed f) { c.BuyConsumableWithId("strings_3", nullptr, f); }, true},
+      {"free gift", ShopClient::kBuyPackRoute,
+       [](ShopClient& c, Failed f) { c.BuyGiftPackWithId("gift_plain", nullptr, [f](const std::string&) { f(); }); },
+       true},
+      // 13,000 coins with 12,500 held: 50 gems.
+      {"gems for coins", ShopClient::kConvertGemsToPayCoinsRoute,
+       [](ShopClient& c, Failed) { c.ConvertGemsToPayCoins(13000, nullptr); }, false},
+  };
+  const std::vector<std::pair<const char*, Reply>> refusals = {{"code", Reply::Error("ZET-503")},
+                                                               {"transport", Reply::Transport("UNAVAILABLE")}};
+  for (const Case& c : cases) {
+    for (const auto& [how, refusal] : refusals) {
+      SCOPED_TRACE(std::string(c.name) + ", " + how);
+      Session session;
+      session.backend.AnswerOnce(c.route, refusal);
+      const std::string before = Held(session.caches);
+      int failed = 0;
+      c.buy(session.client, [&failed] { ++failed; });
+      const std::string applied = Held(session.caches);
+      EXPECT_NE(applied, before) << "applied at the call";
+      session.backend.Deliver();
+      EXPECT_EQ(Held(session.caches), before);
+      EXPECT_EQ(failed, c.hears ? 1 : 0);
+      EXPECT_EQ(session.backend.Aborts().size(), 1u);
+
+      // Resumed, the queue sends it again and the backend accepts it now.
+      session.backend.RealQueue().ResumeRequests();
+      session.backend.Deliver();
+      EXPECT_EQ(Held(session.caches), applied);
+    }
+  }
+}
+
+TEST_F(ShopClientTest, AFreeGiftIsClaimedOnceWhileItsClaimIsOnItsWay) {
+  client.BuyGiftPackWithId("gift_plain", nullptr, nullptr);
+  const std::string claimed = Held(caches);
+  client.BuyGiftPackWithId("gift_plain", nullptr, nullptr);
+  EXPECT_EQ(Held(caches), claimed);
+  EXPECT_EQ(backend.AskedRequests().size(), 1u);
 }
 
 TEST_F(ShopClientTest, ARefusedCoinPackTakesBackTheCoinsAndGivesBackTheGems) {
@@ -196,17 +261,9 @@ TEST_F(ShopClientTest, ARefusedCoinPackTakesBackTheCoinsAndGivesBackTheGems) {
   EXPECT_NE(log.back(), "success");
 }
 
-TEST_F(ShopClientTest, AFailedConsumablePurchaseRunsItsFailureAction) {
-  backend.Answer(ShopClient::kBuyPackRoute, Reply::Error("ZET-500", "boom"));
-  client.BuyConsumableWithId("strings_3", Logs("success"), Logs("failure"));
-  backend.Deliver();
-  EXPECT_EQ(log.back(), "failure");
-  EXPECT_EQ(caches.InventoryCache->GetCopiesOwned("string_new"), 3);  // the credit stays, as for every pack
-}
-
 TEST_F(ShopClientTest, AnUnknownPackThrowsBeforeAnythingChanges) {
   EXPECT_THROW(client.BuySkinWithId("no_such", nullptr, nullptr), std::out_of_range);
-  EXPECT_THROW(client.BuyCardWithId("no_such", nullptr), std::out_of_range);
+  EXPECT_THROW(client.BuyCardWithId("no_such", nullptr, nullptr), std::out_of_range);
   EXPECT_THROW(client.BuyBagPackWithId("gold_s", nullptr, nullptr), std::out_of_range);
   EXPECT_THROW(client.BuyCoinsPackWithId("bag_rare", nullptr), std::out_of_range);
   EXPECT_EQ(Wallet(), "12500/340");
@@ -253,10 +310,13 @@ TEST_F(ShopClientTest, ARefusedBagPackGivesTheGemsBackAndTakesThemAgainWhenTheRe
 
 TEST_F(ShopClientTest, AGiftWithBagsOpensItsFirstBagTypeOnly) {
   std::vector<int32_t> prizes;
-  client.BuyGiftPackWithId("gift_bags", [&](const std::optional<BagPrize>& prize) {
-    ASSERT_TRUE(prize.has_value());
-    prizes.push_back(prize->SoftCurrency());
-  });
+  client.BuyGiftPackWithId(
+      "gift_bags",
+      [&](const std::optional<BagPrize>& prize) {
+        ASSERT_TRUE(prize.has_value());
+        prizes.push_back(prize->SoftCurrency());
+      },
+      nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"player 12550/340", "finished"}));
   backend.Answer(ShopClient::kOpenPendingChestRoute, Reply::Success(Prize(9)));
   backend.Deliver();

@@ -64,7 +64,8 @@ void RewardHandler::ShowPrizesWithoutCurrenciesAnimation(metagame::ClaimedReward
   assert(_rootController != nullptr && "Bind before showing prizes");
   _accumulatedHard = claimedReward.PackReward.HardCurrency();
   _accumulatedSoft = claimedReward.PackReward.SoftCurrency();
-  ShowFixedPrize(std::make_shared<Presentation>(Presentation{std::move(claimedReward), std::move(completion)}));
+  ShowFixedPrize(std::make_shared<Presentation>(
+      Presentation{std::move(claimedReward), std::move(completion), shared_from_this()}));
 }
 
 void RewardHandler::ShowFixedPrize(const PresentationPtr& presentation) {
@@ -133,6 +134,8 @@ void RewardHandler::ShowNextSkin(const PresentationPtr& presentation) {
   std::vector<std::string>& skins = presentation->reward.NewSkins;
   if (skins.empty()) {
     if (presentation->completion) presentation->completion(_accumulatedHard, _accumulatedSoft);
+    // This may be the last hold on the handler: nothing of it is used after.
+    presentation->presenter.reset();
     return;
   }
   const std::string skinId = skins.front();

@@ -68,7 +68,9 @@ class RewardHandler final : public shared::IRewardHandler, public std::enable_sh
  public:
   static constexpr const char* kGenericErrorKey = "generic_error";
 
-  // Made with std::make_shared (its screens' callbacks hold it weakly).
+  // Made with std::make_shared. A presentation that is running holds it, so
+  // the bags and the fly-in still come when its owner (an offer popup's
+  // purchase) is gone; the handler holds no presentation.
   explicit RewardHandler(RewardHandlerServices services);
 
   core::Event<const metagame::BagPrize&>& BagOpened() override { return _bagOpened; }
@@ -84,6 +86,8 @@ class RewardHandler final : public shared::IRewardHandler, public std::enable_sh
   struct Presentation {
     metagame::ClaimedReward reward;
     PrizesShown completion;
+    // Released once the completion has run.
+    std::shared_ptr<RewardHandler> presenter;
   };
   using PresentationPtr = std::shared_ptr<Presentation>;
 

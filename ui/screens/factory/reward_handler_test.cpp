@@ -189,6 +189,36 @@ TEST_F(RewardHandlerTest, TwoPendingBagsOpenInTurnThenTheSkinsThenTheWalletCount
       << "the reward's and both bags' gems and coins, from the bound position";
 }
 
+// An offer popup's purchase owns its presenter and goes with the popup: the
+// presentation it started still opens its bags and flies the currencies in,
+// then lets the presenter go.
+TEST_F(RewardHandlerTest, APresentationRunsToItsEndWhenItsOwnerHasLetThePresenterGo) {
+  const core::Json prize = {{"openingChestId", "o"},
+                            {"reward", {{"softCurrency", 25}, {"hardCurrency", 3}, {"items", core::Json::array()}}}};
+  fx.Backend().Answer(metagame::BagsClient::kOpenPendingChestRoute, Reply::Success(prize));
+  AddPendingBags(1);
+  std::weak_ptr<RewardHandler> presenter;
+  {
+    auto handler = Make(true);
+    presenter = handler;
+    handler->ShowPrizes(Reward(5, 10, 1), std::nullopt);
+  }
+  ASSERT_EQ(screens.size(), 1u);
+  screens[0]->dismiss();
+  ASSERT_EQ(screens.size(), 2u) << "the pending bag opens after the fixed prize";
+  screens[1]->open();
+  fx.Backend().Deliver();
+  EXPECT_THAT(Take(), Contains("BagOpened 3/25"));
+  screens[1]->LeavePrizes();
+  fx.Backend().Deliver();
+  const int32_t gems = Caches().PlayerCache->HardCurrency();
+  const int64_t coins = Caches().PlayerCache->SoftCurrency();
+  EXPECT_THAT(animator.calls, ElementsAre("Gems " + std::to_string(gems - 8) + " +8 @7,8",
+                                          "Coins " + std::to_string(coins - 35) + " +35 @7,8"));
+  screens.clear();
+  EXPECT_TRUE(presenter.expired()) << "the finished presentation holds the presenter no more";
+}
+
 TEST_F(RewardHandlerTest, WithoutItemsOrPendingBagsNothingIsShownBeforeTheCompletion) {
   const struct {
     const char* name;

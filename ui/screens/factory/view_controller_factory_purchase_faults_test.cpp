@@ -12,13 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "core/config/remote_config.h"
 #include "match/networking/match_ended_message.h"
 #include "metagame/clients/shop_client.h"
 #include "metagame/models/remote_offer.h"
+#include "ui/screens/economy/bag_open_view_controller.h"
 #include "ui/screens/economy/double_loss_offer_view_controller.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/shop/offer_info_view_controller.h"
+#include "ui/screens/shop/shop_buy_card_view_controller.h"
+#include "ui/screens/shop/shop_view_controller.h"
+#include "ui/screens/social/view_templates.h"
 
 namespace screens {
 namespace {
@@ -164,9 +169,48 @@ TEST_F(PurchaseFaultsTest, AHubOfferBoughtThroughAPopupOfItsHandlerOutlivesThePo
   }
 }
 
+// The reward presenter is the purchase handler's, which goes with the popup:
+// the bag the offer brought still opens once its fixed prize is left.
+TEST_F(PurchaseFaultsTest, AHubOffersBagOpensAfterItsFixedPrizeWhenThePopupThatStartedItIsGone) {
+  Store({OfferJson("bagged", {{"hardCurrency", 40}}, {{"softCurrency", 50}, {"chests", {{"gold", 1}}}})}, 12500, 340);
+  while (Caches().BagCache->DequePendingBag()) {
+  }
+  fx.Backend().Answer(metagame::ShopClient::kBuyRemotePackRoute, Reply::Success(Json::object()));
+  presentations->ShowRemoteOffer(nullptr, Offer("bagged"), "MainMenu", nullptr, nullptr);
+  Bench().RunFrames(2);
+  ASSERT_TRUE(Bench().Tap("OfferBuy"));
+  Bench().RunSeconds(1.0f);
+  EXPECT_EQ(Shown<shop::OfferInfoViewController>(), nullptr);
+  EXPECT_EQ(Caches().BagCache->CountPendingChests(), 1);
+  const std::weak_ptr<framework::IViewController> fixed = hub->PresentedViewController();
+  ASSERT_NE(Shown<economy::BagOpenViewController>(), nullptr) << "the fixed prize: coins, always shown on the hub";
+
+  // The player leaves the fixed prize.
+  for (int tap = 0; tap < 6 && hub->PresentedViewController() == fixed.lock(); ++tap) {
+    Bench().Tap("BagNextButton");
+    Bench().RunSeconds(1.0f);
+  }
+  EXPECT_NE(hub->PresentedViewController(), fixed.lock());
+  EXPECT_NE(Shown<economy::BagOpenViewController>(), nullptr) << "then the offer's bag";
+}
+
 // ---- The double-loss offer: one purchase in flight, a refusal undone ----
 
 enum class Answer { Accepted, Refused, DoubleTap, Lost };
+
+// What the backend answers for `answer`, `accepted` when it accepts.
+Reply ReplyFor(Answer answer, const Json& accepted) {
+  switch (answer) {
+    case Answer::Refused:
+      return Reply::Error("ZET-503");
+    case Answer::Lost:
+      return Reply::Silence();
+    case Answer::Accepted:
+    case Answer::DoubleTap:
+      break;
+  }
+  return Reply::Success(accepted);
+}
 
 struct DoubleLossCase {
   Answer answer;
@@ -211,18 +255,7 @@ TEST_P(DoubleLossFaultsTest, TheWalletEndsAtWhatTheBackendAccepted) {
   const Json accepted = {{"pack",
                           {{"buyInfo", {{"softCurrency", 0}, {"hardCurrency", kGems}}},
                            {"reward", {{"softCurrency", kCoins}, {"hardCurrency", 0}}}}}};
-  switch (c.answer) {
-    case Answer::Accepted:
-    case Answer::DoubleTap:
-      fx.Backend().Answer(route, Reply::Success(accepted));
-      break;
-    case Answer::Refused:
-      fx.Backend().Answer(route, Reply::Error("ZET-503"));
-      break;
-    case Answer::Lost:
-      fx.Backend().Answer(route, Reply::Silence());
-      break;
-  }
+  fx.Backend().Answer(route, ReplyFor(c.answer, accepted));
   OpenAndBuy();
   EXPECT_EQ(Wallet(), "13500/330") << "credited at once";
   if (c.answer == Answer::DoubleTap || c.answer == Answer::Lost) {
@@ -243,6 +276,101 @@ INSTANTIATE_TEST_SUITE_P(Answers, DoubleLossFaultsTest,
                                            DoubleLossCase{Answer::Refused, "12500/340", true, 1},
                                            DoubleLossCase{Answer::DoubleTap, "13500/330", false, 1},
                                            DoubleLossCase{Answer::Lost, "13500/330", true, 1}));
+
+// ---- The game hub's shop tab, as the factory builds it ----
+
+enum class ShopFlow { DealCard, Gift };
+
+class ShopTabFaultsTest : public main_hub::testing::FactoryHubBenchTest,
+                          public ::testing::WithParamInterface<std::tuple<ShopFlow, Answer>> {
+ protected:
+  void SetUp() override {
+    auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+    record->SetMinimumMatchesToUnlockShop(0);
+    fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+    social::RegisterViewBuilders(World());
+    gameHub = factory->CreateGameMainHubViewController();
+    gameHub->SetSuppressPresentRequestPool(true);
+    Bench().Wireframe().PresentViewController(gameHub, nullptr);
+    Bench().RunFrames(2);
+    gameHub->Show(gameHub->TabIndex(ViewControllerFactory::shopTabName));
+    Bench().RunFrames(2);
+    tab = dynamic_cast<shop::ShopViewController*>(gameHub->ViewControllerAtIndex(0).get());
+    ASSERT_NE(tab, nullptr);
+  }
+  // The game hub goes while what it shows lives.
+  void TearDown() override {
+    tab = nullptr;
+    Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                              nullptr);
+  }
+  shop::ShopCardsInfo Deal(const std::string& packId) {
+    for (const shop::ShopCardsInfo& info : tab->Sections().deals->GetCellsInfo()) {
+      if (info.packId == packId) return info;
+    }
+    ADD_FAILURE() << "no deal " << packId;
+    return {};
+  }
+  // The wallet, the deal's card and the two deals' purchase counts.
+  std::string Held(const std::string& card) {
+    const metagame::CacheCollection& caches = Caches();
+    return std::to_string(caches.PlayerCache->SoftCurrency()) + "/" +
+           std::to_string(caches.PlayerCache->HardCurrency()) + " " + card + "=" +
+           (caches.InventoryCache->HasItem(card) ? std::to_string(caches.InventoryCache->GetCopiesOwned(card))
+                                                 : "none") +
+           " deal#" + std::to_string(caches.ShopCache->GetStoreItem("deal_coach").PurchaseCount()) + " gift#" +
+           std::to_string(caches.ShopCache->GetStoreItem("deal_gift").PurchaseCount());
+  }
+  // The tap of the flow: the deal's popup and its buy, or the gift's cell.
+  void Tap(ShopFlow flow) {
+    if (flow == ShopFlow::Gift) {
+      tab->GiftCardsClickedCallback(Deal("deal_gift"), nullptr);
+      return;
+    }
+    if (!dynamic_cast<shop::ShopBuyCardViewController*>(gameHub->PresentedViewController().get())) {
+      tab->ItemCardsClickedCallback(Deal("deal_coach"), nullptr);
+    }
+    auto* popup = dynamic_cast<shop::ShopBuyCardViewController*>(gameHub->PresentedViewController().get());
+    ASSERT_NE(popup, nullptr);
+    popup->OnBuyClicked();
+  }
+
+  std::shared_ptr<main_hub::MainHubViewController> gameHub;
+  shop::ShopViewController* tab = nullptr;
+};
+
+TEST_P(ShopTabFaultsTest, TheCachesEndAtWhatTheBackendAccepted) {
+  const auto& [flow, answer] = GetParam();
+  const std::string card = *Deal("deal_coach").itemId;
+  const std::string before = Held(card);
+  const auto route = metagame::ShopClient::kBuyPackRoute;
+  fx.Backend().Answer(route, ReplyFor(answer, Json::object()));
+  Tap(flow);
+  Bench().RunFrames(2);
+  const std::string applied = Held(card);
+  EXPECT_NE(applied, before) << "applied at the tap";
+  if (answer == Answer::DoubleTap && flow == ShopFlow::Gift) {
+    // A gift is claimed once: the second tap before the answer claims nothing more.
+    Tap(flow);
+    Bench().RunFrames(2);
+    EXPECT_EQ(Held(card), applied);
+  }
+  fx.Backend().Deliver();
+  Bench().RunFrames(2);
+  size_t sent = 0;
+  for (const auto& request : fx.Backend().SentRequests()) sent += request.route == route;
+  EXPECT_EQ(sent, 1u);
+  EXPECT_EQ(Held(card), answer == Answer::Refused ? before : applied);
+  if (answer == Answer::Refused) {
+    EXPECT_FALSE(Deal(flow == ShopFlow::Gift ? "deal_gift" : "deal_coach").purchaseLimitReached)
+        << "there to be had again";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowsAndAnswers, ShopTabFaultsTest,
+                         ::testing::Combine(::testing::Values(ShopFlow::DealCard, ShopFlow::Gift),
+                                            ::testing::Values(Answer::Accepted, Answer::Refused, Answer::DoubleTap,
+                                                              Answer::Lost)));
 
 }  // namespace
 }  // namespace screens

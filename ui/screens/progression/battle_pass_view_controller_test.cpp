@@ -35,8 +35,12 @@ class RecordingSeasonClient final : public metagame::ISeasonClient {
     log_->push_back("Skip(" + season.Id() + (success ? ",callback)" : ")"));
     season.RewardsTrack().SkipPendingMilestones();
   }
-  metagame::ClaimedReward ClaimNextFreeMilestone(metagame::PlayerSeason&, std::function<void()>) override { return {}; }
-  metagame::ClaimedReward ClaimNextPremiumMilestone(metagame::PlayerSeason&, std::function<void()>) override {
+  metagame::ClaimedReward ClaimNextFreeMilestone(metagame::PlayerSeason&, std::function<void()>,
+                                                 std::function<void(const std::string&)>) override {
+    return {};
+  }
+  metagame::ClaimedReward ClaimNextPremiumMilestone(metagame::PlayerSeason&, std::function<void()>,
+                                                    std::function<void(const std::string&)>) override {
     return {};
   }
   void RefreshSeason() override {}

@@ -32,8 +32,12 @@ class NullSeasonClient final : public metagame::ISeasonClient {
   void UpdateSeasons(std::function<void(const core::Json&)>,
                      std::function<void(const std::string&, const core::Json&)>) override {}
   void SkipPendingMilestones(metagame::PlayerSeason&, std::function<void()>) override {}
-  metagame::ClaimedReward ClaimNextFreeMilestone(metagame::PlayerSeason&, std::function<void()>) override { return {}; }
-  metagame::ClaimedReward ClaimNextPremiumMilestone(metagame::PlayerSeason&, std::function<void()>) override {
+  metagame::ClaimedReward ClaimNextFreeMilestone(metagame::PlayerSeason&, std::function<void()>,
+                                                 std::function<void(const std::string&)>) override {
+    return {};
+  }
+  metagame::ClaimedReward ClaimNextPremiumMilestone(metagame::PlayerSeason&, std::function<void()>,
+                                                    std::function<void(const std::string&)>) override {
     return {};
   }
   void RefreshSeason() override {}

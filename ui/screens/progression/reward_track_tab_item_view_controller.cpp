@@ -148,9 +148,19 @@ void RewardTrackTabItemViewController::OnClaimPrizeClicked(TrackPrizeSubCellView
 void RewardTrackTabItemViewController::ClaimPrize(engine::Vector3 origin, bool premium) {
   metagame::PlayerSeason* season = _services.season();
   if (!season) return;
-  // Local state first; the request's failures are the queue's.
-  metagame::ClaimedReward claimed = premium ? _services.seasonClient.ClaimNextPremiumMilestone(*season, nullptr)
-                                            : _services.seasonClient.ClaimNextFreeMilestone(*season, nullptr);
+  const std::weak_ptr<RewardTrackTabItemViewController> self =
+      std::static_pointer_cast<RewardTrackTabItemViewController>(shared_from_this());
+  // The client took the claim back: the milestone is shown to be claimed again.
+  const auto refused = [self](const std::string& code) {
+    const auto tab = self.lock();
+    if (!tab) return;
+    tab->Setup();
+    tab->_services.wireframe.ShowMessage(tab->_services.art.texts.GetLocalizedString("generic_error", {code}), nullptr);
+  };
+  // Local state first.
+  metagame::ClaimedReward claimed = premium
+                                        ? _services.seasonClient.ClaimNextPremiumMilestone(*season, nullptr, refused)
+                                        : _services.seasonClient.ClaimNextFreeMilestone(*season, nullptr, refused);
   Setup();
   if (_bound) _services.rewardHandler.ShowPrizes(std::move(claimed), origin);
 }

@@ -184,6 +184,8 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   void ClaimGiftChests(const ShopCardsInfo& info, engine::Vector3 position, bool withCurrency);
   void ClaimGiftItems(const ShopCardsInfo& info, const metagame::PackReward& reward, engine::Vector3 position);
   void SendGiftCurrencies(const ShopCardsInfo& info);
+  // A refused gift's failure: the error shown, `screen` (may be none) closed, the deals shown again.
+  metagame::IShopClient::CodeFailure GiftRefused(std::weak_ptr<framework::IViewController> screen);
   void ClaimGiftCurrencies(const ShopCardsInfo& info, engine::Vector3 position);
   void ShowGiftRewardOpen(const metagame::PackReward& reward, engine::Vector3 position);
   void SetupItemCardInfoView(const std::weak_ptr<ShopBuyCardViewController>& popup, const ShopCardsInfo& info);

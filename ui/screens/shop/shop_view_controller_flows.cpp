@@ -216,9 +216,19 @@ void ShopViewController::SendGiftCurrencies(const ShopCardsInfo& info) {
   }
 }
 
+metagame::IShopClient::CodeFailure ShopViewController::GiftRefused(std::weak_ptr<framework::IViewController> screen) {
+  // The client gave the gift back: it shows to be claimed again.
+  return Guarded([this, screen = std::move(screen)](const std::string& code) {
+    ShowUnexpectedError(code);
+    ClosePopup(screen);
+    if (_sections.deals) _sections.deals->ResetCells();
+  });
+}
+
 void ShopViewController::ClaimGiftCurrencies(const ShopCardsInfo& info, engine::Vector3 position) {
   _services.shopClient.BuyGiftPackWithId(
-      info.packId, Guarded([this, info](const std::optional<metagame::BagPrize>&) { SendGiftCurrencies(info); }));
+      info.packId, Guarded([this, info](const std::optional<metagame::BagPrize>&) { SendGiftCurrencies(info); }),
+      GiftRefused({}));
   RunFlyIns(info.coins, info.gems, position);
 }
 
@@ -232,7 +242,8 @@ void ShopViewController::ClaimGiftItems(const ShopCardsInfo& info, const metagam
                                              if (item) items.push_back(*item);
                                            }
                                            _services.analytics.GiftCardVar(items, itemId, info.giftQuantity);
-                                         }));
+                                         }),
+                                         GiftRefused({}));
   ShowGiftRewardOpen(reward, position);
 }
 
@@ -267,7 +278,8 @@ void ShopViewController::ClaimGiftChests(const ShopCardsInfo& info, engine::Vect
           }
           _services.analytics.OpenPendingBag(*prize, "ShopFreeGift");
           ShowBagPrize(weak, *prize, position);
-        }));
+        }),
+        GiftRefused(weak));
     // The gift's coins and gems were credited with the claim.
     if (withCurrency) RunFlyIns(info.coins, info.gems, position);
     return main_hub::BagData(bagType, bagType, 0);
@@ -337,11 +349,21 @@ void ShopViewController::PurchaseDealCard(const std::weak_ptr<ShopBuyCardViewCon
   const int32_t cost = deal->ItemCost(ownedAtTap);
   const auto buy = [this, popup, info, itemId, cost, ownedAtTap, entry] {
     telemetry::IAnalytics& analytics = _services.analytics;
-    _services.shopClient.BuyCardWithId(info.packId, [&analytics, itemId, cost, ownedAtTap] {
-      analytics.BuyCard(itemId, cost, Location, !ownedAtTap);
-      analytics.GemsVariation(-cost, "BuyCardOnShop");
-      analytics.StoreContents();
-    });
+    _services.shopClient.BuyCardWithId(
+        info.packId,
+        [&analytics, itemId, cost, ownedAtTap] {
+          analytics.BuyCard(itemId, cost, Location, !ownedAtTap);
+          analytics.GemsVariation(-cost, "BuyCardOnShop");
+          analytics.StoreContents();
+        },
+        // The client took the card back: the popup and the deal show it to be bought again.
+        Guarded([this, popup, info, itemId](const std::string& code) {
+          ShowUnexpectedError(code);
+          if (!_sections.deals) return;
+          const ShopCardsInfo again = _sections.deals->GetCellInfo(itemId);
+          SetupItemCardInfoView(popup, again.itemId ? again : info);
+          _sections.deals->ResetCells();
+        }));
     if (!ownedAtTap) _services.cardReveal.UnlockCard(*entry, 0);
     if (_sections.deals) {
       const ShopCardsInfo next = _sections.deals->GetCellInfo(itemId);
@@ -438,7 +460,10 @@ void ShopViewController::PurchaseString(const std::weak_ptr<framework::IViewCont
           analytics.BuyConsumable(string.cellId, amount, string.cellPrice, Location, !ownedAtTap);
           analytics.GemsVariation(-bought.cellPrice, "ConsumablePackOnShop");
         },
-        nullptr);
+        // The client took the strings back: the section shows the count held again.
+        Guarded([this] {
+          if (_sections.strings) _sections.strings->UpdateCells();
+        }));
     if (_sections.strings) _sections.strings->UpdateCells();
     buyer.UpdateInformation(bought.cellQuantity, _services.inventoryCache.GetCopiesOwned(string.cellId), true);
     if (onComplete) onComplete();

@@ -694,6 +694,119 @@ TEST_F(ShopTabTest, LeavingASkinPreviewRefreshesTheCellsAndTheView) {
   EXPECT_FALSE(camera->GetCameraActive());
 }
 
+// Each flow that changes the caches ahead of the answer, refused by an error
+// code or by the transport: the wallet, the cards and strings and the deals'
+// counts end where they were, the error is told where the flow has a screen,
+// and the deal or gift is there to be bought or claimed again.
+struct RefusedFlow {
+  const char* name;
+  std::function<void(Json& store)> store;
+  std::function<void(ShopViewController& tab, testing_shop::RecordingShopTabScreens& screens)> tap;
+  const char* pack;  // the deal or gift bought again after the refusal, or none
+  bool told;         // the refusal's code is shown
+};
+
+class RefusedShopFlowTest : public ShopTabTest, public ::testing::WithParamInterface<std::tuple<RefusedFlow, bool>> {
+ protected:
+  std::string Held() {
+    std::string held = std::to_string(caches.PlayerCache->SoftCurrency()) + "/" + std::to_string(Gems());
+    for (const char* item : {"band", "string_gold"}) {
+      held +=
+          std::string(" ") + item + "=" +
+          (caches.InventoryCache->HasItem(item) ? std::to_string(caches.InventoryCache->GetCopiesOwned(item)) : "none");
+    }
+    for (const char* deal : {"deal_coach", "deal_gift"}) {
+      held += std::string(" ") + deal + "#" + std::to_string(caches.ShopCache->GetStoreItem(deal).PurchaseCount());
+    }
+    return held;
+  }
+};
+
+TEST_P(RefusedShopFlowTest, TheCachesEndAsTheyWereAndTheDealOrGiftIsThereAgain) {
+  const auto& [flow, byTransport] = GetParam();
+  Store(flow.store);
+  auto tab = NewTab();
+  const std::string before = Held();
+  const FakeBackend::Reply refusal =
+      byTransport ? FakeBackend::Reply::Transport("UNAVAILABLE") : FakeBackend::Reply::Error("ZET-503");
+  backend.AnswerOnce(metagame::ShopClient::kBuyPackRoute, refusal);
+  flow.tap(*tab, screens);
+  EXPECT_NE(Held(), before) << "applied at the tap";
+  backend.Deliver();
+  EXPECT_EQ(Held(), before);
+  if (flow.told) {
+    EXPECT_THAT(rig.bench.TextOf("ShortLivedMessage"), StartsWith("generic_error("));
+  }
+  if (flow.pack != nullptr) {
+    const ShopCardsInfo again = Deal(*tab, flow.pack);
+    EXPECT_FALSE(again.purchaseLimitReached) << "the section shows it to be had again";
+  }
+}
+
+// Taps the deal or gift of that pack id as its cell would.
+void TapDeal(ShopViewController& tab, const std::string& packId) {
+  for (const ShopCardsInfo& info : tab.Sections().deals->GetCellsInfo()) {
+    if (info.packId != packId) continue;
+    if (info.freeGift) {
+      tab.GiftCardsClickedCallback(info, nullptr);
+    } else {
+      tab.ItemCardsClickedCallback(info, nullptr);
+    }
+  }
+}
+
+const RefusedFlow kRefusedFlows[] = {
+    {"dealCard",
+     [](Json& store) {
+       store["itemPacks"][0]["packInfo"]["reward"]["items"] = {{"band", 1}};
+       store["itemPacks"][0]["purchaseCount"] = 0;
+     },
+     [](ShopViewController& tab, testing_shop::RecordingShopTabScreens& screens) {
+       TapDeal(tab, "deal_coach");
+       ASSERT_NE(screens.buyCard, nullptr);
+       screens.buyCard->OnBuyClicked();
+     },
+     "deal_coach", true},
+    {"giftOfCoins", [](Json&) {},
+     [](ShopViewController& tab, testing_shop::RecordingShopTabScreens&) { TapDeal(tab, "deal_gift"); }, "deal_gift",
+     true},
+    {"giftOfABag",
+     [](Json& store) {
+       store["itemPacks"][1]["packInfo"]["reward"] = {{"softCurrency", 100}, {"chests", {{"rare", 1}}}};
+     },
+     [](ShopViewController& tab, testing_shop::RecordingShopTabScreens& screens) {
+       TapDeal(tab, "deal_gift");
+       ASSERT_NE(screens.bagOpen, nullptr);
+       screens.bagOpen->open();
+     },
+     "deal_gift", true},
+    {"strings",
+     [](Json& store) {
+       store["consumablePacks"] = {{{"packInfo",
+                                     {{"packId", "gold_3"},
+                                      {"buyInfo", {{"hardCurrency", 15}}},
+                                      {"reward", {{"items", {{"string_gold", 3}}}}}}}}};
+     },
+     [](ShopViewController& tab, testing_shop::RecordingShopTabScreens& screens) {
+       economy::ShopConsumableInfo record;
+       record.cellId = "string_gold";
+       record.packId = "gold_3";
+       record.cellQuantity = 3;
+       record.cellPrice = 15;
+       tab.ConsumableClickedCallback(record);
+       ASSERT_NE(screens.stringInfo, nullptr);
+       screens.stringInfo->TView()->PackCells()[0]->Clicked();
+     },
+     nullptr, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Flows, RefusedShopFlowTest,
+                         ::testing::Combine(::testing::ValuesIn(kRefusedFlows), ::testing::Bool()),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) +
+                                  (std::get<1>(test.param) ? "ByTransport" : "ByCode");
+                         });
+
 TEST_F(ShopTabTest, ARecordWhosePackTheShopNoLongerHoldsLogsAndBuysNothing) {
   assets::testing::LogCapture logs;
   auto tab = NewTab();
