@@ -50,7 +50,20 @@ constexpr auto kReplayTimeout = std::chrono::seconds(60);
 constexpr size_t kMaxReportIdLength = 128;
 constexpr std::string_view kReplayExtension = ".vrp";
 
-// A UDP port on 127.0.0.1 that was free a moment ago; 0 when none could be had.
+// The replay file name a report's address names: its last path segment.
+std::string ReplayFileName(const std::string& replayUrl) { return replayUrl.substr(replayUrl.find_last_of('/') + 1); }
+
+protos::TeamPlayer Player(const std::string& id, const std::string& token) {
+  protos::TeamPlayer player;
+  player.set_id(id);
+  player.set_name(id);
+  player.set_accesstoken(token);
+  player.set_tourid("T1");
+  return player;
+}
+
+}  // namespace
+
 int FreeUdpPort() {
   const int fd = socket(AF_INET, SOCK_DGRAM, 0);
   if (fd < 0) return 0;
@@ -66,20 +79,6 @@ int FreeUdpPort() {
   close(fd);
   return port;
 }
-
-// The replay file name a report's address names: its last path segment.
-std::string ReplayFileName(const std::string& replayUrl) { return replayUrl.substr(replayUrl.find_last_of('/') + 1); }
-
-protos::TeamPlayer Player(const std::string& id, const std::string& token) {
-  protos::TeamPlayer player;
-  player.set_id(id);
-  player.set_name(id);
-  player.set_accesstoken(token);
-  player.set_tourid("T1");
-  return player;
-}
-
-}  // namespace
 
 // The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
 std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout) {
@@ -103,11 +102,20 @@ std::vector<std::string> PrintedLines(const std::filesystem::path& log) {
   return lines;
 }
 
-std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(int32_t points) {
+std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(
+    int32_t points, const nlohmann::ordered_json& gameData) {
   nlohmann::ordered_json matches;
-  matches["pointsToWinMatch"]["default"]["default"] = points;
+  if (gameData.is_object() && gameData.contains("matches")) {
+    matches = gameData["matches"];
+    matches["pointsToWinMatch"]["normalMatch"]["default"] = points;
+  } else {
+    matches["pointsToWinMatch"]["default"]["default"] = points;
+  }
+  const auto given = [&gameData](const char* name, const char* otherwise) {
+    return gameData.is_object() && gameData.contains(name) ? gameData[name].dump() : std::string(otherwise);
+  };
   const std::vector<std::pair<std::string, std::string>> contents = {
-      {"items", "{}"}, {"bots", R"({"botsPerSkill": {}})"}, {"matches", matches.dump()}};
+      {"items", given("items", "{}")}, {"bots", given("bots", R"({"botsPerSkill": {}})")}, {"matches", matches.dump()}};
   return [contents](const protos::MetagameGetArg& arg) {
     protos::MetagameGetResponse response;
     response.set_code("ZET-200");

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,8 +82,11 @@ struct LocalMatchOutcome {
   std::vector<std::string> replayChecks;
 };
 
-// The configs a local backend serves: no items or bots, and `points` to win every match.
-std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(int32_t points);
+// The configs a local backend serves: no items or bots, and `points` to win every match. With `gameData` (the
+// "items", "bots" and "matches" contents by name, each a JSON object), those instead, and `points` to win a match of
+// type "normalMatch" (the two --join players').
+std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(
+    int32_t points, const nlohmann::ordered_json& gameData = nlohmann::ordered_json());
 
 // A line naming the winner, the loser and the points of one match-end report.
 std::string DescribeReport(const protos::MatchEndedArg& report);
@@ -110,6 +114,8 @@ std::string DescribeTelemetry(const TelemetryArrivals& arrivals);
 
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options);
 
+// A UDP port on 127.0.0.1 that was free a moment ago; 0 when none could be had.
+int FreeUdpPort();
 // The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
 std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout);
 // The lines a program printed itself, without its JSON log lines.
