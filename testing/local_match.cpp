@@ -46,6 +46,8 @@ constexpr auto kPlayTimeSlack = std::chrono::seconds(30);
 constexpr auto kBootTimeout = std::chrono::seconds(120);
 // A replay plays back on fixed frames, much faster than the match was played.
 constexpr auto kReplayTimeout = std::chrono::seconds(60);
+// The boot, then a tour match played in real time on the match server: a minute or two.
+constexpr auto kNetworkPlayTimeout = std::chrono::seconds(240);
 // Why 128: the server names a replay by its match id, which the backend keeps short.
 constexpr size_t kMaxReportIdLength = 128;
 constexpr std::string_view kReplayExtension = ".vrp";
@@ -279,15 +281,18 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   TestBackendOptions backend_options;
   backend_options.natsAddress = servers.NatsAddress();
   backend_options.etcdAddress = servers.EtcdAddress();
+  const int port = FreeUdpPort();
   TestBackend backend(backend_options);
   backend.onConfigGet = LocalConfigs(options.points);
+  // After the backend, whose calls it makes: it goes first.
+  SessionMatches session;
+  if (options.sessionMatches) session = options.sessionMatches(backend, port);
   if (auto error = backend.Start()) {
     outcome.error = "the test backend cannot join: " + *error;
     return outcome;
   }
   print("test backend joined the cluster");
 
-  const int port = FreeUdpPort();
   // The server keeps its downloaded configs between runs in a folder named by its port; this port was a one-off.
   struct RemovedAtTheEnd {
     std::filesystem::path folder;
@@ -316,6 +321,27 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   if (!backend.WaitForGameServer(server_id, true))
     return finish("the match server did not join; see " + server_log.string());
   print("match server " + server_id + " joined, listening on UDP 127.0.0.1:" + std::to_string(port));
+
+  if (session.keeper) {
+    // The server asks for its configs once it found the backend; a match created before has none.
+    if (!backend.WaitForRequest("metagame.metagameRemote.get", nullptr, std::chrono::seconds(20))) {
+      return finish("the match server did not download its configs; see " + server_log.string());
+    }
+    print(
+        "the client plays a tour match from its main menu on the match server, through the test backend's session "
+        "port 127.0.0.1:" +
+        std::to_string(session.port) + ":");
+    const auto log = options.logFolder / "client-network.log";
+    const pid_t run = veskel::cluster::testing::SpawnProcess(
+        {options.clientProgram, "--server", "127.0.0.1:" + std::to_string(session.port), "--play"}, {}, log.string());
+    const std::optional<int> code = WaitForExit(run, kNetworkPlayTimeout);
+    outcome.networkLines = PrintedLines(log);
+    for (const auto& line : outcome.networkLines) print("  " + line);
+    if (code != 0) return finish("the tour match through the test backend did not finish; see " + log.string());
+  }
+  // The reports of the --join clients' match come after those of the match above.
+  size_t earlier_reports = 0;
+  for (const auto& request : backend.Requests()) earlier_reports += request.route == kMatchEndedRoute;
 
   const std::string team_a = "player-a";
   const std::string team_b = "player-b";
@@ -390,11 +416,12 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
       [&] {
         size_t n = 0;
         for (const auto& request : backend.Requests()) n += request.route == kMatchEndedRoute;
-        return n >= clients.size();
+        return n >= earlier_reports + clients.size();
       },
       std::chrono::seconds(10));
+  size_t seen_reports = 0;
   for (const auto& request : backend.Requests()) {
-    if (request.route != kMatchEndedRoute) continue;
+    if (request.route != kMatchEndedRoute || seen_reports++ < earlier_reports) continue;
     protos::MatchEndedArg report;
     if (report.ParseFromString(request.bytes)) outcome.reports.push_back(report);
   }
