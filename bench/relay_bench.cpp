@@ -16,6 +16,8 @@
 //   msgs_per_cpu_s  relayed messages per second of CPU (user + system) of one core
 //   allocs       operator new calls (our code and the standard library)
 //   enet_allocs  blocks ENet took from the system (its allocator is pooled)
+// BM_MatchServerRelayByRooms runs the match server's relay with 10, 100 and
+// 1,000 rooms (below).
 // BM_MatchServerVersusRawEnetUserCpu alternates the two relays batch by
 // batch and reports the ratio of their user CPU per message.
 //
@@ -25,11 +27,14 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/allocation_counting.h"
@@ -100,86 +105,163 @@ void Report(benchmark::State& state, const Sample& start, int64_t messages) {
   state.SetItemsProcessed(messages);
 }
 
-// The two transport clients of either relay: A sends, B counts what it gets.
+// The transport clients of either relay, in pairs: each pair's A sends, its B counts what it gets. A batch's
+// messages come from the pairs in turn, and only the clients of the batch are pumped while it relays.
 class ClientPair {
  public:
   virtual ~ClientPair() = default;
 
   void RelayBatch() {
-    for (int i = 0; i < kBatch; ++i) a_.Send(GameplayMsg::RequestTransmission, request_);
-    a_.Flush();
+    const size_t first = next_pair_;
+    for (int i = 0; i < kBatch; ++i) {
+      A(next_pair_).Send(GameplayMsg::RequestTransmission, request_);
+      if (paced_) A(next_pair_).Flush();
+      next_pair_ = (next_pair_ + 1) % pairs_;
+    }
+    const size_t count = std::min<size_t>(kBatch, pairs_);
+    for (size_t i = 0; i < count; ++i) A((first + i) % pairs_).Flush();
     const int64_t target = sent_ += kBatch;
-    PumpUntil([&] { return relayed_ >= target; });
+    PumpUntil([&] { return relayed_ >= target; }, first, count);
+    if (paced_) AfterBatch(kBatch);
   }
+  // The server thread's CPU in PumpServer and AfterBatch, in ns.
+  int64_t ServerNanos() const { return server_ns_; }
 
  protected:
-  void Connect(int32_t port) {
-    for (auto* client : {&a_, &b_}) {
-      client->Connect("127.0.0.1", port, nullptr, nullptr);
-      PumpUntil([client] { return client->Connected(); });
+  // `paced`: each message is a datagram of its own, as a client's at 30 a second are, the server's frames run at
+  // the rooms' message rate and its CPU is counted (ServerNanos); otherwise a batch of a pair shares datagrams.
+  ClientPair(size_t pairs, bool paced) : pairs_(pairs), paced_(paced) {
+    for (size_t i = 0; i < 2 * pairs; ++i) {
+      clients_.push_back(std::make_unique<udp::UdpLibraryClient>(world_, networking::UdpLibraryConfig(),
+                                                                 std::make_shared<networking::NullLatencyMonitor>()));
     }
   }
-  // B counts the messages of `relayedType` from now on; then the warm-up.
-  void StartRelaying(int16_t relayedType) {
-    b_.On(relayedType, [this](networking::INetworkReader&) { ++relayed_; });
-    for (int i = 0; i < kWarmUpBatches; ++i) RelayBatch();
+  udp::UdpLibraryClient& A(size_t pair) { return *clients_[2 * pair]; }
+  udp::UdpLibraryClient& B(size_t pair) { return *clients_[2 * pair + 1]; }
+  void Connect(int32_t port) {
+    for (auto& client : clients_) client->Connect("127.0.0.1", port, nullptr, nullptr);
+    PumpUntil([this] {
+      return std::all_of(clients_.begin(), clients_.end(), [](const auto& client) { return client->Connected(); });
+    });
   }
-  void PumpUntil(const std::function<bool()>& done) {
-    while (!done()) Pump();
+  // Every B counts the messages of `relayedType` from now on; then the warm-up.
+  void StartRelaying(int16_t relayedType) {
+    for (size_t i = 0; i < pairs_; ++i) B(i).On(relayedType, [this](networking::INetworkReader&) { ++relayed_; });
+    for (int i = 0; i < kWarmUpBatches; ++i) RelayBatch();
+    server_ns_ = 0;
+  }
+  // Pumps the server and the clients of `count` pairs from `first` (every client when `count` is 0).
+  void PumpUntil(const std::function<bool()>& done, size_t first = 0, size_t count = 0) {
+    while (!done()) Pump(first, count);
   }
   // The server's part of one pump; kept out of line (below) so that a profile names it.
   virtual void PumpServer() = 0;
+  // After each batch: what the server does per frame, due after `messages` more relayed messages.
+  virtual void AfterBatch(int /*messages*/) {}
+  // Counts the server thread's CPU of `work`.
+  template <typename Work>
+  void OnServer(Work work) {
+    if (!paced_) {
+      work();
+      return;
+    }
+    const int64_t before = ThreadNanos();
+    work();
+    server_ns_ += ThreadNanos() - before;
+  }
 
   engine::World world_;
-  udp::UdpLibraryClient a_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
-  udp::UdpLibraryClient b_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  std::vector<std::unique_ptr<udp::UdpLibraryClient>> clients_;
+  const size_t pairs_;
+  const bool paced_;
 
  private:
-  void Pump() {
-    PumpServer();
-    for (auto* client : {&a_, &b_}) {
-      client->Poll();
-      client->Flush();
+  static int64_t ThreadNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  }
+  void Pump(size_t first, size_t count) {
+    OnServer([this] { PumpServer(); });
+    const size_t pairs = count == 0 ? pairs_ : count;
+    for (size_t i = 0; i < pairs; ++i) {
+      const size_t pair = (first + i) % pairs_;
+      for (auto* client : {&A(pair), &B(pair)}) {
+        client->Poll();
+        client->Flush();
+      }
     }
   }
 
   const Request request_{netcode::RequestTransmission(0, true, false, std::vector<uint8_t>(kFoldedBytes, 0x5A))};
   int64_t sent_ = 0;
   int64_t relayed_ = 0;
+  size_t next_pair_ = 0;
+  int64_t server_ns_ = 0;
 };
 
-// The match server as its process builds it, with one started match of A and B.
+// The match server as its process builds it, with `rooms` started matches, each of a pair of clients.
 class MatchServerRelay final : public ClientPair {
  public:
-  MatchServerRelay() {
+  explicit MatchServerRelay(size_t rooms = 1, bool paced = false) : ClientPair(rooms, paced) {
     facade_.Initialize(0);
     Connect(server_.ListeningPort());
-    const gameplay_data::ServerMatchmakingData data(
-        kMatchId, "T1", 1.0f, 7, server::rooms::testing::MatchmakingSeat(*catalogue_, "p-1", "tok-1", Team::A),
-        server::rooms::testing::MatchmakingSeat(*catalogue_, "p-2", "tok-2", Team::B), {}, 0, "normalMatch");
-    router_.ReceivedCreateMatch(data);
     int prepared = 0;
-    for (auto [client, token] : {std::pair{&a_, "tok-1"}, std::pair{&b_, "tok-2"}}) {
-      client->On(GameplayMsg::PrepareMatch, [&prepared](networking::INetworkReader&) { ++prepared; });
-      networking::JoinMatchMessage join;
-      join.MatchId = kMatchId;
-      join.AccessToken = token;
-      client->Send(GameplayMsg::JoinMatch, join);
+    for (size_t i = 0; i < rooms; ++i) {
+      const std::string match = MatchId(i);
+      const std::string token_a = "tok-a-" + std::to_string(i);
+      const std::string token_b = "tok-b-" + std::to_string(i);
+      const gameplay_data::ServerMatchmakingData data(
+          match, "T1", 1.0f, 7,
+          server::rooms::testing::MatchmakingSeat(*catalogue_, "p-a-" + std::to_string(i), token_a, Team::A),
+          server::rooms::testing::MatchmakingSeat(*catalogue_, "p-b-" + std::to_string(i), token_b, Team::B), {},
+          static_cast<int32_t>(i), "normalMatch");
+      router_.ReceivedCreateMatch(data);
+      for (auto [client, token] : {std::pair{&A(i), token_a}, std::pair{&B(i), token_b}}) {
+        client->On(GameplayMsg::PrepareMatch, [&prepared](networking::INetworkReader&) { ++prepared; });
+        networking::JoinMatchMessage join;
+        join.MatchId = match;
+        join.AccessToken = token;
+        client->Send(GameplayMsg::JoinMatch, join);
+      }
     }
-    PumpUntil([&] { return prepared == 2; });
-    for (auto* client : {&a_, &b_}) client->Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
-    PumpUntil([this] { return router_.Matches().at(kMatchId)->Started(); });
+    PumpUntil([&] { return prepared == static_cast<int>(2 * rooms); });
+    for (auto& client : clients_) client->Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
+    PumpUntil([&] {
+      for (size_t i = 0; i < rooms; ++i) {
+        if (!router_.Matches().at(MatchId(i))->Started()) return false;
+      }
+      return true;
+    });
     StartRelaying(GameplayMsg::Transmission);
   }
 
  private:
-  static constexpr const char* kMatchId = "bench";
+  static std::string MatchId(size_t room) { return "bench-" + std::to_string(room); }
   [[gnu::noinline]] void PumpServer() override { facade_.Update(); }
+  // A frame (the rooms' timers and the world) per room's worth of messages: every room sends 60 a second, one a
+  // frame, as the load program's clients do.
+  void AfterBatch(int messages) override {
+    messages_since_frame_ += messages;
+    OnServer([&] {
+      for (; messages_since_frame_ >= static_cast<int64_t>(pairs_);
+           messages_since_frame_ -= static_cast<int64_t>(pairs_)) {
+        world_.RunFrame(kFrameSeconds);
+        timers_.Advance(kFrameSeconds);
+      }
+    });
+  }
+  static constexpr float kFrameSeconds = 1.0f / 60;
+  int64_t messages_since_frame_ = 0;
 
   core::CoroutineWrapper host_{world_, "host"};
   server::rooms::BotNetworkConnectionFactory bots_;
-  udp::UdpLibraryServer server_{host_, bots_, core::SystemDeviceClock::Shared(),
-                                udp::UdpLibraryServerOptions{"127.0.0.1"}};
+  // Every room's two clients; the transport's own limit holds 16 rooms.
+  udp::UdpLibraryServer server_{
+      host_, bots_, core::SystemDeviceClock::Shared(),
+      udp::UdpLibraryServerOptions{
+          "127.0.0.1", udp::UdpLibraryServerOptions::kDefaultUnjoinedTimeoutMs,
+          std::max<int32_t>(networking::NetworkingConfig::MaxConnections, static_cast<int32_t>(2 * pairs_))}};
   veskel::cluster::Metrics cluster_metrics_;  // no reporter: statsd off
   server::process::ClusterRoomMetrics metrics_{cluster_metrics_};
   server::rooms::GameplayServer facade_{server_, networking::NetworkingConfig(),
@@ -205,7 +287,7 @@ class MatchServerRelay final : public ClientPair {
 // unchanged, after the transport's accept.
 class RawEnetRelay final : public ClientPair {
  public:
-  RawEnetRelay() {
+  RawEnetRelay() : ClientPair(1, false) {
     net::UdpHostOptions options;
     options.listen = true;
     options.bind_ip = "127.0.0.1";
@@ -251,6 +333,26 @@ BENCHMARK_TEMPLATE(BM_Relay, MatchServerRelay)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK_TEMPLATE(BM_Relay, RawEnetRelay)->Name("BM_RawEnetRelay")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The whole relay path's server CPU per message with 10, 100 and 1,000 started rooms side by side, each room's
+// pair in turn sending and its frames run at the rooms' message rate: what grows with the rooms a server holds
+// (a walk of every room or peer per message or per frame, a look-up that slows) shows as a rise from 10 to 1,000.
+//   server_us  CPU of the server's pumps and frames, per relayed message
+void BM_MatchServerRelayByRooms(benchmark::State& state) {
+  MatchServerRelay relay(static_cast<size_t>(state.range(0)), /*paced=*/true);
+  const Sample start = Sample::Now();
+  for (auto _ : state) relay.RelayBatch();
+  const auto messages = static_cast<int64_t>(state.iterations()) * kBatch;
+  Report(state, start, messages);
+  state.counters["server_us"] = static_cast<double>(relay.ServerNanos()) / 1e3 / static_cast<double>(messages);
+}
+BENCHMARK(BM_MatchServerRelayByRooms)
+    ->ArgName("rooms")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // One iteration: a batch through each relay; the ratio of their user CPU.
 void BM_MatchServerVersusRawEnetUserCpu(benchmark::State& state) {

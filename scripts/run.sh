@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds, boots the game client from its built-in content against the in-process fake
 # backend (login and the start-up loads, up to where the game's wiring begins; its progress lines without the log
-# lines), its telemetry sent to a collector on loopback, then plays a new player's onboarding through (duelpitch
+# lines), its telemetry sent to a collector on loopback and its remote config downloaded from a local stand-in of the
+# service (printing "remote config: N settings from <address>" and the A/B group it joined), then plays a new player's onboarding through (duelpitch
 # --new-player), then plays one online match end to end on this machine:
 # nats-server and etcd on loopback, the test backend and the match server; the client plays a tour match from its main
 # menu on that server through the test backend's session port (duelpitch --server HOST:PORT --play); then two

@@ -1,5 +1,6 @@
 #include "server/cluster_configs.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace server {
@@ -11,6 +12,7 @@ constexpr int32_t kNatsServerShutdownDeadlineMs = 10000;
 constexpr int32_t kNatsServerMaxNumberOfRpcs = 2147483647;
 constexpr int32_t kNatsMaxReconnectionRetries = 3;
 constexpr int32_t kNatsMaxPendingMessages = 100;
+constexpr int32_t kNatsPendingMessagesPerMatch = 2;
 
 }  // namespace
 
@@ -38,7 +40,10 @@ core::Parsed<ClusterConfigs> BuildClusterConfigs(const ServerDefines& defines) {
   configs.nats.serverShutdownDeadlineMs = kNatsServerShutdownDeadlineMs;
   configs.nats.serverMaxNumberOfRpcs = kNatsServerMaxNumberOfRpcs;
   configs.nats.maxReconnectionRetries = kNatsMaxReconnectionRetries;
-  configs.nats.maxPendingMessages = kNatsMaxPendingMessages;
+  // A burst of creates (up to a create per match the server holds, and the calls around them) waits its turn
+  // instead of being dropped by the library.
+  configs.nats.maxPendingMessages =
+      std::max(kNatsMaxPendingMessages, kNatsPendingMessagesPerMatch * defines.maxNumberOfMatches);
 
   configs.grpc.host = defines.grpcHost;
   configs.grpc.port = *grpc_port;

@@ -238,6 +238,9 @@ TEST(ClusterConfigsTest, SettingsBecomeTheThreeConfigurations) {
   EXPECT_EQ(configs.nats.serverMaxNumberOfRpcs, 2147483647);
   EXPECT_EQ(configs.nats.maxReconnectionRetries, 3);
   EXPECT_EQ(configs.nats.maxPendingMessages, 100);
+  // A server of many matches holds a burst of a create for each.
+  defines.maxNumberOfMatches = 2000;
+  EXPECT_EQ(BuildClusterConfigs(defines)->nats.maxPendingMessages, 4000);
   EXPECT_EQ(configs.grpc.host, "pod-1");
   EXPECT_EQ(configs.grpc.port, 3434);
   EXPECT_EQ(configs.grpc.clientRpcTimeoutMs, 5000);

@@ -84,6 +84,12 @@ void CustomerSupport::Initialize(engine::World& world, std::function<std::string
     world.GetConsole().LogWarning("[CustomerSupport] No settings asset CustomerSupportData, the SDK is not installed");
     return;
   }
+  // The built-in settings carry no key: a deployment's own settings name the service's key and domain.
+  if (data->SupportApiKey.empty() || data->SupportDomain.empty()) {
+    world.GetConsole().LogWarning(
+        "[CustomerSupport] CustomerSupportData names no SupportApiKey or SupportDomain, the SDK is not installed");
+    return;
+  }
   if (!VersionSupported(world)) {
     Log(world, "Installation is not necessary below OS version 10");
     return;

@@ -7,7 +7,8 @@
 // metadata collects extra data from the game and the player's A/B tests.
 // The metadata lives for the world and only grows: a key keeps its first
 // value. The SDK's keys come from the settings asset "CustomerSupportData"
-// and are never logged. Before Initialize the OS version is unknown and
+// and are never logged; without a key or a domain there (the built-in
+// asset names neither) the SDK is not installed, with a warning. Before Initialize the OS version is unknown and
 // counts as too old: screens are not opened and no metadata is set.
 // Every line is written to the console as "[CustomerSupport] <message>".
 // Per world; frame-loop only.

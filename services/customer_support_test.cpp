@@ -55,6 +55,23 @@ TEST_F(CustomerSupportTest, InitializeInstallsTheSdkWithoutLoggingItsKey) {
   for (const auto& entry : world.GetConsole().Entries()) EXPECT_EQ(entry.message.find("key-secret"), std::string::npos);
 }
 
+// The built-in settings carry no key or domain: the SDK is not installed without them, and the log says which
+// settings are missing.
+TEST_F(CustomerSupportTest, WithoutItsKeyOrDomainTheSdkIsNotInstalled) {
+  for (const char* asset : {R"({"SupportAndroidAppId": "app_1", "SupportDomain": "support.example"})",
+                            R"({"SupportApiKey": "key-secret", "SupportAndroidAppId": "app_1"})"}) {
+    SCOPED_TRACE(asset);
+    engine::World fresh;
+    const auto fresh_sdk = std::make_shared<native::DesktopSupportSdk>();
+    native::InstallSupportSdk(fresh, fresh_sdk);
+    ModuleResources::Of(fresh).SetText(CustomerSupportData::kTypeName, asset);
+    CustomerSupport::Initialize(fresh, {});
+    EXPECT_TRUE(fresh_sdk->installs.empty());
+    EXPECT_TRUE(fresh.GetConsole().Contains(engine::LogType::kWarning, "names no SupportApiKey or SupportDomain"));
+    EXPECT_EQ(fresh.GetConsole().ErrorCount(), 0u);
+  }
+}
+
 TEST_F(CustomerSupportTest, ScreensReportTheirPlacementAndCarryThePlayersIdentifiers) {
   PlayerProfile::SetPlayerId(world, "player-9");
   CustomerSupport::Initialize(world, [] { return "fb-1"; });

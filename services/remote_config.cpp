@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 #include "core/json/bounded_json.h"
 #include "platform/engine/world.h"
@@ -41,6 +42,16 @@ RemoteConfig::HttpClientGet DefaultGetter(engine::World& world) {
             },
             &query);
       };
+}
+
+// An address on this machine: a stand-in of the service, which asks for no credentials.
+bool IsLoopbackAddress(const std::string& url) {
+  for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    const std::string_view prefix(host);
+    if (!url.starts_with(prefix)) continue;
+    if (url.size() == prefix.size() || url[prefix.size()] == ':' || url[prefix.size()] == '/') return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -143,6 +154,11 @@ void RemoteConfig::Download() {
     statics.download_failed.Raise();
     return;
   }
+  if (const char* refusal = RefusalOf(data->Access)) {
+    world.GetConsole().LogWarning(std::string("RemoteConfig: nothing is downloaded: ") + refusal);
+    statics.download_failed.Raise();
+    return;
+  }
   downloading_ = true;
   download_time_ = world.GetTime().RealtimeSinceStartup();
   const NameValueCollection query = GetQueryParameters(world);
@@ -156,6 +172,17 @@ void RemoteConfig::Download() {
         if (RemoteConfig* live = self.Get()) live->OnAnswer(success, response, started);
       },
       query);
+}
+
+const char* RemoteConfig::RefusalOf(const ConfigAccess& access) {
+  if (access.productionUrl.empty()) return "RemoteConfigData names no productionUrl";
+  // The built-in settings carry no credentials: a deployment's real service gets them from its own settings.
+  if (!IsLoopbackAddress(access.productionUrl) &&
+      (access.productionUserName.empty() || access.productionPassword.empty())) {
+    return "the service at RemoteConfigData's productionUrl needs its productionUserName and productionPassword, "
+           "which are empty";
+  }
+  return nullptr;
 }
 
 void RemoteConfig::OnAnswer(bool success, const std::string& response, std::chrono::system_clock::time_point started) {

@@ -15,8 +15,10 @@
 //
 // The service's address and Basic-authentication user and password are
 // deployment settings in the settings asset "RemoteConfigData"; they are
-// never logged. Without the asset nothing is downloaded: each download
-// attempt logs an error and raises DownloadFailed.
+// never logged; the built-in asset carries none. Without the asset, without
+// an address, or with an address off this machine and no user or password,
+// nothing is downloaded: each download attempt logs a warning saying why and
+// raises DownloadFailed.
 //
 // A typed lookup T provides
 //   static T FromJson(const core::Json& member, const T& fallback);  // may throw core::JsonError
@@ -108,6 +110,8 @@ class RemoteConfig final : public AutoCreateManager<RemoteConfig> {
   static engine::Event<>& ConfigUnchanged(engine::World& world);
 
   void Download();
+  // Why `access` cannot be downloaded from (a static text), or null when it can.
+  static const char* RefusalOf(const ConfigAccess& access);
   // The stored document ("" when none).
   const std::string& CachedData();
   bool Downloading() const { return downloading_; }

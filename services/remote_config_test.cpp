@@ -202,6 +202,40 @@ TEST_F(RemoteConfigTest, WithoutItsSettingsAssetNothingIsDownloaded) {
   EXPECT_EQ(world.GetConsole().ErrorCount(), 0u);
 }
 
+// The built-in settings carry no credentials: a service off this machine is refused before anything is sent, with
+// the user and password it misses named (never their values), while a loopback stand-in needs none.
+TEST_F(RemoteConfigTest, AServiceOffThisMachineWithoutCredentialsIsRefused) {
+  struct Case {
+    const char* asset;
+    bool downloads;
+  };
+  const Case cases[] = {
+      {R"({"Access": {"productionUrl": "https://config.example", "productionUserName": "u"}})", false},
+      {R"({"Access": {"productionUrl": "https://config.example", "productionPassword": "p"}})", false},
+      {R"({"Access": {"productionUrl": "http://127.0.0.1.example.com/"}})", false},
+      {R"({"Access": {"productionUrl": ""}})", false},
+      {R"({"Access": {"productionUrl": "http://127.0.0.1:47310/"}})", true},
+      {R"({"Access": {"productionUrl": "http://localhost/"}})", true},
+      {R"({"Access": {"productionUrl": "https://config.example", "productionUserName": "u",
+                      "productionPassword": "p"}})",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asset);
+    engine::World fresh;
+    ModuleResources::Of(fresh).SetText(RemoteConfigData::kTypeName, c.asset);
+    int requests = 0;
+    int failed = 0;
+    const engine::Subscription failures = RemoteConfig::DownloadFailed(fresh).Subscribe([&] { ++failed; });
+    RemoteConfig::Initialize(fresh, [&](auto&&...) { ++requests; });
+    fresh.RunFrame(0.016f);
+    EXPECT_EQ(requests, c.downloads ? 1 : 0);
+    EXPECT_EQ(failed, c.downloads ? 0 : 1);
+    EXPECT_EQ(fresh.GetConsole().Contains(engine::LogType::kWarning, "nothing is downloaded"), !c.downloads);
+    EXPECT_EQ(fresh.GetConsole().ErrorCount(), 0u);
+  }
+}
+
 TEST_F(RemoteConfigTest, SecondInitializeOnlyLogs) {
   testing::ScriptedRemoteConfigService service(world);
   RemoteConfig::Initialize(world);

@@ -27,6 +27,7 @@
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/settings/server_defines.h"
 #include "testing/analytics_collector.h"
+#include "testing/remote_config_stand_in.h"
 #include "testing/test_backend.h"
 
 namespace testing_support {
@@ -224,13 +225,16 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
 
   if (options.bootClient) {
     const AnalyticsCollector collector(0, options.logFolder / "telemetry.jsonl");
+    const RemoteConfigStandIn remote_config;
     const auto boot_log = options.logFolder / "client-boot.log";
     print(
         "the client boots against its in-process fake backend and plays a tour match from its main menu against a "
         "bot on an in-process match host, telemetry to the collector on " +
-        collector.Url(""));
+        collector.Url("") + ", its remote config from " + remote_config.Url());
     const pid_t boot = veskel::cluster::testing::SpawnProcess(
-        {options.clientProgram}, {"DUELPITCH_COLLECTOR_URL=" + collector.Url("")}, boot_log.string());
+        {options.clientProgram},
+        {"DUELPITCH_COLLECTOR_URL=" + collector.Url(""), "DUELPITCH_REMOTE_CONFIG_URL=" + remote_config.Url()},
+        boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
     for (const auto& line : PrintedLines(boot_log)) print("  " + line);
     outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped()};

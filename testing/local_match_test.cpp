@@ -162,6 +162,14 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   EXPECT_EQ(outcome.schedulerStatuses.back(), "terminated");
   EXPECT_EQ(outcome.schedulerStatuses[outcome.schedulerStatuses.size() - 2], "terminating");
 
+  // The boot downloaded its remote config from the run's stand-in and said what arrived and which group it joined.
+  auto printed_line = [&lines](const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&start](const std::string& line) { return line.starts_with("  " + start); });
+  };
+  EXPECT_TRUE(printed_line("remote config: 4 settings from http://127.0.0.1:")) << printed;
+  EXPECT_TRUE(printed_line("A/B test hub_layout: group ")) << printed;
+
   // What the boot said it delivered is what the collector took and stored, a line per batch.
   ASSERT_TRUE(outcome.telemetry);
   EXPECT_GT(outcome.telemetry->events, 0u);

@@ -14,8 +14,9 @@ namespace content {
 inline constexpr const char* kSoundProjectFileName = "sound_project.json";
 
 // The packed folder of this build (absolute): the bundles, their manifest,
-// "Localization" (the shipped strings), the scene references and the sound
-// project. The metagame audio collection is the audio bundle's record
+// "Localization" (the shipped strings), "Resources" (the modules' settings
+// assets, by type name, without keys or credentials), the scene references
+// and the sound project. The metagame audio collection is the audio bundle's record
 // "MetagameAudioCollection" (read with AudioCollectionFactory).
 std::filesystem::path BuiltinContentFolder();
 

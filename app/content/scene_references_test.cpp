@@ -28,6 +28,7 @@
 #include "core/async_loader.h"
 #include "core/coroutine_wrapper.h"
 #include "match/front_end/arena_scenes.h"
+#include "metagame/models/tutorial_utils.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -132,6 +133,30 @@ TEST_F(PackedContent, WhatTheBotsSendIsInTheEmojiCatalogueWithItsPictures) {
     EXPECT_TRUE(emojis.GetEmojiSprite(emoji)) << emoji;
   }
   EXPECT_NE(read->emojiAssets->GetSpeechBubbleData("bubble_gl"), nullptr);
+}
+
+// A card without its record logs "Item asset id ... could not be found!" wherever it shows.
+TEST_F(PackedContent, EveryCardTheGameNamesHasItsRecordAndEveryRecordsCardSpriteIsInTheViewBundle) {
+  ASSERT_TRUE(LoadEssentials());
+  const core::Parsed<SceneReferences> read = LoadSceneReferences(BuiltinContentFolder(), Readers());
+  ASSERT_TRUE(read) << read.Error();
+  const assets::ItemAssetRepository repository(read->builtinItemAssets);
+  EXPECT_NE(repository.GetRacketAssetById(std::string(metagame::TutorialUtils::TUTORIAL_CARD)), nullptr);
+  EXPECT_NE(repository.GetStringsAssetById(std::string(metagame::TutorialUtils::NYLON_STRING)), nullptr);
+
+  const shared::ViewAssetsFactory sprites(library_->BundleViewTemplates());
+  const auto expectSprites = [&sprites](const auto& records) {
+    for (const auto& record : *records) {
+      EXPECT_TRUE(sprites.GetSprite(record->ItemSpriteAssetName()).has_value()) << record->ItemId();
+    }
+  };
+  expectSprites(repository.GetCharacters());
+  expectSprites(repository.GetDiets());
+  expectSprites(repository.GetGrips());
+  expectSprites(repository.GetRackets());
+  expectSprites(repository.GetShoes());
+  expectSprites(repository.GetWorkouts());
+  expectSprites(repository.GetWristbands());
 }
 
 TEST_F(PackedContent, TheMetagameAudioBindsToTheShippedSoundProject) {

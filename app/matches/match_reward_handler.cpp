@@ -35,10 +35,18 @@ void MatchRewardHandler::HandleReward(const MatchEndedMessage& message) {
   reward_steps::ApplyConsumedItems(result->ConsumedItems, inventory_cache_, analytics_, "EndMatch");
 }
 
+bool MatchRewardHandler::IsPracticeTour(const std::string& tour_id) const {
+  const int32_t index = tours_config_.GetTourIndex(tour_id);
+  return index >= 0 && tours_config_.GetTours()[static_cast<size_t>(index)].IsPractice();
+}
+
 void MatchRewardHandler::UpdatePlayerRecord(const EndMatchPlayerResult& result) {
   if (player_cache_.InfoPerTour().count(result.TourId) == 0) {
-    // Only unlocked tours can be played; the next refresh brings the server's trophies.
-    Logger::LogError("Match end for tour {tourId} without a tour entry: trophies left as they are", result.TourId);
+    // The practice tour, where the tutorial's matches play, never has an entry and moves no trophies. Any other
+    // tour must be unlocked to be played; the next refresh brings the server's trophies.
+    if (!IsPracticeTour(result.TourId)) {
+      Logger::LogError("Match end for tour {tourId} without a tour entry: trophies left as they are", result.TourId);
+    }
   } else {
     const int32_t tour_trophies = std::max(0, result.TrophiesDelta + player_cache_.TrophiesInTour(result.TourId));
     player_cache_.UpdatePlayerTrophies(result.TourId, result.Trophies, tour_trophies, tours_config_);

@@ -50,6 +50,7 @@ class MatchRewardHandler final : public IMatchRewardHandler {
 
  private:
   void UpdatePlayerRecord(const networking::EndMatchPlayerResult& result);
+  bool IsPracticeTour(const std::string& tour_id) const;
 
   metagame::PlayerCache& player_cache_;
   metagame::OneTimeOfferCache& one_time_offer_cache_;

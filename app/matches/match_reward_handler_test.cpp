@@ -4,6 +4,7 @@
 
 #include "app/matches/match_reward_test_support.h"
 #include "app/matches/tournament_match_reward_handler.h"
+#include "metagame/clients/log_capture_test_support.h"
 #include "testing/fixtures/fixture_login.h"
 
 namespace matches {
@@ -98,6 +99,25 @@ TEST_F(RewardHandlers, OnlyANewTourInTheResultIsReportedUnlocked) {
   Base().HandleReward(MatchEndedMessage({mine, Result(kOpponentId, 1)}));
   EXPECT_EQ(analytics_.Named("TourUnlocked"), Events{"TourUnlocked(3, 400, 900)"});
   EXPECT_TRUE(player().InfoPerTour().at("Tour1").Relocked());
+}
+
+// The tutorial's matches play on the practice tour, which a player never has an entry for: no fault to log.
+TEST_F(RewardHandlers, AMatchOnATourWithoutAnEntryLeavesTheTrophiesAndOnlyANonPracticeOneIsAFault) {
+  const struct {
+    const char* tour;
+    bool logged;
+  } cases[] = {{"Practice1", false}, {"Tour9", true}};
+  ASSERT_TRUE(login_.Configs().ToursConfig()->GetTours().front().IsPractice());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tour);
+    const int32_t trophies = player().Trophies();
+    EndMatchPlayerResult mine = Mine(0);
+    mine.TourId = c.tour;
+    const metagame::testing::LogCapture capture;
+    Base().HandleReward(MatchEndedMessage({mine}));
+    EXPECT_EQ(player().Trophies(), trophies);
+    EXPECT_EQ(capture.All().find("without a tour entry") != std::string::npos, c.logged) << capture.All();
+  }
 }
 
 TEST_F(RewardHandlers, ConsumedItemsAreEquippedWithTheAmountLeft) {

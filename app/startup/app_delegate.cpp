@@ -99,9 +99,12 @@ int64_t AppDelegate::ParseBuildNumber(const std::string& text) {
 void AppDelegate::Awake() {
   engine::World& world = GetWorld();
   IStartupServices& services = *deps_.services;
+  // The modules load with the app, before the panic message reads the remote-config document they keep.
+  services.InitializeModules();
   services.InitializePanicSystem();
   services.InitializeLogging();
   services.InitializeCrashReporting();
+  services.InitializeAttribution();
   world.GetScreen().SetSleepTimeout(engine::Screen::kSleepTimeoutNeverSleep);
   services.SetAnalyticsHeader("buildNumber", services.BuildNumber());
   services.SendEvent("AppStarted");

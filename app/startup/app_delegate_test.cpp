@@ -137,9 +137,9 @@ TEST(AppDelegate, StartUpRunsItsStepsInOrderAndSetsUpTheEngine) {
   Client client;
   AppDelegate& app = client.Boot();
   EXPECT_THAT(client.services->journal,
-              ElementsAre("panic", "logging", "crash reporting", "header buildNumber=1234", "event AppStarted",
-                          "localization en-US", "providers", "session log level errors", "preferences",
-                          "event AppStartupBegan", "language", "library"));
+              ElementsAre("modules", "panic", "logging", "crash reporting", "attribution", "header buildNumber=1234",
+                          "event AppStarted", "localization en-US", "providers", "session log level errors",
+                          "preferences", "event AppStartupBegan", "language", "library"));
   EXPECT_EQ(client.world.GetScreen().SleepTimeout(), engine::Screen::kSleepTimeoutNeverSleep);
   EXPECT_EQ(client.world.GetApplication().TargetFrameRate(), 60);
   EXPECT_EQ(native::DeepLinkPlugin::Of(client.world).ReceiverIsAliveCalls(), 1);

@@ -12,9 +12,14 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/engine/world.h"
 #include "platform/native/games_services_sdk.h"
+#include "services/ab_tests.h"
 #include "services/framework/build_info.h"
 #include "services/panic_system.h"
+#include "services/quality_settings.h"
+#include "services/remote_config.h"
+#include "services/secure_networking.h"
 #include "telemetry/analytics_module/analytics.h"
+#include "telemetry/monitoring/adjust.h"
 #include "telemetry/monitoring/firebase_wrapper.h"
 #include "ui/framework/smart_text.h"
 
@@ -64,6 +69,17 @@ ClientStartupServices::ClientStartupServices(engine::World& world, ClientStartup
 }
 
 ClientStartupServices::~ClientStartupServices() = default;
+
+void ClientStartupServices::InitializeModules() {
+  // The modules' requests go through the app's HTTP client unless the world already names one.
+  services::SecureNetworkingSettings& networking = services::SecureNetworkingSettings::Of(world_);
+  if (!networking.client) networking.client = options_.http;
+  services::RemoteConfig::Initialize(world_);
+  services::ABTest::Initialize(world_);
+  services::QualitySettings::Initialize(world_);
+}
+
+void ClientStartupServices::InitializeAttribution() { telemetry::Adjust::Initialize(world_); }
 
 void ClientStartupServices::InitializePanicSystem() { services::PanicSystem::Initialize(world_); }
 

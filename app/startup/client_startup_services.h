@@ -29,7 +29,7 @@ class World;
 namespace startup {
 
 struct ClientStartupOptions {
-  // Every web request of the remote assets and the bundles. REQUIRES: not null.
+  // Every web request of the remote assets, the bundles and the modules (remote config). REQUIRES: not null.
   std::shared_ptr<net::IHttpClient> http;
   // The switches the preferences drive; none: the preferences drive nothing.
   services::ISoundEngineSwitches* soundEngine = nullptr;
@@ -45,6 +45,8 @@ class ClientStartupServices final : public IStartupServices {
   ClientStartupServices(const ClientStartupServices&) = delete;
   ClientStartupServices& operator=(const ClientStartupServices&) = delete;
 
+  void InitializeModules() override;
+  void InitializeAttribution() override;
   void InitializePanicSystem() override;
   void InitializeLogging() override;
   void InitializeCrashReporting() override;

@@ -164,8 +164,7 @@ void GameWiring::InitializeGame() {
     auto ads = std::make_shared<services::AdsWrapper>(world_, *services.routineHost, *context_.queue,
                                                       *caches.PlayerCache, *caches.InventoryCache,
                                                       *services.runtimeConfiguration, *configs.AdsConfig());
-    // The build carries no ads-module project name: the bridge stays off.
-    ads->Initialize("");
+    ads->Initialize(makers_.adsModuleProject);
     wired_.ads = std::move(ads);
   });
   if (wired_.clientFactory) {

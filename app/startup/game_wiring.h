@@ -40,6 +40,7 @@
 #include "assets/items/item_attribute_factory.h"
 #include "assets/items/tour_assets_collection.h"
 #include "core/clock.h"
+#include "core/config/defines.h"
 #include "core/connection/metagame_client_queue.h"
 #include "core/event.h"
 #include "match/descriptors/matchmaking_data_factory.h"
@@ -158,6 +159,9 @@ struct GameWiringMakers {
   // configuration's settings; empty: MakeRemoteActions (remote_action_adapters.h).
   std::function<std::shared_ptr<services::IRemoteActions>(const GameWiringContext&, const WiredServices&)>
       createRemoteActions;
+  // The ads-mediation project the rewarded ads start their bridge with; empty (the build's constant): the bridge
+  // stays off and every reward is asked for without a video.
+  std::string adsModuleProject = std::string(core::Defines::adsModuleProject);
   // Whether the player must still be asked for consent, and the recording of
   // it; empty: the consent module of the world (GDPRHelper).
   std::function<bool()> shouldAskForConsent;

@@ -1,7 +1,8 @@
 #pragma once
 
 // IStartupServices is what the entry object asks of the outside world while
-// the client boots: the panic system, logging, crash reporting and its
+// the client boots: the maker's modules the app loads with (remote config,
+// A/B tests, quality tiers), the install attribution, the panic system, logging, crash reporting and its
 // breadcrumbs, analytics, localization, the platform games service, the
 // session library's logging, the audio output, and the makers of the
 // services that need the network or the content (asset-bundle library,
@@ -26,6 +27,11 @@ class IStartupServices {
  public:
   virtual ~IStartupServices() = default;
 
+  // The modules the app loads with: the remote-config module (its first frame downloads), the A/B tests and the
+  // quality tiers over it.
+  virtual void InitializeModules() = 0;
+  // The install attribution's start-up, once the first scene is loaded.
+  virtual void InitializeAttribution() = 0;
   virtual void InitializePanicSystem() = 0;
   // The process logger at the compile-time level.
   virtual void InitializeLogging() = 0;

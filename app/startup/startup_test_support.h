@@ -128,6 +128,8 @@ class RecordingStartupServices final : public IStartupServices {
     return events;
   }
 
+  void InitializeModules() override { journal.push_back("modules"); }
+  void InitializeAttribution() override { journal.push_back("attribution"); }
   void InitializePanicSystem() override { journal.push_back("panic"); }
   void InitializeLogging() override { journal.push_back("logging"); }
   void InitializeCrashReporting() override { journal.push_back("crash reporting"); }

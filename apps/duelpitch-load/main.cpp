@@ -72,8 +72,9 @@ constexpr auto kWarmUp = std::chrono::seconds(2);
 constexpr auto kDrain = std::chrono::milliseconds(500);
 // How long the clients have to answer after the ramp.
 constexpr auto kAnswerTimeout = std::chrono::seconds(60);
-// Create calls in flight at once: below the server's bound on pending cluster messages.
-constexpr size_t kCreateBatch = 50;
+// Create calls in flight at once: every match in one burst, as a scheduler's fleet may send them (the server's bound
+// on pending cluster messages grows with its matches).
+constexpr size_t kCreateBatch = 2000;
 
 using load_app::Options;
 

@@ -15,9 +15,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       line.help = true;
       return line;
     }
-    constexpr std::string_view kFlags[] = {"--nats", "--etcd",   "--prefix",         "--stack",
-                                           "--id",   "--points", "--collector-port", "--port",
-                                           "--cert", "--key",    "--fault",          "--match-server"};
+    constexpr std::string_view kFlags[] = {"--nats",        "--etcd",   "--prefix",         "--stack",
+                                           "--id",          "--points", "--collector-port", "--port",
+                                           "--cert",        "--key",    "--fault",          "--remote-config-port",
+                                           "--match-server"};
     if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
       return "unknown option " + std::string(flag) + " (see --help)";
     }
@@ -55,20 +56,22 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       }
       line.matchServerHost = value.substr(0, colon);
       line.matchServerPort = port;
-    } else {  // --collector-port, --port
+    } else {  // --collector-port, --remote-config-port, --port
       int port = -1;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
       if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
         return std::string(flag) + " takes a port number, not " + value;
       }
-      (flag == "--port" ? line.sessionPort : line.collectorPort) = port;
+      (flag == "--port"                 ? line.sessionPort
+       : flag == "--remote-config-port" ? line.remoteConfigPort
+                                        : line.collectorPort) = port;
     }
   }
   const bool cluster = !line.natsAddress.empty() || !line.etcdAddress.empty();
   if ((cluster || !line.sessionPort) && (line.natsAddress.empty() || line.etcdAddress.empty())) {
     return "usage: " + std::string(argc > 0 ? argv[0] : "duelpitch-test-backend") +
            " --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]"
-           " [--port N [--cert FILE --key FILE] [--fault NAME] [--match-server HOST:PORT]]";
+           " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--match-server HOST:PORT]]";
   }
   if (!line.matchServerHost.empty() && (!line.sessionPort || !cluster)) {
     return "--match-server goes with --port and the cluster (--nats, --etcd)";

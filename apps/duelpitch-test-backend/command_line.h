@@ -21,6 +21,8 @@ struct CommandLine {
   std::optional<std::string> serverId;
   int points = 3;
   std::optional<int> collectorPort;
+  // The remote-config document's port (remote_config_route.h).
+  std::optional<int> remoteConfigPort;
   // With a session port the cluster is optional.
   std::optional<int> sessionPort;
   std::string certFile;

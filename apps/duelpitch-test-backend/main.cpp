@@ -11,7 +11,8 @@
 //
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
-//                          [--port 0 [--cert PEM --key PEM] [--fault NAME] [--match-server HOST:PORT]]
+//                          [--remote-config-port 0] [--port 0 [--cert PEM --key PEM] [--fault NAME]
+//                          [--match-server HOST:PORT]]
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include <variant>
 
 #include "apps/duelpitch-test-backend/command_line.h"
+#include "apps/duelpitch-test-backend/remote_config_route.h"
 #include "platform/engine/whole_file.h"
 #include "testing/analytics_collector.h"
 #include "testing/fixtures/session_backend.h"
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
   if (line.help) {
     std::printf(
         "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n"
-        "          [--port N [--cert FILE --key FILE] [--fault NAME] [--match-server HOST:PORT]]\n\n"
+        "          [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]\n"
+        "          [--match-server HOST:PORT]]\n\n"
         "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
         "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
         "request, until SIGTERM or SIGINT.\n\n"
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
         "  --id ID               its server id (default metagame-1)\n"
         "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
         "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n"
+        "  --remote-config-port N  also serve the remote-config document at /config on 127.0.0.1:N (0: any)\n"
         "  --port N              serve the client's metagame routes over the session protocol on 127.0.0.1:N\n"
         "                        (0: any free port; printed), as the in-process fake backend answers them;\n"
         "                        --nats and --etcd are then optional\n"
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
         "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
         "                        served the fixture's item, bot and match configs\n\n"
         "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
-        "collector's or the session port cannot be opened.\n",
+        "collector's, the remote config's or the session port cannot be opened.\n",
         argv[0], kExitUsage, kExitUnavailable);
     return 0;
   }
@@ -112,6 +116,9 @@ int main(int argc, char** argv) {
     std::printf("telemetry collector on %s and %s\n", collector->Url("/analytics").c_str(),
                 collector->Url("/monitoring").c_str());
   }
+
+  test_backend::RemoteConfigRoute remote_config;
+  if (!remote_config.Start(line.remoteConfigPort)) return kExitUnavailable;
 
   std::unique_ptr<testing_support::SessionBackend> session;
   if (line.sessionPort) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "assets/items/basic_item_assets_factory.h"
 #include "assets/items/item_asset_readers.h"
 #include "core/config/defines.h"
+#include "core/json/bounded_json.h"
 #include "metagame/clients/battle_requests_client.h"
 #include "metagame/clients/friends_client.h"
 #include "metagame/models/metagame_localization.h"
@@ -40,7 +42,9 @@
 #include "platform/net/scripted_round_trip_probe.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_driver.h"
+#include "services/ab_tests.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
+#include "services/remote_config.h"
 #include "telemetry/game_analytics/profiling_analytics_wrapper.h"
 #include "telemetry/task_barrier_profiling_interceptor.h"
 #include "testing/fixtures/fake_backend.h"
@@ -185,6 +189,74 @@ class HostReplaysHttpClient final : public net::IHttpClient {
   bool polling_ = false;
 };
 
+// The remote-config service's requests leave the process through a real client; every other request goes to
+// `rest`.
+class RemoteConfigRoutedHttpClient final : public net::IHttpClient {
+ public:
+  RemoteConfigRoutedHttpClient(std::string address, std::shared_ptr<net::IHttpClient> rest)
+      : address_(std::move(address)), rest_(std::move(rest)) {}
+
+  uint64_t Send(net::HttpRequest request, net::HttpCallback callback) override {
+    net::IHttpClient& client = request.url.starts_with(address_) ? static_cast<net::IHttpClient&>(remote_) : *rest_;
+    const uint64_t id = ++last_id_;
+    sent_[id] = {&client, client.Send(std::move(request),
+                                      [this, id, callback = std::move(callback)](const net::HttpResponse& response) {
+                                        sent_.erase(id);
+                                        if (callback) callback(response);
+                                      })};
+    return id;
+  }
+  void Cancel(uint64_t id) override {
+    const auto sent = sent_.find(id);
+    if (sent == sent_.end()) return;
+    sent->second.first->Cancel(sent->second.second);
+    sent_.erase(sent);
+  }
+  size_t PendingCount() const override { return remote_.PendingCount() + rest_->PendingCount(); }
+  void Poll() override {
+    remote_.Poll();
+    rest_->Poll();
+  }
+
+ private:
+  const std::string address_;
+  const std::shared_ptr<net::IHttpClient> rest_;
+  net::CurlHttpClient remote_;
+  uint64_t last_id_ = 0;
+  std::map<uint64_t, std::pair<net::IHttpClient*, uint64_t>> sent_;
+};
+
+std::string EnvironmentOr(const char* variable, std::string fallback = {}) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0' ? std::string(value) : std::move(fallback);
+}
+
+// Points the remote-config module's settings at `url` (credentials from the environment, never printed) and prints
+// what each download brings: its number of settings and each A/B test's group.
+std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const std::string& url) {
+  if (auto* data = services::ModuleSettings<services::RemoteConfigData>::MutableData(world)) {
+    data->Access.productionUrl = url;
+    data->Access.productionUserName = EnvironmentOr("DUELPITCH_REMOTE_CONFIG_USER");
+    data->Access.productionPassword = EnvironmentOr("DUELPITCH_REMOTE_CONFIG_PASSWORD");
+  }
+  std::vector<engine::Subscription> subscriptions;
+  subscriptions.push_back(services::RemoteConfig::DownloadFinished(world).Subscribe([&world, url] {
+    services::RemoteConfig* module = services::RemoteConfig::Instance(world);
+    const std::optional<core::Json> document =
+        module ? core::ParseBoundedJson(module->CachedData()) : std::optional<core::Json>();
+    const size_t settings = document && document->is_object() ? document->size() : 0;
+    std::fprintf(stderr, "remote config: %zu settings from %s\n", settings, url.c_str());
+    for (const services::ABTest::Test& test : services::ABTest::GetTests(world)) {
+      std::fprintf(stderr, "A/B test %s: group %s (version %d)\n", test.name.c_str(), test.FormatedGroup().c_str(),
+                   test.version);
+    }
+  }));
+  subscriptions.push_back(services::RemoteConfig::DownloadFailed(world).Subscribe([url] {
+    std::fprintf(stderr, "remote config: nothing from %s, the stored document stays in force\n", url.c_str());
+  }));
+  return subscriptions;
+}
+
 }  // namespace
 
 struct BootedClient::State {
@@ -200,6 +272,7 @@ struct BootedClient::State {
   std::shared_ptr<startup::ClientStartupServices> startupServices;
   std::shared_ptr<net::ScriptedRoundTripProbe> probe = std::make_shared<net::ScriptedRoundTripProbe>();
   std::vector<std::function<void()>> later;
+  std::vector<engine::Subscription> remoteConfigReports;
   startup::ClientGameInitializer* current = nullptr;
   startup::AppDelegate* app = nullptr;
   std::string error;
@@ -211,11 +284,12 @@ struct BootedClient::State {
 
 BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
                            const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers,
-                           const RemoteBackend* remote)
-    : state_(std::make_unique<State>(newPlayer ? newPlayer->accountFolder : fs::path())) {
+                           const BootSettings& settings)
+    : state_(std::make_unique<State>(newPlayer && !newPlayer->accountFolder.empty() ? newPlayer->accountFolder
+                                                                                    : settings.accountFolder)) {
   State& s = *state_;
-  if (remote != nullptr) {
-    s.remote = *remote;
+  if (settings.remote) {
+    s.remote = settings.remote;
     matchHost = false;
   }
   // The Social and Events tabs, the friends page and the tournament screens run in the program too.
@@ -275,6 +349,12 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   } else {
     http = std::make_shared<net::OfflineHttpClient>();
   }
+  const std::string remote_config_url =
+      settings.remoteConfigUrl.empty() ? EnvironmentOr("DUELPITCH_REMOTE_CONFIG_URL") : settings.remoteConfigUrl;
+  if (!remote_config_url.empty()) {
+    http = std::make_shared<RemoteConfigRoutedHttpClient>(remote_config_url, std::move(http));
+    s.remoteConfigReports = ReportRemoteConfig(world, remote_config_url);
+  }
   net::PollEveryFrame(world, http);
 
   auto readers = std::make_shared<assets::EditorAssetReaders>();
@@ -315,8 +395,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
     environment.probe = s.probe;
     if (s.remote) {
       // The real connection, to the named backend in place of the build's environment; plain TCP.
-      environment.connect = [&s, &services](const startup::MetagameConnectionSettings& settings) {
-        startup::MetagameConnectionSettings named = settings;
+      environment.connect = [&s, &services](const startup::MetagameConnectionSettings& built) {
+        startup::MetagameConnectionSettings named = built;
         named.host = s.remote->host;
         named.port = s.remote->port;
         named.useSsl = false;
@@ -344,6 +424,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
           return matches::MakeWiredReplayPlayback(*s.world, context, wired, std::move(matchFactory),
                                                   std::move(localClientServer), std::move(simulation));
         };
+    // The desktop ads library stands in for the mediation SDK: the rewarded ads start their bridge over it.
+    environment.wiring.adsModuleProject = kDesktopAdsProject;
     environment.wiring.createRejoinProcess = [&s](const startup::GameWiringContext& context,
                                                   const startup::WiredServices& wired) {
       return matches::MakeWiredRejoinProcess(*s.world, context, wired);
@@ -465,7 +547,9 @@ void BootedClient::SendTelemetry() {
 }
 
 int RunBoot(const RemoteBackend* remote) {
-  BootedClient client(false, nullptr, {}, remote);
+  BootSettings settings;
+  if (remote != nullptr) settings.remote = *remote;
+  BootedClient client(false, nullptr, {}, settings);
   const int result = client.ShowMainHub();
   if (result == 0) client.SendTelemetry();
   return result;

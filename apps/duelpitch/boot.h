@@ -15,13 +15,20 @@
 // ends with the popup's title and message. When DUELPITCH_COLLECTOR_URL names a collector
 // address, the telemetry goes there (client_telemetry.h) and only that leaves
 // the process: once stopped, the boot sends what is spooled (at most ten
-// seconds) and prints a line of what was delivered. The account, downloads,
-// caches and spools live in a fresh folder of its own, removed at the end.
+// seconds) and prints a line of what was delivered. When
+// DUELPITCH_REMOTE_CONFIG_URL names the remote-config service's address (a
+// deployment's override of the built-in settings; DUELPITCH_REMOTE_CONFIG_USER
+// and DUELPITCH_REMOTE_CONFIG_PASSWORD its credentials), the remote-config
+// module downloads from there and the boot prints what arrived ("remote
+// config: N settings from <address>" and each A/B test's group). The account,
+// downloads, caches and spools live in a fresh folder of its own, removed at
+// the end.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/framework/view_controller.h"
@@ -63,6 +70,21 @@ struct NewPlayer {
   std::filesystem::path accountFolder;
 };
 
+// The ads-mediation project the boot's rewarded ads start with, over the desktop ads library.
+inline constexpr const char* kDesktopAdsProject = "duelpitch-desktop";
+
+// Where a boot keeps its account and which remote-config service it downloads from.
+struct BootSettings {
+  // Kept after the run (a later run finds the account, its preferences and the stored remote-config document
+  // there); empty: a scratch folder of its own, removed at the end. A new player's folder wins.
+  std::filesystem::path accountFolder;
+  // The remote-config service's base address, the only address besides the replay storage a web request reaches;
+  // empty: DUELPITCH_REMOTE_CONFIG_URL, and without it the built-in settings' address, offline.
+  std::string remoteConfigUrl;
+  // The backend over the network, in place of the in-process one (no match host then).
+  std::optional<RemoteBackend> remote;
+};
+
 // The client as the boot makes it, for a run that goes on from the main hub.
 class BootedClient {
  public:
@@ -70,10 +92,10 @@ class BootedClient {
   // (testing/fixtures/match_host.h), the replay switch is on, and a web request for an address of the replay
   // storage gets the host's replay file there (404 when it keeps none); without `newPlayer`, the player is past every
   // tutorial. `adjustAnswers`, when given, changes the program's start-up answers before the backend takes them (a
-  // test's server time or remote configuration). With `remote`, the backend is that one (no match host).
+  // test's server time or remote configuration).
   explicit BootedClient(bool matchHost = false, const NewPlayer* newPlayer = nullptr,
                         const std::function<void(testing_support::StartupAnswers&)>& adjustAnswers = {},
-                        const RemoteBackend* remote = nullptr);
+                        const BootSettings& settings = {});
   // Ends the login as a restart ends it.
   ~BootedClient();
   BootedClient(const BootedClient&) = delete;

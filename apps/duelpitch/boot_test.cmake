@@ -18,7 +18,7 @@ string(STRIP "${non_json}" non_json)
 if(NOT non_json STREQUAL "")
   message(FATAL_ERROR "standard output holds more than JSON log lines: ${non_json}")
 endif()
-# A desktop build carries no remote-config or customer-support settings asset: expected, so no error line of its own.
+# The built-in remote-config and customer-support settings carry no credentials: expected, so no error line of theirs.
 if(output MATCHES "\"level\":\"(Error|Fatal)\"[^\n]*(RemoteConfigData|CustomerSupportData)"
    OR output MATCHES "(RemoteConfigData|CustomerSupportData)[^\n]*\"level\":\"(Error|Fatal)\"")
   message(FATAL_ERROR "a missing settings asset is logged as an error: ${output}")

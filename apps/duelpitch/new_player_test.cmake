@@ -1,7 +1,10 @@
 # Runs `duelpitch --new-player` through the whole onboarding and checks its exit code, that its lines come in order
-# on standard error and that the fake backend recorded each step once; then the same account stopped in the middle
-# and run again, resuming at the step the backend holds; then an account whose record is damaged, and bad command
-# lines.
+# on standard error, that the fake backend recorded each step once and that it logs no Error or Fatal line beyond the
+# expected offline ones; then the same account stopped in the middle and run again, resuming at the step the backend
+# holds; then an account whose record is damaged, and bad command lines.
+cmake_minimum_required(VERSION 3.19)
+include(${CMAKE_CURRENT_LIST_DIR}/log_faults.cmake)
+
 set(boot "^essentials loaded\nlogged in as [0-9a-f-]+\nload succeeded \\(server stack fixture-stack\\)\n")
 set(in_match "tutorial step: welcome\ntutorial step: hold your phone\ntutorial step: first kick\n"
   "tutorial step: swipe to shoot\ntutorial step: kick explanation\ntutorial step: learn to score\n"
@@ -22,6 +25,10 @@ function(run_new_player arguments expected_code)
   string(STRIP "${non_json}" non_json)
   if(NOT non_json STREQUAL "")
     message(FATAL_ERROR "standard output holds more than JSON log lines: ${non_json}")
+  endif()
+  # A run that goes through logs only what a healthy system does.
+  if(expected_code EQUAL 0)
+    check_log_faults("${output}")
   endif()
   set(errors "${errors}" PARENT_SCOPE)
 endfunction()

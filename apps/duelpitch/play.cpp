@@ -207,7 +207,9 @@ class PlayRun {
 int RunPlay(BootedClient& client, PlayHook inHistory) { return PlayRun(client, inHistory).Run(); }
 
 int RunPlay(const RemoteBackend* remote) {
-  BootedClient client(remote == nullptr, nullptr, {}, remote);
+  BootSettings settings;
+  if (remote != nullptr) settings.remote = *remote;
+  BootedClient client(remote == nullptr, nullptr, {}, settings);
   if (const int result = client.ShowMainHub(); result != 0) return result;
   const int result = RunPlay(client, nullptr);
   if (result == 0) client.SendTelemetry();

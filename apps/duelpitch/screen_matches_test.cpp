@@ -92,6 +92,9 @@ class ScreenMatchesTest : public ::testing::Test {
     ASSERT_TRUE(driver_->Until([this] { return !Host().EndAnswers().empty(); })) << "no end report";
   }
 
+  // A tournament match from the Events tab, played to its end report; `cup` gets the cup the backend holds.
+  void PlayATournamentMatch(Json& cup);
+
   std::unique_ptr<BootedClient> client_;
   std::unique_ptr<ClientDriver> driver_;
 };
@@ -108,23 +111,28 @@ Json SignedCup(const Json& cup) {
            {{"tournament", cup.at("nextTournament")}, {"league", "rookie"}, {"brackets", Json::array({bracket})}}}};
 }
 
-TEST_F(ScreenMatchesTest, ATournamentMatchFromTheEventsTabIsPlayedToItsEnd) {
+// The hub's Events tab; -1 when it has none.
+int32_t EventsTab(main_hub::MainHubViewController& hub) {
+  for (size_t i = 0; i < hub.GetViewControllers().size(); ++i) {
+    if (std::dynamic_pointer_cast<progression::EventsViewController>(hub.GetViewControllers()[i])) {
+      return static_cast<int32_t>(i);
+    }
+  }
+  return -1;
+}
+
+void ScreenMatchesTest::PlayATournamentMatch(Json& cup) {
   Boot(true);
   ASSERT_NE(Hub(), nullptr);
   ASSERT_TRUE(driver_->ClearHub(nullptr));
   // A new account loads no tournament at login: the backend's answer arrives as a refresh would bring it.
-  const Json cup = testing_support::FixtureFile("event_tournament");
+  cup = testing_support::FixtureFile("event_tournament");
   Caches().TournamentCache->UpdateCache(cup);
   Backend().Answer(metagame::EventsClient::kSignUpToTournamentRoute, Reply::Success(SignedCup(cup)));
   Host().HostTournamentMatches(cup.at("nextTournament").at("tourId").get<std::string>());
 
   main_hub::MainHubViewController& hub = *Hub();
-  int32_t events = -1;
-  for (size_t i = 0; i < hub.GetViewControllers().size(); ++i) {
-    if (std::dynamic_pointer_cast<progression::EventsViewController>(hub.GetViewControllers()[i])) {
-      events = static_cast<int32_t>(i);
-    }
-  }
+  const int32_t events = EventsTab(hub);
   ASSERT_GE(events, 0) << "the hub has no Events tab";
   hub.Show(events);
   ASSERT_TRUE(driver_->TapWhenShown("SignUpButton"));
@@ -139,6 +147,54 @@ TEST_F(ScreenMatchesTest, ATournamentMatchFromTheEventsTabIsPlayedToItsEnd) {
   ASSERT_TRUE(driver_->Until([this] { return Sent(metagame::TournamentMatchmakingClient::kFindMatchRoute); }))
       << "the tournament's matchmaking never searched";
   PlayTheMatch(gameplay_data::MatchTypes::Tournament);
+}
+
+TEST_F(ScreenMatchesTest, ATournamentMatchFromTheEventsTabIsPlayedToItsEnd) {
+  Json cup;
+  PlayATournamentMatch(cup);
+}
+
+// The round's end after a tournament match, as the backend tells of it: its qualification push refreshes the
+// player's tournament, which now holds the next round's bracket. The Events tab then shows the round-end screen
+// once, qualified, and its continue lands on the Events tab with the result seen.
+TEST_F(ScreenMatchesTest, AfterATournamentMatchTheRoundsEndShowsTheQualificationOnceThenTheEventsTab) {
+  Json cup;
+  PlayATournamentMatch(cup);
+  if (HasFatalFailure()) return;
+  if (driver_->Until([this] { return driver_->Ui().IsVisible("Continue"); }, ClientDriver::kSettleFrames)) {
+    driver_->Ui().Tap("Continue");
+  }
+  ASSERT_TRUE(driver_->Until([this] { return driver_->HubShown(); })) << "the match end did not go back to the hub";
+
+  Json qualified = SignedCup(cup);
+  Json& brackets = qualified["signedTournament"]["brackets"];
+  brackets[0]["promoted"] = true;
+  brackets.push_back(
+      {{"bracketId", "i-1"},
+       {"promoted", false},
+       {"qualificationSize", 1},
+       {"players", Json::array({{{"id", testing_support::FixturePlayerId()}, {"rank", 1}, {"totalMatches", 0}}})}});
+  qualified["nextTournament"] = cup.at("nextTournament");
+  Backend().Answer(metagame::EventsClient::kGetTournamentsRoute, Reply::Success(qualified));
+  Backend().Push(metagame::EventsClient::kPushTournamentQualifiedRoute, Json::object());
+  ASSERT_TRUE(driver_->Until([this] { return Caches().TournamentCache->HasPendingTransition(); }))
+      << "the qualification push did not refresh the tournament";
+
+  main_hub::MainHubViewController& hub = *Hub();
+  const int32_t events = EventsTab(hub);
+  ASSERT_GE(events, 0);
+  // The player comes to the Events tab from another tab: showing the tab already shown presents nothing.
+  hub.Show(events == 0 ? 1 : 0);
+  driver_->Frames(ClientDriver::kSettleFrames);
+  hub.Show(events);
+  ASSERT_TRUE(driver_->Until([this] { return driver_->Ui().IsVisible("RoundEndQualified"); })) << "no round-end screen";
+  EXPECT_FALSE(driver_->Ui().IsVisible("RoundEndDisqualified"));
+  EXPECT_FALSE(driver_->Ui().IsVisible("RoundEndFinal"));
+  ASSERT_TRUE(driver_->TapWhenShown("RoundEndContinue"));
+  ASSERT_TRUE(driver_->Until([this, &hub, events] {
+    return !driver_->Ui().IsVisible("RoundEndQualified") && hub.ShownIndex() == events;
+  })) << "the sequence did not close on the Events tab";
+  EXPECT_FALSE(Caches().TournamentCache->HasPendingTransition()) << "the qualification was not marked seen";
 }
 
 TEST_F(ScreenMatchesTest, AFriendsChallengeAcceptedIsPlayedToItsEnd) {

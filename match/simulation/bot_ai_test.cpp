@@ -201,6 +201,16 @@ TEST(BotChoiceTest, DebugDifficultyWinsOverTheTour) {
   EXPECT_NE(dynamic_cast<BotAIBehaviour1*>(&f.manager->Bot()), nullptr);
 }
 
+// The tutorial's matches play on a tour with no level of its own (the practice tour): the onboarding level.
+TEST(BotChoiceTest, APlayerInTheTutorialGetsTheOnboardingLevelWhateverTheTour) {
+  MatchFixture f(gameplay_data::Team::A, true);
+  const BotManager onlyOnboarding({{tuning::BotDifficulty::Onboarding, TourId::None, {Values(0.5f), {}}}});
+  f.botManager = &onlyOnboarding;
+  f.tutorialFinished = false;
+  f.Start();
+  EXPECT_EQ(f.manager->ChooseBotLevel(), onlyOnboarding.GetBotByLevel(tuning::BotDifficulty::Onboarding));
+}
+
 TEST(BotChoiceTest, TourWithoutALevelFallsBackAndStillPlays) {
   MatchFixture f(gameplay_data::Team::A, true);
   const BotManager onlyOnboarding({{tuning::BotDifficulty::Onboarding, TourId::None, {Values(0.5f), {}}}});

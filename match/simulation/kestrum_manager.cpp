@@ -121,14 +121,13 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   events_ = std::make_unique<GameplayEventsExposer>(
       *this, _gameplay.soccerInputModule ? *_gameplay.soccerInputModule : kNoInput);
   CreateShotMechanics();
-  const bool finished = !hasFinishedTutorial_ || hasFinishedTutorial_();
+  const bool finished = PlayerFinishedTutorial();
   if ((!_onboarding || _onboarding->Completed()) && !finished && !_gameplay.tapToMoveMarkerTemplate.empty()) {
     tapToMoveHint_ = std::make_unique<front_end::TapToMoveHint>();
     tapToMoveHint_->Initialize(_gameplay.tapToMoveMarkerTemplate, GetWorld(), *this);
   }
   if (configuration_->RemoteConfig()->Gameplay().Barriers().UseBarriers()) SpawnBarriers();
-  if (IsSandbox() ||
-      (tutorialFinished_ && finished && configuration_->RemoteConfig()->Gameplay().PowerUps().Enabled())) {
+  if (IsSandbox() || (finished && configuration_->RemoteConfig()->Gameplay().PowerUps().Enabled())) {
     StartPowerUps();
   }
   CreateBot();
@@ -242,11 +241,13 @@ const BotLevel* KestrumManager::GetBotLevel(tuning::BotDifficulty difficulty) co
   return (botManager_ ? *botManager_ : BotManager::Default()).GetBotByLevel(difficulty);
 }
 
+bool KestrumManager::PlayerFinishedTutorial() const { return !hasFinishedTutorial_ || hasFinishedTutorial_(); }
+
 const BotLevel* KestrumManager::ChooseBotLevel() const {
   const BotManager& bots = botManager_ ? *botManager_ : BotManager::Default();
   const tuning::BotDifficulty debug = Cheats().BotDifficulty();
   if (debug != tuning::BotDifficulty::None) return bots.GetBotByLevel(debug);
-  if (tutorialFinished_) return bots.GetBotByTour(matchData_->LegacyMatchData().TourId);
+  if (PlayerFinishedTutorial()) return bots.GetBotByTour(matchData_->LegacyMatchData().TourId);
   return bots.GetBotByLevel(tuning::BotDifficulty::Onboarding);
 }
 

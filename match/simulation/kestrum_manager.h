@@ -176,7 +176,8 @@ class KestrumManager final : public engine::Component,
   void SetCameraman(ICameraman* camera) { cameraman_ = camera; }
   ICameraman* Cameraman() const { return cameraman_; }
   // Whether the local player finished the tutorial; none counts as finished.
-  // A player who has not gets the tap-to-move hint. Set before Initialize.
+  // A player who has not gets the tap-to-move hint, no power-ups and the
+  // onboarding bot level. Set before Initialize.
   void SetHasFinishedTutorial(std::function<bool()> hasFinished) { hasFinishedTutorial_ = std::move(hasFinished); }
   // The hint, or null when this match has none.
   const front_end::TapToMoveHint* TapToMoveHint() const { return tapToMoveHint_.get(); }
@@ -187,11 +188,8 @@ class KestrumManager final : public engine::Component,
   // The tutorial driver (not owned; null: none, as outside the tutorial).
   // Set before Initialize; an unfinished one has its first step applied there.
   void SetOnboarding(IOnboarding* onboarding) { _onboarding = onboarding; }
-  // The bot levels (not owned; null: the shipped list) and whether the
-  // player finished the tutorial, which picks the tour's level over the
-  // onboarding one. Set before Initialize.
+  // The bot levels (not owned; null: the shipped list). Set before Initialize.
   void SetBotManager(const BotManager* bots) { botManager_ = bots; }
-  void SetTutorialFinished(bool finished) { tutorialFinished_ = finished; }
   // Real time in microseconds for the match's stopwatches (the power-up
   // chance, the bot's time with the ball); none: the world's unscaled time,
   // so that the wall clock is never read here. Set before Initialize.
@@ -407,6 +405,8 @@ class KestrumManager final : public engine::Component,
   void SpawnBarriers();
   void CreateShotMechanics();
   void CreateBot();
+  // What SetHasFinishedTutorial answers; true without it.
+  bool PlayerFinishedTutorial() const;
   void StartPowerUps();
   engine::Stopwatch::Clock RealTimeClock();
   static const BotLevel& FallbackBotLevel();
@@ -440,7 +440,6 @@ class KestrumManager final : public engine::Component,
   ICameraman* cameraman_ = nullptr;
   IOnboarding* _onboarding = nullptr;
   const BotManager* botManager_ = nullptr;
-  bool tutorialFinished_ = true;
   std::shared_ptr<IBotAI> bot_ = std::make_shared<NullBotAI>();
   engine::Stopwatch::Clock realTimeClock_;
   const PowerUpConfig* powerUpConfig_ = nullptr;

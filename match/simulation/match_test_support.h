@@ -141,7 +141,7 @@ class MatchFixture {
     manager->SetOnboarding(onboarding);
     manager->SetBotManager(botManager);
     manager->SetPowerUpConfig(powerUpConfig);
-    manager->SetTutorialFinished(tutorialFinished);
+    manager->SetHasFinishedTutorial([finished = tutorialFinished] { return finished; });
     manager->SetRealTimeClock(realTimeClock);
     manager->SetCameraman(cameraman);
     KestrumManager::Gameplay gameplay;

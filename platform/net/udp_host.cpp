@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/net/block_pool.h"
+#include "platform/net/datagram_batch.h"
 
 namespace net {
 namespace {
@@ -77,6 +78,8 @@ struct UdpHost::Impl {
   // A connect was read since the last flush: ENet's answer waits in a peer no datagram named.
   bool flush_every_peer = false;
   bool throttle_unreliable = true;
+  // Null: ENet reads and sends a datagram per system call.
+  std::unique_ptr<DatagramBatch> batch;
 
   // The host being serviced narrowed on this thread, for the intercept.
   static thread_local Impl* narrowed;
@@ -170,6 +173,7 @@ std::unique_ptr<UdpHost> UdpHost::Create(const UdpHostOptions& options) {
   impl->peer_count = host->peerCount;
   impl->walk_interval_ms = options.peer_walk_interval_ms;
   impl->throttle_unreliable = options.throttle_unreliable;
+  if (options.batch_datagrams) impl->batch = std::make_unique<DatagramBatch>(host->socket);
   if (impl->walk_interval_ms > 0) {
     impl->is_touched.assign(impl->peer_count, 0);
     impl->last_walk_ms = enet_time_get();
@@ -203,6 +207,7 @@ std::optional<size_t> UdpHost::Connect(const std::string& host_name, uint16_t po
 }
 
 bool UdpHost::Service(UdpEvent& event) {
+  const DatagramBatch::Active batched(impl_->batch.get());
   ENetHost* host = impl_->host;
   ENetEvent raw;
   for (;;) {
@@ -255,6 +260,7 @@ bool UdpHost::Service(UdpEvent& event) {
 
 void UdpHost::Flush() {
   Impl& impl = *impl_;
+  const DatagramBatch::Active batched(impl.batch.get());
   if (impl.walk_interval_ms == 0 || std::exchange(impl.flush_every_peer, false)) {
     enet_host_flush(impl.host);
   } else {
@@ -271,6 +277,7 @@ void UdpHost::Flush() {
 bool UdpHost::WaitForTraffic(std::chrono::microseconds timeout) {
   // Events left in ENet's queue by an earlier, bounded service need no datagram.
   if (!enet_list_empty(&impl_->host->dispatchQueue)) return true;
+  if (impl_->batch && impl_->batch->Pending()) return true;
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::max(timeout, {}));
   const timespec wait{static_cast<time_t>(seconds.count()),
                       static_cast<long>(std::chrono::nanoseconds(std::max(timeout, {}) - seconds).count())};
@@ -294,7 +301,10 @@ bool UdpHost::Send(size_t slot, uint8_t channel, bool reliable, std::span<const 
   return true;
 }
 
-void UdpHost::DisconnectNow(size_t slot, uint32_t code) { enet_peer_disconnect_now(&impl_->Peer(slot), code); }
+void UdpHost::DisconnectNow(size_t slot, uint32_t code) {
+  const DatagramBatch::Active batched(impl_->batch.get());
+  enet_peer_disconnect_now(&impl_->Peer(slot), code);
+}
 
 void UdpHost::DisconnectLater(size_t slot, uint32_t code) {
   enet_peer_disconnect_later(&impl_->Peer(slot), code);

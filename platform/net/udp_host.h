@@ -50,6 +50,10 @@ struct UdpHostOptions {
   // The throttle reads any rise as congestion, and on a busy host round
   // trips rise by the few milliseconds a service waits.
   bool throttle_unreliable = true;
+  // True: a service reads every datagram waiting with one system call and
+  // a flush sends what it owes every peer with one (DatagramBatch), instead
+  // of a call per datagram. For a host of many peers.
+  bool batch_datagrams = false;
 };
 
 // Where a peer's link stands.

@@ -47,6 +47,21 @@ bool SocketReadable(const UdpHost& host) {
   return poll(&socket, 1, 0) == 1 && (socket.revents & POLLIN) != 0;
 }
 
+// Sends `datagrams` to the host from a socket of no peer; false when it cannot be opened.
+bool SendRaw(const UdpHost& host, const std::vector<std::vector<uint8_t>>& datagrams) {
+  const int raw = socket(AF_INET, SOCK_DGRAM, 0);
+  if (raw < 0) return false;
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(host.Port());
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  for (const auto& bytes : datagrams) {
+    sendto(raw, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+  }
+  close(raw);
+  return true;
+}
+
 // The socket descriptor shows the datagrams only: one who waits on it services until the service answers false.
 TEST(UdpHostTest, WaitingSeesDatagramsAndTheEventsEnetAlreadyHoldsTheSocketOnlyDatagrams) {
   auto server = Listening();
@@ -81,12 +96,13 @@ TEST(UdpHostTest, WaitingSeesDatagramsAndTheEventsEnetAlreadyHoldsTheSocketOnlyD
 
 // A server that walks its peers once a minute: after the first service's walk (ENet's bandwidth throttle is due
 // then), its services and flushes visit only the peers with traffic.
-std::unique_ptr<UdpHost> ListeningWithRareWalks(size_t peer_count) {
+std::unique_ptr<UdpHost> ListeningWithRareWalks(size_t peer_count, bool batch_datagrams = false) {
   UdpHostOptions options;
   options.listen = true;
   options.bind_ip = "127.0.0.1";
   options.peer_count = peer_count;
   options.peer_walk_interval_ms = 60'000;
+  options.batch_datagrams = batch_datagrams;
   return UdpHost::Create(options);
 }
 
@@ -129,6 +145,25 @@ struct Clients {
       if (host->State(0) != UdpPeerState::kConnected) return false;
     }
     return true;
+  }
+  // The server's flush acknowledged every client's packets: with the server left alone now, each client measures
+  // a round trip below ENet's first guess of 500 ms.
+  bool Acknowledged() {
+    return PumpUntil(nullptr, [&] {
+      for (const auto& host : hosts) {
+        if (host->RoundTripMs(0) >= 500) return false;
+      }
+      return true;
+    });
+  }
+  // The server sends each slot (the keys of `slots`) its number; true once every client got a packet.
+  template <typename Slots>
+  bool EachSlotSent(UdpHost& server, const Slots& slots) {
+    for (const auto& entry : slots) {
+      const uint8_t bytes[] = {static_cast<uint8_t>(entry.first)};
+      server.Send(entry.first, 0, /*reliable=*/true, bytes);
+    }
+    return PumpUntil(&server, [&] { return received.size() == hosts.size(); });
   }
   // `count` more clients, connecting all at once.
   bool Connect(UdpHost& server, size_t count) {
@@ -173,21 +208,10 @@ TEST(UdpHostTest, BetweenWalksEachPeerIsServedUnderItsOwnSlotAndAnswered) {
     client_of_slot[slot] = client;
   }
   EXPECT_EQ(client_of_slot.size(), 5u);
-  // The server's flush acknowledged every client's packets: with the server left alone now, each client measures
-  // a round trip below ENet's first guess of 500 ms.
-  EXPECT_TRUE(clients.PumpUntil(nullptr, [&] {
-    for (const auto& host : clients.hosts) {
-      if (host->RoundTripMs(0) >= 500) return false;
-    }
-    return true;
-  }));
+  EXPECT_TRUE(clients.Acknowledged());
 
   // What the server queues reaches the peer of that slot alone.
-  for (const auto& [slot, client] : client_of_slot) {
-    const uint8_t bytes[] = {static_cast<uint8_t>(slot)};
-    server->Send(slot, 0, /*reliable=*/true, bytes);
-  }
-  ASSERT_TRUE(clients.PumpUntil(server.get(), [&] { return clients.received.size() == 5; }));
+  ASSERT_TRUE(clients.EachSlotSent(*server, client_of_slot));
   for (const auto& [slot, client] : client_of_slot) {
     EXPECT_EQ(clients.received[client], std::vector<uint8_t>{static_cast<uint8_t>(slot)});
   }
@@ -225,18 +249,8 @@ TEST(UdpHostTest, BetweenWalksDatagramsNamingNoPeerOfTheirAddressAreDropped) {
   Clients clients;
   ASSERT_TRUE(clients.Connect(*server, 1));
 
-  const int raw = socket(AF_INET, SOCK_DGRAM, 0);
-  ASSERT_GE(raw, 0);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(server->Port());
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   // Shorter than a header; a peer id past the host's; the linked peer's id (0) from another address.
-  const std::vector<std::vector<uint8_t>> datagrams = {{0x01}, {0x0F, 0xFE, 0, 0, 0, 0}, {0x00, 0x00, 0, 0, 0, 0}};
-  for (const auto& bytes : datagrams) {
-    sendto(raw, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
-  }
-  close(raw);
+  ASSERT_TRUE(SendRaw(*server, {{0x01}, {0x0F, 0xFE, 0, 0, 0, 0}, {0x00, 0x00, 0, 0, 0, 0}}));
   const uint8_t bytes[] = {42};
   clients.hosts[0]->Send(0, 0, /*reliable=*/true, bytes);
   clients.hosts[0]->Flush();
@@ -317,6 +331,45 @@ TEST(UdpHostTest, AnOpenThrottleDropsNoUnreliablePacketWhenRoundTripsClimb) {
       EXPECT_EQ(received, kPackets);
     }
   }
+}
+
+// Batched reads and sends: bursts larger than one batch arrive whole and in each peer's order, datagrams too large
+// for ENet are dropped without costing the others, and the server's answers (acknowledgements, its own sends) go out.
+TEST(UdpHostTest, BatchedDatagramsKeepEachPeersOrderAndDropOnlyTheOversized) {
+  auto server = ListeningWithRareWalks(8, /*batch_datagrams=*/true);
+  ASSERT_NE(server, nullptr);
+  Clients clients;
+  ASSERT_TRUE(clients.Connect(*server, 5));
+
+  const std::vector<uint8_t> oversized(5000, 0);
+  ASSERT_TRUE(SendRaw(*server, {oversized}));
+  // 5 clients x 30 reliable packets, flushed one by one: 150 datagrams, more than two batches.
+  constexpr uint8_t kPackets = 30;
+  for (uint8_t k = 0; k < kPackets; ++k) {
+    for (size_t i = 0; i < clients.hosts.size(); ++i) {
+      const uint8_t bytes[] = {static_cast<uint8_t>(i), k};
+      clients.hosts[i]->Send(0, 0, /*reliable=*/true, bytes);
+      clients.hosts[i]->Flush();
+    }
+  }
+  ASSERT_TRUE(SendRaw(*server, {oversized}));
+  std::map<size_t, std::vector<uint8_t>> by_slot;
+  int packets = 0;
+  ASSERT_TRUE(clients.PumpUntil(
+      server.get(), [&] { return packets == 5 * kPackets; },
+      [&](const UdpEvent& event) {
+        if (event.type != UdpEvent::Type::kReceive) return;
+        by_slot[event.slot].insert(by_slot[event.slot].end(), event.data.begin(), event.data.end());
+        ++packets;
+      }));
+  ASSERT_EQ(by_slot.size(), 5u);
+  for (const auto& [slot, bytes] : by_slot) {
+    ASSERT_EQ(bytes.size(), 2u * kPackets);
+    for (uint8_t k = 0; k < kPackets; ++k) EXPECT_EQ(bytes[2 * k + 1], k) << "slot " << slot;
+  }
+  EXPECT_TRUE(clients.Acknowledged());
+  ASSERT_TRUE(clients.EachSlotSent(*server, by_slot));
+  for (const auto& [client, bytes] : clients.received) EXPECT_EQ(bytes.size(), 1u) << "client " << client;
 }
 
 }  // namespace

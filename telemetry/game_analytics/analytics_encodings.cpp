@@ -152,7 +152,11 @@ std::string AnalyticsEncodings::StringfyGameplayCards(const std::vector<gameplay
   pointers.reserve(items.size());
   for (const auto& item : items) pointers.push_back(&item);
   return ByType(
-      pointers, catalogue, [](const gameplay_data::ServerItem& item) { return std::optional<std::string>(item.Id); },
+      pointers, catalogue,
+      // An empty slot names no card: nothing to look up.
+      [](const gameplay_data::ServerItem& item) {
+        return item.Id.empty() ? std::nullopt : std::optional<std::string>(item.Id);
+      },
       [&culture](const std::vector<const gameplay_data::ServerItem*>& group) {
         // A profile has one item per type: later ones are ignored.
         std::string text = group.front()->Id + ':';

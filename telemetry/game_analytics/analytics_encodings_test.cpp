@@ -186,6 +186,8 @@ TEST_F(AnalyticsEncodingsTest, CardsAndDealsTheCatalogueLacksAreLeftOut) {
   EXPECT_EQ(E::StringfyInventoryCards({Card("ghost", 1, 1), Card("itemB", 1, 1)}, *catalogue, culture),
             R"({"character":"itemB:1:1"})");
   EXPECT_EQ(E::StringfyGameplayCards({{"ghost", 1}}, *catalogue, culture), "{}");
+  // An empty deck slot names no card: left out without a lookup, so without a log line.
+  EXPECT_EQ(E::StringfyGameplayCards({{"", 0}, {"itemA", 2}, {"", 0}}, *catalogue, culture), R"({"coach":"itemA:2"})");
   metagame::PlayerStoreDeal no_item("pack-empty", 5, 5, 0, 1, 1, 0, metagame::PackReward{}, "");
   EXPECT_EQ(E::StringfyShopCards({Deal("ghost", 1, 1, 1, 1, 0), no_item}, {}, *catalogue, culture), "{}");
   core::Logger::Install(nullptr);

@@ -37,6 +37,7 @@
 #include "ui/screens/shop/shop_buy_card_view_controller.h"
 #include "ui/screens/shop/shop_buy_rookie_consumable_limited_view_controller.h"
 #include "ui/screens/shop/shop_confirm_buy_currency_view_controller.h"
+#include "ui/screens/shop/shop_season_card_view_controller.h"
 #include "ui/screens/shop/shop_tab_neighbours.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
 
@@ -119,6 +120,12 @@ class RecordingShopTabScreens final : public shop::IShopViewControllerFactory {
       shared::IWalletViewController* wallet) override;
   framework::ViewControllerPtr CreateSkinPreviewViewController(const std::string& skinId, bool canBuy,
                                                                std::function<void()> exit) override;
+  std::shared_ptr<shop::ShopSeasonCardViewController> CreateShopSeasonCardViewController() override {
+    return seasonCard ? seasonCard() : nullptr;
+  }
+
+  // The season card's maker; none builds no card.
+  std::function<std::shared_ptr<shop::ShopSeasonCardViewController>()> seasonCard;
 
   std::shared_ptr<testing_main_hub::RecordingGemsPromotionPopup> gemsPromotion;
   std::shared_ptr<shop::ShopConfirmBuyCurrencyViewController> buyCoins;

@@ -21,7 +21,10 @@ HostPtr CreateHost(size_t peer_count, bool listen, const std::string& bind_ip, u
   options.receive_buffer_bytes = receive_buffer_bytes;
   // The relayed state sync is small and never resent: a throttle that drops it relieves no link.
   options.throttle_unreliable = false;
-  if (listen) options.peer_walk_interval_ms = kServerPeerWalkIntervalMs;
+  if (listen) {
+    options.peer_walk_interval_ms = kServerPeerWalkIntervalMs;
+    options.batch_datagrams = true;
+  }
   return net::UdpHost::Create(options);
 }
 

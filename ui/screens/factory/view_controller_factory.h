@@ -804,6 +804,8 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   std::shared_ptr<shop::ShopSkinCardsViewController> CreateSkinCardsViewController();
   std::shared_ptr<shop::ShopCoinsViewController> CreateShopCoinsViewController();
   std::shared_ptr<shop::ShopConsumableViewController> CreateShopConsumablesViewController();
+  // The season section's card ("ShopSeasonCardView") over the current season, loading the season's art itself.
+  std::shared_ptr<shop::ShopSeasonCardViewController> CreateShopSeasonCardViewController();
   // The shop tab ("ShopView") of `mainHub`, over its wallet and camera, with
   // new bags client and the shared shop client. Its seven sections are built
   // first, in this order: skins, deals, gems, coins, bags, strings, the

@@ -13,22 +13,30 @@
 #include "match/networking/match_ended_message.h"
 #include "metagame/clients/piggy_bank_client.h"
 #include "metagame/clients/shop_client.h"
+#include "metagame/clients/sync_google_play_provider.h"
 #include "metagame/models/remote_offer.h"
+#include "platform/native/games_services_sdk.h"
 #include "ui/screens/economy/bag_open_view.h"
 #include "ui/screens/economy/bag_open_view_controller.h"
 #include "ui/screens/economy/bag_presenter.h"
 #include "ui/screens/economy/double_loss_offer_view_controller.h"
+#include "ui/screens/economy/skin_selection_view_controller.h"
 #include "ui/screens/economy/view_templates.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/main_hub/main_menu_view_controller.h"
+#include "ui/screens/progression/battle_pass_view_controller.h"
 #include "ui/screens/progression/view_templates.h"
 #include "ui/screens/shop/offer_info_view_controller.h"
 #include "ui/screens/shop/piggy_bank_popup_view_controller.h"
 #include "ui/screens/shop/piggy_bank_shop_view_controller.h"
 #include "ui/screens/shop/piggy_bank_tutorial_popup_view_controller.h"
 #include "ui/screens/shop/piggy_bank_view_templates.h"
+#include "ui/screens/shop/shop_offer_sections.h"
+#include "ui/screens/shop/shop_season_card_view_controller.h"
 #include "ui/screens/shop/shop_view_controller.h"
+#include "ui/screens/shop/view_templates.h"
+#include "ui/screens/social/account_sync_popup_view_controller.h"
 #include "ui/screens/social/inbox_hub_view_controller.h"
 #include "ui/screens/social/inbox_popup_view_controller.h"
 #include "ui/screens/social/rating_view_controller.h"
@@ -305,6 +313,151 @@ TEST_F(FactoryHubPresentationsTest, TheShopTabsPiggyBankSectionOpensItsPagesAndI
   EXPECT_EQ(Requests(metagame::PiggyBankClient::kOpenRoute), 1u);
   Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
                                             nullptr);
+}
+
+class FactoryShopTabTest : public FactoryHubPresentationsTest {
+ protected:
+  // The game hub made the root with the shop unlocked and shown; its shop tab.
+  shop::ShopViewController* ShowShop(bool premium) {
+    fx.SetPremium(premium);
+    factory = MakeFactory();
+    auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+    record->SetMinimumMatchesToUnlockShop(0);
+    fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+    gameHub = factory->CreateGameMainHubViewController();
+    gameHub->SetSuppressPresentRequestPool(true);
+    Bench().Wireframe().PresentViewController(gameHub, nullptr);
+    Bench().RunFrames(2);
+    gameHub->Show(gameHub->TabIndex(ViewControllerFactory::shopTabName));
+    Bench().RunFrames(2);
+    return dynamic_cast<shop::ShopViewController*>(
+        gameHub->ViewControllerAtIndex(gameHub->TabIndex(ViewControllerFactory::shopTabName)).get());
+  }
+  ~FactoryShopTabTest() override {
+    Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                              nullptr);
+  }
+
+  std::shared_ptr<main_hub::MainHubViewController> gameHub;
+};
+
+TEST_F(FactoryShopTabTest, WithThePremiumFeatureOnTheSeasonCardFollowsTheOffersAndOpensTheSeasonPass) {
+  shop::ShopViewController* shopTab = ShowShop(true);
+  ASSERT_NE(shopTab, nullptr);
+  const std::shared_ptr<shop::ShopSeasonCardViewController>& card = shopTab->SeasonSection();
+  ASSERT_NE(card, nullptr) << "the fixture's season has the default look, which is there at once";
+  EXPECT_EQ(card->TView()->GetGameObject().Name(), shop::kShopSeasonCardViewBuilder);
+  const std::vector<shop::ShopView::Controller> page = shopTab->TView()->SectionControllers();
+  const auto at = [&page](const framework::IViewController* section) {
+    return std::find_if(page.begin(), page.end(), [section](const auto& c) { return c.get() == section; }) -
+           page.begin();
+  };
+  ASSERT_NE(at(card.get()), static_cast<std::ptrdiff_t>(page.size()));
+  // Right before the daily deals, the first catalogue section: every offer section comes before it.
+  EXPECT_EQ(at(card.get()) + 1, at(shopTab->Sections().deals.get()));
+  EXPECT_GT(at(card.get()), 0) << "the fixture's shop has offer sections";
+  ASSERT_NE(card->GetSectionTitle(), nullptr);
+
+  // Its tap: the season pass over the hub, closed by its own close action.
+  card->TView()->HandleClicked();
+  auto* pass = dynamic_cast<progression::BattlePassViewController*>(gameHub->PresentedViewController().get());
+  ASSERT_NE(pass, nullptr);
+  Bench().RunFrames(2);
+  EXPECT_TRUE(std::any_of(fx.Backend().AnalyticsEvents().begin(), fx.Backend().AnalyticsEvents().end(),
+                          [](const auto& event) { return event.event_id == "EnteredBattlePassScreen"; }));
+}
+
+// An offer's outfit details in the shop open the outfit's preview over the hub; leaving it gives the shop back its
+// camera, off.
+TEST_F(FactoryShopTabTest, AnOffersOutfitDetailsOpenTheOutfitsPreviewOverTheHub) {
+  shop::ShopViewController* shopTab = ShowShop(false);
+  ASSERT_NE(shopTab, nullptr);
+  std::shared_ptr<shop::OfferViewController> cell;
+  for (const shop::ShopView::Controller& section : shopTab->TView()->SectionControllers()) {
+    const auto* offers = dynamic_cast<shop::ShopOfferSections::Section*>(section.get());
+    if (offers && !offers->Controllers().empty()) cell = offers->Controllers().front().second;
+    if (cell) break;
+  }
+  ASSERT_NE(cell, nullptr) << "the fixture's shop shows no offer";
+  cell->OpenedSkinDetails.Raise("skin_red");
+  const auto preview =
+      std::dynamic_pointer_cast<economy::SkinSelectionViewController>(gameHub->PresentedViewController());
+  ASSERT_NE(preview, nullptr) << "the outfit details opened nothing";
+  Bench().RunFrames(2);
+  preview->OnBackClicked();
+  Bench().RunSeconds(1.0f);
+  EXPECT_FALSE(gameHub->GetMainHubCamera()->GetCameraActive());
+}
+
+TEST_F(FactoryShopTabTest, WithThePremiumFeatureOffTheShopHasNoSeasonCard) {
+  shop::ShopViewController* shopTab = ShowShop(false);
+  ASSERT_NE(shopTab, nullptr);
+  EXPECT_EQ(shopTab->SeasonSection(), nullptr);
+  EXPECT_EQ(World().FindObjectOfType<shop::ShopSeasonCardView>(true), nullptr);
+}
+
+// The game hub's account check over the factory's account-sync popups and the client factory's sync providers:
+// a platform user of another game account is offered the switch; a sign-in that fails, or a user of this very
+// account, is offered nothing.
+class FactoryAccountSyncTest : public main_hub::testing::FactoryHubBenchTest {
+ protected:
+  FactoryAccountSyncTest() {
+    // The client factory's providers take the SDK of the backend's world.
+    native::InstallGamesServicesSdk(fx.Backend().World(), sdk);
+    sdk->email = "player@example.org";
+    sdk->id_token = "gp-token";
+    auto record = std::make_shared<core::RemoteConfig>(*fx.Backend().Login().Runtime().RemoteConfig());
+    record->SetEnableGooglePlaySync(true);
+    fx.Backend().Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+    // Linked once to another platform user: the check asks whose account the signed-in one is.
+    Caches().PlayerCache->SetSyncProviderId(metagame::SyncProviderType::GooglePlay, "linked@example.org");
+    Caches().BattleRequestsCache->UpdateCache(core::Json::object());
+  }
+  ~FactoryAccountSyncTest() override {
+    Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "End", log),
+                                              nullptr);
+  }
+
+  std::shared_ptr<native::DesktopGamesServicesSdk> sdk = std::make_shared<native::DesktopGamesServicesSdk>();
+};
+
+TEST_F(FactoryAccountSyncTest, APlatformUserOfAnotherAccountIsOfferedTheSwitchInTheFactorysPopup) {
+  const struct {
+    const char* what;
+    bool signedIn;
+    std::string accountOwner;
+    bool offered;
+  } cases[] = {
+      {"another account's user", true, "other-player", true},
+      {"a failed sign-in", false, "other-player", false},
+      {"this account's own user", true, Caches().PlayerCache->PlayerId(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Signed out, as at every start: the check signs in.
+    sdk->SignOut();
+    fx.Backend().Answer(
+        metagame::SyncGooglePlayProvider::kCredentialsRoute,
+        testing_support::FakeBackend::Reply::Success(
+            {{"playerId", c.accountOwner}, {"playerAccessToken", "other-token"}, {"name", "Other"}, {"trophies", 7}}));
+    const auto gameHub = factory->CreateGameMainHubViewController();
+    gameHub->SetSuppressPresentRequestPool(true);
+    Bench().Wireframe().PresentViewController(gameHub, nullptr);
+    Bench().RunSeconds(main_hub::MainHubViewController::kAccountCheckDelaySeconds + 0.1f);
+    ASSERT_TRUE(sdk->AnswerAuthentication(c.signedIn, c.signedIn ? "" : "sign-in failed", "gp-user"))
+        << "the check never signed in";
+    fx.Backend().Deliver();
+    Bench().RunFrames(2);
+    const framework::ViewControllerPtr shown = gameHub->PresentedViewController();
+    EXPECT_EQ(dynamic_cast<social::AccountSyncPopupViewController*>(shown.get()) != nullptr, c.offered);
+    if (shown) {
+      shown->DismissViewController();
+      shown->Destroy();
+    }
+    Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                              nullptr);
+    Bench().RunFrames(2);
+  }
 }
 
 }  // namespace

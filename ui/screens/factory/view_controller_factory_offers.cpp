@@ -82,6 +82,16 @@ class ShopScreens final : public shop::IShopViewControllerFactory {
   std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() override {
     return factory_.CreateBagOpenViewController();
   }
+  std::shared_ptr<shop::ShopSeasonCardViewController> CreateShopSeasonCardViewController() override {
+    return factory_.CreateShopSeasonCardViewController();
+  }
+  // No season pass while the premium feature was off when the factory was built.
+  std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(
+      const metagame::PlayerSeason& season, shared::IWalletViewController* wallet) override {
+    if (!factory_.StateHandler()) return nullptr;
+    return factory_.CreateBattlePassViewController(season, wallet,
+                                                   progression::BattlePassViewController::TabOption::Rewards);
+  }
 
  private:
   ViewControllerFactory& factory_;

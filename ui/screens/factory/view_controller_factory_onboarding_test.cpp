@@ -24,6 +24,7 @@
 #include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/onboarding/storyboard_presenter.h"
 #include "ui/screens/onboarding/view_templates.h"
+#include "ui/screens/social/profile_hub_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 
@@ -126,6 +127,19 @@ class FactoryOnboardingHubTest : public main_hub::testing::FactoryHubBenchTest {
     tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kMetagameWrapUpTutorialId), 0);
     tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kFinishedTutorialId), running ? 0 : 1);
     ASSERT_EQ(tutorials.IsOnboardingTutorial(), running);
+  }
+  // The onboarding hub made the root while the onboarding runs, with no bag waiting (the tutorial home would open
+  // it over the tab).
+  std::shared_ptr<onboarding::TutorialMainHubViewController> PresentTutorialHub() {
+    onboarding::RegisterViewBuilders(World());
+    SetOnboardingRunning(true);
+    Caches().BagCache->UpdatePendingChests({});
+    Caches().BagCache->UpdateOpeningChestQueue(core::Json::array());
+    const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
+        factory->CreateTutorialMainHubViewController();
+    Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
+    Bench().RunFrames(3);
+    return tutorialHub;
   }
 };
 
@@ -258,15 +272,7 @@ TEST_F(FactoryOnboardingHubTest, TheTutorialCardScreensAreBuiltOverTheOnboarding
 
 // The factory's Team tab opens the tutorial card screens through the factory, over its hub.
 TEST_F(FactoryOnboardingHubTest, TheTeamTabsSlotsOpenTheTutorialScreensOverTheHub) {
-  onboarding::RegisterViewBuilders(World());
-  SetOnboardingRunning(true);
-  // No bag waits: the tutorial home would open it over the tab.
-  Caches().BagCache->UpdatePendingChests({});
-  Caches().BagCache->UpdateOpeningChestQueue(core::Json::array());
-  const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub =
-      factory->CreateTutorialMainHubViewController();
-  Bench().Wireframe().PresentViewController(tutorialHub, nullptr);
-  Bench().RunFrames(3);
+  const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub = PresentTutorialHub();
   const int32_t lineupIndex = tutorialHub->TabIndex(ViewControllerFactory::lineUpTabName);
   tutorialHub->Show(lineupIndex);
   Bench().RunSeconds(1.0f);
@@ -363,6 +369,22 @@ TEST_F(FactoryOnboardingHubTest, TheCoachMatchsEndBuildsTheNextHubAfterTheHubTha
   EXPECT_NE(
       std::dynamic_pointer_cast<onboarding::TutorialMainHubViewController>(Bench().Wireframe().RootViewController()),
       nullptr);
+}
+
+// The onboarding hub's profile button opens the player's own profile hub over it, through the factory, and its
+// close comes back to the hub.
+TEST_F(FactoryOnboardingHubTest, TheOnboardingHubsProfileButtonOpensThePlayersProfileAndItsCloseComesBack) {
+  const std::shared_ptr<onboarding::TutorialMainHubViewController> tutorialHub = PresentTutorialHub();
+  // The wallet's profile button: what is over the hub (the intro story) goes, then the profile comes.
+  tutorialHub->DismissPresentedViewController();
+  tutorialHub->ShowProfilePopup(0);
+  const auto profile =
+      std::dynamic_pointer_cast<social::ProfileHubViewController>(tutorialHub->PresentedViewController());
+  ASSERT_NE(profile, nullptr) << "the profile button opened nothing";
+  Bench().RunSeconds(1.0f);
+  profile->OnClose();
+  Bench().RunSeconds(3.0f);
+  EXPECT_EQ(tutorialHub->PresentedViewController(), nullptr);
 }
 
 }  // namespace

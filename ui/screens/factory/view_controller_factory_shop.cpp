@@ -145,6 +145,13 @@ std::shared_ptr<shop::ShopCoinsViewController> ViewControllerFactory::CreateShop
   return std::make_shared<shop::ShopCoinsViewController>(_world, viewTemplate, services);
 }
 
+std::shared_ptr<shop::ShopSeasonCardViewController> ViewControllerFactory::CreateShopSeasonCardViewController() {
+  const std::string viewTemplate = ViewTemplate(shop::kShopSeasonCardViewTemplate);
+  shop::ShopSeasonCardServices services{*_cacheCollection.PremiumCache, *_cacheCollection.SeasonCache, *_assetLoader,
+                                        *_texts};
+  return std::make_shared<shop::ShopSeasonCardViewController>(_world, viewTemplate, services);
+}
+
 std::shared_ptr<shop::ShopConsumableViewController> ViewControllerFactory::CreateShopConsumablesViewController() {
   constexpr const char* kOperation = "CreateShopConsumablesViewController";
   const std::string viewTemplate = ViewTemplate(shop::kShopConsumableViewTemplate);
@@ -219,6 +226,8 @@ std::shared_ptr<shop::ShopViewController> ViewControllerFactory::CreateShopViewC
       .lifetimeEvents = _cacheCollection.PlayerCache->LifetimeEvents(),
       .audioPlayer = _metagameAudioPlayer,
   });
+  auto season = std::make_shared<shop::ShopSeasonServices>(
+      shop::ShopSeasonServices{*_cacheCollection.PremiumCache, *_cacheCollection.SeasonCache, *_assetLoader});
   shop::ShopTabServices services{
       ShopScreens(),
       *offerSections,
@@ -244,10 +253,11 @@ std::shared_ptr<shop::ShopViewController> ViewControllerFactory::CreateShopViewC
       *_configuration,
       *_texts,
       engine::Weak<main_hub::MainHubCamera>(mainHub->GetMainHubCamera()),
+      season.get(),
   };
   auto shopTab = MakeHolding<shop::ShopViewController>(
-      std::make_tuple(bagsClient, shopClient, offerScreens, offerSections, piggyBanks, reveal), _world, viewTemplate,
-      services, std::move(sections));
+      std::make_tuple(bagsClient, shopClient, offerScreens, offerSections, piggyBanks, reveal, season), _world,
+      viewTemplate, services, std::move(sections));
   piggyBanks->SetShop(shopTab.get());
   return shopTab;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/task_barrier.h"
+#include "services/app_preferences.h"
 #include "testing/factory/factory_fixture.h"
 #include "testing/fixtures/argument_localization.h"
 #include "testing/main_hub/bench_main_hub_factory.h"
@@ -346,6 +347,15 @@ class FactoryHubBenchTest : public HubBenchTest {
     shop::RegisterViewBuilders(World());
     RegisterHomeWidgetBuilders(World());
     builder->practiceFactory = std::make_shared<testing_support::RecordingPracticeFactory>();
+    team::RegisterViewBuilders(World());
+    // The game hub's friendly-match popup and its social and events tabs.
+    social::RegisterViewBuilders(World());
+    progression::RegisterViewBuilders(World());
+    factory = MakeFactory();
+  }
+
+  // A new factory over the bench; it reads the premium switch as it stands now.
+  std::shared_ptr<screens::ViewControllerFactory> MakeFactory() {
     screens::ViewControllerFactoryDependencies d = fx.Dependencies();
     d.factoryBuilder = builder;
     presentRequests = d.mainHubPresentRequester;
@@ -353,16 +363,20 @@ class FactoryHubBenchTest : public HubBenchTest {
     d.scenePool = Unowned(pool);
     d.tourAssetsCollection = Unowned<const assets::TourAssetsCollection>(*tourArt);
     d.basicFactory = popups;
+    // The bench's wireframe shows the overlay messages, as the program's scene wireframe does.
+    d.overlayMessageDisplayer = Unowned<framework::IOverlayMessageDisplayer>(Bench().Wireframe());
+    // The player's own profile has the settings tab.
+    d.preferences = std::make_shared<services::AppPreferences>(World(), Bench().Configuration(), soundSwitches);
     // The game hub's shop and line-up tabs show cards, as the program's do.
     itemArt.Apply(d);
-    team::RegisterViewBuilders(World());
-    // The game hub's friendly-match popup and its social and events tabs.
-    social::RegisterViewBuilders(World());
-    progression::RegisterViewBuilders(World());
-    factory = std::make_shared<screens::ViewControllerFactory>(World(), std::move(d));
+    // The season pass's reward track shows currencies.
+    d.currencyAssetsFactory = std::make_shared<assets::CurrencyAssetsFactory>(*fx.Backend().Caches().ShopCache,
+                                                                              d.shopGemsFactory, d.shopCoinsFactory);
+    return std::make_shared<screens::ViewControllerFactory>(World(), std::move(d));
   }
 
   screens::testing::ItemArt itemArt{fx};
+  services::NullSoundEngineSwitches soundSwitches;
   std::shared_ptr<testing_support::RecordingFactoryBuilder> builder =
       std::make_shared<testing_support::RecordingFactoryBuilder>();
   std::shared_ptr<testing_startup::RecordingBasicViewControllerFactory> popups =

@@ -98,6 +98,7 @@ void ShopViewController::AddSections() {
   const core::RemoteConfigPtr remote = _services.configuration.RemoteConfig();
   const auto shopTimeLeft = [this] { return Countdown(_services.shopCache.TimeLeft()); };
   if (remote->EnableOffers()) AddOfferSections();
+  AddSeasonSection();
   if (remote->EnableDeals() && _sections.deals) {
     ShopSectionClockTitle* title = view->AddSectionWithClock(_sections.deals, Text("shop_section_cards_title"),
                                                              Text("shop_section_deals_description"));
@@ -177,6 +178,72 @@ void ShopViewController::AddPiggyBankSection() {
   }
   section->SetSectionTitle(title);
   _piggyBankShopViewController = std::move(section);
+}
+
+void ShopViewController::AddSeasonSection() {
+  const ShopSeasonServices* season = _services.season;
+  if (!season || _seasonAssets || !season->premiumCache.IsEnabled()) return;
+  const metagame::PlayerSeason* current = season->seasonCache.CurrentSeason();
+  if (!current) return;
+  _seasonAssets = season->assetLoader.LoadSeasonAssets(current->Season().CustomizationAsset());
+  if (!_seasonAssets) return;
+  // The art may arrive inside this call, or later while the tab lives.
+  _seasonAssets->OnComplete(assets::AssetPromise<std::shared_ptr<const assets::SeasonAssets>>::Completion(
+      Guarded([this](const std::shared_ptr<const assets::SeasonAssets>& art) { PlaceSeasonSection(art); })));
+}
+
+void ShopViewController::PlaceSeasonSection(const std::shared_ptr<const assets::SeasonAssets>& art) {
+  ShopView* view = TView();
+  const metagame::PlayerSeason* current = _services.season->seasonCache.CurrentSeason();
+  if (!view || _seasonCard || !current) return;
+  std::shared_ptr<ShopSeasonCardViewController> card = _services.screens.CreateShopSeasonCardViewController();
+  if (!card) return;
+  // Right after the offer sections: before the first catalogue section on the page, whatever came since.
+  const framework::IViewController* catalogue[] = {
+      _sections.deals.get(), _sections.bags.get(),  _sections.strings.get(),       _sections.skins.get(),
+      _sections.gems.get(),  _sections.coins.get(), _sections.maxedCardTrade.get()};
+  int position = -1;
+  const std::vector<ShopView::Controller> onPage = view->SectionControllers();
+  for (size_t i = 0; i < onPage.size() && position < 0; ++i) {
+    for (const framework::IViewController* section : catalogue) {
+      if (section && section == onPage[i].get()) position = static_cast<int>(i);
+    }
+  }
+  const std::shared_ptr<const assets::SeasonAssets> look = art ? art : _seasonAssets->Default();
+  std::optional<engine::Color> titleColor, subtitleColor;
+  if (look) {
+    titleColor = look->ShopCustomization().titleColor;
+    subtitleColor = look->ShopCustomization().subtitleColor;
+  }
+  ShopSectionClockTitle* title =
+      view->AddSectionWithClock(card, Text(current->Season().NameKey()), "", titleColor, subtitleColor, position);
+  title->SetCountdown([this] {
+    const metagame::PlayerSeason* season = _services.season->seasonCache.CurrentSeason();
+    return season ? Countdown(season->Season().RemainingTime()) : std::string();
+  });
+  if (look) {
+    title->SetupTitle(look->ShopCustomization().titleBackgroundColor, look->ShopCustomization().titleSprite);
+    title->SetupBackground(look->ShopCustomization().subtitleBackgroundGradient);
+  }
+  card->SetSectionTitle(title);
+  card->OnClicked = Guarded([this] { OpenSeasonPass(); });
+  _seasonCard = std::move(card);
+}
+
+void ShopViewController::OpenSeasonPass() {
+  const metagame::PlayerSeason* season = _services.season->seasonCache.CurrentSeason();
+  if (!season) return;
+  const std::shared_ptr<main_hub::IBattlePassViewController> pass =
+      _services.screens.CreateBattlePassViewController(*season, _services.wallet);
+  if (!pass) return;
+  pass->SetupCallbacks([weak = std::weak_ptr<main_hub::IBattlePassViewController>(pass)] {
+    if (const std::shared_ptr<main_hub::IBattlePassViewController> shown = weak.lock()) {
+      shown->DismissViewController();
+      shown->Destroy();
+    }
+  });
+  _services.analytics.EnteredBattlePassScreen();
+  _services.hub.PresentViewController(pass);
 }
 
 void ShopViewController::StopObservingPiggyBank() {
@@ -293,6 +360,7 @@ void ShopViewController::Destroy() {
   destroy(_sections.skins);
   destroy(_sections.maxedCardTrade);
   destroy(_piggyBankShopViewController);
+  destroy(_seasonCard);
 }
 
 }  // namespace shop

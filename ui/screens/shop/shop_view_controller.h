@@ -28,6 +28,8 @@
 #include "metagame/caches/maxed_card_trade_cache.h"
 #include "metagame/caches/piggy_bank_cache.h"
 #include "metagame/caches/player_cache.h"
+#include "metagame/caches/premium_cache.h"
+#include "metagame/caches/season_cache.h"
 #include "metagame/caches/shop_cache.h"
 #include "metagame/clients/bags_client.h"
 #include "metagame/clients/shop_client.h"
@@ -46,6 +48,7 @@
 #include "ui/screens/main_hub/main_hub_tab_bar_item_view_controller.h"
 #include "ui/screens/main_hub/tab_bar_item_view_controller.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
+#include "ui/screens/shared/asset_loader.h"
 #include "ui/screens/shop/shop_bags_view_controller.h"
 #include "ui/screens/shop/shop_buy_card_view_controller.h"
 #include "ui/screens/shop/shop_coins_view_controller.h"
@@ -53,11 +56,19 @@
 #include "ui/screens/shop/shop_gems_view_controller.h"
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
 #include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
+#include "ui/screens/shop/shop_season_card_view_controller.h"
 #include "ui/screens/shop/shop_tab_neighbours.h"
 #include "ui/screens/shop/shop_view.h"
 #include "ui/screens/shop/shop_view_controller_factory.h"
 
 namespace shop {
+
+// What the season section needs. REQUIRES: every reference outlives the tab.
+struct ShopSeasonServices {
+  const metagame::IPremiumCacheReadonly& premiumCache;
+  const metagame::ISeasonCacheReadonly& seasonCache;
+  shared::AssetLoader& assetLoader;
+};
 
 // REQUIRES: every reference outlives the tab.
 struct ShopTabServices {
@@ -88,6 +99,8 @@ struct ShopTabServices {
   metagame::IMetagameLocalization& texts;
   // The hub's 3D camera, off while the tab is shown.
   engine::Weak<main_hub::MainHubCamera> camera;
+  // None: the page has no season section.
+  const ShopSeasonServices* season = nullptr;
 };
 
 struct ShopSections {
@@ -131,6 +144,10 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   void UpdateView();
   void UpdateTabItemView();
   void AddPiggyBankSection();
+  // With the premium feature on and a current season: once the season's art
+  // has arrived, the season card goes on the page after the offer sections,
+  // its tap opening the season pass over the hub.
+  void AddSeasonSection();
 
   // ---- Purchase flows (the sections' taps) ----
   void CoinsPackClickedCallback(const ShopCoinsInfo& info, ShopCoinsViewCell* cell);
@@ -145,6 +162,7 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   const ShopSections& Sections() const { return _sections; }
   const std::shared_ptr<IShopSkinCardsSection>& SkinsSection() const { return _sections.skins; }
   const std::shared_ptr<IShopPiggyBankSection>& PiggyBankSection() const { return _piggyBankShopViewController; }
+  const std::shared_ptr<ShopSeasonCardViewController>& SeasonSection() const { return _seasonCard; }
 
  private:
   void Setup();
@@ -155,6 +173,8 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   std::string Text(const std::string& key);
   std::string Countdown(int64_t seconds);
   void StopObservingPiggyBank();
+  void PlaceSeasonSection(const std::shared_ptr<const assets::SeasonAssets>& art);
+  void OpenSeasonPass();
 
   // Flows.
   void ShowBagOpen(const shared::ShopBagsInfo& info, engine::Vector3 position);
@@ -190,6 +210,8 @@ class ShopViewController final : public main_hub::TabBarItemViewController<ShopV
   // The skins and piggy-bank sections may be dropped; the others stay.
   ShopSections _sections;
   std::shared_ptr<IShopPiggyBankSection> _piggyBankShopViewController;
+  std::shared_ptr<ShopSeasonCardViewController> _seasonCard;
+  shared::CustomizationPromisePtr<assets::SeasonAssets> _seasonAssets;
   engine::Weak<main_hub::MainHubTabBarItemView> _tabItemView;
   core::CacheObserver<metagame::IPiggyBankCacheReadonly> _piggyBankObserver;
   core::Subscription _transactionFinished;

@@ -21,6 +21,7 @@
 #include "ui/screens/economy/maxed_card_trade_open_confirmation_popup_view_controller.h"
 #include "ui/screens/economy/prism_bag_open_view_controller.h"
 #include "ui/screens/main_hub/bag_open_view_controller.h"
+#include "ui/screens/main_hub/main_menu_neighbours.h"
 #include "ui/screens/main_hub/tour_selection_neighbours.h"
 #include "ui/screens/main_hub/wallet_view_controller.h"
 
@@ -35,6 +36,7 @@ class ShopConfirmBuyCurrencyViewController;
 class ShopBuyBagsPopupController;
 class ShopBuyCardViewController;
 class ShopBuyRookieConsumableLimitedViewController;
+class ShopSeasonCardViewController;
 
 class IShopViewControllerFactory {
  public:
@@ -87,6 +89,13 @@ class IShopViewControllerFactory {
   }
   // The full-screen bag opening.
   virtual std::shared_ptr<main_hub::IBagOpenViewController> CreateBagOpenViewController() { return nullptr; }
+  // The season section's card.
+  virtual std::shared_ptr<ShopSeasonCardViewController> CreateShopSeasonCardViewController() { return nullptr; }
+  // The season pass of `season` over `wallet` (may be null); none while the premium feature is off.
+  virtual std::shared_ptr<main_hub::IBattlePassViewController> CreateBattlePassViewController(
+      const metagame::PlayerSeason& /*season*/, shared::IWalletViewController* /*wallet*/) {
+    return nullptr;
+  }
   // The skin screen in preview form; `exit` runs when the player leaves it.
   virtual framework::ViewControllerPtr CreateSkinPreviewViewController(const std::string& /*skinId*/, bool /*canBuy*/,
                                                                        std::function<void()> /*exit*/) {

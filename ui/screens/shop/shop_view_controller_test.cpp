@@ -17,6 +17,8 @@
 #include "assets/items/item_attribute_test_support.h"
 #include "testing/fixtures/argument_localization.h"
 #include "testing/fixtures/fake_backend.h"
+#include "testing/fixtures/fixture_login.h"
+#include "testing/main_hub/scripted_bundle_library.h"
 #include "testing/screens/fake_item_assets_factory.h"
 #include "testing/shop/recording_shop_tab.h"
 #include "ui/screens/shop/shop_test_support.h"
@@ -100,7 +102,8 @@ class ShopTabTest : public ::testing::Test {
                                                                     wallet.get(),
                                                                     rig.bench.Configuration(),
                                                                     texts,
-                                                                    engine::Weak<main_hub::MainHubCamera>(camera)},
+                                                                    engine::Weak<main_hub::MainHubCamera>(camera),
+                                                                    seasonServices},
                                                     std::move(sections));
     tab->View()->AddAsSubview(host->View());
     return tab;
@@ -185,6 +188,8 @@ class ShopTabTest : public ::testing::Test {
 
   FakeBackend backend;
   const metagame::CacheCollection& caches = backend.Caches();
+  // None: the page has no season section.
+  const ShopSeasonServices* seasonServices = nullptr;
   testing::ShopRig rig;
   std::shared_ptr<testing::ShopRig::Host> host = rig.NewHost();
   testing_main_hub::TabLog log = std::make_shared<std::vector<std::string>>();
@@ -242,6 +247,56 @@ TEST_F(ShopTabTest, TheDefaultPageHasOffersDealsBagsGemsAndCoinsUnderThePiggyBan
                                       "ClockSetup(shop_section_cards_title|shop_section_deals_description)",
                                       "Setup(SHOP_SECTION_BAGS_TITLE|shop_section_bags_description)",
                                       "Setup(SHOP_SECTION_GEMS_TITLE|)", "Setup(SHOP_SECTION_COINS_TITLE|)"));
+}
+
+// The season section waits for the season's art: no card while its bundle downloads; once it has arrived, loaded
+// or failed (the default look), the card right after the offer sections; with the premium feature off, none.
+TEST_F(ShopTabTest, TheSeasonCardComesOnceTheSeasonsArtHasArrivedRightAfterTheOffers) {
+  Json seasons = testing_support::FixtureFile("season");
+  seasons["currentSeason"]["season"]["metadata"]["customization"] = {{"bundle", "season_art"}, {"name", "S2"}};
+  caches.UpdateSeasonCache(seasons);
+  const struct {
+    const char* what;
+    bool premium;
+    bool loads;
+    bool card;
+  } cases[] = {
+      {"art loaded", true, true, true}, {"art failed", true, false, true}, {"premium off", false, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto record = std::make_shared<core::RemoteConfig>(*backend.Login().Runtime().RemoteConfig());
+    core::PremiumRemoteConfiguration premium = record->Premium();
+    premium.SetEnabled(c.premium);
+    record->SetPremium(std::move(premium));
+    backend.Login().Runtime().UpdateRemoteConfiguration(std::move(record));
+    testing_main_hub::ScriptedBundleLibrary library;
+    library.AddRemote("season_art", 1000);
+    shared::AssetLoader loader(rig.bench.World(), library);
+    const ShopSeasonServices season{*caches.PremiumCache, *caches.SeasonCache, loader};
+    seasonServices = &season;
+    screens.seasonCard = [&] {
+      return std::make_shared<ShopSeasonCardViewController>(
+          rig.bench.World(), rig.bench.Builder(kShopSeasonCardViewTemplate),
+          ShopSeasonCardServices{*caches.PremiumCache, *caches.SeasonCache, loader, texts});
+    };
+    auto tab = NewTab();
+    EXPECT_EQ(tab->SeasonSection(), nullptr) << "before the art";
+    EXPECT_EQ(library.IsDownloading("season_art"), c.premium);
+    if (c.loads) {
+      library.Finish("season_art");
+    } else {
+      library.Fail("season_art");
+    }
+    EXPECT_EQ(tab->SeasonSection() != nullptr, c.card);
+    tab->Present();
+    const std::vector<std::string> page = Page(*tab);
+    const auto deals =
+        std::find(page.begin(), page.end(), "ClockSetup(shop_section_cards_title|shop_section_deals_description)");
+    ASSERT_NE(deals, page.begin());
+    EXPECT_EQ(*(deals - 1) == "ClockSetup(season_2|)", c.card) << *(deals - 1);
+    EXPECT_EQ(std::count(page.begin(), page.end(), "ClockSetup(season_2|)"), c.card ? 1 : 0);
+    tab->Destroy();
+  }
 }
 
 TEST_F(ShopTabTest, RemoteOffersShareASectionByLookExpiryAndStoreTitle) {

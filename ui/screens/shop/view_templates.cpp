@@ -18,6 +18,7 @@
 #include "ui/screens/shop/shop_item_cards_view_controller.h"
 #include "ui/screens/shop/shop_maxed_card_trade_view_controller.h"
 #include "ui/screens/shop/shop_offers_view.h"
+#include "ui/screens/shop/shop_season_card_view_controller.h"
 #include "ui/screens/shop/shop_view.h"
 
 namespace shop {
@@ -218,6 +219,22 @@ void BuildShopOffersView(engine::GameObject& root) {
   view->_limitedOfferText = shared::UiLabel(root, "ShopOffersFootnote", {0.0f, -570.0f}, {1000.0f, 50.0f});
 }
 
+void BuildShopSeasonCardView(engine::GameObject& root) {
+  constexpr engine::Vector2 kCardSize{1045.0f, 520.0f};
+  shared::UiRect(root, kCardSize);
+  auto* view = root.AddComponent<ShopSeasonCardView>();
+  engine::GameObject* card = shared::UiChild(root, "ShopSeasonCardButton", {0.0f, 0.0f}, kCardSize);
+  view->_background = card->AddComponent<ui::Image>();
+  view->_character =
+      shared::UiChild(*card, "ShopSeasonCardCharacter", {300.0f, 0.0f}, {400.0f, 500.0f})->AddComponent<ui::Image>();
+  view->_logo =
+      shared::UiChild(*card, "ShopSeasonCardLogo", {-200.0f, 60.0f}, {500.0f, 250.0f})->AddComponent<ui::Image>();
+  view->_seasonName = shared::UiLabel(*card, "ShopSeasonCardName", {-200.0f, 60.0f}, {500.0f, 120.0f});
+  shared::AddButton(*card)->AddListener([weak = engine::Weak<ShopSeasonCardView>(view)] {
+    if (ShopSeasonCardView* live = weak.Get()) live->HandleClicked();
+  });
+}
+
 void BuildBuyButtonView(engine::GameObject& root) {
   shared::UiRect(root, {400.0f, 140.0f});
   auto* view = root.AddComponent<BuyButtonView>();
@@ -250,6 +267,7 @@ void RegisterViewBuilders(engine::World& world) {
   world.RegisterTemplate(kShopOffersViewBuilder, &BuildShopOffersView);
   world.RegisterTemplate(kShopOffersRowBuilder, &BuildShopOffersRow);
   world.RegisterTemplate(kBuyButtonViewBuilder, &BuildBuyButtonView);
+  world.RegisterTemplate(kShopSeasonCardViewBuilder, &BuildShopSeasonCardView);
   RegisterOfferViewBuilders(world);
   RegisterCatalogueViewBuilders(world);
   RegisterOffersViewBuilders(world);

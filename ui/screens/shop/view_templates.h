@@ -59,6 +59,11 @@ inline constexpr const char* kShopMaxedCardTradeViewBuilder = "shop.ShopMaxedCar
 inline constexpr const char* kShopOffersViewTemplate = "ShopOffersView";
 inline constexpr const char* kShopOffersViewBuilder = "shop.ShopOffersView";
 inline constexpr const char* kShopOffersRowBuilder = "shop.ShopOffersRow";
+// The season section's card: the pictures "ShopSeasonCardBackground",
+// "ShopSeasonCardCharacter" and "ShopSeasonCardLogo", the season's name
+// "ShopSeasonCardName"; the whole card ("ShopSeasonCardButton") is its button.
+inline constexpr const char* kShopSeasonCardViewTemplate = "ShopSeasonCardView";
+inline constexpr const char* kShopSeasonCardViewBuilder = "shop.ShopSeasonCardView";
 // The coins section: its cells in the grid "ShopCoinsGrid", each with the
 // picture "ShopCoinImage" and the texts "ShopCoinValue" and "ShopCoinGems";
 // the whole cell ("ShopCoinPanel") is its button. The coin pack's

@@ -1,0 +1,47 @@
+// The modules' settings assets the built-in content ships: each reads by its type name from the packed folder (the
+// desktop's plain name), and none carries a key or credential.
+
+#include <gtest/gtest.h>
+
+#include "app/content/builtin_content.h"
+#include "platform/engine/world.h"
+#include "services/customer_support.h"
+#include "services/framework/module_data.h"
+#include "services/quality_settings.h"
+#include "services/remote_config.h"
+#include "telemetry/monitoring/adjust.h"
+
+namespace content {
+namespace {
+
+engine::WorldOptions BuiltinContent() {
+  engine::WorldOptions options;
+  options.streaming_assets = BuiltinContentFolder();
+  return options;
+}
+
+TEST(BuiltinSettingsAssets, EachModuleReadsItsAssetAndNoneCarriesACredential) {
+  engine::World world(BuiltinContent());
+  const auto remote_config = services::ModuleData::Load<services::RemoteConfigData>(world);
+  ASSERT_NE(remote_config, nullptr);
+  // The local stand-in's address, which needs no credentials; a deployment's service names its own.
+  EXPECT_TRUE(remote_config->Access.productionUrl.starts_with("http://127.0.0.1:"));
+  EXPECT_EQ(services::RemoteConfig::RefusalOf(remote_config->Access), nullptr);
+  EXPECT_EQ(remote_config->Access.productionUserName + remote_config->Access.productionPassword, "");
+
+  const auto attribution = services::ModuleData::Load<telemetry::AdjustData>(world);
+  ASSERT_NE(attribution, nullptr);
+  EXPECT_EQ(attribution->AndroidToken + attribution->iOSToken, "");
+
+  const auto support = services::ModuleData::Load<services::CustomerSupportData>(world);
+  ASSERT_NE(support, nullptr);
+  EXPECT_EQ(support->SupportApiKey + support->SupportDomain, "");
+
+  const auto quality = services::ModuleData::Load<services::QualitySettingsData>(world);
+  ASSERT_NE(quality, nullptr);
+  EXPECT_EQ(quality->GetConfig().defaultQuality, 1);
+  EXPECT_EQ(world.GetConsole().WarningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace content

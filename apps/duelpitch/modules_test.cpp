@@ -1,0 +1,229 @@
+// The maker's modules in the program's boot: the remote-config document downloaded from a local stand-in of the
+// service, stored, and read at the next start offline by the A/B tests and the quality tiers; what each module falls
+// back to offline; a rewarded video watched from the program's hub granting its reward once; and a sign-in through a
+// provider from the friends page.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup/client_initializer_services.h"
+#include "app/wrappers/ads_wrapper.h"
+#include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/client_driver.h"
+#include "metagame/caches/player_cache.h"
+#include "metagame/clients/sync_facebook_provider.h"
+#include "platform/engine/quality_settings.h"
+#include "platform/engine/world.h"
+#include "platform/native/ads_library.h"
+#include "platform/native/attribution_sdk.h"
+#include "platform/native/native_popup_manager.h"
+#include "platform/native/social_login_sdk.h"
+#include "services/ab_tests.h"
+#include "services/panic_system.h"
+#include "services/quality_settings.h"
+#include "services/remote_config.h"
+#include "testing/fixtures/fake_backend.h"
+#include "testing/fixtures/startup_backend.h"
+#include "testing/remote_config_stand_in.h"
+#include "ui/screens/main_hub/free_video_button_view.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
+
+namespace boot {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RemoteConfigStandIn;
+
+// The built-in settings' default quality; the stand-in's document moves it.
+constexpr int32_t kBuiltinQuality = 1;
+constexpr int32_t kDocumentQuality = 2;
+// What the backend grants for one watched video.
+constexpr int32_t kPrize = 50;
+
+class AccountFolder {
+ public:
+  AccountFolder() : path_(fs::temp_directory_path() / ("duelpitch-modules-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+  }
+  ~AccountFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string StoredDocument(engine::World& world) {
+  return world.GetPreferences().GetString(services::RemoteConfig::kCacheDataKey);
+}
+
+std::vector<std::string> TestGroups(engine::World& world) {
+  std::vector<std::string> groups;
+  for (const auto& test : services::ABTest::GetTests(world)) groups.push_back(test.name + "=" + test.group);
+  return groups;
+}
+
+TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) {
+  const AccountFolder account;
+  RemoteConfigStandIn stand_in;
+  std::string document;
+  {
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}});
+    ClientDriver driver(client);
+    ASSERT_EQ(client.ShowMainHub(), 0);
+    ASSERT_TRUE(driver.Until([&] { return !StoredDocument(client.World()).empty(); })) << "nothing was downloaded";
+    engine::World& world = client.World();
+    document = StoredDocument(world);
+    EXPECT_EQ(stand_in.Downloads(), 1u);
+    // The install joined the group the service picked for its first-install id, and keeps it.
+    const std::string group = services::ABTest::GetTests(world).at(0).group;
+    EXPECT_EQ(TestGroups(world), std::vector<std::string>{std::string(RemoteConfigStandIn::kTestName) + "=" + group});
+    EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
+    EXPECT_FALSE(services::PanicSystem::Config(world).Enabled);
+  }
+  {
+    // Offline: the download fails, and the stored document of the last run stays in force from the start.
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}});
+    engine::World& world = client.World();
+    EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
+    ASSERT_EQ(client.ShowMainHub(), 0);
+    EXPECT_EQ(StoredDocument(world), document);
+    EXPECT_EQ(TestGroups(world).size(), 1u);
+    EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
+    EXPECT_EQ(stand_in.Downloads(), 1u);
+  }
+}
+
+std::vector<std::string> PopupTitles(engine::World& world) {
+  std::vector<std::string> titles;
+  if (auto* popups = dynamic_cast<native::DesktopNativePopupManager*>(native::NativePopupManagerOf(world))) {
+    for (const auto& shown : popups->ShownPopups()) titles.push_back(shown.title);
+  }
+  return titles;
+}
+
+// Operators switch the panic message on: it shows once the document arrives, and at the next start offline from the
+// stored document, before anything is downloaded.
+TEST(ProgramModules, ThePanicMessageOfTheStoredDocumentShowsAtTheNextStartOffline) {
+  const AccountFolder account;
+  RemoteConfigStandIn stand_in;
+  stand_in.SetDocument(
+      {{"OrvoPanicMessage",
+        {{"Enabled", true}, {"Title", "Maintenance"}, {"Message", "Back soon"}, {"PositiveButton", "OK"}}}});
+  {
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}});
+    ClientDriver driver(client);
+    ASSERT_TRUE(driver.Until([&] { return !PopupTitles(client.World()).empty(); })) << "no panic message shown";
+    EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
+  }
+  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}});
+  client.RunFrame();
+  EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
+}
+
+// A first start with no network and nothing stored: each module answers what it does without the document.
+TEST(ProgramModules, EachModuleFallsBackOffline) {
+  BootedClient client;
+  ASSERT_EQ(client.ShowMainHub(), 0);
+  engine::World& world = client.World();
+  auto* attribution = dynamic_cast<native::DesktopAttributionSdk*>(&native::AttributionSdkOf(world));
+  ASSERT_NE(attribution, nullptr);
+  auto* ads = dynamic_cast<native::DesktopAdsLibrary*>(&native::AdsLibraryOf(world));
+  ASSERT_NE(ads, nullptr);
+  struct Row {
+    const char* module;
+    bool holds;
+  };
+  const Row rows[] = {
+      {"remote config: no document stored, no download left in flight",
+       StoredDocument(world).empty() && services::RemoteConfig::Instance(world) != nullptr &&
+           !services::RemoteConfig::Instance(world)->Downloading()},
+      {"panic message: off, nothing shown", !services::PanicSystem::Config(world).Enabled},
+      {"A/B tests: none", services::ABTest::GetTests(world).empty()},
+      {"quality tiers: the built-in settings' default level",
+       engine::QualitySettings::Of(world).GetQualityLevel() == kBuiltinQuality},
+      {"ads: the module's own switch on by default",
+       services::RemoteConfig::Get<services::OrvoAdsConfigs>(world, "OrvoAds", services::OrvoAdsConfigs{}).enable},
+      {"ads: the bridge started over the desktop library",
+       ads->started.size() == 1 && ads->started[0] == kDesktopAdsProject},
+      {"attribution: started once, within its first days", attribution->starts.size() == 1},
+  };
+  for (const Row& row : rows) EXPECT_TRUE(row.holds) << row.module;
+}
+
+TEST(ProgramModules, ARewardedVideoWatchedFromTheHubGrantsItsRewardOnce) {
+  // Ads on, and a player below the tours' coin limits for a free-coins video.
+  BootedClient client(false, nullptr, [](testing_support::StartupAnswers& answers) {
+    answers.remoteConfigs["EnableAds"] = true;
+    answers.playerMembers["softCurrency"] = 20;
+  });
+  int rewards = 0;
+  client.Backend().AnswerBy(services::AdsWrapper::kVideoWatchedRoute, [&rewards](const core::Json&) {
+    ++rewards;
+    return testing_support::FakeBackend::Reply::Success({{"softCurrencyDelta", kPrize}, {"remainingVideos", 2}});
+  });
+  ClientDriver driver(client);
+  ASSERT_EQ(client.ShowMainHub(), 0);
+  ASSERT_TRUE(driver.ClearHub(stderr));
+  engine::World& world = client.World();
+  auto& ads = dynamic_cast<native::DesktopAdsLibrary&>(native::AdsLibraryOf(world));
+  ads.ready.insert(services::AdsWrapper::FreeCoinsMainMenuPlacement);
+  const std::vector<main_hub::FreeCoinsButtonView*> buttons =
+      world.FindObjectsOfType<main_hub::FreeCoinsButtonView>(true);
+  ASSERT_EQ(buttons.size(), 1u);
+  const std::string button = buttons[0]->GetGameObject().Name();
+  ASSERT_TRUE(driver.Until([&] { return driver.Ui().IsVisible(button); })) << "the hub offers no free coins";
+  const metagame::PlayerCache& player = *client.Login()->Initializer().Caches()->PlayerCache;
+  const int64_t coins = player.SoftCurrency();
+
+  ASSERT_TRUE(driver.Ui().Tap(button));
+  driver.Frames(ClientDriver::kSettleFrames);
+  ASSERT_EQ(ads.shown.size(), 1u);
+  EXPECT_EQ(ads.shown[0], services::AdsWrapper::FreeCoinsMainMenuPlacement);
+  EXPECT_EQ(rewards, 0) << "the reward was asked for before the video ended";
+  // The player taps the video, then it ends: two completed outcomes, one reward.
+  ASSERT_TRUE(ads.Deliver("ClickedRewarded", services::AdsWrapper::FreeCoinsMainMenuPlacement));
+  ASSERT_TRUE(ads.Deliver("CompletedRewardedDisplay", services::AdsWrapper::FreeCoinsMainMenuPlacement));
+  driver.Frames(ClientDriver::kSettleFrames);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(player.SoftCurrency(), coins + kPrize);
+  EXPECT_EQ(player.RemainingAdsVideos(), 2);
+}
+
+// The friends page's connect button signs in through the Facebook provider over the social SDK's stand-in, with the
+// read permissions it asks for, and the signed-in account is sent to the backend to be linked or to log in with.
+TEST(ProgramModules, TheFriendsPageSignsInThroughTheFacebookProvider) {
+  BootedClient client;
+  ClientDriver driver(client);
+  ASSERT_EQ(client.ShowMainHub(), 0);
+  ASSERT_TRUE(driver.ClearHub(stderr));
+  auto& sdk = dynamic_cast<native::DesktopSocialLoginSdk&>(native::SocialLoginSdkOf(client.World()));
+  auto* hub = dynamic_cast<main_hub::MainHubViewController*>(client.RootScreen().get());
+  ASSERT_NE(hub, nullptr);
+  hub->PresentSocialTab();
+  ASSERT_TRUE(driver.TapWhenShown("FacebookConnect")) << "the friends page offers no sign-in";
+  driver.Frames(ClientDriver::kSettleFrames);
+  ASSERT_EQ(sdk.login_permissions, (std::vector<std::vector<std::string>>{{"public_profile", "email"}}));
+  const size_t sent_before = client.Backend().SentRequests().size();
+  ASSERT_TRUE(
+      sdk.AnswerLogin(native::SocialLoginResult{"", false, "{}"}, native::SocialAccessToken{"fb-token", "fb-7"}));
+  ASSERT_TRUE(driver.Until([&] {
+    const auto& sent = client.Backend().SentRequests();
+    for (size_t i = sent_before; i < sent.size(); ++i) {
+      if (sent[i].route == metagame::SyncFacebookProvider::kLinkRoute ||
+          sent[i].route == metagame::SyncFacebookProvider::kCredentialsRoute)
+        return true;
+    }
+    return false;
+  })) << "the signed-in account never reached the backend";
+}
+
+}  // namespace
+}  // namespace boot
