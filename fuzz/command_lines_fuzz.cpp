@@ -75,6 +75,11 @@ void TestBackend(int argc, const char* const* argv) {
   if (line->collectorPort) Check(*line->collectorPort >= 0 && *line->collectorPort <= 65535);
   if (line->sessionPort) Check(*line->sessionPort >= 0 && *line->sessionPort <= 65535);
   Check(line->certFile.empty() == line->keyFile.empty());
+  // A match server goes with the session port and the cluster, at a real port.
+  if (!line->matchServerHost.empty()) {
+    Check(line->sessionPort && !line->natsAddress.empty() && line->matchServerPort >= 1 &&
+          line->matchServerPort <= 65535);
+  }
 }
 
 void LocalMatch(int argc, const char* const* argv) {

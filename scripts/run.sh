@@ -4,7 +4,9 @@
 # lines), its telemetry sent to a collector on loopback and its remote config downloaded from a local stand-in of the
 # service (printing "remote config: N settings from <address>" and the A/B group it joined), then plays a new player's onboarding through (duelpitch
 # --new-player), then plays one online match end to end on this machine:
-# nats-server and etcd on loopback, the test backend, the match server and two headless game clients that join the
+# nats-server and etcd on loopback, the test backend and the match server; the client plays a tour match from its main
+# menu on that server through the test backend's session port (duelpitch --server HOST:PORT --play); then two
+# headless game clients that join the
 # match the backend creates and play it with scripted input through the server's relay; prints the result the
 # backend received, plays each replay the server stored back with `duelpitch --replay` (a result other than the
 # reported one fails the run) and, last, the telemetry the collector took.
@@ -17,8 +19,9 @@ case "${1:-}" in
     echo "usage: scripts/run.sh [--points N] [--logs DIR]"
     echo
     echo "Installs what is missing, builds, boots the client against its in-process fake backend, plays a new"
-    echo "player's onboarding through, then plays one online match through a local match server: nats-server, etcd,"
-    echo "the test backend, the match server and two headless clients on loopback, and plays each stored replay back"
+    echo "player's onboarding through, then plays online through a local match server: nats-server, etcd, the test"
+    echo "backend and the match server on loopback; the client plays a tour match from its main menu on that server"
+    echo "through the test backend, then two headless clients play a match there, and each stored replay is played back"
     echo "to the reported result. --points N: goals that win (1 to 99, default 3); --logs DIR: keep the programs' logs"
     echo "and the replays (DIR/replays/<report id>.vrp) there (else they go to a temporary folder, removed at the end)."
     exit 0

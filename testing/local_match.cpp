@@ -47,11 +47,26 @@ constexpr auto kPlayTimeSlack = std::chrono::seconds(30);
 constexpr auto kBootTimeout = std::chrono::seconds(120);
 // A replay plays back on fixed frames, much faster than the match was played.
 constexpr auto kReplayTimeout = std::chrono::seconds(60);
+// The boot, then a tour match played in real time on the match server: a minute or two.
+constexpr auto kNetworkPlayTimeout = std::chrono::seconds(240);
 // Why 128: the server names a replay by its match id, which the backend keeps short.
 constexpr size_t kMaxReportIdLength = 128;
 constexpr std::string_view kReplayExtension = ".vrp";
 
-// A UDP port on 127.0.0.1 that was free a moment ago; 0 when none could be had.
+// The replay file name a report's address names: its last path segment.
+std::string ReplayFileName(const std::string& replayUrl) { return replayUrl.substr(replayUrl.find_last_of('/') + 1); }
+
+protos::TeamPlayer Player(const std::string& id, const std::string& token) {
+  protos::TeamPlayer player;
+  player.set_id(id);
+  player.set_name(id);
+  player.set_accesstoken(token);
+  player.set_tourid("T1");
+  return player;
+}
+
+}  // namespace
+
 int FreeUdpPort() {
   const int fd = socket(AF_INET, SOCK_DGRAM, 0);
   if (fd < 0) return 0;
@@ -67,20 +82,6 @@ int FreeUdpPort() {
   close(fd);
   return port;
 }
-
-// The replay file name a report's address names: its last path segment.
-std::string ReplayFileName(const std::string& replayUrl) { return replayUrl.substr(replayUrl.find_last_of('/') + 1); }
-
-protos::TeamPlayer Player(const std::string& id, const std::string& token) {
-  protos::TeamPlayer player;
-  player.set_id(id);
-  player.set_name(id);
-  player.set_accesstoken(token);
-  player.set_tourid("T1");
-  return player;
-}
-
-}  // namespace
 
 // The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
 std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout) {
@@ -104,11 +105,20 @@ std::vector<std::string> PrintedLines(const std::filesystem::path& log) {
   return lines;
 }
 
-std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(int32_t points) {
+std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(
+    int32_t points, const nlohmann::ordered_json& gameData) {
   nlohmann::ordered_json matches;
-  matches["pointsToWinMatch"]["default"]["default"] = points;
+  if (gameData.is_object() && gameData.contains("matches")) {
+    matches = gameData["matches"];
+    matches["pointsToWinMatch"]["normalMatch"]["default"] = points;
+  } else {
+    matches["pointsToWinMatch"]["default"]["default"] = points;
+  }
+  const auto given = [&gameData](const char* name, const char* otherwise) {
+    return gameData.is_object() && gameData.contains(name) ? gameData[name].dump() : std::string(otherwise);
+  };
   const std::vector<std::pair<std::string, std::string>> contents = {
-      {"items", "{}"}, {"bots", R"({"botsPerSkill": {}})"}, {"matches", matches.dump()}};
+      {"items", given("items", "{}")}, {"bots", given("bots", R"({"botsPerSkill": {}})")}, {"matches", matches.dump()}};
   return [contents](const protos::MetagameGetArg& arg) {
     protos::MetagameGetResponse response;
     response.set_code("ZET-200");
@@ -275,15 +285,18 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   TestBackendOptions backend_options;
   backend_options.natsAddress = servers.NatsAddress();
   backend_options.etcdAddress = servers.EtcdAddress();
+  const int port = FreeUdpPort();
   TestBackend backend(backend_options);
   backend.onConfigGet = LocalConfigs(options.points);
+  // After the backend, whose calls it makes: it goes first.
+  SessionMatches session;
+  if (options.sessionMatches) session = options.sessionMatches(backend, port);
   if (auto error = backend.Start()) {
     outcome.error = "the test backend cannot join: " + *error;
     return outcome;
   }
   print("test backend joined the cluster");
 
-  const int port = FreeUdpPort();
   // The server keeps its downloaded configs between runs in a folder named by its port; this port was a one-off.
   struct RemovedAtTheEnd {
     std::filesystem::path folder;
@@ -312,6 +325,27 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   if (!backend.WaitForGameServer(server_id, true))
     return finish("the match server did not join; see " + server_log.string());
   print("match server " + server_id + " joined, listening on UDP 127.0.0.1:" + std::to_string(port));
+
+  if (session.keeper) {
+    // The server asks for its configs once it found the backend; a match created before has none.
+    if (!backend.WaitForRequest("metagame.metagameRemote.get", nullptr, std::chrono::seconds(20))) {
+      return finish("the match server did not download its configs; see " + server_log.string());
+    }
+    print(
+        "the client plays a tour match from its main menu on the match server, through the test backend's session "
+        "port 127.0.0.1:" +
+        std::to_string(session.port) + ":");
+    const auto log = options.logFolder / "client-network.log";
+    const pid_t run = veskel::cluster::testing::SpawnProcess(
+        {options.clientProgram, "--server", "127.0.0.1:" + std::to_string(session.port), "--play"}, {}, log.string());
+    const std::optional<int> code = WaitForExit(run, kNetworkPlayTimeout);
+    outcome.networkLines = PrintedLines(log);
+    for (const auto& line : outcome.networkLines) print("  " + line);
+    if (code != 0) return finish("the tour match through the test backend did not finish; see " + log.string());
+  }
+  // The reports of the --join clients' match come after those of the match above.
+  size_t earlier_reports = 0;
+  for (const auto& request : backend.Requests()) earlier_reports += request.route == kMatchEndedRoute;
 
   const std::string team_a = "player-a";
   const std::string team_b = "player-b";
@@ -386,11 +420,12 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
       [&] {
         size_t n = 0;
         for (const auto& request : backend.Requests()) n += request.route == kMatchEndedRoute;
-        return n >= clients.size();
+        return n >= earlier_reports + clients.size();
       },
       std::chrono::seconds(10));
+  size_t seen_reports = 0;
   for (const auto& request : backend.Requests()) {
-    if (request.route != kMatchEndedRoute) continue;
+    if (request.route != kMatchEndedRoute || seen_reports++ < earlier_reports) continue;
     protos::MatchEndedArg report;
     if (report.ParseFromString(request.bytes)) outcome.reports.push_back(report);
   }

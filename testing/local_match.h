@@ -10,7 +10,8 @@
 // boots against its in-process fake backend and plays a tour match from its main menu against a bot on an
 // in-process match host, its telemetry sent to a collector and its remote config downloaded from a stand-in of the
 // service (remote_config_stand_in.h), both on 127.0.0.1; with newPlayer it then runs it with
-// --new-player, which plays a new player's onboarding through. Blocking; every wait is bounded.
+// --new-player, which plays a new player's onboarding through. With sessionMatches, once the server joined, the client
+// program plays a tour match on it through a session backend first. Blocking; every wait is bounded.
 // Progress lines and the clients' own lines go to `print`.
 
 #include <sys/types.h>
@@ -19,6 +20,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +30,15 @@
 #include "server/protocol/metagame.pb.h"
 
 namespace testing_support {
+
+class TestBackend;
+
+// A session backend a run makes on its test backend (session_backend.h): it lives as long as `keeper`, and players
+// reach it on 127.0.0.1:`port`.
+struct SessionMatches {
+  std::shared_ptr<void> keeper;
+  uint16_t port = 0;
+};
 
 struct LocalMatchOptions {
   std::string matchServerProgram;
@@ -44,6 +56,10 @@ struct LocalMatchOptions {
   // Last, each report's replay file is kept as "replays/<report id>.vrp" in the log folder and played back with
   // `clientProgram --replay`; a playback that fails or ends other than the report says fails the run.
   bool watchReplay = false;
+  // Set: it makes a session backend on the test backend before that starts, given the match server's UDP port, and
+  // once the server joined, `clientProgram --server 127.0.0.1:<its port> --play` plays a tour match from its main
+  // menu on that server through it, before the two clients' match.
+  std::function<SessionMatches(TestBackend& backend, int udpPort)> sessionMatches;
   // The programs' logs; the caller removes the folder.
   std::filesystem::path logFolder;
   std::function<void(const std::string&)> print;
@@ -73,6 +89,8 @@ struct LocalMatchOutcome {
   std::vector<std::string> replays;
   // With bootClient, once the boot ended.
   std::optional<TelemetryArrivals> telemetry;
+  // With sessionMatches: the lines the client that played through the session backend printed itself.
+  std::vector<std::string> networkLines;
   // The lines each client printed itself, in the clients' order (team A's first).
   std::vector<std::vector<std::string>> clientLines;
   // With watchReplay: how the first report's playback ended and the lines it printed.
@@ -82,8 +100,11 @@ struct LocalMatchOutcome {
   std::vector<std::string> replayChecks;
 };
 
-// The configs a local backend serves: no items or bots, and `points` to win every match.
-std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(int32_t points);
+// The configs a local backend serves: no items or bots, and `points` to win every match. With `gameData` (the
+// "items", "bots" and "matches" contents by name, each a JSON object), those instead, and `points` to win a match of
+// type "normalMatch" (the two --join players').
+std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalConfigs(
+    int32_t points, const nlohmann::ordered_json& gameData = nlohmann::ordered_json());
 
 // A line naming the winner, the loser and the points of one match-end report.
 std::string DescribeReport(const protos::MatchEndedArg& report);
@@ -111,6 +132,8 @@ std::string DescribeTelemetry(const TelemetryArrivals& arrivals);
 
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options);
 
+// A UDP port on 127.0.0.1 that was free a moment ago; 0 when none could be had.
+int FreeUdpPort();
 // The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
 std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout);
 // The lines a program printed itself, without its JSON log lines.

@@ -50,14 +50,16 @@ class SessionClientProgramTest : public ::testing::Test {
     fs::create_directories(folder_);
   }
   void TearDown() override {
+    if (server_ > 0) StopProcess(server_, SIGTERM);
     if (backend_ > 0) StopProcess(backend_, SIGTERM);
     if (!HasFailure()) fs::remove_all(folder_);
   }
 
   // The session port it printed; 0 when it did not come up.
-  int StartBackend(const std::string& fault = {}) {
+  int StartBackend(const std::string& fault = {}, const std::vector<std::string>& more = {}) {
     std::vector<std::string> argv = {DP_TEST_BACKEND_PROGRAM, "--port", "0"};
     if (!fault.empty()) argv.insert(argv.end(), {"--fault", fault});
+    argv.insert(argv.end(), more.begin(), more.end());
     backend_ = SpawnProcess(argv, {}, BackendLog().string());
     const std::regex printed("session backend on 127\\.0\\.0\\.1:([0-9]+)");
     std::smatch match;
@@ -69,10 +71,11 @@ class SessionClientProgramTest : public ::testing::Test {
     return match.empty() ? 0 : std::stoi(match[1]);
   }
   // The client's exit code (none when it did not end in time) and its own lines.
-  std::optional<int> Boot(int port) {
+  std::optional<int> Boot(int port, bool play = false) {
     const fs::path log = folder_ / "client.log";
-    const pid_t client =
-        SpawnProcess({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port)}, {}, log.string());
+    std::vector<std::string> argv = {DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port)};
+    if (play) argv.push_back("--play");
+    const pid_t client = SpawnProcess(argv, {}, log.string());
     const std::optional<int> code =
         WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
     clientLines_ = Joined(PrintedLines(log));
@@ -80,8 +83,32 @@ class SessionClientProgramTest : public ::testing::Test {
   }
   fs::path BackendLog() const { return folder_ / "backend.log"; }
 
+  // The cluster, and the test backend on it creating its players' matches on the match server at UDP `udpPort`;
+  // the session port, 0 when it did not come up.
+  int StartMatchmakingBackend(int udpPort) {
+    cluster_.emplace();
+    return StartBackend({}, {"--nats", cluster_->NatsAddress(), "--etcd", cluster_->EtcdAddress(), "--match-server",
+                             "127.0.0.1:" + std::to_string(udpPort)});
+  }
+  // The match server on `udpPort`, joined and with its configs downloaded; false when it did not get there.
+  bool StartMatchServer(int udpPort) {
+    const fs::path log = folder_ / "match-server.log";
+    server_ =
+        SpawnProcess({DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(udpPort)},
+                     {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + cluster_->NatsAddress(),
+                      "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + cluster_->EtcdAddress(), "ETCD_HEARTBEAT_TTL=2",
+                      "ETCD_SYNC_INTERVAL=1"},
+                     log.string());
+    // It asks for its configs once it found the backend; the backend knows it a sync interval later.
+    return WaitFor(
+        [&] { return ReadAll(BackendLog()).find("request metagame.metagameRemote.get") != std::string::npos; },
+        std::chrono::seconds(20));
+  }
+
+  std::optional<veskel::cluster::testing::ClusterTestServers> cluster_;
   fs::path folder_;
   pid_t backend_ = 0;
+  pid_t server_ = 0;
   std::string clientLines_;
 };
 
@@ -139,6 +166,39 @@ TEST_F(SessionClientProgramTest, EndsWithAReasonOrRecoversWhenTheBackendFails) {
       EXPECT_TRUE(std::regex_search(ReadAll(BackendLog()), std::regex(c.backendLine))) << ReadAll(BackendLog());
     }
   }
+}
+
+// The client finds a tour match through the backend, plays it against the bot seat on the real match server, and
+// comes back to the main menu with the wallet the backend's end answer gave.
+TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBackend) {
+  const int udp_port = FreeUdpPort();
+  ASSERT_NE(udp_port, 0);
+  const int port = StartMatchmakingBackend(udp_port);
+  ASSERT_NE(port, 0) << ReadAll(BackendLog());
+  ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  EXPECT_EQ(Boot(port, true), 0) << clientLines_;
+  // The play's lines, in order, with what the hub shows between them.
+  EXPECT_TRUE(std::regex_search(clientLines_, std::regex("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n"
+                                                         "match found: 5e550000-[0-9a-f-]+ against Bot\n"
+                                                         "(Goal at [^\n]*\n)+match ended: you [0-9]+ - [0-9]+ bot, "
+                                                         "(won|lost)\n[^]*back at the main menu: [0-9]+ trophies "
+                                                         "\\([-+][0-9]+\\), [0-9]+ coins \\([-+][0-9]+\\)\n$")))
+      << clientLines_;
+  // The end report reached the backend, which answered it for that player.
+  EXPECT_TRUE(std::regex_search(
+      ReadAll(BackendLog()), std::regex("session match 5e550000-[0-9a-f-]+ ended \\(report [0-9a-f-]+\\): [0-9a-f-]+ "
+                                        "(won|lost) [0-9]+-[0-9]+, now [0-9]+ trophies")))
+      << ReadAll(BackendLog());
+}
+
+// No match server answers the create call: the match search ends with the message of a refused search.
+TEST_F(SessionClientProgramTest, EndsTheMatchSearchWithAMessageWhenNoMatchServerAnswers) {
+  const int port = StartMatchmakingBackend(FreeUdpPort());
+  ASSERT_NE(port, 0) << ReadAll(BackendLog());
+  EXPECT_EQ(Boot(port, true), 1) << clientLines_;
+  EXPECT_TRUE(std::regex_search(clientLines_, std::regex("play failed: the match search: [^\n]+\n$"))) << clientLines_;
+  EXPECT_TRUE(std::regex_search(ReadAll(BackendLog()), std::regex("no match server answered")))
+      << ReadAll(BackendLog());
 }
 
 }  // namespace

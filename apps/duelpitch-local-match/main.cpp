@@ -1,6 +1,7 @@
 // One online match end to end on this machine, for local runs: first the client's boot against its in-process fake
 // backend, its telemetry to a collector on loopback, and a new player's onboarding run through; then nats-server and
-// etcd on loopback, the test backend, the match server and two headless clients that join the match the backend creates
+// etcd on loopback, the test backend and the match server, the client playing a tour match from its main menu on that
+// server through the test backend's session port, then two headless clients that join the match the backend creates
 // and play it with scripted input through the server's relay; prints each step, the clients' goals, the result the
 // backend received, each stored replay played back to that result and, last, the telemetry the collector took.
 //
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,7 +20,9 @@
 #include <variant>
 
 #include "apps/duelpitch-local-match/command_line.h"
+#include "testing/fixtures/session_backend.h"
 #include "testing/local_match.h"
+#include "testing/test_backend.h"
 
 namespace {
 
@@ -42,8 +46,9 @@ int main(int argc, char** argv) {
   if (command_line.help) {
     std::printf(
         "usage: %s [--points N] [--logs DIR]\n\n"
-        "One online match end to end on this machine: nats-server and etcd on loopback, the test backend, the\n"
-        "match server and two headless clients that play the match the backend creates; prints each step, the\n"
+        "Online matches end to end on this machine: nats-server and etcd on loopback, the test backend and the\n"
+        "match server; the client plays a tour match from its main menu there through the test backend's session\n"
+        "port, then two headless clients play the match the backend creates; prints each step, the\n"
         "clients' goals and the result the backend received, then plays each stored replay back (kept in\n"
         "DIR/replays/<report id>.vrp) and checks it ends as reported, on standard error.\n\n"
         "  --points N   goals that win, 1 to 99 (default 3)\n"
@@ -55,6 +60,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command_line.points) options.points = *command_line.points;
+  options.sessionMatches = [points = options.points](testing_support::TestBackend& backend, int udpPort) {
+    auto session = std::make_shared<testing_support::SessionBackend>(testing_support::SessionBackendOptions{});
+    testing_support::HostSessionMatches(*session, backend, "127.0.0.1", udpPort, points);
+    session->Start();
+    return testing_support::SessionMatches{session, session->Port()};
+  };
   const bool keep_logs = command_line.logFolder.has_value();
   if (keep_logs) options.logFolder = *command_line.logFolder;
   if (!keep_logs) {

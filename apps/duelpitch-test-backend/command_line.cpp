@@ -15,9 +15,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       line.help = true;
       return line;
     }
-    constexpr std::string_view kFlags[] = {"--nats", "--etcd",   "--prefix",         "--stack",
-                                           "--id",   "--points", "--collector-port", "--port",
-                                           "--cert", "--key",    "--fault",          "--remote-config-port"};
+    constexpr std::string_view kFlags[] = {"--nats",        "--etcd",   "--prefix",         "--stack",
+                                           "--id",          "--points", "--collector-port", "--port",
+                                           "--cert",        "--key",    "--fault",          "--remote-config-port",
+                                           "--match-server"};
     if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
       return "unknown option " + std::string(flag) + " (see --help)";
     }
@@ -44,6 +45,17 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       line.keyFile = value;
     } else if (flag == "--fault") {
       line.fault = value;
+    } else if (flag == "--match-server") {
+      const size_t colon = value.rfind(':');
+      int port = 0;
+      const char* digits = value.data() + (colon == std::string::npos ? value.size() : colon + 1);
+      const auto [end, error] = std::from_chars(digits, value.data() + value.size(), port);
+      if (colon == std::string::npos || colon == 0 || error != std::errc() || end != value.data() + value.size() ||
+          port < 1 || port > 65535) {
+        return "--match-server takes HOST:PORT, not " + value;
+      }
+      line.matchServerHost = value.substr(0, colon);
+      line.matchServerPort = port;
     } else {  // --collector-port, --remote-config-port, --port
       int port = -1;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
@@ -59,7 +71,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
   if ((cluster || !line.sessionPort) && (line.natsAddress.empty() || line.etcdAddress.empty())) {
     return "usage: " + std::string(argc > 0 ? argv[0] : "duelpitch-test-backend") +
            " --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]"
-           " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]]";
+           " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--match-server HOST:PORT]]";
+  }
+  if (!line.matchServerHost.empty() && (!line.sessionPort || !cluster)) {
+    return "--match-server goes with --port and the cluster (--nats, --etcd)";
   }
   if (line.certFile.empty() != line.keyFile.empty() ||
       (!line.sessionPort && (!line.certFile.empty() || !line.fault.empty()))) {

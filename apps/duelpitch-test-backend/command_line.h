@@ -29,6 +29,10 @@ struct CommandLine {
   std::string keyFile;
   // A fault switch's name, as given; empty: none.
   std::string fault;
+  // With a session port and the cluster: where players reach the match server it creates their matches on (UDP);
+  // empty host: match searches are answered as the in-process fake answers them.
+  std::string matchServerHost;
+  int matchServerPort = 0;
 };
 
 // `argv[0]` is the program, `argv[1]` .. `argv[argc - 1]` its arguments.

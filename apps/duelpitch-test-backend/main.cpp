@@ -4,11 +4,15 @@
 // --collector-port it also runs the telemetry collector on that port of 127.0.0.1 (0: a free one) and, on leaving,
 // prints how many analytics and monitoring events it received. With --port it serves the client's metagame routes
 // over the session protocol on that port of 127.0.0.1 (0: a free one, printed), as the in-process fake backend
-// answers them (testing/fixtures/session_backend.h); the cluster is then optional.
+// answers them (testing/fixtures/session_backend.h); the cluster is then optional. With the cluster and --match-server
+// it creates the session players' matches on the cluster's match server, which the players reach at that address,
+// serves that server the fixture's item, bot and match configs (--points goals for the --join players' matches) and
+// answers its end reports of those matches by the tour's rules.
 //
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
-//                          [--remote-config-port 0] [--port 0 [--cert PEM --key PEM] [--fault NAME]]
+//                          [--remote-config-port 0] [--port 0 [--cert PEM --key PEM] [--fault NAME]
+//                          [--match-server HOST:PORT]]
 
 #include <atomic>
 #include <chrono>
@@ -57,7 +61,8 @@ int main(int argc, char** argv) {
   if (line.help) {
     std::printf(
         "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n"
-        "          [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]]\n\n"
+        "          [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]\n"
+        "          [--match-server HOST:PORT]]\n\n"
         "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
         "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
         "request, until SIGTERM or SIGINT.\n\n"
@@ -74,7 +79,10 @@ int main(int argc, char** argv) {
         "                        --nats and --etcd are then optional\n"
         "  --cert FILE, --key FILE  (with --port) TLS with this PEM certificate chain and private key\n"
         "  --fault NAME          (with --port) misbehave: close-first-login (the first login's connection\n"
-        "                        is closed), garbage (no answer envelope) or silent\n\n"
+        "                        is closed), garbage (no answer envelope) or silent\n"
+        "  --match-server HOST:PORT  (with --port and the cluster) a player's match search creates a bot match on\n"
+        "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
+        "                        served the fixture's item, bot and match configs\n\n"
         "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
         "collector's, the remote config's or the session port cannot be opened.\n",
         argv[0], kExitUsage, kExitUnavailable);
@@ -142,6 +150,9 @@ int main(int argc, char** argv) {
   if (!options.natsAddress.empty()) {
     backend.emplace(options);
     backend->onConfigGet = testing_support::LocalConfigs(points);
+    if (session && !line.matchServerHost.empty()) {
+      testing_support::HostSessionMatches(*session, *backend, line.matchServerHost, line.matchServerPort, points);
+    }
     if (const auto error = backend->Start()) {
       std::fprintf(stderr, "cannot join the cluster: %s\n", error->c_str());
       return kExitUnavailable;

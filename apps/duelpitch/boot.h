@@ -57,6 +57,8 @@ struct RemoteBackend {
   static constexpr int kRetries = 2;
   std::string host;
   int32_t port = 0;
+  // After the boot, a tour match from the main menu on the match server the backend finds (play.h).
+  bool play = false;
 };
 
 // A player who has not finished the onboarding: the backend answers its tutorial progress and records each step

@@ -71,6 +71,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       replay = argv[++i];
       continue;
     }
+    if (flag == "--play") {
+      line.server.play = true;
+      continue;
+    }
     if (flag == "--server") {
       if (i + 1 >= argc) return "missing value after --server";
       const std::string value = argv[++i];
@@ -112,6 +116,7 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       ticket.points = *points;
     }
   }
+  if (line.server.play && !server) return "--play goes with --server";
   if (server) {
     if (boot || new_player || replay || !first_ticket_flag.empty() || !first_new_player_flag.empty()) {
       return "--server takes no other option";

@@ -6,10 +6,11 @@
 // from its
 // ".vrp" file, headless, through a replay room and a spectator; with --new-player it plays a new player's onboarding
 // through (new_player.h); with --server it boots as --boot does against the backend at HOST:PORT over the session
-// protocol, through the real connection.
+// protocol, through the real connection, and with --play then plays a tour match from its main menu on the match server
+// that backend's matchmaking finds.
 //
 //   duelpitch --boot
-//   duelpitch --server HOST:PORT
+//   duelpitch --server HOST:PORT [--play]
 //   duelpitch --new-player [--account DIR] [--stop-at STEP]
 //   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N] [--connect-timeout MS]
@@ -44,9 +45,9 @@ namespace {
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
 constexpr const char* kUsage =
-    "usage: duelpitch [--boot | --server HOST:PORT | --new-player [--account DIR] [--stop-at STEP] | --replay FILE |\n"
-    "                 --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N]\n"
-    "                 [--connect-timeout MS]]";
+    "usage: duelpitch [--boot | --server HOST:PORT [--play] | --new-player [--account DIR] [--stop-at STEP] |\n"
+    "                 --replay FILE | --join HOST:PORT --match ID --player ID --team-a ID --team-b ID\n"
+    "                 [--points N] [--connect-timeout MS]]";
 
 void PrintHelp() {
   std::printf(
@@ -58,6 +59,8 @@ void PrintHelp() {
       "                     process), wire the game and stop once the main hub shows\n"
       "  --server HOST:PORT boot as --boot does against the backend at HOST:PORT over the session protocol (plain\n"
       "                     TCP); a connection error is retried from its popup twice before the boot gives up\n"
+      "  --play             (with --server) then play a tour match from the main menu on the match server that\n"
+      "                     backend's matchmaking finds, as without options, and come back to the main menu\n"
       "  --new-player       boot as a player who has finished no tutorial and play the onboarding through, from\n"
       "                     the first match's in-match tutorial to the regular main hub, printing each step\n"
       "  --account DIR      (with --new-player) keep the account and what the backend holds of its tutorials in\n"
@@ -209,7 +212,9 @@ int main(int argc, char** argv) {
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
 
   if (command_line.mode == Mode::Boot) return boot::RunBoot();
-  if (command_line.mode == Mode::Server) return boot::RunBoot(&command_line.server);
+  if (command_line.mode == Mode::Server) {
+    return command_line.server.play ? boot::RunPlay(&command_line.server) : boot::RunBoot(&command_line.server);
+  }
   if (command_line.mode == Mode::Join) return PlayOnlineMatch(command_line.ticket, command_line.connectTimeout);
   if (command_line.mode == Mode::Replay) return PlayReplay(command_line.replayFile);
   if (command_line.mode == Mode::NewPlayer) return boot::RunNewPlayer(command_line.newPlayer);

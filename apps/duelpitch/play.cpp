@@ -13,6 +13,7 @@
 #include "metagame/caches/player_cache.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/match_host.h"
+#include "ui/screens/shared/short_lived_message_view_controller.h"
 
 namespace boot {
 
@@ -57,19 +58,30 @@ class PlayRun {
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
     if (!driver_.TapWhenShown("HomePlay")) return Fail("home's Play");
     if (!driver_.TapWhenShown("btPlay")) return Fail("the tour selection's Play");
-    if (!driver_.Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) {
-      return Fail("the match search");
+    testing_support::MatchHost* host = client_.Host();
+    if (host != nullptr) {
+      if (!driver_.Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) {
+        return Fail("the match search");
+      }
+      if (!driver_.Until([host] { return !host->Pushes().empty(); })) return Fail("match found");
     }
-    testing_support::MatchHost& host = *client_.Host();
-    if (!driver_.Until([&host] { return !host.Pushes().empty(); })) return Fail("match found");
-    const core::Json& push = host.Pushes().back();
-    std::fprintf(stderr, "match found: %s against %s\n", push.value("matchId", "").c_str(),
-                 push["teamB"][0].value("name", "").c_str());
+    // The match search ends in the match, or in a message when it fails.
     simulation::KestrumManager* manager = nullptr;
-    if (!driver_.Until([this, &manager] { return (manager = driver_.Manager()) != nullptr; },
-                       ClientDriver::kStepFrames * 2)) {
+    std::string message;
+    if (!driver_.Until(
+            [this, &manager, &message] {
+              message = ShownMessage();
+              return !message.empty() || (manager = driver_.Manager()) != nullptr;
+            },
+            ClientDriver::kStepFrames * 3)) {
       return Fail("the match start");
     }
+    if (manager == nullptr) return Fail("the match search: " + message);
+    const gameplay_data::MatchData& match = manager->MatchData().LegacyMatchData();
+    const std::string player_id = client_.Login()->Initializer().Account()->Id();
+    const auto& opponent = match.P1() && match.P1()->PlayerId() == player_id ? match.P2() : match.P1();
+    std::fprintf(stderr, "match found: %s against %s\n", match.MatchId.c_str(),
+                 opponent ? opponent->Name().c_str() : "nobody");
     if (!driver_.PlayMatch(*manager, stderr)) return Fail("the match");
     const bool home = manager->LocalTeam() == gameplay_data::Team::A;
     const int32_t mine = home ? manager->score0 : manager->score1;
@@ -86,15 +98,21 @@ class PlayRun {
     const std::optional<Wallet> after = ReadWallet();
     if (!after) return Fail("the wallet after the match");
     // What the host answered, as the client's reward rules applied it.
-    if (host.EndAnswers().empty()) return Fail("the end report");
-    const testing_support::MatchHost::EndAnswer& answer = host.EndAnswers().back();
-    if (answer.won != (mine > bots) || answer.trophies != after->trophies || answer.softCurrency != after->coins) {
-      return Fail("the result: the wallet shows other numbers than the host answered");
+    if (host != nullptr) {
+      if (host->EndAnswers().empty()) return Fail("the end report");
+      const testing_support::MatchHost::EndAnswer& answer = host->EndAnswers().back();
+      if (answer.won != (mine > bots) || answer.trophies != after->trophies || answer.softCurrency != after->coins) {
+        return Fail("the result: the wallet shows other numbers than the host answered");
+      }
+    } else if (after->trophies == before->trophies && after->coins == before->coins) {
+      return Fail("the result: the wallet did not move");
     }
     std::fprintf(stderr, "back at the main menu: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
                  after->trophies - before->trophies, static_cast<long long>(after->coins),
                  static_cast<long long>(after->coins - before->coins));
 
+    // The backend over the network keeps no replays.
+    if (host == nullptr) return 0;
     // The match again, from the match history's row, then from a replay link.
     if (!driver_.ClearHub(stderr)) return Fail("the hub's popups after the match");
     if (!driver_.TapWhenShown("HomeBattleLog")) return Fail("the match history");
@@ -107,10 +125,10 @@ class PlayRun {
     if (!driver_.TapWhenShown("MatchLogReplay")) return Fail("the match history's replay");
     if (const std::string failed = WatchReplay(mine, bots); !failed.empty()) return Fail(failed);
     // A shared link names the replay as the history's share button does: its file name up to the first '.'.
-    const std::string url = host.BattleLog().empty() ? "" : host.BattleLog().back().value("replayUrl", "");
+    const std::string url = host->BattleLog().empty() ? "" : host->BattleLog().back().value("replayUrl", "");
     const std::string file = url.substr(url.find_last_of('/') + 1);
     const std::string replay_id = file.substr(0, file.find('.'));
-    const std::string owner = push["teamA"][0].value("id", "");
+    const std::string owner = host->Pushes().back()["teamA"][0].value("id", "");
     std::fprintf(stderr, "replay link received: %s\n", replay_id.c_str());
     client_.ReceiveLink(std::string(core::Defines::socialShareURL) + "/replay?matchId=" + replay_id +
                         "&playerId=" + owner);
@@ -151,6 +169,14 @@ class PlayRun {
     return driver_.ClearHub(stderr) ? "" : "the hub's popups after the replay";
   }
 
+  // The text of a short-lived message on the screen; empty while none shows.
+  std::string ShownMessage() {
+    for (shared::ShortLivedMessageView* view :
+         client_.World().FindObjectsOfType<shared::ShortLivedMessageView>(false)) {
+      if (const ui::Text* text = view->textMessage.Get()) return text->GetText();
+    }
+    return {};
+  }
   bool Sent(const std::string& route) const {
     for (const auto& sent : client_.Backend().SentRequests()) {
       if (sent.route == route) return true;
@@ -180,8 +206,10 @@ class PlayRun {
 
 int RunPlay(BootedClient& client, PlayHook inHistory) { return PlayRun(client, inHistory).Run(); }
 
-int RunPlay() {
-  BootedClient client(true);
+int RunPlay(const RemoteBackend* remote) {
+  BootSettings settings;
+  if (remote != nullptr) settings.remote = *remote;
+  BootedClient client(remote == nullptr, nullptr, {}, settings);
   if (const int result = client.ShowMainHub(); result != 0) return result;
   const int result = RunPlay(client, nullptr);
   if (result == 0) client.SendTelemetry();

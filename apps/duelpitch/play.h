@@ -19,10 +19,15 @@
 namespace boot {
 
 class BootedClient;
+struct RemoteBackend;
 
 // 0 once back at the main menu; 1 with "play failed: <step>" when a step
-// misses its frames.
-int RunPlay();
+// misses its frames. With `remote`, against that backend over the network:
+// the match is the one its matchmaking finds, on its match server, played on
+// frames paced by the wall clock, and the run ends back at the main menu
+// (the backend keeps no replays). A match search that ends with a message
+// fails with "play failed: the match search: <message>".
+int RunPlay(const RemoteBackend* remote = nullptr);
 
 // Test hook: run once the match history shows the match's row, before its
 // replay is tapped; it answers empty to go on, else the step that failed.
