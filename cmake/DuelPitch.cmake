@@ -21,6 +21,46 @@ if(DP_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT DP_FUZZ)
     <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>)
 endif()
 
+# Unity batches: each target compiles its sources a few at a time in one unit, so the headers they share (the
+# screens' headers pull in most of the client) are read once per batch instead of once per file; that is most of a
+# cold build's time. A compiler cache gains nothing from it and rebuilds a whole batch for one changed file, so it is
+# on by default only where there is no compiler launcher, as for the precompiled header.
+# The fuzz pass's clang build keeps to single files: its harnesses' libraries are a fraction of the tree.
+set(dp_unity_default ${dp_pch_default})
+if(DP_FUZZ)
+  set(dp_unity_default OFF)
+endif()
+option(DP_UNITY "Compile each target's sources in unity batches" ${dp_unity_default})
+if(DP_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
+# dp_unity_exclusions(): the sources cmake/unity_exclusions.txt lists compile on their own, outside the batches: each
+# defines a name another file of its batch defines too (a test's frame constant, a helper in an unnamed namespace),
+# which is sound across files and a clash inside one. Called once every folder is added.
+function(dp_unity_exclusions)
+  if(NOT DP_UNITY)
+    return()
+  endif()
+  set(list ${PROJECT_SOURCE_DIR}/cmake/unity_exclusions.txt)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  file(STRINGS ${list} sources REGEX "^[^#]")
+  foreach(source ${sources})
+    string(STRIP "${source}" source)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${source})
+      message(FATAL_ERROR "cmake/unity_exclusions.txt lists ${source}, which does not exist")
+    endif()
+    # The folder whose CMakeLists.txt compiles it: its own, or the nearest one above it.
+    get_filename_component(folder ${PROJECT_SOURCE_DIR}/${source} DIRECTORY)
+    while(NOT EXISTS ${folder}/CMakeLists.txt)
+      get_filename_component(folder ${folder} DIRECTORY)
+    endwhile()
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} DIRECTORY ${folder}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # dp_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [TEST_LABELS <labels>...] [SOAK])
 #
 # Builds the folder's sources (every *.cpp but *_test.cpp) into the static

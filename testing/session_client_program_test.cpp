@@ -184,7 +184,9 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
                                                          "(won|lost)\n[^]*back at the main menu: [0-9]+ trophies "
                                                          "\\([-+][0-9]+\\), [0-9]+ coins \\([-+][0-9]+\\)\n$")))
       << clientLines_;
-  // The end report reached the backend, which answered it for that player.
+  // The end report reached the backend, which answered it for that player; stopped, it has printed every line.
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
   EXPECT_TRUE(std::regex_search(
       ReadAll(BackendLog()), std::regex("session match 5e550000-[0-9a-f-]+ ended \\(report [0-9a-f-]+\\): [0-9a-f-]+ "
                                         "(won|lost) [0-9]+-[0-9]+, now [0-9]+ trophies")))
@@ -197,6 +199,9 @@ TEST_F(SessionClientProgramTest, EndsTheMatchSearchWithAMessageWhenNoMatchServer
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   EXPECT_EQ(Boot(port, true), 1) << clientLines_;
   EXPECT_TRUE(std::regex_search(clientLines_, std::regex("play failed: the match search: [^\n]+\n$"))) << clientLines_;
+  // Stopped, the backend has printed every line it logged.
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
   EXPECT_TRUE(std::regex_search(ReadAll(BackendLog()), std::regex("no match server answered")))
       << ReadAll(BackendLog());
 }

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
   if (backend) std::printf("test backend %s of stack '%s' joined\n", options.serverId.c_str(), options.stack.c_str());
   std::fflush(stdout);
   size_t printed = 0;
-  while (!stop_requested.load()) {
+  const auto print_new_lines = [&] {
     if (backend) {
       const auto requests = backend->Requests();
       for (; printed < requests.size(); ++printed) std::printf("request %s\n", requests[printed].route.c_str());
@@ -172,10 +172,15 @@ int main(int argc, char** argv) {
       for (const std::string& text : session->TakeLines()) std::printf("session %s\n", text.c_str());
     }
     std::fflush(stdout);
+  };
+  while (!stop_requested.load()) {
+    print_new_lines();
     std::this_thread::sleep_for(kPollPeriod);
   }
   if (session) session->Stop();
   if (backend) backend->Stop();
+  // What arrived since the last look, so that a stop loses no line.
+  print_new_lines();
   if (collector) {
     std::printf("telemetry collector received %zu analytics and %zu monitoring events\n",
                 collector->EventCount("analytics"), collector->EventCount("monitoring"));
