@@ -25,9 +25,9 @@ endif()
 # screens' headers pull in most of the client) are read once per batch instead of once per file; that is most of a
 # cold build's time. A compiler cache gains nothing from it and rebuilds a whole batch for one changed file, so it is
 # on by default only where there is no compiler launcher, as for the precompiled header.
-# The fuzz pass's clang build keeps to single files: its harnesses' libraries are a fraction of the tree.
+# The sanitized and fuzz builds keep to single files: their warnings and reports are the ones checked file by file.
 set(dp_unity_default ${dp_pch_default})
-if(DP_FUZZ)
+if(DP_FUZZ OR DP_SANITIZE)
   set(dp_unity_default OFF)
 endif()
 option(DP_UNITY "Compile each target's sources in unity batches" ${dp_unity_default})
@@ -56,7 +56,8 @@ function(dp_unity_exclusions)
     while(NOT EXISTS ${folder}/CMakeLists.txt)
       get_filename_component(folder ${folder} DIRECTORY)
     endwhile()
-    set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} DIRECTORY ${folder}
+    # The benchmarks compile some of the programs' files too.
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} DIRECTORY ${folder} ${PROJECT_SOURCE_DIR}/bench
       PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
 endfunction()
