@@ -9,7 +9,8 @@ build="${DP_BUILD_DIR:-build}"
 start=$SECONDS
 ./scripts/build.sh
 # What a first run costs, so the README's figures can be checked against any machine.
-echo "test.sh: built in $((SECONDS - start)) s on $(nproc) cores; $build holds $(du -sh "$build" | cut -f1)"
+echo "test.sh: built in $((SECONDS - start)) s on $(nproc) cores; $build holds $(du -sh "$build" | cut -f1)," \
+  "$(df -h --output=avail "$build" | tail -1 | tr -d ' ') left on its disk"
 start=$SECONDS
 # Read only by sanitized binaries.
 export ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1"
