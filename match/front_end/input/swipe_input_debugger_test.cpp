@@ -13,6 +13,23 @@
 namespace front_end {
 namespace {
 
+// A player at (2, 0, 3) and the debugger drawing on a line of its own object.
+struct Rig {
+  engine::GameObject* player;
+  engine::LineRenderer* line;
+  SwipeInputDebugger* debugger;
+};
+
+Rig AddPlayerAndDebugger(engine::World& world) {
+  engine::GameObject* player = world.CreateGameObject("Player");
+  player->GetTransform().SetPosition({2, 0, 3});
+  engine::GameObject* go = world.CreateGameObject("Debugger");
+  auto* line = go->AddComponent<engine::LineRenderer>();
+  auto* debugger = go->AddComponent<SwipeInputDebugger>();
+  debugger->_lineRenderer = line;
+  return {player, line, debugger};
+}
+
 TEST(SwipeInputDebuggerTest, DrawsAUnitLineTowardsTheLastSwipeAndFindsTheGround) {
   engine::World world;
   world.GetScreen().SetSize(1080, 1920);
@@ -26,12 +43,7 @@ TEST(SwipeInputDebuggerTest, DrawsAUnitLineTowardsTheLastSwipeAndFindsTheGround)
   ground->GetTransform().SetPosition({0, -0.5f, 0});
   ground->AddComponent<physics::BoxCollider>()->SetSize({40, 1, 40});
 
-  engine::GameObject* player = world.CreateGameObject("Player");
-  player->GetTransform().SetPosition({2, 0, 3});
-  engine::GameObject* go = world.CreateGameObject("Debugger");
-  auto* line = go->AddComponent<engine::LineRenderer>();
-  auto* debugger = go->AddComponent<SwipeInputDebugger>();
-  debugger->_lineRenderer = line;
+  auto [player, line, debugger] = AddPlayerAndDebugger(world);
   debugger->_groundTouchLayer = physics::LayerMask::Of(8);
 
   world.RunFrame(0.02f);
@@ -63,12 +75,7 @@ TEST(SwipeInputDebuggerTest, DrawsAUnitLineTowardsTheLastSwipeAndFindsTheGround)
 
 TEST(SwipeInputDebuggerTest, TheLineStaysWhereItWasOnceThePlayersObjectIsGone) {
   engine::World world;
-  engine::GameObject* player = world.CreateGameObject("Player");
-  player->GetTransform().SetPosition({2, 0, 3});
-  engine::GameObject* go = world.CreateGameObject("Debugger");
-  auto* line = go->AddComponent<engine::LineRenderer>();
-  auto* debugger = go->AddComponent<SwipeInputDebugger>();
-  debugger->_lineRenderer = line;
+  auto [player, line, debugger] = AddPlayerAndDebugger(world);
   debugger->Initialize(&player->GetTransform());
   world.RunFrame(0.02f);
   ASSERT_EQ(line->PositionCount(), 2);
