@@ -62,6 +62,9 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       if (flag == "--account") {
         line.newPlayer.accountFolder = value;
       } else {
+        if (std::find(std::begin(kNewPlayerSteps), std::end(kNewPlayerSteps), value) == std::end(kNewPlayerSteps)) {
+          return "--stop-at takes a step of the onboarding, such as \"upgrade a card\", not " + value;
+        }
         line.newPlayer.stopAt = value;
       }
       continue;

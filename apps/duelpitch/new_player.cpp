@@ -62,10 +62,7 @@ constexpr int kMaxBags = 5;
 constexpr const char* kPlayerName = "Rookie";
 
 // The in-match tutorial's steps by index, as the run names them.
-constexpr const char* kInMatchSteps[] = {"welcome",          "hold your phone", "first kick", "swipe to shoot",
-                                         "kick explanation", "learn to score",  "defend",     "tap to move",
-                                         "ready to play",    "bot match"};
-static_assert(std::size(kInMatchSteps) == front_end::Onboarding::kStepCount);
+static_assert(kInMatchStepCount == front_end::Onboarding::kStepCount);
 
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
@@ -114,8 +111,8 @@ class NewPlayerRun {
     while (!onboarding->Finished()) {
       const int32_t index = onboarding->CurrentStepIndex();
       if (index < 0 || index >= front_end::Onboarding::kStepCount) return Fail("the in-match tutorial");
-      if (Reached(kInMatchSteps[index])) return kStopped;
-      if (!PlayInMatchStep(*onboarding, manager, index)) return Fail(kInMatchSteps[index]);
+      if (Reached(kNewPlayerSteps[index].data())) return kStopped;
+      if (!PlayInMatchStep(*onboarding, manager, index)) return Fail(std::string(kNewPlayerSteps[index]));
     }
     if (!Until([this] { return driver_.IsVisible("Continue"); })) return Fail("the first match's end screen");
     Frames(kSettleFrames);

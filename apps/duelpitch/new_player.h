@@ -21,18 +21,27 @@
 // at, the run stops once that step is reached ("stopped at tutorial step:
 // <name>", exit 0), as a player who leaves there.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace boot {
 
 // What the backend holds of the account's tutorials, in its account folder.
 inline constexpr const char* kBackendTutorialsFile = "backend_tutorials.json";
 
+// The steps the run names ("tutorial step: <name>"): the first match's, in their order, then the tutorial hub's.
+inline constexpr std::string_view kNewPlayerSteps[] = {
+    "welcome",     "hold your phone", "first kick",    "swipe to shoot", "kick explanation",   "learn to score",
+    "defend",      "tap to move",     "ready to play", "bot match",      "open the first bag", "upgrade a card",
+    "coach match", "choose a name",   "tours",         "champion badge"};
+inline constexpr std::size_t kInMatchStepCount = 10;
+
 struct NewPlayerOptions {
   // Where the account lives, kept for a later run; empty: a scratch folder removed at the end.
   std::filesystem::path accountFolder;
-  // The step at which the run stops (exit 0); empty: none.
+  // The step at which the run stops (exit 0), one of kNewPlayerSteps; empty: none.
   std::string stopAt;
 };
 

@@ -75,7 +75,8 @@ set(cases
   "--new-player --boot|64|--new-player takes no --boot"
   "--new-player --match m1|64|--new-player takes no --match"
   "--account x|64|--account goes with --new-player"
-  "--new-player --stop-at|64|missing value after --stop-at")
+  "--new-player --stop-at|64|missing value after --stop-at"
+  "--new-player --stop-at upgrade|64|--stop-at takes a step of the onboarding, such as \"upgrade a card\", not upgrade")
 foreach(case ${cases})
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 shown)
