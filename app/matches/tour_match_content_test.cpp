@@ -32,8 +32,12 @@
 #include "match/front_end/input_bench_scene.h"
 #include "match/front_end/match_presentation.h"
 #include "match/front_end/presentation/audio_manager.h"
+#include "match/front_end/presentation/ball_visual.h"
 #include "match/front_end/presentation/character_state_machine.h"
 #include "match/front_end/presentation/character_visual_controller.h"
+#include "match/front_end/presentation/look_at_component.h"
+#include "match/front_end/presentation/transparency_circle_sync.h"
+#include "match/front_end/presentation/wall_tremble.h"
 #include "match/front_end/soccer_gameplay_bridge.h"
 #include "match/front_end/view_templates.h"
 #include "match/networking/gameplay_remote_config.h"
@@ -42,6 +46,7 @@
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/player.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/trail_renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/animation_player.h"
 #include "platform/ui/event_system.h"
@@ -221,6 +226,32 @@ class TourMatchContentTest : public testing::MatchFactoryTestBase {
     if (host && host->Manager()) Frame();
     return host ? host->Manager() : nullptr;
   }
+  // The shipped match started (with `arena`, in the built-in arena) and the presentation the tests read.
+  struct Shipped {
+    simulation::KestrumManager* manager = nullptr;
+    front_end::CharacterVisualController* character = nullptr;
+    // In the arena only.
+    front_end::ScoreVisual* board = nullptr;
+    front_end::AudioManager* sounds = nullptr;
+  };
+  // Fails the test when a part is missing; use under ASSERT_NO_FATAL_FAILURE.
+  void StartShipped(Shipped& match, bool arena) {
+    match.manager = StartShippedMatch(arena);
+    ASSERT_NE(match.manager, nullptr);
+    match.character =
+        match.manager->LocalPlayer()->GetGameObject().GetComponentInChildren<front_end::CharacterVisualController>();
+    ASSERT_NE(match.character, nullptr) << "the shipped player carries the character presentation";
+    if (!arena) return;
+    engine::World& world = rig.bench.World();
+    match.board = world.FindObjectOfType<front_end::ScoreVisual>();
+    match.sounds = world.FindObjectOfType<front_end::AudioManager>();
+    ASSERT_NE(match.board, nullptr) << "the shipped arena carries the score displays";
+    ASSERT_NE(match.sounds, nullptr);
+  }
+  // The number a score display's digit shows, the ones first.
+  static int32_t Digit(const front_end::NumberDisplay* display, size_t place) {
+    return display->_numbers.at(place)->GetMaterial()->GetInt(front_end::NumberDisplay::DisplayNumber);
+  }
   // One frame of the scripted player's input and the match.
   void Play(simulation::KestrumManager& manager) {
     simulation::ScriptedPlayer::Act(manager);
@@ -338,25 +369,18 @@ TEST_F(TourMatchContentTest, TheShippedCameraSwitchesBetweenAttackAndDefenceWith
 // A goal in the shipped arena: the crowd cheers, the goal sound plays through the match's sound helper, and the
 // score boards read the score, the local player's as home.
 TEST_F(TourMatchContentTest, AGoalCheersTheCrowdPlaysTheGoalSoundAndShowsTheScore) {
-  simulation::KestrumManager* started = StartShippedMatch(true);
-  ASSERT_NE(started, nullptr);
-  simulation::KestrumManager& manager = *started;
-  engine::World& world = rig.bench.World();
-  auto* crowd = world.FindObjectOfType<front_end::AudienceManager>();
-  auto* board = world.FindObjectOfType<front_end::ScoreVisual>();
+  Shipped shipped;
+  ASSERT_NO_FATAL_FAILURE(StartShipped(shipped, true));
+  simulation::KestrumManager& manager = *shipped.manager;
+  auto* crowd = rig.bench.World().FindObjectOfType<front_end::AudienceManager>();
   ASSERT_NE(crowd, nullptr) << "the shipped arena carries the crowd";
-  ASSERT_NE(board, nullptr) << "and the score displays";
+  front_end::ScoreVisual* board = shipped.board;
   ASSERT_EQ(crowd->peopleArray.size(), static_cast<size_t>(front_end::kArenaSectors * front_end::kArenaRowsPerSector *
                                                            front_end::kArenaSeatsPerRow));
-  front_end::AudioManager* sounds = world.FindObjectOfType<front_end::AudioManager>();
-  ASSERT_NE(sounds, nullptr);
-  audio::AudioSource* goalSound = sounds->GetAudioFile(front_end::kGoalSound)->source;
+  audio::AudioSource* goalSound = shipped.sounds->GetAudioFile(front_end::kGoalSound)->source;
   ASSERT_NE(goalSound, nullptr);
-  const auto digit = [](front_end::NumberDisplay* display, size_t place) {
-    return display->_numbers.at(place)->GetMaterial()->GetInt(front_end::NumberDisplay::DisplayNumber);
-  };
-  EXPECT_EQ(digit(board->homeScore, 0), 0) << "0 - 0 at the start";
-  EXPECT_EQ(digit(board->opponentScore, 0), 0);
+  EXPECT_EQ(Digit(board->homeScore, 0), 0) << "0 - 0 at the start";
+  EXPECT_EQ(Digit(board->opponentScore, 0), 0);
 
   const int32_t before = manager.score0 + manager.score1;
   for (int i = 0; i < kMatchFrames && manager.score0 + manager.score1 == before && !manager.Ended(); ++i) {
@@ -370,20 +394,19 @@ TEST_F(TourMatchContentTest, AGoalCheersTheCrowdPlaysTheGoalSoundAndShowsTheScor
   EXPECT_GT(cheering, 0) << "the crowd reacts";
   const int32_t home = manager.score0;  // the local player is team A
   const int32_t away = manager.score1;
-  EXPECT_EQ(digit(board->homeScore, 0), home % 10);
-  EXPECT_EQ(digit(board->opponentScore, 0), away % 10);
-  EXPECT_EQ(digit(board->homeScore, 1), home / 10);
+  EXPECT_EQ(Digit(board->homeScore, 0), home % 10);
+  EXPECT_EQ(Digit(board->opponentScore, 0), away % 10);
+  EXPECT_EQ(Digit(board->homeScore, 1), home / 10);
 }
 
 // The character presentation follows the simulation: holding the ball, then the shot throws it.
 TEST_F(TourMatchContentTest, TheCharacterVisualFollowsAShot) {
-  simulation::KestrumManager* started = StartShippedMatch(false);
-  ASSERT_NE(started, nullptr);
-  simulation::KestrumManager& manager = *started;
+  Shipped shipped;
+  ASSERT_NO_FATAL_FAILURE(StartShipped(shipped, false));
+  simulation::KestrumManager& manager = *shipped.manager;
   simulation::Player& mine = *manager.LocalPlayer();
-  auto* visual = mine.GetGameObject().GetComponentInChildren<front_end::CharacterVisualController>();
+  front_end::CharacterVisualController* visual = shipped.character;
   auto* machine = mine.GetComponent<front_end::CharacterStateMachine>();
-  ASSERT_NE(visual, nullptr) << "the shipped player carries the character presentation";
   ASSERT_NE(machine, nullptr);
   int catches = 0;
   int throws = 0;
@@ -410,6 +433,167 @@ TEST_F(TourMatchContentTest, TheCharacterVisualFollowsAShot) {
   EXPECT_GT(throws, 0) << "the shot is a throw";
   EXPECT_NE(std::find(actionCodes.begin(), actionCodes.end(), 2), actionCodes.end()) << "the throw's action code";
   EXPECT_FALSE(machine->IsHoldingDisc());
+}
+
+// The shipped goal nets stand in the see-through circle's sweep: with goal 0's net between the camera and the local
+// player the circle opens on the nets' see-through materials, and with the view free it closes again.
+TEST_F(TourMatchContentTest, TheSeeThroughCircleOpensWhileAGoalNetStandsBetweenTheCameraAndThePlayer) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::Player& mine = *started->LocalPlayer();
+  auto* circle = mine.GetComponent<front_end::TransparencyCircleSync>();
+  ASSERT_NE(circle, nullptr);
+  ASSERT_TRUE(circle->Enabled()) << "the local player's circle runs";
+  engine::Transform* root = &Host()->GetTransform();
+  while (root->Parent()) root = root->Parent();
+  engine::Transform* net = root->Find("GoalNet0");
+  ASSERT_NE(net, nullptr);
+  const engine::MaterialPtr seeThrough = net->GetGameObject().GetComponent<engine::MeshRenderer>()->SharedMaterial();
+  ASSERT_EQ(seeThrough, circle->transparentMaterials.at(0)) << "the net turned see-through at the start";
+  // The test holds the camera where it wants it.
+  front_end::Cameraman* cameraman = front_end::Cameraman::Instance(rig.bench.World());
+  cameraman->SetEnabled(false);
+  engine::Transform& camera = cameraman->camera->GetTransform();
+  const auto radiusAfterHalfASecond = [&](const std::function<engine::Vector3(engine::Vector3)>& cameraFor) {
+    for (int i = 0; i < 30; ++i) {
+      camera.SetPosition(cameraFor(mine.GetTransform().Position()));
+      Frame();
+    }
+    return seeThrough->GetFloat(front_end::TransparencyCircleSync::SizeID, -1.0f);
+  };
+  const auto behindTheNet = [&](engine::Vector3 player) {
+    return net->Position() + (net->Position() - player).Normalized() * 3.0f;
+  };
+  const auto overThePlayer = [](engine::Vector3 player) { return player + engine::Vector3{0.0f, 6.0f, 0.0f}; };
+
+  EXPECT_GT(radiusAfterHalfASecond(behindTheNet), 0.9f * circle->circleRadiusSize) << "the net blocks the view";
+  EXPECT_LT(radiusAfterHalfASecond(overThePlayer), 0.1f * circle->circleRadiusSize) << "the view is free";
+  EXPECT_GT(radiusAfterHalfASecond(behindTheNet), 0.9f * circle->circleRadiusSize) << "blocked again";
+}
+
+// The character a player sees turns to the ball: its model faces the ball in nearly every frame once the app has
+// run a few seconds, and it is the model that turns, not only the body it stands on.
+TEST_F(TourMatchContentTest, TheCharacterModelFacesTheBall) {
+  Shipped shipped;
+  ASSERT_NO_FATAL_FAILURE(StartShipped(shipped, false));
+  simulation::KestrumManager& manager = *shipped.manager;
+  const engine::Transform& model = shipped.character->GetTransform();
+  const engine::Transform& body = *manager.LocalPlayer()->GetTransform().Find("Display");
+  const auto flat = [](engine::Vector3 v) { return engine::Vector3{v.x, 0.0f, v.z}; };
+  int checked = 0;
+  int offBall = 0;
+  float turnedOnItsOwn = 0.0f;  // the most the model's facing parted from the body's, in degrees
+  for (int i = 0; i < 60 * 40 && !manager.Ended(); ++i) {
+    Play(manager);
+    // The allowance grows with app time: after two seconds it exceeds any turn.
+    if (rig.bench.World().GetTime().RealtimeSinceStartup() < 2.0f) continue;
+    const engine::Vector3 toBall = flat(manager.ball->GetTransform().Position() - model.Position());
+    if (toBall.Magnitude() < 1.0f) continue;
+    ++checked;
+    // The model turned to the ball in the frame's update; the body turns later in the frame, and a ball put back
+    // after a goal moves after it, so a frame may lag.
+    offBall += engine::Vector3::Angle(flat(model.Forward()), toBall) > 3.0f ? 1 : 0;
+    turnedOnItsOwn = std::max(turnedOnItsOwn, engine::Vector3::Angle(flat(model.Forward()), flat(body.Forward())));
+  }
+  ASSERT_GT(checked, 600);
+  EXPECT_LT(offBall, checked / 50) << "of " << checked << " frames";
+  EXPECT_GT(turnedOnItsOwn, 5.0f);
+}
+
+// What shots and goals show beside the score and the crowd, from the shipped bindings: each row holds at some
+// frame of its window (or at every frame, with `always`) after the local match's first shot or first goal.
+TEST_F(TourMatchContentTest, ShotsAndGoalsReachTheirSoundTrailBoardAndWalls) {
+  Shipped shipped;
+  ASSERT_NO_FATAL_FAILURE(StartShipped(shipped, true));
+  simulation::KestrumManager& manager = *shipped.manager;
+  engine::World& world = rig.bench.World();
+  auto* visual = manager.ball->GetComponent<front_end::BallVisual>();
+  ASSERT_NE(visual, nullptr);
+  audio::AudioSource* kick = shipped.sounds->GetAudioFile(front_end::kKickSound)->source;
+  auto* trail = visual->_trailObject->GetComponent<engine::TrailRenderer>();
+  ASSERT_NE(kick, nullptr);
+  ASSERT_NE(trail, nullptr);
+  std::vector<front_end::WallTremble*> walls = world.FindObjectsOfType<front_end::WallTremble>();
+  std::sort(walls.begin(), walls.end(), [](auto* a, auto* b) { return a->Name() < b->Name(); });
+  ASSERT_EQ(walls.size(), 2u);  // BackWallView0, BackWallView1
+
+  float speed = -1.0f;  // the first shot's
+  core::Subscription shot =
+      manager.GetGameplayEventsExposer()->PlayerShot.Subscribe([&](const front_end::PlayerShotCompleteEvent& e) {
+        if (speed < 0.0f) speed = e.ShootVelocity.Magnitude();
+      });
+  int conceding = -1;  // the goal whose side conceded the first goal
+  const auto moved = [](const front_end::WallTremble* wall) {
+    return (wall->GetTransform().LocalEulerAngles() - wall->originalRotation).Magnitude() > 1e-3f;
+  };
+  const auto speedShown = [&] {
+    const auto kmh = static_cast<int32_t>(speed * front_end::MatchPresentationBindings::kKilometresPerHour);
+    const front_end::NumberDisplay* board = shipped.board->ballSpeed;
+    return Digit(board, 0) == kmh % 10 && Digit(board, 1) == kmh / 10 % 10;
+  };
+  constexpr float kSpeedDelay = front_end::MatchPresentationBindings::kBallSpeedDelaySeconds;
+  constexpr float kSpeedShown = front_end::MatchPresentationBindings::kBallSpeedShownSeconds;
+  enum class At { kShot, kGoal };
+  struct Row {
+    const char* what;
+    At at;
+    float fromSeconds;
+    float toSeconds;
+    bool always;
+    std::function<bool()> holds;
+  };
+  const std::vector<Row> rows = {
+      {"the kick sound plays", At::kShot, 0.0f, 0.0f, false, [&] { return kick->IsPlaying(); }},
+      {"the trail takes the shot's colour", At::kShot, 0.0f, 0.0f, false,
+       [&] {
+         return trail->StartColor() ==
+                visual->velocityColorRamp.Evaluate(std::clamp((speed - 8.0f) / 22.0f, 0.0f, 1.0f));
+       }},
+      {"the ball-speed board waits for its delay", At::kShot, 0.0f, kSpeedDelay - 0.05f, true,
+       [&] { return !speedShown(); }},
+      {"the ball-speed board shows the shot's km/h", At::kShot, kSpeedDelay + 0.05f, kSpeedDelay + 0.05f, false,
+       speedShown},
+      {"the ball-speed board clears after its time", At::kShot, kSpeedShown + 0.1f, kSpeedShown + 0.1f, false,
+       [&] { return !speedShown(); }},
+      {"the conceding side's wall shakes", At::kGoal, 0.0f, 1.0f, false, [&] { return moved(walls[conceding]); }},
+      {"the other wall stands still", At::kGoal, 0.0f, 1.0f, true, [&] { return !moved(walls[1 - conceding]); }},
+  };
+  // Frames after the event, each row's outcome over its window.
+  const auto watch = [&](At at) {
+    std::vector<int> seen(rows.size(), 0);
+    std::vector<int> frames(rows.size(), 0);
+    for (int frame = 0; frame <= 60 * 4; ++frame) {
+      const float seconds = static_cast<float>(frame) * kFrameSeconds;
+      for (size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].at != at || seconds < rows[r].fromSeconds - 1e-4f || seconds > rows[r].toSeconds + 1e-4f) continue;
+        ++frames[r];
+        seen[r] += rows[r].holds() ? 1 : 0;
+      }
+      Frame();
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+      if (rows[r].at != at) continue;
+      ASSERT_GT(frames[r], 0) << rows[r].what;
+      if (rows[r].always) {
+        EXPECT_EQ(seen[r], frames[r]) << rows[r].what;
+      } else {
+        EXPECT_GT(seen[r], 0) << rows[r].what;
+      }
+    }
+  };
+
+  for (int i = 0; i < kMatchFrames && speed < 0.0f && !manager.Ended(); ++i) Play(manager);
+  ASSERT_GT(speed, 0.0f) << "a shot";
+  watch(At::kShot);
+  const int32_t score0 = manager.score0;
+  const int32_t score1 = manager.score1;
+  for (int i = 0; i < kMatchFrames && manager.score0 == score0 && manager.score1 == score1 && !manager.Ended(); ++i) {
+    Play(manager);
+  }
+  ASSERT_NE(manager.score0 + manager.score1, score0 + score1) << "a goal";
+  conceding = manager.score1 > score1 ? 0 : 1;
+  Frame();  // the bindings see the score on the next frame
+  watch(At::kGoal);
 }
 
 // With the joystick setting on, the match view's joystick shows, and pushing it walks the local player that way.

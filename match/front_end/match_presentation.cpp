@@ -35,6 +35,7 @@
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/transform.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/animation_player.h"
 
 namespace front_end {
@@ -58,10 +59,10 @@ constexpr float kBallTargetWeight = 1.0f;
 constexpr float kMovingStep = 0.001f;
 // The character's turn towards the ball, degrees per second of app time.
 constexpr float kLookAtSpeed = 90.0f;
-// m/s to km/h, for the ball-speed board.
-constexpr float kKilometresPerHour = 3.6f;
-// The scenery that the see-through circle works on: a layer no match collider uses.
+// The scenery that the see-through circle works on: a layer no other match collider uses.
 constexpr int kSceneryLayer = 11;
+// A net spans its goal's mouth (6 wide, 2 high) between the goal line's volume and the back wall.
+constexpr Vector3 kNetSize{6.0f, 2.0f, 0.4f};
 // How far a wall shakes at a goal, in degrees per axis.
 constexpr Vector3 kWallShake{2.0f, 0.0f, 1.0f};
 // The match's sounds: clip lengths in seconds.
@@ -136,10 +137,14 @@ AudioFile* AddSound(GameObject& manager, const char* name, float seconds) {
   return file;
 }
 
-// Scenery between the camera and a player: a goal's net that turns see-through at match start.
+// Scenery between the camera and a player: a goal's net that turns see-through at match start. Its volume is
+// what the players' circles sweep for; a trigger, so the ball and the players pass through it as through a net.
 void BuildNet(GameObject& root, const char* name, Vector3 position, const engine::MaterialPtr& transparent) {
   GameObject* net = Child(root, name, position);
   net->SetLayer(kSceneryLayer);
+  auto* volume = net->AddComponent<physics::BoxCollider>();
+  volume->SetSize(kNetSize);
+  volume->SetIsTrigger(true);
   auto* renderer = net->AddComponent<engine::MeshRenderer>();
   renderer->SetSharedMaterial(engine::Material::Create(std::string(name) + "Opaque"));
   net->AddComponent<MeshTransparencyController>()->_materialTransparent = transparent;
@@ -252,8 +257,8 @@ void BuildMatchPlayer(GameObject& root, const MatchMaterials& materials) {
   auto* controller = model->AddComponent<CharacterVisualController>();
   controller->_VisualParameters = &feed->parameters;
   controller->_Animator = model->AddComponent<ui::Animator>();
-  auto* look = Child(*display, "LookAt")->AddComponent<LookAtComponent>();
-  look->m_Speed = kLookAtSpeed;
+  // On the model itself, so that what turns to the ball is the character a player sees.
+  model->AddComponent<LookAtComponent>()->m_Speed = kLookAtSpeed;
   auto* circle = root.AddComponent<TransparencyCircleSync>();
   circle->collisionLayerMask = physics::LayerMask::Of(kSceneryLayer);
   circle->transparentMaterials = materials.seeThrough;

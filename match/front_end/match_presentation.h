@@ -73,6 +73,8 @@ class MatchPresentationBindings final : public engine::Component {
   // The ball-speed board: shown this long after a shot, in seconds, as km/h.
   static constexpr float kBallSpeedDelaySeconds = 0.3f;
   static constexpr float kBallSpeedShownSeconds = 3.0f;
+  // m/s to km/h, for the ball-speed board.
+  static constexpr float kKilometresPerHour = 3.6f;
 
   simulation::KestrumAdapter* host = nullptr;
   // The walls behind goal 0 and goal 1; each may be null.
