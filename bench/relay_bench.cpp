@@ -132,7 +132,7 @@ class ClientPair {
   // the rooms' message rate and its CPU is counted (ServerNanos); otherwise a batch of a pair shares datagrams.
   ClientPair(size_t pairs, bool paced) : pairs_(pairs), paced_(paced) {
     for (size_t i = 0; i < 2 * pairs; ++i) {
-      clients_.push_back(std::make_unique<udp::UdpLibraryClient>(world_, networking::UdpLibraryConfig(),
+      clients_.push_back(std::make_unique<udp::UdpLibraryClient>(client_world_, networking::UdpLibraryConfig(),
                                                                  std::make_shared<networking::NullLatencyMonitor>()));
     }
   }
@@ -171,6 +171,9 @@ class ClientPair {
   }
 
   engine::World world_;
+  // The clients' behaviours live apart, so the server's frames (counted as its CPU) do not run them; Pump services
+  // the clients, as for the raw relay.
+  engine::World client_world_;
   std::vector<std::unique_ptr<udp::UdpLibraryClient>> clients_;
   const size_t pairs_;
   const bool paced_;

@@ -64,13 +64,14 @@ DatagramBatch::DatagramBatch(int socket)
   }
 }
 
-DatagramBatch::Active::Active(DatagramBatch* batch) : batch_(batch), outer_(g_active) {
+DatagramBatch::Active::Active(DatagramBatch* batch, bool send_at_end)
+    : batch_(batch), outer_(g_active), send_at_end_(send_at_end) {
   if (batch_ != nullptr) g_active = batch_;
 }
 
 DatagramBatch::Active::~Active() {
   if (batch_ == nullptr) return;
-  batch_->Send();
+  if (send_at_end_) batch_->Send();
   g_active = outer_;
 }
 

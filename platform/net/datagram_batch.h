@@ -38,10 +38,12 @@ class DatagramBatch {
   void Send();
 
   // The batch the ENet calls on its socket go through on this thread while
-  // the scope lasts; at its end the queued sends go out. Null: none.
+  // the scope lasts; at its end the queued sends go out, or with
+  // `send_at_end` false wait for a later scope's end (a service's answers
+  // then leave with the flush after it). Null: none.
   class Active {
    public:
-    explicit Active(DatagramBatch* batch);
+    explicit Active(DatagramBatch* batch, bool send_at_end = true);
     ~Active();
     Active(const Active&) = delete;
     Active& operator=(const Active&) = delete;
@@ -49,6 +51,7 @@ class DatagramBatch {
    private:
     DatagramBatch* const batch_;
     DatagramBatch* const outer_;
+    const bool send_at_end_;
   };
 
   // For the replaced ENet calls; `iov` are ENet's buffers (ENetBuffer is an iovec).

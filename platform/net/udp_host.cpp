@@ -189,7 +189,10 @@ bool UdpHost::IsIpAddress(const std::string& text) {
 
 UdpHost::UdpHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-UdpHost::~UdpHost() { enet_host_destroy(impl_->host); }
+UdpHost::~UdpHost() {
+  if (impl_->batch) impl_->batch->Send();
+  enet_host_destroy(impl_->host);
+}
 
 size_t UdpHost::PeerCount() const { return impl_->peer_count; }
 
@@ -207,7 +210,9 @@ std::optional<size_t> UdpHost::Connect(const std::string& host_name, uint16_t po
 }
 
 bool UdpHost::Service(UdpEvent& event) {
-  const DatagramBatch::Active batched(impl_->batch.get());
+  // What a round sends (acknowledgements, resends, pings) leaves with the flush after it: one system call for the
+  // round, not one per event.
+  const DatagramBatch::Active batched(impl_->batch.get(), /*send_at_end=*/false);
   ENetHost* host = impl_->host;
   ENetEvent raw;
   for (;;) {
@@ -275,6 +280,8 @@ void UdpHost::Flush() {
 }
 
 bool UdpHost::WaitForTraffic(std::chrono::microseconds timeout) {
+  // Nothing a service held back waits with the caller.
+  if (impl_->batch) impl_->batch->Send();
   // Events left in ENet's queue by an earlier, bounded service need no datagram.
   if (!enet_list_empty(&impl_->host->dispatchQueue)) return true;
   if (impl_->batch && impl_->batch->Pending()) return true;

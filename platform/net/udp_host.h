@@ -52,7 +52,8 @@ struct UdpHostOptions {
   bool throttle_unreliable = true;
   // True: a service reads every datagram waiting with one system call and
   // a flush sends what it owes every peer with one (DatagramBatch), instead
-  // of a call per datagram. For a host of many peers.
+  // of a call per datagram. What a round of services sends waits for the
+  // flush (or a wait, or the host's end). For a host of many peers.
   bool batch_datagrams = false;
 };
 

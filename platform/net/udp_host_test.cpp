@@ -372,5 +372,33 @@ TEST(UdpHostTest, BatchedDatagramsKeepEachPeersOrderAndDropOnlyTheOversized) {
   for (const auto& [client, bytes] : clients.received) EXPECT_EQ(bytes.size(), 1u) << "client " << client;
 }
 
+// A batched host's round of services holds what it sends (here the acknowledgement of a reliable packet) for the
+// flush after it, one system call for the round; a wait sends what a caller left held.
+TEST(UdpHostTest, BatchedServiceRoundSendsItsAnswersWithTheFlush) {
+  auto server = ListeningWithRareWalks(4, /*batch_datagrams=*/true);
+  ASSERT_NE(server, nullptr);
+  Clients clients;
+  ASSERT_TRUE(clients.Connect(*server, 1));
+  UdpHost& client = *clients.hosts[0];
+  UdpEvent event;
+  for (const bool flush : {true, false}) {
+    const uint8_t bytes[] = {7};
+    ASSERT_TRUE(client.Send(0, 0, /*reliable=*/true, bytes));
+    client.Flush();
+    int received = 0;
+    while (server->Service(event)) received += event.type == UdpEvent::Type::kReceive ? 1 : 0;
+    EXPECT_EQ(received, 1);
+    EXPECT_FALSE(SocketReadable(client)) << "sent before the flush";
+    if (flush) {
+      server->Flush();
+    } else {
+      server->WaitForTraffic(std::chrono::microseconds(0));
+    }
+    EXPECT_TRUE(SocketReadable(client)) << (flush ? "the flush" : "the wait") << " sent nothing";
+    while (client.Service(event)) {
+    }
+  }
+}
+
 }  // namespace
 }  // namespace net

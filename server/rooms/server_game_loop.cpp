@@ -16,9 +16,11 @@ void ServerGameLoop::SetExceptionHandler(std::shared_ptr<IMatchExceptionHandler>
 }
 
 void ServerGameLoop::RunStep(core::Event<>& step) {
+  // Every room runs a step each frame, most with nothing subscribed: those build no log scope.
+  if (step.Count() == 0) return;
   try {
     const core::LogContext context(log_enrichers_);
-    if (step.Count() > 0) step.Raise();
+    step.Raise();
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
     // The handler may replace itself or destroy the room: keep it alive for the call.
