@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "metagame/models/events_config.h"
+#include "metagame/models/player_tournament.h"
+#include "metagame/models/tournament_test_support.h"
 #include "services/framework/player_profile.h"
 #include "telemetry/game_analytics/game_analytics_test_support.h"
 
@@ -14,10 +17,18 @@ namespace {
 
 using std::nullopt;
 
-// The tournament setter never reads its tournament, so any object stands in for one.
+// The tournament setter never reads its tournament: any signed tournament stands in for one.
 const metagame::PlayerTournament& AnyTournament() {
-  static const char placeholder = 0;
-  return reinterpret_cast<const metagame::PlayerTournament&>(placeholder);
+  static const metagame::testing::SetClock clock;
+  static const metagame::PlayerTournament tournament = [] {
+    metagame::EventsConfig events;
+    events.UpdateConfig(metagame::testing::EventsFile());
+    return metagame::PlayerTournament(
+        nullptr,
+        {{"tournament", metagame::testing::TournamentJson()}, {"league", "rookie"}, {"brackets", core::Json::array()}},
+        clock, events);
+  }();
+  return tournament;
 }
 
 class AnalyticsWrapperTest : public ::testing::Test {
