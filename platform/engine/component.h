@@ -47,6 +47,12 @@ class GameObject;
 class Transform;
 class World;
 
+// The per-frame passes a component takes part in only when its type
+// overrides the hook (GameObject::AddComponent tells from the type).
+enum ComponentPass : uint8_t { kFixedUpdatePass = 0, kUpdatePass = 1, kLateUpdatePass = 2 };
+inline constexpr int kComponentPassCount = 3;
+inline constexpr uint8_t kAllComponentPasses = (1u << kComponentPassCount) - 1;
+
 class Component {
  public:
   Component() = default;
@@ -127,8 +133,12 @@ class Component {
   std::shared_ptr<detail::Life> life_ = std::make_shared<detail::Life>();
   // The type it was made as (component_type.h); 0 when unknown.
   uint32_t type_id_ = 0;
+  // Bit (1 << ComponentPass) per pass its type overrides; all when unknown.
+  uint8_t passes_ = kAllComponentPasses;
   // Frame-loop state.
   size_t slot_ = 0;
+  // Its place in the world's list of each pass it takes part in.
+  size_t pass_slots_[kComponentPassCount] = {};
   uint32_t routine_count_ = 0;
   uint32_t invoke_count_ = 0;
   bool enabled_ = true;

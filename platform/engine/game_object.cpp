@@ -35,6 +35,7 @@ void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
   const Vector3 scale = transform_.LossyScale();
   world_.DetachRoot(*this);
   parent_ = parent;
+  world_.NoteHierarchyChange();
   Scene* scene = scene_;
   if (parent) {
     parent->children_.push_back(this);

@@ -81,6 +81,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     owned->type_id_ = ComponentTypeIdOf<T>();
+    owned->passes_ = PassesOf<T>();
     T* raw = owned.get();
     Attach(std::move(owned));
     return raw;
@@ -153,6 +154,20 @@ class GameObject {
   GameObject(World& world, std::string name, Scene* scene);
 
   void Attach(std::unique_ptr<Component> component);
+  // The passes T overrides. A hook that T or a base between it and
+  // Component declares (at any access) is an override; only when the name
+  // still means Component's own does the pass skip T.
+  template <typename T>
+  static constexpr uint8_t PassesOf() {
+    using Hook = void (Component::*)();
+    uint8_t passes = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+      passes |= 1u << kFixedUpdatePass;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) passes |= 1u << kUpdatePass;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+      passes |= 1u << kLateUpdatePass;
+    return passes;
+  }
   void UpdateActiveInHierarchy();
   template <typename T>
   void CollectInChildren(bool include_inactive, std::vector<T*>& out) const {

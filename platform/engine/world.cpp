@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -39,6 +40,12 @@ void World::Guard(Fn&& fn) {
 }
 
 void World::GuardCall(const std::function<void()>& fn) { Guard(fn); }
+
+size_t World::NewPerWorldSlot() {
+  // Process-wide like the types; atomic because worlds may run on different threads.
+  static std::atomic<size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 World::World(WorldOptions options) {
   application_.platform_ = options.platform;
@@ -105,8 +112,9 @@ void World::RunFrame(float dt) {
   if (time_.fixed_accumulator_ < 0.0) time_.fixed_accumulator_ = 0.0;
 
   FlushStarts();
-  for (size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
+  std::vector<Component*>& updates = pass_components_[kUpdatePass];
+  for (size_t i = 0, n = updates.size(); i < n; ++i) {
+    Component* c = updates[i];
     if (c && c->started_ && c->enable_called_) Guard([c] { c->Update(); });
   }
 
@@ -114,8 +122,9 @@ void World::RunFrame(float dt) {
   RunInvocations();
   RunSceneOperations();
 
-  for (size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
+  std::vector<Component*>& late_updates = pass_components_[kLateUpdatePass];
+  for (size_t i = 0, n = late_updates.size(); i < n; ++i) {
+    Component* c = late_updates[i];
     if (c && c->started_ && c->enable_called_) Guard([c] { c->LateUpdate(); });
   }
   post_late_update_hooks_.Raise();
@@ -145,8 +154,9 @@ void World::RunFixedStep() {
   time_.fixed_time_ += time_.fixed_delta_;
   time_.in_fixed_step_ = true;
   FlushStarts();
-  for (size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
+  std::vector<Component*>& fixed_updates = pass_components_[kFixedUpdatePass];
+  for (size_t i = 0, n = fixed_updates.size(); i < n; ++i) {
+    Component* c = fixed_updates[i];
     if (c && c->started_ && c->enable_called_) Guard([c] { c->FixedUpdate(); });
   }
   fixed_step_hooks_.Raise(static_cast<float>(time_.fixed_delta_));
@@ -184,6 +194,11 @@ void World::Compact() {
   if (components_dirty_) {
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    for (int pass = 0; pass < kComponentPassCount; ++pass) {
+      std::vector<Component*>& list = pass_components_[pass];
+      std::erase(list, nullptr);
+      for (size_t i = 0; i < list.size(); ++i) list[i]->pass_slots_[pass] = i;
+    }
     components_dirty_ = false;
   }
   if (objects_dirty_) {
@@ -200,6 +215,12 @@ void World::Compact() {
 void World::RegisterComponent(Component& c) {
   c.slot_ = components_.size();
   components_.push_back(&c);
+  for (int pass = 0; pass < kComponentPassCount; ++pass) {
+    if (!(c.passes_ & (1u << pass))) continue;
+    c.pass_slots_[pass] = pass_components_[pass].size();
+    pass_components_[pass].push_back(&c);
+  }
+  NoteHierarchyChange();
   ++component_count_;
   if (Deferring()) {
     c.deferred_ = true;
@@ -296,6 +317,7 @@ void World::Reactivate(GameObject& root) {
 }
 
 void World::EndComponentWork(Component& c) {
+  NoteHierarchyChange();  // it stops answering look-ups
   StopAllRoutines(c);
   if (c.invoke_count_ > 0) {
     for (auto& inv : invocations_) {
@@ -304,6 +326,15 @@ void World::EndComponentWork(Component& c) {
     c.invoke_count_ = 0;
   }
   c.message_handlers_.clear();
+}
+
+void World::UnlistComponent(Component& c) {
+  components_[c.slot_] = nullptr;
+  for (int pass = 0; pass < kComponentPassCount; ++pass) {
+    if (c.passes_ & (1u << pass)) pass_components_[pass][c.pass_slots_[pass]] = nullptr;
+  }
+  components_dirty_ = true;
+  NoteHierarchyChange();
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call) {
@@ -396,6 +427,7 @@ void World::RunDelayedDestroys() {
 
 void World::DestroyObjectNow(GameObject& object) {
   if (object.destroying_) return;
+  NoteHierarchyChange();  // its components stop answering look-ups now
   std::vector<GameObject*> list;
   CollectSubtree(object, list);
   for (GameObject* o : list) o->destroying_ = true;
@@ -428,11 +460,11 @@ void World::FreeObject(GameObject& object) {
   for (auto& c : object.components_) {
     EndComponentWork(*c);
     c->life_->alive = false;
-    components_[c->slot_] = nullptr;
-    components_dirty_ = true;
+    UnlistComponent(*c);
     --component_count_;
   }
   object.life_->alive = false;
+  NoteHierarchyChange();
   --object_count_;
   objects_dirty_ = true;
   objects_[object.slot_].reset();
@@ -440,13 +472,13 @@ void World::FreeObject(GameObject& object) {
 
 void World::DestroyComponentNow(Component& component) {
   if (component.destroying_) return;
+  NoteHierarchyChange();
   DisableComponent(component);
   if (component.awoken_) Guard([&component] { component.OnDestroy(); });
   component.destroying_ = true;
   EndComponentWork(component);
   component.life_->alive = false;
-  components_[component.slot_] = nullptr;
-  components_dirty_ = true;
+  UnlistComponent(component);
   --component_count_;
   auto& list = component.game_object_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });

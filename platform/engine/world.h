@@ -234,14 +234,19 @@ class World {
   // design live here.
   template <typename T>
   T& PerWorld() {
-    auto it = statics_index_.find(std::type_index(typeid(T)));
-    if (it != statics_index_.end()) return *static_cast<T*>(statics_[it->second]->Get());
+    const size_t slot = PerWorldSlotOf<T>();
+    if (slot < statics_by_slot_.size() && statics_by_slot_[slot]) return *static_cast<T*>(statics_by_slot_[slot]);
     auto holder = std::make_unique<StaticHolder<T>>();
     T* raw = &holder->value;
-    statics_index_.emplace(std::type_index(typeid(T)), statics_.size());
     statics_.push_back(std::move(holder));
+    if (slot >= statics_by_slot_.size()) statics_by_slot_.resize(slot + 1, nullptr);
+    statics_by_slot_[slot] = raw;
     return *raw;
   }
+
+  // Grows whenever an object is re-parented or a component is added or
+  // removed: what caches of hierarchy-derived values compare against.
+  uint64_t HierarchyVersion() const { return hierarchy_version_; }
 
   // ---- Routines (Component::StartRoutine and friends) ----
   RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -254,6 +259,15 @@ class World {
   friend class Component;
   friend class GameObject;
   friend class AsyncOperation;
+
+  // A small number per type used with PerWorld, handed out on first use
+  // (the same in every world of a run), so a look-up is an indexed read.
+  static size_t NewPerWorldSlot();
+  template <typename T>
+  static size_t PerWorldSlotOf() {
+    static const size_t slot = NewPerWorldSlot();
+    return slot;
+  }
 
   struct StaticHolderBase {
     virtual ~StaticHolderBase() = default;
@@ -302,6 +316,8 @@ class World {
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void EndComponentWork(Component& c);
+  void UnlistComponent(Component& c);
+  void NoteHierarchyChange() { ++hierarchy_version_; }
   void Compact();
   bool Deferring() const { return build_depth_ > 0; }
   void FinishDeferred();
@@ -337,6 +353,10 @@ class World {
   // Frame-loop state.
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // The components whose type overrides FixedUpdate, Update or LateUpdate
+  // (indexed by ComponentPass), in the order of components_: the only ones
+  // each pass calls.
+  std::vector<Component*> pass_components_[kComponentPassCount];
   size_t object_count_ = 0;
   size_t component_count_ = 0;
   std::vector<Weak<Component>> pending_starts_;
@@ -358,8 +378,10 @@ class World {
   Scene* active_scene_ = nullptr;
   Scene* building_scene_ = nullptr;
   std::vector<Weak<Component>> deferred_awakes_;
+  // In order of creation (destroyed in reverse), and by PerWorld slot.
   std::vector<std::unique_ptr<StaticHolderBase>> statics_;
-  std::unordered_map<std::type_index, size_t> statics_index_;
+  std::vector<void*> statics_by_slot_;
+  uint64_t hierarchy_version_ = 0;
   uint64_t next_routine_id_ = 1;
   uint64_t next_invocation_id_ = 1;
   uint64_t next_scene_handle_ = 1;

@@ -171,6 +171,59 @@ TEST(WorldFrameOrder, ComponentAddedDuringUpdateStartsNextFrame) {
   EXPECT_THAT(log, ElementsAre("late.Start", "late.Update", "late.LateUpdate"));
 }
 
+// Each pass calls only the components whose type overrides its hook; the
+// override may sit in a base between the type and Component, at any access.
+class UpdatesOnly : public Component {
+ public:
+  UpdatesOnly(Log& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+
+ private:
+  void Update() override { log_.push_back(tag_ + ".Update"); }
+  Log& log_;
+  std::string tag_;
+};
+class InheritsUpdate final : public UpdatesOnly {
+ public:
+  using UpdatesOnly::UpdatesOnly;
+};
+class LateOnly : public Component {
+ public:
+  explicit LateOnly(Log& log) : log_(log) {}
+
+ protected:
+  void LateUpdate() override { log_.push_back("late.LateUpdate"); }
+
+ private:
+  Log& log_;
+};
+
+TEST(WorldFrameOrder, PassesCallTheOverridesInTheOrderAddedAcrossDestroysAndAdds) {
+  Log log;
+  World world;
+  GameObject* go = world.CreateGameObject("a");
+  go->AddComponent<Quiet>();
+  go->AddComponent<UpdatesOnly>(log, "u1");
+  go->AddComponent<LateOnly>(log);
+  auto* doomed = go->AddComponent<Recorder>(log, "r");
+  go->AddComponent<Quiet>();
+  go->AddComponent<InheritsUpdate>(log, "u2");
+  world.RunFrame(1.0f / 60.0f);
+  log.clear();
+
+  world.DestroyImmediate(doomed);
+  log.clear();
+  world.RunFrame(1.0f / 60.0f);
+  EXPECT_THAT(log, ElementsAre("u1.Update", "u2.Update", "late.LateUpdate"));
+
+  log.clear();
+  go->AddComponent<Recorder>(log, "r2");
+  world.RunFrame(1.0f / 60.0f);  // starts it
+  log.clear();
+  world.RunFrame(1.0f / 60.0f);
+  EXPECT_THAT(log,
+              ElementsAre("r2.FixedUpdate", "u1.Update", "u2.Update", "r2.Update", "late.LateUpdate", "r2.LateUpdate"));
+}
+
 TEST(WorldFrameOrder, ErrorInAHookIsLoggedAndTheFrameGoesOn) {
   Log log;  // outlives the world, whose teardown still records
   World world;

@@ -58,7 +58,13 @@ float Flexible(const ILayoutElement& e, Axis a) {
 }
 
 struct LayoutRegistry {
-  std::vector<engine::Weak<RectTransform>> pending;
+  // The address beside the handle makes the duplicate check a compare; the
+  // handle confirms a match is still that rectangle.
+  struct Pending {
+    const RectTransform* root;
+    engine::Weak<RectTransform> weak;
+  };
+  std::vector<Pending> pending;
   bool rebuilding = false;
 };
 
@@ -119,6 +125,7 @@ namespace layout_rebuilder {
 void ForceRebuildLayoutImmediate(RectTransform& root) {
   LayoutRegistry& registry = root.GetWorld().PerWorld<LayoutRegistry>();
   const bool was = std::exchange(registry.rebuilding, true);
+  RectSizeCacheScope sizes(root.GetWorld());
   Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
   Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
   Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
@@ -135,17 +142,17 @@ void MarkLayoutForRebuild(RectTransform& rect) {
     root = parent;
   }
   for (const auto& p : registry.pending) {
-    if (p.Get() == root) return;
+    if (p.root == root && p.weak.Get() == root) return;
   }
-  registry.pending.emplace_back(root);
+  registry.pending.push_back({root, engine::Weak<RectTransform>(root)});
 }
 
 void RebuildPending(engine::World& world) {
   LayoutRegistry& registry = world.PerWorld<LayoutRegistry>();
   if (registry.rebuilding) return;
   auto pending = std::exchange(registry.pending, {});
-  for (auto& weak : pending) {
-    if (RectTransform* r = weak.Get(); r && r->GetGameObject().ActiveInHierarchy()) ForceRebuildLayoutImmediate(*r);
+  for (auto& p : pending) {
+    if (RectTransform* r = p.weak.Get(); r && r->GetGameObject().ActiveInHierarchy()) ForceRebuildLayoutImmediate(*r);
   }
 }
 

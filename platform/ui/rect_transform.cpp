@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/transform.h"
+#include "platform/engine/world.h"
 #include "platform/ui/ui_behaviour.h"
 
 namespace ui {
@@ -11,6 +12,25 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+// The per-world state of RectSizeCacheScope: a cached size is valid when its
+// stamp is the current one, and 0 means "no scope".
+struct RectSizeCache {
+  int depth = 0;
+  uint64_t stamp = 0;
+  uint64_t last_stamp = 0;
+  uint64_t hierarchy_version = 0;
+};
+
+uint64_t CurrentStamp(engine::World& world) {
+  RectSizeCache& cache = world.PerWorld<RectSizeCache>();
+  if (cache.depth == 0) return 0;
+  if (cache.hierarchy_version != world.HierarchyVersion()) {
+    cache.stamp = ++cache.last_stamp;
+    cache.hierarchy_version = world.HierarchyVersion();
+  }
+  return cache.stamp;
+}
+
 float Get(Vector2 v, Axis a) { return a == Axis::kHorizontal ? v.x : v.y; }
 void Set(Vector2& v, Axis a, float value) { (a == Axis::kHorizontal ? v.x : v.y) = value; }
 }  // namespace
@@ -20,10 +40,29 @@ RectTransform* RectTransform::ParentRect() const {
   return parent ? Of(*parent) : nullptr;
 }
 
+RectSizeCacheScope::RectSizeCacheScope(engine::World& world) : world_(world) {
+  RectSizeCache& cache = world_.PerWorld<RectSizeCache>();
+  if (cache.depth++ > 0) return;
+  cache.stamp = ++cache.last_stamp;
+  cache.hierarchy_version = world_.HierarchyVersion();
+}
+
+RectSizeCacheScope::~RectSizeCacheScope() {
+  RectSizeCache& cache = world_.PerWorld<RectSizeCache>();
+  if (--cache.depth == 0) cache.stamp = 0;
+}
+
 Vector2 RectTransform::Size() const {
+  const uint64_t stamp = CurrentStamp(GetWorld());
+  if (stamp != 0 && cached_stamp_ == stamp) return cached_size_;
   const RectTransform* parent = ParentRect();
   const Vector2 parent_size = parent ? parent->Size() : Vector2::Zero();
-  return Vector2::Scale(parent_size, anchor_max_ - anchor_min_) + size_delta_;
+  const Vector2 size = Vector2::Scale(parent_size, anchor_max_ - anchor_min_) + size_delta_;
+  if (stamp != 0) {
+    cached_size_ = size;
+    cached_stamp_ = stamp;
+  }
+  return size;
 }
 
 engine::Rect RectTransform::GetRect() const {
@@ -62,9 +101,11 @@ void RectTransform::Collect(std::vector<Kept>& kept) {
 
 template <typename Fn>
 void RectTransform::ChangeGeometry(Fn&& change) {
+  RectSizeCacheScope sizes(GetWorld());
   std::vector<Kept> kept;
   Collect(kept);
   change();
+  for (const Kept& k : kept) k.rect->cached_stamp_ = 0;
   // A rectangle depends only on its ancestors' sizes, never on positions, so
   // the order of re-placing does not matter.
   for (const Kept& k : kept) k.rect->PlaceAt(k.anchored);

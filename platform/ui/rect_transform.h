@@ -13,6 +13,7 @@
 // as an empty rectangle at its origin. Frame-loop only.
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/component.h"
@@ -81,6 +82,26 @@ class RectTransform : public engine::Component {
   engine::Vector2 anchor_max_{0.5f, 0.5f};
   engine::Vector2 pivot_{0.5f, 0.5f};
   engine::Vector2 size_delta_{100.0f, 100.0f};
+  // Size() as computed inside a RectSizeCacheScope; valid while the stamp is
+  // the scope's.
+  mutable engine::Vector2 cached_size_{};
+  mutable uint64_t cached_stamp_ = 0;
+};
+
+// While one is alive in a world, its rectangles remember their sizes between
+// calls: for passes that read many of them (a layout rebuild, a geometry
+// change over a subtree). A rectangle's change forgets the sizes of its
+// subtree; re-parenting any object or adding or removing any component
+// forgets them all. Scopes nest; sizes are not remembered outside them.
+class RectSizeCacheScope {
+ public:
+  explicit RectSizeCacheScope(engine::World& world);
+  ~RectSizeCacheScope();
+  RectSizeCacheScope(const RectSizeCacheScope&) = delete;
+  RectSizeCacheScope& operator=(const RectSizeCacheScope&) = delete;
+
+ private:
+  engine::World& world_;
 };
 
 // Projections between screen pixels and rectangles. `camera` is the event

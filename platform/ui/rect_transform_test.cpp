@@ -135,6 +135,28 @@ TEST_F(RectFixture, ACanvasFollowsItsScreenCameraAndOwnPlacementAtTheNextFrame) 
   EXPECT_FLOAT_EQ(root->GetTransform().LocalScale().y, 48.0f / 1600.0f);
 }
 
+TEST_F(RectFixture, SizesInsideASizeCacheScopeFollowEveryChange) {
+  RectTransform& a = Child("A", root);
+  a.SetSizeDelta({200, 100});
+  RectTransform& b = Child("B", root);
+  b.SetSizeDelta({400, 300});
+  RectTransform& inner = Child("Inner", &a.GetGameObject());
+  inner.SetAnchors({0, 0}, {0.5f, 1});
+  inner.SetSizeDelta({0, 0});
+  RectTransform& leaf = Child("Leaf", &inner.GetGameObject());
+  leaf.SetAnchors({0, 0}, {1, 1});
+  leaf.SetSizeDelta({-10, 0});
+
+  RectSizeCacheScope scope(world);
+  EXPECT_EQ(leaf.Size(), Vector2(90, 100));
+  a.SetSizeDelta({100, 50});  // an ancestor's change reaches the leaf
+  EXPECT_EQ(leaf.Size(), Vector2(40, 50));
+  inner.GetGameObject().SetParent(&b.GetGameObject(), false);  // so does a new parent
+  EXPECT_EQ(leaf.Size(), Vector2(190, 300));
+  world.DestroyImmediate(RectTransform::Of(b.GetGameObject()));  // and a parent without a rectangle
+  EXPECT_EQ(leaf.Size(), Vector2(-10, 0));
+}
+
 TEST_F(RectFixture, FitToSafeAreaInsetsByTheUnsafeEdges) {
   RectTransform& panel = Child("Safe", root);
   FitToSafeArea(panel, engine::Rect(0, 100, 1000, 1800), {1000, 2000});
