@@ -269,14 +269,13 @@ class World {
     return slot;
   }
 
+  // Only owns and destroys its value: look-ups go through statics_by_slot_.
   struct StaticHolderBase {
     virtual ~StaticHolderBase() = default;
-    virtual void* Get() = 0;
   };
   template <typename T>
   struct StaticHolder : StaticHolderBase {
     T value{};
-    void* Get() override { return &value; }
   };
   struct Invocation {
     uint64_t id;
