@@ -95,6 +95,8 @@ void Load(int argc, const char* const* argv) {
   Check(options->matches >= 1 && options->refused >= 0 && options->refused <= options->matches);
   Check(options->clientTickMs >= 0.01 && options->clientTickMs <= 100.0);
   Check(options->rampSeconds >= 0.0 && options->rampSeconds <= 600.0);
+  // A namespace is one name under /run/netns, never a path out of it.
+  Check(!options->serverAddress.empty() && options->clientNetns.find('/') == std::string::npos);
 }
 
 void BundlePacker(int argc, const char* const* argv) {

@@ -1,7 +1,7 @@
 # Two small load runs on loopback (the program starts nats-server and etcd itself): one where every client gets
 # ready and messages are relayed ends with 0 (a lost unreliable message is counted, not failed); one where a
 # client joins with a token no match knows ends with 1, counting it refused with 403 (its partner's match is
-# cancelled at the start time-out). A bad option ends with 64.
+# cancelled at the start time-out). A bad option ends with 64, a missing client namespace with 1.
 set(small --matches 3 --seconds 1 --ramp 0.1)
 
 execute_process(COMMAND ${PROGRAM} ${small} RESULT_VARIABLE ok_result OUTPUT_VARIABLE ok_output ERROR_VARIABLE ok_error)
@@ -19,4 +19,15 @@ endif()
 execute_process(COMMAND ${PROGRAM} --client-tick 0 RESULT_VARIABLE usage_result ERROR_VARIABLE usage_output)
 if(NOT usage_result EQUAL 64 OR NOT usage_output MATCHES "--client-tick takes a number from")
   message(FATAL_ERROR "a bad option (${usage_result}): ${usage_output}")
+endif()
+
+execute_process(COMMAND ${PROGRAM} --server-address 10.0.0 RESULT_VARIABLE address_result ERROR_VARIABLE address_output)
+if(NOT address_result EQUAL 64 OR NOT address_output MATCHES "--server-address takes an IPv4 address")
+  message(FATAL_ERROR "a bad server address (${address_result}): ${address_output}")
+endif()
+
+# A namespace that does not exist ends the run before anything starts.
+execute_process(COMMAND ${PROGRAM} --client-netns dp-load-none RESULT_VARIABLE netns_result ERROR_VARIABLE netns_output)
+if(NOT netns_result EQUAL 1 OR NOT netns_output MATCHES "/run/netns/dp-load-none cannot be opened")
+  message(FATAL_ERROR "a missing network namespace (${netns_result}): ${netns_output}")
 endif()

@@ -1,19 +1,24 @@
-// Load on one match server, every server on 127.0.0.1: nats-server and etcd, the test backend, and the match
-// server's composition root on a thread of its own at its 60 frames a second; the backend creates N matches and N
-// scripted client pairs (the gameplay client over the UDP transport) connect over a ramp, as a fleet of phones would,
-// join them, get ready and then each send RequestTransmissions at a fixed rate through the room's relay. Over the
-// measured window it prints how the clients' joins ended, the relayed messages per second, the messages lost, the
-// p50 and p99 relay latency (send to the other client's receive), and the match server thread's CPU per match.
+// Load on one match server, every server on 127.0.0.1 (the match server's UDP on --server-address): nats-server
+// and etcd, the test backend, and the match server's composition root on a thread of its own at its 60 frames a
+// second; the backend creates N matches and N scripted client pairs (the gameplay client over the UDP transport)
+// connect over a ramp, as a fleet of phones would, join them, get ready and then each send RequestTransmissions at a
+// fixed rate through the room's relay. Over the measured window it prints how the clients' joins ended, the relayed
+// messages per second, the messages lost, the p50 and p99 relay latency (send to the other client's receive), and
+// the match server thread's CPU per match.
 // A message counts when it was sent in the window, wherever it arrives; the sends of a pair whose link or match ended
 // count apart, not as lost. Exit code 0 only when every match was created, every client got ready and stayed, and
-// something was relayed.
+// something was relayed. With --client-netns the client threads' sockets live in that network namespace (see
+// scripts/load-netns.sh), so the kernel's delivery to them runs where the namespace's device steers it, not in the
+// server's sends, as with clients on other machines.
 //
 //   duelpitch-load [--matches N] [--seconds S] [--rate MSGS_PER_CLIENT_S] [--client-threads T] [--client-tick MS]
-//                  [--ramp S] [--reliable] [--server-cpu C] [--refused K]
+//                  [--ramp S] [--reliable] [--server-cpu C] [--refused K] [--server-address A]
+//                  [--client-netns NAME]
 //
 // The transport's limit of 32 peers per server would hold one server to 16 matches: the server built here accepts
 // 2N peers, which the program itself never does.
 
+#include <fcntl.h>
 #include <linux/sockios.h>
 #include <pthread.h>
 #include <sched.h>
@@ -112,8 +117,10 @@ std::string Token(int32_t i, char side) { return "token-" + std::to_string(i) + 
 // The match server's composition root on its own thread and world, as the program runs it.
 class ServerThread {
  public:
-  ServerThread(server::ServerDefines defines, int32_t maxPeers, int32_t cpu) {
-    thread_ = std::thread([this, defines = std::move(defines), maxPeers, cpu] { Run(defines, maxPeers, cpu); });
+  ServerThread(server::ServerDefines defines, std::string address, int32_t maxPeers, int32_t cpu) {
+    thread_ = std::thread([this, defines = std::move(defines), address = std::move(address), maxPeers, cpu] {
+      Run(defines, address, maxPeers, cpu);
+    });
     std::unique_lock<std::mutex> guard(lock_);
     started_.wait(guard, [this] { return port_ != 0 || !error_.empty(); });
   }
@@ -128,12 +135,12 @@ class ServerThread {
   int64_t CpuNanos() const { return ThreadCpuNanos(cpu_clock_); }
 
  private:
-  void Run(const server::ServerDefines& defines, int32_t maxPeers, int32_t cpu) {
+  void Run(const server::ServerDefines& defines, const std::string& address, int32_t maxPeers, int32_t cpu) {
     pthread_getcpuclockid(pthread_self(), &cpu_clock_);
     thread_id_ = static_cast<int32_t>(gettid());
     engine::World world;
     server::process::ServerDelegateOptions options;
-    options.listenHost = "127.0.0.1";
+    options.listenHost = address;
     options.listenPort = 0;
     options.maxPeers = maxPeers;
     server::process::ServerDelegate delegate(world, defines, std::move(options));
@@ -206,7 +213,9 @@ static_assert(sizeof(Stamp) <= kPayloadBytes);
 
 // How the client threads run.
 struct ClientPlan {
+  std::string address;
   int32_t port = 0;
+  int netns = -1;  // the network namespace the threads enter before they open a socket; -1: the program's own
   int32_t rate = 30;
   bool reliable = false;
   std::chrono::nanoseconds tick{};
@@ -374,6 +383,8 @@ class ClientThread {
   }
 
   void Run() {
+    // Checked by the program before any client thread starts.
+    if (plan_.netns >= 0) setns(plan_.netns, CLONE_NEWNET);
     {
       std::lock_guard<std::mutex> guard(lock_);
       pthread_getcpuclockid(pthread_self(), &cpu_clock_);
@@ -398,7 +409,7 @@ class ClientThread {
                                                                std::make_shared<networking::NullLatencyMonitor>());
       client.transport = transport.get();
       client.gameplay =
-          std::make_unique<networking::GameplayClient>(MatchId(match), "127.0.0.1", plan_.port, std::move(transport));
+          std::make_unique<networking::GameplayClient>(MatchId(match), plan_.address, plan_.port, std::move(transport));
       // Every client of the run has its place in the ramp, and its sends their place in one period, as
       // independent phones would.
       const int64_t place = 2 * static_cast<int64_t>(match) + static_cast<int64_t>(i % 2);
@@ -519,6 +530,21 @@ int32_t CreateMatches(testing_support::TestBackend& backend, const std::string& 
   return created->load();
 }
 
+// The network namespace /run/netns/`name`, open, once a thread could enter it; else a reason.
+std::variant<int, std::string> OpenNetns(const std::string& name) {
+  const std::string path = "/run/netns/" + name;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return "the network namespace " + path + " cannot be opened: " + std::strerror(errno) +
+           " (scripts/load-netns.sh up makes it)";
+  }
+  int error = 0;
+  std::thread([&] { error = setns(fd, CLONE_NEWNET) == 0 ? 0 : errno; }).join();
+  if (error == 0) return fd;
+  close(fd);
+  return "the network namespace " + path + " cannot be entered: " + std::strerror(error);
+}
+
 double Percentile(std::vector<uint32_t>& samples, double share) {
   if (samples.empty()) return 0;
   const size_t at = std::min(samples.size() - 1, static_cast<size_t>(share * static_cast<double>(samples.size())));
@@ -534,14 +560,16 @@ int main(int argc, char** argv) {
     if (*error == "help") {
       std::printf(
           "usage: %s%s\n\n"
-          "N scripted client pairs (default 8) against one match server on 127.0.0.1, each client sending R relay\n"
+          "N scripted client pairs (default 8) against one match server, each client sending R relay\n"
           "messages a second (default 30) for S measured seconds (default 10), on T client threads (default 4). A\n"
           "client thread reads each of its clients as soon as a datagram arrives, sends at each client's rate and\n"
           "services every client whole 60 times a second; it waits at most MS milliseconds (--client-tick, default\n"
           "1) between two looks at the clock. The clients connect spread over S seconds (--ramp, default 1).\n"
           "Messages go on the unreliable channel, as most state sync does, or with --reliable on the reliable one.\n"
           "--server-cpu pins the match server's thread to core C and keeps everything else off it; --refused makes\n"
-          "K clients join with a token no match knows (each is refused, and the run fails).\n"
+          "K clients join with a token no match knows (each is refused, and the run fails). The match server\n"
+          "listens on --server-address (default 127.0.0.1), where the clients connect; --client-netns puts the\n"
+          "clients' sockets in the network namespace NAME (scripts/load-netns.sh makes one).\n"
           "Prints, on standard error (standard output holds the JSON log lines), how the joins ended, the relayed\n"
           "messages per second, the messages lost, the p50/p99 relay latency (and of it, how long a datagram waited\n"
           "in the client's socket before it was read), the server thread's CPU per match and the client threads' CPU.\n"
@@ -561,6 +589,15 @@ int main(int argc, char** argv) {
   core::Logger::SetLoggingLevelSwitch(level);
   core::Logger::Install(core::LoggerFactory::CreateLogger(level));
 
+  int netns = -1;
+  if (!options.clientNetns.empty()) {
+    auto opened = OpenNetns(options.clientNetns);
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+      std::fprintf(stderr, "%s\n", error->c_str());
+      return 1;
+    }
+    netns = std::get<int>(opened);
+  }
   try {
     veskel::cluster::testing::ClusterTestServers servers;
     testing_support::TestBackendOptions backend_options;
@@ -585,7 +622,8 @@ int main(int argc, char** argv) {
           return found->second;
         },
         server::MachineName());
-    ServerThread server(std::get<server::ServerDefines>(defines), 2 * options.matches, options.serverCpu);
+    ServerThread server(std::get<server::ServerDefines>(defines), options.serverAddress, 2 * options.matches,
+                        options.serverCpu);
     if (!server.Error().empty()) throw std::runtime_error(server.Error());
     const std::string server_id = server::MachineName();
     if (!backend.WaitForGameServer(server_id, true)) throw std::runtime_error("the match server did not join");
@@ -594,13 +632,16 @@ int main(int argc, char** argv) {
       throw std::runtime_error("the match server does not create matches");
     }
     const int32_t created = 1 + CreateMatches(backend, server_id, 1, options.matches);
-    std::fprintf(stderr, "%d matches created on one match server (UDP 127.0.0.1:%d, thread %d)\n", created,
-                 server.Port(), server.ThreadId());
+    std::fprintf(stderr, "%d matches created on one match server (UDP %s:%d, thread %d%s%s)\n", created,
+                 options.serverAddress.c_str(), server.Port(), server.ThreadId(),
+                 netns >= 0 ? ", clients in network namespace " : "", options.clientNetns.c_str());
 
     std::atomic<bool> measuring{false};
     std::atomic<bool> stop{false};
     ClientPlan plan;
+    plan.address = options.serverAddress;
     plan.port = server.Port();
+    plan.netns = netns;
     plan.rate = options.rate;
     plan.reliable = options.reliable;
     plan.tick = std::chrono::nanoseconds(static_cast<int64_t>(options.clientTickMs * 1e6));

@@ -1,5 +1,6 @@
 #include "apps/duelpitch-load/options.h"
 
+#include <arpa/inet.h>
 #include <sched.h>
 
 #include <charconv>
@@ -36,6 +37,17 @@ std::string Range(const Flag<Number>& flag) {
   return text.str();
 }
 
+bool IsIpv4Address(const std::string& text) {
+  in_addr address{};
+  return inet_pton(AF_INET, text.c_str(), &address) == 1;
+}
+
+// A name `ip netns` would give: a single path component.
+bool IsNamespaceName(std::string_view name) {
+  return !name.empty() && name.size() < 256 && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 }  // namespace
 
 std::variant<Options, std::string> ParseOptions(int argc, const char* const* argv) {
@@ -55,6 +67,16 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
     if (std::string_view(argv[i]) == "--reliable") {
       options.reliable = true;
       --i;  // a switch takes no value
+      continue;
+    }
+    if (std::string_view(argv[i]) == "--server-address" && i + 1 < argc) {
+      options.serverAddress = argv[i + 1];
+      if (!IsIpv4Address(options.serverAddress)) return std::string("--server-address takes an IPv4 address");
+      continue;
+    }
+    if (std::string_view(argv[i]) == "--client-netns" && i + 1 < argc) {
+      options.clientNetns = argv[i + 1];
+      if (!IsNamespaceName(options.clientNetns)) return std::string("--client-netns takes a namespace's name");
       continue;
     }
     const auto flag = flags.find(argv[i]);

@@ -21,12 +21,17 @@ struct Options {
   bool reliable = false;      // the relay's reliable channel instead of the unreliable one
   int32_t serverCpu = -1;     // the core of the match server's thread, kept from every other; -1: none
   int32_t refused = 0;        // clients that join with a token no match knows
+  // The IPv4 address the match server listens on and the clients connect to.
+  std::string serverAddress = "127.0.0.1";
+  // The network namespace (a name under /run/netns) the client threads' sockets live in, so that the kernel's
+  // delivery to them is not the server's to pay, as with clients on other machines; empty: the program's own.
+  std::string clientNetns;
 };
 
 // The options after the program's name in its usage line.
 inline constexpr const char* kUsage =
     " [--matches N] [--seconds S] [--rate R] [--client-threads T] [--client-tick MS] [--ramp S] [--reliable]"
-    " [--server-cpu C] [--refused K]";
+    " [--server-cpu C] [--refused K] [--server-address A] [--client-netns NAME]";
 
 // `argv[0]` is the program, `argv[1]` .. `argv[argc - 1]` its arguments.
 // Success: the options; failure: the line to print, or "help".

@@ -4,6 +4,8 @@
 
 #include "gameplay_data/player_profiles.h"
 #include "match/networking/gameplay_msg.h"
+#include "match/simulation/netcode/netcode_bridge.h"
+#include "match/simulation/netcode/transmission.h"
 #include "server/rooms/gameplay_match_server.h"
 #include "server/rooms/replay_recorder.h"
 
@@ -15,21 +17,20 @@ void TransmissionRelay::Relay(int16_t gameId, networking::INetworkMessage& messa
   if (networking::INetworkConnectionPool* pool = room_.Server().ConnectionPool()) {
     for (int32_t id : connection_ids) latency += pool->Latency(id);
   }
-  request_.Deserialize(message.reader());
-  const netcode::RequestTransmission& request = request_.Body();
-
-  relayed_.id = gameId == static_cast<int16_t>(gameplay_data::Team::A) ? 0 : 1;
-  // The buffers trade places: both keep their capacity for the next message.
-  std::swap(relayed_.data, request_.Body().data);
-  relayed_.latency = static_cast<int16_t>(latency);
-  if (recorder_) recorder_->RecordTransmission(relayed_.id, request.reliable, relayed_.data);
+  netcode::RequestTransmissionView request;
+  networking::NetcodeReaderAdapter reader(message.reader());
+  request.Deserialize(reader);
+  // The folded message stays in the received packet, which outlives this call.
+  const netcode::MatchTransmissionView relayed(gameId == static_cast<int16_t>(gameplay_data::Team::A) ? 0 : 1,
+                                               request.data, static_cast<int16_t>(latency));
+  if (recorder_) recorder_->RecordTransmission(relayed.id, request.reliable, relayed.data);
 
   const int32_t sender = message.conn().connectionId();
   targets_.clear();
   for (int32_t id : connection_ids) {
     if (request.echo || id != sender) targets_.push_back(id);
   }
-  const networking::NetcodeBodyRef body(relayed_);
+  const networking::NetcodeBodyRef body(relayed);
   if (request.reliable) {
     room_.SendMessage(networking::GameplayMsg::Transmission, body, targets_);
   } else {

@@ -7,8 +7,9 @@
 // for an echo), on the channel the request names. The sender slot it writes
 // is the sender's seat (0 for the first seat, 1 for the second), never the
 // slot the client wrote. The latency is the sum over every connection of the
-// room of its latency, kept to its low 16 bits. The relay reuses its
-// buffers: once warm it allocates nothing per message. A malformed request
+// room of its latency, kept to its low 16 bits. The request is read in
+// place and its folded message written straight into the packets sent on:
+// nothing is decoded into a copy, and nothing allocated. A malformed request
 // throws FormatError out of Relay, which the transport that delivered it
 // catches and drops. With a recorder, every relayed request is recorded as
 // it is sent. Main loop only.
@@ -19,8 +20,6 @@
 #include <vector>
 
 #include "match/networking/network_message.h"
-#include "match/simulation/netcode/netcode_bridge.h"
-#include "match/simulation/netcode/transmission.h"
 
 namespace server::rooms {
 
@@ -42,8 +41,6 @@ class TransmissionRelay {
   const std::shared_ptr<ReplayRecorder> recorder_;
 
   // Frame-loop state: reused by every message.
-  networking::NetcodeBody<netcode::RequestTransmission> request_;
-  netcode::MatchTransmission relayed_;
   std::vector<int32_t> targets_;
 };
 

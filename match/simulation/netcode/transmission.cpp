@@ -9,18 +9,34 @@ void RequestTransmission::Serialize(INetworkWriter& writer) const {
   writer.WriteBytesAndSize(data);
 }
 
-void RequestTransmission::Deserialize(INetworkReader& reader) {
+void RequestTransmissionView::Deserialize(INetworkReader& reader) {
   id = reader.ReadByte();
   reliable = reader.ReadBoolean();
   echo = reader.ReadBoolean();
-  const std::span<const uint8_t> folded = reader.ReadBytesAndSizeView();
-  data.assign(folded.begin(), folded.end());  // keeps the capacity of a reused body
+  data = reader.ReadBytesAndSizeView();
 }
 
-void MatchTransmission::Serialize(INetworkWriter& writer) const {
+void RequestTransmission::Deserialize(INetworkReader& reader) {
+  RequestTransmissionView view;
+  view.Deserialize(reader);
+  id = view.id;
+  reliable = view.reliable;
+  echo = view.echo;
+  data.assign(view.data.begin(), view.data.end());  // keeps the capacity of a reused body
+}
+
+void MatchTransmissionView::Serialize(INetworkWriter& writer) const {
   writer.Write(id);
   writer.WriteBytesAndSize(data);
   writer.Write(latency);
+}
+
+void MatchTransmissionView::Deserialize(INetworkReader&) {
+  throw core::FormatError("a MatchTransmissionView cannot be read into: it owns no bytes");
+}
+
+void MatchTransmission::Serialize(INetworkWriter& writer) const {
+  MatchTransmissionView(id, data, latency).Serialize(writer);
 }
 
 void MatchTransmission::Deserialize(INetworkReader& reader) {
