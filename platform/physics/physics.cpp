@@ -91,7 +91,7 @@ void Physics::Refresh() {
   constexpr uint64_t kBodyUnknown = std::numeric_limits<uint64_t>::max();
   if (entries_stale_) {
     entries_.clear();
-    for (Collider* c : colliders_) entries_.push_back({c, nullptr, {}, {}, 0, false, kBodyUnknown});
+    for (Collider* c : colliders_) entries_.push_back({c, nullptr, {}, {}, 0, {}, false, kBodyUnknown});
     sweep_order_.resize(entries_.size());
     std::iota(sweep_order_.begin(), sweep_order_.end(), size_t{0});
     entries_stale_ = false;
@@ -108,6 +108,7 @@ void Physics::Refresh() {
     e.shape = c.WorldShape();
     e.bounds = c.bounds_;
     e.layer = c.Layer();
+    e.collides_with = layers_.CollisionMask(e.layer);
     e.trigger = c.IsTrigger();
     if (!e.trigger && (!e.body || e.body->IsKinematic())) obstacles_.push_back(i);
   }
@@ -157,9 +158,7 @@ void Physics::Translate(Rigidbody& body, Vector3 delta) {
   }
 }
 
-bool Physics::Collides(const Entry& a, const Entry& b) const {
-  return layers_.CollisionMask(a.layer).Contains(b.layer);
-}
+bool Physics::Collides(const Entry& a, const Entry& b) const { return a.collides_with.Contains(b.layer); }
 
 void Physics::Sweep(Rigidbody& body, Vector3 displacement) {
   Vector3 remaining = displacement;
@@ -241,12 +240,25 @@ void Physics::FindPairs() {
     std::iota(sweep_order_.begin(), sweep_order_.end(), size_t{0});
     std::sort(sweep_order_.begin(), sweep_order_.end(), ahead);
   }
+  sweep_movers_.clear();
+  for (size_t i = 0; i < sweep_order_.size(); ++i) {
+    if (entries_[sweep_order_[i]].body) sweep_movers_.push_back(i);
+  }
   found_.clear();
+  size_t next_mover = 0;
   for (size_t i = 0; i < sweep_order_.size(); ++i) {
     const Entry& x = entries_[sweep_order_[i]];
     const Aabb reach = x.bounds.Inflated(kContactOffset);
-    for (size_t j = i + 1; j < sweep_order_.size(); ++j) {
+    if (next_mover < sweep_movers_.size() && sweep_movers_[next_mover] == i) ++next_mover;
+    // A static entry pairs only with the entries on a body after it. Out of
+    // order (a NaN bound), an entry left out could end the scan early, so
+    // every one is looked at as before.
+    const bool every_one = x.body || !total;
+    const size_t count = every_one ? sweep_order_.size() - i - 1 : sweep_movers_.size() - next_mover;
+    for (size_t k = 0; k < count; ++k) {
+      const size_t j = every_one ? i + 1 + k : sweep_movers_[next_mover + k];
       const Entry& y = entries_[sweep_order_[j]];
+      // Every later entry starts further on.
       if (y.bounds.min.x > reach.max.x) break;
       if ((!x.body && !y.body) || x.body == y.body || !reach.Overlaps(y.bounds) || !Collides(x, y)) continue;
       const bool x_first = sweep_order_[i] < sweep_order_[j];

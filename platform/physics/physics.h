@@ -143,6 +143,8 @@ class Physics {
     Shape shape;
     Aabb bounds;
     int layer;
+    // The layers its layer collides with, read once per step.
+    LayerMask collides_with;
     bool trigger;
     // The collider's placement version when `body` was looked up: only a
     // placement or parent change, or a body's (un)registration, changes it.
@@ -223,6 +225,8 @@ class Physics {
   std::vector<size_t> sweep_order_;
 
   // Scratch of the step and the queries, kept to allocate nothing once warm.
+  // Positions in sweep_order_ of the entries on a body, ascending.
+  std::vector<size_t> sweep_movers_;
   std::vector<size_t> body_spheres_;
   std::vector<size_t> obstacles_;
   std::vector<Pair> found_;
