@@ -105,12 +105,20 @@ void Physics::Refresh() {
       e.body = c.AttachedRigidbody();
       e.body_version = version;
     }
-    e.shape = c.WorldShape();
-    e.bounds = c.bounds_;
     e.layer = c.Layer();
     e.collides_with = layers_.CollisionMask(e.layer);
     e.trigger = c.IsTrigger();
-    if (!e.trigger && (!e.body || e.body->IsKinematic())) obstacles_.push_back(i);
+    const bool obstacle = !e.trigger && (!e.body || e.body->IsKinematic());
+    if (obstacle) obstacles_.push_back(i);
+    // The moves read only the obstacles and the moving bodies' solid spheres;
+    // every other shape is computed once, after the moves (RefreshShapes),
+    // from the same placement as it would be now if it does not move.
+    if (obstacle || (!e.trigger && c.Kind() == ShapeKind::kSphere)) {
+      e.shape = c.WorldShape();
+      e.bounds = c.bounds_;
+    } else {
+      e.shape.kind = c.Kind();
+    }
   }
 }
 
