@@ -190,7 +190,9 @@ void Player::OnFixedUpdate() {
 void Player::UpdateAreasPosture() {
   engine::Transform* anchor = refs_.fetchPalmRotationAnchor;
   if (!anchor || !refs_.displayNode) return;
-  anchor->SetRotation(engine::Quaternion::LookRotation(refs_.displayNode->Forward(), refs_.displayNode->Up()));
+  // One walk up the display's parents for both directions.
+  const engine::Quaternion display = refs_.displayNode->Rotation();
+  anchor->SetRotation(engine::Quaternion::LookRotation(display * Vector3::Forward(), display * Vector3::Up()));
   anchor->SetLocalPosition(Vector3::Zero());
   engine::Transform* fetch = refs_.fetchDetector ? &refs_.fetchDetector->GetTransform() : nullptr;
   const bool player0 = GameplayUtils::GetPlayerIdWithPlayerObject(*this) == 0;
@@ -546,18 +548,19 @@ void Player::LateUpdate() {
 }
 
 void Player::UpdateDisplayRotation() {
-  engine::Quaternion target = GetTransform().Rotation();
   const Vector3 ballPosition = manager->ball ? manager->ball->Position() : _position;
   const bool dashing = IsDashing();
-  if (ballPosition != _position) {
-    target = dashing ? engine::Quaternion::LookRotation(dashInertia, Vector3::Up())
-                     : engine::Quaternion::LookRotation(ballPosition - _position, Vector3::Up());
-  }
+  engine::Quaternion target;
   if (_hasBall && !dashing) {
     const bool inHalf0 = _position.z < 0.0f;
     const Vector3 lo = inHalf0 ? manager->Player1FieldMinBounds() : manager->Player0FieldMinBounds();
     const Vector3 hi = inHalf0 ? manager->Player1FieldMaxBounds() : manager->Player0FieldMaxBounds();
     target = engine::Quaternion::LookRotation((lo + hi) * 0.5f - _position, Vector3::Up());
+  } else if (ballPosition != _position) {
+    target = dashing ? engine::Quaternion::LookRotation(dashInertia, Vector3::Up())
+                     : engine::Quaternion::LookRotation(ballPosition - _position, Vector3::Up());
+  } else {
+    target = GetTransform().Rotation();
   }
   refs_.displayNode->SetRotation(engine::Quaternion::Lerp(refs_.displayNode->Rotation(), target, kViewTurnFactor));
 }
@@ -571,8 +574,9 @@ void Player::UpdateAnimationDirection() {
   }
   const Vector3 n = moveInertia.Normalized();
   const float m = moveInertia.Magnitude();
-  const Vector3 f = refs_.displayNode->Forward();
-  Vector3 r = refs_.displayNode->Right();
+  const engine::Quaternion display = refs_.displayNode->Rotation();
+  const Vector3 f = display * Vector3::Forward();
+  Vector3 r = display * Vector3::Right();
   if (Vector3::Dot(f, n) <= kBackwardDot) r = -r;  // walking backward
   refs_.animator->SetFloat("Right", Vector3::Dot(r, n) * m * kAnimationScale);
   refs_.animator->SetFloat("Forward", Vector3::Dot(f, n) * m * kAnimationScale);

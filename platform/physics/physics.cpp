@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <numeric>
 #include <utility>
 
 #include "platform/engine/game_object.h"
@@ -50,18 +52,27 @@ void Physics::Erase(std::vector<T*>& list, T& item) {
   if (it != list.end() && *it == &item) list.erase(it);
 }
 
-void Physics::Register(Collider& collider) { Insert(colliders_, collider, next_id_); }
+void Physics::Register(Collider& collider) {
+  Insert(colliders_, collider, next_id_);
+  entries_stale_ = true;
+}
 
 void Physics::Unregister(Collider& collider) {
   Erase(colliders_, collider);
+  entries_stale_ = true;
   const uint64_t id = collider.id_;
   std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
 }
 
-void Physics::Register(Rigidbody& body) { Insert(bodies_, body, next_id_); }
+// A body's (un)registration changes which body the colliders below it move with.
+void Physics::Register(Rigidbody& body) {
+  Insert(bodies_, body, next_id_);
+  entries_stale_ = true;
+}
 
 void Physics::Unregister(Rigidbody& body) {
   Erase(bodies_, body);
+  entries_stale_ = true;
   body.pending_move_.reset();
 }
 
@@ -71,19 +82,50 @@ void Physics::Step(float dt) {
   Refresh();
   for (Rigidbody* body : bodies_) MoveBody(*body, dt);
   // A body moved as a child of another one left its colliders' entries behind.
-  Refresh();
+  RefreshShapes();
   FindPairs();
   Dispatch();
 }
 
 void Physics::Refresh() {
-  entries_.clear();
+  constexpr uint64_t kBodyUnknown = std::numeric_limits<uint64_t>::max();
+  if (entries_stale_) {
+    entries_.clear();
+    for (Collider* c : colliders_) entries_.push_back({c, nullptr, {}, {}, 0, {}, false, kBodyUnknown});
+    sweep_order_.resize(entries_.size());
+    std::iota(sweep_order_.begin(), sweep_order_.end(), size_t{0});
+    entries_stale_ = false;
+  }
   obstacles_.clear();
-  for (Collider* c : colliders_) {
-    const Shape& shape = c->WorldShape();
-    Rigidbody* body = c->AttachedRigidbody();
-    entries_.push_back({c, body, shape, c->Bounds(), c->Layer(), c->IsTrigger()});
-    if (!c->IsTrigger() && (!body || body->IsKinematic())) obstacles_.push_back(entries_.size() - 1);
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    const Collider& c = *e.collider;
+    // Looking up the body walks the parents; static colliders never move.
+    if (const uint64_t version = c.GetTransform().PlacementVersion(); version != e.body_version) {
+      e.body = c.AttachedRigidbody();
+      e.body_version = version;
+    }
+    e.layer = c.Layer();
+    e.collides_with = layers_.CollisionMask(e.layer);
+    e.trigger = c.IsTrigger();
+    const bool obstacle = !e.trigger && (!e.body || e.body->IsKinematic());
+    if (obstacle) obstacles_.push_back(i);
+    // The moves read only the obstacles and the moving bodies' solid spheres;
+    // every other shape is computed once, after the moves (RefreshShapes),
+    // from the same placement as it would be now if it does not move.
+    if (obstacle || (!e.trigger && c.Kind() == ShapeKind::kSphere)) {
+      e.shape = c.WorldShape();
+      e.bounds = c.bounds_;
+    } else {
+      e.shape.kind = c.Kind();
+    }
+  }
+}
+
+void Physics::RefreshShapes() {
+  for (Entry& e : entries_) {
+    e.shape = e.collider->WorldShape();
+    e.bounds = e.collider->bounds_;
   }
 }
 
@@ -124,9 +166,7 @@ void Physics::Translate(Rigidbody& body, Vector3 delta) {
   }
 }
 
-bool Physics::Collides(const Entry& a, const Entry& b) const {
-  return layers_.CollisionMask(a.layer).Contains(b.layer);
-}
+bool Physics::Collides(const Entry& a, const Entry& b) const { return a.collides_with.Contains(b.layer); }
 
 void Physics::Sweep(Rigidbody& body, Vector3 displacement) {
   Vector3 remaining = displacement;
@@ -186,33 +226,59 @@ void Physics::PushOut(Rigidbody& body) {
 }
 
 void Physics::FindPairs() {
-  sweep_order_.resize(entries_.size());
-  for (size_t i = 0; i < entries_.size(); ++i) sweep_order_[i] = i;
   // Entries are in id order, so the index breaks ties deterministically.
-  std::sort(sweep_order_.begin(), sweep_order_.end(), [this](size_t a, size_t b) {
+  auto ahead = [this](size_t a, size_t b) {
     const float ax = entries_[a].bounds.min.x;
     const float bx = entries_[b].bounds.min.x;
     return ax < bx || (ax == bx && a < b);
-  });
+  };
+  // The order is total, so any sort gives the same one: last step's order,
+  // nearly right, takes an insertion sort a pass or so. A NaN bound breaks
+  // the order; the full sort from index order then gives what it always gave.
+  const bool total =
+      std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return std::isnan(e.bounds.min.x); });
+  if (total) {
+    for (size_t i = 1; i < sweep_order_.size(); ++i) {
+      const size_t moving = sweep_order_[i];
+      size_t j = i;
+      for (; j > 0 && ahead(moving, sweep_order_[j - 1]); --j) sweep_order_[j] = sweep_order_[j - 1];
+      sweep_order_[j] = moving;
+    }
+  } else {
+    std::iota(sweep_order_.begin(), sweep_order_.end(), size_t{0});
+    std::sort(sweep_order_.begin(), sweep_order_.end(), ahead);
+  }
+  sweep_movers_.clear();
+  for (size_t i = 0; i < sweep_order_.size(); ++i) {
+    if (entries_[sweep_order_[i]].body) sweep_movers_.push_back(i);
+  }
   found_.clear();
+  size_t next_mover = 0;
   for (size_t i = 0; i < sweep_order_.size(); ++i) {
     const Entry& x = entries_[sweep_order_[i]];
     const Aabb reach = x.bounds.Inflated(kContactOffset);
-    for (size_t j = i + 1; j < sweep_order_.size(); ++j) {
+    if (next_mover < sweep_movers_.size() && sweep_movers_[next_mover] == i) ++next_mover;
+    // A static entry pairs only with the entries on a body after it. Out of
+    // order (a NaN bound), an entry left out could end the scan early, so
+    // every one is looked at as before.
+    const bool every_one = x.body || !total;
+    const size_t count = every_one ? sweep_order_.size() - i - 1 : sweep_movers_.size() - next_mover;
+    for (size_t k = 0; k < count; ++k) {
+      const size_t j = every_one ? i + 1 + k : sweep_movers_[next_mover + k];
       const Entry& y = entries_[sweep_order_[j]];
+      // Every later entry starts further on.
       if (y.bounds.min.x > reach.max.x) break;
-      if (!reach.Overlaps(y.bounds)) continue;
-      if ((!x.body && !y.body) || x.body == y.body || !Collides(x, y)) continue;
+      if ((!x.body && !y.body) || x.body == y.body || !reach.Overlaps(y.bounds) || !Collides(x, y)) continue;
       const bool x_first = sweep_order_[i] < sweep_order_[j];
       const Entry& first = x_first ? x : y;
       const Entry& second = x_first ? y : x;
       const bool trigger = first.trigger || second.trigger;
-      const ShapeContact c = Contact(first.shape, second.shape);
-      if (c.separation > (trigger ? 0.0f : kContactOffset)) continue;
+      const std::optional<ShapeContact> c = ContactWithin(first.shape, second.shape, trigger ? 0.0f : kContactOffset);
+      if (!c) continue;
       found_.push_back({first.collider->Id(),
                         second.collider->Id(),
                         trigger,
-                        {c.point, c.normal, c.separation},
+                        {c->point, c->normal, c->separation},
                         first.collider,
                         second.collider});
     }

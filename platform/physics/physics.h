@@ -135,14 +135,20 @@ class Physics {
   friend class Collider;
   friend class Rigidbody;
 
-  // One enabled collider as this step sees it.
+  // One enabled collider as this step sees it. Entries are kept from step to
+  // step while no collider or body is registered or unregistered.
   struct Entry {
     Collider* collider;
     Rigidbody* body;
     Shape shape;
     Aabb bounds;
     int layer;
+    // The layers its layer collides with, read once per step.
+    LayerMask collides_with;
     bool trigger;
+    // The collider's placement version when `body` was looked up: only a
+    // placement or parent change, or a body's (un)registration, changes it.
+    uint64_t body_version;
   };
   struct Pair {
     uint64_t a;
@@ -177,7 +183,10 @@ class Physics {
   void Unregister(Rigidbody& body);
 
   void Step(float dt);
+  // Brings the entries up to date with the colliders and bodies.
   void Refresh();
+  // Only the entries' shapes, after bodies moved (nothing else changes then).
+  void RefreshShapes();
   void MoveBody(Rigidbody& body, float dt);
   void Translate(Rigidbody& body, engine::Vector3 delta);
   void Sweep(Rigidbody& body, engine::Vector3 displacement);
@@ -208,11 +217,18 @@ class Physics {
   // In (first, second) id order.
   std::vector<Pair> pairs_;
 
-  // Scratch of the step and the queries, kept to allocate nothing once warm.
+  // One per collider, in its order; rebuilt when `entries_stale_`.
   std::vector<Entry> entries_;
+  bool entries_stale_ = true;
+  // Entries by bounds.min.x, then index; kept from the last step, so it is
+  // nearly in order already.
+  std::vector<size_t> sweep_order_;
+
+  // Scratch of the step and the queries, kept to allocate nothing once warm.
+  // Positions in sweep_order_ of the entries on a body, ascending.
+  std::vector<size_t> sweep_movers_;
   std::vector<size_t> body_spheres_;
   std::vector<size_t> obstacles_;
-  std::vector<size_t> sweep_order_;
   std::vector<Pair> found_;
   std::vector<PendingEvent> events_;
   std::vector<Receiver> receivers_;

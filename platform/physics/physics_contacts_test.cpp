@@ -286,6 +286,34 @@ TEST_F(PhysicsWorld, StaticPairsAndPairsOnOneBodyNeverTouch) {
   EXPECT_EQ(physics_.ContactPairCount(), 0u);
 }
 
+// Which body a collider moves with is kept between steps; a new parent, or a
+// body registered or unregistered above it, must be seen at the next step.
+TEST_F(PhysicsWorld, AColliderFollowsTheBodyAboveItThroughReparentingAndBodyChanges) {
+  Wall("Goal", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, /*trigger=*/true);
+  GameObject* holder = world_.CreateGameObject("Holder");
+  GameObject* carrier = world_.CreateGameObject("Carrier");
+  carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  GameObject* area = world_.CreateGameObject("Area", holder);
+  area->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  area->AddComponent<Recorder>();
+  Steps(1);
+  EXPECT_THAT(Log(area).log, IsEmpty()) << "two static colliders";
+  area->GetTransform().SetParent(&carrier->GetTransform());
+  Steps(1);
+  EXPECT_THAT(Log(area).log, ElementsAre("TriggerEnter Goal"));
+  area->GetTransform().SetParent(&holder->GetTransform());
+  Steps(1);
+  EXPECT_THAT(Log(area).log, ElementsAre("TriggerEnter Goal", "TriggerExit Goal"));
+  auto* body = holder->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  Steps(1);
+  EXPECT_EQ(Log(area).Count("TriggerEnter Goal"), 2);
+  body->SetEnabled(false);
+  Steps(1);
+  EXPECT_EQ(Log(area).Count("TriggerExit Goal"), 2);
+  EXPECT_EQ(physics_.ContactPairCount(), 0u);
+}
+
 TEST_F(PhysicsWorld, IgnoredLayerPairsNeitherTouchNorStop) {
   Layers& layers = physics_.GetLayers();
   layers.SetLayerName(8, "Ball");

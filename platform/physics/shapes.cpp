@@ -151,7 +151,12 @@ ShapeContact Contact(const Sphere& a, const Box& b) {
   return {-depth - a.radius, b.rotation * (UnitAxis(axis) * side), ToWorld(b, point)};
 }
 
-ShapeContact Contact(const Box& a, const Box& b) {
+namespace {
+
+// Separating axes of two boxes. The gap kept can only grow, so once it is
+// above `max_separation` the pair is known to be farther apart and the rest
+// of the axes are skipped.
+std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_separation) {
   Vector3 axes_a[3];
   Vector3 axes_b[3];
   for (int i = 0; i < 3; ++i) {
@@ -174,18 +179,27 @@ ShapeContact Contact(const Box& a, const Box& b) {
       best_gap = gap;
       best_axis = along < 0.0f ? -axis : axis;
     }
+    return best_gap <= max_separation;
   };
-  for (int i = 0; i < 3; ++i) test(axes_a[i], 0.0f);
-  for (int i = 0; i < 3; ++i) test(axes_b[i], 0.0f);
+  for (int i = 0; i < 3; ++i) {
+    if (!test(axes_a[i], 0.0f)) return std::nullopt;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!test(axes_b[i], 0.0f)) return std::nullopt;
+  }
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       const Vector3 axis = Vector3::Cross(axes_a[i], axes_b[j]);
       const float len = axis.Magnitude();
-      if (len > 1e-5f) test(axis / len, kEdgeAxisBias);
+      if (len > 1e-5f && !test(axis / len, kEdgeAxisBias)) return std::nullopt;
     }
   }
-  return {best_gap, best_axis, ClosestPoint(b, a.center)};
+  return ShapeContact{best_gap, best_axis, ClosestPoint(b, a.center)};
 }
+
+}  // namespace
+
+ShapeContact Contact(const Box& a, const Box& b) { return *BoxContact(a, b, std::numeric_limits<float>::infinity()); }
 
 std::optional<CastHit> Raycast(Vector3 origin, Vector3 direction, float max_distance, const Sphere& target) {
   const std::optional<float> t = RaySphere(origin, direction, target.center, target.radius);
@@ -265,6 +279,13 @@ ShapeContact Contact(const Shape& a, const Shape& b) {
   // Box against sphere: the sphere's view, turned round.
   ShapeContact c = Contact(b.sphere, a.box);
   c.normal = -c.normal;
+  return c;
+}
+
+std::optional<ShapeContact> ContactWithin(const Shape& a, const Shape& b, float max_separation) {
+  if (a.kind == ShapeKind::kBox && b.kind == ShapeKind::kBox) return BoxContact(a.box, b.box, max_separation);
+  const ShapeContact c = Contact(a, b);
+  if (c.separation > max_separation) return std::nullopt;
   return c;
 }
 

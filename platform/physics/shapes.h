@@ -101,6 +101,9 @@ struct Shape {
 Aabb BoundsOf(const Shape& s);
 // As the typed Contact, for any pair of kinds.
 ShapeContact Contact(const Shape& a, const Shape& b);
+// As Contact when its separation is at most `max_separation`, else none; box
+// pairs stop testing axes once one shows a larger gap, so far pairs cost less.
+std::optional<ShapeContact> ContactWithin(const Shape& a, const Shape& b, float max_separation);
 std::optional<CastHit> Raycast(engine::Vector3 origin, engine::Vector3 direction, float max_distance,
                                const Shape& target);
 std::optional<CastHit> SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction, float max_distance,
