@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <functional>
+#include <utility>
 
 #include "platform/engine/mathf.h"
 #include "platform/engine/weak.h"
@@ -16,15 +16,6 @@ using engine::Vector2;
 namespace {
 
 bool Live(const engine::Component& c) { return c.IsActiveAndEnabled(); }
-
-// A component taking part: an enabled component on an active object.
-template <typename T>
-void LiveOfType(const GameObject& object, std::vector<T*>& out) {
-  out.clear();
-  for (const auto& c : object.Components()) {
-    if (auto* t = object.template As<T>(*c); t && Live(*c)) out.push_back(t);
-  }
-}
 
 float GetLayoutProperty(const RectTransform& rect, float (*property)(const ILayoutElement&, Axis), Axis axis,
                         float fallback) {
@@ -65,38 +56,64 @@ struct LayoutRegistry {
     engine::Weak<RectTransform> weak;
   };
   std::vector<Pending> pending;
+  // Kept between frames so that a steady frame's rebuild allocates nothing:
+  // the roots being rebuilt, and the components of the rectangles on the
+  // path of a rebuild's walk (each level's at the end, dropped when it ends,
+  // so a nested rebuild shares them).
+  std::vector<Pending> rebuilding_roots;
+  std::vector<ILayoutElement*> elements;
+  struct Controller {
+    ILayoutController* controller;
+    bool self;
+  };
+  std::vector<Controller> controllers;
   bool rebuilding = false;
 };
 
-void Calculate(RectTransform& rect, const std::function<void(ILayoutElement&)>& action) {
+void Calculate(RectTransform& rect, void (*action)(ILayoutElement&), std::vector<ILayoutElement*>& elements) {
   const GameObject& object = rect.GetGameObject();
   if (!object.ActiveInHierarchy()) return;
-  std::vector<ILayoutElement*> elements;
-  LiveOfType(object, elements);
+  const size_t begin = elements.size();
   bool group = false;
-  for (const auto& c : object.Components()) group = group || (object.As<ILayoutGroup>(*c) && Live(*c));
-  if (elements.empty() && !group) return;
-  for (GameObject* child : object.Children()) {
-    if (RectTransform* r = RectTransform::Of(*child)) Calculate(*r, action);
+  for (const auto& c : object.Components()) {
+    if (!Live(*c)) continue;
+    if (auto* e = object.As<ILayoutElement>(*c)) elements.push_back(e);
+    group = group || object.As<ILayoutGroup>(*c);
   }
-  for (ILayoutElement* e : elements) action(*e);
+  const size_t end = elements.size();
+  if (end == begin && !group) return;
+  for (GameObject* child : object.Children()) {
+    if (RectTransform* r = RectTransform::Of(*child)) Calculate(*r, action, elements);
+  }
+  // By index: an action may start a nested rebuild, which grows the buffer.
+  for (size_t i = begin; i < end; ++i) action(*elements[i]);
+  elements.resize(begin);
 }
 
-void Control(RectTransform& rect, const std::function<void(ILayoutController&)>& action) {
+void Control(RectTransform& rect, void (*action)(ILayoutController&),
+             std::vector<LayoutRegistry::Controller>& controllers) {
   const GameObject& object = rect.GetGameObject();
   if (!object.ActiveInHierarchy()) return;
-  std::vector<ILayoutController*> controllers;
-  LiveOfType(object, controllers);
-  if (controllers.empty()) return;
-  for (ILayoutController* c : controllers) {
-    if (dynamic_cast<ILayoutSelfController*>(c)) action(*c);
+  const size_t begin = controllers.size();
+  for (const auto& c : object.Components()) {
+    if (!Live(*c)) continue;
+    if (auto* controller = object.As<ILayoutController>(*c)) {
+      controllers.push_back({controller, object.As<ILayoutSelfController>(*c) != nullptr});
+    }
   }
-  for (ILayoutController* c : controllers) {
-    if (!dynamic_cast<ILayoutSelfController*>(c)) action(*c);
+  const size_t end = controllers.size();
+  if (end == begin) return;
+  for (size_t i = begin; i < end; ++i) {
+    if (controllers[i].self) action(*controllers[i].controller);
   }
+  for (size_t i = begin; i < end; ++i) {
+    if (!controllers[i].self) action(*controllers[i].controller);
+  }
+  controllers.resize(end);
   for (GameObject* child : object.Children()) {
-    if (RectTransform* r = RectTransform::Of(*child)) Control(*r, action);
+    if (RectTransform* r = RectTransform::Of(*child)) Control(*r, action, controllers);
   }
+  controllers.resize(begin);
 }
 
 bool HasLiveGroup(const GameObject& object) {
@@ -126,10 +143,14 @@ void ForceRebuildLayoutImmediate(RectTransform& root) {
   LayoutRegistry& registry = root.GetWorld().PerWorld<LayoutRegistry>();
   const bool was = std::exchange(registry.rebuilding, true);
   RectSizeCacheScope sizes(root.GetWorld());
-  Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-  Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-  Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-  Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+  Calculate(
+      root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); }, registry.elements);
+  Control(
+      root, [](ILayoutController& c) { c.SetLayoutHorizontal(); }, registry.controllers);
+  Calculate(
+      root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); }, registry.elements);
+  Control(
+      root, [](ILayoutController& c) { c.SetLayoutVertical(); }, registry.controllers);
   registry.rebuilding = was;
 }
 
@@ -150,10 +171,16 @@ void MarkLayoutForRebuild(RectTransform& rect) {
 void RebuildPending(engine::World& world) {
   LayoutRegistry& registry = world.PerWorld<LayoutRegistry>();
   if (registry.rebuilding) return;
-  auto pending = std::exchange(registry.pending, {});
-  for (auto& p : pending) {
-    if (RectTransform* r = p.weak.Get(); r && r->GetGameObject().ActiveInHierarchy()) ForceRebuildLayoutImmediate(*r);
+  // Swapped with the spare list, so both keep their capacity.
+  std::vector<LayoutRegistry::Pending>& roots = registry.rebuilding_roots;
+  roots.clear();
+  roots.swap(registry.pending);
+  for (size_t i = 0; i < roots.size(); ++i) {
+    if (RectTransform* r = roots[i].weak.Get(); r && r->GetGameObject().ActiveInHierarchy()) {
+      ForceRebuildLayoutImmediate(*r);
+    }
   }
+  roots.clear();
 }
 
 }  // namespace layout_rebuilder
