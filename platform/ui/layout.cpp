@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/engine/mathf.h"
@@ -56,6 +57,33 @@ struct LayoutRegistry {
     engine::Weak<RectTransform> weak;
   };
   std::vector<Pending> pending;
+  // The pending roots by address, so a mark finds its root's entry in a probe
+  // or two (enabling a page marks hundreds): open addressing over a power-of-
+  // two table of indices into `pending` plus one (0 is empty), at most half
+  // full, kept with its capacity between frames.
+  std::vector<uint32_t> slots;
+
+  // The slot of the latest entry for `root`, or the empty one where it goes.
+  uint32_t& SlotOf(const RectTransform* root) {
+    const uint64_t h = reinterpret_cast<uintptr_t>(root) * 0x9E3779B97F4A7C15ull;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = (h ^ (h >> 32)) & mask;; i = (i + 1) & mask) {
+      if (slots[i] == 0 || pending[slots[i] - 1].root == root) return slots[i];
+    }
+  }
+  void Add(RectTransform* root, uint32_t& slot) {
+    pending.push_back({root, engine::Weak<RectTransform>(root)});
+    slot = static_cast<uint32_t>(pending.size());
+  }
+  // Room for one more entry.
+  void Reserve() {
+    if ((pending.size() + 1) * 2 <= slots.size()) return;
+    slots.assign(std::max<size_t>(64, slots.size() * 2), 0);
+    for (size_t i = 0; i < pending.size(); ++i) SlotOf(pending[i].root) = static_cast<uint32_t>(i + 1);
+  }
+  void ClearSlots() {
+    if (!pending.empty()) std::fill(slots.begin(), slots.end(), 0);
+  }
   // Kept between frames so that a steady frame's rebuild allocates nothing:
   // the roots being rebuilt, and the components of the rectangles on the
   // path of a rebuild's walk (each level's at the end, dropped when it ends,
@@ -162,10 +190,11 @@ void MarkLayoutForRebuild(RectTransform& rect) {
        parent = parent->ParentRect()) {
     root = parent;
   }
-  for (const auto& p : registry.pending) {
-    if (p.root == root && p.weak.Get() == root) return;
-  }
-  registry.pending.push_back({root, engine::Weak<RectTransform>(root)});
+  registry.Reserve();
+  uint32_t& slot = registry.SlotOf(root);
+  // A match whose rectangle is gone lent its address to a new one, which gets its own entry.
+  if (slot != 0 && registry.pending[slot - 1].weak.Get() == root) return;
+  registry.Add(root, slot);
 }
 
 void RebuildPending(engine::World& world) {
@@ -174,6 +203,7 @@ void RebuildPending(engine::World& world) {
   // Swapped with the spare list, so both keep their capacity.
   std::vector<LayoutRegistry::Pending>& roots = registry.rebuilding_roots;
   roots.clear();
+  registry.ClearSlots();
   roots.swap(registry.pending);
   for (size_t i = 0; i < roots.size(); ++i) {
     if (RectTransform* r = roots[i].weak.Get(); r && r->GetGameObject().ActiveInHierarchy()) {

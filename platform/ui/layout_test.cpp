@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -235,6 +238,39 @@ TEST_F(LayoutFixture, ARebuildStartedInsideARebuildLeavesBothLaidOut) {
   EXPECT_FLOAT_EQ(b.Size().x, 60);
   EXPECT_EQ(TopLeft(b), Vector2(100, 0));
   EXPECT_FLOAT_EQ(RectTransform::Of(*row)->Size().y, 30);
+}
+
+class CountingController : public UiBehaviour, public ILayoutController {
+ public:
+  int passes = 0;
+  void SetLayoutHorizontal() override { ++passes; }
+  void SetLayoutVertical() override {}
+};
+
+TEST_F(LayoutFixture, EachMarkedRootRebuildsOnceHoweverOftenMarkedBesideADestroyedOne) {
+  std::vector<CountingController*> counters;
+  std::vector<RectTransform*> roots;
+  for (int i = 0; i < 150; ++i) {
+    GameObject* object = CreateUiObject(world, "Root" + std::to_string(i), group_object);
+    counters.push_back(object->AddComponent<CountingController>());
+    roots.push_back(RectTransform::Of(*object));
+  }
+  layout_rebuilder::RebuildPending(world);
+  for (CountingController* counter : counters) counter->passes = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (RectTransform* root : roots) layout_rebuilder::MarkLayoutForRebuild(*root);
+  }
+  world.Destroy(&roots[7]->GetGameObject());
+  world.RunFrame(0.016f);
+  for (int i = 0; i < 150; ++i) {
+    if (i == 7) continue;
+    EXPECT_EQ(counters[i]->passes, 1) << i;
+  }
+  // The table starts empty again: the next marks rebuild again.
+  layout_rebuilder::MarkLayoutForRebuild(*roots[3]);
+  layout_rebuilder::MarkLayoutForRebuild(*roots[3]);
+  layout_rebuilder::RebuildPending(world);
+  EXPECT_EQ(counters[3]->passes, 2);
 }
 
 TEST_F(LayoutFixture, MarkedLayoutsRebuildInTheCanvasLateUpdate) {
