@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/engine/mathf.h"
@@ -18,13 +20,66 @@ namespace {
 
 bool Live(const engine::Component& c) { return c.IsActiveAndEnabled(); }
 
+// A component as the layout interface T, or null: the answer of
+// GameObject::As, which pays a dynamic_cast for every yes, since the
+// interfaces sit beside Component; a rebuild asks of every component of every
+// rectangle in each pass. The answer is remembered per concrete type, a yes as
+// the interface's place in it, which is the same in every object of the type.
+template <typename T>
+class LayoutCast {
+ public:
+  static T* Of(const GameObject& object, engine::Component& component) {
+    thread_local LayoutCast cast;
+    return cast.Find(object, component);
+  }
+
+ private:
+  static constexpr ptrdiff_t kNotOne = PTRDIFF_MIN;
+  struct Known {
+    const std::type_info* type = nullptr;
+    ptrdiff_t offset = kNotOne;
+  };
+
+  T* Find(const GameObject& object, engine::Component& component) {
+    const std::type_info& type = typeid(component);
+    Known& known = SlotOf(type);
+    if (known.type == nullptr) {
+      T* as = object.As<T>(component);
+      known.type = &type;
+      known.offset = as ? reinterpret_cast<char*>(as) - reinterpret_cast<char*>(&component) : kNotOne;
+      ++count_;
+      return as;
+    }
+    if (known.offset == kNotOne) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + known.offset);
+  }
+  // Open addressing over a power-of-two table, at most half full.
+  Known& SlotOf(const std::type_info& type) {
+    if ((count_ + 1) * 2 > table_.size()) Grow();
+    const uint64_t h = reinterpret_cast<uintptr_t>(&type) * 0x9E3779B97F4A7C15ull;
+    const size_t mask = table_.size() - 1;
+    for (size_t i = (h ^ (h >> 32)) & mask;; i = (i + 1) & mask) {
+      if (table_[i].type == nullptr || table_[i].type == &type) return table_[i];
+    }
+  }
+  void Grow() {
+    std::vector<Known> old = std::exchange(table_, std::vector<Known>(std::max<size_t>(64, table_.size() * 2)));
+    for (const Known& k : old) {
+      if (k.type != nullptr) SlotOf(*k.type) = k;
+    }
+  }
+
+  std::vector<Known> table_;
+  size_t count_ = 0;
+};
+
 float GetLayoutProperty(const RectTransform& rect, float (*property)(const ILayoutElement&, Axis), Axis axis,
                         float fallback) {
   float result = fallback;
   int priority = INT_MIN;
   const GameObject& object = rect.GetGameObject();
   for (const auto& c : object.Components()) {
-    const auto* e = object.As<ILayoutElement>(*c);
+    const auto* e = LayoutCast<ILayoutElement>::Of(object, *c);
     if (!e || !Live(*c)) continue;
     const int p = e->LayoutPriority();
     if (p < priority) continue;
@@ -105,8 +160,8 @@ void Calculate(RectTransform& rect, void (*action)(ILayoutElement&), std::vector
   bool group = false;
   for (const auto& c : object.Components()) {
     if (!Live(*c)) continue;
-    if (auto* e = object.As<ILayoutElement>(*c)) elements.push_back(e);
-    group = group || object.As<ILayoutGroup>(*c);
+    if (auto* e = LayoutCast<ILayoutElement>::Of(object, *c)) elements.push_back(e);
+    group = group || LayoutCast<ILayoutGroup>::Of(object, *c);
   }
   const size_t end = elements.size();
   if (end == begin && !group) return;
@@ -125,8 +180,8 @@ void Control(RectTransform& rect, void (*action)(ILayoutController&),
   const size_t begin = controllers.size();
   for (const auto& c : object.Components()) {
     if (!Live(*c)) continue;
-    if (auto* controller = object.As<ILayoutController>(*c)) {
-      controllers.push_back({controller, object.As<ILayoutSelfController>(*c) != nullptr});
+    if (auto* controller = LayoutCast<ILayoutController>::Of(object, *c)) {
+      controllers.push_back({controller, LayoutCast<ILayoutSelfController>::Of(object, *c) != nullptr});
     }
   }
   const size_t end = controllers.size();
@@ -146,7 +201,7 @@ void Control(RectTransform& rect, void (*action)(ILayoutController&),
 
 bool HasLiveGroup(const GameObject& object) {
   for (const auto& c : object.Components()) {
-    if (object.As<ILayoutGroup>(*c) && Live(*c)) return true;
+    if (LayoutCast<ILayoutGroup>::Of(object, *c) && Live(*c)) return true;
   }
   return false;
 }
@@ -159,7 +214,7 @@ float GetPreferredSize(const RectTransform& rect, Axis axis) { return GetLayoutP
 float GetFlexibleSize(const RectTransform& rect, Axis axis) { return GetLayoutProperty(rect, Flexible, axis, 0.0f); }
 bool IgnoresLayout(const GameObject& object) {
   for (const auto& c : object.Components()) {
-    if (auto* i = object.As<ILayoutIgnorer>(*c); i && Live(*c) && i->IgnoreLayout()) return true;
+    if (auto* i = LayoutCast<ILayoutIgnorer>::Of(object, *c); i && Live(*c) && i->IgnoreLayout()) return true;
   }
   return false;
 }
