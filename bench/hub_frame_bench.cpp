@@ -57,9 +57,17 @@ void BM_IdleHomeFrame(benchmark::State& state) {
   hub.Screen().Show(hub.Screen().TabIndex("MainMenu"));
   hub.Settle();
   const uint64_t before = g_allocations.load();
-  for (auto _ : state) IdleHomeFrame(hub.Driver());
+  // The frames that allocate at all: on an idle hub, those where the client talks to its backend.
+  uint64_t allocating = 0;
+  for (auto _ : state) {
+    const uint64_t at = g_allocations.load(std::memory_order_relaxed);
+    IdleHomeFrame(hub.Driver());
+    allocating += g_allocations.load(std::memory_order_relaxed) != at;
+  }
   state.counters["allocations_per_frame"] =
       benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocating_frames"] =
+      benchmark::Counter(static_cast<double>(allocating), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_IdleHomeFrame);
 

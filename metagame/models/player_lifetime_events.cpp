@@ -23,12 +23,21 @@ void LifetimeEvents::MarkSeen(const std::vector<std::string>& names, bool seen) 
   MarkSeen(marks);
 }
 
+// The table is written to disk only when a mark changed: screens mark what they show each time they show it.
 void LifetimeEvents::MarkSeen(const std::map<std::string, bool>& names) {
-  for (const auto& [name, seen] : names) preferences_.SetInt(name, seen ? 1 : 0);
-  preferences_.Save();
+  bool changed = false;
+  for (const auto& [name, seen] : names) {
+    const int32_t value = seen ? 1 : 0;
+    // A default other than the value: a missing key or one of another type reads as a change.
+    if (preferences_.GetInt(name, value + 1) == value) continue;
+    preferences_.SetInt(name, value);
+    changed = true;
+  }
+  if (changed) preferences_.Save();
 }
 
 void LifetimeEvents::SetStringData(const std::string& name, const std::string& data) {
+  if (preferences_.GetString(name, data + '.') == data) return;
   preferences_.SetString(name, data);
   preferences_.Save();
 }

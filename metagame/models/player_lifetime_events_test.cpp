@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "metagame/models/storage_test_support.h"
 
 namespace metagame {
@@ -58,6 +60,49 @@ TEST_F(PlayerLifetimeEventsTest, ListsMarkWithOneFlushAndAnswerAllOrAny) {
   EXPECT_TRUE(device.HasSeen("x"));
   EXPECT_FALSE(device.HasSeen("y"));
   EXPECT_TRUE(events.HasSeen(Names{"c"}));
+}
+
+// Screens mark what they show each time they show it: the file is written only when a stored value changes.
+TEST_F(PlayerLifetimeEventsTest, AMarkOrTextAlreadyStoredWritesNothing) {
+  const Player player(Storage(), "prod", "tok", "p1");
+  PlayerLifetimeEvents events(player, *preferences_);
+  preferences_->SetString("p1_offer", "1");  // Another type: marking it is a change.
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int saves;
+  };
+  const Step steps[] = {
+      {"new marks",
+       [&] {
+         events.MarkSeen(Names{"a", "offer"}, true);
+       },
+       1},
+      {"same marks",
+       [&] {
+         events.MarkSeen(Names{"offer", "a"}, true);
+       },
+       0},
+      {"one flipped",
+       [&] {
+         events.MarkSeen(Names{"a", "offer"}, false);
+       },
+       1},
+      {"absent mark as unseen", [&] { events.MarkSeen("b", false); }, 1},
+      {"new text", [&] { events.SetStringData("shop", ""); }, 1},
+      {"same text", [&] { events.SetStringData("shop", ""); }, 0},
+      {"same long", [&] { events.SetLongData("shop", 0); }, 1},
+      {"same long again", [&] { events.SetLongData("shop", 0); }, 0},
+      {"another long", [&] { events.SetLongData("shop", 7); }, 1},
+  };
+  for (const Step& step : steps) {
+    const int saves = preferences_->SaveCount();
+    step.act();
+    EXPECT_EQ(preferences_->SaveCount(), saves + step.saves) << step.what;
+  }
+  EXPECT_FALSE(events.HasSeen("offer"));
+  EXPECT_TRUE(preferences_->HasKey("p1_b"));
+  EXPECT_EQ(events.GetLongData("shop"), 7);
 }
 
 TEST_F(PlayerLifetimeEventsTest, TextsAndLongsReadBackAndBadLongsReadZero) {

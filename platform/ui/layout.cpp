@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <functional>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <utility>
 
 #include "platform/engine/mathf.h"
 #include "platform/engine/weak.h"
@@ -17,14 +20,58 @@ namespace {
 
 bool Live(const engine::Component& c) { return c.IsActiveAndEnabled(); }
 
-// A component taking part: an enabled component on an active object.
+// A component as the layout interface T, or null: the answer of
+// GameObject::As, which pays a dynamic_cast for every yes, since the
+// interfaces sit beside Component; a rebuild asks of every component of every
+// rectangle in each pass. The answer is remembered per concrete type, a yes as
+// the interface's place in it, which is the same in every object of the type.
 template <typename T>
-void LiveOfType(const GameObject& object, std::vector<T*>& out) {
-  out.clear();
-  for (const auto& c : object.Components()) {
-    if (auto* t = object.template As<T>(*c); t && Live(*c)) out.push_back(t);
+class LayoutCast {
+ public:
+  static T* Of(const GameObject& object, engine::Component& component) {
+    thread_local LayoutCast cast;
+    return cast.Find(object, component);
   }
-}
+
+ private:
+  static constexpr ptrdiff_t kNotOne = PTRDIFF_MIN;
+  struct Known {
+    const std::type_info* type = nullptr;
+    ptrdiff_t offset = kNotOne;
+  };
+
+  T* Find(const GameObject& object, engine::Component& component) {
+    const std::type_info& type = typeid(component);
+    Known& known = SlotOf(type);
+    if (known.type == nullptr) {
+      T* as = object.As<T>(component);
+      known.type = &type;
+      known.offset = as ? reinterpret_cast<char*>(as) - reinterpret_cast<char*>(&component) : kNotOne;
+      ++count_;
+      return as;
+    }
+    if (known.offset == kNotOne) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + known.offset);
+  }
+  // Open addressing over a power-of-two table, at most half full.
+  Known& SlotOf(const std::type_info& type) {
+    if ((count_ + 1) * 2 > table_.size()) Grow();
+    const uint64_t h = reinterpret_cast<uintptr_t>(&type) * 0x9E3779B97F4A7C15ull;
+    const size_t mask = table_.size() - 1;
+    for (size_t i = (h ^ (h >> 32)) & mask;; i = (i + 1) & mask) {
+      if (table_[i].type == nullptr || table_[i].type == &type) return table_[i];
+    }
+  }
+  void Grow() {
+    std::vector<Known> old = std::exchange(table_, std::vector<Known>(std::max<size_t>(64, table_.size() * 2)));
+    for (const Known& k : old) {
+      if (k.type != nullptr) SlotOf(*k.type) = k;
+    }
+  }
+
+  std::vector<Known> table_;
+  size_t count_ = 0;
+};
 
 float GetLayoutProperty(const RectTransform& rect, float (*property)(const ILayoutElement&, Axis), Axis axis,
                         float fallback) {
@@ -32,7 +79,7 @@ float GetLayoutProperty(const RectTransform& rect, float (*property)(const ILayo
   int priority = INT_MIN;
   const GameObject& object = rect.GetGameObject();
   for (const auto& c : object.Components()) {
-    const auto* e = object.As<ILayoutElement>(*c);
+    const auto* e = LayoutCast<ILayoutElement>::Of(object, *c);
     if (!e || !Live(*c)) continue;
     const int p = e->LayoutPriority();
     if (p < priority) continue;
@@ -65,43 +112,96 @@ struct LayoutRegistry {
     engine::Weak<RectTransform> weak;
   };
   std::vector<Pending> pending;
+  // The pending roots by address, so a mark finds its root's entry in a probe
+  // or two (enabling a page marks hundreds): open addressing over a power-of-
+  // two table of indices into `pending` plus one (0 is empty), at most half
+  // full, kept with its capacity between frames.
+  std::vector<uint32_t> slots;
+
+  // The slot of the latest entry for `root`, or the empty one where it goes.
+  uint32_t& SlotOf(const RectTransform* root) {
+    const uint64_t h = reinterpret_cast<uintptr_t>(root) * 0x9E3779B97F4A7C15ull;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = (h ^ (h >> 32)) & mask;; i = (i + 1) & mask) {
+      if (slots[i] == 0 || pending[slots[i] - 1].root == root) return slots[i];
+    }
+  }
+  void Add(RectTransform* root, uint32_t& slot) {
+    pending.push_back({root, engine::Weak<RectTransform>(root)});
+    slot = static_cast<uint32_t>(pending.size());
+  }
+  // Room for one more entry.
+  void Reserve() {
+    if ((pending.size() + 1) * 2 <= slots.size()) return;
+    slots.assign(std::max<size_t>(64, slots.size() * 2), 0);
+    for (size_t i = 0; i < pending.size(); ++i) SlotOf(pending[i].root) = static_cast<uint32_t>(i + 1);
+  }
+  void ClearSlots() {
+    if (!pending.empty()) std::fill(slots.begin(), slots.end(), 0);
+  }
+  // Kept between frames so that a steady frame's rebuild allocates nothing:
+  // the roots being rebuilt, and the components of the rectangles on the
+  // path of a rebuild's walk (each level's at the end, dropped when it ends,
+  // so a nested rebuild shares them).
+  std::vector<Pending> rebuilding_roots;
+  std::vector<ILayoutElement*> elements;
+  struct Controller {
+    ILayoutController* controller;
+    bool self;
+  };
+  std::vector<Controller> controllers;
   bool rebuilding = false;
 };
 
-void Calculate(RectTransform& rect, const std::function<void(ILayoutElement&)>& action) {
+void Calculate(RectTransform& rect, void (*action)(ILayoutElement&), std::vector<ILayoutElement*>& elements) {
   const GameObject& object = rect.GetGameObject();
   if (!object.ActiveInHierarchy()) return;
-  std::vector<ILayoutElement*> elements;
-  LiveOfType(object, elements);
+  const size_t begin = elements.size();
   bool group = false;
-  for (const auto& c : object.Components()) group = group || (object.As<ILayoutGroup>(*c) && Live(*c));
-  if (elements.empty() && !group) return;
-  for (GameObject* child : object.Children()) {
-    if (RectTransform* r = RectTransform::Of(*child)) Calculate(*r, action);
+  for (const auto& c : object.Components()) {
+    if (!Live(*c)) continue;
+    if (auto* e = LayoutCast<ILayoutElement>::Of(object, *c)) elements.push_back(e);
+    group = group || LayoutCast<ILayoutGroup>::Of(object, *c);
   }
-  for (ILayoutElement* e : elements) action(*e);
+  const size_t end = elements.size();
+  if (end == begin && !group) return;
+  for (GameObject* child : object.Children()) {
+    if (RectTransform* r = RectTransform::Of(*child)) Calculate(*r, action, elements);
+  }
+  // By index: an action may start a nested rebuild, which grows the buffer.
+  for (size_t i = begin; i < end; ++i) action(*elements[i]);
+  elements.resize(begin);
 }
 
-void Control(RectTransform& rect, const std::function<void(ILayoutController&)>& action) {
+void Control(RectTransform& rect, void (*action)(ILayoutController&),
+             std::vector<LayoutRegistry::Controller>& controllers) {
   const GameObject& object = rect.GetGameObject();
   if (!object.ActiveInHierarchy()) return;
-  std::vector<ILayoutController*> controllers;
-  LiveOfType(object, controllers);
-  if (controllers.empty()) return;
-  for (ILayoutController* c : controllers) {
-    if (dynamic_cast<ILayoutSelfController*>(c)) action(*c);
+  const size_t begin = controllers.size();
+  for (const auto& c : object.Components()) {
+    if (!Live(*c)) continue;
+    if (auto* controller = LayoutCast<ILayoutController>::Of(object, *c)) {
+      controllers.push_back({controller, LayoutCast<ILayoutSelfController>::Of(object, *c) != nullptr});
+    }
   }
-  for (ILayoutController* c : controllers) {
-    if (!dynamic_cast<ILayoutSelfController*>(c)) action(*c);
+  const size_t end = controllers.size();
+  if (end == begin) return;
+  for (size_t i = begin; i < end; ++i) {
+    if (controllers[i].self) action(*controllers[i].controller);
   }
+  for (size_t i = begin; i < end; ++i) {
+    if (!controllers[i].self) action(*controllers[i].controller);
+  }
+  controllers.resize(end);
   for (GameObject* child : object.Children()) {
-    if (RectTransform* r = RectTransform::Of(*child)) Control(*r, action);
+    if (RectTransform* r = RectTransform::Of(*child)) Control(*r, action, controllers);
   }
+  controllers.resize(begin);
 }
 
 bool HasLiveGroup(const GameObject& object) {
   for (const auto& c : object.Components()) {
-    if (object.As<ILayoutGroup>(*c) && Live(*c)) return true;
+    if (LayoutCast<ILayoutGroup>::Of(object, *c) && Live(*c)) return true;
   }
   return false;
 }
@@ -114,7 +214,7 @@ float GetPreferredSize(const RectTransform& rect, Axis axis) { return GetLayoutP
 float GetFlexibleSize(const RectTransform& rect, Axis axis) { return GetLayoutProperty(rect, Flexible, axis, 0.0f); }
 bool IgnoresLayout(const GameObject& object) {
   for (const auto& c : object.Components()) {
-    if (auto* i = object.As<ILayoutIgnorer>(*c); i && Live(*c) && i->IgnoreLayout()) return true;
+    if (auto* i = LayoutCast<ILayoutIgnorer>::Of(object, *c); i && Live(*c) && i->IgnoreLayout()) return true;
   }
   return false;
 }
@@ -126,10 +226,14 @@ void ForceRebuildLayoutImmediate(RectTransform& root) {
   LayoutRegistry& registry = root.GetWorld().PerWorld<LayoutRegistry>();
   const bool was = std::exchange(registry.rebuilding, true);
   RectSizeCacheScope sizes(root.GetWorld());
-  Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-  Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-  Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-  Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+  Calculate(
+      root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); }, registry.elements);
+  Control(
+      root, [](ILayoutController& c) { c.SetLayoutHorizontal(); }, registry.controllers);
+  Calculate(
+      root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); }, registry.elements);
+  Control(
+      root, [](ILayoutController& c) { c.SetLayoutVertical(); }, registry.controllers);
   registry.rebuilding = was;
 }
 
@@ -141,19 +245,27 @@ void MarkLayoutForRebuild(RectTransform& rect) {
        parent = parent->ParentRect()) {
     root = parent;
   }
-  for (const auto& p : registry.pending) {
-    if (p.root == root && p.weak.Get() == root) return;
-  }
-  registry.pending.push_back({root, engine::Weak<RectTransform>(root)});
+  registry.Reserve();
+  uint32_t& slot = registry.SlotOf(root);
+  // A match whose rectangle is gone lent its address to a new one, which gets its own entry.
+  if (slot != 0 && registry.pending[slot - 1].weak.Get() == root) return;
+  registry.Add(root, slot);
 }
 
 void RebuildPending(engine::World& world) {
   LayoutRegistry& registry = world.PerWorld<LayoutRegistry>();
   if (registry.rebuilding) return;
-  auto pending = std::exchange(registry.pending, {});
-  for (auto& p : pending) {
-    if (RectTransform* r = p.weak.Get(); r && r->GetGameObject().ActiveInHierarchy()) ForceRebuildLayoutImmediate(*r);
+  // Swapped with the spare list, so both keep their capacity.
+  std::vector<LayoutRegistry::Pending>& roots = registry.rebuilding_roots;
+  roots.clear();
+  registry.ClearSlots();
+  roots.swap(registry.pending);
+  for (size_t i = 0; i < roots.size(); ++i) {
+    if (RectTransform* r = roots[i].weak.Get(); r && r->GetGameObject().ActiveInHierarchy()) {
+      ForceRebuildLayoutImmediate(*r);
+    }
   }
+  roots.clear();
 }
 
 }  // namespace layout_rebuilder

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_behaviour.h"
 
 namespace ui {
 namespace {
@@ -190,6 +194,83 @@ TEST_F(LayoutFixture, TextSizesItsCellThroughThePreferredWidth) {
   text->SetText("<b>Play</b>");
   Rebuild();
   EXPECT_FLOAT_EQ(RectTransform::Of(*label)->Size().x, 4 * 20 * FixedAdvanceTextMeasurer::kAdvancePerEm);
+}
+
+// Lays out another rectangle from inside a rebuild, in both kinds of pass, as a screen's element or controller may.
+class NestedRebuild : public UiBehaviour, public ILayoutElement, public ILayoutController {
+ public:
+  RectTransform* other = nullptr;
+  int rebuilds = 0;
+  void CalculateLayoutInputHorizontal() override { Rebuild(); }
+  void SetLayoutHorizontal() override { Rebuild(); }
+  void SetLayoutVertical() override {}
+  float MinWidth() const override { return -1; }
+  float PreferredWidth() const override { return -1; }
+  float FlexibleWidth() const override { return -1; }
+  float MinHeight() const override { return -1; }
+  float PreferredHeight() const override { return -1; }
+  float FlexibleHeight() const override { return -1; }
+  int LayoutPriority() const override { return 0; }
+
+ private:
+  void Rebuild() {
+    ++rebuilds;
+    layout_rebuilder::ForceRebuildLayoutImmediate(*other);
+  }
+};
+
+TEST_F(LayoutFixture, ARebuildStartedInsideARebuildLeavesBothLaidOut) {
+  // Before the group on its object, so the group's own passes run after each nested rebuild.
+  auto* nested = group_object->AddComponent<NestedRebuild>();
+  auto* group = group_object->AddComponent<HorizontalLayoutGroup>();
+  group->SetChildForceExpandWidth(false);
+  RectTransform& a = AddChild({0, 0}, 100);
+  RectTransform& b = AddChild({0, 0}, 60);
+  GameObject* other_object = CreateUiObject(world, "Other", group_object->Parent());
+  nested->other = RectTransform::Of(*other_object);
+  auto* other_group = other_object->AddComponent<VerticalLayoutGroup>();
+  other_group->SetChildForceExpandHeight(false);
+  GameObject* row = CreateUiObject(world, "Row", other_object);
+  row->AddComponent<LayoutElement>()->SetPreferredHeight(30);
+  Rebuild();
+  EXPECT_EQ(nested->rebuilds, 2);
+  EXPECT_FLOAT_EQ(a.Size().x, 100);
+  EXPECT_FLOAT_EQ(b.Size().x, 60);
+  EXPECT_EQ(TopLeft(b), Vector2(100, 0));
+  EXPECT_FLOAT_EQ(RectTransform::Of(*row)->Size().y, 30);
+}
+
+class CountingController : public UiBehaviour, public ILayoutController {
+ public:
+  int passes = 0;
+  void SetLayoutHorizontal() override { ++passes; }
+  void SetLayoutVertical() override {}
+};
+
+TEST_F(LayoutFixture, EachMarkedRootRebuildsOnceHoweverOftenMarkedBesideADestroyedOne) {
+  std::vector<CountingController*> counters;
+  std::vector<RectTransform*> roots;
+  for (int i = 0; i < 150; ++i) {
+    GameObject* object = CreateUiObject(world, "Root" + std::to_string(i), group_object);
+    counters.push_back(object->AddComponent<CountingController>());
+    roots.push_back(RectTransform::Of(*object));
+  }
+  layout_rebuilder::RebuildPending(world);
+  for (CountingController* counter : counters) counter->passes = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (RectTransform* root : roots) layout_rebuilder::MarkLayoutForRebuild(*root);
+  }
+  world.Destroy(&roots[7]->GetGameObject());
+  world.RunFrame(0.016f);
+  for (int i = 0; i < 150; ++i) {
+    if (i == 7) continue;
+    EXPECT_EQ(counters[i]->passes, 1) << i;
+  }
+  // The table starts empty again: the next marks rebuild again.
+  layout_rebuilder::MarkLayoutForRebuild(*roots[3]);
+  layout_rebuilder::MarkLayoutForRebuild(*roots[3]);
+  layout_rebuilder::RebuildPending(world);
+  EXPECT_EQ(counters[3]->passes, 2);
 }
 
 TEST_F(LayoutFixture, MarkedLayoutsRebuildInTheCanvasLateUpdate) {

@@ -102,20 +102,26 @@ void RectTransform::Collect(std::vector<Kept>& kept) {
 template <typename Fn>
 void RectTransform::ChangeGeometry(Fn&& change) {
   RectSizeCacheScope sizes(GetWorld());
-  std::vector<Kept> kept;
+  // One buffer for every change, so that a steady frame allocates nothing. A
+  // handler below may change geometry again: that change keeps its subtree
+  // after this one's and drops it when done, so this one reads by index.
+  thread_local std::vector<Kept> kept;
+  const size_t begin = kept.size();
   Collect(kept);
+  const size_t end = kept.size();
   change();
-  for (const Kept& k : kept) k.rect->cached_stamp_ = 0;
+  for (size_t i = begin; i < end; ++i) kept[i].rect->cached_stamp_ = 0;
   // A rectangle depends only on its ancestors' sizes, never on positions, so
   // the order of re-placing does not matter.
-  for (const Kept& k : kept) k.rect->PlaceAt(k.anchored);
-  for (const Kept& k : kept) {
-    if (k.rect->Size() == k.size) continue;
-    const engine::GameObject& object = k.rect->GetGameObject();
+  for (size_t i = begin; i < end; ++i) kept[i].rect->PlaceAt(kept[i].anchored);
+  for (size_t i = begin; i < end; ++i) {
+    if (kept[i].rect->Size() == kept[i].size) continue;
+    const engine::GameObject& object = kept[i].rect->GetGameObject();
     for (const auto& c : object.Components()) {
       if (auto* behaviour = object.As<UiBehaviour>(*c)) behaviour->OnRectTransformDimensionsChange();
     }
   }
+  kept.resize(begin);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

@@ -4,6 +4,31 @@
 
 namespace main_hub {
 
+namespace {
+
+// Puts the button at `from` and slides it to `to`: a kept tween (whose start
+// was read at `from`) restarts instead of a new one being made.
+void Slide(ui::Tween& tween, engine::Transform& transform, engine::Vector3 from, engine::Vector3 to, float duration) {
+  transform.SetPosition(from);
+  if (tween.IsActive()) {
+    tween.Restart();
+  } else {
+    tween = ui::TweenPosition(transform, to, duration).SetAutoKill(false);
+  }
+}
+
+// A slide still running ends as it would have; a finished one goes now.
+void Release(ui::Tween& tween) {
+  if (!tween.IsActive()) return;
+  if (tween.IsComplete()) {
+    tween.Kill();
+  } else {
+    tween.SetAutoKill(true);
+  }
+}
+
+}  // namespace
+
 MainMenuButtonCycle::MainMenuButtonCycle(ui::RectTransform* buttonTransform, engine::Vector3 startPosition,
                                          engine::Vector3 finalPosition, float hiddenDuration, float hidingDuration,
                                          float exposedDuration, float enteringDuration,
@@ -16,6 +41,11 @@ MainMenuButtonCycle::MainMenuButtonCycle(ui::RectTransform* buttonTransform, eng
       _exposedDuration(exposedDuration),
       _enteringDuration(enteringDuration) {
   SetState(initialState);
+}
+
+MainMenuButtonCycle::~MainMenuButtonCycle() {
+  Release(_hiding);
+  Release(_entering);
 }
 
 void MainMenuButtonCycle::Update(float deltaSeconds) {
@@ -64,11 +94,9 @@ void MainMenuButtonCycle::StartAnimation() {
   if (!button) return;
   engine::Transform& transform = button->GetTransform();
   if (_currentState == MainMenuButtonCycleState::Hiding) {
-    transform.SetPosition(_finalPosition);
-    ui::TweenPosition(transform, _startPosition, _hidingDuration);
+    Slide(_hiding, transform, _finalPosition, _startPosition, _hidingDuration);
   } else if (_currentState == MainMenuButtonCycleState::Entering) {
-    transform.SetPosition(_startPosition);
-    ui::TweenPosition(transform, _finalPosition, _enteringDuration);
+    Slide(_entering, transform, _startPosition, _finalPosition, _enteringDuration);
   }
 }
 

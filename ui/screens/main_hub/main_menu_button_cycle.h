@@ -14,6 +14,7 @@
 #include "platform/engine/vector.h"
 #include "platform/engine/weak.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/tween.h"
 
 namespace main_hub {
 
@@ -31,6 +32,9 @@ class MainMenuButtonCycle {
   MainMenuButtonCycle(ui::RectTransform* buttonTransform, engine::Vector3 startPosition, engine::Vector3 finalPosition,
                       float hiddenDuration, float hidingDuration, float exposedDuration, float enteringDuration,
                       MainMenuButtonCycleState initialState);
+  ~MainMenuButtonCycle();
+  MainMenuButtonCycle(const MainMenuButtonCycle&) = delete;
+  MainMenuButtonCycle& operator=(const MainMenuButtonCycle&) = delete;
 
   void Update(float deltaSeconds);
   MainMenuButtonCycleState GetNextState() const { return GetNextState(_currentState); }
@@ -56,6 +60,10 @@ class MainMenuButtonCycle {
   // Frame-loop state.
   MainMenuButtonCycleState _currentState = MainMenuButtonCycleState::Null;
   float _currentStateTimeLeft = 0.0f;
+  // Each slide's tween, made at its first run and restarted after, so that a
+  // steady cycle allocates nothing.
+  ui::Tween _hiding;
+  ui::Tween _entering;
 };
 
 }  // namespace main_hub

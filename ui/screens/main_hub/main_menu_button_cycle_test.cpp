@@ -11,6 +11,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/tween.h"
 #include "ui/screens/main_hub/animator_randomizer.h"
 #include "ui/screens/main_hub/bias_update_behaviour.h"
 
@@ -75,6 +76,36 @@ TEST_F(MainMenuButtonCycleTest, NullLastsTheEnteringTimeThenExposesAndEnteringSl
   EXPECT_LT(X(), kFinal.x);
   RunSeconds(0.3f);
   EXPECT_FLOAT_EQ(X(), kFinal.x);
+}
+
+// The slides restart two kept tweens; a cycle that goes lets a running slide end and drops its finished ones.
+TEST_F(MainMenuButtonCycleTest, EveryRoundSlidesAlikeOnTheSameTwoTweensAndAGoneCycleLeavesNone) {
+  ui::TweenManager& tweens = ui::TweenManager::Of(world);
+  {
+    MainMenuButtonCycle cycle = Cycle(State::Exposed);
+    for (int round = 0; round < 3; ++round) {
+      cycle.Update(6.0f);
+      ASSERT_EQ(cycle.CurrentState(), State::Hiding);
+      EXPECT_FLOAT_EQ(X(), kFinal.x) << round;
+      RunSeconds(0.5f);
+      EXPECT_LT(X(), kFinal.x) << round;
+      EXPECT_GT(X(), kStart.x) << round;
+      RunSeconds(0.55f);
+      EXPECT_FLOAT_EQ(X(), kStart.x) << round;
+      cycle.Update(1.0f);
+      cycle.Update(4.0f);
+      ASSERT_EQ(cycle.CurrentState(), State::Entering);
+      RunSeconds(0.55f);
+      EXPECT_FLOAT_EQ(X(), kFinal.x) << round;
+      EXPECT_EQ(tweens.ActiveCount(), 2) << round;
+      cycle.Update(0.5f);
+    }
+    cycle.Update(6.0f);
+    RunSeconds(0.5f);
+  }
+  RunSeconds(0.55f);
+  EXPECT_FLOAT_EQ(X(), kStart.x);
+  EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 TEST_F(MainMenuButtonCycleTest, AGoneButtonStillCycles) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/logging/logger.h"
@@ -232,7 +233,8 @@ void MainMenuView::RegisterButtonAnimationCycle(const std::string& key, ui::Rect
                                                 MainMenuButtonCycleState initialState) {
   _buttonsCycles.erase(key);
   _buttonsCycles.emplace(
-      key, MainMenuButtonCycle(button, startPosition, finalPosition, hidden, hiding, exposed, entering, initialState));
+      std::piecewise_construct, std::forward_as_tuple(key),
+      std::forward_as_tuple(button, startPosition, finalPosition, hidden, hiding, exposed, entering, initialState));
 }
 
 const MainMenuButtonCycle* MainMenuView::ButtonCycle(const std::string& key) const {

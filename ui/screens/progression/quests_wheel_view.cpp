@@ -1,16 +1,21 @@
 #include "ui/screens/progression/quests_wheel_view.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/engine/world.h"
-#include "services/localization_format.h"
 
 namespace progression {
 
 namespace {
 
+// "score/target", as the localized format "{0}/{1}" gives it, without the argument list: the wheel rolls every few
+// seconds on an idle home tab.
 std::string ProgressText(const QuestsWheelViewModel& entry) {
-  return services::FormatLocalizedText("{0}/{1}", {entry.Score, entry.TargetScore});
+  std::string text = std::to_string(entry.Score);
+  text += '/';
+  text += std::to_string(entry.TargetScore);
+  return text;
 }
 
 void Play(const engine::Weak<framework::effects::FxActionPlayer>& effect, QuestWheelView::Action action) {
