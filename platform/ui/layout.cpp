@@ -29,11 +29,15 @@ template <typename T>
 class LayoutCast {
  public:
   static T* Of(const GameObject& object, engine::Component& component) {
+    // A thread's objects are destroyed before the statics at exit, and a world destroyed then still lays out.
+    if (gone_) return object.As<T>(component);
     thread_local LayoutCast cast;
     return cast.Find(object, component);
   }
+  ~LayoutCast() { gone_ = true; }
 
  private:
+  static inline thread_local bool gone_ = false;
   static constexpr ptrdiff_t kNotOne = PTRDIFF_MIN;
   struct Known {
     const std::type_info* type = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,36 @@ TEST_F(LayoutFixture, MarkedLayoutsRebuildInTheCanvasLateUpdate) {
   EXPECT_FLOAT_EQ(a.Size().x, 100) << "not before the canvas pass";
   world.RunFrame(0.016f);
   EXPECT_FLOAT_EQ(a.Size().x, 150);
+}
+
+// A world a static holds is destroyed at exit, after the thread's own objects: its last geometry change and the
+// rebuild marks of its disabled layouts still work (they used the thread's buffers after those were gone).
+TEST(LayoutAtExitDeathTest, AWorldDestroyedAtExitStillPlacesAndMarksItsLayouts) {
+  EXPECT_EXIT(
+      {
+        struct Held {
+          std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+          RectTransform* item = nullptr;
+          ~Held() {
+            item->SetSizeDelta({120, 60});
+            world.reset();
+          }
+        };
+        static Held held;
+        engine::World& world = *held.world;
+        world.GetScreen().SetSize(1000, 1000);
+        GameObject* canvas = CreateUiObject(world, "Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* group = CreateUiObject(world, "Group", canvas);
+        group->AddComponent<HorizontalLayoutGroup>();
+        GameObject* item = CreateUiObject(world, "Item", group);
+        item->AddComponent<LayoutElement>()->SetPreferredWidth(100);
+        held.item = RectTransform::Of(*item);
+        world.RunFrame(0.016f);
+        held.item->SetSizeDelta({100, 50});
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

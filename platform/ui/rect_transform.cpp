@@ -12,6 +12,21 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+// A thread's objects are destroyed before the statics at exit, and a world destroyed then still changes geometry:
+// from then on each change keeps its rectangles in a buffer of its own.
+thread_local bool t_kept_gone = false;
+
+template <typename Buffer>
+Buffer& KeptBuffer() {
+  struct Held {
+    Buffer buffer;
+    ~Held() { t_kept_gone = true; }
+  };
+  thread_local Held held;
+  return held.buffer;
+}
+
 // The per-world state of RectSizeCacheScope: a cached size is valid when its
 // stamp is the current one, and 0 means "no scope".
 struct RectSizeCache {
@@ -105,7 +120,8 @@ void RectTransform::ChangeGeometry(Fn&& change) {
   // One buffer for every change, so that a steady frame allocates nothing. A
   // handler below may change geometry again: that change keeps its subtree
   // after this one's and drops it when done, so this one reads by index.
-  thread_local std::vector<Kept> kept;
+  std::vector<Kept> own;
+  std::vector<Kept>& kept = t_kept_gone ? own : KeptBuffer<std::vector<Kept>>();
   const size_t begin = kept.size();
   Collect(kept);
   const size_t end = kept.size();
