@@ -27,6 +27,7 @@
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/settings/server_defines.h"
 #include "testing/analytics_collector.h"
+#include "testing/content_hosts_stand_in.h"
 #include "testing/remote_config_stand_in.h"
 #include "testing/test_backend.h"
 
@@ -222,6 +223,16 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     if (options.print) options.print(line);
   };
   std::filesystem::create_directories(options.logFolder);
+  // The hosts the clients' strings download and the players' pictures come from, for every client program of the run.
+  const ContentHostsStandIn content_hosts(DP_BUILTIN_STRINGS_FOLDER);
+  const std::vector<std::string> content_environment = {
+      "DUELPITCH_REMOTE_ASSETS_URL=" + content_hosts.RemoteAssetsUrl(),
+      "DUELPITCH_PICTURES_URL=" + content_hosts.PicturesUrl()};
+  print("strings tables and players' pictures from the content hosts' stand-in on " + content_hosts.RemoteAssetsUrl());
+  auto with_content = [&content_environment](std::vector<std::string> environment) {
+    environment.insert(environment.end(), content_environment.begin(), content_environment.end());
+    return environment;
+  };
 
   if (options.bootClient) {
     const AnalyticsCollector collector(0, options.logFolder / "telemetry.jsonl");
@@ -231,10 +242,11 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
         "the client boots against its in-process fake backend and plays a tour match from its main menu against a "
         "bot on an in-process match host, telemetry to the collector on " +
         collector.Url("") + ", its remote config from " + remote_config.Url());
-    const pid_t boot = veskel::cluster::testing::SpawnProcess(
-        {options.clientProgram},
-        {"DUELPITCH_COLLECTOR_URL=" + collector.Url(""), "DUELPITCH_REMOTE_CONFIG_URL=" + remote_config.Url()},
-        boot_log.string());
+    const pid_t boot =
+        veskel::cluster::testing::SpawnProcess({options.clientProgram},
+                                               with_content({"DUELPITCH_COLLECTOR_URL=" + collector.Url(""),
+                                                             "DUELPITCH_REMOTE_CONFIG_URL=" + remote_config.Url()}),
+                                               boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
     for (const auto& line : PrintedLines(boot_log)) print("  " + line);
     outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped()};
@@ -247,7 +259,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   if (options.newPlayer) {
     const auto log = options.logFolder / "client-new-player.log";
     print("the client boots as a new player and plays the onboarding through to the regular main hub");
-    const pid_t run = veskel::cluster::testing::SpawnProcess({options.clientProgram, "--new-player"}, {}, log.string());
+    const pid_t run = veskel::cluster::testing::SpawnProcess({options.clientProgram, "--new-player"},
+                                                             content_environment, log.string());
     const std::optional<int> code = WaitForExit(run, kBootTimeout);
     for (const auto& line : PrintedLines(log)) print("  " + line);
     if (code != 0) {
@@ -337,7 +350,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
         std::to_string(session.port) + ":");
     const auto log = options.logFolder / "client-network.log";
     const pid_t run = veskel::cluster::testing::SpawnProcess(
-        {options.clientProgram, "--server", "127.0.0.1:" + std::to_string(session.port), "--play"}, {}, log.string());
+        {options.clientProgram, "--server", "127.0.0.1:" + std::to_string(session.port), "--play"}, content_environment,
+        log.string());
     const std::optional<int> code = WaitForExit(run, kNetworkPlayTimeout);
     outcome.networkLines = PrintedLines(log);
     for (const auto& line : outcome.networkLines) print("  " + line);

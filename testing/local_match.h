@@ -9,7 +9,8 @@
 // with SIGTERM last, or while the match runs. With bootClient it first runs the client program without arguments: it
 // boots against its in-process fake backend and plays a tour match from its main menu against a bot on an
 // in-process match host, its telemetry sent to a collector and its remote config downloaded from a stand-in of the
-// service (remote_config_stand_in.h), both on 127.0.0.1; with newPlayer it then runs it with
+// service (remote_config_stand_in.h), both on 127.0.0.1; every client program of the run downloads its strings and
+// the players' pictures from a stand-in of those hosts (content_hosts_stand_in.h); with newPlayer it then runs it with
 // --new-player, which plays a new player's onboarding through. With sessionMatches, once the server joined, the client
 // program plays a tour match on it through a session backend first. Blocking; every wait is bounded.
 // Progress lines and the clients' own lines go to `print`.

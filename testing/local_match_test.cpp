@@ -170,6 +170,16 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   EXPECT_TRUE(printed_line("remote config: 4 settings from http://127.0.0.1:")) << printed;
   EXPECT_TRUE(printed_line("A/B test hub_layout: group ")) << printed;
 
+  // With every host it reaches standing in, a healthy client logs no Error or Fatal line.
+  for (const char* log : {"client-boot.log", "client-network.log"}) {
+    if (!std::filesystem::exists(options.logFolder / log)) continue;
+    std::ifstream file(options.logFolder / log);
+    for (std::string line; std::getline(file, line);) {
+      EXPECT_EQ(line.find("\"level\":\"Error\""), std::string::npos) << log << ": " << line;
+      EXPECT_EQ(line.find("\"level\":\"Fatal\""), std::string::npos) << log << ": " << line;
+    }
+  }
+
   // What the boot said it delivered is what the collector took and stored, a line per batch.
   ASSERT_TRUE(outcome.telemetry);
   EXPECT_GT(outcome.telemetry->events, 0u);

@@ -1,8 +1,6 @@
 #include "testing/remote_config_stand_in.h"
 
 #include <functional>
-#include <stdexcept>
-#include <thread>
 
 namespace testing_support {
 
@@ -40,25 +38,8 @@ void RemoteConfigStandIn::Mount(httplib::Server& server) {
   });
 }
 
-RemoteConfigStandIn::RemoteConfigStandIn(int port) {
-  Mount(server_);
-  if (port == 0) {
-    port_ = server_.bind_to_any_port("127.0.0.1");
-  } else if (server_.bind_to_port("127.0.0.1", port)) {
-    port_ = port;
-  } else {
-    port_ = -1;
-  }
-  if (port_ <= 0) throw std::runtime_error("the remote-config stand-in cannot listen on port " + std::to_string(port));
-  thread_ = std::make_unique<std::thread>([this] { server_.listen_after_bind(); });
-  // A stop() before the thread listens would be lost and the join would never end.
-  while (!server_.is_running()) std::this_thread::yield();
-}
-
-RemoteConfigStandIn::~RemoteConfigStandIn() {
-  server_.stop();
-  thread_->join();
-}
+RemoteConfigStandIn::RemoteConfigStandIn(int port)
+    : server_([this](httplib::Server& server) { Mount(server); }, port, "the remote-config stand-in") {}
 
 void RemoteConfigStandIn::SetDocument(nlohmann::ordered_json document) {
   std::lock_guard<std::mutex> guard(mutex_);

@@ -5,13 +5,12 @@
 // group follows the query's first-install id "fiu", the quality table, the ads switch), without credentials.
 // Requests run on the server's thread; thread-safe.
 
-#include <httplib.h>
-
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
+
+#include "testing/loopback_http_server.h"
 
 namespace testing_support {
 
@@ -26,13 +25,10 @@ class RemoteConfigStandIn {
 
   // Listens on `port` of 127.0.0.1 (0: a free one). Throws std::runtime_error when it cannot.
   explicit RemoteConfigStandIn(int port = 0);
-  ~RemoteConfigStandIn();
-  RemoteConfigStandIn(const RemoteConfigStandIn&) = delete;
-  RemoteConfigStandIn& operator=(const RemoteConfigStandIn&) = delete;
 
-  int Port() const { return port_; }
+  int Port() const { return server_.Port(); }
   // The base address the client's settings name ("http://127.0.0.1:<port>/").
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  std::string Url() const { return server_.Url(); }
   // Answers `document` from now on instead of Document.
   void SetDocument(nlohmann::ordered_json document);
   size_t Downloads() const;
@@ -44,9 +40,8 @@ class RemoteConfigStandIn {
   mutable std::mutex mutex_;
   std::unique_ptr<nlohmann::ordered_json> document_;
   size_t downloads_ = 0;
-  httplib::Server server_;
-  int port_ = 0;
-  std::unique_ptr<std::thread> thread_;
+  // Last: it stops before what its routes read goes.
+  LoopbackHttpServer server_;
 };
 
 }  // namespace testing_support

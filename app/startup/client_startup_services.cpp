@@ -162,9 +162,10 @@ bool ClientStartupServices::SfxEnabled() { return Preferences().GetSfxEnabled();
 void ClientStartupServices::PauseAllAudio() { audio::AudioEngine::Of(world_).PauseAll(); }
 
 std::shared_ptr<services::RemoteAssetsClient> ClientStartupServices::CreateRemoteAssetsClient(int64_t build_number) {
-  return std::make_shared<services::RemoteAssetsClient>(std::string(core::Defines::remoteAssetsServer),
-                                                        std::string(core::Defines::remoteAssetsProject), build_number,
-                                                        options_.http, world_.GetConsole());
+  const std::string address =
+      options_.remoteAssetsUrl.empty() ? std::string(core::Defines::remoteAssetsServer) : options_.remoteAssetsUrl;
+  return std::make_shared<services::RemoteAssetsClient>(address, std::string(core::Defines::remoteAssetsProject),
+                                                        build_number, options_.http, world_.GetConsole());
 }
 
 std::shared_ptr<assets::IAssetBundleLibrary> ClientStartupServices::CreateAssetBundleLibrary(

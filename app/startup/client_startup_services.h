@@ -31,6 +31,8 @@ namespace startup {
 struct ClientStartupOptions {
   // Every web request of the remote assets, the bundles and the modules (remote config). REQUIRES: not null.
   std::shared_ptr<net::IHttpClient> http;
+  // The remote-assets service's address (no trailing '/'); empty: the built-in one.
+  std::string remoteAssetsUrl;
   // The switches the preferences drive; none: the preferences drive nothing.
   services::ISoundEngineSwitches* soundEngine = nullptr;
   // The device's installed font names, for the rich-text fallback fonts.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -189,17 +190,28 @@ class HostReplaysHttpClient final : public net::IHttpClient {
   bool polling_ = false;
 };
 
-// The remote-config service's requests leave the process through a real client; every other request goes to
-// `rest`.
-class RemoteConfigRoutedHttpClient final : public net::IHttpClient {
+// The requests for the addresses a route names leave the process through a real client, to the route's target (the
+// named part of the address replaced); every other request goes to `rest`.
+class RoutedHttpClient final : public net::IHttpClient {
  public:
-  RemoteConfigRoutedHttpClient(std::string address, std::shared_ptr<net::IHttpClient> rest)
-      : address_(std::move(address)), rest_(std::move(rest)) {}
+  struct Route {
+    std::string from;
+    std::string to;
+  };
+
+  RoutedHttpClient(std::vector<Route> routes, std::shared_ptr<net::IHttpClient> rest)
+      : routes_(std::move(routes)), rest_(std::move(rest)) {}
 
   uint64_t Send(net::HttpRequest request, net::HttpCallback callback) override {
-    net::IHttpClient& client = request.url.starts_with(address_) ? static_cast<net::IHttpClient&>(remote_) : *rest_;
+    const auto route = std::find_if(routes_.begin(), routes_.end(),
+                                    [&request](const Route& r) { return request.url.starts_with(r.from); });
+    net::IHttpClient* client = rest_.get();
+    if (route != routes_.end()) {
+      request.url.replace(0, route->from.size(), route->to);
+      client = &remote_;
+    }
     const uint64_t id = ++last_id_;
-    sent_[id] = {&client, client.Send(std::move(request),
+    sent_[id] = {client, client->Send(std::move(request),
                                       [this, id, callback = std::move(callback)](const net::HttpResponse& response) {
                                         sent_.erase(id);
                                         if (callback) callback(response);
@@ -219,7 +231,7 @@ class RemoteConfigRoutedHttpClient final : public net::IHttpClient {
   }
 
  private:
-  const std::string address_;
+  const std::vector<Route> routes_;
   const std::shared_ptr<net::IHttpClient> rest_;
   net::CurlHttpClient remote_;
   uint64_t last_id_ = 0;
@@ -351,10 +363,16 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   }
   const std::string remote_config_url =
       settings.remoteConfigUrl.empty() ? EnvironmentOr("DUELPITCH_REMOTE_CONFIG_URL") : settings.remoteConfigUrl;
+  const std::string remote_assets_url = EnvironmentOr(kRemoteAssetsVariable);
+  const std::string pictures_url = EnvironmentOr(kPicturesVariable);
+  std::vector<RoutedHttpClient::Route> routes;
   if (!remote_config_url.empty()) {
-    http = std::make_shared<RemoteConfigRoutedHttpClient>(remote_config_url, std::move(http));
+    routes.push_back({remote_config_url, remote_config_url});
     s.remoteConfigReports = ReportRemoteConfig(world, remote_config_url);
   }
+  if (!remote_assets_url.empty()) routes.push_back({remote_assets_url, remote_assets_url});
+  if (!pictures_url.empty()) routes.push_back({testing_support::kFixturePictureHost, pictures_url});
+  if (!routes.empty()) http = std::make_shared<RoutedHttpClient>(std::move(routes), std::move(http));
   net::PollEveryFrame(world, http);
 
   auto readers = std::make_shared<assets::EditorAssetReaders>();
@@ -369,6 +387,7 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
 
   startup::ClientStartupOptions startup_options;
   startup_options.http = http;
+  startup_options.remoteAssetsUrl = remote_assets_url;
   s.startupServices = std::make_shared<startup::ClientStartupServices>(world, std::move(startup_options));
 
   startup::AppDelegateDependencies deps;

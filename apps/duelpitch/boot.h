@@ -3,7 +3,8 @@
 // `duelpitch --boot`: the client boots headless from its built-in content
 // through the real entry object, game initializer, loader and clients,
 // against the clients' fake backend in process (the fixture player files;
-// every web request fails as offline), on fixed frames, its player past
+// every web request fails as offline but those for the hosts the environment
+// names, below), on fixed frames, its player past
 // every tutorial, the Social and Events tabs switched on; the login's wiring (InitializeGame) runs and the boot stops
 // once the main hub is the root screen. It prints one line per step reached,
 // on standard error ("essentials loaded", "logged in as <player id>", the
@@ -20,7 +21,11 @@
 // deployment's override of the built-in settings; DUELPITCH_REMOTE_CONFIG_USER
 // and DUELPITCH_REMOTE_CONFIG_PASSWORD its credentials), the remote-config
 // module downloads from there and the boot prints what arrived ("remote
-// config: N settings from <address>" and each A/B test's group). The account,
+// config: N settings from <address>" and each A/B test's group). When
+// DUELPITCH_REMOTE_ASSETS_URL names the remote-assets service's address, the
+// strings download asks there; when DUELPITCH_PICTURES_URL names a picture
+// host, the fixture players' and friends' pictures are fetched from there
+// (their addresses' fixture host replaced by it). The account,
 // downloads, caches and spools live in a fresh folder of its own, removed at
 // the end.
 
@@ -70,6 +75,10 @@ struct NewPlayer {
   std::filesystem::path accountFolder;
 };
 
+// The environment variables that send the strings download and the fixture pictures to a host of the run's.
+inline constexpr const char* kRemoteAssetsVariable = "DUELPITCH_REMOTE_ASSETS_URL";
+inline constexpr const char* kPicturesVariable = "DUELPITCH_PICTURES_URL";
+
 // The ads-mediation project the boot's rewarded ads start with, over the desktop ads library.
 inline constexpr const char* kDesktopAdsProject = "duelpitch-desktop";
 
@@ -78,8 +87,9 @@ struct BootSettings {
   // Kept after the run (a later run finds the account, its preferences and the stored remote-config document
   // there); empty: a scratch folder of its own, removed at the end. A new player's folder wins.
   std::filesystem::path accountFolder;
-  // The remote-config service's base address, the only address besides the replay storage a web request reaches;
-  // empty: DUELPITCH_REMOTE_CONFIG_URL, and without it the built-in settings' address, offline.
+  // The remote-config service's base address, one of the addresses besides the replay storage a web request reaches
+  // (the others are the environment's remote-assets and picture hosts); empty: DUELPITCH_REMOTE_CONFIG_URL, and
+  // without it the built-in settings' address, offline.
   std::string remoteConfigUrl;
   // The backend over the network, in place of the in-process one (no match host then).
   std::optional<RemoteBackend> remote;
