@@ -131,7 +131,8 @@ void GameplayMatchServer::SetRelayForwarder(std::shared_ptr<networking::IRelayFo
 }
 
 void GameplayMatchServer::RefreshRelayPair() {
-  if (!relay_forwarder_ || !started_ || seat_connection_ids_.size() != 2 || send_connection_ids_.size() != 2) {
+  if (!relay_forwarder_ || !started_ || Ended() || seat_connection_ids_.size() != 2 ||
+      send_connection_ids_.size() != 2) {
     UnpairRelay();
     return;
   }

@@ -5,13 +5,17 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/unique_id.h"
 #include "gameplay_data/item_test_support.h"
 #include "gameplay_data/physics_aggregator.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
+#include "server/rooms/replay_recorder.h"
 #include "server/rooms/room_test_support.h"
+#include "server/rooms/transmission_relay.h"
 #include "server/server_config_client.h"
 
 namespace server::rooms {
@@ -30,6 +34,40 @@ struct Sent {
   std::optional<networking::LeftMatchMessage> left;
 };
 
+// A server that does nothing but write down the relay pairs it is asked for.
+class PairingServer final : public networking::IGameplayServer {
+ public:
+  networking::INetworkConnectionPool* ConnectionPool() override { return null_.ConnectionPool(); }
+  networking::NetworkingConfig NetworkingConfig() const override { return null_.NetworkingConfig(); }
+  std::unique_ptr<networking::IGameplayRemoteConfig> GameplayRemoteConfig() const override {
+    return null_.GameplayRemoteConfig();
+  }
+  core::Event<networking::INetworkConnection&>& OnConnectedHandler() override { return null_.OnConnectedHandler(); }
+  core::Event<networking::INetworkConnection&>& OnDisconnectedHandler() override {
+    return null_.OnDisconnectedHandler();
+  }
+  void DisconnectAllClients() override {}
+  void Update() override {}
+  void Initialize(int32_t) override {}
+  void RegisterHandler(int16_t, networking::GameNetworkMessageDelegate) override {}
+  void UnregisterHandler(int16_t) override {}
+  void Send(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
+  void SendUnreliable(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
+  void Stop() override {}
+  bool PairForRelay(const networking::RelayPair& pair, networking::IRelayForwarder&) override {
+    log.push_back("pair " + std::to_string(pair.connectionIds[0]) + ":" + std::to_string(pair.senders[0]) + " " +
+                  std::to_string(pair.connectionIds[1]) + ":" + std::to_string(pair.senders[1]));
+    return true;
+  }
+  void UnpairForRelay(int32_t connectionId, const networking::IRelayForwarder&) override {
+    log.push_back("unpair " + std::to_string(connectionId));
+  }
+  std::vector<std::string> log;
+
+ private:
+  networking::NullGameplayServer null_;
+};
+
 class RecordingRouter final : public IGameplayMatchRouter {
  public:
   void SendMessage(int16_t msgType, const networking::IMessageBase& message,
@@ -45,6 +83,7 @@ class RecordingRouter final : public IGameplayMatchRouter {
     SendMessage(msgType, message, connectionIds);
   }
   networking::IGameplayServer& Server() override { return server_; }
+  PairingServer& Pairing() { return server_; }
 
   std::vector<Sent> Of(int16_t type) const {
     std::vector<Sent> found;
@@ -56,7 +95,7 @@ class RecordingRouter final : public IGameplayMatchRouter {
   std::vector<Sent> sent_;
 
  private:
-  networking::NullGameplayServer server_;
+  PairingServer server_;
 };
 
 class FakeSimulation final : public IRoomSimulation {
@@ -514,6 +553,58 @@ TEST_F(RoomTest, RelayRaisesWithTheBoundSeatAndDropsUnboundConnections) {
   room_->ReceivedAction(on_connection_zero);
   room_->ReceivedInputs(1, networking::InputMessage{});
   EXPECT_THAT(senders, ElementsAre(2, 1));
+}
+
+TEST_F(RoomTest, AStartedRoomPairsItsTwoSeatsForRelayUntilASeatChangesOrItEnds) {
+  Build();
+  auto recorder = std::make_shared<ReplayRecorder>(*room_, "m-1");
+  auto relay = std::make_shared<TransmissionRelay>(*room_, recorder);
+  room_->SetRelayForwarder(relay);
+  std::vector<std::string>& log = router_.Pairing().log;
+  const uint8_t folded[] = {1, 2};
+  Join(1, "tok-1");
+  Join(2, "tok-2");
+  EXPECT_THAT(log, IsEmpty());
+  EXPECT_FALSE(relay->Forwarding(0, true, folded));  // not started: the handlers relay it
+
+  room_->ReceivedReadyForMatch(1);
+  room_->ReceivedReadyForMatch(2);
+  // Seat 1 plays for team A: its messages carry sender slot 0.
+  EXPECT_THAT(log, ElementsAre("pair 1:0 2:1"));
+  EXPECT_TRUE(relay->Forwarding(1, false, folded));
+  EXPECT_EQ(recorder->EntryCount(), 1u);
+
+  // A seat's new connection takes its place in the pair.
+  log.clear();
+  room_->AddConnection("tok-2", 3);
+  EXPECT_THAT(log, ElementsAre("unpair 1", "unpair 2", "pair 1:0 3:1"));
+
+  // A seat gone unpairs, and the forfeit it brings ends the room: its relay takes nothing more.
+  log.clear();
+  room_->RemoveConnection(3);
+  EXPECT_THAT(log, ElementsAre("unpair 1", "unpair 3"));
+  ASSERT_TRUE(room_->Ended());
+  EXPECT_FALSE(relay->Forwarding(0, true, folded));
+  EXPECT_EQ(recorder->EntryCount(), 1u);
+
+  // Back to two seats, but ended: no pair.
+  log.clear();
+  room_->AddConnection("tok-2", 4);
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(RoomTest, CleanupAndDestructionUnpairTheRelay) {
+  for (const bool cleanup : {true, false}) {
+    SCOPED_TRACE(cleanup);
+    Build();
+    room_->SetRelayForwarder(std::make_shared<TransmissionRelay>(*room_));
+    Start();
+    std::vector<std::string>& log = router_.Pairing().log;
+    log.clear();
+    if (cleanup) room_->Cleanup();
+    room_.reset();
+    EXPECT_THAT(log, ElementsAre("unpair 1", "unpair 2"));
+  }
 }
 
 TEST_F(RoomTest, CancelMatchTellsTheSeatsThenRunsTheCallback) {
