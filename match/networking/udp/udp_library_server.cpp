@@ -313,8 +313,7 @@ bool UdpLibraryServer::PairForRelay(const networking::RelayPair& pair, networkin
   const std::optional<size_t> first = SlotOf(*host_, pair.connectionIds[0]);
   const std::optional<size_t> second = SlotOf(*host_, pair.connectionIds[1]);
   // Bots and connections gone or not accepted keep the handlers.
-  if (!first || !second || *first == *second || !IsAcceptedAndConnected(*first) ||
-      !IsAcceptedAndConnected(*second)) {
+  if (!first || !second || *first == *second || !IsAcceptedAndConnected(*first) || !IsAcceptedAndConnected(*second)) {
     return false;
   }
   Unpair(*first);

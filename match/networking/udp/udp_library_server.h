@@ -193,7 +193,7 @@ class UdpLibraryServer final : public networking::TransportServer {
   std::vector<PeerState> states_;  // by slot, beside the library's peers
   std::vector<RelaySide> relays_;  // by slot
   uint64_t forwarded_ = 0;
-  net::UdpEvent event_;            // reused by every service
+  net::UdpEvent event_;  // reused by every service
   ReceiveBuffer receive_buffer_;
   // One view per slot, made again for the slot's next link or new settings.
   std::vector<std::shared_ptr<UdpLibraryNetworkConnection>> views_;

@@ -554,9 +554,8 @@ class UdpRelayPairTest : public UdpTransportTest {
       ASSERT_TRUE(slot.has_value());
       *peer = *slot;
       const size_t connected = connected_ids_.size() + 1;
-      ASSERT_TRUE(PumpUntil([&] {
-        return connected_ids_.size() == connected && raw_->State(*slot) == net::UdpPeerState::kConnected;
-      }));
+      ASSERT_TRUE(PumpUntil(
+          [&] { return connected_ids_.size() == connected && raw_->State(*slot) == net::UdpPeerState::kConnected; }));
     }
     ASSERT_EQ(connected_ids_, (std::vector<int32_t>{1, 2}));
     server_.RegisterHandler(GameplayMsg::RequestTransmission, [this](INetworkMessage& m) {
@@ -583,8 +582,7 @@ class UdpRelayPairTest : public UdpTransportTest {
     const std::vector<uint8_t> marker = RequestBytes(0, true, false, {0x4D});
     const size_t before = received_.size();
     SendFromA(marker);
-    ASSERT_TRUE(
-        PumpUntil([&] { return received_.size() > before && received_.back().bytes.size() == marker.size(); }));
+    ASSERT_TRUE(PumpUntil([&] { return received_.size() > before && received_.back().bytes.size() == marker.size(); }));
   }
   bool Pair(int32_t first = 1, int32_t second = 2) {
     return server_.PairForRelay(networking::RelayPair{{first, second}, {0, 1}}, forwarder_);
@@ -647,9 +645,9 @@ TEST_F(UdpRelayPairTest, WhatIsNotAPlainRequestOfThePairTakesTheHandlersOrIsRefu
     const char* name;
     std::vector<uint8_t> bytes;
     bool forwarder_takes;
-    int handled;   // by the RequestTransmission handler
-    int relayed;   // packets B got through the handler
-    int asked;     // calls of the forwarder
+    int handled;  // by the RequestTransmission handler
+    int relayed;  // packets B got through the handler
+    int asked;    // calls of the forwarder
   };
   const Case cases[] = {
       {"an echo", RequestBytes(0, true, /*echo=*/true), true, 1, 1, 0},
