@@ -345,14 +345,19 @@ bool UdpLibraryServer::Forward(size_t slot, std::vector<uint8_t>& packet) {
   constexpr size_t kFoldedAt = kRequestHeadBytes + sizeof(uint32_t);
   const RelaySide relay = relays_[slot];
   if (packet.size() < kFoldedAt || !IsAcceptedAndConnected(relay.partner)) return false;
-  networking::ByteReader reader(packet);
-  if (static_cast<int16_t>(reader.ReadUInt16()) != networking::GameplayMsg::RequestTransmission) return false;
-  reader.ReadUInt8();  // the client's sender slot: the pair's stands instead
-  const bool reliable = reader.ReadUInt8() != 0;
-  const bool echo = reader.ReadUInt8() != 0;
+  // Little-endian, as ByteReader reads them; the length was checked above.
+  const auto little = [&packet](size_t at, size_t bytes) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < bytes; ++i) value |= static_cast<uint32_t>(packet[at + i]) << (8 * i);
+    return value;
+  };
+  if (static_cast<int16_t>(little(0, 2)) != networking::GameplayMsg::RequestTransmission) return false;
+  // packet[2], the client's sender slot, is replaced by the pair's.
+  const bool reliable = packet[3] != 0;
+  const bool echo = packet[4] != 0;
   // An echo, and bytes the reader would leave past the folded message, keep the handlers' way; so does any request
   // that does not read, which the handlers refuse.
-  if (echo || reader.ReadUInt32() != reader.Remaining()) return false;
+  if (echo || little(kRequestHeadBytes, sizeof(uint32_t)) != packet.size() - kFoldedAt) return false;
   const std::span<const uint8_t> folded = std::span<const uint8_t>(packet).subspan(kFoldedAt);
   if (!relay.forwarder->Forwarding(relay.sender, reliable, folded)) return false;
   // The relay's latency: the sum over the room's connections, kept to its low 16 bits.
