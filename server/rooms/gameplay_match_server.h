@@ -78,6 +78,8 @@ class GameplayMatchServer {
   void SetSimulation(std::shared_ptr<IRoomSimulation> simulation) { simulation_ = std::move(simulation); }
   // The relay a transport may forward this room's requests through once it has started (PairForRelay).
   void SetRelayForwarder(std::shared_ptr<networking::IRelayForwarder> forwarder);
+  // Ends the relay pair, if any: every request of its connections takes the handlers.
+  void UnpairRelay();
   void SetMatchResultParser(std::shared_ptr<IMatchServerEndMatchHandler> handler) { end_handler_ = std::move(handler); }
 
   bool CanConnect(const std::string& accessToken) const;
@@ -159,7 +161,6 @@ class GameplayMatchServer {
   void RefreshConnectionIds();
   // Pairs the seats' connections for relay when the room is started with its two seats and no viewer, else unpairs.
   void RefreshRelayPair();
-  void UnpairRelay();
   bool IsReplayRoom() const { return access_tokens_.empty(); }
   bool AddViewer(int32_t connectionId);
   // Runs `action` only while this room lives.

@@ -47,10 +47,11 @@ void GameplayServer::Update() {
   server_.Update();
   const uint64_t forwarded = server_.ForwardedCount();
   if (forwarded == forwarded_counted_) return;
-  // What the handler's count of a relayed request would say.
+  // What the handler's count of a relayed request would say; built once, so that counting allocates nothing.
+  static const std::string kName = kHandlersMetric;
   static const std::map<std::string, std::string> kTags{
       {"messageType", MessageName(networking::GameplayMsg::RequestTransmission)}, {"statusCode", "200"}};
-  metrics_.CountMany(kHandlersMetric, kTags, forwarded - forwarded_counted_);
+  metrics_.CountMany(kName, kTags, forwarded - forwarded_counted_);
   forwarded_counted_ = forwarded;
 }
 
