@@ -34,40 +34,6 @@ struct Sent {
   std::optional<networking::LeftMatchMessage> left;
 };
 
-// A server that does nothing but write down the relay pairs it is asked for.
-class PairingServer final : public networking::IGameplayServer {
- public:
-  networking::INetworkConnectionPool* ConnectionPool() override { return null_.ConnectionPool(); }
-  networking::NetworkingConfig NetworkingConfig() const override { return null_.NetworkingConfig(); }
-  std::unique_ptr<networking::IGameplayRemoteConfig> GameplayRemoteConfig() const override {
-    return null_.GameplayRemoteConfig();
-  }
-  core::Event<networking::INetworkConnection&>& OnConnectedHandler() override { return null_.OnConnectedHandler(); }
-  core::Event<networking::INetworkConnection&>& OnDisconnectedHandler() override {
-    return null_.OnDisconnectedHandler();
-  }
-  void DisconnectAllClients() override {}
-  void Update() override {}
-  void Initialize(int32_t) override {}
-  void RegisterHandler(int16_t, networking::GameNetworkMessageDelegate) override {}
-  void UnregisterHandler(int16_t) override {}
-  void Send(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
-  void SendUnreliable(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
-  void Stop() override {}
-  bool PairForRelay(const networking::RelayPair& pair, networking::IRelayForwarder&) override {
-    log.push_back("pair " + std::to_string(pair.connectionIds[0]) + ":" + std::to_string(pair.senders[0]) + " " +
-                  std::to_string(pair.connectionIds[1]) + ":" + std::to_string(pair.senders[1]));
-    return true;
-  }
-  void UnpairForRelay(int32_t connectionId, const networking::IRelayForwarder&) override {
-    log.push_back("unpair " + std::to_string(connectionId));
-  }
-  std::vector<std::string> log;
-
- private:
-  networking::NullGameplayServer null_;
-};
-
 class RecordingRouter final : public IGameplayMatchRouter {
  public:
   void SendMessage(int16_t msgType, const networking::IMessageBase& message,
@@ -83,7 +49,7 @@ class RecordingRouter final : public IGameplayMatchRouter {
     SendMessage(msgType, message, connectionIds);
   }
   networking::IGameplayServer& Server() override { return server_; }
-  PairingServer& Pairing() { return server_; }
+  testing::PooledGameplayServer& Pairing() { return server_; }
 
   std::vector<Sent> Of(int16_t type) const {
     std::vector<Sent> found;
@@ -95,7 +61,8 @@ class RecordingRouter final : public IGameplayMatchRouter {
   std::vector<Sent> sent_;
 
  private:
-  PairingServer server_;
+  testing::FakePool pool_;
+  testing::PooledGameplayServer server_{pool_};
 };
 
 class FakeSimulation final : public IRoomSimulation {
@@ -560,7 +527,7 @@ TEST_F(RoomTest, AStartedRoomPairsItsTwoSeatsForRelayUntilASeatChangesOrItEnds) 
   auto recorder = std::make_shared<ReplayRecorder>(*room_, "m-1");
   auto relay = std::make_shared<TransmissionRelay>(*room_, recorder);
   room_->SetRelayForwarder(relay);
-  std::vector<std::string>& log = router_.Pairing().log;
+  std::vector<std::string>& log = router_.Pairing().relay_log;
   const uint8_t folded[] = {1, 2};
   Join(1, "tok-1");
   Join(2, "tok-2");
@@ -599,7 +566,7 @@ TEST_F(RoomTest, CleanupAndDestructionUnpairTheRelay) {
     Build();
     room_->SetRelayForwarder(std::make_shared<TransmissionRelay>(*room_));
     Start();
-    std::vector<std::string>& log = router_.Pairing().log;
+    std::vector<std::string>& log = router_.Pairing().relay_log;
     log.clear();
     if (cleanup) room_->Cleanup();
     room_.reset();
