@@ -2,11 +2,11 @@
 // loopback (127.0.0.1), beside a raw ENet relay of the same packets, in the
 // same run. Two transport clients: A sends reliable RequestTransmissions of
 // a 48-byte folded message; the match server sends each on to B as a
-// MatchTransmission along its whole path (the transport, the gameplay
-// server facade with its handler metric, the router, the started room and
-// its relay and replay recorder, and back out through the facade), built
-// as the server process builds it with metrics that go nowhere (statsd
-// off); the raw relay, a bare ENet host, forwards the same packet bytes from
+// MatchTransmission along its whole path (a started room's pair in the
+// transport, its relay's check and replay recorder, and the gameplay
+// server facade's handler metric, counted once per update), built as the
+// server process builds it with metrics that go nowhere (statsd off); the
+// raw relay, a bare ENet host, forwards the same packet bytes from
 // one peer to the other and does nothing else. One thread pumps the server
 // and both clients, as the frame loops would, so the clients' share is the
 // same on both sides and the difference is the match server's.

@@ -17,6 +17,7 @@
 #include "match/networking/message_handlers.h"
 #include "match/networking/network_connection_pool.h"
 #include "match/networking/networking_config.h"
+#include "match/networking/server.h"
 
 namespace networking {
 
@@ -42,6 +43,9 @@ class IGameplayServer {
   // The same on the unreliable channel.
   virtual void SendUnreliable(int16_t msgType, const IMessageBase& message, std::span<const int32_t> connectionIds) = 0;
   virtual void Stop() = 0;
+  // As IServer's; a server without a transport of its own pairs nothing.
+  virtual bool PairForRelay(const RelayPair& /*pair*/, IRelayForwarder& /*forwarder*/) { return false; }
+  virtual void UnpairForRelay(int32_t /*connectionId*/, const IRelayForwarder& /*forwarder*/) {}
 };
 
 // Holds its event subscribers and nothing else; both configuration reads

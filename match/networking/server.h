@@ -24,6 +24,21 @@ using OnDisconnectedDelegate = std::function<void(INetworkConnection& conn)>;
 using OnDisconnectErrorDelegate = std::function<void(INetworkConnection& conn, uint8_t error)>;
 using OnDataErrorDelegate = std::function<void(INetworkConnection& conn, uint8_t error)>;
 
+// What a started room lends a transport that forwards its state-sync requests itself (IServer::PairForRelay).
+class IRelayForwarder {
+ public:
+  virtual ~IRelayForwarder() = default;
+  // A well-formed request of the connection that writes `sender` is about to be sent on: true takes it (the room
+  // records it here), false leaves it to the handlers (the room is not relaying now). `folded` views the request.
+  virtual bool Forwarding(uint8_t sender, bool reliable, std::span<const uint8_t> folded) = 0;
+};
+
+// A room's two connections and the sender slot each one's relayed messages carry.
+struct RelayPair {
+  int32_t connectionIds[2] = {0, 0};
+  uint8_t senders[2] = {0, 1};
+};
+
 class IServer {
  public:
   virtual ~IServer() = default;
@@ -69,6 +84,16 @@ class IServer {
   virtual void UnregisterHandler(int16_t msgType) = 0;
   // One handler per id; registering an id again replaces its handler.
   virtual void RegisterHandler(int16_t msgType, GameNetworkMessageDelegate handler) = 0;
+
+  // A transport that can forwards each plain state-sync request of one connection of `pair` to the other itself,
+  // past the handlers, once `forwarder` takes it; anything else takes the handlers. False: the transport does not
+  // (or not for these connections). Pairing a connection again replaces its pair; a disconnect unpairs both.
+  // REQUIRES: `forwarder` outlives the pair.
+  virtual bool PairForRelay(const RelayPair& /*pair*/, IRelayForwarder& /*forwarder*/) { return false; }
+  // Ends the pair of `connectionId`, both sides, when it is `forwarder`'s; nothing otherwise.
+  virtual void UnpairForRelay(int32_t /*connectionId*/, const IRelayForwarder& /*forwarder*/) {}
+  // Requests forwarded past the handlers so far; the count never goes down.
+  virtual uint64_t ForwardedCount() const { return 0; }
 };
 
 }  // namespace networking

@@ -31,6 +31,11 @@ void ClusterRoomMetrics::Count(const std::string& name, const std::map<std::stri
   metrics_.ReportCount(name, tags, 1);
 }
 
+void ClusterRoomMetrics::CountMany(const std::string& name, const std::map<std::string, std::string>& tags,
+                                   uint64_t times) {
+  metrics_.ReportCount(name, tags, static_cast<double>(times));
+}
+
 gameplay_data::DownloadableConfigs ServerDelegateOptions::DefaultDownloadableConfigs() {
   gameplay_data::DownloadableConfigs configs;
   configs.ItemConfigs = {"items"};

@@ -58,6 +58,7 @@ class ClusterRoomMetrics final : public rooms::IRoomMetrics {
   // REQUIRES: `metrics` outlives this object.
   explicit ClusterRoomMetrics(const veskel::cluster::Metrics& metrics) : metrics_(metrics) {}
   void Count(const std::string& name, const std::map<std::string, std::string>& tags) override;
+  void CountMany(const std::string& name, const std::map<std::string, std::string>& tags, uint64_t times) override;
 
  private:
   const veskel::cluster::Metrics& metrics_;

@@ -10,6 +10,7 @@
 #include "match/descriptors/match_data_factory.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
+#include "server/rooms/transmission_relay.h"
 
 namespace server::rooms {
 
@@ -54,7 +55,10 @@ GameplayMatchServer::GameplayMatchServer(
       logger_(core::Logger::ForContext(
           std::make_shared<core::MatchServerEnricher>(match_data_->MatchId, MetagameIdsOf(*match_data_)))) {}
 
-GameplayMatchServer::~GameplayMatchServer() { KillTimers(); }
+GameplayMatchServer::~GameplayMatchServer() {
+  UnpairRelay();
+  KillTimers();
+}
 
 void GameplayMatchServer::KillTimers() {
   for (const char* prefix : {kTimeoutTimer, kStartTimer, kForceEquipTimer, kForfeitTimer}) {
@@ -117,6 +121,52 @@ void GameplayMatchServer::RefreshConnectionIds() {
   }
   send_connection_ids_ = seat_connection_ids_;
   if (viewer_connection_id_) send_connection_ids_.push_back(*viewer_connection_id_);
+  RefreshRelayPair();
+}
+
+void GameplayMatchServer::SetRelayForwarder(std::shared_ptr<networking::IRelayForwarder> forwarder) {
+  UnpairRelay();
+  relay_forwarder_ = std::move(forwarder);
+  RefreshRelayPair();
+}
+
+void GameplayMatchServer::RefreshRelayPair() {
+  if (!relay_forwarder_ || !started_ || Ended() || seat_connection_ids_.size() != 2 ||
+      send_connection_ids_.size() != 2) {
+    UnpairRelay();
+    return;
+  }
+  for (const int32_t id : seat_connection_ids_) {
+    if (std::find(moved_away_.begin(), moved_away_.end(), id) != moved_away_.end()) {
+      UnpairRelay();
+      return;
+    }
+  }
+  networking::RelayPair pair;
+  for (size_t i = 0; i < 2; ++i) {
+    pair.connectionIds[i] = seat_connection_ids_[i];
+    pair.senders[i] = TransmissionRelay::SenderOf(seat_game_ids_[i]);
+  }
+  if (relay_pair_ && std::equal(std::begin(pair.connectionIds), std::end(pair.connectionIds),
+                                std::begin(relay_pair_->connectionIds))) {
+    return;
+  }
+  UnpairRelay();
+  // A transport that does not forward, or a bot's seat, leaves every request to the handlers.
+  if (Server().PairForRelay(pair, *relay_forwarder_)) relay_pair_ = pair;
+}
+
+void GameplayMatchServer::ConnectionMovedAway(int32_t connectionId) {
+  if (std::find(moved_away_.begin(), moved_away_.end(), connectionId) == moved_away_.end()) {
+    moved_away_.push_back(connectionId);
+  }
+  UnpairRelay();
+}
+
+void GameplayMatchServer::UnpairRelay() {
+  if (!relay_pair_) return;
+  for (const int32_t id : relay_pair_->connectionIds) Server().UnpairForRelay(id, *relay_forwarder_);
+  relay_pair_.reset();
 }
 
 bool GameplayMatchServer::AddViewer(int32_t connectionId) {
@@ -386,6 +436,7 @@ void GameplayMatchServer::ForceStart() {
 void GameplayMatchServer::StartMatch() {
   if (started_) return;
   started_ = true;
+  RefreshRelayPair();
   if (simulation_) simulation_->Start();
 }
 
@@ -611,6 +662,8 @@ void GameplayMatchServer::UploadReplay(const std::string& matchId, std::vector<n
 }
 
 void GameplayMatchServer::Cleanup() {
+  UnpairRelay();
+  relay_forwarder_.reset();
   if (simulation_) simulation_->Destroy();
   simulation_.reset();
   KillTimers();

@@ -29,6 +29,7 @@
 #include "gameplay_data/match_data.h"
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/network_message.h"
+#include "match/networking/server.h"
 #include "server/rooms/room_services.h"
 #include "server/rooms/room_timers.h"
 #include "server/settings/server_defines.h"
@@ -75,6 +76,13 @@ class GameplayMatchServer {
   bool Ended() const { return !players_finished_.empty(); }
   networking::IGameplayServer& Server() { return router_.Server(); }
   void SetSimulation(std::shared_ptr<IRoomSimulation> simulation) { simulation_ = std::move(simulation); }
+  // The relay a transport may forward this room's requests through once it has started (PairForRelay).
+  void SetRelayForwarder(std::shared_ptr<networking::IRelayForwarder> forwarder);
+  // Ends the relay pair, if any: every request of its connections takes the handlers.
+  void UnpairRelay();
+  // The router recorded `connectionId` for another match: its requests are no longer this room's to forward, so the
+  // relay pair ends and is not made with that connection again.
+  void ConnectionMovedAway(int32_t connectionId);
   void SetMatchResultParser(std::shared_ptr<IMatchServerEndMatchHandler> handler) { end_handler_ = std::move(handler); }
 
   bool CanConnect(const std::string& accessToken) const;
@@ -154,6 +162,8 @@ class GameplayMatchServer {
   TeamProfiles CreateTeam(int16_t gameId) const;
   void KillTimers();
   void RefreshConnectionIds();
+  // Pairs the seats' connections for relay when the room is started with its two seats and no viewer, else unpairs.
+  void RefreshRelayPair();
   bool IsReplayRoom() const { return access_tokens_.empty(); }
   bool AddViewer(int32_t connectionId);
   // Runs `action` only while this room lives.
@@ -191,6 +201,9 @@ class GameplayMatchServer {
   std::shared_ptr<const networking::IMessageBase> match_ended_message_;
   std::shared_ptr<IMatchServerEndMatchHandler> end_handler_;
   std::shared_ptr<IRoomSimulation> simulation_;
+  std::shared_ptr<networking::IRelayForwarder> relay_forwarder_;
+  std::optional<networking::RelayPair> relay_pair_;  // as the transport took it
+  std::vector<int32_t> moved_away_;                  // connections recorded for another match since
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

@@ -5,13 +5,17 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/unique_id.h"
 #include "gameplay_data/item_test_support.h"
 #include "gameplay_data/physics_aggregator.h"
 #include "match/networking/gameplay_msg.h"
 #include "match/networking/match_ended_message.h"
+#include "server/rooms/replay_recorder.h"
 #include "server/rooms/room_test_support.h"
+#include "server/rooms/transmission_relay.h"
 #include "server/server_config_client.h"
 
 namespace server::rooms {
@@ -45,6 +49,7 @@ class RecordingRouter final : public IGameplayMatchRouter {
     SendMessage(msgType, message, connectionIds);
   }
   networking::IGameplayServer& Server() override { return server_; }
+  testing::PooledGameplayServer& Pairing() { return server_; }
 
   std::vector<Sent> Of(int16_t type) const {
     std::vector<Sent> found;
@@ -56,7 +61,8 @@ class RecordingRouter final : public IGameplayMatchRouter {
   std::vector<Sent> sent_;
 
  private:
-  networking::NullGameplayServer server_;
+  testing::FakePool pool_;
+  testing::PooledGameplayServer server_{pool_};
 };
 
 class FakeSimulation final : public IRoomSimulation {
@@ -514,6 +520,75 @@ TEST_F(RoomTest, RelayRaisesWithTheBoundSeatAndDropsUnboundConnections) {
   room_->ReceivedAction(on_connection_zero);
   room_->ReceivedInputs(1, networking::InputMessage{});
   EXPECT_THAT(senders, ElementsAre(2, 1));
+}
+
+TEST_F(RoomTest, AStartedRoomPairsItsTwoSeatsForRelayUntilASeatChangesOrItEnds) {
+  Build();
+  auto recorder = std::make_shared<ReplayRecorder>(*room_, "m-1");
+  auto relay = std::make_shared<TransmissionRelay>(*room_, recorder);
+  room_->SetRelayForwarder(relay);
+  std::vector<std::string>& log = router_.Pairing().relay_log;
+  const uint8_t folded[] = {1, 2};
+  Join(1, "tok-1");
+  Join(2, "tok-2");
+  EXPECT_THAT(log, IsEmpty());
+  EXPECT_FALSE(relay->Forwarding(0, true, folded));  // not started: the handlers relay it
+
+  room_->ReceivedReadyForMatch(1);
+  room_->ReceivedReadyForMatch(2);
+  // Seat 1 plays for team A: its messages carry sender slot 0.
+  EXPECT_THAT(log, ElementsAre("pair 1:0 2:1"));
+  EXPECT_TRUE(relay->Forwarding(1, false, folded));
+  EXPECT_EQ(recorder->EntryCount(), 1u);
+
+  // A seat's new connection takes its place in the pair.
+  log.clear();
+  room_->AddConnection("tok-2", 3);
+  EXPECT_THAT(log, ElementsAre("unpair 1", "unpair 2", "pair 1:0 3:1"));
+
+  // A seat gone unpairs, and the forfeit it brings ends the room: its relay takes nothing more.
+  log.clear();
+  room_->RemoveConnection(3);
+  EXPECT_THAT(log, ElementsAre("unpair 1", "unpair 3"));
+  ASSERT_TRUE(room_->Ended());
+  EXPECT_FALSE(relay->Forwarding(0, true, folded));
+  EXPECT_EQ(recorder->EntryCount(), 1u);
+
+  // Back to two seats, but ended: no pair.
+  log.clear();
+  room_->AddConnection("tok-2", 4);
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(RoomTest, AConnectionMovedToAnotherMatchIsNeverPairedAgain) {
+  Build();
+  room_->SetRelayForwarder(std::make_shared<TransmissionRelay>(*room_));
+  Start();
+  std::vector<std::string>& log = router_.Pairing().relay_log;
+  log.clear();
+  room_->ConnectionMovedAway(2);
+  EXPECT_THAT(log, ElementsAre("unpair 1", "unpair 2"));
+  // The other seat's new connection changes the room's connections; the moved one still sits in its seat here.
+  log.clear();
+  room_->AddConnection("tok-1", 5);
+  EXPECT_THAT(log, IsEmpty());
+  // Its seat's own new connection pairs again.
+  room_->AddConnection("tok-2", 6);
+  EXPECT_THAT(log, ElementsAre("pair 5:0 6:1"));
+}
+
+TEST_F(RoomTest, CleanupAndDestructionUnpairTheRelay) {
+  for (const bool cleanup : {true, false}) {
+    SCOPED_TRACE(cleanup);
+    Build();
+    room_->SetRelayForwarder(std::make_shared<TransmissionRelay>(*room_));
+    Start();
+    std::vector<std::string>& log = router_.Pairing().relay_log;
+    log.clear();
+    if (cleanup) room_->Cleanup();
+    room_.reset();
+    EXPECT_THAT(log, ElementsAre("unpair 1", "unpair 2"));
+  }
 }
 
 TEST_F(RoomTest, CancelMatchTellsTheSeatsThenRunsTheCallback) {

@@ -43,6 +43,18 @@ void GameplayServer::Initialize(int32_t port) {
   listening_ = server_.Listen(port);
 }
 
+void GameplayServer::Update() {
+  server_.Update();
+  const uint64_t forwarded = server_.ForwardedCount();
+  if (forwarded == forwarded_counted_) return;
+  // What the handler's count of a relayed request would say; built once, so that counting allocates nothing.
+  static const std::string kName = kHandlersMetric;
+  static const std::map<std::string, std::string> kTags{
+      {"messageType", MessageName(networking::GameplayMsg::RequestTransmission)}, {"statusCode", "200"}};
+  metrics_.CountMany(kName, kTags, forwarded - forwarded_counted_);
+  forwarded_counted_ = forwarded;
+}
+
 void GameplayServer::RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) {
   static const std::string kMetricName = kHandlersMetric;
   std::string name = MessageName(msgType);

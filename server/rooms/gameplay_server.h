@@ -8,6 +8,8 @@
 // there: the message is counted with 400 (a body that does not read) or 500
 // (any other failure) and dropped, so no packet ends the process. Sends go
 // to each listed id through the transport; ids without a peer drop the message.
+// Requests the transport forwards itself (PairForRelay) are counted the same
+// way, as answered 200, once per Update for all of them.
 // Transport errors are dropped silently. Main loop only.
 
 #include <cstdint>
@@ -37,7 +39,7 @@ class GameplayServer final : public networking::IGameplayServer {
   core::Event<networking::INetworkConnection&>& OnConnectedHandler() override { return on_connected_; }
   core::Event<networking::INetworkConnection&>& OnDisconnectedHandler() override { return on_disconnected_; }
   void DisconnectAllClients() override { server_.DisconnectAllConnections(); }
-  void Update() override { server_.Update(); }
+  void Update() override;
   void Initialize(int32_t port) override;
   void RegisterHandler(int16_t msgType, networking::GameNetworkMessageDelegate handler) override;
   void UnregisterHandler(int16_t msgType) override { server_.UnregisterHandler(msgType); }
@@ -45,6 +47,12 @@ class GameplayServer final : public networking::IGameplayServer {
   void SendUnreliable(int16_t msgType, const networking::IMessageBase& message,
                       std::span<const int32_t> connectionIds) override;
   void Stop() override;
+  bool PairForRelay(const networking::RelayPair& pair, networking::IRelayForwarder& forwarder) override {
+    return server_.PairForRelay(pair, forwarder);
+  }
+  void UnpairForRelay(int32_t connectionId, const networking::IRelayForwarder& forwarder) override {
+    server_.UnpairForRelay(connectionId, forwarder);
+  }
 
   // Whether the last Initialize opened its port.
   bool Listening() const { return listening_; }
@@ -59,6 +67,7 @@ class GameplayServer final : public networking::IGameplayServer {
   core::Event<networking::INetworkConnection&> on_connected_;
   core::Event<networking::INetworkConnection&> on_disconnected_;
   bool listening_ = false;
+  uint64_t forwarded_counted_ = 0;  // the transport's forwarded requests already counted
 };
 
 }  // namespace server::rooms

@@ -57,6 +57,10 @@ class IRoomMetrics {
  public:
   virtual ~IRoomMetrics() = default;
   virtual void Count(const std::string& name, const std::map<std::string, std::string>& tags) = 0;
+  // `times` counts at once.
+  virtual void CountMany(const std::string& name, const std::map<std::string, std::string>& tags, uint64_t times) {
+    for (uint64_t i = 0; i < times; ++i) Count(name, tags);
+  }
 };
 
 }  // namespace server::rooms

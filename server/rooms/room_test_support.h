@@ -58,7 +58,7 @@ class FakePool final : public networking::INetworkConnectionPool {
   std::map<int32_t, std::shared_ptr<FakeConnection>> connections_;
 };
 
-// NullGameplayServer's answers, with a pool.
+// NullGameplayServer's answers, with a pool; it takes every relay pair and writes down what it was asked.
 class PooledGameplayServer final : public networking::IGameplayServer {
  public:
   explicit PooledGameplayServer(networking::INetworkConnectionPool& pool) : pool_(pool) {}
@@ -79,6 +79,17 @@ class PooledGameplayServer final : public networking::IGameplayServer {
   void Send(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
   void SendUnreliable(int16_t, const networking::IMessageBase&, std::span<const int32_t>) override {}
   void Stop() override {}
+  bool PairForRelay(const networking::RelayPair& pair, networking::IRelayForwarder&) override {
+    relay_log.push_back("pair " + std::to_string(pair.connectionIds[0]) + ":" + std::to_string(pair.senders[0]) + " " +
+                        std::to_string(pair.connectionIds[1]) + ":" + std::to_string(pair.senders[1]));
+    return true;
+  }
+  void UnpairForRelay(int32_t connectionId, const networking::IRelayForwarder&) override {
+    relay_log.push_back("unpair " + std::to_string(connectionId));
+  }
+
+  // "pair 1:0 2:1" (each connection with its sender slot), "unpair 1".
+  std::vector<std::string> relay_log;
 
  private:
   networking::INetworkConnectionPool& pool_;

@@ -18,6 +18,7 @@ std::shared_ptr<Simulation> SoccerSimulationFactory::CreateSimulation(const netw
                                                                       GameplayMatchServer& room) {
   auto recorder = std::make_shared<ReplayRecorder>(room, matchData.MatchId);
   auto relay = std::make_shared<TransmissionRelay>(room, recorder);
+  room.SetRelayForwarder(relay);
   // The registrations live in the room's events, so the relay and the recorder live as long as the room. The
   // recorder's end comes before the router's, so a file is on its way before its report.
   room.OnActionHandler

@@ -11,6 +11,16 @@
 
 namespace server::rooms {
 
+uint8_t TransmissionRelay::SenderOf(int16_t gameId) {
+  return gameId == static_cast<int16_t>(gameplay_data::Team::A) ? 0 : 1;
+}
+
+bool TransmissionRelay::Forwarding(uint8_t sender, bool reliable, std::span<const uint8_t> folded) {
+  if (!room_.Started() || room_.Ended()) return false;
+  if (recorder_) recorder_->RecordTransmission(sender, reliable, folded);
+  return true;
+}
+
 void TransmissionRelay::Relay(int16_t gameId, networking::INetworkMessage& message) {
   const std::span<const int32_t> connection_ids = room_.ConnectionIds();
   int32_t latency = 0;
@@ -21,8 +31,7 @@ void TransmissionRelay::Relay(int16_t gameId, networking::INetworkMessage& messa
   networking::NetcodeReaderAdapter reader(message.reader());
   request.Deserialize(reader);
   // The folded message stays in the received packet, which outlives this call.
-  const netcode::MatchTransmissionView relayed(gameId == static_cast<int16_t>(gameplay_data::Team::A) ? 0 : 1,
-                                               request.data, static_cast<int16_t>(latency));
+  const netcode::MatchTransmissionView relayed(SenderOf(gameId), request.data, static_cast<int16_t>(latency));
   if (recorder_) recorder_->RecordTransmission(relayed.id, request.reliable, relayed.data);
 
   const int32_t sender = message.conn().connectionId();

@@ -12,7 +12,9 @@
 // nothing is decoded into a copy, and nothing allocated. A malformed request
 // throws FormatError out of Relay, which the transport that delivered it
 // catches and drops. With a recorder, every relayed request is recorded as
-// it is sent. Main loop only.
+// it is sent. As the room's forwarder, it lets a transport that forwards
+// requests itself send on the room's plain requests while the room is
+// started and not ended, recording each. Main loop only.
 
 #include <cstdint>
 #include <memory>
@@ -20,20 +22,25 @@
 #include <vector>
 
 #include "match/networking/network_message.h"
+#include "match/networking/server.h"
 
 namespace server::rooms {
 
 class GameplayMatchServer;
 class ReplayRecorder;
 
-class TransmissionRelay {
+class TransmissionRelay final : public networking::IRelayForwarder {
  public:
+  // The sender slot relayed messages of the seat with `gameId` carry.
+  static uint8_t SenderOf(int16_t gameId);
+
   // REQUIRES: `room` outlives the relay. `recorder` may be null.
   explicit TransmissionRelay(GameplayMatchServer& room, std::shared_ptr<ReplayRecorder> recorder = nullptr)
       : room_(room), recorder_(std::move(recorder)) {}
 
   // Relays one action message of the seat with `gameId`.
   void Relay(int16_t gameId, networking::INetworkMessage& message);
+  bool Forwarding(uint8_t sender, bool reliable, std::span<const uint8_t> folded) override;
 
  private:
   // Fixed after construction.

@@ -415,6 +415,8 @@ void GameplayMatchRouter::RecordConnection(int32_t connectionId, const std::stri
   const auto record = connections_.find(connectionId);
   if (record != connections_.end()) {
     if (record->second.matchId == matchId) return;
+    // Its requests now belong to the other match: the old room's relay pair must not forward them.
+    if (record->second.room) record->second.room->ConnectionMovedAway(connectionId);
     EraseConnection(record);
   }
   connections_.emplace(connectionId, ConnectionRecord{matchId, std::move(room)});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <thread>
@@ -38,6 +39,7 @@ UdpLibraryServer::~UdpLibraryServer() { Stop(); }
 
 bool UdpLibraryServer::Configure(const networking::NetworkingConfig& config) {
   config_ = config;
+  reliable_method_ = IsReliable(config_.GetUdpLibraryConfig().ReliableMethod);
   ++config_epoch_;
   return true;
 }
@@ -63,6 +65,7 @@ bool UdpLibraryServer::Listen(int32_t port) {
                              host_->ReceiveBufferBytes(), receive_buffer_bytes);
   }
   states_.assign(peer_count, PeerState{});
+  relays_.assign(peer_count, RelaySide{});
   views_.assign(peer_count, nullptr);
   view_config_epoch_.assign(peer_count, 0);
   return true;
@@ -75,6 +78,7 @@ void UdpLibraryServer::Stop() {
   }
   host_.reset();
   states_.clear();
+  relays_.clear();
   views_.clear();
   view_config_epoch_.clear();
   unjoined_.clear();
@@ -194,6 +198,7 @@ std::shared_ptr<UdpLibraryNetworkConnection> UdpLibraryServer::ViewOf(size_t slo
 void UdpLibraryServer::HandleConnect(size_t slot) {
   PeerState& state = states_[slot];
   state = PeerState{};
+  Unpair(slot);
   // The count of accepted slots bounds the walk's: only near the limit is the exact count taken.
   if (accepted_ >= options_.max_peers && AcceptedPeerCount() >= options_.max_peers) {
     core::Logger::LogWarning("UdpLibraryServer refused {address}: already {peers} peers", host_->AddressText(slot),
@@ -217,6 +222,7 @@ void UdpLibraryServer::HandleDisconnect(size_t slot) {
   PeerState& state = states_[slot];
   const bool was_accepted = state.accepted;
   state = PeerState{};
+  Unpair(slot);
   if (was_accepted) --accepted_;
   if (was_accepted && on_disconnected_) on_disconnected_(*ViewOf(slot));
 }
@@ -234,6 +240,7 @@ void UdpLibraryServer::HandleReceive(net::UdpEvent& event) {
     if (reliable) Defer(slot, state, event.data);
     return;
   }
+  if (relays_[slot].forwarder != nullptr && Forward(slot, event.data)) return;
   receive_buffer_.Dispatch(event.data, [&](std::span<const uint8_t> bytes) { Dispatch(slot, state, bytes); });
 }
 
@@ -299,6 +306,74 @@ void UdpLibraryServer::Dispatch(size_t slot, PeerState& state, std::span<const u
       state.joined = true;
     }
   });
+}
+
+bool UdpLibraryServer::PairForRelay(const networking::RelayPair& pair, networking::IRelayForwarder& forwarder) {
+  if (!host_) return false;
+  const std::optional<size_t> first = SlotOf(*host_, pair.connectionIds[0]);
+  const std::optional<size_t> second = SlotOf(*host_, pair.connectionIds[1]);
+  // Bots and connections gone or not accepted keep the handlers.
+  if (!first || !second || *first == *second || !IsAcceptedAndConnected(*first) || !IsAcceptedAndConnected(*second)) {
+    return false;
+  }
+  Unpair(*first);
+  Unpair(*second);
+  relays_[*first] = RelaySide{&forwarder, *second, pair.senders[0]};
+  relays_[*second] = RelaySide{&forwarder, *first, pair.senders[1]};
+  return true;
+}
+
+void UdpLibraryServer::UnpairForRelay(int32_t connectionId, const networking::IRelayForwarder& forwarder) {
+  if (!host_) return;
+  const std::optional<size_t> slot = SlotOf(*host_, connectionId);
+  // A slot a later link took may be another room's pair by now.
+  if (slot && relays_[*slot].forwarder == &forwarder) Unpair(*slot);
+}
+
+void UdpLibraryServer::Unpair(size_t slot) {
+  RelaySide& side = relays_[slot];
+  if (side.forwarder == nullptr) return;
+  relays_[side.partner] = RelaySide{};
+  side = RelaySide{};
+}
+
+// The request's layout (UdpLibrary encoding): the message id, the sender slot the client wrote, the reliable and
+// echo flags (a byte each), the folded message's uint32 count and bytes. The MatchTransmission sent on is exactly
+// as long: the message id, the sender slot, the count and bytes moved two bytes down, the int16 latency.
+bool UdpLibraryServer::Forward(size_t slot, std::vector<uint8_t>& packet) {
+  constexpr size_t kRequestHeadBytes = networking::wire::kMessageIdBytes + 3;
+  constexpr size_t kFoldedAt = kRequestHeadBytes + sizeof(uint32_t);
+  const RelaySide relay = relays_[slot];
+  if (packet.size() < kFoldedAt || !IsAcceptedAndConnected(relay.partner)) return false;
+  // Little-endian, as ByteReader reads them; the length was checked above.
+  const auto little = [&packet](size_t at, size_t bytes) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < bytes; ++i) value |= static_cast<uint32_t>(packet[at + i]) << (8 * i);
+    return value;
+  };
+  if (static_cast<int16_t>(little(0, 2)) != networking::GameplayMsg::RequestTransmission) return false;
+  // packet[2], the client's sender slot, is replaced by the pair's.
+  const bool reliable = packet[3] != 0;
+  const bool echo = packet[4] != 0;
+  // An echo, and bytes the reader would leave past the folded message, keep the handlers' way; so does any request
+  // that does not read, which the handlers refuse.
+  if (echo || little(kRequestHeadBytes, sizeof(uint32_t)) != packet.size() - kFoldedAt) return false;
+  const std::span<const uint8_t> folded = std::span<const uint8_t>(packet).subspan(kFoldedAt);
+  if (!relay.forwarder->Forwarding(relay.sender, reliable, folded)) return false;
+  // The relay's latency: the sum over the room's connections, kept to its low 16 bits.
+  const auto latency = static_cast<uint16_t>(RoundTripMs(*host_, slot) + RoundTripMs(*host_, relay.partner));
+  const auto relayed = static_cast<uint16_t>(networking::GameplayMsg::Transmission);
+  packet[0] = static_cast<uint8_t>(relayed);
+  packet[1] = static_cast<uint8_t>(relayed >> 8);
+  packet[2] = relay.sender;
+  std::memmove(&packet[3], &packet[kRequestHeadBytes], packet.size() - kRequestHeadBytes);
+  packet[packet.size() - 2] = static_cast<uint8_t>(latency);
+  packet[packet.size() - 1] = static_cast<uint8_t>(latency >> 8);
+  // The channel and delivery the room's relay would send it with.
+  const uint8_t channel = reliable ? format::kReliableChannel : format::kUnreliableChannel;
+  host_->Send(relay.partner, channel, reliable && reliable_method_, packet);
+  ++forwarded_;
+  return true;
 }
 
 void UdpLibraryServer::DropIdleUnjoinedPeers() {

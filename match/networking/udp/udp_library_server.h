@@ -16,6 +16,11 @@
 // is connected but has no join accepted within the time-out is dropped. It never calls OnConnectErrorHandler,
 // OnDisconnectErrorHandler or OnDataErrorHandler. Frame-loop only.
 //
+// Two accepted peers paired for relay (PairForRelay) have each plain state-sync request (a RequestTransmission
+// without echo and with nothing past its folded message) that the room's forwarder takes rewritten in place into
+// the MatchTransmission the other peer gets, byte for byte what the room's relay sends, and sent on at once, within
+// the same bounds and order as every other packet; the rest goes to the handlers as before.
+//
 // A peer counts as joined once a JoinMatch message of it was handled and its
 // handler answered a code below kJoinRefusedCode (the default HandlerResult
 // answers 0); a refused join leaves the peer's time-out running.
@@ -129,6 +134,9 @@ class UdpLibraryServer final : public networking::TransportServer {
   std::shared_ptr<UdpLibraryNetworkConnection> AcceptedConnection(int32_t connectionId);
   // That peer's round trip as its view reports it, 0 when no accepted peer has the id; makes no view.
   int32_t AcceptedLatency(int32_t connectionId) const;
+  bool PairForRelay(const networking::RelayPair& pair, networking::IRelayForwarder& forwarder) override;
+  void UnpairForRelay(int32_t connectionId, const networking::IRelayForwarder& forwarder) override;
+  uint64_t ForwardedCount() const override { return forwarded_; }
   // The port listened on, 0 when not listening.
   uint16_t ListeningPort() const { return host_ ? host_->Port() : 0; }
 
@@ -142,6 +150,12 @@ class UdpLibraryServer final : public networking::TransportServer {
     // Reliable packets past the bound, handled first at the next Update, in the order they came.
     std::deque<std::vector<uint8_t>> deferred;
     size_t deferred_bytes = 0;
+  };
+  // The other side of a slot paired for relay; no forwarder: unpaired.
+  struct RelaySide {
+    networking::IRelayForwarder* forwarder = nullptr;
+    size_t partner = 0;
+    uint8_t sender = 0;
   };
   // An accepted link whose join time-out runs; every link has the same time-out, so the oldest expires first.
   struct Unjoined {
@@ -159,6 +173,9 @@ class UdpLibraryServer final : public networking::TransportServer {
   // Handles deferred packets of every backlogged slot, within this Update's bounds (all of them when `all`).
   void DispatchDeferred(size_t slot, bool all);
   void Dispatch(size_t slot, PeerState& state, std::span<const uint8_t> packet);
+  // True: `packet` was a plain request of a paired slot, rewritten in place and sent to the partner.
+  bool Forward(size_t slot, std::vector<uint8_t>& packet);
+  void Unpair(size_t slot);
   void DropIdleUnjoinedPeers();
   void SendTo(bool unreliable, int16_t msgType, const networking::IMessageBase& message,
               std::span<const int32_t> connectionIds);
@@ -171,9 +188,12 @@ class UdpLibraryServer final : public networking::TransportServer {
 
   // Frame-loop state.
   networking::NetworkingConfig config_;
+  bool reliable_method_ = true;  // the settings' reliable method is ENet's reliable delivery
   HostPtr host_;
   std::vector<PeerState> states_;  // by slot, beside the library's peers
-  net::UdpEvent event_;            // reused by every service
+  std::vector<RelaySide> relays_;  // by slot
+  uint64_t forwarded_ = 0;
+  net::UdpEvent event_;  // reused by every service
   ReceiveBuffer receive_buffer_;
   // One view per slot, made again for the slot's next link or new settings.
   std::vector<std::shared_ptr<UdpLibraryNetworkConnection>> views_;

@@ -12,6 +12,9 @@
 #include "core/logging/logger.h"
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
+#include "match/networking/network_reader_wrappers.h"
+#include "match/networking/network_writer_wrappers.h"
+#include "match/networking/packet_framing.h"
 #include "match/networking/relay_test_support.h"
 #include "match/networking/udp/udp_format.h"
 #include "match/networking/udp/udp_library_client.h"
@@ -504,6 +507,197 @@ TEST_F(UdpBacklogTest, AReliableBacklogPastItsBoundDropsThePeerAfterWhatWaitedIs
   ASSERT_LT(codes_.size(), static_cast<size_t>(kCount));
   for (size_t i = 0; i < codes_.size(); ++i) ASSERT_EQ(codes_[i], static_cast<int32_t>(i));
   EXPECT_EQ(CountLogged("UdpLibraryServer dropping {connectionId}: more than {bytes} bytes waiting"), 1);
+}
+
+// Two raw peers of one host, A (connection 1) and B (connection 2): A sends any bytes, B keeps each match packet it
+// gets as the wire has it. The handlers relay as a room does (to the partner, both latencies summed).
+class UdpRelayPairTest : public UdpTransportTest {
+ protected:
+  struct Packet {
+    uint8_t channel = 0;
+    std::vector<uint8_t> bytes;
+  };
+  struct Asked {
+    uint8_t sender = 0;
+    bool reliable = false;
+    std::vector<uint8_t> folded;
+    bool operator==(const Asked&) const = default;
+  };
+  class Forwarder final : public networking::IRelayForwarder {
+   public:
+    bool Forwarding(uint8_t sender, bool reliable, std::span<const uint8_t> folded) override {
+      asked.push_back({sender, reliable, {folded.begin(), folded.end()}});
+      return taking;
+    }
+    std::vector<Asked> asked;
+    bool taking = true;
+  };
+
+  void SetUp() override {
+    UdpTransportTest::SetUp();
+    net::UdpHostOptions options;
+    options.peer_count = 2;
+    options.channel_count = format::kChannelCount;
+    raw_ = net::UdpHost::Create(options);
+    ASSERT_NE(raw_, nullptr);
+    extra_pump_ = [this] {
+      net::UdpEvent event;
+      while (raw_->Service(event)) {
+        if (event.type == net::UdpEvent::Type::kReceive && event.slot == b_ &&
+            event.channel != format::kControlChannel) {
+          received_.push_back({event.channel, event.data});
+        }
+      }
+    };
+    for (size_t* peer : {&a_, &b_}) {
+      const std::optional<size_t> slot = raw_->Connect("127.0.0.1", port_, 0);
+      ASSERT_TRUE(slot.has_value());
+      *peer = *slot;
+      const size_t connected = connected_ids_.size() + 1;
+      ASSERT_TRUE(PumpUntil(
+          [&] { return connected_ids_.size() == connected && raw_->State(*slot) == net::UdpPeerState::kConnected; }));
+    }
+    ASSERT_EQ(connected_ids_, (std::vector<int32_t>{1, 2}));
+    server_.RegisterHandler(GameplayMsg::RequestTransmission, [this](INetworkMessage& m) {
+      ++handled_;
+      return relay_(m);
+    });
+  }
+
+  static std::vector<uint8_t> RequestBytes(uint8_t sender, bool reliable, bool echo = false,
+                                           std::vector<uint8_t> folded = {9, 8, 7, 6, 5}) {
+    networking::UdpLibraryNetworkWriterWrapper writer;
+    EXPECT_TRUE(networking::FrameUdpLibraryPacket(
+        writer, GameplayMsg::RequestTransmission,
+        Request(netcode::RequestTransmission(sender, reliable, echo, std::move(folded)))));
+    const std::span<const uint8_t> bytes = writer.Writer().Bytes();
+    return {bytes.begin(), bytes.end()};
+  }
+  void SendFromA(const std::vector<uint8_t>& bytes, bool reliable = true) {
+    raw_->Send(a_, reliable ? format::kReliableChannel : format::kUnreliableChannel, reliable, bytes);
+  }
+  // Sends a plain request of its own folded message, which a pair forwards, behind what A sent before, and pumps
+  // until it arrived: what came before it on the reliable channel has been handled and sent on by then.
+  void SendMarkerAndWait() {
+    const std::vector<uint8_t> marker = RequestBytes(0, true, false, {0x4D});
+    const size_t before = received_.size();
+    SendFromA(marker);
+    ASSERT_TRUE(PumpUntil([&] { return received_.size() > before && received_.back().bytes.size() == marker.size(); }));
+  }
+  bool Pair(int32_t first = 1, int32_t second = 2) {
+    return server_.PairForRelay(networking::RelayPair{{first, second}, {0, 1}}, forwarder_);
+  }
+
+  size_t a_ = 0;
+  size_t b_ = 0;
+  std::vector<Packet> received_;
+  int handled_ = 0;
+  Forwarder forwarder_;
+  networking::GameNetworkMessageDelegate relay_ =
+      networking::testing::RelayHandler(server_, [](int32_t from) { return from == 1 ? 2 : 1; });
+};
+
+TEST_F(UdpRelayPairTest, APairedRequestArrivesAsTheRelaySendsItWithoutReachingTheHandlers) {
+  for (const bool reliable : {true, false}) {
+    SCOPED_TRACE(reliable);
+    server_.UnpairForRelay(1, forwarder_);
+    received_.clear();
+    SendFromA(RequestBytes(0, reliable), reliable);
+    ASSERT_TRUE(PumpUntil([&] { return received_.size() == 1; }));
+    const int handled = handled_;
+    const uint64_t forwarded = server_.ForwardedCount();
+
+    ASSERT_TRUE(Pair());
+    forwarder_.asked.clear();
+    SendFromA(RequestBytes(0, reliable), reliable);
+    ASSERT_TRUE(PumpUntil([&] { return received_.size() == 2; }));
+    EXPECT_EQ(handled_, handled);
+    EXPECT_EQ(server_.ForwardedCount(), forwarded + 1);
+    EXPECT_EQ(forwarder_.asked, (std::vector<Asked>{{0, reliable, {9, 8, 7, 6, 5}}}));
+    // The same channel and bytes; the last two, the summed latency, may have moved with a round trip in between.
+    const Packet& relayed = received_[0];
+    const Packet& forwarded_packet = received_[1];
+    EXPECT_EQ(forwarded_packet.channel, reliable ? format::kReliableChannel : format::kUnreliableChannel);
+    EXPECT_EQ(forwarded_packet.channel, relayed.channel);
+    ASSERT_EQ(forwarded_packet.bytes.size(), relayed.bytes.size());
+    EXPECT_TRUE(std::equal(relayed.bytes.begin(), relayed.bytes.end() - 2, forwarded_packet.bytes.begin()));
+    Relayed decoded;
+    networking::UdpLibraryNetworkReaderWrapper reader(std::span<const uint8_t>(forwarded_packet.bytes).subspan(2));
+    decoded.Deserialize(reader);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_EQ(decoded.Body().data, (std::vector<uint8_t>{9, 8, 7, 6, 5}));
+    EXPECT_GE(decoded.Body().latency, 0);
+  }
+
+  // The sender slot is the pair's, whatever the client wrote.
+  SendFromA(RequestBytes(1, true));
+  ASSERT_TRUE(PumpUntil([&] { return received_.size() == 3; }));
+  EXPECT_EQ(received_[2].bytes[2], 0);
+}
+
+TEST_F(UdpRelayPairTest, WhatIsNotAPlainRequestOfThePairTakesTheHandlersOrIsRefused) {
+  std::vector<uint8_t> trailing = RequestBytes(0, true);
+  trailing.push_back(0);
+  std::vector<uint8_t> overlong_count = RequestBytes(0, true);
+  overlong_count[5] = 0xFF;  // the folded message's count, past the packet's end
+  const std::vector<uint8_t> cut = {overlong_count.begin(), overlong_count.begin() + 6};
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool forwarder_takes;
+    int handled;  // by the RequestTransmission handler
+    int relayed;  // packets B got through the handler
+    int asked;    // calls of the forwarder
+  };
+  const Case cases[] = {
+      {"an echo", RequestBytes(0, true, /*echo=*/true), true, 1, 1, 0},
+      {"bytes past the folded message", trailing, true, 1, 1, 0},
+      {"a count past the end", overlong_count, true, 1, 0, 0},
+      {"cut inside the count", cut, true, 1, 0, 0},
+      {"another command", {0x70, 0x17}, true, 0, 0, 0},  // Healthcheck
+      {"a room that does not take it", RequestBytes(0, true), false, 1, 1, 1},
+  };
+  ASSERT_TRUE(Pair());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    forwarder_.asked.clear();
+    forwarder_.taking = c.forwarder_takes;
+    const int handled = handled_;
+    const size_t received = received_.size();
+    const uint64_t forwarded = server_.ForwardedCount();
+    SendFromA(c.bytes);
+    if (!c.forwarder_takes) {
+      ASSERT_TRUE(PumpUntil([&] { return handled_ > handled; }));
+    }
+    forwarder_.taking = true;
+    SendMarkerAndWait();
+    EXPECT_EQ(handled_ - handled, c.handled);
+    EXPECT_EQ(static_cast<int>(received_.size() - received), c.relayed + 1);
+    EXPECT_EQ(server_.ForwardedCount(), forwarded + 1);  // the marker only
+    EXPECT_EQ(static_cast<int>(forwarder_.asked.size()), c.asked + 1);
+  }
+  EXPECT_EQ(CountLogged("{transport} dropped a malformed msgType {msgType} from {connectionId}: {error}"), 2);
+  EXPECT_TRUE(disconnected_ids_.empty());
+}
+
+TEST_F(UdpRelayPairTest, OnlyTwoAcceptedPeersPairAndADisconnectUnpairsBoth) {
+  EXPECT_FALSE(Pair(1, -1));  // a bot
+  EXPECT_FALSE(Pair(1, 9));   // no peer
+  EXPECT_FALSE(Pair(1, 1));
+  ASSERT_TRUE(Pair());
+  // Another room's forwarder cannot end this pair.
+  Forwarder other;
+  server_.UnpairForRelay(2, other);
+  SendMarkerAndWait();
+  EXPECT_EQ(handled_, 0);
+
+  raw_->Disconnect(b_, 0);
+  ASSERT_TRUE(PumpUntil([&] { return disconnected_ids_ == std::vector<int32_t>{2}; }));
+  const uint64_t forwarded = server_.ForwardedCount();
+  SendFromA(RequestBytes(0, true));
+  ASSERT_TRUE(PumpUntil([&] { return handled_ == 1; }));
+  EXPECT_EQ(server_.ForwardedCount(), forwarded);
+  EXPECT_FALSE(Pair());
 }
 
 TEST_F(UdpTransportTest, ThePoolAddressesPeersBotsAndNobody) {
