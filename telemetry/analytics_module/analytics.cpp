@@ -1,4 +1,3 @@
-#include "telemetry/analytics_module/kept_buffer.h"
 #include "telemetry/analytics_module/analytics.h"
 
 #include <cassert>
@@ -15,6 +14,7 @@
 #include "services/framework/time_text.h"
 #include "telemetry/analytics_module/analytics_data.h"
 #include "telemetry/analytics_module/analytics_helper.h"
+#include "telemetry/analytics_module/kept_buffer.h"
 #include "telemetry/analytics_module/protobuf_sedrin_parser.h"
 
 namespace telemetry {

@@ -21,9 +21,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "telemetry/analytics_module/kept_buffer.h"
 #include "telemetry/analytics_module/analytics_data.h"
 #include "telemetry/analytics_module/analytics_logger.h"
+#include "telemetry/analytics_module/kept_buffer.h"
 #include "telemetry/analytics_module/monitor.h"
 
 namespace engine {
