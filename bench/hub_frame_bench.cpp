@@ -7,10 +7,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "apps/duelpitch/boot.h"
 #include "apps/duelpitch/client_driver.h"
 #include "bench/allocation_counting.h"
+#include "telemetry/analytics_module/sedrin_analytics_logger.h"
+#include "testing/fixtures/fake_backend.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 
 namespace {
@@ -41,6 +44,24 @@ class Hub {
   bool ready_ = false;
 };
 
+// Frames of one kind: how many, their allocations, how many of them allocated.
+struct Split {
+  uint64_t frames = 0;
+  uint64_t allocations = 0;
+  uint64_t allocating = 0;
+  void Add(uint64_t made) {
+    ++frames;
+    allocations += made;
+    allocating += made != 0;
+  }
+  // Totals over the run, named after the kind.
+  void Report(benchmark::State& state, const std::string& kind) const {
+    state.counters[kind + "_frames"] = static_cast<double>(frames);
+    state.counters[kind + "_allocations"] = static_cast<double>(allocations);
+    state.counters[kind + "_allocating_frames"] = static_cast<double>(allocating);
+  }
+};
+
 [[gnu::noinline]] void IdleHomeFrame(boot::ClientDriver& driver) { driver.Client().RunFrame(); }
 
 [[gnu::noinline]] void HomeToShopFrame(Hub& hub, int32_t shop) {
@@ -56,20 +77,34 @@ void BM_IdleHomeFrame(benchmark::State& state) {
   }
   hub.Screen().Show(hub.Screen().TabIndex("MainMenu"));
   hub.Settle();
-  const uint64_t before = g_allocations.load();
-  // The frames that allocate at all: on an idle hub, those where the client talks to its backend.
-  uint64_t allocating = 0;
+  const testing_support::FakeBackend& backend = hub.Driver().Client().Backend();
+  // Analytics events go out on their own channel: counted apart from the backend's requests and answers.
+  uint64_t events = 0;
+  engine::Subscription counting = telemetry::SedrinConsoleLogger::EventsOf(hub.Driver().Client().World())
+                                      .ReceivedEvent.Subscribe([&events](const auto&, const auto&, bool) { ++events; });
+  // Each frame's allocations by what it sent: a backend request or answer, else an analytics event, else nothing
+  // (quiet frames, which allocate on the screens' side only).
+  Split traffic, analytics, quiet;
   for (auto _ : state) {
     const uint64_t at = g_allocations.load(std::memory_order_relaxed);
+    const uint64_t exchanges = backend.Traffic();
+    const uint64_t sent = events;
     IdleHomeFrame(hub.Driver());
-    allocating += g_allocations.load(std::memory_order_relaxed) != at;
+    const uint64_t made = g_allocations.load(std::memory_order_relaxed) - at;
+    (backend.Traffic() != exchanges ? traffic : events != sent ? analytics : quiet).Add(made);
   }
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-  state.counters["allocating_frames"] =
-      benchmark::Counter(static_cast<double>(allocating), benchmark::Counter::kAvgIterations);
+  const auto average = [](uint64_t total) {
+    return benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
+  };
+  state.counters["allocations_per_frame"] = average(traffic.allocations + analytics.allocations + quiet.allocations);
+  // The frames that allocate at all: on an idle hub, those where the client talks to its backend.
+  state.counters["allocating_frames"] = average(traffic.allocating + analytics.allocating + quiet.allocating);
+  traffic.Report(state, "traffic");
+  analytics.Report(state, "analytics");
+  quiet.Report(state, "quiet");
 }
-BENCHMARK(BM_IdleHomeFrame);
+// A simulated minute: the backend's periodic traffic repeats at intervals of seconds.
+BENCHMARK(BM_IdleHomeFrame)->Iterations(3600);
 
 // Items are tab changes; each goes back home and settles outside the timing.
 void BM_HomeToShopTabChange(benchmark::State& state) {

@@ -133,8 +133,11 @@ HealthcheckClient::HealthcheckClient(std::shared_ptr<core::IMetagameClient> clie
 void HealthcheckClient::SendHealthCheck(std::function<void()> response) {
   // One shared do-nothing failure: a failed check is silence.
   static const core::MetagameFailure kIgnoreFailure = [](const std::string&, const std::string&, const core::Json&) {};
+  // Made once: a check goes out every few seconds for as long as the client runs.
+  static const std::string kRouteText = kRoute;
+  static const core::Json kNoParameters = core::Json::object();
   _client->Request(
-      kRoute, core::Json::object(),
+      kRouteText, kNoParameters,
       [response = std::move(response)](const core::Json&) {
         if (response) response();
       },

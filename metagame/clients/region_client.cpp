@@ -1,5 +1,6 @@
 #include "metagame/clients/region_client.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,11 @@ void RegionClient::Dispose() {
 
 void RegionClient::GetRoomsForPing(std::function<void(const core::Json&)> success,
                                    std::function<void(const std::string&)> failure) {
+  // Made once: a pass goes out every back-off for as long as the client runs.
+  static const std::string kRouteText = kRoomsRoute;
+  static const core::Json kNoParameters = core::Json::object();
   _metagameClient->Request(
-      kRoomsRoute, core::Json::object(),
+      kRouteText, kNoParameters,
       [success = std::move(success)](const core::Json& payload) {
         if (success) success(payload);
       },
@@ -69,7 +73,13 @@ engine::Routine RegionClient::PingRegions(RegionCache& regionCache) {
             pass->waiting = false;
             return;
           }
-          _pingHostsRoutine = _coroutineWrapper.StartRoutine(PingHosts(regionCache.Rooms(), pass));
+          const RegionRooms& rooms = regionCache.Rooms();
+          // No host to probe: the pass is over now, without a routine (as a client that cannot ping retries).
+          if (std::all_of(rooms.begin(), rooms.end(), [](const auto& entry) { return entry.second.empty(); })) {
+            pass->waiting = false;
+            return;
+          }
+          _pingHostsRoutine = _coroutineWrapper.StartRoutine(PingHosts(rooms, pass));
         },
         [pass](const std::string& message) {
           core::Logger::LogError("Failed to get rooms for ping: {error}.", message);

@@ -104,6 +104,29 @@ TEST_F(RegionClientTest, OnlyASuccessfulPassReplacesThePingsAndTheNextComesAfter
   EXPECT_EQ(analytics_.failed, 1);
 }
 
+TEST_F(RegionClientTest, RoomsWithoutHostsFailThePassAtItsFirstPollAndKeepTheLastPings) {
+  backend_.AnswerOnce(RegionClient::kRoomsRoute, Rooms({{"eu", {"e1"}}}));
+  probe_.Answer("e1", 40);
+  client_.StartPinging(cache_);
+  RunPass();
+  ASSERT_EQ(cache_.Pings(), (RegionPings{{"eu", 40.0}}));
+  // What an answer without hosts looks like: no rooms, or regions with none.
+  for (const Json& ips : {Json::object(), Json::parse(R"({"eu": [], "us": []})")}) {
+    SCOPED_TRACE(ips.dump());
+    backend_.Answer(RegionClient::kRoomsRoute, Rooms(ips));
+    const int failed = analytics_.failed;
+    UntilNextRooms(40);
+    // The pass ends at its first poll, 0.5 s after the request.
+    backend_.RunFor(0.45f);
+    EXPECT_EQ(analytics_.failed, failed);
+    backend_.RunFor(0.1f);
+    EXPECT_EQ(analytics_.failed, failed + 1);
+    EXPECT_EQ(cache_.Pings(), (RegionPings{{"eu", 40.0}}));
+    EXPECT_EQ(cache_.AutoRegion(), "eu");
+  }
+  EXPECT_EQ(probe_.Started(), (std::vector<std::string>{"e1"}));
+}
+
 TEST_F(RegionClientTest, FailedPassesBackOffAndDisposeEndsTheLoop) {
   backend_.Answer(RegionClient::kRoomsRoute, Reply::Error("ZET-500", "down"));
   client_.StartPinging(cache_);

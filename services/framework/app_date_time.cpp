@@ -118,7 +118,9 @@ void AppDateTime::SyncClock() {
   retry_at_.reset();
   ntp_clock_->Sync();
   StopRoutine(http_sync_);
-  http_sync_ = StartRoutine(http_clock_->Sync());
+  http_sync_ = {};
+  // Without a time service the exchange would end at once: a retry then makes no routine (nor its frame).
+  if (http_clock_->HasServer()) http_sync_ = StartRoutine(http_clock_->Sync());
 }
 
 void AppDateTime::TakeResult() {

@@ -335,6 +335,19 @@ TEST_F(AppDateTimeTest, WhileTheAppQuitsTheDeviceTimeIsAnswered) {
   EXPECT_EQ(world->FindObjectOfType<AppDateTime>(), nullptr);
 }
 
+TEST_F(AppDateTimeTest, WithoutATimeServiceTheClockStaysFrozenThroughItsRetries) {
+  StartApp();
+  AppDateTimeSettings::Of(*world).http_time_url.clear();
+  AppDateTime::Initialize(*world);
+  const Instant frozen = AppDateTime::UtcNow(*world);
+  // A minute of frames: retries after 2.5-5 s, 5-10 s, 10-20 s and 20-40 s.
+  for (int i = 0; i < 600; ++i) Pass(milliseconds(100));
+  EXPECT_TRUE(AppDateTime::Instance(*world)->WaitingClock());
+  EXPECT_FALSE(AppDateTime::Validated(*world));
+  EXPECT_EQ(AppDateTime::UtcNow(*world), frozen);
+  EXPECT_TRUE(http->urls.empty());
+}
+
 TEST(AppDateTimeDefaults, AWorldNamesNoTimeServerUntilOneIsInstalled) {
   engine::World world;
   const AppDateTimeSettings& settings = AppDateTimeSettings::Of(world);

@@ -43,7 +43,7 @@ void HTTPClock::Cancel() {
 engine::Routine HTTPClock::Sync() {
   ready_ = false;
   Cancel();
-  if (server_url_.empty() || !client_) co_return;
+  if (!HasServer()) co_return;
   auto outcome = std::make_shared<Outcome>();
   net::HttpRequest request;
   request.url = server_url_;

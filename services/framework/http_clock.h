@@ -48,6 +48,8 @@ class HTTPClock {
   void SetOnReady(std::function<void()> on_ready) { on_ready_ = std::move(on_ready); }
   void DownloadFailed(const std::string& error);
   const std::string& ServerUrl() const { return server_url_; }
+  // False when Sync would end at once without a request.
+  bool HasServer() const { return !server_url_.empty() && client_ != nullptr; }
 
  private:
   void Cancel();

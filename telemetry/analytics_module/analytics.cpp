@@ -14,6 +14,7 @@
 #include "services/framework/time_text.h"
 #include "telemetry/analytics_module/analytics_data.h"
 #include "telemetry/analytics_module/analytics_helper.h"
+#include "telemetry/analytics_module/kept_buffer.h"
 #include "telemetry/analytics_module/protobuf_sedrin_parser.h"
 
 namespace telemetry {
@@ -33,6 +34,8 @@ struct AnalyticsState {
   bool initialized = false;
   std::deque<Held> held;
   size_t dropped = 0;
+  // An event's parameters as texts.
+  KeptBuffer<AnalyticsParameters> texts;
 };
 
 AnalyticsState& StateOf(engine::World& world) { return world.PerWorld<AnalyticsState>(); }
@@ -102,13 +105,13 @@ void Analytics::SendEvent(engine::World& world, const std::string& event_id, con
 void Analytics::LogEvent(engine::World& world, const std::string& event_id, const AnalyticsObjectParameters& parameters,
                          bool one_time) {
   const engine::CultureInfo& culture = engine::CultureInfo::Current(world);
-  AnalyticsParameters texts;
-  texts.reserve(parameters.size());
+  auto texts = StateOf(world).texts.Take();
+  texts->reserve(parameters.size());
   for (const auto& [key, value] : parameters) {
     if (std::holds_alternative<std::monostate>(value)) continue;
-    texts.emplace_back(key, AnalyticsValueText(value, culture));
+    texts->emplace_back(key, AnalyticsValueText(value, culture));
   }
-  SendEvent(world, event_id, texts, one_time);
+  SendEvent(world, event_id, *texts, one_time);
 }
 
 void Analytics::SendEvent(engine::World& world, const google::protobuf::Message* message, bool one_time) {

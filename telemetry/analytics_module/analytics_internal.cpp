@@ -116,8 +116,9 @@ void AnalyticsInternal::Initialize(const std::string& api_key, bool is_debug_bui
 
 void AnalyticsInternal::LogEvent(const std::string& event_id, const AnalyticsParameters& parameters, bool one_time) {
   // A copy: a sink may add or remove sinks while it is called.
-  const std::vector<std::shared_ptr<IAnalyticsLogger>> loggers = loggers_;
-  for (const auto& logger : loggers) {
+  auto loggers = calling_.Take();
+  loggers->assign(loggers_.begin(), loggers_.end());
+  for (const auto& logger : *loggers) {
     try {
       logger->LogEvent(event_id, parameters, one_time);
     } catch (const std::exception&) {

@@ -23,6 +23,7 @@
 
 #include "telemetry/analytics_module/analytics_data.h"
 #include "telemetry/analytics_module/analytics_logger.h"
+#include "telemetry/analytics_module/kept_buffer.h"
 #include "telemetry/analytics_module/monitor.h"
 
 namespace engine {
@@ -75,6 +76,8 @@ class AnalyticsInternal {
   std::shared_ptr<ISedrin> sedrin_;
   // Frame-loop state.
   std::vector<std::shared_ptr<IAnalyticsLogger>> loggers_;
+  // The sinks an event goes to, copied from loggers_ into kept storage.
+  KeptBuffer<std::vector<std::shared_ptr<IAnalyticsLogger>>> calling_;
   std::set<std::type_index> loggers_types_;
   std::optional<Monitor> monitor_;
 };

@@ -247,5 +247,41 @@ TEST(SedrinConsoleLoggerTest, TheDevelopmentBindingRaisesItsEventsAndKeepsItsFir
   EXPECT_EQ(received.size(), 2u);
 }
 
+// A sink that sends an event of its own when handed the first event.
+class ResendingLogger final : public IAnalyticsLogger {
+ public:
+  explicit ResendingLogger(engine::World& world) : world_(world) {}
+  void LogEvent(const std::string& event_id, const AnalyticsParameters&, bool) override {
+    if (event_id == "Outer") Analytics::LogEvent(world_, "Inner", {{"B", 2}, {"Long", std::string(40, 'x')}});
+  }
+
+ private:
+  engine::World& world_;
+};
+
+// The event's texts, the sinks' list and the console text are kept between events: a nested event has its own.
+TEST(SedrinConsoleLoggerTest, AnEventSentWhileOneIsDeliveredKeepsEachOnesParameters) {
+  engine::World world;
+  engine::CultureInfo::SetCurrent(world, engine::CultureInfo::Invariant());
+  std::vector<std::string> lines;
+  AnalyticsHelper::SetWriter(world, [&](engine::LogType, const std::string& line) { lines.push_back(line); });
+  Analytics::Initialize(world);
+  Analytics::AddLogger(world, std::make_shared<ResendingLogger>(world));
+  auto later = std::make_shared<RecordingLogger>();
+  Analytics::AddLogger(world, later);
+  lines.clear();
+
+  Analytics::LogEvent(world, "Outer", {{"A", 1}});
+  Analytics::SendEvent(world, "After");
+  const std::string prefix = "[SedrinConsoleLogger] LogEvent eventId:";
+  const std::string x40(40, 'x');
+  EXPECT_EQ(lines, (std::vector<std::string>{prefix + "Outer oneTime:False\nparameters: A: 1\n",
+                                             prefix + "Inner oneTime:False\nparameters: B: 2\nLong: " + x40 + "\n",
+                                             prefix + "After oneTime:False\nparameters: "}));
+  const Events expected{
+      {"Inner", {{"B", "2"}, {"Long", x40}}, false}, {"Outer", {{"A", "1"}}, false}, {"After", {}, false}};
+  EXPECT_EQ(later->events, expected);
+}
+
 }  // namespace
 }  // namespace telemetry

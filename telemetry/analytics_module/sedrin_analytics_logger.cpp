@@ -133,7 +133,9 @@ void SedrinConsoleLogger::Initialize(const std::string& /*api_key*/, bool is_deb
 }
 
 void SedrinConsoleLogger::LogEvent(const std::string& event_id, const AnalyticsParameters& parameters, bool one_time) {
-  AnalyticsHelper::Log(world_, ConsoleEventText(kConsolePrefix, event_id, parameters, one_time));
+  auto text = text_.Take();
+  AppendConsoleEventText(*text, kConsolePrefix, event_id, parameters, one_time);
+  AnalyticsHelper::Log(world_, *text);
   EventsOf(world_).ReceivedEvent.Raise(event_id, parameters, one_time);
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/engine/event.h"
 #include "telemetry/analytics_module/analytics_logger.h"
+#include "telemetry/analytics_module/kept_buffer.h"
 
 namespace engine {
 class World;
@@ -103,6 +104,8 @@ class SedrinConsoleLogger final : public ISedrinBinding {
 
  private:
   engine::World& world_;
+  // The console text of an event.
+  KeptBuffer<std::string> text_;
 };
 
 }  // namespace telemetry

@@ -47,6 +47,7 @@
 #include "metagame/models/tours_configs.h"
 #include "platform/engine/event.h"
 #include "telemetry/analytics_interface/i_analytics.h"
+#include "telemetry/analytics_module/kept_buffer.h"
 #include "telemetry/game_analytics/analytics_base.h"
 #include "telemetry/game_analytics/analytics_loading_state.h"
 #include "telemetry/game_analytics/analytics_memory.h"
@@ -848,6 +849,8 @@ class AnalyticsWrapper final : public AnalyticsBase, public IAnalytics {
   AnalyticsMemory<int32_t> int_memory_;
   AnalyticsMemory<float> float_memory_;
   AnalyticsMemory<std::string> string_memory_;
+  // The room ping events' parameters: a client that cannot ping sends one every back-off.
+  KeptBuffer<AnalyticsObjectParameters> ping_parameters_;
   int32_t low_memory_notices_ = 0;
   engine::Subscription low_memory_subscription_;
   // The device-stored bag counters, in the world's preferences.

@@ -58,12 +58,19 @@ void AnalyticsWrapper::AttemptToConnectToMetagame() {
 }
 
 void AnalyticsWrapper::PingsByRegion(const metagame::RegionPings& pings) {
-  AnalyticsObjectParameters parameters = {{"Locale", RegionId()}};
-  for (const auto& [region, ping] : pings) SetParameter(parameters, region, ping);
-  SendEvent("PingsByRegion", parameters);
+  static const std::string kEvent = "PingsByRegion";
+  auto parameters = ping_parameters_.Take();
+  parameters->emplace_back("Locale", RegionId());
+  for (const auto& [region, ping] : pings) SetParameter(*parameters, region, ping);
+  SendEvent(kEvent, *parameters);
 }
 
-void AnalyticsWrapper::FailedToPingRooms() { SendEvent("FailedToPingRooms", {{"Locale", RegionId()}}); }
+void AnalyticsWrapper::FailedToPingRooms() {
+  static const std::string kEvent = "FailedToPingRooms";
+  auto parameters = ping_parameters_.Take();
+  parameters->emplace_back("Locale", RegionId());
+  SendEvent(kEvent, *parameters);
+}
 
 void AnalyticsWrapper::ServerError(const std::string& error_code) {
   SendEvent("ServerError", {{"ErrorCode", error_code}});
