@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cmath>
 #include <exception>
-#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -88,28 +87,29 @@ void Physics::Step(float dt) {
 }
 
 void Physics::Refresh() {
-  constexpr uint64_t kBodyUnknown = std::numeric_limits<uint64_t>::max();
+  // Looking up a body walks the parents and their components.
+  const uint64_t hierarchy = world_ ? world_->HierarchyVersion() : 0;
+  const bool bodies_known = world_ && !entries_stale_ && hierarchy == bodies_version_;
+  bodies_version_ = hierarchy;
   if (entries_stale_) {
     entries_.clear();
-    for (Collider* c : colliders_) entries_.push_back({c, nullptr, {}, {}, 0, {}, false, kBodyUnknown});
+    for (Collider* c : colliders_) entries_.push_back({c, nullptr, {}, {}, 0, {}, false});
     sweep_order_.resize(entries_.size());
     std::iota(sweep_order_.begin(), sweep_order_.end(), size_t{0});
     entries_stale_ = false;
   }
   obstacles_.clear();
+  on_bodies_.clear();
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     const Collider& c = *e.collider;
-    // Looking up the body walks the parents; static colliders never move.
-    if (const uint64_t version = c.GetTransform().PlacementVersion(); version != e.body_version) {
-      e.body = c.AttachedRigidbody();
-      e.body_version = version;
-    }
+    if (!bodies_known) e.body = c.AttachedRigidbody();
     e.layer = c.Layer();
     e.collides_with = layers_.CollisionMask(e.layer);
     e.trigger = c.IsTrigger();
     const bool obstacle = !e.trigger && (!e.body || e.body->IsKinematic());
     if (obstacle) obstacles_.push_back(i);
+    if (e.body) on_bodies_.push_back(i);
     // The moves read only the obstacles and the moving bodies' solid spheres;
     // every other shape is computed once, after the moves (RefreshShapes),
     // from the same placement as it would be now if it does not move.
@@ -142,7 +142,7 @@ void Physics::MoveBody(Rigidbody& body, float dt) {
 
   body_spheres_.clear();
   if (!body.kinematic_) {
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    for (size_t i : on_bodies_) {
       const Entry& e = entries_[i];
       if (e.body == &body && !e.trigger && e.shape.kind == ShapeKind::kSphere) body_spheres_.push_back(i);
     }
@@ -158,7 +158,8 @@ void Physics::MoveBody(Rigidbody& body, float dt) {
 void Physics::Translate(Rigidbody& body, Vector3 delta) {
   engine::Transform& t = body.GetTransform();
   t.SetPosition(t.Position() + delta);
-  for (Entry& e : entries_) {
+  for (size_t i : on_bodies_) {
+    Entry& e = entries_[i];
     if (e.body != &body) continue;
     e.shape.sphere.center += delta;
     e.shape.box.center += delta;

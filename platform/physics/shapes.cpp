@@ -164,15 +164,16 @@ std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_sep
     axes_b[i] = b.rotation * UnitAxis(i);
   }
   const Vector3 t = a.center - b.center;
+  const Vector3 ea = a.half_extents;
+  const Vector3 eb = b.half_extents;
   float best_gap = -std::numeric_limits<float>::infinity();
   Vector3 best_axis = Vector3::Up();
-  auto test = [&](Vector3 axis, float bias) {
-    float ra = 0.0f;
-    float rb = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-      ra += Axis(a.half_extents, i) * std::fabs(Vector3::Dot(axes_a[i], axis));
-      rb += Axis(b.half_extents, i) * std::fabs(Vector3::Dot(axes_b[i], axis));
-    }
+  // A box's reach along an axis from the dots of its own axes with it; the
+  // sums keep the order (and the leading 0 + ...) of a plain loop.
+  auto reach = [](Vector3 e, float d0, float d1, float d2) {
+    return ((0.0f + e.x * std::fabs(d0)) + e.y * std::fabs(d1)) + e.z * std::fabs(d2);
+  };
+  auto keep = [&](Vector3 axis, float ra, float rb, float bias) {
     const float along = Vector3::Dot(t, axis);
     const float gap = std::fabs(along) - ra - rb;
     if (gap > best_gap + bias) {
@@ -181,11 +182,29 @@ std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_sep
     }
     return best_gap <= max_separation;
   };
+  auto test = [&](Vector3 axis, float bias) {
+    const float ra =
+        reach(ea, Vector3::Dot(axes_a[0], axis), Vector3::Dot(axes_a[1], axis), Vector3::Dot(axes_a[2], axis));
+    const float rb =
+        reach(eb, Vector3::Dot(axes_b[0], axis), Vector3::Dot(axes_b[1], axis), Vector3::Dot(axes_b[2], axis));
+    return keep(axis, ra, rb, bias);
+  };
+  // The face axes share their dots: a dot is the same either way round.
+  float ab[3][3];
   for (int i = 0; i < 3; ++i) {
-    if (!test(axes_a[i], 0.0f)) return std::nullopt;
+    for (int j = 0; j < 3; ++j) ab[i][j] = Vector3::Dot(axes_a[i], axes_b[j]);
   }
   for (int i = 0; i < 3; ++i) {
-    if (!test(axes_b[i], 0.0f)) return std::nullopt;
+    const Vector3 axis = axes_a[i];
+    const float ra =
+        reach(ea, Vector3::Dot(axes_a[0], axis), Vector3::Dot(axes_a[1], axis), Vector3::Dot(axes_a[2], axis));
+    if (!keep(axis, ra, reach(eb, ab[i][0], ab[i][1], ab[i][2]), 0.0f)) return std::nullopt;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const Vector3 axis = axes_b[j];
+    const float rb =
+        reach(eb, Vector3::Dot(axes_b[0], axis), Vector3::Dot(axes_b[1], axis), Vector3::Dot(axes_b[2], axis));
+    if (!keep(axis, reach(ea, ab[0][j], ab[1][j], ab[2][j]), rb, 0.0f)) return std::nullopt;
   }
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
