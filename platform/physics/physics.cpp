@@ -274,11 +274,18 @@ void Physics::FindPairs() {
       const Entry& first = x_first ? x : y;
       const Entry& second = x_first ? y : x;
       const bool trigger = first.trigger || second.trigger;
-      const std::optional<ShapeContact> c = ContactWithin(first.shape, second.shape, trigger ? 0.0f : kContactOffset);
+      // A trigger hears of the other collider only, never the contact.
+      if (trigger) {
+        if (Touch(first.shape, second.shape)) {
+          found_.push_back({first.collider->Id(), second.collider->Id(), true, {}, first.collider, second.collider});
+        }
+        continue;
+      }
+      const std::optional<ShapeContact> c = ContactWithin(first.shape, second.shape, kContactOffset);
       if (!c) continue;
       found_.push_back({first.collider->Id(),
                         second.collider->Id(),
-                        trigger,
+                        false,
                         {c->point, c->normal, c->separation},
                         first.collider,
                         second.collider});
@@ -337,9 +344,15 @@ void Physics::Deliver(const PendingEvent& event, const engine::Weak<Collider>& s
       receivers_.push_back({component.get(), r});
     }
   }
-  for (const Receiver& r : receivers_) {
+  // The first receiver is called before any hook ran, so it needs no handle.
+  receiver_handles_.clear();
+  if (receivers_.size() > 1) {
+    for (const Receiver& r : receivers_) receiver_handles_.emplace_back(r.component);
+  }
+  for (size_t i = 0; i < receivers_.size(); ++i) {
+    const Receiver& r = receivers_[i];
     if (!live()) return;
-    engine::Component* component = r.component.Get();
+    engine::Component* component = i == 0 ? r.component : receiver_handles_[i].Get();
     if (!component || !component->IsActiveAndEnabled()) continue;
     Collider& other = *other_handle;
     try {

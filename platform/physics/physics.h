@@ -167,7 +167,7 @@ class Physics {
     engine::Weak<Collider> second;
   };
   struct Receiver {
-    engine::Weak<engine::Component> component;
+    engine::Component* component;
     ContactReceiver* receiver;
   };
 
@@ -237,6 +237,8 @@ class Physics {
   std::vector<Pair> found_;
   std::vector<PendingEvent> events_;
   std::vector<Receiver> receivers_;
+  // Handles to receivers_ when there are several: a hook may end the next one.
+  std::vector<engine::Weak<engine::Component>> receiver_handles_;
   std::vector<RaycastHit> hits_;
 };
 

@@ -156,7 +156,7 @@ namespace {
 // Separating axes of two boxes. The gap kept can only grow, so once it is
 // above `max_separation` the pair is known to be farther apart and the rest
 // of the axes are skipped.
-std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_separation) {
+std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_separation, bool with_point = true) {
   Vector3 axes_a[3];
   Vector3 axes_b[3];
   for (int i = 0; i < 3; ++i) {
@@ -213,7 +213,7 @@ std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_sep
       if (len > 1e-5f && !test(axis / len, kEdgeAxisBias)) return std::nullopt;
     }
   }
-  return ShapeContact{best_gap, best_axis, ClosestPoint(b, a.center)};
+  return ShapeContact{best_gap, best_axis, with_point ? ClosestPoint(b, a.center) : Vector3()};
 }
 
 }  // namespace
@@ -306,6 +306,11 @@ std::optional<ShapeContact> ContactWithin(const Shape& a, const Shape& b, float 
   const ShapeContact c = Contact(a, b);
   if (c.separation > max_separation) return std::nullopt;
   return c;
+}
+
+bool Touch(const Shape& a, const Shape& b) {
+  if (a.kind == ShapeKind::kBox && b.kind == ShapeKind::kBox) return BoxContact(a.box, b.box, 0.0f, false).has_value();
+  return !(Contact(a, b).separation > 0.0f);  // as ContactWithin, NaN included
 }
 
 std::optional<CastHit> Raycast(Vector3 origin, Vector3 direction, float max_distance, const Shape& target) {
