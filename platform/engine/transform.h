@@ -51,23 +51,9 @@ class Transform {
   Vector3 LocalEulerAngles() const { return local_rotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
-  Vector3 Position() const {
-    Expire();
-    if (!(world_known_ & kPositionKnown)) {
-      world_position_ = ComputePosition();
-      world_known_ |= kPositionKnown;
-    }
-    return world_position_;
-  }
+  Vector3 Position() const { return Kept(world_position_, kPositionKnown, &Transform::ComputePosition); }
   void SetPosition(Vector3 world);
-  Quaternion Rotation() const {
-    Expire();
-    if (!(world_known_ & kRotationKnown)) {
-      world_rotation_ = ComputeRotation();
-      world_known_ |= kRotationKnown;
-    }
-    return world_rotation_;
-  }
+  Quaternion Rotation() const { return Kept(world_rotation_, kRotationKnown, &Transform::ComputeRotation); }
   void SetRotation(Quaternion world);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
@@ -121,12 +107,18 @@ class Transform {
 
   // Bumps the placement version of this transform and every descendant.
   void Moved();
-  // Forgets the kept world values when they were computed at an older version.
-  void Expire() const {
+  // The kept world value, computed afresh when missing or from an older version.
+  template <typename T>
+  T Kept(T& value, uint8_t bit, T (Transform::*compute)() const) const {
     if (world_version_ != placement_version_) {
       world_version_ = placement_version_;
       world_known_ = 0;
     }
+    if (!(world_known_ & bit)) {
+      value = (this->*compute)();
+      world_known_ |= bit;
+    }
+    return value;
   }
   Vector3 ComputePosition() const;
   Quaternion ComputeRotation() const;
