@@ -13,10 +13,10 @@ ComponentTypeId NewComponentTypeId() {
 
 }  // namespace detail
 
-uint8_t& ComponentTypeCache::Grow(ComponentTypeId made_as, ComponentTypeId asked) {
+ComponentTypeCache::Answer& ComponentTypeCache::Grow(ComponentTypeId made_as, ComponentTypeId asked) {
   if (made_as >= rows_.size()) rows_.resize(made_as + 1);
-  std::vector<uint8_t>& row = rows_[made_as];
-  if (asked >= row.size()) row.resize(asked + 1, kUnknown);
+  std::vector<Answer>& row = rows_[made_as];
+  if (asked >= row.size()) row.resize(asked + 1);
   return row[asked];
 }
 

@@ -198,12 +198,6 @@ Vector3 Quaternion::EulerAngles() const {
   return {wrap(ex * kRad2Deg), wrap(ey * kRad2Deg), wrap(ez * kRad2Deg)};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  const Vector3 u{x, y, z};
-  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
-}
-
 Color32 Color32::From(Color c) {
   auto ch = [](float v) { return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f)); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};

@@ -41,7 +41,7 @@ Vector3 Transform::InverseTransformVector(Vector3 v) const {
   return SafeInverseScale(Quaternion::Inverse(local_rotation_) * v, local_scale_);
 }
 
-Vector3 Transform::Position() const {
+Vector3 Transform::ComputePosition() const {
   const GameObject* parent = owner_.Parent();
   return parent ? parent->GetTransform().TransformPoint(local_position_) : local_position_;
 }
@@ -52,7 +52,7 @@ void Transform::SetPosition(Vector3 world) {
   Moved();
 }
 
-Quaternion Transform::Rotation() const {
+Quaternion Transform::ComputeRotation() const {
   Quaternion q = local_rotation_;
   for (const GameObject* o = owner_.Parent(); o; o = o->Parent()) q = o->GetTransform().local_rotation_ * q;
   return q;

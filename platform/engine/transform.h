@@ -4,11 +4,14 @@
 // scale relative to its parent, and the world placement they compose to.
 // Every GameObject has exactly one, owned by it; the hierarchy itself (parent,
 // children, sibling order) lives on the GameObject and is forwarded here.
-// World values are computed from the chain of parents on each read; a
-// placement version tells readers that cache them when to compute again.
+// World values are computed from the chain of parents; the world position
+// and rotation are kept until the placement version changes, so repeated
+// reads cost nothing, and a kept value is the one a fresh walk gives. The
+// placement version also tells other readers that cache when to compute again.
 // The changed flag is set at creation and by every change of its own or an
 // ancestor's placement or parent; only whoever reads it clears it.
-// Frame-loop only.
+// Frame-loop only: a const read may fill the kept values, which is safe
+// because a world and its objects are only ever used by one thread at a time.
 
 #include <cstdint>
 #include <string_view>
@@ -48,9 +51,9 @@ class Transform {
   Vector3 LocalEulerAngles() const { return local_rotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
-  Vector3 Position() const;
+  Vector3 Position() const { return Kept(world_position_, kPositionKnown, &Transform::ComputePosition); }
   void SetPosition(Vector3 world);
-  Quaternion Rotation() const;
+  Quaternion Rotation() const { return Kept(world_rotation_, kRotationKnown, &Transform::ComputeRotation); }
   void SetRotation(Quaternion world);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
@@ -104,12 +107,34 @@ class Transform {
 
   // Bumps the placement version of this transform and every descendant.
   void Moved();
+  // The kept world value, computed afresh when missing or from an older version.
+  template <typename T>
+  T Kept(T& value, uint8_t bit, T (Transform::*compute)() const) const {
+    if (world_version_ != placement_version_) {
+      world_version_ = placement_version_;
+      world_known_ = 0;
+    }
+    if (!(world_known_ & bit)) {
+      value = (this->*compute)();
+      world_known_ |= bit;
+    }
+    return value;
+  }
+  Vector3 ComputePosition() const;
+  Quaternion ComputeRotation() const;
+
+  enum : uint8_t { kPositionKnown = 1, kRotationKnown = 2 };
 
   GameObject& owner_;
   Vector3 local_position_;
   Quaternion local_rotation_;
   Vector3 local_scale_ = Vector3::One();
   uint64_t placement_version_ = 0;
+  // World values kept at world_version_ (the bits of world_known_ say which).
+  mutable Quaternion world_rotation_;
+  mutable Vector3 world_position_;
+  mutable uint64_t world_version_ = 0;
+  mutable uint8_t world_known_ = 0;
   bool has_changed_ = true;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/color.h"
 #include "platform/engine/input.h"
 #include "platform/engine/world.h"
@@ -93,6 +95,106 @@ TEST(TransformTest, ChangedFlagIsSetByOwnAndAncestorsMovesUntilCleared) {
   child->GetTransform().SetHasChanged(false);
   parent->GetTransform().SetLocalScale({2, 2, 2});
   EXPECT_TRUE(child->GetTransform().HasChanged()) << "an ancestor's move";
+}
+
+// The world placement walked afresh from the local values, in the order the
+// transform computes it.
+Vector3 FreshPosition(const Transform& t) {
+  Vector3 p = t.LocalPosition();
+  for (const Transform* o = t.Parent(); o; o = o->Parent()) {
+    p = o->LocalPosition() + o->LocalRotation() * Vector3::Scale(o->LocalScale(), p);
+  }
+  return p;
+}
+
+Quaternion FreshRotation(const Transform& t) {
+  Quaternion q = t.LocalRotation();
+  for (const Transform* o = t.Parent(); o; o = o->Parent()) q = o->LocalRotation() * q;
+  return q;
+}
+
+TEST(TransformTest, KeptWorldPlacementFollowsEveryChangeBitForBit) {
+  struct Chain {
+    GameObject* root;
+    GameObject* mid;
+    GameObject* leaf;
+    GameObject* other;
+  };
+  const struct {
+    const char* name;
+    void (*change)(World&, Chain&);
+  } cases[] = {
+      {"root moved",
+       [](World&, Chain& c) {
+         c.root->GetTransform().SetPosition({3.3f, -1, 7});
+       }},
+      {"root turned", [](World&, Chain& c) { c.root->GetTransform().SetRotation(Quaternion::Euler(10, 20, 30)); }},
+      {"mid scaled",
+       [](World&, Chain& c) {
+         c.mid->GetTransform().SetLocalScale({0.5f, 3, 1.5f});
+       }},
+      {"root moved and turned",
+       [](World&, Chain& c) {
+         c.root->GetTransform().SetPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 77, 0));
+       }},
+      {"root looks elsewhere",
+       [](World&, Chain& c) {
+         c.root->GetTransform().LookAt({-4, 1, 9});
+       }},
+      {"leaf translated in the world",
+       [](World&, Chain& c) {
+         c.leaf->GetTransform().Translate({1, 0, 2}, Space::kWorld);
+       }},
+      {"leaf turned in the world",
+       [](World&, Chain& c) {
+         c.leaf->GetTransform().Rotate({0, 15, 5}, Space::kWorld);
+       }},
+      {"leaf re-parented, local kept", [](World&, Chain& c) { c.leaf->SetParent(c.other, false); }},
+      {"mid re-parented, world kept", [](World&, Chain& c) { c.mid->SetParent(c.other, true); }},
+      {"mid made a root", [](World&, Chain& c) { c.mid->SetParent(nullptr, false); }},
+      {"other moved under root",
+       [](World&, Chain& c) {
+         c.other->SetParent(c.root, false);
+         c.leaf->SetParent(c.other, false);
+         c.other->GetTransform().SetLocalRotation(Quaternion::Euler(45, 0, 0));
+       }},
+      {"root disabled, moved and enabled",
+       [](World&, Chain& c) {
+         c.root->SetActive(false);
+         c.root->GetTransform().SetLocalPosition({-2, 5, 1});
+         c.root->SetActive(true);
+       }},
+      {"a new child of mid", [](World& w, Chain& c) { w.CreateGameObject("late", c.mid); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    World world;
+    Chain c{world.CreateGameObject("root"), nullptr, nullptr, world.CreateGameObject("other")};
+    c.mid = world.CreateGameObject("mid", c.root);
+    c.leaf = world.CreateGameObject("leaf", c.mid);
+    c.root->GetTransform().SetPosition({1, 2, 3});
+    c.root->GetTransform().SetRotation(Quaternion::Euler(0, 30, 0));
+    c.mid->GetTransform().SetLocalPosition({0.1f, 0, 4});
+    c.mid->GetTransform().SetLocalRotation(Quaternion::Euler(5, 0, 60));
+    c.mid->GetTransform().SetLocalScale({2, 1, 2});
+    c.leaf->GetTransform().SetLocalPosition({0, 1.7f, -0.3f});
+    c.other->GetTransform().SetPosition({-6, 0, 2});
+    c.other->GetTransform().SetRotation(Quaternion::Euler(0, -90, 0));
+    std::vector<GameObject*> all{c.root, c.mid, c.leaf, c.other};
+    for (GameObject* o : all) {
+      o->GetTransform().Position();  // kept from here on
+      o->GetTransform().Rotation();
+    }
+    test.change(world, c);
+    for (GameObject* o : all) {
+      SCOPED_TRACE(o->Name());
+      const Transform& t = o->GetTransform();
+      for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(t.Position(), FreshPosition(t));
+        EXPECT_EQ(t.Rotation(), FreshRotation(t));
+      }
+    }
+  }
 }
 
 TEST(InputTest, KeysAndTouchesLastTheirFrame) {

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cmath>
 #include <exception>
-#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -88,28 +87,29 @@ void Physics::Step(float dt) {
 }
 
 void Physics::Refresh() {
-  constexpr uint64_t kBodyUnknown = std::numeric_limits<uint64_t>::max();
+  // Looking up a body walks the parents and their components.
+  const uint64_t hierarchy = world_ ? world_->HierarchyVersion() : 0;
+  const bool bodies_known = world_ && !entries_stale_ && hierarchy == bodies_version_;
+  bodies_version_ = hierarchy;
   if (entries_stale_) {
     entries_.clear();
-    for (Collider* c : colliders_) entries_.push_back({c, nullptr, {}, {}, 0, {}, false, kBodyUnknown});
+    for (Collider* c : colliders_) entries_.push_back({c, nullptr, {}, {}, 0, {}, false});
     sweep_order_.resize(entries_.size());
     std::iota(sweep_order_.begin(), sweep_order_.end(), size_t{0});
     entries_stale_ = false;
   }
   obstacles_.clear();
+  on_bodies_.clear();
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     const Collider& c = *e.collider;
-    // Looking up the body walks the parents; static colliders never move.
-    if (const uint64_t version = c.GetTransform().PlacementVersion(); version != e.body_version) {
-      e.body = c.AttachedRigidbody();
-      e.body_version = version;
-    }
+    if (!bodies_known) e.body = c.AttachedRigidbody();
     e.layer = c.Layer();
     e.collides_with = layers_.CollisionMask(e.layer);
     e.trigger = c.IsTrigger();
     const bool obstacle = !e.trigger && (!e.body || e.body->IsKinematic());
     if (obstacle) obstacles_.push_back(i);
+    if (e.body) on_bodies_.push_back(i);
     // The moves read only the obstacles and the moving bodies' solid spheres;
     // every other shape is computed once, after the moves (RefreshShapes),
     // from the same placement as it would be now if it does not move.
@@ -142,7 +142,7 @@ void Physics::MoveBody(Rigidbody& body, float dt) {
 
   body_spheres_.clear();
   if (!body.kinematic_) {
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    for (size_t i : on_bodies_) {
       const Entry& e = entries_[i];
       if (e.body == &body && !e.trigger && e.shape.kind == ShapeKind::kSphere) body_spheres_.push_back(i);
     }
@@ -158,7 +158,8 @@ void Physics::MoveBody(Rigidbody& body, float dt) {
 void Physics::Translate(Rigidbody& body, Vector3 delta) {
   engine::Transform& t = body.GetTransform();
   t.SetPosition(t.Position() + delta);
-  for (Entry& e : entries_) {
+  for (size_t i : on_bodies_) {
+    Entry& e = entries_[i];
     if (e.body != &body) continue;
     e.shape.sphere.center += delta;
     e.shape.box.center += delta;
@@ -273,11 +274,18 @@ void Physics::FindPairs() {
       const Entry& first = x_first ? x : y;
       const Entry& second = x_first ? y : x;
       const bool trigger = first.trigger || second.trigger;
-      const std::optional<ShapeContact> c = ContactWithin(first.shape, second.shape, trigger ? 0.0f : kContactOffset);
+      // A trigger hears of the other collider only, never the contact.
+      if (trigger) {
+        if (Touch(first.shape, second.shape)) {
+          found_.push_back({first.collider->Id(), second.collider->Id(), true, {}, first.collider, second.collider});
+        }
+        continue;
+      }
+      const std::optional<ShapeContact> c = ContactWithin(first.shape, second.shape, kContactOffset);
       if (!c) continue;
       found_.push_back({first.collider->Id(),
                         second.collider->Id(),
-                        trigger,
+                        false,
                         {c->point, c->normal, c->separation},
                         first.collider,
                         second.collider});
@@ -336,9 +344,15 @@ void Physics::Deliver(const PendingEvent& event, const engine::Weak<Collider>& s
       receivers_.push_back({component.get(), r});
     }
   }
-  for (const Receiver& r : receivers_) {
+  // The first receiver is called before any hook ran, so it needs no handle.
+  receiver_handles_.clear();
+  if (receivers_.size() > 1) {
+    for (const Receiver& r : receivers_) receiver_handles_.emplace_back(r.component);
+  }
+  for (size_t i = 0; i < receivers_.size(); ++i) {
+    const Receiver& r = receivers_[i];
     if (!live()) return;
-    engine::Component* component = r.component.Get();
+    engine::Component* component = i == 0 ? r.component : receiver_handles_[i].Get();
     if (!component || !component->IsActiveAndEnabled()) continue;
     Collider& other = *other_handle;
     try {

@@ -146,9 +146,6 @@ class Physics {
     // The layers its layer collides with, read once per step.
     LayerMask collides_with;
     bool trigger;
-    // The collider's placement version when `body` was looked up: only a
-    // placement or parent change, or a body's (un)registration, changes it.
-    uint64_t body_version;
   };
   struct Pair {
     uint64_t a;
@@ -156,8 +153,10 @@ class Physics {
     bool trigger;
     // As the first collider sees it.
     ContactPoint contact;
-    engine::Weak<Collider> first;
-    engine::Weak<Collider> second;
+    // Plain pointers: a pair's colliders are registered, and Unregister drops
+    // the pairs of a collider that leaves; the events hold handles instead.
+    Collider* first;
+    Collider* second;
   };
   enum class Phase : uint8_t { kEnter, kStay, kExit };
   struct PendingEvent {
@@ -168,7 +167,7 @@ class Physics {
     engine::Weak<Collider> second;
   };
   struct Receiver {
-    engine::Weak<engine::Component> component;
+    engine::Component* component;
     ContactReceiver* receiver;
   };
 
@@ -220,6 +219,10 @@ class Physics {
   // One per collider, in its order; rebuilt when `entries_stale_`.
   std::vector<Entry> entries_;
   bool entries_stale_ = true;
+  // The world's hierarchy version when the entries' bodies were looked up:
+  // only a parent or component change, or a body's (un)registration (which
+  // rebuilds the entries), changes which body a collider moves with.
+  uint64_t bodies_version_ = 0;
   // Entries by bounds.min.x, then index; kept from the last step, so it is
   // nearly in order already.
   std::vector<size_t> sweep_order_;
@@ -229,9 +232,13 @@ class Physics {
   std::vector<size_t> sweep_movers_;
   std::vector<size_t> body_spheres_;
   std::vector<size_t> obstacles_;
+  // The entries on a body, ascending: what a move may touch.
+  std::vector<size_t> on_bodies_;
   std::vector<Pair> found_;
   std::vector<PendingEvent> events_;
   std::vector<Receiver> receivers_;
+  // Handles to receivers_ when there are several: a hook may end the next one.
+  std::vector<engine::Weak<engine::Component>> receiver_handles_;
   std::vector<RaycastHit> hits_;
 };
 

@@ -254,6 +254,49 @@ TEST_F(PhysicsWorld, AHookThatEndsAPairStopsItsDeliveryAtOnce) {
   EXPECT_EQ(physics_.BodyCount(), 0u);
 }
 
+// Switches off or destroys the receiver after it on the same object.
+struct Silencer : engine::Component, ContactReceiver {
+  Component* next = nullptr;
+  bool destroy = false;
+  void OnTriggerEnter(Collider&) override {
+    if (destroy) {
+      GetWorld().DestroyImmediate(next);
+    } else {
+      next->SetEnabled(false);
+    }
+  }
+};
+
+// Writes what it hears where it outlives the component.
+struct Listener : engine::Component, ContactReceiver {
+  std::vector<std::string>* heard = nullptr;
+  void OnTriggerEnter(Collider& other) override { heard->push_back(other.Name()); }
+};
+
+TEST(PhysicsHooks, AHookThatEndsTheNextReceiverOnItsObjectKeepsTheContactFromIt) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "disabled");
+    engine::World world;
+    Physics::Of(world);
+    GameObject* goal = world.CreateGameObject("Goal");
+    goal->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    std::vector<std::string> goal_heard;
+    goal->AddComponent<Listener>()->heard = &goal_heard;
+    GameObject* ball = world.CreateGameObject("Ball");
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<SphereCollider>();
+    auto* silencer = ball->AddComponent<Silencer>();
+    std::vector<std::string> ball_heard;
+    auto* next = ball->AddComponent<Listener>();
+    next->heard = &ball_heard;
+    silencer->next = next;
+    silencer->destroy = destroy;
+    world.RunFrame(kStepSeconds);
+    EXPECT_THAT(goal_heard, ElementsAre("Ball"));
+    EXPECT_THAT(ball_heard, IsEmpty());
+  }
+}
+
 TEST_F(PhysicsWorld, ContactsReachOnlyEnabledComponentsOnTheCollidersOwnObject) {
   GameObject* goal = Wall("Goal", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, /*trigger=*/true);
   GameObject* player = world_.CreateGameObject("Player");

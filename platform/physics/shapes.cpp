@@ -156,7 +156,7 @@ namespace {
 // Separating axes of two boxes. The gap kept can only grow, so once it is
 // above `max_separation` the pair is known to be farther apart and the rest
 // of the axes are skipped.
-std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_separation) {
+std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_separation, bool with_point = true) {
   Vector3 axes_a[3];
   Vector3 axes_b[3];
   for (int i = 0; i < 3; ++i) {
@@ -164,15 +164,16 @@ std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_sep
     axes_b[i] = b.rotation * UnitAxis(i);
   }
   const Vector3 t = a.center - b.center;
+  const Vector3 ea = a.half_extents;
+  const Vector3 eb = b.half_extents;
   float best_gap = -std::numeric_limits<float>::infinity();
   Vector3 best_axis = Vector3::Up();
-  auto test = [&](Vector3 axis, float bias) {
-    float ra = 0.0f;
-    float rb = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-      ra += Axis(a.half_extents, i) * std::fabs(Vector3::Dot(axes_a[i], axis));
-      rb += Axis(b.half_extents, i) * std::fabs(Vector3::Dot(axes_b[i], axis));
-    }
+  // A box's reach along an axis from the dots of its own axes with it; the
+  // sums keep the order (and the leading 0 + ...) of a plain loop.
+  auto reach = [](Vector3 e, float d0, float d1, float d2) {
+    return ((0.0f + e.x * std::fabs(d0)) + e.y * std::fabs(d1)) + e.z * std::fabs(d2);
+  };
+  auto keep = [&](Vector3 axis, float ra, float rb, float bias) {
     const float along = Vector3::Dot(t, axis);
     const float gap = std::fabs(along) - ra - rb;
     if (gap > best_gap + bias) {
@@ -181,11 +182,29 @@ std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_sep
     }
     return best_gap <= max_separation;
   };
+  auto test = [&](Vector3 axis, float bias) {
+    const float ra =
+        reach(ea, Vector3::Dot(axes_a[0], axis), Vector3::Dot(axes_a[1], axis), Vector3::Dot(axes_a[2], axis));
+    const float rb =
+        reach(eb, Vector3::Dot(axes_b[0], axis), Vector3::Dot(axes_b[1], axis), Vector3::Dot(axes_b[2], axis));
+    return keep(axis, ra, rb, bias);
+  };
+  // The face axes share their dots: a dot is the same either way round.
+  float ab[3][3];
   for (int i = 0; i < 3; ++i) {
-    if (!test(axes_a[i], 0.0f)) return std::nullopt;
+    for (int j = 0; j < 3; ++j) ab[i][j] = Vector3::Dot(axes_a[i], axes_b[j]);
   }
   for (int i = 0; i < 3; ++i) {
-    if (!test(axes_b[i], 0.0f)) return std::nullopt;
+    const Vector3 axis = axes_a[i];
+    const float ra =
+        reach(ea, Vector3::Dot(axes_a[0], axis), Vector3::Dot(axes_a[1], axis), Vector3::Dot(axes_a[2], axis));
+    if (!keep(axis, ra, reach(eb, ab[i][0], ab[i][1], ab[i][2]), 0.0f)) return std::nullopt;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const Vector3 axis = axes_b[j];
+    const float rb =
+        reach(eb, Vector3::Dot(axes_b[0], axis), Vector3::Dot(axes_b[1], axis), Vector3::Dot(axes_b[2], axis));
+    if (!keep(axis, reach(ea, ab[0][j], ab[1][j], ab[2][j]), rb, 0.0f)) return std::nullopt;
   }
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
@@ -194,7 +213,7 @@ std::optional<ShapeContact> BoxContact(const Box& a, const Box& b, float max_sep
       if (len > 1e-5f && !test(axis / len, kEdgeAxisBias)) return std::nullopt;
     }
   }
-  return ShapeContact{best_gap, best_axis, ClosestPoint(b, a.center)};
+  return ShapeContact{best_gap, best_axis, with_point ? ClosestPoint(b, a.center) : Vector3()};
 }
 
 }  // namespace
@@ -287,6 +306,11 @@ std::optional<ShapeContact> ContactWithin(const Shape& a, const Shape& b, float 
   const ShapeContact c = Contact(a, b);
   if (c.separation > max_separation) return std::nullopt;
   return c;
+}
+
+bool Touch(const Shape& a, const Shape& b) {
+  if (a.kind == ShapeKind::kBox && b.kind == ShapeKind::kBox) return BoxContact(a.box, b.box, 0.0f, false).has_value();
+  return !(Contact(a, b).separation > 0.0f);  // as ContactWithin, NaN included
 }
 
 std::optional<CastHit> Raycast(Vector3 origin, Vector3 direction, float max_distance, const Shape& target) {

@@ -104,6 +104,9 @@ ShapeContact Contact(const Shape& a, const Shape& b);
 // As Contact when its separation is at most `max_separation`, else none; box
 // pairs stop testing axes once one shows a larger gap, so far pairs cost less.
 std::optional<ShapeContact> ContactWithin(const Shape& a, const Shape& b, float max_separation);
+// Whether ContactWithin(a, b, 0) gives a contact, without the contact point
+// (a trigger needs no more).
+bool Touch(const Shape& a, const Shape& b);
 std::optional<CastHit> Raycast(engine::Vector3 origin, engine::Vector3 direction, float max_distance,
                                const Shape& target);
 std::optional<CastHit> SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction, float max_distance,
