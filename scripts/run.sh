@@ -28,6 +28,7 @@ case "${1:-}" in
     ;;
 esac
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-./scripts/build.sh
+# Its own lines go to standard error, as every program of the run keeps standard output for log lines.
+./scripts/install-deps.sh >&2
+./scripts/build.sh >&2
 exec ./build/apps/duelpitch-local-match/duelpitch-local-match "$@"

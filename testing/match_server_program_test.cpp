@@ -94,6 +94,8 @@ TEST_F(MatchServerProgramTest, APortInUseEndsItWithOneLine) {
   std::ifstream file(log);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("cannot listen on UDP port " + std::to_string(port)), std::string::npos) << text;
+  EXPECT_NE(text.find("\"listenPort\":\"" + std::to_string(port) + "\""), std::string::npos)
+      << "the logged settings name the command line's port: " << text;
   EXPECT_FALSE(backend_->WaitForGameServer(id_, true, std::chrono::milliseconds(500))) << "it never joined";
   std::filesystem::remove(log);
 }

@@ -120,6 +120,10 @@ TEST_F(SessionClientProgramTest, BootsToTheMainHubOverTheSessionConnection) {
                                                          "load succeeded \\(server stack fixture-stack\\)\n"
                                                          "main menu shown\n$")))
       << clientLines_;
+  // Its log names the backend it was given, not the build's environment.
+  EXPECT_NE(ReadAll(folder_ / "client.log")
+                .find("\"metagameUrl\":\"127.0.0.1\",\"metagamePort\":" + std::to_string(port) + ",\"useSsl\":false"),
+            std::string::npos);
   // The login, the load and the hub's own requests reached the backend, each known by its player.
   const std::string backend = ReadAll(BackendLog());
   for (const char* route : {"metagame.playerHandler.create", "metagame.metagameHandler.get",

@@ -21,6 +21,16 @@ if(NOT usage_result EQUAL 64 OR NOT usage_output MATCHES "--client-tick takes a 
   message(FATAL_ERROR "a bad option (${usage_result}): ${usage_output}")
 endif()
 
+# An option it does not know is named, and -h is --help.
+execute_process(COMMAND ${PROGRAM} --bogus 1 RESULT_VARIABLE unknown_result ERROR_VARIABLE unknown_output)
+if(NOT unknown_result EQUAL 64 OR NOT unknown_output MATCHES "unknown option --bogus")
+  message(FATAL_ERROR "an unknown option (${unknown_result}): ${unknown_output}")
+endif()
+execute_process(COMMAND ${PROGRAM} -h RESULT_VARIABLE help_result OUTPUT_VARIABLE help_output)
+if(NOT help_result EQUAL 0 OR NOT help_output MATCHES "Exit codes")
+  message(FATAL_ERROR "-h (${help_result}): ${help_output}")
+endif()
+
 execute_process(COMMAND ${PROGRAM} --server-address 10.0.0 RESULT_VARIABLE address_result ERROR_VARIABLE address_output)
 if(NOT address_result EQUAL 64 OR NOT address_output MATCHES "--server-address takes an IPv4 address")
   message(FATAL_ERROR "a bad server address (${address_result}): ${address_output}")

@@ -63,25 +63,28 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
       {"--server-cpu", Flag<int32_t>{&options.serverCpu, 0, CPU_SETSIZE - 1}},
       {"--refused", Flag<int32_t>{&options.refused, 0, 2000}}};
   for (int i = 1; i < argc; i += 2) {
-    if (std::string_view(argv[i]) == "--help") return std::string("help");
-    if (std::string_view(argv[i]) == "--reliable") {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") return std::string("help");
+    if (arg == "--reliable") {
       options.reliable = true;
       --i;  // a switch takes no value
       continue;
     }
-    if (std::string_view(argv[i]) == "--server-address" && i + 1 < argc) {
-      options.serverAddress = argv[i + 1];
+    const auto flag = flags.find(arg);
+    const bool takes_text = arg == "--server-address" || arg == "--client-netns";
+    if (flag == flags.end() && !takes_text) return "unknown option " + std::string(arg) + " (see --help)";
+    if (i + 1 >= argc) return std::string(arg) + " takes a value (see --help)";
+    const std::string_view value = argv[i + 1];
+    if (arg == "--server-address") {
+      options.serverAddress = value;
       if (!IsIpv4Address(options.serverAddress)) return std::string("--server-address takes an IPv4 address");
       continue;
     }
-    if (std::string_view(argv[i]) == "--client-netns" && i + 1 < argc) {
-      options.clientNetns = argv[i + 1];
+    if (arg == "--client-netns") {
+      options.clientNetns = value;
       if (!IsNamespaceName(options.clientNetns)) return std::string("--client-netns takes a namespace's name");
       continue;
     }
-    const auto flag = flags.find(argv[i]);
-    if (flag == flags.end() || i + 1 >= argc) return "usage: " + std::string(argv[0]) + kUsage;
-    const std::string_view value = argv[i + 1];
     const bool parsed = std::visit(
         [&](const auto& f) {
           const auto number = ParseNumber(value, f.low, f.high);

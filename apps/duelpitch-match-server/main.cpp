@@ -102,7 +102,9 @@ int Run(const match_server_app::Options& options) {
     core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", error->variable, error->message);
     return kExitConfigurationError;
   }
-  const auto& defines = std::get<server::ServerDefines>(settings);
+  auto defines = std::get<server::ServerDefines>(settings);
+  // The command line's port is the one in use, so the logged settings say so.
+  if (options.listenPort) defines.listenPort = *options.listenPort;
   exit_code_on_exception = defines.exitCodeOnException;
   // Warning, so that the settings in use stand in the log of every start.
   nlohmann::ordered_json described = nlohmann::ordered_json::object();
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
   const auto parsed = match_server_app::ParseOptions(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     core::Logger::LogFatal("Not starting: {Reason} (see --help)", *error);
+    // A person at a terminal reads standard error; standard output holds the JSON lines.
+    std::fprintf(stderr, "%s (see --help)\n", error->c_str());
     return kExitUsage;
   }
   const auto& options = std::get<match_server_app::Options>(parsed);

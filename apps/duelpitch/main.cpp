@@ -208,8 +208,14 @@ int main(int argc, char** argv) {
   core::Logger::LogWarning("Client {gameplayVersion} (replay {replayVersion}) for {platform}, log level {logLevel}",
                            Defines::gameplayVersion, Defines::replayVersion, Defines::platform,
                            core::LevelName(Defines::logEventLevel));
-  core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
-                           environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
+  if (command_line.mode == Mode::Server) {
+    // --server names the backend in use, over plain TCP: the log says that one, not the build's environment.
+    core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
+                             "command line", command_line.server.host, command_line.server.port, false);
+  } else {
+    core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
+                             environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
+  }
 
   if (command_line.mode == Mode::Boot) return boot::RunBoot();
   if (command_line.mode == Mode::Server) {
