@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when an include goes against the library table (cmake/libraries.txt) or the libraries include each other
-in a cycle, naming the file and line of each such include; also when the README's list of libraries strays from the
-table.
+in a cycle, naming the file and line of each such include; also when the list of libraries in docs/libraries.md
+strays from the table.
 
 Every C++ file belongs to the library of the deepest listed folder holding it; the programs (apps/, bench/, fuzz/)
 sit above every library. A library may include its own headers and those of the libraries listed before it. Tests
@@ -39,8 +39,8 @@ def read_table(path):
     return order, tiers
 
 
-def readme_order(path):
-    """The libraries the README lists one a line after "One line per library", in its order."""
+def listed_order(path):
+    """The libraries docs/libraries.md lists one a line after "One line per library", in its order."""
     listed, inside = [], False
     with open(path, encoding="utf-8") as readme:
         for line in readme:
@@ -129,12 +129,12 @@ def main():
             if "dp_library(" in text.read() and folder not in listed:
                 faults.append(f"{path}: a library missing from cmake/libraries.txt")
 
-    # The README's map of the libraries follows the table.
-    readme = readme_order(os.path.join(root, "README.md"))
-    if readme != order:
-        at = next(i for i in range(max(len(readme), len(order))) if i >= len(readme) or i >= len(order)
-                  or readme[i] != order[i])
-        faults.append(f"README.md: its list of libraries has {readme[at] if at < len(readme) else 'nothing'} "
+    # The documented map of the libraries follows the table.
+    documented = listed_order(os.path.join(root, "docs", "libraries.md"))
+    if documented != order:
+        at = next(i for i in range(max(len(documented), len(order))) if i >= len(documented) or i >= len(order)
+                  or documented[i] != order[i])
+        faults.append(f"docs/libraries.md: its list of libraries has {documented[at] if at < len(documented) else 'nothing'} "
                       f"where cmake/libraries.txt has {order[at] if at < len(order) else 'nothing'} (entry {at + 1})")
 
     for fault in faults:
