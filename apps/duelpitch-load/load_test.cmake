@@ -36,6 +36,12 @@ if(NOT address_result EQUAL 64 OR NOT address_output MATCHES "--server-address t
   message(FATAL_ERROR "a bad server address (${address_result}): ${address_output}")
 endif()
 
+# A core the process may not run on ends the run before anything starts: it could not measure what was asked.
+execute_process(COMMAND ${PROGRAM} --server-cpu 1023 RESULT_VARIABLE cpu_result ERROR_VARIABLE cpu_output)
+if(NOT cpu_result EQUAL 1 OR NOT cpu_output MATCHES "cannot be pinned to 1023")
+  message(FATAL_ERROR "a core it cannot use (${cpu_result}): ${cpu_output}")
+endif()
+
 # A namespace that does not exist ends the run before anything starts.
 execute_process(COMMAND ${PROGRAM} --client-netns dp-load-none RESULT_VARIABLE netns_result ERROR_VARIABLE netns_output)
 if(NOT netns_result EQUAL 1 OR NOT netns_output MATCHES "/run/netns/dp-load-none cannot be opened")

@@ -101,6 +101,13 @@ bool PinToCpu(int32_t cpu) {
   return pthread_setaffinity_np(pthread_self(), sizeof(set), &set) == 0;
 }
 
+// Whether `cpu` is one of the cores this process may run on.
+bool MayRunOn(int32_t cpu) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  return sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_ISSET(cpu, &set);
+}
+
 // Keeps the calling thread (and the threads it starts) off `cpu`.
 void AvoidCpu(int32_t cpu) {
   cpu_set_t set;
@@ -132,6 +139,8 @@ class ServerThread {
   // The system's id of the thread, for profilers.
   int32_t ThreadId() const { return thread_id_; }
   const std::string& Error() const { return error_; }
+  // The run then measured something other than what was asked.
+  bool PinFailed() const { return pin_failed_; }
   int64_t CpuNanos() const { return ThreadCpuNanos(cpu_clock_); }
 
  private:
@@ -155,7 +164,10 @@ class ServerThread {
     started_.notify_all();
     if (!error_.empty()) return;
     // Pinned only now: the threads the start made (the cluster's) stay off the server's core.
-    if (cpu >= 0 && !PinToCpu(cpu)) std::fprintf(stderr, "the match server thread cannot be pinned to %d\n", cpu);
+    if (cpu >= 0 && !PinToCpu(cpu)) {
+      std::fprintf(stderr, "the match server thread cannot be pinned to %d\n", cpu);
+      pin_failed_ = true;
+    }
     delegate.Run([this] { return stop_.load(); });
   }
 
@@ -163,6 +175,7 @@ class ServerThread {
   std::mutex lock_;
   std::condition_variable started_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> pin_failed_{false};
   clockid_t cpu_clock_{};
   int32_t port_ = 0;
   int32_t thread_id_ = 0;
@@ -582,6 +595,11 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   const Options options = std::get<Options>(parsed);
+  if (options.serverCpu >= 0 && !MayRunOn(options.serverCpu)) {
+    std::fprintf(stderr, "the match server thread cannot be pinned to %d: not one of this process's cores\n",
+                 options.serverCpu);
+    return 1;
+  }
   // Before any thread or server process starts, so that they all inherit it.
   if (options.serverCpu >= 0) AvoidCpu(options.serverCpu);
   // One line per join at Warning would drown the figures.
@@ -728,7 +746,7 @@ int main(int argc, char** argv) {
                  100.0 * client_cpu_s / window_s / thread_count);
     const bool everyone_ran = created == options.matches && total.ready == plan.totalClients && total.ended == 0;
     if (total.received == 0) std::fprintf(stderr, "nothing was relayed\n");
-    return everyone_ran && total.received > 0 ? 0 : 1;
+    return everyone_ran && total.received > 0 && !server.PinFailed() ? 0 : 1;
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

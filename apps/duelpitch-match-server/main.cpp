@@ -86,7 +86,7 @@ void PrintHelp(const char* program) {
   std::printf(
       "\nExit codes:\n"
       "  0   stopped (drained after SIGTERM or SIGINT)\n"
-      "  1   crashed (exitCodeOnException), e.g. an unknown GAMEPLAY_CONNECTION_API\n"
+      "  1   crashed (exitCodeOnException)\n"
       "  %d  unknown command-line option\n"
       "  %d  the cluster could not be joined\n"
       "  %d  the UDP port cannot be opened (in use)\n"

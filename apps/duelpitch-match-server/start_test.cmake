@@ -38,7 +38,8 @@ endforeach()
 # Settings that do not parse or cannot be right: exit code 78 and a Fatal line naming the variable and its value.
 foreach(setting GAMEPLAY_MAX_ATTEMPTS=300 MAX_NUMBER_OF_MATCHES=-5 MAX_NUMBER_OF_MATCHES=0 RPC_REQ_TIMEOUT=-1
                 LOG_LEVEL=Loud LISTEN_PORT=70000 GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=port
-                GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=70000)
+                GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=70000 ETCD_RETRIES=-5 GAMEPLAY_DISCONNECT_TIMEOUT=0
+                GAMEPLAY_CONNECTION_API=bogus)
   string(REPLACE "=" ";" parts "${setting}")
   list(GET parts 0 variable)
   list(GET parts 1 value)
@@ -50,15 +51,6 @@ foreach(setting GAMEPLAY_MAX_ATTEMPTS=300 MAX_NUMBER_OF_MATCHES=-5 MAX_NUMBER_OF
     message(SEND_ERROR "${setting} (${bad_result}): ${bad_output}")
   endif()
 endforeach()
-
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env GAMEPLAY_CONNECTION_API=Carrier ${PROGRAM} ${loopback}
-  RESULT_VARIABLE api_result OUTPUT_VARIABLE api_output ERROR_VARIABLE api_output)
-if(NOT api_result EQUAL 1 OR NOT api_output MATCHES "\"msg\":\"Crash:: {error}"
-   OR NOT api_output MATCHES "\"error\":\"Unknown networking API: Carrier\""
-   OR NOT api_output MATCHES "\"App\":\"GameServer\"" OR NOT api_output MATCHES "\"MachineName\":")
-  message(FATAL_ERROR "an unknown transport (${api_result}): ${api_output}")
-endif()
 
 # Port 1 on loopback: nothing listens, so joining fails at once.
 execute_process(

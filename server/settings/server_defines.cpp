@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
+
+#include "match/networking/api.h"
 
 namespace server {
 namespace {
@@ -201,6 +204,22 @@ class EnvironmentReader {
     }
   }
 
+  // A transport by its name in any letter case or by its number; one the server cannot build stops the start here.
+  void Transport(const char* variable, std::string& setting) {
+    const auto value = Value(variable);
+    if (!value) return;
+    try {
+      const auto api = static_cast<int32_t>(networking::APIExtensions::Get(*value));
+      if (api >= static_cast<int32_t>(networking::API::MultiplayerPackage) &&
+          api <= static_cast<int32_t>(networking::API::UdpLibrary)) {
+        setting = *value;
+        return;
+      }
+    } catch (const std::invalid_argument&) {
+    }
+    Fail(variable, *value, "a transport: MultiplayerPackage (0), LegacyNet (1) or UdpLibrary (2)");
+  }
+
   void LenientBoolean(const char* variable, bool& setting) {
     if (const auto value = Value(variable)) setting = ParseBoolean(*value).value_or(false);
   }
@@ -328,7 +347,7 @@ std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLo
   r.Text("AWS_S3_SECRET_KEY", d.replayAWSS3SecretKey);
   r.Level("LOG_LEVEL", d.logEventLevel);
   r.Number("ETCD_SYNC_INTERVAL", d.etcdSyncServersIntervalSec, 1);
-  r.Number("ETCD_RETRIES", d.etcdMaxNumberOfRetries);
+  r.Number("ETCD_RETRIES", d.etcdMaxNumberOfRetries, 0);
   r.Number("ETCD_HEARTBEAT_TTL", d.etcdHeartbeatTTLSec, 1);
   r.Boolean("ETCD_LOG_HEARTBEAT", d.etcdLogHeartbeat);
   r.Boolean("ETCD_LOG_SYNC", d.etcdLogServerSync);
@@ -336,17 +355,17 @@ std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLo
   r.Number("GRPC_SHUTDOWN_DEADLINE", d.grpcServerShutdownDeadlineMs, 0);
   r.Number("GRPC_MAX_RPCS", d.grpcServerMaxNumberOfRpcs, 1);
   r.Number("GRPC_RPC_TIMEOUT", d.grpcClientRpcTimeoutMs, 1);
-  r.Number("GAMEPLAY_PING_TIMEOUT", d.pingTimeout);
-  r.Number("GAMEPLAY_RESEND_TIMEOUT", d.resendTimeout);
+  r.Number("GAMEPLAY_PING_TIMEOUT", d.pingTimeout, 1u);
+  r.Number("GAMEPLAY_RESEND_TIMEOUT", d.resendTimeout, 1u);
   r.Number("GAMEPLAY_ACK_DELAY", d.ackDelay);
-  r.Number("GAMEPLAY_ALL_COST_TIMEOUT", d.allCostTimeout);
-  r.Number("GAMEPLAY_MAX_ATTEMPTS", d.maxConnectionAttempt);
-  r.Number("GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE", d.maxCombinedReliableMessageSize);
-  r.Number("GAMEPLAY_MAX_QUEUE_SIZE", d.maxSentMessageQueueSize);
-  r.Number("GAMEPLAY_MIN_UPDATE_TIMEOUT", d.minUpdateTimeout);
-  r.Number("GAMEPLAY_DISCONNECT_TIMEOUT", d.disconnectTimeout);
+  r.Number("GAMEPLAY_ALL_COST_TIMEOUT", d.allCostTimeout, 1u);
+  r.Number("GAMEPLAY_MAX_ATTEMPTS", d.maxConnectionAttempt, uint8_t{1});
+  r.Number("GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE", d.maxCombinedReliableMessageSize, uint16_t{1});
+  r.Number("GAMEPLAY_MAX_QUEUE_SIZE", d.maxSentMessageQueueSize, uint16_t{1});
+  r.Number("GAMEPLAY_MIN_UPDATE_TIMEOUT", d.minUpdateTimeout, 1u);
+  r.Number("GAMEPLAY_DISCONNECT_TIMEOUT", d.disconnectTimeout, 1u);
   r.Number("GAMEPLAY_SEND_DELAY", d.sendDelay);
-  r.Text("GAMEPLAY_CONNECTION_API", d.networkingApi);
+  r.Transport("GAMEPLAY_CONNECTION_API", d.networkingApi);
   r.Boolean("GAME_AUTHORITATIVE_SERVER", d.isAuthoritative);
   r.Number("MATCH_AUTO_FORFEIT_TIMEOUT", d.matchAutoForfeitTimeout);
   r.Number("LISTEN_PORT", d.listenPort, 0, kMaxPort);
@@ -368,7 +387,7 @@ const std::vector<SettingHelp>& ServerSettingsHelp() {
       {"etcdAddr", "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS", "service-discovery (etcd) endpoints, comma-separated"},
       {"etcdPrefix", "GAME_VESKEL_CLUSTER_SD_ETCD_PREFIX", "key prefix in service discovery"},
       {"etcdSyncServersIntervalSec", "ETCD_SYNC_INTERVAL", "seconds between full re-reads of the server list"},
-      {"etcdMaxNumberOfRetries", "ETCD_RETRIES", "retries of service-discovery operations"},
+      {"etcdMaxNumberOfRetries", "ETCD_RETRIES", "retries of service-discovery operations (0 or more)"},
       {"etcdHeartbeatTTLSec", "ETCD_HEARTBEAT_TTL", "lifetime in seconds of this server's registration lease"},
       {"etcdLogHeartbeat", "ETCD_LOG_HEARTBEAT", "log each lease renewal (true or false)"},
       {"etcdLogServerSync", "ETCD_LOG_SYNC", "log each server-list sync (true or false)"},
@@ -409,7 +428,7 @@ const std::vector<SettingHelp>& ServerSettingsHelp() {
        "transport: milliseconds before an unacknowledged message is resent"},
       {"ackDelay", "GAMEPLAY_ACK_DELAY", "transport: milliseconds an acknowledgement may wait"},
       {"allCostTimeout", "GAMEPLAY_ALL_COST_TIMEOUT", "transport: the all-cost time-out, in milliseconds"},
-      {"maxConnectionAttempt", "GAMEPLAY_MAX_ATTEMPTS", "transport: connection attempts (0 to 255)"},
+      {"maxConnectionAttempt", "GAMEPLAY_MAX_ATTEMPTS", "transport: connection attempts (1 to 255)"},
       {"maxCombinedReliableMessageSize", "GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE",
        "transport: bytes of reliable messages sent as one"},
       {"maxSentMessageQueueSize", "GAMEPLAY_MAX_QUEUE_SIZE", "transport: messages queued for sending"},

@@ -82,7 +82,7 @@ const Override kOverrides[] = {
     {"AWS_S3_SECRET_KEY", "s3cr3t", [](ServerDefines& d) { d.replayAWSS3SecretKey = "s3cr3t"; }},
     {"LOG_LEVEL", "4", [](ServerDefines& d) { d.logEventLevel = LogEventLevel::Error; }},
     {"ETCD_SYNC_INTERVAL", "90", [](ServerDefines& d) { d.etcdSyncServersIntervalSec = 90; }},
-    {"ETCD_RETRIES", "-1", [](ServerDefines& d) { d.etcdMaxNumberOfRetries = -1; }},
+    {"ETCD_RETRIES", "0", [](ServerDefines& d) { d.etcdMaxNumberOfRetries = 0; }},
     {"ETCD_HEARTBEAT_TTL", "15", [](ServerDefines& d) { d.etcdHeartbeatTTLSec = 15; }},
     {"ETCD_LOG_HEARTBEAT", "true", [](ServerDefines& d) { d.etcdLogHeartbeat = true; }},
     {"ETCD_LOG_SYNC", "true", [](ServerDefines& d) { d.etcdLogServerSync = true; }},
@@ -97,7 +97,7 @@ const Override kOverrides[] = {
     {"GAMEPLAY_MAX_ATTEMPTS", "255", [](ServerDefines& d) { d.maxConnectionAttempt = 255; }},
     {"GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE", "65535",
      [](ServerDefines& d) { d.maxCombinedReliableMessageSize = 65535; }},
-    {"GAMEPLAY_MAX_QUEUE_SIZE", "0", [](ServerDefines& d) { d.maxSentMessageQueueSize = 0; }},
+    {"GAMEPLAY_MAX_QUEUE_SIZE", "7", [](ServerDefines& d) { d.maxSentMessageQueueSize = 7; }},
     {"GAMEPLAY_MIN_UPDATE_TIMEOUT", "4", [](ServerDefines& d) { d.minUpdateTimeout = 4; }},
     {"GAMEPLAY_DISCONNECT_TIMEOUT", "5", [](ServerDefines& d) { d.disconnectTimeout = 5; }},
     {"GAMEPLAY_SEND_DELAY", "6", [](ServerDefines& d) { d.sendDelay = 6; }},
@@ -156,13 +156,13 @@ TEST(ServerDefines, BooleansIgnoreLetterCaseAndSurroundingBlanks) {
 TEST(ServerDefines, IntegersTakeSurroundingBlanksAndALeadingSign) {
   const ServerDefines d = Read({{"RPC_REQ_TIMEOUT", " 12\t"},
                                 {"MAX_NUMBER_OF_MATCHES", "+9"},
-                                {"ETCD_RETRIES", " -3 "},
+                                {"MATCH_AUTO_FORFEIT_TIMEOUT", " -3 "},
                                 {"GAMEPLAY_MAX_ATTEMPTS", " +20 "},
                                 {"GAMEPLAY_SEND_DELAY", "-0"},
                                 {"GAMEPLAY_MAX_QUEUE_SIZE", "+00065535"}});
   EXPECT_EQ(d.rpcReqTimeout, 12);
   EXPECT_EQ(d.maxNumberOfMatches, 9);
-  EXPECT_EQ(d.etcdMaxNumberOfRetries, -3);
+  EXPECT_EQ(d.matchAutoForfeitTimeout, -3);
   EXPECT_EQ(d.maxConnectionAttempt, 20);
   EXPECT_EQ(d.sendDelay, 0u);
   EXPECT_EQ(d.maxSentMessageQueueSize, 65535);
@@ -252,6 +252,18 @@ TEST(ServerDefines, CountsTimeOutsAndPortsOutOfTheirRangeAreErrors) {
       {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT", "-1", "an integer from 0 to 65535"},
       {"LOG_LEVEL", "6", "a level from 0 to 5"},
       {"LOG_LEVEL", "-1", "a level from 0 to 5"},
+      {"ETCD_RETRIES", "-5", "an integer of at least 0"},
+      {"GAMEPLAY_PING_TIMEOUT", "0", "an integer of at least 1"},
+      {"GAMEPLAY_RESEND_TIMEOUT", "0", "an integer of at least 1"},
+      {"GAMEPLAY_ALL_COST_TIMEOUT", "0", "an integer of at least 1"},
+      {"GAMEPLAY_MIN_UPDATE_TIMEOUT", "0", "an integer of at least 1"},
+      {"GAMEPLAY_DISCONNECT_TIMEOUT", "0", "an integer of at least 1"},
+      {"GAMEPLAY_DISCONNECT_TIMEOUT", "-4000", "an unsigned 32-bit integer"},
+      {"GAMEPLAY_MAX_ATTEMPTS", "0", "an integer of at least 1"},
+      {"GAMEPLAY_MAX_QUEUE_SIZE", "0", "an integer of at least 1"},
+      {"GAMEPLAY_MAX_COMBINED_RELIABLE_SIZE", "0", "an integer of at least 1"},
+      {"GAMEPLAY_CONNECTION_API", "bogus", "a transport: MultiplayerPackage (0), LegacyNet (1) or UdpLibrary (2)"},
+      {"GAMEPLAY_CONNECTION_API", "3", "a transport"},
       // Still a number that does not parse first.
       {"MAX_NUMBER_OF_MATCHES", "many", "a 32-bit integer"},
   };
