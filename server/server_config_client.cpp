@@ -72,6 +72,18 @@ std::variant<ServerConfigCollection, std::string> ReadConfigs(const gameplay_dat
   }
 }
 
+// Whether the answer called current ("304") a file of which a copy was kept: a failure then may be that copy's.
+bool KeptCopyCalledCurrent(const protos::MetagameGetArg& asked, const protos::MetagameGetResponse& answer) {
+  for (const auto& [name, file] : answer.payload().files()) {
+    const auto hash = asked.files().find(name);
+    if (hash != asked.files().end() && !hash->second.empty() &&
+        protocol::ClassifyConfigFileCode(file.code()) == protocol::ConfigFileAnswer::kUnchanged) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ServerConfigClient::ServerConfigClient(IClusterServerInterface& cluster,
@@ -80,15 +92,27 @@ ServerConfigClient::ServerConfigClient(IClusterServerInterface& cluster,
     : cluster_(cluster), downloadableConfigs_(std::move(downloadableConfigs)), folder_(std::move(folder)) {}
 
 void ServerConfigClient::GetMetagameConfigs(Success success, Failure failure) {
+  Download(std::move(success), std::move(failure), true);
+}
+
+void ServerConfigClient::Download(Success success, Failure failure, bool mayRetry) {
   auto loader = std::make_shared<core::MetagameConfigLoader>(folder_, downloadableConfigs_.GetAllConfigs());
   protos::MetagameGetArg arg;
   for (const std::string& name : loader->ConfigTypes()) (*arg.mutable_files())[name] = loader->GetHash(name);
   const std::weak_ptr<bool> alive = alive_;
   cluster_.RPC<protos::MetagameGetResponse>(
       kRoute, arg,
-      [this, alive, names = downloadableConfigs_, loader, success, failure](const protos::MetagameGetResponse& answer) {
+      [this, alive, names = downloadableConfigs_, loader, success, failure, mayRetry,
+       arg](const protos::MetagameGetResponse& answer) {
         auto result = ReadConfigs(names, *loader, answer);
         if (const auto* code = std::get_if<std::string>(&result)) {
+          if (mayRetry && KeptCopyCalledCurrent(arg, answer) && alive.lock()) {
+            core::Logger::LogWarning("The kept configs in {Folder} are damaged: downloading every one again",
+                                     folder_.string());
+            loader->ForgetStoredCopies();
+            Download(success, failure, false);
+            return;
+          }
           if (failure) failure(*code, Json::object());
           return;
         }

@@ -55,9 +55,13 @@ class ServerConfigClient final : public core::IMetagameConfigClient<ServerConfig
                      std::filesystem::path folder);
 
   const std::string& GetLocalHash() const override { return localHash_; }
+  // When the answer failed on a file it said was current ("304"), the stored copies are dropped and every file is
+  // asked for once more, so that a damaged copy costs one more call, not the start.
   void GetMetagameConfigs(Success success, Failure failure) override;
 
  private:
+  void Download(Success success, Failure failure, bool mayRetry);
+
   // Fixed after construction.
   IClusterServerInterface& cluster_;
   const gameplay_data::DownloadableConfigs downloadableConfigs_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "core/logging/log_sink.h"
@@ -57,6 +58,19 @@ class ServerConfigClientTest : public ::testing::Test {
     return files;
   }
 
+  // By value: the answer may start another call, which moves the recorded ones.
+  static void Answer(testing::FakeClusterServer::Call call, const std::map<std::string, File>& files) {
+    protos::MetagameGetResponse answer;
+    answer.set_code("ZET-500");  // the top-level code is not read
+    for (const auto& [name, file] : files) {
+      auto& entry = (*answer.mutable_payload()->mutable_files())[name];
+      entry.set_code(file.code);
+      entry.set_content(file.content);
+      entry.set_hash(file.hash);
+    }
+    call.success(answer.SerializeAsString());
+  }
+
   // One download answered with `files`: the collection, or the failure's code.
   std::variant<ServerConfigCollection, std::string> Download(const std::map<std::string, File>& files,
                                                              protos::MetagameGetArg* sent = nullptr) {
@@ -72,15 +86,7 @@ class ServerConfigClientTest : public ::testing::Test {
     if (sent) {
       EXPECT_TRUE(sent->ParseFromString(cluster_.calls.back().bytes));
     }
-    protos::MetagameGetResponse answer;
-    answer.set_code("ZET-500");  // the top-level code is not read
-    for (const auto& [name, file] : files) {
-      auto& entry = (*answer.mutable_payload()->mutable_files())[name];
-      entry.set_code(file.code);
-      entry.set_content(file.content);
-      entry.set_hash(file.hash);
-    }
-    cluster_.calls.back().success(answer.SerializeAsString());
+    Answer(cluster_.calls.back(), files);
     EXPECT_TRUE(outcome);
     if (outcome && std::holds_alternative<ServerConfigCollection>(*outcome)) {
       EXPECT_EQ(client.GetLocalHash(), std::get<ServerConfigCollection>(*outcome).LocalHash());
@@ -140,6 +146,40 @@ TEST_F(ServerConfigClientTest, AnyFailingFileFailsTheDownload) {
     ASSERT_TRUE(std::holds_alternative<std::string>(outcome)) << c.what;
     EXPECT_EQ(std::get<std::string>(outcome), c.code) << c.what;
   }
+}
+
+// Stored copies that are damaged (not JSON, or no catalogue) while the backend calls them current: they are dropped
+// and every file is downloaded again in the same call; a second failure is the download's.
+TEST_F(ServerConfigClientTest, DamagedStoredCopiesAreDroppedAndDownloadedAgainOnce) {
+  for (const char* damage : {"{not json", R"({"content": {"char": 5}})"}) {
+    ASSERT_TRUE(std::holds_alternative<ServerConfigCollection>(Download(AllNew())));
+    std::ofstream(folder_ / "items-data", std::ios::trunc) << damage;
+    const size_t calls = cluster_.calls.size();
+    ServerConfigClient client(cluster_, names_, folder_);
+    std::optional<std::variant<ServerConfigCollection, std::string>> outcome;
+    client.GetMetagameConfigs([&](const ServerConfigCollection& c) { outcome = c; },
+                              [&](const std::string& code, const Json&) { outcome = code; });
+    Answer(cluster_.calls.back(), AllUnchanged());
+    ASSERT_EQ(cluster_.calls.size(), calls + 2) << damage << ": asked again";
+    protos::MetagameGetArg again;
+    ASSERT_TRUE(again.ParseFromString(cluster_.calls.back().bytes));
+    EXPECT_EQ(again.files().at("items"), "") << "every stored hash forgotten";
+    EXPECT_EQ(again.files().at("bots"), "");
+    EXPECT_FALSE(outcome);
+    Answer(cluster_.calls.back(), AllNew());
+    ASSERT_TRUE(outcome && std::holds_alternative<ServerConfigCollection>(*outcome)) << damage;
+    EXPECT_TRUE(std::get<ServerConfigCollection>(*outcome).ItemsConfig()->HasItem("char"));
+  }
+  // Damaged again after the second download: that one fails, with no third call.
+  std::ofstream(folder_ / "items-data", std::ios::trunc) << "{not json";
+  ServerConfigClient client(cluster_, names_, folder_);
+  std::optional<std::string> code;
+  client.GetMetagameConfigs([](const ServerConfigCollection&) {}, [&](const std::string& c, const Json&) { code = c; });
+  Answer(cluster_.calls.back(), AllUnchanged());
+  const size_t calls = cluster_.calls.size();
+  Answer(cluster_.calls.back(), AllUnchanged());
+  EXPECT_EQ(cluster_.calls.size(), calls);
+  EXPECT_EQ(code, "ZET-500");
 }
 
 TEST_F(ServerConfigClientTest, FailedCallFailsWithTheInternalCode) {

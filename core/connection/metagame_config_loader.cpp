@@ -144,6 +144,15 @@ void MetagameConfigLoader::ForgetHash(const std::string& config_type) {
   hashes_[config_type].clear();
 }
 
+void MetagameConfigLoader::ForgetStoredCopies() {
+  for (const std::string& type : config_types_) {
+    std::error_code ec;
+    std::filesystem::remove(DataPath(type), ec);
+    ForgetHash(type);
+    configs_.erase(type);
+  }
+}
+
 Json MetagameConfigLoader::FilesRequest() const {
   Json files = Json::object();
   for (const std::string& type : config_types_) files[type] = GetHash(type);

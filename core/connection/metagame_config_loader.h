@@ -61,6 +61,9 @@ class MetagameConfigLoader final : public IMetagameConfigLoader {
   // missing, unreadable or not a JSON object.
   bool LoadLocalConfig(const std::string& config_type);
 
+  // Removes every type's stored copy and hash, so that the next download asks for every file anew.
+  void ForgetStoredCopies();
+
   // The request body {"files": {type: stored hash, ...}}, in type order.
   Json FilesRequest() const;
   // Applies the answer's "files" object to every type in order: "200" in the entry's "code" loads it,

@@ -148,6 +148,8 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::Start() {
 }
 
 void ServerDelegate::InitializeGameServer() {
+  if (backend_wait_s_ >= kBackendWaitNoticeS) core::Logger::LogWarning("A backend server was found");
+  backend_wait_s_ = -1.0f;
   config_client_->GetMetagameConfigs(
       [this](const ServerConfigCollection& configs) { OnConfigs(configs); },
       [this](const std::string& errorCode, const core::Json&) {
@@ -240,7 +242,27 @@ void ServerDelegate::UpdateDravel() {
   dravel_client_->Update();
 }
 
+void ServerDelegate::WaitForBackend(float frameSeconds) {
+  if (backend_wait_s_ < 0.0f || !config_client_ || quit_code_) return;
+  const float before = backend_wait_s_;
+  backend_wait_s_ += frameSeconds;
+  if (before < kBackendWaitNoticeS && backend_wait_s_ >= kBackendWaitNoticeS) {
+    core::Logger::LogWarning(
+        "No backend server of stack {Stack} found yet: waiting up to {Seconds} s to download "
+        "the configs from one",
+        defines_.stack, static_cast<int32_t>(kBackendWaitS));
+  }
+  if (backend_wait_s_ >= kBackendWaitS) {
+    core::Logger::LogError(
+        "No backend server of stack {Stack} was found in {Seconds} s: the configs cannot be "
+        "downloaded",
+        defines_.stack, static_cast<int32_t>(kBackendWaitS));
+    Quit(kExitConfigs);
+  }
+}
+
 void ServerDelegate::Update(float frameSeconds) {
+  WaitForBackend(frameSeconds);
   server_->Update();
   timers_.Advance(frameSeconds);
   UpdateDravel();

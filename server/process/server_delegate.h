@@ -104,6 +104,10 @@ class ServerDelegate {
   static constexpr const char* kUnknownApiText = "Unknown networking API: ";
   // Why 1000 ms: the final scheduler status needs a moment to leave before the process ends.
   static constexpr int kQuitGraceMs = 1000;
+  // Why these: a backend that restarts is found again within seconds; after a minute with none the cluster is
+  // misconfigured (another stack, another prefix), and the supervisor's restart is the one way out.
+  static constexpr float kBackendWaitNoticeS = 5.0f;
+  static constexpr float kBackendWaitS = 60.0f;
 
   struct StartFailure {
     int exitCode = 0;
@@ -123,7 +127,9 @@ class ServerDelegate {
   // nothing is left listening or joined. Throws std::invalid_argument with "Unknown networking API: <value>" when
   // networkingApi names no transport.
   std::optional<StartFailure> Start();
-  // One frame's work: the gameplay server, room timers, the scheduler client, the HTTP client, the frame metric.
+  // One frame's work: the gameplay server, room timers, the scheduler client, the HTTP client, the frame metric;
+  // until a backend server is found, the wait for one (said after kBackendWaitNoticeS, given up with kExitConfigs
+  // after kBackendWaitS).
   // Run it after the world's frame of `frameSeconds`.
   void Update(float frameSeconds);
   // The program's frame loop: frames timed by the wall clock at the targetFrameRate setting (the world's frame,
@@ -158,6 +164,7 @@ class ServerDelegate {
   void ForceUpdateDravel();
   // The frame's scheduler work: the forced status, then the client's own update.
   void UpdateDravel();
+  void WaitForBackend(float frameSeconds);
   protos::CreateMatchResponse Create(
       rooms::GameplayMatchRouter& router, const gameplay_data::ServerMatchmakingData&,
       protos::CreateMatchResponse (rooms::GameplayMatchRouter::*create)(const gameplay_data::ServerMatchmakingData&));
@@ -197,6 +204,9 @@ class ServerDelegate {
   std::unique_ptr<IServerStatusLogger> logger_ = std::make_unique<NullServerStatusLogger>();
   bool draining_ = false;
   bool dravel_update_forced_ = false;
+  // Seconds since the cluster was joined without a backend server to download the configs from; below 0 once
+  // one was found.
+  float backend_wait_s_ = 0.0f;
   std::optional<int> quit_code_;
 };
 

@@ -248,6 +248,21 @@ TEST_F(ServerDelegateTest, StopBeforeTheConfigsQuitsAtOnceAndAFailedDownloadEnds
   EXPECT_EQ(delegate->QuitCode(), ServerDelegate::kExitConfigs);
 }
 
+// A cluster with no backend server of its stack: it waits a minute, then ends as a failed download does; a backend
+// found within the minute ends the wait.
+TEST_F(ServerDelegateTest, WithNoBackendServerItWaitsAMinuteThenEndsAsWithoutConfigs) {
+  for (const bool found : {false, true}) {
+    auto delegate = Make();
+    ASSERT_EQ(delegate->Start(), std::nullopt);
+    for (int second = 1; second < ServerDelegate::kBackendWaitS; ++second) delegate->Update(1.0f);
+    EXPECT_EQ(delegate->QuitCode(), std::nullopt) << found;
+    if (found) ready_();
+    for (int second = 0; second < 2 * ServerDelegate::kBackendWaitS; ++second) delegate->Update(1.0f);
+    EXPECT_EQ(delegate->QuitCode(), found ? std::nullopt : std::optional<int>(ServerDelegate::kExitConfigs)) << found;
+    delegate.reset();
+  }
+}
+
 TEST_F(ServerDelegateTest, TheLoopServicesTheTransportBetweenFrames) {
   // One frame a second: a connect answered within the frame it began in was serviced as it arrived.
   defines_.targetFrameRate = 1;
