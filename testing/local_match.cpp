@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -150,6 +151,34 @@ std::string DescribeReport(const protos::MatchEndedArg& report) {
   return line;
 }
 
+namespace {
+
+struct ReplayFacts {
+  std::array<size_t, 2> bySeat{};
+  int32_t lastTick = 0;
+  std::string end = "no end";
+};
+
+ReplayFacts FactsOf(const networking::Replay& replay) {
+  ReplayFacts facts;
+  for (const auto& entry : replay.MessageHistory().Messages()) {
+    facts.lastTick = entry.globalClockTick;
+    for (const auto& input : entry.inputMessage.Inputs) {
+      if (const auto* t = dynamic_cast<const networking::TransmissionInput*>(input.Message.get())) {
+        ++facts.bySeat[t->Seat == 0 ? 0 : 1];
+      }
+      if (const auto* e = dynamic_cast<const networking::ReplayMatchEndedMessage*>(input.Message.get())) {
+        const int32_t* a = e->scores.Find(gameplay_data::Team::A);
+        const int32_t* b = e->scores.Find(gameplay_data::Team::B);
+        facts.end = "the end " + std::to_string(a ? *a : 0) + " : " + std::to_string(b ? *b : 0);
+      }
+    }
+  }
+  return facts;
+}
+
+}  // namespace
+
 std::string DescribeReplay(const std::string& fileName, const std::vector<uint8_t>& file) {
   std::optional<networking::Replay> replay;
   try {
@@ -158,22 +187,20 @@ std::string DescribeReplay(const std::string& fileName, const std::vector<uint8_
     return "replay " + fileName + " does not parse: " + e.what();
   }
   if (!replay) return "replay " + fileName + " is of another version";
-  size_t transmissions = 0;
-  std::string end = "no end";
-  int32_t last_tick = 0;
-  for (const auto& entry : replay->MessageHistory().Messages()) {
-    last_tick = entry.globalClockTick;
-    for (const auto& input : entry.inputMessage.Inputs) {
-      if (input.Type == networking::InputMessageType::Transmission) ++transmissions;
-      if (const auto* e = dynamic_cast<const networking::ReplayMatchEndedMessage*>(input.Message.get())) {
-        const int32_t* a = e->scores.Find(gameplay_data::Team::A);
-        const int32_t* b = e->scores.Find(gameplay_data::Team::B);
-        end = "the end " + std::to_string(a ? *a : 0) + " : " + std::to_string(b ? *b : 0);
-      }
-    }
+  const ReplayFacts facts = FactsOf(*replay);
+  return "replay " + fileName + " (" + std::to_string(file.size()) +
+         " bytes): " + std::to_string(facts.bySeat[0] + facts.bySeat[1]) + " transmissions (" +
+         std::to_string(facts.bySeat[0]) + " from the first seat, " + std::to_string(facts.bySeat[1]) +
+         " from the second) over " + std::to_string(facts.lastTick) + " fixed steps, then " + facts.end;
+}
+
+std::array<size_t, 2> TransmissionsBySeat(const std::vector<uint8_t>& file) {
+  try {
+    const std::optional<networking::Replay> replay = networking::ReplaySerializer::Parse(file, std::nullopt);
+    return replay ? FactsOf(*replay).bySeat : std::array<size_t, 2>{};
+  } catch (const std::exception&) {
+    return {};
   }
-  return "replay " + fileName + " (" + std::to_string(file.size()) + " bytes): " + std::to_string(transmissions) +
-         " transmissions over " + std::to_string(last_tick) + " fixed steps, then " + end;
 }
 
 std::optional<std::string> ReplayReportId(const std::string& fileName) {
@@ -460,6 +487,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     const auto file = stored(name);
     if (!file) return finish("the match server stored no replay at " + report.replayurl());
     outcome.replays.push_back(DescribeReplay(name, *file));
+    outcome.replaySeatTransmissions.push_back(TransmissionsBySeat(*file));
     print("the match server stored " + outcome.replays.back());
     if (!options.watchReplay) continue;
     const std::optional<std::string> id = ReplayReportId(name);

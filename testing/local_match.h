@@ -17,6 +17,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -88,6 +89,9 @@ struct LocalMatchOutcome {
   std::string drainingCreateCode;
   // The replay file each report names, as the match server stored it, one line each, in report order.
   std::vector<std::string> replays;
+  // The transmissions each of those files recorded from the first and from the second seat; zeros when it does
+  // not parse.
+  std::vector<std::array<size_t, 2>> replaySeatTransmissions;
   // With bootClient, once the boot ended.
   std::optional<TelemetryArrivals> telemetry;
   // With sessionMatches: the lines the client that played through the session backend printed itself.
@@ -110,9 +114,12 @@ std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalC
 // A line naming the winner, the loser and the points of one match-end report.
 std::string DescribeReport(const protos::MatchEndedArg& report);
 
-// A line of a stored replay file: its size, its transmissions, its fixed steps and its end; or why it does not
-// parse.
+// A line of a stored replay file: its size, its transmissions (in all and from each seat), its fixed steps and its
+// end; or why it does not parse.
 std::string DescribeReplay(const std::string& fileName, const std::vector<uint8_t>& file);
+// The transmissions a stored replay file recorded from the first and from the second seat; zeros when it does not
+// parse.
+std::array<size_t, 2> TransmissionsBySeat(const std::vector<uint8_t>& file);
 
 // The report id a replay file name gives ("<id>.vrp"), when it is safe as a file name in a folder of ours: letters,
 // digits, '-', '_' and '.', not starting with '.', at most 128 characters; nullopt otherwise.

@@ -122,12 +122,18 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
     EXPECT_EQ(report.winnerteam(0).playerid(), outcome.reports[0].winnerteam(0).playerid());
     ignored.push_back(report.ignoredid());
   }
-  // Each report names a replay file the server stored: the match's transmissions, then that report's end.
+  // Each report names a replay file the server stored: the match's transmissions, then that report's end. Both
+  // clients send their player's state every step, so each seat has a fair share of them, under its own seat.
   ASSERT_EQ(outcome.replays.size(), 2u) << printed;
-  for (const auto& replay : outcome.replays) {
-    EXPECT_NE(replay.find(" transmissions over "), std::string::npos) << replay;
-    EXPECT_EQ(replay.find(" 0 transmissions"), std::string::npos) << replay;
+  ASSERT_EQ(outcome.replaySeatTransmissions.size(), 2u);
+  for (size_t i = 0; i < outcome.replays.size(); ++i) {
+    const std::string& replay = outcome.replays[i];
+    EXPECT_NE(replay.find(" transmissions ("), std::string::npos) << replay;
     EXPECT_NE(replay.find("then the end "), std::string::npos) << replay;
+    const auto [first, second] = outcome.replaySeatTransmissions[i];
+    EXPECT_GT(first + second, 0u) << replay;
+    EXPECT_GE(first * 4, first + second) << replay;
+    EXPECT_GE(second * 4, first + second) << replay;
   }
   // The first report's replay plays back headless with the goals the players saw, in their order, and their result.
   EXPECT_EQ(outcome.replayExitCode, 0) << printed;

@@ -136,12 +136,6 @@ void GameplayMatchServer::RefreshRelayPair() {
     UnpairRelay();
     return;
   }
-  for (const int32_t id : seat_connection_ids_) {
-    if (std::find(moved_away_.begin(), moved_away_.end(), id) != moved_away_.end()) {
-      UnpairRelay();
-      return;
-    }
-  }
   networking::RelayPair pair;
   for (size_t i = 0; i < 2; ++i) {
     pair.connectionIds[i] = seat_connection_ids_[i];
@@ -154,13 +148,6 @@ void GameplayMatchServer::RefreshRelayPair() {
   UnpairRelay();
   // A transport that does not forward, or a bot's seat, leaves every request to the handlers.
   if (Server().PairForRelay(pair, *relay_forwarder_)) relay_pair_ = pair;
-}
-
-void GameplayMatchServer::ConnectionMovedAway(int32_t connectionId) {
-  if (std::find(moved_away_.begin(), moved_away_.end(), connectionId) == moved_away_.end()) {
-    moved_away_.push_back(connectionId);
-  }
-  UnpairRelay();
 }
 
 void GameplayMatchServer::UnpairRelay() {

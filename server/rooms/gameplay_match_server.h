@@ -78,11 +78,6 @@ class GameplayMatchServer {
   void SetSimulation(std::shared_ptr<IRoomSimulation> simulation) { simulation_ = std::move(simulation); }
   // The relay a transport may forward this room's requests through once it has started (PairForRelay).
   void SetRelayForwarder(std::shared_ptr<networking::IRelayForwarder> forwarder);
-  // Ends the relay pair, if any: every request of its connections takes the handlers.
-  void UnpairRelay();
-  // The router recorded `connectionId` for another match: its requests are no longer this room's to forward, so the
-  // relay pair ends and is not made with that connection again.
-  void ConnectionMovedAway(int32_t connectionId);
   void SetMatchResultParser(std::shared_ptr<IMatchServerEndMatchHandler> handler) { end_handler_ = std::move(handler); }
 
   bool CanConnect(const std::string& accessToken) const;
@@ -164,6 +159,8 @@ class GameplayMatchServer {
   void RefreshConnectionIds();
   // Pairs the seats' connections for relay when the room is started with its two seats and no viewer, else unpairs.
   void RefreshRelayPair();
+  // Ends the relay pair, if any: every request of its connections takes the handlers.
+  void UnpairRelay();
   bool IsReplayRoom() const { return access_tokens_.empty(); }
   bool AddViewer(int32_t connectionId);
   // Runs `action` only while this room lives.
@@ -203,7 +200,6 @@ class GameplayMatchServer {
   std::shared_ptr<IRoomSimulation> simulation_;
   std::shared_ptr<networking::IRelayForwarder> relay_forwarder_;
   std::optional<networking::RelayPair> relay_pair_;  // as the transport took it
-  std::vector<int32_t> moved_away_;                  // connections recorded for another match since
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

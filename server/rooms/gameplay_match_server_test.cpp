@@ -560,23 +560,6 @@ TEST_F(RoomTest, AStartedRoomPairsItsTwoSeatsForRelayUntilASeatChangesOrItEnds) 
   EXPECT_THAT(log, IsEmpty());
 }
 
-TEST_F(RoomTest, AConnectionMovedToAnotherMatchIsNeverPairedAgain) {
-  Build();
-  room_->SetRelayForwarder(std::make_shared<TransmissionRelay>(*room_));
-  Start();
-  std::vector<std::string>& log = router_.Pairing().relay_log;
-  log.clear();
-  room_->ConnectionMovedAway(2);
-  EXPECT_THAT(log, ElementsAre("unpair 1", "unpair 2"));
-  // The other seat's new connection changes the room's connections; the moved one still sits in its seat here.
-  log.clear();
-  room_->AddConnection("tok-1", 5);
-  EXPECT_THAT(log, IsEmpty());
-  // Its seat's own new connection pairs again.
-  room_->AddConnection("tok-2", 6);
-  EXPECT_THAT(log, ElementsAre("pair 5:0 6:1"));
-}
-
 TEST_F(RoomTest, CleanupAndDestructionUnpairTheRelay) {
   for (const bool cleanup : {true, false}) {
     SCOPED_TRACE(cleanup);

@@ -394,16 +394,20 @@ void GameplayMatchRouter::OnPlayerDisconnected(networking::INetworkConnection& c
   if (record != connections_.end()) {
     const std::string matchId = record->second.matchId;
     EraseConnection(record);
-    if (const std::shared_ptr<GameplayMatchServer> room = FindRoom(matchId)) {
-      room->RemoveConnection(connectionId);
-      if (CanDestroyMatch(*room)) {
-        CleanupMatchConnections(matchId);
-        DestroyMatchServer(matchId);
-        if (!room->Ended()) CancelMatch(matchId);
-      }
-    }
+    LeaveRoom(matchId, connectionId);
   }
   connection.Dispose();
+}
+
+void GameplayMatchRouter::LeaveRoom(const std::string& matchId, int32_t connectionId) {
+  const std::shared_ptr<GameplayMatchServer> room = FindRoom(matchId);
+  if (room == nullptr) return;
+  room->RemoveConnection(connectionId);
+  if (CanDestroyMatch(*room)) {
+    CleanupMatchConnections(matchId);
+    DestroyMatchServer(matchId);
+    if (!room->Ended()) CancelMatch(matchId);
+  }
 }
 
 bool GameplayMatchRouter::CanDestroyMatch(const GameplayMatchServer& room) const {
@@ -415,9 +419,11 @@ void GameplayMatchRouter::RecordConnection(int32_t connectionId, const std::stri
   const auto record = connections_.find(connectionId);
   if (record != connections_.end()) {
     if (record->second.matchId == matchId) return;
-    // Its requests now belong to the other match: the old room's relay pair must not forward them.
-    if (record->second.room) record->second.room->ConnectionMovedAway(connectionId);
+    // Its seat in the old match is left as on a disconnect: nothing that room relays, forwards or broadcasts
+    // reaches it again, and that match goes on without it.
+    const std::string oldMatchId = record->second.matchId;
     EraseConnection(record);
+    LeaveRoom(oldMatchId, connectionId);
   }
   connections_.emplace(connectionId, ConnectionRecord{matchId, std::move(room)});
   match_connections_[matchId].push_back(connectionId);

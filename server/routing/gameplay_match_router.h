@@ -5,14 +5,15 @@
 // simulation, exception handler, time-out timer and bots (each bot's
 // connection recorded and joined at once) and answers with the transport
 // settings; a JoinMatch records which room a connection belongs to, and the
-// messages that carry no match id go to that room. Rooms are removed when
-// their last counted connection is lost or when they are cancelled, and the
-// backend is told of cancellations through the match remote. Every handler
-// answers (status code, error text); the gameplay server counts it. Access
-// tokens are never logged, and the 404 lines of connections that never
-// joined are written once per connection, so a flood cannot fill the log.
-// A removed room is released only at the router's next entry, never while
-// its own code may still be on the stack. Main loop only.
+// messages that carry no match id go to that room. A connection that joins
+// another match leaves its old room's seat as a disconnect would. Rooms are
+// removed when their last counted connection is lost or when they are
+// cancelled, and the backend is told of cancellations through the match
+// remote. Every handler answers (status code, error text); the gameplay
+// server counts it. Access tokens are never logged, and the 404 lines of
+// connections that never joined are written once per connection, so a flood
+// cannot fill the log. A removed room is released only at the router's next
+// entry, never while its own code may still be on the stack. Main loop only.
 
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,9 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   networking::HandlerResult ReceivedEquipped(networking::INetworkMessage& message);
   networking::HandlerResult ReceivedAction(networking::INetworkMessage& message);
   void OnPlayerDisconnected(networking::INetworkConnection& connection);
+  // The connection is no longer in the match (recorded for another one, or lost): its room lets the seat go and is
+  // removed when no counted connection is left, the backend told unless the match ended.
+  void LeaveRoom(const std::string& matchId, int32_t connectionId);
 
   // The room recorded for the connection, or null when it has no record (every record's room exists). Valid
   // through the handler (a removed room lives to the router's next entry); runs for every relayed packet, so it
@@ -126,7 +130,7 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   };
   using Connections = std::unordered_map<int32_t, ConnectionRecord>;
 
-  // Records `connectionId` as a connection of the room `matchId`, moving it from any other match.
+  // Records `connectionId` as a connection of the room `matchId`, leaving any other match it was recorded for.
   void RecordConnection(int32_t connectionId, const std::string& matchId, std::shared_ptr<GameplayMatchServer> room);
   void EraseConnection(Connections::iterator record);
   // Forgets the match's connections without walking the others'.

@@ -220,6 +220,27 @@ TEST_F(RouterTest, LosingTheLastPlayerRemovesTheRoomAndTellsTheBackendUnlessEnde
   Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join("m-1", "tok-1")), 404, "Match not found.");
 }
 
+TEST_F(RouterTest, AConnectionThatJoinsAnotherMatchLeavesItsOldSeatAsADisconnectWould) {
+  router_.ReceivedCreateMatch(Data("m-1"));
+  router_.ReceivedCreateMatch(Data("m-2"));
+  JoinBoth("m-1");
+  const std::shared_ptr<GameplayMatchServer> old_room = router_.Matches().at("m-1");
+  Expect(server_.Receive(2, GameplayMsg::JoinMatch, Join("m-2", "tok-2")), 200, "");
+  // The old room keeps only its other seat, which is told; the moved connection hears nothing of it.
+  EXPECT_EQ(old_room->GetConnectionIds(), std::vector<int32_t>{1});
+  EXPECT_EQ(old_room->GetConnectionCount(), 1);
+  EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::LeftMatch), 1);
+  EXPECT_EQ(server_.pool.connections[2]->CountOf(GameplayMsg::LeftMatch), 0);
+  EXPECT_EQ(router_.GetMatchesCount(), 2);
+
+  // Its last seat gone the same way, the old room is removed and, not ended, reported cancelled.
+  Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join("m-2", "tok-1")), 200, "");
+  EXPECT_EQ(router_.GetMatchesCount(), 1);
+  EXPECT_EQ(destroyed_, std::vector<int32_t>{3});
+  EXPECT_EQ(remote_.cancelled, std::vector<std::string>{"m-1"});
+  EXPECT_EQ(router_.Matches().at("m-2")->GetConnectionIds(), (std::vector<int32_t>{1, 2}));
+}
+
 TEST_F(RouterTest, ATimeOutCancelsTheRoomOnce) {
   router_.ReceivedCreateMatch(Data("m-1"));
   auto first = Connection(1);

@@ -510,7 +510,8 @@ TEST_F(UdpBacklogTest, AReliableBacklogPastItsBoundDropsThePeerAfterWhatWaitedIs
 }
 
 // Two raw peers of one host, A (connection 1) and B (connection 2): A sends any bytes, B keeps each match packet it
-// gets as the wire has it. The handlers relay as a room does (to the partner, both latencies summed).
+// gets as the wire has it (and A those it gets). The handlers relay as a room does (to the partner, both latencies
+// summed).
 class UdpRelayPairTest : public UdpTransportTest {
  protected:
   struct Packet {
@@ -543,9 +544,8 @@ class UdpRelayPairTest : public UdpTransportTest {
     extra_pump_ = [this] {
       net::UdpEvent event;
       while (raw_->Service(event)) {
-        if (event.type == net::UdpEvent::Type::kReceive && event.slot == b_ &&
-            event.channel != format::kControlChannel) {
-          received_.push_back({event.channel, event.data});
+        if (event.type == net::UdpEvent::Type::kReceive && event.channel != format::kControlChannel) {
+          (event.slot == b_ ? received_ : received_by_a_).push_back({event.channel, event.data});
         }
       }
     };
@@ -591,6 +591,7 @@ class UdpRelayPairTest : public UdpTransportTest {
   size_t a_ = 0;
   size_t b_ = 0;
   std::vector<Packet> received_;
+  std::vector<Packet> received_by_a_;
   int handled_ = 0;
   Forwarder forwarder_;
   networking::GameNetworkMessageDelegate relay_ =
@@ -629,10 +630,17 @@ TEST_F(UdpRelayPairTest, APairedRequestArrivesAsTheRelaySendsItWithoutReachingTh
     EXPECT_GE(decoded.Body().latency, 0);
   }
 
-  // The sender slot is the pair's, whatever the client wrote.
+  // The sender slot is the pair's, whatever the client wrote: each side's requests carry its own.
+  forwarder_.asked.clear();
+  const int handled = handled_;
   SendFromA(RequestBytes(1, true));
   ASSERT_TRUE(PumpUntil([&] { return received_.size() == 3; }));
   EXPECT_EQ(received_[2].bytes[2], 0);
+  raw_->Send(b_, format::kReliableChannel, true, RequestBytes(0, true));
+  ASSERT_TRUE(PumpUntil([&] { return received_by_a_.size() == 1; }));
+  EXPECT_EQ(received_by_a_[0].bytes[2], 1);
+  EXPECT_EQ(handled_, handled);
+  EXPECT_EQ(forwarder_.asked, (std::vector<Asked>{{0, true, {9, 8, 7, 6, 5}}, {1, true, {9, 8, 7, 6, 5}}}));
 }
 
 TEST_F(UdpRelayPairTest, WhatIsNotAPlainRequestOfThePairTakesTheHandlersOrIsRefused) {

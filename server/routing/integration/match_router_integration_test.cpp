@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/clock.h"
@@ -59,7 +61,7 @@ class MatchRouterOverUdpTest : public ::testing::Test {
   bool PumpUntil(const std::function<bool()>& done) {
     for (int round = 0; round < 5000 && !done(); ++round) {
       facade_.Update();
-      for (auto* client : {&a_, &b_}) {
+      for (auto* client : clients_) {
         client->Poll();
         client->Flush();
       }
@@ -101,6 +103,7 @@ class MatchRouterOverUdpTest : public ::testing::Test {
                               metrics_};
   udp::UdpLibraryClient a_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
   udp::UdpLibraryClient b_{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  std::vector<udp::UdpLibraryClient*> clients_{&a_, &b_};  // polled by PumpUntil
   int prepared_a_ = 0;
   int prepared_b_ = 0;
   int ended_a_ = 0;
@@ -162,35 +165,157 @@ TEST_F(RelayOverUdpTest, AStartedRoomForwardsRequestsAsItsRelaySentThemAndCounts
     client->Send(GameplayMsg::JoinMatch, join);
   }
   ASSERT_TRUE(PumpUntil([&] { return prepared_a_ == 1 && prepared_b_ == 1; }));
-  std::vector<netcode::MatchTransmission> received;
-  b_.On<Relayed>(GameplayMsg::Transmission, [&](const Relayed& m) { received.push_back(m.Body()); });
-  // Team B's client claims the other sender slot: the relay writes the seat's own either way.
-  const Request request(netcode::RequestTransmission(1, true, false, {4, 5, 6}));
+  std::vector<netcode::MatchTransmission> received_a;
+  std::vector<netcode::MatchTransmission> received_b;
+  a_.On<Relayed>(GameplayMsg::Transmission, [&](const Relayed& m) { received_a.push_back(m.Body()); });
+  b_.On<Relayed>(GameplayMsg::Transmission, [&](const Relayed& m) { received_b.push_back(m.Body()); });
+  // Each client claims the other's sender slot: the relay writes the sending seat's own (team A's 0, team B's 1).
+  struct Side {
+    udp::UdpLibraryClient& client;
+    std::vector<netcode::MatchTransmission>& partnerReceived;
+    uint8_t claimed;
+    uint8_t seat;
+  };
+  const Side sides[] = {{a_, received_b, 1, 0}, {b_, received_a, 0, 1}};
+  auto request = [](const Side& side) {
+    return Request(netcode::RequestTransmission(side.claimed, true, false, {4, 5, side.seat}));
+  };
+  auto expect_from = [](const Side& side, size_t count) {
+    ASSERT_EQ(side.partnerReceived.size(), count);
+    for (const netcode::MatchTransmission& m : side.partnerReceived) {
+      EXPECT_EQ(m.id, side.seat);
+      EXPECT_EQ(m.data, (std::vector<uint8_t>{4, 5, side.seat}));
+    }
+  };
 
   // Joined but not started: the room's relay, through the handlers.
-  a_.Send(GameplayMsg::RequestTransmission, request);
-  ASSERT_TRUE(PumpUntil([&] { return received.size() == 1; }));
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.seat);
+    side.client.Send(GameplayMsg::RequestTransmission, request(side));
+    ASSERT_TRUE(PumpUntil([&] { return side.partnerReceived.size() == 1; }));
+    expect_from(side, 1);
+  }
   EXPECT_EQ(server_.ForwardedCount(), 0u);
 
   a_.Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
   b_.Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
   ASSERT_TRUE(PumpUntil([&] { return router_.Matches().at("m-1")->Started(); }));
-  a_.Send(GameplayMsg::RequestTransmission, request);
-  a_.SendUnreliable(GameplayMsg::RequestTransmission, request);
-  ASSERT_TRUE(PumpUntil([&] { return received.size() == 3; }));
-  EXPECT_EQ(server_.ForwardedCount(), 2u);
-  for (const netcode::MatchTransmission& m : received) {
-    EXPECT_EQ(m.id, 0);
-    EXPECT_EQ(m.data, (std::vector<uint8_t>{4, 5, 6}));
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.seat);
+    side.client.Send(GameplayMsg::RequestTransmission, request(side));
+    side.client.SendUnreliable(GameplayMsg::RequestTransmission, request(side));
+    ASSERT_TRUE(PumpUntil([&] { return side.partnerReceived.size() == 3; }));
+    expect_from(side, 3);
   }
-  EXPECT_EQ(Handled("RequestTransmission", "200"), 3);
+  EXPECT_EQ(server_.ForwardedCount(), 4u);
+  EXPECT_EQ(Handled("RequestTransmission", "200"), 6);
 
   // A seat gone: the other's requests take the handlers again.
   b_.Disconnect();
   ASSERT_TRUE(PumpUntil([&] { return router_.Matches().at("m-1")->Ended(); }));
-  a_.Send(GameplayMsg::RequestTransmission, request);
-  ASSERT_TRUE(PumpUntil([&] { return Handled("RequestTransmission", "200") == 4; }));
-  EXPECT_EQ(server_.ForwardedCount(), 2u);
+  a_.Send(GameplayMsg::RequestTransmission, request(sides[0]));
+  ASSERT_TRUE(PumpUntil([&] { return Handled("RequestTransmission", "200") == 7; }));
+  EXPECT_EQ(server_.ForwardedCount(), 4u);
+}
+
+// Team B's client of a started match joins a second match on its connection: from then on neither match's
+// transmissions reach the other's players, whichever way, before the second match starts and once it pairs the moved
+// connection; the old match goes on as for a seat that left, and the moved seat hears nothing of it.
+TEST_F(RelayOverUdpTest, ASeatThatJoinsAnotherMatchOnItsConnectionHearsNothingOfTheOldOneNorItOfIt) {
+  udp::UdpLibraryClient c{world_, networking::UdpLibraryConfig(), std::make_shared<networking::NullLatencyMonitor>()};
+  c.Connect("127.0.0.1", server_.ListeningPort(), nullptr, nullptr);
+  clients_.push_back(&c);
+  ASSERT_TRUE(PumpUntil([&] { return c.Connected(); }));
+  for (const auto& [id, first, second] : {std::tuple{"m-1", "1", "2"}, std::tuple{"m-2", "3", "4"}}) {
+    const gameplay_data::ServerMatchmakingData data(
+        id, "T1", 1.0f, 7,
+        testing::MatchmakingSeat(*catalogue_, std::string("p-") + first, std::string("tok-") + first, Team::A),
+        testing::MatchmakingSeat(*catalogue_, std::string("p-") + second, std::string("tok-") + second, Team::B), {}, 0,
+        "normalMatch");
+    ASSERT_EQ(router_.ReceivedCreateMatch(data).code(), "ZET-200");
+  }
+  struct Heard {
+    std::vector<netcode::MatchTransmission> transmissions;
+    std::vector<std::string> left;
+    int healthchecks = 0;
+  };
+  std::map<udp::UdpLibraryClient*, Heard> heard;
+  for (udp::UdpLibraryClient* client : {&a_, &b_, &c}) {
+    Heard& h = heard[client];
+    client->On<Relayed>(GameplayMsg::Transmission, [&h](const Relayed& m) { h.transmissions.push_back(m.Body()); });
+    client->On<networking::LeftMatchMessage>(
+        GameplayMsg::LeftMatch, [&h](const networking::LeftMatchMessage& m) { h.left.push_back(m.PlayerId); });
+    client->On<networking::NullMessage>(GameplayMsg::Healthcheck, [&h](const auto&) { ++h.healthchecks; });
+  }
+  auto join = [&](udp::UdpLibraryClient& client, const char* matchId, const char* token) {
+    networking::JoinMatchMessage message;
+    message.MatchId = matchId;
+    message.AccessToken = token;
+    client.Send(GameplayMsg::JoinMatch, message);
+  };
+  auto send = [](udp::UdpLibraryClient& client, uint8_t tag) {
+    client.Send(GameplayMsg::RequestTransmission, Request(netcode::RequestTransmission(0, true, false, {tag})));
+  };
+  // A health check answered: what the server sent the client before, on the reliable channel, has arrived.
+  auto flush = [&](udp::UdpLibraryClient& client) {
+    const int before = heard[&client].healthchecks;
+    client.Send(GameplayMsg::Healthcheck, networking::NullMessage{});
+    return PumpUntil([&] { return heard[&client].healthchecks > before; });
+  };
+  // (sender slot, tag) of what the client heard, then forgotten.
+  auto take = [&](udp::UdpLibraryClient& client) {
+    std::vector<std::pair<int, int>> got;
+    for (const netcode::MatchTransmission& m : heard[&client].transmissions) got.emplace_back(m.id, m.data.at(0));
+    heard[&client].transmissions.clear();
+    return got;
+  };
+  using Got = std::vector<std::pair<int, int>>;
+
+  join(a_, "m-1", "tok-1");
+  join(b_, "m-1", "tok-2");
+  ASSERT_TRUE(PumpUntil([&] { return prepared_a_ == 1 && prepared_b_ == 1; }));
+  a_.Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
+  b_.Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
+  const std::shared_ptr<GameplayMatchServer> old_room = router_.Matches().at("m-1");
+  ASSERT_TRUE(PumpUntil([&] { return old_room->Started(); }));
+  send(b_, 0xB);
+  ASSERT_TRUE(PumpUntil([&] { return !heard[&a_].transmissions.empty(); }));
+  EXPECT_EQ(take(a_), (Got{{1, 0xB}}));
+  ASSERT_EQ(server_.ForwardedCount(), 1u);
+
+  // B's connection takes team A's seat of m-2, whose team B is c.
+  join(c, "m-2", "tok-4");
+  join(b_, "m-2", "tok-3");
+  ASSERT_TRUE(PumpUntil([&] { return prepared_b_ == 2; }));
+  ASSERT_TRUE(flush(a_));
+  EXPECT_EQ(router_.FindMatchForConnection(2), "m-2");
+  // The old match lost a seat: its partner is told and, the server not authoritative, wins by forfeit.
+  EXPECT_EQ(heard[&a_].left, (std::vector<std::string>{"p-2"}));
+  EXPECT_TRUE(old_room->Ended());
+  EXPECT_EQ(old_room->GetConnectionIds(), (std::vector<int32_t>{1}));
+
+  for (const bool started : {false, true}) {
+    SCOPED_TRACE(started ? "m-2 started" : "m-2 not started");
+    if (started) {
+      b_.Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
+      c.Send(GameplayMsg::ReadyForMatch, networking::NullMessage{});
+      ASSERT_TRUE(PumpUntil([&] { return router_.Matches().at("m-2")->Started(); }));
+    }
+    const uint64_t forwarded = server_.ForwardedCount();
+    send(a_, 0xA);
+    send(b_, 0xB);
+    send(c, 0xC);
+    // Not asserted: what went astray instead shows below.
+    EXPECT_TRUE(PumpUntil([&] { return !heard[&c].transmissions.empty() && !heard[&b_].transmissions.empty(); }));
+    for (udp::UdpLibraryClient* client : {&a_, &b_, &c}) ASSERT_TRUE(flush(*client));
+    // Each of m-2's seats hears only the other, under its m-2 seat; m-1's remaining seat hears nothing.
+    EXPECT_EQ(take(c), (Got{{0, 0xB}}));
+    EXPECT_EQ(take(b_), (Got{{1, 0xC}}));
+    EXPECT_EQ(take(a_), Got{});
+    EXPECT_EQ(server_.ForwardedCount() - forwarded, started ? 2u : 0u);
+  }
+  EXPECT_TRUE(heard[&b_].left.empty());
+  EXPECT_EQ(ended_b_, 0);
 }
 
 }  // namespace
