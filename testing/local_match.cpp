@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -222,26 +223,58 @@ ReplayCheck CheckReplayResult(const std::string& reportId, const protos::MatchEn
   const int32_t reported_a = a_won ? report.winnerpoints() : report.loserpoints();
   const int32_t reported_b = a_won ? report.loserpoints() : report.winnerpoints();
   const std::string reported = std::to_string(reported_a) + " : " + std::to_string(reported_b);
-  constexpr std::string_view kResult = "Replay result: team A ";
-  for (const std::string& line : replayLines) {
-    if (!line.starts_with(kResult)) continue;
+  // "<prefix>team A <a> - <b> team B", anything after it; nullopt when no line has that form.
+  struct Score {
     int a = 0;
     int b = 0;
-    char tail[8] = {};
-    // "<a> - <b> team B", forfeits after it.
-    if (std::sscanf(line.c_str() + kResult.size(), "%d - %d team %1s", &a, &b, tail) != 3 || tail[0] != 'B') break;
-    const std::string played = std::to_string(a) + " : " + std::to_string(b);
-    if (a != reported_a || b != reported_b) {
-      return {false, "replay " + reportId + ": " + played + ", but the backend received " + reported};
+    bool forfeit = false;
+  };
+  auto find = [&replayLines](std::string_view prefix) -> std::optional<Score> {
+    for (const std::string& line : replayLines) {
+      if (!line.starts_with(prefix)) continue;
+      Score score;
+      char tail[8] = {};
+      if (std::sscanf(line.c_str() + prefix.size(), "team A %d - %d team %1s", &score.a, &score.b, tail) != 3 ||
+          tail[0] != 'B') {
+        return std::nullopt;
+      }
+      score.forfeit = line.find(" forfeited") != std::string::npos;
+      return score;
     }
-    return {true, "replay " + reportId + ": " + played + ", as reported"};
+    return std::nullopt;
+  };
+  const std::optional<Score> played = find("Played back: ");
+  const std::optional<Score> recorded = find("Recorded result: ");
+  if (!played) return {false, "replay " + reportId + ": no result played back; the backend received " + reported};
+  // A forfeit's score is the server's ruling, which the report carries; the playback's own stops where play stopped.
+  const Score& result = recorded && recorded->forfeit ? *recorded : *played;
+  const std::string shown = std::to_string(result.a) + " : " + std::to_string(result.b);
+  if (result.a != reported_a || result.b != reported_b) {
+    return {false, "replay " + reportId + ": " + shown + ", but the backend received " + reported};
   }
-  return {false, "replay " + reportId + ": no result played back; the backend received " + reported};
+  if (!recorded) return {false, "replay " + reportId + ": " + shown + " played back, but no recorded end came"};
+  return {true, "replay " + reportId + ": " + shown + ", as reported"};
 }
 
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals) {
   return "telemetry: " + std::to_string(arrivals.events) + " events in " + std::to_string(arrivals.batches) +
          " batches, " + std::to_string(arrivals.dropped) + " dropped";
+}
+
+std::string CheckBootResult(const std::vector<std::string>& bootLines, const TelemetryArrivals& arrivals) {
+  constexpr std::string_view kRemoteConfig = "remote config: ";
+  const auto remote_config = std::find_if(bootLines.begin(), bootLines.end(),
+                                          [&](const std::string& line) { return line.starts_with(kRemoteConfig); });
+  if (remote_config == bootLines.end()) return "the client printed no remote config line";
+  int settings = 0;
+  char from[8] = {};
+  if (std::sscanf(remote_config->c_str() + kRemoteConfig.size(), "%d settings %4s", &settings, from) != 2 ||
+      std::string_view(from) != "from") {
+    return "the client's remote config did not arrive: " + *remote_config;
+  }
+  if (arrivals.events == 0) return "no telemetry arrived: " + DescribeTelemetry(arrivals);
+  if (arrivals.dropped > 0) return "telemetry was dropped: " + DescribeTelemetry(arrivals);
+  return {};
 }
 
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
@@ -275,10 +308,15 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
                                                              "DUELPITCH_REMOTE_CONFIG_URL=" + remote_config.Url()}),
                                                boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
-    for (const auto& line : PrintedLines(boot_log)) print("  " + line);
+    const std::vector<std::string> boot_lines = PrintedLines(boot_log);
+    for (const auto& line : boot_lines) print("  " + line);
     outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped()};
     if (code != 0) {
       outcome.error = "the client did not boot and play from its main menu; see " + boot_log.string();
+      return outcome;
+    }
+    if (const std::string fault = CheckBootResult(boot_lines, *outcome.telemetry); !fault.empty()) {
+      outcome.error = fault + "; see " + boot_log.string();
       return outcome;
     }
   }

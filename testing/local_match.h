@@ -51,12 +51,13 @@ struct LocalMatchOptions {
   // the server must then end by itself once the match is over.
   bool drainDuringMatch = false;
   // First `clientProgram` without arguments (boot, then a tour match from the main menu), with a collector that writes
-  // each batch it takes as a JSON line to "telemetry.jsonl" in the log folder.
+  // each batch it takes as a JSON line to "telemetry.jsonl" in the log folder; a result CheckBootResult faults fails
+  // the run.
   bool bootClient = false;
   // Then `clientProgram --new-player`: a new player's onboarding, from the first match to the regular main hub.
   bool newPlayer = false;
   // Last, each report's replay file is kept as "replays/<report id>.vrp" in the log folder and played back with
-  // `clientProgram --replay`; a playback that fails or ends other than the report says fails the run.
+  // `clientProgram --replay`; a playback that fails or plays to another score than the report says fails the run.
   bool watchReplay = false;
   // Set: it makes a session backend on the test backend before that starts, given the match server's UDP port, and
   // once the server joined, `clientProgram --server 127.0.0.1:<its port> --play` plays a tour match from its main
@@ -125,9 +126,10 @@ std::array<size_t, 2> TransmissionsBySeat(const std::vector<uint8_t>& file);
 // digits, '-', '_' and '.', not starting with '.', at most 128 characters; nullopt otherwise.
 std::optional<std::string> ReplayReportId(const std::string& fileName);
 
-// Compares what `duelpitch --replay` printed (its "Replay result: team A <a> - <b> team B" line) with a report, whose
-// team A is `teamAPlayer`. Success: "replay <id>: <a> : <b>, as reported". Failure: a line saying what differs or
-// that no result was printed.
+// Compares what `duelpitch --replay` played back (its "Played back: team A <a> - <b> team B" line) with a report,
+// whose team A is `teamAPlayer`; after a forfeit, the recorded result's line ("Recorded result: ...") instead, whose
+// score the server ruled. Success: "replay <id>: <a> : <b>, as reported". Failure: a line saying what differs, that
+// nothing was played back or that no recorded end came.
 struct ReplayCheck {
   bool asReported = false;
   std::string line;
@@ -137,6 +139,11 @@ ReplayCheck CheckReplayResult(const std::string& reportId, const protos::MatchEn
 
 // "telemetry: N events in M batches, D dropped".
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals);
+
+// Why the boot's printed lines and what the collector took tell a failed result: its remote config did not arrive
+// ("remote config: nothing from ...", or no "remote config: N settings from ..." line), no telemetry event arrived,
+// or some were dropped. Empty when none.
+std::string CheckBootResult(const std::vector<std::string>& bootLines, const TelemetryArrivals& arrivals);
 
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options);
 

@@ -3,7 +3,8 @@
 // creates; two client programs play it through the relay; both end reports reach the backend, each naming a replay
 // file the server stored; a SIGTERM during the match refuses new matches, lets this one end and stops the server
 // with 0; the client program plays each stored replay back, kept in the log folder under its report's id, with the
-// goals and the result the players saw, and a replay that ends otherwise than its report fails the run.
+// goals and the result the players saw, and a replay that plays to another score than its report (its transmissions
+// cut) fails the playback and the run.
 
 #include "testing/local_match.h"
 
@@ -11,11 +12,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "match/networking/replay.h"
+#include "platform/veskel/cluster/testing/cluster_test_servers.h"
 
 namespace testing_support {
 namespace {
@@ -29,7 +36,7 @@ protos::MatchEndedArg Report(const std::string& winner, int32_t winnerPoints, in
   return report;
 }
 
-TEST(LocalMatchTest, AReplayPlayedBackPassesOnlyWithTheReportedResultOfTeamA) {
+TEST(LocalMatchTest, AReplayPlayedBackPassesOnlyWhenItPlayedTheReportedResultOfTeamA) {
   struct Case {
     const char* name;
     protos::MatchEndedArg report;
@@ -40,29 +47,46 @@ TEST(LocalMatchTest, AReplayPlayedBackPassesOnlyWithTheReportedResultOfTeamA) {
   const std::vector<Case> cases = {
       {"team A won",
        Report("player-a", 3, 1),
-       {"Goal at 2.0 s: team A 1 - 0 team B", "Replay result: team A 3 - 1 team B"},
+       {"Goal at 2.0 s: team A 1 - 0 team B", "Played back: team A 3 - 1 team B",
+        "Recorded result: team A 3 - 1 team B"},
        true,
        "replay r1: 3 : 1, as reported"},
       {"team B won",
        Report("player-b", 3, 0),
-       {"Replay result: team A 0 - 3 team B"},
+       {"Played back: team A 0 - 3 team B", "Recorded result: team A 0 - 3 team B"},
        true,
        "replay r1: 0 : 3, as reported"},
-      {"a forfeit after the score",
-       Report("player-b", 2, 1),
-       {"Replay result: team A 1 - 2 team B, team A forfeited"},
+      {"a forfeit, whose score the server ruled",
+       Report("player-b", 3, 0),
+       {"Played back: team A 1 - 1 team B", "Recorded result: team A 0 - 3 team B, team A forfeited"},
        true,
-       "replay r1: 1 : 2, as reported"},
+       "replay r1: 0 : 3, as reported"},
+      {"a damaged replay that plays nothing to its recorded end",
+       Report("player-b", 3, 0),
+       {"Played back: team A 0 - 0 team B", "Recorded result: team A 0 - 3 team B",
+        "The playback reached team A 0 - 0 team B where the replay records team A 0 - 3 team B"},
+       false,
+       "replay r1: 0 : 0, but the backend received 0 : 3"},
       {"the sides swapped",
        Report("player-b", 3, 1),
-       {"Replay result: team A 3 - 1 team B"},
+       {"Played back: team A 3 - 1 team B", "Recorded result: team A 3 - 1 team B"},
        false,
        "replay r1: 3 : 1, but the backend received 1 : 3"},
       {"another score",
        Report("player-a", 3, 1),
-       {"Replay result: team A 3 - 2 team B"},
+       {"Played back: team A 3 - 2 team B", "Recorded result: team A 3 - 2 team B"},
        false,
        "replay r1: 3 : 2, but the backend received 3 : 1"},
+      {"played back, but the recorded end never came",
+       Report("player-a", 3, 1),
+       {"Played back: team A 3 - 1 team B", "The replay did not end: out of time"},
+       false,
+       "replay r1: 3 : 1 played back, but no recorded end came"},
+      {"only the recorded result",
+       Report("player-a", 3, 1),
+       {"Recorded result: team A 3 - 1 team B"},
+       false,
+       "replay r1: no result played back; the backend received 3 : 1"},
       {"no result",
        Report("player-a", 3, 1),
        {"Replay of match m: 12 recorded entries"},
@@ -70,7 +94,7 @@ TEST(LocalMatchTest, AReplayPlayedBackPassesOnlyWithTheReportedResultOfTeamA) {
        "replay r1: no result played back; the backend received 3 : 1"},
       {"a garbled result",
        Report("player-a", 3, 1),
-       {"Replay result: team A three - 1 team B"},
+       {"Played back: team A three - 1 team B", "Recorded result: team A 3 - 1 team B"},
        false,
        "replay r1: no result played back; the backend received 3 : 1"},
   };
@@ -79,6 +103,35 @@ TEST(LocalMatchTest, AReplayPlayedBackPassesOnlyWithTheReportedResultOfTeamA) {
     EXPECT_EQ(check.asReported, c.asReported) << c.name;
     EXPECT_EQ(check.line, c.line) << c.name;
   }
+}
+
+TEST(LocalMatchTest, TheBootsResultFailsTheRunWhenItsRemoteConfigOrTelemetryDidNotArrive) {
+  const std::string arrived = "remote config: 4 settings from http://127.0.0.1:1/";
+  const std::string nothing = "remote config: nothing from http://127.0.0.1:1/, the stored document stays in force";
+  const TelemetryArrivals delivered{47, 4, 0};
+  struct Case {
+    const char* name;
+    std::vector<std::string> printed;
+    TelemetryArrivals telemetry;
+    std::string fault;
+  };
+  const std::vector<Case> cases = {
+      {"everything arrived", {"essentials loaded", arrived, "A/B test hub_layout: group b (version 1)"}, delivered, ""},
+      {"no remote config",
+       {"essentials loaded", nothing},
+       delivered,
+       "the client's remote config did not arrive: " + nothing},
+      {"no remote config line",
+       {"essentials loaded", "main menu shown"},
+       delivered,
+       "the client printed no remote config line"},
+      {"no telemetry", {arrived}, {0, 0, 0}, "no telemetry arrived: telemetry: 0 events in 0 batches, 0 dropped"},
+      {"telemetry dropped",
+       {arrived},
+       {40, 4, 7},
+       "telemetry was dropped: telemetry: 40 events in 4 batches, 7 dropped"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckBootResult(c.printed, c.telemetry), c.fault) << c.name;
 }
 
 TEST(LocalMatchTest, OnlyASafeReplayFileNameGivesAReportId) {
@@ -155,8 +208,49 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
     const std::string id = check.substr(7, check.find(':') - 7);
     EXPECT_TRUE(std::filesystem::is_regular_file(options.logFolder / "replays" / (id + ".vrp"))) << check;
   }
+  // The first report's replay with its transmissions cut, its recorded end kept, plays no goal: it fails the
+  // playback and the run's check.
+  {
+    const std::string id = outcome.replayChecks[0].substr(7, outcome.replayChecks[0].find(':') - 7);
+    std::ifstream in(options.logFolder / "replays" / (id + ".vrp"), std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<networking::Replay> stored = networking::ReplaySerializer::Parse(bytes, std::nullopt);
+    ASSERT_TRUE(stored.has_value());
+    std::vector<networking::Replay::Input> inputs;
+    for (const auto& input : stored->Inputs()) {
+      if (input.type != networking::InputMessageType::Transmission) inputs.push_back(input);
+    }
+    networking::InputMessageHistory history;
+    for (const auto& entry : stored->MessageHistory().Messages()) {
+      if (entry.inputMessage.Inputs.front().Type != networking::InputMessageType::Transmission) {
+        history.AddInputMessage(entry.globalClockTick, entry.inputMessage);
+      }
+    }
+    ASSERT_EQ(history.Messages().size(), 1u) << "only the end is left";
+    const networking::Replay damaged(
+        stored->GameplayVersion(), stored->ReplayVersion(), stored->Hash(), stored->MatchData(),
+        dynamic_cast<const networking::GameplayRemoteConfig&>(stored->GameplayRemoteConfig()), std::move(inputs),
+        std::move(history));
+    const std::filesystem::path path = options.logFolder / "damaged.vrp";
+    const std::vector<uint8_t> file = networking::ReplaySerializer::Serialize(damaged);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    const std::filesystem::path log = options.logFolder / "replay-damaged.log";
+    const pid_t replay =
+        veskel::cluster::testing::SpawnProcess({options.clientProgram, "--replay", path.string()}, {}, log.string());
+    EXPECT_EQ(WaitForExit(replay, std::chrono::seconds(60)), 1);
+    const std::vector<std::string> damaged_lines = PrintedLines(log);
+    std::string damaged_printed;
+    for (const auto& line : damaged_lines) damaged_printed += line + "\n";
+    EXPECT_NE(damaged_printed.find("The playback reached team A 0 - 0 team B where the replay records team A "),
+              std::string::npos)
+        << damaged_printed;
+    const ReplayCheck check = CheckReplayResult(id, outcome.reports[0], "player-a", damaged_lines);
+    EXPECT_FALSE(check.asReported) << check.line;
+    EXPECT_NE(check.line.find(": 0 : 0, but the backend received "), std::string::npos) << check.line;
+  }
   const std::vector<std::string> played = scores(outcome.clientLines[0], "result team A");
-  const std::vector<std::string> replayed = scores(outcome.replayLines, "Replay result: team A");
+  const std::vector<std::string> replayed = scores(outcome.replayLines, "Played back: team A");
   ASSERT_EQ(played.size(), 1u) << printed;
   ASSERT_EQ(replayed.size(), 1u) << printed;
   EXPECT_EQ(replayed[0], played[0].substr(0, played[0].find(" team B") + 7)) << printed;

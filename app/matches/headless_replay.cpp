@@ -66,10 +66,24 @@ void HeadlessReplay::OnPrepared() {
   room_->ForceStart();
 }
 
-void HeadlessReplay::Step(float seconds) { world_.RunFrame(seconds); }
+void HeadlessReplay::Step(float seconds) {
+  if (end_) since_end_ += seconds;
+  world_.RunFrame(seconds);
+  if (const simulation::KestrumManager* manager = Manager()) {
+    played_a_ = manager->score0;
+    played_b_ = manager->score1;
+  }
+}
+
+bool HeadlessReplay::Finished() const {
+  if (!error_.empty()) return true;
+  if (!end_) return false;
+  const simulation::KestrumManager* manager = Manager();
+  return (manager != nullptr && manager->Ended()) || since_end_ >= kSettleSeconds;
+}
 
 void HeadlessReplay::Fail(const std::string& error) {
-  if (Finished()) return;
+  if (!error_.empty() || end_) return;
   error_ = error;
   core::Logger::LogWarning("Replay failed: {Error}", error);
 }

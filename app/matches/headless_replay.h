@@ -4,8 +4,10 @@
 // production tuning, the replay room on the local router and loop-back (the soccer factory's replay simulation
 // installed), a local client that joins without a token, and the match host as a spectator from the first
 // recorded player's side. The room is started as soon as the client is prepared; the host's match starts with the
-// room's start message and follows the recorded messages; the room's replay end ends it with the recorded scores
-// and forfeits. A descriptor that does not build ends it as failed. Frame-loop only.
+// room's start message and follows the recorded messages. The room's replay end gives the recorded scores and
+// forfeits; the playback finishes once the host's match has ended too, or kSettleSeconds after the replay end
+// when it does not (a recording that plays to no end of its own), so that what it played can be set beside what
+// was recorded. A descriptor that does not build ends it as failed. Frame-loop only.
 
 #include <memory>
 #include <optional>
@@ -28,6 +30,10 @@ namespace matches {
 
 class HeadlessReplay {
  public:
+  // Why 2 s: the host's match ends at the last goal, a moment before the room's replay end; a host still playing
+  // this long after it plays no further goal.
+  static constexpr float kSettleSeconds = 2.0f;
+
   explicit HeadlessReplay(std::shared_ptr<const networking::Replay> replay);
   ~HeadlessReplay();
   HeadlessReplay(const HeadlessReplay&) = delete;
@@ -37,11 +43,13 @@ class HeadlessReplay {
   void Start();
   void Step(float seconds);
 
-  bool Finished() const { return end_.has_value() || !error_.empty(); }
+  bool Finished() const;
   // Why it failed; empty otherwise.
   const std::string& Error() const { return error_; }
   // The room's replay end: the recorded scores and forfeits by team.
   const std::optional<networking::ReplayMatchEndedMessage>& End() const { return end_; }
+  // The score the host's match reached for `team`, as of the last step; 0 before its first goal.
+  int32_t PlayedScore(gameplay_data::Team team) const { return team == gameplay_data::Team::A ? played_a_ : played_b_; }
   // The viewpoint's (the first recorded player's) team.
   gameplay_data::Team ViewpointTeam() const { return viewpoint_team_; }
   // The goals as the spectator's HUD showed them: the viewpoint's score first.
@@ -71,6 +79,9 @@ class HeadlessReplay {
   std::string viewpoint_;
   gameplay_data::Team viewpoint_team_ = gameplay_data::Team::A;
   std::optional<networking::ReplayMatchEndedMessage> end_;
+  float since_end_ = 0.0f;
+  int32_t played_a_ = 0;
+  int32_t played_b_ = 0;
   std::string error_;
 };
 

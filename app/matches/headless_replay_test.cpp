@@ -1,6 +1,7 @@
 // A match of two scripted clients, recorded as a replay room records it (every relayed transmission with its
 // sender's seat and tick, then the end), written to a file and read back, plays back through the replay room and
-// the spectator host with the same goals in the same order and the recorded end.
+// the spectator host with the same goals in the same order, to the recorded score, and the recorded end; the same
+// recording with its transmissions cut still ends with its recorded end, but plays no goal.
 
 #include "app/matches/headless_replay.h"
 
@@ -46,8 +47,42 @@ TEST(HeadlessReplayTest, ARecordedMatchPlaysBackWithTheSameGoalsInOrderAndTheRec
   EXPECT_EQ(replay.Goals(), recorded.goals);
   EXPECT_EQ(replay.End()->scores,
             (networking::OrderedMap<Team, int32_t>{{Team::A, recorded.scoreA}, {Team::B, recorded.scoreB}}));
+  EXPECT_EQ(replay.PlayedScore(Team::A), recorded.scoreA);
+  EXPECT_EQ(replay.PlayedScore(Team::B), recorded.scoreB);
   ASSERT_NE(replay.Manager(), nullptr);
   EXPECT_TRUE(replay.Manager()->IsSpectator());
+  EXPECT_TRUE(replay.Manager()->Ended()) << "finished by its own match's end, not by waiting";
+}
+
+TEST(HeadlessReplayTest, ARecordingWithItsTransmissionsCutEndsAsRecordedButPlaysNoGoal) {
+  const ReadBack recorded = RecordMatch();
+  ASSERT_GT(recorded.scoreA + recorded.scoreB, 0);
+  std::vector<networking::Replay::Input> inputs;
+  for (const auto& input : recorded.replay->Inputs()) {
+    if (input.type != networking::InputMessageType::Transmission) inputs.push_back(input);
+  }
+  networking::InputMessageHistory history;
+  for (const auto& entry : recorded.replay->MessageHistory().Messages()) {
+    if (entry.inputMessage.Inputs.front().Type != networking::InputMessageType::Transmission) {
+      history.AddInputMessage(entry.globalClockTick, entry.inputMessage);
+    }
+  }
+  ASSERT_EQ(history.Messages().size(), 1u);
+  const auto& tolerances =
+      dynamic_cast<const networking::GameplayRemoteConfig&>(recorded.replay->GameplayRemoteConfig());
+  HeadlessReplay replay(std::make_shared<const networking::Replay>(
+      recorded.replay->GameplayVersion(), recorded.replay->ReplayVersion(), recorded.replay->Hash(),
+      recorded.replay->MatchData(), tolerances, std::move(inputs), std::move(history)));
+  replay.Start();
+  int frames = 0;
+  for (; frames < kTenMinutes && !replay.Finished(); ++frames) replay.Step(1.0f / 60.0f);
+  ASSERT_TRUE(replay.End().has_value()) << replay.Error();
+  EXPECT_EQ(replay.End()->scores,
+            (networking::OrderedMap<Team, int32_t>{{Team::A, recorded.scoreA}, {Team::B, recorded.scoreB}}));
+  EXPECT_TRUE(replay.Goals().empty());
+  EXPECT_EQ(replay.PlayedScore(Team::A), 0);
+  EXPECT_EQ(replay.PlayedScore(Team::B), 0);
+  EXPECT_LT(frames, kTenMinutes) << "it settles after the replay end";
 }
 
 TEST(HeadlessReplayTest, AReplayWithoutPlayersFailsWithItsReason) {

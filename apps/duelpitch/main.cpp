@@ -3,8 +3,8 @@
 // built-in content against the in-process fake backend, wires the game and stops once the main hub shows (boot.h); with
 // --join it plays one online match against a match server, as one of its two players, with scripted input (the access
 // token comes from DUELPITCH_ACCESS_TOKEN, never from the command line); with --replay it plays a recorded match back
-// from its
-// ".vrp" file, headless, through a replay room and a spectator; with --new-player it plays a new player's onboarding
+// from its ".vrp" file, headless, through a replay room and a spectator, and checks the score it reached against the
+// recorded one; with --new-player it plays a new player's onboarding
 // through (new_player.h); with --server it boots as --boot does against the backend at HOST:PORT over the session
 // protocol, through the real connection, and with --play then plays a tour match from its main menu on the match server
 // that backend's matchmaking finds.
@@ -67,7 +67,7 @@ void PrintHelp() {
       "                     DIR, so that a later run resumes at the step the backend holds\n"
       "  --stop-at STEP     (with --new-player) stop once the step named STEP is reached, as a player who leaves\n"
       "  --replay FILE      play the recorded match in the replay file FILE (\".vrp\") back on fixed frames, from its\n"
-      "                     first player's side, and print its goals and its recorded result\n"
+      "                     first player's side, and print its goals, the score it reached and its recorded result\n"
       "  --join HOST:PORT   play one online match on the match server at HOST:PORT as one of its two players, with\n"
       "                     scripted input; the access token comes from DUELPITCH_ACCESS_TOKEN\n"
       "  --match ID         the match's id (with --join)\n"
@@ -80,10 +80,11 @@ void PrintHelp() {
       "  -h, --help         this text\n\n"
       "Its own lines go to standard error, its JSON log lines to standard output.\n\n"
       "Exit codes: 0 back at the main menu after the match (with --join: the match ended and the server answered\n"
-      "the end report; with --replay: the replay reached its end; with --boot or --server: the main hub shown; with\n"
-      "--new-player: the onboarding finished on the regular main hub, or its --stop-at step reached); 1 a step of the\n"
-      "play (\"play failed: <step>\"), a match, the replay or the boot failed (a replay file that cannot be read or\n"
-      "is damaged too), with a line saying why; %d a bad option.\n",
+      "the end report; with --replay: the playback reached the recorded end with the recorded score, any score after\n"
+      "a forfeit; with --boot or --server: the main hub shown; with --new-player: the onboarding finished on the\n"
+      "regular main hub, or its --stop-at step reached); 1 a step of the play (\"play failed: <step>\"), a match, the\n"
+      "replay or the boot failed (a replay file that cannot be read or is damaged too, or one whose playback reached\n"
+      "another score than it records), with a line saying why; %d a bad option.\n",
       kUsage, kExitUsage);
 }
 
@@ -136,9 +137,12 @@ std::variant<std::shared_ptr<const networking::Replay>, std::string> ReadReplay(
   }
 }
 
-// Plays the replay in `path` back on fixed frames; prints each goal and the recorded result. 0 when the replay
-// reached its end, 1 when the file cannot be read or played.
+// Plays the replay in `path` back on fixed frames; prints each goal, the score the playback reached ("Played back:
+// team A <a> - <b> team B") and the recorded result ("Recorded result: ..."). 0 when the playback reached the
+// recorded end: the recorded score, or any score when a team forfeited (a forfeit's score is the server's ruling,
+// not played); 1 when the file cannot be read or played, the recorded end never came, or the scores differ.
 int PlayReplay(const std::string& path) {
+  using gameplay_data::Team;
   constexpr float kFrameSeconds = 1.0f / 60.0f;
   constexpr int kMaxFrames = 60 * 60 * 15;  // fifteen minutes of play
   const auto read = ReadReplay(path);
@@ -151,7 +155,7 @@ int PlayReplay(const std::string& path) {
                replay->MessageHistory().Messages().size());
   matches::HeadlessReplay playback(replay);
   playback.Start();
-  const bool teamA = playback.ViewpointTeam() == gameplay_data::Team::A;
+  const bool teamA = playback.ViewpointTeam() == Team::A;
   size_t shown = 0;
   for (int frame = 0; frame < kMaxFrames && !playback.Finished(); ++frame) {
     playback.Step(kFrameSeconds);
@@ -161,6 +165,9 @@ int PlayReplay(const std::string& path) {
                    teamA ? goal.own : goal.opponent, teamA ? goal.opponent : goal.own);
     }
   }
+  const std::string played = "team A " + std::to_string(playback.PlayedScore(Team::A)) + " - " +
+                             std::to_string(playback.PlayedScore(Team::B)) + " team B";
+  std::fprintf(stderr, "Played back: %s\n", played.c_str());
   if (!playback.End()) {
     std::fprintf(stderr, "The replay did not end: %s\n",
                  playback.Error().empty() ? "out of time" : playback.Error().c_str());
@@ -168,19 +175,24 @@ int PlayReplay(const std::string& path) {
   }
   const networking::ReplayMatchEndedMessage& end = *playback.End();
   // A team without an entry shows 0 and no forfeit.
-  auto score = [&end](gameplay_data::Team team) {
+  auto score = [&end](Team team) {
     const int32_t* found = end.scores.Find(team);
     return found ? *found : 0;
   };
-  auto forfeited = [&end](gameplay_data::Team team) {
+  auto forfeited = [&end](Team team) {
     const bool* found = end.forfeited.Find(team);
     return found && *found;
   };
+  const std::string recorded =
+      "team A " + std::to_string(score(Team::A)) + " - " + std::to_string(score(Team::B)) + " team B";
   std::string forfeits;
-  if (forfeited(gameplay_data::Team::A)) forfeits += ", team A forfeited";
-  if (forfeited(gameplay_data::Team::B)) forfeits += ", team B forfeited";
-  std::fprintf(stderr, "Replay result: team A %d - %d team B%s\n", score(gameplay_data::Team::A),
-               score(gameplay_data::Team::B), forfeits.c_str());
+  if (forfeited(Team::A)) forfeits += ", team A forfeited";
+  if (forfeited(Team::B)) forfeits += ", team B forfeited";
+  std::fprintf(stderr, "Recorded result: %s%s\n", recorded.c_str(), forfeits.c_str());
+  if (forfeits.empty() && played != recorded) {
+    std::fprintf(stderr, "The playback reached %s where the replay records %s\n", played.c_str(), recorded.c_str());
+    return 1;
+  }
   return 0;
 }
 

@@ -1,18 +1,24 @@
 #include "apps/duelpitch/play.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/boot.h"
 #include "apps/duelpitch/client_driver.h"
 #include "core/config/defines.h"
+#include "match/networking/replay.h"
 #include "match/simulation/kestrum_manager.h"
 #include "metagame/caches/player_cache.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/match_host.h"
+#include "ui/screens/match_flow/end_match_view_controller.h"
 #include "ui/screens/shared/short_lived_message_view_controller.h"
 
 namespace boot {
@@ -88,6 +94,8 @@ class PlayRun {
     const int32_t bots = home ? manager->score1 : manager->score0;
     if (!driver_.Until([this] { return driver_.Ui().IsVisible("Continue"); })) return Fail("the end screen");
     std::fprintf(stderr, "match ended: you %d - %d bot, %s\n", mine, bots, mine > bots ? "won" : "lost");
+    // What the backend answered the end report with, as the match server passed it on to the end screen.
+    const std::optional<networking::EndMatchPlayerResult> answered = EndScreenResult(player_id);
     driver_.Frames(ClientDriver::kSettleFrames);
     driver_.Ui().Tap("Continue");
     if (!driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
@@ -104,8 +112,13 @@ class PlayRun {
       if (answer.won != (mine > bots) || answer.trophies != after->trophies || answer.softCurrency != after->coins) {
         return Fail("the result: the wallet shows other numbers than the host answered");
       }
-    } else if (after->trophies == before->trophies && after->coins == before->coins) {
-      return Fail("the result: the wallet did not move");
+    } else {
+      if (!answered) return Fail("the end report's answer");
+      if (answered->Trophies != after->trophies || answered->SoftCurrency != after->coins) {
+        return Fail("the result: the wallet shows other numbers than the backend answered (" +
+                    std::to_string(answered->Trophies) + " trophies, " + std::to_string(answered->SoftCurrency) +
+                    " coins)");
+      }
     }
     std::fprintf(stderr, "back at the main menu: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
                  after->trophies - before->trophies, static_cast<long long>(after->coins),
@@ -122,17 +135,20 @@ class PlayRun {
     if (in_history_) {
       if (const std::string failed = in_history_(client_); !failed.empty()) return Fail(failed);
     }
-    if (!driver_.TapWhenShown("MatchLogReplay")) return Fail("the match history's replay");
-    if (const std::string failed = WatchReplay(mine, bots); !failed.empty()) return Fail(failed);
-    // A shared link names the replay as the history's share button does: its file name up to the first '.'.
     const std::string url = host->BattleLog().empty() ? "" : host->BattleLog().back().value("replayUrl", "");
+    const bool records_play = RecordsPlay(url);
+    if (!driver_.TapWhenShown("MatchLogReplay")) return Fail("the match history's replay");
+    if (const std::string failed = WatchReplay(mine, bots, records_play); !failed.empty()) return Fail(failed);
+    // A shared link names the replay as the history's share button does: its file name up to the first '.'.
     const std::string file = url.substr(url.find_last_of('/') + 1);
     const std::string replay_id = file.substr(0, file.find('.'));
     const std::string owner = host->Pushes().back()["teamA"][0].value("id", "");
     std::fprintf(stderr, "replay link received: %s\n", replay_id.c_str());
     client_.ReceiveLink(std::string(core::Defines::socialShareURL) + "/replay?matchId=" + replay_id +
                         "&playerId=" + owner);
-    if (const std::string failed = WatchReplay(mine, bots); !failed.empty()) return Fail("the link's " + failed);
+    if (const std::string failed = WatchReplay(mine, bots, records_play); !failed.empty()) {
+      return Fail("the link's " + failed);
+    }
     return 0;
   }
 
@@ -142,11 +158,34 @@ class PlayRun {
     int64_t coins = 0;
   };
 
-  // The replay that started plays to the end-of-replay screen, whose continue leads back to the hub; it shows the
-  // match's score. Empty, or the step that failed.
-  std::string WatchReplay(int32_t mine, int32_t bots) {
+  // Whether the replay file at `url` records any play: a bot match's holds its end only, since the client plays the
+  // bot itself and sends its room nothing to relay.
+  bool RecordsPlay(const std::string& url) {
+    const std::optional<std::vector<uint8_t>> file = client_.Host()->ReplayAt(url);
+    if (!file) return false;
+    try {
+      const std::optional<networking::Replay> replay = networking::ReplaySerializer::Parse(*file, std::nullopt);
+      return replay && std::any_of(replay->Inputs().begin(), replay->Inputs().end(), [](const auto& input) {
+               return input.type == networking::InputMessageType::Transmission;
+             });
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+
+  // The replay that started plays to the end-of-replay screen, whose continue leads back to the hub; it plays the
+  // match's score, and the screen shows it. A recording that holds no play reaches its recorded end without
+  // playing: its screen alone shows the match's score. Empty, or the step that failed.
+  std::string WatchReplay(int32_t mine, int32_t bots, bool recordsPlay) {
+    // The replayed match's score as of the last frame, from the viewpoint's side; the screen shows the recorded
+    // end, which a playback that went wrong reaches too.
+    std::optional<std::pair<int32_t, int32_t>> played;
     if (!driver_.Until(
-            [this] {
+            [this, &played] {
+              if (const simulation::KestrumManager* manager = driver_.Manager(); manager && manager->IsSpectator()) {
+                const bool home = manager->LocalTeam() == gameplay_data::Team::A;
+                played.emplace(home ? manager->score0 : manager->score1, home ? manager->score1 : manager->score0);
+              }
               return driver_.Ui().IsVisible(kReplayPlayerScore) && !driver_.Ui().TextOf(kReplayPlayerScore).empty() &&
                      driver_.Ui().IsVisible("Continue");
             },
@@ -156,9 +195,15 @@ class PlayRun {
     const std::optional<int64_t> shown_mine = ShownNumber(driver_.Ui().TextOf(kReplayPlayerScore));
     const std::optional<int64_t> shown_bots = ShownNumber(driver_.Ui().TextOf(kReplayOpponentScore));
     if (!shown_mine || !shown_bots) return "the replay's end screen";
-    std::fprintf(stderr, "replay watched: you %lld - %lld bot\n", static_cast<long long>(*shown_mine),
-                 static_cast<long long>(*shown_bots));
-    if (*shown_mine != mine || *shown_bots != bots) return "the replay: it ended otherwise than the match";
+    if (recordsPlay) {
+      if (!played) return "the replay: nothing played back";
+      std::fprintf(stderr, "replay watched: you %d - %d bot\n", played->first, played->second);
+      if (played->first != mine || played->second != bots) return "the replay: it played otherwise than the match";
+    } else {
+      std::fprintf(stderr, "replay watched: you %lld - %lld bot as recorded, a recording without play\n",
+                   static_cast<long long>(*shown_mine), static_cast<long long>(*shown_bots));
+    }
+    if (*shown_mine != mine || *shown_bots != bots) return "the replay's end screen: it shows another score";
     driver_.Frames(ClientDriver::kSettleFrames);
     driver_.Ui().Tap("Continue");
     if (!driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
@@ -167,6 +212,18 @@ class PlayRun {
     }
     driver_.Frames(ClientDriver::kSettleFrames);
     return driver_.ClearHub(stderr) ? "" : "the hub's popups after the replay";
+  }
+
+  // The player's result on the end screen presented over the match; nullopt when none shows it.
+  std::optional<networking::EndMatchPlayerResult> EndScreenResult(const std::string& playerId) const {
+    framework::ViewControllerPtr screen = client_.RootScreen();
+    while (const auto* presenter = dynamic_cast<const framework::ViewController*>(screen.get())) {
+      if (const auto* end = dynamic_cast<const match_flow::EndMatchViewController*>(presenter)) {
+        if (end->MyResult().Id == playerId) return end->MyResult();
+      }
+      screen = presenter->PresentedViewController();
+    }
+    return std::nullopt;
   }
 
   // The text of a short-lived message on the screen; empty while none shows.

@@ -8,10 +8,15 @@
 // against <bot name>", one "Goal at <s> s: you <n> - <m> bot" per goal,
 // "match ended: you <n> - <m> bot, won" (or lost) and "back at the main menu:
 // <T'> trophies (<±d>), <C'> coins (<±d>)", the numbers read off the hub's
-// wallet and checked against the caches; then it watches the match again
-// from the match history's row and from a replay link, each to the
-// end-of-replay screen ("replay watched: you <n> - <m> bot", checked against
-// the match) and back to the hub.
+// wallet and checked against the caches and against what the backend answered
+// the end report with; then it watches the match again from the match
+// history's row and from a replay link, each to the end-of-replay screen
+// ("replay watched: you <n> - <m> bot", the score the replay played back,
+// checked against the match and the screen) and back to the hub. A bot
+// match's recording holds its end only (the client plays the bot itself and
+// sends its room nothing), so its replay plays nothing: "replay watched: you
+// <n> - <m> bot as recorded, a recording without play", the screen's score
+// checked against the match.
 
 #include <functional>
 #include <string>
@@ -24,8 +29,10 @@ struct RemoteBackend;
 // 0 once back at the main menu; 1 with "play failed: <step>" when a step
 // misses its frames. With `remote`, against that backend over the network:
 // the match is the one its matchmaking finds, on its match server, played on
-// frames paced by the wall clock, and the run ends back at the main menu
-// (the backend keeps no replays). A match search that ends with a message
+// frames paced by the wall clock, the wallet is checked against the trophies
+// and coins the end screen's result gives (the backend's answer, passed on by
+// the match server), and the run ends back at the main menu (the backend
+// keeps no replays). A match search that ends with a message
 // fails with "play failed: the match search: <message>".
 int RunPlay(const RemoteBackend* remote = nullptr);
 

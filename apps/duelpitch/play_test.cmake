@@ -5,7 +5,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_faults.cmake)
 # Runs `duelpitch` without arguments and checks its exit code and that its lines come in order on standard error:
 # the boot's, the waiting bags opened and the friends' challenges refused, the wallet, the match found, a line per goal,
 # the end and the wallet back at the main menu, then the match watched again from the match history's row and from a
-# replay link, each to the end-of-replay screen's score (the match's) and back to the hub.
+# replay link, each to the score it played back (the match's; a bot match's recording holds no play, and its
+# end-of-replay screen's score alone is the match's) and back to the hub.
 execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "duelpitch ended with ${result}: ${errors}")
@@ -17,8 +18,9 @@ set(expected "^essentials loaded\nlogged in as [0-9a-f-]+\nload succeeded \\(ser
   "match found: [^\n]+ against [^\n]+\n"
   "(Goal at [0-9]+\\.[0-9] s: ${score}\n)+match ended: ${score}, (won|lost)\n"
   "back at the main menu: ${number} trophies \\([+-]${number}\\), ${number} coins \\([+-]${number}\\)\n"
-  "(bag opened\n)*replay watched: ${score}\n(bag opened\n)*replay link received: [0-9a-f-]+\n"
-  "replay watched: ${score}\n(bag opened\n)*$")
+  "(bag opened\n)*replay watched: ${score}( as recorded, a recording without play)?\n(bag opened\n)*"
+  "replay link received: [0-9a-f-]+\nreplay watched: ${score}( as recorded, a recording without play)?\n"
+  "(bag opened\n)*$")
 string(CONCAT expected ${expected})
 if(NOT errors MATCHES "${expected}")
   message(FATAL_ERROR "the play's lines are missing or out of order: ${errors}")

@@ -128,6 +128,8 @@ class EndMatchViewControllerBase : public framework::ViewControllerImplementatio
 
   // ---- Test hooks ----
   bool OpponentLeft() const { return _opponentLeft; }
+  // The player's result as the server's results gave it; empty (no id) until results with the player came.
+  const Result& MyResult() const { return _myResult; }
   ChampionBadgeProgressType ProgressType() const { return _championBadgeProgressType; }
 
  protected:
