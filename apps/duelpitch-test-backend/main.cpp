@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
         "                        --nats and --etcd are then optional\n"
         "  --cert FILE, --key FILE  (with --port) TLS with this PEM certificate chain and private key\n"
         "  --fault NAME          (with --port) misbehave: close-first-login (the first login's connection\n"
-        "                        is closed), garbage (no answer envelope) or silent\n"
+        "                        is closed), close-every-login (every login's connection is closed),\n"
+        "                        garbage (no answer envelope) or silent\n"
         "  --match-server HOST:PORT  (with --port and the cluster) a player's match search creates a bot match on\n"
         "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
         "                        served the fixture's item, bot and match configs\n\n"
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
   if (!line.fault.empty()) {
     const auto named = testing_support::SessionBackend::FaultNamed(line.fault);
     if (!named) {
-      std::fprintf(stderr, "--fault takes close-first-login, garbage or silent, not %s\n", line.fault.c_str());
+      std::fprintf(stderr, "--fault takes close-first-login, close-every-login, garbage or silent, not %s\n",
+                   line.fault.c_str());
       return kExitUsage;
     }
     fault = *named;
