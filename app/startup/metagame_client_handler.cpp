@@ -48,7 +48,6 @@ void MetagameClientHandler::OnDisconnected(core::IMetagameClient& client, const 
   if (!*alive) return;
   StopPendingReconnect();
   if (disconnections_in_a_row_ > kReconnectsWithoutLogin) {
-    last_reconnect_pause_ = 0.0f;
     core::Logger::LogWarning(
         "The metagame connection was lost {count} times in a row without a login that held ({error}: "
         "{description}); reconnecting waits for the player",
@@ -57,9 +56,9 @@ void MetagameClientHandler::OnDisconnected(core::IMetagameClient& client, const 
     return;
   }
   analytics_.AttemptToConnectToMetagame();
-  last_reconnect_pause_ = core::NetworkUtils::CalculateRetryBackoff(
-      disconnections_in_a_row_, kReconnectPauseBaseSeconds, kReconnectPauseMaxSeconds, random_());
-  pending_reconnect_ = routines_.StartRoutine(ReconnectAfter(last_reconnect_pause_, alive, client));
+  const float pause = core::NetworkUtils::CalculateRetryBackoff(disconnections_in_a_row_, kReconnectPauseBaseSeconds,
+                                                                kReconnectPauseMaxSeconds, random_());
+  pending_reconnect_ = routines_.StartRoutine(ReconnectAfter(pause, alive, client));
 }
 
 engine::Routine MetagameClientHandler::ReconnectAfter(float seconds, std::shared_ptr<bool> alive,

@@ -101,9 +101,8 @@ class MetagameClientHandler final : public core::IMetagameClientHandler {
   // The login over the current connection has loaded: once the connection has held kLoginHoldSeconds
   // since, its drop counts as the first in a row.
   void OnLoggedIn();
-  // The disconnections in a row so far, and the pause (real seconds) the last one waits; 0 before any.
+  // The disconnections in a row so far; 0 before any.
   int32_t DisconnectionsInARow() const { return disconnections_in_a_row_; }
-  float LastReconnectPause() const { return last_reconnect_pause_; }
   // Drops the pending reconnection, if any: before its connection goes.
   void StopPendingReconnect();
 
@@ -137,7 +136,6 @@ class MetagameClientHandler final : public core::IMetagameClientHandler {
   // A pause not yet followed by a resume.
   bool in_background_ = false;
   int32_t disconnections_in_a_row_ = 0;
-  float last_reconnect_pause_ = 0.0f;
   // Device Unix seconds of the last OnLoggedIn; none since the last drop.
   std::optional<int64_t> logged_in_at_;
   engine::RoutineHandle pending_reconnect_;
