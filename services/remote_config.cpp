@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 
 #include "core/json/bounded_json.h"
 #include "platform/engine/world.h"
@@ -42,16 +41,6 @@ RemoteConfig::HttpClientGet DefaultGetter(engine::World& world) {
             },
             &query);
       };
-}
-
-// An address on this machine: a stand-in of the service, which asks for no credentials.
-bool IsLoopbackAddress(const std::string& url) {
-  for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-    const std::string_view prefix(host);
-    if (!url.starts_with(prefix)) continue;
-    if (url.size() == prefix.size() || url[prefix.size()] == ':' || url[prefix.size()] == '/') return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -176,9 +165,9 @@ void RemoteConfig::Download() {
 
 const char* RemoteConfig::RefusalOf(const ConfigAccess& access) {
   if (access.productionUrl.empty()) return "RemoteConfigData names no productionUrl";
-  // The built-in settings carry no credentials: a deployment's real service gets them from its own settings.
-  if (!IsLoopbackAddress(access.productionUrl) &&
-      (access.productionUserName.empty() || access.productionPassword.empty())) {
+  // Whatever answers the address is trusted with the panic message, the A/B groups and the ads switch: only a
+  // service that the deployment gave credentials for.
+  if (access.productionUserName.empty() || access.productionPassword.empty()) {
     return "the service at RemoteConfigData's productionUrl needs its productionUserName and productionPassword, "
            "which are empty";
   }

@@ -15,10 +15,10 @@
 //
 // The service's address and Basic-authentication user and password are
 // deployment settings in the settings asset "RemoteConfigData"; they are
-// never logged; the built-in asset carries none. Without the asset, without
-// an address, or with an address off this machine and no user or password,
-// nothing is downloaded: each download attempt logs a warning saying why and
-// raises DownloadFailed.
+// never logged; the built-in asset carries none of the three. Without the
+// asset, without an address, or without a user or password (whatever the
+// address, this machine's included), nothing is downloaded: each download
+// attempt logs a warning saying why and raises DownloadFailed.
 //
 // A typed lookup T provides
 //   static T FromJson(const core::Json& member, const T& fallback);  // may throw core::JsonError

@@ -202,34 +202,41 @@ TEST_F(RemoteConfigTest, WithoutItsSettingsAssetNothingIsDownloaded) {
   EXPECT_EQ(world.GetConsole().ErrorCount(), 0u);
 }
 
-// The built-in settings carry no credentials: a service off this machine is refused before anything is sent, with
-// the user and password it misses named (never their values), while a loopback stand-in needs none.
-TEST_F(RemoteConfigTest, AServiceOffThisMachineWithoutCredentialsIsRefused) {
+// Nothing is downloaded without an address, a user and a password, whatever the address (this machine's too): the
+// refusal comes before anything is sent, with a warning that says why.
+TEST_F(RemoteConfigTest, AServiceWithoutAnAddressOrCredentialsIsRefused) {
   struct Case {
-    const char* asset;
+    const char* url;
+    const char* user;
+    const char* password;
     bool downloads;
   };
   const Case cases[] = {
-      {R"({"Access": {"productionUrl": "https://config.example", "productionUserName": "u"}})", false},
-      {R"({"Access": {"productionUrl": "https://config.example", "productionPassword": "p"}})", false},
-      {R"({"Access": {"productionUrl": "http://127.0.0.1.example.com/"}})", false},
-      {R"({"Access": {"productionUrl": ""}})", false},
-      {R"({"Access": {"productionUrl": "http://127.0.0.1:47310/"}})", true},
-      {R"({"Access": {"productionUrl": "http://localhost/"}})", true},
-      {R"({"Access": {"productionUrl": "https://config.example", "productionUserName": "u",
-                      "productionPassword": "p"}})",
-       true},
+      {"", "u", "p", false},
+      {"https://config.example", "u", "", false},
+      {"https://config.example", "", "p", false},
+      {"https://config.example", "", "", false},
+      {"http://127.0.0.1:47310/", "", "", false},
+      {"http://localhost/", "", "", false},
+      {"http://[::1]:8080/", "u", "", false},
+      {"https://config.example", "u", "p", true},
+      {"http://127.0.0.1:47310/", "u", "p", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.asset);
+    SCOPED_TRACE(std::string(c.url) + " " + c.user + ":" + c.password);
     engine::World fresh;
-    ModuleResources::Of(fresh).SetText(RemoteConfigData::kTypeName, c.asset);
-    int requests = 0;
+    const core::Json access = {
+        {"Access", {{"productionUrl", c.url}, {"productionUserName", c.user}, {"productionPassword", c.password}}}};
+    ModuleResources::Of(fresh).SetText(RemoteConfigData::kTypeName, access.dump());
+    std::vector<std::string> logins;
     int failed = 0;
     const engine::Subscription failures = RemoteConfig::DownloadFailed(fresh).Subscribe([&] { ++failed; });
-    RemoteConfig::Initialize(fresh, [&](auto&&...) { ++requests; });
+    RemoteConfig::Initialize(
+        fresh, [&](const std::string&, const std::string&, const std::string& login, const std::string& password,
+                   auto&&...) { logins.push_back(login + ":" + password); });
     fresh.RunFrame(0.016f);
-    EXPECT_EQ(requests, c.downloads ? 1 : 0);
+    EXPECT_EQ(logins, c.downloads ? std::vector<std::string>{std::string(c.user) + ":" + c.password}
+                                  : std::vector<std::string>{});
     EXPECT_EQ(failed, c.downloads ? 0 : 1);
     EXPECT_EQ(fresh.GetConsole().Contains(engine::LogType::kWarning, "nothing is downloaded"), !c.downloads);
     EXPECT_EQ(fresh.GetConsole().ErrorCount(), 0u);

@@ -302,11 +302,11 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
         "the client boots against its in-process fake backend and plays a tour match from its main menu against a "
         "bot on an in-process match host, telemetry to the collector on " +
         collector.Url("") + ", its remote config from " + remote_config.Url());
-    const pid_t boot =
-        veskel::cluster::testing::SpawnProcess({options.clientProgram},
-                                               with_content({"DUELPITCH_COLLECTOR_URL=" + collector.Url(""),
-                                                             "DUELPITCH_REMOTE_CONFIG_URL=" + remote_config.Url()}),
-                                               boot_log.string());
+    // The stand-in's address and credentials: the client's built-in settings name no service.
+    std::vector<std::string> boot_environment = remote_config.Environment();
+    boot_environment.push_back("DUELPITCH_COLLECTOR_URL=" + collector.Url(""));
+    const pid_t boot = veskel::cluster::testing::SpawnProcess({options.clientProgram}, with_content(boot_environment),
+                                                              boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
     const std::vector<std::string> boot_lines = PrintedLines(boot_log);
     for (const auto& line : boot_lines) print("  " + line);

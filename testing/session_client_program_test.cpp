@@ -143,6 +143,8 @@ TEST_F(SessionClientProgramTest, EndsWithAReasonOrRecoversWhenTheBackendFails) {
     const char* line;
     // What the backend logged; empty: nothing checked.
     const char* backendLine = "";
+    // The logins whose connection the backend closed; -1: not counted.
+    int closedLogins = -1;
   };
   const Case cases[] = {
       {"refused", nullptr, 1,
@@ -151,6 +153,11 @@ TEST_F(SessionClientProgramTest, EndsWithAReasonOrRecoversWhenTheBackendFails) {
       // The connection policy reconnects after the loss and logs in again.
       {"closed mid-login", "close-first-login", 0, "main menu shown\n$",
        "request metagame.playerHandler.create: connection closed\n[^\n]*request metagame.playerHandler.create from "},
+      // The first login, four reconnections after growing pauses, then the popup's two retries: no flood.
+      {"closed at every login", "close-every-login", 1,
+       "No connection: [^\n]* \\(retry 2 of 2\\)\n"
+       "boot failed: gave up on the backend at 127\\.0\\.0\\.1:[0-9]+ after 2 retries: No connection: ",
+       "", 7},
       {"garbage", "garbage", 1, "\\(retry 2 of 2\\)\nboot failed: gave up on the backend at [^\n]* after 2 retries: "},
       {"never answers", "silent", 1,
        "\\(retry 2 of 2\\)\nboot failed: gave up on the backend at [^\n]* after 2 retries: "},
@@ -167,7 +174,14 @@ TEST_F(SessionClientProgramTest, EndsWithAReasonOrRecoversWhenTheBackendFails) {
     if (c.fault != nullptr) {
       EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
       backend_ = 0;
-      EXPECT_TRUE(std::regex_search(ReadAll(BackendLog()), std::regex(c.backendLine))) << ReadAll(BackendLog());
+      const std::string backend = ReadAll(BackendLog());
+      EXPECT_TRUE(std::regex_search(backend, std::regex(c.backendLine))) << backend;
+      if (c.closedLogins >= 0) {
+        const std::regex closed("request metagame.playerHandler.create: connection closed");
+        EXPECT_EQ(std::distance(std::sregex_iterator(backend.begin(), backend.end(), closed), std::sregex_iterator()),
+                  c.closedLogins)
+            << backend;
+      }
     }
   }
 }

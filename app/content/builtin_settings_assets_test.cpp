@@ -24,10 +24,11 @@ TEST(BuiltinSettingsAssets, EachModuleReadsItsAssetAndNoneCarriesACredential) {
   engine::World world(BuiltinContent());
   const auto remote_config = services::ModuleData::Load<services::RemoteConfigData>(world);
   ASSERT_NE(remote_config, nullptr);
-  // The local stand-in's address, which needs no credentials; a deployment's service names its own.
-  EXPECT_TRUE(remote_config->Access.productionUrl.starts_with("http://127.0.0.1:"));
-  EXPECT_EQ(services::RemoteConfig::RefusalOf(remote_config->Access), nullptr);
-  EXPECT_EQ(remote_config->Access.productionUserName + remote_config->Access.productionPassword, "");
+  // No address either: a deployment supplies all three, so the module as shipped is refused.
+  EXPECT_EQ(remote_config->Access.productionUrl + remote_config->Access.productionUserName +
+                remote_config->Access.productionPassword,
+            "");
+  EXPECT_STREQ(services::RemoteConfig::RefusalOf(remote_config->Access), "RemoteConfigData names no productionUrl");
 
   const auto attribution = services::ModuleData::Load<telemetry::AdjustData>(world);
   ASSERT_NE(attribution, nullptr);

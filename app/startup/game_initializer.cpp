@@ -88,7 +88,7 @@ void GameInitializer::InitializeWireframe() {
 void GameInitializer::InitializeVeskelClient() {
   handler_ = std::make_shared<MetagameClientHandler>(*wireframe_, *analytics_, *services_.runtimeConfiguration,
                                                      services_.restart, assets::VolatilePreferences::Of(world_),
-                                                     outside_.DeviceClock());
+                                                     outside_.DeviceClock(), *services_.routineHost);
   std::weak_ptr<bool> alive = alive_;
   auto connected = [this, alive](core::IMetagameClient&) {
     if (alive.expired()) return;
@@ -190,6 +190,7 @@ void GameInitializer::LoadMetagame() {
         [this, alive](const metagame::CacheCollection&, const metagame::ConfigCollection&,
                       const std::optional<metagame::RejoinMatchInfo>& rejoin, const ServerMetadata& metadata) {
           if (alive.expired()) return;
+          handler_->OnLoggedIn();
           queue_->ResumeRequests();
           AddProgress(*wireframe_, "config_progress", true);
           wireframe_->DismissLoading(framework::SceneWireframe::kMetagameRequester, nullptr);
@@ -218,6 +219,7 @@ void GameInitializer::LoadMetagame() {
                     const std::optional<metagame::RejoinMatchInfo>& rejoin, IGameLoader::ClockPtr clock,
                     const ServerMetadata& metadata) {
         if (alive.expired()) return;
+        handler_->OnLoggedIn();
         if (services_.runtimeConfiguration->RemoteConfig()->DisableGoogleMapping()) outside_.DisableIndustrialDesign();
         AddProgress(*wireframe_, "config_progress", true);
         wireframe_->DismissLoading(framework::SceneWireframe::kMetagameRequester, nullptr);
@@ -323,6 +325,7 @@ void GameInitializer::Destroy() {
   sk_ad_network_->Dispose();
   if (queue_) queue_->Dispose();
   queue_.reset();
+  if (handler_) handler_->StopPendingReconnect();
   if (connection_) connection_->Dispose();
   connection_.reset();
   region_client_.reset();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/world.h"
 #include "telemetry/analytics_interface/null_analytics.h"
 
 namespace startup {
@@ -90,7 +91,8 @@ class MetagameClientHandlerTest : public ::testing::Test {
 
   void Build() {
     handler_ = std::make_unique<MetagameClientHandler>(
-        wireframe_, analytics_, runtime_, [this] { journal_.push_back("Restart"); }, volatile_, device_clock_);
+        wireframe_, analytics_, runtime_, [this] { journal_.push_back("Restart"); }, volatile_, device_clock_,
+        routines_, [this] { return draw_; });
   }
   void SetRemoteConfig(const Json& payload) {
     runtime_.UpdateRemoteConfiguration(core::RemoteConfig::FromJson(payload));
@@ -107,6 +109,25 @@ class MetagameClientHandlerTest : public ::testing::Test {
     return std::exchange(journal_, {});
   }
 
+  // Frames of 10 ms until the connection is asked to reconnect, at most `limit` seconds; the seconds that took,
+  // or -1 when it was not asked. The journal is left with what else happened.
+  float SecondsUntilReconnect(float limit = 40.0f) {
+    for (float t = 0.0f; t <= limit; t += kFrame) {
+      if (std::erase(journal_, "Reconnect") > 0) return t;
+      world_.RunFrame(kFrame);
+    }
+    return -1.0f;
+  }
+  // A drop, and when the reconnection after it came (-1: none).
+  float Drop() {
+    handler_->OnDisconnected(connection_, {"closed", "by the server"});
+    return SecondsUntilReconnect();
+  }
+
+  static constexpr float kFrame = 0.01f;
+  engine::World world_;
+  core::CoroutineWrapper routines_{world_, "routines"};
+  float draw_ = 0.0f;
   Journal journal_;
   RecordingConnection connection_{journal_};
   RecordingWireframe wireframe_{journal_};
@@ -146,7 +167,80 @@ TEST_F(MetagameClientHandlerTest, EveryReportRaisesItsEventAndADropReconnects) {
   EXPECT_EQ(journal_, kNothing);
 
   handler_->OnDisconnected(connection_, {});
-  EXPECT_EQ(journal_, (Journal{"Disconnected", "AttemptToConnectToMetagame", "Reconnect"}));
+  EXPECT_EQ(journal_, (Journal{"Disconnected", "AttemptToConnectToMetagame"}));
+  EXPECT_GT(SecondsUntilReconnect(), 0.0f);
+  EXPECT_EQ(journal_, (Journal{"Disconnected", "AttemptToConnectToMetagame"}));
+}
+
+// ---- Reconnect pauses
+
+TEST_F(MetagameClientHandlerTest, EachDropInARowWaitsTwiceAsLongBeforeItReconnects) {
+  struct Case {
+    float draw;
+    // The pause before the reconnection after the first, second, third and fourth drop in a row.
+    std::vector<float> pauses;
+  };
+  // The jitter keeps each pause within [d / 2, d]; d doubles from 1 s up to 8 s.
+  for (const Case& c : {Case{0.0f, {0.5f, 1.0f, 2.0f, 4.0f}}, Case{1.0f, {1.0f, 2.0f, 4.0f, 8.0f}},
+                        Case{0.5f, {0.75f, 1.5f, 3.0f, 6.0f}}}) {
+    Build();
+    draw_ = c.draw;
+    for (size_t n = 0; n < c.pauses.size(); ++n) {
+      EXPECT_NEAR(Drop(), c.pauses[n], kFrame * 1.5f) << "draw " << c.draw << ", drop " << n + 1;
+      handler_->OnReconnected(connection_);
+    }
+    EXPECT_EQ(handler_->DisconnectionsInARow(), 4);
+  }
+}
+
+TEST_F(MetagameClientHandlerTest, OnceTheReconnectionsAreSpentADropAsksThePlayer) {
+  Journal failures;
+  core::Subscription failed = handler_->FailedToConnect().Subscribe(
+      [&failures](core::IMetagameClient&, const veskel::NetworkError& error) { failures.push_back(error.Error); });
+  for (int n = 1; n <= MetagameClientHandler::kReconnectsWithoutLogin; ++n) {
+    ASSERT_GT(Drop(), 0.0f) << n;
+    handler_->OnReconnected(connection_);
+  }
+  EXPECT_EQ(failures, kNothing);
+  journal_.clear();
+  // The popup's retry reconnects at once; a drop after it asks again, without a reconnection of its own.
+  for (int retry = 0; retry < 2; ++retry) {
+    EXPECT_EQ(Drop(), -1.0f);
+    // No attempt is counted either.
+    EXPECT_EQ(std::exchange(journal_, {}), kNothing);
+    handler_->OnReconnected(connection_);
+  }
+  EXPECT_EQ(failures, (Journal{"closed", "closed"}));
+}
+
+TEST_F(MetagameClientHandlerTest, ALoginThatHoldsStartsTheCountAgain) {
+  struct Case {
+    // Seconds the connection held after its login loaded; -1: no login.
+    int64_t held;
+    int32_t inARow;
+  };
+  // Two drops first; then one after each case's login.
+  for (const Case& c : {Case{-1, 3}, Case{0, 3}, Case{29, 3}, Case{30, 1}, Case{3600, 1}}) {
+    Build();
+    for (int n = 0; n < 2; ++n) {
+      ASSERT_GT(Drop(), 0.0f);
+      handler_->OnReconnected(connection_);
+    }
+    device_clock_->SetUtcMilliseconds(kPauseMs);
+    if (c.held >= 0) handler_->OnLoggedIn();
+    device_clock_->SetUtcMilliseconds(kPauseMs + std::max<int64_t>(c.held, 0) * 1000);
+    EXPECT_NEAR(Drop(), c.inARow == 1 ? 0.5f : 2.0f, kFrame * 1.5f) << "held " << c.held;
+    EXPECT_EQ(handler_->DisconnectionsInARow(), c.inARow) << "held " << c.held;
+  }
+}
+
+TEST_F(MetagameClientHandlerTest, APendingReconnectionIsDroppedOnceTheConnectionIsBackOrTheHandlerGoes) {
+  handler_->OnDisconnected(connection_, {});
+  handler_->OnConnected(connection_);
+  EXPECT_EQ(SecondsUntilReconnect(10.0f), -1.0f);
+  handler_->OnDisconnected(connection_, {});
+  handler_.reset();
+  EXPECT_EQ(SecondsUntilReconnect(10.0f), -1.0f);
 }
 
 TEST_F(MetagameClientHandlerTest, ASubscriberThatEndsTheHandlerStopsTheReconnection) {
@@ -236,8 +330,8 @@ TEST_F(MetagameClientHandlerTest, AResumeWithoutAPauseBeforeItDoesNothing) {
 }
 
 TEST_F(MetagameClientHandlerTest, WithoutARestartActionALongTripDoesNothing) {
-  handler_ =
-      std::make_unique<MetagameClientHandler>(wireframe_, analytics_, runtime_, nullptr, volatile_, device_clock_);
+  handler_ = std::make_unique<MetagameClientHandler>(wireframe_, analytics_, runtime_, nullptr, volatile_,
+                                                     device_clock_, routines_);
   EXPECT_EQ(Trip(60), kNothing);
 }
 

@@ -74,17 +74,21 @@ int main(int argc, char** argv) {
         "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
         "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n"
         "  --remote-config-port N  also serve the remote-config document at /config on 127.0.0.1:N (0: any)\n"
+        "                        to the user and password of DUELPITCH_REMOTE_CONFIG_USER and\n"
+        "                        DUELPITCH_REMOTE_CONFIG_PASSWORD (both needed)\n"
         "  --port N              serve the client's metagame routes over the session protocol on 127.0.0.1:N\n"
         "                        (0: any free port; printed), as the in-process fake backend answers them;\n"
         "                        --nats and --etcd are then optional\n"
         "  --cert FILE, --key FILE  (with --port) TLS with this PEM certificate chain and private key\n"
         "  --fault NAME          (with --port) misbehave: close-first-login (the first login's connection\n"
-        "                        is closed), garbage (no answer envelope) or silent\n"
+        "                        is closed), close-every-login (every login's connection is closed),\n"
+        "                        garbage (no answer envelope) or silent\n"
         "  --match-server HOST:PORT  (with --port and the cluster) a player's match search creates a bot match on\n"
         "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
         "                        served the fixture's item, bot and match configs\n\n"
         "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
-        "collector's, the remote config's or the session port cannot be opened.\n",
+        "collector's, the remote config's or the session port cannot be opened (or the remote config's\n"
+        "credentials are not set).\n",
         argv[0], kExitUsage, kExitUnavailable);
     return 0;
   }
@@ -99,7 +103,8 @@ int main(int argc, char** argv) {
   if (!line.fault.empty()) {
     const auto named = testing_support::SessionBackend::FaultNamed(line.fault);
     if (!named) {
-      std::fprintf(stderr, "--fault takes close-first-login, garbage or silent, not %s\n", line.fault.c_str());
+      std::fprintf(stderr, "--fault takes close-first-login, close-every-login, garbage or silent, not %s\n",
+                   line.fault.c_str());
       return kExitUsage;
     }
     fault = *named;

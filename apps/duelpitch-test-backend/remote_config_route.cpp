@@ -1,14 +1,24 @@
 #include "apps/duelpitch-test-backend/remote_config_route.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace test_backend {
 
 bool RemoteConfigRoute::Start(std::optional<int> port) {
   if (!port) return true;
+  using testing_support::RemoteConfigStandIn;
+  const char* user = std::getenv(RemoteConfigStandIn::kUserVariable);
+  const char* password = std::getenv(RemoteConfigStandIn::kPasswordVariable);
+  if (user == nullptr || *user == '\0' || password == nullptr || *password == '\0') {
+    std::fprintf(stderr, "--remote-config-port needs the user and password the clients present, in %s and %s\n",
+                 RemoteConfigStandIn::kUserVariable, RemoteConfigStandIn::kPasswordVariable);
+    return false;
+  }
   try {
-    stand_in_ = std::make_unique<testing_support::RemoteConfigStandIn>(*port);
+    stand_in_ = std::make_unique<RemoteConfigStandIn>(*port, user, password);
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return false;

@@ -243,13 +243,14 @@ std::string EnvironmentOr(const char* variable, std::string fallback = {}) {
   return value != nullptr && *value != '\0' ? std::string(value) : std::move(fallback);
 }
 
-// Points the remote-config module's settings at `url` (credentials from the environment, never printed) and prints
-// what each download brings: its number of settings and each A/B test's group.
-std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const std::string& url) {
+// Points the remote-config module's settings at `url` with its credentials (never printed) and prints what each
+// download brings: its number of settings and each A/B test's group.
+std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const std::string& url,
+                                                     const std::string& user, const std::string& password) {
   if (auto* data = services::ModuleSettings<services::RemoteConfigData>::MutableData(world)) {
     data->Access.productionUrl = url;
-    data->Access.productionUserName = EnvironmentOr("DUELPITCH_REMOTE_CONFIG_USER");
-    data->Access.productionPassword = EnvironmentOr("DUELPITCH_REMOTE_CONFIG_PASSWORD");
+    data->Access.productionUserName = user;
+    data->Access.productionPassword = password;
   }
   std::vector<engine::Subscription> subscriptions;
   subscriptions.push_back(services::RemoteConfig::DownloadFinished(world).Subscribe([&world, url] {
@@ -361,14 +362,18 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   } else {
     http = std::make_shared<net::OfflineHttpClient>();
   }
+  const bool remote_config_named = !settings.remoteConfigUrl.empty();
   const std::string remote_config_url =
-      settings.remoteConfigUrl.empty() ? EnvironmentOr("DUELPITCH_REMOTE_CONFIG_URL") : settings.remoteConfigUrl;
+      remote_config_named ? settings.remoteConfigUrl : EnvironmentOr("DUELPITCH_REMOTE_CONFIG_URL");
   const std::string remote_assets_url = EnvironmentOr(kRemoteAssetsVariable);
   const std::string pictures_url = EnvironmentOr(kPicturesVariable);
   std::vector<RoutedHttpClient::Route> routes;
   if (!remote_config_url.empty()) {
     routes.push_back({remote_config_url, remote_config_url});
-    s.remoteConfigReports = ReportRemoteConfig(world, remote_config_url);
+    s.remoteConfigReports = ReportRemoteConfig(
+        world, remote_config_url,
+        remote_config_named ? settings.remoteConfigUser : EnvironmentOr("DUELPITCH_REMOTE_CONFIG_USER"),
+        remote_config_named ? settings.remoteConfigPassword : EnvironmentOr("DUELPITCH_REMOTE_CONFIG_PASSWORD"));
   }
   if (!remote_assets_url.empty()) routes.push_back({remote_assets_url, remote_assets_url});
   if (!pictures_url.empty()) routes.push_back({testing_support::kFixturePictureHost, pictures_url});

@@ -17,9 +17,9 @@
 // address, the telemetry goes there (client_telemetry.h) and only that leaves
 // the process: once stopped, the boot sends what is spooled (at most ten
 // seconds) and prints a line of what was delivered. When
-// DUELPITCH_REMOTE_CONFIG_URL names the remote-config service's address (a
-// deployment's override of the built-in settings; DUELPITCH_REMOTE_CONFIG_USER
-// and DUELPITCH_REMOTE_CONFIG_PASSWORD its credentials), the remote-config
+// DUELPITCH_REMOTE_CONFIG_URL names the remote-config service's address (the
+// built-in settings name none; DUELPITCH_REMOTE_CONFIG_USER and
+// DUELPITCH_REMOTE_CONFIG_PASSWORD its credentials, which it needs), the remote-config
 // module downloads from there and the boot prints what arrived ("remote
 // config: N settings from <address>" and each A/B test's group). When
 // DUELPITCH_REMOTE_ASSETS_URL names the remote-assets service's address, the
@@ -88,9 +88,12 @@ struct BootSettings {
   // there); empty: a scratch folder of its own, removed at the end. A new player's folder wins.
   std::filesystem::path accountFolder;
   // The remote-config service's base address, one of the addresses besides the replay storage a web request reaches
-  // (the others are the environment's remote-assets and picture hosts); empty: DUELPITCH_REMOTE_CONFIG_URL, and
-  // without it the built-in settings' address, offline.
+  // (the others are the environment's remote-assets and picture hosts), and its Basic-authentication user and
+  // password; an empty address: DUELPITCH_REMOTE_CONFIG_URL with DUELPITCH_REMOTE_CONFIG_USER and
+  // DUELPITCH_REMOTE_CONFIG_PASSWORD, and without it none (the module refuses to download).
   std::string remoteConfigUrl;
+  std::string remoteConfigUser;
+  std::string remoteConfigPassword;
   // The backend over the network, in place of the in-process one (no match host then).
   std::optional<RemoteBackend> remote;
 };

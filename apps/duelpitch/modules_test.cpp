@@ -75,7 +75,8 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   RemoteConfigStandIn stand_in;
   std::string document;
   {
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}});
+    BootedClient client(false, nullptr, {},
+                        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     ASSERT_TRUE(driver.Until([&] { return !StoredDocument(client.World()).empty(); })) << "nothing was downloaded";
@@ -90,7 +91,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   }
   {
     // Offline: the download fails, and the stored document of the last run stays in force from the start.
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}});
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}});
     engine::World& world = client.World();
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     ASSERT_EQ(client.ShowMainHub(), 0);
@@ -98,6 +99,34 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
     EXPECT_EQ(TestGroups(world).size(), 1u);
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     EXPECT_EQ(stand_in.Downloads(), 1u);
+  }
+}
+
+// The stand-in answers only the credentials it was given; a client with none does not even ask.
+TEST(ProgramModules, NoDocumentArrivesWithoutTheServicesCredentials) {
+  struct Case {
+    const char* name;
+    std::string user;
+    std::string password;
+    size_t refusals;
+  };
+  RemoteConfigStandIn stand_in;
+  const Case cases[] = {
+      {"a wrong password", stand_in.User(), stand_in.Password() + "x", 1},
+      {"another user", "someone", stand_in.Password(), 1},
+      {"no credentials", "", "", 0},
+  };
+  size_t refusals = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AccountFolder account;
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), c.user, c.password, {}});
+    ClientDriver driver(client);
+    ASSERT_EQ(client.ShowMainHub(), 0);
+    refusals += c.refusals;
+    EXPECT_TRUE(driver.Until([&] { return stand_in.Refusals() == refusals; }));
+    EXPECT_EQ(StoredDocument(client.World()), "");
+    EXPECT_EQ(stand_in.Downloads(), 0u);
   }
 }
 
@@ -118,12 +147,13 @@ TEST(ProgramModules, ThePanicMessageOfTheStoredDocumentShowsAtTheNextStartOfflin
       {{"OrvoPanicMessage",
         {{"Enabled", true}, {"Title", "Maintenance"}, {"Message", "Back soon"}, {"PositiveButton", "OK"}}}});
   {
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}});
+    BootedClient client(false, nullptr, {},
+                        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}});
     ClientDriver driver(client);
     ASSERT_TRUE(driver.Until([&] { return !PopupTitles(client.World()).empty(); })) << "no panic message shown";
     EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
   }
-  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}});
+  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}});
   client.RunFrame();
   EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
 }
