@@ -30,6 +30,7 @@
 #include "testing/content_hosts_stand_in.h"
 #include "testing/remote_config_stand_in.h"
 #include "testing/test_backend.h"
+#include "testing/time_service_stand_in.h"
 
 namespace testing_support {
 
@@ -237,6 +238,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   if (options.bootClient) {
     const AnalyticsCollector collector(0, options.logFolder / "telemetry.jsonl");
     const RemoteConfigStandIn remote_config;
+    const TimeServiceStandIn time_service;
     const auto boot_log = options.logFolder / "client-boot.log";
     print(
         "the client boots against its in-process fake backend and plays a tour match from its main menu against a "
@@ -245,13 +247,21 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     const pid_t boot =
         veskel::cluster::testing::SpawnProcess({options.clientProgram},
                                                with_content({"DUELPITCH_COLLECTOR_URL=" + collector.Url(""),
-                                                             "DUELPITCH_REMOTE_CONFIG_URL=" + remote_config.Url()}),
+                                                             "DUELPITCH_REMOTE_CONFIG_URL=" + remote_config.Url(),
+                                                             "DUELPITCH_TIME_SERVICE_URL=" + time_service.Url()}),
                                                boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
-    for (const auto& line : PrintedLines(boot_log)) print("  " + line);
+    const std::vector<std::string> boot_lines = PrintedLines(boot_log);
+    for (const auto& line : boot_lines) print("  " + line);
     outcome.telemetry = TelemetryArrivals{collector.EventCount(), collector.Batches(), collector.Dropped()};
     if (code != 0) {
       outcome.error = "the client did not boot and play from its main menu; see " + boot_log.string();
+      return outcome;
+    }
+    if (std::none_of(boot_lines.begin(), boot_lines.end(),
+                     [](const std::string& line) { return line.starts_with("trusted clock: validated by "); })) {
+      outcome.error = "the client's trusted clock reached no time server (the stand-in is on " + time_service.Url() +
+                      "); see " + boot_log.string();
       return outcome;
     }
   }
