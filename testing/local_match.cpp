@@ -32,6 +32,7 @@
 #include "testing/content_hosts_stand_in.h"
 #include "testing/remote_config_stand_in.h"
 #include "testing/test_backend.h"
+#include "testing/time_service_stand_in.h"
 
 namespace testing_support {
 
@@ -297,6 +298,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   if (options.bootClient) {
     const AnalyticsCollector collector(0, options.logFolder / "telemetry.jsonl");
     const RemoteConfigStandIn remote_config;
+    const TimeServiceStandIn time_service;
     const auto boot_log = options.logFolder / "client-boot.log";
     print(
         "the client boots against its in-process fake backend and plays a tour match from its main menu against a "
@@ -305,6 +307,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     // The stand-in's address and credentials: the client's built-in settings name no service.
     std::vector<std::string> boot_environment = remote_config.Environment();
     boot_environment.push_back("DUELPITCH_COLLECTOR_URL=" + collector.Url(""));
+    boot_environment.push_back("DUELPITCH_TIME_SERVICE_URL=" + time_service.Url());
     const pid_t boot = veskel::cluster::testing::SpawnProcess({options.clientProgram}, with_content(boot_environment),
                                                               boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
@@ -317,6 +320,12 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     }
     if (const std::string fault = CheckBootResult(boot_lines, *outcome.telemetry); !fault.empty()) {
       outcome.error = fault + "; see " + boot_log.string();
+      return outcome;
+    }
+    if (std::none_of(boot_lines.begin(), boot_lines.end(),
+                     [](const std::string& line) { return line.starts_with("trusted clock: validated by "); })) {
+      outcome.error = "the client's trusted clock reached no time server (the stand-in is on " + time_service.Url() +
+                      "); see " + boot_log.string();
       return outcome;
     }
   }

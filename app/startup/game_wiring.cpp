@@ -390,12 +390,13 @@ void GameWiring::InitializeScreenFactory() {
 void GameWiring::InitializeRemoteActions() {
   if (makers_.createRemoteActions) {
     wired_.remoteActions = makers_.createRemoteActions(context_, wired_);
-  } else if (wired_.clientFactory && wired_.analytics && context_.caches.PlayerCache) {
-    wired_.remoteActions =
-        MakeRemoteActions(world_, wired_.analytics, wired_.clientFactory->CreateContextualOffersClient(),
-                          context_.caches.PlayerCache->PlayerId(),
-                          std::make_shared<const core::RCConfig>(
-                              context_.services->runtimeConfiguration->RemoteConfig()->OrvoRemoteActions()));
+  } else if (wired_.clientFactory && wired_.analytics && context_.caches.PlayerCache &&
+             context_.caches.PiggyBankCache && context_.caches.ShopCache) {
+    wired_.remoteActions = MakeRemoteActions(
+        world_, wired_.analytics, wired_.clientFactory->CreateContextualOffersClient(), context_.caches.PiggyBankCache,
+        context_.caches.ShopCache, context_.caches.PlayerCache->PlayerId(),
+        std::make_shared<const core::RCConfig>(
+            context_.services->runtimeConfiguration->RemoteConfig()->OrvoRemoteActions()));
   }
   if (wired_.remoteActions) wired_.remoteActions->Initialize();
 }

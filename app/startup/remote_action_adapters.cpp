@@ -34,16 +34,32 @@ void ContextualOffersClientAdapter::CreateOffer(const services::CreateContextual
       });
 }
 
-std::shared_ptr<services::IRemoteActions> MakeRemoteActions(engine::World& world,
-                                                            std::shared_ptr<telemetry::IAnalytics> analytics,
-                                                            std::shared_ptr<metagame::IContextualOffersClient> offers,
-                                                            std::string player_id,
-                                                            std::shared_ptr<const core::RCConfig> settings) {
-  auto fetchers = std::make_shared<services::CriteriaFieldFetcherDelegator>();
+void ShopCacheAdapter::SetPiggyBankOffer(services::PiggyBankContextualOffer offer) {
+  cache_->SetPiggyBankContextualOffer(metagame::PiggyBankContextualOffer{std::move(offer.OfferId), offer.Level});
+}
+
+std::shared_ptr<services::RemoteActionExecutorDelegator> MakeRemoteActionExecutors(
+    engine::World& world, std::shared_ptr<telemetry::IAnalytics> analytics,
+    std::shared_ptr<metagame::IContextualOffersClient> offers, std::shared_ptr<metagame::PiggyBankCache> piggy_bank,
+    std::shared_ptr<metagame::ShopCache> shop) {
   auto executors = std::make_shared<services::RemoteActionExecutorDelegator>(world);
-  executors->Add(std::make_shared<services::ContextualOfferRemoteActionExecutor>(
-      std::make_shared<ContextualOfferAnalytics>(std::move(analytics)),
-      std::make_shared<ContextualOffersClientAdapter>(std::move(offers))));
+  executors
+      ->Add(std::make_shared<services::ContextualOfferRemoteActionExecutor>(
+          std::make_shared<ContextualOfferAnalytics>(std::move(analytics)),
+          std::make_shared<ContextualOffersClientAdapter>(std::move(offers))))
+      .Add(std::make_shared<services::PiggyBankContextualOfferRemoteActionExecutor>(
+          std::make_shared<PiggyBankCacheAdapter>(std::move(piggy_bank)),
+          std::make_shared<ShopCacheAdapter>(std::move(shop))));
+  return executors;
+}
+
+std::shared_ptr<services::IRemoteActions> MakeRemoteActions(
+    engine::World& world, std::shared_ptr<telemetry::IAnalytics> analytics,
+    std::shared_ptr<metagame::IContextualOffersClient> offers, std::shared_ptr<metagame::PiggyBankCache> piggy_bank,
+    std::shared_ptr<metagame::ShopCache> shop, std::string player_id, std::shared_ptr<const core::RCConfig> settings) {
+  auto fetchers = std::make_shared<services::CriteriaFieldFetcherDelegator>();
+  auto executors =
+      MakeRemoteActionExecutors(world, std::move(analytics), std::move(offers), std::move(piggy_bank), std::move(shop));
   return std::make_shared<services::RemoteActionsWrapper>(world, std::move(fetchers), std::move(executors),
                                                           std::move(player_id), std::move(settings));
 }

@@ -27,6 +27,7 @@
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
 #include "app/startup/client_telemetry.h"
+#include "app/startup/trusted_clock_servers.h"
 #include "assets/audio/audio_collection_factory.h"
 #include "assets/items/art_table_readers.h"
 #include "assets/items/basic_item_assets_factory.h"
@@ -45,6 +46,7 @@
 #include "platform/ui/ui_driver.h"
 #include "services/ab_tests.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
+#include "services/framework/app_date_time.h"
 #include "services/remote_config.h"
 #include "telemetry/game_analytics/profiling_analytics_wrapper.h"
 #include "telemetry/task_barrier_profiling_interceptor.h"
@@ -286,6 +288,7 @@ struct BootedClient::State {
   std::shared_ptr<net::ScriptedRoundTripProbe> probe = std::make_shared<net::ScriptedRoundTripProbe>();
   std::vector<std::function<void()>> later;
   std::vector<engine::Subscription> remoteConfigReports;
+  engine::Subscription trustedClockReport;
   startup::ClientGameInitializer* current = nullptr;
   startup::AppDelegate* app = nullptr;
   std::string error;
@@ -338,6 +341,16 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   options.cache = s.scratch.Path() / "cache";
   s.world = std::make_unique<engine::World>(options);
   engine::World& world = *s.world;
+  // The trusted clock's servers go in before anything reads the clock (the telemetry does); the boot says which
+  // server it trusts once one answered.
+  startup::TrustedClockServers::Install(world);
+  s.trustedClockReport = services::AppDateTime::OnValidationChanged(world).Subscribe([&world](bool validated) {
+    const services::AppDateTime* clock = services::AppDateTime::Instance(world);
+    if (!validated || clock == nullptr) return;
+    const std::string by = clock->ValidatedBy().empty() ? "its stored offset" : clock->ValidatedBy();
+    std::fprintf(stderr, "trusted clock: validated by %s\n", by.c_str());
+  });
+  services::AppDateTime::Initialize(world);
   // With a collector address the telemetry leaves for it, spooled in the scratch data folder; without one the
   // desktop stand-ins keep it.
   startup::ClientTelemetrySettings telemetry_settings;

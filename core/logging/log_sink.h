@@ -6,6 +6,7 @@
 // interleave.
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,6 +38,18 @@ class ConsoleLogSink : public ILogSink {
  private:
   std::FILE* const stream_;
   std::mutex mutex_;
+};
+
+// Hands each event to every sink in order.
+class AggregateLogSink : public ILogSink {
+ public:
+  explicit AggregateLogSink(std::vector<std::shared_ptr<ILogSink>> sinks) : sinks_(std::move(sinks)) {}
+  void Emit(const LogEvent& event) override {
+    for (const auto& sink : sinks_) sink->Emit(event);
+  }
+
+ private:
+  const std::vector<std::shared_ptr<ILogSink>> sinks_;
 };
 
 // Keeps every event and its line (without the line break); for tests.

@@ -80,7 +80,7 @@ void StructuredLogger::WriteBound(LogEventLevel level, const std::exception* exc
 }
 
 LoggerConfiguration::LoggerConfiguration(std::shared_ptr<LoggingLevelSwitch> level_switch)
-    : level_switch_(std::move(level_switch)), sink_(std::make_shared<ConsoleLogSink>()) {}
+    : level_switch_(std::move(level_switch)), sinks_{std::make_shared<ConsoleLogSink>()} {}
 
 LoggerConfiguration& LoggerConfiguration::WithProperty(std::string name, nlohmann::ordered_json value) {
   properties_.push_back({std::move(name), std::move(value)});
@@ -88,7 +88,12 @@ LoggerConfiguration& LoggerConfiguration::WithProperty(std::string name, nlohman
 }
 
 LoggerConfiguration& LoggerConfiguration::WriteTo(std::shared_ptr<ILogSink> sink) {
-  sink_ = std::move(sink);
+  sinks_.clear();
+  return AlsoWriteTo(std::move(sink));
+}
+
+LoggerConfiguration& LoggerConfiguration::AlsoWriteTo(std::shared_ptr<ILogSink> sink) {
+  if (sink) sinks_.push_back(std::move(sink));
   return *this;
 }
 
@@ -98,7 +103,13 @@ LoggerConfiguration& LoggerConfiguration::WithClock(StructuredLogger::Clock cloc
 }
 
 std::shared_ptr<StructuredLogger> LoggerConfiguration::CreateLogger() const {
-  return std::make_shared<StructuredLogger>(level_switch_, sink_, properties_, clock_);
+  std::shared_ptr<ILogSink> sink;
+  if (sinks_.size() == 1) {
+    sink = sinks_.front();
+  } else if (sinks_.size() > 1) {
+    sink = std::make_shared<AggregateLogSink>(sinks_);
+  }
+  return std::make_shared<StructuredLogger>(level_switch_, std::move(sink), properties_, clock_);
 }
 
 std::shared_ptr<LoggingLevelSwitch> LoggerFactory::CreateLoggingLevelSwitch(LogEventLevel level) {

@@ -112,14 +112,16 @@ class LoggerConfiguration {
   explicit LoggerConfiguration(std::shared_ptr<LoggingLevelSwitch> level_switch);
   // A property on every event, when the event has none of that name.
   LoggerConfiguration& WithProperty(std::string name, nlohmann::ordered_json value);
-  // Replaces the console output.
+  // Replaces every output with `sink`.
   LoggerConfiguration& WriteTo(std::shared_ptr<ILogSink> sink);
+  // Adds `sink` after the outputs so far.
+  LoggerConfiguration& AlsoWriteTo(std::shared_ptr<ILogSink> sink);
   LoggerConfiguration& WithClock(StructuredLogger::Clock clock);
   std::shared_ptr<StructuredLogger> CreateLogger() const;
 
  private:
   std::shared_ptr<LoggingLevelSwitch> level_switch_;
-  std::shared_ptr<ILogSink> sink_;
+  std::vector<std::shared_ptr<ILogSink>> sinks_;
   std::vector<LogProperty> properties_;
   StructuredLogger::Clock clock_;
 };

@@ -31,6 +31,7 @@
 #include "metagame/caches/player_cache.h"
 #include "metagame/models/arena_offer_pack_data.h"
 #include "metagame/models/metagame_localization.h"
+#include "metagame/models/piggy_bank_contextual_offer.h"
 #include "metagame/models/player_store_deal.h"
 #include "metagame/models/purchase_pack_data.h"
 #include "metagame/models/remote_offer.h"
@@ -210,6 +211,15 @@ class ShopCache final : public core::MetagameCache<IShopCacheReadonly> {
   const RemoteOffer* AddRemotePack(const core::Json& data);
   // The offer becomes the one tour offer.
   void AddArenaOffer(std::unique_ptr<ArenaOfferPackData> offer);
+  // The piggy-bank offer a remote action asked the shop to show; none until one did. Store loads keep it;
+  // setting it notifies.
+  const std::optional<metagame::PiggyBankContextualOffer>& PiggyBankContextualOffer() const {
+    return piggy_bank_contextual_offer_;
+  }
+  void SetPiggyBankContextualOffer(std::optional<metagame::PiggyBankContextualOffer> offer) {
+    piggy_bank_contextual_offer_ = std::move(offer);
+    NotifyObservers();
+  }
   // From a match end's tour offer. Throws core::JsonFormatError for a
   // malformed date, keeping the held tour offer.
   void AddArenaOffer(const networking::MatchEndArenaOfferMessage& data);
@@ -252,6 +262,7 @@ class ShopCache final : public core::MetagameCache<IShopCacheReadonly> {
   std::vector<std::unique_ptr<RemoteOffer>> remote_offers_;
   std::vector<std::unique_ptr<SpecialOfferPackData>> special_packs_;
   double coins_per_gem_ = 0.0;
+  std::optional<metagame::PiggyBankContextualOffer> piggy_bank_contextual_offer_;
 };
 
 }  // namespace metagame

@@ -72,6 +72,7 @@ void AppDateTime::Awake() {
   if (!http_client_ && !settings.http_time_url.empty()) http_client_ = std::make_shared<net::CurlHttpClient>();
   retry_delay_s_ = settings.retry_delay_s;
   retry_max_delay_s_ = settings.retry_max_delay_s;
+  ntp_servers_ = settings.ntp.servers;
   date_changed_detector_ = std::make_unique<DateChangedDetector>(world);
   ntp_clock_ = std::make_unique<services::NtpClock>(settings.ntp);
   http_clock_ = std::make_unique<services::HTTPClock>(settings.http_time_url, http_client_, world.GetConsole(),
@@ -124,8 +125,11 @@ void AppDateTime::SyncClock() {
 }
 
 void AppDateTime::TakeResult() {
-  const Instant server_time = ntp_clock_->Ready() ? ntp_clock_->ServerTime() : http_clock_->ServerTime();
+  const bool network_time = ntp_clock_->Ready();
+  const Instant server_time = network_time ? ntp_clock_->ServerTime() : http_clock_->ServerTime();
   server_offset_ = server_time - DeviceUtcNow();
+  const uint32_t host = ntp_clock_->LastServerIndex();
+  validated_by_ = !network_time ? http_clock_->ServerUrl() : host < ntp_servers_.size() ? ntp_servers_[host] : "";
   waiting_clock_ = false;
   retry_attempt_ = 0;
   retry_at_.reset();

@@ -96,6 +96,9 @@ class AppDateTime final : public AutoCreateManager<AppDateTime> {
   void SetLastValidTime(Instant value);
   std::chrono::system_clock::duration ServerOffset() const { return server_offset_; }
   bool IsValidated() const { return validated_; }
+  // The time server whose answer the offset came from (a network-time host or the HTTP time service's
+  // address); empty before any answer, also when the offset was restored from the stored preferences.
+  const std::string& ValidatedBy() const { return validated_by_; }
   bool WaitingClock() const { return waiting_clock_; }
 
  protected:
@@ -118,6 +121,7 @@ class AppDateTime final : public AutoCreateManager<AppDateTime> {
   std::shared_ptr<net::IHttpClient> http_client_;
   float retry_delay_s_ = 5.0f;
   float retry_max_delay_s_ = 300.0f;
+  std::vector<std::string> ntp_servers_;
   std::unique_ptr<DateChangedDetector> date_changed_detector_;
   std::unique_ptr<services::NtpClock> ntp_clock_;
   std::unique_ptr<services::HTTPClock> http_clock_;
@@ -125,6 +129,7 @@ class AppDateTime final : public AutoCreateManager<AppDateTime> {
   std::chrono::system_clock::duration server_offset_{0};
   bool waiting_clock_ = false;
   bool validated_ = false;
+  std::string validated_by_;
   std::optional<Instant> latest_valid_time_;
   engine::RoutineHandle http_sync_;
   int32_t retry_attempt_ = 0;

@@ -221,6 +221,7 @@ TEST_F(TrustedClockIntegration, HttpTimeEndpointAloneValidatesTheClock) {
   AppDateTime::Initialize(world);
   ASSERT_TRUE(RunUntil([&] { return AppDateTime::Validated(world); }));
   EXPECT_EQ(AppDateTime::UtcNow(world), std::chrono::system_clock::time_point(std::chrono::seconds(1000003600)));
+  EXPECT_EQ(AppDateTime::Instance(world)->ValidatedBy(), server->Url("/"));
 }
 
 TEST_F(TrustedClockIntegration, WhenBothAnswerInTheSameFrameNetworkTimeIsTaken) {
@@ -239,6 +240,7 @@ TEST_F(TrustedClockIntegration, WhenBothAnswerInTheSameFrameNetworkTimeIsTaken) 
   ASSERT_TRUE(AppDateTime::Validated(world));
   EXPECT_EQ(AppDateTime::UtcNow(world),
             std::chrono::system_clock::time_point(std::chrono::milliseconds(kNtpUnixMillis + 500)));
+  EXPECT_EQ(AppDateTime::Instance(world)->ValidatedBy(), "127.0.0.1");
 }
 
 TEST_F(TrustedClockIntegration, ClockThatLostItsServersRecoversOnARetry) {

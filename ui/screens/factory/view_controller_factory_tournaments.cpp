@@ -128,7 +128,8 @@ std::shared_ptr<tournaments::TournamentTryAgainViewController>
 ViewControllerFactory::CreateTournamentTryAgainViewController(
     const std::shared_ptr<const metagame::PlayerTournament>& tournament, const metagame::TournamentBracket& bracket) {
   return std::make_shared<tournaments::TournamentTryAgainViewController>(
-      _world, ViewTemplate(tournaments::kTournamentTryAgainViewTemplate), tournament, bracket);
+      _world, ViewTemplate(tournaments::kTournamentTryAgainViewTemplate), tournament, bracket,
+      _clientFactory->CreateEventsClient(), *_texts);
 }
 
 std::shared_ptr<tournaments::TournamentRewardViewController>

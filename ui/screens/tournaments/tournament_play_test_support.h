@@ -16,6 +16,7 @@
 #include "metagame/models/tournament_test_support.h"
 #include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/argument_localization.h"
+#include "testing/fixtures/fixture_login.h"
 #include "testing/main_hub/recording_hub_neighbours.h"
 #include "testing/main_hub/recording_tour_selection_screens.h"
 #include "ui/framework/view_controller_implementation.h"
@@ -145,8 +146,9 @@ class Screens final : public ITournamentViewControllerFactory {
       const metagame::TournamentBracket& bracket) override {
     log_->push_back("Create TryAgain(" + bracket.BracketId() + ")");
     if (!world_.HasTemplate(kTournamentTryAgainViewBuilder)) return nullptr;
+    // No events client: the card stays empty; the popup's own tests fill it.
     return tryAgain = std::make_shared<TournamentTryAgainViewController>(world_, kTournamentTryAgainViewBuilder,
-                                                                         tournament, bracket);
+                                                                         tournament, bracket, nullptr, texts);
   }
   std::shared_ptr<TournamentRankingBagContentViewController> CreateTournamentRankingBagPopupController(
       Wallet*, std::shared_ptr<const assets::TournamentAssets>) override {
@@ -198,6 +200,8 @@ class Screens final : public ITournamentViewControllerFactory {
     return nullptr;
   }
 
+  // Before the screens, which read it.
+  testing_support::KeyLocalization texts;
   std::shared_ptr<RecordingBuyCoinsPopup> buyCoins;
   std::shared_ptr<RecordingGemsPromotionPopup> gemsPromotion;
   std::shared_ptr<GenericPopup> generic;

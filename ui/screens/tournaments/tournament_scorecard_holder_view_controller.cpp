@@ -23,29 +23,13 @@ void TournamentScorecardHolderView::ClearCells() {
   cells.clear();
 }
 
-std::string TournamentScorecardHolderView::Dates(const metagame::TournamentRound& round) const {
-  return _texts ? metagame::MetagameUtils::TournamentDateFormat(*_texts, round.StartDate(), round.EndDate(), true) : "";
-}
-
 void TournamentScorecardHolderView::AddCell(const metagame::TournamentRound& round) {
   engine::GameObject* holder = _cellsHolder.Get();
   engine::GameObject* object = holder ? GetWorld().Instantiate(_cellTemplate, holder) : nullptr;
   auto* card = object ? object->GetComponent<TournamentScorecardView>() : nullptr;
   if (!card) return;
   if (_texts) card->SetTexts(*_texts);
-  switch (round.RoundType()) {
-    case TournamentRoundType::Qualification:
-      card->SetupQualifyingRound(Dates(round));
-      break;
-    case TournamentRoundType::Intermediate:
-      card->SetupIntermediateRound(Dates(round));
-      break;
-    case TournamentRoundType::Final:
-      card->SetupTournamentRound(Dates(round));
-      break;
-    case TournamentRoundType::None:
-      break;
-  }
+  card->SetupRound(round);
   cells.emplace_back(card);
 }
 

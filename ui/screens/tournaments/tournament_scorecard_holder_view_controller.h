@@ -54,7 +54,6 @@ class TournamentScorecardHolderView : public framework::RegularView {
 
  private:
   engine::Routine EnableScrollingAtEndOfFrame();
-  std::string Dates(const metagame::TournamentRound& round) const;
 
   metagame::IMetagameLocalization* _texts = nullptr;
   std::vector<engine::Weak<TournamentScorecardView>> cells;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "metagame/models/metagame_utils.h"
 #include "platform/engine/world.h"
 #include "services/localization_format.h"
 #include "ui/screens/economy/card_parts.h"
@@ -64,6 +65,26 @@ void TournamentScorecardView::SetupIntermediateRound(const std::string& dates) {
 
 void TournamentScorecardView::SetupTournamentRound(const std::string& dates) {
   SetTitle("tournaments_tournament_round", dates);
+}
+
+void TournamentScorecardView::SetupRound(const metagame::TournamentRound& round) {
+  const auto dates = [&] {
+    return _texts ? metagame::MetagameUtils::TournamentDateFormat(*_texts, round.StartDate(), round.EndDate(), true)
+                  : std::string();
+  };
+  switch (round.RoundType()) {
+    case metagame::TournamentRoundType::Qualification:
+      SetupQualifyingRound(dates());
+      break;
+    case metagame::TournamentRoundType::Intermediate:
+      SetupIntermediateRound(dates());
+      break;
+    case metagame::TournamentRoundType::Final:
+      SetupTournamentRound(dates());
+      break;
+    case metagame::TournamentRoundType::None:
+      break;
+  }
 }
 
 TournamentScorecardView::ScoreCardState TournamentScorecardView::GetScoreCardTag(

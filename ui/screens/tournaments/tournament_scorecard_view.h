@@ -69,6 +69,9 @@ class TournamentScorecardView : public engine::Component {
   void SetupQualifyingRound(const std::string& dates);
   void SetupIntermediateRound(const std::string& dates);
   void SetupTournamentRound(const std::string& dates);
+  // The title by the round's type (qualifying, intermediate or final), with its dates from start to end with the
+  // year; a round of another type leaves the card untitled.
+  void SetupRound(const metagame::TournamentRound& round);
   void UpdateState(const metagame::TournamentBracket& bracket, const std::string& playerId, bool active);
   void SetSoon();
   // Adds the grid under the card's centre (again at each call). `scoreReplacement`: a match index, -1 for none.

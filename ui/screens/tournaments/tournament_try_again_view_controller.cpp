@@ -19,6 +19,22 @@ void TournamentTryAgainView::SetCost(const std::string& cost) {
   if (ui::Text* text = _cost.Get()) text->SetText(cost);
 }
 
+void TournamentTryAgainView::SetTexts(metagame::IMetagameLocalization& texts) {
+  if (TournamentScorecardView* card = _scorecardView.Get()) card->SetTexts(texts);
+}
+
+void TournamentTryAgainView::SetupScoreCard(const metagame::TournamentBracket& bracket) {
+  TournamentScorecardView* card = _scorecardView.Get();
+  if (!card) return;
+  SetupRound(bracket);
+  card->UpdateState(bracket, bracket.PlayerEntry().Id, true);
+  card->UpdateRound(bracket.ScoreCard(), bracket.Round(), bracket.ScoreCard().LowestScore());
+}
+
+void TournamentTryAgainView::SetupRound(const metagame::TournamentBracket& bracket) {
+  if (TournamentScorecardView* card = _scorecardView.Get()) card->SetupRound(bracket.Round());
+}
+
 void TournamentTryAgainView::TransitionEnter(double delay, Action completion) {
   framework::effects::PlayOrComplete(_transitionEnter, false, delay, std::move(completion));
 }
@@ -29,8 +45,10 @@ void TournamentTryAgainView::TransitionExit(double delay, Action completion) {
 
 TournamentTryAgainViewController::TournamentTryAgainViewController(
     engine::World& world, const std::string& viewTemplate, std::shared_ptr<const metagame::PlayerTournament> tournament,
-    const metagame::TournamentBracket& bracket)
+    const metagame::TournamentBracket& bracket, std::shared_ptr<metagame::IEventsClient> eventsClient,
+    metagame::IMetagameLocalization& texts)
     : ViewControllerImplementation<TournamentTryAgainView>(world, viewTemplate),
+      _eventsClient(std::move(eventsClient)),
       _tournament(std::move(tournament)),
       _tournamentBracket(bracket) {
   TournamentTryAgainView* view = TView();
@@ -42,6 +60,16 @@ TournamentTryAgainViewController::TournamentTryAgainViewController(
   } catch (const std::logic_error& error) {
     core::Logger::LogError("Try-again popup without a price: {error}", std::string(error.what()));
   }
+  view->SetTexts(texts);
+  if (!_eventsClient) return;
+  // The card shows the bracket itself; the answer only says the player's card is there.
+  _eventsClient->GetTournamentScoreCard(
+      _tournamentBracket.PlayerEntry().Id, _tournament->Id(),
+      [this, alive = std::weak_ptr<bool>(_alive)](const metagame::TournamentScoreCard&) {
+        if (alive.expired()) return;
+        if (TournamentTryAgainView* shown = TView()) shown->SetupScoreCard(_tournamentBracket);
+      },
+      [] {});
 }
 
 void TournamentTryAgainViewController::Setup(Action closeCallback, Action tryAgainCallback) {

@@ -152,6 +152,10 @@ void BuildTryAgainView(engine::GameObject& root) {
   engine::GameObject* panel = UiChild(root, "TournamentTryAgainPanel", {0.0f, 0.0f}, {1000.0f, 1400.0f});
   panel->AddComponent<ui::Image>();
   view->_cost = UiLabel(*panel, "TournamentTryAgainCost", {0.0f, -450.0f}, {300.0f, 80.0f});
+  if (engine::GameObject* card = root.GetWorld().Instantiate(kTournamentScorecardBuilder, panel)) {
+    ui::RectTransform::Of(*card)->SetAnchoredPosition({0.0f, 150.0f});
+    view->_scorecardView = card->GetComponent<TournamentScorecardView>();
+  }
   view->_closeButton = shared::UiButton(*panel, "TournamentTryAgainClose", {430.0f, 630.0f}, {110.0f, 110.0f});
   view->_tryAgainButton = shared::UiButton(*panel, "TournamentTryAgainPlay", {0.0f, -580.0f}, {450.0f, 140.0f});
   view->_transitionEnter = shared::AddPopupEnterTransition(root, *panel, "TournamentTryAgainEnter");

@@ -21,8 +21,8 @@ inline constexpr const char* kTournamentQualificationZoneRowBuilder = "tournamen
 inline constexpr const char* kTournamentDeckSelectionViewTemplate = "TournamentDeckSelectionView";
 inline constexpr const char* kTournamentDeckSelectionViewBuilder = "tournaments.TournamentDeckSelectionView";
 inline constexpr const char* kTournamentCharacterDeckCardBuilder = "tournaments.TournamentCharacterDeckCard";
-// The try-again popup ("TournamentTryAgainView"): the price "TournamentTryAgainCost", the buttons
-// "TournamentTryAgainClose" and "TournamentTryAgainPlay".
+// The try-again popup ("TournamentTryAgainView"): the price "TournamentTryAgainCost", a round card
+// ("TournamentScorecard"), the buttons "TournamentTryAgainClose" and "TournamentTryAgainPlay".
 // The matchmaking banner ("TournamentMatchView"): the logo "TournamentBannerLogo" (its text
 // "TournamentBannerLogoText"), the counter "TournamentBannerCounter" in "TournamentBannerCount".
 inline constexpr const char* kTournamentMatchViewTemplate = "TournamentMatchView";
