@@ -36,6 +36,7 @@
 #include "match/front_end/presentation/character_state_machine.h"
 #include "match/front_end/presentation/character_visual_controller.h"
 #include "match/front_end/presentation/look_at_component.h"
+#include "match/front_end/presentation/spring_bones.h"
 #include "match/front_end/presentation/transparency_circle_sync.h"
 #include "match/front_end/presentation/wall_tremble.h"
 #include "match/front_end/soccer_gameplay_bridge.h"
@@ -364,6 +365,59 @@ TEST_F(TourMatchContentTest, TheShippedCameraSwitchesBetweenAttackAndDefenceWith
   EXPECT_GT(attackFrames, 0);
   EXPECT_GT(defenceFrames, 0);
   EXPECT_GT(ballSideChecks, 0);
+}
+
+// The shipped camera aims at the ball through its anchor, which follows the ball part of the way each frame.
+TEST_F(TourMatchContentTest, TheCameraAimsAtAnAnchorThatLagsTheBall) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumManager& manager = *started;
+  engine::GameObject* anchor = Host()->GetScene().CameraBallRef;
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_NE(anchor->GetComponent<front_end::CameramanTarget>(), nullptr) << "the camera's ball target";
+  EXPECT_EQ(manager.ball->GetComponent<front_end::CameramanTarget>(), nullptr) << "not the ball itself";
+  const auto gap = [&] {
+    return (manager.ball->GetTransform().Position() - anchor->GetTransform().Position()).Magnitude();
+  };
+  // The kick-off puts the ball on its player, away from where the anchor waited. It comes after the frame's update,
+  // so the first tween towards the new place is the next frame's, and it moves from the frame after.
+  for (int i = 0; i < 60 * 5 && gap() < 1.0f; ++i) Frame();
+  Frame();
+  const float before = gap();
+  ASSERT_GE(before, 1.0f);
+  Frame();
+  const float after = gap();
+  EXPECT_LT(after, before - 0.01f) << "it moves towards the ball";
+  EXPECT_GT(after, 0.5f * before) << "a small part of the way in one frame";
+}
+
+// The shipped goal nets react to the ball's bone collider alone, and only from a goal to the next kick-off reset.
+TEST_F(TourMatchContentTest, TheGoalNetsReactToTheBallFromAGoalToTheNextKickOff) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumManager& manager = *started;
+  const simulation::KestrumManager::DynamicGameplay& dynamic = Host()->GetScene().dynamicGameplay;
+  const std::vector<front_end::SpringBones*> nets = {dynamic.GoalNetBones0, dynamic.GoalNetBones1};
+  front_end::BoneCollider* ballCollider = manager.ball->DynamicBoneCollider();
+  ASSERT_NE(ballCollider, nullptr);
+  for (front_end::SpringBones* net : nets) {
+    ASSERT_NE(net, nullptr);
+    ASSERT_EQ(net->colliders.size(), 1u);
+    EXPECT_EQ(net->colliders[0].Get(), ballCollider) << "the ball's collider alone";
+    EXPECT_FALSE(net->Enabled()) << "still before a goal";
+  }
+  int resets = 0;
+  core::Subscription reset = manager.AfterReset.Subscribe([&] { ++resets; });
+  const int32_t goals = manager.score0 + manager.score1;
+  for (int i = 0; i < kMatchFrames && manager.score0 + manager.score1 == goals && !manager.Ended(); ++i) {
+    Play(manager);
+  }
+  ASSERT_GT(manager.score0 + manager.score1, goals) << "a goal";
+  const int resetsAtGoal = resets;
+  for (front_end::SpringBones* net : nets) EXPECT_TRUE(net->Enabled()) << "a goal switches both nets on";
+  for (int i = 0; i < 120 && resets == resetsAtGoal; ++i) Frame();
+  ASSERT_GT(resets, resetsAtGoal) << "the kick-off reset";
+  for (front_end::SpringBones* net : nets) EXPECT_FALSE(net->Enabled()) << "the reset switches both off";
 }
 
 // A goal in the shipped arena: the crowd cheers, the goal sound plays through the match's sound helper, and the

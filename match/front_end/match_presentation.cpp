@@ -17,6 +17,7 @@
 #include "match/front_end/presentation/game_events.h"
 #include "match/front_end/presentation/look_at_component.h"
 #include "match/front_end/presentation/mesh_transparency_controller.h"
+#include "match/front_end/presentation/spring_bones.h"
 #include "match/front_end/presentation/transform_extensions.h"
 #include "match/front_end/presentation/transparency_circle_sync.h"
 #include "match/front_end/presentation/wall_tremble.h"
@@ -63,6 +64,13 @@ constexpr float kLookAtSpeed = 90.0f;
 constexpr int kSceneryLayer = 11;
 // A net spans its goal's mouth (6 wide, 2 high) between the goal line's volume and the back wall.
 constexpr Vector3 kNetSize{6.0f, 2.0f, 0.4f};
+// The nets' bones: a grid over the goal mouth every half metre, each as wide as the spacing, this far in front of
+// the net towards the pitch.
+constexpr float kNetBoneSpacing = 0.5f;
+constexpr int kNetBoneColumns = 13;
+constexpr int kNetBoneRows = 5;
+constexpr float kNetBoneRadius = 0.25f;
+constexpr float kNetBonesDepth = 0.6f;
 // How far a wall shakes at a goal, in degrees per axis.
 constexpr Vector3 kWallShake{2.0f, 0.0f, 1.0f};
 // The match's sounds: clip lengths in seconds.
@@ -138,8 +146,10 @@ AudioFile* AddSound(GameObject& manager, const char* name, float seconds) {
 }
 
 // Scenery between the camera and a player: a goal's net that turns see-through at match start. Its volume is
-// what the players' circles sweep for; a trigger, so the ball and the players pass through it as through a net.
-void BuildNet(GameObject& root, const char* name, Vector3 position, const engine::MaterialPtr& transparent) {
+// what the players' circles sweep for; a trigger, so the ball and the players pass through it as through a net. Its
+// bones hang in the goal mouth, where a ball that scored stops, and move only while a goal is played out.
+SpringBones* BuildNet(GameObject& root, const char* name, Vector3 position, float towardsPitch,
+                      const engine::MaterialPtr& transparent) {
   GameObject* net = Child(root, name, position);
   net->SetLayer(kSceneryLayer);
   auto* volume = net->AddComponent<physics::BoxCollider>();
@@ -148,6 +158,19 @@ void BuildNet(GameObject& root, const char* name, Vector3 position, const engine
   auto* renderer = net->AddComponent<engine::MeshRenderer>();
   renderer->SetSharedMaterial(engine::Material::Create(std::string(name) + "Opaque"));
   net->AddComponent<MeshTransparencyController>()->_materialTransparent = transparent;
+  GameObject* bones = Child(*net, "Bones", {0.0f, 0.0f, towardsPitch * kNetBonesDepth});
+  for (int row = 0; row < kNetBoneRows; ++row) {
+    for (int column = 0; column < kNetBoneColumns; ++column) {
+      const Vector3 at{-0.5f * kNetSize.x + kNetBoneSpacing * static_cast<float>(column),
+                       -0.5f * kNetSize.y + kNetBoneSpacing * static_cast<float>(row), 0.0f};
+      Child(*bones, ("Bone" + std::to_string(row) + "_" + std::to_string(column)).c_str(), at);
+    }
+  }
+  auto* animation = net->AddComponent<SpringBones>();
+  animation->root = &bones->GetTransform();
+  animation->radius = kNetBoneRadius;
+  animation->SetEnabled(false);
+  return animation;
 }
 
 CharacterStatesEnum StateOf(const simulation::Player& player) {
@@ -274,10 +297,12 @@ void BuildMatchBall(GameObject& root) {
   GameObject* shadow = Child(root, "BlobShadow", {0.0f, 0.02f, 0.0f});
   shadow->AddComponent<engine::SpriteRenderer>();
   visual->blobShadow = &shadow->GetTransform();
-  // Kept in frame in every state.
-  auto* target = root.AddComponent<CameramanTarget>();
-  target->weight = kBallTargetWeight;
-  target->mustBeVisible = true;
+  // On the displayed ball, which the height raises.
+  simulation::Ball* ball = root.GetComponent<simulation::Ball>();
+  simulation::Ball::TemplateReferences refs = ball->GetTemplateReferences();
+  refs.dynamicBoneCollider = refs.ballView->AddComponent<BoneCollider>();
+  refs.dynamicBoneCollider->radius = simulation::Ball::Radius();
+  ball->SetTemplateReferences(refs);
 }
 
 void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
@@ -286,6 +311,16 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   simulation::KestrumAdapter::Scene scene = host->GetScene();
   scene.gameplay.playerTemplate = kMatchPlayerTemplate;
   scene.gameplay.ballTemplate = kMatchBallTemplate;
+  // The camera aims at the ball through an anchor that the host tweens after it, kept in frame in every state.
+  GameObject* ballRef = Child(root, "CameraBallRef");
+  auto* ballTarget = ballRef->AddComponent<CameramanTarget>();
+  ballTarget->weight = kBallTargetWeight;
+  ballTarget->mustBeVisible = true;
+  scene.CameraBallRef = ballRef;
+  scene.dynamicGameplay.GoalNetBones0 =
+      BuildNet(root, "GoalNet0", {0.0f, 1.0f, -21.4f}, 1.0f, materials.seeThrough.at(0));
+  scene.dynamicGameplay.GoalNetBones1 =
+      BuildNet(root, "GoalNet1", {0.0f, 1.0f, 21.4f}, -1.0f, materials.seeThrough.at(1));
   host->SetScene(scene);
   // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
   // match steps through them.
@@ -314,8 +349,6 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   audio->_audioFiles = {AddSound(*sounds, kGoalSound, kGoalSoundSeconds),
                         AddSound(*sounds, kKickSound, kKickSoundSeconds)};
 
-  BuildNet(root, "GoalNet0", {0.0f, 1.0f, -21.4f}, materials.seeThrough.at(0));
-  BuildNet(root, "GoalNet1", {0.0f, 1.0f, 21.4f}, materials.seeThrough.at(1));
   auto* bindings = Child(root, "MatchPresentation")->AddComponent<MatchPresentationBindings>();
   bindings->host = host;
   for (int side = 0; side < 2; ++side) {
