@@ -23,6 +23,7 @@
 #include "match/front_end/arena_scenes.h"
 #include "match/front_end/art/audience_animator.h"
 #include "match/front_end/art/audience_manager.h"
+#include "match/front_end/art/runtime_batching.h"
 #include "match/front_end/art/score_visual.h"
 #include "match/front_end/camera/cameraman.h"
 #include "match/front_end/camera/cameraman_guide.h"
@@ -47,6 +48,7 @@
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/player.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/static_batching.h"
 #include "platform/engine/trail_renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/animation_player.h"
@@ -451,6 +453,32 @@ TEST_F(TourMatchContentTest, AGoalCheersTheCrowdPlaysTheGoalSoundAndShowsTheScor
   EXPECT_EQ(Digit(board->homeScore, 0), home % 10);
   EXPECT_EQ(Digit(board->opponentScore, 0), away % 10);
   EXPECT_EQ(Digit(board->homeScore, 1), home / 10);
+}
+
+// The shipped arena's own scene components run: its props merge into one batch per end at start, and its decoration
+// turns.
+TEST_F(TourMatchContentTest, TheArenaBatchesItsPropsPerEndAndTurnsItsDecoration) {
+  Shipped shipped;
+  ASSERT_NO_FATAL_FAILURE(StartShipped(shipped, true));
+  engine::World& world = rig.bench.World();
+  auto* batching = world.FindObjectOfType<front_end::RuntimeBatching>();
+  ASSERT_NE(batching, nullptr);
+  ASSERT_EQ(batching->groupParents.size(), 2u);
+  for (const auto& weak : batching->groupParents) {
+    engine::GameObject* group = weak.Get();
+    ASSERT_NE(group, nullptr);
+    const auto& batches = engine::StaticBatching::Batches(world);
+    const auto batch = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.root == group; });
+    ASSERT_NE(batch, batches.end()) << group->Name();
+    EXPECT_EQ(batch->objects.size(), static_cast<size_t>(group->GetTransform().ChildCount())) << "every prop once";
+    EXPECT_EQ(std::count_if(batches.begin(), batches.end(), [&](const auto& b) { return b.root == group; }), 1);
+  }
+  auto* decoration = world.FindObjectOfType<front_end::SimpleRotator>();
+  ASSERT_NE(decoration, nullptr);
+  const engine::Quaternion before = decoration->GetTransform().LocalRotation();
+  Frame();
+  EXPECT_TRUE(decoration->Running());
+  EXPECT_LT(std::abs(engine::Quaternion::Dot(before, decoration->GetTransform().LocalRotation())), 1.0f - 1e-7f);
 }
 
 // The character presentation follows the simulation: holding the ball, then the shot throws it.
