@@ -20,6 +20,8 @@
 #include "app/matches/match_factory_test_support.h"
 #include "app/matches/match_handler_test_support.h"
 #include "app/matches/soccer_match_factory.h"
+#include "assets/effects/vfx_particle_system_mesh_animator.h"
+#include "assets/effects/vfx_unparent.h"
 #include "match/front_end/arena_scenes.h"
 #include "match/front_end/art/audience_animator.h"
 #include "match/front_end/art/audience_manager.h"
@@ -155,6 +157,12 @@ class NoReplays final : public server::rooms::IReplayUploader {
   std::string Upload(const std::string& fileName, std::span<const uint8_t>) override { return fileName; }
   std::string BuildReplayUrl(const std::string& fileName) override { return fileName; }
 };
+
+engine::Transform* TheRootOf(const engine::Component& component) {
+  engine::Transform* root = &component.GetTransform();
+  while (root->Parent()) root = root->Parent();
+  return root;
+}
 
 class TourMatchContentTest : public testing::MatchFactoryTestBase {
  protected:
@@ -453,6 +461,18 @@ TEST_F(TourMatchContentTest, AGoalCheersTheCrowdPlaysTheGoalSoundAndShowsTheScor
   EXPECT_EQ(Digit(board->homeScore, 0), home % 10);
   EXPECT_EQ(Digit(board->opponentScore, 0), away % 10);
   EXPECT_EQ(Digit(board->homeScore, 1), home / 10);
+  // The goal's sparks play where the ball stopped and flip through their meshes as they age.
+  engine::Transform* burst = TheRootOf(*Host())->Find("GoalBurst");
+  ASSERT_EQ(burst, nullptr) << "the burst left the match's entities at start";
+  auto* sparks = rig.bench.World().FindObjectOfType<effects::VFXUnparent>();
+  ASSERT_NE(sparks, nullptr);
+  auto* system = sparks->GetComponent<ui::ParticleSystem>();
+  EXPECT_EQ(system->PlayCount(), 1);
+  EXPECT_EQ(sparks->GetTransform().Position(), manager.ball->GetTransform().Position());
+  auto* renderer = sparks->GetComponent<ui::ParticleSystemRenderer>();
+  for (int i = 0; i < 40; ++i) Frame();
+  ASSERT_NE(renderer->Mesh(), nullptr);
+  EXPECT_NE(renderer->Mesh(), sparks->GetComponent<effects::VFXParticleSystemMeshAnimator>()->_MeshFrames.front());
 }
 
 // The shipped arena's own scene components run: its props merge into one batch per end at start, and its decoration

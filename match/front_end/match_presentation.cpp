@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/effects/vfx_particle_system_mesh_animator.h"
+#include "assets/effects/vfx_unparent.h"
 #include "match/front_end/art/audience_manager.h"
 #include "match/front_end/art/score_visual.h"
 #include "match/front_end/camera/adjust_camera.h"
@@ -34,6 +36,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/gradient.h"
 #include "platform/engine/line_renderer.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
@@ -71,6 +74,10 @@ constexpr int kNetBoneColumns = 13;
 constexpr int kNetBoneRows = 5;
 constexpr float kNetBoneRadius = 0.25f;
 constexpr float kNetBonesDepth = 0.6f;
+// The goal's burst: sparks for a second, each through its meshes as it ages.
+constexpr float kGoalBurstSeconds = 1.0f;
+constexpr float kGoalBurstSparksPerSecond = 60.0f;
+constexpr int kGoalBurstMeshes = 4;
 // How far a wall shakes at a goal, in degrees per axis.
 constexpr Vector3 kWallShake{2.0f, 0.0f, 1.0f};
 // The match's sounds: clip lengths in seconds.
@@ -173,6 +180,26 @@ SpringBones* BuildNet(GameObject& root, const char* name, Vector3 position, floa
   return animation;
 }
 
+// Sparks that leave their parent at start and play where a goal sends them: a second's worth, each spark flipping
+// through the burst's meshes as it ages.
+effects::VFXUnparent* BuildGoalBurst(GameObject& root) {
+  GameObject* burst = Child(root, "GoalBurst");
+  auto* sparks = burst->AddComponent<ui::ParticleSystem>();
+  sparks->SetLoop(false);
+  sparks->SetDuration(kGoalBurstSeconds);
+  sparks->SetStartLifetime(kGoalBurstSeconds);
+  sparks->SetEmissionRate(kGoalBurstSparksPerSecond);
+  burst->AddComponent<ui::ParticleSystemRenderer>()->SetSharedMaterial(engine::Material::Create("GoalBurst"));
+  auto* flipbook = burst->AddComponent<effects::VFXParticleSystemMeshAnimator>();
+  flipbook->_FrameCurve.mode = engine::MinMaxCurveMode::kCurve;
+  flipbook->_FrameCurve.curve_max = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  for (int i = 0; i < kGoalBurstMeshes; ++i) {
+    flipbook->_MeshFrames.push_back(engine::Mesh::Create());
+    flipbook->_MeshFrames.back()->name = "GoalBurst" + std::to_string(i);
+  }
+  return burst->AddComponent<effects::VFXUnparent>();
+}
+
 CharacterStatesEnum StateOf(const simulation::Player& player) {
   if (player.hasBall()) return CharacterStatesEnum::HOLDING_DISC_STATE;
   if (player.IsDashing()) return CharacterStatesEnum::DASHING_STATE;
@@ -258,6 +285,7 @@ void MatchPresentationBindings::OnGoal(const simulation::KestrumManager& manager
     crowd->TriggerAnimation(CheerTracks(), kGoalCheerShare, false, false);
   }
   if (WallTremble* wall = goal0Conceded ? wall0 : wall1) wall->Tremble();
+  if (goalBurst && manager.ball) goalBurst->CopyLocRotPlay(manager.ball->GetTransform());
 }
 
 // ---- Builders.
@@ -351,6 +379,7 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
 
   auto* bindings = Child(root, "MatchPresentation")->AddComponent<MatchPresentationBindings>();
   bindings->host = host;
+  bindings->goalBurst = BuildGoalBurst(root);
   for (int side = 0; side < 2; ++side) {
     auto* wall = Child(root, side == 0 ? "BackWallView0" : "BackWallView1", {0.0f, 1.0f, side == 0 ? -22.1f : 22.1f})
                      ->AddComponent<WallTremble>();

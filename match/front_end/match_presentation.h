@@ -28,6 +28,10 @@ class KestrumManager;
 class Player;
 }  // namespace simulation
 
+namespace effects {
+class VFXUnparent;
+}  // namespace effects
+
 namespace front_end {
 
 class AudienceManager;
@@ -81,6 +85,8 @@ class MatchPresentationBindings final : public engine::Component {
   // The walls behind goal 0 and goal 1; each may be null.
   WallTremble* wall0 = nullptr;
   WallTremble* wall1 = nullptr;
+  // The goal's burst of sparks, sent to the ball at every goal; may be null.
+  effects::VFXUnparent* goalBurst = nullptr;
 
  protected:
   void Update() override;
