@@ -20,9 +20,12 @@
 #include "app/matches/match_factory_test_support.h"
 #include "app/matches/match_handler_test_support.h"
 #include "app/matches/soccer_match_factory.h"
+#include "assets/effects/vfx_particle_system_mesh_animator.h"
+#include "assets/effects/vfx_unparent.h"
 #include "match/front_end/arena_scenes.h"
 #include "match/front_end/art/audience_animator.h"
 #include "match/front_end/art/audience_manager.h"
+#include "match/front_end/art/runtime_batching.h"
 #include "match/front_end/art/score_visual.h"
 #include "match/front_end/camera/cameraman.h"
 #include "match/front_end/camera/cameraman_guide.h"
@@ -36,6 +39,7 @@
 #include "match/front_end/presentation/character_state_machine.h"
 #include "match/front_end/presentation/character_visual_controller.h"
 #include "match/front_end/presentation/look_at_component.h"
+#include "match/front_end/presentation/spring_bones.h"
 #include "match/front_end/presentation/transparency_circle_sync.h"
 #include "match/front_end/presentation/wall_tremble.h"
 #include "match/front_end/soccer_gameplay_bridge.h"
@@ -46,6 +50,7 @@
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/player.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/static_batching.h"
 #include "platform/engine/trail_renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/animation_player.h"
@@ -152,6 +157,12 @@ class NoReplays final : public server::rooms::IReplayUploader {
   std::string Upload(const std::string& fileName, std::span<const uint8_t>) override { return fileName; }
   std::string BuildReplayUrl(const std::string& fileName) override { return fileName; }
 };
+
+engine::Transform* TheRootOf(const engine::Component& component) {
+  engine::Transform* root = &component.GetTransform();
+  while (root->Parent()) root = root->Parent();
+  return root;
+}
 
 class TourMatchContentTest : public testing::MatchFactoryTestBase {
  protected:
@@ -366,6 +377,59 @@ TEST_F(TourMatchContentTest, TheShippedCameraSwitchesBetweenAttackAndDefenceWith
   EXPECT_GT(ballSideChecks, 0);
 }
 
+// The shipped camera aims at the ball through its anchor, which follows the ball part of the way each frame.
+TEST_F(TourMatchContentTest, TheCameraAimsAtAnAnchorThatLagsTheBall) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumManager& manager = *started;
+  engine::GameObject* anchor = Host()->GetScene().CameraBallRef;
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_NE(anchor->GetComponent<front_end::CameramanTarget>(), nullptr) << "the camera's ball target";
+  EXPECT_EQ(manager.ball->GetComponent<front_end::CameramanTarget>(), nullptr) << "not the ball itself";
+  const auto gap = [&] {
+    return (manager.ball->GetTransform().Position() - anchor->GetTransform().Position()).Magnitude();
+  };
+  // The kick-off puts the ball on its player, away from where the anchor waited. It comes after the frame's update,
+  // so the first tween towards the new place is the next frame's, and it moves from the frame after.
+  for (int i = 0; i < 60 * 5 && gap() < 1.0f; ++i) Frame();
+  Frame();
+  const float before = gap();
+  ASSERT_GE(before, 1.0f);
+  Frame();
+  const float after = gap();
+  EXPECT_LT(after, before - 0.01f) << "it moves towards the ball";
+  EXPECT_GT(after, 0.5f * before) << "a small part of the way in one frame";
+}
+
+// The shipped goal nets react to the ball's bone collider alone, and only from a goal to the next kick-off reset.
+TEST_F(TourMatchContentTest, TheGoalNetsReactToTheBallFromAGoalToTheNextKickOff) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumManager& manager = *started;
+  const simulation::KestrumManager::DynamicGameplay& dynamic = Host()->GetScene().dynamicGameplay;
+  const std::vector<front_end::SpringBones*> nets = {dynamic.GoalNetBones0, dynamic.GoalNetBones1};
+  front_end::BoneCollider* ballCollider = manager.ball->DynamicBoneCollider();
+  ASSERT_NE(ballCollider, nullptr);
+  for (front_end::SpringBones* net : nets) {
+    ASSERT_NE(net, nullptr);
+    ASSERT_EQ(net->colliders.size(), 1u);
+    EXPECT_EQ(net->colliders[0].Get(), ballCollider) << "the ball's collider alone";
+    EXPECT_FALSE(net->Enabled()) << "still before a goal";
+  }
+  int resets = 0;
+  core::Subscription reset = manager.AfterReset.Subscribe([&] { ++resets; });
+  const int32_t goals = manager.score0 + manager.score1;
+  for (int i = 0; i < kMatchFrames && manager.score0 + manager.score1 == goals && !manager.Ended(); ++i) {
+    Play(manager);
+  }
+  ASSERT_GT(manager.score0 + manager.score1, goals) << "a goal";
+  const int resetsAtGoal = resets;
+  for (front_end::SpringBones* net : nets) EXPECT_TRUE(net->Enabled()) << "a goal switches both nets on";
+  for (int i = 0; i < 120 && resets == resetsAtGoal; ++i) Frame();
+  ASSERT_GT(resets, resetsAtGoal) << "the kick-off reset";
+  for (front_end::SpringBones* net : nets) EXPECT_FALSE(net->Enabled()) << "the reset switches both off";
+}
+
 // A goal in the shipped arena: the crowd cheers, the goal sound plays through the match's sound helper, and the
 // score boards read the score, the local player's as home.
 TEST_F(TourMatchContentTest, AGoalCheersTheCrowdPlaysTheGoalSoundAndShowsTheScore) {
@@ -397,6 +461,44 @@ TEST_F(TourMatchContentTest, AGoalCheersTheCrowdPlaysTheGoalSoundAndShowsTheScor
   EXPECT_EQ(Digit(board->homeScore, 0), home % 10);
   EXPECT_EQ(Digit(board->opponentScore, 0), away % 10);
   EXPECT_EQ(Digit(board->homeScore, 1), home / 10);
+  // The goal's sparks play where the ball stopped and flip through their meshes as they age.
+  engine::Transform* burst = TheRootOf(*Host())->Find("GoalBurst");
+  ASSERT_EQ(burst, nullptr) << "the burst left the match's entities at start";
+  auto* sparks = rig.bench.World().FindObjectOfType<effects::VFXUnparent>();
+  ASSERT_NE(sparks, nullptr);
+  auto* system = sparks->GetComponent<ui::ParticleSystem>();
+  EXPECT_EQ(system->PlayCount(), 1);
+  EXPECT_EQ(sparks->GetTransform().Position(), manager.ball->GetTransform().Position());
+  auto* renderer = sparks->GetComponent<ui::ParticleSystemRenderer>();
+  for (int i = 0; i < 40; ++i) Frame();
+  ASSERT_NE(renderer->Mesh(), nullptr);
+  EXPECT_NE(renderer->Mesh(), sparks->GetComponent<effects::VFXParticleSystemMeshAnimator>()->_MeshFrames.front());
+}
+
+// The shipped arena's own scene components run: its props merge into one batch per end at start, and its decoration
+// turns.
+TEST_F(TourMatchContentTest, TheArenaBatchesItsPropsPerEndAndTurnsItsDecoration) {
+  Shipped shipped;
+  ASSERT_NO_FATAL_FAILURE(StartShipped(shipped, true));
+  engine::World& world = rig.bench.World();
+  auto* batching = world.FindObjectOfType<front_end::RuntimeBatching>();
+  ASSERT_NE(batching, nullptr);
+  ASSERT_EQ(batching->groupParents.size(), 2u);
+  for (const auto& weak : batching->groupParents) {
+    engine::GameObject* group = weak.Get();
+    ASSERT_NE(group, nullptr);
+    const auto& batches = engine::StaticBatching::Batches(world);
+    const auto batch = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.root == group; });
+    ASSERT_NE(batch, batches.end()) << group->Name();
+    EXPECT_EQ(batch->objects.size(), static_cast<size_t>(group->GetTransform().ChildCount())) << "every prop once";
+    EXPECT_EQ(std::count_if(batches.begin(), batches.end(), [&](const auto& b) { return b.root == group; }), 1);
+  }
+  auto* decoration = world.FindObjectOfType<front_end::SimpleRotator>();
+  ASSERT_NE(decoration, nullptr);
+  const engine::Quaternion before = decoration->GetTransform().LocalRotation();
+  Frame();
+  EXPECT_TRUE(decoration->Running());
+  EXPECT_LT(std::abs(engine::Quaternion::Dot(before, decoration->GetTransform().LocalRotation())), 1.0f - 1e-7f);
 }
 
 // The character presentation follows the simulation: holding the ball, then the shot throws it.

@@ -3,6 +3,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
+#include "platform/physics/rigidbody.h"
 
 namespace effects {
 
@@ -48,6 +49,16 @@ void FollowPosition::LateUpdate() {
 void FollowForTransfomByName::Update() {
   if (!_Follow) return;
   if (engine::Transform* target = _Target.Get()) GetTransform().SetPosition(target->Position());
+}
+
+void PhysicalFollowTarget::Awake() { my_Rigidbody = GetComponent<physics::Rigidbody>(); }
+
+void PhysicalFollowTarget::Update() {
+  engine::Transform* to = target.Get();
+  if (!to || !my_Rigidbody) return;
+  // Added in the frame step, not the physics step: a frame's force acts on the next physics step.
+  my_Rigidbody->AddForce((to->Position() - GetTransform().Position()).Normalized() * speed);
+  GetTransform().LookAt(to->Position());
 }
 
 }  // namespace effects

@@ -3,15 +3,21 @@
 // SpinObject (about its local y, -Speed degrees per second), SimpleRotator
 // (about `_axis` while running, restoring its starting pose when stopped),
 // Billboard (facing along its look transform's forward, the main camera's by
-// default), FollowPosition (after every frame, at its target plus an offset)
-// and FollowForTransfomByName (every frame while following). Unset targets
-// make them do nothing. Frame-loop only.
+// default), FollowPosition (after every frame, at its target plus an offset),
+// FollowForTransfomByName (every frame while following) and
+// PhysicalFollowTarget (every frame, a force of `speed` towards its target on
+// its rigid body, found when the object is created, then a turn to look at
+// the target). Unset targets make them do nothing. Frame-loop only.
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector.h"
 #include "platform/engine/weak.h"
+
+namespace physics {
+class Rigidbody;
+}  // namespace physics
 
 namespace effects {
 
@@ -88,6 +94,19 @@ class FollowForTransfomByName : public engine::Component {
 
  protected:
   void Update() override;
+};
+
+class PhysicalFollowTarget : public engine::Component {
+ public:
+  TransformRef target;
+  float speed = 10.0f;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  physics::Rigidbody* my_Rigidbody = nullptr;
 };
 
 }  // namespace effects

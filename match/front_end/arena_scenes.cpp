@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "assets/arenas/arena_scene_collection.h"
-#include "assets/effects/scene_motions.h"
 #include "match/front_end/art/arena_static_batching.h"
 #include "match/front_end/art/audience_animator.h"
 #include "match/front_end/art/audience_manager.h"
 #include "match/front_end/art/color_corrector.h"
 #include "match/front_end/art/fog_settings.h"
+#include "match/front_end/art/runtime_batching.h"
 #include "match/front_end/art/score_visual.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/light.h"
 #include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/reflection_probe.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/transform.h"
@@ -42,6 +43,22 @@ constexpr float kLightLeftRightDegrees = 20.0f;
 constexpr float kLightUpDownDegrees = -10.0f;
 constexpr float kHeightFogFactor = 0.15f;
 constexpr float kDecorationDegreesPerSecond = 30.0f;
+// Advertising props along each end, behind the back walls.
+constexpr int kPropsPerEnd = 4;
+
+// A prop's box.
+engine::MeshPtr PropMesh() {
+  engine::MeshPtr box = engine::Mesh::Create();
+  box->name = "Prop";
+  for (float x : {-0.5f, 0.5f}) {
+    for (float y : {-0.5f, 0.5f}) {
+      for (float z : {-0.5f, 0.5f}) box->vertices.push_back({x, y, z});
+    }
+  }
+  box->triangles = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                    2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+  return box;
+}
 
 std::shared_ptr<const AnimationSheet> CrowdSheet() {
   auto sheet = std::make_shared<AnimationSheet>();
@@ -128,13 +145,28 @@ void BuildArenaScene(engine::World& world, engine::Scene& /*scene*/) {
     batching->gameObjects.push_back(stand);
   }
 
+  // The props of each end, merged into one batch per end when the arena starts.
+  auto* props = root->AddComponent<RuntimeBatching>();
+  const engine::MaterialPtr propMaterial = engine::Material::Create("Props");
+  const engine::MeshPtr propMesh = PropMesh();
+  for (int end = 0; end < 2; ++end) {
+    const float z = end == 0 ? -kStandBackDistance : kStandBackDistance;
+    GameObject* group = Child(*root, "Props" + std::to_string(end), {0.0f, 0.0f, z});
+    for (int i = 0; i < kPropsPerEnd; ++i) {
+      GameObject* prop =
+          Child(*group, "Prop" + std::to_string(i), {4.0f * static_cast<float>(i - kPropsPerEnd / 2), 0.5f, 0.0f});
+      prop->AddComponent<engine::MeshFilter>()->SetSharedMesh(propMesh);
+      prop->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(propMaterial);
+    }
+    props->groupParents.push_back(group);
+  }
+
   auto* scores = Child(*root, "ScoreBoard", {0.0f, 8.0f, kStandBackDistance})->AddComponent<ScoreVisual>();
   scores->homeScore = Board(scores->GetGameObject(), "HomeScore", kScoreDigits, {-2.0f, 0.0f, 0.0f});
   scores->opponentScore = Board(scores->GetGameObject(), "OpponentScore", kScoreDigits, {2.0f, 0.0f, 0.0f});
   scores->ballSpeed = Board(scores->GetGameObject(), "BallSpeed", kSpeedDigits, {0.0f, -1.5f, 0.0f});
 
-  auto* decoration =
-      Child(*root, "Decoration", {0.0f, 12.0f, kStandBackDistance})->AddComponent<effects::SimpleRotator>();
+  auto* decoration = Child(*root, "Decoration", {0.0f, 12.0f, kStandBackDistance})->AddComponent<SimpleRotator>();
   decoration->_rotationSpeed = kDecorationDegreesPerSecond;
 
   GameObject* crowd = Child(*root, "Crowd");

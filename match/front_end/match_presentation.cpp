@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/effects/vfx_particle_system_mesh_animator.h"
+#include "assets/effects/vfx_unparent.h"
 #include "match/front_end/art/audience_manager.h"
 #include "match/front_end/art/score_visual.h"
 #include "match/front_end/camera/adjust_camera.h"
@@ -17,6 +19,7 @@
 #include "match/front_end/presentation/game_events.h"
 #include "match/front_end/presentation/look_at_component.h"
 #include "match/front_end/presentation/mesh_transparency_controller.h"
+#include "match/front_end/presentation/spring_bones.h"
 #include "match/front_end/presentation/transform_extensions.h"
 #include "match/front_end/presentation/transparency_circle_sync.h"
 #include "match/front_end/presentation/wall_tremble.h"
@@ -33,6 +36,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/gradient.h"
 #include "platform/engine/line_renderer.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
@@ -63,6 +67,17 @@ constexpr float kLookAtSpeed = 90.0f;
 constexpr int kSceneryLayer = 11;
 // A net spans its goal's mouth (6 wide, 2 high) between the goal line's volume and the back wall.
 constexpr Vector3 kNetSize{6.0f, 2.0f, 0.4f};
+// The nets' bones: a grid over the goal mouth every half metre, each as wide as the spacing, this far in front of
+// the net towards the pitch.
+constexpr float kNetBoneSpacing = 0.5f;
+constexpr int kNetBoneColumns = 13;
+constexpr int kNetBoneRows = 5;
+constexpr float kNetBoneRadius = 0.25f;
+constexpr float kNetBonesDepth = 0.6f;
+// The goal's burst: sparks for a second, each through its meshes as it ages.
+constexpr float kGoalBurstSeconds = 1.0f;
+constexpr float kGoalBurstSparksPerSecond = 60.0f;
+constexpr int kGoalBurstMeshes = 4;
 // How far a wall shakes at a goal, in degrees per axis.
 constexpr Vector3 kWallShake{2.0f, 0.0f, 1.0f};
 // The match's sounds: clip lengths in seconds.
@@ -138,8 +153,10 @@ AudioFile* AddSound(GameObject& manager, const char* name, float seconds) {
 }
 
 // Scenery between the camera and a player: a goal's net that turns see-through at match start. Its volume is
-// what the players' circles sweep for; a trigger, so the ball and the players pass through it as through a net.
-void BuildNet(GameObject& root, const char* name, Vector3 position, const engine::MaterialPtr& transparent) {
+// what the players' circles sweep for; a trigger, so the ball and the players pass through it as through a net. Its
+// bones hang in the goal mouth, where a ball that scored stops, and move only while a goal is played out.
+SpringBones* BuildNet(GameObject& root, const char* name, Vector3 position, float towardsPitch,
+                      const engine::MaterialPtr& transparent) {
   GameObject* net = Child(root, name, position);
   net->SetLayer(kSceneryLayer);
   auto* volume = net->AddComponent<physics::BoxCollider>();
@@ -148,6 +165,39 @@ void BuildNet(GameObject& root, const char* name, Vector3 position, const engine
   auto* renderer = net->AddComponent<engine::MeshRenderer>();
   renderer->SetSharedMaterial(engine::Material::Create(std::string(name) + "Opaque"));
   net->AddComponent<MeshTransparencyController>()->_materialTransparent = transparent;
+  GameObject* bones = Child(*net, "Bones", {0.0f, 0.0f, towardsPitch * kNetBonesDepth});
+  for (int row = 0; row < kNetBoneRows; ++row) {
+    for (int column = 0; column < kNetBoneColumns; ++column) {
+      const Vector3 at{-0.5f * kNetSize.x + kNetBoneSpacing * static_cast<float>(column),
+                       -0.5f * kNetSize.y + kNetBoneSpacing * static_cast<float>(row), 0.0f};
+      Child(*bones, ("Bone" + std::to_string(row) + "_" + std::to_string(column)).c_str(), at);
+    }
+  }
+  auto* animation = net->AddComponent<SpringBones>();
+  animation->root = &bones->GetTransform();
+  animation->radius = kNetBoneRadius;
+  animation->SetEnabled(false);
+  return animation;
+}
+
+// Sparks that leave their parent at start and play where a goal sends them: a second's worth, each spark flipping
+// through the burst's meshes as it ages.
+effects::VFXUnparent* BuildGoalBurst(GameObject& root) {
+  GameObject* burst = Child(root, "GoalBurst");
+  auto* sparks = burst->AddComponent<ui::ParticleSystem>();
+  sparks->SetLoop(false);
+  sparks->SetDuration(kGoalBurstSeconds);
+  sparks->SetStartLifetime(kGoalBurstSeconds);
+  sparks->SetEmissionRate(kGoalBurstSparksPerSecond);
+  burst->AddComponent<ui::ParticleSystemRenderer>()->SetSharedMaterial(engine::Material::Create("GoalBurst"));
+  auto* flipbook = burst->AddComponent<effects::VFXParticleSystemMeshAnimator>();
+  flipbook->_FrameCurve.mode = engine::MinMaxCurveMode::kCurve;
+  flipbook->_FrameCurve.curve_max = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  for (int i = 0; i < kGoalBurstMeshes; ++i) {
+    flipbook->_MeshFrames.push_back(engine::Mesh::Create());
+    flipbook->_MeshFrames.back()->name = "GoalBurst" + std::to_string(i);
+  }
+  return burst->AddComponent<effects::VFXUnparent>();
 }
 
 CharacterStatesEnum StateOf(const simulation::Player& player) {
@@ -235,6 +285,7 @@ void MatchPresentationBindings::OnGoal(const simulation::KestrumManager& manager
     crowd->TriggerAnimation(CheerTracks(), kGoalCheerShare, false, false);
   }
   if (WallTremble* wall = goal0Conceded ? wall0 : wall1) wall->Tremble();
+  if (goalBurst && manager.ball) goalBurst->CopyLocRotPlay(manager.ball->GetTransform());
 }
 
 // ---- Builders.
@@ -274,10 +325,12 @@ void BuildMatchBall(GameObject& root) {
   GameObject* shadow = Child(root, "BlobShadow", {0.0f, 0.02f, 0.0f});
   shadow->AddComponent<engine::SpriteRenderer>();
   visual->blobShadow = &shadow->GetTransform();
-  // Kept in frame in every state.
-  auto* target = root.AddComponent<CameramanTarget>();
-  target->weight = kBallTargetWeight;
-  target->mustBeVisible = true;
+  // On the displayed ball, which the height raises.
+  simulation::Ball* ball = root.GetComponent<simulation::Ball>();
+  simulation::Ball::TemplateReferences refs = ball->GetTemplateReferences();
+  refs.dynamicBoneCollider = refs.ballView->AddComponent<BoneCollider>();
+  refs.dynamicBoneCollider->radius = simulation::Ball::Radius();
+  ball->SetTemplateReferences(refs);
 }
 
 void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
@@ -286,6 +339,16 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   simulation::KestrumAdapter::Scene scene = host->GetScene();
   scene.gameplay.playerTemplate = kMatchPlayerTemplate;
   scene.gameplay.ballTemplate = kMatchBallTemplate;
+  // The camera aims at the ball through an anchor that the host tweens after it, kept in frame in every state.
+  GameObject* ballRef = Child(root, "CameraBallRef");
+  auto* ballTarget = ballRef->AddComponent<CameramanTarget>();
+  ballTarget->weight = kBallTargetWeight;
+  ballTarget->mustBeVisible = true;
+  scene.CameraBallRef = ballRef;
+  scene.dynamicGameplay.GoalNetBones0 =
+      BuildNet(root, "GoalNet0", {0.0f, 1.0f, -21.4f}, 1.0f, materials.seeThrough.at(0));
+  scene.dynamicGameplay.GoalNetBones1 =
+      BuildNet(root, "GoalNet1", {0.0f, 1.0f, 21.4f}, -1.0f, materials.seeThrough.at(1));
   host->SetScene(scene);
   // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
   // match steps through them.
@@ -314,10 +377,9 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   audio->_audioFiles = {AddSound(*sounds, kGoalSound, kGoalSoundSeconds),
                         AddSound(*sounds, kKickSound, kKickSoundSeconds)};
 
-  BuildNet(root, "GoalNet0", {0.0f, 1.0f, -21.4f}, materials.seeThrough.at(0));
-  BuildNet(root, "GoalNet1", {0.0f, 1.0f, 21.4f}, materials.seeThrough.at(1));
   auto* bindings = Child(root, "MatchPresentation")->AddComponent<MatchPresentationBindings>();
   bindings->host = host;
+  bindings->goalBurst = BuildGoalBurst(root);
   for (int side = 0; side < 2; ++side) {
     auto* wall = Child(root, side == 0 ? "BackWallView0" : "BackWallView1", {0.0f, 1.0f, side == 0 ? -22.1f : 22.1f})
                      ->AddComponent<WallTremble>();

@@ -4,11 +4,12 @@
 // camera (a Cameraman steering the main camera, its field-of-view limits from the calibration), the in-match sound
 // helper with the match's sounds, the see-through scenery and the walls that shake at a goal; the player template
 // carries its camera guides under "cameraGuides", the character presentation fed from the simulation's player and
-// the see-through circle; the ball template carries the ball's visual with its shadow and trail, and a camera
-// target. MatchPresentationBindings ties the match to them, as scene bindings would: at every goal the crowd of the
-// loaded arena cheers, the goal sound plays, the conceding side's wall shakes and the arena's score displays show
-// the score; at every shot the kick sound plays, the trail takes the shot's colour and the ball-speed board shows
-// its speed. Frame-loop only.
+// the see-through circle; the ball template carries the ball's visual with its shadow and trail and the collider the
+// goal nets' bones keep out of; beside the host stand the camera's ball anchor, which the host tweens after the ball,
+// and the nets, whose bones the match moves from a goal to the next kick-off. MatchPresentationBindings ties the match
+// to them, as scene bindings would: at every goal the crowd of the loaded arena cheers, the goal sound plays, the
+// conceding side's wall shakes and the arena's score displays show the score; at every shot the kick sound plays, the
+// trail takes the shot's colour and the ball-speed board shows its speed. Frame-loop only.
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,10 @@ class KestrumAdapter;
 class KestrumManager;
 class Player;
 }  // namespace simulation
+
+namespace effects {
+class VFXUnparent;
+}  // namespace effects
 
 namespace front_end {
 
@@ -80,6 +85,8 @@ class MatchPresentationBindings final : public engine::Component {
   // The walls behind goal 0 and goal 1; each may be null.
   WallTremble* wall0 = nullptr;
   WallTremble* wall1 = nullptr;
+  // The goal's burst of sparks, sent to the ball at every goal; may be null.
+  effects::VFXUnparent* goalBurst = nullptr;
 
  protected:
   void Update() override;

@@ -39,6 +39,9 @@ namespace engine {
 class GameObject;
 class TrailRenderer;
 }  // namespace engine
+namespace front_end {
+class BoneCollider;
+}  // namespace front_end
 namespace netcode {
 class SyncBall;
 class SyncGoal;
@@ -86,12 +89,18 @@ class Ball final : public Entity, public tuning::IBallHooks {
     engine::TrailRenderer* specialShotTrail = nullptr;
     engine::GameObject* physicalDebugger = nullptr;
     engine::GameObject* ballView = nullptr;
+    // What the goal nets' bones keep out of; handed to both nets at match
+    // start.
+    front_end::BoneCollider* dynamicBoneCollider = nullptr;
     // The world template copied at the ball's view for each splash.
     std::string splashTemplate;
   };
 
   // Before the object is created and started (the template's builder).
   void SetTemplateReferences(const TemplateReferences& references) { refs_ = references; }
+  const TemplateReferences& GetTemplateReferences() const { return refs_; }
+  // Null when the template has none.
+  front_end::BoneCollider* DynamicBoneCollider() const { return refs_.dynamicBoneCollider; }
 
   // Once, by the manager: at the origin, still. Both must outlive the ball.
   void Initialize(KestrumManager& manager, MatchContext& matchContext);

@@ -13,6 +13,7 @@
 #include "match/front_end/input/swipe_input_debugger.h"
 #include "match/front_end/presentation/game_events.h"
 #include "match/front_end/presentation/mesh_transparency_controller.h"
+#include "match/front_end/presentation/spring_bones.h"
 #include "match/front_end/presentation/transparency_circle_sync.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/default_hud_adapter.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tween_shortcuts.h"
 
 namespace simulation {
 namespace {
@@ -74,6 +76,8 @@ constexpr float kMaxTouchDashMultiplier = 2.0f;
 // How many dash speeds ahead the dash's end point is judged.
 constexpr float kDashLookAheadSpeeds = 3.0f;
 constexpr const char* kTurnOffBestPath = "TurnOffBestPath";
+// The camera's ball anchor reaches where the ball was this long after.
+constexpr float kCameraBallRefSeconds = 1.0f;
 
 netcode::MatchProfile ProfileOf(const gameplay_data::IPlayerGameplayProfile& profile) {
   return {profile.PlayerId(), profile.Team(), profile.IsBot()};
@@ -267,6 +271,12 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
   }
   // A running tutorial step decides it.
   if (onboarding_->Completed()) manager_->ball->CheckForGoals = true;
+  // The nets react to the ball alone.
+  for (front_end::SpringBones* net : {scene_.dynamicGameplay.GoalNetBones0, scene_.dynamicGameplay.GoalNetBones1}) {
+    if (!net) continue;
+    net->colliders.clear();
+    if (front_end::BoneCollider* collider = manager_->ball->DynamicBoneCollider()) net->colliders.push_back(collider);
+  }
   if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   preview_.SetLines(scene_.previewLines);
   hud_->Setup(DescriptorProfile(true), DescriptorProfile(false));
@@ -426,6 +436,7 @@ void KestrumAdapter::Update() {
   UpdateDebugValues();
   hud_->UpdateDebug(client_->Ping(), client_->PackageLoss());
   if (spectator_) {
+    TweenCameraBallRef();
     RefreshUIScoreTexts();
     return;
   }
@@ -435,6 +446,7 @@ void KestrumAdapter::Update() {
     MovePlayer(LocalPlayer().Position() + Vector3(stick.x, 0.0f, stick.y).Normalized() * sign);
   }
   if (IsKeyboardMovementEnabled()) HandleKeyboardInput();
+  TweenCameraBallRef();
   QueueAndFireReleasePush();
   UpdateFlightDebug();
   TryToAutoKick();
@@ -442,6 +454,14 @@ void KestrumAdapter::Update() {
   RefreshUIScoreTexts();
   UpdateSpreadDebug();
   UpdateSpecialPowerBars();
+}
+
+void KestrumAdapter::TweenCameraBallRef() {
+  engine::GameObject* anchor = scene_.CameraBallRef;
+  // Each tween runs its second out: the newest one written last sets the pose.
+  if (anchor && manager_->ball) {
+    ui::TweenPosition(anchor->GetTransform(), manager_->ball->GetTransform().Position(), kCameraBallRefSeconds);
+  }
 }
 
 namespace {

@@ -20,7 +20,10 @@
 // shot, spread and special power in one SyncKick) and the shot preview; once
 // per frame it moves the local player by joystick or keyboard, fires the
 // release push, forces a kick held too long, chases the ball after a tap
-// near it and advances the special-power charge. Input without a manager,
+// near it and advances the special-power charge; it also starts a
+// one-second tween of the camera's ball anchor to the ball, so the camera's
+// aim lags the ball. At match start the goal nets are told to react to the
+// ball's bone collider alone. Input without a manager,
 // after the end or switched off by the tutorial is dropped.
 //
 // The overlay hears of the match from here too: its debug line is hidden and
@@ -122,6 +125,9 @@ class KestrumAdapter final : public engine::Component,
     physics::Collider* goal0 = nullptr;
     physics::Collider* goal1 = nullptr;
     KestrumManager::DynamicGameplay dynamicGameplay;
+    // The camera's ball anchor, tweened towards the ball every frame so that
+    // the aim lags it; may be null.
+    engine::GameObject* CameraBallRef = nullptr;
     // The preview's polylines and the move line; each may be null.
     TrajectoryPreview::Lines previewLines;
     engine::LineRenderer* lineRenderer = nullptr;
@@ -252,6 +258,8 @@ class KestrumAdapter final : public engine::Component,
   void DisplayDebug(engine::Vector3 kick, engine::Vector3 startPoint);
   void TurnOffBestPath();
   void UpdateSpecialPowerBars();
+  // A new one-second tween of CameraBallRef to the ball's position.
+  void TweenCameraBallRef();
   // The last gesture's labels while NewInputDebug is on (the root shown),
   // the root hidden while it is off.
   void UpdateDebugValues();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "match/front_end/presentation/gameplay_button.h"
+#include "match/front_end/presentation/spring_bones.h"
 #include "match/simulation/analytics_event_sender.h"
 #include "match/simulation/ball.h"
 #include "match/simulation/barrier.h"
@@ -479,6 +480,7 @@ void KestrumManager::ResetObjects(bool restoreStamina, bool repositionPlayer, ui
   ball->h = 0.0f;
   ball->verticalVelocity = 0.0f;
   ball->ResetVisualColliderAfterOut();
+  DisableNetAnimations();
   if (MatchEndedWithScore()) SendEndMatch();
   if (!_matchEnded) UnFreezePlayers();
   AfterReset.Raise();
@@ -507,6 +509,7 @@ void KestrumManager::ApplyGoal(const netcode::SyncGoal& message, uint8_t senderI
 
 // A goal in goal 1 is player 0's; in goal 0, player 1's.
 void KestrumManager::AfterGoal(bool inGoal1) {
+  EnableNetAnimations();
   FreezePlayers();
   ball->Splash();
   Player& scorer = inGoal1 ? *player0 : *player1;
@@ -522,6 +525,18 @@ void KestrumManager::AfterGoal(bool inGoal1) {
     Invoke("KickStart0", kGoalResetDelaySeconds, [this] { KickStart0(); });
   } else {
     Invoke("KickStart1", kGoalResetDelaySeconds, [this] { KickStart1(); });
+  }
+}
+
+void KestrumManager::EnableNetAnimations() {
+  for (front_end::SpringBones* net : {_dynamicGameplay.GoalNetBones0, _dynamicGameplay.GoalNetBones1}) {
+    if (net) net->SetEnabled(true);
+  }
+}
+
+void KestrumManager::DisableNetAnimations() {
+  for (front_end::SpringBones* net : {_dynamicGameplay.GoalNetBones0, _dynamicGameplay.GoalNetBones1}) {
+    if (net) net->SetEnabled(false);
   }
 }
 

@@ -10,7 +10,8 @@
 // the players their soccer stats (after the debug stat override), lays out
 // the barriers when the remote configuration enables them, creates the
 // events facade and schedules the first kick-off 3 s later (player 0 on the
-// ball in an online match). A goal resets after 1.2 s, an out after 0.3 s;
+// ball in an online match). A goal switches the goal nets' bone animations
+// on until the next kick-off reset. A goal resets after 1.2 s, an out after 0.3 s;
 // the goal target ends the match at a reset, the time rule (at differing
 // scores) and a forfeit on the next fixed step; the end report goes once to
 // the match client, after which the fixed step does nothing. State-sync messages
@@ -76,7 +77,8 @@ class Toggle;
 }  // namespace ui
 namespace front_end {
 class GameplayButton;
-}
+class SpringBones;
+}  // namespace front_end
 
 namespace simulation {
 
@@ -149,6 +151,10 @@ class KestrumManager final : public engine::Component,
     physics::Collider* TopOutDetector1Collider = nullptr;
     physics::Collider* FenceLeft = nullptr;
     physics::Collider* FenceRight = nullptr;
+    // The goal nets' bone animations, on from a goal to the next kick-off
+    // reset; each may be null.
+    front_end::SpringBones* GoalNetBones0 = nullptr;
+    front_end::SpringBones* GoalNetBones1 = nullptr;
   };
 
   // Hands a folded message to the match client (data, reliable, echo).
@@ -346,6 +352,9 @@ class KestrumManager final : public engine::Component,
   // Freezes both players with the input off, or unfreezes them with it on.
   void FreezePlayers();
   void UnFreezePlayers();
+  // Both goal nets' bone animations on or off.
+  void EnableNetAnimations();
+  void DisableNetAnimations();
 
   // ---- Spectating. A spectator match has no local player: the local team
   // is only the viewpoint (camera, HUD, own score first). Neither player

@@ -1,5 +1,9 @@
 #include "platform/engine/static_batching.h"
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -9,6 +13,15 @@ struct BatchLog {
   std::vector<StaticBatching::Batch> batches;
 };
 
+void CollectMeshes(const Transform& parent, std::vector<GameObject*>& out) {
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    GameObject& child = parent.GetChild(i).GetGameObject();
+    const auto* filter = child.GetComponent<MeshFilter>();
+    if (filter && filter->SharedMesh() && child.GetComponent<MeshRenderer>()) out.push_back(&child);
+    CollectMeshes(child.GetTransform(), out);
+  }
+}
+
 }  // namespace
 
 void StaticBatching::Combine(World& world, std::span<GameObject* const> objects, GameObject* root) {
@@ -16,6 +29,12 @@ void StaticBatching::Combine(World& world, std::span<GameObject* const> objects,
   for (GameObject* object : objects) {
     if (object != nullptr) batch.objects.push_back(object);
   }
+  world.PerWorld<BatchLog>().batches.push_back(std::move(batch));
+}
+
+void StaticBatching::Combine(World& world, GameObject& root) {
+  Batch batch{&root, {}};
+  CollectMeshes(root.GetTransform(), batch.objects);
   world.PerWorld<BatchLog>().batches.push_back(std::move(batch));
 }
 

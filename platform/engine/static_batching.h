@@ -22,6 +22,10 @@ class StaticBatching {
 
   // Merges `objects` (null entries skipped) into one batch rooted at `root`.
   static void Combine(World& world, std::span<GameObject* const> objects, GameObject* root);
+  // Merges what `root` holds below it into one batch rooted at `root`: every
+  // object under it, depth first, with a mesh renderer and a mesh filter
+  // holding a mesh, each once; `root`'s own mesh is not merged.
+  static void Combine(World& world, GameObject& root);
   static const std::vector<Batch>& Batches(World& world);
 };
 

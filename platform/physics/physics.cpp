@@ -130,6 +130,8 @@ void Physics::RefreshShapes() {
 }
 
 void Physics::MoveBody(Rigidbody& body, float dt) {
+  if (!body.kinematic_) body.velocity_ += body.pending_force_ * (dt / body.mass_);
+  body.pending_force_ = {};
   Vector3 displacement;
   if (body.pending_move_) {
     displacement = *body.pending_move_ - body.Position();

@@ -112,6 +112,28 @@ TEST_F(PhysicsWorld, SphereDrivenIntoBackWallEntersOnceWithItsNormalIsPushedOutA
   EXPECT_EQ(Log(ball).Count("CollisionEnter BackWall"), 2);
 }
 
+TEST_F(PhysicsWorld, AForceChangesADynamicBodysVelocityOverTheNextStepOnly) {
+  struct Case {
+    bool kinematic;
+    float mass;
+    float velocity;  // x after the step
+  };
+  for (const Case& c :
+       {Case{false, 1.0f, 6.0f * kStepSeconds}, Case{false, 3.0f, 2.0f * kStepSeconds}, Case{true, 1.0f, 0.0f}}) {
+    SCOPED_TRACE(c.mass);
+    GameObject* o = world_.CreateGameObject("Pushed");
+    auto* body = o->AddComponent<Rigidbody>();
+    body->SetIsKinematic(c.kinematic);
+    body->SetMass(c.mass);
+    body->AddForce({4.0f, 0.0f, 0.0f});
+    body->AddForce({2.0f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_NEAR(body->Velocity().x, c.velocity, 1e-6f) << "the forces sum";
+    Steps(1);
+    EXPECT_NEAR(body->Velocity().x, c.velocity, 1e-6f) << "spent by the step";
+  }
+}
+
 TEST_F(PhysicsWorld, FastSphereStopsAtAThinWallInsteadOfPassingThrough) {
   Wall("Fence", {0.0f, 0.0f, 5.0f}, {20.0f, 4.0f, 0.1f});
   GameObject* ball = Ball("Ball", {0.0f, 0.0f, 0.0f});

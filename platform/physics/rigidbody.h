@@ -1,7 +1,8 @@
 #pragma once
 
 // Rigidbody makes its object, and the colliders on it and below it, move
-// through the physics step. It carries no momentum of its own and no gravity:
+// through the physics step. It carries no gravity and no momentum beyond the
+// velocity it is given and the forces added to it:
 // in each fixed step it moves to the position asked by MovePosition, or else
 // (unless kinematic) by its velocity; a dynamic body's solid spheres are swept along the way,
 // stop and slide at static solids and are pushed out of them along the
@@ -55,6 +56,14 @@ class Rigidbody final : public engine::Component {
   // Units per second, applied in steps without a MovePosition.
   engine::Vector3 Velocity() const { return velocity_; }
   void SetVelocity(engine::Vector3 velocity) { velocity_ = velocity; }
+  // A force (mass times units per second squared) acting through the coming
+  // physics step: the step first adds force / mass x its duration to the
+  // velocity of a dynamic body. Forces added before a step sum; a kinematic
+  // body drops them.
+  void AddForce(engine::Vector3 force) { pending_force_ += force; }
+  float Mass() const { return mass_; }
+  // REQUIRES: mass > 0.
+  void SetMass(float mass) { mass_ = mass; }
 
   RigidbodyConstraints Constraints() const { return constraints_; }
   void SetConstraints(RigidbodyConstraints constraints) { constraints_ = constraints; }
@@ -79,6 +88,8 @@ class Rigidbody final : public engine::Component {
   uint64_t id_ = 0;
   std::optional<engine::Vector3> pending_move_;
   engine::Vector3 velocity_;
+  engine::Vector3 pending_force_;
+  float mass_ = 1.0f;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::kNone;
   bool kinematic_ = false;
   bool registered_ = false;

@@ -243,7 +243,10 @@ void ParticleSystem::Stop(bool with_children, bool clear) {
   ForEach(with_children, [clear](ParticleSystem& p) {
     p.playing_ = false;
     p.paused_ = false;
-    if (clear) ++p.clear_count_;
+    if (clear) {
+      ++p.clear_count_;
+      p.particles_.clear();
+    }
   });
 }
 
@@ -256,7 +259,10 @@ void ParticleSystem::Pause(bool with_children) {
 }
 
 void ParticleSystem::Clear(bool with_children) {
-  ForEach(with_children, [](ParticleSystem& p) { ++p.clear_count_; });
+  ForEach(with_children, [](ParticleSystem& p) {
+    ++p.clear_count_;
+    p.particles_.clear();
+  });
 }
 
 void ParticleSystem::Simulate(float seconds, bool with_children, bool restart) {
@@ -265,8 +271,10 @@ void ParticleSystem::Simulate(float seconds, bool with_children, bool restart) {
     if (restart) {
       p.time_ = 0.0;
       ++p.clear_count_;
+      p.particles_.clear();
     }
     p.playing_ = true;
+    p.Age(seconds);
     p.Advance(seconds);
     const bool ended = !p.playing_;
     p.playing_ = false;
@@ -275,10 +283,28 @@ void ParticleSystem::Simulate(float seconds, bool with_children, bool restart) {
 }
 
 void ParticleSystem::Update() {
-  if (playing_) Advance(GetWorld().GetTime().DeltaTime());
+  if (paused_) return;
+  const double seconds = GetWorld().GetTime().DeltaTime();
+  Age(seconds);
+  if (playing_) Advance(seconds);
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> out) const {
+  const size_t count = std::min(out.size(), particles_.size());
+  std::copy_n(particles_.begin(), count, out.begin());
+  return static_cast<int>(count);
+}
+
+void ParticleSystem::Age(double seconds) {
+  for (Particle& particle : particles_) particle.remainingLifetime -= static_cast<float>(seconds);
+  std::erase_if(particles_, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
 }
 
 void ParticleSystem::Advance(double seconds) {
+  emission_due_ += emission_rate_ * seconds;
+  for (; emission_due_ >= 1.0; emission_due_ -= 1.0) {
+    if (ParticleCount() < max_particles_) particles_.push_back({start_lifetime_, start_lifetime_});
+  }
   time_ += seconds;
   if (time_ < duration_) return;
   if (loop_) {

@@ -13,16 +13,21 @@
 // Both advance in the update phase on game time and deliver the animation
 // events their clips pass as messages to their object (GameObject::
 // SendMessage with the AnimationEvent as argument). ParticleSystem records
-// play, stop, pause, clear and its emission rate. Frame-loop only.
+// play, stop, pause, clear and its emission rate, and keeps the ages of its
+// particles; ParticleSystemRenderer is how they would be drawn. Frame-loop
+// only.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/renderer.h"
 
 namespace ui {
 
@@ -169,6 +174,13 @@ class ClipPlayer final : public engine::Component {
   std::vector<std::string> play_log_;
 };
 
+// One live particle: its lifetime at birth and what is left of it, in
+// seconds.
+struct Particle {
+  float startLifetime = 0.0f;
+  float remainingLifetime = 0.0f;
+};
+
 class ParticleSystem final : public engine::Component {
  public:
   // With `with_children`, the particle systems below it as well.
@@ -195,14 +207,32 @@ class ParticleSystem final : public engine::Component {
   int PlayCount() const { return play_count_; }
   int ClearCount() const { return clear_count_; }
 
+  // Particles: born at the emission rate while playing, up to the maximum,
+  // each with the start lifetime; they age on game time unless paused (a
+  // stopped system's live on) and die when it is spent. Clear and a
+  // clearing Stop remove them; a new cycle of Play does not.
+  float StartLifetime() const { return start_lifetime_; }
+  // REQUIRES: seconds > 0.
+  void SetStartLifetime(float seconds) { start_lifetime_ = seconds; }
+  int MaxParticles() const { return max_particles_; }
+  void SetMaxParticles(int count) { max_particles_ = count; }
+  uint32_t RandomSeed() const { return random_seed_; }
+  void SetRandomSeed(uint32_t seed) { random_seed_ = seed; }
+  int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  // Copies the live particles, oldest first, into `out` as far as it
+  // reaches; answers how many were copied.
+  int GetParticles(std::span<Particle> out) const;
+
  protected:
   void Update() override;
 
  private:
   template <typename Fn>
   void ForEach(bool with_children, Fn&& fn);
-  // Moves the cycle on by `seconds`, wrapping or stopping at its end.
+  // Moves the cycle on by `seconds`, wrapping or stopping at its end, and
+  // emits for them.
   void Advance(double seconds);
+  void Age(double seconds);
 
   float emission_rate_ = 10.0f;
   float duration_ = 5.0f;
@@ -212,6 +242,28 @@ class ParticleSystem final : public engine::Component {
   double time_ = 0.0;
   int play_count_ = 0;
   int clear_count_ = 0;
+  float start_lifetime_ = 5.0f;
+  int max_particles_ = 1000;
+  uint32_t random_seed_ = 0;
+  std::vector<Particle> particles_;
+  // Particles owed by the emission rate, below one.
+  double emission_due_ = 0.0;
+};
+
+enum class ParticleSystemRenderMode : uint8_t { kBillboard, kMesh };
+
+// Draws its object's particle system: as camera-facing quads, or each
+// particle as the mesh.
+class ParticleSystemRenderer final : public engine::Renderer {
+ public:
+  ParticleSystemRenderMode RenderMode() const { return render_mode_; }
+  void SetRenderMode(ParticleSystemRenderMode mode) { render_mode_ = mode; }
+  const engine::MeshPtr& Mesh() const { return mesh_; }
+  void SetMesh(engine::MeshPtr mesh) { mesh_ = std::move(mesh); }
+
+ private:
+  ParticleSystemRenderMode render_mode_ = ParticleSystemRenderMode::kBillboard;
+  engine::MeshPtr mesh_;
 };
 
 }  // namespace ui

@@ -141,5 +141,37 @@ TEST_F(AnimationPlayerTest, ASimulatedParticleSystemWaitsPausedWhereItWasAdvance
   EXPECT_FLOAT_EQ(system->Time(), 0.75f) << "a looping cycle wraps";
 }
 
+TEST_F(AnimationPlayerTest, ParticlesAreBornAtTheRateAgeUnlessPausedAndDieOrAreCleared) {
+  auto* system = object_->AddComponent<ParticleSystem>();
+  system->SetEmissionRate(4.0f);
+  system->SetStartLifetime(1.0f);
+  system->SetMaxParticles(6);
+  std::vector<Particle> read(8);
+  system->Play();
+  world_.RunFrame(0.5f);
+  ASSERT_EQ(system->GetParticles(read), 2);
+  EXPECT_FLOAT_EQ(read[0].remainingLifetime, 1.0f) << "born this frame";
+  world_.RunFrame(0.5f);
+  ASSERT_EQ(system->GetParticles(read), 4);
+  EXPECT_FLOAT_EQ(read[0].remainingLifetime, 0.5f) << "oldest first";
+  EXPECT_FLOAT_EQ(read[0].startLifetime, 1.0f);
+  world_.RunFrame(1.0f);
+  EXPECT_EQ(system->ParticleCount(), 4) << "the first four died, four more were born";
+  world_.RunFrame(0.25f);
+  EXPECT_EQ(system->ParticleCount(), 5);
+  system->SetEmissionRate(40.0f);
+  world_.RunFrame(0.25f);
+  EXPECT_EQ(system->ParticleCount(), 6) << "held at the maximum";
+  EXPECT_EQ(system->GetParticles(std::span<Particle>(read).first(3)), 3) << "as far as the span reaches";
+  system->Pause();
+  world_.RunFrame(5.0f);
+  EXPECT_EQ(system->ParticleCount(), 6) << "paused, nothing ages";
+  system->Stop();
+  world_.RunFrame(0.1f);
+  EXPECT_EQ(system->ParticleCount(), 6) << "stopped, they live on";
+  system->Clear();
+  EXPECT_EQ(system->ParticleCount(), 0);
+}
+
 }  // namespace
 }  // namespace ui
