@@ -19,11 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -123,6 +125,13 @@ int PlayOnlineMatch(const matches::OnlineMatchTicket& ticket, std::chrono::milli
 
 // The replay in `path`, or why it cannot be played.
 std::variant<std::shared_ptr<const networking::Replay>, std::string> ReadReplay(const std::string& path) {
+  // Opening a FIFO nobody writes, or a device, waits or reads without end: only a regular file is read.
+  std::error_code status_error;
+  const std::filesystem::file_status status = std::filesystem::status(path, status_error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_directory(status)) {
+    return "cannot read the replay file: " + path + " is not a regular file";
+  }
   // No file a match server stores is larger: anything beyond is not a replay, and is never held whole.
   const engine::WholeFile file = engine::ReadWholeFile(path, networking::replay_format::kMaxFileBytes);
   if (!file.Ok()) return "cannot read the replay file: " + file.error;
@@ -130,6 +139,9 @@ std::variant<std::shared_ptr<const networking::Replay>, std::string> ReadReplay(
   try {
     std::optional<networking::Replay> replay = networking::ReplaySerializer::Parse(bytes, std::nullopt);
     if (!replay) return "the replay file " + path + " was recorded by another version of the game";
+    if (std::string damaged = matches::DamagedTransmission(*replay); !damaged.empty()) {
+      return "the replay file " + path + " is damaged: " + damaged;
+    }
     return std::make_shared<const networking::Replay>(std::move(*replay));
   } catch (const std::exception& error) {
     return "the replay file " + path + " is damaged: " + error.what();
