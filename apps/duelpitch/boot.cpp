@@ -33,12 +33,14 @@
 #include "assets/items/item_asset_readers.h"
 #include "core/config/defines.h"
 #include "core/json/bounded_json.h"
+#include "core/logging/logger.h"
 #include "metagame/clients/battle_requests_client.h"
 #include "metagame/clients/friends_client.h"
 #include "metagame/models/metagame_localization.h"
 #include "platform/engine/world.h"
 #include "platform/native/deep_link_plugin.h"
 #include "platform/native/native_popup_manager.h"
+#include "platform/native/protected_store.h"
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
 #include "platform/ui/event_system.h"
@@ -269,6 +271,20 @@ std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const
   return subscriptions;
 }
 
+// A stored file the client cannot use loses its values for this run, and is kept aside by its reader: said at once,
+// on standard error and in the log, naming it.
+void ReportUnusableStoredFiles(engine::World& world) {
+  std::vector<std::string> errors = {world.GetPreferences().LoadError()};
+  if (const auto* store = dynamic_cast<const native::FileProtectedStore*>(&native::ProtectedStoreOf(world))) {
+    errors.push_back(store->LoadError());
+  }
+  for (const std::string& error : errors) {
+    if (error.empty()) continue;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    core::Logger::LogWarning("Stored file not used: {Error}", error);
+  }
+}
+
 }  // namespace
 
 struct BootedClient::State {
@@ -337,6 +353,7 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   options.cache = s.scratch.Path() / "cache";
   s.world = std::make_unique<engine::World>(options);
   engine::World& world = *s.world;
+  ReportUnusableStoredFiles(world);
   // With a collector address the telemetry leaves for it, spooled in the scratch data folder; without one the
   // desktop stand-ins keep it.
   startup::ClientTelemetrySettings telemetry_settings;
