@@ -90,7 +90,13 @@ if(NOT kept STREQUAL "{\"gameplay_startup_tutorial\": {\"step\": 7}}")
 endif()
 file(REMOVE_RECURSE "${account}")
 
+# An account folder that cannot keep the account is refused at the start, before the onboarding plays.
+set(not_a_folder "${CMAKE_CURRENT_BINARY_DIR}/new-player-account-file")
+file(WRITE "${not_a_folder}" "kept")
 set(cases
+  "--new-player --account ${not_a_folder}|1|play failed: the account: ${not_a_folder} is not a folder"
+  "--new-player --account /proc/duelpitch-account|1|play failed: the account: /proc/duelpitch-account cannot be made"
+  "--new-player --account /proc|1|play failed: the account: /proc cannot be written"
   "--new-player --boot|64|--new-player takes no --boot"
   "--new-player --match m1|64|--new-player takes no --match"
   "--account x|64|--account goes with --new-player"
@@ -108,4 +114,13 @@ foreach(case ${cases})
   if(NOT code STREQUAL expected_code OR found EQUAL -1)
     message(SEND_ERROR "duelpitch ${shown}: expected ${expected_code} and \"${expected_line}\", got ${code}: ${output}")
   endif()
+  string(FIND "${output}" "tutorial step:" played)
+  if(NOT played EQUAL -1)
+    message(SEND_ERROR "duelpitch ${shown}: played before it was refused: ${output}")
+  endif()
 endforeach()
+file(READ "${not_a_folder}" kept)
+if(NOT kept STREQUAL "kept")
+  message(SEND_ERROR "the file named as the account folder was changed: ${kept}")
+endif()
+file(REMOVE "${not_a_folder}")
