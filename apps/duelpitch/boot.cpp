@@ -78,9 +78,7 @@ constexpr auto kTelemetryDrain = std::chrono::seconds(10);
 // so that a later run finds the account there.
 class ScratchFolder {
  public:
-  explicit ScratchFolder(fs::path kept = {})
-      : path_(kept.empty() ? fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(::getpid())) : kept),
-        kept_(!kept.empty()) {
+  explicit ScratchFolder(fs::path kept = {}) : path_(kept.empty() ? ScratchFolderPath() : kept), kept_(!kept.empty()) {
     std::error_code ignored;
     if (!kept_) fs::remove_all(path_, ignored);
     fs::create_directories(path_ / "persistent", ignored);
@@ -286,6 +284,10 @@ void ReportUnusableStoredFiles(engine::World& world) {
 }
 
 }  // namespace
+
+std::filesystem::path ScratchFolderPath() {
+  return fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(::getpid()));
+}
 
 struct BootedClient::State {
   explicit State(fs::path accountFolder) : scratch(std::move(accountFolder)) {}

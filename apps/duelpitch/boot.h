@@ -82,6 +82,10 @@ inline constexpr const char* kPicturesVariable = "DUELPITCH_PICTURES_URL";
 // The ads-mediation project the boot's rewarded ads start with, over the desktop ads library.
 inline constexpr const char* kDesktopAdsProject = "duelpitch-desktop";
 
+// The scratch folder of this process's boots without an account folder: made at a boot's start, removed at its end
+// (and by the program at SIGTERM or SIGINT).
+std::filesystem::path ScratchFolderPath();
+
 // Where a boot keeps its account and which remote-config service it downloads from.
 struct BootSettings {
   // Kept after the run (a later run finds the account, its preferences and the stored remote-config document

@@ -15,6 +15,12 @@
 //   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N] [--connect-timeout MS]
 
+#include <pthread.h>
+#include <semaphore.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -196,6 +202,52 @@ int PlayReplay(const std::string& path) {
   return 0;
 }
 
+// SIGTERM and SIGINT end the client as they would, but without leaving its scratch folder behind: the handler posts a
+// semaphore (which a handler may) and parks the thread it interrupted, the frame loop's as a rule, so that nothing
+// writes there any more; a thread waiting on the semaphore, with both signals blocked, removes the folder and ends
+// the process.
+sem_t g_stop_semaphore;
+std::atomic<int> g_stop_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void OnStopSignal(int signal) {
+  g_stop_signal.store(signal, std::memory_order_relaxed);
+  sem_post(&g_stop_semaphore);
+  for (;;) pause();
+}
+
+void RemoveScratchFolderAtStopSignals() {
+  sem_init(&g_stop_semaphore, 0, 0);
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &stops, &before);
+  std::thread([] {
+    while (sem_wait(&g_stop_semaphore) != 0) {
+    }
+    // Moved away first, so that what another thread still writes there fails rather than fills it again; a folder
+    // made again meanwhile is taken the next round.
+    const std::filesystem::path scratch = boot::ScratchFolderPath();
+    std::filesystem::path removing = scratch;
+    removing += ".removing";
+    std::error_code ignored;
+    for (int round = 0; round < 10 && std::filesystem::exists(scratch, ignored); ++round) {
+      std::filesystem::rename(scratch, removing, ignored);
+      std::filesystem::remove_all(removing, ignored);
+    }
+    std::filesystem::remove_all(removing, ignored);
+    std::_Exit(128 + g_stop_signal.load(std::memory_order_relaxed));
+  }).detach();
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,6 +275,7 @@ int main(int argc, char** argv) {
   core::Logger::LogWarning("Environment {environment}: metagame {metagameUrl} port {metagamePort}, TLS {useSsl}",
                            environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
 
+  RemoveScratchFolderAtStopSignals();
   if (command_line.mode == Mode::Boot) return boot::RunBoot();
   if (command_line.mode == Mode::Server) {
     return command_line.server.play ? boot::RunPlay(&command_line.server) : boot::RunBoot(&command_line.server);
