@@ -244,15 +244,19 @@ std::string EnvironmentOr(const char* variable, std::string fallback = {}) {
 }
 
 // Points the remote-config module's settings at `url` (credentials from the environment, never printed) and prints
-// what each download brings: its number of settings and each A/B test's group.
-std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const std::string& url) {
+// what each download brings: its number of settings and each A/B test's group. `pending` holds whether a download
+// is under way, for a run that ends before its answer.
+std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const std::string& url,
+                                                     const std::shared_ptr<bool>& pending) {
   if (auto* data = services::ModuleSettings<services::RemoteConfigData>::MutableData(world)) {
     data->Access.productionUrl = url;
     data->Access.productionUserName = EnvironmentOr("DUELPITCH_REMOTE_CONFIG_USER");
     data->Access.productionPassword = EnvironmentOr("DUELPITCH_REMOTE_CONFIG_PASSWORD");
   }
   std::vector<engine::Subscription> subscriptions;
-  subscriptions.push_back(services::RemoteConfig::DownloadFinished(world).Subscribe([&world, url] {
+  subscriptions.push_back(services::RemoteConfig::DownloadStarted(world).Subscribe([pending] { *pending = true; }));
+  subscriptions.push_back(services::RemoteConfig::DownloadFinished(world).Subscribe([&world, url, pending] {
+    *pending = false;
     services::RemoteConfig* module = services::RemoteConfig::Instance(world);
     const std::optional<core::Json> document =
         module ? core::ParseBoundedJson(module->CachedData()) : std::optional<core::Json>();
@@ -263,7 +267,8 @@ std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const
                    test.version);
     }
   }));
-  subscriptions.push_back(services::RemoteConfig::DownloadFailed(world).Subscribe([url] {
+  subscriptions.push_back(services::RemoteConfig::DownloadFailed(world).Subscribe([url, pending] {
+    *pending = false;
     std::fprintf(stderr, "remote config: nothing from %s, the stored document stays in force\n", url.c_str());
   }));
   return subscriptions;
@@ -303,6 +308,8 @@ struct BootedClient::State {
   std::shared_ptr<net::ScriptedRoundTripProbe> probe = std::make_shared<net::ScriptedRoundTripProbe>();
   std::vector<std::function<void()>> later;
   std::vector<engine::Subscription> remoteConfigReports;
+  std::string remoteConfigUrl;
+  std::shared_ptr<bool> remoteConfigPending = std::make_shared<bool>(false);
   startup::ClientGameInitializer* current = nullptr;
   startup::AppDelegate* app = nullptr;
   std::string error;
@@ -387,7 +394,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   std::vector<RoutedHttpClient::Route> routes;
   if (!remote_config_url.empty()) {
     routes.push_back({remote_config_url, remote_config_url});
-    s.remoteConfigReports = ReportRemoteConfig(world, remote_config_url);
+    s.remoteConfigUrl = remote_config_url;
+    s.remoteConfigReports = ReportRemoteConfig(world, remote_config_url, s.remoteConfigPending);
   }
   if (!remote_assets_url.empty()) routes.push_back({remote_assets_url, remote_assets_url});
   if (!pictures_url.empty()) routes.push_back({testing_support::kFixturePictureHost, pictures_url});
@@ -482,6 +490,11 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
 void BootedClient::ReceiveLink(const std::string& url) { native::DeepLinkPlugin::Of(*state_->world).InjectLink(url); }
 
 BootedClient::~BootedClient() {
+  // A silent host: the run ends before the download does, which is said as a failed one is.
+  if (*state_->remoteConfigPending) {
+    std::fprintf(stderr, "remote config: no answer from %s before the run's end, the stored document stays in force\n",
+                 state_->remoteConfigUrl.c_str());
+  }
   if (!state_->world) return;
   // The login ends as a restart ends it: its wiring lets go of the hub and every service it made.
   if (state_->current != nullptr) state_->current->Destroy();

@@ -101,6 +101,30 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   }
 }
 
+// A service answering 200 with what is no document: refused, and the stored document of the last run stays in force.
+TEST(ProgramModules, AnAnswerThatIsNoDocumentLeavesTheStoredOneInForce) {
+  const AccountFolder account;
+  RemoteConfigStandIn stand_in;
+  std::string document;
+  {
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}});
+    ClientDriver driver(client);
+    ASSERT_EQ(client.ShowMainHub(), 0);
+    ASSERT_TRUE(driver.Until([&] { return !StoredDocument(client.World()).empty(); })) << "nothing was downloaded";
+    document = StoredDocument(client.World());
+  }
+  stand_in.SetDocument(nlohmann::ordered_json::array({1, 2}));
+  {
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}});
+    ClientDriver driver(client);
+    ASSERT_EQ(client.ShowMainHub(), 0);
+    ASSERT_TRUE(driver.Until([&] { return stand_in.Downloads() == 2u; })) << "the second download was not made";
+    for (int frame = 0; frame < 10; ++frame) client.RunFrame();
+    EXPECT_EQ(StoredDocument(client.World()), document);
+    EXPECT_EQ(engine::QualitySettings::Of(client.World()).GetQualityLevel(), kDocumentQuality);
+  }
+}
+
 std::vector<std::string> PopupTitles(engine::World& world) {
   std::vector<std::string> titles;
   if (auto* popups = dynamic_cast<native::DesktopNativePopupManager*>(native::NativePopupManagerOf(world))) {
