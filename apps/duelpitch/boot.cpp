@@ -68,6 +68,8 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Why a minute of game time: the start needs a few seconds (the offline strings download gives up after three
 // attempts and its back-offs); anything far slower is stuck.
 constexpr int kMaxFrames = 60 * 60;
+// Why a minute of real time too: however fast the frames run, a host outside the process answers in its own time.
+constexpr auto kMaxBootTime = std::chrono::minutes(1);
 // Why 1125 x 2436: the portrait phone screen the views are laid out for (the screen bench's too).
 constexpr int kScreenWidth = 1125;
 constexpr int kScreenHeight = 2436;
@@ -199,21 +201,24 @@ class RoutedHttpClient final : public net::IHttpClient {
     std::string to;
   };
 
-  RoutedHttpClient(std::vector<Route> routes, std::shared_ptr<net::IHttpClient> rest)
-      : routes_(std::move(routes)), rest_(std::move(rest)) {}
+  RoutedHttpClient(std::vector<Route> routes, std::shared_ptr<net::IHttpClient> rest,
+                   std::shared_ptr<net::IHttpClient> outside)
+      : routes_(std::move(routes)), rest_(std::move(rest)), outside_(std::move(outside)) {}
 
   uint64_t Send(net::HttpRequest request, net::HttpCallback callback) override {
     const auto route = std::find_if(routes_.begin(), routes_.end(),
                                     [&request](const Route& r) { return request.url.starts_with(r.from); });
     net::IHttpClient* client = rest_.get();
+    const uint64_t id = ++last_id_;
     if (route != routes_.end()) {
       request.url.replace(0, route->from.size(), route->to);
-      client = &remote_;
+      client = outside_.get();
+      outside_urls_[id] = request.url;
     }
-    const uint64_t id = ++last_id_;
     sent_[id] = {client, client->Send(std::move(request),
                                       [this, id, callback = std::move(callback)](const net::HttpResponse& response) {
                                         sent_.erase(id);
+                                        outside_urls_.erase(id);
                                         if (callback) callback(response);
                                       })};
     return id;
@@ -223,19 +228,24 @@ class RoutedHttpClient final : public net::IHttpClient {
     if (sent == sent_.end()) return;
     sent->second.first->Cancel(sent->second.second);
     sent_.erase(sent);
+    outside_urls_.erase(id);
   }
-  size_t PendingCount() const override { return remote_.PendingCount() + rest_->PendingCount(); }
+  size_t PendingCount() const override { return outside_->PendingCount() + rest_->PendingCount(); }
   void Poll() override {
-    remote_.Poll();
+    outside_->Poll();
     rest_->Poll();
   }
+  // The address of the oldest request still waiting on a host outside the process; empty when none is.
+  std::string WaitingOn() const { return outside_urls_.empty() ? std::string() : outside_urls_.begin()->second; }
 
  private:
   const std::vector<Route> routes_;
   const std::shared_ptr<net::IHttpClient> rest_;
-  net::CurlHttpClient remote_;
+  const std::shared_ptr<net::IHttpClient> outside_;
   uint64_t last_id_ = 0;
   std::map<uint64_t, std::pair<net::IHttpClient*, uint64_t>> sent_;
+  // Ordered by id: the first is the oldest.
+  std::map<uint64_t, std::string> outside_urls_;
 };
 
 std::string EnvironmentOr(const char* variable, std::string fallback = {}) {
@@ -317,6 +327,10 @@ struct BootedClient::State {
   std::optional<RemoteBackend> remote;
   std::chrono::steady_clock::time_point nextFrame;
   int retries = 0;
+  // Held by the world's web requests: set when some go to hosts outside the process.
+  RoutedHttpClient* routed = nullptr;
+  std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+  bool clockGiven = false;
 };
 
 BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
@@ -389,7 +403,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   }
   const std::string remote_config_url =
       settings.remoteConfigUrl.empty() ? EnvironmentOr("DUELPITCH_REMOTE_CONFIG_URL") : settings.remoteConfigUrl;
-  const std::string remote_assets_url = EnvironmentOr(kRemoteAssetsVariable);
+  const std::string remote_assets_url =
+      settings.remoteAssetsUrl.empty() ? EnvironmentOr(kRemoteAssetsVariable) : settings.remoteAssetsUrl;
   const std::string pictures_url = EnvironmentOr(kPicturesVariable);
   std::vector<RoutedHttpClient::Route> routes;
   if (!remote_config_url.empty()) {
@@ -399,7 +414,17 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   }
   if (!remote_assets_url.empty()) routes.push_back({remote_assets_url, remote_assets_url});
   if (!pictures_url.empty()) routes.push_back({testing_support::kFixturePictureHost, pictures_url});
-  if (!routes.empty()) http = std::make_shared<RoutedHttpClient>(std::move(routes), std::move(http));
+  if (!routes.empty()) {
+    auto routed = std::make_shared<RoutedHttpClient>(
+        std::move(routes), std::move(http),
+        settings.outsideHttp ? settings.outsideHttp : std::make_shared<net::CurlHttpClient>());
+    s.routed = routed.get();
+    http = std::move(routed);
+  }
+  if (settings.clock) {
+    s.clock = settings.clock;
+    s.clockGiven = true;
+  }
   net::PollEveryFrame(world, http);
 
   auto readers = std::make_shared<assets::EditorAssetReaders>();
@@ -536,8 +561,19 @@ int BootedClient::Boot(bool untilHub) {
   bool essentials = false;
   bool loaded = false;
   bool hub_shown = false;
-  for (int frame = 0; frame < kMaxFrames && !hub_shown; ++frame) {
+  auto start = s.clock();
+  // Frames that waited on no outside answer: only those count against kMaxFrames.
+  int frames = 0;
+  std::string waiting;
+  while (!hub_shown && frames < kMaxFrames && s.clock() - start < kMaxBootTime) {
     RunFrame();
+    waiting = s.routed != nullptr ? s.routed->WaitingOn() : std::string();
+    if (waiting.empty()) {
+      ++frames;
+    } else if (!s.clockGiven && !s.remote) {
+      // Fixed frames would spin while the host takes its time: they give it the processor.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     // Every start-up failure shows its popup on the window: the boot ends with its texts, or against a backend
     // over the network retries from it first.
     if (const std::string failure = FailurePopupOnWindow(*s.world, s.current); !failure.empty()) {
@@ -549,7 +585,8 @@ int BootedClient::Boot(bool untilHub) {
       ++s.retries;
       std::fprintf(stderr, "%s (retry %d of %d)\n", failure.c_str(), s.retries, RemoteBackend::kRetries);
       if (!RetryFromPopup()) return Fail("the popup's retry button did not close it: " + failure);
-      frame = 0;
+      frames = 0;
+      start = s.clock();
       continue;
     }
     if (!s.popupManager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
@@ -567,12 +604,13 @@ int BootedClient::Boot(bool untilHub) {
     hub_shown = dynamic_cast<main_hub::MainHubViewController*>(RootScreen().get()) != nullptr;
   }
   if (!hub_shown) {
-    return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" +
-                (!essentials                                    ? "essentials not loaded"
-                 : !loaded                                      ? "not loaded"
-                 : s.current->Initializer().Wiring() == nullptr ? "InitializeGame not reached"
-                                                                : "the main hub not shown") +
-                ")");
+    const std::string stage = !essentials                                    ? "essentials not loaded"
+                              : !loaded                                      ? "not loaded"
+                              : s.current->Initializer().Wiring() == nullptr ? "InitializeGame not reached"
+                                                                             : "the main hub not shown";
+    if (frames >= kMaxFrames) return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" + stage + ")");
+    return Fail("timed out after a minute" + (waiting.empty() ? std::string() : " waiting on " + waiting) + " (" +
+                stage + ")");
   }
   std::fprintf(stderr, "main menu shown\n");
   return 0;
