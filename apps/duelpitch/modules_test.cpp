@@ -104,22 +104,9 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     EXPECT_EQ(stand_in.Downloads(), 1u);
   }
-}
-
-// A service answering 200 with what is no document: refused, and the stored document of the last run stays in force.
-TEST(ProgramModules, AnAnswerThatIsNoDocumentLeavesTheStoredOneInForce) {
-  const AccountFolder account;
-  RemoteConfigStandIn stand_in;
-  std::string document;
   {
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}, {}, {}, {}});
-    ClientDriver driver(client);
-    ASSERT_EQ(client.ShowMainHub(), 0);
-    ASSERT_TRUE(driver.Until([&] { return !StoredDocument(client.World()).empty(); })) << "nothing was downloaded";
-    document = StoredDocument(client.World());
-  }
-  stand_in.SetDocument(nlohmann::ordered_json::array({1, 2}));
-  {
+    // An answer of 200 that is no document is refused as a failed download: the stored document stays in force.
+    stand_in.SetDocument(nlohmann::ordered_json::array({1, 2}));
     BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
