@@ -91,7 +91,8 @@ void PrintHelp() {
       "the end report; with --replay: the replay reached its end; with --boot or --server: the main hub shown; with\n"
       "--new-player: the onboarding finished on the regular main hub, or its --stop-at step reached); 1 a step of the\n"
       "play (\"play failed: <step>\"), a match, the replay or the boot failed (a replay file that cannot be read or\n"
-      "is damaged too), with a line saying why; %d a bad option.\n",
+      "is damaged too), with a line saying why; %d a bad option; 143 or 130 at SIGTERM or SIGINT, the scratch\n"
+      "folder removed (an --account folder stays).\n",
       kUsage, kExitUsage);
 }
 
