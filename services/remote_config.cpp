@@ -178,6 +178,15 @@ void RemoteConfig::OnAnswer(bool success, const std::string& response, std::chro
   engine::World& world = GetWorld();
   Statics& statics = StaticsOf(world);
   downloading_ = false;
+  // An answer that is no document (a portal's page, a cut body) would replace the stored one with nothing: it is
+  // refused as a failed download is, and the stored document stays in force.
+  if (success && !download_again_) {
+    const std::optional<core::Json> document = core::ParseBoundedJson(response);
+    if (!document || !document->is_object()) {
+      world.GetConsole().LogWarning("RemoteConfig: the answer is no JSON object; the stored document stays in force");
+      success = false;
+    }
+  }
   if (download_again_) {
     download_again_ = false;
     Download();

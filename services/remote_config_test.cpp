@@ -109,6 +109,26 @@ TEST_F(RemoteConfigTest, FailedDownloadKeepsTheDocumentAndReportsTheAnswer) {
   EXPECT_EQ(parameters[2].first, "duration");
 }
 
+TEST_F(RemoteConfigTest, ASuccessfulAnswerThatIsNoDocumentIsRefusedAndTheStoredOneStays) {
+  const std::string stored = R"({"Sample": {"value": 5}})";
+  for (const std::string body : {"", "<html>Not here</html>", R"({"Sample": {"va)", "[1, 2]", "null"}) {
+    engine::World fresh;
+    fresh.GetPreferences().SetString(RemoteConfig::kCacheDataKey, stored);
+    testing::ScriptedRemoteConfigService service(fresh);
+    std::vector<std::string> seen;
+    const engine::Subscription failed =
+        RemoteConfig::DownloadFailed(fresh).Subscribe([&seen] { seen.push_back("failed"); });
+    const engine::Subscription finished =
+        RemoteConfig::DownloadFinished(fresh).Subscribe([&seen] { seen.push_back("finished"); });
+    fresh.RunFrame(0.016f);
+    service.Answer(true, body);
+    EXPECT_EQ(seen, (std::vector<std::string>{"failed"})) << body;
+    EXPECT_EQ(RemoteConfig::Get<Sample>(fresh, "Sample", Sample{}).value, 5) << body;
+    EXPECT_EQ(fresh.GetPreferences().GetString(RemoteConfig::kCacheDataKey), stored) << body;
+    EXPECT_TRUE(fresh.GetConsole().Contains(engine::LogType::kWarning, "the answer is no JSON object")) << body;
+  }
+}
+
 TEST_F(RemoteConfigTest, ForceUpdateDuringADownloadDropsTheFirstAnswerAndDownloadsAgain) {
   testing::ScriptedRemoteConfigService service(world);
   world.RunFrame(0.016f);

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,7 +40,16 @@ namespace testing_support {
 
 namespace {
 
-using veskel::cluster::testing::WaitFor;
+// Lock-free, so that a signal handler may set it.
+std::atomic<int> g_stop_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+bool StopAsked() { return g_stop_signal.load(std::memory_order_relaxed) != 0; }
+
+// Every wait of a run also ends at a stop request, then false.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+  return veskel::cluster::testing::WaitFor([&] { return StopAsked() || condition(); }, timeout) && !StopAsked();
+}
 
 constexpr const char* kMatchEndedRoute = "metagame.matchmakingRemote.matchEnded";
 // The server downloads its configs after it finds the backend; until its remote exists a create call fails.
@@ -88,9 +99,16 @@ int FreeUdpPort() {
 }
 
 // The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
+void StopLocalMatch(int signal) { g_stop_signal.store(signal, std::memory_order_relaxed); }
+
+int LocalMatchStopSignal() { return g_stop_signal.load(std::memory_order_relaxed); }
+
 std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout) {
   int status = 0;
-  if (!WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeout)) {
+  bool ended = false;
+  if (!WaitFor([&] { return (ended = waitpid(pid, &status, WNOHANG) == pid); }, timeout) && !ended) {
+    // Asked to stop: the program ends as at a signal of its own, and cleans up after itself.
+    if (StopAsked()) return veskel::cluster::testing::StopProcess(pid, SIGTERM);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     return std::nullopt;

@@ -147,9 +147,16 @@ std::string CheckBootResult(const std::vector<std::string>& bootLines, const Tel
 
 LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options);
 
+// Asks a run under way to stop, from a handler of `signal` (SIGTERM, SIGINT): async-signal-safe. Every wait of the run
+// then ends at once, the program it waits for gets SIGTERM (SIGKILL if it does not end in time), the match server is
+// drained, the cluster stopped, and the run returns with an error. The signal asked for; 0 while none was.
+void StopLocalMatch(int signal);
+int LocalMatchStopSignal();
+
 // A UDP port on 127.0.0.1 that was free a moment ago; 0 when none could be had.
 int FreeUdpPort();
-// The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise.
+// The exit code once the process ended by itself within `timeout`; nullopt (and killed) otherwise. At a stop request
+// the process gets SIGTERM and a bounded wait for its end, its exit code then answered.
 std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds timeout);
 // The lines a program printed itself, without its JSON log lines.
 std::vector<std::string> PrintedLines(const std::filesystem::path& log);

@@ -9,6 +9,7 @@
 #include "testing/local_match.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -297,6 +298,71 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   EXPECT_EQ(stored_batches, outcome.telemetry->batches);
   EXPECT_EQ(stored_events, outcome.telemetry->events);
   std::filesystem::remove_all(options.logFolder);
+}
+
+// A stop request once the match server joined (as SIGTERM or SIGINT to the run command's program makes): the run
+// returns at once with its error, the match server drained and stopped by itself, its config folder removed; the
+// cluster goes with the run's end.
+TEST(LocalMatchTest, AStopRequestEndsTheRunWithWhatItStartedStopped) {
+  LocalMatchOptions options;
+  options.matchServerProgram = DP_MATCH_SERVER_PROGRAM;
+  options.clientProgram = DP_CLIENT_PROGRAM;
+  options.logFolder = std::filesystem::temp_directory_path() / ("dp-local-match-stop-" + std::to_string(getpid()));
+  std::string printed;
+  std::string port;
+  options.print = [&](const std::string& line) {
+    printed += line + "\n";
+    if (const size_t at = line.find("listening on UDP 127.0.0.1:"); at != std::string::npos) {
+      port = line.substr(at + std::string("listening on UDP 127.0.0.1:").size());
+    }
+    if (line.starts_with("match server ")) StopLocalMatch(SIGTERM);
+  };
+  const LocalMatchOutcome outcome = PlayLocalMatch(options);
+  EXPECT_EQ(LocalMatchStopSignal(), SIGTERM);
+  StopLocalMatch(0);
+  EXPECT_NE(outcome.error, "") << printed;
+  EXPECT_TRUE(outcome.clientExitCodes.empty()) << "no client starts after the request: " << printed;
+  EXPECT_EQ(outcome.serverExitCode, 0) << "drained, then stopped by itself: " << printed;
+  ASSERT_FALSE(port.empty()) << printed;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / ("duelpitch-match-server-" + port)));
+  std::filesystem::remove_all(options.logFolder);
+}
+
+// SIGTERM and SIGINT to the client program end it with 128 + the signal, its scratch folder removed; an account
+// folder stays. A run's wait for a program sends it SIGTERM at a stop request.
+TEST(LocalMatchTest, TheClientProgramRemovesItsScratchFolderAtSigtermAndSigint) {
+  const std::filesystem::path log =
+      std::filesystem::temp_directory_path() / ("dp-client-signal-" + std::to_string(getpid()) + ".log");
+  const std::filesystem::path account =
+      std::filesystem::temp_directory_path() / ("dp-client-signal-account-" + std::to_string(getpid()));
+  const struct {
+    int signal;
+    bool withAccount;
+    bool byStopRequest;
+  } cases[] = {{SIGTERM, false, false}, {SIGINT, false, false}, {SIGTERM, true, true}};
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {DP_CLIENT_PROGRAM, "--new-player"};
+    if (c.withAccount) arguments.insert(arguments.end(), {"--account", account.string()});
+    const pid_t client = veskel::cluster::testing::SpawnProcess(arguments, {}, log.string());
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("duelpitch-boot-" + std::to_string(client));
+    const std::filesystem::path used = c.withAccount ? account : scratch;
+    // Its preferences are made once the boot's world is: the handler is in place by then.
+    ASSERT_TRUE(veskel::cluster::testing::WaitFor([&] { return std::filesystem::exists(used / "persistent"); },
+                                                  std::chrono::seconds(30)))
+        << c.signal;
+    if (c.byStopRequest) {
+      StopLocalMatch(c.signal);
+    } else {
+      kill(client, c.signal);
+    }
+    EXPECT_EQ(WaitForExit(client, std::chrono::seconds(30)), 128 + c.signal) << c.signal;
+    StopLocalMatch(0);
+    EXPECT_FALSE(std::filesystem::exists(scratch)) << c.signal;
+    EXPECT_EQ(std::filesystem::exists(account / "persistent"), c.withAccount) << c.signal;
+  }
+  std::filesystem::remove_all(account);
+  std::filesystem::remove(log);
 }
 
 }  // namespace

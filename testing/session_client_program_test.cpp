@@ -14,6 +14,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
@@ -52,6 +53,11 @@ class SessionClientProgramTest : public ::testing::Test {
   void TearDown() override {
     if (server_ > 0) StopProcess(server_, SIGTERM);
     if (backend_ > 0) StopProcess(backend_, SIGTERM);
+    // The server keeps its configs for a later run on the same port, which this one-off port never sees.
+    std::error_code ignored;
+    if (server_udp_port_ > 0)
+      fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(server_udp_port_)),
+                     ignored);
     if (!HasFailure()) fs::remove_all(folder_);
   }
 
@@ -93,6 +99,7 @@ class SessionClientProgramTest : public ::testing::Test {
   // The match server on `udpPort`, joined and with its configs downloaded; false when it did not get there.
   bool StartMatchServer(int udpPort) {
     const fs::path log = folder_ / "match-server.log";
+    server_udp_port_ = udpPort;
     server_ =
         SpawnProcess({DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(udpPort)},
                      {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + cluster_->NatsAddress(),
@@ -108,6 +115,7 @@ class SessionClientProgramTest : public ::testing::Test {
   std::optional<veskel::cluster::testing::ClusterTestServers> cluster_;
   fs::path folder_;
   pid_t backend_ = 0;
+  int server_udp_port_ = 0;
   pid_t server_ = 0;
   std::string clientLines_;
 };

@@ -8,6 +8,7 @@
 #include "core/logging/logger.h"
 #include "match/networking/loopback.h"
 #include "match/simulation/headless_match.h"
+#include "match/simulation/netcode/kestrum_sync.h"
 #include "match/tuning/world_tuning.h"
 #include "server/rooms/local_gameplay_match_router.h"
 
@@ -86,6 +87,21 @@ void HeadlessReplay::Fail(const std::string& error) {
   if (!error_.empty() || end_) return;
   error_ = error;
   core::Logger::LogWarning("Replay failed: {Error}", error);
+}
+
+std::string DamagedTransmission(const networking::Replay& replay) {
+  netcode::NullLog log;
+  for (const networking::InputMessageHistory::Entry& entry : replay.MessageHistory().Messages()) {
+    for (const networking::InputEntry& input : entry.inputMessage.Inputs) {
+      const auto* transmission = dynamic_cast<const networking::TransmissionInput*>(input.Message.get());
+      if (transmission == nullptr) continue;
+      if (transmission->Seat > 1 || !netcode::UnfoldSync(transmission->Data, log)) {
+        return "the transmission of seat " + std::to_string(transmission->Seat) + " at offset " +
+               std::to_string(entry.fileOffset) + " does not decode";
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace matches

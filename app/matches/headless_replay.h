@@ -85,4 +85,10 @@ class HeadlessReplay {
   std::string error_;
 };
 
+// Why the replay's recorded transmissions cannot play back ("the transmission of seat 1 at offset 4242 does not
+// decode"), naming the first such entry's file offset; empty when every one is for a seat of the match and unfolds.
+// A parsed file holds them as opaque bytes: without this a damaged one is dropped at playback, and the match never
+// reaches its recorded end.
+std::string DamagedTransmission(const networking::Replay& replay);
+
 }  // namespace matches

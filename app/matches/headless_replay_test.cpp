@@ -5,10 +5,12 @@
 
 #include "app/matches/headless_replay.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/matches/headless_replay_test_support.h"
@@ -93,6 +95,30 @@ TEST(HeadlessReplayTest, AReplayWithoutPlayersFailsWithItsReason) {
   replay.Start();
   EXPECT_TRUE(replay.Finished());
   EXPECT_EQ(replay.Error(), "the replay records no players");
+}
+
+TEST(HeadlessReplayTest, ATransmissionThatDoesNotDecodeIsNamedByItsOffset) {
+  const std::vector<uint8_t> file = networking::ReplaySerializer::Serialize(testing::RecordMatch(kTenMinutes).replay);
+  const auto intact = networking::ReplaySerializer::Parse(file, "hash");
+  ASSERT_TRUE(intact.has_value());
+  EXPECT_EQ(DamagedTransmission(*intact), "");
+  const auto& entries = intact->MessageHistory().Messages();
+  ASSERT_GT(entries.size(), 2u);
+  const size_t at = entries[entries.size() / 2].fileOffset;
+  // An entry: tick, input count, input type, then the transmission's seat, reliable flag, uint16 size and data.
+  const struct {
+    const char* name;
+    size_t byte;
+    uint8_t value;
+  } cases[] = {{"a seat the match lacks", at + 12, 5}, {"data of no message", at + 16, 0xEE}};
+  for (const auto& c : cases) {
+    std::vector<uint8_t> damaged = file;
+    damaged[c.byte] = c.value;
+    const auto parsed = networking::ReplaySerializer::Parse(damaged, "hash");
+    ASSERT_TRUE(parsed.has_value()) << c.name;
+    EXPECT_THAT(DamagedTransmission(*parsed), ::testing::HasSubstr("at offset " + std::to_string(at) + " does not"))
+        << c.name;
+  }
 }
 
 }  // namespace

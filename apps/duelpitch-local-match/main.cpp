@@ -7,6 +7,7 @@
 //
 //   duelpitch-local-match [--points N] [--logs DIR]
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,6 +28,9 @@
 namespace {
 
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
+
+// SIGTERM and SIGINT stop the run rather than the process, so that what it started is stopped with it.
+void OnStopSignal(int signal) { testing_support::StopLocalMatch(signal); }
 
 }  // namespace
 
@@ -55,7 +59,8 @@ int main(int argc, char** argv) {
         "  --logs DIR   keep the programs' logs in DIR (default: a temporary folder, removed unless a step failed)\n"
         "  -h, --help   this text\n\n"
         "Exit codes: 0 the match was played, reported and each replay played back as reported; 1 a step failed,\n"
-        "with a line saying which; %d a bad option.\n",
+        "with a line saying which; %d a bad option; 143 or 130 stopped by SIGTERM or SIGINT, once what it started\n"
+        "is stopped and its temporary files removed.\n",
         argv[0], kExitUsage);
     return 0;
   }
@@ -72,6 +77,11 @@ int main(int argc, char** argv) {
     options.logFolder = std::filesystem::temp_directory_path() / ("duelpitch-local-match-" + std::to_string(getpid()));
   }
   options.print = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
   std::string error;
   std::optional<testing_support::TelemetryArrivals> telemetry;
   try {
@@ -80,6 +90,17 @@ int main(int argc, char** argv) {
     telemetry = outcome.telemetry;
   } catch (const std::runtime_error& e) {
     error = e.what();
+  }
+  if (const int signal = testing_support::LocalMatchStopSignal(); signal != 0) {
+    // Stopped, not failed: the logs stay only where the caller asked for them.
+    std::fprintf(stderr, "stopped by %s: what the run started is stopped\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
+    std::error_code ignored;
+    if (keep_logs) {
+      std::fprintf(stderr, "logs in %s\n", options.logFolder.string().c_str());
+    } else {
+      std::filesystem::remove_all(options.logFolder, ignored);
+    }
+    return 128 + signal;
   }
   if (!error.empty()) {
     std::fprintf(stderr, "%s\nlogs in %s\n", error.c_str(), options.logFolder.string().c_str());

@@ -61,7 +61,8 @@ execute_process(
 if(NOT good_result EQUAL 69)
   message(FATAL_ERROR "a failed cluster start did not end with exit code 69 (${good_result}): ${good_output}")
 endif()
-if(good_output MATCHES "do-not-log" OR NOT good_output MATCHES "\"listenPort\":\"3000\""
+# The logged settings carry the command line's port (0 here), the one in use, not the default.
+if(good_output MATCHES "do-not-log" OR NOT good_output MATCHES "\"listenPort\":\"0\""
    OR NOT good_output MATCHES "\"logEventLevel\":\"3\"")
   message(FATAL_ERROR "unexpected settings log: ${good_output}")
 endif()

@@ -34,12 +34,14 @@
 #include "assets/items/item_asset_readers.h"
 #include "core/config/defines.h"
 #include "core/json/bounded_json.h"
+#include "core/logging/logger.h"
 #include "metagame/clients/battle_requests_client.h"
 #include "metagame/clients/friends_client.h"
 #include "metagame/models/metagame_localization.h"
 #include "platform/engine/world.h"
 #include "platform/native/deep_link_plugin.h"
 #include "platform/native/native_popup_manager.h"
+#include "platform/native/protected_store.h"
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
 #include "platform/ui/event_system.h"
@@ -68,6 +70,8 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Why a minute of game time: the start needs a few seconds (the offline strings download gives up after three
 // attempts and its back-offs); anything far slower is stuck.
 constexpr int kMaxFrames = 60 * 60;
+// Why a minute of real time too: however fast the frames run, a host outside the process answers in its own time.
+constexpr auto kMaxBootTime = std::chrono::minutes(1);
 // Why 1125 x 2436: the portrait phone screen the views are laid out for (the screen bench's too).
 constexpr int kScreenWidth = 1125;
 constexpr int kScreenHeight = 2436;
@@ -78,9 +82,7 @@ constexpr auto kTelemetryDrain = std::chrono::seconds(10);
 // so that a later run finds the account there.
 class ScratchFolder {
  public:
-  explicit ScratchFolder(fs::path kept = {})
-      : path_(kept.empty() ? fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(::getpid())) : kept),
-        kept_(!kept.empty()) {
+  explicit ScratchFolder(fs::path kept = {}) : path_(kept.empty() ? ScratchFolderPath() : kept), kept_(!kept.empty()) {
     std::error_code ignored;
     if (!kept_) fs::remove_all(path_, ignored);
     fs::create_directories(path_ / "persistent", ignored);
@@ -201,21 +203,24 @@ class RoutedHttpClient final : public net::IHttpClient {
     std::string to;
   };
 
-  RoutedHttpClient(std::vector<Route> routes, std::shared_ptr<net::IHttpClient> rest)
-      : routes_(std::move(routes)), rest_(std::move(rest)) {}
+  RoutedHttpClient(std::vector<Route> routes, std::shared_ptr<net::IHttpClient> rest,
+                   std::shared_ptr<net::IHttpClient> outside)
+      : routes_(std::move(routes)), rest_(std::move(rest)), outside_(std::move(outside)) {}
 
   uint64_t Send(net::HttpRequest request, net::HttpCallback callback) override {
     const auto route = std::find_if(routes_.begin(), routes_.end(),
                                     [&request](const Route& r) { return request.url.starts_with(r.from); });
     net::IHttpClient* client = rest_.get();
+    const uint64_t id = ++last_id_;
     if (route != routes_.end()) {
       request.url.replace(0, route->from.size(), route->to);
-      client = &remote_;
+      client = outside_.get();
+      outside_urls_[id] = request.url;
     }
-    const uint64_t id = ++last_id_;
     sent_[id] = {client, client->Send(std::move(request),
                                       [this, id, callback = std::move(callback)](const net::HttpResponse& response) {
                                         sent_.erase(id);
+                                        outside_urls_.erase(id);
                                         if (callback) callback(response);
                                       })};
     return id;
@@ -225,19 +230,24 @@ class RoutedHttpClient final : public net::IHttpClient {
     if (sent == sent_.end()) return;
     sent->second.first->Cancel(sent->second.second);
     sent_.erase(sent);
+    outside_urls_.erase(id);
   }
-  size_t PendingCount() const override { return remote_.PendingCount() + rest_->PendingCount(); }
+  size_t PendingCount() const override { return outside_->PendingCount() + rest_->PendingCount(); }
   void Poll() override {
-    remote_.Poll();
+    outside_->Poll();
     rest_->Poll();
   }
+  // The address of the oldest request still waiting on a host outside the process; empty when none is.
+  std::string WaitingOn() const { return outside_urls_.empty() ? std::string() : outside_urls_.begin()->second; }
 
  private:
   const std::vector<Route> routes_;
   const std::shared_ptr<net::IHttpClient> rest_;
-  net::CurlHttpClient remote_;
+  const std::shared_ptr<net::IHttpClient> outside_;
   uint64_t last_id_ = 0;
   std::map<uint64_t, std::pair<net::IHttpClient*, uint64_t>> sent_;
+  // Ordered by id: the first is the oldest.
+  std::map<uint64_t, std::string> outside_urls_;
 };
 
 std::string EnvironmentOr(const char* variable, std::string fallback = {}) {
@@ -246,16 +256,20 @@ std::string EnvironmentOr(const char* variable, std::string fallback = {}) {
 }
 
 // Points the remote-config module's settings at `url` with its credentials (never printed) and prints what each
-// download brings: its number of settings and each A/B test's group.
+// download brings: its number of settings and each A/B test's group. `pending` holds whether a download is under
+// way, for a run that ends before its answer.
 std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const std::string& url,
-                                                     const std::string& user, const std::string& password) {
+                                                     const std::string& user, const std::string& password,
+                                                     const std::shared_ptr<bool>& pending) {
   if (auto* data = services::ModuleSettings<services::RemoteConfigData>::MutableData(world)) {
     data->Access.productionUrl = url;
     data->Access.productionUserName = user;
     data->Access.productionPassword = password;
   }
   std::vector<engine::Subscription> subscriptions;
-  subscriptions.push_back(services::RemoteConfig::DownloadFinished(world).Subscribe([&world, url] {
+  subscriptions.push_back(services::RemoteConfig::DownloadStarted(world).Subscribe([pending] { *pending = true; }));
+  subscriptions.push_back(services::RemoteConfig::DownloadFinished(world).Subscribe([&world, url, pending] {
+    *pending = false;
     services::RemoteConfig* module = services::RemoteConfig::Instance(world);
     const std::optional<core::Json> document =
         module ? core::ParseBoundedJson(module->CachedData()) : std::optional<core::Json>();
@@ -266,13 +280,32 @@ std::vector<engine::Subscription> ReportRemoteConfig(engine::World& world, const
                    test.version);
     }
   }));
-  subscriptions.push_back(services::RemoteConfig::DownloadFailed(world).Subscribe([url] {
+  subscriptions.push_back(services::RemoteConfig::DownloadFailed(world).Subscribe([url, pending] {
+    *pending = false;
     std::fprintf(stderr, "remote config: nothing from %s, the stored document stays in force\n", url.c_str());
   }));
   return subscriptions;
 }
 
+// A stored file the client cannot use loses its values for this run, and is kept aside by its reader: said at once,
+// on standard error and in the log, naming it.
+void ReportUnusableStoredFiles(engine::World& world) {
+  std::vector<std::string> errors = {world.GetPreferences().LoadError()};
+  if (const auto* store = dynamic_cast<const native::FileProtectedStore*>(&native::ProtectedStoreOf(world))) {
+    errors.push_back(store->LoadError());
+  }
+  for (const std::string& error : errors) {
+    if (error.empty()) continue;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    core::Logger::LogWarning("Stored file not used: {Error}", error);
+  }
+}
+
 }  // namespace
+
+std::filesystem::path ScratchFolderPath() {
+  return fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(::getpid()));
+}
 
 struct BootedClient::State {
   explicit State(fs::path accountFolder) : scratch(std::move(accountFolder)) {}
@@ -289,6 +322,8 @@ struct BootedClient::State {
   std::vector<std::function<void()>> later;
   std::vector<engine::Subscription> remoteConfigReports;
   engine::Subscription trustedClockReport;
+  std::string remoteConfigUrl;
+  std::shared_ptr<bool> remoteConfigPending = std::make_shared<bool>(false);
   startup::ClientGameInitializer* current = nullptr;
   startup::AppDelegate* app = nullptr;
   std::string error;
@@ -296,6 +331,10 @@ struct BootedClient::State {
   std::optional<RemoteBackend> remote;
   std::chrono::steady_clock::time_point nextFrame;
   int retries = 0;
+  // Held by the world's web requests: set when some go to hosts outside the process.
+  RoutedHttpClient* routed = nullptr;
+  std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
+  bool clockGiven = false;
 };
 
 BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
@@ -341,6 +380,7 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   options.cache = s.scratch.Path() / "cache";
   s.world = std::make_unique<engine::World>(options);
   engine::World& world = *s.world;
+  ReportUnusableStoredFiles(world);
   // The trusted clock's servers go in before anything reads the clock (the telemetry does); the boot says which
   // server it trusts once one answered.
   startup::TrustedClockServers::Install(world);
@@ -378,19 +418,32 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   const bool remote_config_named = !settings.remoteConfigUrl.empty();
   const std::string remote_config_url =
       remote_config_named ? settings.remoteConfigUrl : EnvironmentOr("DUELPITCH_REMOTE_CONFIG_URL");
-  const std::string remote_assets_url = EnvironmentOr(kRemoteAssetsVariable);
+  const std::string remote_assets_url =
+      settings.remoteAssetsUrl.empty() ? EnvironmentOr(kRemoteAssetsVariable) : settings.remoteAssetsUrl;
   const std::string pictures_url = EnvironmentOr(kPicturesVariable);
   std::vector<RoutedHttpClient::Route> routes;
   if (!remote_config_url.empty()) {
     routes.push_back({remote_config_url, remote_config_url});
+    s.remoteConfigUrl = remote_config_url;
     s.remoteConfigReports = ReportRemoteConfig(
         world, remote_config_url,
         remote_config_named ? settings.remoteConfigUser : EnvironmentOr("DUELPITCH_REMOTE_CONFIG_USER"),
-        remote_config_named ? settings.remoteConfigPassword : EnvironmentOr("DUELPITCH_REMOTE_CONFIG_PASSWORD"));
+        remote_config_named ? settings.remoteConfigPassword : EnvironmentOr("DUELPITCH_REMOTE_CONFIG_PASSWORD"),
+        s.remoteConfigPending);
   }
   if (!remote_assets_url.empty()) routes.push_back({remote_assets_url, remote_assets_url});
   if (!pictures_url.empty()) routes.push_back({testing_support::kFixturePictureHost, pictures_url});
-  if (!routes.empty()) http = std::make_shared<RoutedHttpClient>(std::move(routes), std::move(http));
+  if (!routes.empty()) {
+    auto routed = std::make_shared<RoutedHttpClient>(
+        std::move(routes), std::move(http),
+        settings.outsideHttp ? settings.outsideHttp : std::make_shared<net::CurlHttpClient>());
+    s.routed = routed.get();
+    http = std::move(routed);
+  }
+  if (settings.clock) {
+    s.clock = settings.clock;
+    s.clockGiven = true;
+  }
   net::PollEveryFrame(world, http);
 
   auto readers = std::make_shared<assets::EditorAssetReaders>();
@@ -481,6 +534,11 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
 void BootedClient::ReceiveLink(const std::string& url) { native::DeepLinkPlugin::Of(*state_->world).InjectLink(url); }
 
 BootedClient::~BootedClient() {
+  // A silent host: the run ends before the download does, which is said as a failed one is.
+  if (*state_->remoteConfigPending) {
+    std::fprintf(stderr, "remote config: no answer from %s before the run's end, the stored document stays in force\n",
+                 state_->remoteConfigUrl.c_str());
+  }
   if (!state_->world) return;
   // The login ends as a restart ends it: its wiring lets go of the hub and every service it made.
   if (state_->current != nullptr) state_->current->Destroy();
@@ -522,8 +580,19 @@ int BootedClient::Boot(bool untilHub) {
   bool essentials = false;
   bool loaded = false;
   bool hub_shown = false;
-  for (int frame = 0; frame < kMaxFrames && !hub_shown; ++frame) {
+  auto start = s.clock();
+  // Frames that waited on no outside answer: only those count against kMaxFrames.
+  int frames = 0;
+  std::string waiting;
+  while (!hub_shown && frames < kMaxFrames && s.clock() - start < kMaxBootTime) {
     RunFrame();
+    waiting = s.routed != nullptr ? s.routed->WaitingOn() : std::string();
+    if (waiting.empty()) {
+      ++frames;
+    } else if (!s.clockGiven && !s.remote) {
+      // Fixed frames would spin while the host takes its time: they give it the processor.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     // Every start-up failure shows its popup on the window: the boot ends with its texts, or against a backend
     // over the network retries from it first.
     if (const std::string failure = FailurePopupOnWindow(*s.world, s.current); !failure.empty()) {
@@ -535,7 +604,8 @@ int BootedClient::Boot(bool untilHub) {
       ++s.retries;
       std::fprintf(stderr, "%s (retry %d of %d)\n", failure.c_str(), s.retries, RemoteBackend::kRetries);
       if (!RetryFromPopup()) return Fail("the popup's retry button did not close it: " + failure);
-      frame = 0;
+      frames = 0;
+      start = s.clock();
       continue;
     }
     if (!s.popupManager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
@@ -553,12 +623,13 @@ int BootedClient::Boot(bool untilHub) {
     hub_shown = dynamic_cast<main_hub::MainHubViewController*>(RootScreen().get()) != nullptr;
   }
   if (!hub_shown) {
-    return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" +
-                (!essentials                                    ? "essentials not loaded"
-                 : !loaded                                      ? "not loaded"
-                 : s.current->Initializer().Wiring() == nullptr ? "InitializeGame not reached"
-                                                                : "the main hub not shown") +
-                ")");
+    const std::string stage = !essentials                                    ? "essentials not loaded"
+                              : !loaded                                      ? "not loaded"
+                              : s.current->Initializer().Wiring() == nullptr ? "InitializeGame not reached"
+                                                                             : "the main hub not shown";
+    if (frames >= kMaxFrames) return Fail("timed out after " + std::to_string(kMaxFrames) + " frames (" + stage + ")");
+    return Fail("timed out after a minute" + (waiting.empty() ? std::string() : " waiting on " + waiting) + " (" +
+                stage + ")");
   }
   std::fprintf(stderr, "main menu shown\n");
   return 0;

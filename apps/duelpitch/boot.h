@@ -27,8 +27,12 @@
 // host, the fixture players' and friends' pictures are fetched from there
 // (their addresses' fixture host replaced by it). The account,
 // downloads, caches and spools live in a fresh folder of its own, removed at
-// the end.
+// the end. The boot is bounded by a minute of real time, and by a minute of
+// frames (3,600) that wait on no answer of a host outside the process: frames
+// run as fast as they go, while such a host answers in its own time (each
+// request within its own time-out).
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,6 +44,9 @@
 
 namespace engine {
 class World;
+}
+namespace net {
+class IHttpClient;
 }
 namespace startup {
 class ClientGameInitializer;
@@ -82,6 +89,10 @@ inline constexpr const char* kPicturesVariable = "DUELPITCH_PICTURES_URL";
 // The ads-mediation project the boot's rewarded ads start with, over the desktop ads library.
 inline constexpr const char* kDesktopAdsProject = "duelpitch-desktop";
 
+// The scratch folder of this process's boots without an account folder: made at a boot's start, removed at its end
+// (and by the program at SIGTERM or SIGINT).
+std::filesystem::path ScratchFolderPath();
+
 // Where a boot keeps its account and which remote-config service it downloads from.
 struct BootSettings {
   // Kept after the run (a later run finds the account, its preferences and the stored remote-config document
@@ -96,6 +107,12 @@ struct BootSettings {
   std::string remoteConfigPassword;
   // The backend over the network, in place of the in-process one (no match host then).
   std::optional<RemoteBackend> remote;
+  // The remote-assets service's address; empty: DUELPITCH_REMOTE_ASSETS_URL.
+  std::string remoteAssetsUrl;
+  // Test hooks: what reaches the hosts outside the process (default: the network), and the clock of the boot's
+  // minute (default: steady_clock). With a clock given, a frame that waits on an outside answer does not pause.
+  std::shared_ptr<net::IHttpClient> outsideHttp;
+  std::function<std::chrono::steady_clock::time_point()> clock;
 };
 
 // The client as the boot makes it, for a run that goes on from the main hub.

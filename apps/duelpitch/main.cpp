@@ -15,15 +15,23 @@
 //   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N] [--connect-timeout MS]
 
+#include <pthread.h>
+#include <semaphore.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -84,7 +92,8 @@ void PrintHelp() {
       "a forfeit; with --boot or --server: the main hub shown; with --new-player: the onboarding finished on the\n"
       "regular main hub, or its --stop-at step reached); 1 a step of the play (\"play failed: <step>\"), a match, the\n"
       "replay or the boot failed (a replay file that cannot be read or is damaged too, or one whose playback reached\n"
-      "another score than it records), with a line saying why; %d a bad option.\n",
+      "another score than it records), with a line saying why; %d a bad option; 143 or 130 at SIGTERM or SIGINT, the\n"
+      "scratch folder removed (an --account folder stays).\n",
       kUsage, kExitUsage);
 }
 
@@ -124,6 +133,13 @@ int PlayOnlineMatch(const matches::OnlineMatchTicket& ticket, std::chrono::milli
 
 // The replay in `path`, or why it cannot be played.
 std::variant<std::shared_ptr<const networking::Replay>, std::string> ReadReplay(const std::string& path) {
+  // Opening a FIFO nobody writes, or a device, waits or reads without end: only a regular file is read.
+  std::error_code status_error;
+  const std::filesystem::file_status status = std::filesystem::status(path, status_error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_directory(status)) {
+    return "cannot read the replay file: " + path + " is not a regular file";
+  }
   // No file a match server stores is larger: anything beyond is not a replay, and is never held whole.
   const engine::WholeFile file = engine::ReadWholeFile(path, networking::replay_format::kMaxFileBytes);
   if (!file.Ok()) return "cannot read the replay file: " + file.error;
@@ -131,6 +147,9 @@ std::variant<std::shared_ptr<const networking::Replay>, std::string> ReadReplay(
   try {
     std::optional<networking::Replay> replay = networking::ReplaySerializer::Parse(bytes, std::nullopt);
     if (!replay) return "the replay file " + path + " was recorded by another version of the game";
+    if (std::string damaged = matches::DamagedTransmission(*replay); !damaged.empty()) {
+      return "the replay file " + path + " is damaged: " + damaged;
+    }
     return std::make_shared<const networking::Replay>(std::move(*replay));
   } catch (const std::exception& error) {
     return "the replay file " + path + " is damaged: " + error.what();
@@ -196,6 +215,52 @@ int PlayReplay(const std::string& path) {
   return 0;
 }
 
+// SIGTERM and SIGINT end the client as they would, but without leaving its scratch folder behind: the handler posts a
+// semaphore (which a handler may) and parks the thread it interrupted, the frame loop's as a rule, so that nothing
+// writes there any more; a thread waiting on the semaphore, with both signals blocked, removes the folder and ends
+// the process.
+sem_t g_stop_semaphore;
+std::atomic<int> g_stop_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void OnStopSignal(int signal) {
+  g_stop_signal.store(signal, std::memory_order_relaxed);
+  sem_post(&g_stop_semaphore);
+  for (;;) pause();
+}
+
+void RemoveScratchFolderAtStopSignals() {
+  sem_init(&g_stop_semaphore, 0, 0);
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &stops, &before);
+  std::thread([] {
+    while (sem_wait(&g_stop_semaphore) != 0) {
+    }
+    // Moved away first, so that what another thread still writes there fails rather than fills it again; a folder
+    // made again meanwhile is taken the next round.
+    const std::filesystem::path scratch = boot::ScratchFolderPath();
+    std::filesystem::path removing = scratch;
+    removing += ".removing";
+    std::error_code ignored;
+    for (int round = 0; round < 10 && std::filesystem::exists(scratch, ignored); ++round) {
+      std::filesystem::rename(scratch, removing, ignored);
+      std::filesystem::remove_all(removing, ignored);
+    }
+    std::filesystem::remove_all(removing, ignored);
+    std::_Exit(128 + g_stop_signal.load(std::memory_order_relaxed));
+  }).detach();
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,6 +294,7 @@ int main(int argc, char** argv) {
                              environment.Id(), environment.MetagameUrl(), Defines::metagamePort, environment.UseSsl());
   }
 
+  RemoveScratchFolderAtStopSignals();
   if (command_line.mode == Mode::Boot) return boot::RunBoot();
   if (command_line.mode == Mode::Server) {
     return command_line.server.play ? boot::RunPlay(&command_line.server) : boot::RunBoot(&command_line.server);

@@ -3,11 +3,15 @@
 // back to offline; a rewarded video watched from the program's hub granting its reward once; and a sign-in through a
 // provider from the friends page.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@
 #include "platform/native/attribution_sdk.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/native/social_login_sdk.h"
+#include "platform/net/http_client.h"
 #include "services/ab_tests.h"
 #include "services/panic_system.h"
 #include "services/quality_settings.h"
@@ -99,6 +104,103 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
     EXPECT_EQ(TestGroups(world).size(), 1u);
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     EXPECT_EQ(stand_in.Downloads(), 1u);
+  }
+  {
+    // An answer of 200 that is no document is refused as a failed download: the stored document stays in force.
+    stand_in.SetDocument(nlohmann::ordered_json::array({1, 2}));
+    BootedClient client(false, nullptr, {},
+                        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}});
+    ClientDriver driver(client);
+    ASSERT_EQ(client.ShowMainHub(), 0);
+    ASSERT_TRUE(driver.Until([&] { return stand_in.Downloads() == 2u; })) << "the second download was not made";
+    for (int frame = 0; frame < 10; ++frame) client.RunFrame();
+    EXPECT_EQ(StoredDocument(client.World()), document);
+    EXPECT_EQ(engine::QualitySettings::Of(client.World()).GetQualityLevel(), kDocumentQuality);
+  }
+}
+
+// A remote-assets host outside the process answering 404 `delay` after each request (never without one), on a clock
+// that moves `step` per poll, as a frame loop's real time passes: a few microseconds, as fast frames take.
+class SlowHost final : public net::IHttpClient {
+ public:
+  SlowHost(std::optional<std::chrono::milliseconds> delay, std::chrono::microseconds step)
+      : delay_(delay), step_(step) {}
+  std::chrono::steady_clock::time_point Now() const { return now_; }
+  size_t Requests() const { return requests_; }
+
+  uint64_t Send(net::HttpRequest, net::HttpCallback callback) override {
+    ++requests_;
+    pending_[++last_id_] = {now_ + delay_.value_or(std::chrono::milliseconds(0)), std::move(callback)};
+    return last_id_;
+  }
+  void Cancel(uint64_t id) override { pending_.erase(id); }
+  size_t PendingCount() const override { return pending_.size(); }
+  void Poll() override {
+    now_ += step_;
+    if (!delay_) return;
+    std::vector<net::HttpCallback> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+      if (it->second.first > now_) {
+        ++it;
+        continue;
+      }
+      due.push_back(std::move(it->second.second));
+      it = pending_.erase(it);
+    }
+    for (const auto& callback : due) {
+      net::HttpResponse response;
+      response.status = 404;
+      response.status_line = "HTTP/1.1 404 Not Found";
+      if (callback) callback(response);
+    }
+  }
+
+ private:
+  const std::optional<std::chrono::milliseconds> delay_;
+  const std::chrono::microseconds step_;
+  std::chrono::steady_clock::time_point now_;
+  uint64_t last_id_ = 0;
+  size_t requests_ = 0;
+  std::map<uint64_t, std::pair<std::chrono::steady_clock::time_point, net::HttpCallback>> pending_;
+};
+
+// However fast the frames run, the boot waits for a host outside the process by the clock: one that answers at once,
+// after 20 ms or after 200 ms lets it reach the hub; one that never does ends it after a minute, naming the request.
+TEST(ProgramBoot, AWaitOnAnOutsideHostIsBoundedByTheClockNotTheFrames) {
+  constexpr const char* kHost = "http://assets.example:8080";
+  // 10 us a frame: 200 ms are 20,000 frames, far past the boot's 3,600. The silent host's minute goes by in
+  // 10 ms frames, for the test's speed.
+  using std::chrono::microseconds;
+  using std::chrono::milliseconds;
+  const struct {
+    const char* name;
+    std::optional<milliseconds> delay;
+    microseconds step;
+  } cases[] = {{"at once", milliseconds(0), microseconds(10)},
+               {"after 20 ms", milliseconds(20), microseconds(10)},
+               {"after 200 ms", milliseconds(200), microseconds(10)},
+               {"never", std::nullopt, microseconds(10'000)}};
+  for (const auto& c : cases) {
+    auto host = std::make_shared<SlowHost>(c.delay, c.step);
+    BootSettings settings;
+    settings.remoteAssetsUrl = kHost;
+    settings.outsideHttp = host;
+    settings.clock = [host] { return host->Now(); };
+    BootedClient client(false, nullptr, {}, settings);
+    ::testing::internal::CaptureStderr();
+    const int result = client.ShowMainHub();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_GT(host->Requests(), 0u) << c.name;
+    if (c.delay) {
+      EXPECT_EQ(result, 0) << c.name << ": " << printed;
+      EXPECT_THAT(printed, ::testing::HasSubstr("main menu shown")) << c.name;
+    } else {
+      EXPECT_EQ(result, 1) << c.name;
+      EXPECT_THAT(printed,
+                  ::testing::HasSubstr(std::string("boot failed: timed out after a minute waiting on ") + kHost + "/"))
+          << printed;
+      EXPECT_GE(host->Now().time_since_epoch(), std::chrono::minutes(1)) << "the minute is the clock's";
+    }
   }
 }
 

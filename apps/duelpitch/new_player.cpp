@@ -1,12 +1,19 @@
 #include "apps/duelpitch/new_player.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "app/startup/client_initializer_services.h"
@@ -330,9 +337,34 @@ std::optional<std::string> Recorded(const testing_support::TutorialProgress& pro
   return list;
 }
 
+// Why the account folder cannot keep the account, made when missing; none when it can. Checked before the run, which
+// would otherwise play the whole onboarding and fail only when it writes the record at its end.
+std::optional<std::string> UnusableAccountFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+    return folder.string() + " is not a folder";
+  }
+  if (!std::filesystem::exists(status) && !std::filesystem::create_directories(folder, error) && error) {
+    return folder.string() + " cannot be made: " + error.message();
+  }
+  // Rights say too little (a read-only mount, root): a file made and removed says whether it can be written.
+  const std::filesystem::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return folder.string() + " cannot be written: " + std::generic_category().message(errno);
+  ::close(fd);
+  std::filesystem::remove(probe, error);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunNewPlayer(const NewPlayerOptions& options) {
+  if (!options.accountFolder.empty()) {
+    if (const std::optional<std::string> why = UnusableAccountFolder(options.accountFolder)) {
+      return Fail("the account: " + *why);
+    }
+  }
   core::Parsed<testing_support::TutorialProgress> progress =
       options.accountFolder.empty()
           ? core::Parsed<testing_support::TutorialProgress>(testing_support::TutorialProgress())

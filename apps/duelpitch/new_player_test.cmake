@@ -1,7 +1,7 @@
 # Runs `duelpitch --new-player` through the whole onboarding and checks its exit code, that its lines come in order
 # on standard error, that the fake backend recorded each step once and that it logs no Error or Fatal line beyond the
 # expected offline ones; then the same account stopped in the middle and run again, resuming at the step the backend
-# holds; then an account whose record is damaged, and bad command lines.
+# holds; then an account whose preferences and whose record are damaged, and bad command lines.
 cmake_minimum_required(VERSION 3.19)
 include(${CMAKE_CURRENT_LIST_DIR}/log_faults.cmake)
 
@@ -33,7 +33,9 @@ function(run_new_player arguments expected_code)
   set(errors "${errors}" PARENT_SCOPE)
 endfunction()
 
-function(expect_lines what expected)
+# The expected lines may come in several strings, joined (a ";" in them would split them: "." stands for it).
+function(expect_lines what)
+  string(CONCAT expected ${ARGN})
   if(NOT errors MATCHES "${expected}")
     message(FATAL_ERROR "${what}: the lines are missing or out of order: ${errors}")
   endif()
@@ -60,6 +62,23 @@ expect_lines("the run resumed" "${boot}tutorial step: upgrade a card\ntutorial s
 run_new_player("--account;${account}" 0)
 expect_lines("the finished account" "onboarding finished: main menu shown\nthe backend recorded: nothing\n$")
 
+# A preferences file cut in half: the run says so, naming it, keeps it aside with its bytes and goes on (a hub
+# tutorial that the lost preferences held shows again).
+set(preferences "${account}/persistent/preferences.json")
+file(READ "${preferences}" whole)
+string(LENGTH "${whole}" length)
+math(EXPR half "${length} / 2")
+string(SUBSTRING "${whole}" 0 ${half} cut)
+file(WRITE "${preferences}" "${cut}")
+run_new_player("--account;${account}" 0)
+expect_lines("the damaged preferences" "^preferences file is not a JSON object: [^\n]*/persistent/preferences.json. "
+  "set aside as [^\n]*/persistent/preferences.json.damaged\nessentials loaded\n")
+expect_lines("the run after the damaged preferences" "\nonboarding finished: main menu shown\n")
+file(READ "${preferences}.damaged" aside)
+if(NOT aside STREQUAL cut OR NOT EXISTS "${preferences}")
+  message(FATAL_ERROR "the damaged preferences were not kept aside as they were: ${aside}")
+endif()
+
 # A record that is not the backend's: the run refuses it and leaves it as it is.
 file(WRITE "${account}/backend_tutorials.json" "{\"gameplay_startup_tutorial\": {\"step\": 7}}")
 run_new_player("--account;${account}" 1)
@@ -71,7 +90,13 @@ if(NOT kept STREQUAL "{\"gameplay_startup_tutorial\": {\"step\": 7}}")
 endif()
 file(REMOVE_RECURSE "${account}")
 
+# An account folder that cannot keep the account is refused at the start, before the onboarding plays.
+set(not_a_folder "${CMAKE_CURRENT_BINARY_DIR}/new-player-account-file")
+file(WRITE "${not_a_folder}" "kept")
 set(cases
+  "--new-player --account ${not_a_folder}|1|play failed: the account: ${not_a_folder} is not a folder"
+  "--new-player --account /proc/duelpitch-account|1|play failed: the account: /proc/duelpitch-account cannot be made"
+  "--new-player --account /proc|1|play failed: the account: /proc cannot be written"
   "--new-player --boot|64|--new-player takes no --boot"
   "--new-player --match m1|64|--new-player takes no --match"
   "--account x|64|--account goes with --new-player"
@@ -89,4 +114,13 @@ foreach(case ${cases})
   if(NOT code STREQUAL expected_code OR found EQUAL -1)
     message(SEND_ERROR "duelpitch ${shown}: expected ${expected_code} and \"${expected_line}\", got ${code}: ${output}")
   endif()
+  string(FIND "${output}" "tutorial step:" played)
+  if(NOT played EQUAL -1)
+    message(SEND_ERROR "duelpitch ${shown}: played before it was refused: ${output}")
+  endif()
 endforeach()
+file(READ "${not_a_folder}" kept)
+if(NOT kept STREQUAL "kept")
+  message(SEND_ERROR "the file named as the account folder was changed: ${kept}")
+endif()
+file(REMOVE "${not_a_folder}")

@@ -1,9 +1,16 @@
 # Runs `duelpitch` with --help and with bad command lines, --join to a port where nothing listens, and --replay of a
-# missing file, a folder, a file every read of which fails, one without end and a damaged one: each case's exit code
-# and the line it must print (standard output and standard error together).
+# missing file, a folder, a file every read of which fails, a device, a FIFO nobody writes and a damaged one: each
+# case's exit code and the line it must print (standard output and standard error together).
 set(join_ids "--match m1 --player a --team-a a --team-b b")
 set(damaged "${CMAKE_CURRENT_BINARY_DIR}/options-test-damaged.vrp")
 file(WRITE "${damaged}" "not a replay")
+# A FIFO nobody writes: opening it would wait for a writer for ever.
+set(fifo "${CMAKE_CURRENT_BINARY_DIR}/options-test-fifo.vrp")
+file(REMOVE "${fifo}")
+execute_process(COMMAND mkfifo "${fifo}" RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "mkfifo ${fifo} failed: ${made}")
+endif()
 set(cases
   "--help|0|usage: duelpitch"
   "-h|0|--join HOST:PORT"
@@ -27,7 +34,8 @@ set(cases
   "--replay ${CMAKE_CURRENT_BINARY_DIR}/missing.vrp|1|cannot read the replay file: "
   "--replay ${CMAKE_CURRENT_BINARY_DIR}|1|is a folder"
   "--replay /proc/self/mem|1|/proc/self/mem cannot be read"
-  "--replay /dev/zero|1|/dev/zero is larger than"
+  "--replay /dev/zero|1|/dev/zero is not a regular file"
+  "--replay ${fifo}|1|options-test-fifo.vrp is not a regular file"
   "--replay ${damaged}|1|options-test-damaged.vrp is damaged")
 foreach(case ${cases})
   string(REPLACE "|" ";" fields "${case}")
@@ -42,4 +50,4 @@ foreach(case ${cases})
     message(SEND_ERROR "duelpitch ${shown}: expected ${expected_code} and \"${expected_line}\", got ${code}: ${output}")
   endif()
 endforeach()
-file(REMOVE "${damaged}")
+file(REMOVE "${damaged}" "${fifo}")

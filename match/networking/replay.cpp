@@ -217,13 +217,21 @@ std::vector<Replay::Input> ReplaySerializer::ParseInputs(INetworkReader& reader)
   return inputs;
 }
 
-InputMessageHistory ReplaySerializer::ParseMessageHistory(INetworkReader& reader) {
+InputMessageHistory ReplaySerializer::ParseMessageHistory(INetworkReader& reader, size_t fileBytes) {
   const int32_t count = reader.ReadInt32();
   RequireCount(reader, count, replay_format::kMinHistoryEntryBytes);
   InputMessageHistory history;
+  // A recording's ticks only go forward, from 0: one going back is damage, not a recording.
+  int32_t last_tick = 0;
   for (int32_t i = 0; i < count; ++i) {
+    const size_t offset = fileBytes - reader.Remaining();
     const int32_t tick = reader.ReadInt32();
-    history.AddInputMessage(tick, ReadMessage<InputMessage>(reader));
+    if (tick < last_tick) {
+      throw FormatError("the history entry at offset " + std::to_string(offset) + " goes back to tick " +
+                        std::to_string(tick) + " after tick " + std::to_string(last_tick));
+    }
+    last_tick = tick;
+    history.AddInputMessage(tick, ReadMessage<InputMessage>(reader), offset);
   }
   return history;
 }
@@ -274,7 +282,11 @@ std::optional<Replay> ReplaySerializer::Parse(std::span<const uint8_t> buffer,
   for (int16_t i = 0; i < profile_count; ++i) data.profiles.push_back(ReadProfile(reader));
 
   std::vector<Replay::Input> inputs = ParseInputs(reader);
-  InputMessageHistory history = ParseMessageHistory(reader);
+  InputMessageHistory history = ParseMessageHistory(reader, buffer.size());
+  if (reader.Remaining() != 0) {
+    throw FormatError("the replay ends at offset " + std::to_string(buffer.size() - reader.Remaining()) +
+                      " of the file's " + std::to_string(buffer.size()) + " bytes");
+  }
   return Replay(gameplay_version, std::move(version), std::move(hash), std::move(data), config, std::move(inputs),
                 std::move(history));
 }

@@ -14,6 +14,7 @@
 // before anything is allocated, so no file can make it crash or allocate
 // without bound.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,10 +36,11 @@ class InputMessageHistory {
   struct Entry {
     int32_t globalClockTick = 0;
     InputMessage inputMessage;
+    size_t fileOffset = 0;  // where a parsed entry starts in its file, to name it in an error; 0 otherwise
   };
 
-  void AddInputMessage(int32_t globalClockTick, InputMessage inputMessage) {
-    messages_.push_back({globalClockTick, std::move(inputMessage)});
+  void AddInputMessage(int32_t globalClockTick, InputMessage inputMessage, size_t fileOffset = 0) {
+    messages_.push_back({globalClockTick, std::move(inputMessage), fileOffset});
   }
   const std::vector<Entry>& Messages() const { return messages_; }
 
@@ -93,10 +95,13 @@ class ReplaySerializer {
   static void SerializeBase(const Replay& replay, INetworkWriter& writer);
 
   // The replay, or nothing when the versions or, with a `localHash`, the
-  // hashes differ. Throws FormatError when the file is damaged.
+  // hashes differ. Throws FormatError when the file is damaged: a cut or bad
+  // field, a history entry whose tick goes back, or bytes after the history
+  // (a file holding two replays), the last two naming their offset.
   static std::optional<Replay> Parse(std::span<const uint8_t> buffer, const std::optional<std::string>& localHash);
   static std::vector<Replay::Input> ParseInputs(INetworkReader& reader);
-  static InputMessageHistory ParseMessageHistory(INetworkReader& reader);
+  // `fileBytes`: the whole file's size, for the entries' offsets.
+  static InputMessageHistory ParseMessageHistory(INetworkReader& reader, size_t fileBytes);
 };
 
 }  // namespace networking

@@ -324,5 +324,48 @@ TEST_F(ReplayTest, DamagedFilesAreRefused) {
   EXPECT_THROW(ReplaySerializer::Parse(inputs, std::nullopt), FormatError);
 }
 
+TEST_F(ReplayTest, BytesAfterTheHistoryAndTicksGoingBackAreDamageNamedByOffset) {
+  const std::vector<uint8_t> file = ReplaySerializer::Serialize(TwoPlayerReplay());
+  const auto intact = ReplaySerializer::Parse(file, std::nullopt);
+  ASSERT_TRUE(intact.has_value());
+  // The second entry (tick 30) starts where the first (tick 12, a transmission of 3 bytes) ends.
+  const auto& entries = intact->MessageHistory().Messages();
+  ASSERT_EQ(entries.size(), 2u);
+  const size_t second = entries[0].fileOffset + 4 + 4 + 4 + 1 + 1 + 2 + 3;
+  EXPECT_EQ(entries[1].fileOffset, second);
+
+  std::vector<uint8_t> twice = file;
+  twice.insert(twice.end(), file.begin(), file.end());
+  std::vector<uint8_t> back = file;
+  back[second] = 11;  // tick 30 becomes 11, before the first entry's 12
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    std::string error;
+  } cases[] = {
+      {"a replay twice", twice,
+       "the replay ends at offset " + std::to_string(file.size()) + " of the file's " + std::to_string(twice.size()) +
+           " bytes"},
+      {"one byte more",
+       [&] {
+         std::vector<uint8_t> longer = file;
+         longer.push_back(0);
+         return longer;
+       }(),
+       "the replay ends at offset " + std::to_string(file.size()) + " of the file's " +
+           std::to_string(file.size() + 1) + " bytes"},
+      {"a tick going back", back,
+       "the history entry at offset " + std::to_string(second) + " goes back to tick 11 after tick 12"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReplaySerializer::Parse(c.bytes, std::nullopt);
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const FormatError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace networking

@@ -58,16 +58,17 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   if (read.status == WholeFile::Status::kMissing) return;
   if (!read.Ok()) {
     load_error_ = "preferences file cannot be read: " + read.error;
-    return;
-  }
-  const auto doc = nlohmann::ordered_json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  } else if (const auto doc = nlohmann::ordered_json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+             doc.is_discarded() || !doc.is_object()) {
     load_error_ = "preferences file is not a JSON object: " + file_->string();
+  } else {
+    for (const auto& [key, value] : doc.items()) {
+      if (auto decoded = Decode(value)) entries_[key] = std::move(*decoded);
+    }
     return;
   }
-  for (const auto& [key, value] : doc.items()) {
-    if (auto decoded = Decode(value)) entries_[key] = std::move(*decoded);
-  }
+  // The next save would replace what the player had: the file goes aside first. A folder stays where it is.
+  if (const std::string aside = SetDamagedFileAside(*file_); !aside.empty()) load_error_ += "; " + aside;
 }
 
 int32_t Preferences::GetInt(const std::string& key, int32_t default_value) const {
@@ -128,10 +129,16 @@ bool Preferences::Save() {
     // Replaced, not thrown: a key or text may have come from outside and not be UTF-8.
     out << doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     out.flush();
-    if (!out) return false;
+    if (!out) {
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
   }
   std::filesystem::rename(tmp, *file_, ec);
-  if (ec) return false;
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
   load_error_.clear();
   return true;
 }

@@ -23,7 +23,9 @@ class Preferences {
   // In memory only: Save keeps nothing.
   Preferences() = default;
   // Backed by `file`: loads it now when it exists. A file that cannot be read
-  // or parsed leaves the table empty and is kept untouched until the next Save.
+  // or parsed leaves the table empty, with a LoadError naming it, and is set
+  // aside beside it (SetDamagedFileAside) so no Save replaces it; a folder
+  // stays, and Save then fails leaving nothing beside it.
   explicit Preferences(std::filesystem::path file);
 
   int32_t GetInt(const std::string& key, int32_t default_value = 0) const;
@@ -43,7 +45,8 @@ class Preferences {
   // Test hooks.
   int SaveCount() const { return save_count_; }
   const std::unordered_map<std::string, Value>& Entries() const { return entries_; }
-  // Last load error, empty when the file loaded or did not exist.
+  // Last load error, empty when the file loaded or did not exist: "preferences file <why>", then where the file
+  // was set aside when it was.
   const std::string& LoadError() const { return load_error_; }
 
  private:

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
+#include "platform/engine/whole_file.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -64,11 +66,41 @@ TEST_F(PreferencesFile, TextThatIsNotUtf8IsSavedReplacedWithTheRest) {
   EXPECT_EQ(again.GetString("bad\xEF\xBF\xBD"), "x\xEF\xBF\xBD");
 }
 
-TEST_F(PreferencesFile, CorruptFileLoadsEmptyWithError) {
-  std::ofstream(File()) << "{not json";
-  Preferences prefs(File());
-  EXPECT_TRUE(prefs.Entries().empty());
-  EXPECT_FALSE(prefs.LoadError().empty());
+// A damaged file loads empty, naming itself, and goes aside with its bytes before any save, never over an earlier one.
+TEST_F(PreferencesFile, ADamagedFileLoadsEmptyAndIsSetAsideBeforeTheNextSave) {
+  {
+    Preferences prefs(File());
+    prefs.SetString("language", "fr");
+    prefs.SetInt("music", 1);
+    ASSERT_TRUE(prefs.Save());
+  }
+  const std::string whole = ReadWholeFile(File(), 1 << 20).bytes;
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"cut in half", whole.substr(0, whole.size() / 2)},
+      {"random bytes", std::string("\x93\x00\xFFq\x7F{\x01", 7)},
+      {"no object", "[1, 2]"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    const std::filesystem::path aside = File().string() + ".damaged";
+    std::ofstream(aside) << "an earlier one";
+    std::ofstream(File(), std::ios::binary) << c.bytes;
+    Preferences prefs(File());
+    EXPECT_TRUE(prefs.Entries().empty()) << c.name;
+    EXPECT_EQ(prefs.LoadError(), "preferences file is not a JSON object: " + File().string() + "; set aside as " +
+                                     File().string() + ".damaged-2")
+        << c.name;
+    EXPECT_EQ(ReadWholeFile(File().string() + ".damaged-2", 1 << 20).bytes, c.bytes) << c.name;
+    EXPECT_EQ(ReadWholeFile(aside, 1 << 20).bytes, "an earlier one") << c.name;
+    prefs.SetInt("music", 0);
+    ASSERT_TRUE(prefs.Save()) << c.name;
+    EXPECT_EQ(Preferences(File()).GetInt("music", 5), 0) << c.name;
+    EXPECT_EQ(ReadWholeFile(File().string() + ".damaged-2", 1 << 20).bytes, c.bytes) << c.name;
+  }
 }
 
 // A file that cannot be read is a load error like a damaged one, never an exception, and a world logs it.
@@ -78,6 +110,12 @@ TEST_F(PreferencesFile, UnreadableFileLoadsEmptyWithErrorAndTheWorldLogsIt) {
   ASSERT_NO_THROW(prefs.emplace(File()));
   EXPECT_TRUE(prefs->Entries().empty());
   EXPECT_NE(prefs->LoadError().find("is a folder"), std::string::npos) << prefs->LoadError();
+  // A folder is not moved, and a save that cannot replace it leaves nothing beside it.
+  prefs->SetInt("music", 1);
+  EXPECT_FALSE(prefs->Save());
+  EXPECT_TRUE(std::filesystem::is_directory(File()));
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged"));
 
   WorldOptions options;
   options.preferences_file = File();

@@ -67,4 +67,32 @@ WholeFile ReadWholeFile(const std::filesystem::path& path, size_t max_bytes) {
   }
 }
 
+std::string SetDamagedFileAside(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {};
+  // Why 100: more damaged copies of one file than that is a loop of ours, not a player's history.
+  constexpr int kMaxAside = 100;
+  for (int n = 1; n <= kMaxAside; ++n) {
+    std::filesystem::path aside = path;
+    aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+    // A hard link fails on an existing name, where a rename would replace it.
+    std::filesystem::create_hard_link(path, aside, error);
+    if (error == std::errc::file_exists) continue;
+    if (error) {
+      // A file system without hard links: a rename to a name checked free.
+      if (std::filesystem::exists(aside, error)) continue;
+      std::filesystem::rename(path, aside, error);
+      if (error) break;
+      return "set aside as " + aside.string();
+    }
+    std::filesystem::remove(path, error);
+    if (error) {
+      std::filesystem::remove(aside, error);
+      break;
+    }
+    return "set aside as " + aside.string();
+  }
+  return "it could not be set aside";
+}
+
 }  // namespace engine

@@ -28,4 +28,10 @@ struct WholeFile {
 // `max_bytes` + 1 bytes are ever held, so a device or pipe without end (/dev/zero) ends at the bound.
 WholeFile ReadWholeFile(const std::filesystem::path& path, size_t max_bytes);
 
+// Moves a stored file its reader cannot use out of the way of the next save, beside it as "<name>.damaged" (then
+// "<name>.damaged-2", ...), never over an earlier one, so what it held stays for the player or a developer. What
+// became of it, for the reader's load error: "set aside as <path>", "it could not be set aside", or empty when it is
+// no regular file (a folder stays where it is).
+std::string SetDamagedFileAside(const std::filesystem::path& path);
+
 }  // namespace engine

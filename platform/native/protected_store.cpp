@@ -48,16 +48,17 @@ FileProtectedStore::FileProtectedStore(std::filesystem::path file) : file_(std::
   if (read.status == engine::WholeFile::Status::kMissing) return;
   if (!read.Ok()) {
     load_error_ = "protected store file cannot be read: " + read.error;
-    return;
-  }
-  const auto doc = nlohmann::ordered_json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  } else if (const auto doc = nlohmann::ordered_json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+             doc.is_discarded() || !doc.is_object()) {
     load_error_ = "protected store file is not a JSON object: " + file_.string();
+  } else {
+    for (const auto& [key, value] : doc.items()) {
+      if (value.is_string()) entries_[key] = value.get<std::string>();
+    }
     return;
   }
-  for (const auto& [key, value] : doc.items()) {
-    if (value.is_string()) entries_[key] = value.get<std::string>();
-  }
+  // Set aside before the next Flush replaces it; the link keeps its user-only rights.
+  if (const std::string aside = engine::SetDamagedFileAside(file_); !aside.empty()) load_error_ += "; " + aside;
 }
 
 std::optional<std::string> FileProtectedStore::GetString(const std::string& key) const {

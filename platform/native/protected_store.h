@@ -37,7 +37,8 @@ class IProtectedStore {
 class FileProtectedStore : public IProtectedStore {
  public:
   // Loads `file` now when it exists. A file that cannot be read or parsed
-  // leaves the store empty and is kept untouched until the next Flush.
+  // leaves the store empty, with a LoadError naming it, and is set aside
+  // beside it (engine::SetDamagedFileAside) so no Flush replaces it.
   explicit FileProtectedStore(std::filesystem::path file);
 
   std::optional<std::string> GetString(const std::string& key) const override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,17 +49,27 @@ TEST_F(FileProtectedStoreTest, UnflushedChangesAreNotWritten) {
   EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
-TEST_F(FileProtectedStoreTest, ACorruptFileLoadsEmptyAndIsKeptUntilTheNextFlush) {
-  std::filesystem::create_directories(File().parent_path());
-  std::ofstream(File()) << "{not json";
+TEST_F(FileProtectedStoreTest, ACorruptFileLoadsEmptyAndIsSetAsideUserOnlyBeforeTheNextFlush) {
+  {
+    FileProtectedStore store(File());
+    store.SetString("token", "secret");
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(::truncate(File().c_str(), 8), 0);
   FileProtectedStore store(File());
-  EXPECT_FALSE(store.LoadError().empty());
-  EXPECT_EQ(store.GetString("a"), std::nullopt);
-  EXPECT_TRUE(std::filesystem::exists(File()));
+  const std::string aside = File().string() + ".damaged";
+  EXPECT_EQ(store.LoadError(),
+            "protected store file is not a JSON object: " + File().string() + "; set aside as " + aside);
+  EXPECT_EQ(store.GetString("token"), std::nullopt);
+  struct stat info {};
+  ASSERT_EQ(::stat(aside.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, 8);
+  EXPECT_EQ(info.st_mode & 0777, static_cast<unsigned>(S_IRUSR | S_IWUSR));
   store.SetString("a", "x");
   ASSERT_TRUE(store.Flush());
   EXPECT_TRUE(store.LoadError().empty());
   EXPECT_EQ(FileProtectedStore(File()).GetString("a"), "x");
+  EXPECT_TRUE(std::filesystem::exists(aside));
 }
 
 TEST_F(FileProtectedStoreTest, AFlushThatCannotWriteReportsFailure) {
