@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "metagame/clients/client_request.h"
+#include "metagame/clients/local_change.h"
 #include "server/protocol/veskel_codes.h"
 
 namespace metagame {
@@ -67,9 +68,11 @@ void MaxedCardTradeClient::TryRefreshPlayerMaxedCardTrade() {
 }
 
 void MaxedCardTradeClient::QueueUpdate(const char* route, core::Json body, Action success, CodeFailure failure,
-                                       Action refused) {
+                                       Action refused, Action accepted) {
   _clientQueue.Request(route, BodyOf(std::move(body)),
-                       life_.Guard([this, route, success = std::move(success), failure](const core::Json& answer) {
+                       life_.Guard([this, route, success = std::move(success), failure,
+                                    accepted = std::move(accepted)](const core::Json& answer) {
+                         if (accepted) accepted();
                          if (!Apply(route, answer)) {
                            if (failure) failure(kMalformedCode);
                            return;
@@ -128,14 +131,23 @@ MaxedCardTradeClient::Action MaxedCardTradeClient::UndoConfirmTrade(const std::s
 
 void MaxedCardTradeClient::BuyRefreshPlayerMaxedCardTrade(Action success, CodeFailure failure) {
   assert(_maxedCardTradeCache != nullptr);
-  // A refused unlock was not paid for: the gems go back and the trade locks again.
-  Action undo = [this, cost = _maxedCardTradeCache->TradeCost(), offer = _maxedCardTradeCache->HeldOffer()] {
-    _playerCache->AddHardCurrency(cost);
-    _maxedCardTradeCache->RestoreOffer(offer);
-    _maxedCardTradeCache->NotifyObservers();
-  };
-  QueueUpdate(kBuyRefreshRoute, core::Json::object(), std::move(success), std::move(failure), std::move(undo));
+  // A refused unlock was not paid for: the gems go back and the trade locks again; sent again and
+  // accepted, it is paid once more.
+  auto change = std::make_shared<LocalChange>(*_playerCache);
+  change->Add(
+      [this, offer = _maxedCardTradeCache->HeldOffer()] {
+        _maxedCardTradeCache->RestoreOffer(offer);
+        _maxedCardTradeCache->NotifyObservers();
+      },
+      [this] {
+        _maxedCardTradeCache->UnlockTrade();
+        _maxedCardTradeCache->NotifyObservers();
+      });
+  QueueUpdate(
+      kBuyRefreshRoute, core::Json::object(), std::move(success), std::move(failure), [change] { change->Undo(); },
+      [change] { change->Accept(); });
   PredictTradeUnlock(*_maxedCardTradeCache, *_playerCache);
+  change->Measure();
 }
 
 const PlayerMaxedCardTradeOption& MaxedCardTradeClient::CheckedOption(const MaxedCardTradeCache& cache,

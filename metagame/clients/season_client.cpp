@@ -93,7 +93,7 @@ ClaimedReward SeasonClient::Claim(PlayerSeason& season, bool premium, std::funct
   change->Measure();
   _queue.Request(KClaimNextMilestoneRoute, BodyOf({{"instanceId", season.Id()}, {"track", track_name}}),
                  life_.Guard([change, success = std::move(success)](const core::Json&) {
-                   change->Redo();
+                   change->Accept();
                    if (success) success();
                  }),
                  // Not claimed: the milestone is there to be claimed again.
