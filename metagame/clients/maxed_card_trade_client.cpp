@@ -1,8 +1,10 @@
 #include "metagame/clients/maxed_card_trade_client.h"
 
 #include <cassert>
+#include <memory>
 #include <stdexcept>
 
+#include "core/logging/logger.h"
 #include "metagame/clients/client_request.h"
 #include "metagame/clients/local_change.h"
 #include "server/protocol/veskel_codes.h"
@@ -93,8 +95,26 @@ void MaxedCardTradeClient::ConfirmPlayerMaxedCardTradeOption(const std::string& 
                                                              CodeFailure failure) {
   assert(_maxedCardTradeCache != nullptr);
   CheckedOption(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
+  // Taken back once per refusal; a refused choice the queue sends again and the backend accepts is applied again.
+  auto undone = std::make_shared<bool>(false);
+  Action refused = [undone, undo = UndoConfirmTrade(trade_option_id)] {
+    if (*undone) return;
+    *undone = true;
+    undo();
+  };
+  Action accepted = [this, undone, trade_option_id] {
+    if (!*undone) return;
+    *undone = false;
+    try {
+      PredictConfirmTrade(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
+    } catch (const std::logic_error& error) {
+      // A reload replaced the offer meanwhile: the answer's offer and the next load hold the trade.
+      core::Logger::LogWarning("Maxed card trade option {optionId} not applied again: {reason}", trade_option_id,
+                               std::string(error.what()));
+    }
+  };
   QueueUpdate(kConfirmRoute, {{"tradeOptionID", trade_option_id}}, std::move(success), std::move(failure),
-              UndoConfirmTrade(trade_option_id));
+              std::move(refused), std::move(accepted));
   PredictConfirmTrade(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
 }
 

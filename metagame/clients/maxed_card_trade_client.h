@@ -6,7 +6,9 @@
 // after the request is queued (the caches change at once, the inventory or
 // player cache notifying before the trade cache); a confirmation the server
 // refuses takes its prediction back (the copies, the reward, the claim and
-// the lock, notifying again), so choosing again applies nothing twice, and a
+// the lock, notifying again; once however often it is refused), so choosing
+// again applies nothing twice, and a refused choice the queue sends again and
+// the backend accepts is predicted once more; a
 // refused unlock gives its gems back and locks the trade again (and takes
 // them again when the queue sends it once more and it is accepted); every
 // applied answer replaces the offer. The option is

@@ -19,12 +19,27 @@ using core::Json;
 using testing_support::FakeBackend;
 using Reply = FakeBackend::Reply;
 
+// The fixture's trade offer, for 2 copies of the card coach_1 the player holds 5 of.
+Json TradeOffer() {
+  Json offer = testing_support::FixtureLogin::Payload("maxed_card_trade_offer");
+  offer["playerItemId"] = "coach_1";
+  offer["playerItemQuantity"] = 2;
+  return offer;
+}
+
 struct Clients {
-  Clients() { backend.Login().LoadAll(); }
+  Clients() {
+    backend.Login().LoadAll();
+    caches.MaxedCardTradeCache->UpdateCache(TradeOffer());
+  }
 
   std::string Wallet() const {
     return std::to_string(caches.PlayerCache->SoftCurrency()) + "/" +
            std::to_string(caches.PlayerCache->HardCurrency());
+  }
+  // The wallet and the maxed card's copies (the trade itself is the answer's).
+  std::string Held() const {
+    return Wallet() + " coach_1=" + std::to_string(caches.InventoryCache->GetCopiesOwned("coach_1"));
   }
 
   FakeBackend backend;
@@ -57,7 +72,14 @@ TEST(RefundFlows, ARefundedDebitIsTakenAgainWhenTheResentRequestIsAccepted) {
          c.trade.BuyRefreshPlayerMaxedCardTrade(nullptr,
                                                 [&failures](const std::string& code) { failures.push_back(code); });
        },
-       "12500/330", testing_support::FixtureLogin::Payload("maxed_card_trade_offer")},
+       "12500/330", TradeOffer()},
+      // The choice of 900 coins for the maxed card's copies: the copies a refusal gives back go again.
+      {"trade choice", MaxedCardTradeClient::kConfirmRoute,
+       [](Clients& c, std::vector<std::string>& failures) {
+         c.trade.ConfirmPlayerMaxedCardTradeOption("o2", nullptr,
+                                                   [&failures](const std::string& code) { failures.push_back(code); });
+       },
+       "13400/340", TradeOffer()},
   };
   for (const Case& c : cases) {
     for (const bool lost : {false, true}) {
@@ -69,6 +91,7 @@ TEST(RefundFlows, ARefundedDebitIsTakenAgainWhenTheResentRequestIsAccepted) {
       std::vector<std::string> failures;
       c.pay(clients, failures);
       EXPECT_EQ(clients.Wallet(), c.accepted) << "paid at the call";
+      const std::string paid = clients.Held();
       clients.backend.Deliver();
       EXPECT_EQ(failures.size(), 1u);
       EXPECT_EQ(clients.Wallet(), before);
@@ -78,7 +101,7 @@ TEST(RefundFlows, ARefundedDebitIsTakenAgainWhenTheResentRequestIsAccepted) {
         clients.backend.RealQueue().ResumeRequests();
       }
       clients.backend.Deliver();
-      EXPECT_EQ(clients.Wallet(), c.accepted);
+      EXPECT_EQ(clients.Held(), paid);
       EXPECT_EQ(failures.size(), 1u);
     }
   }
