@@ -60,6 +60,9 @@ void InventoryCache::ReadInventory(const core::Json& inventory, State& next) con
   next.inventory.clear();
   next.owned_skins.clear();
   next.last_skin_used.clear();
+  // A load is what the backend holds: no record is a prediction's any more.
+  next.predicted_items.clear();
+  next.forgotten_skins.clear();
   for (const auto& [id, item] : RequireObjectMember(inventory, "items").items()) {
     next.inventory.emplace(id, std::make_shared<PlayerItemInfo>(RequireObjectElement(item, "item")));
   }
@@ -216,6 +219,28 @@ void InventoryCache::ForgetItem(const std::string& item_id) {
   state_.inventory.erase(item_id);
 }
 
+void InventoryCache::EarnPredictedItem(const std::string& item_id, int32_t quantity) {
+  const bool marked = !HasItem(item_id) || state_.predicted_items.contains(item_id);
+  EarnItem(item_id, quantity);
+  if (marked) state_.predicted_items.insert(item_id);
+}
+
+void InventoryCache::TakeBackPredictedItem(const std::string& item_id, int32_t quantity) {
+  const auto it = state_.inventory.find(item_id);
+  // A load since then holds what the backend has: nothing to take back from.
+  if (it == state_.inventory.end()) return;
+  const bool emptied = int64_t{it->second->CopiesOwned()} - quantity <= 0;
+  if (emptied && state_.predicted_items.contains(item_id)) {
+    ForgetItem(item_id);
+    if (!HasItem(item_id)) {
+      state_.predicted_items.erase(item_id);
+      NotifyObservers();
+      return;
+    }
+  }
+  EarnItem(item_id, -quantity);
+}
+
 void InventoryCache::EarnItems(const PackReward::Counts& values) {
   for (const auto& [id, count] : values) EarnItem(id, count);
 }
@@ -308,11 +333,19 @@ bool InventoryCache::EarnSkin(const std::string& skin_id) {
 
 void InventoryCache::ForgetSkin(const std::string& skin_id, const std::string& previous_skin) {
   if (state_.owned_skins.erase(skin_id) == 0) return;
+  state_.forgotten_skins[skin_id] = previous_skin;
+  // Each hop moves to an older skin: at most one per skin taken back.
+  std::string fallback = previous_skin;
+  for (size_t hops = 0; hops < state_.forgotten_skins.size() && !HasSkin(fallback); ++hops) {
+    const auto replaced = state_.forgotten_skins.find(fallback);
+    if (replaced == state_.forgotten_skins.end()) break;
+    fallback = replaced->second;
+  }
   for (Deck& deck : state_.decks) {
-    if (deck.Skin() == skin_id) deck.SetSkin(previous_skin);
+    if (deck.Skin() == skin_id) deck.SetSkin(fallback);
   }
   for (auto& [character, skin] : state_.last_skin_used) {
-    if (skin == skin_id) skin = previous_skin;
+    if (skin == skin_id) skin = fallback;
   }
   NotifyObservers();
 }

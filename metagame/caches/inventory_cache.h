@@ -14,6 +14,7 @@
 // changing anything. Frame-loop only.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -149,6 +150,16 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
   // earning is taken back; nothing for an item not owned or in a deck. Does
   // not notify.
   void ForgetItem(const std::string& item_id);
+  // EarnItem ahead of the backend's answer. An item not owned, or owned only
+  // through earnings the backend has not accepted yet, stays marked as such.
+  void EarnPredictedItem(const std::string& item_id, int32_t quantity);
+  // Takes back the copies of one EarnPredictedItem; a marked item left
+  // without copies and in no deck is forgotten. Notifies once; nothing for
+  // an item not owned.
+  void TakeBackPredictedItem(const std::string& item_id, int32_t quantity);
+  // The backend accepted an earning of the item: its record is no longer a
+  // prediction's, so no take-back forgets it. Does not notify.
+  void ConfirmPredictedItem(const std::string& item_id) { state_.predicted_items.erase(item_id); }
   // In place, no notification. Throw std::out_of_range when not owned.
   PlayerItemInfoPtr UpdateItemAmount(const std::string& item_id, int32_t quantity);
   PlayerItemInfoPtr AddItemAmount(const std::string& item_id, int32_t quantity);
@@ -177,7 +188,9 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
   bool EarnSkin(const std::string& skin_id);
   // Takes a predicted EarnSkin back: the skin is no longer owned, and every
   // deck wearing it (and every character remembering it) goes back to
-  // `previous_skin`. Nothing for a skin not owned. Notifies when it changes.
+  // `previous_skin`, or, when that skin was itself taken back since, to the
+  // one it had replaced (and so on), so no deck wears a skin not owned.
+  // Nothing for a skin not owned. Notifies when it changes.
   void ForgetSkin(const std::string& skin_id, const std::string& previous_skin);
   // Cards in ascending id order, then skins; answers the skins newly owned.
   std::vector<std::string> AddReward(const PackReward& reward);
@@ -204,6 +217,10 @@ class InventoryCache final : public core::MetagameCache<IInventoryCacheReadonly>
     InventoryMap inventory;
     core::OrderedMap<std::string, std::string> last_skin_used;
     std::set<std::string> owned_skins;
+    // Items whose record only earnings not yet accepted made.
+    std::set<std::string> predicted_items;
+    // Skin taken back -> the skin it had replaced.
+    std::map<std::string, std::string> forgotten_skins;
     int32_t active_deck_id = 0;
     std::vector<gameplay_data::Deck> decks;
   };

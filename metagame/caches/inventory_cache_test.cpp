@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,83 @@ TEST_F(InventoryCacheTest, EarningASkinEquipsItOnlyForTheActiveCharacter) {
   EXPECT_EQ(observer_.Take(), 1);
   EXPECT_EQ(cache_.GetEquippedSkinId(), "skin_gold");
   EXPECT_TRUE(cache_.HasSkin("skin_blue"));
+}
+
+// Two predicted earnings of one card not owned, taken back in either order
+// or accepted: the record goes only with the last copy no accepted earning holds.
+TEST_F(InventoryCacheTest, APredictedCardIsForgottenOnlyWhenNoCopyOfItRemains) {
+  struct Case {
+    const char* name;
+    std::function<void(InventoryCache&)> after_both;
+    int32_t copies;  // -1: not owned
+  };
+  const std::vector<Case> cases = {
+      {"first taken back, then second",
+       [](InventoryCache& c) {
+         c.TakeBackPredictedItem("band", 1);
+         c.TakeBackPredictedItem("band", 2);
+       },
+       -1},
+      {"second taken back, then first",
+       [](InventoryCache& c) {
+         c.TakeBackPredictedItem("band", 2);
+         c.TakeBackPredictedItem("band", 1);
+       },
+       -1},
+      {"first taken back only", [](InventoryCache& c) { c.TakeBackPredictedItem("band", 1); }, 2},
+      {"first accepted, second taken back",
+       [](InventoryCache& c) {
+         c.ConfirmPredictedItem("band");
+         c.TakeBackPredictedItem("band", 2);
+       },
+       1},
+      // The backend holds the accepted card's record, copies spent or not.
+      {"first accepted, copies spent, second taken back",
+       [](InventoryCache& c) {
+         c.ConfirmPredictedItem("band");
+         c.Consume("band", 1);
+         c.TakeBackPredictedItem("band", 2);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cache_.UpdateCache(CacheFixture("inventory.json"));
+    ASSERT_FALSE(cache_.HasItem("band"));
+    cache_.EarnPredictedItem("band", 1);
+    cache_.EarnPredictedItem("band", 2);
+    c.after_both(cache_);
+    EXPECT_EQ(cache_.HasItem("band") ? cache_.GetCopiesOwned("band") : -1, c.copies);
+  }
+  // A card owned before keeps its record at no copies.
+  cache_.UpdateCache(CacheFixture("inventory.json"));
+  const int32_t held = cache_.GetCopiesOwned("coach_1");
+  cache_.EarnPredictedItem("coach_1", 1);
+  cache_.TakeBackPredictedItem("coach_1", held + 1);
+  EXPECT_TRUE(cache_.HasItem("coach_1"));
+}
+
+TEST_F(InventoryCacheTest, SkinsTakenBackInEitherOrderLeaveNoDeckWearingASkinNotOwned) {
+  for (const bool newest_first : {false, true}) {
+    SCOPED_TRACE(newest_first ? "newest first" : "oldest first");
+    cache_.UpdateCache(CacheFixture("inventory.json"));
+    cache_.EquipItem("char_a");
+    ASSERT_EQ(cache_.GetEquippedSkinId(), "skin_red");
+    // skin_red and then skin_gold earned ahead of the answers, each worn as it came.
+    cache_.ForgetSkin("skin_red", "");
+    ASSERT_TRUE(cache_.EarnSkin("skin_red"));
+    ASSERT_TRUE(cache_.EarnSkin("skin_gold"));
+    ASSERT_EQ(cache_.GetEquippedSkinId(), "skin_gold");
+    if (newest_first) {
+      cache_.ForgetSkin("skin_gold", "skin_red");
+      EXPECT_EQ(cache_.GetEquippedSkinId(), "skin_red");
+      cache_.ForgetSkin("skin_red", "");
+    } else {
+      cache_.ForgetSkin("skin_red", "");
+      cache_.ForgetSkin("skin_gold", "skin_red");
+    }
+    EXPECT_EQ(cache_.GetEquippedSkinId(), "");
+  }
 }
 
 TEST_F(InventoryCacheTest, ARewardEarnsCardsInAscendingIdOrderAndAnswersTheNewSkins) {

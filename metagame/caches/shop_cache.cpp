@@ -422,7 +422,10 @@ std::optional<ShopCache::Payment> ShopCache::Pay(int64_t soft_currency, int32_t 
     gems += *missing;
     soft_currency = coins;
   }
-  if (gems > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  // The wallet must cover the gems as it must the coins: gems below zero were spent twice.
+  if (gems > std::numeric_limits<int32_t>::max() || (gems > 0 && gems > player_cache_.HardCurrency())) {
+    return std::nullopt;
+  }
   if (soft_currency != 0) player_cache_.RemoveSoftCurrency(soft_currency);
   if (gems != 0) player_cache_.RemoveHardCurrency(static_cast<int32_t>(gems));
   return Payment{soft_currency, static_cast<int32_t>(gems)};

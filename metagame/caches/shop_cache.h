@@ -198,11 +198,11 @@ class ShopCache final : public core::MetagameCache<IShopCacheReadonly> {
   void TakeBackBoughtStoreItem(const std::string& id);
   // Pays a price from the player cache. With `use_gems`, coins the player
   // lacks are bought with gems at CoinsPerGem and all the coins held are
-  // spent. Gems may go below 0 (the player cache allows it); the player
-  // cache's observers hear of each write. Answers what was charged; none,
-  // charging nothing, when the price is negative, when the coins do not
-  // suffice without `use_gems`, or when the missing coins cannot be priced
-  // (no usable rate).
+  // spent. The player cache's observers hear of each write. Answers what was
+  // charged; none, charging nothing, when the price is negative, when the
+  // coins do not suffice without `use_gems`, when the missing coins cannot
+  // be priced (no usable rate), or when the gems held do not cover the gems
+  // to pay.
   std::optional<Payment> Pay(const BuyInfo& buy_info, bool use_gems);
   std::optional<Payment> Pay(int64_t soft_currency, int32_t hard_currency, bool use_gems);
   // Appends a remote offer read from `data` (no re-sorting) and answers it;

@@ -6,6 +6,7 @@
 
 #include "core/logging/logger.h"
 #include "metagame/clients/client_request.h"
+#include "metagame/clients/local_change.h"
 #include "metagame/models/int_range.h"
 
 namespace metagame {
@@ -79,12 +80,14 @@ void EventsClient::SignUpToTournament(const TournamentLeague& league, bool force
                                       std::function<void(int32_t, int32_t)> succeeded,
                                       std::function<void(const std::string&)> failed) {
   assert(shared_->_shopCache != nullptr);
+  auto change = std::make_shared<LocalChange>(*shared_->_playerCache);
   const std::optional<ShopCache::Payment> payment = shared_->_shopCache->Pay(league.EntryCost(), 0, force_gems);
   if (!payment) {
     core::Logger::LogError("Tournament sign-up to league {league} not sent: the entry {cost} cannot be paid",
                            league.Type(), league.EntryCost());
     return;
   }
+  change->Measure();
   core::Json values = core::Json::object();
   if (metadata != nullptr) {
     for (const auto& [key, value] : metadata->Values()) values[key] = value;
@@ -95,20 +98,17 @@ void EventsClient::SignUpToTournament(const TournamentLeague& league, bool force
   std::shared_ptr<Shared> shared = shared_;
   shared_->_queue.Request(
       kSignUpToTournamentRoute, BodyOf(parameters),
-      [shared, coins, gems, succeeded = std::move(succeeded)](const core::Json& payload) {
+      [shared, change, coins, gems, succeeded = std::move(succeeded)](const core::Json& payload) {
+        // A refused sign-up sent again and accepted now takes the entry once more.
+        change->Accept();
         const auto read = TryRead(kSignUpToTournamentRoute, [&] {
           shared->_tournamentCache->UpdateCache(payload);
           return true;
         });
         if (read && succeeded) succeeded(coins, gems);
       },
-      failed ? core::QueueFailure([shared, payment = *payment, failed](const std::string& code, const core::Json&) {
-        // The entry was taken before sending; a refused sign-up gives it back.
-        if (payment.SoftCurrency != 0) shared->_playerCache->AddSoftCurrency(payment.SoftCurrency);
-        if (payment.HardCurrency != 0) shared->_playerCache->AddHardCurrency(payment.HardCurrency);
-        failed(code);
-      })
-             : core::QueueFailure());
+      // The entry was taken before sending; a refused sign-up gives it back.
+      UndoOnRefusal(change, std::move(failed)));
 }
 
 void EventsClient::RefreshTournament(std::function<void(const PlayerTournament&)> success) {

@@ -37,8 +37,9 @@ class IEventsClient {
  public:
   virtual ~IEventsClient() = default;
   virtual void SubscribeToPromotion(std::function<void()> callback) = 0;
-  // (coins taken, gems taken). `metadata` may be null (sent as {}). With `failed` set, a failed request gives back
-  // what was taken and calls it with the failure's code; without it the queue's own error handling runs.
+  // (coins taken, gems taken). `metadata` may be null (sent as {}). A failed request gives back what was taken,
+  // then `failed` (may be empty) runs with the failure's code; the queue's own error handling runs either way, and
+  // a refused sign-up the queue sends again and the backend accepts takes the entry once more.
   virtual void SignUpToTournament(const TournamentLeague& league, bool force_gems,
                                   const PlayerTournamentMetadata* metadata,
                                   std::function<void(int32_t, int32_t)> succeeded,

@@ -17,14 +17,10 @@ void LocalChange::Measure() {
 }
 
 void LocalChange::EarnItem(InventoryCache& inventory, const std::string& item_id, int32_t quantity) {
-  const bool owned = inventory.HasItem(item_id);
-  inventory.EarnItem(item_id, quantity);
-  Add(
-      [&inventory, item_id, quantity, owned] {
-        inventory.EarnItem(item_id, -quantity);
-        if (!owned) inventory.ForgetItem(item_id);
-      },
-      [&inventory, item_id, quantity] { inventory.EarnItem(item_id, quantity); });
+  inventory.EarnPredictedItem(item_id, quantity);
+  steps_.push_back(Step{[&inventory, item_id, quantity] { inventory.TakeBackPredictedItem(item_id, quantity); },
+                        [&inventory, item_id, quantity] { inventory.EarnPredictedItem(item_id, quantity); },
+                        [&inventory, item_id] { inventory.ConfirmPredictedItem(item_id); }});
 }
 
 void LocalChange::EarnItems(InventoryCache& inventory, const PackReward::Counts& items) {
@@ -69,7 +65,7 @@ ClaimedReward LocalChange::EarnRewardGoods(InventoryCache& inventory, const Pack
 }
 
 void LocalChange::Add(std::function<void()> undo, std::function<void()> redo) {
-  steps_.push_back(Step{std::move(undo), std::move(redo)});
+  steps_.push_back(Step{std::move(undo), std::move(redo), nullptr});
 }
 
 void LocalChange::Undo() {
@@ -86,6 +82,13 @@ void LocalChange::Redo() {
   wallet_.AddSoftCurrency(coins_);
   wallet_.AddHardCurrency(gems_);
   for (const Step& step : steps_) step.redo();
+}
+
+void LocalChange::Accept() {
+  Redo();
+  for (const Step& step : steps_) {
+    if (step.accepted) step.accepted();
+  }
 }
 
 core::QueueFailure UndoOnRefusal(std::shared_ptr<LocalChange> change, std::function<void(const std::string&)> then) {

@@ -4,8 +4,11 @@
 // was sent, ahead of the backend's answer: the wallet's change, the items
 // and skins earned and any other step the caller records. A refusal gives
 // exactly that back, once; an answer that still comes (the queue sent the
-// request again and the backend accepted it) applies it once more. The
-// caches must outlive it. Frame-loop only.
+// request again and the backend accepted it) applies it once more. Each
+// step takes back only its own delta, so changes of one item that overlap
+// (a second purchase sent while the first is refused and kept) end at what
+// the backend accepted whatever order their answers come in. The caches
+// must outlive it. Frame-loop only.
 
 #include <cstdint>
 #include <functional>
@@ -30,10 +33,12 @@ class LocalChange {
 
   // The wallet's change since construction is part of the change.
   void Measure();
-  // Earns the copies, taken back by undoing (an item not owned before is forgotten).
+  // Earns the copies, taken back by undoing; an item that only predicted
+  // earnings hold is forgotten once none of its copies remain.
   void EarnItem(InventoryCache& inventory, const std::string& item_id, int32_t quantity);
   void EarnItems(InventoryCache& inventory, const PackReward::Counts& items);
-  // Earns the skin; answers true, and is taken back by undoing, only when it was not owned.
+  // Earns the skin; answers true, and is taken back by undoing (decks wearing
+  // it go back to a skin still owned), only when it was not owned.
   bool EarnSkin(InventoryCache& inventory, const std::string& skin_id);
   // The reward's currencies (part of the change once measured), cards and
   // skins, as the caches' AddReward give them; the bags are not queued.
@@ -47,6 +52,8 @@ class LocalChange {
   void Undo();
   // Applies it again after an Undo; nothing otherwise.
   void Redo();
+  // The backend accepted it: Redo, and what it predicted is the backend's now.
+  void Accept();
 
  private:
   ClaimedReward EarnRewardGoods(InventoryCache& inventory, const PackReward& reward);
@@ -54,6 +61,7 @@ class LocalChange {
   struct Step {
     std::function<void()> undo;
     std::function<void()> redo;
+    std::function<void()> accepted;  // may be empty
   };
 
   // Fixed after construction.

@@ -1,9 +1,12 @@
 #include "metagame/clients/maxed_card_trade_client.h"
 
 #include <cassert>
+#include <memory>
 #include <stdexcept>
 
+#include "core/logging/logger.h"
 #include "metagame/clients/client_request.h"
+#include "metagame/clients/local_change.h"
 #include "server/protocol/veskel_codes.h"
 
 namespace metagame {
@@ -67,9 +70,11 @@ void MaxedCardTradeClient::TryRefreshPlayerMaxedCardTrade() {
 }
 
 void MaxedCardTradeClient::QueueUpdate(const char* route, core::Json body, Action success, CodeFailure failure,
-                                       Action refused) {
+                                       Action refused, Action accepted) {
   _clientQueue.Request(route, BodyOf(std::move(body)),
-                       life_.Guard([this, route, success = std::move(success), failure](const core::Json& answer) {
+                       life_.Guard([this, route, success = std::move(success), failure,
+                                    accepted = std::move(accepted)](const core::Json& answer) {
+                         if (accepted) accepted();
                          if (!Apply(route, answer)) {
                            if (failure) failure(kMalformedCode);
                            return;
@@ -90,8 +95,26 @@ void MaxedCardTradeClient::ConfirmPlayerMaxedCardTradeOption(const std::string& 
                                                              CodeFailure failure) {
   assert(_maxedCardTradeCache != nullptr);
   CheckedOption(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
+  // Taken back once per refusal; a refused choice the queue sends again and the backend accepts is applied again.
+  auto undone = std::make_shared<bool>(false);
+  Action refused = [undone, undo = UndoConfirmTrade(trade_option_id)] {
+    if (*undone) return;
+    *undone = true;
+    undo();
+  };
+  Action accepted = [this, undone, trade_option_id] {
+    if (!*undone) return;
+    *undone = false;
+    try {
+      PredictConfirmTrade(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
+    } catch (const std::logic_error& error) {
+      // A reload replaced the offer meanwhile: the answer's offer and the next load hold the trade.
+      core::Logger::LogWarning("Maxed card trade option {optionId} not applied again: {reason}", trade_option_id,
+                               std::string(error.what()));
+    }
+  };
   QueueUpdate(kConfirmRoute, {{"tradeOptionID", trade_option_id}}, std::move(success), std::move(failure),
-              UndoConfirmTrade(trade_option_id));
+              std::move(refused), std::move(accepted));
   PredictConfirmTrade(*_maxedCardTradeCache, trade_option_id, *_inventoryCache);
 }
 
@@ -128,14 +151,23 @@ MaxedCardTradeClient::Action MaxedCardTradeClient::UndoConfirmTrade(const std::s
 
 void MaxedCardTradeClient::BuyRefreshPlayerMaxedCardTrade(Action success, CodeFailure failure) {
   assert(_maxedCardTradeCache != nullptr);
-  // A refused unlock was not paid for: the gems go back and the trade locks again.
-  Action undo = [this, cost = _maxedCardTradeCache->TradeCost(), offer = _maxedCardTradeCache->HeldOffer()] {
-    _playerCache->AddHardCurrency(cost);
-    _maxedCardTradeCache->RestoreOffer(offer);
-    _maxedCardTradeCache->NotifyObservers();
-  };
-  QueueUpdate(kBuyRefreshRoute, core::Json::object(), std::move(success), std::move(failure), std::move(undo));
+  // A refused unlock was not paid for: the gems go back and the trade locks again; sent again and
+  // accepted, it is paid once more.
+  auto change = std::make_shared<LocalChange>(*_playerCache);
+  change->Add(
+      [this, offer = _maxedCardTradeCache->HeldOffer()] {
+        _maxedCardTradeCache->RestoreOffer(offer);
+        _maxedCardTradeCache->NotifyObservers();
+      },
+      [this] {
+        _maxedCardTradeCache->UnlockTrade();
+        _maxedCardTradeCache->NotifyObservers();
+      });
+  QueueUpdate(
+      kBuyRefreshRoute, core::Json::object(), std::move(success), std::move(failure), [change] { change->Undo(); },
+      [change] { change->Accept(); });
   PredictTradeUnlock(*_maxedCardTradeCache, *_playerCache);
+  change->Measure();
 }
 
 const PlayerMaxedCardTradeOption& MaxedCardTradeClient::CheckedOption(const MaxedCardTradeCache& cache,

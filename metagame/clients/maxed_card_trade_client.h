@@ -6,8 +6,11 @@
 // after the request is queued (the caches change at once, the inventory or
 // player cache notifying before the trade cache); a confirmation the server
 // refuses takes its prediction back (the copies, the reward, the claim and
-// the lock, notifying again), so choosing again applies nothing twice, and a
-// refused unlock gives its gems back and locks the trade again; every
+// the lock, notifying again; once however often it is refused), so choosing
+// again applies nothing twice, and a refused choice the queue sends again and
+// the backend accepts is predicted once more; a
+// refused unlock gives its gems back and locks the trade again (and takes
+// them again when the queue sends it once more and it is accepted); every
 // applied answer replaces the offer. The option is
 // checked before anything is queued or changed: an unknown option id throws
 // std::logic_error "Maxed card trade option id not found", an option of no
@@ -93,8 +96,10 @@ class MaxedCardTradeClient final : public IMaxedCardTradeClient {
   // Applies an answer to the cache, when there is one; false when it did not read.
   bool Apply(const char* route, const core::Json& answer);
   // A queued request without options whose answer replaces the offer;
-  // `refused` runs before `failure` when the server refuses it.
-  void QueueUpdate(const char* route, core::Json body, Action success, CodeFailure failure, Action refused = nullptr);
+  // `refused` runs before `failure` when the server refuses it, `accepted`
+  // before the answer is applied when it accepts it.
+  void QueueUpdate(const char* route, core::Json body, Action success, CodeFailure failure, Action refused = nullptr,
+                   Action accepted = nullptr);
   // What takes back PredictConfirmTrade of that option, made before it.
   Action UndoConfirmTrade(const std::string& trade_option_id);
 

@@ -1,6 +1,7 @@
 #include "metagame/clients/quests_client.h"
 
 #include <cassert>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -13,53 +14,6 @@
 
 namespace metagame {
 namespace {
-
-// Where the reward track of the season that quest points go to stood: a
-// refused claim puts the one before it back, unless the track has moved on
-// since (a reload, or points from elsewhere).
-class SeasonTrack {
- public:
-  static std::optional<SeasonTrack> Of(SeasonCache& cache) {
-    const PlayerSeason* season = cache.CurrentSeasonToUpdate();
-    if (season == nullptr) return std::nullopt;
-    const RewardsTrack& track = season->RewardsTrack();
-    SeasonTrack stood;
-    stood.id_ = season->Id();
-    stood.score_ = track.Score();
-    stood.free_ = Indexes(track.FreeTrack());
-    stood.premium_ = Indexes(track.PremiumTrack());
-    return stood;
-  }
-  // The season's track goes to where `other` stood when it still stands where this one did.
-  void ReplaceWith(const SeasonTrack& other, SeasonCache& cache) const {
-    PlayerSeason* season = cache.CurrentSeasonToUpdate();
-    if (season == nullptr || season->Id() != id_) return;
-    RewardsTrack& track = season->RewardsTrack();
-    if (track.Score() != score_ || Indexes(track.FreeTrack()) != free_ || Indexes(track.PremiumTrack()) != premium_) {
-      return;
-    }
-    track.SetScore(other.score_);
-    Set(track.FreeTrack(), other.free_);
-    Set(track.PremiumTrack(), other.premium_);
-    cache.NotifyObservers();
-  }
-
- private:
-  // (last unlocked, last claimed).
-  using Pair = std::pair<int32_t, int32_t>;
-  static Pair Indexes(const RewardTrack& track) {
-    return {track.LastUnlockedMilestoneIndex(), track.LastClaimedMilestoneIndex()};
-  }
-  static void Set(RewardTrack& track, const Pair& indexes) {
-    track.SetLastUnlockedMilestoneIndex(indexes.first);
-    track.SetLastClaimedMilestoneIndex(indexes.second);
-  }
-
-  std::string id_;
-  int32_t score_ = 0;
-  Pair free_;
-  Pair premium_;
-};
 
 std::string DifficultyText(QuestDifficulty difficulty) {
   return std::string(QuestUtils::QuestDifficultyToString(difficulty).value_or(""));
@@ -102,6 +56,8 @@ struct QuestsClient::Shared {
   core::Event<> loading_quests;
   core::Event<> loaded_quests;
   IQuestProgressObserver* _observer = nullptr;
+  // Quest id -> its claims applied and not taken back.
+  std::map<std::string, int32_t> claims_standing;
 
   void OnQuestsProgressed(const core::Json& push);
 };
@@ -200,21 +156,50 @@ int32_t QuestsClient::ClaimQuest(const std::string& id, const std::string& locat
   const int32_t quest_chest_points = rewards.QuestChestPoints;
   auto change = std::make_shared<LocalChange>(shared_->_playerCache);
   std::shared_ptr<Shared> shared = shared_;
-  shared_->_questsCache.Claim(quest);
-  change->Add([shared, quest] { shared->_questsCache.Unclaim(quest); },
-              [shared, quest] { shared->_questsCache.Claim(quest); });
+  // Claims of one quest can overlap (one refused and kept, the next sent): the
+  // quest stays claimed while any of them stands.
+  const auto claim = [shared, quest] {
+    ++shared->claims_standing[quest->Id];
+    shared->_questsCache.Claim(quest);
+  };
+  claim();
+  change->Add(
+      [shared, quest] {
+        int32_t& standing = shared->claims_standing[quest->Id];
+        if (--standing <= 0) {
+          shared->claims_standing.erase(quest->Id);
+          shared->_questsCache.Unclaim(quest);
+        }
+      },
+      claim);
 
   int32_t points = 0;
   if (shared_->_premiumCache.IsEnabled()) {
     telemetry::IAnalytics& analytics = shared_->_analytics;
-    const std::optional<SeasonTrack> before = SeasonTrack::Of(shared_->_seasonCache);
+    const PlayerSeason* season = shared_->_seasonCache.CurrentSeasonToUpdate();
+    const std::string season_id = season != nullptr ? season->Id() : std::string();
     points = shared_->_seasonCache.GiveQuestPoints(quest->Difficulty, [&analytics](const RewardsTrack::Progress& p) {
       analytics.BattlePassProgress(telemetry::SeasonPointsSource::QuestPoints, p);
     });
-    const std::optional<SeasonTrack> after = SeasonTrack::Of(shared_->_seasonCache);
-    if (before && after) {
-      change->Add([shared, before, after] { after->ReplaceWith(*before, shared->_seasonCache); },
-                  [shared, before, after] { before->ReplaceWith(*after, shared->_seasonCache); });
+    if (points > 0 && !season_id.empty()) {
+      // The claim's own points, not where the track stood: another claim's may have come or gone since.
+      const auto track = [shared, season_id]() -> RewardsTrack* {
+        PlayerSeason* current = shared->_seasonCache.CurrentSeasonToUpdate();
+        return current != nullptr && current->Id() == season_id ? &current->RewardsTrack() : nullptr;
+      };
+      change->Add(
+          [shared, track, points] {
+            if (RewardsTrack* held = track()) {
+              held->TakeBackScore(points, true);
+              shared->_seasonCache.NotifyObservers();
+            }
+          },
+          [shared, track, points] {
+            if (RewardsTrack* held = track()) {
+              held->IncrementScore(points, true);
+              shared->_seasonCache.NotifyObservers();
+            }
+          });
     }
   } else {
     shared_->_bagCache.IncreaseQuestChestPoints(quest_chest_points);
@@ -230,7 +215,7 @@ int32_t QuestsClient::ClaimQuest(const std::string& id, const std::string& locat
   shared_->_queue.Request(
       kClaimQuestRoute, BodyOf(parameters),
       [shared, change, success = std::move(success)](const core::Json& payload) {
-        change->Redo();
+        change->Accept();
         const auto read = TryRead(kClaimQuestRoute, [&] {
           shared->_bagCache.UpdatePendingChestsList(
               core::GetWithDefault<core::Json>(payload, kPendingChestsJsonKey, core::Json::array()));

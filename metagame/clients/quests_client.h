@@ -52,8 +52,9 @@ class IQuestsClient {
   virtual void RerollQuest(const std::string& id, const std::string& location, std::function<void()> success) = 0;
   // The season points gained (0 with the season feature off). A quest
   // claimed already, or whose claim is on its way, is not claimed again (0).
-  // A refusal makes the quest claimable again and takes back its reward, its
-  // quest-bag points and its season points (unless the track moved on since).
+  // A refusal takes back its own reward, quest-bag points and season points,
+  // and makes the quest claimable again unless another claim of it stands
+  // (one refused, kept and accepted on its resend).
   virtual int32_t ClaimQuest(const std::string& id, const std::string& location, std::function<void()> success) = 0;
   virtual void Subscribe() = 0;
   virtual void Unsubscribe() = 0;

@@ -135,39 +135,52 @@ TEST_F(QuestsClientTest, AQuestClaimedAlreadyOrOnItsWayIsNotClaimedAgain) {
   EXPECT_TRUE(analytics_.Take().empty());
 }
 
+// One login with the quest q-win claimable (score 3) and the season feature
+// on or off, and what a claim changes, as text.
+struct ClaimSession {
+  explicit ClaimSession(bool season) {
+    backend.Login().LoadAll();
+    backend.Login().Runtime().UpdateRemoteConfiguration(
+        core::RemoteConfig::FromJson({{"Premium", {{"Enabled", season}}}}));
+    Json quests = testing_support::FixtureLogin::Payload("player")["quests"];
+    quests["activeQuests"][0]["score"] = 3;
+    caches.QuestsCache->UpdateCache(quests);
+  }
+  std::string Held() const {
+    const RewardsTrack& track = caches.SeasonCache->CurrentSeason()->RewardsTrack();
+    return std::to_string(caches.PlayerCache->SoftCurrency()) + "/" +
+           std::to_string(caches.PlayerCache->HardCurrency()) +
+           " bag=" + std::to_string(caches.BagCache->GetQuestChest()->PointsFilled()) +
+           " score=" + std::to_string(track.Score()) +
+           " unlocked=" + std::to_string(track.FreeTrack().LastUnlockedMilestoneIndex()) +
+           (caches.QuestsCache->GetQuestById("q-win")->Claimed ? " claimed" : " open");
+  }
+
+  FakeBackend backend;
+  const CacheCollection& caches = backend.Caches();
+  testing::QuestAnalyticsRecord analytics;
+  QuestsClient client{backend.Client(),
+                      backend.Queue(),
+                      *caches.QuestsCache,
+                      *caches.PlayerCache,
+                      *caches.InventoryCache,
+                      *caches.PremiumCache,
+                      *caches.BagCache,
+                      *caches.SeasonCache,
+                      *backend.Configs().QuestsConfig(),
+                      analytics};
+};
+
 // With the season feature off (quest-bag points) and on (season points that
 // reach a milestone): a refused claim leaves the quest claimable and the
 // wallet, the bag and the track as they were.
 TEST_F(QuestsClientTest, ARefusedClaimIsTakenBackWholeAndTheQuestCanBeClaimedAgain) {
   for (const bool season : {false, true}) {
     SCOPED_TRACE(season ? "season points" : "quest-bag points");
-    FakeBackend backend;
-    backend.Login().LoadAll();
-    const CacheCollection& caches = backend.Caches();
-    testing::QuestAnalyticsRecord analytics;
-    QuestsClient client{backend.Client(),
-                        backend.Queue(),
-                        *caches.QuestsCache,
-                        *caches.PlayerCache,
-                        *caches.InventoryCache,
-                        *caches.PremiumCache,
-                        *caches.BagCache,
-                        *caches.SeasonCache,
-                        *backend.Configs().QuestsConfig(),
-                        analytics};
-    backend.Login().Runtime().UpdateRemoteConfiguration(
-        core::RemoteConfig::FromJson({{"Premium", {{"Enabled", season}}}}));
-    caches.QuestsCache->UpdateCache(QuestsWithWinScore(3));
-    const auto held = [&caches] {
-      const RewardsTrack& track = caches.SeasonCache->CurrentSeason()->RewardsTrack();
-      const QuestPtr quest = caches.QuestsCache->GetQuestById("q-win");
-      return std::to_string(caches.PlayerCache->SoftCurrency()) + "/" +
-             std::to_string(caches.PlayerCache->HardCurrency()) +
-             " bag=" + std::to_string(caches.BagCache->GetQuestChest()->PointsFilled()) +
-             " score=" + std::to_string(track.Score()) +
-             " unlocked=" + std::to_string(track.FreeTrack().LastUnlockedMilestoneIndex()) +
-             (quest->Claimed ? " claimed" : " open");
-    };
+    ClaimSession session(season);
+    FakeBackend& backend = session.backend;
+    QuestsClient& client = session.client;
+    const auto held = [&session] { return session.Held(); };
     const std::string before = held();
     backend.AnswerOnce(QuestsClient::kClaimQuestRoute, Reply::Error("ZET-503"));
 
@@ -184,6 +197,31 @@ TEST_F(QuestsClientTest, ARefusedClaimIsTakenBackWholeAndTheQuestCanBeClaimedAga
     backend.Deliver();
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(held(), claimed);
+  }
+}
+
+// A claim refused and kept, the quest claimed again meanwhile, then the first
+// accepted on the resend and the second refused as claimed already: the
+// caches hold one claim, the quest closed and its points kept.
+TEST_F(QuestsClientTest, AClaimAcceptedOnItsResendOutlivesTheRefusedDuplicate) {
+  for (const bool season : {false, true}) {
+    SCOPED_TRACE(season ? "season points" : "quest-bag points");
+    ClaimSession s(season);
+    const auto route = QuestsClient::kClaimQuestRoute;
+    s.backend.AnswerOnce(route, Reply::Error("ZET-503"));
+    s.backend.AnswerOnce(route, Reply::Success(Json::object()));
+    s.backend.Answer(route, Reply::Error("ZET-409", "claimed already"));
+
+    s.client.ClaimQuest("q-win", "popup", nullptr);
+    const std::string claimed = s.Held();
+    s.backend.Deliver();
+    s.client.ClaimQuest("q-win", "popup", nullptr);
+    EXPECT_EQ(s.Held(), claimed);
+    for (int resume = 0; resume < 2; ++resume) {
+      s.backend.RealQueue().ResumeRequests();
+      s.backend.Deliver();
+    }
+    EXPECT_EQ(s.Held(), claimed);
   }
 }
 

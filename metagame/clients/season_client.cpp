@@ -85,15 +85,25 @@ ClaimedReward SeasonClient::Claim(PlayerSeason& season, bool premium, std::funct
   const int32_t before = track.LastClaimedMilestoneIndex();
   track.ClaimNextMilestone();
   auto change = std::make_shared<LocalChange>(*_playerCache);
+  // Claims of one milestone can overlap (one refused and kept, the next sent): it stays claimed while any stands.
+  const std::string key = season.Id() + "/" + track_name + "/" + std::to_string(before + 1);
+  ++claims_standing_[key];
   // The season is looked up again: a reload may have replaced it meanwhile.
-  change->Add([this, id = season.Id(), premium, before] { MoveClaimed(id, premium, before + 1, before); },
-              [this, id = season.Id(), premium, before] { MoveClaimed(id, premium, before, before + 1); });
+  change->Add(
+      [this, key, id = season.Id(), premium, before] {
+        if (--claims_standing_[key] > 0) return;
+        claims_standing_.erase(key);
+        MoveClaimed(id, premium, before + 1, before);
+      },
+      [this, key, id = season.Id(), premium, before] {
+        if (++claims_standing_[key] == 1) MoveClaimed(id, premium, before, before + 1);
+      });
   _seasonCache->NotifyObservers();
   ClaimedReward claimed = change->ClaimReward(*_bagCache, *_inventoryCache, reward);
   change->Measure();
   _queue.Request(KClaimNextMilestoneRoute, BodyOf({{"instanceId", season.Id()}, {"track", track_name}}),
                  life_.Guard([change, success = std::move(success)](const core::Json&) {
-                   change->Redo();
+                   change->Accept();
                    if (success) success();
                  }),
                  // Not claimed: the milestone is there to be claimed again.

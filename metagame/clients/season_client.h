@@ -15,6 +15,7 @@
 // reached). An answer that does not read changes no cache. Frame-loop only.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,8 @@ class SeasonClient final : public ISeasonClient {
   [[maybe_unused]] std::optional<RewardClaimer> _rewardClaimer;
 
   // Frame-loop state.
+  // "season/track/milestone index" -> its claims applied and not taken back.
+  std::map<std::string, int32_t> claims_standing_;
   ClientLife life_;
 };
 

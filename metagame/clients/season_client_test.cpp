@@ -109,6 +109,30 @@ TEST_F(SeasonClientTest, ARefusedClaimTakesTheMilestoneAndItsRewardBackAndAResen
   EXPECT_EQ(held(), claimed);
 }
 
+// Refused and kept, the milestone claimed again meanwhile, then the first
+// accepted on its resend and the second refused as claimed already: one claim stands.
+TEST_F(SeasonClientTest, AMilestoneClaimAcceptedOnItsResendOutlivesTheRefusedDuplicate) {
+  const auto held = [this] {
+    return std::to_string(Caches().PlayerCache->SoftCurrency()) + "/" +
+           std::to_string(Caches().PlayerCache->HardCurrency()) +
+           " claimed=" + std::to_string(Track().FreeTrack().LastClaimedMilestoneIndex());
+  };
+  const auto route = SeasonClient::KClaimNextMilestoneRoute;
+  backend_.AnswerOnce(route, Reply::Error("ZET-503"));
+  backend_.AnswerOnce(route, Reply::Success(Json::object()));
+  backend_.Answer(route, Reply::Error("ZET-409", "claimed already"));
+  client_.ClaimNextFreeMilestone(Season(), nullptr, nullptr);
+  const std::string claimed = held();
+  backend_.Deliver();
+  client_.ClaimNextFreeMilestone(Season(), nullptr, nullptr);
+  EXPECT_EQ(held(), claimed);
+  for (int resume = 0; resume < 2; ++resume) {
+    backend_.RealQueue().ResumeRequests();
+    backend_.Deliver();
+  }
+  EXPECT_EQ(held(), claimed);
+}
+
 TEST_F(SeasonClientTest, AClaimWithNothingToClaimChangesAndSendsNothing) {
   client_.ClaimNextPremiumMilestone(Season(), nullptr, nullptr);
   const int32_t gems = Caches().PlayerCache->HardCurrency();

@@ -119,8 +119,13 @@ void ShopClient::BuySkinWithId(const std::string& pack_id, Action success, Actio
   const PurchasePackData& pack = PackOf(_shopCache.ShopSkins(), pack_id);
   const std::optional<std::string> skin = pack.Reward().SkinReward();
   if (!skin) throw std::logic_error("The pack " + pack_id + " holds no skin");
+  if (_inventoryCache.HasSkin(*skin)) {
+    // Paid again, it would be charged twice for one skin.
+    core::Logger::LogWarning("Skin pack {packId} not bought: the skin is owned already", pack_id);
+    return;
+  }
   auto change = std::make_shared<LocalChange>(_playerCache);
-  _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
+  if (!PayGems(pack_id, pack.BuyInfo().HardCurrency())) return;
   change->EarnSkin(_inventoryCache, *skin);
   change->Measure();
   QueueBuyPack(pack_id, Confirming(change, std::move(success)),
@@ -132,10 +137,11 @@ void ShopClient::BuyCardWithId(const std::string& pack_id, Action success, CodeF
   const PlayerStoreDeal deal = _shopCache.GetStoreItem(pack_id);
   const std::optional<std::string> card = deal.Reward().ItemReward().first;
   if (!card) throw std::logic_error("The deal " + pack_id + " holds no card");
+  CheckGoods(pack_id, deal.Reward().Items());
   // Read before the card is earned: the price of a card owned grows per purchase.
   const bool owned = !deal.IsGift() && _inventoryCache.HasItem(*card);
   auto change = std::make_shared<LocalChange>(_playerCache);
-  _playerCache.RemoveHardCurrency(deal.ItemCost(owned));
+  if (!PayGems(pack_id, deal.ItemCost(owned))) return;
   change->EarnItem(_inventoryCache, *card, 1);
   BuyDeal(*change, pack_id);
   change->Measure();
@@ -145,8 +151,9 @@ void ShopClient::BuyCardWithId(const std::string& pack_id, Action success, CodeF
 
 void ShopClient::BuyConsumableWithId(const std::string& pack_id, Action success, Action failure) {
   const PurchasePackData& pack = PackOf(_shopCache.ShopConsumables(), pack_id);
+  CheckGoods(pack_id, pack.Reward().Items());
   auto change = std::make_shared<LocalChange>(_playerCache);
-  _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
+  if (!PayGems(pack_id, pack.BuyInfo().HardCurrency())) return;
   change->EarnItems(_inventoryCache, pack.Reward().Items());
   change->Measure();
   QueueBuyPack(pack_id, Confirming(change, std::move(success)),
@@ -158,10 +165,10 @@ void ShopClient::BuyBagPackWithId(const std::string& id, BagSuccess success, Cod
   const PurchasePackData& pack = PackOf(_shopCache.ShopBags(), id);
   const std::string bag_type = FirstBagType(pack.Reward(), id);
   auto change = std::make_shared<LocalChange>(_playerCache);
-  _playerCache.RemoveHardCurrency(pack.BuyInfo().HardCurrency());
+  if (!PayGems(id, pack.BuyInfo().HardCurrency())) return;
   change->Measure();
   QueueBuyPack(id, life_.Guard([this, bag_type, change, success = std::move(success)](const core::Json&) {
-    change->Redo();
+    change->Accept();
     OpenBoughtBag(bag_type, success);
   }),
                // Nothing was bought: the gems taken go back.
@@ -185,6 +192,7 @@ void ShopClient::BuyGiftPackWithId(const std::string& pack_id, GiftSuccess succe
     core::Logger::LogWarning("Gift {packId} is claimed already: not claimed again", pack_id);
     return;
   }
+  CheckGoods(pack_id, deal.Reward().Items());
   const std::optional<std::string> bag_type = deal.Reward().ChestReward().first;
   auto change = std::make_shared<LocalChange>(_playerCache);
   BuyDeal(*change, pack_id);
@@ -192,7 +200,7 @@ void ShopClient::BuyGiftPackWithId(const std::string& pack_id, GiftSuccess succe
   _playerCache.AddReward(deal.Reward());
   change->Measure();
   QueueBuyPack(pack_id, life_.Guard([this, bag_type, change, success = std::move(success)](const core::Json&) {
-    change->Redo();
+    change->Accept();
     if (!bag_type) {
       if (success) success(std::nullopt);
       return;
@@ -228,7 +236,7 @@ void ShopClient::BuyTemporaryPack(const std::string& id, TemporaryPackSuccess su
   _queue.Request(kBuyTemporaryPackRoute, BodyOf({{"itemID", id}}),
                  life_.Guard([this, change, success = std::move(success)](const core::Json& answer) {
                    buying_temporary_pack_ = false;
-                   change->Redo();
+                   change->Accept();
                    const auto read = TryRead(kBuyTemporaryPackRoute, [&] {
                      const core::Json& pack = core::Get<core::Json>(answer, "pack");
                      return std::make_pair(BuyInfo(core::Get<core::Json>(pack, "buyInfo")),
@@ -277,7 +285,7 @@ void ShopClient::OpenBoughtBag(const std::string& bag_type, BagSuccess success) 
 
 core::QueueSuccess ShopClient::Confirming(const std::shared_ptr<LocalChange>& change, Action success) const {
   return life_.Guard([change, success = std::move(success)](const core::Json&) {
-    change->Redo();
+    change->Accept();
     Call(success);
   });
 }
@@ -292,6 +300,20 @@ void ShopClient::BuyDeal(LocalChange& change, const std::string& pack_id) {
                  // The store was reloaded meanwhile: it counts the purchase itself.
                }
              });
+}
+
+bool ShopClient::PayGems(const std::string& pack_id, int32_t gems) {
+  if (_shopCache.Pay(0, gems, false)) return true;
+  core::Logger::LogError("Pack {packId} not bought: its {gems} gems are not held", pack_id, gems);
+  return false;
+}
+
+void ShopClient::CheckGoods(const std::string& pack_id, const PackReward::Counts& items) const {
+  for (const auto& [id, count] : items) {
+    if (!_inventoryCache.IsKnownItem(id)) {
+      throw std::logic_error("The pack " + pack_id + " holds the card " + id + " the catalogue does not know");
+    }
+  }
 }
 
 void ShopClient::QueueBuyPack(const std::string& id, core::QueueSuccess success, core::QueueFailure failure) {

@@ -9,10 +9,12 @@
 // changed in the wallet, the inventory and the deal's purchase count (and
 // takes it again should the purchase still be answered), except the goods of
 // a remote offer's reward, which stay until the next refresh.
-// Every purchase looks up its pack first: an id the shop does not hold throws
-// (std::out_of_range, std::logic_error) before anything changes or is sent.
-// A price the shop cache refuses to charge (see ShopCache::Pay) buys
-// nothing. A refresh answer that does not read changes no cache; a refresh
+// Every purchase looks up its pack first: an id the shop does not hold, or a
+// pack holding a card the catalogue does not know, throws (std::out_of_range,
+// std::logic_error) before anything changes or is sent. A price the shop
+// cache refuses to charge (see ShopCache::Pay: the wallet does not cover it)
+// and a skin owned already buy nothing: the refusal is logged, nothing is
+// sent and nobody is called. A refresh answer that does not read changes no cache; a refresh
 // started by TryRefreshShop clears WaitingForRefresh however it ends, so a
 // later expiry check asks again. Callbacks may be empty and never run inside
 // the call (except the remote offer's success, which runs at once); none runs
@@ -37,6 +39,7 @@
 #include "metagame/clients/client_life.h"
 #include "metagame/clients/local_change.h"
 #include "metagame/models/bag_prize.h"
+#include "metagame/models/pack_reward.h"
 #include "metagame/models/player.h"
 #include "metagame/models/remote_offer.h"
 
@@ -150,6 +153,10 @@ class ShopClient final : public IShopClient {
   void QueueBuyPack(const std::string& id, core::QueueSuccess success, core::QueueFailure failure);
   // The answer of a purchase that `change` made: applied again if a refusal took it back, then `success`.
   core::QueueSuccess Confirming(const std::shared_ptr<LocalChange>& change, Action success) const;
+  // Pays `gems` for the pack; false, charging nothing and logging why, when they are not held.
+  bool PayGems(const std::string& pack_id, int32_t gems);
+  // Throws std::logic_error for an item the catalogue does not know.
+  void CheckGoods(const std::string& pack_id, const PackReward::Counts& items) const;
   // One purchase more of the deal, taken back with `change`.
   void BuyDeal(LocalChange& change, const std::string& pack_id);
   // Applies a refresh answer; false when it did not read.

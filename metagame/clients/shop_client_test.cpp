@@ -244,6 +244,106 @@ TEST(ShopClient, ARefusedPurchaseGivesBackWhatItsCallChangedAndARetriedOneTakesI
   }
 }
 
+// Two purchases or claims of one thing in flight at once, answered in every
+// order the queue allows (it resends a refused request, restart on errors
+// off): once every request is answered the caches hold what a session in
+// which only the accepted requests ran holds.
+TEST(ShopClient, OverlappingPurchasesOfOneThingEndAtWhatTheBackendAccepted) {
+  using Buy = std::function<void(ShopClient&)>;
+  const Buy card = [](ShopClient& c) { c.BuyCardWithId("deal_new", nullptr, nullptr); };
+  const Buy gift = [](ShopClient& c) { c.BuyGiftPackWithId("gift_plain", nullptr, nullptr); };
+  const Reply ok = Reply::Success(Json::object());
+  const Reply spent = Reply::Error("ZET-409", "spent");
+  struct Case {
+    const char* name;
+    Buy buy;
+    bool second_after_first_answer;  // else both before any answer
+    std::vector<Reply> replies;      // in the order the attempts are sent
+    Reply then;                      // every later attempt
+    int accepted;
+  };
+  const std::vector<Case> cases = {
+      {"card: first refused, both resent and accepted", card, false, {Reply::Error("ZET-503")}, ok, 2},
+      {"card: first lost, both accepted after it", card, false, {Reply::Transport("UNAVAILABLE")}, ok, 2},
+      {"card: first accepted, second refused", card, false, {ok}, spent, 1},
+      {"card: first refused, resent and accepted, second refused",
+       card,
+       false,
+       {Reply::Error("ZET-503"), ok},
+       spent,
+       1},
+      {"gift: refused, claimed again, first accepted, second spent",
+       gift,
+       true,
+       {Reply::Error("ZET-503"), ok},
+       spent,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session reference;
+    for (int i = 0; i < c.accepted; ++i) {
+      c.buy(reference.client);
+      reference.backend.Deliver();
+    }
+    Session session;
+    for (const Reply& reply : c.replies) session.backend.AnswerOnce(ShopClient::kBuyPackRoute, reply);
+    session.backend.Answer(ShopClient::kBuyPackRoute, c.then);
+    c.buy(session.client);
+    if (!c.second_after_first_answer) c.buy(session.client);
+    session.backend.Deliver();
+    if (c.second_after_first_answer) c.buy(session.client);
+    for (int resume = 0; resume < 3; ++resume) {
+      session.backend.RealQueue().ResumeRequests();
+      session.backend.Deliver();
+    }
+    EXPECT_EQ(Held(session.caches), Held(reference.caches));
+  }
+}
+
+// A purchase the wallet cannot cover, of a skin owned already, or of goods
+// the catalogue does not know changes nothing and sends nothing.
+TEST(ShopClient, APurchaseThatCannotBeHadChangesAndSendsNothing) {
+  Json rookie_pack = TestStore();
+  rookie_pack["consumablePacks"].push_back(
+      Json::parse(R"({"packInfo": {"packId": "strings_x", "buyInfo": {"hardCurrency": 15},
+                                   "reward": {"items": {"no_such_card": 3}}}})"));
+  struct Case {
+    const char* name;
+    int32_t gems;
+    std::function<void(ShopClient&)> buy;
+    bool throws;
+    bool owned_first = false;
+  };
+  const std::vector<Case> cases = {
+      {"a bag beyond the gems", 80, [](ShopClient& c) { c.BuyBagPackWithId("bag_rare", nullptr, nullptr); }, false},
+      {"a card beyond the gems", 20, [](ShopClient& c) { c.BuyCardWithId("deal_new", nullptr, nullptr); }, false},
+      {"strings beyond the gems", 10, [](ShopClient& c) { c.BuyConsumableWithId("strings_3", nullptr, nullptr); },
+       false},
+      {"a skin beyond the gems", 0, [](ShopClient& c) { c.BuySkinWithId("skin_blue", nullptr, nullptr); }, false},
+      // Bought once first: the second buy must change nothing after it.
+      {"a skin owned", 340, [](ShopClient& c) { c.BuySkinWithId("skin_blue", nullptr, nullptr); }, false, true},
+      {"strings of a card the catalogue lacks", 340,
+       [](ShopClient& c) { c.BuyConsumableWithId("strings_x", nullptr, nullptr); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session session;
+    session.caches.ShopCache->UpdateCache(rookie_pack);
+    session.caches.PlayerCache->SetHardCurrency(c.gems);
+    if (c.owned_first) c.buy(session.client);
+    const std::string before = Held(session.caches);
+    const size_t asked = session.backend.AskedRequests().size();
+    if (c.throws) {
+      EXPECT_THROW(c.buy(session.client), std::logic_error);
+    } else {
+      c.buy(session.client);
+    }
+    EXPECT_EQ(Held(session.caches), before);
+    EXPECT_EQ(session.backend.AskedRequests().size(), asked);
+  }
+}
+
 TEST_F(ShopClientTest, AFreeGiftIsClaimedOnceWhileItsClaimIsOnItsWay) {
   client.BuyGiftPackWithId("gift_plain", nullptr, nullptr);
   const std::string claimed = Held(caches);

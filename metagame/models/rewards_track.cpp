@@ -189,6 +189,25 @@ RewardsTrack::Progress RewardsTrack::IncrementScore(int32_t amount, bool is_prem
   return {previous, score_, amount, unlocked};
 }
 
+void RewardsTrack::TakeBackScore(int32_t amount, bool is_premium) {
+  int64_t score = int64_t{score_} - amount;
+  int32_t locked = 0;
+  while (score < 0 && free_track_.LastUnlockedMilestoneIndex() > free_track_.LastClaimedMilestoneIndex()) {
+    const RewardTrackMilestone* milestone = free_track_.LastUnlockedMilestone();
+    if (milestone == nullptr) break;
+    score += milestone->ScoreToReach();
+    free_track_.SetLastUnlockedMilestoneIndex(free_track_.LastUnlockedMilestoneIndex() - 1);
+    ++locked;
+  }
+  if (is_premium) {
+    const int32_t unlocked = premium_track_.LastUnlockedMilestoneIndex();
+    // A claimed milestone stays unlocked.
+    premium_track_.SetLastUnlockedMilestoneIndex(
+        std::max(unlocked - locked, std::min(unlocked, premium_track_.LastClaimedMilestoneIndex())));
+  }
+  score_ = ClampToInt32(std::max<int64_t>(score, 0));
+}
+
 std::vector<PackReward> RewardsTrack::GetCollectedRewards() const {
   std::vector<PackReward> rewards;
   AppendRewards(free_track_, 0, free_track_.LastClaimedMilestoneIndex(), rewards);

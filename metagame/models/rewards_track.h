@@ -144,6 +144,10 @@ class RewardsTrack {
   // is_premium) with the sum; Score keeps what is left after the free
   // thresholds. A complete free track takes nothing: all-zero Progress.
   Progress IncrementScore(int32_t amount, bool is_premium);
+  // Takes back `amount` an IncrementScore added: free milestones it unlocked
+  // and nobody claimed lock again (as many premium ones with is_premium),
+  // and Score goes back to what was left below them; never below 0.
+  void TakeBackScore(int32_t amount, bool is_premium);
   // Claimed milestones' rewards, free then premium.
   std::vector<PackReward> GetCollectedRewards() const;
   // Unlocked and unclaimed milestones' rewards, free then premium.

@@ -67,6 +67,31 @@ TEST(RewardsTrackTest, PointsUnlockMilestonesAndOnlyTheFreeThresholdsAreTaken) {
   EXPECT_EQ(track.Score(), 0);
 }
 
+TEST(RewardsTrackTest, PointsTakenBackLockWhatTheyUnlockedUnlessItWasClaimed) {
+  struct Row {
+    int score;
+    int amount;
+  };
+  // Below a threshold, exactly at one, and across two.
+  for (const Row& row : {Row{80, 10}, Row{80, 20}, Row{80, 150}}) {
+    SCOPED_TRACE(row.amount);
+    RewardsTrack track(TrackJson({100, 100, 100}, {100, 100, 100}, row.score), {});
+    track.IncrementScore(row.amount, true);
+    track.TakeBackScore(row.amount, true);
+    EXPECT_EQ(track.Score(), row.score);
+    EXPECT_EQ(track.FreeTrack().LastUnlockedMilestoneIndex(), -1);
+    EXPECT_EQ(track.PremiumTrack().LastUnlockedMilestoneIndex(), -1);
+  }
+  // A milestone claimed meanwhile stays unlocked; the score does not go below 0.
+  RewardsTrack track(TrackJson({100, 100, 100}, {100, 100, 100}, 80), {});
+  track.IncrementScore(150, true);
+  track.ClaimNextFreeMilestone();
+  track.TakeBackScore(150, true);
+  EXPECT_EQ(track.FreeTrack().LastUnlockedMilestoneIndex(), 0);
+  EXPECT_EQ(track.PremiumTrack().LastUnlockedMilestoneIndex(), 0);
+  EXPECT_EQ(track.Score(), 0);
+}
+
 TEST(RewardsTrackTest, WithoutPremiumThePremiumTrackStays) {
   RewardsTrack track(TrackJson({100, 100}, {100, 100}), {});
   const Progress progress = track.IncrementScore(40, false);

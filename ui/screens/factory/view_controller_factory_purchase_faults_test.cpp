@@ -347,19 +347,25 @@ TEST_P(ShopTabFaultsTest, TheCachesEndAtWhatTheBackendAccepted) {
   fx.Backend().Answer(route, ReplyFor(answer, Json::object()));
   Tap(flow);
   Bench().RunFrames(2);
-  const std::string applied = Held(card);
+  std::string applied = Held(card);
   EXPECT_NE(applied, before) << "applied at the tap";
-  if (answer == Answer::DoubleTap && flow == ShopFlow::Gift) {
-    // A gift is claimed once: the second tap before the answer claims nothing more.
+  const bool twice = answer == Answer::DoubleTap && flow == ShopFlow::DealCard;
+  if (answer == Answer::DoubleTap) {
+    // The card's popup stays open and buys again; a gift is claimed once, so its second tap claims nothing more.
     Tap(flow);
     Bench().RunFrames(2);
-    EXPECT_EQ(Held(card), applied);
+    if (twice) {
+      EXPECT_NE(Held(card), applied) << "the second buy applied at its tap";
+      applied = Held(card);
+    } else {
+      EXPECT_EQ(Held(card), applied);
+    }
   }
   fx.Backend().Deliver();
   Bench().RunFrames(2);
   size_t sent = 0;
   for (const auto& request : fx.Backend().SentRequests()) sent += request.route == route;
-  EXPECT_EQ(sent, 1u);
+  EXPECT_EQ(sent, twice ? 2u : 1u);
   EXPECT_EQ(Held(card), answer == Answer::Refused ? before : applied);
   if (answer == Answer::Refused) {
     EXPECT_FALSE(Deal(flow == ShopFlow::Gift ? "deal_gift" : "deal_coach").purchaseLimitReached)

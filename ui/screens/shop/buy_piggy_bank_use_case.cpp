@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "metagame/clients/local_change.h"
 #include "ui/screens/shared/purchase_broker.h"
 
 namespace shop {
@@ -15,6 +16,8 @@ struct BuyPiggyBankUseCase::Opening {
   int64_t remainingSecondsBefore = 0;
   engine::Vector2 spawnPoint;
   std::weak_ptr<main_hub::IBagOpenViewController> bagOpening;
+  // The gems debited ahead of the answer.
+  std::shared_ptr<metagame::LocalChange> payment;
 };
 
 namespace {
@@ -78,7 +81,9 @@ void BuyPiggyBankUseCase::Open(const std::shared_ptr<const Shared>& shared, cons
   opening->gemsBefore = s.playerCache.HardCurrency();
   opening->percentFull = s.piggyBankCache.GetPercentageFull();
   opening->remainingSecondsBefore = s.piggyBankCache.GetRemainingTimeToExpire();
+  opening->payment = std::make_shared<metagame::LocalChange>(s.playerCache);
   s.playerCache.RemoveHardCurrency(opening->cost);
+  opening->payment->Measure();
   s.piggyBankClient.Open([shared, opening](const metagame::BagPrize& prize) { Succeeded(shared, opening, prize); },
                          [shared, opening](const std::string& code) { Failed(shared, opening, code); });
 }
@@ -86,6 +91,8 @@ void BuyPiggyBankUseCase::Open(const std::shared_ptr<const Shared>& shared, cons
 void BuyPiggyBankUseCase::Succeeded(const std::shared_ptr<const Shared>& shared,
                                     const std::shared_ptr<Opening>& opening, const metagame::BagPrize& prize) {
   const BuyPiggyBankServices& s = shared->services;
+  // Refused, kept and sent again, the opening is paid for once more now it is accepted.
+  opening->payment->Accept();
   const std::string& location = shared->location;
   const Opening& o = *opening;
   s.analytics.PiggyBankClickSuccess(Type, location, o.percentFull, o.cost);
@@ -112,7 +119,7 @@ void BuyPiggyBankUseCase::Failed(const std::shared_ptr<const Shared>& shared, co
   const BuyPiggyBankServices& s = shared->services;
   s.analytics.PiggyBankClick(Type, shared->location, false, code);
   // Nothing was opened: the gems debited before the request go back, and the empty bag opening goes.
-  s.playerCache.AddHardCurrency(opening->cost);
+  opening->payment->Undo();
   Close(opening->bagOpening);
   s.wireframe.ShowMessage(s.texts.GetLocalizedString("generic_error", {code}), nullptr);
 }

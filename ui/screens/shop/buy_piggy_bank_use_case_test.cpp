@@ -69,9 +69,9 @@ Json OpenAnswer(int coins, int gems) {
         {"expiresAt", "2026-12-31T00:00:00Z"}}}};
 }
 
-class BuyPiggyBankTest : public ::testing::Test {
- protected:
-  BuyPiggyBankTest() {
+// One login on the screen bench with the piggy-bank client and recording screens.
+struct PiggyBankBench {
+  PiggyBankBench() {
     backend.Login().LoadAll();
     testing_main_hub::RegisterRecordingTabTemplates(bench.World());
     root = std::make_shared<testing_main_hub::RecordingPopup>(bench.World(), "Root", log);
@@ -113,6 +113,8 @@ class BuyPiggyBankTest : public ::testing::Test {
   std::shared_ptr<testing_main_hub::RecordingPopup> shop;
   std::shared_ptr<RecordingPiggyBankPopup> popup;
 };
+
+class BuyPiggyBankTest : public ::testing::Test, protected PiggyBankBench {};
 
 TEST_F(BuyPiggyBankTest, OneGemShortShowsThePromotionForOneGemAtTheShopAndChangesNothingElse) {
   caches.PlayerCache->SetHardCurrency(49);
@@ -182,6 +184,32 @@ TEST_F(BuyPiggyBankTest, AFailedOpenGivesTheGemsBackClosesTheBagOpeningAndShowsT
   EXPECT_THAT(TakeLog(), ElementsAre("PiggyBankClick(popup, MainScreen, false, ZET-403)", "BagOpen.Dismiss"));
   EXPECT_EQ(Gems(), 80);
   EXPECT_EQ(bench.TextOf("ShortLivedMessage"), "generic_error(ZET-403)");
+}
+
+// Restart on errors off, the queue sends the failed opening again: accepted
+// then, it is paid for once, after a refusal or a lost transport alike.
+TEST(BuyPiggyBank, AnOpeningFailedThenResentAndAcceptedIsPaidOnce) {
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "transport lost" : "refused");
+    PiggyBankBench t;
+    t.caches.PlayerCache->SetHardCurrency(340);
+    t.backend.AnswerOnce(metagame::PiggyBankClient::kOpenRoute,
+                         lost ? Reply::Transport("UNAVAILABLE") : Reply::Error("ZET-503"));
+    t.backend.Answer(metagame::PiggyBankClient::kOpenRoute, Reply::Success(OpenAnswer(0, 120)));
+    t.UseCase(false, "MainScreen")->Buy(*t.popup, {0.0f, 0.0f});
+    t.screens.bagOpen->open();
+    EXPECT_EQ(t.Gems(), 290);
+    t.backend.Deliver();
+    EXPECT_EQ(t.Gems(), 340);
+    if (lost) {
+      t.backend.Reconnect();
+    } else {
+      t.backend.RealQueue().ResumeRequests();
+    }
+    t.backend.Deliver();
+    // 340 - 50 paid + 120 won, as the backend holds.
+    EXPECT_EQ(t.Gems(), 410);
+  }
 }
 
 TEST_F(BuyPiggyBankTest, EachPromotionShownClosesAndIsDismissedOnItsOwn) {
