@@ -59,7 +59,8 @@ struct NatsRpc::LinkWatch {
     return it == Listed().end() ? nullptr : it->second;
   }
 
-  // Each outage is logged once when it begins and once when it ends, however many attempts it takes.
+  // Each outage is logged once when it begins and once when it ends, however many attempts it takes; both at Warn, so
+  // that a member that logs only warnings still shows when its outage ended.
   static void OnDisconnected(natsConnection*, void* closure) {
     const auto watch = Find(closure);
     if (watch == nullptr || watch->lost.exchange(true)) return;
@@ -69,7 +70,7 @@ struct NatsRpc::LinkWatch {
     const auto watch = Find(closure);
     if (watch == nullptr || !watch->lost.exchange(false)) return;
     if (watch->log)
-      watch->log(NativeLogLevel::Info, "the NATS link to " + watch->endpoint + " is back; listening again");
+      watch->log(NativeLogLevel::Warn, "the NATS link to " + watch->endpoint + " is back; listening again");
     if (watch->reconnected) watch->reconnected();
   }
 };

@@ -38,9 +38,9 @@ class Member {
     self_ = Server{std::move(id), std::move(type), R"({"stack":"blue"})", "host", false};
   }
 
-  std::optional<std::string> Join(const std::string& logFile = "", NativeLogLevel level = NativeLogLevel::Warn) {
+  std::optional<std::string> Join(const std::string& logFile = "") {
     return cluster_.Initialize(
-        nats_, sd_, self_, level,
+        nats_, sd_, self_, NativeLogLevel::Warn,
         [this](DiscoveryAction action, const Server& server) {
           std::lock_guard<std::mutex> guard(lock_);
           events_.emplace_back(action, server);
@@ -251,8 +251,8 @@ TEST_F(ClusterTest, AfterANatsOutageBothMembersServeAgainAndLogTheLossAndTheRetu
   const std::string dir = ::testing::TempDir();
   const std::string logs[] = {dir + "outage-a.log", dir + "outage-b.log"};
   for (const auto& log : logs) std::remove(log.c_str());
-  ASSERT_EQ(a.Join(logs[0], NativeLogLevel::Info), std::nullopt);
-  ASSERT_EQ(b.Join(logs[1], NativeLogLevel::Info), std::nullopt);
+  ASSERT_EQ(a.Join(logs[0]), std::nullopt);
+  ASSERT_EQ(b.Join(logs[1]), std::nullopt);
   ASSERT_EQ(a.cluster().RegisterRemote(EchoRemote(), "echoRemote", LowerFirstLetter), std::nullopt);
   ASSERT_EQ(b.cluster().RegisterRemote(EchoRemote(), "gameRemote", LowerFirstLetter), std::nullopt);
   auto answers = [&](Member& from, const std::string& target, const std::string& route) {
