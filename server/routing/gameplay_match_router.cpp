@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/connection/network_utils.h"
 #include "core/logging/logger.h"
 #include "match/descriptors/match_data_factory.h"
 #include "match/networking/gameplay_messages.h"
@@ -27,9 +28,18 @@ const char* const kMatchNotFound = "Match not found";
 constexpr const char* kDuplicateLines[] = {"Match {matchId} already exists",
                                            "Tournament Match {matchId} already exists",
                                            "Friendly Match {matchId} already exists"};
-constexpr const char* kRpcFailureLines[] = {"Match {matchId} cancelled on match end rpc failure: {error}",
-                                            "Tournament match {matchId} cancelled on match end rpc failure: {error}",
-                                            "Friend match {matchId} cancelled on match end rpc failure: {error}"};
+constexpr const char* kRetryLines[] = {
+    "Match {matchId} end report failed, retrying with a growing pause: {error}",
+    "Tournament match {matchId} end report failed, retrying with a growing pause: {error}",
+    "Friend match {matchId} end report failed, retrying with a growing pause: {error}"};
+constexpr const char* kRecoveredLine = "Match {matchId} end report reached the backend at attempt {attempt}";
+constexpr const char* kLostLine = "Match {matchId} was removed before its end report reached the backend";
+
+// The pause before a report's next attempt grows from about a second to at most half a minute.
+constexpr float kFirstRetryPause = 1.0f;
+constexpr float kLongestRetryPause = 30.0f;
+
+std::string RetryTimerId(const std::string& matchId) { return "end_report_retry:" + matchId; }
 
 IGameplayMatchRemote::Profiles ConstTeam(const TeamProfiles& team) { return {team.begin(), team.end()}; }
 
@@ -74,6 +84,7 @@ GameplayMatchRouter::GameplayMatchRouter(
 }
 
 GameplayMatchRouter::~GameplayMatchRouter() {
+  for (const auto& [matchId, room] : matches_) timers_.Kill(RetryTimerId(matchId), false);
   for (int16_t id : {GameplayMsg::JoinMatch, GameplayMsg::PreparingMatch, GameplayMsg::ReadyForMatch,
                      GameplayMsg::Input, GameplayMsg::EndMatch, GameplayMsg::GameplayFeaturesCheat,
                      GameplayMsg::Healthcheck, GameplayMsg::Equipped, GameplayMsg::RequestTransmission}) {
@@ -216,17 +227,32 @@ void GameplayMatchRouter::JoinBots(const std::shared_ptr<GameplayMatchServer>& r
 }
 
 void GameplayMatchRouter::ReportMatchEnd(Kind kind, const std::string& matchId, const MatchEndReport& r) {
-  auto success = [answer = r.Answer](const protos::MatchEndedResponse& response) {
-    if (answer) answer(response);
+  SendMatchEndReport(kind, matchId, std::make_shared<const MatchEndReport>(r), 1);
+}
+
+void GameplayMatchRouter::SendMatchEndReport(Kind kind, const std::string& matchId,
+                                             std::shared_ptr<const MatchEndReport> report, int32_t attempt) {
+  auto success = [matchId, report, attempt](const protos::MatchEndedResponse& response) {
+    if (attempt > 1) core::Logger::LogWarning(kRecoveredLine, matchId, attempt);
+    if (report->Answer) report->Answer(response);
   };
-  // The room's own id: a report of a server that is not authoritative carries a new one, under which no room is
-  // registered, and its sender would wait for an answer for good.
-  auto failure = [this, kind, matchId](const veskel::cluster::RpcError& error) {
-    const std::string text = error.ToString();
-    CancelMatchServer(matchId, [kind, matchId, text] {
-      core::Logger::LogError(kRpcFailureLines[static_cast<int>(kind)], matchId, text);
-    });
+  // Retried under the room's own id: a report of a server that is not authoritative carries a new one, under which
+  // no room is registered. The room's life bounds the retries; its removal stops them.
+  auto failure = [this, alive = std::weak_ptr<const int>(alive_), kind, matchId, report, attempt,
+                  room =
+                      std::weak_ptr<GameplayMatchServer>(FindRoom(matchId))](const veskel::cluster::RpcError& error) {
+    if (alive.expired()) return;
+    const std::shared_ptr<GameplayMatchServer> current = FindRoom(matchId);
+    if (current == nullptr || current != room.lock()) {
+      core::Logger::LogError(kLostLine, matchId);
+      return;
+    }
+    if (attempt == 1) core::Logger::LogWarning(kRetryLines[static_cast<int>(kind)], matchId, error.ToString());
+    timers_.Schedule(
+        RetryTimerId(matchId), core::NetworkUtils::CalculateRetryBackoff(attempt, kFirstRetryPause, kLongestRetryPause),
+        [this, kind, matchId, report, attempt] { SendMatchEndReport(kind, matchId, report, attempt + 1); });
   };
+  const MatchEndReport& r = *report;
   const std::optional<std::vector<std::string>> forfeiters = r.ForfeiterIds;
   switch (kind) {
     case Kind::Tour:
@@ -452,6 +478,7 @@ void GameplayMatchRouter::DestroyMatchServer(const std::string& matchId) {
   std::shared_ptr<GameplayMatchServer> room = it->second;
   matches_.erase(it);
   room_subscriptions_.erase(matchId);
+  if (timers_.Kill(RetryTimerId(matchId), false) > 0) core::Logger::LogError(kLostLine, matchId);
   room->Cleanup();
   removed_.push_back(room);
   if (OnMatchDestroyed) OnMatchDestroyed(room->RoomIndex(), matchId);

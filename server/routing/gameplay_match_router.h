@@ -9,7 +9,8 @@
 // another match leaves its old room's seat as a disconnect would. Rooms are
 // removed when their last counted connection is lost or when they are
 // cancelled, and the backend is told of cancellations through the match
-// remote. Every handler answers (status code, error text); the gameplay
+// remote. A match-end report that fails is sent again after a growing pause
+// while its room is registered. Every handler answers (status code, error text); the gameplay
 // server counts it. Access tokens are never logged, and the 404 lines of
 // connections that never joined are written once per connection, so a flood
 // cannot fill the log. A removed room is released only at the router's next
@@ -92,8 +93,11 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
       std::shared_ptr<const gameplay_data::ServerMatchData> descriptor);
   void JoinBots(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                 const gameplay_data::ServerMatchmakingData& data);
-  // A report the backend cannot take cancels the room of `matchId`.
+  // A report the backend cannot take is sent again after a growing pause for as long as the room of `matchId` is
+  // registered, so a backend that comes back still gets it.
   void ReportMatchEnd(Kind kind, const std::string& matchId, const MatchEndReport& report);
+  void SendMatchEndReport(Kind kind, const std::string& matchId, std::shared_ptr<const MatchEndReport> report,
+                          int32_t attempt);
 
   networking::HandlerResult ReceivedJoinMatch(networking::INetworkMessage& message);
   networking::HandlerResult ReceivedPreparingMatch(networking::INetworkMessage& message);
@@ -161,6 +165,8 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   std::set<int32_t> logged_unjoined_;
   core::Subscription disconnected_subscription_;
   core::Subscription connected_subscription_;
+  // Expires with the router: a report's late failure then schedules nothing.
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 }  // namespace server::rooms

@@ -53,6 +53,12 @@ class RouterTest : public ::testing::Test {
     Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join(matchId, "tok-1")), 200, "");
     Expect(server_.Receive(2, GameplayMsg::JoinMatch, Join(matchId, "tok-2")), 200, "");
   }
+  // A tour match created, joined by both seats and started.
+  void StartTourMatch(const std::string& matchId) {
+    router_.ReceivedCreateMatch(Data(matchId));
+    JoinBoth(matchId);
+    for (int32_t c : {1, 2}) server_.Receive(c, GameplayMsg::ReadyForMatch, networking::NullMessage{});
+  }
 
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ = testing::TestCatalogue();
   testing::ScriptedGameplayServer server_;
@@ -252,26 +258,63 @@ TEST_F(RouterTest, ATimeOutCancelsTheRoomOnce) {
   EXPECT_EQ(metrics_.CountOf(GameplayMatchRouter::kMatchServerDestroyMetric), 1);
 }
 
-TEST_F(RouterTest, AReportThatCannotStartCancelsTheRoomAndTellsItsPlayers) {
+TEST_F(RouterTest, AFailedReportIsSentAgainWithAGrowingPauseUntilTheBackendTakesIt) {
+  remote_.fail = true;
+  StartTourMatch("m-1");
+  networking::EndMatchMessage end;
+  end.MatchId = "m-1";
+  end.AccessToken = "tok-1";
+  end.PlayerScore = 7;
+  server_.Receive(1, GameplayMsg::EndMatch, end);
+  ASSERT_EQ(remote_.reports.size(), 1u);
+  // The n-th pause lies in [d / 2, d], d = min(2^(n-1), 30) seconds: the moments of the next seven reports.
+  std::vector<double> at;
+  for (double now = 0; at.size() < 7; now += 0.01) {
+    const size_t before = remote_.reports.size();
+    timers_.Advance(0.01);
+    if (remote_.reports.size() > before) at.push_back(now + 0.01);
+  }
+  double last = 0;
+  const double longest[] = {1, 2, 4, 8, 16, 30, 30};
+  for (size_t n = 0; n < at.size(); ++n) {
+    EXPECT_GE(at[n] - last, longest[n] / 2 - 0.02) << n;
+    EXPECT_LE(at[n] - last, longest[n] + 0.02) << n;
+    last = at[n];
+  }
+  // Not authoritative: the report carries a new match id, yet the room is kept under its own and told nothing.
+  EXPECT_TRUE(router_.Matches().contains("m-1"));
+  EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::CancelMatch), 0);
+  EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::EndMatch), 0);
+
+  remote_.fail = false;  // the backend is back
+  timers_.Advance(30);
+  EXPECT_EQ(remote_.reports.size(), 9u);
+  EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::EndMatch), 1);
+  timers_.Advance(300);
+  EXPECT_EQ(remote_.reports.size(), 9u);
+  EXPECT_TRUE(remote_.cancelled.empty());
+}
+
+TEST_F(RouterTest, RemovingTheRoomStopsItsReportsRetries) {
   remote_.fail = true;
   settings_.cheatsEnabled = true;
-  for (bool authoritative : {false, true}) {
-    settings_.isAuthoritative = authoritative;
-    const std::string id = authoritative ? "m-auth" : "m-plain";
-    router_.ReceivedCreateMatch(Data(id));
-    JoinBoth(id);
-    for (int32_t c : {1, 2}) server_.Receive(c, GameplayMsg::ReadyForMatch, networking::NullMessage{});
-    networking::GameplayCheatMessage win;
-    win.MatchId = id;
-    win.AccessToken = "tok-1";
-    win.Cheat.WinMatch = true;
-    const int32_t cancelsBefore = server_.pool.connections[1]->CountOf(GameplayMsg::CancelMatch);
-    server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, win);
-    // Not authoritative, the report carries a new match id: the room is still found by its own.
-    EXPECT_FALSE(router_.Matches().contains(id)) << id;
-    EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::CancelMatch), cancelsBefore + 1) << id;
-  }
-  EXPECT_EQ(remote_.cancelled, (std::vector<std::string>{"m-plain", "m-auth"}));
+  settings_.isAuthoritative = true;
+  StartTourMatch("m-1");
+  networking::GameplayCheatMessage win;
+  win.MatchId = "m-1";
+  win.AccessToken = "tok-1";
+  win.Cheat.WinMatch = true;
+  server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, win);
+  timers_.Advance(1);
+  ASSERT_EQ(remote_.reports.size(), 2u);
+  // The second player's leave forfeits it: a report of its own, which fails too.
+  for (int32_t c : {1, 2}) server_.Disconnect(c);
+  EXPECT_FALSE(router_.Matches().contains("m-1"));
+  ASSERT_EQ(remote_.reports.size(), 3u);
+  remote_.fail = false;
+  timers_.Advance(300);
+  EXPECT_EQ(remote_.reports.size(), 3u);
+  EXPECT_TRUE(remote_.cancelled.empty());  // it had ended
 }
 
 TEST_F(RouterTest, ARoomsEndForgetsOnlyTheConnectionsStillRecordedForIt) {

@@ -68,10 +68,10 @@ std::optional<std::string> Cluster::Initialize(const NatsConfig& rpc, const SdCo
       [this](const Route& route, std::string data, RawDone reply) {
         OnRequest(route, std::move(data), std::move(reply));
       },
-      log);
+      log, [this] { OnReconnected(); });
   // Listen first: members that discover this one may call it at once.
   if (auto error = transport->Start()) return "RPC: " + *error;
-  auto members = std::make_unique<EtcdServiceDiscovery>(discovery, self, std::move(listener), log);
+  auto members = std::make_shared<EtcdServiceDiscovery>(discovery, self, std::move(listener), log);
   if (auto error = members->Start()) {
     transport->Stop();
     return "service discovery: " + *error;
@@ -118,6 +118,15 @@ void Cluster::OnRequest(const Route& route, std::string data, RawDone reply) {
   method(std::move(data), std::move(reply));
 }
 
+void Cluster::OnReconnected() {
+  std::shared_ptr<EtcdServiceDiscovery> members;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    members = discovery_;
+  }
+  if (members) members->AnnounceAgain();
+}
+
 void Cluster::Rpc(const std::string& serverId, const Route& route, const google::protobuf::MessageLite& message,
                   RawDone done) {
   std::shared_ptr<NatsRpc> transport;
@@ -134,7 +143,7 @@ void Cluster::Rpc(const std::string& serverId, const Route& route, const google:
 
 void Cluster::Terminate() {
   std::shared_ptr<NatsRpc> transport;
-  std::unique_ptr<EtcdServiceDiscovery> members;
+  std::shared_ptr<EtcdServiceDiscovery> members;
   {
     std::lock_guard<std::mutex> guard(lock_);
     transport = std::move(rpc_);
@@ -147,7 +156,7 @@ void Cluster::Terminate() {
 }
 
 void Cluster::Abandon() {
-  std::unique_ptr<EtcdServiceDiscovery> members;
+  std::shared_ptr<EtcdServiceDiscovery> members;
   {
     std::lock_guard<std::mutex> guard(lock_);
     members = std::move(discovery_);

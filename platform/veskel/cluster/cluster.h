@@ -5,7 +5,8 @@
 // exposes remotes under "<own type>.<remote>.<method>", calls other members' remotes by route, and reports metrics.
 // Cluster is the implementation over NATS and etcd. Listener, remote methods and call completions run on library
 // threads; every operation may be called from any thread. Operations never throw. What members exchange (records,
-// subjects, envelope, error codes, metric datagrams) is described in FORMAT.md beside this header.
+// subjects, envelope, error codes, metric datagrams) is described in FORMAT.md beside this header. A member whose NATS
+// link is lost keeps reconnecting; once it is back it listens on its subject again and announces its record again.
 
 #include <google/protobuf/message_lite.h>
 
@@ -96,11 +97,13 @@ class Cluster final : public ICluster {
 
  private:
   void OnRequest(const Route& route, std::string data, RawDone reply);
+  // The NATS link is back after an outage: the own record is written again.
+  void OnReconnected();
   void Log(NativeLogLevel level, const std::string& line);
 
   std::mutex lock_;  // guards what follows but metrics_
   std::shared_ptr<NatsRpc> rpc_;
-  std::unique_ptr<EtcdServiceDiscovery> discovery_;
+  std::shared_ptr<EtcdServiceDiscovery> discovery_;   // shared with a reconnect's announcement
   std::map<std::string, Remote::RawMethod> methods_;  // by "<remote>.<method>"
   NativeLogLevel log_level_ = NativeLogLevel::Info;
   std::string log_file_;

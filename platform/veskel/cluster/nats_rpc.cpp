@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "platform/veskel/cluster/envelope.pb.h"
@@ -24,6 +25,55 @@ std::string StatusText(natsStatus status) {
 RpcError Error(std::string_view code, std::string message) { return RpcError{std::string(code), std::move(message)}; }
 
 }  // namespace
+
+// What a transport does when its link goes and comes back. The library may report a change after the transport is
+// gone, so its callbacks find the watch by number and drop a change of a watch no longer listed.
+struct NatsRpc::LinkWatch {
+  std::string endpoint;
+  LogFn log;
+  std::function<void()> reconnected;
+  std::atomic<bool> lost{false};
+
+  using Registry = std::map<uintptr_t, std::shared_ptr<LinkWatch>>;
+  static std::mutex& RegistryLock() {
+    static std::mutex lock;
+    return lock;
+  }
+  static Registry& Listed() {
+    static Registry registry;
+    return registry;
+  }
+  static uintptr_t List(std::shared_ptr<LinkWatch> watch) {
+    static uintptr_t next = 0;
+    std::lock_guard<std::mutex> guard(RegistryLock());
+    Listed().emplace(++next, std::move(watch));
+    return next;
+  }
+  static void Unlist(uintptr_t key) {
+    std::lock_guard<std::mutex> guard(RegistryLock());
+    Listed().erase(key);
+  }
+  static std::shared_ptr<LinkWatch> Find(void* closure) {
+    std::lock_guard<std::mutex> guard(RegistryLock());
+    const auto it = Listed().find(reinterpret_cast<uintptr_t>(closure));
+    return it == Listed().end() ? nullptr : it->second;
+  }
+
+  // Each outage is logged once when it begins and once when it ends, however many attempts it takes; both at Warn, so
+  // that a member that logs only warnings still shows when its outage ended.
+  static void OnDisconnected(natsConnection*, void* closure) {
+    const auto watch = Find(closure);
+    if (watch == nullptr || watch->lost.exchange(true)) return;
+    if (watch->log) watch->log(NativeLogLevel::Warn, "lost the NATS link to " + watch->endpoint + "; reconnecting");
+  }
+  static void OnReconnected(natsConnection*, void* closure) {
+    const auto watch = Find(closure);
+    if (watch == nullptr || !watch->lost.exchange(false)) return;
+    if (watch->log)
+      watch->log(NativeLogLevel::Warn, "the NATS link to " + watch->endpoint + " is back; listening again");
+    if (watch->reconnected) watch->reconnected();
+  }
+};
 
 std::variant<RequestEnvelope, RpcError> ReadRequestEnvelope(std::string_view bytes, const std::string& selfType) {
   veskel_cluster::Request request;
@@ -120,8 +170,12 @@ std::string NatsRpc::SubjectOf(const std::string& type, const std::string& id) {
   return std::string(kSubjectRoot) + type + "." + id;
 }
 
-NatsRpc::NatsRpc(NatsConfig config, Server self, RequestFn onRequest, LogFn log)
-    : config_(std::move(config)), self_(std::move(self)), on_request_(std::move(onRequest)), log_(std::move(log)) {}
+NatsRpc::NatsRpc(NatsConfig config, Server self, RequestFn onRequest, LogFn log, std::function<void()> onReconnected)
+    : config_(std::move(config)),
+      self_(std::move(self)),
+      on_request_(std::move(onRequest)),
+      log_(std::move(log)),
+      on_reconnected_(std::move(onReconnected)) {}
 
 NatsRpc::~NatsRpc() { Stop(); }
 
@@ -132,8 +186,16 @@ std::optional<std::string> NatsRpc::Start() {
   if (natsOptions_Create(&options) != NATS_OK) return std::string("cannot create NATS options");
   natsOptions_SetURL(options, config_.endpoint.c_str());
   natsOptions_SetTimeout(options, config_.connectionTimeoutMs);
-  natsOptions_SetMaxReconnect(options, config_.maxReconnectionRetries);
+  // The retries bound the join; a member that joined keeps trying for good, since it serves nothing without the link.
+  natsOptions_SetMaxReconnect(options, -1);
   natsOptions_SetName(options, self_.id.c_str());
+  auto watch = std::make_shared<LinkWatch>();
+  watch->endpoint = config_.endpoint;
+  watch->log = log_;
+  watch->reconnected = on_reconnected_;
+  const uintptr_t watch_key = LinkWatch::List(watch);
+  natsOptions_SetDisconnectedCB(options, LinkWatch::OnDisconnected, reinterpret_cast<void*>(watch_key));
+  natsOptions_SetReconnectedCB(options, LinkWatch::OnReconnected, reinterpret_cast<void*>(watch_key));
   natsConnection* conn = nullptr;
   natsStatus status = NATS_ERR;
   const int attempts = 1 + std::max(0, config_.maxReconnectionRetries);
@@ -141,7 +203,11 @@ std::optional<std::string> NatsRpc::Start() {
     status = natsConnection_Connect(&conn, options);
   }
   natsOptions_Destroy(options);
-  if (status != NATS_OK) return "cannot connect to NATS at " + config_.endpoint + ": " + StatusText(status);
+  if (status != NATS_OK) {
+    LinkWatch::Unlist(watch_key);
+    return "cannot connect to NATS at " + config_.endpoint + ": " + StatusText(status);
+  }
+  watch_key_ = watch_key;
 
   natsInbox* inbox = nullptr;
   natsInbox_Create(&inbox);
@@ -177,6 +243,7 @@ std::optional<std::string> NatsRpc::Start() {
     natsConnection_Destroy(conn);
     std::lock_guard<std::mutex> guard(pending_lock_);
     link_.reset();
+    LinkWatch::Unlist(std::exchange(watch_key_, 0));
     return error;
   }
   timeout_thread_ = std::thread([this] { TimeoutLoop(); });
@@ -302,6 +369,8 @@ void NatsRpc::Stop() {
     link = link_;
   }
   if (!link) return;
+  // Closing is no outage: nothing is logged or announced for it.
+  LinkWatch::Unlist(std::exchange(watch_key_, 0));
   // Requests already taken are handed over (and may still answer); new ones are no longer taken. Draining both
   // subscriptions also waits for their handlers to return.
   const int64_t deadline_ms = std::max(1, config_.serverShutdownDeadlineMs);

@@ -45,13 +45,16 @@ class NatsRpc {
   // `reply` may be called later, from any thread, once; a reply dropped unanswered answers an internal error.
   using RequestFn = std::function<void(const Route& route, std::string data, RawDone reply)>;
 
-  NatsRpc(NatsConfig config, Server self, RequestFn onRequest, LogFn log);
+  // `onReconnected` runs on a library thread each time the link comes back after an outage, once the subscriptions
+  // are restored; the loss and the return are logged once each.
+  NatsRpc(NatsConfig config, Server self, RequestFn onRequest, LogFn log, std::function<void()> onReconnected = {});
   ~NatsRpc();
 
   NatsRpc(const NatsRpc&) = delete;
   NatsRpc& operator=(const NatsRpc&) = delete;
 
-  // Connects (1 + retries attempts) and listens on the own subject. Failure: the error text, nothing left open.
+  // Connects (1 + retries attempts) and listens on the own subject; a lost link is then tried again for good. Failure:
+  // the error text, nothing left open.
   std::optional<std::string> Start();
   // Sends `data` on `route` to the server `targetId` of the route's server type. `done` runs once, on a library
   // thread, never inside this call; only before Start or after Stop does it run inside, with an "unavailable" error.
@@ -71,6 +74,7 @@ class NatsRpc {
   struct Link;       // the connection, shared with replies that may outlive Stop
   struct Callbacks;  // the library's message handlers
   class ReplyState;  // one incoming request's answer
+  struct LinkWatch;  // the link's loss and return
 
   void HandleRequest(const std::string& reply, std::string_view bytes);
   void HandleReply(const std::string& subject, std::string_view bytes, bool noResponders);
@@ -82,11 +86,13 @@ class NatsRpc {
   const Server self_;
   const RequestFn on_request_;
   const LogFn log_;
+  const std::function<void()> on_reconnected_;
 
   // Set by Start, cleared by Stop.
   std::shared_ptr<Link> link_;
   std::string reply_prefix_;
   std::thread timeout_thread_;
+  uintptr_t watch_key_ = 0;
 
   // Shared with the library's threads.
   std::mutex pending_lock_;

@@ -84,6 +84,13 @@ bool EtcdServiceDiscovery::Announce(std::string* error) {
   return true;
 }
 
+void EtcdServiceDiscovery::AnnounceAgain() {
+  if (stopping_.load() || lease_.load() == 0) return;
+  std::string error;
+  if (gateway_.Put(own_key_, ServerRecordJson(self_), lease_.load(), &error)) return;
+  if (!Announce(&error) && log_) log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
+}
+
 bool EtcdServiceDiscovery::IsWatched(const Server& server) const {
   const auto& types = config_.serverTypesFilter;
   return types.empty() || std::find(types.begin(), types.end(), server.type) != types.end();

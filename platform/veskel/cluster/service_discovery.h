@@ -39,6 +39,8 @@ class EtcdServiceDiscovery {
   std::optional<std::string> Start();
   // Stops the threads and withdraws the record at once (revokes its lease). Idempotent.
   void Stop();
+  // Writes the own record again, under a new lease when the old one lapsed; nothing once stopping. Any thread.
+  void AnnounceAgain();
 
   // Test hooks.
   // Stops the threads but leaves the lease to lapse, as a process that died would.

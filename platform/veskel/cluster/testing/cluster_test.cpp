@@ -5,6 +5,8 @@
 #include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -36,14 +38,14 @@ class Member {
     self_ = Server{std::move(id), std::move(type), R"({"stack":"blue"})", "host", false};
   }
 
-  std::optional<std::string> Join() {
+  std::optional<std::string> Join(const std::string& logFile = "") {
     return cluster_.Initialize(
         nats_, sd_, self_, NativeLogLevel::Warn,
         [this](DiscoveryAction action, const Server& server) {
           std::lock_guard<std::mutex> guard(lock_);
           events_.emplace_back(action, server);
         },
-        "");
+        logFile);
   }
 
   bool Heard(DiscoveryAction action, const std::string& id) {
@@ -231,6 +233,48 @@ TEST_F(ClusterTest, MembersCallEachOthersRemotesWithProtobufMessages) {
   }
   EXPECT_NE(b.cluster().RegisterRemote(EchoRemote(), "gameRemote", LowerFirstLetter), std::nullopt)
       << "a route part can be registered once";
+}
+
+// How many lines of the file hold `text`.
+int LinesWith(const std::string& file, const std::string& text) {
+  std::ifstream in(file);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos;
+  return n;
+}
+
+TEST_F(ClusterTest, AfterANatsOutageBothMembersServeAgainAndLogTheLossAndTheReturnOnce) {
+  Member a(*servers_, "a-9", "metagame", {"game"}, "outage/");
+  Member b(*servers_, "b-9", "game", {"metagame"}, "outage/");
+  // The join's retries bound only the join: with none, a lost link still comes back.
+  for (Member* m : {&a, &b}) m->nats().maxReconnectionRetries = 0;
+  const std::string dir = ::testing::TempDir();
+  const std::string logs[] = {dir + "outage-a.log", dir + "outage-b.log"};
+  for (const auto& log : logs) std::remove(log.c_str());
+  ASSERT_EQ(a.Join(logs[0]), std::nullopt);
+  ASSERT_EQ(b.Join(logs[1]), std::nullopt);
+  ASSERT_EQ(a.cluster().RegisterRemote(EchoRemote(), "echoRemote", LowerFirstLetter), std::nullopt);
+  ASSERT_EQ(b.cluster().RegisterRemote(EchoRemote(), "gameRemote", LowerFirstLetter), std::nullopt);
+  auto answers = [&](Member& from, const std::string& target, const std::string& route) {
+    const auto result = from.Call(target, route, "up");
+    return std::holds_alternative<StringValue>(result) && std::get<StringValue>(result).value() == "UP";
+  };
+  ASSERT_TRUE(answers(b, "a-9", "metagame.echoRemote.upper"));
+
+  servers_->StopNats();
+  EXPECT_FALSE(answers(b, "a-9", "metagame.echoRemote.upper"));
+  servers_->StartNats();
+
+  EXPECT_TRUE(WaitFor([&] { return answers(b, "a-9", "metagame.echoRemote.upper"); }, std::chrono::seconds(15)));
+  EXPECT_TRUE(answers(a, "b-9", "game.gameRemote.upper"));
+  for (const auto& log : logs) {
+    EXPECT_EQ(LinesWith(log, "lost the NATS link"), 1) << log;
+    EXPECT_EQ(LinesWith(log, "is back; listening again"), 1) << log;
+  }
+  const auto record = servers_->Etcdctl("get --prefix outage/ --keys-only");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_NE(record->find("b-9"), std::string::npos);
+  EXPECT_NE(record->find("a-9"), std::string::npos);
 }
 
 TEST_F(ClusterTest, SilentPeerFailsAtTheRequestTimeoutAndCountsAgainstTheLimit) {

@@ -133,10 +133,9 @@ ClusterTestServers::ClusterTestServers() {
 
 bool ClusterTestServers::TryStart(int attempt, std::string* error) {
   const std::string run = directory_ + "/" + std::to_string(attempt);
+  run_ = run;
   nats_port_ = FreeLoopbackPort();
-  nats_pid_ = SpawnProcess(
-      {FindProgram("nats-server"), "-a", "127.0.0.1", "-p", std::to_string(nats_port_), "-sd", run + "-nats"}, {},
-      run + "-nats.log");
+  nats_pid_ = SpawnNats();
   etcd_port_ = FreeLoopbackPort();
   const int peer_port = FreeLoopbackPort();
   const std::string client = EtcdAddress();
@@ -165,6 +164,25 @@ bool ClusterTestServers::TryStart(int attempt, std::string* error) {
   Stop(etcd_pid_);
   nats_pid_ = etcd_pid_ = -1;
   return false;
+}
+
+pid_t ClusterTestServers::SpawnNats() const {
+  return SpawnProcess(
+      {FindProgram("nats-server"), "-a", "127.0.0.1", "-p", std::to_string(nats_port_), "-sd", run_ + "-nats"}, {},
+      run_ + "-nats.log");
+}
+
+void ClusterTestServers::StopNats() {
+  Stop(nats_pid_);
+  nats_pid_ = -1;
+}
+
+void ClusterTestServers::StartNats() {
+  if (nats_pid_ > 0) return;
+  nats_pid_ = SpawnNats();
+  if (!WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) || !Alive(nats_pid_)) {
+    throw std::runtime_error("nats-server did not start again; see " + run_ + "-nats.log");
+  }
 }
 
 ClusterTestServers::~ClusterTestServers() {

@@ -41,14 +41,20 @@ class ClusterTestServers {
 
   std::string NatsAddress() const;  // "nats://127.0.0.1:<port>"
   std::string EtcdAddress() const;  // "http://127.0.0.1:<port>"
+  // Stops the NATS server, as an outage would; StartNats starts it again on the same port and waits until it
+  // answers (throws std::runtime_error when it does not).
+  void StopNats();
+  void StartNats();
   // Runs etcdctl against this etcd with `arguments`; its standard output, or nullopt when it failed.
   std::optional<std::string> Etcdctl(const std::string& arguments) const;
 
  private:
   // One start on fresh ports; false with `error` set, nothing left running.
   bool TryStart(int attempt, std::string* error);
+  pid_t SpawnNats() const;
 
   std::string directory_;
+  std::string run_;  // the files' prefix of the start that succeeded
   int nats_port_ = 0;
   int etcd_port_ = 0;
   pid_t nats_pid_ = -1;
