@@ -80,8 +80,9 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   RemoteConfigStandIn stand_in;
   std::string document;
   {
-    BootedClient client(false, nullptr, {},
-                        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}});
+    BootedClient client(
+        false, nullptr, {},
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     ASSERT_TRUE(driver.Until([&] { return !StoredDocument(client.World()).empty(); })) << "nothing was downloaded";
@@ -96,7 +97,7 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   }
   {
     // Offline: the download fails, and the stored document of the last run stays in force from the start.
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}});
+    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}});
     engine::World& world = client.World();
     EXPECT_EQ(engine::QualitySettings::Of(world).GetQualityLevel(), kDocumentQuality);
     ASSERT_EQ(client.ShowMainHub(), 0);
@@ -108,8 +109,9 @@ TEST(ProgramModules, TheDocumentIsDownloadedStoredAndReadAtTheNextStartOffline) 
   {
     // An answer of 200 that is no document is refused as a failed download: the stored document stays in force.
     stand_in.SetDocument(nlohmann::ordered_json::array({1, 2}));
-    BootedClient client(false, nullptr, {},
-                        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}});
+    BootedClient client(
+        false, nullptr, {},
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     ASSERT_TRUE(driver.Until([&] { return stand_in.Downloads() == 2u; })) << "the second download was not made";
@@ -222,7 +224,8 @@ TEST(ProgramModules, NoDocumentArrivesWithoutTheServicesCredentials) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const AccountFolder account;
-    BootedClient client(false, nullptr, {}, BootSettings{account.Path(), stand_in.Url(), c.user, c.password, {}});
+    BootedClient client(false, nullptr, {},
+                        BootSettings{account.Path(), stand_in.Url(), c.user, c.password, {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_EQ(client.ShowMainHub(), 0);
     refusals += c.refusals;
@@ -249,13 +252,14 @@ TEST(ProgramModules, ThePanicMessageOfTheStoredDocumentShowsAtTheNextStartOfflin
       {{"OrvoPanicMessage",
         {{"Enabled", true}, {"Title", "Maintenance"}, {"Message", "Back soon"}, {"PositiveButton", "OK"}}}});
   {
-    BootedClient client(false, nullptr, {},
-                        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}});
+    BootedClient client(
+        false, nullptr, {},
+        BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
     ClientDriver driver(client);
     ASSERT_TRUE(driver.Until([&] { return !PopupTitles(client.World()).empty(); })) << "no panic message shown";
     EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
   }
-  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}});
+  BootedClient client(false, nullptr, {}, BootSettings{account.Path(), {}, {}, {}, {}, {}, {}, {}});
   client.RunFrame();
   EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
 }
