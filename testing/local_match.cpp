@@ -397,15 +397,34 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     const Mode modes[] = {
         {"--play-tournament",
          "the client plays a tournament match from its Events tab on the match server (the cup's sign-up, its Play, "
-         "the match), through the test backend:",
+         "the match, the round's end), through the test backend:",
          "client-tournament.log", &outcome.tournamentLines},
         {"--play-friendly",
          "the client plays a friendly match on the match server from a challenge it sends, which the test backend "
          "has the friend accept:",
          "client-friendly.log", &outcome.friendlyLines},
     };
+    std::vector<std::string> backend_lines;
+    // The wallet a play came back to against the backend's answer to its match's end, which reaches the backend's
+    // lines after the client's match-ended message: a moment later. Empty, or why it differs.
+    const auto check_wallet = [&](const std::vector<std::string>& lines, const std::filesystem::path& log) {
+      if (!session.takeLines) return std::string();
+      WalletCheck check;
+      WaitFor([&] {
+        for (std::string& line : session.takeLines()) backend_lines.push_back(std::move(line));
+        check = CheckWalletAnswered(lines, backend_lines);
+        return check.asAnswered;
+      });
+      backend_lines.clear();
+      if (!check.asAnswered) return check.line + "; see " + log.string();
+      print(check.line);
+      return std::string();
+    };
+    if (const std::string error = check_wallet(outcome.networkLines, options.logFolder / "client-network.log");
+        !error.empty()) {
+      return finish(error);
+    }
     for (const Mode& mode : modes) {
-      if (session.takeLines) session.takeLines();
       print(mode.heading);
       const auto log = options.logFolder / mode.log;
       const pid_t run = veskel::cluster::testing::SpawnProcess(
@@ -415,17 +434,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
       *mode.lines = PrintedLines(log);
       for (const auto& line : *mode.lines) print("  " + line);
       if (code != 0) return finish(std::string("the ") + mode.flag + " play did not finish; see " + log.string());
-      if (!session.takeLines) continue;
-      // The end answer reaches the backend's lines after the client's match-ended message: a moment later.
-      std::vector<std::string> backend_lines;
-      WalletCheck check;
-      WaitFor([&] {
-        for (std::string& line : session.takeLines()) backend_lines.push_back(std::move(line));
-        check = CheckWalletAnswered(*mode.lines, backend_lines);
-        return check.asAnswered;
-      });
-      if (!check.asAnswered) return finish(check.line + "; see " + log.string());
-      print(check.line);
+      if (const std::string error = check_wallet(*mode.lines, log); !error.empty()) return finish(error);
     }
   }
   // The reports of the --join clients' match come after those of the match above.

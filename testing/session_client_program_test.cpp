@@ -194,8 +194,8 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
 }
 
 // The other two modes from the client's own screens, each on the real match server: a tournament match from the
-// Events tab's sign-up, and a friendly match from a challenge the backend has the friend accept. Each comes back to
-// the hub with the wallet the backend's end answer gave, which for these modes keeps the player's totals.
+// Events tab's sign-up, to the round's end the backend then tells of, and a friendly match from a challenge the
+// backend has the friend accept. Each comes back to the hub with the wallet the backend's end answer gave.
 TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServerThroughTheBackend) {
   const int udp_port = FreeUdpPort();
   ASSERT_NE(udp_port, 0);
@@ -207,12 +207,14 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
     const char* start;  // the line before the match's
     const char* opponent;
     const char* backendLine;
+    const char* last;  // the lines after the way back
   };
   const Case cases[] = {
       {"--play-tournament", "signed up to the tournament", "Bot",
-       "session request metagame.eventsHandler.findTournamentMatch from "},
+       "session request metagame.eventsHandler.findTournamentMatch from ",
+       "round ended: qualified for the next round\n"},
       {"--play-friendly", "challenge sent", "Friend One",
-       "session request metagame.friendsHandler.createFriendMatch from "},
+       "session request metagame.friendsHandler.createFriendMatch from ", ""},
   };
   // The wallet each play came back to, as "<trophies> trophies, <coins> coins".
   std::vector<std::string> wallets;
@@ -222,7 +224,8 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
     const std::regex lines(std::string("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n") + c.start +
                            "\nmatch found: 5e550000-[0-9a-f-]+ against " + c.opponent +
                            "\n(Goal at [^\n]*\n)+match ended: you [0-9]+ - [0-9]+ bot, (won|lost)\n[^]*back at the "
-                           "main menu: ([0-9]+) trophies \\([-+][0-9]+\\), ([0-9]+) coins \\([-+][0-9]+\\)\n$");
+                           "main menu: ([0-9]+) trophies \\([-+][0-9]+\\), ([0-9]+) coins \\([-+][0-9]+\\)\n" +
+                           c.last + "$");
     std::smatch found;
     EXPECT_TRUE(std::regex_search(clientLines_, found, lines)) << clientLines_;
     if (!found.empty()) wallets.push_back(found[3].str() + " trophies, " + found[4].str() + " coins");

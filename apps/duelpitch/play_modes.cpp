@@ -40,7 +40,11 @@ class ModePlayRun {
     const std::string started = mode == PlayMode::Tournament ? StartTournamentMatch() : StartFriendlyMatch();
     if (!started.empty()) return Fail(started);
     // The challenge's confirmation shows while its friend accepts; any other message ends the search.
-    return PlayToHub(*before, mode == PlayMode::Friendly ? ShownShortMessage(client_) : std::string());
+    if (const int result = PlayToHub(*before, mode == PlayMode::Friendly ? ShownShortMessage(client_) : std::string());
+        result != 0) {
+      return result;
+    }
+    return mode == PlayMode::Tournament ? ShowRoundEnd() : 0;
   }
 
  private:
@@ -65,12 +69,7 @@ class ModePlayRun {
   std::string StartTournamentMatch() {
     main_hub::MainHubViewController* hub = Hub();
     if (hub == nullptr) return "the hub";
-    int32_t events = -1;
-    for (size_t i = 0; i < hub->GetViewControllers().size(); ++i) {
-      if (std::dynamic_pointer_cast<progression::EventsViewController>(hub->GetViewControllers()[i])) {
-        events = static_cast<int32_t>(i);
-      }
-    }
+    const int32_t events = EventsTab(*hub);
     if (events < 0) return "the Events tab";
     hub->Show(events);
     if (!driver_.TapWhenShown("SignUpButton")) return "the tournament's sign-up";
@@ -89,6 +88,46 @@ class ModePlayRun {
       driver_.Ui().Tap("PopupButton1");
     }
     return {};
+  }
+
+  // The Events tab's index in the hub; -1 when it has none.
+  static int32_t EventsTab(main_hub::MainHubViewController& hub) {
+    for (size_t i = 0; i < hub.GetViewControllers().size(); ++i) {
+      if (std::dynamic_pointer_cast<progression::EventsViewController>(hub.GetViewControllers()[i])) {
+        return static_cast<int32_t>(i);
+      }
+    }
+    return -1;
+  }
+
+  // The round's end, once the backend told of it: the Events tab shows the qualification once, and its continue
+  // lands back on the tab.
+  int ShowRoundEnd() {
+    main_hub::MainHubViewController* hub = Hub();
+    const int32_t events = hub != nullptr ? EventsTab(*hub) : -1;
+    if (events < 0) return Fail("the Events tab after the match");
+    const metagame::CacheCollection* caches = Caches();
+    const auto shown = [this] { return driver_.Ui().IsVisible("RoundEndQualified"); };
+    // The word may come while the match ends, and the tab shows the round's end as the player lands on it.
+    if (!driver_.Until(
+            [&] { return shown() || (caches != nullptr && caches->TournamentCache->HasPendingTransition()); })) {
+      return Fail("the round's end: the backend's word of it never came");
+    }
+    if (!shown()) {
+      // The tab presents what waits for it as the player comes to it.
+      hub->Show(events == 0 ? 1 : 0);
+      driver_.Frames(ClientDriver::kSettleFrames);
+      hub->Show(events);
+    }
+    if (!driver_.Until(shown)) return Fail("the round's end screen");
+    std::fprintf(stderr, "round ended: qualified for the next round\n");
+    if (!driver_.TapWhenShown("RoundEndContinue")) return Fail("the round's end continue");
+    if (!driver_.Until([this, hub, events] {
+          return !driver_.Ui().IsVisible("RoundEndQualified") && hub->ShownIndex() == events;
+        })) {
+      return Fail("the way back to the Events tab");
+    }
+    return 0;
   }
 
   // A challenge to the first friend of the Social tab's friends page. Empty, or the step that failed.
