@@ -5,8 +5,9 @@
 # service (printing "remote config: N settings from <address>" and the A/B group it joined), then plays a new player's onboarding through (duelpitch
 # --new-player), then plays one online match end to end on this machine:
 # nats-server and etcd on loopback, the test backend and the match server; the client plays a tour match from its main
-# menu on that server through the test backend's session port (duelpitch --server HOST:PORT --play); then two
-# headless game clients that join the
+# menu on that server through the test backend's session port (duelpitch --server HOST:PORT --play), then a
+# tournament match from its Events tab (--play-tournament) and a friendly match from a challenge it sends
+# (--play-friendly), each wallet checked against the backend's end answer; then two headless game clients that join the
 # match the backend creates and play it with scripted input through the server's relay; prints the result the
 # backend received, plays each replay the server stored back with `duelpitch --replay` (a result other than the
 # reported one fails the run) and, last, the telemetry the collector took.
@@ -21,7 +22,8 @@ case "${1:-}" in
     echo "Installs what is missing, builds, boots the client against its in-process fake backend, plays a new"
     echo "player's onboarding through, then plays online through a local match server: nats-server, etcd, the test"
     echo "backend and the match server on loopback; the client plays a tour match from its main menu on that server"
-    echo "through the test backend, then two headless clients play a match there, and each stored replay is played back"
+    echo "through the test backend, then a tournament match from its Events tab and a friendly match from a challenge,"
+    echo "then two headless clients play a match there, and each stored replay is played back"
     echo "to the reported result. --points N: goals that win (1 to 99, default 3); --logs DIR: keep the programs' logs"
     echo "and the replays (DIR/replays/<report id>.vrp) there (else they go to a temporary folder, removed at the end)."
     exit 0

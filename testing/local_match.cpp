@@ -20,6 +20,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -81,6 +82,35 @@ protos::TeamPlayer Player(const std::string& id, const std::string& token) {
 }
 
 }  // namespace
+
+WalletCheck CheckWalletAnswered(const std::vector<std::string>& clientLines,
+                                const std::vector<std::string>& backendLines) {
+  // "<T> trophies" and "<C> coins" out of a line, from where `after` ends; nullopt when it holds no such pair.
+  const auto wallet = [](const std::string& line, size_t from) -> std::optional<std::string> {
+    static const std::regex pair("^([0-9]+) trophies(?: \\([-+][0-9]+\\))?, ([0-9]+) coins");
+    std::smatch found;
+    const std::string rest = line.substr(from);
+    if (!std::regex_search(rest, found, pair)) return std::nullopt;
+    return found[1].str() + " trophies, " + found[2].str() + " coins";
+  };
+  std::optional<std::string> shown;
+  constexpr std::string_view kBack = "back at the main menu: ";
+  for (const std::string& line : clientLines) {
+    if (line.starts_with(kBack)) shown = wallet(line, kBack.size());
+  }
+  std::optional<std::string> answered;
+  constexpr std::string_view kNow = ", now ";
+  for (const std::string& line : backendLines) {
+    const size_t now = line.rfind(kNow);
+    if (line.find(" ended (report ") != std::string::npos && now != std::string::npos) {
+      answered = wallet(line, now + kNow.size());
+    }
+  }
+  if (!shown) return {false, "the client printed no wallet back at the main menu"};
+  if (!answered) return {false, "the backend answered no end of that match"};
+  if (*shown != *answered) return {false, "the wallet shows " + *shown + ", but the backend answered " + *answered};
+  return {true, "the wallet shows what the backend answered: " + *shown};
+}
 
 int FreeUdpPort() {
   const int fd = socket(AF_INET, SOCK_DGRAM, 0);
@@ -448,6 +478,56 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     outcome.networkLines = PrintedLines(log);
     for (const auto& line : outcome.networkLines) print("  " + line);
     if (code != 0) return finish("the tour match through the test backend did not finish; see " + log.string());
+  }
+  if (session.keeper) {
+    struct Mode {
+      const char* flag;
+      const char* heading;
+      const char* log;
+      std::vector<std::string>* lines;
+    };
+    const Mode modes[] = {
+        {"--play-tournament",
+         "the client plays a tournament match from its Events tab on the match server (the cup's sign-up, its Play, "
+         "the match, the round's end), through the test backend:",
+         "client-tournament.log", &outcome.tournamentLines},
+        {"--play-friendly",
+         "the client plays a friendly match on the match server from a challenge it sends, which the test backend "
+         "has the friend accept:",
+         "client-friendly.log", &outcome.friendlyLines},
+    };
+    std::vector<std::string> backend_lines;
+    // The wallet a play came back to against the backend's answer to its match's end, which reaches the backend's
+    // lines after the client's match-ended message: a moment later. Empty, or why it differs.
+    const auto check_wallet = [&](const std::vector<std::string>& lines, const std::filesystem::path& log) {
+      if (!session.takeLines) return std::string();
+      WalletCheck check;
+      WaitFor([&] {
+        for (std::string& line : session.takeLines()) backend_lines.push_back(std::move(line));
+        check = CheckWalletAnswered(lines, backend_lines);
+        return check.asAnswered;
+      });
+      backend_lines.clear();
+      if (!check.asAnswered) return check.line + "; see " + log.string();
+      print(check.line);
+      return std::string();
+    };
+    if (const std::string error = check_wallet(outcome.networkLines, options.logFolder / "client-network.log");
+        !error.empty()) {
+      return finish(error);
+    }
+    for (const Mode& mode : modes) {
+      print(mode.heading);
+      const auto log = options.logFolder / mode.log;
+      const pid_t run = veskel::cluster::testing::SpawnProcess(
+          {options.clientProgram, "--server", "127.0.0.1:" + std::to_string(session.port), mode.flag},
+          content_environment, log.string());
+      const std::optional<int> code = WaitForExit(run, kNetworkPlayTimeout);
+      *mode.lines = PrintedLines(log);
+      for (const auto& line : *mode.lines) print("  " + line);
+      if (code != 0) return finish(std::string("the ") + mode.flag + " play did not finish; see " + log.string());
+      if (const std::string error = check_wallet(*mode.lines, log); !error.empty()) return finish(error);
+    }
   }
   // The reports of the --join clients' match come after those of the match above.
   size_t earlier_reports = 0;

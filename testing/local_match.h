@@ -12,7 +12,8 @@
 // service (remote_config_stand_in.h), both on 127.0.0.1; every client program of the run downloads its strings and
 // the players' pictures from a stand-in of those hosts (content_hosts_stand_in.h); with newPlayer it then runs it with
 // --new-player, which plays a new player's onboarding through. With sessionMatches, once the server joined, the client
-// program plays a tour match on it through a session backend first. Blocking; every wait is bounded.
+// program plays a tour match, a tournament match and a friendly match on it through a session backend first.
+// Blocking; every wait is bounded.
 // Progress lines and the clients' own lines go to `print`.
 
 #include <sys/types.h>
@@ -40,6 +41,8 @@ class TestBackend;
 struct SessionMatches {
   std::shared_ptr<void> keeper;
   uint16_t port = 0;
+  // Its log lines since the last call (SessionBackend::TakeLines); unset: none are read.
+  std::function<std::vector<std::string>()> takeLines;
 };
 
 struct LocalMatchOptions {
@@ -61,7 +64,9 @@ struct LocalMatchOptions {
   bool watchReplay = false;
   // Set: it makes a session backend on the test backend before that starts, given the match server's UDP port, and
   // once the server joined, `clientProgram --server 127.0.0.1:<its port> --play` plays a tour match from its main
-  // menu on that server through it, before the two clients' match.
+  // menu on that server through it, then `--play-tournament` a tournament match from its Events tab and
+  // `--play-friendly` a friendly match from a challenge, each wallet checked against the backend's end answer (with
+  // takeLines), before the two clients' match.
   std::function<SessionMatches(TestBackend& backend, int udpPort)> sessionMatches;
   // The programs' logs; the caller removes the folder.
   std::filesystem::path logFolder;
@@ -97,6 +102,9 @@ struct LocalMatchOutcome {
   std::optional<TelemetryArrivals> telemetry;
   // With sessionMatches: the lines the client that played through the session backend printed itself.
   std::vector<std::string> networkLines;
+  // With sessionMatches: what the same client printed for its tournament match, then for its friendly match.
+  std::vector<std::string> tournamentLines;
+  std::vector<std::string> friendlyLines;
   // The lines each client printed itself, in the clients' order (team A's first).
   std::vector<std::vector<std::string>> clientLines;
   // With watchReplay: how the first report's playback ended and the lines it printed.
@@ -136,6 +144,17 @@ struct ReplayCheck {
 };
 ReplayCheck CheckReplayResult(const std::string& reportId, const protos::MatchEndedArg& report,
                               const std::string& teamAPlayer, const std::vector<std::string>& replayLines);
+
+// Compares the wallet a play came back to (its last "back at the main menu: <T> trophies (<d>), <C> coins (<d>)" line)
+// with the backend's answer to the end of its match (the session backend's last "... ended (report ...): ..., now <T>
+// trophies, <C> coins" line). Success: "the wallet shows what the backend answered: <T> trophies, <C> coins".
+// Failure: a line saying what differs or which line is missing.
+struct WalletCheck {
+  bool asAnswered = false;
+  std::string line;
+};
+WalletCheck CheckWalletAnswered(const std::vector<std::string>& clientLines,
+                                const std::vector<std::string>& backendLines);
 
 // "telemetry: N events in M batches, D dropped".
 std::string DescribeTelemetry(const TelemetryArrivals& arrivals);

@@ -37,6 +37,51 @@ protos::MatchEndedArg Report(const std::string& winner, int32_t winnerPoints, in
   return report;
 }
 
+TEST(LocalMatchTest, AWalletPassesOnlyAsTheBackendAnsweredTheMatchsEnd) {
+  const std::vector<std::string> played = {"wallet: 512 trophies, 12520 coins", "match ended: you 5 - 2 bot, won",
+                                           "back at the main menu: 512 trophies (+0), 12500 coins (-20)"};
+  const std::string ended = "match 5e55 ended (report r1): p won 5-2, now ";
+  struct Case {
+    const char* name;
+    std::vector<std::string> client;
+    std::vector<std::string> backend;
+    bool asAnswered;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"as answered",
+       played,
+       {"request metagame.eventsHandler.findTournamentMatch from p", ended + "512 trophies, 12500 coins"},
+       true,
+       "the wallet shows what the backend answered: 512 trophies, 12500 coins"},
+      {"the last answer counts",
+       played,
+       {ended + "500 trophies, 1 coins", ended + "512 trophies, 12500 coins"},
+       true,
+       "the wallet shows what the backend answered: 512 trophies, 12500 coins"},
+      {"other coins",
+       played,
+       {ended + "512 trophies, 12520 coins"},
+       false,
+       "the wallet shows 512 trophies, 12500 coins, but the backend answered 512 trophies, 12520 coins"},
+      {"no answer",
+       played,
+       {"request metagame.friendsHandler.createFriendMatch from p"},
+       false,
+       "the backend answered no end of that match"},
+      {"no wallet back at the menu",
+       {"wallet: 512 trophies, 12520 coins", "play failed: the match"},
+       {ended + "512 trophies, 12500 coins"},
+       false,
+       "the client printed no wallet back at the main menu"},
+  };
+  for (const Case& c : cases) {
+    const WalletCheck check = CheckWalletAnswered(c.client, c.backend);
+    EXPECT_EQ(check.asAnswered, c.asAnswered) << c.name;
+    EXPECT_EQ(check.line, c.line) << c.name;
+  }
+}
+
 TEST(LocalMatchTest, AReplayPlayedBackPassesOnlyWhenItPlayedTheReportedResultOfTeamA) {
   struct Case {
     const char* name;

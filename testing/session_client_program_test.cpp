@@ -77,10 +77,10 @@ class SessionClientProgramTest : public ::testing::Test {
     return match.empty() ? 0 : std::stoi(match[1]);
   }
   // The client's exit code (none when it did not end in time) and its own lines.
-  std::optional<int> Boot(int port, bool play = false) {
+  std::optional<int> Boot(int port, bool play = false, const char* playFlag = "--play") {
     const fs::path log = folder_ / "client.log";
     std::vector<std::string> argv = {DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port)};
-    if (play) argv.push_back("--play");
+    if (play) argv.push_back(playFlag);
     const pid_t client = SpawnProcess(argv, {}, log.string());
     const std::optional<int> code =
         WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
@@ -217,6 +217,60 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
       ReadAll(BackendLog()), std::regex("session match 5e550000-[0-9a-f-]+ ended \\(report [0-9a-f-]+\\): [0-9a-f-]+ "
                                         "(won|lost) [0-9]+-[0-9]+, now [0-9]+ trophies")))
       << ReadAll(BackendLog());
+}
+
+// The other two modes from the client's own screens, each on the real match server: a tournament match from the
+// Events tab's sign-up, to the round's end the backend then tells of, and a friendly match from a challenge the
+// backend has the friend accept. Each comes back to the hub with the wallet the backend's end answer gave.
+TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServerThroughTheBackend) {
+  const int udp_port = FreeUdpPort();
+  ASSERT_NE(udp_port, 0);
+  const int port = StartMatchmakingBackend(udp_port);
+  ASSERT_NE(port, 0) << ReadAll(BackendLog());
+  ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  struct Case {
+    const char* flag;
+    const char* start;  // the line before the match's
+    const char* opponent;
+    const char* backendLine;
+    const char* last;  // the lines after the way back
+  };
+  const Case cases[] = {
+      {"--play-tournament", "signed up to the tournament", "Bot",
+       "session request metagame.eventsHandler.findTournamentMatch from ",
+       "round ended: qualified for the next round\n"},
+      {"--play-friendly", "challenge sent", "Friend One",
+       "session request metagame.friendsHandler.createFriendMatch from ", ""},
+  };
+  // The wallet each play came back to, as "<trophies> trophies, <coins> coins".
+  std::vector<std::string> wallets;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    EXPECT_EQ(Boot(port, true, c.flag), 0) << clientLines_;
+    const std::regex lines(std::string("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n") + c.start +
+                           "\nmatch found: 5e550000-[0-9a-f-]+ against " + c.opponent +
+                           "\n(Goal at [^\n]*\n)+match ended: you [0-9]+ - [0-9]+ bot, (won|lost)\n[^]*back at the "
+                           "main menu: ([0-9]+) trophies \\([-+][0-9]+\\), ([0-9]+) coins \\([-+][0-9]+\\)\n" +
+                           c.last + "$");
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(clientLines_, found, lines)) << clientLines_;
+    if (!found.empty()) wallets.push_back(found[3].str() + " trophies, " + found[4].str() + " coins");
+  }
+  // Each match's report reached the backend on its kind's route, and the wallet shows what the backend answered.
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
+  const std::string backend = ReadAll(BackendLog());
+  for (const Case& c : cases) EXPECT_NE(backend.find(c.backendLine), std::string::npos) << c.flag << backend;
+  for (const char* route :
+       {"metagame.eventsRemote.tournamentMatchEnded", "metagame.matchmakingRemote.friendMatchEnded"}) {
+    EXPECT_NE(backend.find(std::string("request ") + route), std::string::npos) << route << backend;
+  }
+  std::vector<std::string> answered;
+  const std::regex ended("session match 5e550000-[0-9a-f-]+ ended \\(report [^\n]*, now ([^\n]*)\n");
+  for (auto it = std::sregex_iterator(backend.begin(), backend.end(), ended); it != std::sregex_iterator(); ++it) {
+    answered.push_back((*it)[1].str());
+  }
+  EXPECT_EQ(answered, wallets) << backend;
 }
 
 // No match server answers the create call: the match search ends with the message of a refused search.

@@ -134,12 +134,14 @@ front_end::Match SoccerMatchFactory::CreateFriendsClientMatch(
   auto parts = std::make_shared<MatchParts>();
   parts->matchData = matchData;
   std::shared_ptr<SoccerMatchFactory> self = shared_from_this();
+  // The backend's totals reach the wallet as a tour or tournament match's do; a friendly match has no rewards of its
+  // own to add.
   return CreateOnlineMatch(
       matchData, client, parts, true, OnlineExit(false, std::move(exit)),
       [self, client, configuration] {
         return self->deps_.screens->CreateFriendsMatchEndViewController(client, configuration);
       },
-      std::make_shared<NullMatchRewardHandler>());
+      std::shared_ptr<IMatchRewardHandler>(CreateBaseRewardHandler()));
 }
 
 front_end::Match SoccerMatchFactory::CreateTournamentClientMatch(

@@ -307,16 +307,21 @@ TEST_F(SoccerMatchFactoryTest, ALeftTournamentMatchOpensTheEventsTabThenRunsTheC
   EXPECT_TRUE(library->allow);
 }
 
-TEST_F(SoccerMatchFactoryTest, AFriendlyMatchCreditsNothingLocallyAndShowsTheFriendlyEndScreen) {
+// A friendly match's end takes the backend's totals, as the other online kinds' ends do, and shows the friendly end
+// screen.
+TEST_F(SoccerMatchFactoryTest, AFriendlyMatchTakesTheBackendsTotalsAndShowsTheFriendlyEndScreen) {
   const auto factory = Factory();
-  const int64_t coins = rig.backend.Caches().PlayerCache->SoftCurrency();
   front_end::Match match =
       factory->CreateFriendsClientMatch(nullptr, me(), TourMatch(true), client, {0, "Tour1", false}, nullptr);
   EXPECT_EQ(log, Lines{"EndScreen(friends)"});
   match.ViewController->PresentImplementation();
   client->Start();
-  client->End(Won());
-  EXPECT_EQ(rig.backend.Caches().PlayerCache->SoftCurrency(), coins);
+  networking::MatchEndedMessage end = Won();
+  networking::EndMatchPlayerResult& mine = *end.Result.Find(me());
+  mine.SoftCurrency = 4321;
+  mine.Trophies = rig.backend.Caches().PlayerCache->Trophies();
+  client->End(end);
+  EXPECT_EQ(rig.backend.Caches().PlayerCache->SoftCurrency(), 4321);
 }
 
 TEST_F(SoccerMatchFactoryTest, ThePracticeTimeTrialIsAnEmptyMatch) {

@@ -1,9 +1,11 @@
 // One online match end to end on this machine, for local runs: first the client's boot against its in-process fake
 // backend, its telemetry to a collector on loopback, and a new player's onboarding run through; then nats-server and
 // etcd on loopback, the test backend and the match server, the client playing a tour match from its main menu on that
-// server through the test backend's session port, then two headless clients that join the match the backend creates
-// and play it with scripted input through the server's relay; prints each step, the clients' goals, the result the
-// backend received, each stored replay played back to that result and, last, the telemetry the collector took.
+// server through the test backend's session port, then a tournament match from its Events tab and a friendly match
+// from a challenge it sends, each on that server with its wallet checked against the backend's end answer, then two
+// headless clients that join the match the backend creates and play it with scripted input through the server's relay;
+// prints each step, the clients' goals, the result the backend received, each stored replay played back to that result
+// and, last, the telemetry the collector took.
 //
 //   duelpitch-local-match [--points N] [--logs DIR]
 
@@ -22,6 +24,7 @@
 
 #include "apps/duelpitch-local-match/command_line.h"
 #include "testing/fixtures/session_backend.h"
+#include "testing/fixtures/startup_backend.h"
 #include "testing/local_match.h"
 #include "testing/test_backend.h"
 
@@ -52,7 +55,9 @@ int main(int argc, char** argv) {
         "usage: %s [--points N] [--logs DIR]\n\n"
         "Online matches end to end on this machine: nats-server and etcd on loopback, the test backend and the\n"
         "match server; the client plays a tour match from its main menu there through the test backend's session\n"
-        "port, then two headless clients play the match the backend creates; prints each step, the\n"
+        "port, a tournament match from its Events tab and a friendly match from a challenge it sends, each\n"
+        "wallet checked against the backend's end answer, then two headless clients play the match the\n"
+        "backend creates; prints each step, the\n"
         "clients' goals and the result the backend received, then plays each stored replay back (kept in\n"
         "DIR/replays/<report id>.vrp) and checks it ends as reported, on standard error.\n\n"
         "  --points N   goals that win, 1 to 99 (default 3)\n"
@@ -66,10 +71,13 @@ int main(int argc, char** argv) {
   }
   if (command_line.points) options.points = *command_line.points;
   options.sessionMatches = [points = options.points](testing_support::TestBackend& backend, int udpPort) {
-    auto session = std::make_shared<testing_support::SessionBackend>(testing_support::SessionBackendOptions{});
+    // The fixture's cup is open, so that the client can play every match mode there.
+    testing_support::SessionBackendOptions session_options;
+    session_options.answers = testing_support::TournamentProgramAnswers();
+    auto session = std::make_shared<testing_support::SessionBackend>(std::move(session_options));
     testing_support::HostSessionMatches(*session, backend, "127.0.0.1", udpPort, points);
     session->Start();
-    return testing_support::SessionMatches{session, session->Port()};
+    return testing_support::SessionMatches{session, session->Port(), [session] { return session->TakeLines(); }};
   };
   const bool keep_logs = command_line.logFolder.has_value();
   if (keep_logs) options.logFolder = *command_line.logFolder;

@@ -7,7 +7,8 @@
 // answers them (testing/fixtures/session_backend.h); the cluster is then optional. With the cluster and --match-server
 // it creates the session players' matches on the cluster's match server, which the players reach at that address,
 // serves that server the fixture's item, bot and match configs (--points goals for the --join players' matches) and
-// answers its end reports of those matches by the tour's rules.
+// answers its end reports of those matches; it then also keeps the fixture's cup open for sign-up, whose tournament
+// matches it creates there too, and has a friend accept each challenge at once, as a friendly match there.
 //
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
@@ -85,7 +86,9 @@ int main(int argc, char** argv) {
         "                        garbage (no answer envelope) or silent\n"
         "  --match-server HOST:PORT  (with --port and the cluster) a player's match search creates a bot match on\n"
         "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
-        "                        served the fixture's item, bot and match configs\n\n"
+        "                        served the fixture's item, bot and match configs; the fixture's cup is open\n"
+        "                        (its tournament matches are made there too) and a challenge is accepted at once,\n"
+        "                        its friendly match made there\n\n"
         "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
         "collector's, the remote config's or the session port cannot be opened (or the remote config's\n"
         "credentials are not set).\n",
@@ -129,6 +132,8 @@ int main(int argc, char** argv) {
   if (line.sessionPort) {
     testing_support::SessionBackendOptions session_options;
     session_options.port = static_cast<uint16_t>(*line.sessionPort);
+    // Hosting matches, it keeps the fixture's cup open, so that every match mode can be played.
+    if (!line.matchServerHost.empty()) session_options.answers = testing_support::TournamentProgramAnswers();
     if (!line.certFile.empty()) {
       const engine::WholeFile cert = engine::ReadWholeFile(line.certFile, kMaxPemBytes);
       const engine::WholeFile key = engine::ReadWholeFile(line.keyFile, kMaxPemBytes);

@@ -71,6 +71,9 @@ struct RemoteBackend {
   int32_t port = 0;
   // After the boot, a tour match from the main menu on the match server the backend finds (play.h).
   bool play = false;
+  // After the boot, a tournament match from the Events tab, or a friendly match from a challenge (play_modes.h).
+  bool playTournament = false;
+  bool playFriendly = false;
 };
 
 // A player who has not finished the onboarding: the backend answers its tutorial progress and records each step

@@ -78,6 +78,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       line.server.play = true;
       continue;
     }
+    if (flag == "--play-tournament" || flag == "--play-friendly") {
+      (flag == "--play-tournament" ? line.server.playTournament : line.server.playFriendly) = true;
+      continue;
+    }
     if (flag == "--server") {
       if (i + 1 >= argc) return "missing value after --server";
       const std::string value = argv[++i];
@@ -120,6 +124,12 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     }
   }
   if (line.server.play && !server) return "--play goes with --server";
+  if ((line.server.playTournament || line.server.playFriendly) && !server) {
+    return std::string(line.server.playTournament ? "--play-tournament" : "--play-friendly") + " goes with --server";
+  }
+  if (int{line.server.play} + int{line.server.playTournament} + int{line.server.playFriendly} > 1) {
+    return "--play, --play-tournament and --play-friendly go one at a time";
+  }
   if (server) {
     if (boot || new_player || replay || !first_ticket_flag.empty() || !first_new_player_flag.empty()) {
       return "--server takes no other option";

@@ -7,10 +7,11 @@
 // recorded one; with --new-player it plays a new player's onboarding
 // through (new_player.h); with --server it boots as --boot does against the backend at HOST:PORT over the session
 // protocol, through the real connection, and with --play then plays a tour match from its main menu on the match server
-// that backend's matchmaking finds.
+// that backend's matchmaking finds, with --play-tournament a tournament match from its Events tab and with
+// --play-friendly a friendly match from a challenge it sends (play_modes.h).
 //
 //   duelpitch --boot
-//   duelpitch --server HOST:PORT [--play]
+//   duelpitch --server HOST:PORT [--play | --play-tournament | --play-friendly]
 //   duelpitch --new-player [--account DIR] [--stop-at STEP]
 //   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N] [--connect-timeout MS]
@@ -42,6 +43,7 @@
 #include "apps/duelpitch/command_line.h"
 #include "apps/duelpitch/new_player.h"
 #include "apps/duelpitch/play.h"
+#include "apps/duelpitch/play_modes.h"
 #include "core/config/defines.h"
 #include "core/logging/logger.h"
 #include "match/networking/replay_format.h"
@@ -53,7 +55,8 @@ namespace {
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
 constexpr const char* kUsage =
-    "usage: duelpitch [--boot | --server HOST:PORT [--play] | --new-player [--account DIR] [--stop-at STEP] |\n"
+    "usage: duelpitch [--boot | --server HOST:PORT [--play | --play-tournament | --play-friendly] |\n"
+    "                 --new-player [--account DIR] [--stop-at STEP] |\n"
     "                 --replay FILE | --join HOST:PORT --match ID --player ID --team-a ID --team-b ID\n"
     "                 [--points N] [--connect-timeout MS]]";
 
@@ -69,6 +72,10 @@ void PrintHelp() {
       "                     TCP); a connection error is retried from its popup twice before the boot gives up\n"
       "  --play             (with --server) then play a tour match from the main menu on the match server that\n"
       "                     backend's matchmaking finds, as without options, and come back to the main menu\n"
+      "  --play-tournament  (with --server) then sign up to the open tournament from the Events tab, play its match\n"
+      "                     on the match server the backend creates it on, and come back to the hub\n"
+      "  --play-friendly    (with --server) then challenge the first friend of the friends page, play the match\n"
+      "                     the backend creates once the challenge is accepted, and come back to the hub\n"
       "  --new-player       boot as a player who has finished no tutorial and play the onboarding through, from\n"
       "                     the first match's in-match tutorial to the regular main hub, printing each step\n"
       "  --account DIR      (with --new-player) keep the account and what the backend holds of its tutorials in\n"
@@ -297,6 +304,8 @@ int main(int argc, char** argv) {
   RemoveScratchFolderAtStopSignals();
   if (command_line.mode == Mode::Boot) return boot::RunBoot();
   if (command_line.mode == Mode::Server) {
+    if (command_line.server.playTournament) return boot::RunModePlay(command_line.server, boot::PlayMode::Tournament);
+    if (command_line.server.playFriendly) return boot::RunModePlay(command_line.server, boot::PlayMode::Friendly);
     return command_line.server.play ? boot::RunPlay(&command_line.server) : boot::RunBoot(&command_line.server);
   }
   if (command_line.mode == Mode::Join) return PlayOnlineMatch(command_line.ticket, command_line.connectTimeout);

@@ -28,6 +28,8 @@ set(cases
   "--server 127.0.0.1|64|--server takes HOST:PORT, not 127.0.0.1"
   "--server 127.0.0.1:1 --boot|64|--server takes no other option"
   "--play|64|--play goes with --server"
+  "--play-tournament|64|--play-tournament goes with --server"
+  "--server 127.0.0.1:1 --play --play-friendly|64|--play, --play-tournament and --play-friendly go one at a time"
   "--replay|64|missing value after --replay"
   "--replay x.vrp --boot|64|--replay takes no other option, not --boot"
   "--replay x.vrp --match m1|64|--replay takes no other option, not --match"

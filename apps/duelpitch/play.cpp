@@ -12,14 +12,12 @@
 #include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/boot.h"
 #include "apps/duelpitch/client_driver.h"
+#include "apps/duelpitch/play_support.h"
 #include "core/config/defines.h"
 #include "match/networking/replay.h"
 #include "match/simulation/kestrum_manager.h"
-#include "metagame/caches/player_cache.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/match_host.h"
-#include "ui/screens/match_flow/end_match_view_controller.h"
-#include "ui/screens/shared/short_lived_message_view_controller.h"
 
 namespace boot {
 
@@ -35,21 +33,6 @@ constexpr const char* kReplayOpponentScore = "OpponentRect/OpponentScore";
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
   return 1;
-}
-
-// The number a wallet text shows ("12,500"), digits only; nullopt when it holds none.
-std::optional<int64_t> ShownNumber(const std::string& text) {
-  int64_t value = 0;
-  bool any = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      value = value * 10 + (c - '0');
-      any = true;
-    } else if (c != ',' && c != '.' && c != ' ') {
-      return std::nullopt;
-    }
-  }
-  return any ? std::optional<int64_t>(value) : std::nullopt;
 }
 
 class PlayRun {
@@ -72,32 +55,13 @@ class PlayRun {
       if (!driver_.Until([host] { return !host->Pushes().empty(); })) return Fail("match found");
     }
     // The match search ends in the match, or in a message when it fails.
-    simulation::KestrumManager* manager = nullptr;
-    std::string message;
-    if (!driver_.Until(
-            [this, &manager, &message] {
-              message = ShownMessage();
-              return !message.empty() || (manager = driver_.Manager()) != nullptr;
-            },
-            ClientDriver::kStepFrames * 3)) {
-      return Fail("the match start");
-    }
-    if (manager == nullptr) return Fail("the match search: " + message);
-    const gameplay_data::MatchData& match = manager->MatchData().LegacyMatchData();
-    const std::string player_id = client_.Login()->Initializer().Account()->Id();
-    const auto& opponent = match.P1() && match.P1()->PlayerId() == player_id ? match.P2() : match.P1();
-    std::fprintf(stderr, "match found: %s against %s\n", match.MatchId.c_str(),
-                 opponent ? opponent->Name().c_str() : "nobody");
-    if (!driver_.PlayMatch(*manager, stderr)) return Fail("the match");
-    const bool home = manager->LocalTeam() == gameplay_data::Team::A;
-    const int32_t mine = home ? manager->score0 : manager->score1;
-    const int32_t bots = home ? manager->score1 : manager->score0;
-    if (!driver_.Until([this] { return driver_.Ui().IsVisible("Continue"); })) return Fail("the end screen");
-    std::fprintf(stderr, "match ended: you %d - %d bot, %s\n", mine, bots, mine > bots ? "won" : "lost");
+    int32_t mine = 0;
+    int32_t bots = 0;
     // What the backend answered the end report with, as the match server passed it on to the end screen.
-    const std::optional<networking::EndMatchPlayerResult> answered = EndScreenResult(player_id);
-    driver_.Frames(ClientDriver::kSettleFrames);
-    driver_.Ui().Tap("Continue");
+    std::optional<networking::EndMatchPlayerResult> answered;
+    if (const std::string failed = PlayFoundMatch(client_, driver_, {}, mine, bots, &answered); !failed.empty()) {
+      return Fail(failed);
+    }
     if (!driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
                        ClientDriver::kStepFrames * 2)) {
       return Fail("the way back to the main menu");
@@ -153,10 +117,7 @@ class PlayRun {
   }
 
  private:
-  struct Wallet {
-    int32_t trophies = 0;
-    int64_t coins = 0;
-  };
+  using Wallet = HubWallet;
 
   // Whether the replay file at `url` records any play: a bot match's holds its end only, since the client plays the
   // bot itself and sends its room nothing to relay.
@@ -214,45 +175,13 @@ class PlayRun {
     return driver_.ClearHub(stderr) ? "" : "the hub's popups after the replay";
   }
 
-  // The player's result on the end screen presented over the match; nullopt when none shows it.
-  std::optional<networking::EndMatchPlayerResult> EndScreenResult(const std::string& playerId) const {
-    framework::ViewControllerPtr screen = client_.RootScreen();
-    while (const auto* presenter = dynamic_cast<const framework::ViewController*>(screen.get())) {
-      if (const auto* end = dynamic_cast<const match_flow::EndMatchViewController*>(presenter)) {
-        if (end->MyResult().Id == playerId) return end->MyResult();
-      }
-      screen = presenter->PresentedViewController();
-    }
-    return std::nullopt;
-  }
-
-  // The text of a short-lived message on the screen; empty while none shows.
-  std::string ShownMessage() {
-    for (shared::ShortLivedMessageView* view :
-         client_.World().FindObjectsOfType<shared::ShortLivedMessageView>(false)) {
-      if (const ui::Text* text = view->textMessage.Get()) return text->GetText();
-    }
-    return {};
-  }
   bool Sent(const std::string& route) const {
     for (const auto& sent : client_.Backend().SentRequests()) {
       if (sent.route == route) return true;
     }
     return false;
   }
-  // The hub's wallet texts, when they show what the player cache holds.
-  std::optional<Wallet> ReadWallet() {
-    startup::ClientGameInitializer* login = client_.Login();
-    const metagame::CacheCollection* caches = login ? login->Initializer().Caches() : nullptr;
-    if (caches == nullptr || !caches->PlayerCache) return std::nullopt;
-    const std::optional<int64_t> trophies = ShownNumber(driver_.Ui().TextOf("WalletTrophies"));
-    const std::optional<int64_t> coins = ShownNumber(driver_.Ui().TextOf("WalletCoins"));
-    if (!trophies || !coins || *trophies != caches->PlayerCache->Trophies() ||
-        *coins != caches->PlayerCache->SoftCurrency()) {
-      return std::nullopt;
-    }
-    return Wallet{static_cast<int32_t>(*trophies), *coins};
-  }
+  std::optional<Wallet> ReadWallet() { return ReadHubWallet(client_, driver_); }
 
   BootedClient& client_;
   ClientDriver driver_;

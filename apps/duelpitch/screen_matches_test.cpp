@@ -99,18 +99,6 @@ class ScreenMatchesTest : public ::testing::Test {
   std::unique_ptr<ClientDriver> driver_;
 };
 
-// The cup of the fixture's events file, signed up to in its rookie league: one qualification bracket, the player
-// alone in it.
-Json SignedCup(const Json& cup) {
-  const Json bracket = {
-      {"bracketId", "q-1"},
-      {"promoted", false},
-      {"qualificationSize", 1},
-      {"players", Json::array({{{"id", testing_support::FixturePlayerId()}, {"rank", 1}, {"totalMatches", 0}}})}};
-  return {{"signedTournament",
-           {{"tournament", cup.at("nextTournament")}, {"league", "rookie"}, {"brackets", Json::array({bracket})}}}};
-}
-
 // The hub's Events tab; -1 when it has none.
 int32_t EventsTab(main_hub::MainHubViewController& hub) {
   for (size_t i = 0; i < hub.GetViewControllers().size(); ++i) {
@@ -128,7 +116,7 @@ void ScreenMatchesTest::PlayATournamentMatch(Json& cup) {
   // A new account loads no tournament at login: the backend's answer arrives as a refresh would bring it.
   cup = testing_support::FixtureFile("event_tournament");
   Caches().TournamentCache->UpdateCache(cup);
-  Backend().Answer(metagame::EventsClient::kSignUpToTournamentRoute, Reply::Success(SignedCup(cup)));
+  Backend().Answer(metagame::EventsClient::kSignUpToTournamentRoute, Reply::Success(testing_support::SignedCup()));
   Host().HostTournamentMatches(cup.at("nextTournament").at("tourId").get<std::string>());
 
   main_hub::MainHubViewController& hub = *Hub();
@@ -166,16 +154,7 @@ TEST_F(ScreenMatchesTest, AfterATournamentMatchTheRoundsEndShowsTheQualification
   }
   ASSERT_TRUE(driver_->Until([this] { return driver_->HubShown(); })) << "the match end did not go back to the hub";
 
-  Json qualified = SignedCup(cup);
-  Json& brackets = qualified["signedTournament"]["brackets"];
-  brackets[0]["promoted"] = true;
-  brackets.push_back(
-      {{"bracketId", "i-1"},
-       {"promoted", false},
-       {"qualificationSize", 1},
-       {"players", Json::array({{{"id", testing_support::FixturePlayerId()}, {"rank", 1}, {"totalMatches", 0}}})}});
-  qualified["nextTournament"] = cup.at("nextTournament");
-  Backend().Answer(metagame::EventsClient::kGetTournamentsRoute, Reply::Success(qualified));
+  Backend().Answer(metagame::EventsClient::kGetTournamentsRoute, Reply::Success(testing_support::QualifiedCup()));
   Backend().Push(metagame::EventsClient::kPushTournamentQualifiedRoute, Json::object());
   ASSERT_TRUE(driver_->Until([this] { return Caches().TournamentCache->HasPendingTransition(); }))
       << "the qualification push did not refresh the tournament";

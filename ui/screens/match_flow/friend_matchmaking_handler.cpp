@@ -35,7 +35,9 @@ bool FriendMatchmakingHandler::ConsumableSuggestionEnabled() const {
   return _configuration.RemoteConfig()->EnableConsumables() && _friendMatchConfig.AllStrings;
 }
 
-void FriendMatchmakingHandler::RequestMatch(std::function<void(float)>) { LogNoQueue(); }
+// The challenge already asked the backend for this match, and the friend's acceptance brings it: the waiting
+// screen's request is no fault, and logging one as an error would flag every healthy friendly match.
+void FriendMatchmakingHandler::RequestMatch(std::function<void(float)>) {}
 void FriendMatchmakingHandler::CancelMatch() { LogNoQueue(); }
 void FriendMatchmakingHandler::ForceCancelMatch() { LogNoQueue(); }
 

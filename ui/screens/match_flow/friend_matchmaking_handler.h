@@ -1,10 +1,10 @@
 #pragma once
 
 // FriendMatchmakingHandler serves the screen of a friendly match, whose match was made by the friendly-match request
-// before the screen was built: it raises none of its events, and asking it to request, cancel or force-cancel, or a
-// lost metagame connection, only logs an error. It reports the match flow as a friendly match of the default tour
-// and builds the match through the friends' match factory with the friend-match configuration. Dispose drops its
-// subscription to the metagame connection. Frame-loop only.
+// before the screen was built: it raises none of its events, a request (the screen's, as it shows) does nothing, and
+// asking it to cancel or force-cancel, or a lost metagame connection, only logs an error. It reports the match flow as
+// a friendly match of the default tour and builds the match through the friends' match factory with the friend-match
+// configuration. Dispose drops its subscription to the metagame connection. Frame-loop only.
 
 #include "core/config/runtime_configuration.h"
 #include "metagame/caches/player_cache.h"

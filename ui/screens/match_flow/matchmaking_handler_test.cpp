@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "core/config/remote_config.h"
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 #include "ui/screens/match_flow/friend_matchmaking_handler.h"
 #include "ui/screens/match_flow/matchmaking_flow_test_support.h"
 #include "ui/screens/match_flow/tour_matchmaking_handler.h"
@@ -200,6 +202,25 @@ TEST_F(MatchmakingHandlerTest, ATournamentReservesTheBurnPriceUntilDisposed) {
     handler.Dispose();
     EXPECT_EQ(Caches().PlayerCache->HardCurrency(), gems) << burn;
   }
+}
+
+// The screen asks for a match as it shows, on every healthy friendly match: that request logs nothing; a cancel
+// still logs the error.
+TEST_F(MatchmakingHandlerTest, TheFriendHandlersRequestLogsNothingAndItsCancelLogsTheError) {
+  auto sink = std::make_shared<core::RecordingLogSink>();
+  core::Logger::Install(std::make_shared<core::StructuredLogger>(
+      std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Verbose), sink));
+  FriendMatchmakingHandler handler(matchFactory, *Caches().PlayerCache, *backend.Client(), reports,
+                                   gameplay_data::FriendMatchConfiguration(0, kTourId, true), bench.Configuration());
+  handler.RequestMatch([](float) {});
+  const std::vector<std::string> after_request = sink->Lines();
+  handler.CancelMatch();
+  const std::vector<std::string> after_cancel = sink->Lines();
+  core::Logger::Install(nullptr);
+  handler.Dispose();
+  EXPECT_TRUE(after_request.empty()) << after_request.front();
+  ASSERT_EQ(after_cancel.size(), 1u);
+  EXPECT_NE(after_cancel[0].find(FriendMatchmakingHandler::kNoQueueLog), std::string::npos) << after_cancel[0];
 }
 
 TEST_F(MatchmakingHandlerTest, TheFriendHandlerOnlyLogsAndLetsGoOfTheConnectionWhenDisposed) {

@@ -1,0 +1,204 @@
+#include "apps/duelpitch/play_modes.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "app/startup/client_initializer_services.h"
+#include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/client_driver.h"
+#include "apps/duelpitch/play_support.h"
+#include "metagame/caches/tournament_cache.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
+#include "ui/screens/progression/events_view_controller.h"
+
+namespace boot {
+
+namespace {
+
+int Fail(const std::string& step) {
+  std::fprintf(stderr, "play failed: %s\n", step.c_str());
+  return 1;
+}
+
+class ModePlayRun {
+ public:
+  explicit ModePlayRun(BootedClient& client) : client_(client), driver_(client) {}
+
+  int Run(PlayMode mode) {
+    driver_.Frames(ClientDriver::kSettleFrames);
+    if (!driver_.ClearHub(stderr)) return Fail("the hub's popups");
+    const std::optional<HubWallet> before = ReadHubWallet(client_, driver_);
+    if (!before) return Fail("the wallet");
+    std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
+    const std::string started = mode == PlayMode::Tournament ? StartTournamentMatch() : StartFriendlyMatch();
+    if (!started.empty()) return Fail(started);
+    // The challenge's confirmation shows while its friend accepts; any other message ends the search.
+    if (const int result = PlayToHub(*before, mode == PlayMode::Friendly ? ShownShortMessage(client_) : std::string());
+        result != 0) {
+      return result;
+    }
+    return mode == PlayMode::Tournament ? ShowRoundEnd() : 0;
+  }
+
+ private:
+  main_hub::MainHubViewController* Hub() {
+    return dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get());
+  }
+  const metagame::CacheCollection* Caches() {
+    startup::ClientGameInitializer* login = client_.Login();
+    return login ? login->Initializer().Caches() : nullptr;
+  }
+
+  // The hub opens its waiting offers over the tab the player comes to; the player closes each.
+  void CloseOffers() {
+    for (int shown = 0; shown < kMaxOffers && driver_.Until([this] { return driver_.Ui().IsVisible("OfferInfoBack"); },
+                                                            ClientDriver::kSettleFrames);
+         ++shown) {
+      driver_.Ui().Tap("OfferInfoBack");
+    }
+  }
+
+  // The cup's sign-up from the Events tab, confirmed, then its Play. Empty, or the step that failed.
+  std::string StartTournamentMatch() {
+    main_hub::MainHubViewController* hub = Hub();
+    if (hub == nullptr) return "the hub";
+    const int32_t events = EventsTab(*hub);
+    if (events < 0) return "the Events tab";
+    hub->Show(events);
+    if (!driver_.TapWhenShown("SignUpButton")) return "the tournament's sign-up";
+    if (!driver_.TapWhenShown("PopupButton2")) return "the sign-up's confirmation";
+    if (!driver_.Until([this] {
+          const metagame::CacheCollection* caches = Caches();
+          return caches != nullptr && caches->TournamentCache->SignedTournament() != nullptr;
+        })) {
+      return "the sign-up: " + ShownShortMessage(client_);
+    }
+    std::fprintf(stderr, "signed up to the tournament\n");
+    CloseOffers();
+    if (!driver_.TapWhenShown("TournamentPlay")) return "the tournament's Play";
+    // The starter item the deck holds is confirmed once.
+    if (driver_.Until([this] { return driver_.Ui().IsVisible("PopupButton1"); }, ClientDriver::kSettleFrames)) {
+      driver_.Ui().Tap("PopupButton1");
+    }
+    return {};
+  }
+
+  // The Events tab's index in the hub; -1 when it has none.
+  static int32_t EventsTab(main_hub::MainHubViewController& hub) {
+    for (size_t i = 0; i < hub.GetViewControllers().size(); ++i) {
+      if (std::dynamic_pointer_cast<progression::EventsViewController>(hub.GetViewControllers()[i])) {
+        return static_cast<int32_t>(i);
+      }
+    }
+    return -1;
+  }
+
+  // The round's end, once the backend told of it: the Events tab shows the qualification once, and its continue
+  // lands back on the tab.
+  int ShowRoundEnd() {
+    main_hub::MainHubViewController* hub = Hub();
+    const int32_t events = hub != nullptr ? EventsTab(*hub) : -1;
+    if (events < 0) return Fail("the Events tab after the match");
+    const metagame::CacheCollection* caches = Caches();
+    const auto shown = [this] { return driver_.Ui().IsVisible("RoundEndQualified"); };
+    // The word may come while the match ends, and the tab shows the round's end as the player lands on it.
+    if (!driver_.Until(
+            [&] { return shown() || (caches != nullptr && caches->TournamentCache->HasPendingTransition()); })) {
+      return Fail("the round's end: the backend's word of it never came");
+    }
+    if (!shown()) {
+      // The tab presents what waits for it as the player comes to it.
+      hub->Show(events == 0 ? 1 : 0);
+      driver_.Frames(ClientDriver::kSettleFrames);
+      hub->Show(events);
+    }
+    if (!driver_.Until(shown)) return Fail("the round's end screen");
+    std::fprintf(stderr, "round ended: qualified for the next round\n");
+    if (!driver_.TapWhenShown("RoundEndContinue")) return Fail("the round's end continue");
+    if (!driver_.Until([this, hub, events] {
+          return !driver_.Ui().IsVisible("RoundEndQualified") && hub->ShownIndex() == events;
+        })) {
+      return Fail("the way back to the Events tab");
+    }
+    return 0;
+  }
+
+  // A challenge to the first friend of the Social tab's friends page. Empty, or the step that failed.
+  std::string StartFriendlyMatch() {
+    main_hub::MainHubViewController* hub = Hub();
+    if (hub == nullptr) return "the hub";
+    hub->PresentSocialTab();
+    if (!driver_.TapWhenShown("FriendPlay")) return "the friends page's challenge";
+    // The hub goes to its home tab, whose offers come first.
+    CloseOffers();
+    if (!driver_.TapWhenShown("FriendlySend")) return "the challenge's send";
+    // The confirmation that the challenge went out shows while the friend accepts.
+    driver_.Until([this] { return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr; },
+                  ClientDriver::kSettleFrames);
+    std::fprintf(stderr, "challenge sent\n");
+    return {};
+  }
+
+  // The match the search found, played to its end screen and back to the hub.
+  int PlayToHub(const HubWallet& before, const std::string& shownBefore) {
+    int32_t mine = 0;
+    int32_t theirs = 0;
+    if (const std::string failed = PlayFoundMatch(client_, driver_, shownBefore, mine, theirs); !failed.empty()) {
+      return Fail(failed);
+    }
+    if (!driver_.Until([this] { return driver_.HubShown() && !driver_.Ui().IsVisible("Continue"); },
+                       ClientDriver::kStepFrames * 2)) {
+      return Fail("the way back to the hub");
+    }
+    driver_.Frames(ClientDriver::kSettleFrames);
+    const std::optional<HubWallet> after = ReadHubWallet(client_, driver_);
+    if (!after) return Fail("the wallet after the match");
+    std::fprintf(stderr, "back at the main menu: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
+                 after->trophies - before.trophies, static_cast<long long>(after->coins),
+                 static_cast<long long>(after->coins - before.coins));
+    return 0;
+  }
+
+  // Why 5: the fixture's store holds fewer offers than that.
+  static constexpr int kMaxOffers = 5;
+
+  BootedClient& client_;
+  ClientDriver driver_;
+};
+
+}  // namespace
+
+int RunModePlay(const RemoteBackend& remote, PlayMode mode) {
+  BootSettings settings;
+  settings.remote = remote;
+  // A new account loads no tournament at its first login: for a tournament the player boots once to make the account
+  // and comes back, as a returning player who loads the cup.
+  struct RemovedAtTheEnd {
+    std::filesystem::path folder;
+    ~RemovedAtTheEnd() {
+      std::error_code ignored;
+      if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+  } account;
+  if (mode == PlayMode::Tournament) {
+    account.folder = std::filesystem::temp_directory_path() / ("duelpitch-account-" + std::to_string(getpid()));
+    settings.accountFolder = account.folder;
+    BootedClient first(false, nullptr, {}, settings);
+    if (const int result = first.ShowMainHub(); result != 0) return result;
+    std::fprintf(stderr, "the player leaves and comes back\n");
+  }
+  BootedClient client(false, nullptr, {}, settings);
+  if (const int result = client.ShowMainHub(); result != 0) return result;
+  const int result = ModePlayRun(client).Run(mode);
+  if (result == 0) client.SendTelemetry();
+  return result;
+}
+
+}  // namespace boot

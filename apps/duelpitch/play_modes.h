@@ -1,0 +1,25 @@
+#pragma once
+
+// `duelpitch --server HOST:PORT --play-tournament` and `--play-friendly`: the
+// client boots against that backend as --server does, then plays one match of
+// the other two online modes from its own screens on the match server the
+// backend creates it on, on frames paced by the wall clock, and comes back to
+// the hub with the result. A tournament match comes from the Events tab: the
+// cup's sign-up, confirmed, then its Play. A friendly match is a challenge
+// sent from the Social tab's friends page, which the backend has the friend
+// accept. It prints, on standard error, the boot's lines, then the same lines
+// as the tour match (play.h): "wallet: ...", "match found: <match id> against
+// <name>", the goals, "match ended: ..." and "back at the main menu: ...",
+// the wallet read off the hub and checked against the caches.
+
+namespace boot {
+
+struct RemoteBackend;
+
+enum class PlayMode { Tournament, Friendly };
+
+// 0 once back at the hub; 1 with "play failed: <step>" when a step misses its frames, and "play failed: the match
+// search: <message>" when the search ends in a message.
+int RunModePlay(const RemoteBackend& remote, PlayMode mode);
+
+}  // namespace boot

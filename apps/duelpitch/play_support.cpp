@@ -1,0 +1,96 @@
+#include "apps/duelpitch/play_support.h"
+
+#include <cstdio>
+
+#include "app/startup/client_initializer_services.h"
+#include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/client_driver.h"
+#include "match/simulation/kestrum_manager.h"
+#include "metagame/caches/player_cache.h"
+#include "ui/screens/match_flow/end_match_view_controller.h"
+#include "ui/screens/shared/short_lived_message_view_controller.h"
+
+namespace boot {
+
+std::optional<int64_t> ShownNumber(const std::string& text) {
+  int64_t value = 0;
+  bool any = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      any = true;
+    } else if (c != ',' && c != '.' && c != ' ') {
+      return std::nullopt;
+    }
+  }
+  return any ? std::optional<int64_t>(value) : std::nullopt;
+}
+
+std::optional<HubWallet> ReadHubWallet(BootedClient& client, ClientDriver& driver) {
+  startup::ClientGameInitializer* login = client.Login();
+  const metagame::CacheCollection* caches = login ? login->Initializer().Caches() : nullptr;
+  if (caches == nullptr || !caches->PlayerCache) return std::nullopt;
+  const std::optional<int64_t> trophies = ShownNumber(driver.Ui().TextOf("WalletTrophies"));
+  const std::optional<int64_t> coins = ShownNumber(driver.Ui().TextOf("WalletCoins"));
+  if (!trophies || !coins || *trophies != caches->PlayerCache->Trophies() ||
+      *coins != caches->PlayerCache->SoftCurrency()) {
+    return std::nullopt;
+  }
+  return HubWallet{static_cast<int32_t>(*trophies), *coins};
+}
+
+std::string ShownShortMessage(BootedClient& client) {
+  for (shared::ShortLivedMessageView* view : client.World().FindObjectsOfType<shared::ShortLivedMessageView>(false)) {
+    if (const ui::Text* text = view->textMessage.Get()) return text->GetText();
+  }
+  return {};
+}
+
+namespace {
+
+// The player's result on the end screen presented over the match; nullopt when none shows it.
+std::optional<networking::EndMatchPlayerResult> EndScreenResult(BootedClient& client, const std::string& playerId) {
+  framework::ViewControllerPtr screen = client.RootScreen();
+  while (const auto* presenter = dynamic_cast<const framework::ViewController*>(screen.get())) {
+    if (const auto* end = dynamic_cast<const match_flow::EndMatchViewController*>(presenter)) {
+      if (end->MyResult().Id == playerId) return end->MyResult();
+    }
+    screen = presenter->PresentedViewController();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std::string& ignored, int32_t& mine,
+                           int32_t& theirs, std::optional<networking::EndMatchPlayerResult>* answered) {
+  simulation::KestrumManager* manager = nullptr;
+  std::string message;
+  if (!driver.Until(
+          [&] {
+            message = ShownShortMessage(client);
+            if (message == ignored) message.clear();
+            return !message.empty() || (manager = driver.Manager()) != nullptr;
+          },
+          ClientDriver::kStepFrames * 3)) {
+    return "the match start";
+  }
+  if (manager == nullptr) return "the match search: " + message;
+  const gameplay_data::MatchData& match = manager->MatchData().LegacyMatchData();
+  const std::string player_id = client.Login()->Initializer().Account()->Id();
+  const auto& opponent = match.P1() && match.P1()->PlayerId() == player_id ? match.P2() : match.P1();
+  std::fprintf(stderr, "match found: %s against %s\n", match.MatchId.c_str(),
+               opponent ? opponent->Name().c_str() : "nobody");
+  if (!driver.PlayMatch(*manager, stderr)) return "the match";
+  const bool home = manager->LocalTeam() == gameplay_data::Team::A;
+  mine = home ? manager->score0 : manager->score1;
+  theirs = home ? manager->score1 : manager->score0;
+  if (!driver.Until([&driver] { return driver.Ui().IsVisible("Continue"); })) return "the end screen";
+  std::fprintf(stderr, "match ended: you %d - %d bot, %s\n", mine, theirs, mine > theirs ? "won" : "lost");
+  if (answered != nullptr) *answered = EndScreenResult(client, player_id);
+  driver.Frames(ClientDriver::kSettleFrames);
+  driver.Ui().Tap("Continue");
+  return {};
+}
+
+}  // namespace boot
