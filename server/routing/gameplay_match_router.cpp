@@ -32,6 +32,9 @@ constexpr const char* kRetryLines[] = {
     "Match {matchId} end report failed, retrying with a growing pause: {error}",
     "Tournament match {matchId} end report failed, retrying with a growing pause: {error}",
     "Friend match {matchId} end report failed, retrying with a growing pause: {error}"};
+constexpr const char* kRpcFailureLines[] = {"Match {matchId} cancelled on match end rpc failure: {error}",
+                                            "Tournament match {matchId} cancelled on match end rpc failure: {error}",
+                                            "Friend match {matchId} cancelled on match end rpc failure: {error}"};
 constexpr const char* kRecoveredLine = "Match {matchId} end report reached the backend at attempt {attempt}";
 constexpr const char* kLostLine = "Match {matchId} was removed before its end report reached the backend";
 
@@ -40,6 +43,15 @@ constexpr float kFirstRetryPause = 1.0f;
 constexpr float kLongestRetryPause = 30.0f;
 
 std::string RetryTimerId(const std::string& matchId) { return "end_report_retry:" + matchId; }
+
+// Whether a failed report may not have reached a backend (none known or reachable, none answered in time, or one too
+// busy), so that sending it again later can get it there. A backend that refused it or answered something unreadable
+// has had it: sending it again could count the match twice.
+bool MayReachABackendLater(const veskel::cluster::RpcError& error) {
+  using veskel::cluster::ErrorCodes;
+  return error.code == ErrorCodes::Unavailable || error.code == ErrorCodes::Timeout ||
+         error.code == ErrorCodes::TooManyRequests || error.code == ErrorCodes::NotFound;
+}
 
 IGameplayMatchRemote::Profiles ConstTeam(const TeamProfiles& team) { return {team.begin(), team.end()}; }
 
@@ -245,6 +257,13 @@ void GameplayMatchRouter::SendMatchEndReport(Kind kind, const std::string& match
     const std::shared_ptr<GameplayMatchServer> current = FindRoom(matchId);
     if (current == nullptr || current != room.lock()) {
       core::Logger::LogError(kLostLine, matchId);
+      return;
+    }
+    if (!MayReachABackendLater(error)) {
+      const std::string text = error.ToString();
+      CancelMatchServer(matchId, [kind, matchId, text] {
+        core::Logger::LogError(kRpcFailureLines[static_cast<int>(kind)], matchId, text);
+      });
       return;
     }
     if (attempt == 1) core::Logger::LogWarning(kRetryLines[static_cast<int>(kind)], matchId, error.ToString());

@@ -295,6 +295,35 @@ TEST_F(RouterTest, AFailedReportIsSentAgainWithAGrowingPauseUntilTheBackendTakes
   EXPECT_TRUE(remote_.cancelled.empty());
 }
 
+// A backend that refused the report, or answered something unreadable, has had it: it is not sent again, and the
+// room is cancelled as before. A failure that may not have reached any backend is retried.
+TEST_F(RouterTest, OnlyAReportThatMayNotHaveReachedABackendIsSentAgain) {
+  const struct {
+    const char* code;
+    bool retried;
+  } cases[] = {{"ZET-400", false}, {"ZET-500", false}, {"ZET-404", true},
+               {"ZET-429", true},  {"ZET-503", true},  {"ZET-504", true}};
+  int match = 0;
+  for (const auto& c : cases) {
+    remote_.fail = true;
+    remote_.failCode = c.code;
+    remote_.reports.clear();
+    remote_.cancelled.clear();
+    const std::string id = "m-" + std::to_string(++match);
+    StartTourMatch(id);
+    networking::EndMatchMessage end;
+    end.MatchId = id;
+    end.AccessToken = "tok-1";
+    end.PlayerScore = 7;
+    server_.Receive(1, GameplayMsg::EndMatch, end);
+    timers_.Advance(5);
+    EXPECT_EQ(remote_.reports.size() > 1, c.retried) << c.code;
+    EXPECT_EQ(router_.Matches().contains(id), c.retried) << c.code;
+    EXPECT_EQ(remote_.cancelled, c.retried ? std::vector<std::string>{} : std::vector<std::string>{id}) << c.code;
+    for (int32_t connection : {1, 2}) server_.Disconnect(connection);
+  }
+}
+
 TEST_F(RouterTest, RemovingTheRoomStopsItsReportsRetries) {
   remote_.fail = true;
   settings_.cheatsEnabled = true;

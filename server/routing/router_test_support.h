@@ -157,7 +157,8 @@ class RecordingRemote final : public IGameplayMatchRemote {
     success();
   }
 
-  bool fail = false;  // reports fail to start
+  bool fail = false;  // reports fail to start, with this code
+  std::string failCode = "ZET-503";
   std::vector<std::string> reports;
   std::vector<std::string> cancelled;
 
@@ -165,7 +166,7 @@ class RecordingRemote final : public IGameplayMatchRemote {
   void Report(std::string what, const MatchEndedSuccess& success, const Failure& failure) {
     reports.push_back(std::move(what));
     if (fail) {
-      failure({"ZET-503", "no backend server"});
+      failure({failCode, "no backend server"});
     } else {
       success(protos::MatchEndedResponse{});
     }

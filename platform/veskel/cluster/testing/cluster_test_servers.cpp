@@ -10,11 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/veskel/cluster/etcd_gateway.h"
@@ -67,8 +70,17 @@ pid_t SpawnProcess(const std::vector<std::string>& argv, const std::vector<std::
   std::vector<char*> args;
   for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
+  // A variable given here replaces the inherited one: a program reads the first of two entries of one name.
+  const auto given = [&environment](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('='));
+    return std::any_of(environment.begin(), environment.end(), [name](const std::string& variable) {
+      return std::string_view(variable).substr(0, variable.find('=')) == name;
+    });
+  };
   std::vector<std::string> variables;
-  for (char** entry = environ; *entry != nullptr; ++entry) variables.emplace_back(*entry);
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (!given(*entry)) variables.emplace_back(*entry);
+  }
   variables.insert(variables.end(), environment.begin(), environment.end());
   std::vector<char*> env;
   for (auto& variable : variables) env.push_back(variable.data());

@@ -21,7 +21,8 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
 // A port on 127.0.0.1 that was free a moment ago.
 int FreeLoopbackPort();
 
-// Starts `argv` (argv[0] a path) with the environment plus `environment` ("NAME=value"), its output to `logFile`.
+// Starts `argv` (argv[0] a path) with the environment plus `environment` ("NAME=value"; each replaces an inherited
+// variable of its name), its output to `logFile`.
 // Throws std::runtime_error when it cannot start.
 pid_t SpawnProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
                    const std::string& logFile);
