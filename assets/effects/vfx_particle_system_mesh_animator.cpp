@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/game_object.h"
+
 namespace effects {
 
 float VFXParticleSystemMeshAnimator::GetProgress() const {
