@@ -131,14 +131,12 @@ class ServerDelegate {
 
   // Loads the essential asset bundles with InitializeServer as the completion: the load reads the world's shipped
   // files over the next frames (or fails inside the call), and the server starts in the frame that ends it, so
-  // the frame loop drives the start. Call once.
+  // the frame loop drives the start. The server's start chooses the transport, listens, builds the cluster
+  // configurations and joins. Success: ServerStarted, the line "Match server listening on UDP port N", and the rest
+  // follows on the main loop when the first backend server appears. Failure: StartFailed, logged as Fatal "Not
+  // starting: <reason>", and a quit with its exit code; nothing is left listening or joined. A networkingApi that
+  // names no transport throws std::invalid_argument "Unknown networking API: <value>" (a crash). Call once.
   void Start();
-  // The server's start: chooses the transport, listens, builds the cluster configurations and joins. Success: the
-  // line "Match server listening on UDP port N", and the rest follows on the main loop when the first backend server
-  // appears. Failure: StartFailed, logged as Fatal "Not starting: <reason>", and a quit with its exit code; nothing
-  // is left listening or joined. Throws std::invalid_argument with "Unknown networking API: <value>" when
-  // networkingApi names no transport (a crash, as it runs inside a frame).
-  void InitializeServer();
   // What the server's start failed on.
   const std::optional<StartFailure>& StartFailed() const { return start_failure_; }
   // InitializeServer succeeded: listening, and the cluster joined.
@@ -179,6 +177,8 @@ class ServerDelegate {
  private:
   // Loads the essential bundles; `completion` runs once the load called back, whatever its outcome.
   void InitializeAssetBundles(std::function<void()> completion);
+  // The server's start (see Start).
+  void InitializeServer();
   // InitializeServer's work; its failure, if any.
   std::optional<StartFailure> StartServer();
   void InitializeGameServer();
