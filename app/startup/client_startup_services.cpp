@@ -170,12 +170,8 @@ std::shared_ptr<services::RemoteAssetsClient> ClientStartupServices::CreateRemot
 
 std::shared_ptr<assets::IAssetBundleLibrary> ClientStartupServices::CreateAssetBundleLibrary(
     core::CoroutineWrapper& routine_host) {
-  assets::AssetBundleLibraryOptions options;
-  options.BundleRedirectUrl = std::string(core::Defines::bundleRedirectUrl);
-  options.Platform = std::string(core::Defines::platform);
-  options.BuildNumber = BuildNumber();
-  return assets::AssetBundleLibraryFactory::Create(world_, async_loader_, std::move(options), routine_host,
-                                                   options_.http);
+  return assets::AssetBundleLibraryFactory::Create(
+      world_, async_loader_, assets::AssetBundleLibraryOptions::OfBuild(BuildNumber()), routine_host, options_.http);
 }
 
 std::shared_ptr<assets::IBundleManifestLoader> ClientStartupServices::CreateRemoteBundleManifestLoader(

@@ -48,6 +48,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/content/builtin_content.h"
 #include "apps/duelpitch-load/options.h"
 #include "core/logging/logger.h"
 #include "match/networking/gameplay_client.h"
@@ -147,28 +148,41 @@ class ServerThread {
   void Run(const server::ServerDefines& defines, const std::string& address, int32_t maxPeers, int32_t cpu) {
     pthread_getcpuclockid(pthread_self(), &cpu_clock_);
     thread_id_ = static_cast<int32_t>(gettid());
-    engine::World world;
+    engine::WorldOptions world_options;
+    world_options.streaming_assets = content::BuiltinContentFolder();
+    engine::World world(world_options);
     server::process::ServerDelegateOptions options;
     options.listenHost = address;
     options.listenPort = 0;
     options.maxPeers = maxPeers;
     server::process::ServerDelegate delegate(world, defines, std::move(options));
+    delegate.Start();
+    bool announced = false;
+    // The server starts within the loop's first frames, once its bundles loaded.
+    delegate.Run([&] {
+      if (!announced && (delegate.ServerStarted() || delegate.StartFailed())) {
+        announced = true;
+        Announce(delegate, cpu);
+      }
+      return stop_.load();
+    });
+    if (!announced) Announce(delegate, cpu);
+  }
+  void Announce(const server::process::ServerDelegate& delegate, int32_t cpu) {
     {
       std::lock_guard<std::mutex> guard(lock_);
-      if (const auto failure = delegate.Start()) {
-        error_ = failure->reason;
-      } else {
+      if (delegate.ServerStarted()) {
         port_ = delegate.ListeningPort();
+      } else {
+        error_ = delegate.StartFailed() ? delegate.StartFailed()->reason : "the match server stopped before it started";
       }
     }
     started_.notify_all();
-    if (!error_.empty()) return;
     // Pinned only now: the threads the start made (the cluster's) stay off the server's core.
-    if (cpu >= 0 && !PinToCpu(cpu)) {
+    if (port_ != 0 && cpu >= 0 && !PinToCpu(cpu)) {
       std::fprintf(stderr, "the match server thread cannot be pinned to %d\n", cpu);
       pin_failed_ = true;
     }
-    delegate.Run([this] { return stop_.load(); });
   }
 
   std::thread thread_;

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/content/builtin_content.h"
 #include "apps/duelpitch-match-server/options.h"
 #include "core/logging/logger.h"
 #include "core/logging/type_name.h"
@@ -113,24 +114,26 @@ int Run(const match_server_app::Options& options) {
 
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
-  engine::World world;
+  // The shipped files are the client's built-in content: the essential asset bundles and their manifest.
+  engine::WorldOptions world_options;
+  world_options.streaming_assets = content::BuiltinContentFolder();
+  engine::World world(world_options);
   world.GetTime().SetMaximumDeltaTime(kMaximumDeltaTimeS);
   server::process::ServerDelegateOptions delegate_options;
   delegate_options.listenPort = options.listenPort;
   delegate_options.listenHost = options.listenHost;
   if (options.replayStorage) delegate_options.replayStorage = *options.replayStorage;
   server::process::ServerDelegate delegate(world, defines, std::move(delegate_options));
-  if (const auto failure = delegate.Start()) {
-    core::Logger::LogFatal("Not starting: {Reason}", failure->reason);
-    return failure->exitCode;
-  }
-  core::Logger::LogWarning("Match server listening on UDP port {Port}", delegate.ListeningPort());
+  // The server starts once the bundles' load called back, within the frames of the loop.
+  delegate.Start();
 
   // Until the scheduler's library takes SIGTERM over, the signal lands here.
   delegate.Run([&delegate] {
     if (stop_requested.exchange(false)) delegate.Terminate();
     return false;
   });
+  // Nothing listened or joined: there is no room to announce as terminated.
+  if (delegate.StartFailed()) return delegate.StartFailed()->exitCode;
   delegate.OnApplicationQuit();
   world.Quit();
   core::Logger::LogWarning("Match server stopped with exit code {Code}", *delegate.QuitCode());

@@ -8,6 +8,7 @@
 
 #include "assets/bundles/builtin_bundle_manifest_loader.h"
 #include "assets/bundles/remote_bundle_manifest_loader.h"
+#include "core/config/defines.h"
 #include "core/logging/logger.h"
 #include "platform/engine/bundle_cache.h"
 #include "platform/engine/later_frame.h"
@@ -49,6 +50,14 @@ struct AssetBundleLibrary::LoadChain {
   std::vector<AssetBundleWrapperPtr> results;
   std::function<void(std::vector<AssetBundleWrapperPtr>)> complete;
 };
+
+AssetBundleLibraryOptions AssetBundleLibraryOptions::OfBuild(std::string build_number) {
+  AssetBundleLibraryOptions options;
+  options.BundleRedirectUrl = std::string(core::Defines::bundleRedirectUrl);
+  options.Platform = std::string(core::Defines::platform);
+  options.BuildNumber = std::move(build_number);
+  return options;
+}
 
 AssetBundleLibrary::AssetBundleLibrary(engine::World& world, std::shared_ptr<core::AsyncLoader> async_loader,
                                        AssetBundleLibraryOptions options,

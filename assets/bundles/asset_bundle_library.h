@@ -239,6 +239,9 @@ struct AssetBundleLibraryOptions {
   std::string BuildNumber;
   // For the storage-location discovery.
   AssetBundleUrlRequesterSettings UrlRequesterSettings;
+
+  // The build's own: its bundle redirect address and platform, with `build_number`.
+  static AssetBundleLibraryOptions OfBuild(std::string build_number);
 };
 
 class AssetBundleLibrary final : public IAssetBundleLibrary {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "core/async_loader.h"
 #include "core/clock.h"
 #include "core/config/defines.h"
 #include "core/logging/logger.h"
@@ -18,6 +19,7 @@
 #include "server/protocol/veskel_codes.h"
 #include "server/veskel_cluster_server.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
+#include "services/framework/build_info.h"
 
 namespace server::process {
 
@@ -52,16 +54,22 @@ ServerDelegate::ServerDelegate(engine::World& world, ServerDefines defines, Serv
       coroutine_wrapper_(world, "ServerCoroutineWrapper"),
       http_(options_.http ? options_.http : std::make_shared<net::CurlHttpClient>()),
       main_loop_(services::MainThreadDispatcher::Create(world).Queue()) {
+  log_callback_ = world_.GetConsole().MessageLogged.Subscribe(
+      [this](engine::LogType type, const std::string& message, const std::string& stackTrace) {
+        OnLog(message, stackTrace, type);
+      });
   world_.GetApplication().SetTargetFrameRate(defines_.targetFrameRate);
 }
 
 ServerDelegate::~ServerDelegate() {
+  log_callback_.Reset();
   // The router and the remote go before the cluster they report through.
   router_.reset();
   remote_client_.reset();
   if (cluster_interface_) cluster_interface_->Destroy();
   if (server_) server_->Stop();
   config_client_.reset();
+  asset_bundle_library_.reset();
   if (!scratch_config_folder_.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(scratch_config_folder_, ignored);
@@ -90,7 +98,36 @@ std::unique_ptr<networking::IServer> ServerDelegate::CreateTransportServer() {
   throw std::invalid_argument(kUnknownApiText + defines_.networkingApi);
 }
 
-std::optional<ServerDelegate::StartFailure> ServerDelegate::Start() {
+void ServerDelegate::Start() {
+  InitializeAssetBundles([this] { InitializeServer(); });
+}
+
+void ServerDelegate::InitializeAssetBundles(std::function<void()> completion) {
+  asset_bundle_library_ = assets::AssetBundleLibraryFactory::Create(
+      world_, std::make_shared<core::AsyncLoader>(std::make_shared<core::WorldLoadPlatform>(world_)),
+      assets::AssetBundleLibraryOptions::OfBuild(services::BuildInfo::BuildNumber(world_)), coroutine_wrapper_, http_);
+  asset_bundle_library_->LoadEssentials([this, completion = std::move(completion)](bool loaded) {
+    // The server itself reads no bundle: without them it still hosts matches.
+    if (!loaded) {
+      core::Logger::LogWarning("The essential asset bundles of {Folder} did not all load: starting without them",
+                               world_.GetApplication().StreamingAssetsPath().string());
+    }
+    configuration_ = std::make_unique<core::ReleaseRuntimeConfiguration>();
+    completion();
+  });
+}
+
+void ServerDelegate::InitializeServer() {
+  if (const std::optional<StartFailure> failure = StartServer()) {
+    start_failure_ = failure;
+    core::Logger::LogFatal("Not starting: {Reason}", failure->reason);
+    Quit(failure->exitCode);
+    return;
+  }
+  core::Logger::LogWarning("Match server listening on UDP port {Port}", ListeningPort());
+}
+
+std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
   simple_server_ = CreateTransportServer();
 
   core::Parsed<ClusterConfigs> configs = BuildClusterConfigs(defines_);
@@ -286,6 +323,11 @@ void ServerDelegate::Run(const std::function<bool()>& beforeFrame) {
     Update(seconds);
     next += frame;
     if (next < now) next = now;
+    if (!simple_server_) {
+      // Still loading the bundles: nothing to service between frames.
+      std::this_thread::sleep_until(next);
+      continue;
+    }
     // Traffic never holds the next frame back: the room timers and the scheduler run at the frame rate whatever
     // the load.
     while (!quit_code_ && std::chrono::steady_clock::now() < next && simple_server_->WaitForTraffic(next)) {
@@ -320,9 +362,16 @@ void ServerDelegate::Quit(int code) {
   if (!quit_code_) quit_code_ = code;
 }
 
+void ServerDelegate::OnLog(const std::string& message, const std::string& stackTrace, engine::LogType type) {
+  if (type != engine::LogType::kException) return;
+  core::Logger::LogError("Crash:: {error}\n{stackTrace}", message, stackTrace);
+  Quit(defines_.exitCodeOnException);
+}
+
 ServerStatus ServerDelegate::Report() const {
   ServerStatus status;
-  status.ActiveConnections = server_ ? server_->ConnectionPool()->ConnectionsCount() : 0;
+  const auto* pool = server_->ConnectionPool();
+  status.ActiveConnections = pool != nullptr ? pool->ConnectionsCount() : 0;
   status.MatchesCount = router_ ? router_->GetMatchesCount() : 0;
   return status;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 // ServerDelegate is the match server's composition root: it builds every long-lived object of the process, wires
-// them and drives them once per frame. Start chooses the transport, listens on the UDP port and joins the cluster;
-// when the first backend server of the stack appears it downloads the metagame configs and only then builds the
-// match remote, the router with its rooms' services, the replay uploader, the status logger and the room-scheduler
-// status client. Terminate is the scheduler's stop request (SIGTERM): from then on create calls are refused, the
-// running matches end and are reported, and once none runs the process is asked to quit with 0. The process quits
-// through QuitCode; OnApplicationQuit sends the final scheduler status. Main loop only, except that the cluster's
-// and the scheduler library's threads hand their calls to the main loop.
+// them and drives them once per frame. Start loads the essential asset bundles of the world's shipped files; once
+// that load called back, whatever its outcome, the server starts: it chooses the transport, listens on the UDP port
+// and joins the cluster. When the first backend server of the stack appears it downloads the metagame configs and
+// only then builds the match remote, the router with its rooms' services, the replay uploader, the status logger
+// and the room-scheduler status client. Terminate is the scheduler's stop request (SIGTERM): from then on create
+// calls are refused, the running matches end and are reported, and once none runs the process is asked to quit
+// with 0. An exception that a frame of the world caught (the engine's log of type Exception) is a crash:
+// "Crash:: ..." and a quit with exitCodeOnException. The process quits through QuitCode; OnApplicationQuit sends
+// the final scheduler status. Main loop only, except that the cluster's and the scheduler library's threads hand
+// their calls to the main loop.
 //
 // ServerFactoryBuilder is the match server's factory builder: of the client's factories only the simulation
 // factory exists here.
@@ -19,12 +22,16 @@
 #include <optional>
 #include <string>
 
+#include "assets/bundles/asset_bundle_library.h"
+#include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
 #include "gameplay_data/matches_config.h"
 #include "match/networking/api.h"
+#include "match/networking/gameplay_server.h"
 #include "match/networking/networking_config.h"
 #include "match/networking/server.h"
 #include "platform/dravel/dravel_library.h"
+#include "platform/engine/event.h"
 #include "platform/engine/world.h"
 #include "platform/net/http_client.h"
 #include "server/cluster_configs.h"
@@ -114,19 +121,26 @@ class ServerDelegate {
     std::string reason;  // one line
   };
 
-  // Step 1 of the start: the do-nothing scheduler client and gameplay server, the map state, the routine host.
-  // REQUIRES: `world` outlives the delegate.
+  // Step 1 of the start: the do-nothing scheduler client and gameplay server, the map state, the routine host, the
+  // crash handling of the engine's log. REQUIRES: `world` outlives the delegate.
   ServerDelegate(engine::World& world, ServerDefines defines, ServerDelegateOptions options);
-  // Leaves the cluster when one was joined.
+  // Leaves the cluster when one was joined, and stops reading the engine's log.
   ~ServerDelegate();
   ServerDelegate(const ServerDelegate&) = delete;
   ServerDelegate& operator=(const ServerDelegate&) = delete;
 
-  // Chooses the transport, listens, builds the cluster configurations and joins. Success: nullopt, and the rest
-  // follows on the main loop when the first backend server appears. Failure: what went wrong and the exit code;
-  // nothing is left listening or joined. Throws std::invalid_argument with "Unknown networking API: <value>" when
-  // networkingApi names no transport.
-  std::optional<StartFailure> Start();
+  // Loads the essential asset bundles with InitializeServer as the completion: the load reads the world's shipped
+  // files over the next frames (or fails inside the call), and the server starts in the frame that ends it, so
+  // the frame loop drives the start. The server's start chooses the transport, listens, builds the cluster
+  // configurations and joins. Success: ServerStarted, the line "Match server listening on UDP port N", and the rest
+  // follows on the main loop when the first backend server appears. Failure: StartFailed, logged as Fatal "Not
+  // starting: <reason>", and a quit with its exit code; nothing is left listening or joined. A networkingApi that
+  // names no transport throws std::invalid_argument "Unknown networking API: <value>" (a crash). Call once.
+  void Start();
+  // What the server's start failed on.
+  const std::optional<StartFailure>& StartFailed() const { return start_failure_; }
+  // InitializeServer succeeded: listening, and the cluster joined.
+  bool ServerStarted() const { return cluster_interface_ != nullptr && config_client_ != nullptr; }
   // One frame's work: the gameplay server, room timers, the scheduler client, the HTTP client, the frame metric;
   // until a backend server is found, the wait for one (said after kBackendWaitNoticeS, given up with kExitConfigs
   // after kBackendWaitS).
@@ -135,7 +149,7 @@ class ServerDelegate {
   // The program's frame loop: frames timed by the wall clock at the targetFrameRate setting (the world's frame,
   // then Update) until the delegate asks to quit or `beforeFrame`, run first in every frame, answers true. Between
   // frames it waits on the transport and services it alone as traffic arrives (events, handlers, relay, sends), so
-  // that a relayed message waits for no frame. REQUIRES: Start succeeded.
+  // that a relayed message waits for no frame. REQUIRES: Start ran.
   void Run(const std::function<bool()>& beforeFrame);
   // The scheduler's stop request: the rooms drain, no new match is accepted; with no scheduler client yet (no
   // room can exist) the process quits at once.
@@ -152,11 +166,21 @@ class ServerDelegate {
   // Test hooks.
   // Null until the configs arrived.
   rooms::GameplayMatchRouter* Router() const { return router_.get(); }
+  // Null before Start.
+  const assets::IAssetBundleLibrary* AssetBundles() const { return asset_bundle_library_.get(); }
+  // Null until the essential bundles' load called back.
+  const core::IRuntimeConfiguration* Configuration() const { return configuration_.get(); }
   networking::API SelectedApi() const { return selected_api_; }
   // The UDP port listened on (0 on the other transports or before Start).
   int32_t ListeningPort() const;
 
  private:
+  // Loads the essential bundles; `completion` runs once the load called back, whatever its outcome.
+  void InitializeAssetBundles(std::function<void()> completion);
+  // The server's start (see Start).
+  void InitializeServer();
+  // InitializeServer's work; its failure, if any.
+  std::optional<StartFailure> StartServer();
   void InitializeGameServer();
   void OnConfigs(const ServerConfigCollection& configs);
   void RegisterIntoDravel();
@@ -169,6 +193,8 @@ class ServerDelegate {
       rooms::GameplayMatchRouter& router, const gameplay_data::ServerMatchmakingData&,
       protos::CreateMatchResponse (rooms::GameplayMatchRouter::*create)(const gameplay_data::ServerMatchmakingData&));
   void Quit(int code);
+  // The engine's log: an Exception entry ends the process as a crash.
+  void OnLog(const std::string& message, const std::string& stackTrace, engine::LogType type);
   std::unique_ptr<networking::IServer> CreateTransportServer();
 
   // Fixed after construction.
@@ -182,6 +208,10 @@ class ServerDelegate {
   ServerFactoryBuilder factory_builder_;
 
   // Main-loop state, in the order of the start.
+  engine::Subscription log_callback_;
+  std::shared_ptr<assets::IAssetBundleLibrary> asset_bundle_library_;
+  std::unique_ptr<core::IRuntimeConfiguration> configuration_;
+  std::optional<StartFailure> start_failure_;
   std::unique_ptr<IGameplayDravelClient> dravel_client_ = std::make_unique<NullGameplayDravelClient>();
   GameplayDravelClient* real_dravel_client_ = nullptr;
   rooms::GameplayMatchMapState map_state_;
@@ -189,7 +219,7 @@ class ServerDelegate {
   rooms::BotNetworkConnectionFactory bots_;
   std::unique_ptr<networking::IServer> simple_server_;
   std::unique_ptr<ClusterRoomMetrics> metrics_;
-  std::unique_ptr<networking::IGameplayServer> server_;
+  std::unique_ptr<networking::IGameplayServer> server_ = std::make_unique<networking::NullGameplayServer>();
   rooms::GameplayServer* gameplay_server_ = nullptr;
   std::unique_ptr<IClusterServerInterface> cluster_interface_;
   std::unique_ptr<ServerConfigClient> config_client_;

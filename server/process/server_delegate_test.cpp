@@ -1,5 +1,6 @@
-// The composition root over a scripted cluster and a recording scheduler library: the transport it chooses, the
-// start failures, what exists before and after the configs arrive, and the drain.
+// The composition root over a scripted cluster and a recording scheduler library, with essential bundles packed into
+// its world's shipped files: the bundles' load before the server's start whatever its outcome, the transport it
+// chooses, the start failures, what exists before and after the configs arrive, and the drain.
 
 #include "server/process/server_delegate.h"
 
@@ -12,12 +13,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "assets/bundles/bundle_packer.h"
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 #include "match/networking/udp/udp_format.h"
 #include "platform/dravel/dravel_library_test_support.h"
 #include "platform/net/udp_host.h"
@@ -30,9 +36,40 @@
 namespace server::process {
 namespace {
 
+// What the world's shipped files hold: two essential bundles and their manifest.
+const core::Json kEssentials = core::Json::parse(R"({"manifest": "assetbundlecollection.json", "bundles": [
+  {"name": "sharedassetbundle", "isEssential": true, "records": [{"name": "DefaultWarmer", "text": "{}"}]},
+  {"name": "viewsassetbundle", "isEssential": true, "records": [{"name": "BagAssetsFactory", "text": "{}"}]}]})");
+
 class ServerDelegateTest : public ::testing::Test {
  protected:
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void SetUp() override {
+    ASSERT_EQ(assets::PackBundles(kEssentials, folder_, Shipped()).Error, "");
+    core::Logger::Install(std::make_shared<core::StructuredLogger>(
+        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Warning), log_));
+  }
+  void TearDown() override {
+    core::Logger::Install(nullptr);
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path Shipped() const { return folder_ / "shipped"; }
+  engine::WorldOptions WorldWithShippedFiles() const {
+    engine::WorldOptions options;
+    options.streaming_assets = Shipped();
+    return options;
+  }
+  // Start, then the frames that load the bundles and start the server; whether it started.
+  bool Started(ServerDelegate& delegate) {
+    delegate.Start();
+    for (int frame = 0; frame < 10 && !delegate.ServerStarted() && !delegate.QuitCode(); ++frame) Frames(delegate, 1);
+    return delegate.ServerStarted();
+  }
+  bool Logged(core::LogEventLevel level, const std::string& text) const {
+    const auto events = log_->Events();
+    return std::any_of(events.begin(), events.end(), [&](const core::LogEvent& event) {
+      return event.level == level && event.message_template.find(text) != std::string::npos;
+    });
+  }
   std::unique_ptr<ServerDelegate> Make(const std::string& networkingApi = "", std::optional<int32_t> port = 0) {
     defines_.networkingApi = networkingApi;
     ServerDelegateOptions options;
@@ -120,7 +157,8 @@ class ServerDelegateTest : public ::testing::Test {
 
   const std::filesystem::path folder_ =
       std::filesystem::temp_directory_path() / ("dp-server-delegate-" + std::to_string(getpid()));
-  engine::World world_;
+  std::shared_ptr<core::RecordingLogSink> log_ = std::make_shared<core::RecordingLogSink>();
+  engine::World world_{WorldWithShippedFiles()};
   ServerDefines defines_;
   std::shared_ptr<dravel_testing::RecordingDravelLibrary> dravel_ =
       std::make_shared<dravel_testing::RecordingDravelLibrary>();
@@ -139,17 +177,62 @@ TEST_F(ServerDelegateTest, ChoosesTheTransportByNameOrNumberAndRefusesOthersWith
   // clang-format on
   for (const auto& c : cases) {
     auto delegate = Make(c.api);
-    ASSERT_EQ(delegate->Start(), std::nullopt) << c.api;
+    ASSERT_TRUE(Started(*delegate)) << c.api;
     EXPECT_EQ(delegate->SelectedApi(), c.expected) << c.api;
     EXPECT_GT(delegate->ListeningPort(), 0) << c.api;
   }
+  // The start runs inside a frame, which catches the error: the engine's log of it ends the process as a crash.
   for (const char* api : {"7", "Carrier"}) {
     auto delegate = Make(api);
-    try {
-      delegate->Start();
-      ADD_FAILURE() << api << " was accepted";
-    } catch (const std::invalid_argument& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("Unknown networking API: ") + api);
+    EXPECT_FALSE(Started(*delegate)) << api;
+    EXPECT_TRUE(
+        world_.GetConsole().Contains(engine::LogType::kException, std::string("Unknown networking API: ") + api))
+        << api;
+    EXPECT_TRUE(Logged(core::LogEventLevel::Error, "Crash:: {error}")) << api;
+    EXPECT_EQ(delegate->QuitCode(), defines_.exitCodeOnException) << api;
+  }
+}
+
+// The server starts only once the essential bundles' load called back, on a later frame, whatever its outcome; then
+// it finds its configs and hosts a match. A healthy start logs no error.
+TEST_F(ServerDelegateTest, TheServerStartsOnceTheEssentialBundlesLoadedOrFailedToLoad) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    bool loads;
+    bool answersAtOnce;  // nothing to read, so the load fails inside the call
+  };
+  // Each case damages the shipped files further.
+  const Case cases[] = {
+      {"every bundle shipped", [] {}, true, false},
+      {"a bundle missing", [this] { std::filesystem::remove(Shipped() / "viewsassetbundle"); }, false, false},
+      {"no shipped files", [this] { std::filesystem::remove_all(Shipped()); }, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    log_->Clear();
+    auto delegate = Make();
+    delegate->Start();
+    EXPECT_EQ(delegate->ServerStarted(), c.answersAtOnce) << "the server waits for the bundles";
+    EXPECT_EQ(delegate->Configuration() != nullptr, c.answersAtOnce);
+    for (int frame = 0; frame < 10 && !delegate->ServerStarted(); ++frame) Frames(*delegate, 1);
+    ASSERT_TRUE(delegate->ServerStarted());
+    EXPECT_GT(delegate->ListeningPort(), 0);
+    EXPECT_NE(delegate->Configuration(), nullptr);
+    if (c.loads) {
+      EXPECT_TRUE(delegate->AssetBundles()->BundleSharedAssets()->ContainsAsset("DefaultWarmer"));
+      EXPECT_TRUE(delegate->AssetBundles()->BundleViewTemplates()->ContainsAsset("BagAssetsFactory"));
+    }
+    EXPECT_EQ(Logged(core::LogEventLevel::Warning, "essential asset bundles"), !c.loads);
+
+    ServeConfigs(*delegate);
+    ASSERT_NE(delegate->Router(), nullptr);
+    EXPECT_EQ(Create(*delegate, "m-1"), "ZET-200");
+    EXPECT_EQ(delegate->QuitCode(), std::nullopt);
+    // Without any shipped file the library says so as an error itself.
+    if (!c.answersAtOnce) {
+      EXPECT_FALSE(Logged(core::LogEventLevel::Error, "") || Logged(core::LogEventLevel::Fatal, ""));
     }
   }
 }
@@ -164,9 +247,12 @@ TEST_F(ServerDelegateTest, APortInUseFailsTheStartBeforeTheClusterIsJoined) {
   getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
 
   auto delegate = Make("", ntohs(address.sin_port));
-  const auto failure = delegate->Start();
+  EXPECT_FALSE(Started(*delegate));
   close(taken);
+  const auto failure = delegate->StartFailed();
   ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(delegate->QuitCode(), ServerDelegate::kExitListen);
+  EXPECT_TRUE(Logged(core::LogEventLevel::Fatal, "Not starting"));
   EXPECT_EQ(failure->exitCode, ServerDelegate::kExitListen);
   EXPECT_NE(failure->reason.find("cannot listen on UDP port " + std::to_string(ntohs(address.sin_port))),
             std::string::npos);
@@ -174,7 +260,7 @@ TEST_F(ServerDelegateTest, APortInUseFailsTheStartBeforeTheClusterIsJoined) {
 
 TEST_F(ServerDelegateTest, RouterRemoteAndSchedulerStatusFollowTheConfigs) {
   auto delegate = Make();
-  ASSERT_EQ(delegate->Start(), std::nullopt);
+  ASSERT_TRUE(Started(*delegate));
   Frames(*delegate);
   EXPECT_EQ(delegate->Router(), nullptr);
   EXPECT_FALSE(cluster_->remote.has_value());
@@ -192,7 +278,7 @@ TEST_F(ServerDelegateTest, RouterRemoteAndSchedulerStatusFollowTheConfigs) {
 
 TEST_F(ServerDelegateTest, TheRoomsStartedAndEndedInOneFrameReachTheSchedulerInOneStatus) {
   auto delegate = Make();
-  ASSERT_EQ(delegate->Start(), std::nullopt);
+  ASSERT_TRUE(Started(*delegate));
   ServeConfigs(*delegate);
   const size_t before = StatusMetadata().size();
   std::optional<std::string> codes[4];
@@ -216,7 +302,7 @@ TEST_F(ServerDelegateTest, TheRoomsStartedAndEndedInOneFrameReachTheSchedulerInO
 
 TEST_F(ServerDelegateTest, DrainingRefusesNewMatchesAndQuitsWithZeroOnceTheLastOneEnds) {
   auto delegate = Make();
-  ASSERT_EQ(delegate->Start(), std::nullopt);
+  ASSERT_TRUE(Started(*delegate));
   ServeConfigs(*delegate);
   ASSERT_EQ(Create(*delegate, "m-1"), "ZET-200");
 
@@ -237,12 +323,12 @@ TEST_F(ServerDelegateTest, DrainingRefusesNewMatchesAndQuitsWithZeroOnceTheLastO
 TEST_F(ServerDelegateTest, StopBeforeTheConfigsQuitsAtOnceAndAFailedDownloadEndsTheServer) {
   {
     auto delegate = Make();
-    ASSERT_EQ(delegate->Start(), std::nullopt);
+    ASSERT_TRUE(Started(*delegate));
     delegate->Terminate();
     EXPECT_EQ(delegate->QuitCode(), 0);
   }
   auto delegate = Make();
-  ASSERT_EQ(delegate->Start(), std::nullopt);
+  ASSERT_TRUE(Started(*delegate));
   ServeConfigs(*delegate, /*fail=*/true);
   EXPECT_EQ(delegate->Router(), nullptr);
   EXPECT_EQ(delegate->QuitCode(), ServerDelegate::kExitConfigs);
@@ -253,7 +339,7 @@ TEST_F(ServerDelegateTest, StopBeforeTheConfigsQuitsAtOnceAndAFailedDownloadEnds
 TEST_F(ServerDelegateTest, WithNoBackendServerItWaitsAMinuteThenEndsAsWithoutConfigs) {
   for (const bool found : {false, true}) {
     auto delegate = Make();
-    ASSERT_EQ(delegate->Start(), std::nullopt);
+    ASSERT_TRUE(Started(*delegate));
     for (int second = 1; second < ServerDelegate::kBackendWaitS; ++second) delegate->Update(1.0f);
     EXPECT_EQ(delegate->QuitCode(), std::nullopt) << found;
     if (found) ready_();
@@ -267,7 +353,7 @@ TEST_F(ServerDelegateTest, TheLoopServicesTheTransportBetweenFrames) {
   // One frame a second: a connect answered within the frame it began in was serviced as it arrived.
   defines_.targetFrameRate = 1;
   auto delegate = Make();
-  ASSERT_FALSE(delegate->Start().has_value());
+  ASSERT_TRUE(Started(*delegate));
   std::atomic<int> frames{0};
   std::atomic<bool> done{false};
   int connectedInFrame = 0;
