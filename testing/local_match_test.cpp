@@ -345,6 +345,40 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   std::filesystem::remove_all(options.logFolder);
 }
 
+// The same run with the cluster over gRPC, cut to what proves the transport: the server downloads its configs from
+// the backend, the backend creates the match on the server, and the server reports both ends to the backend.
+TEST(LocalMatchTest, AMatchIsCreatedAndReportedOverAGrpcCluster) {
+  LocalMatchOptions options;
+  options.matchServerProgram = DP_MATCH_SERVER_PROGRAM;
+  options.clientProgram = DP_CLIENT_PROGRAM;
+  options.points = 1;
+  options.clusterOverGrpc = true;
+  options.logFolder = std::filesystem::temp_directory_path() / ("dp-local-match-grpc-" + std::to_string(getpid()));
+  std::vector<std::string> lines;
+  options.print = [&lines](const std::string& line) { lines.push_back(line); };
+
+  const LocalMatchOutcome outcome = PlayLocalMatch(options);
+  std::string printed;
+  for (const auto& line : lines) printed += line + "\n";
+  ASSERT_EQ(outcome.error, "") << printed;
+  EXPECT_EQ(outcome.createCode, "ZET-200");
+  EXPECT_EQ(outcome.clientExitCodes, (std::vector<std::optional<int>>{0, 0})) << printed;
+  ASSERT_EQ(outcome.reports.size(), 2u) << printed;
+  for (const auto& report : outcome.reports) EXPECT_EQ(report.winnerpoints(), 1) << DescribeReport(report);
+  EXPECT_EQ(outcome.serverExitCode, 0);
+
+  // The server's log says it joined over gRPC, and a healthy run logs no Error or Fatal line there.
+  std::ifstream log(options.logFolder / "match-server.log");
+  bool joined = false;
+  for (std::string line; std::getline(log, line);) {
+    joined = joined || line.find("joined the cluster over gRPC, serving on 127.0.0.1:") != std::string::npos;
+    EXPECT_EQ(line.find("\"level\":\"Error\""), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"level\":\"Fatal\""), std::string::npos) << line;
+  }
+  EXPECT_TRUE(joined) << printed;
+  std::filesystem::remove_all(options.logFolder);
+}
+
 // A stop request once the match server joined (as SIGTERM or SIGINT to the run command's program makes): the run
 // returns at once with its error, the match server drained and stopped by itself, its config folder removed; the
 // cluster goes with the run's end.
