@@ -19,6 +19,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/net/http_client.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
@@ -43,12 +44,14 @@ class MatchServerProgramTest : public ::testing::Test {
     ASSERT_EQ(backend_->Start(), std::nullopt);
   }
   // Nothing listens on the scheduler's loopback port: its status calls fail at once and are only logged.
-  pid_t StartProgram(const std::string& log, int port = 0) {
+  pid_t StartProgram(const std::string& log, int port = 0, const std::vector<std::string>& settings = {}) {
+    std::vector<std::string> environment = {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers_.NatsAddress(),
+                                            "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers_.EtcdAddress(),
+                                            "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1",
+                                            "DRAVEL_URL=http://127.0.0.1:1"};
+    environment.insert(environment.end(), settings.begin(), settings.end());
     return veskel::cluster::testing::SpawnProcess(
-        {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)},
-        {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers_.NatsAddress(),
-         "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers_.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2",
-         "ETCD_SYNC_INTERVAL=1", "DRAVEL_URL=http://127.0.0.1:1"},
+        {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)}, environment,
         log);
   }
 
@@ -96,6 +99,38 @@ TEST_F(MatchServerProgramTest, APortInUseEndsItWithOneLine) {
   EXPECT_NE(text.find("cannot listen on UDP port " + std::to_string(port)), std::string::npos) << text;
   EXPECT_NE(text.find("\"listenPort\":\"" + std::to_string(port) + "\""), std::string::npos)
       << "the logged settings name the command line's port: " << text;
+  EXPECT_FALSE(backend_->WaitForGameServer(id_, true, std::chrono::milliseconds(500))) << "it never joined";
+  std::filesystem::remove(log);
+}
+
+TEST_F(MatchServerProgramTest, AGrpcPortInUseEndsItWithTheClusterExitCode) {
+  const int taken = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(taken, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(listen(taken, 1), 0);
+  ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const std::string port = std::to_string(ntohs(address.sin_port));
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-match-server-grpc-" + std::to_string(getpid()) + ".log")).string();
+
+  const pid_t program = StartProgram(
+      log, 0,
+      {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED=true", "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST=127.0.0.1",
+       "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=" + port});
+  int status = 0;
+  ASSERT_TRUE(veskel::cluster::testing::WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }));
+  close(taken);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 69) << "the help's exit code of a cluster that could not be joined";
+  std::ifstream file(log);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("cannot listen for gRPC on 127.0.0.1:" + port + " (the port is in use"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("cannot join the cluster (gRPC on 127.0.0.1:" + port + ", etcd "), std::string::npos) << text;
   EXPECT_FALSE(backend_->WaitForGameServer(id_, true, std::chrono::milliseconds(500))) << "it never joined";
   std::filesystem::remove(log);
 }

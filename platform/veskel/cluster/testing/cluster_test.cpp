@@ -400,6 +400,42 @@ TEST_F(ClusterTest, OverGrpcTheRecordNamesTheEndpointAndAPortInUseFailsTheJoin) 
   EXPECT_EQ(listing->find("b-8"), std::string::npos) << "nothing announced";
 }
 
+// gRPC's server waits for every call it took to be answered: a remote that holds its answer must not hold the
+// member's leaving past the shutdown deadline.
+TEST_F(ClusterTest, OverGrpcACallUnansweredAtTheShutdownDeadlineIsAnsweredForTheRemote) {
+  Member a(*servers_, "a-10", "metagame", {}, "deadline/", Transport::Grpc);
+  Member b(*servers_, "b-10", "game", {}, "deadline/", Transport::Grpc);
+  a.SetRequestTimeoutMs(60000);
+  b.grpc().serverShutdownDeadlineMs = 100;
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  std::mutex lock;
+  std::vector<Answered<StringValue>> held;
+  Remote silent;
+  silent.Add<StringValue, StringValue>("Wait", [&](const StringValue&, Answered<StringValue> answer) {
+    std::lock_guard<std::mutex> guard(lock);
+    held.push_back(std::move(answer));
+  });
+  ASSERT_EQ(b.cluster().RegisterRemote(silent, "slowRemote", LowerFirstLetter), std::nullopt);
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "b-10"));
+  std::atomic<bool> ended{false};
+  RpcError error;
+  RpcAs<StringValue>(a.cluster(), "b-10", *Route::Parse("game.slowRemote.wait"), StringValue(),
+                     [&](std::variant<StringValue, RpcError> result) {
+                       error = std::get<RpcError>(result);
+                       ended = true;
+                     });
+  ASSERT_TRUE(WaitFor([&] {
+    std::lock_guard<std::mutex> guard(lock);
+    return !held.empty();
+  }));
+  b.cluster().Terminate();  // returns although the answer is still held
+  EXPECT_TRUE(WaitFor([&] { return ended.load(); }));
+  EXPECT_EQ(error.code, ErrorCodes::Unavailable) << error.message;
+  std::lock_guard<std::mutex> guard(lock);
+  held.clear();  // a late answer is dropped
+}
+
 TEST_F(ClusterTest, MetricsReachTheStatsdAgentWithTheirTags) {
   StatsdCatcher agent;
   Member a(*servers_, "a-6", "game", {}, "metrics/");
