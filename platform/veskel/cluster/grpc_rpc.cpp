@@ -17,8 +17,9 @@ namespace veskel::cluster {
 namespace {
 
 // Why these: a peer that restarts is reached again within a second, instead of after gRPC's default back-off of up
-// to two minutes, while a peer that is gone costs one connection attempt a second.
-constexpr int kMinReconnectBackoffMs = 100;
+// to two minutes, while a peer that is gone costs one connection attempt a second. (gRPC's "minimum reconnect
+// back-off" is left alone: it is the time a connection attempt may take, and a short one fails slow handshakes.)
+constexpr int kInitialReconnectBackoffMs = 100;
 constexpr int kMaxReconnectBackoffMs = 1000;
 
 std::string HostPort(const std::string& host, int32_t port) {
@@ -92,8 +93,7 @@ struct GrpcRpc::Impl {
     auto& stub = stubs[target];
     if (!stub) {
       grpc::ChannelArguments arguments;
-      arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kMinReconnectBackoffMs);
-      arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, kMinReconnectBackoffMs);
+      arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, kInitialReconnectBackoffMs);
       arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, kMaxReconnectBackoffMs);
       stub = veskel_cluster::Member::NewStub(
           grpc::CreateCustomChannel(target, grpc::InsecureChannelCredentials(), arguments));
