@@ -32,6 +32,24 @@ namespace {
 
 using veskel::cluster::testing::ClusterTestServers;
 
+// A socket of `type` (SOCK_DGRAM, or SOCK_STREAM listening) on a 127.0.0.1 port the system chose, which `port`
+// receives; -1 when it cannot be had.
+int TakeLoopbackPort(int type, int* port) {
+  const int taken = socket(AF_INET, type, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  if (taken < 0 || bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      (type == SOCK_STREAM && listen(taken, 1) != 0) ||
+      getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (taken >= 0) close(taken);
+    return -1;
+  }
+  *port = ntohs(address.sin_port);
+  return taken;
+}
+
 // The test backend on `servers`, and the match-server program pointed at them with a short record lifetime.
 class MatchServerProgramTest : public ::testing::Test {
  protected:
@@ -76,15 +94,9 @@ TEST_F(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
 }
 
 TEST_F(MatchServerProgramTest, APortInUseEndsItWithOneLine) {
-  const int taken = socket(AF_INET, SOCK_DGRAM, 0);
+  int port = 0;
+  const int taken = TakeLoopbackPort(SOCK_DGRAM, &port);
   ASSERT_GE(taken, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  const int port = ntohs(address.sin_port);
   const std::string log =
       (std::filesystem::temp_directory_path() / ("dp-match-server-port-" + std::to_string(getpid()) + ".log")).string();
 
@@ -104,16 +116,10 @@ TEST_F(MatchServerProgramTest, APortInUseEndsItWithOneLine) {
 }
 
 TEST_F(MatchServerProgramTest, AGrpcPortInUseEndsItWithTheClusterExitCode) {
-  const int taken = socket(AF_INET, SOCK_STREAM, 0);
+  int number = 0;
+  const int taken = TakeLoopbackPort(SOCK_STREAM, &number);
   ASSERT_GE(taken, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  ASSERT_EQ(listen(taken, 1), 0);
-  ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  const std::string port = std::to_string(ntohs(address.sin_port));
+  const std::string port = std::to_string(number);
   const std::string log =
       (std::filesystem::temp_directory_path() / ("dp-match-server-grpc-" + std::to_string(getpid()) + ".log")).string();
 
