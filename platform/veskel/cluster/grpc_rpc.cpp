@@ -41,23 +41,24 @@ struct GrpcRpc::Impl {
     grpc::ServerUnaryReactor* Call(grpc::CallbackServerContext* context, const veskel_cluster::Request* request,
                                    veskel_cluster::Response* response) override {
       grpc::ServerUnaryReactor* reactor = context->DefaultReactor();
-      const auto impl = impl_.lock();
       std::shared_ptr<ReplyOnce> reply;
-      {
+      if (const auto impl = impl_.lock()) {
         std::lock_guard<std::mutex> guard(impl->lock);
-        if (impl->stopping) {
-          reactor->Finish(grpc::Status(grpc::StatusCode::UNAVAILABLE, "the server is stopping"));
-          return reactor;
+        if (!impl->stopping) {
+          const uint64_t id = impl->next_serving++;
+          reply = std::make_shared<ReplyOnce>(
+              [reactor, response, owner = impl_, id](veskel_cluster::Response answer) {
+                *response = std::move(answer);
+                reactor->Finish(grpc::Status::OK);
+                if (const auto live = owner.lock()) live->Served(id);
+              },
+              rpc_.in_flight_);
+          impl->serving.emplace(id, reply);
         }
-        const uint64_t id = impl->next_serving++;
-        reply = std::make_shared<ReplyOnce>(
-            [reactor, response, owner = impl_, id](veskel_cluster::Response answer) {
-              *response = std::move(answer);
-              reactor->Finish(grpc::Status::OK);
-              if (const auto live = owner.lock()) live->Served(id);
-            },
-            rpc_.in_flight_);
-        impl->serving.emplace(id, reply);
+      }
+      if (!reply) {
+        reactor->Finish(grpc::Status(grpc::StatusCode::UNAVAILABLE, "the server is stopping"));
+        return reactor;
       }
       veskel_cluster::Request envelope = *request;
       ServeRequest(reply, envelope, rpc_.self_.type, rpc_.config_.serverMaxNumberOfRpcs, rpc_.on_request_);
