@@ -245,32 +245,54 @@ namespace testing_support {
 namespace {
 
 // The README's three commands: the cluster, the test backend program and the match server program, run by hand;
-// the server downloads its configs from the backend program and listens, and drains on SIGTERM.
+// the server downloads its configs from the backend program and listens, and drains on SIGTERM. Over either
+// transport: NATS, or gRPC with the backend's --cluster-rpc grpc and the server's useGRPC.
 TEST(TestBackendProgramTest, ServesTheConfigsOfAMatchServerRunByHand) {
   veskel::cluster::testing::ClusterTestServers servers;
-  const auto folder = std::filesystem::temp_directory_path() / ("dp-by-hand-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string backend_log = (folder / "backend.log").string();
-  const std::string server_log = (folder / "server.log").string();
-  const pid_t backend = veskel::cluster::testing::SpawnProcess(
-      {DP_TEST_BACKEND_PROGRAM, "--nats", servers.NatsAddress(), "--etcd", servers.EtcdAddress()}, {}, backend_log);
-  EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
-    return ReadAll(backend_log).find("joined") != std::string::npos;
-  })) << ReadAll(backend_log);
-  const pid_t server = veskel::cluster::testing::SpawnProcess(
-      {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", "0"},
-      {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
-       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "DRAVEL_URL=http://127.0.0.1:1"},
-      server_log);
-  EXPECT_TRUE(veskel::cluster::testing::WaitFor(
-      [&] { return ReadAll(server_log).find("Match server listening on UDP port") != std::string::npos; },
-      std::chrono::seconds(20)))
-      << ReadAll(server_log);
-  EXPECT_EQ(veskel::cluster::testing::StopProcess(server, SIGTERM), 0) << ReadAll(server_log);
-  EXPECT_EQ(veskel::cluster::testing::StopProcess(backend, SIGTERM), 0);
-  EXPECT_NE(ReadAll(backend_log).find("request metagame.metagameRemote.get"), std::string::npos)
-      << ReadAll(backend_log);
-  std::filesystem::remove_all(folder);
+  const struct {
+    std::string name;
+    std::vector<std::string> backendOptions;
+    std::vector<std::string> serverSettings;
+  } transports[] = {
+      {"nats",
+       {"--nats", servers.NatsAddress()},
+       {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress()}},
+      {"grpc",
+       {"--cluster-rpc", "grpc"},
+       {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED=true", "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST=127.0.0.1",
+        "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=0"}},
+  };
+  for (const auto& transport : transports) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("dp-by-hand-" + transport.name + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string backend_log = (folder / "backend.log").string();
+    const std::string server_log = (folder / "server.log").string();
+    std::vector<std::string> backend_argv = {DP_TEST_BACKEND_PROGRAM, "--etcd", servers.EtcdAddress(), "--prefix",
+                                             transport.name + "/"};
+    backend_argv.insert(backend_argv.end(), transport.backendOptions.begin(), transport.backendOptions.end());
+    const pid_t backend = veskel::cluster::testing::SpawnProcess(backend_argv, {}, backend_log);
+    EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
+      return ReadAll(backend_log).find("joined") != std::string::npos;
+    })) << ReadAll(backend_log);
+    std::vector<std::string> settings = {"GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(),
+                                         "GAME_VESKEL_CLUSTER_SD_ETCD_PREFIX=" + transport.name + "/",
+                                         "DRAVEL_URL=http://127.0.0.1:1"};
+    settings.insert(settings.end(), transport.serverSettings.begin(), transport.serverSettings.end());
+    const pid_t server = veskel::cluster::testing::SpawnProcess(
+        {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", "0"}, settings, server_log);
+    EXPECT_TRUE(veskel::cluster::testing::WaitFor(
+        [&] { return ReadAll(backend_log).find("request metagame.metagameRemote.get") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << transport.name << ": " << ReadAll(backend_log) << ReadAll(server_log);
+    EXPECT_TRUE(veskel::cluster::testing::WaitFor(
+        [&] { return ReadAll(server_log).find("Match server listening on UDP port") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << ReadAll(server_log);
+    EXPECT_EQ(veskel::cluster::testing::StopProcess(server, SIGTERM), 0) << ReadAll(server_log);
+    EXPECT_EQ(veskel::cluster::testing::StopProcess(backend, SIGTERM), 0);
+    std::filesystem::remove_all(folder);
+  }
 }
 
 }  // namespace
