@@ -12,7 +12,7 @@
 
 #include "platform/encoding/base64.h"
 #include "platform/veskel/cluster/etcd_codec.h"
-#include "platform/veskel/cluster/nats_rpc.h"
+#include "platform/veskel/cluster/rpc_transport.h"
 
 namespace {
 

@@ -13,6 +13,7 @@ packages=(
   cmake ninja-build g++ lld pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libprotobuf-dev protobuf-compiler
+  libgrpc++-dev protobuf-compiler-grpc
   libenet-dev
   libssl-dev
   libcurl4-openssl-dev

@@ -13,11 +13,11 @@
 # reported one fails the run) and, last, the telemetry the collector took.
 # Options: --points N (goals that win, default 3), --logs DIR (keep the programs' logs there, with each telemetry
 # batch as a JSON line of telemetry.jsonl and each replay as replays/<report id>.vrp; by default a temporary folder,
-# removed at the end unless a step failed).
+# removed at the end unless a step failed), --cluster-rpc grpc (the cluster's calls over gRPC instead of NATS).
 set -euo pipefail
 case "${1:-}" in
   -h | --help)
-    echo "usage: scripts/run.sh [--points N] [--logs DIR]"
+    echo "usage: scripts/run.sh [--points N] [--logs DIR] [--cluster-rpc nats|grpc]"
     echo
     echo "Installs what is missing, builds, boots the client against its in-process fake backend, plays a new"
     echo "player's onboarding through, then plays online through a local match server: nats-server, etcd, the test"
@@ -26,6 +26,7 @@ case "${1:-}" in
     echo "then two headless clients play a match there, and each stored replay is played back"
     echo "to the reported result. --points N: goals that win (1 to 99, default 3); --logs DIR: keep the programs' logs"
     echo "and the replays (DIR/replays/<report id>.vrp) there (else they go to a temporary folder, removed at the end)."
+    echo "--cluster-rpc grpc: the cluster's calls between the test backend and the match server over gRPC (default nats)."
     exit 0
     ;;
 esac

@@ -203,6 +203,20 @@ std::string DescribeReport(const protos::MatchEndedArg& report) {
 
 namespace {
 
+// The match server's cluster settings: NATS, or gRPC on a loopback port the system chooses.
+std::vector<std::string> ServerEnvironment(const veskel::cluster::testing::ClusterTestServers& servers,
+                                           const std::string& schedulerUrl, bool overGrpc) {
+  std::vector<std::string> environment = {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
+                                          "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(),
+                                          "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1", "DRAVEL_URL=" + schedulerUrl};
+  if (overGrpc) {
+    environment.insert(environment.end(), {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED=true",
+                                           "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST=127.0.0.1",
+                                           "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=0"});
+  }
+  return environment;
+}
+
 struct ReplayFacts {
   std::array<size_t, 2> bySeat{};
   int32_t lastTick = 0;
@@ -392,7 +406,8 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   }
 
   veskel::cluster::testing::ClusterTestServers servers;
-  print("nats-server on " + servers.NatsAddress() + ", etcd on " + servers.EtcdAddress());
+  print("nats-server on " + servers.NatsAddress() + ", etcd on " + servers.EtcdAddress() + "; cluster calls over " +
+        (options.clusterOverGrpc ? "gRPC" : "NATS"));
 
   auto statuses = std::make_shared<std::pair<std::mutex, std::vector<std::string>>>();
   auto replays = std::make_shared<std::pair<std::mutex, std::map<std::string, std::vector<uint8_t>>>>();
@@ -419,6 +434,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
 
   TestBackendOptions backend_options;
   backend_options.natsAddress = servers.NatsAddress();
+  backend_options.useGrpc = options.clusterOverGrpc;
   backend_options.etcdAddress = servers.EtcdAddress();
   const int port = FreeUdpPort();
   TestBackend backend(backend_options);
@@ -446,10 +462,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
       {options.matchServerProgram, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port),
        // The bucket's name goes before the host; any name under "localhost" is loopback.
        "--replay-storage", "http://localhost:" + std::to_string(scheduler.Port())},
-      {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
-       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1",
-       "DRAVEL_URL=" + scheduler.Url("")},
-      server_log.string());
+      ServerEnvironment(servers, scheduler.Url(""), options.clusterOverGrpc), server_log.string());
   auto finish = [&](std::string error) {
     outcome.error = std::move(error);
     outcome.serverExitCode = veskel::cluster::testing::StopProcess(server, SIGTERM);

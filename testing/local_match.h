@@ -68,6 +68,9 @@ struct LocalMatchOptions {
   // `--play-friendly` a friendly match from a challenge, each wallet checked against the backend's end answer (with
   // takeLines), before the two clients' match.
   std::function<SessionMatches(TestBackend& backend, int udpPort)> sessionMatches;
+  // The cluster's calls between the test backend and the match server over gRPC (the server with useGRPC set, each
+  // serving on a 127.0.0.1 port the system chooses) instead of NATS.
+  bool clusterOverGrpc = false;
   // The programs' logs; the caller removes the folder.
   std::filesystem::path logFolder;
   std::function<void(const std::string&)> print;

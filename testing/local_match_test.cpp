@@ -191,21 +191,34 @@ TEST(LocalMatchTest, OnlyASafeReplayFileNameGivesAReportId) {
   EXPECT_EQ(ReplayReportId(std::string(128, 'a') + ".vrp"), std::string(128, 'a'));
 }
 
-TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnSigterm) {
-  LocalMatchOptions options;
+struct PlayedRun {
+  LocalMatchOutcome outcome;
+  std::vector<std::string> lines;
+  std::string printed;  // the lines, each ended
+};
+
+// Plays `options` with the built programs, its logs in a folder named `folder` and the process id.
+PlayedRun PlayWithThePrograms(LocalMatchOptions& options, const std::string& folder) {
   options.matchServerProgram = DP_MATCH_SERVER_PROGRAM;
   options.clientProgram = DP_CLIENT_PROGRAM;
+  options.logFolder = std::filesystem::temp_directory_path() / (folder + std::to_string(getpid()));
+  PlayedRun run;
+  options.print = [&run](const std::string& line) { run.lines.push_back(line); };
+  run.outcome = PlayLocalMatch(options);
+  for (const auto& line : run.lines) run.printed += line + "\n";
+  return run;
+}
+
+TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnSigterm) {
+  LocalMatchOptions options;
   options.points = 2;
   options.drainDuringMatch = true;
   options.bootClient = true;
   options.watchReplay = true;
-  options.logFolder = std::filesystem::temp_directory_path() / ("dp-local-match-" + std::to_string(getpid()));
-  std::vector<std::string> lines;
-  options.print = [&lines](const std::string& line) { lines.push_back(line); };
-
-  const LocalMatchOutcome outcome = PlayLocalMatch(options);
-  std::string printed;
-  for (const auto& line : lines) printed += line + "\n";
+  const PlayedRun run = PlayWithThePrograms(options, "dp-local-match-");
+  const LocalMatchOutcome& outcome = run.outcome;
+  const std::vector<std::string>& lines = run.lines;
+  const std::string& printed = run.printed;
 
   ASSERT_EQ(outcome.error, "") << printed;
   EXPECT_EQ(outcome.createCode, "ZET-200");
@@ -342,6 +355,34 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   }
   EXPECT_EQ(stored_batches, outcome.telemetry->batches);
   EXPECT_EQ(stored_events, outcome.telemetry->events);
+  std::filesystem::remove_all(options.logFolder);
+}
+
+// The same run with the cluster over gRPC, cut to what proves the transport: the server downloads its configs from
+// the backend, the backend creates the match on the server, and the server reports both ends to the backend.
+TEST(LocalMatchTest, AMatchIsCreatedAndReportedOverAGrpcCluster) {
+  LocalMatchOptions options;
+  options.points = 1;
+  options.clusterOverGrpc = true;
+  const PlayedRun run = PlayWithThePrograms(options, "dp-local-match-grpc-");
+  const LocalMatchOutcome& outcome = run.outcome;
+  const std::string& printed = run.printed;
+  ASSERT_EQ(outcome.error, "") << printed;
+  EXPECT_EQ(outcome.createCode, "ZET-200");
+  EXPECT_EQ(outcome.clientExitCodes, (std::vector<std::optional<int>>{0, 0})) << printed;
+  ASSERT_EQ(outcome.reports.size(), 2u) << printed;
+  for (const auto& report : outcome.reports) EXPECT_EQ(report.winnerpoints(), 1) << DescribeReport(report);
+  EXPECT_EQ(outcome.serverExitCode, 0);
+
+  // The server's log says it joined over gRPC, and a healthy run logs no Error or Fatal line there.
+  std::ifstream log(options.logFolder / "match-server.log");
+  bool joined = false;
+  for (std::string line; std::getline(log, line);) {
+    joined = joined || line.find("joined the cluster over gRPC, serving on 127.0.0.1:") != std::string::npos;
+    EXPECT_EQ(line.find("\"level\":\"Error\""), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"level\":\"Fatal\""), std::string::npos) << line;
+  }
+  EXPECT_TRUE(joined) << printed;
   std::filesystem::remove_all(options.logFolder);
 }
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/net/http_client.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
@@ -30,6 +31,24 @@ namespace testing_support {
 namespace {
 
 using veskel::cluster::testing::ClusterTestServers;
+
+// A socket of `type` (SOCK_DGRAM, or SOCK_STREAM listening) on a 127.0.0.1 port the system chose, which `port`
+// receives; -1 when it cannot be had.
+int TakeLoopbackPort(int type, int* port) {
+  const int taken = socket(AF_INET, type, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  if (taken < 0 || bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      (type == SOCK_STREAM && listen(taken, 1) != 0) ||
+      getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (taken >= 0) close(taken);
+    return -1;
+  }
+  *port = ntohs(address.sin_port);
+  return taken;
+}
 
 // The test backend on `servers`, and the match-server program pointed at them with a short record lifetime.
 class MatchServerProgramTest : public ::testing::Test {
@@ -43,12 +62,14 @@ class MatchServerProgramTest : public ::testing::Test {
     ASSERT_EQ(backend_->Start(), std::nullopt);
   }
   // Nothing listens on the scheduler's loopback port: its status calls fail at once and are only logged.
-  pid_t StartProgram(const std::string& log, int port = 0) {
+  pid_t StartProgram(const std::string& log, int port = 0, const std::vector<std::string>& settings = {}) {
+    std::vector<std::string> environment = {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers_.NatsAddress(),
+                                            "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers_.EtcdAddress(),
+                                            "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1",
+                                            "DRAVEL_URL=http://127.0.0.1:1"};
+    environment.insert(environment.end(), settings.begin(), settings.end());
     return veskel::cluster::testing::SpawnProcess(
-        {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)},
-        {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers_.NatsAddress(),
-         "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers_.EtcdAddress(), "ETCD_HEARTBEAT_TTL=2",
-         "ETCD_SYNC_INTERVAL=1", "DRAVEL_URL=http://127.0.0.1:1"},
+        {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port)}, environment,
         log);
   }
 
@@ -73,15 +94,9 @@ TEST_F(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
 }
 
 TEST_F(MatchServerProgramTest, APortInUseEndsItWithOneLine) {
-  const int taken = socket(AF_INET, SOCK_DGRAM, 0);
+  int port = 0;
+  const int taken = TakeLoopbackPort(SOCK_DGRAM, &port);
   ASSERT_GE(taken, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
-  const int port = ntohs(address.sin_port);
   const std::string log =
       (std::filesystem::temp_directory_path() / ("dp-match-server-port-" + std::to_string(getpid()) + ".log")).string();
 
@@ -96,6 +111,32 @@ TEST_F(MatchServerProgramTest, APortInUseEndsItWithOneLine) {
   EXPECT_NE(text.find("cannot listen on UDP port " + std::to_string(port)), std::string::npos) << text;
   EXPECT_NE(text.find("\"listenPort\":\"" + std::to_string(port) + "\""), std::string::npos)
       << "the logged settings name the command line's port: " << text;
+  EXPECT_FALSE(backend_->WaitForGameServer(id_, true, std::chrono::milliseconds(500))) << "it never joined";
+  std::filesystem::remove(log);
+}
+
+TEST_F(MatchServerProgramTest, AGrpcPortInUseEndsItWithTheClusterExitCode) {
+  int number = 0;
+  const int taken = TakeLoopbackPort(SOCK_STREAM, &number);
+  ASSERT_GE(taken, 0);
+  const std::string port = std::to_string(number);
+  const std::string log =
+      (std::filesystem::temp_directory_path() / ("dp-match-server-grpc-" + std::to_string(getpid()) + ".log")).string();
+
+  const pid_t program = StartProgram(
+      log, 0,
+      {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED=true", "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST=127.0.0.1",
+       "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=" + port});
+  int status = 0;
+  ASSERT_TRUE(veskel::cluster::testing::WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }));
+  close(taken);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 69) << "the help's exit code of a cluster that could not be joined";
+  std::ifstream file(log);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("cannot listen for gRPC on 127.0.0.1:" + port + " (the port is in use"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("cannot join the cluster (gRPC on 127.0.0.1:" + port + ", etcd "), std::string::npos) << text;
   EXPECT_FALSE(backend_->WaitForGameServer(id_, true, std::chrono::milliseconds(500))) << "it never joined";
   std::filesystem::remove(log);
 }
@@ -204,32 +245,54 @@ namespace testing_support {
 namespace {
 
 // The README's three commands: the cluster, the test backend program and the match server program, run by hand;
-// the server downloads its configs from the backend program and listens, and drains on SIGTERM.
+// the server downloads its configs from the backend program and listens, and drains on SIGTERM. Over either
+// transport: NATS, or gRPC with the backend's --cluster-rpc grpc and the server's useGRPC.
 TEST(TestBackendProgramTest, ServesTheConfigsOfAMatchServerRunByHand) {
   veskel::cluster::testing::ClusterTestServers servers;
-  const auto folder = std::filesystem::temp_directory_path() / ("dp-by-hand-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string backend_log = (folder / "backend.log").string();
-  const std::string server_log = (folder / "server.log").string();
-  const pid_t backend = veskel::cluster::testing::SpawnProcess(
-      {DP_TEST_BACKEND_PROGRAM, "--nats", servers.NatsAddress(), "--etcd", servers.EtcdAddress()}, {}, backend_log);
-  EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
-    return ReadAll(backend_log).find("joined") != std::string::npos;
-  })) << ReadAll(backend_log);
-  const pid_t server = veskel::cluster::testing::SpawnProcess(
-      {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", "0"},
-      {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
-       "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(), "DRAVEL_URL=http://127.0.0.1:1"},
-      server_log);
-  EXPECT_TRUE(veskel::cluster::testing::WaitFor(
-      [&] { return ReadAll(server_log).find("Match server listening on UDP port") != std::string::npos; },
-      std::chrono::seconds(20)))
-      << ReadAll(server_log);
-  EXPECT_EQ(veskel::cluster::testing::StopProcess(server, SIGTERM), 0) << ReadAll(server_log);
-  EXPECT_EQ(veskel::cluster::testing::StopProcess(backend, SIGTERM), 0);
-  EXPECT_NE(ReadAll(backend_log).find("request metagame.metagameRemote.get"), std::string::npos)
-      << ReadAll(backend_log);
-  std::filesystem::remove_all(folder);
+  const struct {
+    std::string name;
+    std::vector<std::string> backendOptions;
+    std::vector<std::string> serverSettings;
+  } transports[] = {
+      {"nats",
+       {"--nats", servers.NatsAddress()},
+       {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress()}},
+      {"grpc",
+       {"--cluster-rpc", "grpc"},
+       {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED=true", "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST=127.0.0.1",
+        "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=0"}},
+  };
+  for (const auto& transport : transports) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("dp-by-hand-" + transport.name + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string backend_log = (folder / "backend.log").string();
+    const std::string server_log = (folder / "server.log").string();
+    std::vector<std::string> backend_argv = {DP_TEST_BACKEND_PROGRAM, "--etcd", servers.EtcdAddress(), "--prefix",
+                                             transport.name + "/"};
+    backend_argv.insert(backend_argv.end(), transport.backendOptions.begin(), transport.backendOptions.end());
+    const pid_t backend = veskel::cluster::testing::SpawnProcess(backend_argv, {}, backend_log);
+    EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
+      return ReadAll(backend_log).find("joined") != std::string::npos;
+    })) << ReadAll(backend_log);
+    std::vector<std::string> settings = {"GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(),
+                                         "GAME_VESKEL_CLUSTER_SD_ETCD_PREFIX=" + transport.name + "/",
+                                         "DRAVEL_URL=http://127.0.0.1:1"};
+    settings.insert(settings.end(), transport.serverSettings.begin(), transport.serverSettings.end());
+    const pid_t server = veskel::cluster::testing::SpawnProcess(
+        {DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", "0"}, settings, server_log);
+    EXPECT_TRUE(veskel::cluster::testing::WaitFor(
+        [&] { return ReadAll(backend_log).find("request metagame.metagameRemote.get") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << transport.name << ": " << ReadAll(backend_log) << ReadAll(server_log);
+    EXPECT_TRUE(veskel::cluster::testing::WaitFor(
+        [&] { return ReadAll(server_log).find("Match server listening on UDP port") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << ReadAll(server_log);
+    EXPECT_EQ(veskel::cluster::testing::StopProcess(server, SIGTERM), 0) << ReadAll(server_log);
+    EXPECT_EQ(veskel::cluster::testing::StopProcess(backend, SIGTERM), 0);
+    std::filesystem::remove_all(folder);
+  }
 }
 
 }  // namespace

@@ -84,7 +84,12 @@ std::optional<std::string> TestBackend::Start() {
     }
   }
   // Registered first: a caller that finds this member finds its remotes too.
-  if (auto error = cluster_.Initialize(nats, sd, self, veskel::cluster::NativeLogLevel::Warn, listener, "")) {
+  veskel::cluster::GrpcConfig grpc;
+  grpc.host = "127.0.0.1";
+  grpc.clientRpcTimeoutMs = options_.requestTimeoutMs;
+  const auto level = veskel::cluster::NativeLogLevel::Warn;
+  if (auto error = options_.useGrpc ? cluster_.Initialize(grpc, sd, self, level, listener, "")
+                                    : cluster_.Initialize(nats, sd, self, level, listener, "")) {
     cluster_.Terminate();
     return error;
   }

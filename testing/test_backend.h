@@ -27,13 +27,15 @@ namespace testing_support {
 
 struct TestBackendOptions {
   std::string natsAddress;  // "nats://127.0.0.1:<port>"
+  // Calls over gRPC instead of NATS, served on 127.0.0.1 at a port the system chooses.
+  bool useGrpc = false;
   std::string etcdAddress;  // "http://127.0.0.1:<port>"
   std::string etcdPrefix = "soccer/";
   std::string serverId = "metagame-1";
   std::string stack = "default";  // empty: the metadata has no "stack" member
   int32_t heartbeatTTLSec = 2;
   int32_t syncServersIntervalSec = 1;
-  int32_t requestTimeoutMs = 2000;
+  int32_t requestTimeoutMs = 2000;  // of the calls it makes, over either transport
 };
 
 class TestBackend {

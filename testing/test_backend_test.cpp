@@ -1,4 +1,5 @@
-// The match server's cluster membership against the test backend, on real NATS and etcd servers.
+// The match server's cluster membership against the test backend, on real NATS and etcd servers; the calls of every
+// cluster message kind and their time-out over NATS and over gRPC (on loopback ports the system chooses).
 
 #include "testing/test_backend.h"
 
@@ -99,7 +100,30 @@ class MatchServerTest : public ::testing::Test {
 
 ClusterTestServers* MatchServerTest::servers_ = nullptr;
 
-TEST_F(MatchServerTest, FindsTheBackendOfItsStackAndCallsItsRemotes) {
+// The same over either transport: the server with useGRPC set and the backends speaking gRPC too.
+class MatchServerTransportTest : public MatchServerTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    MatchServerTest::SetUp();
+    defines_.useGRPC = GetParam();
+    defines_.grpcHost = "127.0.0.1";
+    defines_.grpcPort = "0";
+    defines_.grpcClientRpcTimeoutMs = kRequestTimeoutMs;
+    // Each run its own prefix: a record left by the other transport's run is never called.
+    defines_.etcdPrefix = GetParam() ? "grpc-run/" : "nats-run/";
+  }
+  TestBackendOptions Backend(std::string id, std::string stack) {
+    TestBackendOptions options = MatchServerTest::Backend(std::move(id), std::move(stack));
+    options.useGrpc = GetParam();
+    options.etcdPrefix = defines_.etcdPrefix;
+    return options;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Transports, MatchServerTransportTest, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Grpc" : "Nats"; });
+
+TEST_P(MatchServerTransportTest, FindsTheBackendOfItsStackAndCallsItsRemotes) {
   TestBackend other(Backend("metagame-red", "red"));
   TestBackend backend(Backend("metagame-blue", "blue"));
   backend.onConfigGet = [](const protos::MetagameGetArg& arg) {
@@ -139,13 +163,13 @@ TEST_F(MatchServerTest, FindsTheBackendOfItsStackAndCallsItsRemotes) {
       Call<protos::SimpleResponse>("metagame.matchmakingRemote.matchCancelled", cancelled)));
   EXPECT_TRUE(other.Requests().empty()) << "a backend of another stack is never called";
 
-  const auto listing = servers_->Etcdctl("get --prefix soccer/servers/game/");
+  const auto listing = servers_->Etcdctl("get --prefix " + defines_.etcdPrefix + "servers/game/");
   ASSERT_TRUE(listing.has_value());
-  EXPECT_NE(listing->find("soccer/servers/game/pod-1"), std::string::npos) << *listing;
+  EXPECT_NE(listing->find(defines_.etcdPrefix + "servers/game/pod-1"), std::string::npos) << *listing;
   EXPECT_NE(listing->find(R"("type":"game","metadata":"{}")"), std::string::npos) << *listing;
 }
 
-TEST_F(MatchServerTest, BackendCallsTheGameRemoteAndBothSeeEachOtherLeave) {
+TEST_P(MatchServerTransportTest, BackendCallsTheGameRemoteAndBothSeeEachOtherLeave) {
   TestBackend backend(Backend("metagame-1", ""));  // no stack member: "default"
   defines_.stack = "default";
   ASSERT_EQ(backend.Start(), std::nullopt);
@@ -313,7 +337,7 @@ TEST_F(MatchServerTest, DownloadsConfigsThenBuildsAndAnswersCreateCalls) {
   EXPECT_EQ(received.loserteam(0).botskill(), "plain");
 }
 
-TEST_F(MatchServerTest, SilentBackendFailsAtTheRequestTimeoutOnTheMainLoop) {
+TEST_P(MatchServerTransportTest, SilentBackendFailsAtTheRequestTimeoutOnTheMainLoop) {
   TestBackend backend(Backend("metagame-slow", "blue"));
   std::mutex lock;
   std::condition_variable released;

@@ -15,9 +15,15 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       return line;
     }
     const bool points = flag == "--points";
-    if (!points && flag != "--logs") return "unknown option " + std::string(flag) + " (see --help)";
+    const bool cluster_rpc = flag == "--cluster-rpc";
+    if (!points && !cluster_rpc && flag != "--logs") return "unknown option " + std::string(flag) + " (see --help)";
     if (i + 1 == argc) return "missing value after " + std::string(flag);
     const std::string value = argv[i + 1];
+    if (cluster_rpc) {
+      if (value != "nats" && value != "grpc") return "--cluster-rpc takes nats or grpc, not " + value;
+      line.clusterOverGrpc = value == "grpc";
+      continue;
+    }
     if (!points) {
       line.logFolder = value;
       continue;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The local match program's command line (main.cpp): the goals that win and
-// the folder that keeps the logs, or --help. Reading ends in the command
+// The local match program's command line (main.cpp): the goals that win,
+// the folder that keeps the logs and the cluster's transport, or --help. Reading ends in the command
 // line or in the one line the program prints before it exits 64; it never
 // exits, never prints and keeps nothing. Stateless.
 
@@ -16,6 +16,7 @@ struct CommandLine {
   bool help = false;
   std::optional<int> points;
   std::optional<std::string> logFolder;
+  bool clusterOverGrpc = false;  // --cluster-rpc grpc; nats (the default) leaves it false
 };
 
 // `argv[0]` is the program, `argv[1]` .. `argv[argc - 1]` its arguments.

@@ -7,7 +7,7 @@
 // prints each step, the clients' goals, the result the backend received, each stored replay played back to that result
 // and, last, the telemetry the collector took.
 //
-//   duelpitch-local-match [--points N] [--logs DIR]
+//   duelpitch-local-match [--points N] [--logs DIR] [--cluster-rpc nats|grpc]
 
 #include <signal.h>
 #include <unistd.h>
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   const auto& command_line = std::get<local_match_app::CommandLine>(parsed);
   if (command_line.help) {
     std::printf(
-        "usage: %s [--points N] [--logs DIR]\n\n"
+        "usage: %s [--points N] [--logs DIR] [--cluster-rpc nats|grpc]\n\n"
         "Online matches end to end on this machine: nats-server and etcd on loopback, the test backend and the\n"
         "match server; the client plays a tour match from its main menu there through the test backend's session\n"
         "port, a tournament match from its Events tab and a friendly match from a challenge it sends, each\n"
@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
         "DIR/replays/<report id>.vrp) and checks it ends as reported, on standard error.\n\n"
         "  --points N   goals that win, 1 to 99 (default 3)\n"
         "  --logs DIR   keep the programs' logs in DIR (default: a temporary folder, removed unless a step failed)\n"
+        "  --cluster-rpc nats|grpc\n"
+        "               the cluster's calls between the test backend and the match server over NATS (default) or\n"
+        "               gRPC (the server with useGRPC set, both serving on loopback ports the system chooses)\n"
         "  -h, --help   this text\n\n"
         "Exit codes: 0 the match was played, reported and each replay played back as reported; 1 a step failed,\n"
         "with a line saying which; %d a bad option; 143 or 130 stopped by SIGTERM or SIGINT, once what it started\n"
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command_line.points) options.points = *command_line.points;
+  options.clusterOverGrpc = command_line.clusterOverGrpc;
   options.sessionMatches = [points = options.points](testing_support::TestBackend& backend, int udpPort) {
     // The fixture's cup is open, so that the client can play every match mode there.
     testing_support::SessionBackendOptions session_options;

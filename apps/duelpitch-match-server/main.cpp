@@ -61,10 +61,10 @@ void LogCrash(const std::string& error, const std::string& stackTrace) {
 void PrintHelp(const char* program) {
   std::printf(
       "usage: %s [--listen-port N] [--listen-host ADDRESS] [--replay-storage URL]\n\n"
-      "The dedicated match server: joins the backend's cluster (NATS and etcd), downloads the item, bot and match\n"
-      "configs, hosts the match rooms the backend creates, reports their ends and stores a replay file of every\n"
-      "report in the replay bucket. SIGTERM (or SIGINT) drains it: no new match, the running ones end and are\n"
-      "reported, then it exits 0.\n\n"
+      "The dedicated match server: joins the backend's cluster (NATS, or gRPC with useGRPC, and etcd), downloads the\n"
+      "item, bot and match configs, hosts the match rooms the backend creates, reports their ends and stores a\n"
+      "replay file of every report in the replay bucket. SIGTERM (or SIGINT) drains it: no new match, the running\n"
+      "ones end and are reported, then it exits 0.\n\n"
       "  --listen-port N        the UDP port of the match transport instead of listenPort (0: any)\n"
       "  --listen-host ADDRESS  listen on this address only (default: every interface)\n"
       "  --replay-storage URL   the object store of the replay bucket, http://HOST[:PORT] or https://HOST[:PORT]\n"
@@ -89,7 +89,7 @@ void PrintHelp(const char* program) {
       "  0   stopped (drained after SIGTERM or SIGINT)\n"
       "  1   crashed (exitCodeOnException)\n"
       "  %d  unknown command-line option\n"
-      "  %d  the cluster could not be joined\n"
+      "  %d  the cluster could not be joined (or the gRPC port is in use)\n"
       "  %d  the UDP port cannot be opened (in use)\n"
       "  %d  the metagame configs could not be downloaded\n"
       "  %d  a setting does not parse or is out of its range\n",

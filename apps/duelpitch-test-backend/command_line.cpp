@@ -15,10 +15,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       line.help = true;
       return line;
     }
-    constexpr std::string_view kFlags[] = {"--nats",        "--etcd",   "--prefix",         "--stack",
-                                           "--id",          "--points", "--collector-port", "--port",
-                                           "--cert",        "--key",    "--fault",          "--remote-config-port",
-                                           "--match-server"};
+    constexpr std::string_view kFlags[] = {"--nats",         "--etcd",       "--prefix",         "--stack",
+                                           "--id",           "--points",     "--collector-port", "--port",
+                                           "--cert",         "--key",        "--fault",          "--remote-config-port",
+                                           "--match-server", "--cluster-rpc"};
     if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
       return "unknown option " + std::string(flag) + " (see --help)";
     }
@@ -26,6 +26,9 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     const std::string value = argv[++i];
     if (flag == "--nats") {
       line.natsAddress = value;
+    } else if (flag == "--cluster-rpc") {
+      if (value != "nats" && value != "grpc") return "--cluster-rpc takes nats or grpc, not " + value;
+      line.clusterOverGrpc = value == "grpc";
     } else if (flag == "--etcd") {
       line.etcdAddress = value;
     } else if (flag == "--prefix") {
@@ -67,14 +70,16 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
                                         : line.collectorPort) = port;
     }
   }
-  const bool cluster = !line.natsAddress.empty() || !line.etcdAddress.empty();
-  if ((cluster || !line.sessionPort) && (line.natsAddress.empty() || line.etcdAddress.empty())) {
+  const bool cluster = !line.natsAddress.empty() || !line.etcdAddress.empty() || line.clusterOverGrpc;
+  if ((cluster || !line.sessionPort) &&
+      ((line.natsAddress.empty() && !line.clusterOverGrpc) || line.etcdAddress.empty())) {
     return "usage: " + std::string(argc > 0 ? argv[0] : "duelpitch-test-backend") +
-           " --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]"
+           " --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]"
+           " [--collector-port N]"
            " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--match-server HOST:PORT]]";
   }
   if (!line.matchServerHost.empty() && (!line.sessionPort || !cluster)) {
-    return "--match-server goes with --port and the cluster (--nats, --etcd)";
+    return "--match-server goes with --port and the cluster (--etcd, with --nats or --cluster-rpc grpc)";
   }
   if (line.certFile.empty() != line.keyFile.empty() ||
       (!line.sessionPort && (!line.certFile.empty() || !line.fault.empty()))) {

@@ -14,8 +14,9 @@ namespace test_backend_app {
 // An option not given is none: the backend's own default stands.
 struct CommandLine {
   bool help = false;
-  std::string natsAddress;
+  std::string natsAddress;  // not needed over gRPC
   std::string etcdAddress;
+  bool clusterOverGrpc = false;  // --cluster-rpc grpc
   std::optional<std::string> etcdPrefix;
   std::optional<std::string> stack;
   std::optional<std::string> serverId;

@@ -61,14 +61,17 @@ int main(int argc, char** argv) {
   const auto& line = std::get<test_backend_app::CommandLine>(parsed);
   if (line.help) {
     std::printf(
-        "usage: %s --nats URL --etcd URL [--prefix P] [--stack S] [--id ID] [--points N] [--collector-port N]\n"
-        "          [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]\n"
+        "usage: %s --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]\n"
+        "          [--collector-port N] [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]\n"
         "          [--match-server HOST:PORT]]\n\n"
         "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
         "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
         "request, until SIGTERM or SIGINT.\n\n"
         "  --nats URL            the NATS server, nats://HOST:PORT\n"
         "  --etcd URL            the etcd server, http://HOST:PORT\n"
+        "  --cluster-rpc nats|grpc  the cluster's calls over NATS (default) or gRPC, served on 127.0.0.1 at a\n"
+        "                        port the system chooses (--nats is then not needed); the match server must use\n"
+        "                        the same (useGRPC)\n"
         "  --prefix P            the service-discovery key prefix (default soccer/)\n"
         "  --stack S             the stack named in its metadata (default default)\n"
         "  --id ID               its server id (default metagame-1)\n"
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
   }
   options.natsAddress = line.natsAddress;
   options.etcdAddress = line.etcdAddress;
+  options.useGrpc = line.clusterOverGrpc;
   if (line.etcdPrefix) options.etcdPrefix = *line.etcdPrefix;
   if (line.stack) options.stack = *line.stack;
   if (line.serverId) options.serverId = *line.serverId;
@@ -157,7 +161,7 @@ int main(int argc, char** argv) {
   }
 
   std::optional<testing_support::TestBackend> backend;
-  if (!options.natsAddress.empty()) {
+  if (!options.etcdAddress.empty()) {
     backend.emplace(options);
     backend->onConfigGet = testing_support::LocalConfigs(points);
     if (session && !line.matchServerHost.empty()) {

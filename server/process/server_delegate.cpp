@@ -169,8 +169,10 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
 
   if (cluster_interface_->Initialize()) {
     cluster_interface_.reset();
-    return StartFailure{kExitCluster, "cannot join the cluster (NATS " + WithoutUserInfo(defines_.natsAddr) +
-                                          ", etcd " + WithoutUserInfo(defines_.etcdAddr) + ")"};
+    const std::string rpc = defines_.useGRPC ? "gRPC on " + defines_.grpcHost + ":" + defines_.grpcPort
+                                             : "NATS " + WithoutUserInfo(defines_.natsAddr);
+    return StartFailure{kExitCluster,
+                        "cannot join the cluster (" + rpc + ", etcd " + WithoutUserInfo(defines_.etcdAddr) + ")"};
   }
   const std::filesystem::path folder =
       options_.configFolder.empty()

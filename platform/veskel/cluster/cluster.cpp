@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/veskel/cluster/grpc_rpc.h"
+#include "platform/veskel/cluster/nats_rpc.h"
 #include "platform/veskel/cluster/service_discovery.h"
 
 namespace veskel::cluster {
@@ -50,28 +52,34 @@ void Cluster::Log(NativeLogLevel level, const std::string& line) {
   if (out != stderr) std::fclose(out);
 }
 
-std::optional<std::string> Cluster::Initialize(const NatsConfig& rpc, const SdConfig& discovery, const Server& self,
-                                               NativeLogLevel logLevel, DiscoveryListener listener,
-                                               const std::string& logFile) {
+RpcTransport::RequestFn Cluster::RequestHandler() {
+  return [this](const Route& route, std::string data, RawDone reply) {
+    OnRequest(route, std::move(data), std::move(reply));
+  };
+}
+
+RpcTransport::LogFn Cluster::LogFunction() {
+  return [this](NativeLogLevel level, const std::string& line) { Log(level, line); };
+}
+
+std::optional<std::string> Cluster::Prepare(NativeLogLevel logLevel, const std::string& logFile) {
   {
     std::lock_guard<std::mutex> guard(lock_);
     if (rpc_) return std::string("the cluster is already initialized");
   }
-  {
-    std::lock_guard<std::mutex> guard(log_lock_);
-    log_level_ = logLevel;
-    log_file_ = logFile;
-  }
-  auto log = [this](NativeLogLevel level, const std::string& line) { Log(level, line); };
-  auto transport = std::make_shared<NatsRpc>(
-      rpc, self,
-      [this](const Route& route, std::string data, RawDone reply) {
-        OnRequest(route, std::move(data), std::move(reply));
-      },
-      log, [this] { OnReconnected(); });
+  std::lock_guard<std::mutex> guard(log_lock_);
+  log_level_ = logLevel;
+  log_file_ = logFile;
+  return std::nullopt;
+}
+
+std::optional<std::string> Cluster::Join(std::shared_ptr<RpcTransport> transport,
+                                         const std::function<std::string()>& grpcEndpoint, const SdConfig& discovery,
+                                         const Server& self, DiscoveryListener listener) {
   // Listen first: members that discover this one may call it at once.
   if (auto error = transport->Start()) return "RPC: " + *error;
-  auto members = std::make_shared<EtcdServiceDiscovery>(discovery, self, std::move(listener), log);
+  auto members = std::make_shared<EtcdServiceDiscovery>(discovery, self, std::move(listener), LogFunction(),
+                                                        grpcEndpoint ? grpcEndpoint() : std::string());
   if (auto error = members->Start()) {
     transport->Stop();
     return "service discovery: " + *error;
@@ -82,9 +90,34 @@ std::optional<std::string> Cluster::Initialize(const NatsConfig& rpc, const SdCo
   return std::nullopt;
 }
 
-std::optional<std::string> Cluster::Initialize(const GrpcConfig&, const SdConfig&, const Server&, NativeLogLevel,
-                                               DiscoveryListener, const std::string&) {
-  return std::string("the gRPC transport is not available in this build; use NATS");
+std::optional<std::string> Cluster::Initialize(const NatsConfig& rpc, const SdConfig& discovery, const Server& self,
+                                               NativeLogLevel logLevel, DiscoveryListener listener,
+                                               const std::string& logFile) {
+  if (auto error = Prepare(logLevel, logFile)) return error;
+  auto transport = std::make_shared<NatsRpc>(rpc, self, RequestHandler(), LogFunction(), [this] { OnReconnected(); });
+  auto error = Join(transport, nullptr, discovery, self, std::move(listener));
+  if (!error) Log(NativeLogLevel::Info, "joined the cluster over NATS");
+  return error;
+}
+
+std::optional<std::string> Cluster::Initialize(const GrpcConfig& rpc, const SdConfig& discovery, const Server& self,
+                                               NativeLogLevel logLevel, DiscoveryListener listener,
+                                               const std::string& logFile) {
+  if (auto error = Prepare(logLevel, logFile)) return error;
+  auto transport =
+      std::make_shared<GrpcRpc>(rpc, self, RequestHandler(), LogFunction(),
+                                [this](const std::string& type, const std::string& id) -> std::optional<std::string> {
+                                  std::shared_ptr<EtcdServiceDiscovery> members;
+                                  {
+                                    std::lock_guard<std::mutex> guard(lock_);
+                                    members = discovery_;
+                                  }
+                                  return members ? members->GrpcEndpointOf(type, id) : std::nullopt;
+                                });
+  auto error = Join(
+      transport, [transport] { return transport->Endpoint(); }, discovery, self, std::move(listener));
+  if (!error) Log(NativeLogLevel::Info, "joined the cluster over gRPC, serving on " + transport->Endpoint());
+  return error;
 }
 
 std::optional<std::string> Cluster::RegisterRemote(const Remote& remote, const std::string& name,
@@ -129,7 +162,7 @@ void Cluster::OnReconnected() {
 
 void Cluster::Rpc(const std::string& serverId, const Route& route, const google::protobuf::MessageLite& message,
                   RawDone done) {
-  std::shared_ptr<NatsRpc> transport;
+  std::shared_ptr<RpcTransport> transport;
   {
     std::lock_guard<std::mutex> guard(lock_);
     transport = rpc_;
@@ -142,7 +175,7 @@ void Cluster::Rpc(const std::string& serverId, const Route& route, const google:
 }
 
 void Cluster::Terminate() {
-  std::shared_ptr<NatsRpc> transport;
+  std::shared_ptr<RpcTransport> transport;
   std::shared_ptr<EtcdServiceDiscovery> members;
   {
     std::lock_guard<std::mutex> guard(lock_);

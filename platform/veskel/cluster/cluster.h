@@ -3,10 +3,12 @@
 // ICluster is one member's membership in the server cluster: it joins with a transport and a discovery
 // configuration and its own record, tells a listener which other members of the watched types come and go,
 // exposes remotes under "<own type>.<remote>.<method>", calls other members' remotes by route, and reports metrics.
-// Cluster is the implementation over NATS and etcd. Listener, remote methods and call completions run on library
-// threads; every operation may be called from any thread. Operations never throw. What members exchange (records,
-// subjects, envelope, error codes, metric datagrams) is described in FORMAT.md beside this header. A member whose NATS
-// link is lost keeps reconnecting; once it is back it listens on its subject again and announces its record again.
+// Cluster is the implementation over NATS or gRPC, and etcd. Listener, remote methods and call completions run on
+// library threads; every operation may be called from any thread. Operations never throw. What members exchange
+// (records, subjects, gRPC endpoints, envelope, error codes, metric datagrams) is described in FORMAT.md beside this
+// header. A member whose NATS link is lost keeps reconnecting; once it is back it listens on its subject again and
+// announces its record again. Over gRPC a member reaches only members of the types it watches: their records give their
+// endpoints.
 
 #include <google/protobuf/message_lite.h>
 
@@ -19,8 +21,8 @@
 
 #include "platform/veskel/cluster/cluster_types.h"
 #include "platform/veskel/cluster/metrics.h"
-#include "platform/veskel/cluster/nats_rpc.h"
 #include "platform/veskel/cluster/remote.h"
+#include "platform/veskel/cluster/rpc_transport.h"
 
 namespace veskel::cluster {
 
@@ -80,7 +82,6 @@ class Cluster final : public ICluster {
   std::optional<std::string> Initialize(const NatsConfig& rpc, const SdConfig& discovery, const Server& self,
                                         NativeLogLevel logLevel, DiscoveryListener listener,
                                         const std::string& logFile) override;
-  // This build has no gRPC transport: always fails.
   std::optional<std::string> Initialize(const GrpcConfig& rpc, const SdConfig& discovery, const Server& self,
                                         NativeLogLevel logLevel, DiscoveryListener listener,
                                         const std::string& logFile) override;
@@ -96,13 +97,21 @@ class Cluster final : public ICluster {
   void Abandon();
 
  private:
+  RpcTransport::RequestFn RequestHandler();
+  RpcTransport::LogFn LogFunction();
+  // Takes the log settings; an error when already joined.
+  std::optional<std::string> Prepare(NativeLogLevel logLevel, const std::string& logFile);
+  // Starts `transport`, then discovery announcing `self` with the endpoint `grpcEndpoint` gives once it started.
+  std::optional<std::string> Join(std::shared_ptr<RpcTransport> transport,
+                                  const std::function<std::string()>& grpcEndpoint, const SdConfig& discovery,
+                                  const Server& self, DiscoveryListener listener);
   void OnRequest(const Route& route, std::string data, RawDone reply);
   // The NATS link is back after an outage: the own record is written again.
   void OnReconnected();
   void Log(NativeLogLevel level, const std::string& line);
 
   std::mutex lock_;  // guards what follows but metrics_
-  std::shared_ptr<NatsRpc> rpc_;
+  std::shared_ptr<RpcTransport> rpc_;
   std::shared_ptr<EtcdServiceDiscovery> discovery_;   // shared with a reconnect's announcement
   std::map<std::string, Remote::RawMethod> methods_;  // by "<remote>.<method>"
   NativeLogLevel log_level_ = NativeLogLevel::Info;

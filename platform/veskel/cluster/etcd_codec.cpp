@@ -89,16 +89,39 @@ std::string ServerKey(std::string_view etcdPrefix, const Server& server) {
   return ServersPrefix(etcdPrefix) + server.type + "/" + server.id;
 }
 
-std::string ServerRecordJson(const Server& server) {
+std::string ServerRecordJson(const Server& server, std::string_view grpcEndpoint) {
   nlohmann::ordered_json record = {{"id", server.id},
                                    {"type", server.type},
                                    {"metadata", server.metadata},
                                    {"hostname", server.hostname},
                                    {"frontend", server.frontend}};
+  if (!grpcEndpoint.empty()) record["grpc"] = grpcEndpoint;
   return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::optional<Server> ParseServerRecord(std::string_view json) {
+bool IsValidEndpoint(std::string_view endpoint) {
+  const size_t colon = endpoint.rfind(':');
+  if (colon == std::string_view::npos || colon == 0 || endpoint.size() > 300) return false;
+  const std::string_view host = endpoint.substr(0, colon);
+  const std::string_view port = endpoint.substr(colon + 1);
+  int number = 0;
+  if (const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), number);
+      ec != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535 || port[0] == '0') {
+    return false;
+  }
+  if (host.front() == '[') {
+    if (host.size() < 3 || host.back() != ']') return false;
+    return host.substr(1, host.size() - 2).find_first_not_of("0123456789abcdefABCDEF:.") == std::string_view::npos;
+  }
+  for (const char c : host) {
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::optional<Server> ParseServerRecord(std::string_view json, std::string* grpcEndpoint) {
   if (json.size() > kMaxRecordBytes) return std::nullopt;
   const auto record = nlohmann::ordered_json::parse(json, nullptr, false);
   if (!record.is_object()) return std::nullopt;
@@ -119,6 +142,9 @@ std::optional<Server> ParseServerRecord(std::string_view json) {
     server.frontend = it->get<bool>();
   }
   if (!IsValidName(server.id) || !IsValidToken(server.type)) return std::nullopt;
+  std::string endpoint;
+  if (!text("grpc", endpoint, false) || (!endpoint.empty() && !IsValidEndpoint(endpoint))) return std::nullopt;
+  if (grpcEndpoint) *grpcEndpoint = std::move(endpoint);
   return server;
 }
 

@@ -29,10 +29,14 @@ std::string PrefixRangeEnd(std::string_view prefix);
 std::string ServersPrefix(std::string_view etcdPrefix);
 std::string ServerKey(std::string_view etcdPrefix, const Server& server);
 
-// {"id","type","metadata","hostname","frontend"}.
-std::string ServerRecordJson(const Server& server);
-// nullopt when the text is not such an object, a member has the wrong kind, or the id or type is not a valid name.
-std::optional<Server> ParseServerRecord(std::string_view json);
+// {"id","type","metadata","hostname","frontend"}, then "grpc" with the member's gRPC endpoint when it has one.
+std::string ServerRecordJson(const Server& server, std::string_view grpcEndpoint = {});
+// nullopt when the text is not such an object, a member has the wrong kind, the id or type is not a valid name, or
+// the gRPC endpoint is not IsValidEndpoint. `grpcEndpoint`, when given, receives the endpoint (empty: none).
+std::optional<Server> ParseServerRecord(std::string_view json, std::string* grpcEndpoint = nullptr);
+// "<host>:<port>": a host of letters, digits, '.', '-' and '_' (or an IPv6 address in brackets), a port from 1 to
+// 65535; nothing that could name another kind of gRPC target (a socket file, a scheme).
+bool IsValidEndpoint(std::string_view endpoint);
 
 struct EtcdKeyValue {
   std::string key;

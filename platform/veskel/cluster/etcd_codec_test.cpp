@@ -34,6 +34,17 @@ TEST(EtcdCodecTest, ServerRecordRoundTripsUnderItsKey) {
   EXPECT_EQ(ParseServerRecord(ServerRecordJson(server)), server);
   // Members that leave out optional fields are read with their defaults.
   EXPECT_EQ(ParseServerRecord(R"({"id":"m1","type":"metagame"})"), (Server{"m1", "metagame", "{}", "", false}));
+
+  // A member reached over gRPC adds its endpoint; one over NATS has none.
+  std::string endpoint = "stale";
+  EXPECT_EQ(ParseServerRecord(ServerRecordJson(server), &endpoint), server);
+  EXPECT_EQ(endpoint, "");
+  for (const char* good : {"pod-7.eu:3434", "127.0.0.1:1", "[::1]:65535"}) {
+    const std::string json = ServerRecordJson(server, good);
+    EXPECT_NE(json.find(std::string(R"(,"grpc":")") + good + "\"}"), std::string::npos) << json;
+    EXPECT_EQ(ParseServerRecord(json, &endpoint), server) << good;
+    EXPECT_EQ(endpoint, good);
+  }
 }
 
 TEST(EtcdCodecTest, ServerRecordRefusesWhatNoMemberWrites) {
@@ -48,6 +59,16 @@ TEST(EtcdCodecTest, ServerRecordRefusesWhatNoMemberWrites) {
            R"({"id":"a","type":"game","frontend":"yes"})",
            R"({"id":"","type":"game"})",
            R"({"id":"a","type":"game","metadata":{}})",
+           R"({"id":"a","type":"game","grpc":3434})",
+           // Nothing but "<host>:<port>": no other kind of gRPC target, no port out of range.
+           R"({"id":"a","type":"game","grpc":"unix:/tmp/s"})",
+           R"({"id":"a","type":"game","grpc":"dns:///h:1"})",
+           R"({"id":"a","type":"game","grpc":"h"})",
+           R"({"id":"a","type":"game","grpc":"h:0"})",
+           R"({"id":"a","type":"game","grpc":"h:65536"})",
+           R"({"id":"a","type":"game","grpc":"h:01"})",
+           R"({"id":"a","type":"game","grpc":":1"})",
+           R"({"id":"a","type":"game","grpc":"[x]:1"})",
        }) {
     EXPECT_FALSE(ParseServerRecord(bad).has_value()) << bad;
   }

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <utility>
-#include <vector>
 
-#include "platform/veskel/cluster/envelope.pb.h"
+#include "platform/veskel/cluster/envelope_codec.h"
 
 namespace veskel::cluster {
 
@@ -21,8 +21,6 @@ std::string StatusText(natsStatus status) {
   if (last != nullptr && *last != '\0') text += std::string(" (") + last + ")";
   return text;
 }
-
-RpcError Error(std::string_view code, std::string message) { return RpcError{std::string(code), std::move(message)}; }
 
 }  // namespace
 
@@ -75,30 +73,6 @@ struct NatsRpc::LinkWatch {
   }
 };
 
-std::variant<RequestEnvelope, RpcError> ReadRequestEnvelope(std::string_view bytes, const std::string& selfType) {
-  veskel_cluster::Request request;
-  if (!request.ParseFromArray(bytes.data(), int(bytes.size()))) {
-    return Error(ErrorCodes::BadRequest, "unreadable request envelope");
-  }
-  auto route = Route::Parse(request.route());
-  if (!route) return Error(ErrorCodes::BadRequest, "malformed route '" + request.route() + "'");
-  if (route->server != selfType) {
-    return Error(ErrorCodes::NotFound, "route " + request.route() + " is not for a " + selfType + " server");
-  }
-  return RequestEnvelope{std::move(*route), std::move(*request.mutable_data())};
-}
-
-RawResult ReadAnswerEnvelope(std::string_view bytes) {
-  veskel_cluster::Response response;
-  if (!response.ParseFromArray(bytes.data(), int(bytes.size()))) {
-    return Error(ErrorCodes::Internal, "unreadable answer envelope");
-  }
-  if (response.has_error() && !response.error().code().empty()) {
-    return RpcError{response.error().code(), response.error().msg()};
-  }
-  return std::move(*response.mutable_data());
-}
-
 struct NatsRpc::Link {
   std::mutex lock;
   natsConnection* conn = nullptr;  // null once stopped: late replies are dropped
@@ -120,34 +94,6 @@ struct NatsRpc::Link {
     }
     return true;
   }
-};
-
-// Sent once; a request dropped unanswered answers an internal error.
-class NatsRpc::ReplyState {
- public:
-  ReplyState(std::shared_ptr<NatsRpc::Link> link, std::string subject, std::shared_ptr<std::atomic<int32_t>> inFlight)
-      : link_(std::move(link)), subject_(std::move(subject)), in_flight_(std::move(inFlight)) {}
-  ~ReplyState() { Send(Error(ErrorCodes::Internal, "the remote did not answer")); }
-
-  void Send(RawResult result) {
-    if (answered_.exchange(true)) return;
-    in_flight_->fetch_sub(1);
-    veskel_cluster::Response response;
-    if (auto* data = std::get_if<std::string>(&result)) {
-      response.set_data(std::move(*data));
-    } else {
-      const auto& error = std::get<RpcError>(result);
-      response.mutable_error()->set_code(error.code);
-      response.mutable_error()->set_msg(error.message);
-    }
-    link_->Publish(subject_, response.SerializeAsString(), nullptr, nullptr);
-  }
-
- private:
-  const std::shared_ptr<NatsRpc::Link> link_;
-  const std::string subject_;
-  const std::shared_ptr<std::atomic<int32_t>> in_flight_;
-  std::atomic<bool> answered_{false};
 };
 
 struct NatsRpc::Callbacks {
@@ -175,12 +121,16 @@ NatsRpc::NatsRpc(NatsConfig config, Server self, RequestFn onRequest, LogFn log,
       self_(std::move(self)),
       on_request_(std::move(onRequest)),
       log_(std::move(log)),
-      on_reconnected_(std::move(onReconnected)) {}
+      on_reconnected_(std::move(onReconnected)),
+      pending_(config_.requestTimeoutMs) {}
 
 NatsRpc::~NatsRpc() { Stop(); }
 
 std::optional<std::string> NatsRpc::Start() {
-  if (link_) return std::string("already started");
+  {
+    std::lock_guard<std::mutex> guard(link_lock_);
+    if (link_) return std::string("already started");
+  }
   if (!IsValidName(self_.id) || !IsValidToken(self_.type)) return std::string("invalid server id or type");
   natsOptions* options = nullptr;
   if (natsOptions_Create(&options) != NATS_OK) return std::string("cannot create NATS options");
@@ -218,9 +168,8 @@ std::optional<std::string> NatsRpc::Start() {
   link->conn = conn;
   {
     // Set before subscribing: requests may arrive as soon as the subscription exists.
-    std::lock_guard<std::mutex> guard(pending_lock_);
+    std::lock_guard<std::mutex> guard(link_lock_);
     link_ = link;
-    stopping_ = false;
   }
   const std::string own = SubjectOf(self_.type, self_.id);
   status = natsConnection_Subscribe(&link->requests, conn, own.c_str(), Callbacks::OnRequest, this);
@@ -241,78 +190,58 @@ std::optional<std::string> NatsRpc::Start() {
     natsSubscription_Destroy(link->requests);
     natsSubscription_Destroy(link->replies);
     natsConnection_Destroy(conn);
-    std::lock_guard<std::mutex> guard(pending_lock_);
+    std::lock_guard<std::mutex> guard(link_lock_);
     link_.reset();
     LinkWatch::Unlist(std::exchange(watch_key_, 0));
     return error;
   }
-  timeout_thread_ = std::thread([this] { TimeoutLoop(); });
+  pending_.Start();
   return std::nullopt;
 }
 
 void NatsRpc::HandleRequest(const std::string& reply, std::string_view bytes) {
   if (reply.empty()) return;  // nobody waits for an answer
-  auto state = std::make_shared<ReplyState>(link_, reply, in_flight_);
-  if (in_flight_->fetch_add(1) >= config_.serverMaxNumberOfRpcs) {
-    state->Send(Error(ErrorCodes::TooManyRequests, "too many requests in progress"));
+  std::shared_ptr<Link> link;
+  {
+    std::lock_guard<std::mutex> guard(link_lock_);
+    link = link_;
+  }
+  if (!link) return;
+  auto answer = std::make_shared<ReplyOnce>(
+      [link, reply](veskel_cluster::Response response) {
+        link->Publish(reply, response.SerializeAsString(), nullptr, nullptr);
+      },
+      in_flight_);
+  veskel_cluster::Request request;
+  if (!request.ParseFromArray(bytes.data(), int(bytes.size()))) {
+    answer->Send(MakeRpcError(ErrorCodes::BadRequest, "unreadable request envelope"));
     return;
   }
-  auto read = ReadRequestEnvelope(bytes, self_.type);
-  if (auto* refused = std::get_if<RpcError>(&read)) {
-    state->Send(std::move(*refused));
-    return;
-  }
-  auto& request = std::get<RequestEnvelope>(read);
-  on_request_(request.route, std::move(request.data), [state](RawResult result) { state->Send(std::move(result)); });
+  ServeRequest(answer, request, self_.type, config_.serverMaxNumberOfRpcs, on_request_);
 }
 
 void NatsRpc::Call(const std::string& targetId, const Route& route, std::string data, RawDone done) {
   std::optional<RpcError> refused;
   if (!IsValidName(targetId) || !IsValidToken(route.server)) {
-    refused = Error(ErrorCodes::BadRequest, "invalid target server '" + targetId + "' or route");
+    refused = MakeRpcError(ErrorCodes::BadRequest, "invalid target server '" + targetId + "' or route");
   }
-  uint64_t id = 0;
   std::shared_ptr<Link> link;
   {
-    std::unique_lock<std::mutex> guard(pending_lock_);
-    if (stopping_ || !link_) {
-      guard.unlock();
-      done(Error(ErrorCodes::Unavailable, "the cluster is not running"));
-      return;
-    }
-    id = next_id_++;
-    // A refused call ends on the timeout thread at once, so that it never ends inside this call.
-    const auto deadline =
-        refused ? std::chrono::steady_clock::time_point::min()
-                : std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, config_.requestTimeoutMs));
-    pending_.emplace(id, Pending{std::move(done), deadline, refused});
+    std::lock_guard<std::mutex> guard(link_lock_);
     link = link_;
   }
-  pending_changed_.notify_all();
-  if (refused) return;
-
-  veskel_cluster::Request request;
-  request.set_route(route.ToString());
-  request.set_data(std::move(data));
-  request.set_sender_id(self_.id);
-  request.set_sender_type(self_.type);
+  if (!link) {
+    done(MakeRpcError(ErrorCodes::Unavailable, "the cluster is not running"));
+    return;
+  }
+  const auto id = pending_.Add(std::move(done), std::move(refused));
+  if (!id || refused) return;
   std::string error;
-  const std::string reply = reply_prefix_ + std::to_string(id);
+  const std::string reply = reply_prefix_ + std::to_string(*id);
+  const auto request = RequestEnvelopeOf(route, std::move(data), self_);
   if (!link->Publish(SubjectOf(route.server, targetId), request.SerializeAsString(), reply.c_str(), &error)) {
-    Finish(id, Error(ErrorCodes::Unavailable, "cannot send to " + targetId + ": " + error));
+    pending_.Finish(*id, MakeRpcError(ErrorCodes::Unavailable, "cannot send to " + targetId + ": " + error));
   }
-}
-
-void NatsRpc::Finish(uint64_t id, RawResult result) {
-  RawDone done;
-  {
-    std::lock_guard<std::mutex> guard(pending_lock_);
-    const auto it = pending_.find(id);
-    if (it == pending_.end()) return;  // already timed out or answered
-    done = std::move(it->second.done);
-    pending_.erase(it);
-  }
-  if (done) done(std::move(result));
 }
 
 void NatsRpc::HandleReply(const std::string& subject, std::string_view bytes, bool noResponders) {
@@ -322,50 +251,16 @@ void NatsRpc::HandleReply(const std::string& subject, std::string_view bytes, bo
   const char* last = subject.data() + subject.size();
   if (const auto [end, ec] = std::from_chars(first, last, id); ec != std::errc() || end != last) return;
   if (noResponders) {
-    Finish(id, Error(ErrorCodes::Unavailable, "no server listens on the target's subject"));
+    pending_.Finish(id, MakeRpcError(ErrorCodes::Unavailable, "no server listens on the target's subject"));
     return;
   }
-  Finish(id, ReadAnswerEnvelope(bytes));
-}
-
-void NatsRpc::TimeoutLoop() {
-  std::unique_lock<std::mutex> guard(pending_lock_);
-  while (!stopping_) {
-    const auto now = std::chrono::steady_clock::now();
-    std::vector<std::pair<RawDone, RpcError>> expired;
-    auto next = std::chrono::steady_clock::time_point::max();
-    for (auto it = pending_.begin(); it != pending_.end();) {
-      if (it->second.deadline <= now) {
-        expired.emplace_back(
-            std::move(it->second.done),
-            it->second.refused.value_or(
-                Error(ErrorCodes::Timeout, "no answer within " + std::to_string(config_.requestTimeoutMs) + " ms")));
-        it = pending_.erase(it);
-      } else {
-        next = std::min(next, it->second.deadline);
-        ++it;
-      }
-    }
-    if (!expired.empty()) {
-      guard.unlock();
-      for (auto& [done, error] : expired) {
-        if (done) done(std::move(error));
-      }
-      guard.lock();
-      continue;
-    }
-    if (next == std::chrono::steady_clock::time_point::max()) {
-      pending_changed_.wait(guard);
-    } else {
-      pending_changed_.wait_until(guard, next);
-    }
-  }
+  pending_.Finish(id, ReadAnswerEnvelope(bytes));
 }
 
 void NatsRpc::Stop() {
   std::shared_ptr<Link> link;
   {
-    std::lock_guard<std::mutex> guard(pending_lock_);
+    std::lock_guard<std::mutex> guard(link_lock_);
     link = link_;
   }
   if (!link) return;
@@ -378,15 +273,11 @@ void NatsRpc::Stop() {
   natsSubscription_Drain(link->replies);
   natsSubscription_WaitForDrainCompletion(link->requests, deadline_ms);
   natsSubscription_WaitForDrainCompletion(link->replies, deadline_ms);
-  std::map<uint64_t, Pending> left;
   {
-    std::lock_guard<std::mutex> guard(pending_lock_);
-    stopping_ = true;
-    left.swap(pending_);
+    std::lock_guard<std::mutex> guard(link_lock_);
     link_.reset();
   }
-  pending_changed_.notify_all();
-  timeout_thread_.join();
+  pending_.Stop();
   natsConnection* conn = nullptr;
   {
     std::lock_guard<std::mutex> guard(link->lock);
@@ -397,9 +288,6 @@ void NatsRpc::Stop() {
   natsSubscription_Destroy(link->requests);
   natsSubscription_Destroy(link->replies);
   natsConnection_Destroy(conn);
-  for (auto& [id, pending] : left) {
-    if (pending.done) pending.done(Error(ErrorCodes::Unavailable, "the cluster was terminated"));
-  }
 }
 
 }  // namespace veskel::cluster

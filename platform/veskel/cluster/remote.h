@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/veskel/cluster/cluster_types.h"
-#include "platform/veskel/cluster/nats_rpc.h"
+#include "platform/veskel/cluster/rpc_transport.h"
 
 namespace veskel::cluster {
 

@@ -20,14 +20,16 @@ std::string FirstEndpoint(const std::string& endpoints) {
 
 }  // namespace
 
-EtcdServiceDiscovery::EtcdServiceDiscovery(SdConfig config, Server self, DiscoveryListener listener, LogFn log)
+EtcdServiceDiscovery::EtcdServiceDiscovery(SdConfig config, Server self, DiscoveryListener listener, LogFn log,
+                                           std::string grpcEndpoint)
     : config_(std::move(config)),
       self_(std::move(self)),
       listener_(std::move(listener)),
       log_(std::move(log)),
       gateway_(FirstEndpoint(config_.endpoints), kRequestTimeoutMs),
       servers_prefix_(ServersPrefix(config_.etcdPrefix)),
-      own_key_(ServerKey(config_.etcdPrefix, self_)) {}
+      own_key_(ServerKey(config_.etcdPrefix, self_)),
+      own_record_(ServerRecordJson(self_, grpcEndpoint)) {}
 
 EtcdServiceDiscovery::~EtcdServiceDiscovery() { Stop(); }
 
@@ -74,8 +76,7 @@ bool EtcdServiceDiscovery::Announce(std::string* error) {
           error)) {
     return false;
   }
-  const std::string record = ServerRecordJson(self_);
-  if (!Retry([&](std::string* e) { return gateway_.Put(own_key_, record, *lease, e); }, error)) {
+  if (!Retry([&](std::string* e) { return gateway_.Put(own_key_, own_record_, *lease, e); }, error)) {
     std::string ignored;
     gateway_.Revoke(*lease, &ignored);
     return false;
@@ -87,8 +88,28 @@ bool EtcdServiceDiscovery::Announce(std::string* error) {
 void EtcdServiceDiscovery::AnnounceAgain() {
   if (stopping_.load() || lease_.load() == 0) return;
   std::string error;
-  if (gateway_.Put(own_key_, ServerRecordJson(self_), lease_.load(), &error)) return;
+  if (gateway_.Put(own_key_, own_record_, lease_.load(), &error)) return;
   if (!Announce(&error) && log_) log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
+}
+
+std::optional<std::string> EtcdServiceDiscovery::GrpcEndpointOf(const std::string& type, const std::string& id) const {
+  Server wanted;
+  wanted.type = type;
+  wanted.id = id;
+  const std::string key = ServerKey(config_.etcdPrefix, wanted);
+  std::lock_guard<std::mutex> guard(endpoints_lock_);
+  const auto it = endpoints_.find(key);
+  if (it == endpoints_.end()) return std::nullopt;
+  return it->second;
+}
+
+void EtcdServiceDiscovery::NoteEndpoint(const std::string& key, const Entry* entry) {
+  std::lock_guard<std::mutex> guard(endpoints_lock_);
+  if (entry == nullptr || entry->grpcEndpoint.empty()) {
+    endpoints_.erase(key);
+  } else {
+    endpoints_[key] = entry->grpcEndpoint;
+  }
 }
 
 bool EtcdServiceDiscovery::IsWatched(const Server& server) const {
@@ -116,15 +137,16 @@ bool EtcdServiceDiscovery::Sync(std::string* error) {
       own_listed = true;
       continue;
     }
-    auto server = ParseServerRecord(kv.value);
+    std::string endpoint;
+    auto server = ParseServerRecord(kv.value, &endpoint);
     if (!server || ServerKey(config_.etcdPrefix, *server) != kv.key || !IsWatched(*server)) continue;
-    found.emplace(kv.key, Entry{std::move(*server), kv.key});
+    found.emplace(kv.key, Entry{std::move(*server), kv.key, std::move(endpoint)});
   }
   if (!own_listed && lease_.load() != 0) {
     // Deleted by hand while the lease lives on: the renewals alone would never bring it back.
     std::string put_error;
     if (log_) log_(NativeLogLevel::Warn, "own record missing; writing it again");
-    if (!gateway_.Put(own_key_, ServerRecordJson(self_), lease_.load(), &put_error) && log_) {
+    if (!gateway_.Put(own_key_, own_record_, lease_.load(), &put_error) && log_) {
       log_(NativeLogLevel::Error, "cannot write the own record again: " + put_error);
     }
   }
@@ -135,8 +157,9 @@ bool EtcdServiceDiscovery::Sync(std::string* error) {
   watch_from_ = revision + 1;
   for (auto it = known_.begin(); it != known_.end();) {
     const auto now = found.find(it->first);
-    if (now == found.end() || !(now->second.server == it->second.server)) {
+    if (now == found.end() || !now->second.SameRecord(it->second)) {
       const Server gone = it->second.server;
+      NoteEndpoint(it->first, nullptr);
       it = known_.erase(it);
       Report(DiscoveryAction::ServerRemoved, gone);
     } else {
@@ -146,6 +169,7 @@ bool EtcdServiceDiscovery::Sync(std::string* error) {
   for (auto& [key, entry] : found) {
     if (known_.count(key) != 0) continue;
     const Server added = entry.server;
+    NoteEndpoint(key, &entry);
     known_.emplace(key, std::move(entry));
     Report(DiscoveryAction::ServerAdded, added);
   }
@@ -164,19 +188,25 @@ void EtcdServiceDiscovery::OnWatchEvents(const std::vector<EtcdGateway::WatchEve
     watch_from_ = applied_revision_ + 1;
     if (kv.key == own_key_) continue;
     const auto known = known_.find(kv.key);
-    std::optional<Server> server;
+    std::optional<Entry> entry;
     if (!event.deleted) {
-      server = ParseServerRecord(kv.value);
-      if (server && (ServerKey(config_.etcdPrefix, *server) != kv.key || !IsWatched(*server))) server.reset();
+      std::string endpoint;
+      auto server = ParseServerRecord(kv.value, &endpoint);
+      if (server && ServerKey(config_.etcdPrefix, *server) == kv.key && IsWatched(*server)) {
+        entry = Entry{std::move(*server), kv.key, std::move(endpoint)};
+      }
     }
-    if (known != known_.end() && (!server || !(*server == known->second.server))) {
+    if (known != known_.end() && (!entry || !entry->SameRecord(known->second))) {
       const Server gone = known->second.server;
+      NoteEndpoint(kv.key, nullptr);
       known_.erase(known);
       Report(DiscoveryAction::ServerRemoved, gone);
     }
-    if (server && known_.count(kv.key) == 0) {
-      known_.emplace(kv.key, Entry{*server, kv.key});
-      Report(DiscoveryAction::ServerAdded, *server);
+    if (entry && known_.count(kv.key) == 0) {
+      const Server added = entry->server;
+      NoteEndpoint(kv.key, &*entry);
+      known_.emplace(kv.key, std::move(*entry));
+      Report(DiscoveryAction::ServerAdded, added);
     }
   }
 }

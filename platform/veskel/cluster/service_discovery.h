@@ -5,7 +5,8 @@
 // thread renews at a third of it, so the record lapses once the process stops renewing. The member list comes from
 // a full read at start and every sync interval, and from a watch in between; each other member of a watched type is
 // reported once when it appears and once when it goes. The listener runs on a discovery thread, one event at a
-// time; it must not call Stop.
+// time; it must not call Stop. A member reached over gRPC announces its endpoint with its record, and the endpoints
+// of the members found are looked up by GrpcEndpointOf.
 
 #include <atomic>
 #include <condition_variable>
@@ -28,7 +29,9 @@ class EtcdServiceDiscovery {
  public:
   using LogFn = std::function<void(NativeLogLevel, const std::string&)>;
 
-  EtcdServiceDiscovery(SdConfig config, Server self, DiscoveryListener listener, LogFn log);
+  // `grpcEndpoint`: the own gRPC endpoint to announce ("<host>:<port>"), empty over NATS.
+  EtcdServiceDiscovery(SdConfig config, Server self, DiscoveryListener listener, LogFn log,
+                       std::string grpcEndpoint = {});
   ~EtcdServiceDiscovery();
 
   EtcdServiceDiscovery(const EtcdServiceDiscovery&) = delete;
@@ -41,6 +44,9 @@ class EtcdServiceDiscovery {
   void Stop();
   // Writes the own record again, under a new lease when the old one lapsed; nothing once stopping. Any thread.
   void AnnounceAgain();
+  // The gRPC endpoint the member `id` of type `type` announced, while it is known (of a watched type); nullopt
+  // otherwise. Any thread.
+  std::optional<std::string> GrpcEndpointOf(const std::string& type, const std::string& id) const;
 
   // Test hooks.
   // Stops the threads but leaves the lease to lapse, as a process that died would.
@@ -50,6 +56,9 @@ class EtcdServiceDiscovery {
   struct Entry {
     Server server;
     std::string key;
+    std::string grpcEndpoint;
+
+    bool SameRecord(const Entry& other) const { return server == other.server && grpcEndpoint == other.grpcEndpoint; }
   };
 
   template <typename Fn>
@@ -58,6 +67,8 @@ class EtcdServiceDiscovery {
   bool Sync(std::string* error);
   void OnWatchEvents(const std::vector<EtcdGateway::WatchEvent>& events);
   void Report(DiscoveryAction action, const Server& server);
+  // Keeps endpoints_ in step with known_: `entry` joined, or the entry under `key` left (entry null).
+  void NoteEndpoint(const std::string& key, const Entry* entry);
   bool IsWatched(const Server& server) const;
   void StopThreads();
   // Waits up to `ms` or until stopping; true when stopping.
@@ -75,6 +86,7 @@ class EtcdServiceDiscovery {
   const EtcdGateway gateway_;
   const std::string servers_prefix_;
   const std::string own_key_;
+  const std::string own_record_;
 
   // Shared with the threads.
   std::atomic<bool> stopping_{false};
@@ -86,6 +98,9 @@ class EtcdServiceDiscovery {
   std::mutex members_lock_;
   std::map<std::string, Entry> known_;  // by key
   int64_t applied_revision_ = 0;        // the newest store revision reflected in known_
+  // Apart from members_lock_, which the listener runs under: a listener may call another member.
+  mutable std::mutex endpoints_lock_;
+  std::map<std::string, std::string> endpoints_;  // gRPC endpoints of known_, by key
   std::vector<std::thread> threads_;
   bool started_ = false;
 };

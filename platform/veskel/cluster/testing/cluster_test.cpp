@@ -1,4 +1,5 @@
-// Two members of one cluster on real NATS and etcd servers: discovery, remotes, failures and metrics.
+// Two members of one cluster on real NATS and etcd servers: discovery, remotes over NATS and over gRPC (on loopback
+// ports the system chooses), failures and metrics.
 
 #include "platform/veskel/cluster/cluster.h"
 
@@ -23,13 +24,18 @@ using testing::WaitFor;
 constexpr int32_t kTestTtlSec = 2;  // the shortest lease etcd grants with its default timing
 constexpr int32_t kTestRequestTimeoutMs = 300;
 
+enum class Transport { Nats, Grpc };
+
 // One member and what its listener heard.
 class Member {
  public:
   Member(const ClusterTestServers& servers, std::string id, std::string type, std::vector<std::string> watched,
-         std::string prefix = "test/") {
+         std::string prefix = "test/", Transport transport = Transport::Nats)
+      : transport_(transport) {
     nats_.endpoint = servers.NatsAddress();
     nats_.requestTimeoutMs = kTestRequestTimeoutMs;
+    grpc_.host = "127.0.0.1";
+    grpc_.clientRpcTimeoutMs = kTestRequestTimeoutMs;
     sd_.endpoints = servers.EtcdAddress();
     sd_.etcdPrefix = std::move(prefix);
     sd_.serverTypesFilter = std::move(watched);
@@ -39,14 +45,17 @@ class Member {
   }
 
   std::optional<std::string> Join(const std::string& logFile = "") {
-    return cluster_.Initialize(
-        nats_, sd_, self_, NativeLogLevel::Warn,
-        [this](DiscoveryAction action, const Server& server) {
-          std::lock_guard<std::mutex> guard(lock_);
-          events_.emplace_back(action, server);
-        },
-        logFile);
+    auto listener = [this](DiscoveryAction action, const Server& server) {
+      std::lock_guard<std::mutex> guard(lock_);
+      events_.emplace_back(action, server);
+    };
+    return transport_ == Transport::Grpc
+               ? cluster_.Initialize(grpc_, sd_, self_, NativeLogLevel::Warn, listener, logFile)
+               : cluster_.Initialize(nats_, sd_, self_, NativeLogLevel::Warn, listener, logFile);
   }
+  // Of the transport in use.
+  void SetRequestTimeoutMs(int32_t ms) { nats_.requestTimeoutMs = grpc_.clientRpcTimeoutMs = ms; }
+  void SetMaxIncomingRpcs(int32_t count) { nats_.serverMaxNumberOfRpcs = grpc_.serverMaxNumberOfRpcs = count; }
 
   bool Heard(DiscoveryAction action, const std::string& id) {
     return WaitFor([&] {
@@ -84,10 +93,13 @@ class Member {
 
   Cluster& cluster() { return cluster_; }
   NatsConfig& nats() { return nats_; }
+  GrpcConfig& grpc() { return grpc_; }
   SdConfig& sd() { return sd_; }
 
  private:
+  const Transport transport_;
   NatsConfig nats_;
+  GrpcConfig grpc_;
   SdConfig sd_;
   Server self_;
   Cluster cluster_;
@@ -106,6 +118,18 @@ class ClusterTest : public ::testing::Test {
 };
 
 ClusterTestServers* ClusterTest::servers_ = nullptr;
+
+// The same calls over either transport; each member also gets a prefix of its own transport, so runs never meet.
+class ClusterRpcTest : public ClusterTest, public ::testing::WithParamInterface<Transport> {
+ protected:
+  Member MakeMember(std::string id, std::string type, std::vector<std::string> watched, const std::string& prefix) {
+    return Member(*servers_, std::move(id), std::move(type), std::move(watched),
+                  prefix + (GetParam() == Transport::Grpc ? "grpc/" : "nats/"), GetParam());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Transports, ClusterRpcTest, ::testing::Values(Transport::Nats, Transport::Grpc),
+                         [](const auto& test) { return test.param == Transport::Grpc ? "Grpc" : "Nats"; });
 
 // A remote whose "Upper" answers the argument in capitals and whose "Fail" answers an error.
 Remote EchoRemote() {
@@ -201,9 +225,9 @@ TEST_F(ClusterTest, OnlyWatchedTypesAreReported) {
   for (const auto& [action, server] : watcher.Events()) EXPECT_EQ(server.type, "metagame");
 }
 
-TEST_F(ClusterTest, MembersCallEachOthersRemotesWithProtobufMessages) {
-  Member a(*servers_, "a-3", "metagame", {"game"}, "rpc/");
-  Member b(*servers_, "b-3", "game", {"metagame"}, "rpc/");
+TEST_P(ClusterRpcTest, MembersCallEachOthersRemotesWithProtobufMessages) {
+  Member a = MakeMember("a-3", "metagame", {"game"}, "rpc/");
+  Member b = MakeMember("b-3", "game", {"metagame"}, "rpc/");
   ASSERT_EQ(a.Join(), std::nullopt);
   ASSERT_EQ(b.Join(), std::nullopt);
   ASSERT_EQ(a.cluster().RegisterRemote(EchoRemote(), "echoRemote", LowerFirstLetter), std::nullopt);
@@ -277,10 +301,10 @@ TEST_F(ClusterTest, AfterANatsOutageBothMembersServeAgainAndLogTheLossAndTheRetu
   EXPECT_NE(record->find("a-9"), std::string::npos);
 }
 
-TEST_F(ClusterTest, SilentPeerFailsAtTheRequestTimeoutAndCountsAgainstTheLimit) {
-  Member a(*servers_, "a-4", "metagame", {}, "silent/");
-  Member b(*servers_, "b-4", "game", {}, "silent/");
-  a.nats().serverMaxNumberOfRpcs = 1;
+TEST_P(ClusterRpcTest, SilentPeerFailsAtTheRequestTimeoutAndCountsAgainstTheLimit) {
+  Member a = MakeMember("a-4", "metagame", {}, "silent/");
+  Member b = MakeMember("b-4", "game", {}, "silent/");
+  a.SetMaxIncomingRpcs(1);
   ASSERT_EQ(a.Join(), std::nullopt);
   ASSERT_EQ(b.Join(), std::nullopt);
   std::mutex lock;
@@ -308,10 +332,10 @@ TEST_F(ClusterTest, SilentPeerFailsAtTheRequestTimeoutAndCountsAgainstTheLimit) 
   held.clear();  // a late or dropped answer after the time-out is harmless
 }
 
-TEST_F(ClusterTest, CallsPendingAtTerminateEndUnavailable) {
-  Member a(*servers_, "a-5", "metagame", {}, "term/");
-  Member b(*servers_, "b-5", "game", {}, "term/");
-  a.nats().requestTimeoutMs = 60000;
+TEST_P(ClusterRpcTest, CallsPendingAtTerminateEndUnavailable) {
+  Member a = MakeMember("a-5", "metagame", {}, "term/");
+  Member b = MakeMember("b-5", "game", {}, "term/");
+  a.SetRequestTimeoutMs(60000);
   ASSERT_EQ(a.Join(), std::nullopt);
   ASSERT_EQ(b.Join(), std::nullopt);
   std::atomic<bool> reached{false};
@@ -334,6 +358,82 @@ TEST_F(ClusterTest, CallsPendingAtTerminateEndUnavailable) {
   EXPECT_TRUE(ended.load());
   EXPECT_EQ(error.code, ErrorCodes::Unavailable);
   held.clear();
+}
+
+TEST_P(ClusterRpcTest, APeerGoneWithoutWithdrawingItsRecordFailsUnavailableAtOnce) {
+  Member a = MakeMember("a-7", "metagame", {}, "gone/");
+  Member b = MakeMember("b-7", "game", {}, "gone/");
+  a.SetRequestTimeoutMs(60000);
+  b.SetRequestTimeoutMs(60000);
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  ASSERT_EQ(a.cluster().RegisterRemote(EchoRemote(), "echoRemote", LowerFirstLetter), std::nullopt);
+  ASSERT_TRUE(b.Heard(DiscoveryAction::ServerAdded, "a-7"));
+  ASSERT_TRUE(std::holds_alternative<StringValue>(b.Call("a-7", "metagame.echoRemote.upper", "x")));
+  a.cluster().Abandon();  // its record lives on until the lease lapses
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = b.Call("a-7", "metagame.echoRemote.upper", "x");
+  ASSERT_TRUE(std::holds_alternative<RpcError>(result));
+  EXPECT_EQ(std::get<RpcError>(result).code, ErrorCodes::Unavailable) << std::get<RpcError>(result).message;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "not held until the time-out";
+}
+
+TEST_F(ClusterTest, OverGrpcTheRecordNamesTheEndpointAndAPortInUseFailsTheJoin) {
+  Member a(*servers_, "a-8", "metagame", {}, "port/", Transport::Grpc);
+  ASSERT_EQ(a.Join(), std::nullopt);
+  const auto record = servers_->Etcdctl("get port/servers/metagame/a-8 --print-value-only");
+  ASSERT_TRUE(record.has_value());
+  const std::string marker = R"("grpc":"127.0.0.1:)";
+  const size_t at = record->find(marker);
+  ASSERT_NE(at, std::string::npos) << *record;
+  const int port = std::stoi(record->substr(at + marker.size()));
+  ASSERT_GT(port, 0);
+
+  Member b(*servers_, "b-8", "game", {}, "port/", Transport::Grpc);
+  b.grpc().port = port;
+  const auto error = b.Join();
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find("cannot listen for gRPC on 127.0.0.1:" + std::to_string(port)), std::string::npos) << *error;
+  const auto listing = servers_->Etcdctl("get --prefix port/servers/game/ --keys-only");
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_EQ(listing->find("b-8"), std::string::npos) << "nothing announced";
+}
+
+// gRPC's server waits for every call it took to be answered: a remote that holds its answer must not hold the
+// member's leaving past the shutdown deadline.
+TEST_F(ClusterTest, OverGrpcACallUnansweredAtTheShutdownDeadlineIsAnsweredForTheRemote) {
+  Member a(*servers_, "a-10", "metagame", {}, "deadline/", Transport::Grpc);
+  Member b(*servers_, "b-10", "game", {}, "deadline/", Transport::Grpc);
+  a.SetRequestTimeoutMs(60000);
+  b.grpc().serverShutdownDeadlineMs = 100;
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(b.Join(), std::nullopt);
+  std::mutex lock;
+  std::vector<Answered<StringValue>> held;
+  Remote silent;
+  silent.Add<StringValue, StringValue>("Wait", [&](const StringValue&, Answered<StringValue> answer) {
+    std::lock_guard<std::mutex> guard(lock);
+    held.push_back(std::move(answer));
+  });
+  ASSERT_EQ(b.cluster().RegisterRemote(silent, "slowRemote", LowerFirstLetter), std::nullopt);
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "b-10"));
+  std::atomic<bool> ended{false};
+  RpcError error;
+  RpcAs<StringValue>(a.cluster(), "b-10", *Route::Parse("game.slowRemote.wait"), StringValue(),
+                     [&](std::variant<StringValue, RpcError> result) {
+                       error = std::get<RpcError>(result);
+                       ended = true;
+                     });
+  ASSERT_TRUE(WaitFor([&] {
+    std::lock_guard<std::mutex> guard(lock);
+    return !held.empty();
+  }));
+  b.cluster().Terminate();  // returns although the answer is still held
+  EXPECT_TRUE(WaitFor([&] { return ended.load(); }));
+  EXPECT_EQ(error.code, ErrorCodes::Unavailable) << error.message;
+  std::lock_guard<std::mutex> guard(lock);
+  held.clear();  // a late answer is dropped
 }
 
 TEST_F(ClusterTest, MetricsReachTheStatsdAgentWithTheirTags) {
