@@ -42,6 +42,19 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The Error and Fatal lines of a client's log but its offline ones (the fixture's pictures, the strings download),
+// which every run without those hosts logs.
+std::string UnexpectedFaults(const fs::path& log) {
+  std::ifstream in(log);
+  std::string faults;
+  for (std::string line; std::getline(in, line);) {
+    const bool fault =
+        line.find("\"level\":\"Error\"") != std::string::npos || line.find("\"level\":\"Fatal\"") != std::string::npos;
+    if (fault && line.find("offline") == std::string::npos) faults += line + "\n";
+  }
+  return faults;
+}
+
 // The test backend program serving its session port (with `fault` when not empty), and the client booted
 // against it, each logging to a folder of its own.
 class SessionClientProgramTest : public ::testing::Test {
@@ -285,6 +298,7 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
     if (!found.empty()) wallets.push_back(found[4].str() + " trophies, " + found[5].str() + " coins");
     if (!friendly) continue;
     EXPECT_EQ(WaitForFriend(friend_client), 0) << friendLines_;
+    for (const char* log : {"client.log", "friend.log"}) EXPECT_EQ(UnexpectedFaults(folder_ / log), "") << log;
     std::smatch friends;
     EXPECT_TRUE(
         std::regex_search(friendLines_, friends,
@@ -343,8 +357,10 @@ TEST_F(SessionClientProgramTest, AChallengeRefusedOrTimedOutEndsBackAtTheHubWith
       EXPECT_EQ(found[1].str(), found[3].str());
       EXPECT_EQ(found[2].str(), found[4].str());
     }
+    EXPECT_EQ(UnexpectedFaults(folder_ / "client.log"), "");
     if (!refused) continue;
     EXPECT_EQ(WaitForFriend(friend_client), 0) << friendLines_;
+    EXPECT_EQ(UnexpectedFaults(folder_ / "friend.log"), "");
     EXPECT_TRUE(
         std::regex_search(friendLines_, std::regex(std::string("challenge received from ") + kChallengerName +
                                                    "\nfriendly match refused: " + kChallengerName +
