@@ -65,6 +65,9 @@ constexpr auto kBootTimeout = std::chrono::seconds(120);
 constexpr auto kReplayTimeout = std::chrono::seconds(60);
 // The boot, then a tour match played in real time on the match server: a minute or two.
 constexpr auto kNetworkPlayTimeout = std::chrono::seconds(240);
+// The fixture's friend the friends page challenges first, and the token its client logs in with.
+constexpr const char* kFriendId = "friend-1";
+constexpr const char* kFriendToken = "friend-1-token";
 // Why 128: the server names a replay by its match id, which the backend keeps short.
 constexpr size_t kMaxReportIdLength = 128;
 constexpr std::string_view kReplayExtension = ".vrp";
@@ -98,11 +101,18 @@ WalletCheck CheckWalletAnswered(const std::vector<std::string>& clientLines,
   for (const std::string& line : clientLines) {
     if (line.starts_with(kBack)) shown = wallet(line, kBack.size());
   }
+  // A match of two players is answered for each: the one that counts is the player's the client logged in as.
+  std::string player;
+  constexpr std::string_view kLoggedIn = "logged in as ";
+  for (const std::string& line : clientLines) {
+    if (line.starts_with(kLoggedIn)) player = line.substr(kLoggedIn.size());
+  }
   std::optional<std::string> answered;
   constexpr std::string_view kNow = ", now ";
   for (const std::string& line : backendLines) {
     const size_t now = line.rfind(kNow);
-    if (line.find(" ended (report ") != std::string::npos && now != std::string::npos) {
+    if (line.find(" ended (report ") != std::string::npos && now != std::string::npos &&
+        (player.empty() || line.find("): " + player + " ") != std::string::npos)) {
       answered = wallet(line, now + kNow.size());
     }
   }
@@ -495,7 +505,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   if (session.keeper) {
     struct Mode {
       const char* flag;
-      const char* heading;
+      std::string heading;
       const char* log;
       std::vector<std::string>* lines;
     };
@@ -505,8 +515,9 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
          "the match, the round's end), through the test backend:",
          "client-tournament.log", &outcome.tournamentLines},
         {"--play-friendly",
-         "the client plays a friendly match on the match server from a challenge it sends, which the test backend "
-         "has the friend accept:",
+         "the client plays a friendly match on the match server from a challenge it sends to a second client of the "
+         "run, logged in as its friend " +
+             std::string(kFriendId) + ", which accepts it from its own popup and plays the same match:",
          "client-friendly.log", &outcome.friendlyLines},
     };
     std::vector<std::string> backend_lines;
@@ -520,7 +531,6 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
         check = CheckWalletAnswered(lines, backend_lines);
         return check.asAnswered;
       });
-      backend_lines.clear();
       if (!check.asAnswered) return check.line + "; see " + log.string();
       print(check.line);
       return std::string();
@@ -529,17 +539,44 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
         !error.empty()) {
       return finish(error);
     }
+    backend_lines.clear();
+    const std::string backend_address = "127.0.0.1:" + std::to_string(session.port);
     for (const Mode& mode : modes) {
       print(mode.heading);
       const auto log = options.logFolder / mode.log;
+      // The challenged friend plays the same match at the same time, from a client of its own.
+      const bool friendly = std::string_view(mode.flag) == "--play-friendly";
+      const auto friend_log = options.logFolder / "client-friend.log";
+      std::vector<std::string> friend_environment = content_environment;
+      friend_environment.push_back(std::string("DUELPITCH_ACCESS_TOKEN=") + kFriendToken);
+      const pid_t friend_run =
+          friendly ? veskel::cluster::testing::SpawnProcess({options.clientProgram, "--server", backend_address,
+                                                             "--player", kFriendId, "--accept-friendly"},
+                                                            friend_environment, friend_log.string())
+                   : 0;
       const pid_t run = veskel::cluster::testing::SpawnProcess(
-          {options.clientProgram, "--server", "127.0.0.1:" + std::to_string(session.port), mode.flag},
-          content_environment, log.string());
+          {options.clientProgram, "--server", backend_address, mode.flag}, content_environment, log.string());
       const std::optional<int> code = WaitForExit(run, kNetworkPlayTimeout);
+      const std::optional<int> friend_code = friendly ? WaitForExit(friend_run, kNetworkPlayTimeout) : 0;
       *mode.lines = PrintedLines(log);
       for (const auto& line : *mode.lines) print("  " + line);
+      if (friendly) {
+        print("the friend's client (" + std::string(kFriendId) + ") played it from its own screens:");
+        outcome.friendLines = PrintedLines(friend_log);
+        for (const auto& line : outcome.friendLines) print("  " + line);
+      }
       if (code != 0) return finish(std::string("the ") + mode.flag + " play did not finish; see " + log.string());
+      if (friend_code != 0) {
+        return finish("the friend's --accept-friendly play did not finish; see " + friend_log.string());
+      }
       if (const std::string error = check_wallet(*mode.lines, log); !error.empty()) return finish(error);
+      // The backend answered each player's end on its own: the friend's wallet is checked against its answer.
+      if (friendly) {
+        if (const std::string error = check_wallet(outcome.friendLines, friend_log); !error.empty()) {
+          return finish(error);
+        }
+      }
+      backend_lines.clear();
     }
   }
   // The reports of the --join clients' match come after those of the match above.

@@ -65,8 +65,9 @@ struct LocalMatchOptions {
   // Set: it makes a session backend on the test backend before that starts, given the match server's UDP port, and
   // once the server joined, `clientProgram --server 127.0.0.1:<its port> --play` plays a tour match from its main
   // menu on that server through it, then `--play-tournament` a tournament match from its Events tab and
-  // `--play-friendly` a friendly match from a challenge, each wallet checked against the backend's end answer (with
-  // takeLines), before the two clients' match.
+  // `--play-friendly` a friendly match from a challenge to a second client at the same time, `--player friend-1
+  // --accept-friendly`, which accepts it and plays the same match; each wallet checked against the backend's end
+  // answer for its player (with takeLines), before the two clients' match.
   std::function<SessionMatches(TestBackend& backend, int udpPort)> sessionMatches;
   // The cluster's calls between the test backend and the match server over gRPC (the server with useGRPC set, each
   // serving on a 127.0.0.1 port the system chooses) instead of NATS.
@@ -108,6 +109,8 @@ struct LocalMatchOutcome {
   // With sessionMatches: what the same client printed for its tournament match, then for its friendly match.
   std::vector<std::string> tournamentLines;
   std::vector<std::string> friendlyLines;
+  // With sessionMatches: what the challenged friend's client printed for the same friendly match.
+  std::vector<std::string> friendLines;
   // The lines each client printed itself, in the clients' order (team A's first).
   std::vector<std::vector<std::string>> clientLines;
   // With watchReplay: how the first report's playback ended and the lines it printed.
@@ -149,9 +152,10 @@ ReplayCheck CheckReplayResult(const std::string& reportId, const protos::MatchEn
                               const std::string& teamAPlayer, const std::vector<std::string>& replayLines);
 
 // Compares the wallet a play came back to (its last "back at the main menu: <T> trophies (<d>), <C> coins (<d>)" line)
-// with the backend's answer to the end of its match (the session backend's last "... ended (report ...): ..., now <T>
-// trophies, <C> coins" line). Success: "the wallet shows what the backend answered: <T> trophies, <C> coins".
-// Failure: a line saying what differs or which line is missing.
+// with the backend's answer to the end of its match (the session backend's last "... ended (report ...): <player>
+// ..., now <T> trophies, <C> coins" line, of the player the client's "logged in as <player>" names, when it does).
+// Success: "the wallet shows what the backend answered: <T> trophies, <C> coins". Failure: a line saying what differs
+// or which line is missing.
 struct WalletCheck {
   bool asAnswered = false;
   std::string line;

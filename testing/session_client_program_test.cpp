@@ -42,6 +42,19 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The Error and Fatal lines of a client's log but its offline ones (the fixture's pictures, the strings download),
+// which every run without those hosts logs.
+std::string UnexpectedFaults(const fs::path& log) {
+  std::ifstream in(log);
+  std::string faults;
+  for (std::string line; std::getline(in, line);) {
+    const bool fault =
+        line.find("\"level\":\"Error\"") != std::string::npos || line.find("\"level\":\"Fatal\"") != std::string::npos;
+    if (fault && line.find("offline") == std::string::npos) faults += line + "\n";
+  }
+  return faults;
+}
+
 // The test backend program serving its session port (with `fault` when not empty), and the client booted
 // against it, each logging to a folder of its own.
 class SessionClientProgramTest : public ::testing::Test {
@@ -88,6 +101,20 @@ class SessionClientProgramTest : public ::testing::Test {
     return code;
   }
   fs::path BackendLog() const { return folder_ / "backend.log"; }
+  // The fixture's first friend, the one the friends page challenges, answering with `flag` from a client of its own
+  // (logging to "friend.log"), started now.
+  pid_t StartFriend(int port, const char* flag) {
+    return SpawnProcess(
+        {DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--player", "friend-1", flag},
+        {"DUELPITCH_ACCESS_TOKEN=friend-1-token"}, (folder_ / "friend.log").string());
+  }
+  // The friend's exit code (none when it did not end in time) and its own lines.
+  std::optional<int> WaitForFriend(pid_t friendClient) {
+    const std::optional<int> code =
+        WaitForExit(friendClient, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+    friendLines_ = Joined(PrintedLines(folder_ / "friend.log"));
+    return code;
+  }
 
   // The cluster, and the test backend on it creating its players' matches on the match server at UDP `udpPort`;
   // the session port, 0 when it did not come up.
@@ -118,7 +145,11 @@ class SessionClientProgramTest : public ::testing::Test {
   int server_udp_port_ = 0;
   pid_t server_ = 0;
   std::string clientLines_;
+  std::string friendLines_;
 };
+
+// The fixture player's name, as its friend's screens show the challenger.
+constexpr const char* kChallengerName = "guest48213";
 
 TEST_F(SessionClientProgramTest, BootsToTheMainHubOverTheSessionConnection) {
   const int port = StartBackend();
@@ -220,8 +251,9 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
 }
 
 // The other two modes from the client's own screens, each on the real match server: a tournament match from the
-// Events tab's sign-up, to the round's end the backend then tells of, and a friendly match from a challenge the
-// backend has the friend accept. Each comes back to the hub with the wallet the backend's end answer gave.
+// Events tab's sign-up, to the round's end the backend then tells of, and a friendly match from a challenge that a
+// second client, logged in as the friend, accepts from its own popup, both playing the one match. Each comes back to
+// the hub with the wallet the backend's end answer gave it.
 TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServerThroughTheBackend) {
   const int udp_port = FreeUdpPort();
   ASSERT_NE(udp_port, 0);
@@ -232,29 +264,53 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
     const char* flag;
     const char* start;  // the line before the match's
     const char* opponent;
+    const char* ended;  // who "match ended" names
     const char* backendLine;
     const char* last;  // the lines after the way back
   };
   const Case cases[] = {
-      {"--play-tournament", "signed up to the tournament", "Bot",
+      {"--play-tournament", "signed up to the tournament", "Bot", "bot",
        "session request metagame.eventsHandler.findTournamentMatch from ",
        "round ended: qualified for the next round\n"},
-      {"--play-friendly", "challenge sent", "Friend One",
-       "session request metagame.friendsHandler.createFriendMatch from ", ""},
+      {"--play-friendly", "challenge sent", "Friend One", "Friend One",
+       "session request metagame.friendsHandler.friendMatchJoin from friend-1: challenge challenge-1 accepted", ""},
+  };
+  const auto played = [](const std::string& start, const std::string& opponent, const std::string& ended,
+                         const std::string& last) {
+    return std::regex(std::string("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n") + start +
+                      "\nmatch found: (5e550000-[0-9a-f-]+) against " + opponent +
+                      "\n(Goal at [^\n]*\n)+match ended: you [0-9]+ - [0-9]+ " + ended +
+                      ", (won|lost)\n[^]*back at the main menu: ([0-9]+) trophies \\([-+][0-9]+\\), ([0-9]+) coins "
+                      "\\([-+][0-9]+\\)\n" +
+                      last + "$");
   };
   // The wallet each play came back to, as "<trophies> trophies, <coins> coins".
   std::vector<std::string> wallets;
+  std::string friend_wallet;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
+    const bool friendly = std::string(c.flag) == "--play-friendly";
+    // The friend plays the same match at the same time, on its own screens.
+    const pid_t friend_client = friendly ? StartFriend(port, "--accept-friendly") : 0;
     EXPECT_EQ(Boot(port, true, c.flag), 0) << clientLines_;
-    const std::regex lines(std::string("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n") + c.start +
-                           "\nmatch found: 5e550000-[0-9a-f-]+ against " + c.opponent +
-                           "\n(Goal at [^\n]*\n)+match ended: you [0-9]+ - [0-9]+ bot, (won|lost)\n[^]*back at the "
-                           "main menu: ([0-9]+) trophies \\([-+][0-9]+\\), ([0-9]+) coins \\([-+][0-9]+\\)\n" +
-                           c.last + "$");
     std::smatch found;
-    EXPECT_TRUE(std::regex_search(clientLines_, found, lines)) << clientLines_;
-    if (!found.empty()) wallets.push_back(found[3].str() + " trophies, " + found[4].str() + " coins");
+    EXPECT_TRUE(std::regex_search(clientLines_, found, played(c.start, c.opponent, c.ended, c.last))) << clientLines_;
+    if (!found.empty()) wallets.push_back(found[4].str() + " trophies, " + found[5].str() + " coins");
+    if (!friendly) continue;
+    EXPECT_EQ(WaitForFriend(friend_client), 0) << friendLines_;
+    for (const char* log : {"client.log", "friend.log"}) EXPECT_EQ(UnexpectedFaults(folder_ / log), "") << log;
+    std::smatch friends;
+    EXPECT_TRUE(
+        std::regex_search(friendLines_, friends,
+                          played(std::string("challenge received from ") + kChallengerName + "\nchallenge accepted",
+                                 kChallengerName, kChallengerName, "")))
+        << friendLines_;
+    if (!friends.empty()) {
+      friend_wallet = friends[4].str() + " trophies, " + friends[5].str() + " coins";
+      if (!found.empty()) {
+        EXPECT_EQ(friends[1].str(), found[1].str()) << "the two play one match";
+      }
+    }
   }
   // Each match's report reached the backend on its kind's route, and the wallet shows what the backend answered.
   EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
@@ -265,12 +321,62 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
        {"metagame.eventsRemote.tournamentMatchEnded", "metagame.matchmakingRemote.friendMatchEnded"}) {
     EXPECT_NE(backend.find(std::string("request ") + route), std::string::npos) << route << backend;
   }
+  // The friendly match's end is answered for both players, each wallet on its own.
   std::vector<std::string> answered;
-  const std::regex ended("session match 5e550000-[0-9a-f-]+ ended \\(report [^\n]*, now ([^\n]*)\n");
+  std::string friend_answered;
+  const std::regex ended("session match 5e550000-[0-9a-f-]+ ended \\(report [^)]*\\): ([^ ]+) [^\n]*, now ([^\n]*)\n");
   for (auto it = std::sregex_iterator(backend.begin(), backend.end(), ended); it != std::sregex_iterator(); ++it) {
-    answered.push_back((*it)[1].str());
+    ((*it)[1].str() == "friend-1" ? friend_answered : answered.emplace_back()) = (*it)[2].str();
   }
   EXPECT_EQ(answered, wallets) << backend;
+  EXPECT_EQ(friend_answered, friend_wallet) << backend;
+}
+
+// A challenge the friend refuses from its popup, and one no friend answers before the backend's time-out: the
+// challenger's popup shows its message, the challenger is back at the hub with nothing charged, and no match is made.
+TEST_F(SessionClientProgramTest, AChallengeRefusedOrTimedOutEndsBackAtTheHubWithNothingCharged) {
+  const int udp_port = FreeUdpPort();
+  ASSERT_NE(udp_port, 0);
+  cluster_.emplace();
+  const int port =
+      StartBackend({}, {"--nats", cluster_->NatsAddress(), "--etcd", cluster_->EtcdAddress(), "--match-server",
+                        "127.0.0.1:" + std::to_string(udp_port), "--challenge-timeout", "3"});
+  ASSERT_NE(port, 0) << ReadAll(BackendLog());
+  ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  const std::regex unplayed(
+      "wallet: ([0-9]+) trophies, ([0-9]+) coins\nchallenge sent\nfriend_invite_canceled\n[^]*back at the main "
+      "menu: ([0-9]+) trophies \\(\\+0\\), ([0-9]+) coins \\(\\+0\\)\nplay failed: the match search: "
+      "friend_invite_canceled\n$");
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "refused" : "timed out");
+    const pid_t friend_client = refused ? StartFriend(port, "--refuse-friendly") : 0;
+    EXPECT_EQ(Boot(port, true, "--play-friendly"), 1) << clientLines_;
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(clientLines_, found, unplayed)) << clientLines_;
+    if (!found.empty()) {
+      EXPECT_EQ(found[1].str(), found[3].str());
+      EXPECT_EQ(found[2].str(), found[4].str());
+    }
+    EXPECT_EQ(UnexpectedFaults(folder_ / "client.log"), "");
+    if (!refused) continue;
+    EXPECT_EQ(WaitForFriend(friend_client), 0) << friendLines_;
+    EXPECT_EQ(UnexpectedFaults(folder_ / "friend.log"), "");
+    EXPECT_TRUE(
+        std::regex_search(friendLines_, std::regex(std::string("challenge received from ") + kChallengerName +
+                                                   "\nfriendly match refused: " + kChallengerName +
+                                                   "\n[^]*back at the main menu: [0-9]+ trophies \\(\\+0\\), [0-9]+ "
+                                                   "coins \\(\\+0\\)\n$")))
+        << friendLines_;
+  }
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
+  const std::string backend = ReadAll(BackendLog());
+  EXPECT_NE(backend.find("request metagame.friendsHandler.cancelFriendMatch from friend-1: challenge challenge-1 "
+                         "cancelled"),
+            std::string::npos)
+      << backend;
+  EXPECT_NE(backend.find("challenge challenge-2 to friend-1 timed out"), std::string::npos) << backend;
+  EXPECT_EQ(backend.find("creating friendMatch"), std::string::npos) << backend;
 }
 
 // No match server answers the create call: the match search ends with the message of a refused search.

@@ -2,7 +2,8 @@
 // backend, its telemetry to a collector on loopback, and a new player's onboarding run through; then nats-server and
 // etcd on loopback, the test backend and the match server, the client playing a tour match from its main menu on that
 // server through the test backend's session port, then a tournament match from its Events tab and a friendly match
-// from a challenge it sends, each on that server with its wallet checked against the backend's end answer, then two
+// from a challenge it sends to a second client, logged in as the friend, that accepts it and plays the same match,
+// each on that server with its wallet checked against the backend's end answer, then two
 // headless clients that join the match the backend creates and play it with scripted input through the server's relay;
 // prints each step, the clients' goals, the result the backend received, each stored replay played back to that result
 // and, last, the telemetry the collector took.
@@ -55,8 +56,9 @@ int main(int argc, char** argv) {
         "usage: %s [--points N] [--logs DIR] [--cluster-rpc nats|grpc]\n\n"
         "Online matches end to end on this machine: nats-server and etcd on loopback, the test backend and the\n"
         "match server; the client plays a tour match from its main menu there through the test backend's session\n"
-        "port, a tournament match from its Events tab and a friendly match from a challenge it sends, each\n"
-        "wallet checked against the backend's end answer, then two headless clients play the match the\n"
+        "port, a tournament match from its Events tab and a friendly match from a challenge it sends to a\n"
+        "second client logged in as the friend, which accepts it and plays the same match, each wallet checked\n"
+        "against the backend's end answer, then two headless clients play the match the\n"
         "backend creates; prints each step, the\n"
         "clients' goals and the result the backend received, then plays each stored replay back (kept in\n"
         "DIR/replays/<report id>.vrp) and checks it ends as reported, on standard error.\n\n"

@@ -15,10 +15,21 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       line.help = true;
       return line;
     }
-    constexpr std::string_view kFlags[] = {"--nats",         "--etcd",       "--prefix",         "--stack",
-                                           "--id",           "--points",     "--collector-port", "--port",
-                                           "--cert",         "--key",        "--fault",          "--remote-config-port",
-                                           "--match-server", "--cluster-rpc"};
+    constexpr std::string_view kFlags[] = {"--nats",
+                                           "--etcd",
+                                           "--prefix",
+                                           "--stack",
+                                           "--id",
+                                           "--points",
+                                           "--collector-port",
+                                           "--port",
+                                           "--cert",
+                                           "--key",
+                                           "--fault",
+                                           "--remote-config-port",
+                                           "--match-server",
+                                           "--cluster-rpc",
+                                           "--challenge-timeout"};
     if (std::find(std::begin(kFlags), std::end(kFlags), flag) == std::end(kFlags)) {
       return "unknown option " + std::string(flag) + " (see --help)";
     }
@@ -40,6 +51,13 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       if (error != std::errc() || end != value.data() + value.size() || line.points < 1 || line.points > 99) {
         return "--points takes a number from 1 to 99, not " + value;
       }
+    } else if (flag == "--challenge-timeout") {
+      int seconds = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+      if (error != std::errc() || end != value.data() + value.size() || seconds < 1 || seconds > 600) {
+        return "--challenge-timeout takes seconds from 1 to 600, not " + value;
+      }
+      line.challengeTimeoutSeconds = seconds;
     } else if (flag == "--id") {
       line.serverId = value;
     } else if (flag == "--cert") {
@@ -76,11 +94,14 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     return "usage: " + std::string(argc > 0 ? argv[0] : "duelpitch-test-backend") +
            " --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]"
            " [--collector-port N]"
-           " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--match-server HOST:PORT]]";
+           " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--match-server HOST:PORT"
+           " [--challenge-timeout S]]]";
   }
   if (!line.matchServerHost.empty() && (!line.sessionPort || !cluster)) {
     return "--match-server goes with --port and the cluster (--etcd, with --nats or --cluster-rpc grpc)";
   }
+  if (line.challengeTimeoutSeconds && line.matchServerHost.empty())
+    return "--challenge-timeout goes with --match-server";
   if (line.certFile.empty() != line.keyFile.empty() ||
       (!line.sessionPort && (!line.certFile.empty() || !line.fault.empty()))) {
     return "--cert and --key go together, and with --port, as --fault does";

@@ -34,6 +34,8 @@ struct CommandLine {
   // empty host: match searches are answered as the in-process fake answers them.
   std::string matchServerHost;
   int matchServerPort = 0;
+  // With a match server: how long a challenge waits for its friend's answer.
+  std::optional<int> challengeTimeoutSeconds;
 };
 
 // `argv[0]` is the program, `argv[1]` .. `argv[argc - 1]` its arguments.

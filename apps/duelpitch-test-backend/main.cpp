@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     std::printf(
         "usage: %s --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]\n"
         "          [--collector-port N] [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]\n"
-        "          [--match-server HOST:PORT]]\n\n"
+        "          [--match-server HOST:PORT [--challenge-timeout S]]]\n\n"
         "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
         "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
         "request, until SIGTERM or SIGINT.\n\n"
@@ -90,8 +90,11 @@ int main(int argc, char** argv) {
         "  --match-server HOST:PORT  (with --port and the cluster) a player's match search creates a bot match on\n"
         "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
         "                        served the fixture's item, bot and match configs; the fixture's cup is open\n"
-        "                        (its tournament matches are made there too) and a challenge is accepted at once,\n"
-        "                        its friendly match made there\n\n"
+        "                        (its tournament matches are made there too), and a challenge goes to its\n"
+        "                        friend's connection (a client logged in as that friend), whose acceptance makes\n"
+        "                        the friendly match of both there\n"
+        "  --challenge-timeout S (with --match-server) a challenge its friend has not answered in S seconds, 1 to\n"
+        "                        600, ends with its cancel to both sides (default 20)\n\n"
         "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
         "collector's, the remote config's or the session port cannot be opened (or the remote config's\n"
         "credentials are not set).\n",
@@ -138,6 +141,9 @@ int main(int argc, char** argv) {
     session_options.port = static_cast<uint16_t>(*line.sessionPort);
     // Hosting matches, it keeps the fixture's cup open, so that every match mode can be played.
     if (!line.matchServerHost.empty()) session_options.answers = testing_support::TournamentProgramAnswers();
+    if (line.challengeTimeoutSeconds) {
+      session_options.challengeTimeout = std::chrono::seconds(*line.challengeTimeoutSeconds);
+    }
     if (!line.certFile.empty()) {
       const engine::WholeFile cert = engine::ReadWholeFile(line.certFile, kMaxPemBytes);
       const engine::WholeFile key = engine::ReadWholeFile(line.keyFile, kMaxPemBytes);

@@ -38,6 +38,7 @@
 #include "metagame/clients/battle_requests_client.h"
 #include "metagame/clients/friends_client.h"
 #include "metagame/models/metagame_localization.h"
+#include "metagame/models/player.h"
 #include "platform/engine/world.h"
 #include "platform/native/deep_link_plugin.h"
 #include "platform/native/native_popup_manager.h"
@@ -381,6 +382,11 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   s.world = std::make_unique<engine::World>(options);
   engine::World& world = *s.world;
   ReportUnusableStoredFiles(world);
+  if (s.remote && !s.remote->playerId.empty()) {
+    // A returning player: the login finds the account stored, as on the device it last played on.
+    metagame::Player::SaveAccount({world.GetPreferences(), native::ProtectedStoreOf(world)},
+                                  core::Defines::Environment().Id(), s.remote->accessToken, s.remote->playerId);
+  }
   // The trusted clock's servers go in before anything reads the clock (the telemetry does); the boot says which
   // server it trusts once one answered.
   startup::TrustedClockServers::Install(world);

@@ -74,6 +74,13 @@ struct RemoteBackend {
   // After the boot, a tournament match from the Events tab, or a friendly match from a challenge (play_modes.h).
   bool playTournament = false;
   bool playFriendly = false;
+  // After the boot, the first friend's challenge that comes, accepted and played, or refused (play_modes.h).
+  bool acceptFriendly = false;
+  bool refuseFriendly = false;
+  // A returning player's account, which the boot stores before its login, so that it logs in as that player;
+  // empty: the account made at the first boot.
+  std::string playerId;
+  std::string accessToken;
 };
 
 // A player who has not finished the onboarding: the backend answers its tutorial progress and records each step

@@ -39,6 +39,8 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
   bool server = false;
   std::optional<std::string> replay;
   std::string first_ticket_flag;
+  // The first besides --player, which --server takes too.
+  std::string first_other_ticket_flag;
   std::string first_new_player_flag;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
@@ -82,6 +84,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       (flag == "--play-tournament" ? line.server.playTournament : line.server.playFriendly) = true;
       continue;
     }
+    if (flag == "--accept-friendly" || flag == "--refuse-friendly") {
+      (flag == "--accept-friendly" ? line.server.acceptFriendly : line.server.refuseFriendly) = true;
+      continue;
+    }
     if (flag == "--server") {
       if (i + 1 >= argc) return "missing value after --server";
       const std::string value = argv[++i];
@@ -97,6 +103,7 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     }
     if (i + 1 >= argc) return "missing value after " + std::string(flag);
     if (first_ticket_flag.empty()) first_ticket_flag = flag;
+    if (first_other_ticket_flag.empty() && flag != "--player") first_other_ticket_flag = flag;
     const std::string value = argv[++i];
     auto& ticket = line.ticket;
     if (flag == "--join") {
@@ -123,16 +130,30 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
       ticket.points = *points;
     }
   }
-  if (line.server.play && !server) return "--play goes with --server";
-  if ((line.server.playTournament || line.server.playFriendly) && !server) {
-    return std::string(line.server.playTournament ? "--play-tournament" : "--play-friendly") + " goes with --server";
+  const std::pair<bool, const char*> plays[] = {{line.server.play, "--play"},
+                                                {line.server.playTournament, "--play-tournament"},
+                                                {line.server.playFriendly, "--play-friendly"},
+                                                {line.server.acceptFriendly, "--accept-friendly"},
+                                                {line.server.refuseFriendly, "--refuse-friendly"}};
+  int chosen = 0;
+  for (const auto& [given, name] : plays) {
+    if (given && !server) return std::string(name) + " goes with --server";
+    chosen += given;
   }
-  if (int{line.server.play} + int{line.server.playTournament} + int{line.server.playFriendly} > 1) {
-    return "--play, --play-tournament and --play-friendly go one at a time";
+  if (chosen > 1) {
+    return "--play, --play-tournament, --play-friendly, --accept-friendly and --refuse-friendly go one at a time";
   }
   if (server) {
-    if (boot || new_player || replay || !first_ticket_flag.empty() || !first_new_player_flag.empty()) {
-      return "--server takes no other option";
+    if (boot || new_player || replay || !first_other_ticket_flag.empty() || !first_new_player_flag.empty()) {
+      return "--server takes no other option but --player";
+    }
+    if (!line.ticket.playerId.empty()) {
+      if (access_token == nullptr || *access_token == '\0') {
+        return "DUELPITCH_ACCESS_TOKEN must hold the player's access token";
+      }
+      line.server.playerId = line.ticket.playerId;
+      line.server.accessToken = access_token;
+      line.ticket = {};
     }
     line.mode = CommandLine::Mode::Server;
     return line;

@@ -8,10 +8,13 @@
 // through (new_player.h); with --server it boots as --boot does against the backend at HOST:PORT over the session
 // protocol, through the real connection, and with --play then plays a tour match from its main menu on the match server
 // that backend's matchmaking finds, with --play-tournament a tournament match from its Events tab and with
-// --play-friendly a friendly match from a challenge it sends (play_modes.h).
+// --play-friendly a friendly match from a challenge it sends, with --accept-friendly or --refuse-friendly it answers
+// the first friend's challenge that comes (play_modes.h); with --player it logs in as that returning player (the
+// token from DUELPITCH_ACCESS_TOKEN).
 //
 //   duelpitch --boot
-//   duelpitch --server HOST:PORT [--play | --play-tournament | --play-friendly]
+//   duelpitch --server HOST:PORT [--player ID]
+//             [--play | --play-tournament | --play-friendly | --accept-friendly | --refuse-friendly]
 //   duelpitch --new-player [--account DIR] [--stop-at STEP]
 //   duelpitch --replay FILE
 //   duelpitch --join HOST:PORT --match ID --player ID --team-a ID --team-b ID [--points N] [--connect-timeout MS]
@@ -55,7 +58,8 @@ namespace {
 constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
 constexpr const char* kUsage =
-    "usage: duelpitch [--boot | --server HOST:PORT [--play | --play-tournament | --play-friendly] |\n"
+    "usage: duelpitch [--boot | --server HOST:PORT [--player ID]\n"
+    "                 [--play | --play-tournament | --play-friendly | --accept-friendly | --refuse-friendly] |\n"
     "                 --new-player [--account DIR] [--stop-at STEP] |\n"
     "                 --replay FILE | --join HOST:PORT --match ID --player ID --team-a ID --team-b ID\n"
     "                 [--points N] [--connect-timeout MS]]";
@@ -76,6 +80,11 @@ void PrintHelp() {
       "                     on the match server the backend creates it on, and come back to the hub\n"
       "  --play-friendly    (with --server) then challenge the first friend of the friends page, play the match\n"
       "                     the backend creates once the challenge is accepted, and come back to the hub\n"
+      "  --accept-friendly  (with --server) then wait for a friend's challenge, accept it from its popup, play the\n"
+      "                     match and come back to the hub\n"
+      "  --refuse-friendly  (with --server) then wait for a friend's challenge, refuse it and come back to the hub\n"
+      "  --player ID        (with --server) log in as the returning player ID, whose access token\n"
+      "                     DUELPITCH_ACCESS_TOKEN holds, instead of the account the first boot makes\n"
       "  --new-player       boot as a player who has finished no tutorial and play the onboarding through, from\n"
       "                     the first match's in-match tutorial to the regular main hub, printing each step\n"
       "  --account DIR      (with --new-player) keep the account and what the backend holds of its tutorials in\n"
@@ -306,6 +315,11 @@ int main(int argc, char** argv) {
   if (command_line.mode == Mode::Server) {
     if (command_line.server.playTournament) return boot::RunModePlay(command_line.server, boot::PlayMode::Tournament);
     if (command_line.server.playFriendly) return boot::RunModePlay(command_line.server, boot::PlayMode::Friendly);
+    if (command_line.server.acceptFriendly || command_line.server.refuseFriendly) {
+      return boot::RunModePlay(command_line.server, command_line.server.acceptFriendly
+                                                        ? boot::PlayMode::AcceptChallenge
+                                                        : boot::PlayMode::RefuseChallenge);
+    }
     return command_line.server.play ? boot::RunPlay(&command_line.server) : boot::RunBoot(&command_line.server);
   }
   if (command_line.mode == Mode::Join) return PlayOnlineMatch(command_line.ticket, command_line.connectTimeout);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/startup/client_initializer_services.h"
@@ -32,11 +33,14 @@ class ModePlayRun {
   explicit ModePlayRun(BootedClient& client) : client_(client), driver_(client) {}
 
   int Run(PlayMode mode) {
+    const bool answering = mode == PlayMode::AcceptChallenge || mode == PlayMode::RefuseChallenge;
     driver_.Frames(ClientDriver::kSettleFrames);
-    if (!driver_.ClearHub(stderr)) return Fail("the hub's popups");
+    // A friend who answers leaves the first challenge open: it is the one to answer.
+    if (!driver_.ClearHub(stderr, !answering)) return Fail("the hub's popups");
     const std::optional<HubWallet> before = ReadHubWallet(client_, driver_);
     if (!before) return Fail("the wallet");
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
+    if (answering) return AnswerChallenge(*before, mode == PlayMode::AcceptChallenge);
     const std::string started = mode == PlayMode::Tournament ? StartTournamentMatch() : StartFriendlyMatch();
     if (!started.empty()) return Fail(started);
     // The challenge's confirmation shows while its friend accepts; any other message ends the search.
@@ -146,15 +150,47 @@ class ModePlayRun {
     return {};
   }
 
-  // The match the search found, played to its end screen and back to the hub.
+  // The first friend's challenge the hub opens, accepted and played back to the hub, or refused.
+  int AnswerChallenge(const HubWallet& before, bool accept) {
+    // The hub opens the popup once the challenger's name loaded.
+    if (!driver_.Until([this] { return driver_.Ui().IsVisible("FriendlyAccept"); }, kChallengeFrames)) {
+      return Fail("a friend's challenge: none came");
+    }
+    const std::string name = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
+    std::fprintf(stderr, "challenge received from %s\n", name.c_str());
+    if (!accept) {
+      driver_.Ui().Tap("FriendlyRefuse");
+      std::fprintf(stderr, "friendly match refused: %s\n", name.c_str());
+      return BackAtHub(before);
+    }
+    driver_.Ui().Tap("FriendlyAccept");
+    std::fprintf(stderr, "challenge accepted\n");
+    return PlayToHub(before, ShownShortMessage(client_));
+  }
+
+  // The match the search found, played to its end screen and back to the hub. A search that ended in a message
+  // comes back to the hub too, with nothing charged, and fails with it.
   int PlayToHub(const HubWallet& before, const std::string& shownBefore) {
     int32_t mine = 0;
     int32_t theirs = 0;
     if (const std::string failed = PlayFoundMatch(client_, driver_, shownBefore, mine, theirs); !failed.empty()) {
+      if (failed.starts_with(kSearchEnded)) {
+        std::fprintf(stderr, "%s\n", failed.substr(std::string_view(kSearchEnded).size()).c_str());
+        BackAtHub(before);
+      }
       return Fail(failed);
     }
-    if (!driver_.Until([this] { return driver_.HubShown() && !driver_.Ui().IsVisible("Continue"); },
-                       ClientDriver::kStepFrames * 2)) {
+    return BackAtHub(before);
+  }
+
+  // The hub shown again with nothing over it, and the wallet it shows.
+  int BackAtHub(const HubWallet& before) {
+    if (!driver_.Until(
+            [this] {
+              return driver_.HubShown() && !driver_.Ui().IsVisible("Continue") &&
+                     !driver_.Ui().IsVisible("FriendlyPanel");
+            },
+            ClientDriver::kStepFrames * 2)) {
       return Fail("the way back to the hub");
     }
     driver_.Frames(ClientDriver::kSettleFrames);
@@ -165,6 +201,10 @@ class ModePlayRun {
                  static_cast<long long>(after->coins - before.coins));
     return 0;
   }
+
+  static constexpr const char* kSearchEnded = "the match search: ";
+  // Why a minute: the challenger boots beside the friend and sends its challenge from its own screens.
+  static constexpr int kChallengeFrames = 60 * 60;
 
   // Why 5: the fixture's store holds fewer offers than that.
   static constexpr int kMaxOffers = 5;

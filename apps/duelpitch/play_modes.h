@@ -6,20 +6,24 @@
 // backend creates it on, on frames paced by the wall clock, and comes back to
 // the hub with the result. A tournament match comes from the Events tab: the
 // cup's sign-up, confirmed, then its Play. A friendly match is a challenge
-// sent from the Social tab's friends page, which the backend has the friend
-// accept. It prints, on standard error, the boot's lines, then the same lines
-// as the tour match (play.h): "wallet: ...", "match found: <match id> against
-// <name>", the goals, "match ended: ..." and "back at the main menu: ...",
-// the wallet read off the hub and checked against the caches.
+// sent from the Social tab's friends page, which the backend carries to the
+// friend (another client logged in as that friend). `--accept-friendly` and
+// `--refuse-friendly` are that friend: the first challenge the hub opens is
+// accepted from its popup and played, or refused. It prints, on standard
+// error, the boot's lines, then the same lines as the tour match (play.h):
+// "wallet: ...", "match found: <match id> against <name>", the goals, "match
+// ended: ..." and "back at the main menu: ...", the wallet read off the hub
+// and checked against the caches. A challenge the friend refused or that
+// timed out ends with the popup's message and the wallet back at the hub.
 
 namespace boot {
 
 struct RemoteBackend;
 
-enum class PlayMode { Tournament, Friendly };
+enum class PlayMode { Tournament, Friendly, AcceptChallenge, RefuseChallenge };
 
 // 0 once back at the hub; 1 with "play failed: <step>" when a step misses its frames, and "play failed: the match
-// search: <message>" when the search ends in a message.
+// search: <message>" when the search ends in a message (after the message, and the wallet back at the hub).
 int RunModePlay(const RemoteBackend& remote, PlayMode mode);
 
 }  // namespace boot

@@ -5,6 +5,7 @@
 #include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/boot.h"
 #include "apps/duelpitch/client_driver.h"
+#include "gameplay_data/player_profiles.h"
 #include "match/simulation/kestrum_manager.h"
 #include "metagame/caches/player_cache.h"
 #include "ui/screens/match_flow/end_match_view_controller.h"
@@ -86,7 +87,10 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std
   mine = home ? manager->score0 : manager->score1;
   theirs = home ? manager->score1 : manager->score0;
   if (!driver.Until([&driver] { return driver.Ui().IsVisible("Continue"); })) return "the end screen";
-  std::fprintf(stderr, "match ended: you %d - %d bot, %s\n", mine, theirs, mine > theirs ? "won" : "lost");
+  // A friend's seat is named; a bot's is "bot".
+  const bool bot = !opponent || opponent->IsBot();
+  std::fprintf(stderr, "match ended: you %d - %d %s, %s\n", mine, theirs, bot ? "bot" : opponent->Name().c_str(),
+               mine > theirs ? "won" : "lost");
   if (answered != nullptr) *answered = EndScreenResult(client, player_id);
   driver.Frames(ClientDriver::kSettleFrames);
   driver.Ui().Tap("Continue");

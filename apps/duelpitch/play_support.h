@@ -33,9 +33,9 @@ std::string ShownShortMessage(BootedClient& client);
 
 // The match a search found, played from its start to its end screen's continue: frames until the match runs or a
 // short-lived message other than `ignored` shows (which ends the search), then "match found: <match id> against
-// <name>", the goals and "match ended: you <n> - <m> bot, won" (or lost) on standard error. Empty, or the step that
-// failed ("the match search: <message>" for a message); `mine` and `theirs` get the score, and `answered` (when
-// given) the player's result on the end screen: what the backend answered the end report with.
+// <name>", the goals and "match ended: you <n> - <m> bot, won" (or lost; a friend's name for "bot") on standard error.
+// Empty, or the step that failed ("the match search: <message>" for a message); `mine` and `theirs` get the score, and
+// `answered` (when given) the player's result on the end screen: what the backend answered the end report with.
 std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std::string& ignored, int32_t& mine,
                            int32_t& theirs, std::optional<networking::EndMatchPlayerResult>* answered = nullptr);
 
