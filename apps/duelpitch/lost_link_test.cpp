@@ -1,7 +1,8 @@
 // The match link lost over the real transport: the program's play against the match host on loopback UDP, whose
 // server dies mid-match as a killed process does (its socket closed without a word). The client's link times out,
 // the match screen shows its disconnection popup over a match frozen for good, the play ends with a line naming the
-// lost match server and prints no goal or result after it, and the popup's button leaves the match for the hub.
+// lost match server and prints no goal or result after it, and the popup's button leaves the match: the client starts
+// again, its load reports the match unfinished, the rejoin gives up on the dead server and the hub shows.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "match/simulation/kestrum_manager.h"
 #include "platform/engine/world.h"
 #include "platform/ui/ui_driver.h"
+#include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/match_host.h"
 #include "ui/screens/shared/generic_popup_view.h"
 
@@ -27,6 +29,13 @@ namespace {
 constexpr const char* kPopup = "Error: The connection to the game server was lost.";
 // Why 5 s: the match is under way, its first goals still to come.
 constexpr int kFramesBeforeTheKill = 5 * 60;
+constexpr const char* kPlayerRoute = "metagame.playerHandler.getPlayer";
+
+size_t PlayerLoads(const testing_support::FakeBackend& backend) {
+  size_t loads = 0;
+  for (const auto& sent : backend.SentRequests()) loads += sent.route == kPlayerRoute ? 1 : 0;
+  return loads;
+}
 
 TEST(LostMatchLink, AMatchServerKilledMidMatchShowsThePopupAndThePlayEndsNamingIt) {
   BootedClient client(true);
@@ -71,7 +80,14 @@ TEST(LostMatchLink, AMatchServerKilledMidMatchShowsThePopupAndThePlayEndsNamingI
   EXPECT_EQ(manager->score1, score1);
   EXPECT_EQ(driver.LinkLostPopup(), kPopup);
 
-  // Its one button leaves the match: the client starts again and comes back to the hub.
+  // Its one button leaves the match: the client starts again, and the backend's load reports the match unfinished.
+  // The rejoin tries the dead server, gives up, and the client comes back to the hub.
+  testing_support::FakeBackend& backend = client.Backend();
+  testing_support::FakeBackend::Reply player = backend.NextReply(kPlayerRoute, "{}");
+  core::Json unfinished = host.Pushes().back();
+  unfinished["proxyAddress"] = "";
+  player.payload["match"] = unfinished;
+  backend.Answer(kPlayerRoute, player);
   shared::GenericPopupView* popup = nullptr;
   for (shared::GenericPopupView* shown : client.World().FindObjectsOfType<shared::GenericPopupView>(false)) {
     popup = shown;
@@ -85,9 +101,15 @@ TEST(LostMatchLink, AMatchServerKilledMidMatchShowsThePopupAndThePlayEndsNamingI
   }
   ASSERT_EQ(visible.size(), 1u);
   ui::UiDriver(client.World()).Tap(*visible.front());
-  EXPECT_TRUE(driver.Until([&] { return driver.HubShown(); }, ClientDriver::kStepFrames * 3));
+  const size_t loads = PlayerLoads(backend);
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(
+      driver.Until([&] { return PlayerLoads(backend) > loads && driver.HubShown(); }, ClientDriver::kStepFrames * 6));
   EXPECT_EQ(driver.Manager(), nullptr);
   EXPECT_EQ(client.PopupOnWindow(), "");
+  const std::string logged = ::testing::internal::GetCapturedStdout();
+  EXPECT_THAT(logged, ::testing::HasSubstr("\"msg\":\"The match cannot be rejoined: {code} {reason}\",\"level\":"
+                                           "\"Error\",\"code\":\"520\""));
 }
 
 }  // namespace
