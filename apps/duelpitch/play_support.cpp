@@ -62,7 +62,7 @@ std::optional<networking::EndMatchPlayerResult> EndScreenResult(BootedClient& cl
 
 // Why the match stopped at `step`: the match link lost (its popup on the window), the backend lost (over the
 // network), or `step` alone.
-std::string LostLink(BootedClient& client, ClientDriver& driver, const std::string& server, const std::string& step) {
+std::string StoppedAt(BootedClient& client, ClientDriver& driver, const std::string& server, const std::string& step) {
   const std::string where = server.empty() ? "" : " at " + server;
   if (const std::string popup = driver.LinkLostPopup(); !popup.empty()) {
     return step + ": the match server" + where + " was lost (the popup \"" + popup + "\" shows)";
@@ -97,7 +97,7 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std
                opponent ? opponent->Name().c_str() : "nobody");
   // Read before the match goes: the lost link's line names it.
   const std::string server = driver.MatchServer();
-  if (!driver.PlayMatch(*manager, stderr)) return LostLink(client, driver, server, "the match");
+  if (!driver.PlayMatch(*manager, stderr)) return StoppedAt(client, driver, server, "the match");
   const bool home = manager->LocalTeam() == gameplay_data::Team::A;
   mine = home ? manager->score0 : manager->score1;
   theirs = home ? manager->score1 : manager->score0;
@@ -107,10 +107,10 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std
           [&driver] {
             return driver.Ui().IsVisible("Continue") || !driver.LinkLostPopup().empty() || driver.BackendLost();
           },
-          ClientDriver::kStepFrames * 3)) {
-    return LostLink(client, driver, server, "the end screen");
+          ClientDriver::kStepFrames * 3) ||
+      !driver.Ui().IsVisible("Continue")) {
+    return StoppedAt(client, driver, server, "the end screen");
   }
-  if (!driver.Ui().IsVisible("Continue")) return LostLink(client, driver, server, "the end screen");
   std::fprintf(stderr, "match ended: you %d - %d bot, %s\n", mine, theirs, mine > theirs ? "won" : "lost");
   if (answered != nullptr) *answered = EndScreenResult(client, player_id);
   driver.Frames(ClientDriver::kSettleFrames);
