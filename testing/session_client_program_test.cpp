@@ -379,6 +379,55 @@ TEST_F(SessionClientProgramTest, AChallengeRefusedOrTimedOutEndsBackAtTheHubWith
   EXPECT_EQ(backend.find("creating friendMatch"), std::string::npos) << backend;
 }
 
+// A program of the play killed mid-match, after its first goal: the client's line names what it lost, last, with
+// no goal or result after it. The match server: its link times out (10 s) and the match screen's disconnection
+// popup stops the play within 40 s. The backend: the match server still relays the match to its end, whose answer
+// cannot come.
+TEST_F(SessionClientProgramTest, EndsThePlayNamingTheMatchServerOrTheBackendKilledMidMatch) {
+  struct Case {
+    const char* killed;
+    bool server;
+  };
+  for (const Case c : {Case{"the match server", true}, Case{"the backend", false}}) {
+    SCOPED_TRACE(c.killed);
+    const int udp_port = FreeUdpPort();
+    ASSERT_NE(udp_port, 0);
+    const int port = StartMatchmakingBackend(udp_port);
+    ASSERT_NE(port, 0) << ReadAll(BackendLog());
+    ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+    const fs::path log = folder_ / "client.log";
+    const pid_t client =
+        SpawnProcess({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--play"}, {}, log.string());
+    // Under way: its first goal scored.
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(log).find("\nGoal at ") != std::string::npos; }, kClientTimeout))
+        << ReadAll(log);
+    pid_t& killed = c.server ? server_ : backend_;
+    StopProcess(killed, SIGKILL);
+    killed = 0;
+    const auto at_kill = std::chrono::steady_clock::now();
+    const std::optional<int> code =
+        WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+    const auto took = std::chrono::steady_clock::now() - at_kill;
+    clientLines_ = Joined(PrintedLines(log));
+    EXPECT_EQ(code, 1) << clientLines_;
+    const std::string lost =
+        c.server ? "the match: the match server at 127\\.0\\.0\\.1:" + std::to_string(udp_port) +
+                       " was lost \\(the popup \"Error: The connection to the game server was lost\\.\" shows\\)"
+                 : "the end screen: the backend at 127\\.0\\.0\\.1:" + std::to_string(port) + " was lost";
+    EXPECT_TRUE(std::regex_search(clientLines_,
+                                  std::regex("match found: [^\n]+\n(Goal at [^\n]*\n)*play failed: " + lost + "\n$")))
+        << clientLines_;
+    if (c.server) {
+      EXPECT_LT(took, std::chrono::seconds(40));
+    }
+    if (server_ > 0) StopProcess(server_, SIGTERM);
+    if (backend_ > 0) StopProcess(backend_, SIGTERM);
+    server_ = backend_ = 0;
+    std::error_code ignored;
+    fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(udp_port)), ignored);
+  }
+}
+
 // No match server answers the create call: the match search ends with the message of a refused search.
 TEST_F(SessionClientProgramTest, EndsTheMatchSearchWithAMessageWhenNoMatchServerAnswers) {
   const int port = StartMatchmakingBackend(FreeUdpPort());

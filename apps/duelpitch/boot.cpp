@@ -553,6 +553,10 @@ BootedClient::~BootedClient() {
 engine::World& BootedClient::World() { return *state_->world; }
 testing_support::FakeBackend& BootedClient::Backend() { return state_->backend; }
 testing_support::MatchHost* BootedClient::Host() { return state_->host.get(); }
+
+const RemoteBackend* BootedClient::Remote() const { return state_->remote ? &*state_->remote : nullptr; }
+
+std::string BootedClient::PopupOnWindow() { return FailurePopupOnWindow(*state_->world, state_->current); }
 startup::ClientGameInitializer* BootedClient::Login() { return state_->current; }
 
 void BootedClient::RunFrame() {

@@ -157,6 +157,10 @@ class BootedClient {
   testing_support::FakeBackend& Backend();
   // Null without one.
   testing_support::MatchHost* Host();
+  // The backend over the network; null for the in-process one.
+  const RemoteBackend* Remote() const;
+  // The texts of a popup on the login's window ("<title>: <message>"); empty while none is up.
+  std::string PopupOnWindow();
   // Null until the entry object starts its first login.
   startup::ClientGameInitializer* Login();
   framework::ViewControllerPtr RootScreen() const;

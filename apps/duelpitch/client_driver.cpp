@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/bag_taps.h"
+#include "match/front_end/dirori_roderu_gameplay_view_controller.h"
+#include "match/networking/gameplay_client.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/kestrum_manager.h"
@@ -52,6 +55,8 @@ bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lin
   for (int i = 0; i < kMatchFrames && !manager.Ended(); ++i) {
     simulation::ScriptedPlayer::Act(manager);
     client_.RunFrame();
+    // A match nobody relays any more counts nothing.
+    if (!LinkLostPopup().empty()) return false;
     const int32_t mine = home ? manager.score0 : manager.score1;
     const int32_t bots = home ? manager.score1 : manager.score0;
     if (mine + bots > shown) {
@@ -70,6 +75,30 @@ simulation::KestrumManager* ClientDriver::Manager() {
     if (host->Manager()) return host->Manager();
   }
   return nullptr;
+}
+
+front_end::DiroriRoderuGameplayViewController* ClientDriver::MatchScreen() {
+  framework::ViewControllerPtr screen = client_.RootScreen();
+  while (const auto* presenter = dynamic_cast<const framework::ViewController*>(screen.get())) {
+    if (auto* match = dynamic_cast<front_end::DiroriRoderuGameplayViewController*>(screen.get())) return match;
+    screen = presenter->PresentedViewController();
+  }
+  return nullptr;
+}
+
+std::string ClientDriver::LinkLostPopup() { return MatchScreen() ? client_.PopupOnWindow() : std::string(); }
+
+std::string ClientDriver::MatchServer() {
+  front_end::DiroriRoderuGameplayViewController* screen = MatchScreen();
+  const auto* link = screen ? dynamic_cast<const networking::GameplayClient*>(screen->GameplayClient().get()) : nullptr;
+  return link ? link->Ip() + ":" + std::to_string(link->Port()) : std::string();
+}
+
+bool ClientDriver::BackendLost() {
+  startup::ClientGameInitializer* login = client_.Login();
+  if (client_.Remote() == nullptr || login == nullptr) return false;
+  const std::shared_ptr<core::IMetagameClient>& connection = login->Initializer().Connection();
+  return connection && connection->IsDisconnected();
 }
 
 bool ClientDriver::HubShown() {

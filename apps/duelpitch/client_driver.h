@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "apps/duelpitch/boot.h"
 #include "platform/ui/ui_driver.h"
@@ -17,6 +18,9 @@ class KestrumManager;
 }
 namespace economy {
 class BagPresenter;
+}
+namespace front_end {
+class DiroriRoderuGameplayViewController;
 }
 
 namespace boot {
@@ -37,10 +41,18 @@ class ClientDriver {
   // left open and the clearing ends). False when one does not close or they keep coming.
   bool ClearHub(std::FILE* lines, bool refuseChallenges = true);
   // The local player's input each frame until the match ends; one "Goal at" line per goal on `lines` when given.
-  // False when it has not ended in ten minutes of frames.
+  // False when the match link was lost (LinkLostPopup shows: the match is frozen under it, and nothing more is
+  // printed) or the match has not ended in ten minutes of frames.
   bool PlayMatch(simulation::KestrumManager& manager, std::FILE* lines);
   // The match the client plays, once it runs; null before.
   simulation::KestrumManager* Manager();
+  // The texts of the popup on the window over the match screen ("<title>: <message>"), as the lost match link
+  // shows it; empty while none is up or no match screen shows.
+  std::string LinkLostPopup();
+  // The address of the match server the match screen's link goes to ("<host>:<port>"); empty without one.
+  std::string MatchServer();
+  // Over the network, the metagame connection to the backend is down.
+  bool BackendLost();
   // Whether the main hub is the root screen.
   bool HubShown();
 
@@ -55,6 +67,8 @@ class ClientDriver {
 
  private:
   economy::BagPresenter* Bag();
+  // The match screen, the root or presented over it; null while none shows.
+  front_end::DiroriRoderuGameplayViewController* MatchScreen();
   bool OpenBag(std::FILE* lines);
   bool RefuseFriendlyMatch(std::FILE* lines);
 

@@ -33,7 +33,13 @@ struct RemoteBackend;
 // and coins the end screen's result gives (the backend's answer, passed on by
 // the match server), and the run ends back at the main menu (the backend
 // keeps no replays). A match search that ends with a message
-// fails with "play failed: the match search: <message>".
+// fails with "play failed: the match search: <message>". A match whose link
+// to its match server is lost stops at the disconnection popup the match
+// screen shows, prints nothing more of the match and fails with "play failed:
+// the match: the match server at <host>:<port> was lost (the popup "<title>:
+// <message>" shows)" ("the end screen: ..." once the match had ended); a
+// match whose end waits on a backend the client lost fails with "play failed:
+// the end screen: the backend at <host>:<port> was lost".
 int RunPlay(const RemoteBackend* remote = nullptr);
 
 // Test hook: run once the match history shows the match's row, before its

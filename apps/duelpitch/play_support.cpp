@@ -61,6 +61,20 @@ std::optional<networking::EndMatchPlayerResult> EndScreenResult(BootedClient& cl
   return std::nullopt;
 }
 
+// Why the match stopped at `step`: the match link lost (its popup on the window), the backend lost (over the
+// network), or `step` alone.
+std::string StoppedAt(BootedClient& client, ClientDriver& driver, const std::string& server, const std::string& step) {
+  const std::string where = server.empty() ? "" : " at " + server;
+  if (const std::string popup = driver.LinkLostPopup(); !popup.empty()) {
+    return step + ": the match server" + where + " was lost (the popup \"" + popup + "\" shows)";
+  }
+  if (driver.BackendLost()) {
+    const RemoteBackend& backend = *client.Remote();
+    return step + ": the backend at " + backend.host + ":" + std::to_string(backend.port) + " was lost";
+  }
+  return step;
+}
+
 }  // namespace
 
 std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std::string& ignored, int32_t& mine,
@@ -82,11 +96,22 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std
   const auto& opponent = match.P1() && match.P1()->PlayerId() == player_id ? match.P2() : match.P1();
   std::fprintf(stderr, "match found: %s against %s\n", match.MatchId.c_str(),
                opponent ? opponent->Name().c_str() : "nobody");
-  if (!driver.PlayMatch(*manager, stderr)) return "the match";
+  // Read before the match goes: the lost link's line names it.
+  const std::string server = driver.MatchServer();
+  if (!driver.PlayMatch(*manager, stderr)) return StoppedAt(client, driver, server, "the match");
   const bool home = manager->LocalTeam() == gameplay_data::Team::A;
   mine = home ? manager->score0 : manager->score1;
   theirs = home ? manager->score1 : manager->score0;
-  if (!driver.Until([&driver] { return driver.Ui().IsVisible("Continue"); })) return "the end screen";
+  // The end screen comes with the match server's answer, which the backend gives it: it cannot come once either is
+  // lost. Why three steps: a link lost just after the match's end shows once the transport's time-out has passed.
+  if (!driver.Until(
+          [&driver] {
+            return driver.Ui().IsVisible("Continue") || !driver.LinkLostPopup().empty() || driver.BackendLost();
+          },
+          ClientDriver::kStepFrames * 3) ||
+      !driver.Ui().IsVisible("Continue")) {
+    return StoppedAt(client, driver, server, "the end screen");
+  }
   // A friend's seat is named; a bot's is "bot".
   const bool bot = !opponent || opponent->IsBot();
   std::fprintf(stderr, "match ended: you %d - %d %s, %s\n", mine, theirs, bot ? "bot" : opponent->Name().c_str(),

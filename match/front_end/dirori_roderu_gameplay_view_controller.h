@@ -97,6 +97,7 @@ class DiroriRoderuGameplayViewController final
 
   // ---- Test hooks.
   simulation::KestrumAdapter* Adapter() const { return _adapter.Get(); }
+  const std::shared_ptr<networking::IGameplayClient>& GameplayClient() const { return services_.gameplayClient; }
   ScoreViewWrapper& GetScoreViewWrapper() const { return *_scoreViewWrapper; }
 
  private:

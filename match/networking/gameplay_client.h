@@ -129,6 +129,9 @@ class GameplayClient final : public GameplayClientEvents {
   int32_t JoinMatchConnectionRetries() const override { return join_match_connection_retries_; }
   void SetJoinMatchConnectionRetries(int32_t value) { join_match_connection_retries_ = value; }
   bool Connected() const override { return client_->Connected(); }
+  // The match server's address, as the match was found with it.
+  const std::string& Ip() const { return ip_; }
+  int32_t Port() const { return port_; }
   // When true, a lost link starts a Reconnect by itself.
   bool AutoReconnect() const { return auto_reconnect_; }
   void SetAutoReconnect(bool value) { auto_reconnect_ = value; }

@@ -338,6 +338,9 @@ void KestrumAdapter::Forfeit() {
 void KestrumAdapter::Disconnected() {
   if (!manager_) return;
   manager_->FreezePlayers();
+  // A kick-off due after a goal would unfreeze the players, and a ball in flight would still score.
+  manager_->CancelInvoke();
+  if (manager_->ball) manager_->ball->CheckForGoals = false;
   manager_->SetEnabled(false);
 }
 

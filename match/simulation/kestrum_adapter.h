@@ -199,7 +199,9 @@ class KestrumAdapter final : public engine::Component,
   // next step. Nothing without a match.
   void Forfeit();
   // The match connection dropped: both players frozen, the manager's
-  // updates stopped. Nothing without a match.
+  // updates stopped, its pending kick-offs and resets dropped and the ball's
+  // goal checks off, so that nothing plays on under the disconnection popup.
+  // Nothing without a match.
   void Disconnected();
 
   // Null between matches.

@@ -100,6 +100,21 @@ TEST_F(MatchFlowTest, TheDefendersGoalCountsOnBothClientsAndTheResetFollowsAfter
   }
 }
 
+// A lost link freezes the match for good: the kick-off due after a goal does not unfreeze it (the match played on
+// alone under the disconnection popup), and the ball scores no more.
+TEST_F(MatchFlowTest, ADisconnectedMatchStaysFrozenThroughTheKickOffDueAfterAGoal) {
+  PlayToKickOff();
+  ScoreForPlayer0();
+  match.A().host->Disconnected();
+  match.Step(3 * kStepsPerSecond);
+  KestrumManager& a = match.ManagerA();
+  EXPECT_TRUE(a.player0->IsFrozen());
+  EXPECT_TRUE(a.player1->IsFrozen());
+  EXPECT_FALSE(a.ball->CheckForGoals);
+  // The other client, still linked, kicks off.
+  EXPECT_TRUE(match.ManagerB().player1->hasBall());
+}
+
 TEST_F(MatchFlowTest, TheGoalTargetEndsTheMatchAtTheResetWithOneReportPerClient) {
   for (HeadlessMatch::Client* c : {&match.A(), &match.B()}) tuning::CheatsMenuOf(c->world).SetGoals(1);
   PlayToKickOff();

@@ -358,6 +358,8 @@ uint32_t UdpHost::RoundTripMs(size_t slot) const { return impl_->Peer(slot).roun
 
 uint32_t UdpHost::PacketsLost(size_t slot) const { return impl_->Peer(slot).packetsLost; }
 
+void UdpHost::AdvanceClock(uint32_t ms) { enet_time_set(enet_time_get() + ms); }
+
 void UdpHost::SetRoundTripMs(size_t slot, uint32_t ms) { impl_->Peer(slot).roundTripTime = ms; }
 
 void UdpHost::FeedThrottleRoundTrips(size_t slot, uint32_t lowest_ms, uint32_t rtt_ms, int count) {

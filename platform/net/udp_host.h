@@ -142,6 +142,9 @@ class UdpHost {
   std::string AddressText(size_t slot) const;
 
   // Test hooks.
+  // Moves ENet's clock, which every host of the process reads, `ms` forward: its resends, pings and time-outs
+  // come due as if that much time had passed.
+  static void AdvanceClock(uint32_t ms);
   // Sets the peer's round trip as if ENet had measured it.
   void SetRoundTripMs(size_t slot, uint32_t ms);
   // Feeds the peer's packet throttle `count` round trips of `rtt_ms` against

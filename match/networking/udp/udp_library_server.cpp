@@ -76,6 +76,10 @@ void UdpLibraryServer::Stop() {
   for (size_t i = 0; i < host_->PeerCount(); ++i) {
     if (IsLinked(*host_, i)) host_->DisconnectNow(i, Code(format::DisconnectCode::kServerStopped));
   }
+  Abandon();
+}
+
+void UdpLibraryServer::Abandon() {
   host_.reset();
   states_.clear();
   relays_.clear();

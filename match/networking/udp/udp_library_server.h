@@ -110,6 +110,8 @@ class UdpLibraryServer final : public networking::TransportServer {
   bool Listen(int32_t port) override;
   // Tells every peer (code 3), then closes the socket; no event follows.
   void Stop() override;
+  // Test hook: closes the socket as a killed process does, telling no peer; no event follows.
+  void Abandon();
   // Handles what arrived (within the bounds above), drops idle unjoined
   // peers and sends what the handlers queued. Its cost follows the peers
   // with traffic, not the peers connected.
