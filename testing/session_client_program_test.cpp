@@ -278,8 +278,8 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
   const auto played = [](const std::string& start, const std::string& opponent, const std::string& ended,
                          const std::string& last) {
     return std::regex(std::string("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n") + start +
-                      "\nmatch found: (5e550000-[0-9a-f-]+) against " + opponent +
-                      "\n(Goal at [^\n]*\n)+match ended: you [0-9]+ - [0-9]+ " + ended +
+                      "\nmatch found: (5e550000-[0-9a-f-]+) against " + opponent + "\n(Goal at [^\n]* " + ended +
+                      "\n)+match ended: you [0-9]+ - [0-9]+ " + ended +
                       ", (won|lost)\n[^]*back at the main menu: ([0-9]+) trophies \\([-+][0-9]+\\), ([0-9]+) coins "
                       "\\([-+][0-9]+\\)\n" +
                       last + "$");

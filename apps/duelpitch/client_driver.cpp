@@ -49,7 +49,7 @@ bool ClientDriver::RefuseFriendlyMatch(std::FILE* lines) {
   return true;
 }
 
-bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lines) {
+bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lines, const std::string& opponent) {
   const bool home = manager.LocalTeam() == gameplay_data::Team::A;
   int32_t shown = 0;
   for (int i = 0; i < kMatchFrames && !manager.Ended(); ++i) {
@@ -58,12 +58,12 @@ bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lin
     // A match nobody relays any more counts nothing.
     if (!LinkLostPopup().empty()) return false;
     const int32_t mine = home ? manager.score0 : manager.score1;
-    const int32_t bots = home ? manager.score1 : manager.score0;
-    if (mine + bots > shown) {
-      shown = mine + bots;
+    const int32_t theirs = home ? manager.score1 : manager.score0;
+    if (mine + theirs > shown) {
+      shown = mine + theirs;
       if (lines) {
-        std::fprintf(lines, "Goal at %.1f s: you %d - %d bot\n", client_.World().GetTime().GameTimeAsDouble(), mine,
-                     bots);
+        std::fprintf(lines, "Goal at %.1f s: you %d - %d %s\n", client_.World().GetTime().GameTimeAsDouble(), mine,
+                     theirs, opponent.c_str());
       }
     }
   }

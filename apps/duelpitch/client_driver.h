@@ -40,10 +40,11 @@ class ClientDriver {
   // "friendly match refused: <friend>" on `lines` when given; without `refuseChallenges` the first challenge is
   // left open and the clearing ends). False when one does not close or they keep coming.
   bool ClearHub(std::FILE* lines, bool refuseChallenges = true);
-  // The local player's input each frame until the match ends; one "Goal at" line per goal on `lines` when given.
+  // The local player's input each frame until the match ends; one "Goal at" line per goal on `lines` when given,
+  // naming the other side `opponent` ("bot", or a friend's name).
   // False when the match link was lost (LinkLostPopup shows: the match is frozen under it, and nothing more is
   // printed) or the match has not ended in ten minutes of frames.
-  bool PlayMatch(simulation::KestrumManager& manager, std::FILE* lines);
+  bool PlayMatch(simulation::KestrumManager& manager, std::FILE* lines, const std::string& opponent = "bot");
   // The match the client plays, once it runs; null before.
   simulation::KestrumManager* Manager();
   // The texts of the popup on the window over the match screen ("<title>: <message>"), as the lost match link

@@ -98,7 +98,9 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std
                opponent ? opponent->Name().c_str() : "nobody");
   // Read before the match goes: the lost link's line names it.
   const std::string server = driver.MatchServer();
-  if (!driver.PlayMatch(*manager, stderr)) return StoppedAt(client, driver, server, "the match");
+  // A friend's seat is named; a bot's is "bot".
+  const std::string other = !opponent || opponent->IsBot() ? "bot" : opponent->Name();
+  if (!driver.PlayMatch(*manager, stderr, other)) return StoppedAt(client, driver, server, "the match");
   const bool home = manager->LocalTeam() == gameplay_data::Team::A;
   mine = home ? manager->score0 : manager->score1;
   theirs = home ? manager->score1 : manager->score0;
@@ -112,9 +114,7 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std
       !driver.Ui().IsVisible("Continue")) {
     return StoppedAt(client, driver, server, "the end screen");
   }
-  // A friend's seat is named; a bot's is "bot".
-  const bool bot = !opponent || opponent->IsBot();
-  std::fprintf(stderr, "match ended: you %d - %d %s, %s\n", mine, theirs, bot ? "bot" : opponent->Name().c_str(),
+  std::fprintf(stderr, "match ended: you %d - %d %s, %s\n", mine, theirs, other.c_str(),
                mine > theirs ? "won" : "lost");
   if (answered != nullptr) *answered = EndScreenResult(client, player_id);
   driver.Frames(ClientDriver::kSettleFrames);
