@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/startup/client_initializer_services.h"
@@ -15,6 +16,9 @@
 #include "apps/duelpitch/client_driver.h"
 #include "apps/duelpitch/play_support.h"
 #include "metagame/caches/tournament_cache.h"
+#include "metagame/models/player_tournament.h"
+#include "metagame/models/tournament_bracket.h"
+#include "metagame/models/tournament_score_card.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/progression/events_view_controller.h"
 
@@ -38,7 +42,7 @@ class ModePlayRun {
     if (!before) return Fail("the wallet");
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
     const std::string started = mode == PlayMode::Tournament ? StartTournamentMatch() : StartFriendlyMatch();
-    if (!started.empty()) return Fail(started);
+    if (!started.empty()) return FailAtHub(*before, started);
     // The challenge's confirmation shows while its friend accepts; any other message ends the search.
     if (const int result = PlayToHub(*before, mode == PlayMode::Friendly ? ShownShortMessage(client_) : std::string());
         result != 0) {
@@ -78,7 +82,9 @@ class ModePlayRun {
           const metagame::CacheCollection* caches = Caches();
           return caches != nullptr && caches->TournamentCache->SignedTournament() != nullptr;
         })) {
-      return "the sign-up: " + ShownShortMessage(client_);
+      // A refused sign-up shows no message of its own: the request's failure is left to the queue.
+      const std::string message = ShownShortMessage(client_);
+      return "the sign-up: " + (message.empty() ? std::string("not signed up, no message shown") : message);
     }
     std::fprintf(stderr, "signed up to the tournament\n");
     CloseOffers();
@@ -120,7 +126,7 @@ class ModePlayRun {
       hub->Show(events);
     }
     if (!driver_.Until(shown)) return Fail("the round's end screen");
-    std::fprintf(stderr, "round ended: qualified for the next round\n");
+    std::fprintf(stderr, "round ended: qualified for the next round; score card: %s\n", RoundScoreCard().c_str());
     if (!driver_.TapWhenShown("RoundEndContinue")) return Fail("the round's end continue");
     if (!driver_.Until([this, hub, events] {
           return !driver_.Ui().IsVisible("RoundEndQualified") && hub->ShownIndex() == events;
@@ -128,6 +134,27 @@ class ModePlayRun {
       return Fail("the way back to the Events tab");
     }
     return 0;
+  }
+
+  // The matches of the round the player came through (the last promoted bracket's score card) as the backend answered
+  // them: "<own> - <opponent's>" each, in the order played; "none" when it holds none.
+  std::string RoundScoreCard() {
+    const metagame::CacheCollection* caches = Caches();
+    const auto tournament = caches != nullptr ? caches->TournamentCache->SignedTournament() : nullptr;
+    const metagame::TournamentBracket* round = nullptr;
+    if (tournament != nullptr) {
+      for (const auto& bracket : tournament->Brackets()) {
+        if (bracket->Promoted()) round = bracket.get();
+      }
+    }
+    std::string card;
+    if (round != nullptr) {
+      for (const metagame::TournamentMatchScore& score : round->ScoreCard().Scores()) {
+        card += (card.empty() ? "" : ", ") + std::to_string(score.PlayerScore()) + " - " +
+                std::to_string(score.OpponentScore());
+      }
+    }
+    return card.empty() ? "none" : card;
   }
 
   // A challenge to the first friend of the Social tab's friends page. Empty, or the step that failed.
@@ -151,7 +178,7 @@ class ModePlayRun {
     int32_t mine = 0;
     int32_t theirs = 0;
     if (const std::string failed = PlayFoundMatch(client_, driver_, shownBefore, mine, theirs); !failed.empty()) {
-      return Fail(failed);
+      return failed.starts_with(kSearchFailed) ? FailAtHub(before, failed) : Fail(failed);
     }
     if (!driver_.Until([this] { return driver_.HubShown() && !driver_.Ui().IsVisible("Continue"); },
                        ClientDriver::kStepFrames * 2)) {
@@ -166,6 +193,22 @@ class ModePlayRun {
     return 0;
   }
 
+  // A start or a search that ended in a message leaves the player at the hub: the wallet it shows then, against the
+  // one before ("back at the hub: <T> trophies (<d>), <C> coins (<d>)"), then the failure.
+  int FailAtHub(const HubWallet& before, const std::string& step) {
+    const std::optional<HubWallet> after =
+        driver_.Until([this] { return driver_.HubShown() && driver_.Manager() == nullptr; })
+            ? ReadHubWallet(client_, driver_)
+            : std::nullopt;
+    if (after) {
+      std::fprintf(stderr, "back at the hub: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
+                   after->trophies - before.trophies, static_cast<long long>(after->coins),
+                   static_cast<long long>(after->coins - before.coins));
+    }
+    return Fail(step);
+  }
+
+  static constexpr std::string_view kSearchFailed = "the match search: ";
   // Why 5: the fixture's store holds fewer offers than that.
   static constexpr int kMaxOffers = 5;
 
