@@ -77,7 +77,7 @@ class ModePlayRun {
     if (events < 0) return "the Events tab";
     hub->Show(events);
     if (!driver_.TapWhenShown("SignUpButton")) return "the tournament's sign-up";
-    if (!driver_.TapWhenShown("PopupButton2")) return "the sign-up's confirmation";
+    if (!TapPastChallenges("PopupButton2")) return "the sign-up's confirmation";
     if (!driver_.Until([this] {
           const metagame::CacheCollection* caches = Caches();
           return caches != nullptr && caches->TournamentCache->SignedTournament() != nullptr;
@@ -88,12 +88,27 @@ class ModePlayRun {
     }
     std::fprintf(stderr, "signed up to the tournament\n");
     CloseOffers();
-    if (!driver_.TapWhenShown("TournamentPlay")) return "the tournament's Play";
+    if (!TapPastChallenges("TournamentPlay")) return "the tournament's Play";
     // The starter item the deck holds is confirmed once.
     if (driver_.Until([this] { return driver_.Ui().IsVisible("PopupButton1"); }, ClientDriver::kSettleFrames)) {
       driver_.Ui().Tap("PopupButton1");
     }
     return {};
+  }
+
+  // Taps `name` once shown. A friend's challenge the hub presents first (its friends load after the hub shows, and
+  // the hub's popups wait behind it) is refused on the way. False when `name` does not show.
+  bool TapPastChallenges(const char* name) {
+    for (int challenges = 0; challenges <= kMaxChallenges; ++challenges) {
+      const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
+      if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible(name); })) return false;
+      if (!challenged()) {
+        driver_.Ui().Tap(name);
+        return true;
+      }
+      if (!driver_.ClearHub(stderr)) return false;
+    }
+    return false;
   }
 
   // The Events tab's index in the hub; -1 when it has none.
@@ -209,8 +224,9 @@ class ModePlayRun {
   }
 
   static constexpr std::string_view kSearchFailed = "the match search: ";
-  // Why 5: the fixture's store holds fewer offers than that.
+  // Why 5: the fixture's store holds fewer offers than that, and its player fewer challenges.
   static constexpr int kMaxOffers = 5;
+  static constexpr int kMaxChallenges = 5;
 
   BootedClient& client_;
   ClientDriver driver_;
