@@ -10,7 +10,12 @@
 // accept. It prints, on standard error, the boot's lines, then the same lines
 // as the tour match (play.h): "wallet: ...", "match found: <match id> against
 // <name>", the goals, "match ended: ..." and "back at the main menu: ...",
-// the wallet read off the hub and checked against the caches.
+// the wallet read off the hub and checked against the caches; a tournament's
+// round end then prints "round ended: qualified for the next round; score
+// card: <own> - <opponent's>", as the backend answered the round. A start or
+// search that ends in a message prints "back at the hub: ..." with the
+// wallet then, before the failure. A friend's challenge the hub presents on
+// the way to the tournament's match is refused.
 
 namespace boot {
 
