@@ -36,6 +36,9 @@ std::string ReadAll(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// `text` with a regular expression's '+' escaped.
+std::string Escaped(const std::string& text) { return std::regex_replace(text, std::regex("\\+"), "\\+"); }
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\n";
@@ -118,10 +121,10 @@ class SessionClientProgramTest : public ::testing::Test {
 
   // The cluster, and the test backend on it creating its players' matches on the match server at UDP `udpPort`;
   // the session port, 0 when it did not come up.
-  int StartMatchmakingBackend(int udpPort) {
+  int StartMatchmakingBackend(int udpPort, const std::string& fault = {}) {
     cluster_.emplace();
-    return StartBackend({}, {"--nats", cluster_->NatsAddress(), "--etcd", cluster_->EtcdAddress(), "--match-server",
-                             "127.0.0.1:" + std::to_string(udpPort)});
+    return StartBackend(fault, {"--nats", cluster_->NatsAddress(), "--etcd", cluster_->EtcdAddress(), "--match-server",
+                                "127.0.0.1:" + std::to_string(udpPort)});
   }
   // The match server on `udpPort`, joined and with its configs downloaded; false when it did not get there.
   bool StartMatchServer(int udpPort) {
@@ -266,23 +269,31 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
     const char* opponent;
     const char* ended;  // who "match ended" names
     const char* backendLine;
-    const char* last;  // the lines after the way back
+    bool roundEnd;      // the round's end follows the way back
+    const char* coins;  // the coins' change, as printed
   };
+  // The sign-up takes the entry of the league it suggests, the pro league's 200 coins; neither kind of match moves
+  // the totals.
   const Case cases[] = {
       {"--play-tournament", "signed up to the tournament", "Bot", "bot",
-       "session request metagame.eventsHandler.findTournamentMatch from ",
-       "round ended: qualified for the next round\n"},
+       "session request metagame.eventsHandler.tournamentSignUp from [0-9a-f-]+: signed up to pro, entry 200 paid",
+       true, "-200"},
       {"--play-friendly", "challenge sent", "Friend One", "Friend One",
-       "session request metagame.friendsHandler.friendMatchJoin from friend-1: challenge challenge-1 accepted", ""},
+       "session request metagame.friendsHandler.friendMatchJoin from friend-1: challenge challenge-1 accepted", false,
+       "+0"},
   };
+  // The backend counted the hub's bag opening before it as the client did: nothing else changes the wallet.
   const auto played = [](const std::string& start, const std::string& opponent, const std::string& ended,
-                         const std::string& last) {
-    return std::regex(std::string("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n") + start +
+                         const std::string& coins) {
+    return std::regex(std::string("main menu shown\n[^]*wallet: ([0-9]+) trophies, ([0-9]+) coins\n") + start +
                       "\nmatch found: (5e550000-[0-9a-f-]+) against " + opponent + "\n(Goal at [^\n]* " + ended +
-                      "\n)+match ended: you [0-9]+ - [0-9]+ " + ended +
-                      ", (won|lost)\n[^]*back at the main menu: ([0-9]+) trophies \\([-+][0-9]+\\), ([0-9]+) coins "
-                      "\\([-+][0-9]+\\)\n" +
-                      last + "$");
+                      "\n)+match ended: you ([0-9]+) - ([0-9]+) " + ended +
+                      ", (won|lost)\n[^]*back at the main menu: \\1 trophies \\(\\+0\\), [0-9]+ coins \\(" +
+                      Escaped(coins) + "\\)\n");
+  };
+  // "<trophies> trophies, <coins> coins" after the play `found` matched, the coins moved by `coins`.
+  const auto wallet = [](const std::smatch& found, const std::string& coins) {
+    return found[1].str() + " trophies, " + std::to_string(std::stoll(found[2].str()) + std::stoll(coins)) + " coins";
   };
   // The wallet each play came back to, as "<trophies> trophies, <coins> coins".
   std::vector<std::string> wallets;
@@ -294,8 +305,14 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
     const pid_t friend_client = friendly ? StartFriend(port, "--accept-friendly") : 0;
     EXPECT_EQ(Boot(port, true, c.flag), 0) << clientLines_;
     std::smatch found;
-    EXPECT_TRUE(std::regex_search(clientLines_, found, played(c.start, c.opponent, c.ended, c.last))) << clientLines_;
-    if (!found.empty()) wallets.push_back(found[4].str() + " trophies, " + found[5].str() + " coins");
+    EXPECT_TRUE(std::regex_search(clientLines_, found, played(c.start, c.opponent, c.ended, c.coins))) << clientLines_;
+    if (!found.empty()) {
+      wallets.push_back(wallet(found, c.coins));
+      // The round's end shows the match on the score card the backend answered.
+      const std::string round_end =
+          "round ended: qualified for the next round; score card: " + found[5].str() + " - " + found[6].str() + "\n";
+      EXPECT_EQ(found.suffix().str(), c.roundEnd ? round_end : "") << clientLines_;
+    }
     if (!friendly) continue;
     EXPECT_EQ(WaitForFriend(friend_client), 0) << friendLines_;
     for (const char* log : {"client.log", "friend.log"}) EXPECT_EQ(UnexpectedFaults(folder_ / log), "") << log;
@@ -303,12 +320,13 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
     EXPECT_TRUE(
         std::regex_search(friendLines_, friends,
                           played(std::string("challenge received from ") + kChallengerName + "\nchallenge accepted",
-                                 kChallengerName, kChallengerName, "")))
+                                 kChallengerName, kChallengerName, "+0")))
         << friendLines_;
     if (!friends.empty()) {
-      friend_wallet = friends[4].str() + " trophies, " + friends[5].str() + " coins";
+      EXPECT_EQ(friends.suffix().str(), "") << friendLines_;
+      friend_wallet = wallet(friends, "+0");
       if (!found.empty()) {
-        EXPECT_EQ(friends[1].str(), found[1].str()) << "the two play one match";
+        EXPECT_EQ(friends[3].str(), found[3].str()) << "the two play one match";
       }
     }
   }
@@ -316,7 +334,7 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
   EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
   backend_ = 0;
   const std::string backend = ReadAll(BackendLog());
-  for (const Case& c : cases) EXPECT_NE(backend.find(c.backendLine), std::string::npos) << c.flag << backend;
+  for (const Case& c : cases) EXPECT_TRUE(std::regex_search(backend, std::regex(c.backendLine))) << c.flag << backend;
   for (const char* route :
        {"metagame.eventsRemote.tournamentMatchEnded", "metagame.matchmakingRemote.friendMatchEnded"}) {
     EXPECT_NE(backend.find(std::string("request ") + route), std::string::npos) << route << backend;
@@ -344,8 +362,8 @@ TEST_F(SessionClientProgramTest, AChallengeRefusedOrTimedOutEndsBackAtTheHubWith
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
   const std::regex unplayed(
-      "wallet: ([0-9]+) trophies, ([0-9]+) coins\nchallenge sent\nfriend_invite_canceled\n[^]*back at the main "
-      "menu: ([0-9]+) trophies \\(\\+0\\), ([0-9]+) coins \\(\\+0\\)\nplay failed: the match search: "
+      "wallet: ([0-9]+) trophies, ([0-9]+) coins\nchallenge sent\nfriend_invite_canceled\n[^]*back at the hub: "
+      "([0-9]+) trophies \\(\\+0\\), ([0-9]+) coins \\(\\+0\\)\nplay failed: the match search: "
       "friend_invite_canceled\n$");
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "refused" : "timed out");
@@ -439,6 +457,66 @@ TEST_F(SessionClientProgramTest, EndsTheMatchSearchWithAMessageWhenNoMatchServer
   backend_ = 0;
   EXPECT_TRUE(std::regex_search(ReadAll(BackendLog()), std::regex("no match server answered")))
       << ReadAll(BackendLog());
+}
+
+// A tournament's two ways to fail before its match: the backend refuses the sign-up, or the match server it asks for
+// the match never answers (stopped: the call times out). Each play ends at the hub with the Part's message and the
+// wallet it had, nothing charged, and no match is played.
+TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefusedOrNoMatchServerAnswers) {
+  struct Case {
+    const char* name;
+    const char* fault;
+    const char* coins;        // the coins' change back at the hub, as printed
+    const char* failure;      // the play's last line
+    const char* backendLine;  // what the backend logged of it
+  };
+  const Case cases[] = {
+      // The sign-up's failure is left to the request queue, which shows nothing; the entry taken comes back.
+      {"sign-up refused", "refuse-sign-up", "+0", "play failed: the sign-up: not signed up, no message shown\n",
+       "session request metagame.eventsHandler.tournamentSignUp from [0-9a-f-]+: refused \\(ZET-403\\)"},
+      // The entry the backend took stays paid, as its record holds: the match costs nothing.
+      {"match server silent", "", "-200", "play failed: the match search: [^\n]+\n",
+       "signed up to pro, entry 200 paid[^]*session match 5e550000-[0-9a-f-]+: no match server answered"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int udp_port = FreeUdpPort();
+    ASSERT_NE(udp_port, 0);
+    const int port = StartMatchmakingBackend(udp_port, c.fault);
+    ASSERT_NE(port, 0) << ReadAll(BackendLog());
+    ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+    // Stopped, the server is still a member of the cluster, and answers nothing.
+    const bool silent = c.fault[0] == '\0';
+    if (silent) {
+      ASSERT_EQ(kill(server_, SIGSTOP), 0);
+    }
+    EXPECT_EQ(Boot(port, true, "--play-tournament"), 1) << clientLines_;
+    std::smatch hub;
+    EXPECT_TRUE(
+        std::regex_search(clientLines_, hub,
+                          std::regex("wallet: ([0-9]+) trophies, [0-9]+ coins\n[^]*back at the hub: \\1 trophies "
+                                     "\\(\\+0\\), ([0-9]+) coins \\(" +
+                                     Escaped(c.coins) + "\\)\n" + c.failure + "$")))
+        << clientLines_;
+    EXPECT_EQ(clientLines_.find("signed up to the tournament\n") != std::string::npos, silent) << clientLines_;
+    EXPECT_EQ(clientLines_.find("match found"), std::string::npos) << clientLines_;
+    if (silent) kill(server_, SIGCONT);
+    EXPECT_EQ(StopProcess(server_, SIGTERM), 0);
+    server_ = 0;
+    EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+    backend_ = 0;
+    const std::string backend = ReadAll(BackendLog());
+    EXPECT_TRUE(std::regex_search(backend, std::regex(c.backendLine))) << backend;
+    EXPECT_EQ(backend.find("request metagame.eventsRemote.tournamentMatchEnded"), std::string::npos) << backend;
+    // The hub shows the coins the backend holds: after the entry it took, or untouched.
+    std::smatch paid;
+    const bool took = std::regex_search(backend, paid, std::regex("entry [0-9]+ paid, now ([0-9]+) coins"));
+    EXPECT_EQ(took, silent) << backend;
+    if (took && !hub.empty()) {
+      EXPECT_EQ(paid[1].str(), hub[2].str()) << backend;
+    }
+    cluster_.reset();
+  }
 }
 
 }  // namespace

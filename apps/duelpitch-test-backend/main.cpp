@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
         "  --cert FILE, --key FILE  (with --port) TLS with this PEM certificate chain and private key\n"
         "  --fault NAME          (with --port) misbehave: close-first-login (the first login's connection\n"
         "                        is closed), close-every-login (every login's connection is closed),\n"
-        "                        garbage (no answer envelope) or silent\n"
+        "                        garbage (no answer envelope), silent or refuse-sign-up (a tournament\n"
+        "                        sign-up is answered ZET-403)\n"
         "  --match-server HOST:PORT  (with --port and the cluster) a player's match search creates a bot match on\n"
         "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
         "                        served the fixture's item, bot and match configs; the fixture's cup is open\n"
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
   if (!line.fault.empty()) {
     const auto named = testing_support::SessionBackend::FaultNamed(line.fault);
     if (!named) {
-      std::fprintf(stderr, "--fault takes close-first-login, close-every-login, garbage or silent, not %s\n",
+      std::fprintf(stderr,
+                   "--fault takes close-first-login, close-every-login, garbage, silent or refuse-sign-up, not %s\n",
                    line.fault.c_str());
       return kExitUsage;
     }

@@ -16,6 +16,9 @@
 #include "apps/duelpitch/client_driver.h"
 #include "apps/duelpitch/play_support.h"
 #include "metagame/caches/tournament_cache.h"
+#include "metagame/models/player_tournament.h"
+#include "metagame/models/tournament_bracket.h"
+#include "metagame/models/tournament_score_card.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/progression/events_view_controller.h"
 
@@ -42,7 +45,7 @@ class ModePlayRun {
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
     if (answering) return AnswerChallenge(*before, mode == PlayMode::AcceptChallenge);
     const std::string started = mode == PlayMode::Tournament ? StartTournamentMatch() : StartFriendlyMatch();
-    if (!started.empty()) return Fail(started);
+    if (!started.empty()) return FailAtHub(*before, started);
     // The challenge's confirmation shows while its friend accepts; any other message ends the search.
     if (const int result = PlayToHub(*before, mode == PlayMode::Friendly ? ShownShortMessage(client_) : std::string());
         result != 0) {
@@ -77,21 +80,38 @@ class ModePlayRun {
     if (events < 0) return "the Events tab";
     hub->Show(events);
     if (!driver_.TapWhenShown("SignUpButton")) return "the tournament's sign-up";
-    if (!driver_.TapWhenShown("PopupButton2")) return "the sign-up's confirmation";
+    if (!TapPastChallenges("PopupButton2")) return "the sign-up's confirmation";
     if (!driver_.Until([this] {
           const metagame::CacheCollection* caches = Caches();
           return caches != nullptr && caches->TournamentCache->SignedTournament() != nullptr;
         })) {
-      return "the sign-up: " + ShownShortMessage(client_);
+      // A refused sign-up shows no message of its own: the request's failure is left to the queue.
+      const std::string message = ShownShortMessage(client_);
+      return "the sign-up: " + (message.empty() ? std::string("not signed up, no message shown") : message);
     }
     std::fprintf(stderr, "signed up to the tournament\n");
     CloseOffers();
-    if (!driver_.TapWhenShown("TournamentPlay")) return "the tournament's Play";
+    if (!TapPastChallenges("TournamentPlay")) return "the tournament's Play";
     // The starter item the deck holds is confirmed once.
     if (driver_.Until([this] { return driver_.Ui().IsVisible("PopupButton1"); }, ClientDriver::kSettleFrames)) {
       driver_.Ui().Tap("PopupButton1");
     }
     return {};
+  }
+
+  // Taps `name` once shown. A friend's challenge the hub presents first (its friends load after the hub shows, and
+  // the hub's popups wait behind it) is refused on the way. False when `name` does not show.
+  bool TapPastChallenges(const char* name) {
+    for (int challenges = 0; challenges <= kMaxChallenges; ++challenges) {
+      const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
+      if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible(name); })) return false;
+      if (!challenged()) {
+        driver_.Ui().Tap(name);
+        return true;
+      }
+      if (!driver_.ClearHub(stderr)) return false;
+    }
+    return false;
   }
 
   // The Events tab's index in the hub; -1 when it has none.
@@ -124,7 +144,7 @@ class ModePlayRun {
       hub->Show(events);
     }
     if (!driver_.Until(shown)) return Fail("the round's end screen");
-    std::fprintf(stderr, "round ended: qualified for the next round\n");
+    std::fprintf(stderr, "round ended: qualified for the next round; score card: %s\n", RoundScoreCard().c_str());
     if (!driver_.TapWhenShown("RoundEndContinue")) return Fail("the round's end continue");
     if (!driver_.Until([this, hub, events] {
           return !driver_.Ui().IsVisible("RoundEndQualified") && hub->ShownIndex() == events;
@@ -132,6 +152,27 @@ class ModePlayRun {
       return Fail("the way back to the Events tab");
     }
     return 0;
+  }
+
+  // The matches of the round the player came through (the last promoted bracket's score card) as the backend answered
+  // them: "<own> - <opponent's>" each, in the order played; "none" when it holds none.
+  std::string RoundScoreCard() {
+    const metagame::CacheCollection* caches = Caches();
+    const auto tournament = caches != nullptr ? caches->TournamentCache->SignedTournament() : nullptr;
+    const metagame::TournamentBracket* round = nullptr;
+    if (tournament != nullptr) {
+      for (const auto& bracket : tournament->Brackets()) {
+        if (bracket->Promoted()) round = bracket.get();
+      }
+    }
+    std::string card;
+    if (round != nullptr) {
+      for (const metagame::TournamentMatchScore& score : round->ScoreCard().Scores()) {
+        card += (card.empty() ? "" : ", ") + std::to_string(score.PlayerScore()) + " - " +
+                std::to_string(score.OpponentScore());
+      }
+    }
+    return card.empty() ? "none" : card;
   }
 
   // A challenge to the first friend of the Social tab's friends page. Empty, or the step that failed.
@@ -174,9 +215,10 @@ class ModePlayRun {
     int32_t mine = 0;
     int32_t theirs = 0;
     if (const std::string failed = PlayFoundMatch(client_, driver_, shownBefore, mine, theirs); !failed.empty()) {
-      if (failed.starts_with(kSearchEnded)) {
-        std::fprintf(stderr, "%s\n", failed.substr(std::string_view(kSearchEnded).size()).c_str());
-        BackAtHub(before);
+      // A search that ended in a message shows it, and leaves the player at the hub.
+      if (failed.starts_with(kSearchFailed)) {
+        std::fprintf(stderr, "%s\n", failed.substr(kSearchFailed.size()).c_str());
+        return FailAtHub(before, failed);
       }
       return Fail(failed);
     }
@@ -202,12 +244,29 @@ class ModePlayRun {
     return 0;
   }
 
-  static constexpr const char* kSearchEnded = "the match search: ";
+  // A start or a search that ended in a message leaves the player at the hub: the wallet it shows then, against the
+  // one before ("back at the hub: <T> trophies (<d>), <C> coins (<d>)"), then the failure.
+  int FailAtHub(const HubWallet& before, const std::string& step) {
+    const std::optional<HubWallet> after = driver_.Until([this] {
+      return driver_.HubShown() && driver_.Manager() == nullptr && !driver_.Ui().IsVisible("FriendlyPanel");
+    })
+                                               ? ReadHubWallet(client_, driver_)
+                                               : std::nullopt;
+    if (after) {
+      std::fprintf(stderr, "back at the hub: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
+                   after->trophies - before.trophies, static_cast<long long>(after->coins),
+                   static_cast<long long>(after->coins - before.coins));
+    }
+    return Fail(step);
+  }
+
+  static constexpr std::string_view kSearchFailed = "the match search: ";
   // Why a minute: the challenger boots beside the friend and sends its challenge from its own screens.
   static constexpr int kChallengeFrames = 60 * 60;
 
-  // Why 5: the fixture's store holds fewer offers than that.
+  // Why 5: the fixture's store holds fewer offers than that, and its player fewer challenges.
   static constexpr int kMaxOffers = 5;
+  static constexpr int kMaxChallenges = 5;
 
   BootedClient& client_;
   ClientDriver driver_;

@@ -13,8 +13,13 @@
 // error, the boot's lines, then the same lines as the tour match (play.h):
 // "wallet: ...", "match found: <match id> against <name>", the goals, "match
 // ended: ..." and "back at the main menu: ...", the wallet read off the hub
-// and checked against the caches. A challenge the friend refused or that
-// timed out ends with the popup's message and the wallet back at the hub.
+// and checked against the caches; a tournament's round end then prints
+// "round ended: qualified for the next round; score card: <own> -
+// <opponent's>", as the backend answered the round. A start or search that
+// ends in a message (a challenge the friend refused or that timed out) prints
+// it and "back at the hub: ..." with the wallet then, before the failure. A
+// friend's challenge the hub presents on the way to the tournament's match is
+// refused.
 
 namespace boot {
 
