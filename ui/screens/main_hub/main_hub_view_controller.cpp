@@ -435,7 +435,10 @@ void MainHubViewController::FriendlyMatchPopupSetupRequest(float delayTimer) {
   if (!popup || !popup->HasRequestsWaiting() || popup->IsOpen()) return;
   if (_tourSelectionViewController && _tourSelectionViewController->IsPresenting()) return;
   popup->SetupRequest();
-  std::function<void()> present = WhileLive([this, popup] { PresentViewController(popup); });
+  // A popup closed or presented again meanwhile is left as it is.
+  std::function<void()> present = WhileLive([this, popup] {
+    if (popup->IsOpen()) PresentFriendlyMatchPopup(popup);
+  });
   if (delayTimer > 0.0f) {
     deps_.routineHost.DispatchAsync(std::move(present), delayTimer);
   } else {
@@ -455,6 +458,16 @@ void MainHubViewController::FriendlyMatchPopupSetupAndPlay(const std::string& op
   if (const int32_t home = HomeTabIndex(); home >= 0) Show(home);
   if (!popup) return;
   popup->SetupPlay(opponentId);
+  PresentFriendlyMatchPopup(popup);
+}
+
+void MainHubViewController::PresentFriendlyMatchPopup(const framework::ViewControllerPtr& popup) {
+  // The popup already shown or waiting its turn takes its new content there: presented a second time, it would
+  // queue behind itself with its view hidden.
+  if (popup == PresentedViewController() || std::find(_enqueuedViewControllers.begin(), _enqueuedViewControllers.end(),
+                                                      popup) != _enqueuedViewControllers.end()) {
+    return;
+  }
   PresentViewController(popup);
 }
 
