@@ -195,6 +195,11 @@ void MainHubViewController::Destroy() {
 }
 
 void MainHubViewController::PresentViewController(framework::ViewControllerPtr screen) {
+  // A screen shown or waiting its turn already keeps its place: queued behind itself, it would hide.
+  if (screen == PresentedViewController() || std::find(_enqueuedViewControllers.begin(), _enqueuedViewControllers.end(),
+                                                       screen) != _enqueuedViewControllers.end()) {
+    return;
+  }
   if (!Presenting()) {
     framework::ViewController::PresentViewController(std::move(screen));
     return;
@@ -437,7 +442,7 @@ void MainHubViewController::FriendlyMatchPopupSetupRequest(float delayTimer) {
   popup->SetupRequest();
   // A popup closed or presented again meanwhile is left as it is.
   std::function<void()> present = WhileLive([this, popup] {
-    if (popup->IsOpen()) PresentFriendlyMatchPopup(popup);
+    if (popup->IsOpen()) PresentViewController(popup);
   });
   if (delayTimer > 0.0f) {
     deps_.routineHost.DispatchAsync(std::move(present), delayTimer);
@@ -458,16 +463,6 @@ void MainHubViewController::FriendlyMatchPopupSetupAndPlay(const std::string& op
   if (const int32_t home = HomeTabIndex(); home >= 0) Show(home);
   if (!popup) return;
   popup->SetupPlay(opponentId);
-  PresentFriendlyMatchPopup(popup);
-}
-
-void MainHubViewController::PresentFriendlyMatchPopup(const framework::ViewControllerPtr& popup) {
-  // The popup already shown or waiting its turn takes its new content there: presented a second time, it would
-  // queue behind itself with its view hidden.
-  if (popup == PresentedViewController() || std::find(_enqueuedViewControllers.begin(), _enqueuedViewControllers.end(),
-                                                      popup) != _enqueuedViewControllers.end()) {
-    return;
-  }
   PresentViewController(popup);
 }
 

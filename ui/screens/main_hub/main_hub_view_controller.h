@@ -318,7 +318,6 @@ class MainHubViewController : public TabBarViewController<MainHubView>, public I
   void PiggyBankCacheChanged();
   void OnPiggyBankSliderAnimationFinished();
   void FriendlyMatchPopupClose();
-  void PresentFriendlyMatchPopup(const framework::ViewControllerPtr& popup);
   void SetupConnectionMonitor();
   std::string ChooseMainHubTourId() const;
   void UpdateDeviceAnalyticsLoading(bool loading) { deps_.analytics.UpdateLoadingState(loading); }

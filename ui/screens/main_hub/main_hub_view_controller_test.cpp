@@ -523,8 +523,9 @@ TEST_F(MainHubTest, AFriendlyRequestShowsAtPresentAndTheNextOneTwoSecondsAfterAC
   EXPECT_THAT(Take(), ElementsAre("Friendly.Present"));
 }
 
-// A friend's Play while a friend's challenge waits its turn (behind another screen, or due after a close) sets the
-// challenge up in the popup as it comes: it is shown, and nothing waits behind it.
+// A screen presented while it is shown or queued keeps its place: a friend's Play while a friend's challenge waits
+// its turn (behind another screen, or due after a close) sets the challenge up in the popup as it comes, shown, and
+// nothing waits behind it.
 TEST_F(MainHubTest, AFriendsPlayWhileAFriendsChallengeWaitsShowsTheChallenge) {
   const auto friendlyCalls = [this] {
     std::vector<std::string> calls;
@@ -534,7 +535,11 @@ TEST_F(MainHubTest, AFriendsPlayWhileAFriendsChallengeWaitsShowsTheChallenge) {
     return calls;
   };
   auto hub = PresentedHub();
-  hub->PresentViewController(Popup("Offer"));
+  // An offer asked for twice shows once.
+  const auto offer = Popup("Offer");
+  hub->PresentViewController(offer);
+  hub->PresentViewController(offer);
+  EXPECT_TRUE(offer->Shown());
   friendly->requestsWaiting = true;
   hub->FriendlyMatchPopupSetupRequest(0.0f);
   EXPECT_THAT(friendlyCalls(), ElementsAre("Friendly.SetupRequest"));
