@@ -179,11 +179,21 @@ class ModePlayRun {
   std::string StartFriendlyMatch() {
     main_hub::MainHubViewController* hub = Hub();
     if (hub == nullptr) return "the hub";
-    hub->PresentSocialTab();
-    if (!driver_.TapWhenShown("FriendPlay")) return "the friends page's challenge";
-    // The hub goes to its home tab, whose offers come first.
-    CloseOffers();
-    if (!driver_.TapWhenShown("FriendlySend")) return "the challenge's send";
+    // A challenge the friend sent first opens in its place (or shows before it): it is refused, then the friend's
+    // Play tapped again.
+    for (int challenges = 0;; ++challenges) {
+      hub->PresentSocialTab();
+      if (!driver_.TapWhenShown("FriendPlay")) return "the friends page's challenge";
+      // The hub goes to its home tab, whose offers come first.
+      CloseOffers();
+      const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
+      if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible("FriendlySend"); })) {
+        return "the challenge's send";
+      }
+      if (!challenged()) break;
+      if (challenges == kMaxChallenges || !driver_.ClearHub(stderr)) return "the challenge's send";
+    }
+    driver_.Ui().Tap("FriendlySend");
     // The confirmation that the challenge went out shows while the friend accepts.
     driver_.Until([this] { return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr; },
                   ClientDriver::kSettleFrames);

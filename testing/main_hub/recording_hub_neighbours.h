@@ -113,8 +113,19 @@ class RecordingFriendlyMatchPopup final : public RecordingPopup, public main_hub
   bool HasRequestsWaiting() const override { return requestsWaiting; }
   bool IsOpen() const override { return open; }
   void Register() override { Note("Register"); }
-  void SetupRequest() override { Note("SetupRequest"); }
-  void SetupPlay(const std::string& opponentId) override { Note("SetupPlay(" + opponentId + ")"); }
+  // Open from either setup to its dismissal, as the popup is.
+  void SetupRequest() override {
+    Note("SetupRequest");
+    open = true;
+  }
+  void SetupPlay(const std::string& opponentId) override {
+    Note("SetupPlay(" + opponentId + ")");
+    open = true;
+  }
+  void Dismiss() override {
+    RecordingPopup::Dismiss();
+    open = false;
+  }
   void SetCloseAction(std::function<void()> action) override { closeAction = std::move(action); }
 
   bool requestsWaiting = false;

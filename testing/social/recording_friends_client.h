@@ -3,11 +3,12 @@
 // RecordingFriendsClient is a friends client for screen tests: it records
 // the friend requests asked for and answers each when the test says so
 // (success, or failure with a text); a friend load with cached data answers
-// at once from `known`, any other fails at once; everything else does
+// at once from `known` (or when the test says, with holdLoads), any other fails at once; everything else does
 // nothing and answers empty lists (a look-up throws std::out_of_range as the
 // real one does outside its list). Frame-loop only.
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,7 +45,13 @@ class RecordingFriendsClient final : public metagame::IFriendsClient {
     loads.push_back(friendId);
     for (const metagame::FriendInfo& friendInfo : known) {
       if (useCacheData && friendInfo.PlayerId == friendId) {
-        if (success) success(friendInfo);
+        if (holdLoads) {
+          heldLoads.push_back([success, friendInfo] {
+            if (success) success(friendInfo);
+          });
+        } else if (success) {
+          success(friendInfo);
+        }
         return 0;
       }
     }
@@ -78,6 +85,9 @@ class RecordingFriendsClient final : public metagame::IFriendsClient {
   std::vector<Request> requests;
   std::vector<metagame::FriendInfo> known;
   std::vector<std::string> loads;
+  // Keep the answers of known friends' loads in heldLoads, in order, instead of answering at once.
+  bool holdLoads = false;
+  std::vector<std::function<void()>> heldLoads;
 };
 
 }  // namespace testing_social

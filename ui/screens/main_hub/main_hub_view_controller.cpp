@@ -195,6 +195,11 @@ void MainHubViewController::Destroy() {
 }
 
 void MainHubViewController::PresentViewController(framework::ViewControllerPtr screen) {
+  // A screen shown or waiting its turn already keeps its place: queued behind itself, it would hide.
+  if (screen == PresentedViewController() || std::find(_enqueuedViewControllers.begin(), _enqueuedViewControllers.end(),
+                                                       screen) != _enqueuedViewControllers.end()) {
+    return;
+  }
   if (!Presenting()) {
     framework::ViewController::PresentViewController(std::move(screen));
     return;
@@ -435,7 +440,10 @@ void MainHubViewController::FriendlyMatchPopupSetupRequest(float delayTimer) {
   if (!popup || !popup->HasRequestsWaiting() || popup->IsOpen()) return;
   if (_tourSelectionViewController && _tourSelectionViewController->IsPresenting()) return;
   popup->SetupRequest();
-  std::function<void()> present = WhileLive([this, popup] { PresentViewController(popup); });
+  // A popup closed or presented again meanwhile is left as it is.
+  std::function<void()> present = WhileLive([this, popup] {
+    if (popup->IsOpen()) PresentViewController(popup);
+  });
   if (delayTimer > 0.0f) {
     deps_.routineHost.DispatchAsync(std::move(present), delayTimer);
   } else {

@@ -523,6 +523,50 @@ TEST_F(MainHubTest, AFriendlyRequestShowsAtPresentAndTheNextOneTwoSecondsAfterAC
   EXPECT_THAT(Take(), ElementsAre("Friendly.Present"));
 }
 
+// A screen presented while it is shown or queued keeps its place: a friend's Play while a friend's challenge waits
+// its turn (behind another screen, or due after a close) sets the challenge up in the popup as it comes, shown, and
+// nothing waits behind it.
+TEST_F(MainHubTest, AFriendsPlayWhileAFriendsChallengeWaitsShowsTheChallenge) {
+  const auto friendlyCalls = [this] {
+    std::vector<std::string> calls;
+    for (const std::string& call : Take()) {
+      if (call.starts_with("Friendly.")) calls.push_back(call);
+    }
+    return calls;
+  };
+  auto hub = PresentedHub();
+  // An offer asked for twice shows once.
+  const auto offer = Popup("Offer");
+  hub->PresentViewController(offer);
+  hub->PresentViewController(offer);
+  EXPECT_TRUE(offer->Shown());
+  friendly->requestsWaiting = true;
+  hub->FriendlyMatchPopupSetupRequest(0.0f);
+  EXPECT_THAT(friendlyCalls(), ElementsAre("Friendly.SetupRequest"));
+  // The Play's way to the home tab closes the screen over the hub: the challenge comes, then the friend's.
+  hub->FriendlyMatchPopupSetupAndPlay("friend-1");
+  EXPECT_THAT(friendlyCalls(), ElementsAre("Friendly.Present", "Friendly.SetupPlay(friend-1)"));
+  EXPECT_EQ(hub->PresentedViewController(), friendly);
+  EXPECT_TRUE(friendly->Shown());
+
+  // Closed, the next challenge is due in two seconds; the friend's Play comes first.
+  friendly->closeAction();
+  EXPECT_THAT(friendlyCalls(), ElementsAre("Friendly.Dismiss", "Friendly.SetupRequest"));
+  hub->FriendlyMatchPopupSetupAndPlay("friend-1");
+  EXPECT_THAT(friendlyCalls(), ElementsAre("Friendly.SetupPlay(friend-1)", "Friendly.Present"));
+  Bench().RunSeconds(2.1f);
+  EXPECT_THAT(friendlyCalls(), IsEmpty());
+  EXPECT_EQ(hub->PresentedViewController(), friendly);
+  EXPECT_TRUE(friendly->Shown());
+
+  // Closed for good, nothing of it is left to present.
+  friendly->requestsWaiting = false;
+  friendly->closeAction();
+  Bench().RunSeconds(2.1f);
+  EXPECT_THAT(friendlyCalls(), ElementsAre("Friendly.Dismiss"));
+  EXPECT_EQ(hub->PresentedViewController(), nullptr);
+}
+
 TEST_F(MainHubTest, ADismissedHubIgnoresItsDelayedChecksPopupsAndLateLoads) {
   Caches().PlayerCache->SetSyncProviderId(metagame::SyncProviderType::GooglePlay, "gp-mine");
   googlePlay->found = {metagame::PlayerRecoveryInfo("other-player", "token", "Other", 10)};

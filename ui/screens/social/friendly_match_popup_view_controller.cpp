@@ -103,15 +103,18 @@ void FriendlyMatchPopupViewController::SetupRequest() {
 
 void FriendlyMatchPopupViewController::LoadFriend(const std::string& friendId,
                                                   std::function<void(const metagame::FriendInfo&)> loaded) {
-  _s.friendsClient->LoadFriend(
-      friendId, true,
-      WhileAlive([loaded = std::move(loaded)](FriendlyMatchPopupViewController&, const metagame::FriendInfo& info) {
-        loaded(info);
-      }),
-      WhileAlive([](FriendlyMatchPopupViewController& popup) {
-        popup.ShowMessage(kUnknownErrorKey);
-        popup.CloseClick();
-      }));
+  // A request set up while a challenge loads (or the reverse) would otherwise take the panel of the older one.
+  const uint64_t setup = ++_setups;
+  _s.friendsClient->LoadFriend(friendId, true,
+                               WhileAlive([setup, loaded = std::move(loaded)](FriendlyMatchPopupViewController& popup,
+                                                                              const metagame::FriendInfo& info) {
+                                 if (setup == popup._setups) loaded(info);
+                               }),
+                               WhileAlive([setup](FriendlyMatchPopupViewController& popup) {
+                                 if (setup != popup._setups) return;
+                                 popup.ShowMessage(kUnknownErrorKey);
+                                 popup.CloseClick();
+                               }));
 }
 
 void FriendlyMatchPopupViewController::FriendLoaded(const metagame::FriendInfo& info) {

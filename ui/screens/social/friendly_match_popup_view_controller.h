@@ -145,6 +145,8 @@ class FriendlyMatchPopupViewController final : public framework::ViewControllerI
   Action _onClose;
   bool _waitingRequest = false;
   bool _isOpen = false;
+  // Counts the setups: a friend's load answered after a newer setup is dropped.
+  uint64_t _setups = 0;
 };
 
 }  // namespace social

@@ -317,6 +317,22 @@ TEST_F(FriendlyMatchTest, PlayOnAFriendWithAHeldRequestAnswersIt) {
   EXPECT_FALSE(bench.IsVisible("FriendlyMaxCardLevelNext"));
 }
 
+// The player's Play on a friend while a friend's challenge still loads: the challenge to the friend is what shows,
+// whichever load answers last.
+TEST_F(FriendlyMatchTest, APlayWhileAChallengeLoadsShowsTheChallengeToTheFriend) {
+  PushRequest(Request("fm-4", kOther, Me(), MaxLevel(), "Tour2", true));
+  friends->holdLoads = true;
+  Answer();
+  popup->SetupPlay(kFriend);
+  ASSERT_EQ(friends->heldLoads.size(), 2u);
+  friends->heldLoads[1]();
+  friends->heldLoads[0]();
+  EXPECT_TRUE(bench.IsVisible("FriendlyRequest"));
+  EXPECT_FALSE(bench.IsVisible("FriendlyResponse"));
+  EXPECT_EQ(popup->MatchId(), std::nullopt);
+  EXPECT_TRUE(bench.IsVisible("FriendlySend"));
+}
+
 // Each row of the state table: a way into a state, an event, and how the popup ends.
 TEST_F(FriendlyMatchTest, EveryStateEndsAsItsTableSays) {
   struct Case {
