@@ -508,13 +508,20 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
       ASSERT_EQ(kill(server_, SIGSTOP), 0);
     }
     EXPECT_EQ(Boot(port, true, "--play-tournament"), 1) << clientLines_;
-    std::smatch hub;
-    EXPECT_TRUE(
-        std::regex_search(clientLines_, hub,
-                          std::regex("wallet: ([0-9]+) trophies, [0-9]+ coins\n[^]*back at the hub: \\1 trophies "
-                                     "\\(\\+0\\), ([0-9]+) coins \\(" +
-                                     Escaped(c.coins) + "\\)\n" + c.failure + "$")))
+    std::smatch wallet;
+    EXPECT_TRUE(std::regex_search(clientLines_, wallet, std::regex("wallet: ([0-9]+) trophies, [0-9]+ coins\n")))
         << clientLines_;
+    // Matched from the last line back at the hub on: a pattern spanning the whole text recurses once per character.
+    const size_t back = clientLines_.rfind("back at the hub: ");
+    const std::string tail = back == std::string::npos ? std::string() : clientLines_.substr(back);
+    std::smatch hub;
+    EXPECT_TRUE(std::regex_match(tail, hub,
+                                 std::regex("back at the hub: ([0-9]+) trophies \\(\\+0\\), ([0-9]+) coins \\(" +
+                                            Escaped(c.coins) + "\\)\n" + c.failure)))
+        << clientLines_;
+    if (!wallet.empty() && !hub.empty()) {
+      EXPECT_EQ(hub[1].str(), wallet[1].str()) << clientLines_;
+    }
     EXPECT_EQ(clientLines_.find("signed up to the tournament\n") != std::string::npos, silent) << clientLines_;
     EXPECT_EQ(clientLines_.find("match found"), std::string::npos) << clientLines_;
     if (silent) kill(server_, SIGCONT);

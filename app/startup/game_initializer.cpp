@@ -1,6 +1,8 @@
 #include "app/startup/game_initializer.h"
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "assets/effects/volatile_preferences.h"
@@ -23,6 +25,13 @@ void AddProgress(framework::ISceneWireframe& wireframe, std::string name, bool d
   } else {
     wireframe.AddLoadProgress(std::make_shared<core::ZeroLoadProgress>(std::move(name)));
   }
+}
+
+// The restart a frame later, unless this initializer has gone by then: the queue calls the failed request's own
+// callback after the abort's, and a restart at once would end the caches and screens that callback refers to.
+engine::Routine RestartNextFrame(std::weak_ptr<bool> alive, std::function<void()> restart) {
+  co_await engine::NextFrame{};
+  if (!alive.expired()) restart();
 }
 
 }  // namespace
@@ -144,7 +153,7 @@ void GameInitializer::InitializeVeskelClient() {
       analytics_->RouteUnrecoverableError(r.Route(), error, code);
       outside_.SetCrashReportKey("LastAbortRoute", r.Route());
       outside_.SetCrashReportKey("LastAbortError", error + "/" + code);
-      if (services_.restart) services_.restart();
+      if (services_.restart) services_.routineHost->StartRoutine(RestartNextFrame(alive, services_.restart));
     });
   }
   services_.debugMenu->SetupMetagameClient(connection_.get(), queue_.get());
