@@ -268,41 +268,42 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
       << ReadAll(BackendLog());
 }
 
-// The other two modes from the client's own screens, each on the real match server: a tournament match from the
-// Events tab's sign-up, to the round's end the backend then tells of, and a friendly match from a challenge that a
-// second client, logged in as the friend, accepts from its own popup, both playing the one match. Each comes back to
-// the hub with the wallet the backend's end answer gave it.
-TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServerThroughTheBackend) {
+// A match mode played from the client's own screens on the real match server, after a tour match as the run command
+// plays it: with a match behind it, the player's hub opens its offers over the tab it comes to and its friends page
+// reloads its recycled rows.
+struct ModeCase {
+  const char* flag;
+  const char* start;  // the line before the match's
+  const char* opponent;
+  const char* ended;  // who "match ended" names
+  const char* backendLine;
+  const char* route;  // of the match's report
+  bool roundEnd;      // the round's end follows the way back
+  const char* coins;  // the coins' change, as printed
+};
+
+void PrintTo(const ModeCase& mode, std::ostream* out) { *out << mode.flag; }
+
+class SessionModeProgramTest : public SessionClientProgramTest, public ::testing::WithParamInterface<ModeCase> {};
+
+// A tournament match from the Events tab's sign-up, to the round's end the backend then tells of, and a friendly
+// match from a challenge that a second client, logged in as the friend, accepts from its own popup, both playing the
+// one match. Each comes back to the hub with the wallet the backend's end answer gave it.
+TEST_P(SessionModeProgramTest, PlaysTheModesMatchOnTheMatchServerThroughTheBackendAfterATourMatch) {
+  const ModeCase& c = GetParam();
   const int udp_port = FreeUdpPort();
   ASSERT_NE(udp_port, 0);
   const int port = StartMatchmakingBackend(udp_port);
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
-  struct Case {
-    const char* flag;
-    const char* start;  // the line before the match's
-    const char* opponent;
-    const char* ended;  // who "match ended" names
-    const char* backendLine;
-    bool roundEnd;      // the round's end follows the way back
-    const char* coins;  // the coins' change, as printed
-  };
-  // The sign-up takes the entry of the league it suggests, the pro league's 200 coins; neither kind of match moves
-  // the totals.
-  const Case cases[] = {
-      {"--play-tournament", "signed up to the tournament", "Bot", "bot",
-       "session request metagame.eventsHandler.tournamentSignUp from [0-9a-f-]+: signed up to pro, entry 200 paid",
-       true, "-200"},
-      {"--play-friendly", "challenge sent", "Friend One", "Friend One",
-       "session request metagame.friendsHandler.friendMatchJoin from friend-1: challenge challenge-1 accepted", false,
-       "+0"},
-  };
   // The backend counted the hub's bag opening before it as the client did: nothing else changes the wallet.
   const auto played = [](const std::string& start, const std::string& opponent, const std::string& ended,
                          const std::string& coins) {
-    return std::regex(std::string("main menu shown\n[^]*wallet: ([0-9]+) trophies, ([0-9]+) coins\n") + start +
-                      "\nmatch found: (5e550000-[0-9a-f-]+) against " + opponent + "\n(Goal at [^\n]* " + ended +
-                      "\n)+match ended: you ([0-9]+) - ([0-9]+) " + ended +
+    // The friends' own challenges the hub opens on the way are refused.
+    const std::string refused = "(?:friendly match refused: [^\n]*\n)*";
+    return std::regex(std::string("main menu shown\n[^]*wallet: ([0-9]+) trophies, ([0-9]+) coins\n") + refused +
+                      start + "\n" + refused + "match found: (5e550000-[0-9a-f-]+) against " + opponent +
+                      "\n(Goal at [^\n]* " + ended + "\n)+match ended: you ([0-9]+) - ([0-9]+) " + ended +
                       ", (won|lost)\n[^]*back at the main menu: \\1 trophies \\(\\+0\\), [0-9]+ coins \\(" +
                       Escaped(coins) + "\\)\n");
   };
@@ -310,25 +311,30 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
   const auto wallet = [](const std::smatch& found, const std::string& coins) {
     return found[1].str() + " trophies, " + std::to_string(std::stoll(found[2].str()) + std::stoll(coins)) + " coins";
   };
-  // The wallet each play came back to, as "<trophies> trophies, <coins> coins".
+  // The wallet each of the player's plays came back to, as "<trophies> trophies, <coins> coins".
   std::vector<std::string> wallets;
+  EXPECT_EQ(Boot(port, true), 0) << clientLines_;
+  std::smatch tour;
+  EXPECT_TRUE(std::regex_search(
+      clientLines_, tour, std::regex("back at the main menu: ([0-9]+) trophies \\([-+][0-9]+\\), ([0-9]+) coins")))
+      << clientLines_;
+  if (!tour.empty()) wallets.push_back(tour[1].str() + " trophies, " + tour[2].str() + " coins");
+
+  const bool friendly = std::string(c.flag) == "--play-friendly";
+  // The friend plays the same match at the same time, on its own screens.
+  const pid_t friend_client = friendly ? StartFriend(port, "--accept-friendly") : 0;
+  EXPECT_EQ(Boot(port, true, c.flag), 0) << clientLines_;
+  std::smatch found;
+  EXPECT_TRUE(std::regex_search(clientLines_, found, played(c.start, c.opponent, c.ended, c.coins))) << clientLines_;
+  if (!found.empty()) {
+    wallets.push_back(wallet(found, c.coins));
+    // The round's end shows the match on the score card the backend answered.
+    const std::string round_end =
+        "round ended: qualified for the next round; score card: " + found[5].str() + " - " + found[6].str() + "\n";
+    EXPECT_EQ(found.suffix().str(), c.roundEnd ? round_end : "") << clientLines_;
+  }
   std::string friend_wallet;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.flag);
-    const bool friendly = std::string(c.flag) == "--play-friendly";
-    // The friend plays the same match at the same time, on its own screens.
-    const pid_t friend_client = friendly ? StartFriend(port, "--accept-friendly") : 0;
-    EXPECT_EQ(Boot(port, true, c.flag), 0) << clientLines_;
-    std::smatch found;
-    EXPECT_TRUE(std::regex_search(clientLines_, found, played(c.start, c.opponent, c.ended, c.coins))) << clientLines_;
-    if (!found.empty()) {
-      wallets.push_back(wallet(found, c.coins));
-      // The round's end shows the match on the score card the backend answered.
-      const std::string round_end =
-          "round ended: qualified for the next round; score card: " + found[5].str() + " - " + found[6].str() + "\n";
-      EXPECT_EQ(found.suffix().str(), c.roundEnd ? round_end : "") << clientLines_;
-    }
-    if (!friendly) continue;
+  if (friendly) {
     EXPECT_EQ(WaitForFriend(friend_client), 0) << friendLines_;
     for (const char* log : {"client.log", "friend.log"}) {
       EXPECT_EQ(WithoutEarlyTransmissions(UnexpectedFaults(folder_ / log)), "") << log;
@@ -347,16 +353,13 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
       }
     }
   }
-  // Each match's report reached the backend on its kind's route, and the wallet shows what the backend answered.
+  // The match's report reached the backend on its kind's route, and each wallet shows what the backend answered.
   EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
   backend_ = 0;
   const std::string backend = ReadAll(BackendLog());
-  for (const Case& c : cases) EXPECT_TRUE(std::regex_search(backend, std::regex(c.backendLine))) << c.flag << backend;
-  for (const char* route :
-       {"metagame.eventsRemote.tournamentMatchEnded", "metagame.matchmakingRemote.friendMatchEnded"}) {
-    EXPECT_NE(backend.find(std::string("request ") + route), std::string::npos) << route << backend;
-  }
-  // The friendly match's end is answered for both players, each wallet on its own.
+  EXPECT_TRUE(std::regex_search(backend, std::regex(c.backendLine))) << backend;
+  EXPECT_NE(backend.find(std::string("request ") + c.route), std::string::npos) << backend;
+  // A friendly match's end is answered for both players, each wallet on its own.
   std::vector<std::string> answered;
   std::string friend_answered;
   const std::regex ended("session match 5e550000-[0-9a-f-]+ ended \\(report [^)]*\\): ([^ ]+) [^\n]*, now ([^\n]*)\n");
@@ -366,6 +369,23 @@ TEST_F(SessionClientProgramTest, PlaysATournamentAndAFriendlyMatchOnTheMatchServ
   EXPECT_EQ(answered, wallets) << backend;
   EXPECT_EQ(friend_answered, friend_wallet) << backend;
 }
+
+// The sign-up takes the entry of the league it suggests, the pro league's 200 coins; neither kind of match moves the
+// totals.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SessionModeProgramTest,
+    ::testing::Values(
+        ModeCase{"--play-tournament", "signed up to the tournament", "Bot", "bot",
+                 "session request metagame.eventsHandler.tournamentSignUp from [0-9a-f-]+: signed up to pro, entry 200 "
+                 "paid",
+                 "metagame.eventsRemote.tournamentMatchEnded", true, "-200"},
+        ModeCase{
+            "--play-friendly", "challenge sent", "Friend One", "Friend One",
+            "session request metagame.friendsHandler.friendMatchJoin from friend-1: challenge challenge-1 accepted",
+            "metagame.matchmakingRemote.friendMatchEnded", false, "+0"}),
+    [](const ::testing::TestParamInfo<ModeCase>& mode) {
+      return std::string(mode.param.flag) == "--play-friendly" ? "Friendly" : "Tournament";
+    });
 
 // A challenge the friend refuses from its popup, and one no friend answers before the backend's time-out: the
 // challenger's popup shows its message, the challenger is back at the hub with nothing charged, and no match is made.

@@ -19,8 +19,10 @@
 #include "metagame/models/player_tournament.h"
 #include "metagame/models/tournament_bracket.h"
 #include "metagame/models/tournament_score_card.h"
+#include "platform/ui/ui_driver.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/progression/events_view_controller.h"
+#include "ui/screens/social/friend_cell_view.h"
 
 namespace boot {
 
@@ -63,13 +65,43 @@ class ModePlayRun {
     return login ? login->Initializer().Caches() : nullptr;
   }
 
-  // The hub opens its waiting offers over the tab the player comes to; the player closes each.
+  // The hub opens its waiting offers over the tab the player comes to; the player closes each. The back button is
+  // the one of the offer over the hub: an offer a tab switch dismissed keeps its view, inactive, with one alike.
   void CloseOffers() {
-    for (int shown = 0; shown < kMaxOffers && driver_.Until([this] { return driver_.Ui().IsVisible("OfferInfoBack"); },
-                                                            ClientDriver::kSettleFrames);
-         ++shown) {
-      driver_.Ui().Tap("OfferInfoBack");
+    for (int shown = 0; shown < kMaxOffers; ++shown) {
+      engine::GameObject* back = nullptr;
+      if (!driver_.Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, ClientDriver::kSettleFrames)) {
+        return;
+      }
+      driver_.Ui().Tap(*back);
+      // Tapped again while it leaves, the back would go to what shows under it.
+      driver_.Until([this, back] { return ShownOfferBack() != back; }, ClientDriver::kSettleFrames);
     }
+  }
+
+  // The Play button of the friends page's first friend row, while it shows; null otherwise. The list recycles its
+  // rows: their objects' order is not the page's.
+  engine::GameObject* FirstFriendPlay() {
+    engine::GameObject* play = nullptr;
+    int first = 0;
+    for (const social::FriendCellView* row : client_.World().FindObjectsOfType<social::FriendCellView>()) {
+      engine::GameObject* button = row->GetGameObject().FindDescendant("FriendPlay");
+      if (button == nullptr || !ui::UiDriver::IsVisible(*button)) continue;
+      if (play == nullptr || row->DataIndex() < first) {
+        play = button;
+        first = row->DataIndex();
+      }
+    }
+    return play;
+  }
+
+  // The back button of the offer presented over the hub, while it shows; null otherwise.
+  engine::GameObject* ShownOfferBack() {
+    main_hub::MainHubViewController* hub = Hub();
+    const framework::ViewControllerPtr& shown = hub != nullptr ? hub->PresentedViewController() : nullptr;
+    framework::View* view = dynamic_cast<main_hub::IOfferInfoViewController*>(shown.get()) ? shown->View() : nullptr;
+    engine::GameObject* back = view != nullptr ? view->GetGameObject().FindDescendant("OfferInfoBack") : nullptr;
+    return back != nullptr && ui::UiDriver::IsVisible(*back) ? back : nullptr;
   }
 
   // The cup's sign-up from the Events tab, confirmed, then its Play. Empty, or the step that failed.
@@ -183,7 +215,11 @@ class ModePlayRun {
     // Play tapped again.
     for (int challenges = 0;; ++challenges) {
       hub->PresentSocialTab();
-      if (!driver_.TapWhenShown("FriendPlay")) return "the friends page's challenge";
+      engine::GameObject* play = nullptr;
+      if (!driver_.Until([this, &play] { return (play = FirstFriendPlay()) != nullptr; })) {
+        return "the friends page's challenge";
+      }
+      driver_.Ui().Tap(*play);
       // The hub goes to its home tab, whose offers come first.
       CloseOffers();
       const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
