@@ -98,7 +98,7 @@ class ModePlayRun {
   // The back button of the offer presented over the hub, while it shows; null otherwise.
   engine::GameObject* ShownOfferBack() {
     main_hub::MainHubViewController* hub = Hub();
-    const framework::ViewControllerPtr& shown = hub != nullptr ? hub->PresentedViewController() : nullptr;
+    const framework::ViewControllerPtr shown = hub != nullptr ? hub->PresentedViewController() : nullptr;
     framework::View* view = dynamic_cast<main_hub::IOfferInfoViewController*>(shown.get()) ? shown->View() : nullptr;
     engine::GameObject* back = view != nullptr ? view->GetGameObject().FindDescendant("OfferInfoBack") : nullptr;
     return back != nullptr && ui::UiDriver::IsVisible(*back) ? back : nullptr;
