@@ -6,27 +6,56 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "app/startup/trusted_clock_servers.h"
 #include "apps/duelpitch/boot.h"
 #include "apps/duelpitch/client_driver.h"
 #include "bench/allocation_counting.h"
+#include "services/framework/app_date_time.h"
 #include "telemetry/analytics_module/sedrin_analytics_logger.h"
 #include "testing/fixtures/fake_backend.h"
+#include "testing/time_service_stand_in.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 
 namespace {
 
-// The booted client on its home tab, its hub's first popups cleared and its entrance settled; one per program, since
-// each boot takes seconds and a folder named after the process.
+// The trusted clock's servers on this machine, named in the environment the boot reads, as the run command names
+// them: a time service that answers, so the clock validates during the boot. The public servers, which a bench
+// machine may not reach, would leave it retrying every few seconds, each retry a worker thread, an HTTP exchange
+// and its warnings in frames that are otherwise quiet.
+class LocalTimeServers {
+ public:
+  LocalTimeServers() {
+    try {
+      service_.emplace();
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      return;
+    }
+    setenv(startup::TrustedClockServers::kNtpServersVariable, "127.0.0.1", 1);
+    setenv(startup::TrustedClockServers::kTimeServiceVariable, service_->Url().c_str(), 1);
+  }
+  bool Running() const { return service_.has_value(); }
+
+ private:
+  std::optional<testing_support::TimeServiceStandIn> service_;
+};
+
+// The booted client on its home tab, its hub's first popups cleared, its entrance settled and its clock validated;
+// one per program, since each boot takes seconds and a folder named after the process.
 class Hub {
  public:
   static Hub& Get() {
     static Hub hub;
     return hub;
   }
-  bool Ready() const { return ready_; }
+  // Why the frames cannot be measured; null when they can.
+  const char* Problem() const { return problem_; }
   boot::ClientDriver& Driver() { return driver_; }
   main_hub::MainHubViewController& Screen() {
     return *dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get());
@@ -35,13 +64,21 @@ class Hub {
 
  private:
   Hub() : driver_(client_) {
-    ready_ = client_.ShowMainHub() == 0 && driver_.ClearHub(nullptr) && driver_.HubShown();
-    if (ready_) Settle();
+    if (!time_servers_.Running()) {
+      problem_ = "the time service stand-in did not start";
+    } else if (client_.ShowMainHub() != 0 || !driver_.ClearHub(nullptr) || !driver_.HubShown()) {
+      problem_ = "the client did not boot to its hub";
+    } else {
+      Settle();
+      if (!services::AppDateTime::Validated(client_.World())) problem_ = "the trusted clock reached no time server";
+    }
   }
 
+  // Before the client, whose boot reads the environment it sets.
+  LocalTimeServers time_servers_;
   boot::BootedClient client_;
   boot::ClientDriver driver_;
-  bool ready_ = false;
+  const char* problem_ = nullptr;
 };
 
 // Frames of one kind: how many, their allocations, how many of them allocated.
@@ -71,8 +108,8 @@ struct Split {
 
 void BM_IdleHomeFrame(benchmark::State& state) {
   Hub& hub = Hub::Get();
-  if (!hub.Ready()) {
-    state.SkipWithError("the client did not boot to its hub");
+  if (const char* problem = hub.Problem()) {
+    state.SkipWithError(problem);
     return;
   }
   hub.Screen().Show(hub.Screen().TabIndex("MainMenu"));
@@ -109,8 +146,8 @@ BENCHMARK(BM_IdleHomeFrame)->Iterations(3600);
 // Items are tab changes; each goes back home and settles outside the timing.
 void BM_HomeToShopTabChange(benchmark::State& state) {
   Hub& hub = Hub::Get();
-  if (!hub.Ready()) {
-    state.SkipWithError("the client did not boot to its hub");
+  if (const char* problem = hub.Problem()) {
+    state.SkipWithError(problem);
     return;
   }
   const int32_t home = hub.Screen().TabIndex("MainMenu");
