@@ -29,7 +29,7 @@ AnalyticsCollector::AnalyticsCollector(int port, const std::filesystem::path& ba
     batch_log_.open(batch_log, std::ios::binary | std::ios::trunc);
     if (!batch_log_) throw std::runtime_error("the collector cannot write " + batch_log.string());
   }
-  for (const std::string service : {"analytics", "monitoring", "crash", "attribution", "social"}) {
+  for (const std::string service : kServices) {
     server_.Post("/" + service, [this, service](const httplib::Request& request, httplib::Response& response) {
       Take(service, request, response);
     });

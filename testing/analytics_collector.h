@@ -40,6 +40,9 @@ class AnalyticsCollector {
     int status = 500;
     std::string retry_after;
   };
+  // The services whose batches it takes, each POSTed to "/<service>".
+  static constexpr const char* kServices[] = {"analytics", "monitoring", "crash", "attribution", "social"};
+
   struct Event {
     std::string service;  // the path without its "/"
     std::string id;

@@ -216,10 +216,11 @@ namespace {
 // The match server's cluster settings: NATS, or gRPC on a loopback port the system chooses.
 std::vector<std::string> ServerEnvironment(const veskel::cluster::testing::ClusterTestServers& servers,
                                            const std::string& schedulerUrl, bool overGrpc) {
-  std::vector<std::string> environment = {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress(),
-                                          "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(),
+  std::vector<std::string> environment = {"GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + servers.EtcdAddress(),
                                           "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1", "DRAVEL_URL=" + schedulerUrl};
-  if (overGrpc) {
+  if (!overGrpc) {
+    environment.push_back("GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + servers.NatsAddress());
+  } else {
     environment.insert(environment.end(), {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED=true",
                                            "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST=127.0.0.1",
                                            "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=0"});
@@ -415,9 +416,11 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     }
   }
 
-  veskel::cluster::testing::ClusterTestServers servers;
-  print("nats-server on " + servers.NatsAddress() + ", etcd on " + servers.EtcdAddress() + "; cluster calls over " +
-        (options.clusterOverGrpc ? "gRPC" : "NATS"));
+  // A cluster whose calls go over gRPC uses no NATS server: none is started.
+  veskel::cluster::testing::ClusterTestServers servers(!options.clusterOverGrpc);
+  const std::string nats = servers.NatsAddress();
+  print((nats.empty() ? std::string("no nats-server, ") : "nats-server on " + nats + ", ") + "etcd on " +
+        servers.EtcdAddress() + "; cluster calls over " + (options.clusterOverGrpc ? "gRPC" : "NATS"));
 
   auto statuses = std::make_shared<std::pair<std::mutex, std::vector<std::string>>>();
   auto replays = std::make_shared<std::pair<std::mutex, std::map<std::string, std::vector<uint8_t>>>>();

@@ -1,16 +1,17 @@
 #pragma once
 
-// PlayLocalMatch plays one online match end to end on this machine, every server on 127.0.0.1: it starts
-// nats-server and etcd on free ports, the test backend (serving the item, bot and match configs) and a loopback
-// room scheduler that is also the replay bucket's object store, then the match-server program; once the server has
-// joined and downloaded its configs the backend creates a match of two players, and two client programs join it,
-// play it with scripted input through the server's relay and report its end. The outcome holds what the backend
-// received, the replay file the server stored for each report and how every program ended; the server is drained
-// with SIGTERM last, or while the match runs. With bootClient it first runs the client program without arguments: it
-// boots against its in-process fake backend and plays a tour match from its main menu against a bot on an
-// in-process match host, its telemetry sent to a collector and its remote config downloaded from a stand-in of the
-// service (remote_config_stand_in.h), both on 127.0.0.1; every client program of the run downloads its strings and
-// the players' pictures from a stand-in of those hosts (content_hosts_stand_in.h); with newPlayer it then runs it with
+// PlayLocalMatch plays one online match end to end on this machine, every server on 127.0.0.1: it starts etcd and
+// (unless the cluster's calls go over gRPC) nats-server on free ports, the test backend (serving the item, bot and
+// match configs) and a loopback room scheduler that is also the replay bucket's object store, then the match-server
+// program; once the server has joined and downloaded its configs the backend creates a match of two players, and
+// two client programs join it, play it with scripted input through the server's relay and report its end. The outcome
+// holds what the backend received, the replay file the server stored for each report and how every program ended; the
+// server is drained with SIGTERM last, or while the match runs. With bootClient it first runs the client program
+// without arguments: it boots against its in-process fake backend and plays a tour match from its main menu against a
+// bot on an in-process match host, its telemetry sent to a collector and its remote config downloaded from a stand-in
+// of the service (remote_config_stand_in.h), both on 127.0.0.1; every client program of the run downloads its strings
+// and the players' pictures from a stand-in of those hosts (content_hosts_stand_in.h); with newPlayer it then runs it
+// with
 // --new-player, which plays a new player's onboarding through. With sessionMatches, once the server joined, the client
 // program plays a tour match, a tournament match and a friendly match on it through a session backend first.
 // Blocking; every wait is bounded.

@@ -394,6 +394,8 @@ TEST(LocalMatchTest, AMatchIsCreatedAndReportedOverAGrpcCluster) {
     EXPECT_EQ(line.find("\"level\":\"Fatal\""), std::string::npos) << line;
   }
   EXPECT_TRUE(joined) << printed;
+  // The run starts only what it uses: no NATS server for a gRPC cluster.
+  EXPECT_NE(printed.find("no nats-server, etcd on "), std::string::npos) << printed;
   std::filesystem::remove_all(options.logFolder);
 }
 

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/http_client.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/settings/server_defines.h"
 #include "testing/local_match.h"
@@ -204,38 +203,55 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-TEST(TestBackendProgramTest, RunsTheCollectorAndCountsWhatItReceived) {
-  veskel::cluster::testing::ClusterTestServers servers;
-  const std::string log =
-      (std::filesystem::temp_directory_path() / ("dp-collector-" + std::to_string(getpid()) + ".log")).string();
-  const pid_t program =
-      veskel::cluster::testing::SpawnProcess({DP_TEST_BACKEND_PROGRAM, "--nats", servers.NatsAddress(), "--etcd",
-                                              servers.EtcdAddress(), "--collector-port", "0"},
-                                             {}, log);
+// The client's boot against the test backend program's collector, given the address the program prints and the same
+// with a "/" after it: every event the client sends arrives, and the program's summary counts them all. The program's
+// own lines go to standard error; its standard output holds none.
+TEST(TestBackendProgramTest, RunsTheCollectorTheClientDeliversTo) {
+  const auto folder = std::filesystem::temp_directory_path() / ("dp-collector-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string log = (folder / "backend.log").string();
+  const std::string out = (folder / "backend.out").string();
+  const pid_t program = veskel::cluster::testing::SpawnProcess(
+      {DP_TEST_BACKEND_PROGRAM, "--port", "0", "--collector-port", "0"}, {}, log, out);
   std::smatch match;
-  const std::regex address("telemetry collector on (http://127\\.0\\.0\\.1:[0-9]+/analytics)");
+  const std::regex address("telemetry collector on (http://127\\.0\\.0\\.1:[0-9]+)\n");
   std::string text;
   EXPECT_TRUE(veskel::cluster::testing::WaitFor([&] {
     text = ReadAll(log);
     return std::regex_search(text, match, address);
-  })) << "see "
-      << log;
+  })) << text;
+  size_t delivered = 0;
   if (!match.empty()) {
-    net::CurlHttpClient http;
-    net::HttpRequest request;
-    request.method = net::HttpMethod::kPost;
-    request.url = match[1];
-    request.body = R"({"batchId":"b1","installId":"i","dropped":0,"events":[{"id":"e1","seq":1,"name":"Login"}]})";
-    request.timeout_s = 10;
-    std::optional<int32_t> status;
-    http.Send(request, [&](const net::HttpResponse& response) { status = response.status; });
-    while (!status) http.PollFor(100);
-    EXPECT_EQ(*status, 200);
+    const std::string url = match[1];
+    for (const std::string& given : {url, url + "/"}) {
+      SCOPED_TRACE(given);
+      const std::string client_log = (folder / "client.log").string();
+      const pid_t client = veskel::cluster::testing::SpawnProcess({DP_CLIENT_PROGRAM, "--boot"},
+                                                                  {"DUELPITCH_COLLECTOR_URL=" + given}, client_log);
+      EXPECT_EQ(WaitForExit(client, std::chrono::minutes(2)), 0) << ReadAll(client_log);
+      std::string lines;
+      for (const std::string& line : PrintedLines(client_log)) lines += line + "\n";
+      const std::regex sent(
+          "telemetry sent to [^:]+:[^:]+:[0-9]+/?: ([0-9]+) events delivered, 0 dropped, 0 undelivered");
+      std::smatch counted;
+      if (!std::regex_search(lines, counted, sent)) {
+        ADD_FAILURE() << "no delivery line: " << lines;
+        continue;
+      }
+      EXPECT_GT(std::stoul(counted[1]), 0u) << lines;
+      delivered += std::stoul(counted[1]);
+    }
   }
   EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGTERM), 0);
-  EXPECT_NE(ReadAll(log).find("telemetry collector received 1 analytics and 0 monitoring events"), std::string::npos)
-      << ReadAll(log);
-  std::filesystem::remove(log);
+  const std::regex summary(
+      "telemetry collector received ([0-9]+) events in [0-9]+ batches \\([0-9]+ analytics, "
+      "[0-9]+ monitoring, [0-9]+ crash, [0-9]+ attribution, [0-9]+ social\\), 0 dropped\n");
+  text = ReadAll(log);
+  std::smatch counted;
+  ASSERT_TRUE(std::regex_search(text, counted, summary)) << text;
+  EXPECT_EQ(std::stoul(counted[1]), delivered) << text;
+  EXPECT_EQ(ReadAll(out), "");
+  if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   if (line.help) {
     std::cout << bundle_packer_app::kUsage
               << "\nPacks the bundles of a packing description into bundle files and their manifest in the output\n"
-                 "folder; files the description names are read relative to its folder. Prints one line per bundle.\n"
+                 "folder; files the description names are read relative to its folder. Prints one line per bundle, on\n"
+                 "standard error.\n"
                  "\nExit codes: 0 packed; 64 bad arguments; 65 the description does not read or packing failed.\n";
     return 0;
   }
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     return 65;
   }
   for (const assets::AssetBundleInfo& info : result.Entries) {
-    std::cout << info.Name << " " << info.Size << " bytes, CRC " << info.Crc << ", hash " << info.HashString << "\n";
+    std::cerr << info.Name << " " << info.Size << " bytes, CRC " << info.Crc << ", hash " << info.HashString << "\n";
   }
   return 0;
 }

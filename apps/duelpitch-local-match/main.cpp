@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -35,6 +36,23 @@ constexpr int kExitUsage = 64;  // sysexits' EX_USAGE
 
 // SIGTERM and SIGINT stop the run rather than the process, so that what it started is stopped with it.
 void OnStopSignal(int signal) { testing_support::StopLocalMatch(signal); }
+
+// Why `folder` cannot keep the run's logs, made when missing; none when it can. Checked before anything starts, so
+// that a run never plays through to fail at its first log file.
+std::optional<std::string> UnusableLogFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    return "--logs " + folder.string() + " is not a folder";
+  }
+  if (!std::filesystem::create_directories(folder, error) && error) {
+    return "--logs " + folder.string() + " cannot be made: " + error.message();
+  }
+  // Rights say too little (a read-only mount, root): a file made and removed says whether it can be written.
+  const std::filesystem::path probe = folder / (".write-check-" + std::to_string(getpid()));
+  if (!std::ofstream(probe)) return "--logs " + folder.string() + " cannot be written";
+  std::filesystem::remove(probe, error);
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -69,8 +87,9 @@ int main(int argc, char** argv) {
         "               gRPC (the server with useGRPC set, both serving on loopback ports the system chooses)\n"
         "  -h, --help   this text\n\n"
         "Exit codes: 0 the match was played, reported and each replay played back as reported; 1 a step failed,\n"
-        "with a line saying which; %d a bad option; 143 or 130 stopped by SIGTERM or SIGINT, once what it started\n"
-        "is stopped and its temporary files removed.\n",
+        "with a line saying which; %d a bad option or a --logs folder that is not one or cannot be made or\n"
+        "written (nothing is started then); 143 or 130 stopped by SIGTERM or SIGINT, once what it started is\n"
+        "stopped and its temporary files removed.\n",
         argv[0], kExitUsage);
     return 0;
   }
@@ -86,7 +105,13 @@ int main(int argc, char** argv) {
     return testing_support::SessionMatches{session, session->Port(), [session] { return session->TakeLines(); }};
   };
   const bool keep_logs = command_line.logFolder.has_value();
-  if (keep_logs) options.logFolder = *command_line.logFolder;
+  if (keep_logs) {
+    options.logFolder = *command_line.logFolder;
+    if (const std::optional<std::string> why = UnusableLogFolder(options.logFolder)) {
+      std::fprintf(stderr, "%s\n", why->c_str());
+      return kExitUsage;
+    }
+  }
   if (!keep_logs) {
     options.logFolder = std::filesystem::temp_directory_path() / ("duelpitch-local-match-" + std::to_string(getpid()));
   }

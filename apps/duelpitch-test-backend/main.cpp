@@ -1,10 +1,11 @@
 // The test backend as a program, for local runs: one metagame cluster member of a chosen stack that answers every
 // backend route with a success code, serves the item, bot and match configs a match server downloads (no items or
-// bots, --points goals to win), and prints the route of each request it receives, until SIGTERM. With
-// --collector-port it also runs the telemetry collector on that port of 127.0.0.1 (0: a free one) and, on leaving,
-// prints how many analytics and monitoring events it received. With --port it serves the client's metagame routes
-// over the session protocol on that port of 127.0.0.1 (0: a free one, printed), as the in-process fake backend
-// answers them (testing/fixtures/session_backend.h); the cluster is then optional. With the cluster and --match-server
+// bots, --points goals to win), and prints the route of each request it receives, until SIGTERM; its lines go to
+// standard error. With --collector-port it also runs the telemetry collector on that port of 127.0.0.1 (0: a free
+// one), its printed address the client's DUELPITCH_COLLECTOR_URL, and, on leaving, prints how many events of each
+// service it received. With --port it serves the client's metagame routes over the session protocol on that port of
+// 127.0.0.1 (0: a free one, printed), as the in-process fake backend answers them (testing/fixtures/session_backend.h);
+// the cluster is then optional. With the cluster and --match-server
 // it creates the session players' matches on the cluster's match server, which the players reach at that address,
 // serves that server the fixture's item, bot and match configs (--points goals for the --join players' matches) and
 // answers its end reports of those matches; it then also keeps the fixture's cup open for sign-up, whose tournament
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         "          [--match-server HOST:PORT [--challenge-timeout S]]]\n\n"
         "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
         "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
-        "request, until SIGTERM or SIGINT.\n\n"
+        "request, on standard error, until SIGTERM or SIGINT.\n\n"
         "  --nats URL            the NATS server, nats://HOST:PORT\n"
         "  --etcd URL            the etcd server, http://HOST:PORT\n"
         "  --cluster-rpc nats|grpc  the cluster's calls over NATS (default) or gRPC, served on 127.0.0.1 at a\n"
@@ -76,10 +77,12 @@ int main(int argc, char** argv) {
         "  --stack S             the stack named in its metadata (default default)\n"
         "  --id ID               its server id (default metagame-1)\n"
         "  --points N            goals that win a match in the match config, 1 to 99 (default 3)\n"
-        "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port)\n"
+        "  --collector-port N    also run the telemetry collector on 127.0.0.1:N (0: any free port); the\n"
+        "                        address it prints is the client's DUELPITCH_COLLECTOR_URL\n"
         "  --remote-config-port N  also serve the remote-config document at /config on 127.0.0.1:N (0: any)\n"
         "                        to the user and password of DUELPITCH_REMOTE_CONFIG_USER and\n"
-        "                        DUELPITCH_REMOTE_CONFIG_PASSWORD (both needed)\n"
+        "                        DUELPITCH_REMOTE_CONFIG_PASSWORD (both needed); the address it prints is the\n"
+        "                        client's DUELPITCH_REMOTE_CONFIG_URL\n"
         "  --port N              serve the client's metagame routes over the session protocol on 127.0.0.1:N\n"
         "                        (0: any free port; printed), as the in-process fake backend answers them;\n"
         "                        --nats and --etcd are then optional\n"
@@ -130,8 +133,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", e.what());
       return kExitUnavailable;
     }
-    std::printf("telemetry collector on %s and %s\n", collector->Url("/analytics").c_str(),
-                collector->Url("/monitoring").c_str());
+    std::fprintf(stderr, "telemetry collector on %s\n", collector->Url("").c_str());
   }
 
   test_backend::RemoteConfigRoute remote_config;
@@ -165,7 +167,7 @@ int main(int argc, char** argv) {
     }
     session->SetFault(fault);
     session->Start();
-    std::printf("session backend on 127.0.0.1:%u%s\n", session->Port(), line.certFile.empty() ? "" : " (TLS)");
+    std::fprintf(stderr, "session backend on 127.0.0.1:%u%s\n", session->Port(), line.certFile.empty() ? "" : " (TLS)");
   }
 
   std::optional<testing_support::TestBackend> backend;
@@ -182,18 +184,18 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
-  if (backend) std::printf("test backend %s of stack '%s' joined\n", options.serverId.c_str(), options.stack.c_str());
-  std::fflush(stdout);
+  if (backend)
+    std::fprintf(stderr, "test backend %s of stack '%s' joined\n", options.serverId.c_str(), options.stack.c_str());
   size_t printed = 0;
   const auto print_new_lines = [&] {
     if (backend) {
       const auto requests = backend->Requests();
-      for (; printed < requests.size(); ++printed) std::printf("request %s\n", requests[printed].route.c_str());
+      for (; printed < requests.size(); ++printed)
+        std::fprintf(stderr, "request %s\n", requests[printed].route.c_str());
     }
     if (session) {
-      for (const std::string& text : session->TakeLines()) std::printf("session %s\n", text.c_str());
+      for (const std::string& text : session->TakeLines()) std::fprintf(stderr, "session %s\n", text.c_str());
     }
-    std::fflush(stdout);
   };
   while (!stop_requested.load()) {
     print_new_lines();
@@ -204,8 +206,14 @@ int main(int argc, char** argv) {
   // What arrived since the last look, so that a stop loses no line.
   print_new_lines();
   if (collector) {
-    std::printf("telemetry collector received %zu analytics and %zu monitoring events\n",
-                collector->EventCount("analytics"), collector->EventCount("monitoring"));
+    // Every service the client posts to, not the analytics alone: a boot's events are mostly the others'.
+    std::string services;
+    for (const char* service : testing_support::AnalyticsCollector::kServices) {
+      services += (services.empty() ? "" : ", ") + std::to_string(collector->EventCount(service)) + " " + service;
+    }
+    std::fprintf(stderr, "telemetry collector received %zu events in %zu batches (%s), %llu dropped\n",
+                 collector->EventCount(), collector->Batches(), services.c_str(),
+                 static_cast<unsigned long long>(collector->Dropped()));
   }
   return 0;
 }

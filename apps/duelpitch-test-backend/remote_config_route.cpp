@@ -23,7 +23,8 @@ bool RemoteConfigRoute::Start(std::optional<int> port) {
     std::fprintf(stderr, "%s\n", e.what());
     return false;
   }
-  std::printf("remote config on %sconfig\n", stand_in_->Url().c_str());
+  // The base address, which a client takes as it is: it asks for the document at its "config" path itself.
+  std::fprintf(stderr, "remote config on %s\n", stand_in_->Url().c_str());
   return true;
 }
 

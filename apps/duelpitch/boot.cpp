@@ -402,6 +402,8 @@ BootedClient::BootedClient(bool matchHost, const NewPlayer* newPlayer,
   startup::ClientTelemetrySettings telemetry_settings;
   if (const char* url = std::getenv(startup::ClientTelemetrySettings::kCollectorVariable)) {
     telemetry_settings.collectorUrl = url;
+    // A base address given as "http://host:port/" posts to the same paths as one without the "/".
+    while (telemetry_settings.collectorUrl.ends_with('/')) telemetry_settings.collectorUrl.pop_back();
   }
   s.collector = telemetry_settings.collectorUrl;
   s.telemetry = startup::ClientTelemetry::Install(world, std::move(telemetry_settings));

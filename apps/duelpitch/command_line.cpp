@@ -65,7 +65,11 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
         line.newPlayer.accountFolder = value;
       } else {
         if (std::find(std::begin(kNewPlayerSteps), std::end(kNewPlayerSteps), value) == std::end(kNewPlayerSteps)) {
-          return "--stop-at takes a step of the onboarding, such as \"upgrade a card\", not " + value;
+          std::string steps;
+          for (const std::string_view step : kNewPlayerSteps) {
+            steps += (steps.empty() ? "\"" : ", \"") + std::string(step) + "\"";
+          }
+          return "--stop-at takes a step of the onboarding (" + steps + "), not " + value;
         }
         line.newPlayer.stopAt = value;
       }

@@ -88,11 +88,20 @@ file(READ "${account}/backend_tutorials.json" kept)
 if(NOT kept STREQUAL "{\"gameplay_startup_tutorial\": {\"step\": 7}}")
   message(FATAL_ERROR "the damaged record was changed: ${kept}")
 endif()
+# A record that is a folder is named as such.
+file(REMOVE "${account}/backend_tutorials.json")
+file(MAKE_DIRECTORY "${account}/backend_tutorials.json")
+run_new_player("--account;${account}" 1)
+expect_lines("the record made a folder" "play failed: the account: [^\n]*backend_tutorials.json is not a file\n$")
 file(REMOVE_RECURSE "${account}")
 
 # An account folder that cannot keep the account is refused at the start, before the onboarding plays.
 set(not_a_folder "${CMAKE_CURRENT_BINARY_DIR}/new-player-account-file")
 file(WRITE "${not_a_folder}" "kept")
+# A step it does not take is refused with the names of those it takes.
+string(CONCAT steps "\"welcome\", \"hold your phone\", \"first kick\", \"swipe to shoot\", \"kick explanation\", "
+  "\"learn to score\", \"defend\", \"tap to move\", \"ready to play\", \"bot match\", \"open the first bag\", "
+  "\"upgrade a card\", \"coach match\", \"choose a name\", \"tours\", \"champion badge\"")
 set(cases
   "--new-player --account ${not_a_folder}|1|play failed: the account: ${not_a_folder} is not a folder"
   "--new-player --account /proc/duelpitch-account|1|play failed: the account: /proc/duelpitch-account cannot be made"
@@ -101,7 +110,7 @@ set(cases
   "--new-player --match m1|64|--new-player takes no --match"
   "--account x|64|--account goes with --new-player"
   "--new-player --stop-at|64|missing value after --stop-at"
-  "--new-player --stop-at upgrade|64|--stop-at takes a step of the onboarding, such as \"upgrade a card\", not upgrade")
+  "--new-player --stop-at upgrade|64|--stop-at takes a step of the onboarding (${steps}), not upgrade")
 foreach(case ${cases})
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 shown)

@@ -61,12 +61,18 @@ void Stop(pid_t pid) {
 }  // namespace
 
 pid_t SpawnProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                   const std::string& logFile) {
+                   const std::string& logFile, const std::string& stdoutFile) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  constexpr int kWritten = O_WRONLY | O_CREAT | O_TRUNC;
+  if (stdoutFile.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), kWritten, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(), kWritten, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), kWritten, 0644);
+  }
   std::vector<char*> args;
   for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
@@ -129,7 +135,7 @@ int FreeLoopbackPort() {
   return ntohs(address.sin_port);
 }
 
-ClusterTestServers::ClusterTestServers() {
+ClusterTestServers::ClusterTestServers(bool withNats) : with_nats_(withNats) {
   std::string pattern = (std::filesystem::temp_directory_path() / "dp-cluster-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
   directory_ = pattern;
@@ -146,8 +152,10 @@ ClusterTestServers::ClusterTestServers() {
 bool ClusterTestServers::TryStart(int attempt, std::string* error) {
   const std::string run = directory_ + "/" + std::to_string(attempt);
   run_ = run;
-  nats_port_ = FreeLoopbackPort();
-  nats_pid_ = SpawnNats();
+  if (with_nats_) {
+    nats_port_ = FreeLoopbackPort();
+    nats_pid_ = SpawnNats();
+  }
   etcd_port_ = FreeLoopbackPort();
   const int peer_port = FreeLoopbackPort();
   const std::string client = EtcdAddress();
@@ -157,7 +165,8 @@ bool ClusterTestServers::TryStart(int attempt, std::string* error) {
                             "--initial-advertise-peer-urls", peer, "--initial-cluster", "test=" + peer},
                            {}, run + "-etcd.log");
   const bool nats_up =
-      WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) && Alive(nats_pid_);
+      !with_nats_ ||
+      (WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) && Alive(nats_pid_));
   const EtcdGateway gateway(client, 1000);
   const bool etcd_up = nats_up &&
                        WaitFor(
@@ -190,7 +199,7 @@ void ClusterTestServers::StopNats() {
 }
 
 void ClusterTestServers::StartNats() {
-  if (nats_pid_ > 0) return;
+  if (nats_pid_ > 0 || !with_nats_) return;
   nats_pid_ = SpawnNats();
   if (!WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) || !Alive(nats_pid_)) {
     throw std::runtime_error("nats-server did not start again; see " + run_ + "-nats.log");
@@ -204,7 +213,9 @@ ClusterTestServers::~ClusterTestServers() {
   std::filesystem::remove_all(directory_, ignored);
 }
 
-std::string ClusterTestServers::NatsAddress() const { return "nats://127.0.0.1:" + std::to_string(nats_port_); }
+std::string ClusterTestServers::NatsAddress() const {
+  return with_nats_ ? "nats://127.0.0.1:" + std::to_string(nats_port_) : std::string();
+}
 
 std::string ClusterTestServers::EtcdAddress() const { return "http://127.0.0.1:" + std::to_string(etcd_port_); }
 

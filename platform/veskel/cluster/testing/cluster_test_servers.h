@@ -22,25 +22,26 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
 int FreeLoopbackPort();
 
 // Starts `argv` (argv[0] a path) with the environment plus `environment` ("NAME=value"; each replaces an inherited
-// variable of its name), its output to `logFile`.
+// variable of its name), its output to `logFile`; with `stdoutFile`, its standard output there instead, so that a
+// test tells the two streams apart.
 // Throws std::runtime_error when it cannot start.
 pid_t SpawnProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                   const std::string& logFile);
+                   const std::string& logFile, const std::string& stdoutFile = {});
 // Sends `signal` and waits (bounded) for the end: the exit code, or nullopt when it did not exit by itself in time
 // (it is killed then) or ended by a signal.
 std::optional<int> StopProcess(pid_t pid, int signal);
 
 class ClusterTestServers {
  public:
-  // Starts both servers and waits until they answer. Throws std::runtime_error when a program is missing or a
-  // server does not come up in time.
-  ClusterTestServers();
+  // Starts both servers and waits until they answer; without `withNats` etcd alone, for a cluster whose calls go
+  // over gRPC. Throws std::runtime_error when a program is missing or a server does not come up in time.
+  explicit ClusterTestServers(bool withNats = true);
   ~ClusterTestServers();
 
   ClusterTestServers(const ClusterTestServers&) = delete;
   ClusterTestServers& operator=(const ClusterTestServers&) = delete;
 
-  std::string NatsAddress() const;  // "nats://127.0.0.1:<port>"
+  std::string NatsAddress() const;  // "nats://127.0.0.1:<port>"; empty without the NATS server
   std::string EtcdAddress() const;  // "http://127.0.0.1:<port>"
   // Stops the NATS server, as an outage would; StartNats starts it again on the same port and waits until it
   // answers (throws std::runtime_error when it does not).
@@ -54,6 +55,7 @@ class ClusterTestServers {
   bool TryStart(int attempt, std::string* error);
   pid_t SpawnNats() const;
 
+  bool with_nats_ = true;
   std::string directory_;
   std::string run_;  // the files' prefix of the start that succeeded
   int nats_port_ = 0;
