@@ -93,11 +93,12 @@ class SessionClientProgramTest : public ::testing::Test {
   }
 
   // The session port it printed; 0 when it did not come up.
-  int StartBackend(const std::string& fault = {}, const std::vector<std::string>& more = {}) {
+  int StartBackend(const std::string& fault = {}, const std::vector<std::string>& more = {},
+                   const std::vector<std::string>& environment = {}) {
     std::vector<std::string> argv = {DP_TEST_BACKEND_PROGRAM, "--port", "0"};
     if (!fault.empty()) argv.insert(argv.end(), {"--fault", fault});
     argv.insert(argv.end(), more.begin(), more.end());
-    backend_ = SpawnProcess(argv, {}, BackendLog().string());
+    backend_ = SpawnProcess(argv, environment, BackendLog().string());
     const std::regex printed("session backend on 127\\.0\\.0\\.1:([0-9]+)");
     std::smatch match;
     std::string text;
@@ -109,10 +110,18 @@ class SessionClientProgramTest : public ::testing::Test {
   }
   // The client's exit code (none when it did not end in time) and its own lines.
   std::optional<int> Boot(int port, bool play = false, const char* playFlag = "--play") {
+    return Run({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port)}, play, playFlag, {});
+  }
+  // The same, logged in as the returning player `player` with `token`.
+  std::optional<int> BootAs(int port, const std::string& player, const std::string& token, bool play = false) {
+    return Run({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--player", player}, play, "--play",
+               {"DUELPITCH_ACCESS_TOKEN=" + token});
+  }
+  std::optional<int> Run(std::vector<std::string> argv, bool play, const char* playFlag,
+                         const std::vector<std::string>& environment) {
     const fs::path log = folder_ / "client.log";
-    std::vector<std::string> argv = {DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port)};
     if (play) argv.push_back(playFlag);
-    const pid_t client = SpawnProcess(argv, {}, log.string());
+    const pid_t client = SpawnProcess(argv, environment, log.string());
     const std::optional<int> code =
         WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
     clientLines_ = Joined(PrintedLines(log));
@@ -240,6 +249,60 @@ TEST_F(SessionClientProgramTest, EndsWithAReasonOrRecoversWhenTheBackendFails) {
             << backend;
       }
     }
+  }
+}
+
+// The backend refuses a login whose token is not its player's, or of a player it does not know, and the client ends
+// naming the refused login; told to create players, it takes an unknown one. No line of either names a token.
+TEST_F(SessionClientProgramTest, ALoginWithTheWrongTokenOrOfAnUnknownPlayerIsRefused) {
+  struct Case {
+    const char* player;
+    const char* token;
+    bool createPlayers;
+    // DUELPITCH_PLAYER_TOKENS of the backend; empty: unset.
+    const char* backendTokens;
+    int exitCode;
+    // The client's lines and the backend's, as regular expressions.
+    const char* line;
+    const char* backendLine;
+  };
+  const Case cases[] = {
+      {"friend-1", "friend-1-token", false, "", 0, "logged in as friend-1\n[^]*main menu shown\n$",
+       "session request metagame.playerHandler.authenticate from friend-1\n"},
+      {"friend-1", "not-the-token", false, "", 1,
+       "\nboot failed: the backend at 127\\.0\\.0\\.1:[0-9]+ refused the login of friend-1 as "
+       "unauthorized \\(DUELPITCH_ACCESS_TOKEN is not that player's token, or the backend knows no such player\\)\n$",
+       "session request metagame.playerHandler.authenticate: refused the login of friend-1 \\(not that player's "
+       "access token\\)\n"},
+      {"nobody-42", "nobody-42-token", false, "", 1,
+       "boot failed: the backend at [^\n]* refused the login of nobody-42 ",
+       "refused the login of nobody-42 \\(an unknown player\\)\n"},
+      {"nobody-42", "nobody-42-token", true, "", 0, "logged in as nobody-42\n[^]*main menu shown\n$",
+       "session registered player nobody-42\nsession request metagame.playerHandler.authenticate from nobody-42\n"},
+      // The backend's setting gives the friend another token: the default one no longer logs in.
+      {"friend-1", "its-own-token", false, "friend-1=its-own-token", 0, "logged in as friend-1\n",
+       "session request metagame.playerHandler.authenticate from friend-1\n"},
+      {"friend-1", "friend-1-token", false, "friend-1=its-own-token", 1, "refused the login of friend-1 ",
+       "refused the login of friend-1 \\(not that player's access token\\)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.player) + " with " + c.token + (c.createPlayers ? ", creating players" : ""));
+    std::vector<std::string> environment;
+    if (*c.backendTokens != '\0') environment.push_back(std::string("DUELPITCH_PLAYER_TOKENS=") + c.backendTokens);
+    const int port = StartBackend(
+        {}, c.createPlayers ? std::vector<std::string>{"--create-players"} : std::vector<std::string>{}, environment);
+    ASSERT_NE(port, 0) << ReadAll(BackendLog());
+    // The play is never reached when the login is refused.
+    EXPECT_EQ(BootAs(port, c.player, c.token, /*play=*/c.exitCode != 0), c.exitCode) << clientLines_;
+    EXPECT_TRUE(std::regex_search(clientLines_, std::regex(c.line))) << clientLines_;
+    // A refusal is final: no retry from a popup.
+    EXPECT_EQ(clientLines_.find("retry"), std::string::npos) << clientLines_;
+    EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+    backend_ = 0;
+    const std::string backend = ReadAll(BackendLog());
+    EXPECT_TRUE(std::regex_search(backend, std::regex(c.backendLine))) << backend;
+    EXPECT_EQ(backend.find(c.token), std::string::npos) << backend;
+    EXPECT_EQ(ReadAll(folder_ / "client.log").find(c.token), std::string::npos);
   }
 }
 

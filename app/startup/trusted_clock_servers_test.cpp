@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/config/build_date.h"
 #include "platform/engine/world.h"
 #include "platform/native/device_info_retriever.h"
 #include "platform/net/http_client.h"
@@ -69,8 +70,14 @@ TEST(TrustedClockServers, PublicServersUnlessTheEnvironmentNamesOthers) {
 }
 
 TEST(TrustedClockServers, TheInstalledTimeServiceValidatesTheClock) {
+  // An hour past the device's clock, which is past the build's date.
+  constexpr int64_t kDeviceMillis = 1798761600000;  // 2027-01-01 00:00:00
+  constexpr int64_t kServiceSeconds = 1798765200;
+  static_assert(kServiceSeconds >= core::kBuildDateUnixSeconds, "the service's answer precedes the build's date");
   net_testing::LoopbackHttpServer service([](httplib::Server& s) {
-    s.Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("1000003600", "text/plain"); });
+    s.Get("/", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(std::to_string(kServiceSeconds), "text/plain");
+    });
   });
   engine::World world;
   auto device = std::make_shared<native::ScriptedDeviceInfoRetriever>();
@@ -78,7 +85,7 @@ TEST(TrustedClockServers, TheInstalledTimeServiceValidatesTheClock) {
   native::InstallDeviceInfoRetriever(world, device);
   auto http = std::make_shared<net::CurlHttpClient>();
   AppDateTimeSettings& settings = AppDateTimeSettings::Of(world);
-  settings.device_clock = std::make_shared<core::ManualDeviceClock>(1000000000000);
+  settings.device_clock = std::make_shared<core::ManualDeviceClock>(kDeviceMillis);
   settings.http_client = http;
   // A network-time host that never answers: the time service's answer is the one taken.
   settings.ntp.timeout_ms = 50;
@@ -92,7 +99,7 @@ TEST(TrustedClockServers, TheInstalledTimeServiceValidatesTheClock) {
   }
   ASSERT_TRUE(services::AppDateTime::Validated(world));
   EXPECT_EQ(services::AppDateTime::UtcNow(world),
-            std::chrono::system_clock::time_point(std::chrono::seconds(1000003600)));
+            std::chrono::system_clock::time_point(std::chrono::seconds(kServiceSeconds)));
   EXPECT_EQ(services::AppDateTime::Instance(world)->ValidatedBy(), url);
 }
 

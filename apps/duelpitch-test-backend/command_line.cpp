@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace test_backend_app {
@@ -14,6 +15,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     if (flag == "--help" || flag == "-h") {
       line.help = true;
       return line;
+    }
+    if (flag == "--create-players") {
+      line.createPlayers = true;
+      continue;
     }
     constexpr std::string_view kFlags[] = {"--nats",
                                            "--etcd",
@@ -94,8 +99,8 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     return "usage: " + std::string(argc > 0 ? argv[0] : "duelpitch-test-backend") +
            " --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]"
            " [--collector-port N]"
-           " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--match-server HOST:PORT"
-           " [--challenge-timeout S]]]";
+           " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--create-players]"
+           " [--match-server HOST:PORT [--challenge-timeout S]]]";
   }
   if (!line.matchServerHost.empty() && (!line.sessionPort || !cluster)) {
     return "--match-server goes with --port and the cluster (--etcd, with --nats or --cluster-rpc grpc)";
@@ -103,10 +108,28 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
   if (line.challengeTimeoutSeconds && line.matchServerHost.empty())
     return "--challenge-timeout goes with --match-server";
   if (line.certFile.empty() != line.keyFile.empty() ||
-      (!line.sessionPort && (!line.certFile.empty() || !line.fault.empty()))) {
-    return "--cert and --key go together, and with --port, as --fault does";
+      (!line.sessionPort && (!line.certFile.empty() || !line.fault.empty() || line.createPlayers))) {
+    return "--cert and --key go together, and with --port, as --fault and --create-players do";
   }
   return line;
+}
+
+std::variant<std::map<std::string, std::string>, std::string> ParsePlayerTokens(const std::string& text) {
+  std::map<std::string, std::string> tokens;
+  if (text.empty()) return tokens;
+  size_t start = 0;
+  for (int place = 1;; ++place) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string_view pair = std::string_view(text).substr(start, end - start);
+    const size_t equals = pair.find('=');
+    if (equals == std::string_view::npos || equals == 0 || equals + 1 == pair.size()) {
+      return std::string(kPlayerTokensVariable) + " takes ID=TOKEN pairs separated by commas (pair " +
+             std::to_string(place) + " is not one)";
+    }
+    tokens[std::string(pair.substr(0, equals))] = std::string(pair.substr(equals + 1));
+    if (end == text.size()) return tokens;
+    start = end + 1;
+  }
 }
 
 }  // namespace test_backend_app

@@ -2,9 +2,11 @@
 
 // The test backend program's command line (main.cpp): the cluster's
 // addresses, what the backend names itself and serves, the collector's port,
-// the session port with its TLS files and fault, or --help. Reading ends in the command line or in the one line the
-// program prints before it exits 64; it never exits, never prints and keeps nothing. Stateless.
+// the session port with its TLS files, fault and player creation, or --help; and the players' tokens. Reading ends in
+// the command line or in the one line the program prints before it exits 64; it never exits, never prints and keeps
+// nothing. Stateless.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -36,7 +38,16 @@ struct CommandLine {
   int matchServerPort = 0;
   // With a match server: how long a challenge waits for its friend's answer.
   std::optional<int> challengeTimeoutSeconds;
+  // With a session port: a login as a player the backend does not know registers it, where it would be refused.
+  bool createPlayers = false;
 };
+
+// The environment variable of the players' access tokens, over the session backend's own.
+inline constexpr const char* kPlayerTokensVariable = "DUELPITCH_PLAYER_TOKENS";
+
+// `text` as "ID=TOKEN" pairs separated by commas (an empty text: none). Success: the tokens by player id; failure:
+// the line to print, which names the pair by its place and never holds a token.
+std::variant<std::map<std::string, std::string>, std::string> ParsePlayerTokens(const std::string& text);
 
 // `argv[0]` is the program, `argv[1]` .. `argv[argc - 1]` its arguments.
 // Success: the command line; failure: the line to print.

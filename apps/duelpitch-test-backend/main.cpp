@@ -4,22 +4,25 @@
 // standard error. With --collector-port it also runs the telemetry collector on that port of 127.0.0.1 (0: a free
 // one), its printed address the client's DUELPITCH_COLLECTOR_URL, and, on leaving, prints how many events of each
 // service it received. With --port it serves the client's metagame routes over the session protocol on that port of
-// 127.0.0.1 (0: a free one, printed), as the in-process fake backend answers them (testing/fixtures/session_backend.h);
-// the cluster is then optional. With the cluster and --match-server
-// it creates the session players' matches on the cluster's match server, which the players reach at that address,
-// serves that server the fixture's item, bot and match configs (--points goals for the --join players' matches) and
-// answers its end reports of those matches; it then also keeps the fixture's cup open for sign-up, whose tournament
-// matches it creates there too, and has a friend accept each challenge at once, as a friendly match there.
+// 127.0.0.1 (0: a free one, printed), as the in-process fake backend answers them (testing/fixtures/session_backend.h),
+// refusing a login that is not a known player's with its token (--create-players: an unknown player is registered
+// instead); the cluster is then optional. With the cluster and --match-server it creates the session players' matches
+// on the cluster's match server, which the players reach at that address, serves that server the fixture's item, bot
+// and match configs (--points goals for the --join players' matches) and answers its end reports of those matches; it
+// then also keeps the fixture's cup open for sign-up, whose tournament matches it creates there too, and has a friend
+// accept each challenge at once, as a friendly match there.
 //
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
 //                          [--remote-config-port 0] [--port 0 [--cert PEM --key PEM] [--fault NAME]
-//                          [--match-server HOST:PORT]]
+//                          [--create-players] [--match-server HOST:PORT]]
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     std::printf(
         "usage: %s --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]\n"
         "          [--collector-port N] [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]\n"
-        "          [--match-server HOST:PORT [--challenge-timeout S]]]\n\n"
+        "          [--create-players] [--match-server HOST:PORT [--challenge-timeout S]]]\n\n"
         "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
         "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
         "request, on standard error, until SIGTERM or SIGINT.\n\n"
@@ -91,6 +94,13 @@ int main(int argc, char** argv) {
         "                        is closed), close-every-login (every login's connection is closed),\n"
         "                        garbage (no answer envelope), silent or refuse-sign-up (a tournament\n"
         "                        sign-up is answered ZET-403)\n"
+        "  --create-players      (with --port) a login as a player the backend does not know registers that\n"
+        "                        player with the token it gave; without it such a login is refused (ZET-401),\n"
+        "                        as is one whose token is not its player's. The known players are the fixture\n"
+        "                        player (token fixture-created-token, which an account creation hands out) and\n"
+        "                        its friends friend-1 and friend-2 (tokens friend-1-token, friend-2-token);\n"
+        "                        DUELPITCH_PLAYER_TOKENS (ID=TOKEN pairs separated by commas) sets others'\n"
+        "                        or replaces theirs\n"
         "  --match-server HOST:PORT  (with --port and the cluster) a player's match search creates a bot match on\n"
         "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
         "                        served the fixture's item, bot and match configs; the fixture's cup is open\n"
@@ -148,6 +158,14 @@ int main(int argc, char** argv) {
     if (line.challengeTimeoutSeconds) {
       session_options.challengeTimeout = std::chrono::seconds(*line.challengeTimeoutSeconds);
     }
+    session_options.createPlayers = line.createPlayers;
+    const char* tokens = std::getenv(test_backend_app::kPlayerTokensVariable);
+    auto parsed_tokens = test_backend_app::ParsePlayerTokens(tokens != nullptr ? tokens : "");
+    if (const auto* error = std::get_if<std::string>(&parsed_tokens)) {
+      std::fprintf(stderr, "%s\n", error->c_str());
+      return kExitUsage;
+    }
+    session_options.playerTokens = std::move(std::get<std::map<std::string, std::string>>(parsed_tokens));
     if (!line.certFile.empty()) {
       const engine::WholeFile cert = engine::ReadWholeFile(line.certFile, kMaxPemBytes);
       const engine::WholeFile key = engine::ReadWholeFile(line.keyFile, kMaxPemBytes);

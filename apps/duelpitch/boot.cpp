@@ -27,6 +27,7 @@
 #include "app/startup/client_initializer_services.h"
 #include "app/startup/client_startup_services.h"
 #include "app/startup/client_telemetry.h"
+#include "app/startup/startup_failure_popups.h"
 #include "app/startup/trusted_clock_servers.h"
 #include "assets/audio/audio_collection_factory.h"
 #include "assets/items/art_table_readers.h"
@@ -605,6 +606,8 @@ int BootedClient::Boot(bool untilHub) {
       // Fixed frames would spin while the host takes its time: they give it the processor.
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // A refused login offers the account's recovery, which no retry gets past: the boot ends naming the login.
+    if (const std::string refused = RefusedLogin(); !refused.empty()) return Fail(refused);
     // Every start-up failure shows its popup on the window: the boot ends with its texts, or against a backend
     // over the network retries from it first.
     if (const std::string failure = FailurePopupOnWindow(*s.world, s.current); !failure.empty()) {
@@ -645,6 +648,22 @@ int BootedClient::Boot(bool untilHub) {
   }
   std::fprintf(stderr, "main menu shown\n");
   return 0;
+}
+
+std::string BootedClient::RefusedLogin() {
+  const State& s = *state_;
+  if (s.current == nullptr) return {};
+  const startup::StartupFailurePopups* popups = s.current->Services().DefaultPopups();
+  if (popups == nullptr || !popups->ResyncPopupShown()) return {};
+  const std::string backend =
+      s.remote ? "the backend at " + s.remote->host + ":" + std::to_string(s.remote->port) : std::string("the backend");
+  if (s.remote && !s.remote->playerId.empty()) {
+    return backend + " refused the login of " + s.remote->playerId +
+           " as unauthorized (DUELPITCH_ACCESS_TOKEN is not that player's token, or the backend knows no such player)";
+  }
+  const metagame::Player* account = s.current->Initializer().Account();
+  return backend + " refused the login of " + (account != nullptr ? account->Id() : std::string("the stored account")) +
+         " as unauthorized";
 }
 
 bool BootedClient::RetryFromPopup() {

@@ -170,6 +170,8 @@ class BootedClient {
   int Boot(bool untilHub);
   // Taps the failure popup's retry button and runs frames until that popup is gone; false when it stays.
   bool RetryFromPopup();
+  // The line of a login the backend refused (the account's recovery is up), naming the player; empty otherwise.
+  std::string RefusedLogin();
 
   std::unique_ptr<State> state_;
 };

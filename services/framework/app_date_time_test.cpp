@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/build_date.h"
+#include "core/logging/logger.h"
 #include "platform/native/device_info_retriever.h"
 #include "services/framework/time_text.h"
 
@@ -23,8 +25,9 @@ using std::chrono::seconds;
 using Instant = AppDateTime::Instant;
 
 constexpr float kFrame = 0.1f;
-constexpr int64_t kDeviceStartMs = 1767225600000;  // 2026-01-01 00:00:00 UTC
-constexpr int64_t kServerSeconds = 1767229200;     // an hour ahead of the device
+constexpr int64_t kDeviceStartMs = 1798761600000;  // 2027-01-01 00:00:00 UTC
+constexpr int64_t kServerSeconds = 1798765200;     // an hour ahead of the device
+static_assert(kServerSeconds >= core::kBuildDateUnixSeconds, "the fixture's server time precedes the build's date");
 
 // An HTTP client whose answers the test gives; they arrive at the next Poll.
 class ScriptedHttpClient final : public net::IHttpClient {
@@ -89,6 +92,7 @@ class AppDateTimeTest : public ::testing::Test {
     device->boot_time_ms = kDeviceStartMs - 3600000;
   }
   ~AppDateTimeTest() override {
+    core::Logger::Install(nullptr);
     world.reset();
     std::filesystem::remove(preferences_file_);
   }
@@ -167,11 +171,19 @@ TEST_F(AppDateTimeTest, FirstRunIsFrozenUntilAServerAnswersThenFollowsIt) {
   Pass(seconds(30));
   EXPECT_EQ(AppDateTime::UtcNow(*world), Instant(seconds(kServerSeconds + 30)));
   EXPECT_EQ(Stored(AppDateTime::kServerOffsetKey), "00:59:55");
-  EXPECT_EQ(Stored(DateChangedDetector::kBootKey), "2025-12-31 23:00:00");
+  EXPECT_EQ(Stored(DateChangedDetector::kBootKey), "2026-12-31 23:00:00");
   EXPECT_FALSE(Stored(AppDateTime::kLatestValidTimeKey).empty());
 }
 
 TEST_F(AppDateTimeTest, HttpAnswersAreReadAsUnixSecondsAndBadOnesAreLogged) {
+  // Refusals reach the logger as well as the console: a run shows them.
+  auto sink = std::make_shared<core::RecordingLogSink>();
+  core::Logger::Install(std::make_shared<core::StructuredLogger>(
+      std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Warning), sink));
+  const int64_t floor = core::kBuildDateUnixSeconds;
+  const std::string floor_text = std::to_string(floor);
+  const std::string before_build = std::string(" is before the build's date ") + core::kBuildDateText;
+  const std::string console_prefix = "Core: error while getting remote clock: ";
   struct Case {
     std::string body;
     int32_t status;
@@ -179,17 +191,23 @@ TEST_F(AppDateTimeTest, HttpAnswersAreReadAsUnixSecondsAndBadOnesAreLogged) {
     std::string warning;
   };
   const Case cases[] = {
-      {"86400", 200, true, ""},
-      {" 86400\n", 200, true, ""},
+      {floor_text, 200, true, ""},
+      {" " + floor_text + "\n", 200, true, ""},
+      {std::to_string(kServerSeconds), 200, true, ""},
       {"tomorrow", 200, false, "Core: error while getting remote clock: failed to parse text to date tomorrow"},
       {"99999999999999999999", 200, false, "failed to parse text to date 99999999999999999999"},
       {"99999999999", 200, false, "failed to parse text to date 99999999999"},  // past what ServerTime holds
       {"-99999999999", 200, false, "failed to parse text to date -99999999999"},
       {"", 200, false, "failed to parse text to date "},
-      {"86400", 503, false, "Core: error while getting remote clock: HTTP/1.1 503"},
+      {"0", 200, false, "Core: error while getting remote clock: the time 0" + before_build},
+      {"-5", 200, false, "the time -5" + before_build},
+      {"86400", 200, false, "the time 86400" + before_build},
+      {std::to_string(floor - 1), 200, false, "the time " + std::to_string(floor - 1) + before_build},
+      {floor_text, 503, false, "Core: error while getting remote clock: HTTP/1.1 503"},
   };
   for (const Case& c : cases) {
     ForgetStoredValues();
+    sink->Clear();
     StartApp();
     AppDateTime::Initialize(*world);
     Frames(1);
@@ -198,10 +216,18 @@ TEST_F(AppDateTimeTest, HttpAnswersAreReadAsUnixSecondsAndBadOnesAreLogged) {
     HTTPClock* http_clock = AppDateTime::GetHttpClock(*world);
     EXPECT_EQ(http_clock->Ready(), c.ready) << c.body;
     EXPECT_EQ(AppDateTime::Validated(*world), c.ready) << c.body;
+    const std::vector<std::string> lines = sink->Lines();
     if (c.ready) {
-      EXPECT_EQ(http_clock->ServerTime(), Instant(hours(24)));
+      EXPECT_EQ(http_clock->ServerTime(), Instant(seconds(std::stoll(c.body)))) << c.body;
+      EXPECT_TRUE(lines.empty()) << c.body;
     } else {
       EXPECT_TRUE(world->GetConsole().Contains(engine::LogType::kWarning, c.warning)) << c.body;
+      ASSERT_EQ(lines.size(), 1u) << c.body;
+      EXPECT_NE(lines[0].find("\"level\":\"Warning\""), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find("\"url\":\"http://time.test/\""), std::string::npos) << lines[0];
+      const std::string reason =
+          c.warning.starts_with(console_prefix) ? c.warning.substr(console_prefix.size()) : c.warning;
+      EXPECT_NE(lines[0].find("\"reason\":\"" + reason), std::string::npos) << lines[0];
     }
   }
 }

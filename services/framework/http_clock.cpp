@@ -4,7 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/config/build_date.h"
 #include "core/date_time_extensions.h"
+#include "core/logging/logger.h"
 #include "platform/engine/console.h"
 #include "services/framework/text_parsing.h"
 
@@ -67,6 +69,11 @@ engine::Routine HTTPClock::Sync() {
     DownloadFailed("failed to parse text to date " + response.body);
     co_return;
   }
+  // A service that lost its own clock answers 0 or so: no current time can precede the build.
+  if (*seconds < core::kBuildDateUnixSeconds) {
+    DownloadFailed("the time " + std::to_string(*seconds) + " is before the build's date " + core::kBuildDateText);
+    co_return;
+  }
   server_time_ = core::FromEpoch(*seconds);
   ready_ = true;
   if (on_ready_) on_ready_();
@@ -74,6 +81,9 @@ engine::Routine HTTPClock::Sync() {
 
 void HTTPClock::DownloadFailed(const std::string& error) {
   console_.LogWarning("Core: error while getting remote clock: " + error);
+  // The console stays in the world; the logger's line is what a run shows.
+  core::Logger::LogWarning("Trusted clock: the time service {url} did not validate the clock: {reason}", server_url_,
+                           error);
 }
 
 }  // namespace services

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "core/config/build_date.h"
 #include "platform/native/device_info_retriever.h"
 #include "platform/net/http_server_test_support.h"
 #include "services/framework/app_date_time.h"
@@ -28,6 +29,10 @@ namespace {
 constexpr uint32_t kNtpSeconds = 3976214400u;  // 2026-01-01 00:00:00
 constexpr int64_t kNtpUnixMillis = 1767225600000;
 constexpr int32_t kWaitMs = 5000;
+// The device's clock and the HTTP time service's answer, an hour ahead of it; no time before the build's date is one.
+constexpr int64_t kDeviceMillis = 1798761600000;  // 2027-01-01 00:00:00
+constexpr int64_t kHttpSeconds = 1798765200;
+static_assert(kHttpSeconds >= core::kBuildDateUnixSeconds, "the time service's answer precedes the build's date");
 
 // Answers network-time requests on a free UDP port of 127.0.0.1, from a thread of its own.
 class UdpTimeResponder {
@@ -209,18 +214,20 @@ class TrustedClockIntegration : public ::testing::Test {
   std::unique_ptr<net_testing::LoopbackHttpServer> server;
   engine::World world;
   std::shared_ptr<native::ScriptedDeviceInfoRetriever> device = std::make_shared<native::ScriptedDeviceInfoRetriever>();
-  std::shared_ptr<core::ManualDeviceClock> clock = std::make_shared<core::ManualDeviceClock>(1000000000000);
+  std::shared_ptr<core::ManualDeviceClock> clock = std::make_shared<core::ManualDeviceClock>(kDeviceMillis);
   std::shared_ptr<net::CurlHttpClient> http = std::make_shared<net::CurlHttpClient>();
 };
 
 TEST_F(TrustedClockIntegration, HttpTimeEndpointAloneValidatesTheClock) {
   Serve([](httplib::Server& s) {
-    s.Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("1000003600", "text/plain"); });
+    s.Get("/", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(std::to_string(kHttpSeconds), "text/plain");
+    });
   });
   Configure({}, server->Url("/"));
   AppDateTime::Initialize(world);
   ASSERT_TRUE(RunUntil([&] { return AppDateTime::Validated(world); }));
-  EXPECT_EQ(AppDateTime::UtcNow(world), std::chrono::system_clock::time_point(std::chrono::seconds(1000003600)));
+  EXPECT_EQ(AppDateTime::UtcNow(world), std::chrono::system_clock::time_point(std::chrono::seconds(kHttpSeconds)));
   EXPECT_EQ(AppDateTime::Instance(world)->ValidatedBy(), server->Url("/"));
 }
 
@@ -228,7 +235,9 @@ TEST_F(TrustedClockIntegration, WhenBothAnswerInTheSameFrameNetworkTimeIsTaken) 
   UdpTimeResponder responder;
   responder.Hold();
   Serve([](httplib::Server& s) {
-    s.Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("86400", "text/plain"); });
+    s.Get("/", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(std::to_string(kHttpSeconds), "text/plain");
+    });
   });
   Configure(Loopback(responder), server->Url("/"));
   AppDateTime::Initialize(world);
@@ -250,7 +259,7 @@ TEST_F(TrustedClockIntegration, ClockThatLostItsServersRecoversOnARetry) {
   Serve([http_up](httplib::Server& s) {
     s.Get("/", [http_up](const httplib::Request&, httplib::Response& r) {
       if (*http_up) {
-        r.set_content("1000000060", "text/plain");
+        r.set_content(std::to_string(kHttpSeconds), "text/plain");
       } else {
         r.status = 503;
       }
