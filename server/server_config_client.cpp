@@ -120,8 +120,10 @@ void ServerConfigClient::Download(Success success, Failure failure, bool mayRetr
         if (alive.lock()) localHash_ = collection.LocalHash();
         if (success) success(collection);
       },
-      [failure](const veskel::cluster::RpcError&) {
-        if (failure) failure(InternalCode(), Json::object());
+      [failure](const veskel::cluster::RpcError& error) {
+        if (failure) {
+          failure(InternalCode(), Json{{kRpcErrorMember, Json{{"code", error.code}, {"message", error.message}}}});
+        }
       });
 }
 

@@ -4,10 +4,11 @@
 // backend server with one cluster call on "metagame.metagameRemote.get", by the same hash scheme as the client:
 // it sends the stored hash of every config file (all of DownloadableConfigs, not only its three), keeps each "200"
 // file as "<name>-data" / "<name>-hash" in its folder and reads a "304" file from there. A failed call fails the
-// download with "ZET-500"; a file whose code is neither, a file missing from the answer, a "200" file whose content
-// is not JSON, or a "304" file without a readable stored copy fails it too, with the file's code (the last such
-// one), "ZET-500" for the others. A download whose files cannot be read into the three configs fails with
-// "ZET-500". Nothing is thrown.
+// download with "ZET-500", and its JSON object names the call's error as "rpcError" ({"code", "message"}), so
+// that a caller can tell a backend that did not answer from one that answered badly; a file whose code is neither, a
+// file missing from the answer, a "200" file whose content is not JSON, or a "304" file without a readable stored copy
+// fails it too, with the file's code (the last such one), "ZET-500" for the others. A download whose files cannot be
+// read into the three configs fails with "ZET-500". Nothing is thrown.
 //
 // ServerConfigCollection is what a successful download gives: the three configs and the combined hash.
 //
@@ -49,6 +50,7 @@ class ServerConfigCollection final : public gameplay_data::IBaseMetagameConfigCo
 class ServerConfigClient final : public core::IMetagameConfigClient<ServerConfigCollection> {
  public:
   static constexpr const char* kRoute = "metagame.metagameRemote.get";
+  static constexpr const char* kRpcErrorMember = "rpcError";
 
   // `cluster` must outlive the client; `folder` keeps the stored files (the app's temporary cache folder).
   ServerConfigClient(IClusterServerInterface& cluster, gameplay_data::DownloadableConfigs downloadableConfigs,

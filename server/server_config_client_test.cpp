@@ -182,13 +182,19 @@ TEST_F(ServerConfigClientTest, DamagedStoredCopiesAreDroppedAndDownloadedAgainOn
   EXPECT_EQ(code, "ZET-500");
 }
 
-TEST_F(ServerConfigClientTest, FailedCallFailsWithTheInternalCode) {
+TEST_F(ServerConfigClientTest, FailedCallFailsWithTheInternalCodeAndNamesTheCallsError) {
   ServerConfigClient client(cluster_, names_, folder_);
   std::string code;
+  Json data;
   client.GetMetagameConfigs([](const ServerConfigCollection&) { FAIL(); },
-                            [&](const std::string& c, const Json&) { code = c; });
+                            [&](const std::string& c, const Json& d) {
+                              code = c;
+                              data = d;
+                            });
   cluster_.calls.back().failure({"ZET-404", "no metagame server of stack default is known"});
   EXPECT_EQ(code, "ZET-500");
+  EXPECT_EQ(data,
+            (Json{{"rpcError", {{"code", "ZET-404"}, {"message", "no metagame server of stack default is known"}}}}));
 }
 
 }  // namespace

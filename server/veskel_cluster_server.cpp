@@ -150,12 +150,24 @@ void VeskelClusterServer::RpcBytes(const std::string& route, const google::proto
     Fail(*main_loop_, route, {std::string(ErrorCodes::BadRequest), "malformed route"}, std::move(failure));
     return;
   }
+  std::shared_ptr<google::protobuf::MessageLite> copy(args.New());
+  copy->CheckTypeAndMergeFrom(args);
+  CallOne(*parsed, route, std::move(copy), {}, std::move(success), std::move(failure));
+}
+
+void VeskelClusterServer::CallOne(const veskel::cluster::Route& parsed, const std::string& route,
+                                  std::shared_ptr<google::protobuf::MessageLite> args, std::vector<std::string> tried,
+                                  RawSuccess success, Failure failure) {
   std::string target;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    if (!validServers_.empty()) {
-      std::uniform_int_distribution<size_t> pick(0, validServers_.size() - 1);
-      target = validServers_[pick(random_)];
+    std::vector<std::string> untried;
+    for (const auto& id : validServers_) {
+      if (std::find(tried.begin(), tried.end(), id) == tried.end()) untried.push_back(id);
+    }
+    if (!untried.empty()) {
+      std::uniform_int_distribution<size_t> pick(0, untried.size() - 1);
+      target = untried[pick(random_)];
     }
   }
   if (target.empty()) {
@@ -165,14 +177,37 @@ void VeskelClusterServer::RpcBytes(const std::string& route, const google::proto
          std::move(failure));
     return;
   }
-  // Completions hold the queue and the callbacks, never this object: a late answer after Destroy is harmless.
+  tried.push_back(target);
+  // Completions hold the queue, the callbacks and a token of this object's life, never this object itself: a late
+  // answer after Destroy is harmless.
   std::weak_ptr<services::DispatchQueue> queue = main_loop_;
-  cluster_->Rpc(target, *parsed, args,
-                [queue, route, success = std::move(success),
+  std::weak_ptr<bool> alive = alive_;
+  cluster_->Rpc(target, parsed, *args,
+                [this, queue, alive, parsed, route, args, tried, success = std::move(success),
                  failure = std::move(failure)](veskel::cluster::RawResult result) mutable {
                   const auto main_loop = queue.lock();
                   if (!main_loop) return;
                   if (auto* error = std::get_if<RpcError>(&result)) {
+                    // Nobody listens for the chosen one (it died, its record still leased): another one is chosen,
+                    // on the main loop, while any is left untried.
+                    if (error->code == ErrorCodes::Unavailable) {
+                      main_loop->Dispatch([this, alive, parsed, route, args, tried, success, failure, error = *error] {
+                        if (!alive.lock()) return;
+                        bool others = false;
+                        {
+                          std::lock_guard<std::mutex> guard(lock_);
+                          for (const auto& id : validServers_) {
+                            others = others || std::find(tried.begin(), tried.end(), id) == tried.end();
+                          }
+                        }
+                        if (others) {
+                          CallOne(parsed, route, args, tried, success, failure);
+                        } else {
+                          Fail(*main_loop_, route, error, failure);
+                        }
+                      });
+                      return;
+                    }
                     Fail(*main_loop, route, *error, std::move(failure));
                     return;
                   }

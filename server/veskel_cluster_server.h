@@ -3,9 +3,10 @@
 // VeskelClusterServer makes the match server a member of the backend's cluster, as a server of type "game". It
 // lists the discovered backend servers of type "metagame" whose metadata names the same stack (a metadata without
 // "stack" counts as "default"), runs the ready action once on the main loop when the first one appears, sends each
-// call to one listed server chosen at random, and reports metrics to statsd when enabled. Every call's outcome
-// reaches its caller on the main loop through the dispatcher; nothing is thrown, and every failure is logged as
-// "Failed to RPC route: {Route}, error: {Error}" before it is handed on.
+// call to one listed server chosen at random (and on to another one while the chosen one has nobody listening), and
+// reports metrics to statsd when enabled. Every call's outcome reaches its caller on the main loop through the
+// dispatcher; nothing is thrown, and every failure is logged as "Failed to RPC route: {Route}, error: {Error}" before
+// it is handed on.
 //
 // Threads: discovery events arrive on the cluster library's threads and only touch the list under its lock; every
 // other operation belongs to the main loop.
@@ -56,6 +57,10 @@ class VeskelClusterServer final : public IClusterServerInterface {
  private:
   void OnDiscovery(veskel::cluster::DiscoveryAction action, const veskel::cluster::Server& server);
   std::optional<std::string> AddStatsdReporter();
+  // Calls one listed server not in `tried`; one that nobody listens for passes the call on to another.
+  void CallOne(const veskel::cluster::Route& parsed, const std::string& route,
+               std::shared_ptr<google::protobuf::MessageLite> args, std::vector<std::string> tried, RawSuccess success,
+               Failure failure);
 
   // Fixed after construction.
   const ClusterConfigs configs_;
@@ -70,6 +75,8 @@ class VeskelClusterServer final : public IClusterServerInterface {
   std::function<void()> ready_;
   std::mt19937 random_;
   bool joined_ = false;
+  // Main loop: gone with this object, so that a call passed on after it left finds nothing.
+  const std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace server

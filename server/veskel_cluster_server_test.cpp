@@ -202,6 +202,31 @@ TEST_F(VeskelClusterServerTest, AnswersAndErrorsReachTheCallerOnTheMainLoop) {
   EXPECT_EQ(outcomes, (std::vector<std::string>{"configs", "ZET-504", "ZET-500"}));
 }
 
+// A listed server that nobody listens for (dead, its record still leased) passes the call on to another listed one;
+// with none left the call fails with that error.
+TEST_F(VeskelClusterServerTest, ACallToAServerNobodyListensForGoesToAnotherListedOne) {
+  auto& server = Make();
+  ASSERT_FALSE(server.Initialize());
+  for (const char* id : {"m1", "m2"}) Discover(DiscoveryAction::ServerAdded, id, R"({"stack":"blue"})");
+  std::vector<std::string> outcomes;
+  StringValue arg;
+  arg.set_value("configs?");
+  server.RPC<StringValue>(
+      "metagame.metagameRemote.get", arg, [&](const StringValue& answer) { outcomes.push_back(answer.value()); },
+      [&](const RpcError& error) { outcomes.push_back(error.code); });
+  ASSERT_EQ(fake_->calls.size(), 1u);
+  std::thread([&] { fake_->calls[0].done(RpcError{"ZET-503", "no server listens on the target's subject"}); }).join();
+  RunFrame();
+  ASSERT_EQ(fake_->calls.size(), 2u);
+  EXPECT_NE(fake_->calls[1].target, fake_->calls[0].target) << "the other one";
+  EXPECT_EQ(fake_->calls[1].bytes, fake_->calls[0].bytes);
+  std::thread([&] { fake_->calls[1].done(RpcError{"ZET-503", "no server listens on the target's subject"}); }).join();
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(fake_->calls.size(), 2u) << "each listed server is tried once";
+  EXPECT_EQ(outcomes, std::vector<std::string>{"ZET-503"});
+}
+
 TEST_F(VeskelClusterServerTest, DestroyLeavesOnceAndLateAnswersAreHarmless) {
   auto& server = Make();
   ASSERT_FALSE(server.Initialize());

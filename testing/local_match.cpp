@@ -469,7 +469,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
       std::filesystem::remove_all(folder, ignored);
     }
   } server_configs{std::filesystem::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(port))};
-  const std::string server_id = server::MachineName();
+  const std::string server_id = server::ClusterServerId(server::ServerDefines{}, server::MachineName(), port);
   const auto server_log = options.logFolder / "match-server.log";
   const pid_t server = veskel::cluster::testing::SpawnProcess(
       {options.matchServerProgram, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(port),

@@ -72,23 +72,54 @@ class MatchServerProgramTest : public ::testing::Test {
         log);
   }
 
+  // The id of the first match server the backend finds within `timeout`; empty when none joined.
+  std::string JoinedId(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
+    std::string id;
+    veskel::cluster::testing::WaitFor(
+        [&] {
+          const auto servers = backend_->GameServers();
+          if (!servers.empty()) id = servers.front();
+          return !id.empty();
+        },
+        timeout);
+    return id;
+  }
+
   ClusterTestServers servers_;
   std::unique_ptr<TestBackend> backend_;
-  const std::string id_ = server::MachineName();
 };
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The UDP port a program's log says it listens on; 0 before it said so.
+int ListenedPort(const std::string& log) {
+  static const std::regex line("listening on UDP port \\{Port\\}[^\\n]*\"Port\":([0-9]+)");
+  std::smatch match;
+  const std::string text = ReadFile(log);
+  return std::regex_search(text, match, line) ? std::stoi(match[1]) : 0;
+}
 
 TEST_F(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
   const std::string log =
       (std::filesystem::temp_directory_path() / ("dp-match-server-" + std::to_string(getpid()) + ".log")).string();
   const pid_t program = StartProgram(log);
-  const bool joined = backend_->WaitForGameServer(id_, true);
+  const std::string id = JoinedId();
   const auto listing = servers_.Etcdctl("get --prefix soccer/servers/game/");
   const auto exit_code = veskel::cluster::testing::StopProcess(program, SIGTERM);
-  EXPECT_TRUE(joined) << "see " << log;
+  ASSERT_FALSE(id.empty()) << "see " << log;
+  EXPECT_EQ(id, server::MachineName() + "-" + std::to_string(ListenedPort(log))) << "the host name and its port";
+  EXPECT_NE(ReadFile(log).find("in the cluster as {ServerId}\",\"level\":\"Warning\",\"Port\":" +
+                               std::to_string(ListenedPort(log)) + ",\"ServerId\":\"" + id + "\""),
+            std::string::npos)
+      << ReadFile(log);
   ASSERT_TRUE(listing.has_value());
-  EXPECT_NE(listing->find("soccer/servers/game/" + id_), std::string::npos) << *listing;
+  EXPECT_NE(listing->find("soccer/servers/game/" + id), std::string::npos) << *listing;
+  EXPECT_NE(listing->find("\"hostname\":\"" + server::MachineName() + "\""), std::string::npos) << *listing;
   EXPECT_EQ(exit_code, 0);
-  EXPECT_TRUE(backend_->WaitForGameServer(id_, false)) << "the record is withdrawn when the program ends";
+  EXPECT_TRUE(backend_->WaitForGameServer(id, false)) << "the record is withdrawn when the program ends";
   std::filesystem::remove(log);
 }
 
@@ -110,7 +141,7 @@ TEST_F(MatchServerProgramTest, APortInUseEndsItWithOneLine) {
   EXPECT_NE(text.find("cannot listen on UDP port " + std::to_string(port)), std::string::npos) << text;
   EXPECT_NE(text.find("\"listenPort\":\"" + std::to_string(port) + "\""), std::string::npos)
       << "the logged settings name the command line's port: " << text;
-  EXPECT_FALSE(backend_->WaitForGameServer(id_, true, std::chrono::milliseconds(500))) << "it never joined";
+  EXPECT_EQ(JoinedId(std::chrono::milliseconds(500)), "") << "it never joined";
   std::filesystem::remove(log);
 }
 
@@ -136,16 +167,99 @@ TEST_F(MatchServerProgramTest, AGrpcPortInUseEndsItWithTheClusterExitCode) {
   EXPECT_NE(text.find("cannot listen for gRPC on 127.0.0.1:" + port + " (the port is in use"), std::string::npos)
       << text;
   EXPECT_NE(text.find("cannot join the cluster (gRPC on 127.0.0.1:" + port + ", etcd "), std::string::npos) << text;
-  EXPECT_FALSE(backend_->WaitForGameServer(id_, true, std::chrono::milliseconds(500))) << "it never joined";
+  EXPECT_EQ(JoinedId(std::chrono::milliseconds(500)), "") << "it never joined";
   std::filesystem::remove(log);
 }
 
 TEST_F(MatchServerProgramTest, ItsRecordLapsesWhenItDies) {
   const pid_t program = StartProgram("/dev/null");
-  const bool joined = backend_->WaitForGameServer(id_, true);
+  const std::string id = JoinedId();
   EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGKILL), std::nullopt);  // no chance to leave
-  ASSERT_TRUE(joined);
-  EXPECT_TRUE(backend_->WaitForGameServer(id_, false));
+  ASSERT_FALSE(id.empty());
+  EXPECT_TRUE(backend_->WaitForGameServer(id, false));
+}
+
+std::string TempLog(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("dp-" + name + "-" + std::to_string(getpid()) + ".log")).string();
+}
+
+// A second match server of the same machine started and stopped beside the first leaves the first's record alone.
+TEST_F(MatchServerProgramTest, TwoServersOfOneMachineTakeAnIdEachAndTheSecondsStopLeavesTheFirst) {
+  const std::string logs[] = {TempLog("match-server-first"), TempLog("match-server-second")};
+  const pid_t first = StartProgram(logs[0]);
+  const std::string first_id = JoinedId();
+  ASSERT_FALSE(first_id.empty()) << ReadFile(logs[0]);
+  const pid_t second = StartProgram(logs[1]);
+  const bool both = veskel::cluster::testing::WaitFor([&] { return backend_->GameServers().size() == 2; });
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(second, SIGTERM), 0);
+  EXPECT_TRUE(both) << ReadFile(logs[1]);
+  EXPECT_EQ(veskel::cluster::testing::WaitFor([&] { return backend_->GameServers().size() == 1; }), true);
+  EXPECT_EQ(backend_->GameServers(), std::vector<std::string>{first_id});
+  const auto listing = servers_.Etcdctl("get --prefix soccer/servers/game/ --keys-only");
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_NE(listing->find("soccer/servers/game/" + first_id), std::string::npos) << *listing;
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(first, SIGTERM), 0);
+  for (const auto& log : logs) std::filesystem::remove(log);
+}
+
+// Started while the record of a backend that was killed is still leased: the server waits, choosing again, until
+// a live backend serves its configs, instead of ending when the dead one does not answer.
+TEST_F(MatchServerProgramTest, AStartBesideADeadBackendsLeasedRecordWaitsForALiveOne) {
+  backend_->Stop();
+  TestBackendOptions dead_options;
+  dead_options.natsAddress = servers_.NatsAddress();
+  dead_options.etcdAddress = servers_.EtcdAddress();
+  dead_options.serverId = "metagame-dead";
+  dead_options.heartbeatTTLSec = 60;
+  TestBackend dead(dead_options);
+  ASSERT_EQ(dead.Start(), std::nullopt);
+  dead.Cluster().Abandon();
+
+  const std::string log = TempLog("match-server-dead-backend");
+  const pid_t program = StartProgram(log);
+  const bool told = veskel::cluster::testing::WaitFor(
+      [&] { return ReadFile(log).find("The backend server found does not answer") != std::string::npos; });
+  TestBackendOptions live_options = dead_options;
+  live_options.serverId = "metagame-live";
+  live_options.heartbeatTTLSec = 2;
+  TestBackend live(live_options);
+  live.onConfigGet = LocalConfigs(3);
+  ASSERT_EQ(live.Start(), std::nullopt);
+  const bool downloaded = live.WaitForRequest("metagame.metagameRemote.get");
+  const bool running = waitpid(program, nullptr, WNOHANG) == 0;
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(program, SIGTERM), 0);
+  EXPECT_TRUE(told) << ReadFile(log);
+  EXPECT_TRUE(downloaded) << ReadFile(log);
+  EXPECT_TRUE(running) << ReadFile(log);
+  std::filesystem::remove(log);
+}
+
+// SIGTERM to the match server, the test backend program, NATS and etcd at once: each program still ends promptly
+// (StopProcess waits a bounded time and reports a program that did not end), the server after its last line.
+TEST_F(MatchServerProgramTest, EveryProgramEndsPromptlyWhenTheClusterStopsWithIt) {
+  backend_->Stop();
+  const std::string backend_log = TempLog("test-backend-stop");
+  const pid_t backend = veskel::cluster::testing::SpawnProcess(
+      {DP_TEST_BACKEND_PROGRAM, "--nats", servers_.NatsAddress(), "--etcd", servers_.EtcdAddress()}, {}, backend_log);
+  const std::string log = TempLog("match-server-stop");
+  const pid_t program = StartProgram(log);
+  const bool ready = veskel::cluster::testing::WaitFor(
+      [&] { return ReadFile(backend_log).find("request metagame.metagameRemote.get") != std::string::npos; },
+      std::chrono::seconds(20));
+  kill(program, SIGTERM);
+  kill(backend, SIGTERM);
+  servers_.StopNats();
+  servers_.StopEtcd();
+  const auto server_code = veskel::cluster::testing::StopProcess(program, SIGTERM);
+  const auto backend_code = veskel::cluster::testing::StopProcess(backend, SIGTERM);
+  EXPECT_TRUE(ready) << ReadFile(log) << ReadFile(backend_log);
+  EXPECT_EQ(server_code, 0) << ReadFile(log);
+  EXPECT_NE(ReadFile(log).find("Match server stopped with exit code {Code}\",\"level\":\"Warning\",\"Code\":0"),
+            std::string::npos)
+      << ReadFile(log);
+  EXPECT_EQ(backend_code, 0) << ReadFile(backend_log);
+  std::filesystem::remove(log);
+  std::filesystem::remove(backend_log);
 }
 
 TEST(TestBackendProgramTest, AnswersTheBackendRoutesUntilTerminated) {

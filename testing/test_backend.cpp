@@ -137,4 +137,37 @@ void TestBackend::CallGameRemote(const std::string& serverId, const std::string&
       cluster_, serverId, veskel::cluster::Route{"game", "gameRemote", method}, arg, std::move(done));
 }
 
+void TestBackend::CallAnyGameRemote(const std::string& method, const protos::CreateMatchArg& arg,
+                                    Answered<protos::CreateMatchResponse> done) {
+  auto left = std::make_shared<std::vector<std::string>>();
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    *left = game_servers_;
+    std::shuffle(left->begin(), left->end(), random_);
+  }
+  // Tries the last of `left` and, while nobody listens there, the one before.
+  auto next = std::make_shared<std::function<void()>>();
+  *next = [this, left, method, arg, done = std::move(done), weak = std::weak_ptr(next)]() {
+    if (left->empty()) {
+      done(veskel::cluster::RpcError{std::string(veskel::cluster::ErrorCodes::Unavailable),
+                                     "no game server of the cluster is reached"});
+      return;
+    }
+    const std::string target = left->back();
+    left->pop_back();
+    // The call in flight keeps the chain alive; the chain itself holds no reference to itself.
+    CallGameRemote(
+        target, method, arg,
+        [done, again = weak.lock()](std::variant<protos::CreateMatchResponse, veskel::cluster::RpcError> result) {
+          const auto* error = std::get_if<veskel::cluster::RpcError>(&result);
+          if (error != nullptr && error->code == veskel::cluster::ErrorCodes::Unavailable && again) {
+            (*again)();
+            return;
+          }
+          done(std::move(result));
+        });
+  };
+  (*next)();
+}
+
 }  // namespace testing_support

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,12 @@ class TestBackend {
   // Calls "game.gameRemote.<method>" on the game server `serverId`; `done` runs on a library thread.
   void CallGameRemote(const std::string& serverId, const std::string& method, const protos::CreateMatchArg& arg,
                       veskel::cluster::Answered<protos::CreateMatchResponse> done);
+  // The same on one of the game servers discovered, chosen at random; one that nobody listens for any more (the
+  // record of a server that died, until its lease lapses) fails at once with ZET-503 and the call goes to another
+  // of them, so that a stale record fails no call while a live server is listed. `done` gets ZET-503 when none was
+  // listed or none was reached, and any other outcome of the server reached.
+  void CallAnyGameRemote(const std::string& method, const protos::CreateMatchArg& arg,
+                         veskel::cluster::Answered<protos::CreateMatchResponse> done);
 
   veskel::cluster::Cluster& Cluster() { return cluster_; }
 
@@ -84,6 +91,7 @@ class TestBackend {
   mutable std::mutex lock_;
   std::vector<Request> requests_;
   std::vector<std::string> game_servers_;
+  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <set>
 
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
@@ -217,6 +218,77 @@ TEST_P(MatchServerTransportTest, BackendCallsTheGameRemoteAndBothSeeEachOtherLea
   ASSERT_TRUE(watcher.WaitForGameServer("pod-2", true));
   server.Destroy();
   EXPECT_TRUE(watcher.WaitForGameServer("pod-2", false));
+}
+
+// Two match servers of one cluster and the record of a third that died (its lease still running): the backend
+// finds both live ones, reaches either, never fails a creation on the stale record, and once one live server has
+// left it creates every match on the other.
+TEST_P(MatchServerTransportTest, TheBackendCreatesOnALiveMatchServerWhateverRecordsLieBesideIt) {
+  TestBackend backend(Backend("metagame-1", "blue"));
+  ASSERT_EQ(backend.Start(), std::nullopt);
+  std::vector<std::unique_ptr<server::VeskelClusterServer>> live;
+  for (const std::string id : {"host-3000", "host-3001"}) {
+    live.push_back(std::make_unique<server::VeskelClusterServer>(
+        *server::BuildClusterConfigs(defines_), defines_, id, [] {}, queue_,
+        std::make_unique<veskel::cluster::Cluster>()));
+    veskel::cluster::Remote remote;
+    remote.Add<protos::CreateMatchArg, protos::CreateMatchResponse>(
+        "CreateMatch",
+        [id](const protos::CreateMatchArg&, veskel::cluster::Answered<protos::CreateMatchResponse> answer) {
+          protos::CreateMatchResponse response;
+          response.set_code("ZET-200");
+          response.set_msg(id);
+          answer(response);
+        });
+    ASSERT_EQ(live.back()->RegisterRemote(remote, "gameRemote", veskel::cluster::LowerFirstLetter), std::nullopt);
+    ASSERT_FALSE(live.back()->Initialize());
+  }
+  // The dead one's lease outlives the test.
+  server::ServerDefines dead_defines = defines_;
+  dead_defines.etcdHeartbeatTTLSec = 60;
+  const auto dead_configs = *server::BuildClusterConfigs(dead_defines);
+  veskel::cluster::Cluster dead;
+  const veskel::cluster::Server dead_record{"host-3002", "game", "{}", "host", false};
+  ASSERT_EQ(GetParam() ? dead.Initialize(dead_configs.grpc, dead_configs.sd, dead_record,
+                                         veskel::cluster::NativeLogLevel::Warn, nullptr, "")
+                       : dead.Initialize(dead_configs.nats, dead_configs.sd, dead_record,
+                                         veskel::cluster::NativeLogLevel::Warn, nullptr, ""),
+            std::nullopt);
+  for (const char* id : {"host-3000", "host-3001", "host-3002"}) ASSERT_TRUE(backend.WaitForGameServer(id, true)) << id;
+  dead.Abandon();
+
+  // Where each of `count` creations went ("failed: CODE" when it failed).
+  auto create = [&](int count) {
+    std::mutex lock;
+    std::multiset<std::string> reached;
+    for (int i = 0; i < count; ++i) {
+      protos::CreateMatchArg arg;
+      arg.set_matchid("m-" + std::to_string(i));
+      backend.CallAnyGameRemote("createMatch", arg, [&](std::variant<protos::CreateMatchResponse, RpcError> r) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (auto* created = std::get_if<protos::CreateMatchResponse>(&r)) {
+          reached.insert(created->msg());
+        } else {
+          reached.insert("failed: " + std::get<RpcError>(r).code);
+        }
+      });
+    }
+    EXPECT_TRUE(WaitFor([&] {
+      std::lock_guard<std::mutex> guard(lock);
+      return reached.size() == size_t(count);
+    }));
+    std::lock_guard<std::mutex> guard(lock);
+    return reached;
+  };
+  const auto both = create(24);
+  EXPECT_EQ(both.count("host-3000") + both.count("host-3001"), 24u) << "no creation failed on the stale record";
+  EXPECT_GT(both.count("host-3000"), 0u) << "either live server is chosen";
+  EXPECT_GT(both.count("host-3001"), 0u) << "either live server is chosen";
+  EXPECT_TRUE(backend.WaitForGameServer("host-3002", true, std::chrono::milliseconds(0))) << "still listed";
+
+  live.front()->Destroy();
+  ASSERT_TRUE(backend.WaitForGameServer("host-3000", false));
+  EXPECT_EQ(create(8).count("host-3001"), 8u) << "the live server left is chosen every time";
 }
 
 TEST_F(MatchServerTest, DownloadsConfigsThenBuildsAndAnswersCreateCalls) {

@@ -657,7 +657,8 @@ int main(int argc, char** argv) {
     ServerThread server(std::get<server::ServerDefines>(defines), options.serverAddress, 2 * options.matches,
                         options.serverCpu);
     if (!server.Error().empty()) throw std::runtime_error(server.Error());
-    const std::string server_id = server::MachineName();
+    const std::string server_id =
+        server::ClusterServerId(std::get<server::ServerDefines>(defines), server::MachineName(), server.Port());
     if (!backend.WaitForGameServer(server_id, true)) throw std::runtime_error("the match server did not join");
     // The remote exists once the configs arrived: the first match is retried until then.
     if (!WaitFor([&] { return CreateMatches(backend, server_id, 0, 1) == 1; }, std::chrono::seconds(20))) {

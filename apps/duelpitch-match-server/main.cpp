@@ -3,6 +3,7 @@
 // App "GameServer" and MachineName, at Warning and above.
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeinfo>
 #include <variant>
 #include <vector>
@@ -34,11 +36,22 @@ constexpr int kExitUsage = 64;
 constexpr int kExitConfigurationError = 78;
 // A stalled frame advances game time by at most this much, so that no burst of fixed steps follows.
 constexpr float kMaximumDeltaTimeS = 0.1f;
+// Once it said it stopped, only leaving the cluster and freeing memory are left: links that hang (NATS or etcd gone
+// too) do not keep the process past this.
+constexpr auto kExitDeadline = std::chrono::seconds(5);
 
 std::atomic<bool> stop_requested{false};
 int exit_code_on_exception = 1;
 
 void RequestStop(int) { stop_requested = true; }
+
+void ExitByTheDeadline(int code) {
+  std::thread([code] {
+    std::this_thread::sleep_for(kExitDeadline);
+    std::fflush(stdout);
+    std::_Exit(code);
+  }).detach();
+}
 
 // C++ exceptions carry no stack trace: the thrown type's name stands in for it.
 void LogCrash(const std::string& error, const std::string& stackTrace) {
@@ -137,6 +150,7 @@ int Run(const match_server_app::Options& options) {
   delegate.OnApplicationQuit();
   world.Quit();
   core::Logger::LogWarning("Match server stopped with exit code {Code}", *delegate.QuitCode());
+  ExitByTheDeadline(*delegate.QuitCode());
   return *delegate.QuitCode();
 }
 

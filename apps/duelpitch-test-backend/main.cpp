@@ -46,10 +46,21 @@ constexpr int kExitUnavailable = 69;  // sysexits' EX_UNAVAILABLE: the cluster c
 constexpr auto kPollPeriod = std::chrono::milliseconds(50);
 // Why 64 KiB: a certificate chain or key is a few KiB; anything larger is not one.
 constexpr size_t kMaxPemBytes = 64 * 1024;
+// Once stopping, only leaving the cluster and closing the ports are left: links that hang (NATS or etcd gone too) do
+// not keep the process past this.
+constexpr auto kExitDeadline = std::chrono::seconds(5);
 
 std::atomic<bool> stop_requested{false};
 
 void RequestStop(int) { stop_requested = true; }
+
+void ExitByTheDeadline() {
+  std::thread([] {
+    std::this_thread::sleep_for(kExitDeadline);
+    std::fflush(stdout);
+    std::_Exit(0);
+  }).detach();
+}
 
 }  // namespace
 
@@ -219,6 +230,7 @@ int main(int argc, char** argv) {
     print_new_lines();
     std::this_thread::sleep_for(kPollPeriod);
   }
+  ExitByTheDeadline();
   if (session) session->Stop();
   if (backend) backend->Stop();
   // What arrived since the last look, so that a stop loses no line.

@@ -1,5 +1,6 @@
 #include "server/process/server_delegate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
@@ -30,12 +31,12 @@ constexpr const char* kDrainingText = "The match server is shutting down.";
 }  // namespace
 
 void ClusterRoomMetrics::Count(const std::string& name, const std::map<std::string, std::string>& tags) {
-  metrics_.ReportCount(name, tags, 1);
+  if (metrics_ != nullptr) metrics_->ReportCount(name, tags, 1);
 }
 
 void ClusterRoomMetrics::CountMany(const std::string& name, const std::map<std::string, std::string>& tags,
                                    uint64_t times) {
-  metrics_.ReportCount(name, tags, static_cast<double>(times));
+  if (metrics_ != nullptr) metrics_->ReportCount(name, tags, static_cast<double>(times));
 }
 
 gameplay_data::DownloadableConfigs ServerDelegateOptions::DefaultDownloadableConfigs() {
@@ -124,7 +125,8 @@ void ServerDelegate::InitializeServer() {
     Quit(failure->exitCode);
     return;
   }
-  core::Logger::LogWarning("Match server listening on UDP port {Port}", ListeningPort());
+  core::Logger::LogWarning("Match server listening on UDP port {Port}, in the cluster as {ServerId}", ListeningPort(),
+                           server_id_);
 }
 
 std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
@@ -133,15 +135,8 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
   core::Parsed<ClusterConfigs> configs = BuildClusterConfigs(defines_);
   if (!configs) return StartFailure{kExitCluster, configs.Error()};
   ClusterConfigs cluster_configs = *std::move(configs);
-  auto ready = [this] { InitializeGameServer(); };
-  if (options_.cluster) {
-    cluster_interface_ = options_.cluster(std::move(cluster_configs), defines_, std::move(ready), main_loop_);
-  } else {
-    cluster_interface_ =
-        std::make_unique<VeskelClusterServer>(std::move(cluster_configs), defines_, machine_name_, std::move(ready),
-                                              main_loop_, std::make_unique<veskel::cluster::Cluster>());
-  }
-  metrics_ = std::make_unique<ClusterRoomMetrics>(cluster_interface_->GetMetrics());
+  // Bound to the cluster's metrics once it exists: its id names the port listened on.
+  metrics_ = std::make_unique<ClusterRoomMetrics>();
 
   const networking::GameplayRemoteConfig gameplay(world_.GetPreferences());
   world_.GetTime().SetFixedDeltaTime(gameplay.FixedDeltaTime());
@@ -162,10 +157,22 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
   const int32_t port = options_.listenPort.value_or(defines_.listenPort);
   server_->Initialize(port);
   if (!gameplay_server_->Listening()) {
-    cluster_interface_.reset();
     return StartFailure{kExitListen, "cannot listen on UDP port " + std::to_string(port) +
                                          " (in use, or the address cannot be opened)"};
   }
+  // The port listened on tells two servers of one machine apart (the system's choice when 0 was asked for).
+  server_id_ = ClusterServerId(defines_, machine_name_, ListeningPort() != 0 ? ListeningPort() : port);
+  ServerDefines cluster_defines = defines_;
+  cluster_defines.serverId = server_id_;
+  auto ready = [this] { InitializeGameServer(); };
+  if (options_.cluster) {
+    cluster_interface_ = options_.cluster(std::move(cluster_configs), cluster_defines, std::move(ready), main_loop_);
+  } else {
+    cluster_interface_ =
+        std::make_unique<VeskelClusterServer>(std::move(cluster_configs), cluster_defines, server_id_, std::move(ready),
+                                              main_loop_, std::make_unique<veskel::cluster::Cluster>());
+  }
+  metrics_->Bind(cluster_interface_->GetMetrics());
 
   if (cluster_interface_->Initialize()) {
     cluster_interface_.reset();
@@ -188,16 +195,60 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
 
 void ServerDelegate::InitializeGameServer() {
   if (backend_wait_s_ >= kBackendWaitNoticeS) core::Logger::LogWarning("A backend server was found");
-  backend_wait_s_ = -1.0f;
+  backend_found_ = true;
+  DownloadConfigs();
+}
+
+void ServerDelegate::DownloadConfigs() {
+  downloading_ = true;
   config_client_->GetMetagameConfigs(
-      [this](const ServerConfigCollection& configs) { OnConfigs(configs); },
-      [this](const std::string& errorCode, const core::Json&) {
-        core::Logger::LogError("Failed to get metagame configs from metagame server: {errorCode}", errorCode);
-        dravel_client_->Terminate();
-        // The scheduler client is still the do-nothing one here, so nothing else would end a server that can never
-        // host a room: it ends, and its supervisor starts it again.
-        Quit(kExitConfigs);
-      });
+      [this](const ServerConfigCollection& configs) {
+        downloading_ = false;
+        if (unanswered_told_) core::Logger::LogWarning("A backend server answered");
+        backend_wait_s_ = -1.0f;
+        OnConfigs(configs);
+      },
+      [this](const std::string& errorCode, const core::Json& data) { OnConfigsFailed(errorCode, data); });
+}
+
+namespace {
+
+// The call's error when the download failed without any backend server answering it: nobody listened on the chosen
+// one's subject or endpoint, it did not answer in time, or none is listed (its record lapsed).
+std::optional<std::string> Unanswered(const core::Json& data) {
+  const auto error = data.find(ServerConfigClient::kRpcErrorMember);
+  if (error == data.end() || !error->is_object()) return std::nullopt;
+  const std::string code = error->value("code", std::string());
+  if (code != veskel::cluster::ErrorCodes::Unavailable && code != veskel::cluster::ErrorCodes::Timeout &&
+      code != veskel::cluster::ErrorCodes::NotFound) {
+    return std::nullopt;
+  }
+  return code + ": " + error->value("message", std::string());
+}
+
+}  // namespace
+
+void ServerDelegate::OnConfigsFailed(const std::string& errorCode, const core::Json& data) {
+  downloading_ = false;
+  if (quit_code_) return;
+  if (const auto unanswered = Unanswered(data);
+      unanswered && backend_wait_s_ >= 0.0f && backend_wait_s_ < kBackendWaitS) {
+    if (!unanswered_told_) {
+      core::Logger::LogWarning(
+          "The backend server found does not answer ({Error}): choosing one again for up to {Seconds} s", *unanswered,
+          static_cast<int32_t>(kBackendWaitS));
+      unanswered_told_ = true;
+    }
+    retry_in_s_ = retry_pause_s_;
+    retry_pause_s_ = std::min(2.0f * retry_pause_s_, kBackendRetryMostS);
+    return;
+  }
+  backend_wait_s_ = -1.0f;
+  core::Logger::LogError("Failed to get metagame configs from metagame server: {errorCode}", errorCode);
+  dravel_client_->Terminate();
+  // The scheduler client is still the do-nothing one here, so nothing else would end a server that can never
+  // host a room: it ends, and its supervisor starts it again.
+  Quit(kExitConfigs);
 }
 
 void ServerDelegate::OnConfigs(const ServerConfigCollection& configs) {
@@ -257,9 +308,9 @@ void ServerDelegate::RegisterIntoDravel() {
   auto library = options_.dravelLibrary ? options_.dravelLibrary
                                         : std::make_shared<dravel::HttpDravelLibrary>(http_, machine_name_);
   auto client = std::make_unique<GameplayDravelClient>(
-      std::make_shared<DravelClient>(std::move(library)), defines_.dravelUrl, [this] { return Report(); },
-      machine_name_, defines_.region, defines_.maxNumberOfMatches, defines_.percentageUsage,
-      defines_.dravelUpdateInterval, [this] { Terminate(); }, [this] { Quit(0); }, core::SystemDeviceClock::Shared());
+      std::make_shared<DravelClient>(std::move(library)), defines_.dravelUrl, [this] { return Report(); }, server_id_,
+      defines_.region, defines_.maxNumberOfMatches, defines_.percentageUsage, defines_.dravelUpdateInterval,
+      [this] { Terminate(); }, [this] { Quit(0); }, core::SystemDeviceClock::Shared());
   real_dravel_client_ = client.get();
   dravel_client_ = std::move(client);
   subscriptions_.push_back(map_state_.OnStart.Subscribe([this] { ForceUpdateDravel(); }));
@@ -285,6 +336,13 @@ void ServerDelegate::WaitForBackend(float frameSeconds) {
   if (backend_wait_s_ < 0.0f || !config_client_ || quit_code_) return;
   const float before = backend_wait_s_;
   backend_wait_s_ += frameSeconds;
+  if (retry_in_s_ && (*retry_in_s_ -= frameSeconds) <= 0.0f) {
+    retry_in_s_.reset();
+    DownloadConfigs();
+    return;
+  }
+  // Once one was found the downloads decide: each ends by its answer or the call's time-out.
+  if (backend_found_) return;
   if (before < kBackendWaitNoticeS && backend_wait_s_ >= kBackendWaitNoticeS) {
     core::Logger::LogWarning(
         "No backend server of stack {Stack} found yet: waiting up to {Seconds} s to download "

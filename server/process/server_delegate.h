@@ -59,16 +59,20 @@ class ServerFactoryBuilder {
   }
 };
 
-// Room metrics sent through the cluster's metrics (a count of 1 each), with the constant tags of the cluster.
+// Room metrics sent through the cluster's metrics (a count of 1 each), with the constant tags of the cluster; none
+// go anywhere until it is bound to them.
 class ClusterRoomMetrics final : public rooms::IRoomMetrics {
  public:
+  ClusterRoomMetrics() = default;
   // REQUIRES: `metrics` outlives this object.
-  explicit ClusterRoomMetrics(const veskel::cluster::Metrics& metrics) : metrics_(metrics) {}
+  explicit ClusterRoomMetrics(const veskel::cluster::Metrics& metrics) : metrics_(&metrics) {}
+  // REQUIRES: `metrics` outlives this object.
+  void Bind(const veskel::cluster::Metrics& metrics) { metrics_ = &metrics; }
   void Count(const std::string& name, const std::map<std::string, std::string>& tags) override;
   void CountMany(const std::string& name, const std::map<std::string, std::string>& tags, uint64_t times) override;
 
  private:
-  const veskel::cluster::Metrics& metrics_;
+  const veskel::cluster::Metrics* metrics_ = nullptr;
 };
 
 // What the process supplies besides its settings.
@@ -92,7 +96,8 @@ struct ServerDelegateOptions {
   size_t udpReceiveBufferBytes = 0;
   // Where the replay files of every match end and of failed rooms go.
   rooms::ReplayStorage replayStorage;
-  // The cluster membership; empty: a VeskelClusterServer on the real cluster library.
+  // The cluster membership; empty: a VeskelClusterServer on the real cluster library. Its settings' serverId is the
+  // id the server takes (ClusterServerId).
   ClusterFactory cluster;
   // The scheduler's library; null: the HTTP stand-in over the process's HTTP client (SIGTERM is its stop request).
   std::shared_ptr<dravel::IDravelLibrary> dravelLibrary;
@@ -115,6 +120,10 @@ class ServerDelegate {
   // misconfigured (another stack, another prefix), and the supervisor's restart is the one way out.
   static constexpr float kBackendWaitNoticeS = 5.0f;
   static constexpr float kBackendWaitS = 60.0f;
+  // A backend server found that does not answer the download (a crashed one whose record is still leased) counts
+  // as none yet: the download is tried again after these pauses, growing, within the same wait.
+  static constexpr float kBackendRetryFirstS = 1.0f;
+  static constexpr float kBackendRetryMostS = 4.0f;
 
   struct StartFailure {
     int exitCode = 0;
@@ -139,11 +148,13 @@ class ServerDelegate {
   void Start();
   // What the server's start failed on.
   const std::optional<StartFailure>& StartFailed() const { return start_failure_; }
+  // The id this server took in the cluster; empty until it listens.
+  const std::string& ServerId() const { return server_id_; }
   // InitializeServer succeeded: listening, and the cluster joined.
   bool ServerStarted() const { return cluster_interface_ != nullptr && config_client_ != nullptr; }
   // One frame's work: the gameplay server, room timers, the scheduler client, the HTTP client, the frame metric;
-  // until a backend server is found, the wait for one (said after kBackendWaitNoticeS, given up with kExitConfigs
-  // after kBackendWaitS).
+  // until a backend server answered the configs download, the wait for one (said after kBackendWaitNoticeS, given
+  // up with kExitConfigs after kBackendWaitS).
   // Run it after the world's frame of `frameSeconds`.
   void Update(float frameSeconds);
   // The program's frame loop: frames timed by the wall clock at the targetFrameRate setting (the world's frame,
@@ -182,6 +193,9 @@ class ServerDelegate {
   // InitializeServer's work; its failure, if any.
   std::optional<StartFailure> StartServer();
   void InitializeGameServer();
+  // The configs download, of which a failure without an answer from a backend is tried again within the wait.
+  void DownloadConfigs();
+  void OnConfigsFailed(const std::string& errorCode, const core::Json& data);
   void OnConfigs(const ServerConfigCollection& configs);
   void RegisterIntoDravel();
   // A room started or ended: the status is sent once, at the end of the frame.
@@ -234,9 +248,16 @@ class ServerDelegate {
   std::unique_ptr<IServerStatusLogger> logger_ = std::make_unique<NullServerStatusLogger>();
   bool draining_ = false;
   bool dravel_update_forced_ = false;
-  // Seconds since the cluster was joined without a backend server to download the configs from; below 0 once
-  // one was found.
+  std::string server_id_;
+  // Seconds since the cluster was joined without a backend server that answered the configs download; below 0 once
+  // one answered.
   float backend_wait_s_ = 0.0f;
+  bool backend_found_ = false;
+  bool downloading_ = false;
+  // Seconds until the download is tried again; none while no retry is due.
+  std::optional<float> retry_in_s_;
+  float retry_pause_s_ = kBackendRetryFirstS;
+  bool unanswered_told_ = false;
   std::optional<int> quit_code_;
 };
 

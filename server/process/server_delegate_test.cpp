@@ -78,8 +78,9 @@ class ServerDelegateTest : public ::testing::Test {
     options.configFolder = folder_;
     options.http = std::make_shared<net::NullHttpClient>();
     options.dravelLibrary = dravel_;
-    options.cluster = [this](ClusterConfigs, const ServerDefines&, std::function<void()> ready,
+    options.cluster = [this](ClusterConfigs, const ServerDefines& defines, std::function<void()> ready,
                              std::shared_ptr<services::DispatchQueue>) {
+      joined_as_ = defines.serverId;
       auto cluster = std::make_unique<testing::FakeClusterServer>();
       cluster_ = cluster.get();
       ready_ = std::move(ready);
@@ -164,6 +165,7 @@ class ServerDelegateTest : public ::testing::Test {
       std::make_shared<dravel_testing::RecordingDravelLibrary>();
   testing::FakeClusterServer* cluster_ = nullptr;
   std::function<void()> ready_;
+  std::string joined_as_;  // the id the cluster was given
 };
 
 TEST_F(ServerDelegateTest, ChoosesTheTransportByNameOrNumberAndRefusesOthersWithTheCrashText) {
@@ -346,6 +348,66 @@ TEST_F(ServerDelegateTest, WithNoBackendServerItWaitsAMinuteThenEndsAsWithoutCon
     for (int second = 0; second < 2 * ServerDelegate::kBackendWaitS; ++second) delegate->Update(1.0f);
     EXPECT_EQ(delegate->QuitCode(), found ? std::nullopt : std::optional<int>(ServerDelegate::kExitConfigs)) << found;
     delegate.reset();
+  }
+}
+
+// A backend found that does not answer (a crashed one whose record is still leased, or one that lapsed meanwhile)
+// counts as none yet: the download is tried again, with growing pauses, until one answers or the minute is over; a
+// backend that answered badly ends the server at once.
+TEST_F(ServerDelegateTest, ABackendFoundThatDoesNotAnswerIsWaitedOutWithinTheMinute) {
+  const struct {
+    const char* code;
+    bool waited;
+  } cases[] = {{"ZET-503", true}, {"ZET-504", true}, {"ZET-404", true}, {"ZET-500", false}};
+  for (const auto& c : cases) {
+    auto delegate = Make();
+    ASSERT_TRUE(Started(*delegate));
+    ready_();
+    ASSERT_EQ(cluster_->calls.size(), 1u);
+    cluster_->calls.back().failure({c.code, "down"});
+    for (int second = 0; second < 3 && !delegate->QuitCode(); ++second) delegate->Update(1.0f);
+    if (!c.waited) {
+      EXPECT_EQ(delegate->QuitCode(), ServerDelegate::kExitConfigs) << c.code;
+      EXPECT_EQ(cluster_->calls.size(), 1u) << c.code;
+      continue;
+    }
+    EXPECT_EQ(delegate->QuitCode(), std::nullopt) << c.code;
+    ASSERT_EQ(cluster_->calls.size(), 2u) << c.code << ": tried again after a pause";
+    protos::MetagameGetArg arg;
+    arg.ParseFromString(cluster_->calls.back().bytes);
+    cluster_->calls.back().success(testing_support::LocalConfigs(3)(arg).SerializeAsString());
+    Frames(*delegate);
+    EXPECT_NE(delegate->Router(), nullptr) << c.code;
+    EXPECT_TRUE(Logged(core::LogEventLevel::Warning, "A backend server answered")) << c.code;
+  }
+
+  // Never answered: a few tries, then the end of the minute ends it as no backend would.
+  auto delegate = Make();
+  ASSERT_TRUE(Started(*delegate));
+  ready_();
+  size_t answered = 0;
+  for (int second = 0; second < 2 * ServerDelegate::kBackendWaitS && !delegate->QuitCode(); ++second) {
+    for (; answered < cluster_->calls.size(); ++answered) cluster_->calls[answered].failure({"ZET-503", "nobody"});
+    delegate->Update(1.0f);
+  }
+  EXPECT_EQ(delegate->QuitCode(), ServerDelegate::kExitConfigs);
+  EXPECT_GE(cluster_->calls.size(), 10u);
+  EXPECT_LE(cluster_->calls.size(), 20u) << "the pauses grow";
+}
+
+TEST_F(ServerDelegateTest, TheServerTakesAnIdOfItsHostAndPortAndTheSchedulerIsToldIt) {
+  for (const std::string setting : {"", "game-a"}) {
+    defines_.serverId = setting;
+    auto delegate = Make();
+    ASSERT_TRUE(Started(*delegate));
+    const std::string expected =
+        setting.empty() ? MachineName() + "-" + std::to_string(delegate->ListeningPort()) : setting;
+    EXPECT_EQ(delegate->ServerId(), expected);
+    EXPECT_EQ(joined_as_, expected);
+    ServeConfigs(*delegate);
+    ASSERT_FALSE(StatusMetadata().empty());
+    EXPECT_NE(StatusMetadata().back().find("\"veskel_server_id\":\"" + expected + "\""), std::string::npos)
+        << StatusMetadata().back();
   }
 }
 

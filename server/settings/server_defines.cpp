@@ -313,6 +313,11 @@ std::string MachineName() {
   return std::string(name.data());
 }
 
+std::string ClusterServerId(const ServerDefines& defines, std::string_view machineName, int32_t listeningPort) {
+  if (!defines.serverId.empty()) return defines.serverId;
+  return std::string(machineName) + "-" + std::to_string(listeningPort);
+}
+
 std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLookup& lookup,
                                                              std::string_view machineName) {
   ServerDefines d;
@@ -368,6 +373,7 @@ std::variant<ServerDefines, SettingsError> ReadServerDefines(const EnvironmentLo
   r.Transport("GAMEPLAY_CONNECTION_API", d.networkingApi);
   r.Boolean("GAME_AUTHORITATIVE_SERVER", d.isAuthoritative);
   r.Number("MATCH_AUTO_FORFEIT_TIMEOUT", d.matchAutoForfeitTimeout);
+  r.Text("GAME_VESKEL_SERVER_ID", d.serverId);
   r.Number("LISTEN_PORT", d.listenPort, 0, kMaxPort);
 
   if (r.error()) return *r.error();
@@ -386,6 +392,8 @@ const std::vector<SettingHelp>& ServerSettingsHelp() {
       {"region", "GAME_SERVER_REGION", "the region told to the scheduler and in the matches' server data"},
       {"etcdAddr", "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS", "service-discovery (etcd) endpoints, comma-separated"},
       {"etcdPrefix", "GAME_VESKEL_CLUSTER_SD_ETCD_PREFIX", "key prefix in service discovery"},
+      {"serverId", "GAME_VESKEL_SERVER_ID",
+       "this server's id in the cluster (empty: the host name and the UDP port, HOST-PORT)"},
       {"etcdSyncServersIntervalSec", "ETCD_SYNC_INTERVAL", "seconds between full re-reads of the server list"},
       {"etcdMaxNumberOfRetries", "ETCD_RETRIES", "retries of service-discovery operations (0 or more)"},
       {"etcdHeartbeatTTLSec", "ETCD_HEARTBEAT_TTL", "lifetime in seconds of this server's registration lease"},
@@ -455,6 +463,7 @@ std::vector<std::pair<std::string_view, std::string>> DescribeServerDefines(cons
       {"region", d.region},
       {"etcdAddr", WithoutUserInfo(d.etcdAddr)},
       {"etcdPrefix", d.etcdPrefix},
+      {"serverId", d.serverId},
       {"etcdSyncServersIntervalSec", Shown(d.etcdSyncServersIntervalSec)},
       {"etcdMaxNumberOfRetries", Shown(d.etcdMaxNumberOfRetries)},
       {"etcdHeartbeatTTLSec", Shown(d.etcdHeartbeatTTLSec)},

@@ -37,6 +37,8 @@ struct ServerDefines {
   std::string region = "eu";
   std::string etcdAddr = "http://localhost:2379";
   std::string etcdPrefix = std::string(gameId) + "/";
+  // This server's id in the cluster; empty: ClusterServerId makes one of the host name and the UDP port.
+  std::string serverId;
   int32_t etcdSyncServersIntervalSec = 60;
   int32_t etcdMaxNumberOfRetries = 2;
   int32_t etcdHeartbeatTTLSec = 30;
@@ -98,6 +100,11 @@ EnvironmentLookup ProcessEnvironment();
 
 // The machine's host name; "localhost" when the operating system does not give one.
 std::string MachineName();
+
+// The id this server takes in the cluster: `serverId` when set, else "<machine name>-<port>" with the UDP port it
+// listens on, so that two match servers of one machine never share a record; its host-name form stays in the
+// record's host name, the metrics' pod name and the scheduler's registration.
+std::string ClusterServerId(const ServerDefines& defines, std::string_view machineName, int32_t listeningPort);
 
 // A variable whose value does not parse as its kind.
 struct SettingsError {

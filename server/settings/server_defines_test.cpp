@@ -104,6 +104,7 @@ const Override kOverrides[] = {
     {"GAMEPLAY_CONNECTION_API", "udplibrary", [](ServerDefines& d) { d.networkingApi = "udplibrary"; }},
     {"GAME_AUTHORITATIVE_SERVER", "true", [](ServerDefines& d) { d.isAuthoritative = true; }},
     {"MATCH_AUTO_FORFEIT_TIMEOUT", "3", [](ServerDefines& d) { d.matchAutoForfeitTimeout = 3; }},
+    {"GAME_VESKEL_SERVER_ID", "pod-7", [](ServerDefines& d) { d.serverId = "pod-7"; }},
     {"LISTEN_PORT", "4000", [](ServerDefines& d) { d.listenPort = 4000; }},
 };
 
@@ -128,6 +129,14 @@ TEST(ServerDefines, EachVariableSetsItsOwnSettingOnly) {
     o.expect(expected);
     EXPECT_EQ(Read({{o.variable, o.value}}), expected) << o.variable;
   }
+}
+
+TEST(ServerDefines, TheClusterIdIsTheSettingOrTheHostNameAndTheListeningPort) {
+  ServerDefines d = Defaults();
+  EXPECT_EQ(ClusterServerId(d, "pod-7", 3000), "pod-7-3000");
+  EXPECT_EQ(ClusterServerId(d, "pod-7", 3001), "pod-7-3001") << "two servers of one machine differ";
+  d.serverId = "game-a";
+  EXPECT_EQ(ClusterServerId(d, "pod-7", 3000), "game-a");
 }
 
 TEST(ServerDefines, EmptyValueKeepsTheDefault) {

@@ -41,6 +41,11 @@ size_t CollectAnswer(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
+// Aborts a request once the flag it is given becomes true.
+int AbortWhenSet(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
+
 struct WatchState {
   EtcdWatchReader reader;
   const EtcdWatchReader::OnEvents* onEvents = nullptr;
@@ -67,8 +72,8 @@ curl_slist* SetUpPost(CURL* curl, const std::string& url, const std::string& bod
 
 }  // namespace
 
-EtcdGateway::EtcdGateway(std::string endpoint, int32_t timeoutMs)
-    : endpoint_(std::move(endpoint)), timeout_ms_(timeoutMs) {
+EtcdGateway::EtcdGateway(std::string endpoint, int32_t timeoutMs, const std::atomic<bool>* abort)
+    : endpoint_(std::move(endpoint)), timeout_ms_(timeoutMs), abort_(abort) {
   GlobalInit();
 }
 
@@ -85,6 +90,11 @@ bool EtcdGateway::Post(const std::string& path, const std::string& body, std::st
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeout_ms_));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectAnswer);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  if (abort_ != nullptr) {
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenSet);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(abort_));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  }
   const CURLcode rc = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

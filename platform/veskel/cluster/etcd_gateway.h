@@ -20,8 +20,9 @@ class EtcdGateway {
   using KeyValue = EtcdKeyValue;
   using WatchEvent = EtcdWatchEvent;
 
-  // `endpoint` is "http://host:port"; `timeoutMs` bounds each request but the watch.
-  EtcdGateway(std::string endpoint, int32_t timeoutMs);
+  // `endpoint` is "http://host:port"; `timeoutMs` bounds each request but the watch. A request in flight gives up
+  // at once (failing) when `abort`, if given, becomes true.
+  EtcdGateway(std::string endpoint, int32_t timeoutMs, const std::atomic<bool>* abort = nullptr);
 
   // The new lease's id, or nullopt with `error` set.
   std::optional<int64_t> Grant(int32_t ttlSec, std::string* error) const;
@@ -44,6 +45,7 @@ class EtcdGateway {
   // Fixed after construction.
   const std::string endpoint_;
   const int32_t timeout_ms_;
+  const std::atomic<bool>* const abort_;
 };
 
 }  // namespace veskel::cluster

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <utility>
 
@@ -267,12 +268,21 @@ void NatsRpc::Stop() {
   // Closing is no outage: nothing is logged or announced for it.
   LinkWatch::Unlist(std::exchange(watch_key_, 0));
   // Requests already taken are handed over (and may still answer); new ones are no longer taken. Draining both
-  // subscriptions also waits for their handlers to return.
-  const int64_t deadline_ms = std::max(1, config_.serverShutdownDeadlineMs);
-  natsSubscription_Drain(link->requests);
-  natsSubscription_Drain(link->replies);
-  natsSubscription_WaitForDrainCompletion(link->requests, deadline_ms);
-  natsSubscription_WaitForDrainCompletion(link->replies, deadline_ms);
+  // subscriptions also waits for their handlers to return, within one deadline for both. Without the link there is
+  // nobody to hand anything to and a drain would only wait out its deadline: the close below ends the handlers.
+  if (natsConnection_Status(link->conn) == NATS_CONN_STATUS_CONNECTED) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, config_.serverShutdownDeadlineMs));
+    const auto left_ms = [deadline] {
+      return std::max<int64_t>(
+          1,
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+    };
+    natsSubscription_Drain(link->requests);
+    natsSubscription_Drain(link->replies);
+    natsSubscription_WaitForDrainCompletion(link->requests, left_ms());
+    natsSubscription_WaitForDrainCompletion(link->replies, left_ms());
+  }
   {
     std::lock_guard<std::mutex> guard(link_lock_);
     link_.reset();

@@ -11,6 +11,9 @@ namespace {
 constexpr int32_t kRequestTimeoutMs = 5000;  // one etcd request; the lease outlives a few of them
 constexpr int64_t kMinRenewPeriodMs = 100;
 constexpr int64_t kWatchRetryMs = 1000;  // after a broken watch, so a down etcd is not hammered
+// The withdrawal when leaving: a member that stops does not wait for an etcd that is gone; its lease lapses then.
+constexpr int32_t kStopRequestTimeoutMs = 1000;
+constexpr const char* kOwnRecordMissing = "own record missing; writing it again";
 
 std::string FirstEndpoint(const std::string& endpoints) {
   std::string first = endpoints.substr(0, endpoints.find(','));
@@ -26,10 +29,12 @@ EtcdServiceDiscovery::EtcdServiceDiscovery(SdConfig config, Server self, Discove
       self_(std::move(self)),
       listener_(std::move(listener)),
       log_(std::move(log)),
-      gateway_(FirstEndpoint(config_.endpoints), kRequestTimeoutMs),
+      gateway_(FirstEndpoint(config_.endpoints), kRequestTimeoutMs, &stopping_),
+      stop_gateway_(FirstEndpoint(config_.endpoints), kStopRequestTimeoutMs),
       servers_prefix_(ServersPrefix(config_.etcdPrefix)),
       own_key_(ServerKey(config_.etcdPrefix, self_)),
-      own_record_(ServerRecordJson(self_, grpcEndpoint)) {}
+      own_record_(ServerRecordJson(self_, grpcEndpoint)),
+      link_(FirstEndpoint(config_.endpoints), log_) {}
 
 EtcdServiceDiscovery::~EtcdServiceDiscovery() { Stop(); }
 
@@ -51,6 +56,7 @@ std::optional<std::string> EtcdServiceDiscovery::Start() {
     return "server id and type must be letters, digits, '-', '_' or inner dots: '" + self_.id + "', '" + self_.type +
            "'";
   }
+  stopping_ = false;
   std::string error;
   if (!Announce(&error)) return "cannot announce the server in etcd: " + error;
   if (!Retry([this](std::string* e) { return Sync(e); }, &error)) {
@@ -59,7 +65,6 @@ std::optional<std::string> EtcdServiceDiscovery::Start() {
     return "cannot read the servers from etcd: " + error;
   }
   started_ = true;
-  stopping_ = false;
   threads_.emplace_back([this] { RenewLoop(); });
   threads_.emplace_back([this] { SyncLoop(); });
   threads_.emplace_back([this] { WatchLoop(); });
@@ -145,7 +150,7 @@ bool EtcdServiceDiscovery::Sync(std::string* error) {
   if (!own_listed && lease_.load() != 0) {
     // Deleted by hand while the lease lives on: the renewals alone would never bring it back.
     std::string put_error;
-    if (log_) log_(NativeLogLevel::Warn, "own record missing; writing it again");
+    if (log_) log_(NativeLogLevel::Warn, kOwnRecordMissing);
     if (!gateway_.Put(own_key_, own_record_, lease_.load(), &put_error) && log_) {
       log_(NativeLogLevel::Error, "cannot write the own record again: " + put_error);
     }
@@ -180,13 +185,30 @@ bool EtcdServiceDiscovery::Sync(std::string* error) {
 }
 
 void EtcdServiceDiscovery::OnWatchEvents(const std::vector<EtcdGateway::WatchEvent>& events) {
-  std::lock_guard<std::mutex> guard(members_lock_);
+  bool own_deleted = false;
+  {
+    std::lock_guard<std::mutex> guard(members_lock_);
+    own_deleted = ApplyWatchEvents(events);
+  }
+  // Deleted by another process (one that took the same id and left, or by hand): written back before anyone misses
+  // it for a whole sync interval.
+  if (own_deleted && !stopping_.load()) {
+    if (log_) log_(NativeLogLevel::Warn, kOwnRecordMissing);
+    AnnounceAgain();
+  }
+}
+
+bool EtcdServiceDiscovery::ApplyWatchEvents(const std::vector<EtcdGateway::WatchEvent>& events) {
+  bool own_deleted = false;
   for (const auto& event : events) {
     const auto& kv = event.kv;
     if (kv.modRevision != 0 && kv.modRevision <= applied_revision_) continue;
     applied_revision_ = std::max(applied_revision_, kv.modRevision);
     watch_from_ = applied_revision_ + 1;
-    if (kv.key == own_key_) continue;
+    if (kv.key == own_key_) {
+      own_deleted = event.deleted;
+      continue;
+    }
     const auto known = known_.find(kv.key);
     std::optional<Entry> entry;
     if (!event.deleted) {
@@ -209,6 +231,7 @@ void EtcdServiceDiscovery::OnWatchEvents(const std::vector<EtcdGateway::WatchEve
       Report(DiscoveryAction::ServerAdded, added);
     }
   }
+  return own_deleted;
 }
 
 bool EtcdServiceDiscovery::WaitStopping(int64_t ms) {
@@ -223,9 +246,10 @@ void EtcdServiceDiscovery::RenewLoop() {
     const auto left = gateway_.KeepAlive(lease_.load(), &error);
     if (!left) {
       // A short etcd outage is survived: the lease outlives a few missed renewals.
-      if (log_) log_(NativeLogLevel::Warn, "lease renewal failed: " + error);
+      if (!stopping_.load()) link_.Failed("lease renewal: " + error);
       continue;
     }
+    link_.Answered();
     if (*left <= 0) {
       if (log_) log_(NativeLogLevel::Warn, "lease lapsed; announcing the server again");
       if (!Announce(&error) && log_) log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
@@ -237,10 +261,7 @@ void EtcdServiceDiscovery::RenewLoop() {
 
 void EtcdServiceDiscovery::SyncLoop() {
   const int64_t period = std::max<int64_t>(1, config_.syncServersIntervalSec) * 1000;
-  while (!WaitStopping(period)) {
-    std::string error;
-    if (!Sync(&error) && log_) log_(NativeLogLevel::Warn, "server sync failed: " + error);
-  }
+  while (!WaitStopping(period)) SyncReported();
 }
 
 void EtcdServiceDiscovery::WatchLoop() {
@@ -249,10 +270,19 @@ void EtcdServiceDiscovery::WatchLoop() {
     const bool ok = gateway_.Watch(
         servers_prefix_, watch_from_.load(), [this](const auto& events) { OnWatchEvents(events); }, stopping_, &error);
     if (ok || stopping_.load()) break;
-    if (log_) log_(NativeLogLevel::Warn, error);
+    link_.Failed(error);
     if (WaitStopping(kWatchRetryMs)) break;
     // Whatever the broken watch missed.
-    if (!Sync(&error) && log_) log_(NativeLogLevel::Warn, "server sync failed: " + error);
+    SyncReported();
+  }
+}
+
+void EtcdServiceDiscovery::SyncReported() {
+  std::string error;
+  if (Sync(&error)) {
+    link_.Answered();
+  } else if (!stopping_.load()) {
+    link_.Failed("server sync: " + error);
   }
 }
 
@@ -270,7 +300,9 @@ void EtcdServiceDiscovery::Stop() {
   if (!started_) return;
   StopThreads();
   std::string error;
-  if (!gateway_.Revoke(lease_.load(), &error) && log_) log_(NativeLogLevel::Warn, "lease revoke failed: " + error);
+  if (!stop_gateway_.Revoke(lease_.load(), &error) && log_) {
+    log_(NativeLogLevel::Warn, "lease revoke failed (the record lapses with its lease): " + error);
+  }
   started_ = false;
 }
 

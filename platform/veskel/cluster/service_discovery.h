@@ -6,7 +6,9 @@
 // a full read at start and every sync interval, and from a watch in between; each other member of a watched type is
 // reported once when it appears and once when it goes. The listener runs on a discovery thread, one event at a
 // time; it must not call Stop. A member reached over gRPC announces its endpoint with its record, and the endpoints
-// of the members found are looked up by GrpcEndpointOf.
+// of the members found are looked up by GrpcEndpointOf. A record deleted while its member runs is written again at
+// once. An etcd outage is logged when it begins and when it ends (EtcdLinkWatch), not at every failed request; Stop
+// gives up the requests in flight and waits at most a second for etcd to withdraw the record.
 
 #include <atomic>
 #include <condition_variable>
@@ -22,6 +24,7 @@
 
 #include "platform/veskel/cluster/cluster_types.h"
 #include "platform/veskel/cluster/etcd_gateway.h"
+#include "platform/veskel/cluster/etcd_link_watch.h"
 
 namespace veskel::cluster {
 
@@ -66,6 +69,10 @@ class EtcdServiceDiscovery {
   bool Announce(std::string* error);
   bool Sync(std::string* error);
   void OnWatchEvents(const std::vector<EtcdGateway::WatchEvent>& events);
+  // Applies `events` to known_ (under members_lock_); true when they deleted the own record.
+  bool ApplyWatchEvents(const std::vector<EtcdGateway::WatchEvent>& events);
+  // A sync whose outcome goes to the link watch.
+  void SyncReported();
   void Report(DiscoveryAction action, const Server& server);
   // Keeps endpoints_ in step with known_: `entry` joined, or the entry under `key` left (entry null).
   void NoteEndpoint(const std::string& key, const Entry* entry);
@@ -83,13 +90,15 @@ class EtcdServiceDiscovery {
   const Server self_;
   const DiscoveryListener listener_;
   const LogFn log_;
-  const EtcdGateway gateway_;
+  const EtcdGateway gateway_;       // its requests give up once stopping
+  const EtcdGateway stop_gateway_;  // the withdrawal's, short
   const std::string servers_prefix_;
   const std::string own_key_;
   const std::string own_record_;
 
   // Shared with the threads.
   std::atomic<bool> stopping_{false};
+  EtcdLinkWatch link_;
   std::mutex wait_lock_;
   std::condition_variable wait_;
   std::atomic<int64_t> lease_{0};

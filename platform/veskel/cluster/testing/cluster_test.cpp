@@ -1,15 +1,17 @@
-// Two members of one cluster on real NATS and etcd servers: discovery, remotes over NATS and over gRPC (on loopback
-// ports the system chooses), failures and metrics.
+// Members of one cluster on real NATS and etcd servers: discovery, remotes over NATS and over gRPC (on loopback
+// ports the system chooses), failures, outages of either server, the stop and metrics.
 
 #include "platform/veskel/cluster/cluster.h"
 
 #include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 
@@ -145,6 +147,14 @@ Remote EchoRemote() {
   return remote;
 }
 
+// How many lines of the file hold `text`.
+int LinesWith(const std::string& file, const std::string& text) {
+  std::ifstream in(file);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos;
+  return n;
+}
+
 TEST_F(ClusterTest, MembersSeeEachOthersArrivalAndDepartureAndTheRecordIsInEtcd) {
   Member a(*servers_, "a-1", "metagame", {"game"}, "join/");
   Member b(*servers_, "b-1", "game", {"metagame"}, "join/");
@@ -213,6 +223,72 @@ TEST_F(ClusterTest, LostRecordIsWrittenAgain) {
   EXPECT_NE(listing->find("again/servers/metagame/a-7"), std::string::npos);
 }
 
+TEST_F(ClusterTest, ARecordDeletedByAnotherMemberOfTheSameIdComesBackAtOnce) {
+  Member a(*servers_, "a-10", "metagame", {"game"}, "same/");
+  Member first(*servers_, "game-1", "game", {"metagame"}, "same/");
+  // No sync within the test: only the watch can bring the record back.
+  first.sd().syncServersIntervalSec = 600;
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(first.Join(), std::nullopt);
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "game-1"));
+  {
+    // A second process that takes the same id overwrites the record and deletes it when it leaves.
+    Member second(*servers_, "game-1", "game", {"metagame"}, "same/");
+    ASSERT_EQ(second.Join(), std::nullopt);
+    second.cluster().Terminate();
+  }
+  const auto listed = [&] {
+    const auto listing = servers_->Etcdctl("get --prefix same/servers/game/ --keys-only");
+    return listing.has_value() && listing->find("same/servers/game/game-1") != std::string::npos;
+  };
+  EXPECT_TRUE(WaitFor(listed, std::chrono::seconds(5))) << "the first member wrote its record again";
+}
+
+TEST_F(ClusterTest, AnEtcdOutageIsLoggedWhenItBeginsAndWhenItEnds) {
+  Member a(*servers_, "a-11", "metagame", {"game"}, "etcd-outage/");
+  Member b(*servers_, "b-11", "game", {"metagame"}, "etcd-outage/");
+  const std::string dir = ::testing::TempDir();
+  const std::string logs[] = {dir + "etcd-outage-a.log", dir + "etcd-outage-b.log"};
+  for (const auto& log : logs) std::remove(log.c_str());
+  ASSERT_EQ(a.Join(logs[0]), std::nullopt);
+  ASSERT_EQ(b.Join(logs[1]), std::nullopt);
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "b-11"));
+
+  servers_->StopEtcd();
+  for (const auto& log : logs) {
+    EXPECT_TRUE(WaitFor([&] { return LinesWith(log, "lost the etcd link") == 1; })) << log;
+  }
+  // The watch, the syncs and the renewals fail again and again meanwhile (each more than once a second).
+  EXPECT_FALSE(WaitFor([&] { return LinesWith(logs[0], "etcd") > 1 || LinesWith(logs[1], "etcd") > 1; },
+                       std::chrono::milliseconds(2500)));
+  servers_->StartEtcd();
+  for (const auto& log : logs) {
+    EXPECT_TRUE(WaitFor([&] { return LinesWith(log, "is back after") == 1; }, std::chrono::seconds(15))) << log;
+    EXPECT_EQ(LinesWith(log, "lost the etcd link"), 1) << log;
+    EXPECT_EQ(LinesWith(log, ""), 2) << "the loss and the return, nothing else: " << log;
+  }
+  // Discovery goes on: a member that joins after the outage is found.
+  Member c(*servers_, "c-11", "game", {}, "etcd-outage/");
+  ASSERT_EQ(c.Join(), std::nullopt);
+  EXPECT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "c-11"));
+}
+
+TEST_F(ClusterTest, TerminateReturnsPromptlyWithBothLinksGone) {
+  Member a(*servers_, "a-12", "metagame", {"game"}, "gone/");
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(a.cluster().RegisterRemote(EchoRemote(), "echoRemote", LowerFirstLetter), std::nullopt);
+  servers_->StopNats();
+  servers_->StopEtcd();
+  std::atomic<bool> done{false};
+  std::thread stop([&] {
+    a.cluster().Terminate();
+    done = true;
+  });
+  // The shutdown deadline (10 s) is for requests that a live link hands over; a dead link has none to hand.
+  EXPECT_TRUE(WaitFor([&] { return done.load(); }, std::chrono::seconds(4)));
+  stop.join();
+}
+
 TEST_F(ClusterTest, OnlyWatchedTypesAreReported) {
   Member watcher(*servers_, "w-1", "game", {"metagame"}, "filter/");
   Member other(*servers_, "o-1", "chat", {}, "filter/");
@@ -257,14 +333,6 @@ TEST_P(ClusterRpcTest, MembersCallEachOthersRemotesWithProtobufMessages) {
   }
   EXPECT_NE(b.cluster().RegisterRemote(EchoRemote(), "gameRemote", LowerFirstLetter), std::nullopt)
       << "a route part can be registered once";
-}
-
-// How many lines of the file hold `text`.
-int LinesWith(const std::string& file, const std::string& text) {
-  std::ifstream in(file);
-  int n = 0;
-  for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos;
-  return n;
 }
 
 TEST_F(ClusterTest, AfterANatsOutageBothMembersServeAgainAndLogTheLossAndTheReturnOnce) {

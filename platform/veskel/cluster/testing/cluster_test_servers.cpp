@@ -157,27 +157,12 @@ bool ClusterTestServers::TryStart(int attempt, std::string* error) {
     nats_pid_ = SpawnNats();
   }
   etcd_port_ = FreeLoopbackPort();
-  const int peer_port = FreeLoopbackPort();
-  const std::string client = EtcdAddress();
-  const std::string peer = "http://127.0.0.1:" + std::to_string(peer_port);
-  etcd_pid_ = SpawnProcess({FindProgram("etcd"), "--name", "test", "--data-dir", run + "-etcd", "--listen-client-urls",
-                            client, "--advertise-client-urls", client, "--listen-peer-urls", peer,
-                            "--initial-advertise-peer-urls", peer, "--initial-cluster", "test=" + peer},
-                           {}, run + "-etcd.log");
+  etcd_peer_port_ = FreeLoopbackPort();
+  etcd_pid_ = SpawnEtcd();
   const bool nats_up =
       !with_nats_ ||
       (WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) && Alive(nats_pid_));
-  const EtcdGateway gateway(client, 1000);
-  const bool etcd_up = nats_up &&
-                       WaitFor(
-                           [&] {
-                             if (!Alive(etcd_pid_)) return true;
-                             std::vector<EtcdGateway::KeyValue> kvs;
-                             int64_t revision = 0;
-                             return gateway.Range("probe", &kvs, &revision, nullptr);
-                           },
-                           kStartTimeout) &&
-                       Alive(etcd_pid_);
+  const bool etcd_up = nats_up && EtcdAnswers();
   if (nats_up && etcd_up) return true;
   *error = (nats_up ? "etcd did not start; see " + run + "-etcd.log"
                     : "nats-server did not start; see " + run + "-nats.log");
@@ -191,6 +176,41 @@ pid_t ClusterTestServers::SpawnNats() const {
   return SpawnProcess(
       {FindProgram("nats-server"), "-a", "127.0.0.1", "-p", std::to_string(nats_port_), "-sd", run_ + "-nats"}, {},
       run_ + "-nats.log");
+}
+
+pid_t ClusterTestServers::SpawnEtcd() const {
+  const std::string client = EtcdAddress();
+  const std::string peer = "http://127.0.0.1:" + std::to_string(etcd_peer_port_);
+  // The log is appended to: a restart keeps what the first run said.
+  return SpawnProcess(
+      {"/bin/sh", "-c", "exec \"$0\" \"$@\" >>\"" + run_ + "-etcd.log\" 2>&1", FindProgram("etcd"), "--name", "test",
+       "--data-dir", run_ + "-etcd", "--listen-client-urls", client, "--advertise-client-urls", client,
+       "--listen-peer-urls", peer, "--initial-advertise-peer-urls", peer, "--initial-cluster", "test=" + peer},
+      {}, "/dev/null");
+}
+
+bool ClusterTestServers::EtcdAnswers() const {
+  const EtcdGateway gateway(EtcdAddress(), 1000);
+  return WaitFor(
+             [&] {
+               if (!Alive(etcd_pid_)) return true;
+               std::vector<EtcdGateway::KeyValue> kvs;
+               int64_t revision = 0;
+               return gateway.Range("probe", &kvs, &revision, nullptr);
+             },
+             kStartTimeout) &&
+         Alive(etcd_pid_);
+}
+
+void ClusterTestServers::StopEtcd() {
+  Stop(etcd_pid_);
+  etcd_pid_ = -1;
+}
+
+void ClusterTestServers::StartEtcd() {
+  if (etcd_pid_ > 0) return;
+  etcd_pid_ = SpawnEtcd();
+  if (!EtcdAnswers()) throw std::runtime_error("etcd did not start again; see " + run_ + "-etcd.log");
 }
 
 void ClusterTestServers::StopNats() {

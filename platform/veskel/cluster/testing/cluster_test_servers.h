@@ -47,6 +47,9 @@ class ClusterTestServers {
   // answers (throws std::runtime_error when it does not).
   void StopNats();
   void StartNats();
+  // The same for etcd, which keeps its data (the records and their leases) across the restart.
+  void StopEtcd();
+  void StartEtcd();
   // Runs etcdctl against this etcd with `arguments`; its standard output, or nullopt when it failed.
   std::optional<std::string> Etcdctl(const std::string& arguments) const;
 
@@ -54,12 +57,16 @@ class ClusterTestServers {
   // One start on fresh ports; false with `error` set, nothing left running.
   bool TryStart(int attempt, std::string* error);
   pid_t SpawnNats() const;
+  pid_t SpawnEtcd() const;
+  // Waits (bounded) until etcd answers; false when it ended or never answered.
+  bool EtcdAnswers() const;
 
   bool with_nats_ = true;
   std::string directory_;
   std::string run_;  // the files' prefix of the start that succeeded
   int nats_port_ = 0;
   int etcd_port_ = 0;
+  int etcd_peer_port_ = 0;
   pid_t nats_pid_ = -1;
   pid_t etcd_pid_ = -1;
 };
