@@ -414,6 +414,8 @@ TEST_P(ClusterRpcTest, CallsPendingAtTerminateEndUnavailable) {
     reached = true;
   });
   ASSERT_EQ(b.cluster().RegisterRemote(silent, "slowRemote", LowerFirstLetter), std::nullopt);
+  // A call made before the record is seen fails at once and would never reach the remote.
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "b-5"));
   std::atomic<bool> ended{false};
   RpcError error;
   RpcAs<StringValue>(a.cluster(), "b-5", *Route::Parse("game.slowRemote.wait"), StringValue(),
