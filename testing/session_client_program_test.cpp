@@ -13,7 +13,6 @@
 #include <iterator>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -57,20 +56,6 @@ std::string UnexpectedFaults(const fs::path& log) {
     if (fault && line.find("offline") == std::string::npos) faults += line + "\n";
   }
   return faults;
-}
-
-// `faults` without the lines of the other player's transmissions that reach a client of a two-player match before
-// its match screen has started the game: the client tells the server it is ready when it presents the screen, whose
-// game starts once the arena has loaded, and a slow machine (a sanitized build) shows that window. Known, and left.
-std::string WithoutEarlyTransmissions(const std::string& faults) {
-  std::istringstream in(faults);
-  std::string kept;
-  for (std::string line; std::getline(in, line);) {
-    if (line.find("cant handle msgType") == std::string::npos || line.find("\"msgType\":6053") == std::string::npos) {
-      kept += line + "\n";
-    }
-  }
-  return kept;
 }
 
 // The test backend program serving its session port (with `fault` when not empty), and the client booted
@@ -400,7 +385,7 @@ TEST_P(SessionModeProgramTest, PlaysTheModesMatchOnTheMatchServerThroughTheBacke
   if (friendly) {
     EXPECT_EQ(WaitForFriend(friend_client), 0) << friendLines_;
     for (const char* log : {"client.log", "friend.log"}) {
-      EXPECT_EQ(WithoutEarlyTransmissions(UnexpectedFaults(folder_ / log)), "") << log;
+      EXPECT_EQ(UnexpectedFaults(folder_ / log), "") << log;
     }
     std::smatch friends;
     EXPECT_TRUE(
@@ -413,6 +398,9 @@ TEST_P(SessionModeProgramTest, PlaysTheModesMatchOnTheMatchServerThroughTheBacke
       friend_wallet = wallet(friends, "+0");
       if (!found.empty()) {
         EXPECT_EQ(friends[3].str(), found[3].str()) << "the two play one match";
+        // Each saw the same match: the friend's "you X - Y" is the challenger's mirrored.
+        EXPECT_EQ(friends[5].str() + " - " + friends[6].str(), found[6].str() + " - " + found[5].str())
+            << clientLines_ << friendLines_;
       }
     }
   }

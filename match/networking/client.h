@@ -4,8 +4,10 @@
 // transport. Received messages are delivered only from the client's
 // per-frame poll, to at most one handler per id (registering an id again
 // replaces the earlier one); a malformed body is dropped before its handler
-// sees it. Connect's callbacks, the events and the handlers always run later
-// on the frame loop, never inside the call that caused them.
+// sees it, and a message of an id without a handler is dropped unless the id
+// is being kept (KeepUntilHandled). Connect's callbacks, the events and the
+// handlers always run later on the frame loop, never inside the call that
+// caused them.
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +53,13 @@ class IClient {
   // Registers the handler of `type`; it receives the reader at the body.
   virtual void On(int16_t type, ReaderHandler callback) = 0;
   virtual void RemoveHandler(int16_t type) = 0;
+  // Keeps the messages of `type` that arrive while it has no handler, in
+  // their order, for the next handler registered for it: they reach it on
+  // the poll after its registration, before anything newer of that id. Once
+  // handed over, or when the link ends or a new connect starts, nothing more
+  // is kept, and such a message is again logged as an error and dropped.
+  // The UdpLibrary client keeps; the other transports ignore it.
+  virtual void KeepUntilHandled(int16_t /*type*/) {}
 
   // Samples the ping every `period` ms until StopLatencyMonitor, which hands
   // the samples to `onComplete`.

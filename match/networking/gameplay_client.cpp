@@ -47,6 +47,9 @@ void GameplayClient::Join(const std::string& accessToken, bool consumableSuggest
   join.MatchId = match_id_;
   join.AccessToken = accessToken;
   join.ConsumableSuggestionEnabled = consumableSuggestionEnabled;
+  // The other player's game may send before this one's has started and
+  // subscribed: its transmissions wait for the match client's handler.
+  client_->KeepUntilHandled(GameplayMsg::Transmission);
   client_->Send(GameplayMsg::JoinMatch, join);
 
   client_->On<PrepareMatchMessage>(GameplayMsg::PrepareMatch,

@@ -4,16 +4,17 @@
 // interface the match uses on every transport; GameplayClient is its
 // implementation over a transport client (IClient) that it owns. It runs the
 // join handshake (JoinMatch, then PrepareMatch or JoinMatchError, then
-// PreparingMatch), sends the player's equip choice, readiness, inputs,
-// end-of-match report and cheats, registers the handlers of the server's
-// notices, turns transport errors and a lost link into its own events, and
-// can reconnect by repeating its last Connect. Every send goes on the
-// reliable channel. The Equipped, StartMatch, EndMatch, EndReplayMatch and
-// CancelMatch handlers are one-shot: each removes itself before its callback
-// runs. Each failure callback runs at most once per connect attempt; the
-// client sets no time limit of its own. Callbacks run inside the transport's
-// per-frame poll and may call back into the client. Frame-loop only; one
-// instance serves one match.
+// PreparingMatch), has its transport keep the match's transmissions from the
+// join until the match client subscribes to them, sends the player's equip
+// choice, readiness, inputs, end-of-match report and cheats, registers the
+// handlers of the server's notices, turns transport errors and a lost link
+// into its own events, and can reconnect by repeating its last Connect.
+// Every send goes on the reliable channel. The Equipped, StartMatch,
+// EndMatch, EndReplayMatch and CancelMatch handlers are one-shot: each
+// removes itself before its callback runs. Each failure callback runs at
+// most once per connect attempt; the client sets no time limit of its own.
+// Callbacks run inside the transport's per-frame poll and may call back into
+// the client. Frame-loop only; one instance serves one match.
 
 #include <cstdint>
 #include <functional>

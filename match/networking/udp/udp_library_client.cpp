@@ -71,6 +71,7 @@ void UdpLibraryClient::Connect(const std::string& host, int32_t port, std::funct
   pending_failure_ = std::move(failure);
   subscribed_ = true;
   fail_on_next_poll_ = false;
+  DropKept();
   ClosePeerNow();
   connection_.reset();
   state_ = LinkState::kConnecting;
@@ -99,6 +100,7 @@ void UdpLibraryClient::Connect(const std::string& host, int32_t port, std::funct
 void UdpLibraryClient::Disconnect() {
   core::Logger::LogWarning("Disconnecting");
   subscribed_ = false;
+  DropKept();
   fail_on_next_poll_ = false;
   pending_success_ = nullptr;
   pending_failure_ = nullptr;
@@ -114,6 +116,7 @@ void UdpLibraryClient::ForceDisconnect() {
   // ENet closes a link at once without an event of its own: a cut-short
   // connect reports its failure on the next poll instead.
   if (state_ == LinkState::kConnecting || state_ == LinkState::kAwaitingAccept) fail_on_next_poll_ = true;
+  DropKept();
   ClosePeerNow();
   connection_.reset();
   state_ = LinkState::kIdle;
@@ -128,6 +131,7 @@ void UdpLibraryClient::Dispose() {
     behaviour->GetWorld().Destroy(&behaviour->GetGameObject());
   }
   behaviour_.Reset();
+  DropKept();
   ClosePeerNow();
   connection_.reset();
   state_ = LinkState::kIdle;
@@ -181,6 +185,7 @@ void UdpLibraryClient::Poll() {
   ServiceRetiringHosts();
   if (!host_) return;
   polling_ = true;
+  HandOverKept();
   for (int handled = 0; handled < kMaxEventsPerPoll && !close_host_after_poll_ && host_->Service(event_); ++handled) {
     HandleEvent(event_);
   }
@@ -237,6 +242,7 @@ void UdpLibraryClient::HandleDisconnect() {
     FailConnect();
   } else if (connection_) {
     subscribed_ = false;
+    DropKept();
     connection_.reset();
     on_disconnected_.Raise();
   }
@@ -246,22 +252,62 @@ void UdpLibraryClient::FailConnect() {
   std::function<void(int32_t)> failure = std::exchange(pending_failure_, nullptr);
   pending_success_ = nullptr;
   subscribed_ = false;
+  DropKept();
   if (failure) failure(kConnectFailedCode);
 }
 
 void UdpLibraryClient::Dispatch(std::span<const uint8_t> bytes) {
-  const int32_t connection_id = connection_->connectionId();
-  const std::optional<ReceivedPacket> packet = SplitPacket(bytes, kTransportName, connection_id);
+  const std::optional<ReceivedPacket> packet = SplitPacket(bytes, kTransportName, connection_->connectionId());
   if (!packet) return;
-  const std::shared_ptr<const networking::ReaderHandler> handler = handlers_.FindShared(packet->msgType);
+  if (kept_.Keeps(packet->msgType)) {
+    if (!handlers_.Contains(packet->msgType)) {
+      Keep(packet->msgType, packet->body);
+      return;
+    }
+    // Its handler came within this poll: what waited for it goes first.
+    HandOverKept(packet->msgType);
+    if (!subscribed_ || !connection_) return;
+  }
+  Deliver(packet->msgType, packet->body);
+}
+
+void UdpLibraryClient::Deliver(int16_t msgType, std::span<const uint8_t> body) {
+  const std::shared_ptr<const networking::ReaderHandler> handler = handlers_.FindShared(msgType);
   if (handler == nullptr) {
-    core::Logger::LogError("UdpLibraryClient cant handle msgType {msgType}", packet->msgType);
+    core::Logger::LogError("UdpLibraryClient cant handle msgType {msgType}", msgType);
     return;
   }
   // The handler may drop the link, and with it connection_.
   const std::shared_ptr<UdpLibraryNetworkConnection> connection = connection_;
-  networking::UdpLibraryNetworkMessageView message(packet->msgType, packet->body, *connection);
-  RunHandler(kTransportName, packet->msgType, connection_id, [&] { (*handler)(message.reader()); });
+  networking::UdpLibraryNetworkMessageView message(msgType, body, *connection);
+  RunHandler(kTransportName, msgType, connection->connectionId(), [&] { (*handler)(message.reader()); });
+}
+
+void UdpLibraryClient::Keep(int16_t msgType, std::span<const uint8_t> body) {
+  if (kept_.Store(msgType, body) != networking::KeptMessages::StoreOutcome::Full) return;
+  if (!std::exchange(kept_overflow_logged_, true)) {
+    core::Logger::LogError("UdpLibraryClient keeps no more of msgType {msgType} before its handler", msgType);
+  }
+}
+
+void UdpLibraryClient::HandOverKept() {
+  if (state_ != LinkState::kConnected || !connection_ || !subscribed_) return;
+  for (const int16_t msgType : kept_.HeldTypes()) {
+    if (handlers_.Contains(msgType)) HandOverKept(msgType);
+  }
+}
+
+void UdpLibraryClient::HandOverKept(int16_t msgType) {
+  for (const std::vector<uint8_t>& body : kept_.Release(msgType)) {
+    // A handler that drops the link or removes itself takes the rest with it.
+    if (!subscribed_ || !connection_ || !handlers_.Contains(msgType)) return;
+    Deliver(msgType, body);
+  }
+}
+
+void UdpLibraryClient::DropKept() {
+  kept_.Clear();
+  kept_overflow_logged_ = false;
 }
 
 void UdpLibraryClient::CountLostPackets() {

@@ -9,7 +9,10 @@
 // arrives and fails with 520 when the link ends first (server full, no
 // answer within the settings' DisconnectTimeout, or no usable address). A
 // packet shorter than an id, a body its reader rejects, or a handler that
-// throws is logged and dropped (never the body) and the link stays up.
+// throws is logged and dropped (never the body) and the link stays up. A
+// packet of an id being kept (KeepUntilHandled) that has no handler yet is
+// copied and handed to its handler at the first poll after it is
+// registered, before anything newer of that id.
 // Ping is the round-trip time (udp_transport.h), -1 without a connection.
 // Frame-loop only.
 //
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "match/networking/client.h"
+#include "match/networking/kept_messages.h"
 #include "match/networking/latency_monitor.h"
 #include "match/networking/network_writer_wrappers.h"
 #include "match/networking/networking_config.h"
@@ -97,6 +101,7 @@ class UdpLibraryClient final : public networking::IClient {
   using IClient::On;
   void On(int16_t type, networking::ReaderHandler callback) override { handlers_.Register(type, std::move(callback)); }
   void RemoveHandler(int16_t type) override { handlers_.Unregister(type); }
+  void KeepUntilHandled(int16_t type) override { kept_.Keep(type); }
 
   // Samples Ping (cut to 16 bits) every `period` ms.
   void StartLatencyMonitor(int32_t period, std::function<void(std::vector<int16_t>)> onComplete) override;
@@ -123,6 +128,12 @@ class UdpLibraryClient final : public networking::IClient {
   void HandleDisconnect();
   void Accept();
   void Dispatch(std::span<const uint8_t> packet);
+  void Deliver(int16_t msgType, std::span<const uint8_t> body);
+  void Keep(int16_t msgType, std::span<const uint8_t> body);
+  void DropKept();
+  // Hands the kept bodies of every id that has its handler now to it.
+  void HandOverKept();
+  void HandOverKept(int16_t msgType);
   void FailConnect();
   void ClosePeerNow();
   void RetireHost();
@@ -151,6 +162,8 @@ class UdpLibraryClient final : public networking::IClient {
   std::function<void()> pending_success_;
   std::function<void(int32_t)> pending_failure_;
   networking::ClientHandlerTable handlers_;
+  networking::KeptMessages kept_;
+  bool kept_overflow_logged_ = false;
   core::Event<> on_disconnected_;
   core::Event<int32_t> on_error_;
   uint64_t packets_lost_ = 0;

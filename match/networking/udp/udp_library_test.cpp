@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -804,6 +805,54 @@ TEST_F(UdpTransportTest, AnUnknownIdOnTheClientIsLoggedAndLaterMessagesArrive) {
   client.Send(GameplayMsg::Healthcheck, NullMessage{});
   ASSERT_TRUE(PumpUntil([&] { return answers == 1; }));
   EXPECT_EQ(CountLogged("UdpLibraryClient cant handle msgType {msgType}"), 1);
+  EXPECT_TRUE(client.Connected());
+}
+
+// A kept id's messages wait for its handler, in order and ahead of what follows them, even when the handler comes
+// within the poll that reads the next one; before the id is kept, and once what it kept has been handed over, a
+// message without a handler is an error again.
+TEST_F(UdpTransportTest, AKeptIdWaitsForItsHandlerOnlyUntilItIsHandedOver) {
+  UdpLibraryClient& client = AddClient();
+  ASSERT_TRUE(ConnectAndWait(client).succeeded);
+  std::vector<uint8_t> received;
+  const auto on_transmission = [&](const Relayed& m) { received.push_back(m.Body().data.at(0)); };
+  int answers = 0;
+  int register_at_answer = -1;
+  client.On(GameplayMsg::Healthcheck, [&](networking::INetworkReader&) {
+    if (++answers != register_at_answer) return;
+    client.On<Relayed>(GameplayMsg::Transmission, on_transmission);
+    EXPECT_TRUE(received.empty()) << "handed over after the registration, not inside it";
+  });
+  // Sends the server's messages in one go, a transmission for each byte and a healthcheck answer for each 0, then
+  // waits until the client has read the last answer, and with it what came before.
+  const auto send_and_wait = [&](const std::vector<uint8_t>& script) {
+    const std::shared_ptr<INetworkConnection> to = server_.ConnectionPool().FindConnection(1);
+    const int expected = answers + static_cast<int>(std::ranges::count(script, 0));
+    for (const uint8_t byte : script) {
+      if (byte == 0) {
+        to->Send(GameplayMsg::Healthcheck, NullMessage{});
+      } else {
+        to->Send(GameplayMsg::Transmission, Relayed(netcode::MatchTransmission(1, {byte}, 0)));
+      }
+    }
+    return PumpUntil([&] { return answers == expected; });
+  };
+  const std::string unhandled = "UdpLibraryClient cant handle msgType {msgType}";
+
+  ASSERT_TRUE(send_and_wait({1, 0}));
+  EXPECT_EQ(CountLogged(unhandled), 1);
+
+  client.KeepUntilHandled(GameplayMsg::Transmission);
+  ASSERT_TRUE(send_and_wait({2, 3, 4, 0}));
+  EXPECT_EQ(CountLogged(unhandled), 1);
+  EXPECT_TRUE(received.empty());
+  register_at_answer = answers + 1;
+  ASSERT_TRUE(send_and_wait({0, 5, 0}));
+  EXPECT_EQ(received, (std::vector<uint8_t>{2, 3, 4, 5}));
+
+  client.RemoveHandler(GameplayMsg::Transmission);
+  ASSERT_TRUE(send_and_wait({6, 0}));
+  EXPECT_EQ(CountLogged(unhandled), 2);
   EXPECT_TRUE(client.Connected());
 }
 
