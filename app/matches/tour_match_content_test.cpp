@@ -55,6 +55,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/animation_player.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "server/rooms/gameplay_match_server.h"
 #include "server/rooms/local_gameplay_match_router.h"
 #include "server/rooms/online_match_server_end_handler.h"
@@ -304,6 +305,9 @@ TEST_F(TourMatchContentTest, ATourMatchFromTheShippedContentPlaysToItsEndScreenA
   ASSERT_NE(host, nullptr) << "the shipped entities hold the match host";
   for (int i = 0; i < 10 && !host->Manager(); ++i) Frame();
   ASSERT_NE(host->Manager(), nullptr) << "the match started once its objects scene loaded";
+  const ui::Image* clockIcon = host->GetScene().hud.player1ClockIcon;
+  ASSERT_NE(clockIcon, nullptr) << "the shipped entities carry player 1's clock icon";
+  EXPECT_LT(clockIcon->GetTransform().LocalScale().x, 0.0f) << "mirrored against the bot";
   const engine::Scene* objects = rig.bench.World().GetSceneByName(simulation::KestrumAdapter::kObjectsSceneName);
   ASSERT_NE(objects, nullptr);
   engine::GameObject* entities = &host->GetGameObject();

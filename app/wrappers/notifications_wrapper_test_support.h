@@ -127,6 +127,9 @@ class FakeShopCache : public core::MetagameCache<IShopCacheReadonly> {
   MOCK_METHOD((bool), HasSeenOffer, (const std::string& id), (const, override));
   MOCK_METHOD((void), SeenOfferPopup, (const std::string& id), (override));
   MOCK_METHOD((bool), HasSeenOfferPopup, (const std::string& id), (const, override));
+  MOCK_METHOD((const std::optional<metagame::PiggyBankContextualOffer>&), PiggyBankContextualOffer, (), (const, override));
+  MOCK_METHOD((void), SeenPiggyBankContextualOfferPopup, (), (override));
+  MOCK_METHOD((bool), HasSeenPiggyBankContextualOfferPopup, (), (const, override));
   MOCK_METHOD((void), SeenShop, (), (override));
   MOCK_METHOD((bool), HasSeenShop, (), (const, override));
   MOCK_METHOD((bool), HasPendingGift, (), (const, override));

@@ -41,6 +41,8 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/animation_player.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace front_end {
 
@@ -349,6 +351,10 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
       BuildNet(root, "GoalNet0", {0.0f, 1.0f, -21.4f}, 1.0f, materials.seeThrough.at(0));
   scene.dynamicGameplay.GoalNetBones1 =
       BuildNet(root, "GoalNet1", {0.0f, 1.0f, 21.4f}, -1.0f, materials.seeThrough.at(1));
+  // Player 1's clock icon, which a single-player match mirrors; it takes no taps.
+  auto* clockIcon = ui::CreateUiObject(root.GetWorld(), "Player1ClockIcon", &root)->AddComponent<ui::Image>();
+  clockIcon->SetRaycastTarget(false);
+  scene.hud.player1ClockIcon = clockIcon;
   host->SetScene(scene);
   // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
   // match steps through them.

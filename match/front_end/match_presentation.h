@@ -6,10 +6,11 @@
 // carries its camera guides under "cameraGuides", the character presentation fed from the simulation's player and
 // the see-through circle; the ball template carries the ball's visual with its shadow and trail and the collider the
 // goal nets' bones keep out of; beside the host stand the camera's ball anchor, which the host tweens after the ball,
-// and the nets, whose bones the match moves from a goal to the next kick-off. MatchPresentationBindings ties the match
-// to them, as scene bindings would: at every goal the crowd of the loaded arena cheers, the goal sound plays, the
-// conceding side's wall shakes and the arena's score displays show the score; at every shot the kick sound plays, the
-// trail takes the shot's colour and the ball-speed board shows its speed. Frame-loop only.
+// the nets, whose bones the match moves from a goal to the next kick-off, and player 1's clock icon, which a
+// single-player match mirrors. MatchPresentationBindings ties the match to them, as scene bindings would: at every
+// goal the crowd of the loaded arena cheers, the goal sound plays, the conceding side's wall shakes and the arena's
+// score displays show the score; at every shot the kick sound plays, the trail takes the shot's colour and the
+// ball-speed board shows its speed. Frame-loop only.
 
 #include <cstdint>
 #include <string>

@@ -29,6 +29,7 @@
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/weak.h"
 #include "platform/engine/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween_shortcuts.h"
 
@@ -277,6 +278,13 @@ void KestrumAdapter::OnMatchStart(bool singlePlayer) {
     net->colliders.clear();
     if (front_end::BoneCollider* collider = manager_->ball->DynamicBoneCollider()) net->colliders.push_back(collider);
   }
+  // Against the bot, player 1's clock icon faces the other way; set, not flipped, so a second start keeps it.
+  if (ui::Image* icon = scene_.hud.player1ClockIcon; icon && singlePlayer) {
+    engine::Transform& transform = icon->GetTransform();
+    engine::Vector3 scale = transform.LocalScale();
+    scale.x = -std::abs(scale.x);
+    transform.SetLocalScale(scale);
+  }
   if (scene_.recognizer) scene_.recognizer->Initialize(CurveLimit{LocalPlayer().Stats().MaxCurve()});
   preview_.SetLines(scene_.previewLines);
   hud_->Setup(DescriptorProfile(true), DescriptorProfile(false));
@@ -303,6 +311,12 @@ void KestrumAdapter::RefreshUIStaticTexts() {
   if (!matchData_) return;
   if (ui::Text* banner = scene_.hud.blueGoalText) banner->SetText("!! " + DescriptorProfile(true).Name() + " GOAL !!");
   if (ui::Text* banner = scene_.hud.redGoalText) banner->SetText("!! " + DescriptorProfile(false).Name() + " GOAL !!");
+}
+
+void KestrumAdapter::DebugLabels::ShowOutParams(bool value) const {
+  for (ui::Text* label : {outParam1, outParam2, outParam3, outParam4, outParam5, outParam6, outParam7}) {
+    if (label) label->GetGameObject().SetActive(value);
+  }
 }
 
 void KestrumAdapter::HideGoalTexts() {

@@ -23,8 +23,9 @@
 // near it and advances the special-power charge; it also starts a
 // one-second tween of the camera's ball anchor to the ball, so the camera's
 // aim lags the ball. At match start the goal nets are told to react to the
-// ball's bone collider alone. Input without a manager,
-// after the end or switched off by the tutorial is dropped.
+// ball's bone collider alone, and a single-player match mirrors player 1's
+// clock icon (its x scale made negative). Input without a manager, after the
+// end or switched off by the tutorial is dropped.
 //
 // The overlay hears of the match from here too: its debug line is hidden and
 // it gets both players' profiles (the local player's first) at the start, the
@@ -59,8 +60,9 @@ class Scene;
 }
 
 namespace ui {
+class Image;
 class Text;
-}
+}  // namespace ui
 
 namespace front_end {
 class GameplayStaminaView;
@@ -100,6 +102,18 @@ class KestrumAdapter final : public engine::Component,
     ui::Text* spreadEffectiveVelocity = nullptr;
     ui::Text* spreadDistribution = nullptr;
     ui::Text* spreadInterpolation = nullptr;
+    // The kick's output values.
+    ui::Text* outParam1 = nullptr;
+    ui::Text* outParam2 = nullptr;
+    ui::Text* outParam3 = nullptr;
+    ui::Text* outParam4 = nullptr;
+    ui::Text* outParam5 = nullptr;
+    ui::Text* outParam6 = nullptr;
+    ui::Text* outParam7 = nullptr;
+
+    // Activates or deactivates the seven outParam labels together; a
+    // missing one is skipped.
+    void ShowOutParams(bool value) const;
   };
 
   // The match scene's overlay labels that the host's own overlay writes;
@@ -117,6 +131,8 @@ class KestrumAdapter final : public engine::Component,
     // The goal banners of the local player and of the opponent.
     ui::Text* blueGoalText = nullptr;
     ui::Text* redGoalText = nullptr;
+    // Player 1's clock icon, mirrored at the start of a single-player match.
+    ui::Image* player1ClockIcon = nullptr;
   };
 
   // The match scene's wiring and arena volumes.

@@ -333,5 +333,25 @@ TEST(DebugViewsTest, TheGestureLabelsShowOnlyWhileTheInputDebugIsOn) {
   EXPECT_EQ(d.length->GetText(), "Length: 0.50") << "not refreshed while hidden";
 }
 
+TEST(DebugViewsTest, TheSevenOutParamLabelsShowAndHideTogetherAndAMissingOneIsSkipped) {
+  engine::World world;
+  KestrumAdapter::DebugLabels d;
+  ui::Text** slots[] = {&d.outParam1, &d.outParam2, &d.outParam3, &d.outParam4,
+                        &d.outParam5, &d.outParam6, &d.outParam7};
+  for (ui::Text** slot : slots) *slot = ui::CreateUiObject(world, "OutParam")->AddComponent<ui::Text>();
+  d.outParam4 = nullptr;
+  const auto active = [&slots] {
+    std::vector<bool> states;
+    for (ui::Text** slot : slots) {
+      if (*slot) states.push_back((*slot)->GetGameObject().ActiveSelf());
+    }
+    return states;
+  };
+  d.ShowOutParams(false);
+  EXPECT_EQ(active(), std::vector<bool>(6, false));
+  d.ShowOutParams(true);
+  EXPECT_EQ(active(), std::vector<bool>(6, true));
+}
+
 }  // namespace
 }  // namespace simulation

@@ -20,6 +20,8 @@
 #include "match/simulation/netcode/netcode_format.h"
 #include "match/simulation/netcode/transmission.h"
 #include "match/simulation/onboarding.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace simulation {
 namespace {
@@ -253,6 +255,29 @@ TEST_F(MatchFlowTest, PlayWithoutCleanupReplacesTheEarlierManager) {
     if (root.GetChild(i).GetGameObject().GetComponent<KestrumManager>()) ++managers;
   }
   EXPECT_EQ(managers, 1);
+}
+
+// A match against the bot mirrors player 1's clock icon, once however often it starts; an online one leaves it.
+TEST(ClockIconTest, ABotMatchMirrorsPlayer1sClockIconAndAnOnlineMatchLeavesIt) {
+  struct Case {
+    const char* name;
+    bool bot;
+    int starts;
+    float scaleX;
+  };
+  for (const Case& c : {Case{"bot match", true, 1, -2.0f}, Case{"bot match started twice", true, 2, -2.0f},
+                        Case{"online match", false, 1, 2.0f}}) {
+    HeadlessBotMatch bot;
+    HeadlessMatch online;
+    HeadlessMatch::Client& client = c.bot ? bot.Client() : online.A();
+    auto* icon = ui::CreateUiObject(client.world, "Player1ClockIcon")->AddComponent<ui::Image>();
+    icon->GetTransform().SetLocalScale({2.0f, 3.0f, 1.0f});
+    KestrumAdapter::Scene scene = client.host->GetScene();
+    scene.hud.player1ClockIcon = icon;
+    client.host->SetScene(scene);
+    for (int i = 0; i < c.starts; ++i) c.bot ? bot.Play() : online.Play();
+    EXPECT_EQ(icon->GetTransform().LocalScale(), (Vector3{c.scaleX, 3.0f, 1.0f})) << c.name;
+  }
 }
 
 TEST_F(MatchFlowTest, ABadOrNonFinitePacketIsDroppedWithALog) {

@@ -85,6 +85,11 @@ class IShopCacheReadonly : public core::IMetagameCacheDelegate<IShopCacheReadonl
   virtual bool HasSeenOffer(const std::string& id) const = 0;
   virtual void SeenOfferPopup(const std::string& id) = 0;
   virtual bool HasSeenOfferPopup(const std::string& id) const = 0;
+  // The piggy-bank offer a remote action asked the shop to show; none until one did.
+  virtual const std::optional<metagame::PiggyBankContextualOffer>& PiggyBankContextualOffer() const = 0;
+  // Whether the hub showed its popup for the offer marked last; each new mark clears it. In memory, as the mark.
+  virtual void SeenPiggyBankContextualOfferPopup() = 0;
+  virtual bool HasSeenPiggyBankContextualOfferPopup() const = 0;
   // Stores the end of the current deals as seen.
   virtual void SeenShop() = 0;
   virtual bool HasSeenShop() const = 0;
@@ -169,6 +174,8 @@ class ShopCache final : public core::MetagameCache<IShopCacheReadonly> {
   bool HasSeenOffer(const std::string& id) const override;
   void SeenOfferPopup(const std::string& id) override;
   bool HasSeenOfferPopup(const std::string& id) const override;
+  void SeenPiggyBankContextualOfferPopup() override { piggy_bank_contextual_offer_popup_seen_ = true; }
+  bool HasSeenPiggyBankContextualOfferPopup() const override { return piggy_bank_contextual_offer_popup_seen_; }
   void SeenShop() override;
   bool HasSeenShop() const override;
   bool HasPendingGift() const override;
@@ -211,13 +218,13 @@ class ShopCache final : public core::MetagameCache<IShopCacheReadonly> {
   const RemoteOffer* AddRemotePack(const core::Json& data);
   // The offer becomes the one tour offer.
   void AddArenaOffer(std::unique_ptr<ArenaOfferPackData> offer);
-  // The piggy-bank offer a remote action asked the shop to show; none until one did. Store loads keep it;
-  // setting it notifies.
-  const std::optional<metagame::PiggyBankContextualOffer>& PiggyBankContextualOffer() const {
+  // Store loads keep the piggy-bank offer; setting it (a new mark) notifies.
+  const std::optional<metagame::PiggyBankContextualOffer>& PiggyBankContextualOffer() const override {
     return piggy_bank_contextual_offer_;
   }
   void SetPiggyBankContextualOffer(std::optional<metagame::PiggyBankContextualOffer> offer) {
     piggy_bank_contextual_offer_ = std::move(offer);
+    piggy_bank_contextual_offer_popup_seen_ = false;
     NotifyObservers();
   }
   // From a match end's tour offer. Throws core::JsonFormatError for a
@@ -263,6 +270,7 @@ class ShopCache final : public core::MetagameCache<IShopCacheReadonly> {
   std::vector<std::unique_ptr<SpecialOfferPackData>> special_packs_;
   double coins_per_gem_ = 0.0;
   std::optional<metagame::PiggyBankContextualOffer> piggy_bank_contextual_offer_;
+  bool piggy_bank_contextual_offer_popup_seen_ = false;
 };
 
 }  // namespace metagame

@@ -295,6 +295,11 @@ class FakeShopCache final : public FakeCache<metagame::IShopCacheReadonly> {
   bool HasSeenOffer(const std::string&) const override { return false; }
   void SeenOfferPopup(const std::string&) override {}
   bool HasSeenOfferPopup(const std::string&) const override { return false; }
+  const std::optional<metagame::PiggyBankContextualOffer>& PiggyBankContextualOffer() const override {
+    return piggyBankOffer;
+  }
+  void SeenPiggyBankContextualOfferPopup() override {}
+  bool HasSeenPiggyBankContextualOfferPopup() const override { return false; }
   void SeenShop() override {}
   bool HasSeenShop() const override { return false; }
   bool HasPendingGift() const override { return false; }
@@ -317,6 +322,7 @@ class FakeShopCache final : public FakeCache<metagame::IShopCacheReadonly> {
   }
 
   std::vector<metagame::PlayerStoreDeal> deals;
+  std::optional<metagame::PiggyBankContextualOffer> piggyBankOffer;
   std::vector<metagame::RemoteOffer> remote_offers;
 };
 

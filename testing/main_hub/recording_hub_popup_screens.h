@@ -178,8 +178,9 @@ class RecordingHubPopupScreens final : public main_hub::IMainHubPopupScreens {
     return Handler("Arena", offer, location);
   }
   std::shared_ptr<main_hub::IPiggyBankPopupViewController> CreatePiggyBankPopupViewController(
-      shared::IWalletViewController&, const std::string& location) override {
-    return piggyBank = std::make_shared<RecordingPiggyBankPopup>(world_, "PiggyBank(" + location + ")", log_);
+      shared::IWalletViewController&, const std::string& location, main_hub::PiggyBankPopupMode mode) override {
+    const char* shown = mode == main_hub::PiggyBankPopupMode::Offer ? ", Offer" : "";
+    return piggyBank = std::make_shared<RecordingPiggyBankPopup>(world_, "PiggyBank(" + location + shown + ")", log_);
   }
   std::unique_ptr<main_hub::IBuyPiggyBankUseCase> CreateBuyPiggyBankUseCase(framework::ViewController&,
                                                                             const std::string&) override {

@@ -658,11 +658,12 @@ class ViewControllerFactory final : public std::enable_shared_from_this<ViewCont
   // Throws std::logic_error without the item art.
   std::shared_ptr<shop::PiggyBankShopViewController> CreateBigPiggyBankShopViewController();
   std::shared_ptr<shop::PiggyBankShopViewController> CreateSmallPiggyBankShopViewController();
-  // The piggy-bank popup ("PiggyBankPopupView") at `location` over
-  // `walletVc` (REQUIRES: it outlives the popup), with the template's art.
-  // Throws std::logic_error without the item art.
+  // The piggy-bank popup ("PiggyBankPopupView") at `location` in `mode`
+  // over `walletVc` (REQUIRES: it outlives the popup), with the template's
+  // art. Throws std::logic_error without the item art.
   std::shared_ptr<shop::PiggyBankPopupViewController> CreatePiggyBankPopupViewController(
-      shared::IWalletViewController& walletVc, const std::string& location);
+      shared::IWalletViewController& walletVc, const std::string& location,
+      main_hub::PiggyBankPopupMode mode = main_hub::PiggyBankPopupMode::Standard);
   // The piggy-bank pages ("PiggyBankTutorialPopupView").
   std::shared_ptr<shop::PiggyBankTutorialPopupViewController> CreatePiggyBankTutorialPopupViewController();
   // ---- The hub's popups and purchases (view_controller_factory_hub_popups.cpp) ----

@@ -89,8 +89,8 @@ class HubPopupScreens final : public main_hub::IMainHubPopupScreens {
         Factory().CreateArenaOfferPurchaseHandler(offer, location, _wallet));
   }
   std::shared_ptr<main_hub::IPiggyBankPopupViewController> CreatePiggyBankPopupViewController(
-      shared::IWalletViewController& wallet, const std::string& location) override {
-    return Factory().CreatePiggyBankPopupViewController(wallet, location);
+      shared::IWalletViewController& wallet, const std::string& location, main_hub::PiggyBankPopupMode mode) override {
+    return Factory().CreatePiggyBankPopupViewController(wallet, location, mode);
   }
   std::unique_ptr<main_hub::IBuyPiggyBankUseCase> CreateBuyPiggyBankUseCase(framework::ViewController& hub,
                                                                             const std::string& location) override {

@@ -14,6 +14,7 @@
 #include "metagame/clients/piggy_bank_client.h"
 #include "metagame/clients/shop_client.h"
 #include "metagame/clients/sync_google_play_provider.h"
+#include "metagame/models/piggy_bank_contextual_offer.h"
 #include "metagame/models/remote_offer.h"
 #include "platform/native/games_services_sdk.h"
 #include "ui/screens/economy/bag_open_view.h"
@@ -249,6 +250,40 @@ TEST_F(FactoryHubPresentationsTest, TheGameHubSetsUpThePoolWhoseRequestsOpenTheH
   presentRequests->RequestPresentMatchWarning("no opponent");
   EXPECT_EQ(World().GetPreferences().GetString(warning), "no opponent");
   EXPECT_FALSE(presentRequests->ShouldShowInboxPopup());
+}
+
+// A piggy-bank offer that a remote action marks opens the piggy-bank popup over the game's hub, in offer mode at
+// "MainScreenForced", once per mark.
+TEST_F(FactoryHubPresentationsTest, AMarkedPiggyBankOfferOpensItsPopupOverTheHubOncePerMark) {
+  Caches().BattleRequestsCache->UpdateCache(core::Json());
+  const auto gameHub = factory->CreateGameMainHubViewController();
+  gameHub->SetSuppressPresentRequestPool(true);
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunFrames(2);
+  const auto present = [&] {
+    return presentRequests->PresentAny(gameHub->Presenter(), {main_hub::MainHubTrigger::PiggyBank});
+  };
+  const auto shown = [&] {
+    return dynamic_cast<shop::PiggyBankPopupViewController*>(gameHub->PresentedViewController().get());
+  };
+  ASSERT_FALSE(present()) << "nothing marked, and the bank's own popup is not due";
+  ASSERT_EQ(gameHub->PresentedViewController(), nullptr);
+
+  for (const int32_t level : {2, 3}) {
+    Caches().ShopCache->SetPiggyBankContextualOffer(metagame::PiggyBankContextualOffer{"", level});
+    EXPECT_TRUE(present()) << "the mark of level " << level;
+    const shop::PiggyBankPopupViewController* popup = shown();
+    ASSERT_NE(popup, nullptr) << level;
+    EXPECT_EQ(popup->Location(), "MainScreenForced");
+    EXPECT_EQ(popup->GetMode(), shop::PiggyBankPopupView::Mode::Offer);
+    EXPECT_FALSE(present()) << "shown: no second popup for the same mark";
+    gameHub->DismissViewController(gameHub->PresentedViewController());
+    Bench().RunFrames(2);
+    EXPECT_FALSE(present()) << "dismissed: the mark stays shown";
+    EXPECT_EQ(gameHub->PresentedViewController(), nullptr);
+  }
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
 }
 
 // The hub's first presentation opens the fixture player's interrupted bag over it, and the player's taps reach the

@@ -294,12 +294,13 @@ std::shared_ptr<shop::PiggyBankShopViewController> ViewControllerFactory::Create
 }
 
 std::shared_ptr<shop::PiggyBankPopupViewController> ViewControllerFactory::CreatePiggyBankPopupViewController(
-    shared::IWalletViewController& walletVc, const std::string& location) {
+    shared::IWalletViewController& walletVc, const std::string& location, main_hub::PiggyBankPopupMode mode) {
   assets::IBasicItemAssetFactory& art =
       Needed(_itemAssetsFactory, "CreatePiggyBankPopupViewController", "the item art");
   return std::make_shared<shop::PiggyBankPopupViewController>(
       _world, ViewTemplate(shop::kPiggyBankPopupViewTemplate),
-      shop::PiggyBankPopupServices{*_cacheCollection.PiggyBankCache, art, *_analytics, *_texts, walletVc}, location);
+      shop::PiggyBankPopupServices{*_cacheCollection.PiggyBankCache, art, *_analytics, *_texts, walletVc}, location,
+      mode);
 }
 
 std::shared_ptr<shop::PiggyBankTutorialPopupViewController>

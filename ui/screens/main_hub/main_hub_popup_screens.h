@@ -61,6 +61,10 @@ class IOfferInfoViewController : public virtual framework::IViewController {
   virtual void SetPurchaseHandler(std::shared_ptr<IOfferPurchaseHandler> purchaseHandler) = 0;
 };
 
+// How the piggy-bank popup is opened: from a button or as the hub's own
+// popup (Standard), or for a piggy-bank offer a remote action marked (Offer).
+enum class PiggyBankPopupMode : int32_t { Standard = 0, Offer = 1 };
+
 class IPiggyBankPopupViewController : public virtual framework::IViewController {
  public:
   virtual void SetCallbacks(PopupAction presented, PopupAction finishedPresenting, PopupAction purchased) = 0;
@@ -118,9 +122,8 @@ class IMainHubPopupScreens {
       const metagame::SpecialOfferPackData& offer, const std::string& location) = 0;
   virtual std::shared_ptr<IOfferPurchaseHandler> CreateArenaOfferPurchaseHandler(
       const metagame::ArenaOfferPackData& offer, const std::string& location) = 0;
-  // In the standard mode.
   virtual std::shared_ptr<IPiggyBankPopupViewController> CreatePiggyBankPopupViewController(
-      shared::IWalletViewController& wallet, const std::string& location) = 0;
+      shared::IWalletViewController& wallet, const std::string& location, PiggyBankPopupMode mode) = 0;
   // With the hub as its root screen and no parent screen.
   virtual std::unique_ptr<IBuyPiggyBankUseCase> CreateBuyPiggyBankUseCase(framework::ViewController& hub,
                                                                           const std::string& location) = 0;

@@ -189,7 +189,10 @@ bool MainHubPresentRequestPool::ShouldShowOffers() const {
 }
 
 bool MainHubPresentRequestPool::ShouldShowPiggyBank() const {
-  return deps_ && deps_->piggyBankCache.ShouldTriggerAutomaticPopup();
+  if (!deps_) return false;
+  const metagame::IShopCacheReadonly& shop = deps_->shopCache;
+  return deps_->piggyBankCache.ShouldTriggerAutomaticPopup() ||
+         (shop.PiggyBankContextualOffer() && !shop.HasSeenPiggyBankContextualOfferPopup());
 }
 
 bool MainHubPresentRequestPool::ShouldShowDoubleLossOffers() const {

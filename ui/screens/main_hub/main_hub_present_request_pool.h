@@ -127,6 +127,8 @@ class MainHubPresentRequestPool final : public IMainHubPresentRequester {
   bool ShouldShowInterruptedBagOpening() const;
   bool ShouldShowIntrusiveOffers() const;
   bool ShouldShowOffers() const;
+  // The bank's automatic popup is due, or a remote action marked a
+  // piggy-bank offer whose popup the hub has not shown.
   bool ShouldShowPiggyBank() const;
   bool ShouldShowDoubleLossOffers() const;
   bool ShouldShowPendingChests() const;

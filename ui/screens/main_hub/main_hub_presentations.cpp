@@ -205,22 +205,42 @@ void MainHubPresentations::ShowArenaOffer(engine::Transform* positionReference,
 }
 
 void MainHubPresentations::PresentPiggyBank(Callback callback, Callback finished) {
+  // A marked offer goes first; the bank's own popup waits for a later call.
+  if (!TriggerPiggyBankContextualOfferIfNeeded(finished)) TriggerPiggyBankPopup(std::move(finished));
+  Run(callback);
+}
+
+void MainHubPresentations::TriggerPiggyBankPopup(Callback finished) {
   const core::RemoteConfigPtr remote = deps_.configuration.RemoteConfig();
   if (!deps_.playerCache.IsShopUnlocked() ||
       deps_.playerCache.TotalMatches() < remote->MinimumMatchesToShowAutomaticPopupOffers()) {
     Run(finished);
-  } else {
-    ShowPiggyBankOffer(kAutomaticLocation, nullptr, std::move(finished));
+    return;
   }
-  Run(callback);
+  ShowPiggyBankOffer(kAutomaticLocation, nullptr, std::move(finished));
+}
+
+bool MainHubPresentations::TriggerPiggyBankContextualOfferIfNeeded(const Callback& finished) {
+  metagame::IShopCacheReadonly& shop = deps_.shopCache;
+  if (!shop.PiggyBankContextualOffer() || shop.HasSeenPiggyBankContextualOfferPopup()) return false;
+  // Seen once queued, so a second call before it shows queues no second popup.
+  if (ShowPiggyBankPopup(MainHubViewController::Location, PiggyBankPopupMode::Offer, nullptr, finished)) {
+    shop.SeenPiggyBankContextualOfferPopup();
+  }
+  return true;
 }
 
 void MainHubPresentations::ShowPiggyBankOffer(const std::string& location, Callback presented, Callback finished) {
+  ShowPiggyBankPopup(location, PiggyBankPopupMode::Standard, std::move(presented), std::move(finished));
+}
+
+bool MainHubPresentations::ShowPiggyBankPopup(const std::string& location, PiggyBankPopupMode mode, Callback presented,
+                                              Callback finished) {
   const std::shared_ptr<IPiggyBankPopupViewController> popup =
-      deps_.screens.CreatePiggyBankPopupViewController(deps_.hub.Wallet(), location);
+      deps_.screens.CreatePiggyBankPopupViewController(deps_.hub.Wallet(), location, mode);
   if (!popup) {
     Run(finished);
-    return;
+    return false;
   }
   std::shared_ptr<IBuyPiggyBankUseCase> buy = deps_.screens.CreateBuyPiggyBankUseCase(deps_.hub, location);
   popup->SetCallbacks(std::move(presented), std::move(finished),
@@ -231,6 +251,7 @@ void MainHubPresentations::ShowPiggyBankOffer(const std::string& location, Callb
                         buy->Buy(*shown, engine::Vector2{position.x, position.y});
                       });
   deps_.hub.PresentViewController(popup);
+  return true;
 }
 
 void MainHubPresentations::PresentDoubleLossOffer(Callback callback, Callback finished) {

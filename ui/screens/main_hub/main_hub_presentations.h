@@ -8,7 +8,10 @@
 // exactly once, also when it shows nothing: a screen that cannot be built
 // counts as nothing shown. Automatic offers need the offers switched on, an
 // unlocked shop and enough matches; a remote offer whose art is still
-// loading is neither shown nor marked seen, and is tried again later.
+// loading is neither shown nor marked seen, and is tried again later. A
+// piggy-bank offer that a remote action marked opens the piggy-bank popup in
+// offer mode at "MainScreenForced" once per mark, ahead of the bank's own
+// automatic popup.
 // Pending chests and interrupted bags are opened one after another until
 // the bag cache reports none left.
 //
@@ -126,6 +129,12 @@ class MainHubPresentations final : public IMainHubPresenter, public IMainHubOffe
  private:
   void TriggerOffersPopup(metagame::HookType hook, Callback finished);
   bool TriggerRemoteOfferPopupIfNeeded(metagame::HookType hook, Callback finished);
+  void TriggerPiggyBankPopup(Callback finished);
+  // The piggy-bank popup in offer mode for the offer a remote action marked, once per mark (false: none to show;
+  // true: shown, or `finished` run when it could not be built).
+  bool TriggerPiggyBankContextualOfferIfNeeded(const Callback& finished);
+  // Presents the piggy-bank popup through the queue (true); without one runs `finished` (false).
+  bool ShowPiggyBankPopup(const std::string& location, PiggyBankPopupMode mode, Callback presented, Callback finished);
   void TriggerPendingChest(Callback finished);
   void TriggerInterruptedBag(Callback finished);
   void PresentSeasonPopup(bool start, Callback finished);

@@ -20,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "ui/framework/effects/fx_action_player.h"
 #include "ui/framework/main_canvas_view.h"
+#include "ui/screens/main_hub/main_hub_popup_screens.h"
 #include "ui/screens/shop/buy_button_view.h"
 #include "ui/screens/shop/piggy_bank_miniature_view.h"
 #include "ui/screens/shop/piggy_bank_rewards_summary_view.h"
@@ -29,6 +30,7 @@ namespace shop {
 class PiggyBankPopupView : public framework::MainCanvasView {
  public:
   using Action = std::function<void()>;
+  using Mode = main_hub::PiggyBankPopupMode;
 
   // ---- Template fields ----
   std::shared_ptr<const assets::PiggyBankAssets> _piggyBankAssets;

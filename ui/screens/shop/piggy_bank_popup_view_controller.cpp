@@ -23,8 +23,12 @@ std::optional<metagame::PiggyBankReward> TakeFirst(Rewards& rewards, const std::
 }  // namespace
 
 PiggyBankPopupViewController::PiggyBankPopupViewController(engine::World& world, const std::string& viewTemplate,
-                                                           PiggyBankPopupServices services, std::string location)
-    : ViewControllerImplementation(world, viewTemplate), _services(services), _location(std::move(location)) {
+                                                           PiggyBankPopupServices services, std::string location,
+                                                           PiggyBankPopupView::Mode mode)
+    : ViewControllerImplementation(world, viewTemplate),
+      _services(services),
+      _location(std::move(location)),
+      _mode(mode) {
   PiggyBankPopupView* view = TView();
   if (_services.assets) {
     view->_piggyBankAssets = _services.assets;

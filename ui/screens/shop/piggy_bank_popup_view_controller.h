@@ -64,9 +64,11 @@ class PiggyBankPopupViewController final : public framework::ViewControllerImple
                                                                     "common", "string", "soft",   "hard"};
 
   // Builds the view from `viewTemplate` (throws as the base does), binds its
-  // controls and starts observing the cache (no call now).
+  // controls and starts observing the cache (no call now). Both modes show
+  // the same popup.
   PiggyBankPopupViewController(engine::World& world, const std::string& viewTemplate, PiggyBankPopupServices services,
-                               std::string location);
+                               std::string location,
+                               PiggyBankPopupView::Mode mode = PiggyBankPopupView::Mode::Standard);
   ~PiggyBankPopupViewController() override;
 
   void Present() override;
@@ -79,6 +81,8 @@ class PiggyBankPopupViewController final : public framework::ViewControllerImple
                     main_hub::PopupAction purchased) override;
 
   main_hub::ICurrencyAnimator& CurrencyAnimator() const { return _services.wallet; }
+  const std::string& Location() const { return _location; }
+  PiggyBankPopupView::Mode GetMode() const { return _mode; }
 
   core::Event<> Purchased;
   core::Event<> Presented;
@@ -98,6 +102,7 @@ class PiggyBankPopupViewController final : public framework::ViewControllerImple
   // Fixed after construction.
   const PiggyBankPopupServices _services;
   const std::string _location;
+  const PiggyBankPopupView::Mode _mode;
   const std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   // Frame-loop state.
   core::CacheObserver<metagame::IPiggyBankCacheReadonly> _cacheObserver;
