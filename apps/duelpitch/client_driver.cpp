@@ -10,6 +10,7 @@
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/kestrum_manager.h"
 #include "platform/engine/world.h"
+#include "platform/ui/event_system.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 
 namespace boot {
@@ -21,6 +22,23 @@ constexpr int kMatchFrames = 10 * 60 * 60;
 // Why 10: the built-in content opens three (a bag and two friends' challenges); more than this means one keeps
 // coming back.
 constexpr int kMaxHubPopups = 10;
+// Why 5: the fixture's store holds fewer offers than that.
+constexpr int kMaxOffers = 5;
+
+// The names from the scene's root down to `object`, '/' between them.
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.Name();
+  for (const engine::GameObject* o = object.Parent(); o != nullptr; o = o->Parent()) path = o->Name() + "/" + path;
+  return path;
+}
+
+// Whether `object` is `ancestor` or below it.
+bool Within(const engine::GameObject* object, const engine::GameObject& ancestor) {
+  for (; object != nullptr; object = object->Parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -31,6 +49,26 @@ bool ClientDriver::ClearHub(std::FILE* lines, bool refuseChallenges) {
     if (!(Bag() ? OpenBag(lines) : RefuseFriendlyMatch(lines))) return false;
   }
   return false;
+}
+
+void ClientDriver::CloseOffers() {
+  for (int shown = 0; shown < kMaxOffers; ++shown) {
+    engine::GameObject* back = nullptr;
+    if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) return;
+    if (!TapReaching(*back).empty()) return;
+    // Tapped again while it leaves, the back would go to what shows under it.
+    Until([this, back] { return ShownOfferBack() != back; }, kSettleFrames);
+  }
+}
+
+// The back button is the one of the offer over the hub: an offer a tab switch dismissed keeps its view, inactive,
+// with one alike.
+engine::GameObject* ClientDriver::ShownOfferBack() {
+  auto* hub = dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get());
+  const framework::ViewControllerPtr shown = hub != nullptr ? hub->PresentedViewController() : nullptr;
+  framework::View* view = dynamic_cast<main_hub::IOfferInfoViewController*>(shown.get()) ? shown->View() : nullptr;
+  engine::GameObject* back = view != nullptr ? view->GetGameObject().FindDescendant("OfferInfoBack") : nullptr;
+  return back != nullptr && ui::UiDriver::IsVisible(*back) ? back : nullptr;
 }
 
 economy::BagPresenter* ClientDriver::Bag() { return ShownBag(client_); }
@@ -117,10 +155,25 @@ bool ClientDriver::Until(const std::function<bool()>& done, int frames) {
   return done();
 }
 
-bool ClientDriver::TapWhenShown(const char* name) {
-  if (!Until([this, name] { return driver_.IsVisible(name); })) return false;
-  driver_.Tap(name);
-  return true;
+std::string ClientDriver::TapShown(const char* name) {
+  if (!Until([this, name] { return driver_.IsVisible(name); })) return "it did not show within 10 s";
+  return TapReaching(*driver_.Find(name));
+}
+
+std::string ClientDriver::TapReaching(engine::GameObject& control) {
+  // What a touch at the control's centre reaches: the front hit's handler of clicks, as the event system finds it.
+  const ui::EventSystem* events = ui::EventSystem::Current(client_.World());
+  const std::vector<ui::RaycastResult> hits =
+      events != nullptr ? events->RaycastAll(driver_.ScreenPoint(control)) : std::vector<ui::RaycastResult>();
+  if (hits.empty()) return "covered by nothing that takes a tap";
+  engine::GameObject* front = hits.front().game_object;
+  using ui::execute_events::GetEventHandler;
+  engine::GameObject* reached = GetEventHandler<ui::IPointerClickHandler>(front);
+  engine::GameObject* meant = GetEventHandler<ui::IPointerClickHandler>(&control);
+  const bool reaches = meant != nullptr ? reached == meant : Within(front, control);
+  if (!reaches) return "covered by " + PathOf(reached != nullptr ? *reached : *front);
+  driver_.Tap(control);
+  return {};
 }
 
 }  // namespace boot

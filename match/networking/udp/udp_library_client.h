@@ -11,6 +11,8 @@
 // packet shorter than an id, a body its reader rejects, or a handler that
 // throws is logged and dropped (never the body) and the link stays up.
 // Ping is the round-trip time (udp_transport.h), -1 without a connection.
+// The client must outlive its poll: an owner whose callback ends the link
+// releases the client on a later frame, never inside the callback.
 // Frame-loop only.
 //
 // Lifecycle: idle -> connecting (Connect) -> connected (accept) -> idle
