@@ -51,14 +51,24 @@ bool ClientDriver::ClearHub(std::FILE* lines, bool refuseChallenges) {
   return false;
 }
 
-void ClientDriver::CloseOffers() {
-  for (int shown = 0; shown < kMaxOffers; ++shown) {
+bool ClientDriver::ClearOverTab(std::FILE* lines) {
+  for (int pass = 0; pass < kMaxHubPopups; ++pass) {
+    if (!ClearHub(lines)) return false;
+    if (CloseOffers() == 0 && !Bag() && !driver_.IsVisible("FriendlyRefuse")) return true;
+  }
+  return false;
+}
+
+int ClientDriver::CloseOffers() {
+  int closed = 0;
+  for (; closed < kMaxOffers; ++closed) {
     engine::GameObject* back = nullptr;
-    if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) return;
-    if (!TapReaching(*back).empty()) return;
+    if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) return closed;
+    if (!TapReaching(*back).empty()) return closed;
     // Tapped again while it leaves, the back would go to what shows under it.
     Until([this, back] { return ShownOfferBack() != back; }, kSettleFrames);
   }
+  return closed;
 }
 
 // The back button is the one of the offer over the hub: an offer a tab switch dismissed keeps its view, inactive,
@@ -92,7 +102,7 @@ bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lin
   int32_t shown = 0;
   for (int i = 0; i < kMatchFrames && !manager.Ended(); ++i) {
     simulation::ScriptedPlayer::Act(manager);
-    client_.RunFrame();
+    RunFrame();
     // A match nobody relays any more counts nothing.
     if (!LinkLostPopup().empty()) return false;
     const int32_t mine = home ? manager.score0 : manager.score1;
@@ -144,13 +154,13 @@ bool ClientDriver::HubShown() {
 }
 
 void ClientDriver::Frames(int count) {
-  for (int i = 0; i < count; ++i) client_.RunFrame();
+  for (int i = 0; i < count; ++i) RunFrame();
 }
 
 bool ClientDriver::Until(const std::function<bool()>& done, int frames) {
   for (int i = 0; i < frames; ++i) {
     if (done()) return true;
-    client_.RunFrame();
+    RunFrame();
   }
   return done();
 }
@@ -161,6 +171,21 @@ std::string ClientDriver::TapShown(const char* name) {
 }
 
 std::string ClientDriver::TapReaching(engine::GameObject& control) {
+  // A popup that leaves covers the control for a few frames: only what stays over it keeps the tap back.
+  const engine::Weak<engine::GameObject> meant = &control;
+  std::string why;
+  Until([&] { return meant.Get() == nullptr || (why = Covering(control)).empty(); }, kSettleFrames);
+  if (meant.Get() == nullptr) return "it went away before the tap";
+  if (!why.empty()) return why;
+  const int finger = next_finger_++;
+  client_.World().GetInput().BeginTouch(finger, driver_.ScreenPoint(control));
+  RunFrame();
+  client_.World().GetInput().EndTouch(finger);
+  RunFrame();
+  return {};
+}
+
+std::string ClientDriver::Covering(engine::GameObject& control) {
   // What a touch at the control's centre reaches: the front hit's handler of clicks, as the event system finds it.
   const ui::EventSystem* events = ui::EventSystem::Current(client_.World());
   const std::vector<ui::RaycastResult> hits =
@@ -171,9 +196,34 @@ std::string ClientDriver::TapReaching(engine::GameObject& control) {
   engine::GameObject* reached = GetEventHandler<ui::IPointerClickHandler>(front);
   engine::GameObject* meant = GetEventHandler<ui::IPointerClickHandler>(&control);
   const bool reaches = meant != nullptr ? reached == meant : Within(front, control);
-  if (!reaches) return "covered by " + PathOf(reached != nullptr ? *reached : *front);
-  driver_.Tap(control);
-  return {};
+  return reaches ? std::string() : "covered by " + PathOf(reached != nullptr ? *reached : *front);
+}
+
+void ClientDriver::RunFrame() {
+  client_.RunFrame();
+  // The matchmaking screen closes as its failure shows: what it saw is kept past it.
+  if (auto shown = ShownSearch()) search_ = std::move(shown);
+}
+
+std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> ClientDriver::ShownSearch() {
+  // The whole tree from the root: presented and attached screens, and the hub's tabs (the Events tab's sub-screens
+  // present the tournament's search).
+  std::vector<framework::ViewControllerPtr> open = {client_.RootScreen()};
+  while (!open.empty()) {
+    const framework::ViewControllerPtr screen = open.back();
+    open.pop_back();
+    const auto* controller = dynamic_cast<const framework::ViewController*>(screen.get());
+    if (controller == nullptr) continue;
+    const auto* search = dynamic_cast<const match_flow::MatchmakingViewController*>(controller);
+    // A screen made ahead and not shown is no search.
+    if (search != nullptr && (search->Presented() || screen == client_.RootScreen())) return search->Outcome();
+    if (controller->PresentedViewController()) open.push_back(controller->PresentedViewController());
+    for (const auto& attached : controller->AttachedViewControllers()) open.push_back(attached);
+    if (const auto* hub = dynamic_cast<const main_hub::MainHubViewController*>(controller)) {
+      for (const auto& tab : hub->GetViewControllers()) open.push_back(tab);
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace boot

@@ -14,6 +14,7 @@
 
 #include "apps/duelpitch/boot.h"
 #include "platform/ui/ui_driver.h"
+#include "ui/screens/match_flow/matchmaking_view_controller.h"
 
 namespace simulation {
 class KestrumManager;
@@ -43,8 +44,10 @@ class ClientDriver {
   // left open and the clearing ends). False when one does not close or they keep coming.
   bool ClearHub(std::FILE* lines, bool refuseChallenges = true);
   // The offers the hub presents over the tab the player comes to, each closed with its back button (a won match makes
-  // the hub open its waiting offers); returns once none shows within kSettleFrames.
-  void CloseOffers();
+  // the hub open its waiting offers); returns once none shows within kSettleFrames, with how many it closed.
+  int CloseOffers();
+  // ClearHub and CloseOffers until neither finds anything: what the hub presents over the tab, gone. False as ClearHub.
+  bool ClearOverTab(std::FILE* lines);
   // The local player's input each frame until the match ends; one "Goal at" line per goal on `lines` when given,
   // naming the other side `opponent` ("bot", or a friend's name).
   // False when the match link was lost (LinkLostPopup shows: the match is frozen under it, and nothing more is
@@ -70,8 +73,11 @@ class ClientDriver {
   std::string TapShown(const char* name);
   // TapShown, answering whether it tapped.
   bool TapWhenShown(const char* name) { return TapShown(name).empty(); }
-  // Taps `control` when a tap at its centre reaches it; empty, or "covered by <path>" (nothing tapped).
+  // Taps `control` when a tap at its centre reaches it, waiting kSettleFrames for what leaves over it; empty, or
+  // "covered by <path>" (nothing tapped).
   std::string TapReaching(engine::GameObject& control);
+  // What the last matchmaking screen that showed saw of its search (kept after it closed); null before one showed.
+  const match_flow::MatchmakingViewController::SearchOutcome* LastSearch() const { return search_.get(); }
 
   BootedClient& Client() { return client_; }
   ui::UiDriver& Ui() { return driver_; }
@@ -81,12 +87,20 @@ class ClientDriver {
   // The match screen, the root or presented over it; null while none shows.
   front_end::DiroriRoderuGameplayViewController* MatchScreen();
   bool OpenBag(std::FILE* lines);
+  // One frame of the client, the search's outcome noted.
+  void RunFrame();
+  std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> ShownSearch();
+  // Empty when a tap at the control's centre reaches it, else "covered by <path>".
+  std::string Covering(engine::GameObject& control);
   // The back button of the offer presented over the hub, while it shows; null otherwise.
   engine::GameObject* ShownOfferBack();
   bool RefuseFriendlyMatch(std::FILE* lines);
 
   BootedClient& client_;
   ui::UiDriver driver_;
+  std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> search_;
+  // Why 1000: clear of the fingers the UI driver's own taps use.
+  int next_finger_ = 1000;
 };
 
 }  // namespace boot

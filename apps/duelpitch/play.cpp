@@ -41,16 +41,16 @@ class PlayRun {
 
   int Run() {
     driver_.Frames(ClientDriver::kSettleFrames);
-    if (!driver_.ClearHub(stderr)) return Fail("the hub's popups");
+    if (!driver_.ClearOverTab(stderr)) return Fail("the hub's popups");
     const std::optional<Wallet> before = ReadWallet();
     if (!before) return Fail("the wallet");
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
-    // Once the player has won, the hub opens its waiting offers over the home tab, over its Play.
-    driver_.CloseOffers();
-    if (const std::string why = driver_.TapShown("HomePlay"); !why.empty()) return Fail("home's Play: " + why);
-    if (const std::string why = driver_.TapShown("btPlay"); !why.empty()) {
-      return Fail("the tour selection's Play: " + why);
-    }
+    // Once the player has won, the hub opens its waiting offers over the home tab, over its Play; a friend's challenge
+    // may come just then, and is refused.
+    std::string why = driver_.TapShown("HomePlay");
+    if (!why.empty() && driver_.ClearOverTab(stderr)) why = driver_.TapShown("HomePlay");
+    if (!why.empty()) return Fail("home's Play: " + why);
+    if (why = driver_.TapShown("btPlay"); !why.empty()) return Fail("the tour selection's Play: " + why);
     testing_support::MatchHost* host = client_.Host();
     if (host != nullptr) {
       if (!driver_.Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) {
@@ -94,9 +94,8 @@ class PlayRun {
     // The backend over the network keeps no replays.
     if (host == nullptr) return 0;
     // The match again, from the match history's row, then from a replay link.
-    if (!driver_.ClearHub(stderr)) return Fail("the hub's popups after the match");
-    driver_.CloseOffers();
-    if (const std::string why = driver_.TapShown("HomeBattleLog"); !why.empty()) {
+    if (!driver_.ClearOverTab(stderr)) return Fail("the hub's popups after the match");
+    if (why = driver_.TapShown("HomeBattleLog"); !why.empty()) {
       return Fail("the match history: " + why);
     }
     if (!driver_.Until([this] { return driver_.Ui().IsVisible("MatchLogReplay"); })) {
@@ -107,7 +106,7 @@ class PlayRun {
     }
     const std::string url = host->BattleLog().empty() ? "" : host->BattleLog().back().value("replayUrl", "");
     const bool records_play = RecordsPlay(url);
-    if (const std::string why = driver_.TapShown("MatchLogReplay"); !why.empty()) {
+    if (why = driver_.TapShown("MatchLogReplay"); !why.empty()) {
       return Fail("the match history's replay: " + why);
     }
     if (const std::string failed = WatchReplay(mine, bots, records_play); !failed.empty()) return Fail(failed);

@@ -86,18 +86,6 @@ std::string StoppedAt(BootedClient& client, ClientDriver& driver, const std::str
   return step + ": " + late;
 }
 
-// The search outcome of the matchmaking screen that shows, the root or presented over it; null while none does.
-std::shared_ptr<const SearchOutcome> ShownSearch(BootedClient& client) {
-  framework::ViewControllerPtr screen = client.RootScreen();
-  while (const auto* presenter = dynamic_cast<const framework::ViewController*>(screen.get())) {
-    if (const auto* search = dynamic_cast<const match_flow::MatchmakingViewController*>(presenter)) {
-      return search->Outcome();
-    }
-    screen = presenter->PresentedViewController();
-  }
-  return nullptr;
-}
-
 // A code and a message as one text: "<code>: <message>", or either alone.
 std::string Said(const std::string& code, const std::string& message) {
   return code.empty() ? message : message.empty() ? code : code + ": " + message;
@@ -133,21 +121,18 @@ std::string NoStart(const SearchOutcome* outcome) {
 std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, FoundMatchPlay& play) {
   simulation::KestrumManager* manager = nullptr;
   std::string message;
-  // Held past the screen, which closes as its message shows.
-  std::shared_ptr<const SearchOutcome> outcome;
   if (!driver.Until(
           [&] {
-            if (auto shown = ShownSearch(client)) outcome = std::move(shown);
             message = ShownShortMessage(client);
             if (message == play.ignored) message.clear();
             return !message.empty() || (manager = driver.Manager()) != nullptr;
           },
           ClientDriver::kStepFrames * 3)) {
-    return "the match start: " + NoStart(outcome.get());
+    return "the match start: " + NoStart(driver.LastSearch());
   }
   if (manager == nullptr) {
     play.message = message;
-    return kSearchFailed + SearchEnded(outcome.get(), message, play);
+    return kSearchFailed + SearchEnded(driver.LastSearch(), message, play);
   }
   const gameplay_data::MatchData& match = manager->MatchData().LegacyMatchData();
   const std::string player_id = client.Login()->Initializer().Account()->Id();
