@@ -64,7 +64,8 @@ int ClientDriver::CloseOffers() {
   for (; closed < kMaxOffers; ++closed) {
     engine::GameObject* back = nullptr;
     if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) return closed;
-    if (!TapReaching(*back).empty()) return closed;
+    // The offer's own back button, looked up on the offer over the hub: a popup that waits behind it may lie over it.
+    driver_.Tap(*back);
     // Tapped again while it leaves, the back would go to what shows under it.
     Until([this, back] { return ShownOfferBack() != back; }, kSettleFrames);
   }

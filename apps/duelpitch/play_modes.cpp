@@ -127,7 +127,10 @@ class ModePlayRun {
     for (int challenges = 0; challenges <= kMaxChallenges; ++challenges) {
       const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
       if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible(name); })) return false;
-      if (!challenged()) return driver_.TapReaching(*driver_.Ui().Find(name)).empty();
+      if (!challenged()) {
+        driver_.Ui().Tap(name);
+        return true;
+      }
       if (!driver_.ClearHub(stderr)) return false;
     }
     return false;
@@ -206,9 +209,8 @@ class ModePlayRun {
       if (!driver_.Until([this, &play] { return (play = FirstFriendPlay()) != nullptr; })) {
         return "the friends page's challenge";
       }
-      if (const std::string why = driver_.TapReaching(*play); !why.empty()) {
-        return "the friends page's challenge: " + why;
-      }
+      // A friend's challenge that opens in its place is refused below.
+      driver_.Ui().Tap(*play);
       // The hub goes to its home tab, whose offers come first.
       driver_.CloseOffers();
       const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
@@ -219,9 +221,7 @@ class ModePlayRun {
       if (challenges == kMaxChallenges || !driver_.ClearHub(stderr)) return "the challenge's send";
     }
     challenged_ = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
-    if (const std::string why = driver_.TapReaching(*driver_.Ui().Find("FriendlySend")); !why.empty()) {
-      return "the challenge's send: " + why;
-    }
+    driver_.Ui().Tap("FriendlySend");
     challenged_at_ = client_.World().GetTime().UnscaledTime();
     // The confirmation that the challenge went out shows while the friend accepts.
     driver_.Until([this] { return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr; },
