@@ -292,28 +292,68 @@ TEST_F(SessionClientProgramTest, ALoginWithTheWrongTokenOrOfAnUnknownPlayerIsRef
 }
 
 // The client finds a tour match through the backend, plays it against the bot seat on the real match server, and
-// comes back to the main menu with the wallet the backend's end answer gave.
+// comes back to the main menu with the wallet the backend's end answer gave; twice, as the same player: after a won
+// match the hub opens its offers over the home tab, which the play closes, buying nothing.
 TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBackend) {
   const int udp_port = FreeUdpPort();
   ASSERT_NE(udp_port, 0);
   const int port = StartMatchmakingBackend(udp_port);
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
-  EXPECT_EQ(Boot(port, true), 0) << clientLines_;
-  // The play's lines, in order, with what the hub shows between them.
-  EXPECT_TRUE(std::regex_search(clientLines_, std::regex("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n"
-                                                         "match found: 5e550000-[0-9a-f-]+ against Bot\n"
-                                                         "(Goal at [^\n]*\n)+match ended: you [0-9]+ - [0-9]+ bot, "
-                                                         "(won|lost)\n[^]*back at the main menu: [0-9]+ trophies "
-                                                         "\\([-+][0-9]+\\), [0-9]+ coins \\([-+][0-9]+\\)\n$")))
-      << clientLines_;
-  // The end report reached the backend, which answered it for that player; stopped, it has printed every line.
+  for (const char* play : {"first", "second"}) {
+    SCOPED_TRACE(play);
+    EXPECT_EQ(Boot(port, true), 0) << clientLines_;
+    // The play's lines, in order, with what the hub shows between them.
+    EXPECT_TRUE(
+        std::regex_search(clientLines_, std::regex("main menu shown\n[^]*wallet: [0-9]+ trophies, [0-9]+ coins\n"
+                                                   "match found: 5e550000-[0-9a-f-]+ against Bot\n"
+                                                   "(Goal at [^\n]*\n)+match ended: you [0-9]+ - [0-9]+ bot, "
+                                                   "(won|lost)\n[^]*back at the main menu: [0-9]+ trophies "
+                                                   "\\([-+][0-9]+\\), [0-9]+ coins \\([-+][0-9]+\\)\n$")))
+        << clientLines_;
+  }
+  // The end reports reached the backend, which answered each for that player; stopped, it has printed every line.
   EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
   backend_ = 0;
-  EXPECT_TRUE(std::regex_search(
-      ReadAll(BackendLog()), std::regex("session match 5e550000-[0-9a-f-]+ ended \\(report [0-9a-f-]+\\): [0-9a-f-]+ "
-                                        "(won|lost) [0-9]+-[0-9]+, now [0-9]+ trophies")))
-      << ReadAll(BackendLog());
+  const std::string backend = ReadAll(BackendLog());
+  const std::regex ended(
+      "session match 5e550000-[0-9a-f-]+ ended \\(report [0-9a-f-]+\\): [0-9a-f-]+ (won|lost) [0-9]+-[0-9]+, now "
+      "[0-9]+ "
+      "trophies");
+  EXPECT_EQ(std::distance(std::sregex_iterator(backend.begin(), backend.end(), ended), std::sregex_iterator()), 2)
+      << backend;
+  // The plays meant no purchase.
+  EXPECT_EQ(backend.find("buyRemotePack"), std::string::npos) << backend;
+}
+
+// The backend's match is on a match server the client cannot reach (nothing listens where the backend sends it):
+// the search's popup shows, and the play ends with a line naming that server, exit 1, no crash and no scratch folder
+// left. A join the server refuses is the matchmaking screen's test, over the same transport.
+TEST_F(SessionClientProgramTest, EndsTheMatchSearchNamingTheMatchServerThatDoesNotAnswerTheJoin) {
+  const int udp_port = FreeUdpPort();
+  ASSERT_NE(udp_port, 0);
+  int nowhere = FreeUdpPort();
+  while (nowhere == udp_port) nowhere = FreeUdpPort();
+  cluster_.emplace();
+  const int port = StartBackend({}, {"--nats", cluster_->NatsAddress(), "--etcd", cluster_->EtcdAddress(),
+                                     "--match-server", "127.0.0.1:" + std::to_string(nowhere)});
+  ASSERT_NE(port, 0) << ReadAll(BackendLog());
+  ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  const fs::path scratch = folder_ / "scratch";
+  fs::create_directories(scratch);
+  const fs::path log = folder_ / "client.log";
+  const pid_t client = SpawnProcess({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--play"},
+                                    {"TMPDIR=" + scratch.string()}, log.string());
+  const std::optional<int> code =
+      WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+  clientLines_ = Joined(PrintedLines(log));
+  EXPECT_EQ(code, 1) << clientLines_;
+  EXPECT_TRUE(
+      std::regex_search(clientLines_, std::regex("play failed: the match search: the match server at "
+                                                 "127\\.0\\.0\\.1:" +
+                                                 std::to_string(nowhere) + " did not answer \\(no connection\\)\n$")))
+      << clientLines_;
+  EXPECT_TRUE(fs::is_empty(scratch)) << "the client's scratch folder stays behind";
 }
 
 // A match mode played from the client's own screens on the real match server, after a tour match as the run command
@@ -451,8 +491,9 @@ TEST_F(SessionClientProgramTest, AChallengeRefusedOrTimedOutEndsBackAtTheHubWith
   ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
   const std::regex unplayed(
       "wallet: ([0-9]+) trophies, ([0-9]+) coins\nchallenge sent\nfriend_invite_canceled\n[^]*back at the hub: "
-      "([0-9]+) trophies \\(\\+0\\), ([0-9]+) coins \\(\\+0\\)\nplay failed: the match search: "
-      "friend_invite_canceled\n$");
+      "([0-9]+) trophies \\(\\+0\\), ([0-9]+) coins \\(\\+0\\)\nplay failed: the match search: the challenge to "
+      "Friend One was called off after [0-9]+ s \\(Friend One refused it, or did not answer in the backend's "
+      "time\\)\n$");
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "refused" : "timed out");
     const pid_t friend_client = refused ? StartFriend(port, "--refuse-friendly") : 0;
@@ -539,7 +580,10 @@ TEST_F(SessionClientProgramTest, EndsTheMatchSearchWithAMessageWhenNoMatchServer
   const int port = StartMatchmakingBackend(FreeUdpPort());
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   EXPECT_EQ(Boot(port, true), 1) << clientLines_;
-  EXPECT_TRUE(std::regex_search(clientLines_, std::regex("play failed: the match search: [^\n]+\n$"))) << clientLines_;
+  EXPECT_TRUE(std::regex_search(
+      clientLines_, std::regex("play failed: the match search: the backend found no match \\([^\n]*: no match server "
+                               "answered\\)\n$")))
+      << clientLines_;
   // Stopped, the backend has printed every line it logged.
   EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
   backend_ = 0;
@@ -563,6 +607,7 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
       {"sign-up refused", "refuse-sign-up", "+0", "play failed: the sign-up: not signed up, no message shown\n",
        "session request metagame.eventsHandler.tournamentSignUp from [0-9a-f-]+: refused \\(ZET-403\\)"},
       // The entry the backend took stays paid, as its record holds: the match costs nothing.
+      // The tournament's search screen is not found by the play yet: its line names no reason.
       {"match server silent", "", "-200", "play failed: the match search: [^\n]+\n",
        "session match 5e550000-[0-9a-f-]+: no match server answered"},
   };

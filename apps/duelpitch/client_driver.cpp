@@ -10,6 +10,7 @@
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/kestrum_manager.h"
 #include "platform/engine/world.h"
+#include "platform/ui/event_system.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 
 namespace boot {
@@ -21,6 +22,23 @@ constexpr int kMatchFrames = 10 * 60 * 60;
 // Why 10: the built-in content opens three (a bag and two friends' challenges); more than this means one keeps
 // coming back.
 constexpr int kMaxHubPopups = 10;
+// Why 5: the fixture's store holds fewer offers than that.
+constexpr int kMaxOffers = 5;
+
+// The names from the scene's root down to `object`, '/' between them.
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.Name();
+  for (const engine::GameObject* o = object.Parent(); o != nullptr; o = o->Parent()) path = o->Name() + "/" + path;
+  return path;
+}
+
+// Whether `object` is `ancestor` or below it.
+bool Within(const engine::GameObject* object, const engine::GameObject& ancestor) {
+  for (; object != nullptr; object = object->Parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -31,6 +49,37 @@ bool ClientDriver::ClearHub(std::FILE* lines, bool refuseChallenges) {
     if (!(Bag() ? OpenBag(lines) : RefuseFriendlyMatch(lines))) return false;
   }
   return false;
+}
+
+bool ClientDriver::ClearOverTab(std::FILE* lines) {
+  for (int pass = 0; pass < kMaxHubPopups; ++pass) {
+    if (!ClearHub(lines)) return false;
+    if (CloseOffers() == 0 && !Bag() && !driver_.IsVisible("FriendlyRefuse")) return true;
+  }
+  return false;
+}
+
+int ClientDriver::CloseOffers() {
+  int closed = 0;
+  for (; closed < kMaxOffers; ++closed) {
+    engine::GameObject* back = nullptr;
+    if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) return closed;
+    // The offer's own back button, looked up on the offer over the hub: a popup that waits behind it may lie over it.
+    driver_.Tap(*back);
+    // Tapped again while it leaves, the back would go to what shows under it.
+    Until([this, back] { return ShownOfferBack() != back; }, kSettleFrames);
+  }
+  return closed;
+}
+
+// The back button is the one of the offer over the hub: an offer a tab switch dismissed keeps its view, inactive,
+// with one alike.
+engine::GameObject* ClientDriver::ShownOfferBack() {
+  auto* hub = dynamic_cast<main_hub::MainHubViewController*>(client_.RootScreen().get());
+  const framework::ViewControllerPtr shown = hub != nullptr ? hub->PresentedViewController() : nullptr;
+  framework::View* view = dynamic_cast<main_hub::IOfferInfoViewController*>(shown.get()) ? shown->View() : nullptr;
+  engine::GameObject* back = view != nullptr ? view->GetGameObject().FindDescendant("OfferInfoBack") : nullptr;
+  return back != nullptr && ui::UiDriver::IsVisible(*back) ? back : nullptr;
 }
 
 economy::BagPresenter* ClientDriver::Bag() { return ShownBag(client_); }
@@ -54,7 +103,7 @@ bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lin
   int32_t shown = 0;
   for (int i = 0; i < kMatchFrames && !manager.Ended(); ++i) {
     simulation::ScriptedPlayer::Act(manager);
-    client_.RunFrame();
+    RunFrame();
     // A match nobody relays any more counts nothing.
     if (!LinkLostPopup().empty()) return false;
     const int32_t mine = home ? manager.score0 : manager.score1;
@@ -106,21 +155,76 @@ bool ClientDriver::HubShown() {
 }
 
 void ClientDriver::Frames(int count) {
-  for (int i = 0; i < count; ++i) client_.RunFrame();
+  for (int i = 0; i < count; ++i) RunFrame();
 }
 
 bool ClientDriver::Until(const std::function<bool()>& done, int frames) {
   for (int i = 0; i < frames; ++i) {
     if (done()) return true;
-    client_.RunFrame();
+    RunFrame();
   }
   return done();
 }
 
-bool ClientDriver::TapWhenShown(const char* name) {
-  if (!Until([this, name] { return driver_.IsVisible(name); })) return false;
-  driver_.Tap(name);
-  return true;
+std::string ClientDriver::TapShown(const char* name) {
+  if (!Until([this, name] { return driver_.IsVisible(name); })) return "it did not show within 10 s";
+  return TapReaching(*driver_.Find(name));
+}
+
+std::string ClientDriver::TapReaching(engine::GameObject& control) {
+  // A popup that leaves covers the control for a few frames: only what stays over it keeps the tap back.
+  const engine::Weak<engine::GameObject> meant = &control;
+  std::string why;
+  Until([&] { return meant.Get() == nullptr || (why = Covering(control)).empty(); }, kSettleFrames);
+  if (meant.Get() == nullptr) return "it went away before the tap";
+  if (!why.empty()) return why;
+  const int finger = next_finger_++;
+  client_.World().GetInput().BeginTouch(finger, driver_.ScreenPoint(control));
+  RunFrame();
+  client_.World().GetInput().EndTouch(finger);
+  RunFrame();
+  return {};
+}
+
+std::string ClientDriver::Covering(engine::GameObject& control) {
+  // What a touch at the control's centre reaches: the front hit's handler of clicks, as the event system finds it.
+  const ui::EventSystem* events = ui::EventSystem::Current(client_.World());
+  const std::vector<ui::RaycastResult> hits =
+      events != nullptr ? events->RaycastAll(driver_.ScreenPoint(control)) : std::vector<ui::RaycastResult>();
+  if (hits.empty()) return "covered by nothing that takes a tap";
+  engine::GameObject* front = hits.front().game_object;
+  using ui::execute_events::GetEventHandler;
+  engine::GameObject* reached = GetEventHandler<ui::IPointerClickHandler>(front);
+  engine::GameObject* meant = GetEventHandler<ui::IPointerClickHandler>(&control);
+  const bool reaches = meant != nullptr ? reached == meant : Within(front, control);
+  return reaches ? std::string() : "covered by " + PathOf(reached != nullptr ? *reached : *front);
+}
+
+void ClientDriver::RunFrame() {
+  client_.RunFrame();
+  // The matchmaking screen closes as its failure shows: what it saw is kept past it.
+  if (auto shown = ShownSearch()) search_ = std::move(shown);
+}
+
+std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> ClientDriver::ShownSearch() {
+  // The whole tree from the root: presented and attached screens, and the hub's tabs (the Events tab's sub-screens
+  // present the tournament's search).
+  std::vector<framework::ViewControllerPtr> open = {client_.RootScreen()};
+  while (!open.empty()) {
+    const framework::ViewControllerPtr screen = open.back();
+    open.pop_back();
+    const auto* controller = dynamic_cast<const framework::ViewController*>(screen.get());
+    if (controller == nullptr) continue;
+    const auto* search = dynamic_cast<const match_flow::MatchmakingViewController*>(controller);
+    // A screen made ahead and not shown is no search.
+    if (search != nullptr && (search->Presented() || screen == client_.RootScreen())) return search->Outcome();
+    if (controller->PresentedViewController()) open.push_back(controller->PresentedViewController());
+    for (const auto& attached : controller->AttachedViewControllers()) open.push_back(attached);
+    if (const auto* hub = dynamic_cast<const main_hub::MainHubViewController*>(controller)) {
+      for (const auto& tab : hub->GetViewControllers()) open.push_back(tab);
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace boot

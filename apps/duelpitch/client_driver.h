@@ -3,8 +3,10 @@
 // ClientDriver taps through a booted client's screens as a player would, on
 // the client's fixed frames: it waits a bounded number of frames for a
 // widget or a state, clears what the hub opens over itself as it first shows
-// (bags, friends' challenges), and plays a match with scripted input. Every
-// wait answers whether it was met; nothing sleeps. Frame-loop only.
+// (bags, friends' challenges) and the offers the hub presents over a tab, and
+// plays a match with scripted input. A tap goes only to the control it looked
+// up: one that something else covers is not tapped. Every wait answers
+// whether it was met; nothing sleeps. Frame-loop only.
 
 #include <cstdio>
 #include <functional>
@@ -12,6 +14,7 @@
 
 #include "apps/duelpitch/boot.h"
 #include "platform/ui/ui_driver.h"
+#include "ui/screens/match_flow/matchmaking_view_controller.h"
 
 namespace simulation {
 class KestrumManager;
@@ -40,6 +43,11 @@ class ClientDriver {
   // "friendly match refused: <friend>" on `lines` when given; without `refuseChallenges` the first challenge is
   // left open and the clearing ends). False when one does not close or they keep coming.
   bool ClearHub(std::FILE* lines, bool refuseChallenges = true);
+  // The offers the hub presents over the tab the player comes to, each closed with its back button (a won match makes
+  // the hub open its waiting offers); returns once none shows within kSettleFrames, with how many it closed.
+  int CloseOffers();
+  // ClearHub and CloseOffers until neither finds anything: what the hub presents over the tab, gone. False as ClearHub.
+  bool ClearOverTab(std::FILE* lines);
   // The local player's input each frame until the match ends; one "Goal at" line per goal on `lines` when given,
   // naming the other side `opponent` ("bot", or a friend's name).
   // False when the match link was lost (LinkLostPopup shows: the match is frozen under it, and nothing more is
@@ -60,8 +68,16 @@ class ClientDriver {
   void Frames(int count);
   // Runs frames until `done` holds, at most `frames`; whether it holds.
   bool Until(const std::function<bool()>& done, int frames = kStepFrames);
-  // Taps the widget once it shows; false when it does not in kStepFrames.
-  bool TapWhenShown(const char* name);
+  // Taps the widget once it shows and a tap at its centre reaches it: empty once tapped, else why not ("it did not
+  // show within 10 s", or "covered by <path of what a tap would reach>", and then nothing is tapped).
+  std::string TapShown(const char* name);
+  // TapShown, answering whether it tapped.
+  bool TapWhenShown(const char* name) { return TapShown(name).empty(); }
+  // Taps `control` when a tap at its centre reaches it, waiting kSettleFrames for what leaves over it; empty, or
+  // "covered by <path>" (nothing tapped).
+  std::string TapReaching(engine::GameObject& control);
+  // What the last matchmaking screen that showed saw of its search (kept after it closed); null before one showed.
+  const match_flow::MatchmakingViewController::SearchOutcome* LastSearch() const { return search_.get(); }
 
   BootedClient& Client() { return client_; }
   ui::UiDriver& Ui() { return driver_; }
@@ -71,10 +87,20 @@ class ClientDriver {
   // The match screen, the root or presented over it; null while none shows.
   front_end::DiroriRoderuGameplayViewController* MatchScreen();
   bool OpenBag(std::FILE* lines);
+  // One frame of the client, the search's outcome noted.
+  void RunFrame();
+  std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> ShownSearch();
+  // Empty when a tap at the control's centre reaches it, else "covered by <path>".
+  std::string Covering(engine::GameObject& control);
+  // The back button of the offer presented over the hub, while it shows; null otherwise.
+  engine::GameObject* ShownOfferBack();
   bool RefuseFriendlyMatch(std::FILE* lines);
 
   BootedClient& client_;
   ui::UiDriver driver_;
+  std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> search_;
+  // Why 1000: clear of the fingers the UI driver's own taps use.
+  int next_finger_ = 1000;
 };
 
 }  // namespace boot

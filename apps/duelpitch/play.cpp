@@ -41,12 +41,16 @@ class PlayRun {
 
   int Run() {
     driver_.Frames(ClientDriver::kSettleFrames);
-    if (!driver_.ClearHub(stderr)) return Fail("the hub's popups");
+    if (!driver_.ClearOverTab(stderr)) return Fail("the hub's popups");
     const std::optional<Wallet> before = ReadWallet();
     if (!before) return Fail("the wallet");
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
-    if (!driver_.TapWhenShown("HomePlay")) return Fail("home's Play");
-    if (!driver_.TapWhenShown("btPlay")) return Fail("the tour selection's Play");
+    // Once the player has won, the hub opens its waiting offers over the home tab, over its Play; a friend's challenge
+    // may come just then, and is refused.
+    std::string why = driver_.TapShown("HomePlay");
+    if (!why.empty() && driver_.ClearOverTab(stderr)) why = driver_.TapShown("HomePlay");
+    if (!why.empty()) return Fail("home's Play: " + why);
+    if (why = driver_.TapShown("btPlay"); !why.empty()) return Fail("the tour selection's Play: " + why);
     testing_support::MatchHost* host = client_.Host();
     if (host != nullptr) {
       if (!driver_.Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) {
@@ -55,13 +59,12 @@ class PlayRun {
       if (!driver_.Until([host] { return !host->Pushes().empty(); })) return Fail("match found");
     }
     // The match search ends in the match, or in a message when it fails.
-    int32_t mine = 0;
-    int32_t bots = 0;
+    FoundMatchPlay play;
+    if (const std::string failed = PlayFoundMatch(client_, driver_, play); !failed.empty()) return Fail(failed);
+    const int32_t mine = play.mine;
+    const int32_t bots = play.theirs;
     // What the backend answered the end report with, as the match server passed it on to the end screen.
-    std::optional<networking::EndMatchPlayerResult> answered;
-    if (const std::string failed = PlayFoundMatch(client_, driver_, {}, mine, bots, &answered); !failed.empty()) {
-      return Fail(failed);
-    }
+    const std::optional<networking::EndMatchPlayerResult>& answered = play.answered;
     if (!driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
                        ClientDriver::kStepFrames * 2)) {
       return Fail("the way back to the main menu");
@@ -91,8 +94,10 @@ class PlayRun {
     // The backend over the network keeps no replays.
     if (host == nullptr) return 0;
     // The match again, from the match history's row, then from a replay link.
-    if (!driver_.ClearHub(stderr)) return Fail("the hub's popups after the match");
-    if (!driver_.TapWhenShown("HomeBattleLog")) return Fail("the match history");
+    if (!driver_.ClearOverTab(stderr)) return Fail("the hub's popups after the match");
+    if (why = driver_.TapShown("HomeBattleLog"); !why.empty()) {
+      return Fail("the match history: " + why);
+    }
     if (!driver_.Until([this] { return driver_.Ui().IsVisible("MatchLogReplay"); })) {
       return Fail("the match history's replay");
     }
@@ -101,7 +106,9 @@ class PlayRun {
     }
     const std::string url = host->BattleLog().empty() ? "" : host->BattleLog().back().value("replayUrl", "");
     const bool records_play = RecordsPlay(url);
-    if (!driver_.TapWhenShown("MatchLogReplay")) return Fail("the match history's replay");
+    if (why = driver_.TapShown("MatchLogReplay"); !why.empty()) {
+      return Fail("the match history's replay: " + why);
+    }
     if (const std::string failed = WatchReplay(mine, bots, records_play); !failed.empty()) return Fail(failed);
     // A shared link names the replay as the history's share button does: its file name up to the first '.'.
     const std::string file = url.substr(url.find_last_of('/') + 1);

@@ -32,8 +32,11 @@ struct RemoteBackend;
 // frames paced by the wall clock, the wallet is checked against the trophies
 // and coins the end screen's result gives (the backend's answer, passed on by
 // the match server), and the run ends back at the main menu (the backend
-// keeps no replays). A match search that ends with a message
-// fails with "play failed: the match search: <message>". A match whose link
+// keeps no replays). The offers the hub opens over its home tab are closed
+// first, and a control something else covers is never tapped ("play failed:
+// home's Play: covered by <path>"). A match search that ends with a message
+// fails with "play failed: the match search: <why>", in words (play_support.h).
+// A match whose link
 // to its match server is lost stops at the disconnection popup the match
 // screen shows, prints nothing more of the match and fails with "play failed:
 // the match: the match server at <host>:<port> was lost (the popup "<title>:

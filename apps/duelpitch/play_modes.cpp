@@ -65,20 +65,6 @@ class ModePlayRun {
     return login ? login->Initializer().Caches() : nullptr;
   }
 
-  // The hub opens its waiting offers over the tab the player comes to; the player closes each. The back button is
-  // the one of the offer over the hub: an offer a tab switch dismissed keeps its view, inactive, with one alike.
-  void CloseOffers() {
-    for (int shown = 0; shown < kMaxOffers; ++shown) {
-      engine::GameObject* back = nullptr;
-      if (!driver_.Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, ClientDriver::kSettleFrames)) {
-        return;
-      }
-      driver_.Ui().Tap(*back);
-      // Tapped again while it leaves, the back would go to what shows under it.
-      driver_.Until([this, back] { return ShownOfferBack() != back; }, ClientDriver::kSettleFrames);
-    }
-  }
-
   // The Play button of the friends page's first friend row, while it shows; null otherwise. The list recycles its
   // rows: their objects' order is not the page's.
   engine::GameObject* FirstFriendPlay() {
@@ -95,15 +81,6 @@ class ModePlayRun {
     return play;
   }
 
-  // The back button of the offer presented over the hub, while it shows; null otherwise.
-  engine::GameObject* ShownOfferBack() {
-    main_hub::MainHubViewController* hub = Hub();
-    const framework::ViewControllerPtr shown = hub != nullptr ? hub->PresentedViewController() : nullptr;
-    framework::View* view = dynamic_cast<main_hub::IOfferInfoViewController*>(shown.get()) ? shown->View() : nullptr;
-    engine::GameObject* back = view != nullptr ? view->GetGameObject().FindDescendant("OfferInfoBack") : nullptr;
-    return back != nullptr && ui::UiDriver::IsVisible(*back) ? back : nullptr;
-  }
-
   // The cup's sign-up from the Events tab, confirmed, then its Play. Empty, or the step that failed.
   std::string StartTournamentMatch() {
     main_hub::MainHubViewController* hub = Hub();
@@ -111,7 +88,9 @@ class ModePlayRun {
     const int32_t events = EventsTab(*hub);
     if (events < 0) return "the Events tab";
     hub->Show(events);
-    if (!driver_.TapWhenShown("SignUpButton")) return "the tournament's sign-up";
+    if (const std::string why = driver_.TapShown("SignUpButton"); !why.empty()) {
+      return "the tournament's sign-up: " + SignUpMissing(why);
+    }
     if (!TapPastChallenges("PopupButton2")) return "the sign-up's confirmation";
     if (!driver_.Until([this] {
           const metagame::CacheCollection* caches = Caches();
@@ -122,13 +101,24 @@ class ModePlayRun {
       return "the sign-up: " + (message.empty() ? std::string("not signed up, no message shown") : message);
     }
     std::fprintf(stderr, "signed up to the tournament\n");
-    CloseOffers();
+    driver_.CloseOffers();
     if (!TapPastChallenges("TournamentPlay")) return "the tournament's Play";
     // The starter item the deck holds is confirmed once.
     if (driver_.Until([this] { return driver_.Ui().IsVisible("PopupButton1"); }, ClientDriver::kSettleFrames)) {
       driver_.Ui().Tap("PopupButton1");
     }
     return {};
+  }
+
+  // Why the Events tab shows no sign-up, from what the player's tournament cache holds; `why` when it explains nothing.
+  std::string SignUpMissing(const std::string& why) {
+    const metagame::CacheCollection* caches = Caches();
+    if (caches == nullptr) return why;
+    if (const auto signedUp = caches->TournamentCache->SignedTournament()) {
+      return "already signed up for round " + std::to_string(signedUp->Brackets().size());
+    }
+    if (!caches->TournamentCache->HasAvailableTournament()) return "no tournament open";
+    return why;
   }
 
   // Taps `name` once shown. A friend's challenge the hub presents first (its friends load after the hub shows, and
@@ -219,9 +209,10 @@ class ModePlayRun {
       if (!driver_.Until([this, &play] { return (play = FirstFriendPlay()) != nullptr; })) {
         return "the friends page's challenge";
       }
+      // A friend's challenge that opens in its place is refused below.
       driver_.Ui().Tap(*play);
       // The hub goes to its home tab, whose offers come first.
-      CloseOffers();
+      driver_.CloseOffers();
       const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
       if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible("FriendlySend"); })) {
         return "the challenge's send";
@@ -229,7 +220,9 @@ class ModePlayRun {
       if (!challenged()) break;
       if (challenges == kMaxChallenges || !driver_.ClearHub(stderr)) return "the challenge's send";
     }
+    challenged_ = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
     driver_.Ui().Tap("FriendlySend");
+    challenged_at_ = client_.World().GetTime().UnscaledTime();
     // The confirmation that the challenge went out shows while the friend accepts.
     driver_.Until([this] { return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr; },
                   ClientDriver::kSettleFrames);
@@ -258,12 +251,20 @@ class ModePlayRun {
   // The match the search found, played to its end screen and back to the hub. A search that ended in a message
   // comes back to the hub too, with nothing charged, and fails with it.
   int PlayToHub(const HubWallet& before, const std::string& shownBefore) {
-    int32_t mine = 0;
-    int32_t theirs = 0;
-    if (const std::string failed = PlayFoundMatch(client_, driver_, shownBefore, mine, theirs); !failed.empty()) {
+    FoundMatchPlay play;
+    play.ignored = shownBefore;
+    // A challenge ends without a matchmaking screen: refused by the friend, or unanswered until the backend's time-out,
+    // which both sides hear as the friend's cancel.
+    if (!challenged_.empty())
+      play.explain = [this](const std::string&) {
+        const int seconds = static_cast<int>(client_.World().GetTime().UnscaledTime() - challenged_at_ + 0.5f);
+        return "the challenge to " + challenged_ + " was called off after " + std::to_string(seconds) + " s (" +
+               challenged_ + " refused it, or did not answer in the backend's time)";
+      };
+    if (const std::string failed = PlayFoundMatch(client_, driver_, play); !failed.empty()) {
       // A search that ended in a message shows it, and leaves the player at the hub.
       if (failed.starts_with(kSearchFailed)) {
-        std::fprintf(stderr, "%s\n", failed.substr(kSearchFailed.size()).c_str());
+        std::fprintf(stderr, "%s\n", play.message.c_str());
         return FailAtHub(before, failed);
       }
       return Fail(failed);
@@ -306,16 +307,17 @@ class ModePlayRun {
     return Fail(step);
   }
 
-  static constexpr std::string_view kSearchFailed = "the match search: ";
   // Why a minute: the challenger boots beside the friend and sends its challenge from its own screens.
   static constexpr int kChallengeFrames = 60 * 60;
 
-  // Why 5: the fixture's store holds fewer offers than that, and its player fewer challenges.
-  static constexpr int kMaxOffers = 5;
+  // Why 5: the fixture's player has fewer challenges than that.
   static constexpr int kMaxChallenges = 5;
 
   BootedClient& client_;
   ClientDriver driver_;
+  // The friend a challenge went to, and when.
+  std::string challenged_;
+  float challenged_at_ = 0.0f;
 };
 
 }  // namespace

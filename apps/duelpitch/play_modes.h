@@ -27,8 +27,8 @@ struct RemoteBackend;
 
 enum class PlayMode { Tournament, Friendly, AcceptChallenge, RefuseChallenge };
 
-// 0 once back at the hub; 1 with "play failed: <step>" when a step misses its frames, and "play failed: the match
-// search: <message>" when the search ends in a message (after the message, and the wallet back at the hub).
+// 0 once back at the hub; 1 with "play failed: <step>: <why>" when a step misses its frames, and "play failed: the
+// match search: <why>" when the search ends in a message (after the message, and the wallet back at the hub).
 int RunModePlay(const RemoteBackend& remote, PlayMode mode);
 
 }  // namespace boot

@@ -6,9 +6,11 @@
 #include "apps/duelpitch/boot.h"
 #include "apps/duelpitch/client_driver.h"
 #include "gameplay_data/player_profiles.h"
+#include "match/networking/udp/udp_library_client.h"
 #include "match/simulation/kestrum_manager.h"
 #include "metagame/caches/player_cache.h"
 #include "ui/screens/match_flow/end_match_view_controller.h"
+#include "ui/screens/match_flow/matchmaking_view_controller.h"
 #include "ui/screens/shared/short_lived_message_view_controller.h"
 
 namespace boot {
@@ -61,36 +63,77 @@ std::optional<networking::EndMatchPlayerResult> EndScreenResult(BootedClient& cl
   return std::nullopt;
 }
 
+using SearchOutcome = match_flow::MatchmakingViewController::SearchOutcome;
+
+// Why 30 s: the match start and the end screen's answer are each waited on for three steps.
+constexpr const char* kWaited = "30 s";
+
+std::string BackendName(BootedClient& client) {
+  const RemoteBackend* backend = client.Remote();
+  return backend != nullptr ? "the backend at " + backend->host + ":" + std::to_string(backend->port)
+                            : std::string("the match host");
+}
+
 // Why the match stopped at `step`: the match link lost (its popup on the window), the backend lost (over the
-// network), or `step` alone.
-std::string StoppedAt(BootedClient& client, ClientDriver& driver, const std::string& server, const std::string& step) {
+// network), or what did not come in time.
+std::string StoppedAt(BootedClient& client, ClientDriver& driver, const std::string& server, const std::string& step,
+                      const std::string& late) {
   const std::string where = server.empty() ? "" : " at " + server;
   if (const std::string popup = driver.LinkLostPopup(); !popup.empty()) {
     return step + ": the match server" + where + " was lost (the popup \"" + popup + "\" shows)";
   }
-  if (driver.BackendLost()) {
-    const RemoteBackend& backend = *client.Remote();
-    return step + ": the backend at " + backend.host + ":" + std::to_string(backend.port) + " was lost";
+  if (driver.BackendLost()) return step + ": " + BackendName(client) + " was lost";
+  return step + ": " + late;
+}
+
+// A code and a message as one text: "<code>: <message>", or either alone.
+std::string Said(const std::string& code, const std::string& message) {
+  return code.empty() ? message : message.empty() ? code : code + ": " + message;
+}
+
+// Why the search that showed `message` ended, in words, from what its screen saw.
+std::string SearchEnded(const SearchOutcome* outcome, const std::string& message, const FoundMatchPlay& play) {
+  if (outcome != nullptr) {
+    if (!outcome->searchCode.empty() || !outcome->searchMessage.empty()) {
+      return "the backend found no match (" + Said(outcome->searchCode, outcome->searchMessage) + ")";
+    }
+    const std::string server = outcome->server.empty() ? "the match server" : "the match server at " + outcome->server;
+    if (outcome->serverCancelled) return server + " cancelled the match before it started";
+    if (outcome->joinCode == std::to_string(udp::UdpLibraryClient::kConnectFailedCode)) {
+      return server + " did not answer (no connection)";
+    }
+    if (!outcome->joinCode.empty())
+      return server + " refused the join (" + Said(outcome->joinCode, outcome->joinMessage) + ")";
+    if (!outcome->joinMessage.empty()) return "the found match could not be joined: " + outcome->joinMessage;
   }
-  return step;
+  return play.explain ? play.explain(message) : "the screen showed \"" + message + "\"";
+}
+
+// Why no match started in time, from what the search's screen saw.
+std::string NoStart(const SearchOutcome* outcome) {
+  if (outcome == nullptr) return std::string("no match search showed within ") + kWaited;
+  if (outcome->server.empty()) return std::string("the backend found no match within ") + kWaited;
+  return "the match server at " + outcome->server + " did not start the match within " + kWaited;
 }
 
 }  // namespace
 
-std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std::string& ignored, int32_t& mine,
-                           int32_t& theirs, std::optional<networking::EndMatchPlayerResult>* answered) {
+std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, FoundMatchPlay& play) {
   simulation::KestrumManager* manager = nullptr;
   std::string message;
   if (!driver.Until(
           [&] {
             message = ShownShortMessage(client);
-            if (message == ignored) message.clear();
+            if (message == play.ignored) message.clear();
             return !message.empty() || (manager = driver.Manager()) != nullptr;
           },
           ClientDriver::kStepFrames * 3)) {
-    return "the match start";
+    return "the match start: " + NoStart(driver.LastSearch());
   }
-  if (manager == nullptr) return "the match search: " + message;
+  if (manager == nullptr) {
+    play.message = message;
+    return kSearchFailed + SearchEnded(driver.LastSearch(), message, play);
+  }
   const gameplay_data::MatchData& match = manager->MatchData().LegacyMatchData();
   const std::string player_id = client.Login()->Initializer().Account()->Id();
   const auto& opponent = match.P1() && match.P1()->PlayerId() == player_id ? match.P2() : match.P1();
@@ -100,10 +143,14 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std
   const std::string server = driver.MatchServer();
   // A friend's seat is named; a bot's is "bot".
   const std::string other = !opponent || opponent->IsBot() ? "bot" : opponent->Name();
-  if (!driver.PlayMatch(*manager, stderr, other)) return StoppedAt(client, driver, server, "the match");
+  if (!driver.PlayMatch(*manager, stderr, other)) {
+    return StoppedAt(client, driver, server, "the match", "it had not ended after ten minutes");
+  }
   const bool home = manager->LocalTeam() == gameplay_data::Team::A;
-  mine = home ? manager->score0 : manager->score1;
-  theirs = home ? manager->score1 : manager->score0;
+  play.mine = home ? manager->score0 : manager->score1;
+  play.theirs = home ? manager->score1 : manager->score0;
+  const int32_t mine = play.mine;
+  const int32_t theirs = play.theirs;
   // The end screen comes with the match server's answer, which the backend gives it: it cannot come once either is
   // lost. Why three steps: a link lost just after the match's end shows once the transport's time-out has passed.
   if (!driver.Until(
@@ -112,11 +159,13 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std
           },
           ClientDriver::kStepFrames * 3) ||
       !driver.Ui().IsVisible("Continue")) {
-    return StoppedAt(client, driver, server, "the end screen");
+    return StoppedAt(client, driver, server, "the end screen",
+                     BackendName(client) + " did not answer the match's end within " + kWaited +
+                         (server.empty() ? "" : " (through the match server at " + server + ")"));
   }
   std::fprintf(stderr, "match ended: you %d - %d %s, %s\n", mine, theirs, other.c_str(),
                mine > theirs ? "won" : "lost");
-  if (answered != nullptr) *answered = EndScreenResult(client, player_id);
+  play.answered = EndScreenResult(client, player_id);
   driver.Frames(ClientDriver::kSettleFrames);
   driver.Ui().Tap("Continue");
   return {};

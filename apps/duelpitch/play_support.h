@@ -4,6 +4,7 @@
 // short-lived message, and the line that names the match found. Frame-loop only.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,12 +32,30 @@ std::optional<HubWallet> ReadHubWallet(BootedClient& client, ClientDriver& drive
 // The text of a short-lived message on the screen; empty while none shows.
 std::string ShownShortMessage(BootedClient& client);
 
+// One match a search finds, as PlayFoundMatch plays it.
+struct FoundMatchPlay {
+  // A short-lived message that shows as the search starts and does not end it (a challenge's confirmation).
+  std::string ignored;
+  // Words for a search that ended in a message no matchmaking screen explains (a challenge called off); empty: the
+  // message, quoted.
+  std::function<std::string(const std::string& message)> explain;
+  // What came of it: the score, the player's result on the end screen (what the backend answered the end report
+  // with), and the message that ended the search.
+  int32_t mine = 0;
+  int32_t theirs = 0;
+  std::optional<networking::EndMatchPlayerResult> answered;
+  std::string message;
+};
+
+// What the failure of a search begins with.
+inline constexpr const char* kSearchFailed = "the match search: ";
+
 // The match a search found, played from its start to its end screen's continue: frames until the match runs or a
 // short-lived message other than `ignored` shows (which ends the search), then "match found: <match id> against
 // <name>", the goals and "match ended: you <n> - <m> bot, won" (or lost; a friend's name for "bot") on standard error.
-// Empty, or the step that failed ("the match search: <message>" for a message); `mine` and `theirs` get the score, and
-// `answered` (when given) the player's result on the end screen: what the backend answered the end report with.
-std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, const std::string& ignored, int32_t& mine,
-                           int32_t& theirs, std::optional<networking::EndMatchPlayerResult>* answered = nullptr);
+// Empty, or the step that failed with why, in words: "the match search: <why>" when a message ended the search (the
+// backend's failed search, the match server that did not answer or refused the join), "the match start: <why>" when
+// nothing came, "the match: …" or "the end screen: …" (what was lost, or what did not answer).
+std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, FoundMatchPlay& play);
 
 }  // namespace boot

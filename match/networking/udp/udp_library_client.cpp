@@ -56,6 +56,8 @@ UdpLibraryClient::UdpLibraryClient(engine::World& world, const networking::UdpLi
 }
 
 UdpLibraryClient::~UdpLibraryClient() {
+  // The poll would go on with a host that is gone: owners release the client after its callbacks return.
+  assert(!polling_ && "UdpLibraryClient released inside its own poll");
   if (GameUdpLibraryClientBehaviour* behaviour = behaviour_.Get()) behaviour->SetClient(nullptr);
   monitor_->Dispose();
   ClosePeerNow();
@@ -178,15 +180,16 @@ void UdpLibraryClient::StartLatencyMonitor(int32_t period, std::function<void(st
 }
 
 void UdpLibraryClient::Poll() {
+  // Every callback below runs inside the poll, and the client must outlive it.
+  polling_ = true;
   if (fail_on_next_poll_) {
     fail_on_next_poll_ = false;
     FailConnect();
   }
   ServiceRetiringHosts();
-  if (!host_) return;
-  polling_ = true;
-  HandOverKept();
-  for (int handled = 0; handled < kMaxEventsPerPoll && !close_host_after_poll_ && host_->Service(event_); ++handled) {
+  if (host_) HandOverKept();
+  for (int handled = 0; host_ && handled < kMaxEventsPerPoll && !close_host_after_poll_ && host_->Service(event_);
+       ++handled) {
     HandleEvent(event_);
   }
   polling_ = false;
@@ -195,7 +198,7 @@ void UdpLibraryClient::Poll() {
     host_.reset();
     return;
   }
-  CountLostPackets();
+  if (host_) CountLostPackets();
 }
 
 void UdpLibraryClient::Flush() {

@@ -14,6 +14,8 @@
 // copied and handed to its handler at the first poll after it is
 // registered, before anything newer of that id.
 // Ping is the round-trip time (udp_transport.h), -1 without a connection.
+// The client must outlive its poll: an owner whose callback ends the link
+// releases the client on a later frame, never inside the callback.
 // Frame-loop only.
 //
 // Lifecycle: idle -> connecting (Connect) -> connected (accept) -> idle

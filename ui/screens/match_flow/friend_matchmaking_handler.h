@@ -27,7 +27,7 @@ class FriendMatchmakingHandler final : public IMatchmakingHandler {
 
   bool ConsumableSuggestionEnabled() const override;
   MatchFoundEvent& MatchFound() override { return _matchFound; }
-  core::Event<>& MatchFailed() override { return _matchFailed; }
+  MatchFailedEvent& MatchFailed() override { return _matchFailed; }
   core::Event<>& MatchCancelled() override { return _matchCancelled; }
   void RequestMatch(std::function<void(float)>) override;
   void CancelMatch() override;
@@ -57,7 +57,7 @@ class FriendMatchmakingHandler final : public IMatchmakingHandler {
   const core::IRuntimeConfiguration& _configuration;
 
   MatchFoundEvent _matchFound;
-  core::Event<> _matchFailed;
+  MatchFailedEvent _matchFailed;
   core::Event<> _matchCancelled;
   core::Subscription _disconnected;
 };

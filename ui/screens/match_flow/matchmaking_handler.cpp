@@ -38,9 +38,9 @@ void BackendMatchmakingHandler::RequestMatch(std::function<void(float)> success)
                 ReportEnteredMatchmaking();
                 if (success) success(estimatedTime);
               }),
-              Guarded([this](const std::string& code, const std::string&) {
+              Guarded([this](const std::string& code, const std::string& message) {
                 ReportError(code);
-                _matchFailed.Raise();
+                _matchFailed.Raise(code, message);
               }));
 }
 

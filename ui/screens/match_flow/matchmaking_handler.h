@@ -35,13 +35,15 @@ class IMatchmakingHandler {
   using RemoteConfigPtr = std::shared_ptr<const networking::IGameplayRemoteConfig>;
   using MatchDataPtr = std::shared_ptr<gameplay_data::MatchData>;
   using MatchFoundEvent = core::Event<const gameplay_data::MatchmakingData&, const ClientPtr&, const RemoteConfigPtr&>;
+  // The backend's code and message of a failed search.
+  using MatchFailedEvent = core::Event<const std::string&, const std::string&>;
 
   virtual ~IMatchmakingHandler() = default;
 
   virtual bool ConsumableSuggestionEnabled() const = 0;
   // A match was made: its descriptor, a gameplay client for its match server (not connected), the tolerances.
   virtual MatchFoundEvent& MatchFound() = 0;
-  virtual core::Event<>& MatchFailed() = 0;
+  virtual MatchFailedEvent& MatchFailed() = 0;
   // Matchmaking ended without a match; the screen closes.
   virtual core::Event<>& MatchCancelled() = 0;
 
@@ -84,7 +86,7 @@ class BackendMatchmakingHandler : public IMatchmakingHandler {
   BackendMatchmakingHandler& operator=(const BackendMatchmakingHandler&) = delete;
 
   MatchFoundEvent& MatchFound() override { return _matchFound; }
-  core::Event<>& MatchFailed() override { return _matchFailed; }
+  MatchFailedEvent& MatchFailed() override { return _matchFailed; }
   core::Event<>& MatchCancelled() override { return _matchCancelled; }
 
   void RequestMatch(std::function<void(float)> success) override;
@@ -128,7 +130,7 @@ class BackendMatchmakingHandler : public IMatchmakingHandler {
   auto Guarded(F f);
 
   MatchFoundEvent _matchFound;
-  core::Event<> _matchFailed;
+  MatchFailedEvent _matchFailed;
   core::Event<> _matchCancelled;
   core::Subscription _disconnected;
   // A cancel request of the player is in flight.

@@ -228,7 +228,7 @@ TEST_F(MatchmakingHandlerTest, TheFriendHandlerOnlyLogsAndLetsGoOfTheConnectionW
                                    gameplay_data::FriendMatchConfiguration(0, kTourId, true), bench.Configuration());
   int events = 0;
   core::Subscription a = handler.MatchCancelled().Subscribe([&] { ++events; });
-  core::Subscription b = handler.MatchFailed().Subscribe([&] { ++events; });
+  core::Subscription b = handler.MatchFailed().Subscribe([&](const std::string&, const std::string&) { ++events; });
   handler.RequestMatch([&](float) { ++events; });
   handler.CancelMatch();
   handler.ForceCancelMatch();

@@ -150,7 +150,8 @@ void MatchmakingViewController::RegisterCallbacks() {
   _matchFoundSubscription = _matchmakingHandler->MatchFound().Subscribe(
       [this](const gameplay_data::MatchmakingData& data, const IMatchmakingHandler::ClientPtr& client,
              const IMatchmakingHandler::RemoteConfigPtr& config) { MatchFound(data, client, config); });
-  _matchFailedSubscription = _matchmakingHandler->MatchFailed().Subscribe([this] { MatchFailed(); });
+  _matchFailedSubscription = _matchmakingHandler->MatchFailed().Subscribe(
+      [this](const std::string& code, const std::string& message) { MatchFailed(code, message); });
   _matchCancelledSubscription = _matchmakingHandler->MatchCancelled().Subscribe([this] { CloseMatchmakingView(); });
 }
 
@@ -164,7 +165,11 @@ void MatchmakingViewController::Cancel() { _matchmakingHandler->CancelMatch(); }
 
 void MatchmakingViewController::ForceCancel() { _matchmakingHandler->ForceCancelMatch(); }
 
-void MatchmakingViewController::MatchFailed() { ConnectionError(_d.texts.GetLocalizedString(kFindMatchErrorKey, {})); }
+void MatchmakingViewController::MatchFailed(const std::string& code, const std::string& message) {
+  _outcome->searchCode = code;
+  _outcome->searchMessage = message;
+  ConnectionError(_d.texts.GetLocalizedString(kFindMatchErrorKey, {}));
+}
 
 void MatchmakingViewController::Back() {
   if (_consumablesLogic->ConsumablesShown()) {
@@ -204,6 +209,9 @@ void MatchmakingViewController::MatchFound(const gameplay_data::MatchmakingData&
   const auto& opponent = matchmakingData.GetOpponentProfile(playerId);
   auto run = std::make_shared<MatchRun>(matchmakingData, client, gameplayRemoteConfig);
   _run = run;
+  if (const auto* link = dynamic_cast<const networking::GameplayClient*>(client.get())) {
+    _outcome->server = link->Ip() + ":" + std::to_string(link->Port());
+  }
   if (!client || !gameplayRemoteConfig || !player || !opponent) {
     OnConnectionFailed("", "The found match has no client, tolerances or players");
     return;
@@ -412,11 +420,14 @@ void MatchmakingViewController::StartGameplay(const RunPtr& run) {
 
 void MatchmakingViewController::OnConnectionFailed(const std::string& errorCode, const std::string& errorMessage) {
   core::Logger::LogError(kConnectErrorLog, errorCode, errorMessage);
+  _outcome->joinCode = errorCode;
+  _outcome->joinMessage = errorMessage;
   _matchmakingHandler->FailedToEnterMatch(errorCode);
   ConnectionError(_d.texts.GetLocalizedString(kConnectionErrorKey, {}));
 }
 
 void MatchmakingViewController::OnMatchCancelledByServer() {
+  _outcome->serverCancelled = true;
   _matchmakingHandler->CanceledMatch();
   ConnectionError(_d.texts.GetLocalizedString(kTimeoutErrorKey, {}));
 }
@@ -436,7 +447,12 @@ void MatchmakingViewController::DropRun() {
   _canRestart = false;
   // A match found but not handed over: its connection goes with the screen.
   if (const RunPtr run = std::exchange(_run, nullptr)) {
-    if (run->client) run->client->Disconnect();
+    if (run->client) {
+      run->client->Disconnect();
+      // Most failures reach here inside the transport's poll of this very client: it is released a frame later,
+      // once that poll has returned, and only the client outlives the run (its continuations end with the run).
+      _d.routines.DispatchAsync([client = run->client] {}, 0.0f);
+    }
   }
 }
 

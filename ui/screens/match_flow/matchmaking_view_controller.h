@@ -136,6 +136,21 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
   // The app went to the background: the handler's forced cancel.
   void ForceCancel();
 
+  // How the search ended when it failed, kept for a driver that outlives the screen (the headless play reads it
+  // once the screen's message shows): the backend's code and message of a failed search, or the found match's server
+  // ("<host>:<port>", empty for a transport that names none) and the code and message its join failed with ("520"
+  // when the server never answered the connect), or its cancel.
+  struct SearchOutcome {
+    std::string searchCode;
+    std::string searchMessage;
+    std::string server;
+    std::string joinCode;
+    std::string joinMessage;
+    // The match server cancelled the found match before it started.
+    bool serverCancelled = false;
+  };
+  std::shared_ptr<const SearchOutcome> Outcome() const { return _outcome; }
+
   // ---- Test hooks ----
   bool CanRestart() const { return _canRestart; }
   int32_t CapLevel() const { return _capLevel; }
@@ -161,7 +176,7 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
   void RegisterCallbacks();
   void UnregisterCallbacks();
   void Cancel();
-  void MatchFailed();
+  void MatchFailed(const std::string& code, const std::string& message);
   // Wraps a continuation so that it runs only while the screen is live.
   template <typename F>
   auto WhileLive(F f);
@@ -211,6 +226,7 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
   // The found match on its way in, until the match screen took it; disconnected when the screen closes first.
   RunPtr _run;
   bool _closed = false;
+  const std::shared_ptr<SearchOutcome> _outcome = std::make_shared<SearchOutcome>();
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

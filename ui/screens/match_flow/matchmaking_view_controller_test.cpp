@@ -7,8 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
+#include "core/clock.h"
+#include "core/coroutine_wrapper.h"
 #include "match/descriptors/descriptor_test_support.h"
+#include "match/networking/latency_monitor.h"
+#include "match/networking/match_server_test_support.h"
+#include "match/networking/udp/udp_library_client.h"
+#include "match/networking/udp/udp_library_server.h"
 #include "platform/native/vibration.h"
 #include "ui/screens/match_flow/matchmaking_flow_test_support.h"
 
@@ -210,6 +218,8 @@ TEST_F(MatchmakingViewControllerTest, NothingOfAClosedScreenRunsWhenTheServerAns
   const auto beforeJoin = client.before_join;
   const auto prepared = client.prepared;
   screen->DismissImplementation();  // the hub took the screen away
+  EXPECT_EQ(*gameplayFactory.lives, testing_support::Log{"Disconnect"});
+  bench.RunFrames(1);  // released a frame later, as a close inside the client's own poll needs
   EXPECT_EQ(*gameplayFactory.lives, (testing_support::Log{"Disconnect", "Destroyed"}));
   beforeJoin();
   prepared(Prepare());
@@ -334,6 +344,96 @@ TEST_F(MatchmakingViewControllerTest, ABotOpponentIsReportedAsABot) {
   const std::string tour = std::to_string(TourNumber());
   EXPECT_TRUE(Has(reports.reports, "FoundMatch(" + tour + ",m-1,10,bot)"));
   EXPECT_TRUE(Has(reports.reports, "EnteredMatch(" + tour + ",m-1,bot,25,8)"));
+}
+
+// Gameplay clients over the real UDP transport, on the bench's world, for the found match's address.
+class UdpClients final : public metagame::IGameplayClientFactory {
+ public:
+  explicit UdpClients(engine::World& world) : world_(world) {}
+  std::unique_ptr<networking::IGameplayClient> CreateGameplayClient(const std::string& matchId, const std::string& ip,
+                                                                    int32_t port, const networking::NetworkingConfig&,
+                                                                    networking::API, const std::string&) override {
+    networking::UdpLibraryConfig config;
+    config.DisconnectTimeout = 300;  // an unanswered connect gives up in a moment
+    return std::make_unique<networking::GameplayClient>(
+        matchId, ip, port,
+        std::make_unique<udp::UdpLibraryClient>(world_, config, std::make_shared<networking::NullLatencyMonitor>()));
+  }
+  std::unique_ptr<networking::IClient> CreateGameClient(const networking::NetworkingConfig&, networking::API,
+                                                        const std::string&) override {
+    return nullptr;
+  }
+
+ private:
+  engine::World& world_;
+};
+
+// A join the match server refuses, and a connect nobody answers, over the real transport: the failure arrives inside
+// the transport's poll of the very client the screen lets go of, which must outlive that poll. The screen closes with
+// its message and keeps what happened, for the headless play's line.
+TEST_F(MatchmakingViewControllerTest, AJoinRefusedOrUnansweredOverTheTransportClosesTheScreenAndNamesTheServer) {
+  engine::World serverWorld;
+  core::CoroutineWrapper serverHost{serverWorld, "host"};
+  networking::testing::NoBots bots;
+  udp::UdpLibraryServer server{serverHost, bots, std::make_shared<core::ManualDeviceClock>(1'000'000),
+                               udp::UdpLibraryServerOptions{"127.0.0.1", 10'000}};
+  server.Configure(networking::NetworkingConfig());
+  ASSERT_TRUE(server.Listen(0));
+  // Knows the match, not the player's token.
+  networking::testing::ScriptedMatchServer script{
+      "m-1", "another-token",
+      [&](int16_t type, networking::GameNetworkMessageDelegate handler) { server.RegisterHandler(type, handler); }};
+  udp::UdpLibraryServer closed{serverHost, bots, std::make_shared<core::ManualDeviceClock>(0),
+                               udp::UdpLibraryServerOptions{"127.0.0.1", 10'000}};
+  closed.Configure(networking::NetworkingConfig());
+  ASSERT_TRUE(closed.Listen(0));
+  const int32_t closedPort = closed.ListeningPort();
+  closed.Stop();
+
+  struct Case {
+    const char* name;
+    int32_t port;
+    const char* code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"refused", static_cast<int32_t>(server.ListeningPort()), "403", "You're not allowed to join the match."},
+      {"unanswered", closedPort, "520", networking::GameplayClient::kConnectFailedText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Flow t;
+    UdpClients clients(t.bench.World());
+    core::Json push = t.Match();
+    push["port"] = c.port;
+    auto read = metagame::ReadFoundMatch(push, kTourId, t.dataFactory, clients, t.backend.Login().Preferences());
+    ASSERT_TRUE(std::holds_alternative<metagame::FoundMatch>(read));
+    std::weak_ptr<networking::IGameplayClient> client = std::get<metagame::FoundMatch>(read).client;
+    t.StartSearch();
+    {
+      const auto& found = std::get<metagame::FoundMatch>(read);
+      t.screen->MatchFound(found.data, found.client, found.tolerances);
+    }
+    read = metagame::MatchPushFault{};  // the screen holds the client alone now
+    const auto outcome = t.screen->Outcome();
+    // ENet's connect time-out runs on the real clock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Has(t.flowWireframe.calls, "ShowMessage(match_connection_error)") &&
+           std::chrono::steady_clock::now() < deadline) {
+      server.Update();
+      t.bench.RunFrames(1);
+      std::this_thread::yield();
+    }
+    ASSERT_TRUE(Has(t.flowWireframe.calls, "ShowMessage(match_connection_error)"));
+    t.bench.RunSeconds(3.0f);
+    EXPECT_FALSE(t.screen->Presented()) << "the exit animation ends in a self-dismissal";
+    EXPECT_TRUE(client.expired()) << "the client goes once its poll is over";
+    EXPECT_EQ(outcome->server, "127.0.0.1:" + std::to_string(c.port));
+    EXPECT_EQ(outcome->joinCode, c.code);
+    EXPECT_EQ(outcome->joinMessage, c.message);
+    EXPECT_EQ(t.restarts, 0);
+  }
+  server.Stop();
 }
 
 }  // namespace
