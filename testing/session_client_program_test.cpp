@@ -607,8 +607,8 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
       {"sign-up refused", "refuse-sign-up", "+0", "play failed: the sign-up: not signed up, no message shown\n",
        "session request metagame.eventsHandler.tournamentSignUp from [0-9a-f-]+: refused \\(ZET-403\\)"},
       // The entry the backend took stays paid, as its record holds: the match costs nothing.
-      // The tournament's search screen is not found by the play yet: its line names no reason.
-      {"match server silent", "", "-200", "play failed: the match search: [^\n]+\n",
+      // The play does not find the tournament's search screen: its line comes from the failure the screen shows.
+      {"match server silent", "", "-200", "play failed: the match search: the backend found no match\n",
        "session match 5e550000-[0-9a-f-]+: no match server answered"},
   };
   for (const Case& c : cases) {

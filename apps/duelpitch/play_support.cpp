@@ -106,6 +106,8 @@ std::string SearchEnded(const SearchOutcome* outcome, const std::string& message
       return server + " refused the join (" + Said(outcome->joinCode, outcome->joinMessage) + ")";
     if (!outcome->joinMessage.empty()) return "the found match could not be joined: " + outcome->joinMessage;
   }
+  // The search's screen shows this text only when the backend's search failed, whichever screen ran it.
+  if (message == match_flow::MatchmakingViewController::kFindMatchErrorKey) return "the backend found no match";
   return play.explain ? play.explain(message) : "the screen showed \"" + message + "\"";
 }
 
