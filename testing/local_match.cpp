@@ -28,6 +28,7 @@
 
 #include "match/networking/match_ended_message.h"
 #include "match/networking/replay.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/net/http_server_test_support.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 #include "server/settings/server_defines.h"
@@ -357,11 +358,13 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     if (options.print) options.print(line);
   };
   std::filesystem::create_directories(options.logFolder);
-  // The hosts the clients' strings download and the players' pictures come from, for every client program of the run.
+  // The hosts the clients' strings download and the players' pictures come from, and the time service their trusted
+  // clocks validate against (the public ones are out of a local run's reach), for every client program of the run.
   const ContentHostsStandIn content_hosts(DP_BUILTIN_STRINGS_FOLDER);
+  const TimeServiceStandIn time_service;
   const std::vector<std::string> content_environment = {
       "DUELPITCH_REMOTE_ASSETS_URL=" + content_hosts.RemoteAssetsUrl(),
-      "DUELPITCH_PICTURES_URL=" + content_hosts.PicturesUrl()};
+      "DUELPITCH_PICTURES_URL=" + content_hosts.PicturesUrl(), "DUELPITCH_TIME_SERVICE_URL=" + time_service.Url()};
   print("strings tables and players' pictures from the content hosts' stand-in on " + content_hosts.RemoteAssetsUrl());
   auto with_content = [&content_environment](std::vector<std::string> environment) {
     environment.insert(environment.end(), content_environment.begin(), content_environment.end());
@@ -371,7 +374,6 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
   if (options.bootClient) {
     const AnalyticsCollector collector(0, options.logFolder / "telemetry.jsonl");
     const RemoteConfigStandIn remote_config;
-    const TimeServiceStandIn time_service;
     const auto boot_log = options.logFolder / "client-boot.log";
     print(
         "the client boots against its in-process fake backend and plays a tour match from its main menu against a "
@@ -380,7 +382,6 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     // The stand-in's address and credentials: the client's built-in settings name no service.
     std::vector<std::string> boot_environment = remote_config.Environment();
     boot_environment.push_back("DUELPITCH_COLLECTOR_URL=" + collector.Url(""));
-    boot_environment.push_back("DUELPITCH_TIME_SERVICE_URL=" + time_service.Url());
     const pid_t boot = veskel::cluster::testing::SpawnProcess({options.clientProgram}, with_content(boot_environment),
                                                               boot_log.string());
     const std::optional<int> code = WaitForExit(boot, kBootTimeout);
@@ -468,7 +469,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
       std::error_code ignored;
       std::filesystem::remove_all(folder, ignored);
     }
-  } server_configs{std::filesystem::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(port))};
+  } server_configs{engine::TempFolder() / ("duelpitch-match-server-" + std::to_string(port))};
   const std::string server_id = server::ClusterServerId(server::ServerDefines{}, server::MachineName(), port);
   const auto server_log = options.logFolder / "match-server.log";
   const pid_t server = veskel::cluster::testing::SpawnProcess(

@@ -225,6 +225,7 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
   options.points = 2;
   options.drainDuringMatch = true;
   options.bootClient = true;
+  options.newPlayer = true;
   options.watchReplay = true;
   const PlayedRun run = PlayWithThePrograms(options, "dp-local-match-");
   const LocalMatchOutcome& outcome = run.outcome;
@@ -349,6 +350,18 @@ TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnS
       EXPECT_EQ(line.find("\"level\":\"Fatal\""), std::string::npos) << log << ": " << line;
     }
   }
+
+  // Every client of the run validates its trusted clock against the run's time service: none logs that it could not.
+  size_t client_logs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(options.logFolder)) {
+    if (!entry.path().filename().string().starts_with("client-")) continue;
+    ++client_logs;
+    std::ifstream file(entry.path());
+    for (std::string line; std::getline(file, line);) {
+      EXPECT_EQ(line.find("did not validate the clock"), std::string::npos) << entry.path() << ": " << line;
+    }
+  }
+  EXPECT_GE(client_logs, 2u) << "the boot's and the new player's";
 
   // What the boot said it delivered is what the collector took and stored, a line per batch.
   ASSERT_TRUE(outcome.telemetry);

@@ -70,10 +70,9 @@ TEST(TrustedClockServers, PublicServersUnlessTheEnvironmentNamesOthers) {
 }
 
 TEST(TrustedClockServers, TheInstalledTimeServiceValidatesTheClock) {
-  // An hour past the device's clock, which is past the build's date.
-  constexpr int64_t kDeviceMillis = 1798761600000;  // 2027-01-01 00:00:00
-  constexpr int64_t kServiceSeconds = 1798765200;
-  static_assert(kServiceSeconds >= core::kBuildDateUnixSeconds, "the service's answer precedes the build's date");
+  // An hour past the device's clock, a day after the build's date.
+  constexpr int64_t kDeviceMillis = (core::kBuildDateUnixSeconds + 86400) * 1000;
+  constexpr int64_t kServiceSeconds = kDeviceMillis / 1000 + 3600;
   net_testing::LoopbackHttpServer service([](httplib::Server& s) {
     s.Get("/", [](const httplib::Request&, httplib::Response& r) {
       r.set_content(std::to_string(kServiceSeconds), "text/plain");

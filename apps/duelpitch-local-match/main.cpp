@@ -25,6 +25,7 @@
 #include <variant>
 
 #include "apps/duelpitch-local-match/command_line.h"
+#include "platform/engine/temp_folder.h"
 #include "testing/fixtures/session_backend.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/local_match.h"
@@ -52,6 +53,16 @@ std::optional<std::string> UnusableLogFolder(const std::filesystem::path& folder
   if (!std::ofstream(probe)) return "--logs " + folder.string() + " cannot be written";
   std::filesystem::remove(probe, error);
   return std::nullopt;
+}
+
+// "logs in <folder>", or that they could not be kept when the run never made its folder.
+void PrintWhereTheLogsAre(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) {
+    std::fprintf(stderr, "logs in %s\n", folder.string().c_str());
+  } else {
+    std::fprintf(stderr, "the logs could not be kept: %s was not made\n", folder.string().c_str());
+  }
 }
 
 }  // namespace
@@ -88,9 +99,10 @@ int main(int argc, char** argv) {
         "  -h, --help   this text\n\n"
         "Exit codes: 0 the match was played, reported and each replay played back as reported; 1 a step failed,\n"
         "with a line saying which; %d a bad option or a --logs folder that is not one or cannot be made or\n"
-        "written (nothing is started then); 143 or 130 stopped by SIGTERM or SIGINT, once what it started is\n"
-        "stopped and its temporary files removed.\n",
-        argv[0], kExitUsage);
+        "written (nothing is started then); %d a TMPDIR that is not a folder or cannot be written (\"TMPDIR=DIR\n"
+        "is not a folder\"; an empty one is /tmp; nothing is started then); 143 or 130 stopped by SIGTERM or\n"
+        "SIGINT, once what it started is stopped and its temporary files removed.\n",
+        argv[0], kExitUsage, engine::kExitUnusableTempFolder);
     return 0;
   }
   if (command_line.points) options.points = *command_line.points;
@@ -105,6 +117,11 @@ int main(int argc, char** argv) {
     return testing_support::SessionMatches{session, session->Port(), [session] { return session->TakeLines(); }};
   };
   const bool keep_logs = command_line.logFolder.has_value();
+  // The clients and the match server keep their scratch files in the temporary folder too, whatever --logs says.
+  if (const std::optional<std::string> unusable = engine::UnusableTempFolder()) {
+    std::fprintf(stderr, "%s%s\n", unusable->c_str(), keep_logs ? "" : ": the run's logs could not be kept there");
+    return engine::kExitUnusableTempFolder;
+  }
   if (keep_logs) {
     options.logFolder = *command_line.logFolder;
     if (const std::optional<std::string> why = UnusableLogFolder(options.logFolder)) {
@@ -112,9 +129,7 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
   }
-  if (!keep_logs) {
-    options.logFolder = std::filesystem::temp_directory_path() / ("duelpitch-local-match-" + std::to_string(getpid()));
-  }
+  if (!keep_logs) options.logFolder = engine::TempFolder() / ("duelpitch-local-match-" + std::to_string(getpid()));
   options.print = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   struct sigaction stop {};
   stop.sa_handler = OnStopSignal;
@@ -135,18 +150,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stopped by %s: what the run started is stopped\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
     std::error_code ignored;
     if (keep_logs) {
-      std::fprintf(stderr, "logs in %s\n", options.logFolder.string().c_str());
+      PrintWhereTheLogsAre(options.logFolder);
     } else {
       std::filesystem::remove_all(options.logFolder, ignored);
     }
     return 128 + signal;
   }
   if (!error.empty()) {
-    std::fprintf(stderr, "%s\nlogs in %s\n", error.c_str(), options.logFolder.string().c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
+    PrintWhereTheLogsAre(options.logFolder);
     return 1;
   }
   if (keep_logs) {
-    std::fprintf(stderr, "logs in %s\n", options.logFolder.string().c_str());
+    PrintWhereTheLogsAre(options.logFolder);
   } else {
     std::error_code ignored;
     std::filesystem::remove_all(options.logFolder, ignored);

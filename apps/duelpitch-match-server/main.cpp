@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "apps/duelpitch-match-server/options.h"
 #include "core/logging/logger.h"
 #include "core/logging/type_name.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 #include "server/process/server_delegate.h"
 #include "server/rooms/replay_uploader.h"
@@ -34,6 +36,7 @@ constexpr core::LogEventLevel kProcessLogLevel = core::LogEventLevel::Warning;
 constexpr int kExitUsage = 64;
 // sysexits' EX_CONFIG: a supervisor can tell a bad setting from a crash (exit code 1).
 constexpr int kExitConfigurationError = 78;
+static_assert(engine::kExitUnusableTempFolder == kExitConfigurationError, "TMPDIR is one of the settings");
 // A stalled frame advances game time by at most this much, so that no burst of fixed steps follows.
 constexpr float kMaximumDeltaTimeS = 0.1f;
 // Once it said it stopped, only leaving the cluster and freeing memory are left: links that hang (NATS or etcd gone
@@ -85,7 +88,8 @@ void PrintHelp(const char* program) {
       "  -h, --help             this text\n\n"
       "Settings: each line gives a setting, its default and the environment variable that sets it when that is\n"
       "set and not empty, then what it means. A value that does not parse, or a count, interval, time-out or port\n"
-      "out of its range, stops the start with exit code %d.\n\n",
+      "out of its range, stops the start with exit code %d, as does a TMPDIR that is not a folder or cannot be\n"
+      "written (an empty one is /tmp), where the downloaded configs are kept.\n\n",
       program, kExitConfigurationError);
   const auto defaults = std::get<server::ServerDefines>(
       server::ReadServerDefines([](const std::string&) { return std::nullopt; }, server::MachineName()));
@@ -105,7 +109,7 @@ void PrintHelp(const char* program) {
       "  %d  the cluster could not be joined (or the gRPC port is in use)\n"
       "  %d  the UDP port cannot be opened (in use)\n"
       "  %d  the metagame configs could not be downloaded\n"
-      "  %d  a setting does not parse or is out of its range\n",
+      "  %d  a setting does not parse or is out of its range, or TMPDIR cannot be used\n",
       kExitUsage, server::process::ServerDelegate::kExitCluster, server::process::ServerDelegate::kExitListen,
       server::process::ServerDelegate::kExitConfigs, kExitConfigurationError);
 }
@@ -124,6 +128,11 @@ int Run(const match_server_app::Options& options) {
   nlohmann::ordered_json described = nlohmann::ordered_json::object();
   for (const auto& [name, value] : server::DescribeServerDefines(defines)) described[std::string(name)] = value;
   core::Logger::LogWarning("Match server settings {Settings}", described);
+  // The downloaded configs are kept in the temporary folder: one it cannot use stops the start before it joins.
+  if (const std::optional<std::string> unusable = engine::UnusableTempFolder()) {
+    core::Logger::LogFatal("Configuration error in {Variable}, not starting: {Error}", "TMPDIR", *unusable);
+    return kExitConfigurationError;
+  }
 
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);

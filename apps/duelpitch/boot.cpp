@@ -40,6 +40,7 @@
 #include "metagame/clients/friends_client.h"
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/player.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 #include "platform/native/deep_link_plugin.h"
 #include "platform/native/native_popup_manager.h"
@@ -51,6 +52,7 @@
 #include "services/ab_tests.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/framework/app_date_time.h"
+#include "services/panic_system.h"
 #include "services/remote_config.h"
 #include "telemetry/game_analytics/profiling_analytics_wrapper.h"
 #include "telemetry/task_barrier_profiling_interceptor.h"
@@ -303,10 +305,24 @@ void ReportUnusableStoredFiles(engine::World& world) {
   }
 }
 
+// What a native popup over the boot says, in words; empty when none shows. The panic message operators switch on
+// in the remote config is one; the essentials' failure is the only other one a boot shows.
+std::string NativePopupShown(engine::World& world, const native::DesktopNativePopupManager& popups) {
+  const std::vector<native::DesktopNativePopupManager::Shown> shown = popups.ShownPopups();
+  if (shown.empty()) return {};
+  const services::PanicSystemConfig panic = services::PanicSystem::Config(world);
+  for (const auto& popup : shown) {
+    if (panic.Enabled && popup.title == panic.Title && popup.message == panic.Message) {
+      return "the remote config's panic message shows: \"" + popup.title + "\" \"" + popup.message + "\"";
+    }
+  }
+  return "the essential asset bundles failed to load";
+}
+
 }  // namespace
 
 std::filesystem::path ScratchFolderPath() {
-  return fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(::getpid()));
+  return engine::TempFolder() / ("duelpitch-boot-" + std::to_string(::getpid()));
 }
 
 struct BootedClient::State {
@@ -623,7 +639,7 @@ int BootedClient::Boot(bool untilHub) {
       start = s.clock();
       continue;
     }
-    if (!s.popupManager->ShownPopups().empty()) return Fail("the essential asset bundles failed to load");
+    if (const std::string popup = NativePopupShown(*s.world, *s.popupManager); !popup.empty()) return Fail(popup);
     if (!essentials && s.app->Services().tables.cardRarity) {
       essentials = true;
       std::fprintf(stderr, "essentials loaded\n");

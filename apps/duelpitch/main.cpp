@@ -50,6 +50,7 @@
 #include "core/config/defines.h"
 #include "core/logging/logger.h"
 #include "match/networking/replay_format.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/engine/whole_file.h"
 #include "platform/engine/world.h"
 
@@ -108,9 +109,11 @@ void PrintHelp() {
       "a forfeit; with --boot or --server: the main hub shown; with --new-player: the onboarding finished on the\n"
       "regular main hub, or its --stop-at step reached); 1 a step of the play (\"play failed: <step>\"), a match, the\n"
       "replay or the boot failed (a replay file that cannot be read or is damaged too, or one whose playback reached\n"
-      "another score than it records), with a line saying why; %d a bad option; 143 or 130 at SIGTERM or SIGINT, the\n"
-      "scratch folder removed (an --account folder stays).\n",
-      kUsage, kExitUsage);
+      "another score than it records), with a line saying why; %d a bad option; %d a TMPDIR that is not a folder or\n"
+      "cannot be written (\"TMPDIR=DIR is not a folder\"; an empty one is /tmp), before anything starts, in every\n"
+      "mode but --join and --replay, which keep nothing there; 143 or 130 at SIGTERM or SIGINT, the scratch folder\n"
+      "removed (an --account folder stays).\n",
+      kUsage, kExitUsage, engine::kExitUnusableTempFolder);
 }
 
 // Plays the ticket's match on frames timed by the wall clock; prints each goal and the result. 0 when the match
@@ -294,6 +297,14 @@ int main(int argc, char** argv) {
   if (command_line.mode == Mode::Help) {
     PrintHelp();
     return 0;
+  }
+  // Every mode but --join and --replay keeps its scratch folder in the temporary folder: one it cannot use ends the
+  // run before it starts anything.
+  if (command_line.mode != Mode::Join && command_line.mode != Mode::Replay) {
+    if (const std::optional<std::string> unusable = engine::UnusableTempFolder()) {
+      std::fprintf(stderr, "%s\n", unusable->c_str());
+      return engine::kExitUnusableTempFolder;
+    }
   }
 
   // Warning, so that the build's identity shows at the production log level.

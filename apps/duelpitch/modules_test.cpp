@@ -264,6 +264,23 @@ TEST(ProgramModules, ThePanicMessageOfTheStoredDocumentShowsAtTheNextStartOfflin
   EXPECT_EQ(PopupTitles(client.World()), std::vector<std::string>{"Maintenance"});
 }
 
+// The panic message holds the game at its boot: the boot ends naming the popup, not as a failure of the bundles.
+TEST(ProgramModules, ThePanicMessageEndsTheBootNamingItsPopup) {
+  const AccountFolder account;
+  RemoteConfigStandIn stand_in;
+  stand_in.SetDocument(
+      {{"OrvoPanicMessage", {{"Enabled", true}, {"Title", "T"}, {"Message", "M"}, {"PositiveButton", "OK"}}}});
+  BootedClient client(
+      false, nullptr, {},
+      BootSettings{account.Path(), stand_in.Url(), stand_in.User(), stand_in.Password(), {}, {}, {}, {}});
+  ::testing::internal::CaptureStderr();
+  const int result = client.ShowMainHub();
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result, 1) << printed;
+  EXPECT_THAT(printed, ::testing::HasSubstr("boot failed: the remote config's panic message shows: \"T\" \"M\"\n"));
+  EXPECT_THAT(printed, ::testing::Not(::testing::HasSubstr("asset bundles")));
+}
+
 // A first start with no network and nothing stored: each module answers what it does without the document.
 TEST(ProgramModules, EachModuleFallsBackOffline) {
   BootedClient client;

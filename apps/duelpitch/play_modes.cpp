@@ -19,6 +19,7 @@
 #include "metagame/models/player_tournament.h"
 #include "metagame/models/tournament_bracket.h"
 #include "metagame/models/tournament_score_card.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/ui/ui_driver.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/progression/events_view_controller.h"
@@ -335,7 +336,7 @@ int RunModePlay(const RemoteBackend& remote, PlayMode mode) {
     }
   } account;
   if (mode == PlayMode::Tournament) {
-    account.folder = std::filesystem::temp_directory_path() / ("duelpitch-account-" + std::to_string(getpid()));
+    account.folder = engine::TempFolder() / ("duelpitch-account-" + std::to_string(getpid()));
     settings.accountFolder = account.folder;
     BootedClient first(false, nullptr, {}, settings);
     if (const int result = first.ShowMainHub(); result != 0) return result;

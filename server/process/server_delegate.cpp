@@ -16,6 +16,7 @@
 #include "match/networking/package/multiplayer_package_server.h"
 #include "match/networking/udp/udp_library_server.h"
 #include "platform/dravel/http_dravel_library.h"
+#include "platform/engine/temp_folder.h"
 #include "platform/veskel/cluster/cluster.h"
 #include "server/protocol/veskel_codes.h"
 #include "server/veskel_cluster_server.h"
@@ -183,7 +184,7 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
   }
   const std::filesystem::path folder =
       options_.configFolder.empty()
-          ? std::filesystem::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(ListeningPort()))
+          ? engine::TempFolder() / ("duelpitch-match-server-" + std::to_string(ListeningPort()))
           : options_.configFolder;
   // A port the system chose is not asked for again: no later run finds the folder, so it goes with this one.
   if (options_.configFolder.empty() && port == 0) scratch_config_folder_ = folder;

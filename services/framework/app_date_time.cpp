@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/connection/network_utils.h"
+#include "core/logging/logger.h"
 #include "services/framework/time_text.h"
 
 namespace services {
@@ -94,7 +95,15 @@ void AppDateTime::Start() {
 
 void AppDateTime::Update() {
   if (http_client_) http_client_->Poll();
-  for (std::string& warning : ntp_clock_->TakeWarnings()) GetWorld().GetConsole().LogWarning(std::move(warning));
+  for (std::string& warning : ntp_clock_->TakeWarnings()) {
+    // A server that answered what cannot be the time is worth the run's log, as the time service's refusals are;
+    // a host not found (offline) is not.
+    if (warning.starts_with(kNtpReplyRefused)) {
+      core::Logger::LogWarning("Trusted clock: the network-time server {host} did not validate the clock: {reason}",
+                               NtpServerInUse(), warning.substr(kNtpReplyRefused.size()));
+    }
+    GetWorld().GetConsole().LogWarning(std::move(warning));
+  }
   if (waiting_clock_ && (ntp_clock_->Ready() || http_clock_->Ready())) TakeResult();
   if (waiting_clock_) RetryWhenUnanswered();
   if (validated_ && GetUtcNow() - LastValidTime() > kLastValidTimeThreshold) SaveLastValidTime();
@@ -128,8 +137,7 @@ void AppDateTime::TakeResult() {
   const bool network_time = ntp_clock_->Ready();
   const Instant server_time = network_time ? ntp_clock_->ServerTime() : http_clock_->ServerTime();
   server_offset_ = server_time - DeviceUtcNow();
-  const uint32_t host = ntp_clock_->LastServerIndex();
-  validated_by_ = !network_time ? http_clock_->ServerUrl() : host < ntp_servers_.size() ? ntp_servers_[host] : "";
+  validated_by_ = network_time ? NtpServerInUse() : http_clock_->ServerUrl();
   waiting_clock_ = false;
   retry_attempt_ = 0;
   retry_at_.reset();
@@ -139,6 +147,11 @@ void AppDateTime::TakeResult() {
   preferences.SetString(kServerOffsetKey, FormatTimeSpan(server_offset_));
   preferences.Save();
   SaveLastValidTime();
+}
+
+std::string AppDateTime::NtpServerInUse() const {
+  const uint32_t host = ntp_clock_->LastServerIndex();
+  return host < ntp_servers_.size() ? ntp_servers_[host] : std::string();
 }
 
 void AppDateTime::RetryWhenUnanswered() {

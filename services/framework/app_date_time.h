@@ -115,6 +115,8 @@ class AppDateTime final : public AutoCreateManager<AppDateTime> {
   void SetValidated(bool value);
   void TakeResult();
   void RetryWhenUnanswered();
+  // The host of the network-time exchange last started; empty when there is none.
+  std::string NtpServerInUse() const;
 
   // Fixed after construction.
   std::shared_ptr<const core::IDeviceClock> device_clock_;

@@ -13,6 +13,7 @@
 #include "core/config/build_date.h"
 #include "core/logging/logger.h"
 #include "platform/native/device_info_retriever.h"
+#include "services/framework/plausible_time.h"
 #include "services/framework/time_text.h"
 
 namespace services {
@@ -25,9 +26,9 @@ using std::chrono::seconds;
 using Instant = AppDateTime::Instant;
 
 constexpr float kFrame = 0.1f;
-constexpr int64_t kDeviceStartMs = 1798761600000;  // 2027-01-01 00:00:00 UTC
-constexpr int64_t kServerSeconds = 1798765200;     // an hour ahead of the device
-static_assert(kServerSeconds >= core::kBuildDateUnixSeconds, "the fixture's server time precedes the build's date");
+// Midnight after the build's date, so that the device's boot an hour before falls on that date at 23:00.
+constexpr int64_t kDeviceStartMs = (core::kBuildDateUnixSeconds + 86400) * 1000;
+constexpr int64_t kServerSeconds = kDeviceStartMs / 1000 + 3600;  // an hour ahead of the device
 
 // An HTTP client whose answers the test gives; they arrive at the next Poll.
 class ScriptedHttpClient final : public net::IHttpClient {
@@ -171,7 +172,7 @@ TEST_F(AppDateTimeTest, FirstRunIsFrozenUntilAServerAnswersThenFollowsIt) {
   Pass(seconds(30));
   EXPECT_EQ(AppDateTime::UtcNow(*world), Instant(seconds(kServerSeconds + 30)));
   EXPECT_EQ(Stored(AppDateTime::kServerOffsetKey), "00:59:55");
-  EXPECT_EQ(Stored(DateChangedDetector::kBootKey), "2026-12-31 23:00:00");
+  EXPECT_EQ(Stored(DateChangedDetector::kBootKey), std::string(core::kBuildDateText) + " 23:00:00");
   EXPECT_FALSE(Stored(AppDateTime::kLatestValidTimeKey).empty());
 }
 
@@ -183,6 +184,7 @@ TEST_F(AppDateTimeTest, HttpAnswersAreReadAsUnixSecondsAndBadOnesAreLogged) {
   const int64_t floor = core::kBuildDateUnixSeconds;
   const std::string floor_text = std::to_string(floor);
   const std::string before_build = std::string(" is before the build's date ") + core::kBuildDateText;
+  const std::string past_build = std::string(" is past the build's date ") + core::kBuildDateText;
   const std::string console_prefix = "Core: error while getting remote clock: ";
   struct Case {
     std::string body;
@@ -193,16 +195,21 @@ TEST_F(AppDateTimeTest, HttpAnswersAreReadAsUnixSecondsAndBadOnesAreLogged) {
   const Case cases[] = {
       {floor_text, 200, true, ""},
       {" " + floor_text + "\n", 200, true, ""},
+      {std::to_string(floor + 1), 200, true, ""},
       {std::to_string(kServerSeconds), 200, true, ""},
+      {std::to_string(kLatestPlausibleUnixSeconds), 200, true, ""},
       {"tomorrow", 200, false, "Core: error while getting remote clock: failed to parse text to date tomorrow"},
       {"99999999999999999999", 200, false, "failed to parse text to date 99999999999999999999"},
-      {"99999999999", 200, false, "failed to parse text to date 99999999999"},  // past what ServerTime holds
-      {"-99999999999", 200, false, "failed to parse text to date -99999999999"},
-      {"", 200, false, "failed to parse text to date "},
-      {"0", 200, false, "Core: error while getting remote clock: the time 0" + before_build},
-      {"-5", 200, false, "the time -5" + before_build},
-      {"86400", 200, false, "the time 86400" + before_build},
-      {std::to_string(floor - 1), 200, false, "the time " + std::to_string(floor - 1) + before_build},
+      {"", 200, false, "Core: error while getting remote clock: an empty answer"},
+      {" \r\n", 200, false, "an empty answer"},
+      {"0", 200, false, "Core: error while getting remote clock: the time 1970-01-01 00:00:00 UTC" + before_build},
+      {"-5", 200, false, console_prefix + "the time 1969-12-31 23:59:55 UTC" + before_build},
+      {"-99999999999", 200, false, "the time -99999999999 (Unix seconds)" + before_build},
+      {std::to_string(floor - 1), 200, false, " 23:59:59 UTC" + before_build},
+      {std::to_string(kLatestPlausibleUnixSeconds + 1), 200, false, past_build + " by more than 50 years"},
+      {"7258118400", 200, false, "the year 2200" + past_build + " by more than 50 years"},
+      {"32503680000", 200, false, console_prefix + "the year 3000" + past_build + " by more than 50 years"},
+      {"999999999999999999", 200, false, "the time 999999999999999999 (Unix seconds)" + past_build},
       {floor_text, 503, false, "Core: error while getting remote clock: HTTP/1.1 503"},
   };
   for (const Case& c : cases) {
@@ -225,9 +232,11 @@ TEST_F(AppDateTimeTest, HttpAnswersAreReadAsUnixSecondsAndBadOnesAreLogged) {
       ASSERT_EQ(lines.size(), 1u) << c.body;
       EXPECT_NE(lines[0].find("\"level\":\"Warning\""), std::string::npos) << lines[0];
       EXPECT_NE(lines[0].find("\"url\":\"http://time.test/\""), std::string::npos) << lines[0];
-      const std::string reason =
-          c.warning.starts_with(console_prefix) ? c.warning.substr(console_prefix.size()) : c.warning;
-      EXPECT_NE(lines[0].find("\"reason\":\"" + reason), std::string::npos) << lines[0];
+      // A warning given whole is the whole reason; any other a part of it.
+      const std::string reason = c.warning.starts_with(console_prefix)
+                                     ? "\"reason\":\"" + c.warning.substr(console_prefix.size()) + "\""
+                                     : c.warning;
+      EXPECT_NE(lines[0].find(reason), std::string::npos) << lines[0];
     }
   }
 }

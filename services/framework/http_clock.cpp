@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#include "core/config/build_date.h"
 #include "core/date_time_extensions.h"
 #include "core/logging/logger.h"
 #include "platform/engine/console.h"
+#include "services/framework/plausible_time.h"
 #include "services/framework/text_parsing.h"
 
 namespace services {
@@ -19,15 +19,6 @@ struct Outcome {
   bool done = false;
   net::HttpResponse response;
 };
-
-// True when Unix `seconds` is an instant ServerTime can hold (about the years 1678 to 2262):
-// a larger answer would overflow its nanoseconds.
-bool FitsServerTime(int64_t seconds) {
-  using ServerTime = std::chrono::system_clock::duration;
-  constexpr int64_t kMaxSeconds = std::chrono::duration_cast<std::chrono::seconds>(ServerTime::max()).count();
-  constexpr int64_t kMinSeconds = std::chrono::duration_cast<std::chrono::seconds>(ServerTime::min()).count();
-  return seconds >= kMinSeconds && seconds <= kMaxSeconds;
-}
 
 }  // namespace
 
@@ -64,14 +55,18 @@ engine::Routine HTTPClock::Sync() {
     DownloadFailed(response.ErrorText());
     co_return;
   }
+  if (TrimText(response.body).empty()) {
+    DownloadFailed("an empty answer");
+    co_return;
+  }
   const std::optional<int64_t> seconds = ParseIntegerText(response.body);
-  if (!seconds || !FitsServerTime(*seconds)) {
+  if (!seconds) {
     DownloadFailed("failed to parse text to date " + response.body);
     co_return;
   }
-  // A service that lost its own clock answers 0 or so: no current time can precede the build.
-  if (*seconds < core::kBuildDateUnixSeconds) {
-    DownloadFailed("the time " + std::to_string(*seconds) + " is before the build's date " + core::kBuildDateText);
+  // A service that lost its own clock answers 0 or so; one far in the future is as wrong.
+  if (const std::string implausible = ImplausibleCurrentTime(*seconds); !implausible.empty()) {
+    DownloadFailed(implausible);
     co_return;
   }
   server_time_ = core::FromEpoch(*seconds);

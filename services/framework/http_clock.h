@@ -3,10 +3,10 @@
 // HTTPClock asks the HTTP time service for the current time: one GET of its
 // address per Sync, whose body is the Unix time in seconds as a decimal
 // integer. A usable answer writes ServerTime, sets Ready and calls OnReady.
-// An HTTP or network error, the time-out, a body that is not an integer (or
-// one past the instants ServerTime can hold, about the years 1678 to 2262)
-// and a time before the build's date (core/config/build_date.h) end the
-// exchange without a result: "Core: error while getting remote clock: {0}"
+// An HTTP or network error, the time-out, an empty body, one that is not an
+// integer and a time outside the build's plausible span (plausible_time.h:
+// before the build's date, or decades after it) end the exchange without a
+// result: "Core: error while getting remote clock: {0}"
 // goes to the world's console as a warning, and the same reason, with the
 // address, to the logger. Frame-loop only: the exchange is a routine hosted
 // by the caller, and the HTTP client must be polled (the owner of the clock

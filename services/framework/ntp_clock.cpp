@@ -128,7 +128,7 @@ std::optional<int64_t> Exchange(NtpClock::Shared& shared, uint64_t exchange, con
     const NtpReplyCheck check =
         CheckNtpReply(std::span<const uint8_t>(reply.data(), static_cast<size_t>(received)), request_timestamp);
     if (check.unix_millis) return check.unix_millis;
-    shared.Warn(exchange, "NTP reply refused: " + check.refusal);
+    shared.Warn(exchange, std::string(kNtpReplyRefused) + check.refusal);
     return std::nullopt;
   }
   return std::nullopt;

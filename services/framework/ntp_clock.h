@@ -22,9 +22,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace services {
+
+// How the warning of a reply that came but was refused begins ("NTP reply refused: mode 3"); the others say a host
+// was not found.
+inline constexpr std::string_view kNtpReplyRefused = "NTP reply refused: ";
 
 struct NtpClockOptions {
   // Tried in rotation; empty: Sync does nothing.

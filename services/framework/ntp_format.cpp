@@ -1,5 +1,10 @@
 #include "services/framework/ntp_format.h"
 
+#include <chrono>
+#include <utility>
+
+#include "services/framework/plausible_time.h"
+
 namespace services {
 
 namespace {
@@ -45,7 +50,13 @@ NtpReplyCheck CheckNtpReply(std::span<const uint8_t> reply, uint64_t request_tra
   const uint32_t seconds = ReadBigEndian32(reply, kNtpTransmitOffset);
   const uint32_t fraction = ReadBigEndian32(reply, kNtpTransmitOffset + 4);
   if (seconds == 0 && fraction == 0) return {std::nullopt, "zero transmit timestamp"};
-  return {NtpTimestampToUnixMillis(seconds, fraction), ""};
+  const int64_t millis = NtpTimestampToUnixMillis(seconds, fraction);
+  // Floored: a millisecond before the build's date is before it.
+  const int64_t unix_seconds = std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(millis)).count();
+  if (std::string implausible = ImplausibleCurrentTime(unix_seconds); !implausible.empty()) {
+    return {std::nullopt, std::move(implausible)};
+  }
+  return {millis, ""};
 }
 
 }  // namespace services

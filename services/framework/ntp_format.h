@@ -5,7 +5,8 @@
 // client packet (first byte 0x23: leap 0, version 4, mode 3) that carries a
 // random transmit timestamp; a usable reply is a server packet (mode 4) of
 // stratum 1 to 15, not in the alarm state, that echoes that timestamp as its
-// originate timestamp and has a non-zero transmit timestamp. Timestamps are
+// originate timestamp and has a non-zero transmit timestamp within the
+// build's plausible span (plausible_time.h). Timestamps are
 // seconds since 1900 and a 2^-32 fraction; seconds with the top bit clear
 // belong to the era that begins in 2036, so times from 1968 to 2104 read
 // right. Stateless.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "core/config/build_date.h"
+#include "services/framework/plausible_time.h"
 
 namespace services {
 namespace {
@@ -19,6 +24,12 @@ NtpPacket Reply(uint64_t originate, uint32_t seconds, uint32_t fraction, uint8_t
   }
   return p;
 }
+
+// The NTP seconds of Unix `seconds`, in whichever era holds them (the 32 bits wrap in 2036).
+uint32_t NtpSecondsOf(int64_t unix_seconds) { return static_cast<uint32_t>(unix_seconds + kNtpUnixOffsetSeconds); }
+
+// A day after the build's date: a time the build can run at.
+constexpr int64_t kPlausibleUnixSeconds = core::kBuildDateUnixSeconds + 86400;
 
 TEST(NtpFormat, RequestIsAClientPacketCarryingItsTransmitTimestamp) {
   const NtpPacket request = BuildNtpRequest(0x0102030405060708ULL);
@@ -54,7 +65,7 @@ TEST(NtpFormat, TimestampsBecomeUnixMillisecondsAcrossThe2036Era) {
 
 TEST(NtpFormat, RepliesAreCheckedBeforeTheirTimeIsTrusted) {
   constexpr uint64_t kStamp = 0x1122334455667788ULL;
-  constexpr uint32_t kSeconds = 3976214400u;
+  const uint32_t kSeconds = NtpSecondsOf(kPlausibleUnixSeconds);
   struct Case {
     NtpPacket reply;
     const char* refusal;  // empty: accepted
@@ -75,7 +86,7 @@ TEST(NtpFormat, RepliesAreCheckedBeforeTheirTimeIsTrusted) {
   for (const Case& c : cases) {
     const NtpReplyCheck check = CheckNtpReply(c.reply, kStamp);
     if (*c.refusal == 0) {
-      EXPECT_EQ(check.unix_millis, 1767225600000) << check.refusal;
+      EXPECT_EQ(check.unix_millis, kPlausibleUnixSeconds * 1000) << check.refusal;
     } else {
       EXPECT_FALSE(check.unix_millis) << c.refusal;
       EXPECT_NE(check.refusal.find(c.refusal), std::string::npos) << check.refusal;
@@ -83,6 +94,46 @@ TEST(NtpFormat, RepliesAreCheckedBeforeTheirTimeIsTrusted) {
   }
   const NtpPacket full = Reply(kStamp, kSeconds, 0);
   EXPECT_FALSE(CheckNtpReply(std::span<const uint8_t>(full.data(), 47), kStamp).unix_millis);
+}
+
+// The rule the HTTP time service is held to too: from the build's date to decades after it, whatever the era.
+TEST(NtpFormat, OnlyATimeTheBuildCanRunAtIsTrusted) {
+  constexpr uint64_t kStamp = 0x0102030405060708ULL;
+  const int64_t floor = core::kBuildDateUnixSeconds;
+  const std::string before = std::string(" is before the build's date ") + core::kBuildDateText;
+  const std::string past = std::string(" is past the build's date ") + core::kBuildDateText + " by more than 50 years";
+  struct Case {
+    const char* name;
+    NtpPacket reply;
+    std::optional<int64_t> unix_millis;  // none: refused
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"1970", Reply(kStamp, NtpSecondsOf(0), 0), std::nullopt, "the time 1970-01-01 00:00:00 UTC" + before},
+      {"1968, the first second of era 0", Reply(kStamp, 0x80000000u, 0), std::nullopt,
+       "the time 1968-01-20 03:14:08 UTC" + before},
+      {"a second before the build's date", Reply(kStamp, NtpSecondsOf(floor - 1), 0), std::nullopt, before},
+      {"a millisecond before it", Reply(kStamp, NtpSecondsOf(floor - 1), 0xFFFFFFFFu), std::nullopt, before},
+      {"the build's date", Reply(kStamp, NtpSecondsOf(floor), 0), floor * 1000, ""},
+      {"a second after it", Reply(kStamp, NtpSecondsOf(floor + 1), 0), (floor + 1) * 1000, ""},
+      {"the last second of the span", Reply(kStamp, NtpSecondsOf(kLatestPlausibleUnixSeconds), 0),
+       kLatestPlausibleUnixSeconds * 1000, ""},
+      {"a second past it", Reply(kStamp, NtpSecondsOf(kLatestPlausibleUnixSeconds + 1), 0), std::nullopt,
+       "the year " + std::to_string(static_cast<int>(core::kBuildDate.year()) + 50) + past},
+  };
+  for (const Case& c : cases) {
+    const NtpReplyCheck check = CheckNtpReply(c.reply, kStamp);
+    EXPECT_EQ(check.unix_millis, c.unix_millis) << c.name << ": " << check.refusal;
+    EXPECT_NE(check.refusal.find(c.refusal), std::string::npos) << c.name << ": " << check.refusal;
+    EXPECT_EQ(check.refusal.empty(), c.refusal.empty()) << c.name << ": " << check.refusal;
+  }
+  // An empty datagram and one of garbage say what they are.
+  EXPECT_EQ(CheckNtpReply({}, kStamp).refusal, "reply of 0 bytes");
+  NtpPacket garbage;
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(0xA7 + 31 * i);
+  const NtpReplyCheck check = CheckNtpReply(garbage, kStamp);
+  EXPECT_FALSE(check.unix_millis);
+  EXPECT_EQ(check.refusal, "mode 7");
 }
 
 }  // namespace

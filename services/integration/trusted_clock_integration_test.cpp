@@ -15,24 +15,34 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/config/build_date.h"
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 #include "platform/native/device_info_retriever.h"
 #include "platform/net/http_server_test_support.h"
 #include "services/framework/app_date_time.h"
 #include "services/framework/ntp_clock.h"
 #include "services/framework/ntp_format.h"
+#include "services/framework/plausible_time.h"
 
 namespace services {
 namespace {
 
-constexpr uint32_t kNtpSeconds = 3976214400u;  // 2026-01-01 00:00:00
-constexpr int64_t kNtpUnixMillis = 1767225600000;
 constexpr int32_t kWaitMs = 5000;
-// The device's clock and the HTTP time service's answer, an hour ahead of it; no time before the build's date is one.
-constexpr int64_t kDeviceMillis = 1798761600000;  // 2027-01-01 00:00:00
-constexpr int64_t kHttpSeconds = 1798765200;
-static_assert(kHttpSeconds >= core::kBuildDateUnixSeconds, "the time service's answer precedes the build's date");
+// The device's clock, a day after the build's date, and the HTTP time service's answer, an hour ahead of it.
+constexpr int64_t kDeviceMillis = (core::kBuildDateUnixSeconds + 86400) * 1000;
+constexpr int64_t kHttpSeconds = kDeviceMillis / 1000 + 3600;
+// The network-time server's answer, half a second into the day after the build's date: another time than the HTTP
+// service's, so that a test tells whose answer was taken.
+constexpr int64_t kNtpUnixSeconds = core::kBuildDateUnixSeconds + 86400;
+constexpr int64_t kNtpUnixMillis = kNtpUnixSeconds * 1000;
+
+// The NTP seconds of Unix `seconds`, in whichever era holds them (the 32 bits wrap in 2036).
+constexpr uint32_t NtpSecondsOf(int64_t unix_seconds) {
+  return static_cast<uint32_t>(unix_seconds + kNtpUnixOffsetSeconds);
+}
 
 // Answers network-time requests on a free UDP port of 127.0.0.1, from a thread of its own.
 class UdpTimeResponder {
@@ -60,6 +70,8 @@ class UdpTimeResponder {
 
   uint16_t Port() const { return port_; }
   void SetFault(Fault fault) { fault_ = fault; }
+  // The NTP seconds its replies carry (half a second after them).
+  void SetSeconds(uint32_t seconds) { seconds_ = seconds; }
   // Held requests wait for Release before they are answered.
   void Hold() {
     std::lock_guard<std::mutex> guard(lock_);
@@ -94,7 +106,7 @@ class UdpTimeResponder {
       reply[1] = fault == Fault::kStratumZero ? 0 : 2;
       for (size_t i = 0; i < 8; ++i) reply[kNtpOriginateOffset + i] = request[kNtpTransmitOffset + i];
       if (fault == Fault::kWrongOriginate) reply[kNtpOriginateOffset] ^= 0xFF;
-      const uint32_t seconds = fault == Fault::kZeroTransmit ? 0 : kNtpSeconds;
+      const uint32_t seconds = fault == Fault::kZeroTransmit ? 0 : seconds_.load();
       const uint32_t fraction = fault == Fault::kZeroTransmit ? 0 : 0x80000000u;
       for (int i = 0; i < 4; ++i) {
         reply[kNtpTransmitOffset + i] = static_cast<uint8_t>(seconds >> (24 - 8 * i));
@@ -109,6 +121,7 @@ class UdpTimeResponder {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::atomic<Fault> fault_{Fault::kNone};
+  std::atomic<uint32_t> seconds_{NtpSecondsOf(kNtpUnixSeconds)};
   std::atomic<int> requests_{0};
   std::mutex lock_;
   std::condition_variable released_;
@@ -250,6 +263,55 @@ TEST_F(TrustedClockIntegration, WhenBothAnswerInTheSameFrameNetworkTimeIsTaken) 
   EXPECT_EQ(AppDateTime::UtcNow(world),
             std::chrono::system_clock::time_point(std::chrono::milliseconds(kNtpUnixMillis + 500)));
   EXPECT_EQ(AppDateTime::Instance(world)->ValidatedBy(), "127.0.0.1");
+}
+
+// The rule the HTTP time service is held to (app_date_time_test.cpp): a network-time answer before the build's date
+// or decades after it validates nothing, and the run's log says which server answered what.
+TEST(TrustedClockNetworkTime, OnlyATimeTheBuildCanRunAtValidatesTheClock) {
+  auto sink = std::make_shared<core::RecordingLogSink>();
+  core::Logger::Install(std::make_shared<core::StructuredLogger>(
+      std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Warning), sink));
+  const int64_t floor = core::kBuildDateUnixSeconds;
+  struct Case {
+    const char* name;
+    int64_t unix_seconds;
+    bool validates;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"1970", 0, false, "the time 1970-01-01 00:00:00 UTC is before the build's date"},
+      {"a second before the build's date", floor - 1, false, "is before the build's date"},
+      {"the build's date", floor, true, ""},
+      {"a second after it", floor + 1, true, ""},
+      {"decades after it", kLatestPlausibleUnixSeconds + 1, false, "by more than 50 years"},
+  };
+  for (const Case& c : cases) {
+    sink->Clear();
+    UdpTimeResponder responder;
+    responder.SetSeconds(NtpSecondsOf(c.unix_seconds));
+    engine::World world;
+    native::InstallDeviceInfoRetriever(world, std::make_shared<native::ScriptedDeviceInfoRetriever>());
+    AppDateTimeSettings& settings = AppDateTimeSettings::Of(world);
+    settings.ntp = Loopback(responder);
+    settings.device_clock = std::make_shared<core::ManualDeviceClock>(kDeviceMillis);
+    AppDateTime::Initialize(world);
+    world.RunFrame(0.1f);
+    ASSERT_TRUE(AppDateTime::GetNtpClock(world)->WaitForExchange(kWaitMs)) << c.name;
+    world.RunFrame(0.1f);
+    EXPECT_EQ(AppDateTime::Validated(world), c.validates) << c.name;
+    const std::vector<std::string> lines = sink->Lines();
+    if (c.validates) {
+      EXPECT_EQ(AppDateTime::Instance(world)->ValidatedBy(), "127.0.0.1") << c.name;
+      EXPECT_TRUE(lines.empty()) << c.name << ": " << lines.front();
+    } else {
+      ASSERT_EQ(lines.size(), 1u) << c.name;
+      EXPECT_NE(lines[0].find("the network-time server"), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find("did not validate the clock"), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find("\"host\":\"127.0.0.1\""), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find(c.reason), std::string::npos) << c.name << ": " << lines[0];
+    }
+  }
+  core::Logger::Install(nullptr);
 }
 
 TEST_F(TrustedClockIntegration, ClockThatLostItsServersRecoversOnARetry) {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/engine/temp_folder.h"
 #include "platform/veskel/cluster/etcd_gateway.h"
 
 extern char** environ;
@@ -136,7 +137,7 @@ int FreeLoopbackPort() {
 }
 
 ClusterTestServers::ClusterTestServers(bool withNats) : with_nats_(withNats) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dp-cluster-XXXXXX").string();
+  std::string pattern = (engine::TempFolder() / "dp-cluster-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
   directory_ = pattern;
   std::string error;
