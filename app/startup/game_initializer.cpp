@@ -11,6 +11,7 @@
 #include "core/logging/logger.h"
 #include "services/customer_support.h"
 #include "ui/framework/framework.h"
+#include "ui/screens/onboarding/storyboard_presenter.h"
 #include "ui/screens/shared/main_scene_wireframe.h"
 
 namespace startup {
@@ -325,6 +326,8 @@ void GameInitializer::Destroy() {
       core::Logger::LogError(error, "Exception when destroying GameInitializer");
     }
   }
+  // The storyboards of this login go with its screens: a restart keeps the world, and with it the registry.
+  onboarding::StoryboardPresenter::Dispose(world_);
   // The wiring's clients sit over the connection below.
   if (wiring_) wiring_->Destroy();
   if (services_.scenePool) services_.scenePool->Dispose();

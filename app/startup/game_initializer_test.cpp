@@ -26,6 +26,7 @@
 #include "testing/fixtures/fake_backend.h"
 #include "testing/startup/recording_connection_ui_handler.h"
 #include "ui/framework/framework.h"
+#include "ui/screens/onboarding/storyboard_presenter.h"
 
 namespace startup {
 namespace {
@@ -336,6 +337,48 @@ TEST(GameInitializer, DestroySkipsWhatWasNeverBuiltAndGoesOnPastAThrowingWirefra
   // A late answer of the destroyed start does nothing, and its barrier never fires.
   login.FinishLanguage();
   EXPECT_EQ(login.Count("initialize game"), 0u);
+}
+
+TEST(GameInitializer, DestroyForgetsTheLoginsStoryboardsAfterItsScreensAndLetsThemRunOn) {
+  struct Screens final : onboarding::IStoryboardScreenFactory {
+    explicit Screens(engine::World& w) : world(w) {}
+    engine::World& World() override { return world; }
+    std::shared_ptr<onboarding::StoryboardPresenterViewController> CreateStoryboardPresenterViewController() override {
+      return nullptr;
+    }
+    std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayViewController() override {
+      return nullptr;
+    }
+    std::shared_ptr<onboarding::CoachOverlayViewController> CreateCoachOverlayIntroViewController() override {
+      return nullptr;
+    }
+    std::shared_ptr<onboarding::TutorialHandWithPopupViewController> CreateTutorialHandPopupViewController() override {
+      return nullptr;
+    }
+    std::shared_ptr<onboarding::SwipeHelperViewController> CreateSwipeHelperViewController() override {
+      return nullptr;
+    }
+    std::shared_ptr<onboarding::TransitionOverlayViewController> CreateTransitionOverlayViewController() override {
+      return nullptr;
+    }
+    std::shared_ptr<onboarding::IntroStoryViewController> CreateIntroStoryViewController() override { return nullptr; }
+    engine::World& world;
+  };
+  Login login;
+  login.Start();
+  Screens screens(login.world);
+  int ran = 0;
+  const auto storyboard = onboarding::StoryboardPresenter::Begin(nullptr, screens);
+  storyboard->BlockingAsyncAfter([](const auto&) {}).After([&ran] { ++ran; });
+  storyboard->Run();
+  ASSERT_TRUE(onboarding::StoryboardPresenter::ArePresentersActive(login.world));
+  login.outside.wireframe->on_destroy = [&] {
+    EXPECT_TRUE(onboarding::StoryboardPresenter::ArePresentersActive(login.world)) << "the screens go first";
+  };
+  login.initializer->Destroy();
+  EXPECT_FALSE(onboarding::StoryboardPresenter::ArePresentersActive(login.world));
+  storyboard->Run();  // forgotten, not stopped
+  EXPECT_EQ(ran, 1);
 }
 
 TEST(GameInitializer, DestroyDisposesTheEntryObjectsScenePoolWhichStaysUsable) {

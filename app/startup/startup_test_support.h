@@ -181,6 +181,7 @@ class RecordingWireframe final : public framework::ISceneWireframe {
   void Start(std::shared_ptr<core::LoadProgressMap>) override { journal_.push_back("start"); }
   void Destroy() override {
     journal_.push_back("wireframe destroy");
+    if (on_destroy) on_destroy();
     if (throw_on_destroy) throw std::runtime_error("window gone");
   }
   bool IsStarting() const override { return starting; }
@@ -207,6 +208,7 @@ class RecordingWireframe final : public framework::ISceneWireframe {
   bool starting = true;
   std::vector<framework::IViewController*> on_window;
   bool throw_on_destroy = false;
+  std::function<void()> on_destroy;
 
  private:
   Journal& journal_;

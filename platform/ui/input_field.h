@@ -48,6 +48,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   void SetContentType(ContentType type);
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool value) { read_only_ = value; }
+  // Whether the device keyboard's separate input line is hidden while the
+  // field is edited; a setting handed to the device keyboard, kept here.
+  bool ShouldHideMobileInput() const { return hide_mobile_input_; }
+  void SetShouldHideMobileInput(bool value) { hide_mobile_input_ = value; }
   Text* TextComponent() const { return text_component_.Get(); }
   void SetTextComponent(Text* text);
   Graphic* Placeholder() const { return placeholder_.Get(); }
@@ -80,6 +84,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   int character_limit_ = 0;
   ContentType content_type_ = ContentType::kStandard;
   bool read_only_ = false;
+  bool hide_mobile_input_ = false;
   bool focused_ = false;
   engine::Weak<Text> text_component_;
   engine::Weak<Graphic> placeholder_;

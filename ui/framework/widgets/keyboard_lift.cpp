@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/touch_screen_keyboard.h"
+#include "services/device_info.h"
 
 namespace framework::widgets {
 
@@ -23,6 +24,10 @@ void KeyboardLift::Apply(engine::World& world, const ui::RectTransform* screenRe
   const engine::Vector2 position = window->AnchoredPosition();
   window->SetAnchoredPosition(
       {position.x, LiftedWindowY(screenHeight, keyboard, position.y, window->GetRect().height)});
+}
+
+void KeyboardLift::ShowKeyboardInputLineOnNewerDevices(engine::World& world, ui::InputField& field) {
+  if (services::DeviceInfo::SystemSdkInt(world) > 29) field.SetShouldHideMobileInput(false);
 }
 
 }  // namespace framework::widgets

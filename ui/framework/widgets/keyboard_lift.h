@@ -8,6 +8,7 @@
 // keyboard hides. Frame-loop only.
 
 #include "platform/engine/world.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 
 namespace framework::widgets {
@@ -24,6 +25,9 @@ class KeyboardLift {
   // One frame of the lift of `window` over the world's keyboard, `screenRect`
   // giving the canvas's height; nothing when either is missing.
   static void Apply(engine::World& world, const ui::RectTransform* screenRect, ui::RectTransform* window);
+  // The text popups' templates hide the keyboard's own text line of their
+  // field; on devices of API level 30 and later it stays shown.
+  static void ShowKeyboardInputLineOnNewerDevices(engine::World& world, ui::InputField& field);
 };
 
 }  // namespace framework::widgets

@@ -109,7 +109,10 @@ void QuestProgressNotificationView::StartCounting() {
 }
 
 void QuestProgressNotificationView::OnFillEnded() {
-  if (!_progressInfo || _progressInfo->NewScore() < _progressInfo->Quest().TargetScore) return;
+  // Only the progress that lands exactly on the target completes; a score past it was completed before.
+  if (!_progressInfo || _progressInfo->Quest().TargetScore <= 0 ||
+      _progressInfo->NewScore() != _progressInfo->Quest().TargetScore)
+    return;
   if (ui::Image* fill = _progressBarFill.Get()) fill->SetSprite(_barFillCompleted);
   framework::effects::FxActionPlayer* effect = _questCompleteAnimation.Get();
   if (effect) effect->GetGameObject().SetActive(true);

@@ -131,15 +131,17 @@ TEST_F(BannerTest, ASecondProgressWhileShowingRestartsWithTheQuickStayAndCountsO
   EXPECT_EQ(alive.Get(), nullptr);
 }
 
-TEST_F(BannerTest, TheBarIsHeldToItsBackground) {
+TEST_F(BannerTest, TheBarIsHeldToItsBackgroundAndOnlyLandingOnTheTargetCompletes) {
   alive = banner;
-  // Above the target: held full, and the quest counts as completed.
+  // Above the target: held full, but no completion look, effect or sound.
   banner->Setup(Progress(4, 7, 5));
   EXPECT_FLOAT_EQ(FillWidth(), kInnerWidth * 0.8f);
   banner->QuickShow();
   bench.RunSeconds(1.0f + 0.15f + 0.55f);
   EXPECT_FLOAT_EQ(FillWidth(), kInnerWidth);
-  EXPECT_TRUE(CompletionShown());
+  EXPECT_FALSE(CompletionShown());
+  EXPECT_NE(banner->_progressBarFill->GetSprite(), engine::Sprite::Named("quest_bar_fill_completed"));
+  EXPECT_TRUE(std::find(log->begin(), log->end(), "Complete") == log->end());
 
   // A target of 0 is a full bar.
   auto* other = bench.World().Instantiate<QuestProgressNotificationView>(kQuestProgressNotificationViewBuilder);

@@ -1,6 +1,7 @@
 // The profile hubs' small pieces: a tab button's look moving between its selected and unselected states (animated
 // only when the selection changes) and its press re-bound by a second Setup; a statistic row writing its value
-// through its format, and a format that does not fit showing the value plain.
+// through its format, and a format that does not fit showing the value plain; a row's title and icon taken from
+// its entry when it starts.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
+#include "services/localization_manager.h"
 #include "ui/framework/widgets/tab_button_look.h"
 #include "ui/screens/shared/profile_menu_tab_bar_item_view.h"
 #include "ui/screens/shared/profile_stats_item_view.h"
@@ -87,9 +89,33 @@ TEST_F(ProfileHubPiecesTest, StatisticRowWritesItsValueThroughItsFormat) {
       {"{1}", 7, "7"},  // a hole without its argument: the value plain
   };
   for (const Case& c : cases) {
-    row->_format = c.format;
+    row->_entry.format = c.format;
     row->SetValue(c.value);
     EXPECT_EQ(row->_value->GetText(), c.shown) << c.format;
+  }
+}
+
+TEST_F(ProfileHubPiecesTest, StatisticRowsShowTheirEntrysLocalizedTitleAndIcon) {
+  auto* strings = world.CreateGameObject("Localization")->AddComponent<services::LocalizationManager>();
+  strings->Initialize("en-US");
+  (*strings->GetCurrentLanguageStrings())["profile_stat_win_ratio"] = "Win ratio";
+  const std::vector<assets::ProfileStatsEntryAssets>& entries = ProfileStatsEntries();
+  ASSERT_EQ(entries.size(), 6u);
+  std::vector<ProfileStatsItemView*> rows;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].statType, static_cast<metagame::PlayerStatType>(i));  // one row per statistic, in order
+    rows.push_back(BuildProfileStatsRow(*canvas, "Stat" + std::to_string(i), {0.0f, 0.0f}, entries[i]));
+  }
+  world.RunFrame(1.0f / 60.0f);
+  ProfileStatsItemView& ratio = *rows[static_cast<size_t>(metagame::PlayerStatType::WinRatio)];
+  EXPECT_EQ(ratio.type(), metagame::PlayerStatType::WinRatio);
+  EXPECT_EQ(ratio._title->GetText(), "Win ratio");
+  EXPECT_EQ(ratio._icon->GetSprite(), entries[2].icon);
+  ratio.SetValue(std::string("64.6"));
+  EXPECT_EQ(ratio._value->GetText(), "64.6");
+  for (ProfileStatsItemView* row : rows) {
+    EXPECT_FALSE(row->_title->GetText().empty()) << row->_entry.titleKey;
+    EXPECT_TRUE(row->_icon->GetSprite().has_value()) << row->_entry.titleKey;
   }
 }
 

@@ -57,6 +57,9 @@ std::string ChangePlayerNameView::CutName(std::string_view text) {
 
 void ChangePlayerNameView::Awake() {
   MainCanvasView::Awake();
+  if (ui::InputField* field = _nameInput.Get()) {
+    framework::widgets::KeyboardLift::ShowKeyboardInputLineOnNewerDevices(GetWorld(), *field);
+  }
   for (const auto* button : {&_confirmButton, &_paidConfirmButton}) {
     if (auto* b = button->Get()) b->AddListener([this] { ChangeName(); });
   }

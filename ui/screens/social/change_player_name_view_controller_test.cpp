@@ -9,9 +9,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "metagame/clients/sync_provider_test_support.h"
+#include "platform/native/device_info_retriever.h"
 #include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/main_hub/recording_hub_neighbours.h"
@@ -44,6 +46,19 @@ TEST(PlayerNameRules, CleanedThenCutToTenUnits) {
            {"abcdefgh\U0001D400x", "abcdefgh\U0001D400"},
        }) {
     EXPECT_EQ(ChangePlayerNameView::CutName(ChangePlayerNameView::CleanName(c.typed)), c.name) << c.typed;
+  }
+}
+
+TEST(PlayerNameField, ShowsTheKeyboardsOwnInputLineOnlyFromApiLevel30) {
+  for (const auto& [sdk, hidden] : std::vector<std::pair<int32_t, bool>>{{0, true}, {29, true}, {30, false}}) {
+    engine::World world;
+    auto device = std::make_shared<native::ScriptedDeviceInfoRetriever>();
+    device->sdk_int = sdk;
+    native::InstallDeviceInfoRetriever(world, device);
+    RegisterViewBuilders(world);
+    auto* view = world.Instantiate<ChangePlayerNameView>(kChangePlayerNameViewBuilder);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_nameInput->ShouldHideMobileInput(), hidden) << sdk;
   }
 }
 

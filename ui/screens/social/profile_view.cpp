@@ -78,7 +78,7 @@ void ProfileView::SetupProfile(const std::string& shortIdText, const std::string
 void ProfileView::SetupStat(metagame::PlayerStatType type, const services::LocalizationArgument& value) {
   for (const auto& row : stats) {
     shared::ProfileStatsItemView* live = row.Get();
-    if (!live || live->type != type) continue;
+    if (!live || live->type() != type) continue;
     live->SetValue(value);
     return;
   }

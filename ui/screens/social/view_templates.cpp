@@ -181,7 +181,9 @@ void BuildChangePlayerNameView(engine::GameObject& root) {
   view->_subtitle = shared::UiLabel(window, "ChangeNameSubtitle", {0.0f, 300.0f}, kLabelSize);
   view->_freeChangesSubtitle = HiddenLabel(window, "ChangeNameFreeSubtitle", {0.0f, 300.0f}, kLabelSize);
   view->_description = shared::UiLabel(window, "ChangeNameDescription", {0.0f, -120.0f}, {900.0f, 70.0f});
-  view->_nameInput = TextField(window, "ChangeNameInput", {0.0f, 80.0f});
+  ui::InputField* nameInput = TextField(window, "ChangeNameInput", {0.0f, 80.0f});
+  nameInput->SetShouldHideMobileInput(true);
+  view->_nameInput = nameInput;
   const engine::Vector2 confirmAt{220.0f, -300.0f};
   view->_confirmButton = shared::UiButton(window, "ChangeNameConfirm", confirmAt, kButtonSize);
   view->_confirmLabel =

@@ -82,14 +82,10 @@ void BuildProfileView(engine::GameObject& root) {
   view->_trophies = UiLabel(*content, "ProfileTrophies", {250.0f, 760.0f}, {400.0f, 60.0f});
   view->_currentCoins = UiLabel(*content, "ProfileCoins", {250.0f, 690.0f}, {400.0f, 60.0f});
   view->_totalCoinsEarned = UiLabel(*content, "ProfileTotalEarned", {250.0f, 620.0f}, {400.0f, 60.0f});
-  for (int i = 0; i < 6; ++i) {
-    const std::string name = "ProfileStat" + std::to_string(i);
-    engine::GameObject* row =
-        UiChild(*content, name, {(i % 2 == 0) ? -280.0f : 280.0f, 520.0f - 90.0f * (i / 2)}, {520.0f, 80.0f});
-    auto* stat = row->AddComponent<shared::ProfileStatsItemView>();
-    stat->type = static_cast<metagame::PlayerStatType>(i);
-    stat->_value = UiLabel(*row, name + "Value", {150.0f, 0.0f}, {200.0f, 80.0f});
-    view->stats.emplace_back(stat);
+  const std::vector<assets::ProfileStatsEntryAssets>& entries = shared::ProfileStatsEntries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const engine::Vector2 at{(i % 2 == 0) ? -280.0f : 280.0f, 520.0f - 90.0f * static_cast<float>(i / 2)};
+    view->stats.emplace_back(shared::BuildProfileStatsRow(*content, "ProfileStat" + std::to_string(i), at, entries[i]));
   }
   engine::GameObject* teamStats = UiChild(*content, "ProfileTeamStats", {-380.0f, 200.0f}, {220.0f, 90.0f});
   teamStats->AddComponent<ui::Image>();

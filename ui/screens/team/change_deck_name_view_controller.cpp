@@ -89,6 +89,9 @@ bool ChangeDeckNameView::HasValidLength(std::string_view text) {
 
 void ChangeDeckNameView::Awake() {
   MainCanvasView::Awake();
+  if (ui::InputField* field = _nameInput.Get()) {
+    framework::widgets::KeyboardLift::ShowKeyboardInputLineOnNewerDevices(GetWorld(), *field);
+  }
   if (auto* button = _confirmButton.Get()) button->AddListener([this] { OnConfirmClicked(); });
   if (auto* button = _cancelButton.Get()) button->AddListener([this] { OnCancelClicked(); });
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/touch_screen_keyboard.h"
+#include "platform/native/device_info_retriever.h"
 #include "telemetry/analytics_interface/null_analytics.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/screens/screen_bench.h"
@@ -27,6 +28,19 @@ namespace team {
 namespace {
 
 using Reply = testing_support::FakeBackend::Reply;
+
+TEST(DeckNameField, KeepsTheKeyboardsOwnInputLineHiddenBelowApiLevel30) {
+  for (const int32_t sdk : {29, 30}) {
+    engine::World world;
+    auto device = std::make_shared<native::ScriptedDeviceInfoRetriever>();
+    device->sdk_int = sdk;
+    native::InstallDeviceInfoRetriever(world, device);
+    RegisterViewBuilders(world);
+    auto* view = world.Instantiate<ChangeDeckNameView>(kChangeDeckNameViewBuilder);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_nameInput->ShouldHideMobileInput(), sdk <= 29) << sdk;
+  }
+}
 
 TEST(DeckNameRules, CleaningWhileTypingAndAtConfirm) {
   struct Case {

@@ -97,6 +97,7 @@ void BuildChangeDeckNameView(engine::GameObject& root) {
   auto* input = field->AddComponent<ui::InputField>();
   input->SetTargetGraphic(field->AddComponent<ui::Image>());
   input->SetTextComponent(shared::UiLabel(*field, "ChangeDeckNameInputText", {0.0f, 0.0f}, {860.0f, 120.0f}));
+  input->SetShouldHideMobileInput(true);
   view->_nameInput = input;
   view->_confirmButton = shared::UiButton(*window, "ChangeDeckNameConfirm", {220.0f, -300.0f}, kButtonSize);
   view->_confirmButtonDisabled =

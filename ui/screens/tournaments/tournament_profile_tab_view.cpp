@@ -76,7 +76,7 @@ void TournamentProfileTabView::SetupProfile(const std::string& league, const std
 void TournamentProfileTabView::SetupStat(metagame::PlayerStatType type, const services::LocalizationArgument& value) {
   for (const auto& row : stats) {
     shared::ProfileStatsItemView* live = row.Get();
-    if (!live || live->type != type) continue;
+    if (!live || live->type() != type) continue;
     live->SetValue(value);
     return;
   }
