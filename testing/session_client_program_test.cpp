@@ -30,6 +30,9 @@ using veskel::cluster::testing::WaitFor;
 
 // Why 120 s: a boot takes seconds; the slowest case waits out three request time-outs of 10 s.
 constexpr auto kClientTimeout = std::chrono::seconds(120);
+// Why 240 s: a play is a boot and a whole match, whose last goal may take a minute of play, and a loaded machine
+// slows every frame of it.
+constexpr auto kPlayTimeout = std::chrono::seconds(240);
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream file(path);
@@ -107,8 +110,8 @@ class SessionClientProgramTest : public ::testing::Test {
     const fs::path log = folder_ / "client.log";
     if (play) argv.push_back(playFlag);
     const pid_t client = SpawnProcess(argv, environment, log.string());
-    const std::optional<int> code =
-        WaitForExit(client, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+    const std::optional<int> code = WaitForExit(
+        client, std::chrono::duration_cast<std::chrono::milliseconds>(play ? kPlayTimeout : kClientTimeout));
     clientLines_ = Joined(PrintedLines(log));
     return code;
   }
@@ -123,7 +126,7 @@ class SessionClientProgramTest : public ::testing::Test {
   // The friend's exit code (none when it did not end in time) and its own lines.
   std::optional<int> WaitForFriend(pid_t friendClient) {
     const std::optional<int> code =
-        WaitForExit(friendClient, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+        WaitForExit(friendClient, std::chrono::duration_cast<std::chrono::milliseconds>(kPlayTimeout));
     friendLines_ = Joined(PrintedLines(folder_ / "friend.log"));
     return code;
   }

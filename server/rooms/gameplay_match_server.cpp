@@ -488,7 +488,8 @@ void GameplayMatchServer::EndBySender(const std::string& senderId, int32_t sende
   Scores scores;
   scores.Set(Team::A, first ? senderScore : otherScore);
   scores.Set(Team::B, first ? otherScore : senderScore);
-  SendMatchEnd(senderId, scores, std::move(forfeiters));
+  // The player who stayed after the other's leave ends the match the leave's forfeit already reported.
+  SendMatchEnd(senderId, first_end_is_leave_ ? *first_end_ : ReportedEnd{scores, std::move(forfeiters)}, false);
 }
 
 void GameplayMatchServer::ScheduleForfeit(const std::string& metagameId, int16_t gameId) {
@@ -505,15 +506,25 @@ void GameplayMatchServer::ScheduleForfeit(const std::string& metagameId, int16_t
 
 void GameplayMatchServer::Forfeit(const std::string& senderId, int16_t gameId) {
   if (!started_) return;
+  // A player who leaves a match the other already ended leaves it with that end.
+  if (first_end_) {
+    SendMatchEnd(senderId, *first_end_, true);
+    return;
+  }
   Scores scores;
   scores.Set(Team::A, gameId == static_cast<int16_t>(Team::A) ? 0 : match_data_->PointsToWinGame);
   scores.Set(Team::B, gameId == static_cast<int16_t>(Team::A) ? match_data_->PointsToWinGame : 0);
-  SendMatchEnd(senderId, scores, {gameId});
+  SendMatchEnd(senderId, {scores, {gameId}}, true);
 }
 
-void GameplayMatchServer::SendMatchEnd(const std::string& senderId, const Scores& scores,
-                                       std::vector<int16_t> forfeiterIds) {
+void GameplayMatchServer::SendMatchEnd(const std::string& senderId, const ReportedEnd& end, bool leave) {
   if (!players_finished_.insert(senderId).second) return;
+  if (!first_end_) {
+    first_end_ = end;
+    first_end_is_leave_ = leave;
+  }
+  const Scores& scores = end.scores;
+  const std::vector<int16_t>& forfeiterIds = end.forfeiterIds;
 
   const auto& game_ids_by_team = match_data_->GameIdsByTeam();
   auto game_id_of = [&](Team team) -> int16_t {

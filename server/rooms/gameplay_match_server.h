@@ -151,7 +151,13 @@ class GameplayMatchServer {
   void Forfeit(const std::string& senderId, int16_t gameId);
   void EndBySender(const std::string& senderId, int32_t firstScore, int32_t secondScore,
                    std::vector<int16_t> forfeiters);
-  void SendMatchEnd(const std::string& senderId, const Scores& scores, std::vector<int16_t> forfeiterIds);
+  // An end as reported: the scores by team and the forfeiters' game ids.
+  struct ReportedEnd {
+    Scores scores;
+    std::vector<int16_t> forfeiterIds;
+  };
+  // `leave` marks the server's forfeit of a seat whose player left.
+  void SendMatchEnd(const std::string& senderId, const ReportedEnd& end, bool leave);
   void CountBotMatch(const gameplay_data::IPlayerServerGameplayProfile& player, const char* result,
                      const gameplay_data::IPlayerServerGameplayProfile& opponent);
   TeamProfiles CreateTeam(int16_t gameId) const;
@@ -195,6 +201,10 @@ class GameplayMatchServer {
   bool start_timer_ = false;
   bool timeout_timer_ = false;
   bool started_ = false;
+  // The match's first report. A leave's forfeit and the other report of the same match carry one result and one
+  // score: a forfeit after an end takes that end, and an end after a leave's forfeit takes the forfeit.
+  std::optional<ReportedEnd> first_end_;
+  bool first_end_is_leave_ = false;
   std::shared_ptr<const networking::IMessageBase> match_ended_message_;
   std::shared_ptr<IMatchServerEndMatchHandler> end_handler_;
   std::shared_ptr<IRoomSimulation> simulation_;

@@ -375,6 +375,44 @@ TEST_F(RoomTest, DisconnectForfeitsAtOnceOnlyInAStartedMatch) {
   EXPECT_EQ(r.IgnoredPlayerId, "p-1");
 }
 
+// A leave's forfeit and the stayer's own end are two reports of one match: whichever comes first, both name one
+// winner with one score, so the backend records the two players alike.
+TEST_F(RoomTest, ALeavesForfeitAndTheOtherEndCarryOneResultAndOneScore) {
+  const struct {
+    const char* name;
+    bool leaveFirst;
+    int32_t playerScore;  // the stayer's (first seat's) own view
+    int32_t opponentScore;
+    const char* forfeitId;
+    const char* winner;
+    int32_t winnerPoints;
+    int32_t loserPoints;
+    std::vector<std::string> forfeiters;
+  } cases[] = {
+      {"the stayer names the leaver after the leave", true, 0, 1, "p-2", "p-1", 7, 0, {"p-2"}},
+      {"the stayer ends by its own score after the leave", true, 1, 0, "", "p-1", 7, 0, {"p-2"}},
+      {"the other leaves after the stayer's end", false, 2, 5, "", "p-2", 5, 2, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports_.clear();
+    Build();
+    Start();
+    if (c.leaveFirst) room_->RemoveConnection(2);
+    room_->ReceivedEndMatch(1, c.playerScore, c.opponentScore, c.forfeitId);
+    if (!c.leaveFirst) room_->RemoveConnection(2);
+    ASSERT_EQ(reports_.size(), 2u);
+    for (const MatchEndReport& r : reports_) {
+      EXPECT_EQ(r.WinnerTeam[0]->PlayerId(), c.winner);
+      EXPECT_EQ(r.WinnerPoints, c.winnerPoints);
+      EXPECT_EQ(r.LoserPoints, c.loserPoints);
+      EXPECT_EQ(r.ForfeiterIds, c.forfeiters);
+    }
+    // Each is still its own sender's report.
+    EXPECT_NE(reports_[0].IgnoredPlayerId, reports_[1].IgnoredPlayerId);
+  }
+}
+
 struct EndCase {
   const char* name;
   int32_t sender;

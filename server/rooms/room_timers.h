@@ -30,6 +30,8 @@ class RoomTimers {
   // order of their due times (equal times in scheduling order).
   void Advance(double seconds);
   int32_t PendingCount(const std::string& id) const;
+  // The time Advance has moved on to, in seconds from construction.
+  double Now() const { return now_; }
 
  private:
   struct Due {

@@ -36,13 +36,18 @@ constexpr const char* kRpcFailureLines[] = {"Match {matchId} cancelled on match 
                                             "Tournament match {matchId} cancelled on match end rpc failure: {error}",
                                             "Friend match {matchId} cancelled on match end rpc failure: {error}"};
 constexpr const char* kRecoveredLine = "Match {matchId} end report reached the backend at attempt {attempt}";
-constexpr const char* kLostLine = "Match {matchId} was removed before its end report reached the backend";
+constexpr const char* kLostLine = "Match {matchId} end report is lost: {reason}";
+constexpr const char* kLateLine = "Match {matchId} end report reached the backend after it was given up as lost";
+constexpr const char* kRefusedLine = "Match {matchId} end report was refused by the backend: {error}";
 
 // The pause before a report's next attempt grows from about a second to at most half a minute.
 constexpr float kFirstRetryPause = 1.0f;
 constexpr float kLongestRetryPause = 30.0f;
 
-std::string RetryTimerId(const std::string& matchId) { return "end_report_retry:" + matchId; }
+// A room may make more than one report: each retries under its own serial.
+std::string RetryTimerId(const std::string& matchId, uint64_t serial) {
+  return "end_report_retry:" + matchId + ":" + std::to_string(serial);
+}
 
 // Whether a failed report may not have reached a backend (none known or reachable, none answered in time, or one too
 // busy), so that sending it again later can get it there. A backend that refused it or answered something unreadable
@@ -96,7 +101,9 @@ GameplayMatchRouter::GameplayMatchRouter(
 }
 
 GameplayMatchRouter::~GameplayMatchRouter() {
-  for (const auto& [matchId, room] : matches_) timers_.Kill(RetryTimerId(matchId), false);
+  while (!pending_reports_.empty()) {
+    LoseReport(pending_reports_.begin(), "the server stopped before a backend took it");
+  }
   for (int16_t id : {GameplayMsg::JoinMatch, GameplayMsg::PreparingMatch, GameplayMsg::ReadyForMatch,
                      GameplayMsg::Input, GameplayMsg::EndMatch, GameplayMsg::GameplayFeaturesCheat,
                      GameplayMsg::Healthcheck, GameplayMsg::Equipped, GameplayMsg::RequestTransmission}) {
@@ -239,38 +246,40 @@ void GameplayMatchRouter::JoinBots(const std::shared_ptr<GameplayMatchServer>& r
 }
 
 void GameplayMatchRouter::ReportMatchEnd(Kind kind, const std::string& matchId, const MatchEndReport& r) {
-  SendMatchEndReport(kind, matchId, std::make_shared<const MatchEndReport>(r), 1);
+  if (pending_reports_.size() >= kMaxPendingReports) {
+    LoseReport(pending_reports_.begin(), std::to_string(kMaxPendingReports) + " newer reports wait for a backend");
+  }
+  const uint64_t serial = next_report_serial_++;
+  pending_reports_.emplace(serial, PendingReport{kind, matchId, FindRoom(matchId),
+                                                 std::make_shared<const MatchEndReport>(r), 0, timers_.Now()});
+  SendMatchEndReport(serial);
 }
 
-void GameplayMatchRouter::SendMatchEndReport(Kind kind, const std::string& matchId,
-                                             std::shared_ptr<const MatchEndReport> report, int32_t attempt) {
-  auto success = [matchId, report, attempt](const protos::MatchEndedResponse& response) {
+void GameplayMatchRouter::SendMatchEndReport(uint64_t serial) {
+  const auto pending = pending_reports_.find(serial);
+  if (pending == pending_reports_.end()) return;
+  const int32_t attempt = ++pending->second.attempt;
+  const Kind kind = pending->second.kind;
+  const std::string matchId = pending->second.roomMatchId;
+  auto success = [this, alive = std::weak_ptr<const int>(alive_), serial, matchId,
+                  attempt](const protos::MatchEndedResponse& response) {
+    if (alive.expired()) return;
+    const auto taken = pending_reports_.find(serial);
+    if (taken == pending_reports_.end()) {
+      core::Logger::LogWarning(kLateLine, matchId);
+      return;
+    }
     if (attempt > 1) core::Logger::LogWarning(kRecoveredLine, matchId, attempt);
+    const std::shared_ptr<const MatchEndReport> report = taken->second.report;
+    pending_reports_.erase(taken);
+    // The room hands the answer to whoever of the sender is still connected, or to no one once it is gone.
     if (report->Answer) report->Answer(response);
   };
-  // Retried under the room's own id: a report of a server that is not authoritative carries a new one, under which
-  // no room is registered. The room's life bounds the retries; its removal stops them.
-  auto failure = [this, alive = std::weak_ptr<const int>(alive_), kind, matchId, report, attempt,
-                  room =
-                      std::weak_ptr<GameplayMatchServer>(FindRoom(matchId))](const veskel::cluster::RpcError& error) {
-    if (alive.expired()) return;
-    const std::shared_ptr<GameplayMatchServer> current = FindRoom(matchId);
-    if (current == nullptr || current != room.lock()) {
-      core::Logger::LogError(kLostLine, matchId);
-      return;
-    }
-    if (!MayReachABackendLater(error)) {
-      const std::string text = error.ToString();
-      CancelMatchServer(matchId, [kind, matchId, text] {
-        core::Logger::LogError(kRpcFailureLines[static_cast<int>(kind)], matchId, text);
-      });
-      return;
-    }
-    if (attempt == 1) core::Logger::LogWarning(kRetryLines[static_cast<int>(kind)], matchId, error.ToString());
-    timers_.Schedule(
-        RetryTimerId(matchId), core::NetworkUtils::CalculateRetryBackoff(attempt, kFirstRetryPause, kLongestRetryPause),
-        [this, kind, matchId, report, attempt] { SendMatchEndReport(kind, matchId, report, attempt + 1); });
+  auto failure = [this, alive = std::weak_ptr<const int>(alive_), serial](const veskel::cluster::RpcError& error) {
+    if (!alive.expired()) OnMatchEndReportFailed(serial, error);
   };
+  // Held here: an answer that comes at once forgets the pending report.
+  const std::shared_ptr<const MatchEndReport> report = pending->second.report;
   const MatchEndReport& r = *report;
   const std::optional<std::vector<std::string>> forfeiters = r.ForfeiterIds;
   switch (kind) {
@@ -289,6 +298,43 @@ void GameplayMatchRouter::SendMatchEndReport(Kind kind, const std::string& match
                                failure);
       break;
   }
+}
+
+void GameplayMatchRouter::OnMatchEndReportFailed(uint64_t serial, const veskel::cluster::RpcError& error) {
+  const auto pending = pending_reports_.find(serial);
+  if (pending == pending_reports_.end()) return;
+  const PendingReport& p = pending->second;
+  const Kind kind = p.kind;
+  const std::string matchId = p.roomMatchId;
+  if (!MayReachABackendLater(error)) {
+    const std::string text = error.ToString();
+    const std::shared_ptr<GameplayMatchServer> room = p.room.lock();
+    pending_reports_.erase(pending);
+    if (room != nullptr && FindRoom(matchId) == room) {
+      CancelMatchServer(room, matchId, [kind, matchId, text] {
+        core::Logger::LogError(kRpcFailureLines[static_cast<int>(kind)], matchId, text);
+      });
+    } else {
+      core::Logger::LogError(kRefusedLine, matchId, text);
+    }
+    return;
+  }
+  if (timers_.Now() - p.firstSent >= kMaxReportAge) {
+    LoseReport(pending, "no backend took it within " + std::to_string(static_cast<int>(kMaxReportAge / 60)) +
+                            " minutes, " + std::to_string(p.attempt) + " attempts");
+    return;
+  }
+  if (p.attempt == 1) core::Logger::LogWarning(kRetryLines[static_cast<int>(kind)], matchId, error.ToString());
+  timers_.Schedule(RetryTimerId(matchId, serial),
+                   core::NetworkUtils::CalculateRetryBackoff(p.attempt, kFirstRetryPause, kLongestRetryPause),
+                   [this, serial] { SendMatchEndReport(serial); });
+}
+
+void GameplayMatchRouter::LoseReport(std::map<uint64_t, PendingReport>::iterator pending, const std::string& why) {
+  const std::string matchId = pending->second.roomMatchId;
+  timers_.Kill(RetryTimerId(matchId, pending->first), false);
+  pending_reports_.erase(pending);
+  core::Logger::LogError(kLostLine, matchId, why);
 }
 
 std::string GameplayMatchRouter::FindMatchForConnection(int32_t connectionId) const {
@@ -497,7 +543,6 @@ void GameplayMatchRouter::DestroyMatchServer(const std::string& matchId) {
   std::shared_ptr<GameplayMatchServer> room = it->second;
   matches_.erase(it);
   room_subscriptions_.erase(matchId);
-  if (timers_.Kill(RetryTimerId(matchId), false) > 0) core::Logger::LogError(kLostLine, matchId);
   room->Cleanup();
   removed_.push_back(room);
   if (OnMatchDestroyed) OnMatchDestroyed(room->RoomIndex(), matchId);

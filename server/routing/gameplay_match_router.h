@@ -9,9 +9,12 @@
 // another match leaves its old room's seat as a disconnect would. Rooms are
 // removed when their last counted connection is lost or when they are
 // cancelled, and the backend is told of cancellations through the match
-// remote. A match-end report that fails is sent again after a growing pause
-// while its room is registered. Every handler answers (status code, error text); the gameplay
-// server counts it. Access tokens are never logged, and the 404 lines of
+// remote. A match-end report that fails is kept apart from its room and sent
+// again after a growing pause until a backend takes it, whoever is still
+// connected to hear the answer: at most kMaxPendingReports wait (the oldest
+// gives way) and none for longer than kMaxReportAge; a report given up is
+// logged as lost. Every handler answers (status code, error text); the
+// gameplay server counts it. Access tokens are never logged, and the 404 lines of
 // connections that never joined are written once per connection, so a flood
 // cannot fill the log. A removed room is released only at the router's next
 // entry, never while its own code may still be on the stack. Main loop only.
@@ -44,6 +47,10 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
  public:
   static constexpr const char* kMatchServerCreateMetric = "match_server_create.increment";
   static constexpr const char* kMatchServerDestroyMetric = "match_server_destroy.increment";
+  // Bounds of the reports waiting for a backend: an outage longer than an hour, or more ends than this meanwhile,
+  // loses the oldest rather than the server's memory.
+  static constexpr size_t kMaxPendingReports = 1000;
+  static constexpr double kMaxReportAge = 3600.0;
 
   using MatchCreated = std::function<void(int32_t roomIndex, const std::string& matchId)>;
   using MatchDestroyed = std::function<void(int32_t roomIndex, const std::string& matchId)>;
@@ -54,7 +61,7 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
                       ISimulationFactory& simulationFactory, std::shared_ptr<IReplayUploader> replayUploader,
                       std::shared_ptr<const gameplay_data::IBaseMetagameConfigCollection> configCollection,
                       networking::API api, const ServerDefines& settings, RoomTimers& timers, IRoomMetrics& metrics);
-  // Unregisters what the constructor registered.
+  // Unregisters what the constructor registered; a report still waiting for a backend is logged as lost.
   ~GameplayMatchRouter() override;
   GameplayMatchRouter(const GameplayMatchRouter&) = delete;
   GameplayMatchRouter& operator=(const GameplayMatchRouter&) = delete;
@@ -75,6 +82,8 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
 
   const std::map<std::string, std::shared_ptr<GameplayMatchServer>>& Matches() const { return matches_; }
   int32_t GetMatchesCount() const { return static_cast<int32_t>(matches_.size()); }
+  // The end reports sent and not yet taken by a backend.
+  size_t PendingReportCount() const { return pending_reports_.size(); }
   // The match id recorded for the connection, or the empty text.
   std::string FindMatchForConnection(int32_t connectionId) const;
   bool CanDestroyMatch(const GameplayMatchServer& room) const;
@@ -93,11 +102,23 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
       std::shared_ptr<const gameplay_data::ServerMatchData> descriptor);
   void JoinBots(const std::shared_ptr<GameplayMatchServer>& room, const std::string& matchId,
                 const gameplay_data::ServerMatchmakingData& data);
-  // A report the backend cannot take is sent again after a growing pause for as long as the room of `matchId` is
-  // registered, so a backend that comes back still gets it.
+  // One end report from its first sending until a backend takes it or it is given up.
+  struct PendingReport {
+    Kind kind;
+    // The room's own id: a report of a server that is not authoritative carries a new one.
+    std::string roomMatchId;
+    std::weak_ptr<GameplayMatchServer> room;
+    std::shared_ptr<const MatchEndReport> report;
+    int32_t attempt = 0;
+    double firstSent = 0;
+  };
+  // Sends the report and keeps it until a backend takes it; one the backend cannot take now is sent again after a
+  // growing pause, so a backend that comes back still gets it, also after the room is gone.
   void ReportMatchEnd(Kind kind, const std::string& matchId, const MatchEndReport& report);
-  void SendMatchEndReport(Kind kind, const std::string& matchId, std::shared_ptr<const MatchEndReport> report,
-                          int32_t attempt);
+  void SendMatchEndReport(uint64_t serial);
+  void OnMatchEndReportFailed(uint64_t serial, const veskel::cluster::RpcError& error);
+  // Forgets a waiting report, logging why it never reached a backend.
+  void LoseReport(std::map<uint64_t, PendingReport>::iterator pending, const std::string& why);
 
   networking::HandlerResult ReceivedJoinMatch(networking::INetworkMessage& message);
   networking::HandlerResult ReceivedPreparingMatch(networking::INetworkMessage& message);
@@ -162,10 +183,13 @@ class GameplayMatchRouter final : public IGameplayMatchRouter {
   std::map<std::string, std::shared_ptr<GameplayMatchServer>> matches_;
   std::map<std::string, std::vector<core::Subscription>> room_subscriptions_;
   std::vector<std::shared_ptr<GameplayMatchServer>> removed_;
+  // Serial -> report, the oldest first.
+  std::map<uint64_t, PendingReport> pending_reports_;
+  uint64_t next_report_serial_ = 0;
   std::set<int32_t> logged_unjoined_;
   core::Subscription disconnected_subscription_;
   core::Subscription connected_subscription_;
-  // Expires with the router: a report's late failure then schedules nothing.
+  // Expires with the router: a report's late answer or failure then does nothing.
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/logging/log_sink.h"
+#include "core/logging/logger.h"
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
 #include "server/rooms/room_test_support.h"
@@ -27,6 +31,14 @@ networking::JoinMatchMessage Join(const std::string& matchId, const std::string&
   return join;
 }
 
+networking::EndMatchMessage EndOf(const std::string& matchId, const std::string& token, int32_t playerScore) {
+  networking::EndMatchMessage end;
+  end.MatchId = matchId;
+  end.AccessToken = token;
+  end.PlayerScore = playerScore;
+  return end;
+}
+
 void Expect(const HandlerResult& result, int32_t code, const std::string& error) {
   EXPECT_EQ(result.code, code);
   EXPECT_EQ(result.error, error);
@@ -35,9 +47,13 @@ void Expect(const HandlerResult& result, int32_t code, const std::string& error)
 class RouterTest : public ::testing::Test {
  protected:
   RouterTest() {
+    core::Logger::Install(std::make_shared<core::StructuredLogger>(
+        std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Verbose), log_));
     router_.OnMatchCreated = [this](int32_t index, const std::string&) { created_.push_back(index); };
     router_.OnMatchDestroyed = [this](int32_t index, const std::string&) { destroyed_.push_back(index); };
   }
+
+  ~RouterTest() override { core::Logger::Install(nullptr); }
 
   gameplay_data::ServerMatchmakingData Data(const std::string& matchId, const std::string& secondToken = "tok-2",
                                             std::vector<gameplay_data::BotProfile> bots = {}) const {
@@ -53,13 +69,32 @@ class RouterTest : public ::testing::Test {
     Expect(server_.Receive(1, GameplayMsg::JoinMatch, Join(matchId, "tok-1")), 200, "");
     Expect(server_.Receive(2, GameplayMsg::JoinMatch, Join(matchId, "tok-2")), 200, "");
   }
-  // A tour match created, joined by both seats and started.
-  void StartTourMatch(const std::string& matchId) {
+  // A tour match created, joined by both seats (on the connections given) and started.
+  void StartTourMatch(const std::string& matchId, int32_t first = 1, int32_t second = 2) {
     router_.ReceivedCreateMatch(Data(matchId));
-    JoinBoth(matchId);
-    for (int32_t c : {1, 2}) server_.Receive(c, GameplayMsg::ReadyForMatch, networking::NullMessage{});
+    Connection(first);
+    Connection(second);
+    server_.Receive(first, GameplayMsg::JoinMatch, Join(matchId, "tok-1"));
+    server_.Receive(second, GameplayMsg::JoinMatch, Join(matchId, "tok-2"));
+    for (int32_t c : {first, second}) server_.Receive(c, GameplayMsg::ReadyForMatch, networking::NullMessage{});
+  }
+  // The logged lines holding every one of `texts`.
+  int LinesWith(std::initializer_list<std::string> texts) const {
+    int n = 0;
+    for (const std::string& line : log_->Lines()) {
+      n += std::all_of(texts.begin(), texts.end(),
+                       [&line](const std::string& text) { return line.find(text) != std::string::npos; });
+    }
+    return n;
+  }
+  std::string Log() const {
+    std::string all;
+    for (const std::string& line : log_->Lines()) all += line + "\n";
+    return all;
   }
 
+  // First: the router logs into it until its last line.
+  std::shared_ptr<core::RecordingLogSink> log_ = std::make_shared<core::RecordingLogSink>();
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ = testing::TestCatalogue();
   testing::ScriptedGameplayServer server_;
   testing::RecordingRemote remote_;
@@ -320,30 +355,78 @@ TEST_F(RouterTest, OnlyAReportThatMayNotHaveReachedABackendIsSentAgain) {
     EXPECT_EQ(remote_.reports.size() > 1, c.retried) << c.code;
     EXPECT_EQ(router_.Matches().contains(id), c.retried) << c.code;
     EXPECT_EQ(remote_.cancelled, c.retried ? std::vector<std::string>{} : std::vector<std::string>{id}) << c.code;
+    remote_.fail = false;  // the retried report reaches the backend before the next case
+    timers_.Advance(30);
+    EXPECT_EQ(router_.PendingReportCount(), 0u) << c.code;
     for (int32_t connection : {1, 2}) server_.Disconnect(connection);
   }
 }
 
-TEST_F(RouterTest, RemovingTheRoomStopsItsReportsRetries) {
+// An outage that outlasts the players' stay: the room goes when they leave, its reports wait for the backend and
+// reach it once each when it is back.
+TEST_F(RouterTest, AReportOutlivesItsRoomAndReachesTheBackendOnce) {
   remote_.fail = true;
-  settings_.cheatsEnabled = true;
-  settings_.isAuthoritative = true;
-  StartTourMatch("m-1");
-  networking::GameplayCheatMessage win;
-  win.MatchId = "m-1";
-  win.AccessToken = "tok-1";
-  win.Cheat.WinMatch = true;
-  server_.Receive(1, GameplayMsg::GameplayFeaturesCheat, win);
+  router_.ReceivedCreateTournamentMatch(Data("m-1"));
+  JoinBoth("m-1");
+  for (int32_t c : {1, 2}) server_.Receive(c, GameplayMsg::ReadyForMatch, networking::NullMessage{});
+  server_.Receive(1, GameplayMsg::EndMatch, EndOf("m-1", "tok-1", 5));
   timers_.Advance(1);
-  ASSERT_EQ(remote_.reports.size(), 2u);
-  // The second player's leave forfeits it: a report of its own, which fails too.
+  // The other's leave forfeits it: a report of its own, which fails too.
   for (int32_t c : {1, 2}) server_.Disconnect(c);
   EXPECT_FALSE(router_.Matches().contains("m-1"));
-  ASSERT_EQ(remote_.reports.size(), 3u);
-  remote_.fail = false;
-  timers_.Advance(300);
-  EXPECT_EQ(remote_.reports.size(), 3u);
   EXPECT_TRUE(remote_.cancelled.empty());  // it had ended
+  timers_.Advance(120);
+  EXPECT_EQ(router_.PendingReportCount(), 2u);
+  const size_t failed = remote_.reports.size();
+  EXPECT_GT(failed, 6u);
+
+  remote_.fail = false;  // the backend is back
+  timers_.Advance(30);
+  ASSERT_EQ(remote_.reports.size(), failed + 2);
+  EXPECT_NE(remote_.reports[failed], remote_.reports[failed + 1]);
+  EXPECT_EQ(remote_.reports[failed].rfind("tournament ", 0), 0u);
+  EXPECT_EQ(router_.PendingReportCount(), 0u);
+  timers_.Advance(600);
+  EXPECT_EQ(remote_.reports.size(), failed + 2);
+  EXPECT_EQ(LinesWith({"end report is lost"}), 0) << Log();
+  EXPECT_EQ(LinesWith({"end report reached the backend at attempt"}), 2) << Log();
+}
+
+// The reports waiting are bounded in number and in age: the oldest gives way to a new one, and one no backend took
+// within an hour is given up; each is logged as lost and never sent again.
+TEST_F(RouterTest, TheOldestWaitingReportIsGivenUpAsLostAndAnHourOldOneToo) {
+  remote_.fail = true;
+  const size_t reports = GameplayMatchRouter::kMaxPendingReports + 1;
+  for (size_t n = 0; n < reports; ++n) {
+    const std::string id = "m-" + std::to_string(n);
+    const int32_t first = static_cast<int32_t>(2 * n + 1);
+    StartTourMatch(id, first, first + 1);
+    server_.Receive(first, GameplayMsg::EndMatch, EndOf(id, "tok-1", 7));
+  }
+  EXPECT_EQ(router_.PendingReportCount(), GameplayMatchRouter::kMaxPendingReports);
+  EXPECT_EQ(LinesWith({"end report is lost", "\"m-0\"", "1000 newer reports wait for a backend"}), 1);
+  EXPECT_EQ(LinesWith({"end report is lost"}), 1);
+
+  remote_.reports.clear();
+  remote_.fail = false;
+  timers_.Advance(30);
+  EXPECT_EQ(remote_.reports.size(), GameplayMatchRouter::kMaxPendingReports);
+  EXPECT_EQ(router_.PendingReportCount(), 0u);
+  EXPECT_EQ(server_.pool.connections[1]->CountOf(GameplayMsg::EndMatch), 0);  // m-0's, given up
+  EXPECT_EQ(server_.pool.connections[3]->CountOf(GameplayMsg::EndMatch), 1);
+
+  remote_.fail = true;
+  StartTourMatch("m-old", 9001, 9002);
+  server_.Receive(9001, GameplayMsg::EndMatch, EndOf("m-old", "tok-1", 7));
+  timers_.Advance(GameplayMatchRouter::kMaxReportAge - 1);
+  EXPECT_EQ(router_.PendingReportCount(), 1u);
+  timers_.Advance(60);
+  EXPECT_EQ(router_.PendingReportCount(), 0u);
+  EXPECT_EQ(LinesWith({"end report is lost", "\"m-old\"", "no backend took it within 60 minutes"}), 1);
+  remote_.reports.clear();
+  remote_.fail = false;
+  timers_.Advance(600);
+  EXPECT_TRUE(remote_.reports.empty());
 }
 
 TEST_F(RouterTest, ARoomsEndForgetsOnlyTheConnectionsStillRecordedForIt) {
