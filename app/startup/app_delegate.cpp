@@ -176,7 +176,12 @@ void AppDelegate::LoadEssentials() {
   services_.assetBundleLibrary->LoadEssentials([this, alive](bool success) {
     if (alive.expired()) return;
     essentials_loading_ = false;
-    if (!success || !LoadAssetTables()) return FailEssentials();
+    // The event counts failed bundle loads only; a table that does not read goes to the same popup unreported.
+    if (!success) {
+      deps_.services->SendEvent("FailedToLoadAssetBundleEssentials");
+      return FailEssentials();
+    }
+    if (!LoadAssetTables()) return FailEssentials();
     services_.assetBundleLibrary->SetAllowDownloads(true);
     startup_barrier_->TaskDone(kAssetBundlesTask);
   });
@@ -209,7 +214,6 @@ bool AppDelegate::LoadAssetTables() {
 
 void AppDelegate::FailEssentials() {
   IStartupServices& services = *deps_.services;
-  services.SendEvent("FailedToLoadAssetBundleEssentials");
   std::weak_ptr<bool> alive = alive_;
   services::NativePopups::ShowMessage(GetWorld(), services.Localize("popup_iap_response_error_title"),
                                       services.Localize("build_popup_error_description"),

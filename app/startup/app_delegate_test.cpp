@@ -245,7 +245,9 @@ TEST(AppDelegate, FailedEssentialsShowAPopupWhoseButtonLoadsThemAgain) {
     client.Library().Answer(c.load_succeeds);
     EXPECT_EQ(client.app->StartGameRuns(), 0);
     EXPECT_EQ(client.app->CurrentInitializer(), nullptr);
-    EXPECT_THAT(client.services->Events(), IsSupersetOf({"FailedToLoadAssetBundleEssentials"}));
+    const auto events = client.services->Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "FailedToLoadAssetBundleEssentials"), c.load_succeeds ? 0 : 1)
+        << "only a failed load is reported, not a table that does not read";
     EXPECT_FALSE(client.Library().allow_downloads);
     ASSERT_EQ(client.popups->ShownPopups().size(), 1u);
     EXPECT_EQ(client.popups->ShownPopups()[0].buttons, std::vector<std::string>{"<build_popup_try_again_button>"});

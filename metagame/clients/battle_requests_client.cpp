@@ -87,7 +87,8 @@ void BattleRequestsClient::Queue(const char* route, core::Json parameters,
   options.ErrorHandlingStrategy = core::MetagameErrorHandlingStrategy::None;
   _queue.Request(route, options, BodyOf(std::move(parameters)), std::move(success),
                  [fail](const std::string& code, const core::Json& data) {
-                   LogRefused(code, TextMember(data, "msg"));
+                   // The queued routes log the whole failure object.
+                   LogRefused(code, data.dump());
                    if (fail) fail();
                  });
 }

@@ -8,6 +8,7 @@
 
 #include "core/coroutine_wrapper.h"
 #include "match/descriptors/descriptor_test_support.h"
+#include "metagame/clients/log_capture_test_support.h"
 #include "metagame/clients/match_push_test_support.h"
 #include "testing/fixtures/fake_backend.h"
 
@@ -141,8 +142,12 @@ TEST_F(BattleRequestsClientTest, RefusedRoutesCallTheFailureAndLeaveTheCache) {
   client_.SendCancelRequest("fm-1", nullptr, [&] { ++failures; });
   client_.MuteFriendlyMatches(nullptr, [&] { ++failures; });
   client_.SendRequestMatch("friend", 1, "T1", false, nullptr, [&] { ++failures; });
+  const testing::LogCapture log;
   backend_.Deliver();
   EXPECT_EQ(failures, 5);
+  // A queued route logs the whole failure object, the direct mute its message.
+  EXPECT_NE(log.All().find(R"(ZET-403 - {"code":"ZET-403","msg":"no")"), std::string::npos) << log.All();
+  EXPECT_NE(log.All().find("ZET-403 - no\n"), std::string::npos) << log.All();
   ASSERT_EQ(cache_.GetRequests().size(), 1u);
   EXPECT_TRUE(cache_.GetRequests()[0].Joined().empty());
   EXPECT_TRUE(backend_.Aborts().empty());

@@ -77,21 +77,23 @@ LoginClient::LoginClient(std::shared_ptr<core::IMetagameClient> client, LoginEnv
   assert(environment_.ClientVersion && environment_.RemoteConfigParameters && environment_.RegionId);
 }
 
-core::Json LoginClient::CommonParameters() const {
+core::Json LoginClient::CommonParameters(bool withName) const {
   core::Json remote_config_payload = core::Json::object();
   const services::NameValueCollection parameters = environment_.RemoteConfigParameters();
   for (const auto& entry : parameters.Entries()) {
     remote_config_payload[entry.key] = ParameterValue(entry);
   }
   const std::string region = environment_.RegionId();
-  return {{"clientVersion", environment_.ClientVersion()},
-          {"remoteConfigPayload", std::move(remote_config_payload)},
-          {"locale", region.empty() ? core::Json() : core::Json(region)}};
+  core::Json common = {{"clientVersion", environment_.ClientVersion()},
+                       {"remoteConfigPayload", std::move(remote_config_payload)}};
+  // The create route's name stands before the locale.
+  if (withName) common["name"] = nullptr;
+  common["locale"] = region.empty() ? core::Json() : core::Json(region);
+  return common;
 }
 
 void LoginClient::CreatePlayer(CreateSuccess success, Failure failure) {
-  core::Json parameters = CommonParameters();
-  parameters["name"] = nullptr;
+  const core::Json parameters = CommonParameters(true);
   _client->Request(
       kCreateRoute, parameters,
       [success = std::move(success), failure](const core::Json& payload) {
@@ -111,7 +113,7 @@ void LoginClient::CreatePlayer(CreateSuccess success, Failure failure) {
 
 void LoginClient::AuthenticatePlayer(const std::string& player_id, const std::string& access_token,
                                      AuthenticateSuccess success, Failure failure) {
-  core::Json parameters = CommonParameters();
+  core::Json parameters = CommonParameters(false);
   parameters["playerId"] = player_id;
   if (!access_token.empty()) parameters["accessToken"] = access_token;
   _client->Request(

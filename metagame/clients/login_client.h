@@ -80,7 +80,8 @@ class LoginClient final : public ILoginClient {
                           Failure failure) override;
 
  private:
-  core::Json CommonParameters() const;
+  // "clientVersion", "remoteConfigPayload", then "name" (null) when asked, then "locale".
+  core::Json CommonParameters(bool withName) const;
 
   // Fixed after construction.
   const std::shared_ptr<core::IMetagameClient> _client;

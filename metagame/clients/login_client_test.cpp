@@ -91,7 +91,7 @@ TEST_F(LoginClientTest, CreateSendsItsBodyAndHandsOnTheAnswer) {
                                                  {"serverStack", "blue"}}));
   EXPECT_EQ(LastBody(), Json::parse(R"({"clientVersion": "2.3.4",
       "remoteConfigPayload": {"platform": "android", "segment": "a,b", "unset": null, "build": "977"},
-      "locale": "TR", "name": null})"));
+      "name": null, "locale": "TR"})"));
   EXPECT_EQ(backend_.AskedRequests().back().way, FakeBackend::Way::Direct);
   EXPECT_EQ(backend_.SentRequests().back().timeout, core::IMetagameClient::kDefaultTimeout);
   EXPECT_EQ(outcome.success, (std::vector<std::string>{"tok", "p-9", "blue"}));

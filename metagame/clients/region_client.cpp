@@ -61,8 +61,12 @@ void RegionClient::GetRoomsForPing(std::function<void(const core::Json&)> succes
 
 engine::Routine RegionClient::PingRegions(RegionCache& regionCache) {
   int32_t failedPasses = 0;
+  // The cache holds the last good pass's map itself, and a new pass starts by emptying that map: the matchmaker
+  // gets no pings while a pass runs, nor after a failed one.
+  bool cacheHoldsPassMap = false;
   while (!_disposed) {
     auto pass = std::make_shared<Pass>();
+    if (cacheHoldsPassMap) regionCache.SetPings({});
     GetRoomsForPing(
         [this, alive = alive_, pass, &regionCache](const core::Json& payload) {
           if (!*alive) return;
@@ -98,6 +102,7 @@ engine::Routine RegionClient::PingRegions(RegionCache& regionCache) {
       }
       regionCache.SetAutoRegion(lowest->first);
       regionCache.SetPings(pings);
+      cacheHoldsPassMap = true;
       if (_analytics) _analytics->PingsByRegion(pings);
       failedPasses = 0;
       wait = _runtimeConfiguration.RemoteConfig()->PingTTL();

@@ -80,7 +80,7 @@ TEST_F(RegionClientTest, APassAveragesEachRegionInAnswerOrderAndATieGoesToTheLat
   EXPECT_EQ(analytics_.reported[0], cache_.Pings());
 }
 
-TEST_F(RegionClientTest, OnlyASuccessfulPassReplacesThePingsAndTheNextComesAfterPingTTL) {
+TEST_F(RegionClientTest, ANewPassEmptiesThePingsAndOnlyASuccessfulOneFillsThemAfterPingTTL) {
   backend_.Answer(RegionClient::kRoomsRoute, Rooms({{"eu", {"e1"}}, {"us", {"u1"}}}));
   probe_.Answer("e1", 20);
   probe_.Answer("u1", 90);
@@ -94,17 +94,17 @@ TEST_F(RegionClientTest, OnlyASuccessfulPassReplacesThePingsAndTheNextComesAfter
   EXPECT_EQ(RoomsRequests(), 1u);
   backend_.RunFor(3);
   EXPECT_EQ(RoomsRequests(), 2u);
-  EXPECT_EQ(cache_.Pings(), first);  // kept while the pass runs
+  EXPECT_TRUE(cache_.Pings().empty()) << "match requests during a pass carry no pings";
   probe_.FinishPending("e1", -1);
   probe_.Answer("e1", -1);
   probe_.Answer("u1", -1);
   RunPass();
-  EXPECT_EQ(cache_.Pings(), first);  // a failed pass keeps them too
-  EXPECT_EQ(cache_.AutoRegion(), "eu");
+  EXPECT_TRUE(cache_.Pings().empty()) << "a failed pass leaves them empty";
+  EXPECT_EQ(cache_.AutoRegion(), "eu") << "the detected region stays";
   EXPECT_EQ(analytics_.failed, 1);
 }
 
-TEST_F(RegionClientTest, RoomsWithoutHostsFailThePassAtItsFirstPollAndKeepTheLastPings) {
+TEST_F(RegionClientTest, RoomsWithoutHostsFailThePassAtItsFirstPollAndLeaveThePingsEmpty) {
   backend_.AnswerOnce(RegionClient::kRoomsRoute, Rooms({{"eu", {"e1"}}}));
   probe_.Answer("e1", 40);
   client_.StartPinging(cache_);
@@ -121,7 +121,7 @@ TEST_F(RegionClientTest, RoomsWithoutHostsFailThePassAtItsFirstPollAndKeepTheLas
     EXPECT_EQ(analytics_.failed, failed);
     backend_.RunFor(0.1f);
     EXPECT_EQ(analytics_.failed, failed + 1);
-    EXPECT_EQ(cache_.Pings(), (RegionPings{{"eu", 40.0}}));
+    EXPECT_TRUE(cache_.Pings().empty());
     EXPECT_EQ(cache_.AutoRegion(), "eu");
   }
   EXPECT_EQ(probe_.Started(), (std::vector<std::string>{"e1"}));

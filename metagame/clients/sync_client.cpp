@@ -53,7 +53,9 @@ std::vector<SyncClient::ProviderPtr> SyncClient::Providers() const {
 }
 
 bool SyncClient::IsSynced(SyncProviderType type) const {
-  return Provider(type).GetLoggedId() == playerCache_.GetSyncProviderId(type);
+  // The cache keeps no link as the empty text: an empty logged-in id never matches it.
+  const std::string logged = Provider(type).GetLoggedId();
+  return !logged.empty() && logged == playerCache_.GetSyncProviderId(type);
 }
 
 SyncClient::Who SyncClient::Identify(ISyncProvider& provider) const {

@@ -50,7 +50,7 @@ class ISyncClient {
   virtual ProviderPtr Get(SyncProviderType type) const = 0;
   virtual std::string GetProviderName(SyncProviderType type) const = 0;
   virtual bool IsLogged(SyncProviderType type) const = 0;
-  // The provider's logged-in id equals the player cache's id for the type.
+  // The provider's logged-in id, when not empty, equals the player cache's id for the type.
   virtual bool IsSynced(SyncProviderType type) const = 0;
   virtual void Login(SyncProviderType type, Action success, Action failure, Action cancel) = 0;
   virtual void GetAccount(SyncProviderType type, AccountFound success, TwoAccounts multipleAccounts, Action failure,

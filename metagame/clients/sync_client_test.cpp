@@ -87,6 +87,7 @@ TEST_F(SyncClientTest, AddProvidersRegistersByTypeAndInitializesTheEnabledInArra
   EXPECT_EQ(client_.Providers().size(), 1u);
 }
 
+// No link is stored as the empty text, which a signed-out provider's empty id never matches.
 TEST_F(SyncClientTest, IsSyncedComparesTheLoggedIdWithTheStoredOneAsTexts) {
   struct Case {
     bool logged;
@@ -95,7 +96,7 @@ TEST_F(SyncClientTest, IsSyncedComparesTheLoggedIdWithTheStoredOneAsTexts) {
   };
   const std::vector<Case> cases = {
       {true, "fb-1", "fb-1", true}, {true, "fb-1", "fb-2", false},  {true, "fb-1", "", false},
-      {false, "fb-1", "", true},    {false, "fb-1", "fb-1", false},
+      {false, "fb-1", "", false},   {false, "fb-1", "fb-1", false},
   };
   for (const Case& c : cases) {
     facebook_->logged = c.logged;

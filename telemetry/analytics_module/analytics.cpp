@@ -1,7 +1,6 @@
 #include "telemetry/analytics_module/analytics.h"
 
 #include <cassert>
-#include <deque>
 #include <optional>
 
 #include "platform/engine/culture_info.h"
@@ -21,36 +20,13 @@ namespace telemetry {
 
 namespace {
 
-// An event or a header value sent before Initialize.
-struct Held {
-  bool header = false;
-  std::string name;
-  AnalyticsParameters parameters;
-  std::string header_value;
-  bool one_time = false;
-};
-
 struct AnalyticsState {
   bool initialized = false;
-  std::deque<Held> held;
-  size_t dropped = 0;
   // An event's parameters as texts.
   KeptBuffer<AnalyticsParameters> texts;
 };
 
 AnalyticsState& StateOf(engine::World& world) { return world.PerWorld<AnalyticsState>(); }
-
-void Hold(engine::World& world, Held held) {
-  AnalyticsState& state = StateOf(world);
-  const AnalyticsData* data = services::ModuleSettings<AnalyticsData>::Data(world);
-  const size_t limit =
-      static_cast<size_t>(data ? data->MaxHeldBeforeInitialize : AnalyticsData::kDefaultMaxHeldBeforeInitialize);
-  if (state.held.size() >= limit) {
-    ++state.dropped;
-    return;
-  }
-  state.held.push_back(std::move(held));
-}
 
 // The manager object when it exists; never creates it.
 Analytics* ExistingManager(engine::World& world) { return services::Singleton<Analytics>::Instance(world); }
@@ -75,15 +51,6 @@ void Analytics::Initialize(engine::World& world) {
     types += (types.empty() ? "" : ", ") + LoggerTypeName(*logger);
   }
   AnalyticsHelper::Log(world, "SDK initialized. Available loggers: " + types);
-  std::deque<Held> held = std::move(state.held);
-  state.held.clear();
-  for (Held& item : held) {
-    if (item.header) {
-      if (ISedrin* sedrin = SedrinOf(world)) sedrin->SetHeaderModifier(item.name, item.header_value);
-    } else {
-      SendEvent(world, item.name, item.parameters, item.one_time);
-    }
-  }
 }
 
 bool Analytics::Initialized(engine::World& world) { return StateOf(world).initialized; }
@@ -95,15 +62,13 @@ std::string Analytics::ApiKey(engine::World& world) {
 
 void Analytics::SendEvent(engine::World& world, const std::string& event_id, const AnalyticsParameters& parameters,
                           bool one_time) {
-  if (!Initialized(world)) {
-    Hold(world, {false, event_id, parameters, "", one_time});
-    return;
-  }
+  if (!Initialized(world)) return;
   if (AnalyticsInternal* internal = Internal(world)) internal->LogEvent(event_id, parameters, one_time);
 }
 
 void Analytics::LogEvent(engine::World& world, const std::string& event_id, const AnalyticsObjectParameters& parameters,
                          bool one_time) {
+  if (!Initialized(world)) return;
   const engine::CultureInfo& culture = engine::CultureInfo::Current(world);
   auto texts = StateOf(world).texts.Take();
   texts->reserve(parameters.size());
@@ -123,12 +88,9 @@ void Analytics::SendEvent(engine::World& world, const google::protobuf::Message*
 }
 
 void Analytics::SetHeaderModifier(engine::World& world, const std::string& key, const AnalyticsValue& value) {
-  const std::string text = AnalyticsValueText(value, engine::CultureInfo::Current(world));
-  if (!Initialized(world)) {
-    Hold(world, {true, key, {}, text, false});
-    return;
+  if (ISedrin* sedrin = SedrinOf(world)) {
+    sedrin->SetHeaderModifier(key, AnalyticsValueText(value, engine::CultureInfo::Current(world)));
   }
-  if (ISedrin* sedrin = SedrinOf(world)) sedrin->SetHeaderModifier(key, text);
 }
 
 void Analytics::AddLogger(engine::World& world, std::shared_ptr<IAnalyticsLogger> logger) {
@@ -192,8 +154,6 @@ std::chrono::system_clock::time_point Analytics::LastSession(engine::World& worl
 void Analytics::SetLastSession(engine::World& world, std::chrono::system_clock::time_point instant) {
   world.GetPreferences().SetString(kLastSessionTimeKey, services::FormatRoundTrip(instant));
 }
-
-size_t Analytics::DroppedBeforeInitialize(engine::World& world) { return StateOf(world).dropped; }
 
 AnalyticsInternal* Analytics::Internal(engine::World& world) {
   Analytics* manager = ExistingManager(world);

@@ -8,15 +8,14 @@
 // sink and answers the install facts that SDK keeps.
 //
 // Lifecycle of a world's module:
-//   1. Before Initialize: events and header values are held in order, up to
-//      AnalyticsData's MaxHeldBeforeInitialize (the rest are counted in
-//      DroppedBeforeInitialize); AddLogger and RemoveLogger are dropped;
-//      every fact answers "", false or 0.
+//   1. Before Initialize: events, header values, AddLogger and RemoveLogger
+//      are dropped without trace (nothing is queued); every fact answers "",
+//      false or 0. The client initialises the module with attribution before
+//      its first event for that reason.
 //   2. Initialize (once; later calls do nothing): starts the consent helper,
 //      creates the manager object, builds the registry from the settings,
 //      initialises the native-SDK sink (a failure propagates and leaves the
-//      module uninitialised, so a later call tries again), then delivers the
-//      held events and header values in the order they were sent.
+//      module uninitialised, so a later call tries again).
 //   3. First frame of the manager object: the header "OrvoPlayerId" when the
 //      player id is set, again on every change of it; "AppUpdate" with
 //      "OldVersion" (the build number stored at the previous start, "" on
@@ -86,7 +85,6 @@ class Analytics final : public services::AutoCreateManager<Analytics> {
   static void SetLastSession(engine::World& world, std::chrono::system_clock::time_point instant);
 
   // Test hooks.
-  static size_t DroppedBeforeInitialize(engine::World& world);
   // The registry; null before Initialize.
   static AnalyticsInternal* Internal(engine::World& world);
 

@@ -1,7 +1,5 @@
 #include "telemetry/analytics_module/analytics_data.h"
 
-#include <algorithm>
-
 namespace telemetry {
 
 AnalyticsData AnalyticsData::FromJson(const core::Json& object) {
@@ -16,8 +14,6 @@ AnalyticsData AnalyticsData::FromJson(const core::Json& object) {
     }
   }
   data.iOSLogLevel = core::GetWithDefault<int32_t>(object, "iOSLogLevel", 3);
-  data.MaxHeldBeforeInitialize =
-      std::max(0, core::GetWithDefault<int32_t>(object, "MaxHeldBeforeInitialize", kDefaultMaxHeldBeforeInitialize));
   return data;
 }
 

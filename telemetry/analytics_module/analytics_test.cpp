@@ -38,31 +38,30 @@ class AnalyticsTest : public ::testing::Test {
   std::shared_ptr<native::DesktopMonitoringLibrary> monitoring = std::make_shared<native::DesktopMonitoringLibrary>();
 };
 
-TEST_F(AnalyticsTest, WhatIsSentBeforeInitializeIsDeliveredInOrderOnceInitialized) {
+TEST_F(AnalyticsTest, WhatIsSentBeforeInitializeIsDroppedAndTheSameCallsAfterItReachEverySink) {
+  Settings(R"({"AndroidKey": "key-1"})");
   auto early = std::make_shared<RecordingLogger>();
-  Analytics::AddLogger(world, early);
-  Analytics::SendEvent(world, "AppStarted");
-  Analytics::SetHeaderModifier(world, "buildNumber", 42);
-  Analytics::LogEvent(world, "second", {{"n", 1}});
-  EXPECT_TRUE(sedrin->events.empty());
+  const auto early_calls = [&] {
+    Analytics::AddLogger(world, early);
+    Analytics::SendEvent(world, "AppStarted");
+    Analytics::SetHeaderModifier(world, "buildNumber", 42);
+    Analytics::LogEvent(world, "second", {{"n", 1}});
+  };
+  early_calls();
   EXPECT_FALSE(Analytics::Initialized(world));
 
   Analytics::Initialize(world);
-  EXPECT_EQ(SdkEvents(), (Events{{"AppStarted", {}, false}, {"second", {{"n", "1"}}, false}}));
-  EXPECT_EQ(sedrin->headers, (std::vector<std::pair<std::string, std::string>>{{"buildNumber", "42"}}));
-  // A sink added before Initialize is not registered afterwards.
-  Analytics::SendEvent(world, "later");
-  EXPECT_TRUE(early->events.empty());
-  EXPECT_EQ(Analytics::Internal(world)->Loggers().size(), 1u);
-}
-
-TEST_F(AnalyticsTest, HeldEventsAreBoundedAndTheRestCounted) {
-  Settings(R"({"AndroidKey": "key-1", "MaxHeldBeforeInitialize": 2})");
-  for (const char* id : {"a", "b", "c", "d"}) Analytics::SendEvent(world, id);
-  Analytics::Initialize(world);
-  EXPECT_EQ(SdkEvents(), (Events{{"a", {}, false}, {"b", {}, false}}));
-  EXPECT_EQ(Analytics::DroppedBeforeInitialize(world), 2u);
   EXPECT_EQ(sedrin->inits, (std::vector<std::pair<std::string, bool>>{{"key-1", false}}));
+  EXPECT_TRUE(SdkEvents().empty()) << "nothing is queued for later";
+  EXPECT_TRUE(sedrin->headers.empty());
+  Analytics::SendEvent(world, "later");
+  EXPECT_TRUE(early->events.empty()) << "a sink added before Initialize is not registered afterwards";
+  EXPECT_EQ(Analytics::Internal(world)->Loggers().size(), 1u);
+
+  early_calls();
+  EXPECT_EQ(SdkEvents(), (Events{{"later", {}, false}, {"AppStarted", {}, false}, {"second", {{"n", "1"}}, false}}));
+  EXPECT_EQ(early->events, (Events{{"AppStarted", {}, false}, {"second", {{"n", "1"}}, false}}));
+  EXPECT_EQ(sedrin->headers, (std::vector<std::pair<std::string, std::string>>{{"buildNumber", "42"}}));
 }
 
 TEST_F(AnalyticsTest, ValuesBecomeTextsInOrderAndNullsAreLeftOut) {

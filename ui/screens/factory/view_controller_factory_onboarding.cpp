@@ -226,13 +226,15 @@ ViewControllerFactory::CreateTutorialMainHubViewController() {
   if (_configuration->RemoteConfig()->EnableSocial()) {
     hub->AddTab(CreateSocialViewController(hub.get()), CreateShowTabAction(socialTabName, *hub), socialTabName);
   }
-  // The wallet's one action (the profile) is set up with the shop tab, or without one.
-  std::shared_ptr<shop::LockedShopViewController> shopTab;
+  // Locked for as long as the onboarding runs, whatever the player cache says of the shop.
+  std::shared_ptr<main_hub::IMainHubShopTabViewController> shopTab;
   if (_cacheCollection.TutorialCache->IsOnboardingTutorial()) {
     shopTab = CreateLockedShopViewController(hub.get());
-    hub->AddTab(shopTab, CreateShowTabAction(shopTabName, *hub), shopTabName);
+  } else {
+    shopTab = CreateShopViewController(hub.get());
   }
-  hub->SetupWallet(shopTab, shopTab ? CreateShowTabAction(shopTabName, *hub) : nullptr);
+  hub->AddTab(shopTab, CreateShowTabAction(shopTabName, *hub), shopTabName);
+  hub->SetupWallet(shopTab, CreateShowTabAction(shopTabName, *hub));
   const std::shared_ptr<onboarding::TutorialMainMenuViewController> homeTab =
       CreateTutorialMainMenuViewController(hub.get());
   hub->AddTab(homeTab, CreateShowTabAction(mainMenuTabName, *hub), mainMenuTabName);

@@ -149,7 +149,7 @@ TEST_F(FactoryOnboardingHubTest, TheShopIsLockedWhileTheOnboardingRunsAndTheTuto
     int32_t shopTab;
     int32_t homeTab;
     int32_t lineupTab;
-  } cases[] = {{true, 0, 1, 2}, {false, -1, 0, 1}};
+  } cases[] = {{true, 0, 1, 2}, {false, 0, 1, 2}};
   onboarding::RegisterViewBuilders(World());
   for (const auto& [running, shopTab, homeTab, lineupTab] : cases) {
     SCOPED_TRACE(running ? "onboarding" : "onboarding over");
@@ -165,10 +165,11 @@ TEST_F(FactoryOnboardingHubTest, TheShopIsLockedWhileTheOnboardingRunsAndTheTuto
     if (running) {
       EXPECT_NE(dynamic_cast<shop::LockedShopViewController*>(tutorialHub->ViewControllerAtIndex(shopTab).get()),
                 nullptr);
-      EXPECT_EQ(tutorialHub->WalletShopViewController(), tutorialHub->ViewControllerAtIndex(shopTab));
     } else {
-      EXPECT_EQ(tutorialHub->WalletShopViewController(), nullptr);
+      EXPECT_NE(dynamic_cast<shop::ShopViewController*>(tutorialHub->ViewControllerAtIndex(shopTab).get()), nullptr)
+          << "once the onboarding is over, the real shop";
     }
+    EXPECT_EQ(tutorialHub->WalletShopViewController(), tutorialHub->ViewControllerAtIndex(shopTab));
     const auto tutorialHome = std::dynamic_pointer_cast<onboarding::TutorialMainMenuViewController>(
         tutorialHub->ViewControllerAtIndex(homeTab));
     ASSERT_NE(tutorialHome, nullptr);

@@ -83,10 +83,11 @@ void AddInboxTabs(InboxHubViewController& hub, const InboxTabBuilder& createTab,
   const std::shared_ptr<InboxViewController> news = createTab(mailbox.News(), [&mailbox] { mailbox.ReadNews(); });
   news->EnabledDelegate = [&configuration] { return configuration.RemoteConfig()->EnableInboxNews(); };
   news->UnreadCountDelegate = [&mailbox] { return mailbox.UnreadNewsCount(); };
-  hub.AddTab(label("news"), news, nullptr);
   const std::shared_ptr<InboxViewController> inbox = createTab(mailbox.Inbox(), [&mailbox] { mailbox.ReadInbox(); });
   inbox->EnabledDelegate = [&configuration] { return configuration.RemoteConfig()->EnableInboxClaims(); };
   inbox->UnreadCountDelegate = [&mailbox] { return mailbox.UnreadInboxCount(); };
+  // Both pages exist before the first is added.
+  hub.AddTab(label("news"), news, nullptr);
   hub.AddTab(label("inbox"), inbox, nullptr);
 }
 
