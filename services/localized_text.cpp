@@ -1,5 +1,7 @@
 #include "services/localized_text.h"
 
+#include <iterator>
+
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
 #include "services/localization_manager.h"
@@ -13,7 +15,8 @@ void LocalizedText::Awake() {
 }
 
 void LocalizedText::SetParameters(std::vector<std::string> parameters) {
-  parameters_ = std::move(parameters);
+  parameters_.insert(parameters_.end(), std::make_move_iterator(parameters.begin()),
+                     std::make_move_iterator(parameters.end()));
   Refresh();
 }
 

@@ -24,7 +24,8 @@ class LocalizedText final : public engine::Component {
   void SetPreprocess(LocalizationPreprocess preprocess) { preprocess_ = preprocess; }
   const std::vector<std::string>& Parameters() const { return parameters_; }
 
-  // Replaces the parameters with `parameters`, in placeholder order, and refreshes.
+  // Appends `parameters`, in placeholder order, after those already set (a template's fixed
+  // arguments come first) and refreshes; nothing clears the list.
   void SetParameters(std::vector<std::string> parameters);
   void Refresh();
 

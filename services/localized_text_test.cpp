@@ -43,18 +43,25 @@ TEST(LocalizedTextTest, ShowsTheManagersAnswerWhenEnabled) {
   EXPECT_EQ(missing.text->GetText(), "no_such_key");
 }
 
-TEST(LocalizedTextTest, ParametersReplaceEachOther) {
+TEST(LocalizedTextTest, ParametersAppendAfterThoseAlreadySet) {
   LocalizationWorld w;
   w.Load();
   Label greeting = MakeLabel(w.World(), "greeting");
+  Label pair = MakeLabel(w.World(), "pair");
   greeting.text->GetGameObject().SetActive(true);
+  pair.text->GetGameObject().SetActive(true);
   // {0} without a parameter is a format error: the key shows.
   EXPECT_EQ(greeting.text->GetText(), "greeting");
   greeting.localized->SetParameters({"a"});
   EXPECT_EQ(greeting.text->GetText(), "Hello a!");
+  // A second call adds after the first: {0} stays the first call's text.
   greeting.localized->SetParameters({"b"});
-  EXPECT_EQ(greeting.text->GetText(), "Hello b!");
-  EXPECT_EQ(greeting.localized->Parameters(), std::vector<std::string>{"b"});
+  EXPECT_EQ(greeting.text->GetText(), "Hello a!");
+  EXPECT_EQ(greeting.localized->Parameters(), (std::vector<std::string>{"a", "b"}));
+  pair.localized->SetParameters({"a"});
+  EXPECT_EQ(pair.text->GetText(), "pair");
+  pair.localized->SetParameters({"b"});
+  EXPECT_EQ(pair.text->GetText(), "a and b");
 }
 
 TEST(LocalizedTextTest, BroadcastReachesActiveTextsAndInactiveOnesCatchUp) {

@@ -12,6 +12,8 @@ namespace content {
 
 // The sound engine's project of the built-in banks and events, in the folder.
 inline constexpr const char* kSoundProjectFileName = "sound_project.json";
+// The sound engine's ConfigAudioCollection (the music and effects states the user's switches set), in the folder.
+inline constexpr const char* kConfigAudioCollectionFileName = "config_audio_collection.json";
 
 // The packed folder of this build (absolute): the bundles, their manifest,
 // "Localization" (the shipped strings), "Resources" (the modules' settings

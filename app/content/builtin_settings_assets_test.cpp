@@ -1,11 +1,13 @@
 // The modules' settings assets the built-in content ships: each reads by its type name from the packed folder (the
 // desktop's plain name), and none carries a key or credential.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/content/builtin_content.h"
 #include "platform/engine/world.h"
 #include "services/customer_support.h"
+#include "services/framework/build_info.h"
 #include "services/framework/module_data.h"
 #include "services/quality_settings.h"
 #include "services/remote_config.h"
@@ -42,6 +44,20 @@ TEST(BuiltinSettingsAssets, EachModuleReadsItsAssetAndNoneCarriesACredential) {
   ASSERT_NE(quality, nullptr);
   EXPECT_EQ(quality->GetConfig().defaultQuality, 1);
   EXPECT_EQ(world.GetConsole().WarningCount(), 0u);
+}
+
+TEST(BuiltinSettingsAssets, TheBuildInfoNamesTheVersionTheNumberAndTheDateOfTheBuild) {
+  engine::World world(BuiltinContent());
+  const services::BuildInfoData* build = services::BuildInfo::Data(world);
+  ASSERT_NE(build, nullptr);
+  EXPECT_THAT(build->AppVersion, ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+  // Digits: the remote-assets client reads the number as one.
+  EXPECT_THAT(build->BuildNumber, ::testing::MatchesRegex("[0-9]+"));
+  EXPECT_THAT(build->BuildDate, ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}"));
+  EXPECT_EQ(build->ProductName, "DuelPitch");
+  EXPECT_FALSE(build->iPhoneBundleIdentifier.empty());
+  EXPECT_EQ(services::BuildInfo::BuildNumber(world), build->BuildNumber);
+  EXPECT_EQ(world.GetConsole().ErrorCount(), 0u);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 #include "app/content/builtin_content.h"
 #include "assets/arenas/quality_wrapper.h"
+#include "assets/audio/audio_collection_readers.h"
+#include "assets/audio/sound_engine.h"
 #include "assets/bundles/asset_bundle_library.h"
 #include "assets/bundles/remote_bundle_manifest_loader.h"
 #include "core/config/defines.h"
 #include "core/logging/logger.h"
 #include "platform/audio/audio_engine.h"
+#include "platform/engine/whole_file.h"
 #include "platform/engine/world.h"
 #include "platform/native/games_services_sdk.h"
 #include "services/ab_tests.h"
@@ -56,6 +59,27 @@ class LibraryRemoteManifestLoader final : public assets::IBundleManifestLoader, 
   assets::RemoteBundleManifestLoader loader_;
 };
 
+// Why 64 KiB: the collection names four states; anything larger is not ours.
+constexpr size_t kMaxAudioConfigBytes = 64 << 10;
+
+// The SoundEngine component on a scene object of its own that outlives every scene, with the content's
+// ConfigAudioCollection; without a readable one it has no config (and says so when it is set).
+assets::SoundEngine* CreateSoundEngine(engine::World& world, const std::filesystem::path& content) {
+  std::shared_ptr<const assets::ConfigAudioCollection> config;
+  const engine::WholeFile read =
+      engine::ReadWholeFile(content / content::kConfigAudioCollectionFileName, kMaxAudioConfigBytes);
+  if (read.Ok()) {
+    assets::EditorAssetReaders readers;
+    assets::RegisterAudioCollectionReaders(readers, audio::AudioEngine::SharedOf(world));
+    config = readers.ReadText<assets::ConfigAudioCollection>(read.bytes, "ConfigAudioCollection");
+  } else {
+    world.GetConsole().LogError("Audio error: " + read.error);
+  }
+  engine::GameObject* object = world.CreateGameObject("SoundEngine");
+  world.DontDestroyOnLoad(object);
+  return object->AddComponent<assets::SoundEngine>(std::move(config));
+}
+
 }  // namespace
 
 ClientStartupServices::ClientStartupServices(engine::World& world, ClientStartupOptions options)
@@ -65,7 +89,9 @@ ClientStartupServices::ClientStartupServices(engine::World& world, ClientStartup
   assert(options_.http);
   // The sound engine starts over the project the content ships: without it every bank, event and state is invalid.
   const std::filesystem::path& content = world.GetApplication().StreamingAssetsPath();
-  if (!content.empty()) audio::AudioEngine::Of(world).LoadProject(content / content::kSoundProjectFileName);
+  if (content.empty()) return;
+  audio::AudioEngine::Of(world).LoadProject(content / content::kSoundProjectFileName);
+  sound_engine_ = CreateSoundEngine(world, content);
 }
 
 ClientStartupServices::~ClientStartupServices() = default;
@@ -142,9 +168,8 @@ void ClientStartupServices::InitializeProviders() {
 void ClientStartupServices::SetSessionLogLevelErrorsOnly() {}
 
 void ClientStartupServices::InitializePreferences(const core::IRuntimeConfiguration& configuration) {
-  services::ISoundEngineSwitches& switches = options_.soundEngine != nullptr
-                                                 ? *options_.soundEngine
-                                                 : static_cast<services::ISoundEngineSwitches&>(no_sound_engine_);
+  services::ISoundEngineSwitches& switches =
+      sound_engine_ ? static_cast<services::ISoundEngineSwitches&>(*sound_engine_) : no_sound_engine_;
   preferences_ = std::make_unique<services::AppPreferences>(world_, configuration, switches);
 }
 

@@ -10,7 +10,10 @@
 // remote manifest loader. Every web request goes through the HTTP client
 // it is given, so a test or an offline run keeps all traffic in process.
 // The localization manager is the world's, made on a scene object of its
-// own when the world has none. Frame-loop only.
+// own when the world has none. Over content it also makes the sound engine's
+// SoundEngine component (its own scene object, kept across scenes) with the
+// content's music and effects states: the preferences set it when they are
+// made and at every flip. Frame-loop only.
 
 #include <memory>
 #include <string>
@@ -26,6 +29,10 @@ namespace engine {
 class World;
 }
 
+namespace assets {
+class SoundEngine;
+}
+
 namespace startup {
 
 struct ClientStartupOptions {
@@ -33,8 +40,6 @@ struct ClientStartupOptions {
   std::shared_ptr<net::IHttpClient> http;
   // The remote-assets service's address (no trailing '/'); empty: the built-in one.
   std::string remoteAssetsUrl;
-  // The switches the preferences drive; none: the preferences drive nothing.
-  services::ISoundEngineSwitches* soundEngine = nullptr;
   // The device's installed font names, for the rich-text fallback fonts.
   std::vector<std::string> installedFonts;
 };
@@ -86,6 +91,8 @@ class ClientStartupServices final : public IStartupServices {
 
   // Frame-loop state.
   services::NullSoundEngineSwitches no_sound_engine_;
+  // The world's SoundEngine component; null without content.
+  assets::SoundEngine* sound_engine_ = nullptr;
   std::unique_ptr<services::AppPreferences> preferences_;
 };
 

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/app_delegate.h"
 #include "app/startup/client_services_test_support.h"
+#include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/native/games_services_sdk.h"
 
 namespace startup {
@@ -72,6 +75,41 @@ TEST(ClientStartupServices, TheGamesServiceAsksForTheIdTokenAndTheEmailThenBecom
   native::InstallGamesServicesSdk(content.World(), sdk);
   content.Startup().InitializeProviders();
   EXPECT_EQ(sdk->calls, (std::vector<std::string>{"initialize id-token email", "activate"}));
+}
+
+TEST(ClientStartupServices, TheBuildNumberIsTheShippedBuildInfosAndReadsAsANumber) {
+  ContentWorld content;
+  const std::string number = content.Startup().BuildNumber();
+  EXPECT_FALSE(number.empty());
+  EXPECT_NE(AppDelegate::ParseBuildNumber(number), AppDelegate::kUnparsableBuildNumber);
+}
+
+// The content's sound project: the music and effects state groups and their On and Off states.
+constexpr audio::SoundId kMusicGroup = 310, kMusicOn = 311, kMusicOff = 312;
+constexpr audio::SoundId kEffectsGroup = 320, kEffectsOn = 321, kEffectsOff = 322;
+
+TEST(ClientStartupServices, TheUsersMusicAndEffectsSwitchesReachTheSoundEngineWhenMadeAndAtEveryFlip) {
+  ContentWorld content;
+  const audio::AudioEngine& sound = audio::AudioEngine::Of(content.World());
+  services::IAppPreferences& preferences = content.Startup().Preferences();
+  // Both on by default, set when the preferences are made.
+  EXPECT_EQ(sound.GetState(kMusicGroup), kMusicOn);
+  EXPECT_EQ(sound.GetState(kEffectsGroup), kEffectsOn);
+  preferences.DisableMusic();
+  EXPECT_EQ(sound.GetState(kMusicGroup), kMusicOff);
+  EXPECT_EQ(sound.GetState(kEffectsGroup), kEffectsOn);
+  preferences.DisableSfx();
+  EXPECT_EQ(sound.GetState(kEffectsGroup), kEffectsOff);
+
+  // The next preferences start from the stored switches.
+  core::ReleaseRuntimeConfiguration configuration;
+  preferences.EnableSfx();
+  content.Startup().InitializePreferences(configuration);
+  EXPECT_EQ(sound.GetState(kMusicGroup), kMusicOff);
+  EXPECT_EQ(sound.GetState(kEffectsGroup), kEffectsOn);
+  content.Startup().Preferences().EnableMusic();
+  EXPECT_EQ(sound.GetState(kMusicGroup), kMusicOn);
+  EXPECT_EQ(content.World().GetConsole().ErrorCount(), 0u);
 }
 
 }  // namespace

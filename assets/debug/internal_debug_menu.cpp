@@ -224,6 +224,12 @@ void InternalDebugMenu::OnGUI() {
 
   _selectedTab = gui.SelectionGrid(_selectedTab, selStrings, static_cast<int>(selStrings.size()), &*buttonStyle);
   if (_selectedTab != kLog) gui.TextArea(consoleOutput, static_cast<float>(screen.Width()));
+  // Scrollbars a finger can grab: as wide (or high) as a row.
+  const float bar = kRowHeightInches * inches_to_pixels;
+  gui.skin.verticalScrollbar.fixedWidth = bar;
+  gui.skin.verticalScrollbarThumb.fixedWidth = bar;
+  gui.skin.horizontalScrollbar.fixedHeight = bar;
+  gui.skin.horizontalScrollbarThumb.fixedHeight = bar;
   switch (_selectedTab) {
     case kButtons:
       DrawButtonsPage(gui, inches_to_pixels);

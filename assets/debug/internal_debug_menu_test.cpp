@@ -176,6 +176,24 @@ TEST_F(DebugMenuTest, TheMenuPageDrawsEachLayoutUnderItsName) {
   EXPECT_EQ(drawn, 1);
 }
 
+TEST_F(DebugMenuTest, AnOpenMenuSizesTheSkinsScrollbarsToARow) {
+  InternalDebugMenu* menu = AddMenu();
+  world_.RunFrame(kFrame);
+  Gui& gui = Gui::Of(world_);
+  gui.RunPass();
+  EXPECT_EQ(gui.skin.verticalScrollbar.fixedWidth, 0.0f) << "a closed menu leaves the skin";
+  world_.GetScreen().SetDpi(200.0f);
+  menu->Show();
+  gui.RunPass();
+  // Half an inch.
+  const ui::GuiSkin& skin = gui.skin;
+  EXPECT_EQ(skin.verticalScrollbar.fixedWidth, 100.0f);
+  EXPECT_EQ(skin.verticalScrollbarThumb.fixedWidth, 100.0f);
+  EXPECT_EQ(skin.horizontalScrollbar.fixedHeight, 100.0f);
+  EXPECT_EQ(skin.horizontalScrollbarThumb.fixedHeight, 100.0f);
+  EXPECT_EQ(skin.verticalScrollbar.fixedHeight, 0.0f);
+}
+
 TEST_F(DebugMenuTest, TheLogPageColoursEntriesAndClearEmptiesIt) {
   InternalDebugMenu* menu = AddMenu();
   world_.RunFrame(kFrame);

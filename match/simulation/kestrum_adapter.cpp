@@ -58,6 +58,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kRadiansToDegrees = 57.29578f;
 // Inertia above this means a dash or jump is still under way.
 constexpr float kMovingInertia = 0.01f;
 // Dash inertia above this turns a move order into a quick kick.
@@ -501,6 +502,15 @@ void ShortestLabel(ui::Text* label, const char* prefix, float value) {
   if (label) label->SetText(prefix + Shortest(value));
 }
 
+// A value rounded to 2 decimals (ties to even), in its shortest text.
+void RoundedLabel(ui::Text* label, const char* prefix, float value) {
+  if (!label) return;
+  const double rounded = std::nearbyint(static_cast<double>(value) * 100.0) / 100.0;
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+  label->SetText(prefix + (ec == std::errc() ? std::string(buffer, end) : std::string()));
+}
+
 }  // namespace
 
 void KestrumAdapter::UpdateDebugValues() {
@@ -700,8 +710,23 @@ Vector3 KestrumAdapter::CalculateKickVectorForMode(const KickInfo& info, float& 
 }
 
 Vector3 KestrumAdapter::CalculateKickVectorD(const KickInfo& info, float& h, bool /*debug*/) const {
-  return ShootUtils::CalculateKickVectorD(tuning::CheatsMenuOf(GetWorld()), angleInputTestCalibration.Get(info),
-                                          strengLenInputTestCalibration.Get(info), info.direction, info.curve, h);
+  const float length = angleInputTestCalibration.Get(info);
+  const float duration = strengLenInputTestCalibration.Get(info);
+  ShootUtils::KickReadout out;
+  const Vector3 kick = ShootUtils::CalculateKickVectorD(tuning::CheatsMenuOf(GetWorld()), length, duration,
+                                                        info.direction, info.curve, h, &out);
+  const DebugLabels& d = scene_.debug;
+  ShortestLabel(d.param1, "In_Length: ", length);
+  ShortestLabel(d.param2, "In_Duration: ", duration);
+  RoundedLabel(d.outParam1, "Out_Original_V: ", out.originalSpeed);
+  RoundedLabel(d.outParam2, "Out_Final_V: ", std::sqrt(out.horizontal * out.horizontal + out.vertical * out.vertical));
+  RoundedLabel(d.outParam3, "Out_V_X: ", out.horizontal);
+  RoundedLabel(d.outParam4, "Out_V_Y: ", out.vertical);
+  // atan2 is atan(vy / s) for every s > 0 and stays finite at s = 0.
+  RoundedLabel(d.outParam5, "Out_Angle: ", std::atan2(out.vertical, out.horizontal) * kRadiansToDegrees);
+  RoundedLabel(d.outParam6, "Out_Range: ", out.range);
+  RoundedLabel(d.outParam7, "Out_TOF: ", out.flightTime);
+  return kick;
 }
 
 bool KestrumAdapter::IsSwipingBackwards(const KickInfo& info) const {
@@ -720,6 +745,11 @@ void KestrumAdapter::DisplayKickPrediction(const KickInfo& info) {
   const Vector3 start = manager_->ball->viewPosition;
   ShowTrajectoryPreview(kick, info.curve, start);
   if (manager_->Cheats().ActivateBothTrajectories()) DisplayDebug(CalculateKickVectorD(info, h, false), start);
+  if (ui::Text* samples = scene_.debug.samples) {
+    const front_end::SoccerInputModule::Readouts& r = front_end::SoccerInputModule::DebugReadouts(GetWorld());
+    samples->SetText("Samples: G(" + std::to_string(r._groundSamplesCount) + ") S(" +
+                     std::to_string(r._screenSamplesCount) + ")");
+  }
 }
 
 void KestrumAdapter::DoKick(const KickInfo& info) {
@@ -735,6 +765,11 @@ void KestrumAdapter::DoKickD(const KickInfo& info) {
   SendLocalKick(kick, info.curve * kDegreesToRadians, kick.y);
   LocalPlayer().afterKickCountdown = StepsFromSeconds(manager_->Cheats().AfterKickCountdown());
   _queued = false;
+  if (ui::Text* label = scene_.debug.kick) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "Kick: %.2f %.2f %.2f", kick.x, kick.y, kick.z);
+    label->SetText(buffer);
+  }
 }
 
 void KestrumAdapter::SendLocalKick(Vector3 kick, float curve, float vertical) {

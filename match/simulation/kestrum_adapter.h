@@ -102,7 +102,10 @@ class KestrumAdapter final : public engine::Component,
     ui::Text* spreadEffectiveVelocity = nullptr;
     ui::Text* spreadDistribution = nullptr;
     ui::Text* spreadInterpolation = nullptr;
-    // The kick's output values.
+    // The last kick's clamped swipe ("In_Length", "In_Duration"), its
+    // output values ("Out_...") and its vector; the last preview's sample counts.
+    ui::Text* param1 = nullptr;
+    ui::Text* param2 = nullptr;
     ui::Text* outParam1 = nullptr;
     ui::Text* outParam2 = nullptr;
     ui::Text* outParam3 = nullptr;
@@ -110,6 +113,8 @@ class KestrumAdapter final : public engine::Component,
     ui::Text* outParam5 = nullptr;
     ui::Text* outParam6 = nullptr;
     ui::Text* outParam7 = nullptr;
+    ui::Text* kick = nullptr;
+    ui::Text* samples = nullptr;
 
     // Activates or deactivates the seven outParam labels together; a
     // missing one is skipped.

@@ -98,6 +98,32 @@ TEST_F(InputLayerTest, AForwardSwipePreviewsBouncesThenTheGoalLineAndKicksWithTh
   EXPECT_TRUE(HostA().Preview().Path().empty());
 }
 
+TEST_F(InputLayerTest, AKickWritesItsClampedSwipeItsOutputValuesAndItsVectorToTheDebugLabels) {
+  engine::World& world = match.A().world;
+  KestrumAdapter::Scene scene = HostA().GetScene();
+  KestrumAdapter::DebugLabels& d = scene.debug;
+  ui::Text** slots[] = {&d.param1,    &d.param2,    &d.outParam1, &d.outParam2, &d.outParam3, &d.outParam4,
+                        &d.outParam5, &d.outParam6, &d.outParam7, &d.kick,      &d.samples};
+  for (ui::Text** slot : slots) *slot = ui::CreateUiObject(world, "Label")->AddComponent<ui::Text>();
+  HostA().SetScene(scene);
+  front_end::SoccerInputModule::Readouts& r = front_end::SoccerInputModule::DebugReadouts(world);
+  r._groundSamplesCount = 4;
+  r._screenSamplesCount = 9;
+
+  // Longer than the length clamp (1.5): the labels show the clamped swipe.
+  const KickInfo swipe{{0.0f, 0.0f, 1.0f}, 2.0f, 0.7f, 0.0f};
+  HostA().DisplayKickPrediction(swipe);
+  // R 60, T 2.1: 28.57 forward and 10.29 up, under the cap of 32; "Out_" values to 2 decimals.
+  const std::vector<std::string> expected = {
+      "In_Length: 1.5",    "In_Duration: 0.7", "Out_Original_V: 30.37", "Out_Final_V: 30.37", "Out_V_X: 28.57",
+      "Out_V_Y: 10.29",    "Out_Angle: 19.81", "Out_Range: 60",         "Out_TOF: 2.1",       "",
+      "Samples: G(4) S(9)"};
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ((*slots[i])->GetText(), expected[i]) << i;
+
+  HostA().DoKick(swipe);
+  EXPECT_EQ(d.kick->GetText(), "Kick: 0.00 10.29 28.57");
+}
+
 TEST_F(InputLayerTest, ABackwardSwipeNeitherPreviewsNorKicks) {
   RecordPreview();
   const KickInfo back{{0.3f, 0.0f, 0.39f}, 0.5f, 0.2f, 0.0f};

@@ -47,9 +47,10 @@ float HorizontalUnderCap(float cap, float vertical) {
 }  // namespace
 
 Vector3 ShootUtils::CalculateKickVectorD(const tuning::CheatsMenu& cheats, float length, float time, Vector3 direction,
-                                         float curve, float& h) {
-  const Launch launch =
-      Ballistic(length * cheats.ModeD_KL(), time * cheats.ModeD_KT(), std::fabs(cheats.BallGravity()));
+                                         float curve, float& h, KickReadout* readout) {
+  const float range = length * cheats.ModeD_KL();
+  const float flight_time = time * cheats.ModeD_KT();
+  const Launch launch = Ballistic(range, flight_time, std::fabs(cheats.BallGravity()));
   const float cap = cheats.ModeD_Velocity_OutMax();
   float s = launch.horizontal;
   float vy = launch.vertical;
@@ -73,6 +74,7 @@ Vector3 ShootUtils::CalculateKickVectorD(const tuning::CheatsMenu& cheats, float
   const float dx = direction.x * cos_p + direction.z * sin_p;
   const float dz = direction.z * cos_p - direction.x * sin_p;
   h = vy;
+  if (readout) *readout = {launch.speed, s, vy, range, flight_time};
   return {s * dx, vy, s * dz};
 }
 

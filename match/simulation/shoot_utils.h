@@ -25,11 +25,22 @@ using front_end::InputTest_Calibration;
 
 class ShootUtils {
  public:
+  // The intermediate values of one mode-D kick, for the host's debug labels.
+  struct KickReadout {
+    float originalSpeed = 0.0f;  // v, before the cap
+    float horizontal = 0.0f;     // s, after the cap
+    float vertical = 0.0f;       // vy, after the cap
+    float range = 0.0f;          // R
+    float flightTime = 0.0f;     // T
+  };
+
   // The mode-D kick of an already clamped length and duration along
   // `direction` turned by the swipe's `curve` (degrees); `h` receives the
-  // vertical speed. Units per second.
+  // vertical speed, `readout` (when given) the kick's intermediate values.
+  // Units per second.
   static engine::Vector3 CalculateKickVectorD(const tuning::CheatsMenu& cheats, float length, float time,
-                                              engine::Vector3 direction, float curve, float& h);
+                                              engine::Vector3 direction, float curve, float& h,
+                                              KickReadout* readout = nullptr);
   // The bot's shot: unclamped, launch angle at most 0.8 rad, no aim turn.
   static engine::Vector3 CalculateShootFromInput(const tuning::CheatsMenu& cheats, const KickInfo& info);
   // True when the swipe's direction along the player's attack axis (+z for

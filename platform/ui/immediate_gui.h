@@ -33,6 +33,15 @@ struct GuiStyle {
   std::optional<engine::Color> background;
 };
 
+// The styles of the controls that are drawn without a style of their own
+// (a scroll view's bars and their thumbs).
+struct GuiSkin {
+  GuiStyle verticalScrollbar;
+  GuiStyle verticalScrollbarThumb;
+  GuiStyle horizontalScrollbar;
+  GuiStyle horizontalScrollbarThumb;
+};
+
 class ImmediateGui {
  public:
   enum class Kind : uint8_t {
@@ -75,6 +84,7 @@ class ImmediateGui {
   void SetUseLayout(bool on) { use_layout_ = on; }
   engine::Color backgroundColor = engine::Color::White();
   engine::Color contentColor = engine::Color::White();
+  GuiSkin skin;
 
   void Label(const std::string& text, const GuiStyle* style = nullptr);
   void Label(engine::Rect rect, const std::string& text);
