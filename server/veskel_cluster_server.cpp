@@ -76,8 +76,9 @@ bool VeskelClusterServer::Initialize() {
     // A member that cannot report as asked does not stay joined.
     if (error) Destroy();
   }
-  if (error && error->starts_with(veskel::cluster::kIdTakenError)) {
-    id_taken_by_ = HolderOf(error->substr(veskel::cluster::kIdTakenError.size()));
+  if (const size_t taken = error ? error->find(veskel::cluster::kIdTakenError) : std::string::npos;
+      taken != std::string::npos) {
+    id_taken_by_ = HolderOf(error->substr(taken + veskel::cluster::kIdTakenError.size()));
   }
   if (error) {
     core::Logger::LogError("Failed to initialize veskel server! {Error}", *error);

@@ -82,7 +82,8 @@ TEST_F(VeskelClusterServerTest, AJoinRefusedForAnIdALiveMemberHoldsNamesThatMemb
     std::string failure;
     std::optional<std::string> holder;
   };
-  const std::string taken(veskel::cluster::kIdTakenError);
+  // The library puts its own words before it.
+  const std::string taken = "service discovery: " + std::string(veskel::cluster::kIdTakenError);
   const Case cases[] = {
       {taken + R"({"id":"pod-1","type":"game","metadata":"{\"ip\":\"10.0.0.7\",\"port\":3001}","hostname":"vm-2"})",
        "a game server at 10.0.0.7:3001 (host vm-2)"},

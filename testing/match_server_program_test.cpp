@@ -290,8 +290,10 @@ TEST_F(MatchServerProgramTest, ASecondServerOfALiveIdDoesNotStartAndNamesTheFirs
   for (const auto& log : logs) std::filesystem::remove(log);
 }
 
-// NATS and etcd frozen (connected, answering nothing) when both programs are told to stop: each is cut short by its
-// deadline, with a line naming what did not finish and an exit code that says so.
+// NATS and etcd frozen (connected, answering nothing) when both programs are told to stop: neither outlives its
+// deadline, and neither says it stopped cleanly when it did not. The test backend's leaving hangs past it: its line
+// names what did not finish, and it ends with 74. The match server's leaving gives up on each frozen link within
+// about 4 s; when it does not, it is cut short the same way.
 TEST_F(MatchServerProgramTest, AStopCutShortByFrozenLinksEndsWithALineAndItsExitCode) {
   backend_->Stop();
   const std::string backend_log = TempLog("test-backend-frozen");
@@ -305,17 +307,20 @@ TEST_F(MatchServerProgramTest, AStopCutShortByFrozenLinksEndsWithALineAndItsExit
   servers_.Freeze();
   kill(program, SIGTERM);
   kill(backend, SIGTERM);
-  const std::optional<int> server_code = WaitForExit(program, std::chrono::seconds(20));
-  const std::optional<int> backend_code = WaitForExit(backend, std::chrono::seconds(20));
+  // The drain (at most a second of the scheduler's last status) and the 5 s deadline, with room to spare.
+  const std::optional<int> server_code = WaitForExit(program, std::chrono::seconds(12));
+  const std::optional<int> backend_code = WaitForExit(backend, std::chrono::seconds(12));
   servers_.Thaw();
   EXPECT_TRUE(ready) << ReadFile(log) << ReadFile(backend_log);
-  EXPECT_EQ(server_code, 74) << ReadFile(log);
-  EXPECT_NE(ReadFile(log).find("Match server stop cut short after {Seconds} s: {Step} did not finish\",\"level\":"
-                               "\"Error\",\"Seconds\":5,\"Step\":\"leaving the cluster (withdrawing its record from "
-                               "etcd, then draining its cluster link)\""),
-            std::string::npos)
-      << ReadFile(log);
-  EXPECT_EQ(ReadFile(log).find("Match server stopped with exit code"), std::string::npos) << ReadFile(log);
+  const bool cut_short = ReadFile(log).find(
+                             "Match server stop cut short after {Seconds} s: {Step} did not finish\",\"level\":"
+                             "\"Error\",\"Seconds\":5,\"Step\":\"leaving the cluster (withdrawing its record from "
+                             "etcd, then draining its cluster link)\"") != std::string::npos;
+  const bool stopped = ReadFile(log).find(
+                           "Match server stopped with exit code {Code}\",\"level\":\"Warning\","
+                           "\"Code\":0") != std::string::npos;
+  EXPECT_TRUE(cut_short != stopped) << "one end, said once: " << ReadFile(log);
+  EXPECT_EQ(server_code, cut_short ? 74 : 0) << ReadFile(log);
   EXPECT_EQ(backend_code, 74) << ReadFile(backend_log);
   EXPECT_NE(ReadFile(backend_log)
                 .find("test backend stop cut short after 5 s: leaving the cluster (withdrawing its "

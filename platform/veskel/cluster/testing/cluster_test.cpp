@@ -234,8 +234,9 @@ TEST_F(ClusterTest, ASecondMemberOfALiveIdIsRefusedAndTheFirstsRecordStays) {
   Member second(*servers_, "game-1", "game", {"metagame"}, "same/");
   const std::optional<std::string> refused = second.Join();
   ASSERT_TRUE(refused.has_value());
-  EXPECT_TRUE(refused->starts_with(kIdTakenError)) << *refused;
-  EXPECT_EQ(ParseServerRecord(refused->substr(kIdTakenError.size())),
+  const size_t taken = refused->find(kIdTakenError);
+  ASSERT_NE(taken, std::string::npos) << *refused;
+  EXPECT_EQ(ParseServerRecord(refused->substr(taken + kIdTakenError.size())),
             (Server{"game-1", "game", R"({"stack":"blue"})", "host", false}))
       << *refused;
   second.cluster().Terminate();
