@@ -23,7 +23,8 @@ class FakeClusterServer final : public IClusterServerInterface {
   void AddServer(const std::string&) override {}
   void RemoveServer(const std::string&) override {}
   void Destroy() override {}
-  bool Initialize() override { return false; }
+  bool Initialize() override { return idTakenBy.has_value(); }
+  std::optional<std::string> IdTakenBy() const override { return idTakenBy; }
   void RpcBytes(const std::string& route, const google::protobuf::MessageLite& args, RawSuccess success,
                 Failure failure) override {
     calls.push_back({route, args.SerializeAsString(), std::move(success), std::move(failure)});
@@ -37,6 +38,9 @@ class FakeClusterServer final : public IClusterServerInterface {
     return std::nullopt;
   }
   veskel::cluster::Metrics& GetMetrics() override { return metrics; }
+
+  // Set: Initialize fails as when this member holds the server's id.
+  std::optional<std::string> idTakenBy;
 
   // The registered method whose route part is `method`; null when there is none.
   const veskel::cluster::Remote::Method* Method(const std::string& method) const {

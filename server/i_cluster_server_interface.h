@@ -32,6 +32,9 @@ class IClusterServerInterface {
   virtual void Destroy() = 0;
   // Joins the cluster. Returns true when that FAILED (the cause is logged), false when it succeeded.
   virtual bool Initialize() = 0;
+  // After an Initialize that failed because a live member of the cluster holds this server's id: that member, as a
+  // line names it ("a game server at HOST:PORT (host H)"); nullopt otherwise.
+  virtual std::optional<std::string> IdTakenBy() const = 0;
   // Sends `args` on `route` ("server.remote.method") to one listed backend server. `success` receives the
   // answer's bytes, `failure` the error (no server listed, malformed route, transport error, time-out, the peer's
   // error); exactly one of them runs, on the main loop. Either may be empty.
@@ -66,6 +69,7 @@ class NullClusterServer final : public IClusterServerInterface {
   void RemoveServer(const std::string&) override {}
   void Destroy() override {}
   bool Initialize() override { return false; }
+  std::optional<std::string> IdTakenBy() const override { return std::nullopt; }
   void RpcBytes(const std::string&, const google::protobuf::MessageLite&, RawSuccess, Failure) override {}
   std::optional<std::string> RegisterRemote(const veskel::cluster::Remote&, const std::string&,
                                             const veskel::cluster::NameRule&) override {

@@ -5,6 +5,7 @@
 
 #include "core/json/bounded_json.h"
 #include "core/logging/logger.h"
+#include "platform/veskel/cluster/etcd_codec.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server {
@@ -27,14 +28,29 @@ std::optional<std::string> StackOf(const std::string& metadata) {
   return it->get<std::string>();
 }
 
+// The member a record names: "the match server at HOST:PORT (host name H)" when it announces its address, else its
+// host name and gRPC endpoint as far as it names them.
+std::string HolderOf(const std::string& record) {
+  std::string endpoint;
+  const auto server = veskel::cluster::ParseServerRecord(record, &endpoint);
+  if (!server) return "a member whose record does not read";
+  std::string holder = "a " + server->type + " server";
+  if (const auto address = MatchAddressOf(server->metadata)) holder += " at " + address->ToString();
+  std::string details;
+  if (!server->hostname.empty()) details = "host " + server->hostname;
+  if (!endpoint.empty()) details += (details.empty() ? "" : ", ") + ("gRPC " + endpoint);
+  return details.empty() ? holder : holder + " (" + details + ")";
+}
+
 }  // namespace
 
 VeskelClusterServer::VeskelClusterServer(ClusterConfigs configs, ServerDefines defines, std::string serverId,
-                                         std::function<void()> ready, std::shared_ptr<services::DispatchQueue> mainLoop,
+                                         std::optional<MatchAddress> address, std::function<void()> ready,
+                                         std::shared_ptr<services::DispatchQueue> mainLoop,
                                          std::unique_ptr<veskel::cluster::ICluster> cluster, uint32_t seed)
     : configs_(std::move(configs)),
       defines_(std::move(defines)),
-      server_{std::move(serverId), kServerType, "{}", ServerDefines::localhost(), false},
+      server_{std::move(serverId), kServerType, MatchAddressMetadata(address), ServerDefines::localhost(), false},
       main_loop_(std::move(mainLoop)),
       cluster_(std::move(cluster)),
       ready_(std::move(ready)),
@@ -47,6 +63,7 @@ bool VeskelClusterServer::Initialize() {
     OnDiscovery(action, server);
   };
   const auto level = veskel::cluster::NativeLogLevel(int32_t(defines_.nativeLogLevel));
+  id_taken_by_.reset();
   std::optional<std::string> error =
       defines_.useGRPC ? cluster_->Initialize(configs_.grpc, configs_.sd, server_, level, listener, "")
                        : cluster_->Initialize(configs_.nats, configs_.sd, server_, level, listener, "");
@@ -59,12 +76,18 @@ bool VeskelClusterServer::Initialize() {
     // A member that cannot report as asked does not stay joined.
     if (error) Destroy();
   }
+  if (const size_t taken = error ? error->find(veskel::cluster::kIdTakenError) : std::string::npos;
+      taken != std::string::npos) {
+    id_taken_by_ = HolderOf(error->substr(taken + veskel::cluster::kIdTakenError.size()));
+  }
   if (error) {
     core::Logger::LogError("Failed to initialize veskel server! {Error}", *error);
     return true;
   }
   return false;
 }
+
+std::optional<std::string> VeskelClusterServer::IdTakenBy() const { return id_taken_by_; }
 
 std::optional<std::string> VeskelClusterServer::AddStatsdReporter() {
   if (!defines_.statsdEnabled) return std::nullopt;

@@ -35,7 +35,8 @@ class VeskelClusterServerTest : public ::testing::Test {
     auto fake = std::make_unique<FakeCluster>();
     fake_ = fake.get();
     server_ = std::make_unique<VeskelClusterServer>(
-        *BuildClusterConfigs(defines_), defines_, "pod-1", [this] { ++ready_runs_; }, queue_, std::move(fake), 7);
+        *BuildClusterConfigs(defines_), defines_, "pod-1", MatchAddress{"127.0.0.1", 3000}, [this] { ++ready_runs_; },
+        queue_, std::move(fake), 7);
     return *server_;
   }
   // A discovery event from a library thread.
@@ -63,7 +64,9 @@ TEST_F(VeskelClusterServerTest, JoinsAsAGameServerWatchingMetagameServers) {
   auto& server = Make();
   EXPECT_FALSE(server.Initialize());
   EXPECT_EQ(fake_->transport, "nats");
-  EXPECT_EQ(fake_->joinedAs, (Server{"pod-1", "game", "{}", ServerDefines::localhost(), false}));
+  // Its record says where players reach its rooms.
+  EXPECT_EQ(fake_->joinedAs,
+            (Server{"pod-1", "game", R"({"ip":"127.0.0.1","port":3000})", ServerDefines::localhost(), false}));
   EXPECT_EQ(fake_->sdConfig.serverTypesFilter, std::vector<std::string>{"metagame"});
   EXPECT_EQ(fake_->natsConfig.requestTimeoutMs, 5000);
   EXPECT_EQ(fake_->logLevel, veskel::cluster::NativeLogLevel::Warn);
@@ -72,6 +75,29 @@ TEST_F(VeskelClusterServerTest, JoinsAsAGameServerWatchingMetagameServers) {
   defines_.useGRPC = true;
   EXPECT_FALSE(Make().Initialize());
   EXPECT_EQ(fake_->transport, "grpc");
+}
+
+TEST_F(VeskelClusterServerTest, AJoinRefusedForAnIdALiveMemberHoldsNamesThatMember) {
+  struct Case {
+    std::string failure;
+    std::optional<std::string> holder;
+  };
+  // The library puts its own words before it.
+  const std::string taken = "service discovery: " + std::string(veskel::cluster::kIdTakenError);
+  const Case cases[] = {
+      {taken + R"({"id":"pod-1","type":"game","metadata":"{\"ip\":\"10.0.0.7\",\"port\":3001}","hostname":"vm-2"})",
+       "a game server at 10.0.0.7:3001 (host vm-2)"},
+      {taken + R"({"id":"pod-1","type":"game","metadata":"{}","hostname":"vm-2","grpc":"vm-2:3434"})",
+       "a game server (host vm-2, gRPC vm-2:3434)"},
+      {taken + "garbage", "a member whose record does not read"},
+      {"no NATS", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto& server = Make();
+    fake_->failJoin = c.failure;
+    EXPECT_TRUE(server.Initialize()) << c.failure;
+    EXPECT_EQ(server.IdTakenBy(), c.holder) << c.failure;
+  }
 }
 
 TEST_F(VeskelClusterServerTest, FailedJoinIsLoggedAndReportedAsTrue) {

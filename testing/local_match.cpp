@@ -212,6 +212,37 @@ std::string DescribeReport(const protos::MatchEndedArg& report) {
   return line;
 }
 
+std::string DescribeMatchReports(const std::string& matchId, const std::vector<protos::MatchEndedArg>& reports) {
+  if (reports.empty()) return "match " + matchId + ": no report";
+  auto names = [](const auto& team) {
+    std::string text;
+    for (const auto& player : team) text += (text.empty() ? "" : ", ") + player.playerid();
+    return text.empty() ? std::string("nobody") : text;
+  };
+  auto result = [&](const protos::MatchEndedArg& report) {
+    return names(report.winnerteam()) + " beat " + names(report.loserteam()) + " " +
+           std::to_string(report.winnerpoints()) + "-" + std::to_string(report.loserpoints());
+  };
+  // Each player's side reports for its own player, naming the other as ignored.
+  auto whose = [](const protos::MatchEndedArg& report) {
+    if (report.ignoredid().empty()) return std::string("both players'");
+    for (const auto* team : {&report.winnerteam(), &report.loserteam()}) {
+      for (const auto& player : *team) {
+        if (player.playerid() != report.ignoredid()) return player.playerid() + "'s";
+      }
+    }
+    return std::string("nobody's");
+  };
+  std::string line =
+      "match " + matchId + ": " + result(reports.front()) + ", reported by " + whose(reports.front()) + " side";
+  for (size_t i = 1; i < reports.size(); ++i) {
+    const std::string other = result(reports[i]);
+    line += std::string("; ") + (i == 1 ? "the second report" : "another report") + ", by the other player's (" +
+            whose(reports[i]) + ") side, " + (other == result(reports.front()) ? "says the same" : "says " + other);
+  }
+  return line;
+}
+
 namespace {
 
 // The match server's cluster settings: NATS, or gRPC on a loopback port the system chooses.
@@ -669,7 +700,7 @@ LocalMatchOutcome PlayLocalMatch(const LocalMatchOptions& options) {
     protos::MatchEndedArg report;
     if (report.ParseFromString(request.bytes)) outcome.reports.push_back(report);
   }
-  for (const auto& report : outcome.reports) print("the backend received: " + DescribeReport(report));
+  print("the backend received: " + DescribeMatchReports(options.matchId, outcome.reports));
   for (const auto& code : outcome.clientExitCodes) {
     if (code != 0) return finish("a client did not finish its match; see " + options.logFolder.string());
   }

@@ -129,6 +129,9 @@ std::function<protos::MetagameGetResponse(const protos::MetagameGetArg&)> LocalC
 
 // A line naming the winner, the loser and the points of one match-end report.
 std::string DescribeReport(const protos::MatchEndedArg& report);
+// One line for the reports of the match `matchId` (each player's side reports under an id of its own): the first
+// report's result and whose it is, and whether each later one, the other player's, says the same.
+std::string DescribeMatchReports(const std::string& matchId, const std::vector<protos::MatchEndedArg>& reports);
 
 // A line of a stored replay file: its size, its transmissions (in all and from each seat), its fixed steps and its
 // end; or why it does not parse.

@@ -220,6 +220,35 @@ PlayedRun PlayWithThePrograms(LocalMatchOptions& options, const std::string& fol
   return run;
 }
 
+// Each player's side reports the match under an id of its own: the run says it once, by the match id it announced.
+TEST(LocalMatchTest, AMatchsReportsAreOneLineNamedByTheMatchAndWhoseSideSentEach) {
+  const auto report = [](const std::string& id, const std::string& ignored, int32_t winnerPoints) {
+    protos::MatchEndedArg arg;
+    arg.set_matchid(id);
+    arg.set_ignoredid(ignored);
+    arg.set_winnerpoints(winnerPoints);
+    arg.set_loserpoints(1);
+    arg.add_winnerteam()->set_playerid("player-a");
+    arg.add_loserteam()->set_playerid("player-b");
+    return arg;
+  };
+  struct Case {
+    std::vector<protos::MatchEndedArg> reports;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{report("r-1", "player-b", 3), report("r-2", "player-a", 3)},
+       "match m-1: player-a beat player-b 3-1, reported by player-a's side; the second report, by the other "
+       "player's (player-b's) side, says the same"},
+      {{report("r-1", "player-a", 3), report("r-2", "player-b", 2)},
+       "match m-1: player-a beat player-b 3-1, reported by player-b's side; the second report, by the other "
+       "player's (player-a's) side, says player-a beat player-b 2-1"},
+      {{report("r-1", "", 3)}, "match m-1: player-a beat player-b 3-1, reported by both players' side"},
+      {{}, "match m-1: no report"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DescribeMatchReports("m-1", c.reports), c.line);
+}
+
 TEST(LocalMatchTest, AMatchPlayedThroughTheServerIsReportedAndTheServerDrainsOnSigterm) {
   LocalMatchOptions options;
   options.points = 2;

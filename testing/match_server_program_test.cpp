@@ -111,13 +111,18 @@ TEST_F(MatchServerProgramTest, JoinsTheClusterAndLeavesItOnTerminate) {
   const auto exit_code = veskel::cluster::testing::StopProcess(program, SIGTERM);
   ASSERT_FALSE(id.empty()) << "see " << log;
   EXPECT_EQ(id, server::MachineName() + "-" + std::to_string(ListenedPort(log))) << "the host name and its port";
-  EXPECT_NE(ReadFile(log).find("in the cluster as {ServerId}\",\"level\":\"Warning\",\"Port\":" +
-                               std::to_string(ListenedPort(log)) + ",\"ServerId\":\"" + id + "\""),
+  EXPECT_NE(ReadFile(log).find("in the cluster as {ServerId} at {Address}\",\"level\":\"Warning\",\"Port\":" +
+                               std::to_string(ListenedPort(log)) + ",\"ServerId\":\"" + id +
+                               "\",\"Address\":\"127.0.0.1:" + std::to_string(ListenedPort(log)) + "\""),
             std::string::npos)
       << ReadFile(log);
   ASSERT_TRUE(listing.has_value());
   EXPECT_NE(listing->find("soccer/servers/game/" + id), std::string::npos) << *listing;
   EXPECT_NE(listing->find("\"hostname\":\"" + server::MachineName() + "\""), std::string::npos) << *listing;
+  // Where players reach it, for the backend to send them there.
+  EXPECT_NE(listing->find(R"("metadata":"{\"ip\":\"127.0.0.1\",\"port\":)" + std::to_string(ListenedPort(log)) + "}"),
+            std::string::npos)
+      << *listing;
   EXPECT_EQ(exit_code, 0);
   EXPECT_TRUE(backend_->WaitForGameServer(id, false)) << "the record is withdrawn when the program ends";
   std::filesystem::remove(log);
@@ -258,6 +263,70 @@ TEST_F(MatchServerProgramTest, EveryProgramEndsPromptlyWhenTheClusterStopsWithIt
             std::string::npos)
       << ReadFile(log);
   EXPECT_EQ(backend_code, 0) << ReadFile(backend_log);
+  std::filesystem::remove(log);
+  std::filesystem::remove(backend_log);
+}
+
+// Two servers given one GAME_VESKEL_SERVER_ID: the second does not start, with a line naming the id and where the
+// live one is; the first keeps its record.
+TEST_F(MatchServerProgramTest, ASecondServerOfALiveIdDoesNotStartAndNamesTheFirst) {
+  const std::string logs[] = {TempLog("match-server-id-first"), TempLog("match-server-id-second")};
+  const pid_t first = StartProgram(logs[0], 0, {"GAME_VESKEL_SERVER_ID=game-a"});
+  ASSERT_EQ(JoinedId(), "game-a") << ReadFile(logs[0]);
+  const pid_t second = StartProgram(logs[1], 0, {"GAME_VESKEL_SERVER_ID=game-a"});
+  const std::optional<int> code = WaitForExit(second, std::chrono::seconds(20));
+  EXPECT_EQ(code, 78) << "the id-taken exit code of its --help: " << ReadFile(logs[1]);
+  const std::string line =
+      "the server id game-a is held by a game server at 127.0.0.1:" + std::to_string(ListenedPort(logs[0])) +
+      " (host " + server::MachineName() + ")";
+  EXPECT_NE(ReadFile(logs[1]).find(line), std::string::npos) << ReadFile(logs[1]);
+  EXPECT_NE(ReadFile(logs[1]).find("\"level\":\"Fatal\""), std::string::npos) << ReadFile(logs[1]);
+  EXPECT_EQ(backend_->GameServers(), std::vector<std::string>{"game-a"});
+  const auto listing = servers_.Etcdctl("get soccer/servers/game/game-a");
+  ASSERT_TRUE(listing.has_value());
+  EXPECT_NE(listing->find("\\\"port\\\":" + std::to_string(ListenedPort(logs[0]))), std::string::npos)
+      << "the first's record, untouched: " << *listing;
+  EXPECT_EQ(veskel::cluster::testing::StopProcess(first, SIGTERM), 0);
+  for (const auto& log : logs) std::filesystem::remove(log);
+}
+
+// NATS and etcd frozen (connected, answering nothing) when both programs are told to stop: neither outlives its
+// deadline, and neither says it stopped cleanly when it did not. The test backend's leaving hangs past it: its line
+// names what did not finish, and it ends with 74. The match server's leaving gives up on each frozen link within
+// about 4 s; when it does not, it is cut short the same way.
+TEST_F(MatchServerProgramTest, AStopCutShortByFrozenLinksEndsWithALineAndItsExitCode) {
+  backend_->Stop();
+  const std::string backend_log = TempLog("test-backend-frozen");
+  const pid_t backend = veskel::cluster::testing::SpawnProcess(
+      {DP_TEST_BACKEND_PROGRAM, "--nats", servers_.NatsAddress(), "--etcd", servers_.EtcdAddress()}, {}, backend_log);
+  const std::string log = TempLog("match-server-frozen");
+  const pid_t program = StartProgram(log);
+  const bool ready = veskel::cluster::testing::WaitFor(
+      [&] { return ReadFile(backend_log).find("request metagame.metagameRemote.get") != std::string::npos; },
+      std::chrono::seconds(20));
+  servers_.Freeze();
+  kill(program, SIGTERM);
+  kill(backend, SIGTERM);
+  // The drain (at most a second of the scheduler's last status) and the 5 s deadline, with room to spare.
+  const std::optional<int> server_code = WaitForExit(program, std::chrono::seconds(12));
+  const std::optional<int> backend_code = WaitForExit(backend, std::chrono::seconds(12));
+  servers_.Thaw();
+  EXPECT_TRUE(ready) << ReadFile(log) << ReadFile(backend_log);
+  const bool cut_short = ReadFile(log).find(
+                             "Match server stop cut short after {Seconds} s: {Step} did not finish\",\"level\":"
+                             "\"Error\",\"Seconds\":5,\"Step\":\"leaving the cluster (withdrawing its record from "
+                             "etcd, then draining its cluster link)\"") != std::string::npos;
+  const bool stopped = ReadFile(log).find(
+                           "Match server stopped with exit code {Code}\",\"level\":\"Warning\","
+                           "\"Code\":0") != std::string::npos;
+  EXPECT_TRUE(cut_short != stopped) << "one end, said once: " << ReadFile(log);
+  EXPECT_EQ(server_code, cut_short ? 74 : 0) << ReadFile(log);
+  EXPECT_EQ(backend_code, 74) << ReadFile(backend_log);
+  EXPECT_NE(ReadFile(backend_log)
+                .find("test backend stop cut short after 5 s: leaving the cluster (withdrawing its "
+                      "record from etcd, then draining its cluster link) did not finish\n"),
+            std::string::npos)
+      << ReadFile(backend_log);
   std::filesystem::remove(log);
   std::filesystem::remove(backend_log);
 }

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -70,14 +71,23 @@ class SessionClientProgramTest : public ::testing::Test {
     fs::create_directories(folder_);
   }
   void TearDown() override {
-    if (server_ > 0) StopProcess(server_, SIGTERM);
+    StopMatchServers();
     if (backend_ > 0) StopProcess(backend_, SIGTERM);
-    // The server keeps its configs for a later run on the same port, which this one-off port never sees.
-    std::error_code ignored;
-    if (server_udp_port_ > 0)
-      fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(server_udp_port_)),
-                     ignored);
     if (!HasFailure()) fs::remove_all(folder_);
+  }
+  // Each server's exit code, in the order started; each keeps its configs for a later run on the same port, which
+  // these one-off ports never see.
+  std::vector<std::optional<int>> StopMatchServers() {
+    std::vector<std::optional<int>> codes;
+    if (server_ > 0) codes.push_back(StopProcess(server_, SIGTERM));
+    for (const pid_t more : more_servers_) codes.push_back(StopProcess(more, SIGTERM));
+    server_ = 0;
+    more_servers_.clear();
+    std::error_code ignored;
+    for (const int udp_port : std::exchange(server_udp_ports_, {})) {
+      fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(udp_port)), ignored);
+    }
+    return codes;
   }
 
   // The session port it printed; 0 when it did not come up.
@@ -131,34 +141,61 @@ class SessionClientProgramTest : public ::testing::Test {
     return code;
   }
 
-  // The cluster, and the test backend on it creating its players' matches on the match server at UDP `udpPort`;
-  // the session port, 0 when it did not come up.
-  int StartMatchmakingBackend(int udpPort, const std::string& fault = {}) {
+  // The cluster, and the test backend on it creating its players' matches on the cluster's match servers (over gRPC
+  // with `grpc`), sending the players where each server's record says; the session port, 0 when it did not come up.
+  int StartMatchmakingBackend(const std::string& fault = {}, bool grpc = false,
+                              const std::vector<std::string>& more = {}) {
     cluster_.emplace();
-    return StartBackend(fault, {"--nats", cluster_->NatsAddress(), "--etcd", cluster_->EtcdAddress(), "--match-server",
-                                "127.0.0.1:" + std::to_string(udpPort)});
+    grpc_ = grpc;
+    std::vector<std::string> options = {"--etcd", cluster_->EtcdAddress()};
+    if (grpc) {
+      options.insert(options.end(), {"--cluster-rpc", "grpc"});
+    } else {
+      options.insert(options.end(), {"--nats", cluster_->NatsAddress()});
+    }
+    options.insert(options.end(), more.begin(), more.end());
+    return StartBackend(fault, options);
   }
-  // The match server on `udpPort`, joined and with its configs downloaded; false when it did not get there.
-  bool StartMatchServer(int udpPort) {
-    const fs::path log = folder_ / "match-server.log";
-    server_udp_port_ = udpPort;
-    server_ =
+  // A match server on `udpPort` (logging to "<name>.log"), joined and with its configs downloaded; false when it did
+  // not get there. The first one started is server_, the others are in more_servers_.
+  bool StartMatchServer(int udpPort, const std::string& name = "match-server") {
+    const fs::path log = folder_ / (name + ".log");
+    std::vector<std::string> settings = {"GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + cluster_->EtcdAddress(),
+                                         "ETCD_HEARTBEAT_TTL=2", "ETCD_SYNC_INTERVAL=1"};
+    if (grpc_) {
+      settings.insert(settings.end(), {"GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_ENABLED=true",
+                                       "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_HOST=127.0.0.1",
+                                       "GAME_VESKEL_CLUSTER_RPC_SERVER_GRPC_PORT=0"});
+    } else {
+      settings.push_back("GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + cluster_->NatsAddress());
+    }
+    const pid_t started =
         SpawnProcess({DP_MATCH_SERVER_PROGRAM, "--listen-host", "127.0.0.1", "--listen-port", std::to_string(udpPort)},
-                     {"GAME_VESKEL_CLUSTER_RPC_SERVER_NATS_CONNECT=" + cluster_->NatsAddress(),
-                      "GAME_VESKEL_CLUSTER_SD_ETCD_ENDPOINTS=" + cluster_->EtcdAddress(), "ETCD_HEARTBEAT_TTL=2",
-                      "ETCD_SYNC_INTERVAL=1"},
-                     log.string());
+                     settings, log.string());
+    (server_ == 0 ? server_ : more_servers_.emplace_back()) = started;
+    server_udp_ports_.push_back(udpPort);
     // It asks for its configs once it found the backend; the backend knows it a sync interval later.
+    const size_t servers = server_udp_ports_.size();
     return WaitFor(
-        [&] { return ReadAll(BackendLog()).find("request metagame.metagameRemote.get") != std::string::npos; },
+        [&] {
+          const std::string text = ReadAll(BackendLog());
+          size_t asked = 0;
+          for (size_t at = text.find("request metagame.metagameRemote.get"); at != std::string::npos;
+               at = text.find("request metagame.metagameRemote.get", at + 1)) {
+            ++asked;
+          }
+          return asked >= servers;
+        },
         std::chrono::seconds(20));
   }
 
   std::optional<veskel::cluster::testing::ClusterTestServers> cluster_;
+  bool grpc_ = false;
   fs::path folder_;
   pid_t backend_ = 0;
-  int server_udp_port_ = 0;
+  std::vector<int> server_udp_ports_;
   pid_t server_ = 0;
+  std::vector<pid_t> more_servers_;
   std::string clientLines_;
   std::string friendLines_;
 };
@@ -270,6 +307,9 @@ TEST_F(SessionClientProgramTest, ALoginWithTheWrongTokenOrOfAnUnknownPlayerIsRef
       // The backend's setting gives the friend another token: the default one no longer logs in.
       {"friend-1", "its-own-token", false, "friend-1=its-own-token", 0, "logged in as friend-1\n",
        "session request metagame.playerHandler.authenticate from friend-1\n"},
+      // Spaces around an id and its token are no part of them.
+      {"friend-2", "spaced-token", false, " friend-1 = its-own-token , friend-2 =spaced-token ", 0,
+       "logged in as friend-2\n", "session request metagame.playerHandler.authenticate from friend-2\n"},
       {"friend-1", "friend-1-token", false, "friend-1=its-own-token", 1, "refused the login of friend-1 ",
        "refused the login of friend-1 \\(not that player's access token\\)\n"},
   };
@@ -300,7 +340,7 @@ TEST_F(SessionClientProgramTest, ALoginWithTheWrongTokenOrOfAnUnknownPlayerIsRef
 TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBackend) {
   const int udp_port = FreeUdpPort();
   ASSERT_NE(udp_port, 0);
-  const int port = StartMatchmakingBackend(udp_port);
+  const int port = StartMatchmakingBackend();
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
   for (const char* play : {"first", "second"}) {
@@ -327,6 +367,83 @@ TEST_F(SessionClientProgramTest, PlaysATourMatchOnTheMatchServerThroughTheBacken
       << backend;
   // The plays meant no purchase.
   EXPECT_EQ(backend.find("buyRemotePack"), std::string::npos) << backend;
+}
+
+// Two match servers in one cluster, over either transport: the backend creates each search's match on one of them and
+// sends the client to the one that took it, so every search plays; its line names that server and its address.
+TEST_F(SessionClientProgramTest, WithTwoMatchServersEverySearchPlaysOnTheServerThatTookItsMatch) {
+  for (const bool grpc : {false, true}) {
+    SCOPED_TRACE(grpc ? "gRPC" : "NATS");
+    const int port = StartMatchmakingBackend({}, grpc);
+    ASSERT_NE(port, 0) << ReadAll(BackendLog());
+    const int first = FreeUdpPort();
+    int second = FreeUdpPort();
+    while (second == first) second = FreeUdpPort();
+    ASSERT_TRUE(StartMatchServer(first, "match-server")) << ReadAll(BackendLog());
+    ASSERT_TRUE(StartMatchServer(second, "match-server-2")) << ReadAll(BackendLog());
+    constexpr int kSearches = 2;
+    for (int search = 0; search < kSearches; ++search) {
+      EXPECT_EQ(Boot(port, true), 0) << clientLines_;
+      EXPECT_NE(clientLines_.find("\nmatch ended: you "), std::string::npos) << clientLines_;
+    }
+    StopMatchServers();
+    EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+    backend_ = 0;
+    // "on 127.0.0.1:<port> (match server <host>-<port>)": the address its record announced, of the server named.
+    const std::string backend = ReadAll(BackendLog());
+    const std::regex created(
+        "creating botMatch 5e550000-[0-9a-f-]+ on 127\\.0\\.0\\.1:([0-9]+) \\(match server "
+        "[^\n]*-([0-9]+)\\), metagame\\.matchmakingHandler\\.matchFound pushed\n");
+    int lines = 0;
+    for (auto it = std::sregex_iterator(backend.begin(), backend.end(), created); it != std::sregex_iterator(); ++it) {
+      ++lines;
+      EXPECT_EQ((*it)[1].str(), (*it)[2].str()) << it->str();
+      EXPECT_TRUE((*it)[1].str() == std::to_string(first) || (*it)[1].str() == std::to_string(second)) << it->str();
+    }
+    EXPECT_EQ(lines, kSearches) << backend;
+    cluster_.reset();
+  }
+}
+
+// Returning players other than the fixture's, each logged in with its own token, play a tour match and a tournament
+// match as themselves: seated with that token, the join is accepted, and the wallet shows what the backend answered.
+TEST_F(SessionClientProgramTest, AReturningPlayerPlaysEachModeAsItself) {
+  const int udp_port = FreeUdpPort();
+  ASSERT_NE(udp_port, 0);
+  const int port = StartMatchmakingBackend();
+  ASSERT_NE(port, 0) << ReadAll(BackendLog());
+  ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  struct Case {
+    const char* player;
+    const char* flag;
+    const char* opponent;
+  };
+  for (const Case& c : {Case{"friend-1", "--play", "Bot"}, Case{"friend-2", "--play-tournament", "Bot"}}) {
+    SCOPED_TRACE(c.flag);
+    EXPECT_EQ(Run({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--player", c.player}, true,
+                  c.flag, {"DUELPITCH_ACCESS_TOKEN=" + std::string(c.player) + "-token"}),
+              0)
+        << clientLines_;
+    EXPECT_TRUE(std::regex_search(clientLines_, std::regex(std::string("logged in as ") + c.player +
+                                                           "\n[^]*match found: 5e550000-[0-9a-f-]+ against " +
+                                                           c.opponent + "\n(Goal at [^\n]*\n)+match ended: ")))
+        << clientLines_;
+    // The backend's answer to the match's end reaches its log a moment after the client's end.
+    WalletCheck check;
+    WaitFor([&] {
+      std::vector<std::string> lines;
+      std::istringstream text(ReadAll(BackendLog()));
+      for (std::string line; std::getline(text, line);) lines.push_back(line);
+      check = CheckWalletAnswered(PrintedLines(folder_ / "client.log"), lines);
+      return check.asAnswered;
+    });
+    EXPECT_TRUE(check.asAnswered) << check.line << "\n" << clientLines_;
+  }
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
+  const std::string backend = ReadAll(BackendLog());
+  EXPECT_EQ(backend.find("given back"), std::string::npos) << "every match started: " << backend;
+  EXPECT_NE(backend.find("request metagame.eventsRemote.tournamentMatchEnded"), std::string::npos) << backend;
 }
 
 // The backend's match is on a match server the client cannot reach (nothing listens where the backend sends it):
@@ -384,7 +501,7 @@ TEST_P(SessionModeProgramTest, PlaysTheModesMatchOnTheMatchServerThroughTheBacke
   const ModeCase& c = GetParam();
   const int udp_port = FreeUdpPort();
   ASSERT_NE(udp_port, 0);
-  const int port = StartMatchmakingBackend(udp_port);
+  const int port = StartMatchmakingBackend();
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
   // The backend counted the hub's bag opening before it as the client did: nothing else changes the wallet.
@@ -486,10 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SessionClientProgramTest, AChallengeRefusedOrTimedOutEndsBackAtTheHubWithNothingCharged) {
   const int udp_port = FreeUdpPort();
   ASSERT_NE(udp_port, 0);
-  cluster_.emplace();
-  const int port =
-      StartBackend({}, {"--nats", cluster_->NatsAddress(), "--etcd", cluster_->EtcdAddress(), "--match-server",
-                        "127.0.0.1:" + std::to_string(udp_port), "--challenge-timeout", "3"});
+  const int port = StartMatchmakingBackend({}, false, {"--challenge-timeout", "3"});
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
   const std::regex unplayed(
@@ -542,7 +656,7 @@ TEST_F(SessionClientProgramTest, EndsThePlayNamingTheMatchServerOrTheBackendKill
     SCOPED_TRACE(c.killed);
     const int udp_port = FreeUdpPort();
     ASSERT_NE(udp_port, 0);
-    const int port = StartMatchmakingBackend(udp_port);
+    const int port = StartMatchmakingBackend();
     ASSERT_NE(port, 0) << ReadAll(BackendLog());
     ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
     const fs::path log = folder_ / "client.log";
@@ -570,17 +684,15 @@ TEST_F(SessionClientProgramTest, EndsThePlayNamingTheMatchServerOrTheBackendKill
     if (c.server) {
       EXPECT_LT(took, std::chrono::seconds(40));
     }
-    if (server_ > 0) StopProcess(server_, SIGTERM);
+    StopMatchServers();
     if (backend_ > 0) StopProcess(backend_, SIGTERM);
-    server_ = backend_ = 0;
-    std::error_code ignored;
-    fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(udp_port)), ignored);
+    backend_ = 0;
   }
 }
 
 // No match server answers the create call: the match search ends with the message of a refused search.
 TEST_F(SessionClientProgramTest, EndsTheMatchSearchWithAMessageWhenNoMatchServerAnswers) {
-  const int port = StartMatchmakingBackend(FreeUdpPort());
+  const int port = StartMatchmakingBackend();
   ASSERT_NE(port, 0) << ReadAll(BackendLog());
   EXPECT_EQ(Boot(port, true), 1) << clientLines_;
   EXPECT_TRUE(std::regex_search(
@@ -609,16 +721,18 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
       // The sign-up's failure is left to the request queue, which shows nothing; the entry taken comes back.
       {"sign-up refused", "refuse-sign-up", "+0", "play failed: the sign-up: not signed up, no message shown\n",
        "session request metagame.eventsHandler.tournamentSignUp from [0-9a-f-]+: refused \\(ZET-403\\)"},
-      // The entry the backend took stays paid, as its record holds: the match costs nothing.
-      // The play does not find the tournament's search screen: its line comes from the failure the screen shows.
+      // The entry the client paid shows until its next load: the backend gives it back with the sign-up, as the
+      // match never started. The play does not find the tournament's search screen: its line comes from the failure
+      // the screen shows.
       {"match server silent", "", "-200", "play failed: the match search: the backend found no match\n",
-       "session match 5e550000-[0-9a-f-]+: no match server answered"},
+       "session request metagame.eventsHandler.findTournamentMatch from [0-9a-f-]+: creating tournamentMatch "
+       "5e550000-[0-9a-f-]+: no match server answered, the failure pushed\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int udp_port = FreeUdpPort();
     ASSERT_NE(udp_port, 0);
-    const int port = StartMatchmakingBackend(udp_port, c.fault);
+    const int port = StartMatchmakingBackend(c.fault);
     ASSERT_NE(port, 0) << ReadAll(BackendLog());
     ASSERT_TRUE(StartMatchServer(udp_port)) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
     // Stopped, the server is still a member of the cluster, and answers nothing.
@@ -644,19 +758,30 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
     EXPECT_EQ(clientLines_.find("signed up to the tournament\n") != std::string::npos, silent) << clientLines_;
     EXPECT_EQ(clientLines_.find("match found"), std::string::npos) << clientLines_;
     if (silent) kill(server_, SIGCONT);
-    EXPECT_EQ(StopProcess(server_, SIGTERM), 0);
-    server_ = 0;
+    EXPECT_EQ(StopMatchServers(), std::vector<std::optional<int>>{0});
     EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
     backend_ = 0;
     const std::string backend = ReadAll(BackendLog());
     EXPECT_TRUE(std::regex_search(backend, std::regex(c.backendLine))) << backend;
     EXPECT_EQ(backend.find("request metagame.eventsRemote.tournamentMatchEnded"), std::string::npos) << backend;
-    // The hub shows the coins the backend holds: after the entry it took, or untouched.
+    // The hub shows the coins the backend held after the entry it took, or untouched; the entry of a match that
+    // never started comes back.
     std::smatch paid;
-    const bool took = std::regex_search(backend, paid, std::regex("entry [0-9]+ paid, now ([0-9]+) coins"));
+    const bool took = std::regex_search(backend, paid, std::regex("entry ([0-9]+) paid, now ([0-9]+) coins"));
     EXPECT_EQ(took, silent) << backend;
+    std::smatch given_back;
+    EXPECT_EQ(std::regex_search(backend, given_back,
+                                std::regex("tournament entry ([0-9]+) of [0-9a-f-]+ given back with its sign-up: "
+                                           "match 5e550000-[0-9a-f-]+ never started \\(no match server answered\\), "
+                                           "now ([0-9]+) coins")),
+              silent)
+        << backend;
     if (took && !hub.empty()) {
-      EXPECT_EQ(paid[1].str(), hub[2].str()) << backend;
+      EXPECT_EQ(paid[2].str(), hub[2].str()) << backend;
+      if (!given_back.empty()) {
+        EXPECT_EQ(given_back[1].str(), paid[1].str());
+        EXPECT_EQ(std::stoll(given_back[2].str()), std::stoll(hub[2].str()) + std::stoll(paid[1].str())) << backend;
+      }
     }
     cluster_.reset();
   }

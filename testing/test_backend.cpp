@@ -40,8 +40,11 @@ std::optional<std::string> TestBackend::Start() {
   const veskel::cluster::Server self{options_.serverId, "metagame", metadata.dump(), "localhost", false};
   auto listener = [this](DiscoveryAction action, const veskel::cluster::Server& server) {
     std::lock_guard<std::mutex> guard(lock_);
-    const auto it = std::find(game_servers_.begin(), game_servers_.end(), server.id);
-    if (action == DiscoveryAction::ServerAdded && it == game_servers_.end()) game_servers_.push_back(server.id);
+    const auto it = std::find_if(game_servers_.begin(), game_servers_.end(),
+                                 [&](const GameServer& known) { return known.id == server.id; });
+    if (action == DiscoveryAction::ServerAdded && it == game_servers_.end()) {
+      game_servers_.push_back({server.id, server::MatchAddressOf(server.metadata)});
+    }
     if (action == DiscoveryAction::ServerRemoved && it != game_servers_.end()) game_servers_.erase(it);
   };
   veskel::cluster::Remote metagame;
@@ -119,7 +122,9 @@ bool TestBackend::WaitForRequest(const std::string& route, google::protobuf::Mes
 
 std::vector<std::string> TestBackend::GameServers() const {
   std::lock_guard<std::mutex> guard(lock_);
-  return game_servers_;
+  std::vector<std::string> ids;
+  for (const GameServer& server : game_servers_) ids.push_back(server.id);
+  return ids;
 }
 
 bool TestBackend::WaitForGameServer(const std::string& id, bool present, std::chrono::milliseconds timeout) const {
@@ -137,9 +142,8 @@ void TestBackend::CallGameRemote(const std::string& serverId, const std::string&
       cluster_, serverId, veskel::cluster::Route{"game", "gameRemote", method}, arg, std::move(done));
 }
 
-void TestBackend::CallAnyGameRemote(const std::string& method, const protos::CreateMatchArg& arg,
-                                    Answered<protos::CreateMatchResponse> done) {
-  auto left = std::make_shared<std::vector<std::string>>();
+void TestBackend::CallAnyGameRemote(const std::string& method, const protos::CreateMatchArg& arg, Reached done) {
+  auto left = std::make_shared<std::vector<GameServer>>();
   {
     std::lock_guard<std::mutex> guard(lock_);
     *left = game_servers_;
@@ -149,23 +153,23 @@ void TestBackend::CallAnyGameRemote(const std::string& method, const protos::Cre
   auto next = std::make_shared<std::function<void()>>();
   *next = [this, left, method, arg, done = std::move(done), weak = std::weak_ptr(next)]() {
     if (left->empty()) {
-      done(veskel::cluster::RpcError{std::string(veskel::cluster::ErrorCodes::Unavailable),
-                                     "no game server of the cluster is reached"});
+      done(GameServer{}, veskel::cluster::RpcError{std::string(veskel::cluster::ErrorCodes::Unavailable),
+                                                   "no game server of the cluster is reached"});
       return;
     }
-    const std::string target = left->back();
+    const GameServer target = left->back();
     left->pop_back();
     // The call in flight keeps the chain alive; the chain itself holds no reference to itself.
-    CallGameRemote(
-        target, method, arg,
-        [done, again = weak.lock()](std::variant<protos::CreateMatchResponse, veskel::cluster::RpcError> result) {
-          const auto* error = std::get_if<veskel::cluster::RpcError>(&result);
-          if (error != nullptr && error->code == veskel::cluster::ErrorCodes::Unavailable && again) {
-            (*again)();
-            return;
-          }
-          done(std::move(result));
-        });
+    CallGameRemote(target.id, method, arg,
+                   [done, target,
+                    again = weak.lock()](std::variant<protos::CreateMatchResponse, veskel::cluster::RpcError> result) {
+                     const auto* error = std::get_if<veskel::cluster::RpcError>(&result);
+                     if (error != nullptr && error->code == veskel::cluster::ErrorCodes::Unavailable && again) {
+                       (*again)();
+                       return;
+                     }
+                     done(target, std::move(result));
+                   });
   };
   (*next)();
 }

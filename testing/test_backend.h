@@ -4,7 +4,8 @@
 // whose metadata names a chosen stack. It serves "metagame.metagameRemote.get", "metagame.matchmakingRemote.
 // matchEnded", "...friendMatchEnded", "...matchCancelled" and "metagame.eventsRemote.tournamentMatchEnded" with
 // answers the test sets (a success code by default), records every request it received, lists the game servers it
-// discovered, and calls their "game.gameRemote.*" methods. Answer functions are set before Start and run on library
+// discovered with the addresses their records announce (server/match_address.h), and calls their "game.gameRemote.*"
+// methods. Answer functions are set before Start and run on library
 // threads; everything else is thread-safe.
 
 #include <chrono>
@@ -14,9 +15,11 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/veskel/cluster/cluster.h"
+#include "server/match_address.h"
 #include "server/protocol/create_match.pb.h"
 #include "server/protocol/create_match_response.pb.h"
 #include "server/protocol/match_cancelled.pb.h"
@@ -45,6 +48,14 @@ class TestBackend {
     std::string route;
     std::string bytes;  // the argument message, serialized
   };
+  // A game server discovered: its id, and where its record says players reach it (none when it says nowhere).
+  struct GameServer {
+    std::string id;
+    std::optional<server::MatchAddress> address;
+  };
+  // The outcome of a call to one of the game servers, with the server that gave it (an empty id when none did).
+  using Reached = std::function<void(const GameServer& server,
+                                     std::variant<protos::CreateMatchResponse, veskel::cluster::RpcError>)>;
 
   explicit TestBackend(TestBackendOptions options);
   ~TestBackend();
@@ -74,9 +85,8 @@ class TestBackend {
   // The same on one of the game servers discovered, chosen at random; one that nobody listens for any more (the
   // record of a server that died, until its lease lapses) fails at once with ZET-503 and the call goes to another
   // of them, so that a stale record fails no call while a live server is listed. `done` gets ZET-503 when none was
-  // listed or none was reached, and any other outcome of the server reached.
-  void CallAnyGameRemote(const std::string& method, const protos::CreateMatchArg& arg,
-                         veskel::cluster::Answered<protos::CreateMatchResponse> done);
+  // listed or none was reached, and any other outcome with the server reached.
+  void CallAnyGameRemote(const std::string& method, const protos::CreateMatchArg& arg, Reached done);
 
   veskel::cluster::Cluster& Cluster() { return cluster_; }
 
@@ -90,7 +100,7 @@ class TestBackend {
   veskel::cluster::Cluster cluster_;
   mutable std::mutex lock_;
   std::vector<Request> requests_;
-  std::vector<std::string> game_servers_;
+  std::vector<GameServer> game_servers_;
   std::mt19937 random_{std::random_device{}()};
 };
 

@@ -64,7 +64,7 @@ class MatchServerTest : public ::testing::Test {
   }
   server::VeskelClusterServer& MakeServer(const std::string& id = "pod-1") {
     server_ = std::make_unique<server::VeskelClusterServer>(
-        *server::BuildClusterConfigs(defines_), defines_, id, [this] { ++ready_; }, queue_,
+        *server::BuildClusterConfigs(defines_), defines_, id, std::nullopt, [this] { ++ready_; }, queue_,
         std::make_unique<veskel::cluster::Cluster>());
     return *server_;
   }
@@ -228,8 +228,9 @@ TEST_P(MatchServerTransportTest, TheBackendCreatesOnALiveMatchServerWhateverReco
   ASSERT_EQ(backend.Start(), std::nullopt);
   std::vector<std::unique_ptr<server::VeskelClusterServer>> live;
   for (const std::string id : {"host-3000", "host-3001"}) {
+    const server::MatchAddress address{"127.0.0.1", std::stoi(id.substr(5))};
     live.push_back(std::make_unique<server::VeskelClusterServer>(
-        *server::BuildClusterConfigs(defines_), defines_, id, [] {}, queue_,
+        *server::BuildClusterConfigs(defines_), defines_, id, address, [] {}, queue_,
         std::make_unique<veskel::cluster::Cluster>()));
     veskel::cluster::Remote remote;
     remote.Add<protos::CreateMatchArg, protos::CreateMatchResponse>(
@@ -264,10 +265,13 @@ TEST_P(MatchServerTransportTest, TheBackendCreatesOnALiveMatchServerWhateverReco
     for (int i = 0; i < count; ++i) {
       protos::CreateMatchArg arg;
       arg.set_matchid("m-" + std::to_string(i));
-      backend.CallAnyGameRemote("createMatch", arg, [&](std::variant<protos::CreateMatchResponse, RpcError> r) {
+      backend.CallAnyGameRemote("createMatch", arg, [&](const TestBackend::GameServer& server, auto r) {
         std::lock_guard<std::mutex> guard(lock);
         if (auto* created = std::get_if<protos::CreateMatchResponse>(&r)) {
-          reached.insert(created->msg());
+          // The server that answered is the one named, at the address its record announced.
+          const server::MatchAddress announced{"127.0.0.1", std::stoi(created->msg().substr(5))};
+          reached.insert(server.id == created->msg() && server.address == announced ? created->msg()
+                                                                                    : "misnamed: " + server.id);
         } else {
           reached.insert("failed: " + std::get<RpcError>(r).code);
         }

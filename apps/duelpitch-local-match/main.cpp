@@ -107,12 +107,13 @@ int main(int argc, char** argv) {
   }
   if (command_line.points) options.points = *command_line.points;
   options.clusterOverGrpc = command_line.clusterOverGrpc;
-  options.sessionMatches = [points = options.points](testing_support::TestBackend& backend, int udpPort) {
+  options.sessionMatches = [points = options.points](testing_support::TestBackend& backend, int) {
     // The fixture's cup is open, so that the client can play every match mode there.
     testing_support::SessionBackendOptions session_options;
     session_options.answers = testing_support::TournamentProgramAnswers();
     auto session = std::make_shared<testing_support::SessionBackend>(std::move(session_options));
-    testing_support::HostSessionMatches(*session, backend, "127.0.0.1", udpPort, points);
+    // The players are sent where the match server's record says it listens.
+    testing_support::HostSessionMatches(*session, backend, std::nullopt, points);
     session->Start();
     return testing_support::SessionMatches{session, session->Port(), [session] { return session->TakeLines(); }};
   };

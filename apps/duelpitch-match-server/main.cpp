@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <typeinfo>
 #include <variant>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "apps/duelpitch-match-server/options.h"
 #include "core/logging/logger.h"
 #include "core/logging/type_name.h"
+#include "core/stop_deadline.h"
 #include "platform/engine/temp_folder.h"
 #include "platform/engine/world.h"
 #include "server/process/server_delegate.h"
@@ -37,24 +37,20 @@ constexpr int kExitUsage = 64;
 // sysexits' EX_CONFIG: a supervisor can tell a bad setting from a crash (exit code 1).
 constexpr int kExitConfigurationError = 78;
 static_assert(engine::kExitUnusableTempFolder == kExitConfigurationError, "TMPDIR is one of the settings");
+// sysexits' EX_IOERR: the stop was cut short by its deadline, a link (NATS, etcd) not answering.
+constexpr int kExitStopCutShort = 74;
 // A stalled frame advances game time by at most this much, so that no burst of fixed steps follows.
 constexpr float kMaximumDeltaTimeS = 0.1f;
-// Once it said it stopped, only leaving the cluster and freeing memory are left: links that hang (NATS or etcd gone
-// too) do not keep the process past this.
+// Once drained, only leaving the cluster and freeing memory are left: links that hang (NATS or etcd gone too) do not
+// keep the process past this.
 constexpr auto kExitDeadline = std::chrono::seconds(5);
+constexpr const char* kLeavingStep =
+    "leaving the cluster (withdrawing its record from etcd, then draining its cluster link)";
 
 std::atomic<bool> stop_requested{false};
 int exit_code_on_exception = 1;
 
 void RequestStop(int) { stop_requested = true; }
-
-void ExitByTheDeadline(int code) {
-  std::thread([code] {
-    std::this_thread::sleep_for(kExitDeadline);
-    std::fflush(stdout);
-    std::_Exit(code);
-  }).detach();
-}
 
 // C++ exceptions carry no stack trace: the thrown type's name stands in for it.
 void LogCrash(const std::string& error, const std::string& stackTrace) {
@@ -108,10 +104,13 @@ void PrintHelp(const char* program) {
       "  %d  unknown command-line option\n"
       "  %d  the cluster could not be joined (or the gRPC port is in use)\n"
       "  %d  the UDP port cannot be opened (in use)\n"
+      "  %d  the stop was cut short: leaving the cluster did not finish within %d s (a link not answering)\n"
       "  %d  the metagame configs could not be downloaded\n"
+      "  %d  GAME_VESKEL_SERVER_ID is held by a live server of the cluster\n"
       "  %d  a setting does not parse or is out of its range, or TMPDIR cannot be used\n",
       kExitUsage, server::process::ServerDelegate::kExitCluster, server::process::ServerDelegate::kExitListen,
-      server::process::ServerDelegate::kExitConfigs, kExitConfigurationError);
+      kExitStopCutShort, static_cast<int>(kExitDeadline.count()), server::process::ServerDelegate::kExitConfigs,
+      server::process::ServerDelegate::kExitIdTaken, kExitConfigurationError);
 }
 
 int Run(const match_server_app::Options& options) {
@@ -137,6 +136,8 @@ int Run(const match_server_app::Options& options) {
   std::signal(SIGTERM, RequestStop);
   std::signal(SIGINT, RequestStop);
   // The shipped files are the client's built-in content: the essential asset bundles and their manifest.
+  // Declared first, so that it outlives the world and the delegate and bounds their destruction too.
+  std::optional<core::StopDeadline> deadline;
   engine::WorldOptions world_options;
   world_options.streaming_assets = content::BuiltinContentFolder();
   engine::World world(world_options);
@@ -158,9 +159,17 @@ int Run(const match_server_app::Options& options) {
   if (delegate.StartFailed()) return delegate.StartFailed()->exitCode;
   delegate.OnApplicationQuit();
   world.Quit();
-  core::Logger::LogWarning("Match server stopped with exit code {Code}", *delegate.QuitCode());
-  ExitByTheDeadline(*delegate.QuitCode());
-  return *delegate.QuitCode();
+  const int code = *delegate.QuitCode();
+  // A stop that does not end in time is no clean stop: it does not end with 0.
+  deadline.emplace(kExitDeadline, code != 0 ? code : kExitStopCutShort, [](const std::string& step) {
+    core::Logger::LogError("Match server stop cut short after {Seconds} s: {Step} did not finish",
+                           static_cast<int32_t>(kExitDeadline.count()), step);
+  });
+  deadline->Step(kLeavingStep);
+  delegate.LeaveCluster();
+  core::Logger::LogWarning("Match server stopped with exit code {Code}", code);
+  deadline->Step("freeing the rooms and the world");
+  return code;
 }
 
 }  // namespace

@@ -100,13 +100,14 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
            " --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]"
            " [--collector-port N]"
            " [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME] [--create-players]"
-           " [--match-server HOST:PORT [--challenge-timeout S]]]";
+           " [--match-server HOST:PORT] [--challenge-timeout S]]";
   }
   if (!line.matchServerHost.empty() && (!line.sessionPort || !cluster)) {
     return "--match-server goes with --port and the cluster (--etcd, with --nats or --cluster-rpc grpc)";
   }
-  if (line.challengeTimeoutSeconds && line.matchServerHost.empty())
-    return "--challenge-timeout goes with --match-server";
+  if (line.challengeTimeoutSeconds && (!line.sessionPort || !cluster)) {
+    return "--challenge-timeout goes with --port and the cluster (--etcd, with --nats or --cluster-rpc grpc)";
+  }
   if (line.certFile.empty() != line.keyFile.empty() ||
       (!line.sessionPort && (!line.certFile.empty() || !line.fault.empty() || line.createPlayers))) {
     return "--cert and --key go together, and with --port, as --fault and --create-players do";
@@ -114,19 +115,36 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
   return line;
 }
 
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
 std::variant<std::map<std::string, std::string>, std::string> ParsePlayerTokens(const std::string& text) {
   std::map<std::string, std::string> tokens;
-  if (text.empty()) return tokens;
+  if (Trimmed(text).empty()) return tokens;
   size_t start = 0;
   for (int place = 1;; ++place) {
     const size_t end = std::min(text.find(',', start), text.size());
     const std::string_view pair = std::string_view(text).substr(start, end - start);
     const size_t equals = pair.find('=');
-    if (equals == std::string_view::npos || equals == 0 || equals + 1 == pair.size()) {
+    const std::string_view id = Trimmed(pair.substr(0, equals == std::string_view::npos ? 0 : equals));
+    const std::string_view token =
+        equals == std::string_view::npos ? std::string_view() : Trimmed(pair.substr(equals + 1));
+    if (id.empty() || token.empty()) {
       return std::string(kPlayerTokensVariable) + " takes ID=TOKEN pairs separated by commas (pair " +
              std::to_string(place) + " is not one)";
     }
-    tokens[std::string(pair.substr(0, equals))] = std::string(pair.substr(equals + 1));
+    // A second token of one player would silently replace the first: which one was meant is not known.
+    if (!tokens.emplace(std::string(id), std::string(token)).second) {
+      return std::string(kPlayerTokensVariable) + " names player " + std::string(id) + " twice (pair " +
+             std::to_string(place) + ")";
+    }
     if (end == text.size()) return tokens;
     start = end + 1;
   }

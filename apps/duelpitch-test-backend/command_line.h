@@ -32,11 +32,11 @@ struct CommandLine {
   std::string keyFile;
   // A fault switch's name, as given; empty: none.
   std::string fault;
-  // With a session port and the cluster: where players reach the match server it creates their matches on (UDP);
-  // empty host: match searches are answered as the in-process fake answers them.
+  // With a session port and the cluster: where players are sent, whichever match server took their match (UDP);
+  // empty host: where that server's record says.
   std::string matchServerHost;
   int matchServerPort = 0;
-  // With a match server: how long a challenge waits for its friend's answer.
+  // With a session port and the cluster: how long a challenge waits for its friend's answer.
   std::optional<int> challengeTimeoutSeconds;
   // With a session port: a login as a player the backend does not know registers it, where it would be refused.
   bool createPlayers = false;
@@ -45,8 +45,9 @@ struct CommandLine {
 // The environment variable of the players' access tokens, over the session backend's own.
 inline constexpr const char* kPlayerTokensVariable = "DUELPITCH_PLAYER_TOKENS";
 
-// `text` as "ID=TOKEN" pairs separated by commas (an empty text: none). Success: the tokens by player id; failure:
-// the line to print, which names the pair by its place and never holds a token.
+// `text` as "ID=TOKEN" pairs separated by commas, spaces and tabs around each id and token dropped (a blank text:
+// none). Success: the tokens by player id; failure (a pair without an id or a token, an id named twice): the line to
+// print, which names the pair by its place (and the repeated id) and never holds a token.
 std::variant<std::map<std::string, std::string>, std::string> ParsePlayerTokens(const std::string& text);
 
 // `argv[0]` is the program, `argv[1]` .. `argv[argc - 1]` its arguments.

@@ -6,16 +6,18 @@
 // service it received. With --port it serves the client's metagame routes over the session protocol on that port of
 // 127.0.0.1 (0: a free one, printed), as the in-process fake backend answers them (testing/fixtures/session_backend.h),
 // refusing a login that is not a known player's with its token (--create-players: an unknown player is registered
-// instead); the cluster is then optional. With the cluster and --match-server it creates the session players' matches
-// on the cluster's match server, which the players reach at that address, serves that server the fixture's item, bot
-// and match configs (--points goals for the --join players' matches) and answers its end reports of those matches; it
-// then also keeps the fixture's cup open for sign-up, whose tournament matches it creates there too, and has a friend
-// accept each challenge at once, as a friendly match there.
+// instead); the cluster is then optional. With the cluster too it creates the session players' matches on the
+// cluster's live match servers, sending the players where the server that took each match says (--match-server: to
+// that address instead), serves those servers the fixture's item, bot and match configs (--points goals for the
+// --join players' matches) and answers their end reports of those matches; it then also keeps the fixture's cup open
+// for sign-up, whose tournament matches it creates there too, and has a friend accept each challenge at once, as a
+// friendly match there. A stop that a link keeps from finishing within 5 s ends with a line naming what did not
+// finish, and exit code 74.
 //
 //   duelpitch-test-backend --nats nats://127.0.0.1:4222 --etcd http://127.0.0.1:2379 [--prefix soccer/]
 //                          [--stack default] [--id metagame-1] [--points 3] [--collector-port 0]
 //                          [--remote-config-port 0] [--port 0 [--cert PEM --key PEM] [--fault NAME]
-//                          [--create-players] [--match-server HOST:PORT]]
+//                          [--create-players] [--match-server HOST:PORT] [--challenge-timeout S]]
 
 #include <atomic>
 #include <chrono>
@@ -33,6 +35,7 @@
 
 #include "apps/duelpitch-test-backend/command_line.h"
 #include "apps/duelpitch-test-backend/remote_config_route.h"
+#include "core/stop_deadline.h"
 #include "platform/engine/whole_file.h"
 #include "testing/analytics_collector.h"
 #include "testing/fixtures/session_backend.h"
@@ -41,8 +44,9 @@
 
 namespace {
 
-constexpr int kExitUsage = 64;        // sysexits' EX_USAGE
-constexpr int kExitUnavailable = 69;  // sysexits' EX_UNAVAILABLE: the cluster could not be joined
+constexpr int kExitUsage = 64;         // sysexits' EX_USAGE
+constexpr int kExitUnavailable = 69;   // sysexits' EX_UNAVAILABLE: the cluster could not be joined
+constexpr int kExitStopCutShort = 74;  // sysexits' EX_IOERR: a link did not let the stop finish in time
 constexpr auto kPollPeriod = std::chrono::milliseconds(50);
 // Why 64 KiB: a certificate chain or key is a few KiB; anything larger is not one.
 constexpr size_t kMaxPemBytes = 64 * 1024;
@@ -53,14 +57,6 @@ constexpr auto kExitDeadline = std::chrono::seconds(5);
 std::atomic<bool> stop_requested{false};
 
 void RequestStop(int) { stop_requested = true; }
-
-void ExitByTheDeadline() {
-  std::thread([] {
-    std::this_thread::sleep_for(kExitDeadline);
-    std::fflush(stdout);
-    std::_Exit(0);
-  }).detach();
-}
 
 }  // namespace
 
@@ -78,7 +74,7 @@ int main(int argc, char** argv) {
     std::printf(
         "usage: %s --nats URL --etcd URL [--cluster-rpc nats|grpc] [--prefix P] [--stack S] [--id ID] [--points N]\n"
         "          [--collector-port N] [--remote-config-port N] [--port N [--cert FILE --key FILE] [--fault NAME]\n"
-        "          [--create-players] [--match-server HOST:PORT [--challenge-timeout S]]]\n\n"
+        "          [--create-players] [--match-server HOST:PORT] [--challenge-timeout S]]\n\n"
         "One backend server of the cluster (type \"metagame\") that answers every backend route with a success\n"
         "code, serves the item, bot and match configs a match server downloads, and prints the route of each\n"
         "request, on standard error, until SIGTERM or SIGINT.\n\n"
@@ -99,7 +95,13 @@ int main(int argc, char** argv) {
         "                        client's DUELPITCH_REMOTE_CONFIG_URL\n"
         "  --port N              serve the client's metagame routes over the session protocol on 127.0.0.1:N\n"
         "                        (0: any free port; printed), as the in-process fake backend answers them;\n"
-        "                        --nats and --etcd are then optional\n"
+        "                        --nats and --etcd are then optional. With the cluster, a player's match search\n"
+        "                        creates a bot match on one of the cluster's live match servers and sends the\n"
+        "                        player to the address that server's record announces; those servers are served\n"
+        "                        the fixture's item, bot and match configs; the fixture's cup is open (its\n"
+        "                        tournament matches are made there too), and a challenge goes to its friend's\n"
+        "                        connection (a client logged in as that friend), whose acceptance makes the\n"
+        "                        friendly match of both there\n"
         "  --cert FILE, --key FILE  (with --port) TLS with this PEM certificate chain and private key\n"
         "  --fault NAME          (with --port) misbehave: close-first-login (the first login's connection\n"
         "                        is closed), close-every-login (every login's connection is closed),\n"
@@ -110,20 +112,19 @@ int main(int argc, char** argv) {
         "                        as is one whose token is not its player's. The known players are the fixture\n"
         "                        player (token fixture-created-token, which an account creation hands out) and\n"
         "                        its friends friend-1 and friend-2 (tokens friend-1-token, friend-2-token);\n"
-        "                        DUELPITCH_PLAYER_TOKENS (ID=TOKEN pairs separated by commas) sets others'\n"
-        "                        or replaces theirs\n"
-        "  --match-server HOST:PORT  (with --port and the cluster) a player's match search creates a bot match on\n"
-        "                        the cluster's match server, which players reach at HOST:PORT; that server is\n"
-        "                        served the fixture's item, bot and match configs; the fixture's cup is open\n"
-        "                        (its tournament matches are made there too), and a challenge goes to its\n"
-        "                        friend's connection (a client logged in as that friend), whose acceptance makes\n"
-        "                        the friendly match of both there\n"
-        "  --challenge-timeout S (with --match-server) a challenge its friend has not answered in S seconds, 1 to\n"
-        "                        600, ends with its cancel to both sides (default 20)\n\n"
-        "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option; %d the cluster cannot be joined or the\n"
-        "collector's, the remote config's or the session port cannot be opened (or the remote config's\n"
-        "credentials are not set).\n",
-        argv[0], kExitUsage, kExitUnavailable);
+        "                        DUELPITCH_PLAYER_TOKENS (ID=TOKEN pairs separated by commas, spaces around\n"
+        "                        each id and token ignored, each id once) sets others' or replaces theirs; a\n"
+        "                        list that is not one exits %d\n"
+        "  --match-server HOST:PORT  (with --port and the cluster) the players are sent to HOST:PORT, whichever\n"
+        "                        match server took their match, over the address its record announces (for a\n"
+        "                        server the players reach by another address)\n"
+        "  --challenge-timeout S (with --port and the cluster) a challenge its friend has not answered in S\n"
+        "                        seconds, 1 to 600, ends with its cancel to both sides (default 20)\n\n"
+        "Exit codes: 0 stopped by SIGTERM or SIGINT; %d a bad option or DUELPITCH_PLAYER_TOKENS; %d the cluster\n"
+        "cannot be joined or the collector's, the remote config's or the session port cannot be opened (or the\n"
+        "remote config's credentials are not set); %d the stop was cut short: closing the session port or leaving\n"
+        "the cluster did not finish within %d s (a link not answering).\n",
+        argv[0], kExitUsage, kExitUsage, kExitUnavailable, kExitStopCutShort, static_cast<int>(kExitDeadline.count()));
     return 0;
   }
   options.natsAddress = line.natsAddress;
@@ -164,8 +165,9 @@ int main(int argc, char** argv) {
   if (line.sessionPort) {
     testing_support::SessionBackendOptions session_options;
     session_options.port = static_cast<uint16_t>(*line.sessionPort);
-    // Hosting matches, it keeps the fixture's cup open, so that every match mode can be played.
-    if (!line.matchServerHost.empty()) session_options.answers = testing_support::TournamentProgramAnswers();
+    // Hosting matches (on the cluster's match servers), it keeps the fixture's cup open, so that every match mode can
+    // be played.
+    if (!line.etcdAddress.empty()) session_options.answers = testing_support::TournamentProgramAnswers();
     if (line.challengeTimeoutSeconds) {
       session_options.challengeTimeout = std::chrono::seconds(*line.challengeTimeoutSeconds);
     }
@@ -203,8 +205,10 @@ int main(int argc, char** argv) {
   if (!options.etcdAddress.empty()) {
     backend.emplace(options);
     backend->onConfigGet = testing_support::LocalConfigs(points);
-    if (session && !line.matchServerHost.empty()) {
-      testing_support::HostSessionMatches(*session, *backend, line.matchServerHost, line.matchServerPort, points);
+    if (session) {
+      std::optional<server::MatchAddress> address;
+      if (!line.matchServerHost.empty()) address = server::MatchAddress{line.matchServerHost, line.matchServerPort};
+      testing_support::HostSessionMatches(*session, *backend, address, points);
     }
     if (const auto error = backend->Start()) {
       std::fprintf(stderr, "cannot join the cluster: %s\n", error->c_str());
@@ -230,8 +234,13 @@ int main(int argc, char** argv) {
     print_new_lines();
     std::this_thread::sleep_for(kPollPeriod);
   }
-  ExitByTheDeadline();
+  core::StopDeadline deadline(kExitDeadline, kExitStopCutShort, [](const std::string& step) {
+    std::fprintf(stderr, "test backend stop cut short after %d s: %s did not finish\n",
+                 static_cast<int>(kExitDeadline.count()), step.c_str());
+  });
+  deadline.Step("closing the session port");
   if (session) session->Stop();
+  deadline.Step("leaving the cluster (withdrawing its record from etcd, then draining its cluster link)");
   if (backend) backend->Stop();
   // What arrived since the last look, so that a stop loses no line.
   print_new_lines();

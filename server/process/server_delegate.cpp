@@ -65,10 +65,7 @@ ServerDelegate::ServerDelegate(engine::World& world, ServerDefines defines, Serv
 
 ServerDelegate::~ServerDelegate() {
   log_callback_.Reset();
-  // The router and the remote go before the cluster they report through.
-  router_.reset();
-  remote_client_.reset();
-  if (cluster_interface_) cluster_interface_->Destroy();
+  LeaveCluster();
   if (server_) server_->Stop();
   config_client_.reset();
   asset_bundle_library_.reset();
@@ -126,8 +123,8 @@ void ServerDelegate::InitializeServer() {
     Quit(failure->exitCode);
     return;
   }
-  core::Logger::LogWarning("Match server listening on UDP port {Port}, in the cluster as {ServerId}", ListeningPort(),
-                           server_id_);
+  core::Logger::LogWarning("Match server listening on UDP port {Port}, in the cluster as {ServerId} at {Address}",
+                           ListeningPort(), server_id_, address_.ToString());
 }
 
 std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
@@ -162,21 +159,32 @@ std::optional<ServerDelegate::StartFailure> ServerDelegate::StartServer() {
                                          " (in use, or the address cannot be opened)"};
   }
   // The port listened on tells two servers of one machine apart (the system's choice when 0 was asked for).
-  server_id_ = ClusterServerId(defines_, machine_name_, ListeningPort() != 0 ? ListeningPort() : port);
+  const int32_t listened = ListeningPort() != 0 ? ListeningPort() : port;
+  server_id_ = ClusterServerId(defines_, machine_name_, listened);
+  // A wildcard address reaches no one: the machine's name stands for every interface.
+  const bool every_interface =
+      options_.listenHost.empty() || options_.listenHost == "0.0.0.0" || options_.listenHost == "::";
+  address_ = MatchAddress{every_interface ? machine_name_ : options_.listenHost, listened};
   ServerDefines cluster_defines = defines_;
   cluster_defines.serverId = server_id_;
   auto ready = [this] { InitializeGameServer(); };
   if (options_.cluster) {
-    cluster_interface_ = options_.cluster(std::move(cluster_configs), cluster_defines, std::move(ready), main_loop_);
-  } else {
     cluster_interface_ =
-        std::make_unique<VeskelClusterServer>(std::move(cluster_configs), cluster_defines, server_id_, std::move(ready),
-                                              main_loop_, std::make_unique<veskel::cluster::Cluster>());
+        options_.cluster(std::move(cluster_configs), cluster_defines, address_, std::move(ready), main_loop_);
+  } else {
+    cluster_interface_ = std::make_unique<VeskelClusterServer>(std::move(cluster_configs), cluster_defines, server_id_,
+                                                               address_, std::move(ready), main_loop_,
+                                                               std::make_unique<veskel::cluster::Cluster>());
   }
   metrics_->Bind(cluster_interface_->GetMetrics());
 
   if (cluster_interface_->Initialize()) {
+    const std::optional<std::string> holder = cluster_interface_->IdTakenBy();
     cluster_interface_.reset();
+    if (holder) {
+      return StartFailure{kExitIdTaken, "the server id " + server_id_ + " is held by " + *holder +
+                                            ", which is live: two servers of one id (GAME_VESKEL_SERVER_ID)"};
+    }
     const std::string rpc = defines_.useGRPC ? "gRPC on " + defines_.grpcHost + ":" + defines_.grpcPort
                                              : "NATS " + WithoutUserInfo(defines_.natsAddr);
     return StartFailure{kExitCluster,
@@ -417,6 +425,13 @@ void ServerDelegate::OnApplicationQuit() {
     http_->Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+void ServerDelegate::LeaveCluster() {
+  // The router and the remote go before the cluster they report through.
+  router_.reset();
+  remote_client_.reset();
+  if (cluster_interface_) cluster_interface_->Destroy();
 }
 
 void ServerDelegate::Quit(int code) {

@@ -38,6 +38,7 @@
 #include "server/gameplay_dravel_client.h"
 #include "server/gameplay_match_remote.h"
 #include "server/i_cluster_server_interface.h"
+#include "server/match_address.h"
 #include "server/rooms/bot_network_connection.h"
 #include "server/rooms/gameplay_match_map_state.h"
 #include "server/rooms/gameplay_server.h"
@@ -78,7 +79,7 @@ class ClusterRoomMetrics final : public rooms::IRoomMetrics {
 // What the process supplies besides its settings.
 struct ServerDelegateOptions {
   using ClusterFactory = std::function<std::unique_ptr<IClusterServerInterface>(
-      ClusterConfigs configs, const ServerDefines& defines, std::function<void()> ready,
+      ClusterConfigs configs, const ServerDefines& defines, const MatchAddress& address, std::function<void()> ready,
       std::shared_ptr<services::DispatchQueue> mainLoop)>;
 
   // The config files to download: items, bots and matches, under these names.
@@ -97,7 +98,8 @@ struct ServerDelegateOptions {
   // Where the replay files of every match end and of failed rooms go.
   rooms::ReplayStorage replayStorage;
   // The cluster membership; empty: a VeskelClusterServer on the real cluster library. Its settings' serverId is the
-  // id the server takes (ClusterServerId).
+  // id the server takes (ClusterServerId), `address` where players reach its rooms: the listen host (the machine's
+  // name when it listens on every interface) and the UDP port listened on.
   ClusterFactory cluster;
   // The scheduler's library; null: the HTTP stand-in over the process's HTTP client (SIGTERM is its stop request).
   std::shared_ptr<dravel::IDravelLibrary> dravelLibrary;
@@ -113,6 +115,9 @@ class ServerDelegate {
   static constexpr int kExitCluster = 69;  // EX_UNAVAILABLE: the cluster could not be joined
   static constexpr int kExitListen = 71;   // EX_OSERR: the UDP port cannot be opened (in use)
   static constexpr int kExitConfigs = 75;  // EX_TEMPFAIL: the configs could not be downloaded
+  // EX_CONFIG: the server id (GAME_VESKEL_SERVER_ID) is held by a live member; no retry can mend two servers of one
+  // id.
+  static constexpr int kExitIdTaken = 78;
   static constexpr const char* kUnknownApiText = "Unknown networking API: ";
   // Why 1000 ms: the final scheduler status needs a moment to leave before the process ends.
   static constexpr int kQuitGraceMs = 1000;
@@ -150,6 +155,8 @@ class ServerDelegate {
   const std::optional<StartFailure>& StartFailed() const { return start_failure_; }
   // The id this server took in the cluster; empty until it listens.
   const std::string& ServerId() const { return server_id_; }
+  // Where its record says players reach its rooms; empty until it listens.
+  const MatchAddress& Address() const { return address_; }
   // InitializeServer succeeded: listening, and the cluster joined.
   bool ServerStarted() const { return cluster_interface_ != nullptr && config_client_ != nullptr; }
   // One frame's work: the gameplay server, room timers, the scheduler client, the HTTP client, the frame metric;
@@ -168,6 +175,9 @@ class ServerDelegate {
   // The application quits: the scheduler is told the room is terminated, and the HTTP client is given
   // kQuitGraceMs to send it.
   void OnApplicationQuit();
+  // The router and the remote go, then the membership: the record is withdrawn and the cluster link drained, which
+  // blocks while they do. Idempotent; the destructor does it too.
+  void LeaveCluster();
 
   // The exit code once the process is asked to quit.
   std::optional<int> QuitCode() const { return quit_code_; }
@@ -249,6 +259,7 @@ class ServerDelegate {
   bool draining_ = false;
   bool dravel_update_forced_ = false;
   std::string server_id_;
+  MatchAddress address_;
   // Seconds since the cluster was joined without a backend server that answered the configs download; below 0 once
   // one answered.
   float backend_wait_s_ = 0.0f;

@@ -78,10 +78,12 @@ class ServerDelegateTest : public ::testing::Test {
     options.configFolder = folder_;
     options.http = std::make_shared<net::NullHttpClient>();
     options.dravelLibrary = dravel_;
-    options.cluster = [this](ClusterConfigs, const ServerDefines& defines, std::function<void()> ready,
-                             std::shared_ptr<services::DispatchQueue>) {
+    options.cluster = [this](ClusterConfigs, const ServerDefines& defines, const MatchAddress& address,
+                             std::function<void()> ready, std::shared_ptr<services::DispatchQueue>) {
       joined_as_ = defines.serverId;
+      announced_ = address;
       auto cluster = std::make_unique<testing::FakeClusterServer>();
+      cluster->idTakenBy = id_taken_by_;
       cluster_ = cluster.get();
       ready_ = std::move(ready);
       return cluster;
@@ -165,7 +167,10 @@ class ServerDelegateTest : public ::testing::Test {
       std::make_shared<dravel_testing::RecordingDravelLibrary>();
   testing::FakeClusterServer* cluster_ = nullptr;
   std::function<void()> ready_;
-  std::string joined_as_;  // the id the cluster was given
+  std::string joined_as_;   // the id the cluster was given
+  MatchAddress announced_;  // where its record says players reach it
+  // Set: the cluster refuses the join, this member holding the id.
+  std::optional<std::string> id_taken_by_;
 };
 
 TEST_F(ServerDelegateTest, ChoosesTheTransportByNameOrNumberAndRefusesOthersWithTheCrashText) {
@@ -404,11 +409,27 @@ TEST_F(ServerDelegateTest, TheServerTakesAnIdOfItsHostAndPortAndTheSchedulerIsTo
         setting.empty() ? MachineName() + "-" + std::to_string(delegate->ListeningPort()) : setting;
     EXPECT_EQ(delegate->ServerId(), expected);
     EXPECT_EQ(joined_as_, expected);
+    // The players reach it on the host it listens on, at the port it listens on.
+    EXPECT_EQ(announced_, (MatchAddress{"127.0.0.1", delegate->ListeningPort()}));
     ServeConfigs(*delegate);
     ASSERT_FALSE(StatusMetadata().empty());
     EXPECT_NE(StatusMetadata().back().find("\"veskel_server_id\":\"" + expected + "\""), std::string::npos)
         << StatusMetadata().back();
   }
+}
+
+// Two servers given one id: the second does not start, naming the id and the live one that holds it.
+TEST_F(ServerDelegateTest, AnIdALiveServerHoldsEndsTheStartNamingThatServer) {
+  defines_.serverId = "game-a";
+  id_taken_by_ = "a game server at 10.0.0.7:3001 (host vm-2)";
+  auto delegate = Make();
+  EXPECT_FALSE(Started(*delegate));
+  EXPECT_EQ(delegate->QuitCode(), ServerDelegate::kExitIdTaken);
+  const auto& failure = delegate->StartFailed();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->reason,
+            "the server id game-a is held by a game server at 10.0.0.7:3001 (host vm-2), which is live: two servers "
+            "of one id (GAME_VESKEL_SERVER_ID)");
 }
 
 TEST_F(ServerDelegateTest, TheLoopServicesTheTransportBetweenFrames) {

@@ -83,6 +83,10 @@ struct ErrorCodes {
   static constexpr std::string_view Timeout = "ZET-504";
 };
 
+// What the error of a start whose id a live record of another member holds says, followed by that record's JSON
+// (etcd_codec.h) to its end.
+inline constexpr std::string_view kIdTakenError = "the server id is held by a live member: ";
+
 // "server.handler.method": three non-empty parts without blanks.
 struct Route {
   std::string server;

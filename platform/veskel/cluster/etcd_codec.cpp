@@ -35,7 +35,8 @@ std::optional<EtcdKeyValue> ReadKeyValue(const Json& kv) {
   auto key = ReadBase64(kv, "key");
   auto value = ReadBase64(kv, "value");
   if (!key || !value || key->empty()) return std::nullopt;
-  return EtcdKeyValue{std::move(*key), std::move(*value), ReadInt64(kv, "mod_revision").value_or(0)};
+  return EtcdKeyValue{std::move(*key), std::move(*value), ReadInt64(kv, "mod_revision").value_or(0),
+                      ReadInt64(kv, "lease").value_or(0)};
 }
 
 std::string ErrorOf(const Json& answer) {
@@ -182,6 +183,32 @@ bool ReadRange(std::string_view text, std::vector<EtcdKeyValue>* out, int64_t* r
     }
   }
   return true;
+}
+
+std::optional<bool> ReadPutIfAbsent(std::string_view text, std::optional<EtcdKeyValue>* held, std::string* error) {
+  const auto answer = ReadAnswer(text, error);
+  if (!answer) return std::nullopt;
+  held->reset();
+  // The gateway leaves out a false "succeeded".
+  if (const auto it = answer->find("succeeded"); it != answer->end() && it->is_boolean() && it->get<bool>()) {
+    return true;
+  }
+  const auto responses = answer->find("responses");
+  if (responses == answer->end() || !responses->is_array()) return false;
+  for (const auto& response : *responses) {
+    if (!response.is_object()) continue;
+    const auto range = response.find("response_range");
+    if (range == response.end() || !range->is_object()) continue;
+    const auto kvs = range->find("kvs");
+    if (kvs == range->end() || !kvs->is_array()) continue;
+    for (const auto& entry : *kvs) {
+      if (auto kv = ReadKeyValue(entry)) {
+        *held = std::move(*kv);
+        return false;
+      }
+    }
+  }
+  return false;
 }
 
 bool EtcdWatchReader::Feed(std::string_view bytes, const OnEvents& onEvents) {

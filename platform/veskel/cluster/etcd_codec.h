@@ -42,6 +42,7 @@ struct EtcdKeyValue {
   std::string key;
   std::string value;
   int64_t modRevision = 0;  // the revision of the change that wrote (or deleted) the key
+  int64_t lease = 0;        // the lease the key is bound to; 0: none
 };
 struct EtcdWatchEvent {
   bool deleted = false;
@@ -56,6 +57,10 @@ std::optional<int64_t> ReadLeaseGrant(std::string_view answer, std::string* erro
 std::optional<int64_t> ReadKeepAlive(std::string_view answer, std::string* error);
 bool ReadAcknowledgement(std::string_view answer, std::string* error);
 bool ReadRange(std::string_view answer, std::vector<EtcdKeyValue>* out, int64_t* revision, std::string* error);
+// The gateway's answer to a put made only where the key did not exist (EtcdGateway::PutIfAbsent): true when it wrote;
+// false with the pair that holds the key in `held` when it did not (`held` empty when the answer lists none); nullopt
+// with `error` set as above.
+std::optional<bool> ReadPutIfAbsent(std::string_view answer, std::optional<EtcdKeyValue>* held, std::string* error);
 
 // Reads the watch stream as it arrives: its top-level JSON objects, whatever separates them, each a message whose
 // events (without those that do not decode) go to `onEvents` when there are any. Feed is false once the stream

@@ -141,6 +141,21 @@ bool EtcdGateway::Put(const std::string& key, const std::string& value, int64_t 
   return Post("/v3/kv/put", body.dump(), &answer, error) && ReadAcknowledgement(answer, error);
 }
 
+bool EtcdGateway::PutIfAbsent(const std::string& key, const std::string& value, int64_t lease,
+                              std::optional<KeyValue>* held, std::string* error) const {
+  held->reset();
+  Json put = {{"key", Base64Encode(key)}, {"value", Base64Encode(value)}};
+  if (lease != 0) put["lease"] = std::to_string(lease);
+  // The key's create revision is 0 while it does not exist.
+  const Json body = {{"compare", Json::array({{{"target", "CREATE"}, {"key", put["key"]}, {"create_revision", "0"}}})},
+                     {"success", Json::array({{{"request_put", put}}})},
+                     {"failure", Json::array({{{"request_range", {{"key", put["key"]}}}}})}};
+  std::string answer;
+  if (!Post("/v3/kv/txn", body.dump(), &answer, error)) return false;
+  const std::optional<bool> written = ReadPutIfAbsent(answer, held, error);
+  return written.value_or(false);
+}
+
 bool EtcdGateway::Range(const std::string& prefix, std::vector<KeyValue>* out, int64_t* revision,
                         std::string* error) const {
   const Json body = {{"key", Base64Encode(prefix)}, {"range_end", Base64Encode(PrefixRangeEnd(prefix))}};

@@ -31,6 +31,11 @@ class EtcdGateway {
   bool Revoke(int64_t lease, std::string* error) const;
   // Writes `value` under `key`, bound to `lease` when it is not 0.
   bool Put(const std::string& key, const std::string& value, int64_t lease, std::string* error) const;
+  // Writes `value` under `key`, bound to `lease` when it is not 0, only when no pair lies there, in one step of etcd's
+  // (two members can never both write). True when written; false with `held` set to the pair already there (empty
+  // when it went between the two), or with `error` set on failure (`held` empty).
+  bool PutIfAbsent(const std::string& key, const std::string& value, int64_t lease, std::optional<KeyValue>* held,
+                   std::string* error) const;
   // Every key under `prefix`; `revision` receives the store's revision of that read.
   bool Range(const std::string& prefix, std::vector<KeyValue>* out, int64_t* revision, std::string* error) const;
   // Streams changes under `prefix` from `startRevision` to `onEvents` (on the calling thread) until the stream

@@ -58,7 +58,8 @@ std::optional<std::string> EtcdServiceDiscovery::Start() {
   }
   stopping_ = false;
   std::string error;
-  if (!Announce(&error)) return "cannot announce the server in etcd: " + error;
+  bool taken = false;
+  if (!Announce(&error, &taken)) return taken ? error : "cannot announce the server in etcd: " + error;
   if (!Retry([this](std::string* e) { return Sync(e); }, &error)) {
     std::string ignored;
     gateway_.Revoke(lease_.load(), &ignored);
@@ -71,7 +72,20 @@ std::optional<std::string> EtcdServiceDiscovery::Start() {
   return std::nullopt;
 }
 
-bool EtcdServiceDiscovery::Announce(std::string* error) {
+bool EtcdServiceDiscovery::WriteOwn(int64_t lease, bool* taken, std::string* error) {
+  *taken = false;
+  std::optional<EtcdGateway::KeyValue> held;
+  if (gateway_.PutIfAbsent(own_key_, own_record_, lease, &held, error)) return true;
+  if (!held) return false;
+  // The own record already there (a write-back that crossed another one) is no other member's.
+  if (held->lease == lease && held->value == own_record_) return true;
+  *taken = true;
+  *error = std::string(kIdTakenError) + held->value;
+  return false;
+}
+
+bool EtcdServiceDiscovery::Announce(std::string* error, bool* taken) {
+  *taken = false;
   std::optional<int64_t> lease;
   if (!Retry(
           [&](std::string* e) {
@@ -81,7 +95,8 @@ bool EtcdServiceDiscovery::Announce(std::string* error) {
           error)) {
     return false;
   }
-  if (!Retry([&](std::string* e) { return gateway_.Put(own_key_, own_record_, *lease, e); }, error)) {
+  // A record of another member under the own id is final: two members of one id are a misconfiguration.
+  if (!Retry([&](std::string* e) { return WriteOwn(*lease, taken, e) || *taken; }, error) || *taken) {
     std::string ignored;
     gateway_.Revoke(*lease, &ignored);
     return false;
@@ -93,8 +108,21 @@ bool EtcdServiceDiscovery::Announce(std::string* error) {
 void EtcdServiceDiscovery::AnnounceAgain() {
   if (stopping_.load() || lease_.load() == 0) return;
   std::string error;
-  if (gateway_.Put(own_key_, own_record_, lease_.load(), &error)) return;
-  if (!Announce(&error) && log_) log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
+  bool taken = false;
+  if (WriteOwn(lease_.load(), &taken, &error)) return;
+  if (!taken && Announce(&error, &taken)) return;
+  if (taken) {
+    ReportTaken(error);
+  } else if (log_) {
+    log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
+  }
+}
+
+void EtcdServiceDiscovery::ReportTaken(const std::string& error) {
+  // Said once: every sync would find it again.
+  if (taken_told_.exchange(true) || !log_) return;
+  log_(NativeLogLevel::Error,
+       "own record not written again: " + error + " (two members were given one id; this one is no longer listed)");
 }
 
 std::optional<std::string> EtcdServiceDiscovery::GrpcEndpointOf(const std::string& type, const std::string& id) const {
@@ -150,8 +178,13 @@ bool EtcdServiceDiscovery::Sync(std::string* error) {
   if (!own_listed && lease_.load() != 0) {
     // Deleted by hand while the lease lives on: the renewals alone would never bring it back.
     std::string put_error;
-    if (log_) log_(NativeLogLevel::Warn, kOwnRecordMissing);
-    if (!gateway_.Put(own_key_, own_record_, lease_.load(), &put_error) && log_) {
+    bool taken = false;
+    if (log_ && !taken_told_.load()) log_(NativeLogLevel::Warn, kOwnRecordMissing);
+    if (WriteOwn(lease_.load(), &taken, &put_error)) {
+      taken_told_ = false;
+    } else if (taken) {
+      ReportTaken(put_error);
+    } else if (log_) {
       log_(NativeLogLevel::Error, "cannot write the own record again: " + put_error);
     }
   }
@@ -252,7 +285,14 @@ void EtcdServiceDiscovery::RenewLoop() {
     link_.Answered();
     if (*left <= 0) {
       if (log_) log_(NativeLogLevel::Warn, "lease lapsed; announcing the server again");
-      if (!Announce(&error) && log_) log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
+      bool taken = false;
+      if (!Announce(&error, &taken)) {
+        if (taken) {
+          ReportTaken(error);
+        } else if (log_) {
+          log_(NativeLogLevel::Error, "cannot announce the server again: " + error);
+        }
+      }
       continue;
     }
     if (config_.logHeartbeat && log_) log_(NativeLogLevel::Info, "lease renewed, " + std::to_string(*left) + " s");

@@ -7,8 +7,10 @@
 // reported once when it appears and once when it goes. The listener runs on a discovery thread, one event at a
 // time; it must not call Stop. A member reached over gRPC announces its endpoint with its record, and the endpoints
 // of the members found are looked up by GrpcEndpointOf. A record deleted while its member runs is written again at
-// once. An etcd outage is logged when it begins and when it ends (EtcdLinkWatch), not at every failed request; Stop
-// gives up the requests in flight and waits at most a second for etcd to withdraw the record.
+// once, unless another member's record took its place. A start whose id a record of another member holds fails
+// (kIdTakenError): the own record is only ever written where none lies. An etcd outage is logged when it begins and
+// when it ends (EtcdLinkWatch), not at every failed request; Stop gives up the requests in flight and waits at most a
+// second for etcd to withdraw the record.
 
 #include <atomic>
 #include <condition_variable>
@@ -41,11 +43,13 @@ class EtcdServiceDiscovery {
   EtcdServiceDiscovery& operator=(const EtcdServiceDiscovery&) = delete;
 
   // Announces the own record and reads the member list (each etcd step tried 1 + retries times), then starts the
-  // renewal, sync and watch threads. Failure: the error text, nothing announced and no thread left running.
+  // renewal, sync and watch threads. Failure: the error text, nothing announced and no thread left running; when a
+  // record of another member holds the own id, kIdTakenError followed by that record's JSON.
   std::optional<std::string> Start();
   // Stops the threads and withdraws the record at once (revokes its lease). Idempotent.
   void Stop();
-  // Writes the own record again, under a new lease when the old one lapsed; nothing once stopping. Any thread.
+  // Writes the own record again, under a new lease when the old one lapsed, where no other member's record lies;
+  // nothing once stopping. Any thread.
   void AnnounceAgain();
   // The gRPC endpoint the member `id` of type `type` announced, while it is known (of a watched type); nullopt
   // otherwise. Any thread.
@@ -66,7 +70,14 @@ class EtcdServiceDiscovery {
 
   template <typename Fn>
   bool Retry(Fn&& step, std::string* error) const;
-  bool Announce(std::string* error);
+  // Grants a lease and writes the own record under it. False with `error` set on failure; with `taken` when a record
+  // of another member holds the id (the error then kIdTakenError and that record), nothing granted left.
+  bool Announce(std::string* error, bool* taken);
+  // Writes the own record under `lease` where none lies; true also when the own record already lies there under it.
+  // False with `error` set, and `taken` as Announce's.
+  bool WriteOwn(int64_t lease, bool* taken, std::string* error);
+  // A write-back found another member's record under the own id: logged once.
+  void ReportTaken(const std::string& error);
   bool Sync(std::string* error);
   void OnWatchEvents(const std::vector<EtcdGateway::WatchEvent>& events);
   // Applies `events` to known_ (under members_lock_); true when they deleted the own record.
@@ -102,6 +113,7 @@ class EtcdServiceDiscovery {
   std::mutex wait_lock_;
   std::condition_variable wait_;
   std::atomic<int64_t> lease_{0};
+  std::atomic<bool> taken_told_{false};
   std::atomic<int64_t> watch_from_{0};
   // Guards `known_` and serialises the listener's events.
   std::mutex members_lock_;

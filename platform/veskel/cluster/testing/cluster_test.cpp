@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/veskel/cluster/etcd_codec.h"
 #include "platform/veskel/cluster/testing/cluster_test_servers.h"
 
 namespace veskel::cluster {
@@ -223,25 +224,49 @@ TEST_F(ClusterTest, LostRecordIsWrittenAgain) {
   EXPECT_NE(listing->find("again/servers/metagame/a-7"), std::string::npos);
 }
 
-TEST_F(ClusterTest, ARecordDeletedByAnotherMemberOfTheSameIdComesBackAtOnce) {
+TEST_F(ClusterTest, ASecondMemberOfALiveIdIsRefusedAndTheFirstsRecordStays) {
   Member a(*servers_, "a-10", "metagame", {"game"}, "same/");
   Member first(*servers_, "game-1", "game", {"metagame"}, "same/");
+  ASSERT_EQ(a.Join(), std::nullopt);
+  ASSERT_EQ(first.Join(), std::nullopt);
+  ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "game-1"));
+  // Two members of one id are a misconfiguration: the second does not join, and says whose record holds the id.
+  Member second(*servers_, "game-1", "game", {"metagame"}, "same/");
+  const std::optional<std::string> refused = second.Join();
+  ASSERT_TRUE(refused.has_value());
+  const size_t taken = refused->find(kIdTakenError);
+  ASSERT_NE(taken, std::string::npos) << *refused;
+  EXPECT_EQ(ParseServerRecord(refused->substr(taken + kIdTakenError.size())),
+            (Server{"game-1", "game", R"({"stack":"blue"})", "host", false}))
+      << *refused;
+  second.cluster().Terminate();
+  const auto listed = [&] {
+    const auto listing = servers_->Etcdctl("get --prefix same/servers/game/ --keys-only");
+    return listing.has_value() && listing->find("same/servers/game/game-1") != std::string::npos;
+  };
+  EXPECT_TRUE(listed()) << "the refused one took nothing with it";
+  for (const auto& [action, server] : a.Events()) EXPECT_NE(action, DiscoveryAction::ServerRemoved) << server.id;
+}
+
+TEST_F(ClusterTest, ARecordDeletedWhileItsMemberRunsComesBackAtOnceUnderItsLease) {
+  Member a(*servers_, "a-12", "metagame", {"game"}, "watched/");
+  Member first(*servers_, "game-1", "game", {"metagame"}, "watched/");
   // No sync within the test: only the watch can bring the record back.
   first.sd().syncServersIntervalSec = 600;
   ASSERT_EQ(a.Join(), std::nullopt);
   ASSERT_EQ(first.Join(), std::nullopt);
   ASSERT_TRUE(a.Heard(DiscoveryAction::ServerAdded, "game-1"));
-  {
-    // A second process that takes the same id overwrites the record and deletes it when it leaves.
-    Member second(*servers_, "game-1", "game", {"metagame"}, "same/");
-    ASSERT_EQ(second.Join(), std::nullopt);
-    second.cluster().Terminate();
-  }
   const auto listed = [&] {
-    const auto listing = servers_->Etcdctl("get --prefix same/servers/game/ --keys-only");
-    return listing.has_value() && listing->find("same/servers/game/game-1") != std::string::npos;
+    const auto listing = servers_->Etcdctl("get --prefix watched/servers/game/ --keys-only");
+    return listing.has_value() && listing->find("watched/servers/game/game-1") != std::string::npos;
   };
-  EXPECT_TRUE(WaitFor(listed, std::chrono::seconds(5))) << "the first member wrote its record again";
+  ASSERT_TRUE(servers_->Etcdctl("del watched/servers/game/game-1").has_value());
+  EXPECT_TRUE(a.Heard(DiscoveryAction::ServerRemoved, "game-1"));
+  EXPECT_TRUE(WaitFor(listed, std::chrono::seconds(5))) << "the member wrote its record again";
+  // Written back under its lease: once the member stops renewing it, as a process that died would, it lapses.
+  first.cluster().Abandon();
+  EXPECT_TRUE(WaitFor([&] { return !listed(); }, std::chrono::milliseconds(kTestTtlSec * 3000)))
+      << "the record written back outlives its member";
 }
 
 TEST_F(ClusterTest, AnEtcdOutageIsLoggedWhenItBeginsAndWhenItEnds) {

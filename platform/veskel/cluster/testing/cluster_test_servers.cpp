@@ -56,7 +56,10 @@ bool CanConnect(int port) {
 }
 
 void Stop(pid_t pid) {
-  if (pid > 0) StopProcess(pid, SIGTERM);
+  if (pid <= 0) return;
+  // A frozen server would take its SIGTERM only once it runs again.
+  kill(pid, SIGCONT);
+  StopProcess(pid, SIGTERM);
 }
 
 }  // namespace
@@ -224,6 +227,18 @@ void ClusterTestServers::StartNats() {
   nats_pid_ = SpawnNats();
   if (!WaitFor([this] { return !Alive(nats_pid_) || CanConnect(nats_port_); }, kStartTimeout) || !Alive(nats_pid_)) {
     throw std::runtime_error("nats-server did not start again; see " + run_ + "-nats.log");
+  }
+}
+
+void ClusterTestServers::Freeze() {
+  for (const pid_t pid : {nats_pid_, etcd_pid_}) {
+    if (pid > 0) kill(pid, SIGSTOP);
+  }
+}
+
+void ClusterTestServers::Thaw() {
+  for (const pid_t pid : {nats_pid_, etcd_pid_}) {
+    if (pid > 0) kill(pid, SIGCONT);
   }
 }
 

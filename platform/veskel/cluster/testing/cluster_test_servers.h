@@ -50,6 +50,10 @@ class ClusterTestServers {
   // The same for etcd, which keeps its data (the records and their leases) across the restart.
   void StopEtcd();
   void StartEtcd();
+  // Freezes both servers (SIGSTOP), as links that hang: connections stay open and nothing is answered; Thaw lets
+  // them run again. Stopping a frozen server thaws it first.
+  void Freeze();
+  void Thaw();
   // Runs etcdctl against this etcd with `arguments`; its standard output, or nullopt when it failed.
   std::optional<std::string> Etcdctl(const std::string& arguments) const;
 
