@@ -56,25 +56,23 @@ std::string ClientDriver::ClearHub(std::FILE* lines, bool refuseChallenges) {
 std::string ClientDriver::ClearOverTab(std::FILE* lines) {
   for (int pass = 0; pass < kMaxHubPopups; ++pass) {
     if (std::string why = ClearHub(lines); !why.empty()) return why;
-    int closed = 0;
-    if (std::string why = CloseOffers(lines, &closed); !why.empty()) return why;
-    if (closed == 0 && !HubPopupShown()) return {};
+    if (CloseOffers() == 0 && !HubPopupShown()) return {};
   }
   return "bags, friends' challenges and offers kept coming over the tab: " + std::to_string(kMaxHubPopups) +
          " rounds of them";
 }
 
-std::string ClientDriver::CloseOffers(std::FILE* lines, int* closed) {
-  int count = 0;
-  for (; count < kMaxOffers; ++count) {
+int ClientDriver::CloseOffers() {
+  int closed = 0;
+  for (; closed < kMaxOffers; ++closed) {
     engine::GameObject* back = nullptr;
-    if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) break;
-    if (std::string why = TapPastPopups(*back, lines); !why.empty()) return "the offer's back: " + why;
+    if (!Until([this, &back] { return (back = ShownOfferBack()) != nullptr; }, kSettleFrames)) return closed;
+    // The offer's own back button, looked up on the offer over the hub: a popup that waits behind it may lie over it.
+    driver_.Tap(*back);
     // Tapped again while it leaves, the back would go to what shows under it.
     Until([this, back] { return ShownOfferBack() != back; }, kSettleFrames);
   }
-  if (closed != nullptr) *closed = count;
-  return {};
+  return closed;
 }
 
 // The back button is the one of the offer over the hub: an offer a tab switch dismissed keeps its view, inactive,

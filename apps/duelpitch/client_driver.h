@@ -48,10 +48,8 @@ class ClientDriver {
   // not close ("the bag's Next: covered by <path>") or that they kept coming.
   std::string ClearHub(std::FILE* lines, bool refuseChallenges = true);
   // The offers the hub presents over the tab the player comes to, each closed with its back button (a won match makes
-  // the hub open its waiting offers), and a friend's challenge that comes over that button refused (its line on
-  // `lines`). Empty once none shows within kSettleFrames, with how many it closed in `closed` when given; else why
-  // one stays ("the offer's back: covered by <path>", nothing tapped).
-  std::string CloseOffers(std::FILE* lines, int* closed = nullptr);
+  // the hub open its waiting offers); returns once none shows within kSettleFrames, with how many it closed.
+  int CloseOffers();
   // ClearHub and CloseOffers until neither finds anything: what the hub presents over the tab, gone. Empty, or why
   // not, as they answer.
   std::string ClearOverTab(std::FILE* lines);

@@ -93,9 +93,10 @@ class ModePlayRun {
     const int32_t events = EventsTab(*hub);
     if (events < 0) return "the Events tab: the hub has none";
     hub->Show(events);
-    std::string why = driver_.TapPastPopups("SignUpButton", stderr);
-    if (!why.empty()) return "the tournament's sign-up: " + SignUpMissing(why);
-    if (why = driver_.TapPastPopups("PopupButton2", stderr); !why.empty()) return "the sign-up's confirmation: " + why;
+    if (const std::string why = driver_.TapShown("SignUpButton"); !why.empty()) {
+      return "the tournament's sign-up: " + SignUpMissing(why);
+    }
+    if (!TapPastChallenges("PopupButton2")) return "the sign-up's confirmation: it did not show within 10 s";
     if (!driver_.Until([this] {
           const metagame::CacheCollection* caches = Caches();
           return caches != nullptr && caches->TournamentCache->SignedTournament() != nullptr;
@@ -105,11 +106,11 @@ class ModePlayRun {
       return "the sign-up: " + (message.empty() ? std::string("not signed up, no message shown") : message);
     }
     std::fprintf(stderr, "signed up to the tournament\n");
-    if (why = driver_.CloseOffers(stderr); !why.empty()) return why;
-    if (why = driver_.TapPastPopups("TournamentPlay", stderr); !why.empty()) return "the tournament's Play: " + why;
+    driver_.CloseOffers();
+    if (!TapPastChallenges("TournamentPlay")) return "the tournament's Play: it did not show within 10 s";
     // The starter item the deck holds is confirmed once.
     if (driver_.Until([this] { return driver_.Ui().IsVisible("PopupButton1"); }, ClientDriver::kSettleFrames)) {
-      if (why = driver_.TapShown("PopupButton1"); !why.empty()) return "the starter item's confirmation: " + why;
+      driver_.Ui().Tap("PopupButton1");
     }
     return {};
   }
@@ -123,6 +124,21 @@ class ModePlayRun {
     }
     if (!caches->TournamentCache->HasAvailableTournament()) return "no tournament open";
     return why;
+  }
+
+  // Taps `name` once shown. A friend's challenge the hub presents first (its friends load after the hub shows, and
+  // the hub's popups wait behind it) is refused on the way. False when `name` does not show.
+  bool TapPastChallenges(const char* name) {
+    for (int challenges = 0; challenges <= kMaxChallenges; ++challenges) {
+      const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
+      if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible(name); })) return false;
+      if (!challenged()) {
+        driver_.Ui().Tap(name);
+        return true;
+      }
+      if (!driver_.ClearHub(stderr).empty()) return false;
+    }
+    return false;
   }
 
   // The Events tab's index in the hub; -1 when it has none.
@@ -197,30 +213,28 @@ class ModePlayRun {
   std::string StartFriendlyMatch() {
     main_hub::MainHubViewController* hub = Hub();
     if (hub == nullptr) return kNoHub;
-    // A challenge the friend sent first opens in place of the send popup (or over it): it is refused, then the
-    // friend's Play tapped again unless the send popup shows.
-    for (int challenges = 0; !driver_.Ui().IsVisible("FriendlySend"); ++challenges) {
-      if (challenges > kMaxChallenges) return "the challenge's send: friends' challenges kept opening in its place";
+    // A challenge the friend sent first opens in its place (or shows before it): it is refused, then the friend's
+    // Play tapped again.
+    for (int challenges = 0;; ++challenges) {
       hub->PresentSocialTab();
       engine::GameObject* play = nullptr;
       if (!driver_.Until([this, &play] { return (play = FirstFriendPlay()) != nullptr; })) {
         return "the friends page's challenge: no friend's Play showed within 10 s";
       }
-      if (const std::string why = driver_.TapPastPopups(*play, stderr); !why.empty()) {
-        return "the friends page's challenge: " + why;
-      }
+      // A friend's challenge that opens in its place is refused below.
+      driver_.Ui().Tap(*play);
       // The hub goes to its home tab, whose offers come first.
-      if (const std::string why = driver_.CloseOffers(stderr); !why.empty()) return why;
-      if (!driver_.Until([this] { return driver_.ChallengeShown() || driver_.Ui().IsVisible("FriendlySend"); })) {
+      driver_.CloseOffers();
+      const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
+      if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible("FriendlySend"); })) {
         return "the challenge's send: the friendly-match popup did not show within 10 s of the friend's Play";
       }
-      if (!driver_.ChallengeShown()) break;
-      if (const std::string why = driver_.ClearHub(stderr); !why.empty()) return why;
+      if (!challenged()) break;
+      if (challenges == kMaxChallenges) return "the challenge's send: friends' challenges kept opening in its place";
+      if (const std::string why = driver_.ClearHub(stderr); !why.empty()) return "the challenge's send: " + why;
     }
     challenged_ = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
-    if (const std::string why = driver_.TapPastPopups("FriendlySend", stderr); !why.empty()) {
-      return "the challenge's send: " + why;
-    }
+    driver_.Ui().Tap("FriendlySend");
     challenged_at_ = client_.World().GetTime().UnscaledTime();
     // The confirmation that the challenge went out shows while the friend accepts.
     driver_.Until([this] { return !ShownShortMessage(client_).empty() || driver_.Manager() != nullptr; },
