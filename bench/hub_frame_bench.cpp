@@ -66,7 +66,7 @@ class Hub {
   Hub() : driver_(client_) {
     if (!time_servers_.Running()) {
       problem_ = "the time service stand-in did not start";
-    } else if (client_.ShowMainHub() != 0 || !driver_.ClearHub(nullptr) || !driver_.HubShown()) {
+    } else if (client_.ShowMainHub() != 0 || !driver_.ClearHub(nullptr).empty() || !driver_.HubShown()) {
       problem_ = "the client did not boot to its hub";
     } else {
       Settle();

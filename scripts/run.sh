@@ -11,7 +11,8 @@
 # match the backend creates and play it with scripted input through the server's relay; prints the result the
 # backend received, plays each replay the server stored back with `duelpitch --replay` (a result other than the
 # reported one fails the run) and, last, the telemetry the collector took.
-# Options: --points N (goals that win, default 3), --logs DIR (keep the programs' logs there, with each telemetry
+# Options: --points N (goals that win the two headless clients' match, default 3; the client's tour, tournament and
+# friendly matches go to the game's own 5), --logs DIR (keep the programs' logs there, with each telemetry
 # batch as a JSON line of telemetry.jsonl and each replay as replays/<report id>.vrp; by default a temporary folder,
 # removed at the end unless a step failed), --cluster-rpc grpc (the cluster's calls over gRPC instead of NATS).
 set -euo pipefail
@@ -24,7 +25,8 @@ case "${1:-}" in
     echo "backend and the match server on loopback; the client plays a tour match from its main menu on that server"
     echo "through the test backend, then a tournament match from its Events tab and a friendly match from a challenge,"
     echo "then two headless clients play a match there, and each stored replay is played back"
-    echo "to the reported result. --points N: goals that win (1 to 99, default 3); --logs DIR: keep the programs' logs"
+    echo "to the reported result. --points N: goals that win the two headless clients' match (1 to 99, default 3;"
+    echo "the client's own matches go to the game's 5); --logs DIR: keep the programs' logs"
     echo "and the replays (DIR/replays/<report id>.vrp) there (else they go to a temporary folder, removed at the end)."
     echo "--cluster-rpc grpc: the cluster's calls between the test backend and the match server over gRPC (default nats)."
     exit 0

@@ -2,10 +2,15 @@
 # starts, with the exit code of a bad option and a line naming it, and no "logs in" line claims logs there.
 set(not_a_folder "${CMAKE_CURRENT_BINARY_DIR}/local-match-logs-file")
 file(WRITE "${not_a_folder}" "kept")
+set(dangling "${CMAKE_CURRENT_BINARY_DIR}/local-match-logs-dangling")
+set(nowhere "${CMAKE_CURRENT_BINARY_DIR}/local-match-logs-nowhere")
+file(REMOVE "${dangling}" "${nowhere}")
+file(CREATE_LINK "${nowhere}" "${dangling}" SYMBOLIC)
 set(cases
   "/proc/duelpitch-logs|--logs /proc/duelpitch-logs cannot be made: "
   "/proc|--logs /proc cannot be written"
-  "${not_a_folder}|--logs ${not_a_folder} is not a folder")
+  "${not_a_folder}|--logs ${not_a_folder} is not a folder"
+  "${dangling}|--logs ${dangling} is a symbolic link to ${nowhere}, which does not exist")
 foreach(case ${cases})
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 folder)
@@ -25,4 +30,7 @@ file(READ "${not_a_folder}" kept)
 if(NOT kept STREQUAL "kept")
   message(SEND_ERROR "the file named as the logs folder was changed: ${kept}")
 endif()
-file(REMOVE "${not_a_folder}")
+file(REMOVE "${not_a_folder}" "${dangling}")
+if(EXISTS "${nowhere}")
+  message(SEND_ERROR "the link's target was made: ${nowhere}")
+endif()

@@ -45,6 +45,11 @@ std::optional<std::string> UnusableLogFolder(const std::filesystem::path& folder
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
     return "--logs " + folder.string() + " is not a folder";
   }
+  // A link to nothing cannot be made into a folder: making it says only that the name is taken.
+  if (std::filesystem::is_symlink(folder, error) && !std::filesystem::exists(folder, error)) {
+    return "--logs " + folder.string() + " is a symbolic link to " +
+           std::filesystem::read_symlink(folder, error).string() + ", which does not exist";
+  }
   if (!std::filesystem::create_directories(folder, error) && error) {
     return "--logs " + folder.string() + " cannot be made: " + error.message();
   }
@@ -91,7 +96,8 @@ int main(int argc, char** argv) {
         "backend creates; prints each step, the\n"
         "clients' goals and the result the backend received, then plays each stored replay back (kept in\n"
         "DIR/replays/<report id>.vrp) and checks it ends as reported, on standard error.\n\n"
-        "  --points N   goals that win, 1 to 99 (default 3)\n"
+        "  --points N   goals that win the two headless clients' match, 1 to 99 (default 3); the client's tour,\n"
+        "               tournament and friendly matches go to the game's own 5\n"
         "  --logs DIR   keep the programs' logs in DIR (default: a temporary folder, removed unless a step failed)\n"
         "  --cluster-rpc nats|grpc\n"
         "               the cluster's calls between the test backend and the match server over NATS (default) or\n"

@@ -11,7 +11,9 @@
 #include "match/simulation/kestrum_manager.h"
 #include "platform/engine/world.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
+#include "ui/screens/social/friendly_match_popup_view.h"
 
 namespace boot {
 
@@ -42,21 +44,22 @@ bool Within(const engine::GameObject* object, const engine::GameObject& ancestor
 
 }  // namespace
 
-bool ClientDriver::ClearHub(std::FILE* lines, bool refuseChallenges) {
+std::string ClientDriver::ClearHub(std::FILE* lines, bool refuseChallenges) {
   for (int shown = 0; shown < kMaxHubPopups; ++shown) {
-    if (!Until([this] { return Bag() || driver_.IsVisible("FriendlyRefuse"); }, kSettleFrames)) return true;
-    if (!Bag() && !refuseChallenges) return true;
-    if (!(Bag() ? OpenBag(lines) : RefuseFriendlyMatch(lines))) return false;
+    if (!Until([this] { return HubPopupShown(); }, kSettleFrames)) return {};
+    if (!Bag() && !refuseChallenges) return {};
+    if (std::string why = Bag() ? OpenBag(lines) : RefuseFriendlyMatch(lines); !why.empty()) return why;
   }
-  return false;
+  return "bags and friends' challenges kept coming: " + std::to_string(kMaxHubPopups) + " in a row";
 }
 
-bool ClientDriver::ClearOverTab(std::FILE* lines) {
+std::string ClientDriver::ClearOverTab(std::FILE* lines) {
   for (int pass = 0; pass < kMaxHubPopups; ++pass) {
-    if (!ClearHub(lines)) return false;
-    if (CloseOffers() == 0 && !Bag() && !driver_.IsVisible("FriendlyRefuse")) return true;
+    if (std::string why = ClearHub(lines); !why.empty()) return why;
+    if (CloseOffers() == 0 && !HubPopupShown()) return {};
   }
-  return false;
+  return "bags, friends' challenges and offers kept coming over the tab: " + std::to_string(kMaxHubPopups) +
+         " rounds of them";
 }
 
 int ClientDriver::CloseOffers() {
@@ -84,18 +87,50 @@ engine::GameObject* ClientDriver::ShownOfferBack() {
 
 economy::BagPresenter* ClientDriver::Bag() { return ShownBag(client_); }
 
-bool ClientDriver::OpenBag(std::FILE* lines) {
-  if (!TapThroughBag(client_, driver_)) return false;
+std::string ClientDriver::OpenBag(std::FILE* lines) {
+  if (std::string why = TapThroughBag(client_, driver_, [this](const char* name) { return TapShown(name); });
+      !why.empty()) {
+    return why;
+  }
   if (lines) std::fprintf(lines, "bag opened\n");
-  return true;
+  return {};
 }
 
-bool ClientDriver::RefuseFriendlyMatch(std::FILE* lines) {
-  const std::string name = driver_.TextOf("FriendlyFriend/FriendPlayer/FriendName");
-  driver_.Tap("FriendlyRefuse");
-  if (!Until([this] { return !driver_.IsVisible("FriendlyRefuse"); })) return false;
+// The popup that sends a challenge is the same view with its answer panel hidden.
+social::FriendlyMatchPopupView* ClientDriver::ShownChallenge() {
+  for (social::FriendlyMatchPopupView* popup : client_.World().FindObjectsOfType<social::FriendlyMatchPopupView>()) {
+    const ui::Button* refuse = popup->_btRefuse.Get();
+    if (refuse != nullptr && ui::UiDriver::IsVisible(refuse->GetGameObject())) return popup;
+  }
+  return nullptr;
+}
+
+std::string ClientDriver::Challenger() {
+  const social::FriendlyMatchPopupView* popup = ShownChallenge();
+  const engine::GameObject* name = popup != nullptr ? popup->GetGameObject().FindDescendant("FriendName") : nullptr;
+  const ui::Text* text = name != nullptr ? name->GetComponentInChildren<ui::Text>(true) : nullptr;
+  return text != nullptr ? text->GetText() : std::string();
+}
+
+std::string ClientDriver::RefuseFriendlyMatch(std::FILE* lines) {
+  social::FriendlyMatchPopupView* popup = ShownChallenge();
+  // Called off while the hub waited on it.
+  if (popup == nullptr) return {};
+  const std::string name = Challenger();
+  const std::string challenge = "the challenge from " + name;
+  if (std::string why = TapReaching(popup->_btRefuse.Get()->GetGameObject()); !why.empty()) {
+    return challenge + ": its Refuse: " + why;
+  }
+  if (!Until([this] { return !ChallengeShown(); })) return challenge + " still showed 10 s after its Refuse";
   if (lines) std::fprintf(lines, "friendly match refused: %s\n", name.c_str());
-  return true;
+  return {};
+}
+
+std::string ClientDriver::AcceptFriendlyMatch() {
+  social::FriendlyMatchPopupView* popup = ShownChallenge();
+  ui::Button* accept = popup != nullptr ? popup->_btAccept.Get() : nullptr;
+  if (accept == nullptr || !ui::UiDriver::IsVisible(accept->GetGameObject())) return "no challenge shows its Accept";
+  return TapReaching(accept->GetGameObject());
 }
 
 bool ClientDriver::PlayMatch(simulation::KestrumManager& manager, std::FILE* lines, const std::string& opponent) {
@@ -184,6 +219,28 @@ std::string ClientDriver::TapReaching(engine::GameObject& control) {
   client_.World().GetInput().EndTouch(finger);
   RunFrame();
   return {};
+}
+
+std::string ClientDriver::TapPastPopups(const char* name, std::FILE* lines) {
+  for (int cleared = 0; cleared <= kMaxHubPopups; ++cleared) {
+    if (!Until([this, name] { return HubPopupShown() || driver_.IsVisible(name); })) {
+      return "it did not show within 10 s";
+    }
+    if (driver_.IsVisible(name)) return TapPastPopups(*driver_.Find(name), lines);
+    if (std::string why = ClearHub(lines); !why.empty()) return why;
+  }
+  return "bags and friends' challenges kept coming in its place";
+}
+
+std::string ClientDriver::TapPastPopups(engine::GameObject& control, std::FILE* lines) {
+  const engine::Weak<engine::GameObject> meant = &control;
+  for (int cleared = 0;; ++cleared) {
+    std::string why = TapReaching(*meant.Get());
+    if (why.empty() || !HubPopupShown()) return why;
+    if (cleared == kMaxHubPopups) return why + ", and bags and friends' challenges kept coming over it";
+    if (std::string failed = ClearHub(lines); !failed.empty()) return failed;
+    if (meant.Get() == nullptr) return "it went away while the hub's popups over it were cleared";
+  }
 }
 
 std::string ClientDriver::Covering(engine::GameObject& control) {

@@ -25,6 +25,9 @@ class BagPresenter;
 namespace front_end {
 class DiroriRoderuGameplayViewController;
 }
+namespace social {
+class FriendlyMatchPopupView;
+}
 
 namespace boot {
 
@@ -41,13 +44,26 @@ class ClientDriver {
   // What the hub opens over itself as it first shows, one after another: a bag whose opening was interrupted or
   // that waits to be opened (tapped through, its prizes kept), a friend's challenge (refused, with the line
   // "friendly match refused: <friend>" on `lines` when given; without `refuseChallenges` the first challenge is
-  // left open and the clearing ends). False when one does not close or they keep coming.
-  bool ClearHub(std::FILE* lines, bool refuseChallenges = true);
+  // left open and the clearing ends). Empty once none shows within kSettleFrames; else, in words, the one that did
+  // not close ("the bag's Next: covered by <path>") or that they kept coming.
+  std::string ClearHub(std::FILE* lines, bool refuseChallenges = true);
   // The offers the hub presents over the tab the player comes to, each closed with its back button (a won match makes
   // the hub open its waiting offers); returns once none shows within kSettleFrames, with how many it closed.
   int CloseOffers();
-  // ClearHub and CloseOffers until neither finds anything: what the hub presents over the tab, gone. False as ClearHub.
-  bool ClearOverTab(std::FILE* lines);
+  // ClearHub and CloseOffers until neither finds anything: what the hub presents over the tab, gone. Empty, or why
+  // not, as they answer.
+  std::string ClearOverTab(std::FILE* lines);
+  // Whether a friend's challenge shows: the friendly-match popup with its Accept and Refuse.
+  bool ChallengeShown() { return ShownChallenge() != nullptr; }
+  // Whether the hub has something of its own open over its screens: a bag or a friend's challenge.
+  bool HubPopupShown() { return Bag() != nullptr || ChallengeShown(); }
+  // The name of the friend whose challenge shows; empty while none does.
+  std::string Challenger();
+  // Refuses the challenge that shows, its line "friendly match refused: <friend>" on `lines` when given. Empty once
+  // it is gone (at once when none shows); else why not ("the challenge from <friend>: its Refuse: covered by …").
+  std::string RefuseFriendlyMatch(std::FILE* lines);
+  // Taps the Accept of the challenge that shows: empty, or why not (as TapReaching answers).
+  std::string AcceptFriendlyMatch();
   // The local player's input each frame until the match ends; one "Goal at" line per goal on `lines` when given,
   // naming the other side `opponent` ("bot", or a friend's name).
   // False when the match link was lost (LinkLostPopup shows: the match is frozen under it, and nothing more is
@@ -74,8 +90,14 @@ class ClientDriver {
   // TapShown, answering whether it tapped.
   bool TapWhenShown(const char* name) { return TapShown(name).empty(); }
   // Taps `control` when a tap at its centre reaches it, waiting kSettleFrames for what leaves over it; empty, or
-  // "covered by <path>" (nothing tapped).
+  // "covered by <path>" (nothing tapped), or "it went away before the tap".
   std::string TapReaching(engine::GameObject& control);
+  // TapShown and TapReaching past what the hub opens over itself (ClearHub): a friend's challenge that shows over
+  // the control or in its place (the hub's friends load after it shows, and its popups wait behind it) is refused,
+  // its line on `lines`, and a bag tapped through, as a player deals with the popup in front of them; then the
+  // control is tapped once it shows again. Empty, or why not, as they and ClearHub answer.
+  std::string TapPastPopups(const char* name, std::FILE* lines);
+  std::string TapPastPopups(engine::GameObject& control, std::FILE* lines);
   // What the last matchmaking screen that showed saw of its search (kept after it closed); null before one showed.
   const match_flow::MatchmakingViewController::SearchOutcome* LastSearch() const { return search_.get(); }
 
@@ -86,7 +108,8 @@ class ClientDriver {
   economy::BagPresenter* Bag();
   // The match screen, the root or presented over it; null while none shows.
   front_end::DiroriRoderuGameplayViewController* MatchScreen();
-  bool OpenBag(std::FILE* lines);
+  // Empty, or why the bag did not close.
+  std::string OpenBag(std::FILE* lines);
   // One frame of the client, the search's outcome noted.
   void RunFrame();
   std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> ShownSearch();
@@ -94,7 +117,8 @@ class ClientDriver {
   std::string Covering(engine::GameObject& control);
   // The back button of the offer presented over the hub, while it shows; null otherwise.
   engine::GameObject* ShownOfferBack();
-  bool RefuseFriendlyMatch(std::FILE* lines);
+  // The friendly-match popup that shows a friend's challenge (its Refuse shown); null while none does.
+  social::FriendlyMatchPopupView* ShownChallenge();
 
   BootedClient& client_;
   ui::UiDriver driver_;

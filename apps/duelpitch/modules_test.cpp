@@ -324,7 +324,7 @@ TEST(ProgramModules, ARewardedVideoWatchedFromTheHubGrantsItsRewardOnce) {
   });
   ClientDriver driver(client);
   ASSERT_EQ(client.ShowMainHub(), 0);
-  ASSERT_TRUE(driver.ClearHub(stderr));
+  ASSERT_EQ(driver.ClearHub(stderr), "");
   engine::World& world = client.World();
   auto& ads = dynamic_cast<native::DesktopAdsLibrary&>(native::AdsLibraryOf(world));
   ads.ready.insert(services::AdsWrapper::FreeCoinsMainMenuPlacement);
@@ -356,7 +356,7 @@ TEST(ProgramModules, TheFriendsPageSignsInThroughTheFacebookProvider) {
   BootedClient client;
   ClientDriver driver(client);
   ASSERT_EQ(client.ShowMainHub(), 0);
-  ASSERT_TRUE(driver.ClearHub(stderr));
+  ASSERT_EQ(driver.ClearHub(stderr), "");
   auto& sdk = dynamic_cast<native::DesktopSocialLoginSdk&>(native::SocialLoginSdkOf(client.World()));
   auto* hub = dynamic_cast<main_hub::MainHubViewController*>(client.RootScreen().get());
   ASSERT_NE(hub, nullptr);

@@ -253,7 +253,11 @@ class NewPlayerRun {
   // Taps through each bag that opens, one after another; false when one does not close.
   bool OpenBags() {
     for (int bags = 0; bags < kMaxBags && Bag(); ++bags) {
-      if (!TapThroughBag(client_, driver_)) return false;
+      // The onboarding taps where its tutorial points, whatever lies over it: its bags' controls too.
+      const BagTap tap = [this](const char* name) {
+        return driver_.Tap(name) ? std::string() : std::string("it is not on the screen");
+      };
+      if (!TapThroughBag(client_, driver_, tap).empty()) return false;
       Frames(kSettleFrames);
     }
     return !Bag();

@@ -16,6 +16,7 @@
 #include "core/config/defines.h"
 #include "match/networking/replay.h"
 #include "match/simulation/kestrum_manager.h"
+#include "metagame/clients/matchmaking_client.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/match_host.h"
 
@@ -41,22 +42,26 @@ class PlayRun {
 
   int Run() {
     driver_.Frames(ClientDriver::kSettleFrames);
-    if (!driver_.ClearOverTab(stderr)) return Fail("the hub's popups");
-    const std::optional<Wallet> before = ReadWallet();
-    if (!before) return Fail("the wallet");
+    if (const std::string why = driver_.ClearOverTab(stderr); !why.empty()) return Fail("the hub's popups: " + why);
+    std::string unread;
+    const std::optional<Wallet> before = ReadHubWallet(client_, driver_, &unread);
+    if (!before) return Fail("the wallet: " + unread);
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
     // Once the player has won, the hub opens its waiting offers over the home tab, over its Play; a friend's challenge
     // may come just then, and is refused.
     std::string why = driver_.TapShown("HomePlay");
-    if (!why.empty() && driver_.ClearOverTab(stderr)) why = driver_.TapShown("HomePlay");
+    if (!why.empty() && driver_.ClearOverTab(stderr).empty()) why = driver_.TapShown("HomePlay");
     if (!why.empty()) return Fail("home's Play: " + why);
     if (why = driver_.TapShown("btPlay"); !why.empty()) return Fail("the tour selection's Play: " + why);
     testing_support::MatchHost* host = client_.Host();
     if (host != nullptr) {
-      if (!driver_.Until([this] { return Sent("metagame.matchmakingHandler.findMatch"); })) {
-        return Fail("the match search");
+      if (!driver_.Until([this] { return Sent(metagame::MatchmakingClient::kFindMatchRoute); })) {
+        return Fail(std::string("the match search: the client sent no ") +
+                    metagame::MatchmakingClient::kFindMatchRoute + " within 10 s of the tour selection's Play");
       }
-      if (!driver_.Until([host] { return !host->Pushes().empty(); })) return Fail("match found");
+      if (!driver_.Until([host] { return !host->Pushes().empty(); })) {
+        return Fail("match found: the match host found no match within 10 s of the search");
+      }
     }
     // The match search ends in the match, or in a message when it fails.
     FoundMatchPlay play;
@@ -65,22 +70,19 @@ class PlayRun {
     const int32_t bots = play.theirs;
     // What the backend answered the end report with, as the match server passed it on to the end screen.
     const std::optional<networking::EndMatchPlayerResult>& answered = play.answered;
-    if (!driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
-                       ClientDriver::kStepFrames * 2)) {
-      return Fail("the way back to the main menu");
-    }
+    if (!BackAtMainMenu()) return Fail("the way back to the main menu: " + NotBack("the end screen's"));
     driver_.Frames(ClientDriver::kSettleFrames);
-    const std::optional<Wallet> after = ReadWallet();
-    if (!after) return Fail("the wallet after the match");
+    const std::optional<Wallet> after = ReadHubWallet(client_, driver_, &unread);
+    if (!after) return Fail("the wallet after the match: " + unread);
     // What the host answered, as the client's reward rules applied it.
     if (host != nullptr) {
-      if (host->EndAnswers().empty()) return Fail("the end report");
+      if (host->EndAnswers().empty()) return Fail("the end report: the match host answered none for the match");
       const testing_support::MatchHost::EndAnswer& answer = host->EndAnswers().back();
       if (answer.won != (mine > bots) || answer.trophies != after->trophies || answer.softCurrency != after->coins) {
         return Fail("the result: the wallet shows other numbers than the host answered");
       }
     } else {
-      if (!answered) return Fail("the end report's answer");
+      if (!answered) return Fail("the end report's answer: the end screen showed no result of the player");
       if (answered->Trophies != after->trophies || answered->SoftCurrency != after->coins) {
         return Fail("the result: the wallet shows other numbers than the backend answered (" +
                     std::to_string(answered->Trophies) + " trophies, " + std::to_string(answered->SoftCurrency) +
@@ -94,12 +96,12 @@ class PlayRun {
     // The backend over the network keeps no replays.
     if (host == nullptr) return 0;
     // The match again, from the match history's row, then from a replay link.
-    if (!driver_.ClearOverTab(stderr)) return Fail("the hub's popups after the match");
+    if (why = driver_.ClearOverTab(stderr); !why.empty()) return Fail("the hub's popups after the match: " + why);
     if (why = driver_.TapShown("HomeBattleLog"); !why.empty()) {
       return Fail("the match history: " + why);
     }
     if (!driver_.Until([this] { return driver_.Ui().IsVisible("MatchLogReplay"); })) {
-      return Fail("the match history's replay");
+      return Fail("the match history's replay: the match's row showed no replay button within 10 s");
     }
     if (in_history_) {
       if (const std::string failed = in_history_(client_); !failed.empty()) return Fail(failed);
@@ -158,11 +160,14 @@ class PlayRun {
                      driver_.Ui().IsVisible("Continue");
             },
             kMatchFrames)) {
-      return "the replay's end";
+      return "the replay's end: the end-of-replay screen did not show within ten minutes";
     }
     const std::optional<int64_t> shown_mine = ShownNumber(driver_.Ui().TextOf(kReplayPlayerScore));
     const std::optional<int64_t> shown_bots = ShownNumber(driver_.Ui().TextOf(kReplayOpponentScore));
-    if (!shown_mine || !shown_bots) return "the replay's end screen";
+    if (!shown_mine || !shown_bots) {
+      return "the replay's end screen: it shows no score (\"" + driver_.Ui().TextOf(kReplayPlayerScore) + "\" - \"" +
+             driver_.Ui().TextOf(kReplayOpponentScore) + "\")";
+    }
     if (recordsPlay) {
       if (!played) return "the replay: nothing played back";
       std::fprintf(stderr, "replay watched: you %d - %d bot\n", played->first, played->second);
@@ -173,13 +178,25 @@ class PlayRun {
     }
     if (*shown_mine != mine || *shown_bots != bots) return "the replay's end screen: it shows another score";
     driver_.Frames(ClientDriver::kSettleFrames);
-    driver_.Ui().Tap("Continue");
-    if (!driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
-                       ClientDriver::kStepFrames * 2)) {
-      return "the way back from the replay";
+    if (const std::string why = driver_.TapShown("Continue"); !why.empty()) {
+      return "the end-of-replay screen's Continue: " + why;
     }
+    if (!BackAtMainMenu()) return "the way back from the replay: " + NotBack("the end-of-replay screen's");
     driver_.Frames(ClientDriver::kSettleFrames);
-    return driver_.ClearHub(stderr) ? "" : "the hub's popups after the replay";
+    const std::string why = driver_.ClearHub(stderr);
+    return why.empty() ? "" : "the hub's popups after the replay: " + why;
+  }
+
+  // Whether the main menu (the hub with its home tab's Play) shows within 20 s.
+  bool BackAtMainMenu() {
+    return driver_.Until([this] { return driver_.HubShown() && driver_.Ui().IsVisible("HomePlay"); },
+                         ClientDriver::kStepFrames * 2);
+  }
+  // Why BackAtMainMenu did not hold after `screen` Continue, from what shows instead.
+  std::string NotBack(const std::string& screen) {
+    if (driver_.Ui().IsVisible("Continue")) return screen + " Continue still shows 20 s after its tap";
+    if (driver_.HubShown()) return "the hub shows, but not its home tab's Play, 20 s after " + screen + " Continue";
+    return "the hub did not show within 20 s of " + screen + " Continue";
   }
 
   bool Sent(const std::string& route) const {
@@ -188,7 +205,6 @@ class PlayRun {
     }
     return false;
   }
-  std::optional<Wallet> ReadWallet() { return ReadHubWallet(client_, driver_); }
 
   BootedClient& client_;
   ClientDriver driver_;

@@ -29,6 +29,8 @@ namespace boot {
 
 namespace {
 
+constexpr const char* kNoHub = "the hub: it is not the screen shown";
+
 int Fail(const std::string& step) {
   std::fprintf(stderr, "play failed: %s\n", step.c_str());
   return 1;
@@ -42,9 +44,12 @@ class ModePlayRun {
     const bool answering = mode == PlayMode::AcceptChallenge || mode == PlayMode::RefuseChallenge;
     driver_.Frames(ClientDriver::kSettleFrames);
     // A friend who answers leaves the first challenge open: it is the one to answer.
-    if (!driver_.ClearHub(stderr, !answering)) return Fail("the hub's popups");
-    const std::optional<HubWallet> before = ReadHubWallet(client_, driver_);
-    if (!before) return Fail("the wallet");
+    if (const std::string why = driver_.ClearHub(stderr, !answering); !why.empty()) {
+      return Fail("the hub's popups: " + why);
+    }
+    std::string unread;
+    const std::optional<HubWallet> before = ReadHubWallet(client_, driver_, &unread);
+    if (!before) return Fail("the wallet: " + unread);
     std::fprintf(stderr, "wallet: %d trophies, %lld coins\n", before->trophies, static_cast<long long>(before->coins));
     if (answering) return AnswerChallenge(*before, mode == PlayMode::AcceptChallenge);
     const std::string started = mode == PlayMode::Tournament ? StartTournamentMatch() : StartFriendlyMatch();
@@ -85,14 +90,14 @@ class ModePlayRun {
   // The cup's sign-up from the Events tab, confirmed, then its Play. Empty, or the step that failed.
   std::string StartTournamentMatch() {
     main_hub::MainHubViewController* hub = Hub();
-    if (hub == nullptr) return "the hub";
+    if (hub == nullptr) return kNoHub;
     const int32_t events = EventsTab(*hub);
-    if (events < 0) return "the Events tab";
+    if (events < 0) return "the Events tab: the hub has none";
     hub->Show(events);
     if (const std::string why = driver_.TapShown("SignUpButton"); !why.empty()) {
       return "the tournament's sign-up: " + SignUpMissing(why);
     }
-    if (!TapPastChallenges("PopupButton2")) return "the sign-up's confirmation";
+    if (!TapPastChallenges("PopupButton2")) return "the sign-up's confirmation: it did not show within 10 s";
     if (!driver_.Until([this] {
           const metagame::CacheCollection* caches = Caches();
           return caches != nullptr && caches->TournamentCache->SignedTournament() != nullptr;
@@ -103,7 +108,7 @@ class ModePlayRun {
     }
     std::fprintf(stderr, "signed up to the tournament\n");
     driver_.CloseOffers();
-    if (!TapPastChallenges("TournamentPlay")) return "the tournament's Play";
+    if (!TapPastChallenges("TournamentPlay")) return "the tournament's Play: it did not show within 10 s";
     // The starter item the deck holds is confirmed once.
     if (driver_.Until([this] { return driver_.Ui().IsVisible("PopupButton1"); }, ClientDriver::kSettleFrames)) {
       driver_.Ui().Tap("PopupButton1");
@@ -132,7 +137,7 @@ class ModePlayRun {
         driver_.Ui().Tap(name);
         return true;
       }
-      if (!driver_.ClearHub(stderr)) return false;
+      if (!driver_.ClearHub(stderr).empty()) return false;
     }
     return false;
   }
@@ -152,7 +157,7 @@ class ModePlayRun {
   int ShowRoundEnd() {
     main_hub::MainHubViewController* hub = Hub();
     const int32_t events = hub != nullptr ? EventsTab(*hub) : -1;
-    if (events < 0) return Fail("the Events tab after the match");
+    if (events < 0) return Fail(std::string("the Events tab after the match: ") + (hub ? "the hub has none" : kNoHub));
     const metagame::CacheCollection* caches = Caches();
     const auto shown = [this] { return driver_.Ui().IsVisible("RoundEndQualified"); };
     // The word may come while the match ends, and the tab shows the round's end as the player lands on it.
@@ -166,13 +171,20 @@ class ModePlayRun {
       driver_.Frames(ClientDriver::kSettleFrames);
       hub->Show(events);
     }
-    if (!driver_.Until(shown)) return Fail("the round's end screen");
+    if (!driver_.Until(shown)) {
+      return Fail("the round's end screen: the Events tab did not show the qualification within 10 s of the word");
+    }
     std::fprintf(stderr, "round ended: qualified for the next round; score card: %s\n", RoundScoreCard().c_str());
-    if (!driver_.TapWhenShown("RoundEndContinue")) return Fail("the round's end continue");
+    if (const std::string why = driver_.TapShown("RoundEndContinue"); !why.empty()) {
+      return Fail("the round's end continue: " + why);
+    }
     if (!driver_.Until([this, hub, events] {
           return !driver_.Ui().IsVisible("RoundEndQualified") && hub->ShownIndex() == events;
         })) {
-      return Fail("the way back to the Events tab");
+      return Fail(
+          std::string("the way back to the Events tab: ") +
+          (driver_.Ui().IsVisible("RoundEndQualified") ? "the round's end still shows" : "the hub shows another tab") +
+          " 10 s after the round's end continue");
     }
     return 0;
   }
@@ -201,14 +213,14 @@ class ModePlayRun {
   // A challenge to the first friend of the Social tab's friends page. Empty, or the step that failed.
   std::string StartFriendlyMatch() {
     main_hub::MainHubViewController* hub = Hub();
-    if (hub == nullptr) return "the hub";
+    if (hub == nullptr) return kNoHub;
     // A challenge the friend sent first opens in its place (or shows before it): it is refused, then the friend's
     // Play tapped again.
     for (int challenges = 0;; ++challenges) {
       hub->PresentSocialTab();
       engine::GameObject* play = nullptr;
       if (!driver_.Until([this, &play] { return (play = FirstFriendPlay()) != nullptr; })) {
-        return "the friends page's challenge";
+        return "the friends page's challenge: no friend's Play showed within 10 s";
       }
       // A friend's challenge that opens in its place is refused below.
       driver_.Ui().Tap(*play);
@@ -216,10 +228,11 @@ class ModePlayRun {
       driver_.CloseOffers();
       const auto challenged = [this] { return driver_.Ui().IsVisible("FriendlyRefuse"); };
       if (!driver_.Until([&] { return challenged() || driver_.Ui().IsVisible("FriendlySend"); })) {
-        return "the challenge's send";
+        return "the challenge's send: the friendly-match popup did not show within 10 s of the friend's Play";
       }
       if (!challenged()) break;
-      if (challenges == kMaxChallenges || !driver_.ClearHub(stderr)) return "the challenge's send";
+      if (challenges == kMaxChallenges) return "the challenge's send: friends' challenges kept opening in its place";
+      if (const std::string why = driver_.ClearHub(stderr); !why.empty()) return "the challenge's send: " + why;
     }
     challenged_ = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
     driver_.Ui().Tap("FriendlySend");
@@ -234,17 +247,18 @@ class ModePlayRun {
   // The first friend's challenge the hub opens, accepted and played back to the hub, or refused.
   int AnswerChallenge(const HubWallet& before, bool accept) {
     // The hub opens the popup once the challenger's name loaded.
-    if (!driver_.Until([this] { return driver_.Ui().IsVisible("FriendlyAccept"); }, kChallengeFrames)) {
-      return Fail("a friend's challenge: none came");
+    if (!driver_.Until([this] { return driver_.ChallengeShown(); }, kChallengeFrames)) {
+      return Fail("a friend's challenge: none came within a minute");
     }
-    const std::string name = driver_.Ui().TextOf("FriendlyFriend/FriendPlayer/FriendName");
-    std::fprintf(stderr, "challenge received from %s\n", name.c_str());
+    challenger_ = driver_.Challenger();
+    std::fprintf(stderr, "challenge received from %s\n", challenger_.c_str());
     if (!accept) {
-      driver_.Ui().Tap("FriendlyRefuse");
-      std::fprintf(stderr, "friendly match refused: %s\n", name.c_str());
+      if (const std::string why = driver_.RefuseFriendlyMatch(stderr); !why.empty()) return Fail(why);
       return BackAtHub(before);
     }
-    driver_.Ui().Tap("FriendlyAccept");
+    if (const std::string why = driver_.AcceptFriendlyMatch(); !why.empty()) {
+      return Fail("the challenge from " + challenger_ + ": its Accept: " + why);
+    }
     std::fprintf(stderr, "challenge accepted\n");
     return PlayToHub(before, ShownShortMessage(client_));
   }
@@ -261,6 +275,12 @@ class ModePlayRun {
         const int seconds = static_cast<int>(client_.World().GetTime().UnscaledTime() - challenged_at_ + 0.5f);
         return "the challenge to " + challenged_ + " was called off after " + std::to_string(seconds) + " s (" +
                challenged_ + " refused it, or did not answer in the backend's time)";
+      };
+    // The accepted challenge's popup shows that it is called off when the backend refuses the accept.
+    if (!challenger_.empty())
+      play.explain = [this](const std::string&) {
+        return "the challenge from " + challenger_ + " was called off as it was accepted (another session of this " +
+               "player took it first, or " + challenger_ + " withdrew it, or it timed out at the backend)";
       };
     if (const std::string failed = PlayFoundMatch(client_, driver_, play); !failed.empty()) {
       // A search that ended in a message shows it, and leaves the player at the hub.
@@ -281,11 +301,15 @@ class ModePlayRun {
                      !driver_.Ui().IsVisible("FriendlyPanel");
             },
             ClientDriver::kStepFrames * 2)) {
-      return Fail("the way back to the hub");
+      const char* shown = driver_.Ui().IsVisible("Continue")        ? "the end screen still shows"
+                          : driver_.Ui().IsVisible("FriendlyPanel") ? "the friendly-match popup still shows"
+                                                                    : "the hub does not show";
+      return Fail(std::string("the way back to the hub: ") + shown + " after 20 s");
     }
     driver_.Frames(ClientDriver::kSettleFrames);
-    const std::optional<HubWallet> after = ReadHubWallet(client_, driver_);
-    if (!after) return Fail("the wallet after the match");
+    std::string unread;
+    const std::optional<HubWallet> after = ReadHubWallet(client_, driver_, &unread);
+    if (!after) return Fail("the wallet after the match: " + unread);
     std::fprintf(stderr, "back at the main menu: %d trophies (%+d), %lld coins (%+lld)\n", after->trophies,
                  after->trophies - before.trophies, static_cast<long long>(after->coins),
                  static_cast<long long>(after->coins - before.coins));
@@ -319,6 +343,8 @@ class ModePlayRun {
   // The friend a challenge went to, and when.
   std::string challenged_;
   float challenged_at_ = 0.0f;
+  // The friend whose challenge was answered.
+  std::string challenger_;
 };
 
 }  // namespace

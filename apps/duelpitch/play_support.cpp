@@ -29,15 +29,28 @@ std::optional<int64_t> ShownNumber(const std::string& text) {
   return any ? std::optional<int64_t>(value) : std::nullopt;
 }
 
-std::optional<HubWallet> ReadHubWallet(BootedClient& client, ClientDriver& driver) {
+std::optional<HubWallet> ReadHubWallet(BootedClient& client, ClientDriver& driver, std::string* why) {
+  const auto missing = [why](std::string reason) -> std::optional<HubWallet> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
   startup::ClientGameInitializer* login = client.Login();
   const metagame::CacheCollection* caches = login ? login->Initializer().Caches() : nullptr;
-  if (caches == nullptr || !caches->PlayerCache) return std::nullopt;
-  const std::optional<int64_t> trophies = ShownNumber(driver.Ui().TextOf("WalletTrophies"));
-  const std::optional<int64_t> coins = ShownNumber(driver.Ui().TextOf("WalletCoins"));
-  if (!trophies || !coins || *trophies != caches->PlayerCache->Trophies() ||
-      *coins != caches->PlayerCache->SoftCurrency()) {
-    return std::nullopt;
+  if (caches == nullptr || !caches->PlayerCache) return missing("no player record is loaded");
+  const std::string trophies_text = driver.Ui().TextOf("WalletTrophies");
+  const std::string coins_text = driver.Ui().TextOf("WalletCoins");
+  const std::optional<int64_t> trophies = ShownNumber(trophies_text);
+  const std::optional<int64_t> coins = ShownNumber(coins_text);
+  if (!trophies || !coins) {
+    return missing("the hub's wallet shows no number of " + std::string(!trophies ? "trophies" : "coins") + " (\"" +
+                   (!trophies ? trophies_text : coins_text) + "\")");
+  }
+  const int32_t held_trophies = caches->PlayerCache->Trophies();
+  const int64_t held_coins = caches->PlayerCache->SoftCurrency();
+  if (*trophies != held_trophies || *coins != held_coins) {
+    return missing("the hub's wallet shows " + std::to_string(*trophies) + " trophies and " + std::to_string(*coins) +
+                   " coins, the player's record " + std::to_string(held_trophies) + " and " +
+                   std::to_string(held_coins));
   }
   return HubWallet{static_cast<int32_t>(*trophies), *coins};
 }
@@ -169,7 +182,7 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, FoundMatc
                mine > theirs ? "won" : "lost");
   play.answered = EndScreenResult(client, player_id);
   driver.Frames(ClientDriver::kSettleFrames);
-  driver.Ui().Tap("Continue");
+  if (const std::string why = driver.TapShown("Continue"); !why.empty()) return "the end screen's Continue: " + why;
   return {};
 }
 

@@ -26,8 +26,9 @@ struct HubWallet {
   int32_t trophies = 0;
   int64_t coins = 0;
 };
-// The hub's wallet texts, when they show what the player cache holds.
-std::optional<HubWallet> ReadHubWallet(BootedClient& client, ClientDriver& driver);
+// The hub's wallet texts, when they show what the player cache holds; else nullopt, and `why` (when given) gets why
+// not, in words ("the hub's wallet shows 120 trophies and 500 coins, the player's record 125 and 500").
+std::optional<HubWallet> ReadHubWallet(BootedClient& client, ClientDriver& driver, std::string* why = nullptr);
 
 // The text of a short-lived message on the screen; empty while none shows.
 std::string ShownShortMessage(BootedClient& client);

@@ -112,7 +112,7 @@ int32_t EventsTab(main_hub::MainHubViewController& hub) {
 void ScreenMatchesTest::PlayATournamentMatch(Json& cup) {
   Boot(true);
   ASSERT_NE(Hub(), nullptr);
-  ASSERT_TRUE(driver_->ClearHub(nullptr));
+  ASSERT_EQ(driver_->ClearHub(nullptr), "");
   // A new account loads no tournament at login: the backend's answer arrives as a refresh would bring it.
   cup = testing_support::FixtureFile("event_tournament");
   Caches().TournamentCache->UpdateCache(cup);
@@ -179,7 +179,7 @@ TEST_F(ScreenMatchesTest, AfterATournamentMatchTheRoundsEndShowsTheQualification
 TEST_F(ScreenMatchesTest, AFriendsChallengeAcceptedIsPlayedToItsEnd) {
   Boot(false);
   // The hub opens the first held challenge as it shows, after the waiting bag.
-  ASSERT_TRUE(driver_->ClearHub(nullptr, false));
+  ASSERT_EQ(driver_->ClearHub(nullptr, false), "");
   ASSERT_TRUE(driver_->TapWhenShown("FriendlyAccept")) << "no challenge shown";
   ASSERT_TRUE(driver_->Until([this] { return Sent(metagame::BattleRequestsClient::kJoinRoute); }))
       << "the accept never reached the backend";
@@ -189,7 +189,7 @@ TEST_F(ScreenMatchesTest, AFriendsChallengeAcceptedIsPlayedToItsEnd) {
 
 TEST_F(ScreenMatchesTest, AChallengeSentFromTheFriendsPageIsPlayedOnceAccepted) {
   Boot(false);
-  ASSERT_TRUE(driver_->ClearHub(nullptr));
+  ASSERT_EQ(driver_->ClearHub(nullptr), "");
   Hub()->PresentSocialTab();
   ASSERT_TRUE(driver_->TapWhenShown("FriendPlay")) << "the friends page shows no friend to challenge";
   // The hub goes to its home tab, whose offers come first.
@@ -228,7 +228,7 @@ TEST_F(ScreenMatchesTest, TheFactorysScreensOpenWhatTheirButtonsOffer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Boot(false);
-    ASSERT_TRUE(driver_->ClearHub(nullptr));
+    ASSERT_EQ(driver_->ClearHub(nullptr), "");
     CloseOffers();
     ASSERT_NE(Hub(), nullptr);
     EXPECT_TRUE(c.opens(*client_, *driver_, *Hub()));

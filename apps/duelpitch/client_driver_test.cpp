@@ -1,0 +1,205 @@
+// The play's taps over the program's own screens: each kind of control the plays tap (the bag's, the friendly
+// popups', the friend's Play and send, the tournament's, the end screen's) goes untapped while
+// something else lies over it, and the driver's answer names what covers it.
+
+#include "apps/duelpitch/client_driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/startup/client_initializer_services.h"
+#include "apps/duelpitch/bag_taps.h"
+#include "apps/duelpitch/boot.h"
+#include "match/simulation/kestrum_manager.h"
+#include "metagame/caches/tournament_cache.h"
+#include "metagame/clients/battle_requests_client.h"
+#include "metagame/clients/events_client.h"
+#include "metagame/clients/matchmaking_client.h"
+#include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "testing/fixtures/fake_backend.h"
+#include "testing/fixtures/fixture_login.h"
+#include "testing/fixtures/match_host.h"
+#include "testing/fixtures/startup_backend.h"
+#include "ui/screens/main_hub/main_hub_view_controller.h"
+#include "ui/screens/progression/events_view_controller.h"
+
+namespace boot {
+namespace {
+
+using core::Json;
+using testing_support::FakeBackend;
+
+// 2026-01-01T01:10:00Z: inside the qualification round of the fixture's cup (01:00 to 02:00).
+constexpr int64_t kQualificationOpenMs = 1767225600000 + 70 * 60 * 1000;
+// Over every canvas of the game's screens.
+constexpr int kCoverSortingOrder = 1000;
+constexpr const char* kCovered = "covered by CoverCanvas/Cover";
+
+// Public: the cases of the table below reach the screens through it.
+class CoveredTapTest : public ::testing::Test {
+ public:
+  // Boots the program with the match host; `tournaments` also opens the fixture's cup in its round.
+  void Boot(bool tournaments) {
+    driver_.reset();
+    client_ = std::make_unique<BootedClient>(true, nullptr, [tournaments](testing_support::StartupAnswers& answers) {
+      if (!tournaments) return;
+      answers.serverTimeMs = kQualificationOpenMs;
+      answers.remoteConfigs["EnableTournaments"] = true;
+      Json tours = testing_support::FixtureFile("player").at("tours");
+      tours["Tour3"] = {{"trophies", 0}, {"relocked", false}};
+      answers.playerMembers["tours"] = tours;
+    });
+    driver_ = std::make_unique<ClientDriver>(*client_);
+    ASSERT_EQ(client_->ShowMainHub(), 0);
+    driver_->Frames(ClientDriver::kSettleFrames);
+  }
+
+  // A screen-wide image over everything the screens show, which takes every tap.
+  void Cover() {
+    engine::World& world = client_->World();
+    engine::GameObject* canvas = ui::CreateUiObject(world, "CoverCanvas");
+    auto* over = canvas->AddComponent<ui::Canvas>();
+    over->SetOverrideSorting(true);
+    over->SetSortingOrder(kCoverSortingOrder);
+    canvas->AddComponent<ui::GraphicRaycaster>();
+    engine::GameObject* cover = ui::CreateUiObject(world, "Cover", canvas);
+    ui::RectTransform::Of(*cover)->SetSizeDelta({100000.0f, 100000.0f});
+    cover->AddComponent<ui::Image>();
+  }
+
+  main_hub::MainHubViewController& Hub() {
+    return dynamic_cast<main_hub::MainHubViewController&>(*client_->RootScreen());
+  }
+  bool Sent(const std::string& route) const {
+    for (const auto& sent : client_->Backend().SentRequests()) {
+      if (sent.route == route) return true;
+    }
+    return false;
+  }
+  bool Shown(const char* name) {
+    return driver_->Until([this, name] { return driver_->Ui().IsVisible(name); }, ClientDriver::kSettleFrames);
+  }
+
+  // The hub cleared, then the Social tab's first friend's Play tapped: the hub goes to its home tab, whose offers
+  // show over it first.
+  bool TapFriendsPlay() {
+    if (!driver_->ClearHub(nullptr).empty()) return false;
+    Hub().PresentSocialTab();
+    return driver_->TapWhenShown("FriendPlay");
+  }
+
+  // Signed up to the fixture's cup from the Events tab, up to its Play.
+  bool SignUp(bool confirm) {
+    if (!driver_->ClearHub(nullptr).empty()) return false;
+    const Json cup = testing_support::FixtureFile("event_tournament");
+    client_->Login()->Initializer().Caches()->TournamentCache->UpdateCache(cup);
+    client_->Backend().Answer(metagame::EventsClient::kSignUpToTournamentRoute,
+                              FakeBackend::Reply::Success(testing_support::SignedCup()));
+    client_->Host()->HostTournamentMatches(cup.at("nextTournament").at("tourId").get<std::string>());
+    for (size_t tab = 0; tab < Hub().GetViewControllers().size(); ++tab) {
+      if (std::dynamic_pointer_cast<progression::EventsViewController>(Hub().GetViewControllers()[tab])) {
+        Hub().Show(static_cast<int32_t>(tab));
+      }
+    }
+    if (!driver_->TapWhenShown("SignUpButton") || !Shown("PopupButton2")) return false;
+    if (!confirm) return true;
+    if (!driver_->TapWhenShown("PopupButton2")) return false;
+    driver_->CloseOffers();
+    return true;
+  }
+
+  std::unique_ptr<BootedClient> client_;
+  std::unique_ptr<ClientDriver> driver_;
+};
+
+// Each case reaches its control over the program's screens, covers it, then taps as the play does: the answer names
+// the cover, and what the control does did not happen.
+TEST_F(CoveredTapTest, ACoveredControlOfEveryKindIsNotTappedAndTheAnswerNamesWhatCoversIt) {
+  struct Case {
+    const char* control;
+    bool tournaments;
+    // Up to the control, shown; false when the screens never get there.
+    std::function<bool(CoveredTapTest&)> reach;
+    // The play's tap, answering why it did not tap.
+    std::function<std::string(ClientDriver&)> tap;
+    // What the control does has not happened.
+    std::function<bool(CoveredTapTest&)> untouched;
+  };
+  const std::vector<Case> cases = {
+      {"the bag's Next (the hub's waiting bag)", false,
+       [](CoveredTapTest& t) { return t.driver_->Until([&t] { return t.driver_->HubPopupShown(); }); },
+       [](ClientDriver& d) { return d.ClearHub(nullptr); },
+       [](CoveredTapTest& t) { return ShownBag(*t.client_) != nullptr; }},
+      {"a friend's challenge's Refuse", false,
+       [](CoveredTapTest& t) { return t.driver_->ClearHub(nullptr, false).empty() && t.driver_->ChallengeShown(); },
+       [](ClientDriver& d) { return d.RefuseFriendlyMatch(nullptr); },
+       [](CoveredTapTest& t) {
+         return t.driver_->ChallengeShown() && !t.Sent(metagame::BattleRequestsClient::kCancelRoute);
+       }},
+      {"a friend's challenge's Accept", false,
+       [](CoveredTapTest& t) { return t.driver_->ClearHub(nullptr, false).empty() && t.driver_->ChallengeShown(); },
+       [](ClientDriver& d) { return d.AcceptFriendlyMatch(); },
+       [](CoveredTapTest& t) { return !t.Sent(metagame::BattleRequestsClient::kJoinRoute); }},
+      {"the friend's Play", false,
+       [](CoveredTapTest& t) {
+         if (!t.driver_->ClearHub(nullptr).empty()) return false;
+         t.Hub().PresentSocialTab();
+         return t.Shown("FriendPlay");
+       },
+       [](ClientDriver& d) { return d.TapPastPopups("FriendPlay", nullptr); },
+       [](CoveredTapTest& t) { return !t.Shown("FriendlySend"); }},
+      {"the challenge's send", false,
+       [](CoveredTapTest& t) { return t.TapFriendsPlay() && t.driver_->CloseOffers() >= 0 && t.Shown("FriendlySend"); },
+       [](ClientDriver& d) { return d.TapPastPopups("FriendlySend", nullptr); },
+       [](CoveredTapTest& t) { return !t.Sent(metagame::BattleRequestsClient::kCreateRoute); }},
+      {"the sign-up's confirmation", true, [](CoveredTapTest& t) { return t.SignUp(false); },
+       [](ClientDriver& d) { return d.TapPastPopups("PopupButton2", nullptr); },
+       [](CoveredTapTest& t) { return !t.Sent(metagame::EventsClient::kSignUpToTournamentRoute); }},
+      {"the tournament's Play", true, [](CoveredTapTest& t) { return t.SignUp(true) && t.Shown("TournamentPlay"); },
+       [](ClientDriver& d) { return d.TapPastPopups("TournamentPlay", nullptr); },
+       [](CoveredTapTest& t) {
+         return !t.Shown("PopupButton1") && !t.Sent(metagame::TournamentMatchmakingClient::kFindMatchRoute);
+       }},
+      {"the starter item's confirmation", true,
+       [](CoveredTapTest& t) {
+         return t.SignUp(true) && t.driver_->TapPastPopups("TournamentPlay", nullptr).empty() &&
+                t.Shown("PopupButton1");
+       },
+       [](ClientDriver& d) { return d.TapShown("PopupButton1"); },
+       [](CoveredTapTest& t) { return !t.Sent(metagame::TournamentMatchmakingClient::kFindMatchRoute); }},
+      {"the end screen's Continue", false,
+       [](CoveredTapTest& t) {
+         if (!t.driver_->ClearHub(nullptr, false).empty() || !t.driver_->AcceptFriendlyMatch().empty()) return false;
+         if (!t.driver_->Until([&t] { return t.Sent(metagame::BattleRequestsClient::kJoinRoute); }) ||
+             !t.client_->Host()->StartFriendMatch("Tour2", "Friend One")) {
+           return false;
+         }
+         simulation::KestrumManager* manager = nullptr;
+         return t.driver_->Until([&] { return (manager = t.driver_->Manager()) != nullptr; },
+                                 ClientDriver::kStepFrames * 2) &&
+                t.driver_->PlayMatch(*manager, nullptr) && t.Shown("Continue");
+       },
+       [](ClientDriver& d) { return d.TapShown("Continue"); },
+       [](CoveredTapTest& t) { return !t.driver_->HubShown() && t.driver_->Ui().IsVisible("Continue"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    Boot(c.tournaments);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(c.reach(*this)) << "the screens never showed it";
+    Cover();
+    EXPECT_THAT(c.tap(*driver_), ::testing::HasSubstr(kCovered));
+    EXPECT_TRUE(c.untouched(*this)) << "the covered control was tapped";
+  }
+}
+
+}  // namespace
+}  // namespace boot
