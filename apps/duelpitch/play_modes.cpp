@@ -1,7 +1,5 @@
 #include "apps/duelpitch/play_modes.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -326,7 +324,8 @@ int RunModePlay(const RemoteBackend& remote, PlayMode mode) {
   BootSettings settings;
   settings.remote = remote;
   // A new account loads no tournament at its first login: for a tournament the player boots once to make the account
-  // and comes back, as a returning player who loads the cup.
+  // and comes back, as a returning player who loads the cup. The account lives in the process's scratch folder, which
+  // the program also removes at SIGTERM and SIGINT; one left by an earlier process of this id is no account of ours.
   struct RemovedAtTheEnd {
     std::filesystem::path folder;
     ~RemovedAtTheEnd() {
@@ -335,7 +334,9 @@ int RunModePlay(const RemoteBackend& remote, PlayMode mode) {
     }
   } account;
   if (mode == PlayMode::Tournament) {
-    account.folder = std::filesystem::temp_directory_path() / ("duelpitch-account-" + std::to_string(getpid()));
+    account.folder = ScratchFolderPath();
+    std::error_code ignored;
+    std::filesystem::remove_all(account.folder, ignored);
     settings.accountFolder = account.folder;
     BootedClient first(false, nullptr, {}, settings);
     if (const int result = first.ShowMainHub(); result != 0) return result;
