@@ -135,12 +135,17 @@ class SessionClientProgramTest : public ::testing::Test {
     return StartBackend(fault, {"--nats", cluster_->NatsAddress(), "--etcd", cluster_->EtcdAddress(), "--match-server",
                                 "127.0.0.1:" + std::to_string(udpPort)});
   }
-  // The cluster, the backend creating its players' matches on a match server at a free UDP port (`udpPort`), and that
-  // server, joined; the session port, 0 when any did not come up (their logs say why).
-  int StartMatchCluster(int& udpPort) {
+  // The cluster, the backend (with the options `more`) creating its players' matches on a match server at a free UDP
+  // port (`udpPort`), and that server, joined; the session port, 0 when any did not come up (their logs say why).
+  int StartMatchCluster(int& udpPort, const std::vector<std::string>& more = {}) {
     udpPort = FreeUdpPort();
     if (udpPort == 0) return 0;
-    const int port = StartMatchmakingBackend(udpPort);
+    cluster_.emplace();
+    std::vector<std::string> options = {"--nats",         cluster_->NatsAddress(),
+                                        "--etcd",         cluster_->EtcdAddress(),
+                                        "--match-server", "127.0.0.1:" + std::to_string(udpPort)};
+    options.insert(options.end(), more.begin(), more.end());
+    const int port = StartBackend({}, options);
     return port != 0 && StartMatchServer(udpPort) ? port : 0;
   }
   // The fixture player challenging its first friend from a client of its own (logging to "client.log"), started now.
@@ -684,7 +689,8 @@ TEST_F(SessionClientProgramTest, AFriendlyMatchCancelledBeforeItStartsEndsTheOth
   for (const bool challengerHangs : {true, false}) {
     SCOPED_TRACE(challengerHangs ? "the challenger hangs" : "the friend hangs");
     int udp_port = 0;
-    const int port = StartMatchCluster(udp_port);
+    // The friend boots only after the challenge went out: the challenge waits for it long enough.
+    const int port = StartMatchCluster(udp_port, {"--challenge-timeout", "300"});
     ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
     const fs::path challenger_log = folder_ / "client.log";
     const fs::path friend_log = folder_ / "friend.log";

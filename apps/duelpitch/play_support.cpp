@@ -63,13 +63,13 @@ const match_flow::EndMatchViewController* EndScreen(BootedClient& client, const 
   return nullptr;
 }
 
-// The match's end as its end screen tells it: won or lost, and why when a player left; the score's when no end screen
-// shows the player's result.
+// The match's end as its end screen shows it: won or lost, and why when a player left (who forfeits); the score's when
+// no end screen shows the player's result.
 std::string EndSaid(const match_flow::EndMatchViewController* end, int32_t mine, int32_t theirs) {
-  if (end == nullptr) return mine > theirs ? "won" : "lost";
-  if (end->OpponentResult().Forfeited) return "won: the opponent left the match";
-  if (end->MyResult().Forfeited) return "lost: you left the match";
-  return end->MyResult().WonAgainst(end->OpponentResult()) ? "won" : "lost";
+  const match_flow::EndMatchView* view = end != nullptr ? end->TView() : nullptr;
+  if (view == nullptr) return mine > theirs ? "won" : "lost";
+  if (!view->PlayerWon()) return end->MyResult().Forfeited ? "lost: you left the match" : "lost";
+  return end->OpponentLeft() ? "won: the opponent left the match" : "won";
 }
 
 using SearchOutcome = match_flow::MatchmakingViewController::SearchOutcome;

@@ -100,10 +100,6 @@ class RecordingTourSelectionScreens final : public main_hub::ITourSelectionScree
       const metagame::TourConfig& tour, metagame::MatchPaymentMethod paymentMethod, Wallet*) override;
   // "NewHub".
   std::shared_ptr<framework::ViewController> CreateMainHubViewController() override;
-  // CreateMainHubViewController, for as long as these screens live (the test's).
-  std::function<std::shared_ptr<framework::ViewController>()> MainHubMaker() override {
-    return [this] { return CreateMainHubViewController(); };
-  }
 
   std::function<std::shared_ptr<main_hub::TourInfoViewController>(const metagame::TourConfig&)> tourInfo;
   // The last of each built.

@@ -4,7 +4,6 @@
 // screen it hands a found match to, whose way out outlives the popup.
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "services/external_request_handler.h"
 #include "testing/match_screen/recording_match_factory.h"
 #include "testing/match_screen/scripted_gameplay_client.h"
+#include "ui/screens/factory/freed_memory_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/match_flow/matchmaking_view_controller.h"
@@ -43,16 +43,6 @@ class ScriptedClients final : public metagame::IGameplayClientFactory {
     return nullptr;
   }
   ::testing_support::ScriptedGameplayClient* made = nullptr;
-};
-
-// Freed memory filled with a pattern while it lives, so that a call through a freed object crashes at once rather
-// than running on what the allocator left in place.
-class FreedMemoryPoisoned {
- public:
-  FreedMemoryPoisoned() { mallopt(M_PERTURB, 0xa5); }
-  ~FreedMemoryPoisoned() { mallopt(M_PERTURB, 0); }
-  FreedMemoryPoisoned(const FreedMemoryPoisoned&) = delete;
-  FreedMemoryPoisoned& operator=(const FreedMemoryPoisoned&) = delete;
 };
 
 class FriendlyMatchFactoryTest : public main_hub::testing::FactoryHubBenchTest {
@@ -138,7 +128,7 @@ TEST_F(FriendlyMatchFactoryTest, ThePopupStandsOnTheHubsWalletAndAsksNothingOfAH
 // then cancels the match before it starts: the screen shows the cancel and its way out builds a new game hub, through
 // the screens the popup had, which must outlive it.
 TEST_F(FriendlyMatchFactoryTest, AMatchCancelledBeforeItStartsShowsTheCancelAndLeadsToANewHubAfterThePopupWent) {
-  const FreedMemoryPoisoned poisoned;
+  const testing::FreedMemoryPoisoned poisoned;
   UseMatchmaking();
   std::shared_ptr<main_hub::MainHubViewController> gameHub = PresentGameHub();
   ASSERT_EQ(PopupViews(), 1u);

@@ -81,13 +81,9 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
   std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
     return Factory().CreateMainHubViewController();
   }
-  std::function<std::shared_ptr<framework::ViewController>()> MainHubMaker() override {
-    return [factory = _factory] { return LockedFactory(factory, kName).CreateMainHubViewController(); };
-  }
 
  private:
-  static constexpr const char* kName = "The tour selection's screens";
-  ViewControllerFactory& Factory() const { return LockedFactory(_factory, kName); }
+  ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The tour selection's screens"); }
   std::weak_ptr<ViewControllerFactory> _factory;
 };
 

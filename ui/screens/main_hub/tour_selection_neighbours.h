@@ -85,9 +85,6 @@ class ITourSelectionScreens : public IMainHubViewControllerFactory {
   virtual std::shared_ptr<ITourMatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
       const metagame::TourConfig& tour, metagame::MatchPaymentMethod paymentMethod, Wallet* wallet) = 0;
   virtual std::shared_ptr<framework::ViewController> CreateMainHubViewController() = 0;
-  // Builds a new main hub as CreateMainHubViewController does, and outlives these screens: an exit that runs after
-  // the hub with its tour selection went (a practice match's) holds it, never the screens.
-  virtual std::function<std::shared_ptr<framework::ViewController>()> MainHubMaker() = 0;
 };
 
 }  // namespace main_hub

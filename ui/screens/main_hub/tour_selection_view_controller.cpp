@@ -436,33 +436,32 @@ void TourSelectionViewController::PlayPractice() {
 
 void TourSelectionViewController::StartPractice() {
   deps_.sceneWireframe.PresentLoadingView(kPracticeLoading);
-  // The match builds on the next loop turn, so that the loading view is drawn first, while this screen lives. The
-  // match's screen replaces the hub with this screen: the exit holds only what outlives them, the wireframe, the
-  // world, the audio and a way to a new hub.
+  // The match builds on the next loop turn, so that the loading view is drawn first. The factory, the wireframe
+  // and the exit's services outlive the hub that this screen belongs to.
+  front_end::IPracticeFactory& factory = deps_.practiceFactory;
   framework::ISceneWireframe& wireframe = deps_.sceneWireframe;
   engine::World& world = world_;
   std::shared_ptr<assets::MetagameAudioCollection::Player> audio = deps_.audioPlayer;
-  std::function<std::shared_ptr<framework::ViewController>()> newHub = deps_.viewControllerFactory.MainHubMaker();
+  ITourSelectionScreens& screens = deps_.viewControllerFactory;
   deps_.routineHost.DispatchAsync(
-      WhileAlive([&wireframe, &world, audio, newHub](TourSelectionViewController& self) {
-        front_end::Match match =
-            self.deps_.practiceFactory.CreatePracticeTimeTrial([&wireframe, &world, audio, newHub] {
-              wireframe.PresentLoadingView(kMainMenuLoading);
-              wireframe.SetActiveScene(framework::Framework::RootScene(world));
-              audio->SetMusicState(Music::kMainMenu);
-              audio->SetMusicVolume(1.0f);
-              if (std::shared_ptr<framework::ViewController> hub = newHub()) {
-                wireframe.PresentViewController(std::move(hub), nullptr);
-              } else {
-                core::Logger::LogError("The screen factory gave no main hub after the practice");
-              }
-            });
+      [&factory, &wireframe, &world, audio, &screens] {
+        front_end::Match match = factory.CreatePracticeTimeTrial([&wireframe, &world, audio, &screens] {
+          wireframe.PresentLoadingView(kMainMenuLoading);
+          wireframe.SetActiveScene(framework::Framework::RootScene(world));
+          audio->SetMusicState(Music::kMainMenu);
+          audio->SetMusicVolume(1.0f);
+          if (std::shared_ptr<framework::ViewController> hub = screens.CreateMainHubViewController()) {
+            wireframe.PresentViewController(std::move(hub), nullptr);
+          } else {
+            core::Logger::LogError("The screen factory gave no main hub after the practice");
+          }
+        });
         if (!match.ViewController) {
           core::Logger::LogError("The practice match has no screen");
           return;
         }
         wireframe.PresentViewController(match.ViewController, nullptr);
-      }),
+      },
       0.0f);
 }
 

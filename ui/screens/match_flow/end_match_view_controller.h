@@ -130,8 +130,6 @@ class EndMatchViewControllerBase : public framework::ViewControllerImplementatio
   bool OpponentLeft() const { return _opponentLeft; }
   // The player's result as the server's results gave it; empty (no id) until results with the player came.
   const Result& MyResult() const { return _myResult; }
-  // The opponent's, likewise.
-  const Result& OpponentResult() const { return _opponentResult; }
   ChampionBadgeProgressType ProgressType() const { return _championBadgeProgressType; }
 
  protected:
