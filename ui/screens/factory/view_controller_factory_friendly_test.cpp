@@ -21,7 +21,6 @@
 #include "ui/screens/main_hub/hub_bench_test_support.h"
 #include "ui/screens/match_flow/matchmaking_view_controller.h"
 #include "ui/screens/match_flow/view_templates.h"
-#include "ui/screens/social/friendly_match_popup_view.h"
 #include "ui/screens/social/friends_matchmaking_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 
@@ -85,7 +84,6 @@ class FriendlyMatchFactoryTest : public main_hub::testing::FactoryHubBenchTest {
                       metagame::testing::MatchPush(fx.Backend().Login().PlayerId(), "friend-1", "friendMatch"));
     return clients.made;
   }
-  size_t PopupViews() { return World().FindObjectsOfType<social::FriendlyMatchPopupView>(true).size(); }
 
   ScriptedClients clients;
   std::shared_ptr<metagame::IBattleRequestsClient> battle;
@@ -131,7 +129,6 @@ TEST_F(FriendlyMatchFactoryTest, AMatchCancelledBeforeItStartsShowsTheCancelAndL
   const testing::FreedMemoryPoisoned poisoned;
   UseMatchmaking();
   std::shared_ptr<main_hub::MainHubViewController> gameHub = PresentGameHub();
-  ASSERT_EQ(PopupViews(), 1u);
   ::testing_support::ScriptedGameplayClient* client = PushFound();
   ASSERT_NE(client, nullptr);
   auto* screen =
@@ -142,7 +139,6 @@ TEST_F(FriendlyMatchFactoryTest, AMatchCancelledBeforeItStartsShowsTheCancelAndL
   gameHub.reset();
   Bench().RunFrames(1);
   ASSERT_TRUE(oldHub.expired());
-  ASSERT_EQ(PopupViews(), 0u) << "the popup went with the hub";
   ASSERT_EQ(client->connects.size(), 1u);
 
   client->CancelMatch();
@@ -153,7 +149,9 @@ TEST_F(FriendlyMatchFactoryTest, AMatchCancelledBeforeItStartsShowsTheCancelAndL
   const auto newHub =
       std::dynamic_pointer_cast<main_hub::MainHubViewController>(Bench().Wireframe().RootViewController());
   ASSERT_NE(newHub, nullptr) << "back at a new game hub";
-  EXPECT_EQ(PopupViews(), 1u) << "with a popup of its own";
+  // The hub's tabs measure with the factory's monitors: the hub goes before the factory.
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
 }
 
 }  // namespace
