@@ -69,7 +69,8 @@ std::string EndSaid(const match_flow::EndMatchViewController* end, int32_t mine,
   const match_flow::EndMatchView* view = end != nullptr ? end->TView() : nullptr;
   if (view == nullptr) return mine > theirs ? "won" : "lost";
   if (!view->PlayerWon()) return end->MyResult().Forfeited ? "lost: you left the match" : "lost";
-  return end->OpponentLeft() ? "won: the opponent left the match" : "won";
+  // A win the score does not make is the leaver's forfeit (every player leaves once a match ended).
+  return end->OpponentLeft() && end->MyResult().Score <= theirs ? "won: the opponent left the match" : "won";
 }
 
 using SearchOutcome = match_flow::MatchmakingViewController::SearchOutcome;
