@@ -156,6 +156,19 @@ class SessionClientProgramTest : public ::testing::Test {
     options.insert(options.end(), more.begin(), more.end());
     return StartBackend(fault, options);
   }
+  // The cluster, the backend (with the options `more`) and a match server at a free UDP port (`udpPort`), joined;
+  // the session port, 0 when any did not come up (their logs say why).
+  int StartMatchCluster(int& udpPort, const std::vector<std::string>& more = {}) {
+    udpPort = FreeUdpPort();
+    if (udpPort == 0) return 0;
+    const int port = StartMatchmakingBackend({}, false, more);
+    return port != 0 && StartMatchServer(udpPort) ? port : 0;
+  }
+  // The fixture player challenging its first friend from a client of its own (logging to "client.log"), started now.
+  pid_t StartChallenger(int port) {
+    return SpawnProcess({DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--play-friendly"}, {},
+                        (folder_ / "client.log").string());
+  }
   // A match server on `udpPort` (logging to "<name>.log"), joined and with its configs downloaded; false when it did
   // not get there. The first one started is server_, the others are in more_servers_.
   bool StartMatchServer(int udpPort, const std::string& name = "match-server") {
@@ -783,6 +796,152 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
         EXPECT_EQ(std::stoll(given_back[2].str()), std::stoll(hub[2].str()) + std::stoll(paid[1].str())) << backend;
       }
     }
+    cluster_.reset();
+  }
+}
+
+// The scratch folder a client program of `pid` boots in (a tournament play's account lives there too).
+fs::path ScratchOf(pid_t pid) { return fs::temp_directory_path() / ("duelpitch-boot-" + std::to_string(pid)); }
+
+// A friendly match the match server cancels before it starts, as its timeout does when one of the two never joins: a
+// phone that hangs after the friend's accept. The one left waiting shows the cancel, is back at the hub with nothing
+// charged and fails naming the match server, its scratch folder removed. Either role may be the one that hangs: the
+// challenger stopped once its challenge went out, before the friend logs in to accept it; or the friend stopped once
+// the backend has its accept, the match server held meanwhile (stopped), so that the friend never joins.
+TEST_F(SessionClientProgramTest, AFriendlyMatchCancelledBeforeItStartsEndsTheOtherPlayAtTheHubNamingTheMatchServer) {
+  for (const bool challengerHangs : {true, false}) {
+    SCOPED_TRACE(challengerHangs ? "the challenger hangs" : "the friend hangs");
+    int udp_port = 0;
+    // The friend boots only after the challenge went out: the challenge waits for it long enough.
+    const int port = StartMatchCluster(udp_port, {"--challenge-timeout", "300"});
+    ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+    const fs::path challenger_log = folder_ / "client.log";
+    const fs::path friend_log = folder_ / "friend.log";
+    const auto shows = [](const fs::path& log, const std::string& text) {
+      return WaitFor([&] { return ReadAll(log).find(text) != std::string::npos; }, kClientTimeout);
+    };
+    pid_t challenger = 0;
+    pid_t friend_client = 0;
+    if (challengerHangs) {
+      challenger = StartChallenger(port);
+      ASSERT_TRUE(shows(challenger_log, "\nchallenge sent\n")) << ReadAll(challenger_log);
+      // The backend holds the challenge for the friend's login.
+      ASSERT_TRUE(shows(BackendLog(), " to friend-1, held for its login")) << ReadAll(BackendLog());
+      ASSERT_EQ(kill(challenger, SIGSTOP), 0);
+      friend_client = StartFriend(port, "--accept-friendly");
+    } else {
+      friend_client = StartFriend(port, "--accept-friendly");
+      challenger = StartChallenger(port);
+      ASSERT_TRUE(shows(friend_log, "\nchallenge received from ")) << ReadAll(friend_log);
+      // Held, the match server cannot create the match before the friend stops: no join comes from the friend.
+      ASSERT_EQ(kill(server_, SIGSTOP), 0);
+      const bool accepted = WaitFor(
+          [&] { return ReadAll(BackendLog()).find("friendMatchJoin from friend-1: challenge") != std::string::npos; },
+          std::chrono::seconds(5));
+      kill(friend_client, SIGSTOP);
+      kill(server_, SIGCONT);
+      ASSERT_TRUE(accepted) << ReadAll(BackendLog());
+    }
+    const pid_t stayer = challengerHangs ? friend_client : challenger;
+    const pid_t hung = challengerHangs ? challenger : friend_client;
+    const fs::path& stayer_log = challengerHangs ? friend_log : challenger_log;
+    const std::optional<int> code =
+        WaitForExit(stayer, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+    const std::string lines = Joined(PrintedLines(stayer_log));
+    EXPECT_EQ(code, 1) << lines;
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("\nmatch_timeout_error\n[^]*back at the hub: [0-9]+ trophies \\(\\+0\\), [0-9]+ coins "
+                          "\\(\\+0\\)\nplay failed: the match search: the match server at 127\\.0\\.0\\.1:" +
+                          std::to_string(udp_port) + " cancelled the match before it started\n$")))
+        << lines;
+    EXPECT_EQ(lines.find("match ended"), std::string::npos) << lines;
+    EXPECT_EQ(UnexpectedFaults(stayer_log), "") << lines;
+    EXPECT_FALSE(fs::exists(ScratchOf(stayer)));
+    EXPECT_NE(ReadAll(folder_ / "match-server.log").find("Match cancelled on timeout"), std::string::npos);
+    StopProcess(hung, SIGKILL);
+    std::error_code ignored;
+    fs::remove_all(ScratchOf(hung), ignored);
+    StopProcess(server_, SIGTERM);
+    StopProcess(backend_, SIGTERM);
+    server_ = backend_ = 0;
+    fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(udp_port)), ignored);
+    cluster_.reset();
+  }
+}
+
+// A friendly match whose player who scored first is killed mid-match: the one who stays wins by the leaver's
+// forfeit, says so from its end screen though it trails, and the backend records it the winner. Disabled until the
+// match server's end tells the stayer of the leaver's forfeit: its end screen shows the score's loss meanwhile.
+TEST_F(SessionClientProgramTest, DISABLED_TheStayerOfAFriendlyMatchWhoseOpponentLeftSaysItWonAsTheMatchsEndSays) {
+  int udp_port = 0;
+  const int port = StartMatchCluster(udp_port);
+  ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+  const fs::path challenger_log = folder_ / "client.log";
+  const fs::path friend_log = folder_ / "friend.log";
+  const pid_t friend_client = StartFriend(port, "--accept-friendly");
+  const pid_t challenger = StartChallenger(port);
+  // The challenger's first goal line says who scored: "you 1 - 0" is its own goal.
+  std::smatch goal;
+  std::string text;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        text = ReadAll(challenger_log);
+        return std::regex_search(text, goal, std::regex("\nGoal at [^\n]*: you ([01]) - ([01]) [^\n]*\n"));
+      },
+      kClientTimeout))
+      << text;
+  const bool challenger_scored = goal[1].str() == "1";
+  const pid_t leaver = challenger_scored ? challenger : friend_client;
+  const pid_t stayer = challenger_scored ? friend_client : challenger;
+  const fs::path& stayer_log = challenger_scored ? friend_log : challenger_log;
+  StopProcess(leaver, SIGKILL);
+  std::error_code ignored;
+  fs::remove_all(ScratchOf(leaver), ignored);
+  const std::optional<int> code =
+      WaitForExit(stayer, std::chrono::duration_cast<std::chrono::milliseconds>(kClientTimeout));
+  const std::string lines = Joined(PrintedLines(stayer_log));
+  EXPECT_EQ(code, 0) << lines;
+  const std::string leaver_name = challenger_scored ? kChallengerName : "Friend One";
+  std::smatch ended;
+  EXPECT_TRUE(std::regex_search(lines, ended,
+                                std::regex("\nmatch ended: you ([0-9]+) - ([1-9][0-9]*) " + leaver_name +
+                                           ", won: the opponent left the match\n[^]*back at the main menu: ")))
+      << lines;
+  std::smatch login;
+  ASSERT_TRUE(std::regex_search(lines, login, std::regex("logged in as ([^\n ]+)\n"))) << lines;
+  EXPECT_EQ(StopProcess(backend_, SIGTERM), 0);
+  backend_ = 0;
+  const std::string backend = ReadAll(BackendLog());
+  EXPECT_TRUE(std::regex_search(backend, std::regex("ended \\(report [^)]*\\): " + login[1].str() + " won ")))
+      << backend;
+}
+
+// SIGTERM at any step of a tournament play, whose account lives as long as the process: the program ends with 143
+// and leaves no folder behind, neither its scratch folder nor the account's.
+TEST_F(SessionClientProgramTest, ATournamentPlayStoppedAtAnyStepLeavesNoFolderBehind) {
+  const char* steps[] = {"logged in as ", "the player leaves and comes back\n",
+                         "wallet: ",      "signed up to the tournament\n",
+                         "match found: ", "\nGoal at "};
+  for (const char* step : steps) {
+    SCOPED_TRACE(step);
+    // Each play makes the fixture's account anew, which a backend signs up once: a backend of its own.
+    int udp_port = 0;
+    const int port = StartMatchCluster(udp_port);
+    ASSERT_NE(port, 0) << ReadAll(BackendLog()) << ReadAll(folder_ / "match-server.log");
+    const fs::path log = folder_ / "client.log";
+    const pid_t client = SpawnProcess(
+        {DP_CLIENT_PROGRAM, "--server", "127.0.0.1:" + std::to_string(port), "--play-tournament"}, {}, log.string());
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(log).find(step) != std::string::npos; }, kClientTimeout)) << ReadAll(log);
+    kill(client, SIGTERM);
+    EXPECT_EQ(WaitForExit(client, std::chrono::seconds(30)), 143) << ReadAll(log);
+    for (const char* kind : {"duelpitch-boot-", "duelpitch-account-"}) {
+      EXPECT_FALSE(fs::exists(fs::temp_directory_path() / (kind + std::to_string(client)))) << kind;
+    }
+    StopProcess(server_, SIGTERM);
+    StopProcess(backend_, SIGTERM);
+    server_ = backend_ = 0;
+    std::error_code ignored;
+    fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(udp_port)), ignored);
     cluster_.reset();
   }
 }

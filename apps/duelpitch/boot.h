@@ -100,7 +100,8 @@ inline constexpr const char* kPicturesVariable = "DUELPITCH_PICTURES_URL";
 inline constexpr const char* kDesktopAdsProject = "duelpitch-desktop";
 
 // The scratch folder of this process's boots without an account folder: made at a boot's start, removed at its end
-// (and by the program at SIGTERM or SIGINT).
+// (and by the program at SIGTERM or SIGINT, so that a play whose account lives only as long as the process keeps it
+// here too).
 std::filesystem::path ScratchFolderPath();
 
 // Where a boot keeps its account and which remote-config service it downloads from.

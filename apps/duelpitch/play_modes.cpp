@@ -1,7 +1,5 @@
 #include "apps/duelpitch/play_modes.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +17,6 @@
 #include "metagame/models/player_tournament.h"
 #include "metagame/models/tournament_bracket.h"
 #include "metagame/models/tournament_score_card.h"
-#include "platform/engine/temp_folder.h"
 #include "platform/ui/ui_driver.h"
 #include "ui/screens/main_hub/main_hub_view_controller.h"
 #include "ui/screens/progression/events_view_controller.h"
@@ -353,7 +350,8 @@ int RunModePlay(const RemoteBackend& remote, PlayMode mode) {
   BootSettings settings;
   settings.remote = remote;
   // A new account loads no tournament at its first login: for a tournament the player boots once to make the account
-  // and comes back, as a returning player who loads the cup.
+  // and comes back, as a returning player who loads the cup. The account lives in the process's scratch folder, which
+  // the program also removes at SIGTERM and SIGINT; one left by an earlier process of this id is no account of ours.
   struct RemovedAtTheEnd {
     std::filesystem::path folder;
     ~RemovedAtTheEnd() {
@@ -362,7 +360,9 @@ int RunModePlay(const RemoteBackend& remote, PlayMode mode) {
     }
   } account;
   if (mode == PlayMode::Tournament) {
-    account.folder = engine::TempFolder() / ("duelpitch-account-" + std::to_string(getpid()));
+    account.folder = ScratchFolderPath();
+    std::error_code ignored;
+    std::filesystem::remove_all(account.folder, ignored);
     settings.accountFolder = account.folder;
     BootedClient first(false, nullptr, {}, settings);
     if (const int result = first.ShowMainHub(); result != 0) return result;

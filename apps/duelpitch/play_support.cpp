@@ -64,16 +64,26 @@ std::string ShownShortMessage(BootedClient& client) {
 
 namespace {
 
-// The player's result on the end screen presented over the match; nullopt when none shows it.
-std::optional<networking::EndMatchPlayerResult> EndScreenResult(BootedClient& client, const std::string& playerId) {
+// The end screen presented over the match that shows the player's result; null when none does.
+const match_flow::EndMatchViewController* EndScreen(BootedClient& client, const std::string& playerId) {
   framework::ViewControllerPtr screen = client.RootScreen();
   while (const auto* presenter = dynamic_cast<const framework::ViewController*>(screen.get())) {
     if (const auto* end = dynamic_cast<const match_flow::EndMatchViewController*>(presenter)) {
-      if (end->MyResult().Id == playerId) return end->MyResult();
+      if (end->MyResult().Id == playerId) return end;
     }
     screen = presenter->PresentedViewController();
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+// The match's end as its end screen shows it: won or lost, and why when a player left (who forfeits); the score's when
+// no end screen shows the player's result.
+std::string EndSaid(const match_flow::EndMatchViewController* end, int32_t mine, int32_t theirs) {
+  const match_flow::EndMatchView* view = end != nullptr ? end->TView() : nullptr;
+  if (view == nullptr) return mine > theirs ? "won" : "lost";
+  if (!view->PlayerWon()) return end->MyResult().Forfeited ? "lost: you left the match" : "lost";
+  // A win the score does not make is the leaver's forfeit (every player leaves once a match ended).
+  return end->OpponentLeft() && end->MyResult().Score <= theirs ? "won: the opponent left the match" : "won";
 }
 
 using SearchOutcome = match_flow::MatchmakingViewController::SearchOutcome;
@@ -178,9 +188,10 @@ std::string PlayFoundMatch(BootedClient& client, ClientDriver& driver, FoundMatc
                      BackendName(client) + " did not answer the match's end within " + kWaited +
                          (server.empty() ? "" : " (through the match server at " + server + ")"));
   }
+  const match_flow::EndMatchViewController* end = EndScreen(client, player_id);
   std::fprintf(stderr, "match ended: you %d - %d %s, %s\n", mine, theirs, other.c_str(),
-               mine > theirs ? "won" : "lost");
-  play.answered = EndScreenResult(client, player_id);
+               EndSaid(end, mine, theirs).c_str());
+  if (end != nullptr) play.answered = end->MyResult();
   driver.Frames(ClientDriver::kSettleFrames);
   if (const std::string why = driver.TapShown("Continue"); !why.empty()) return "the end screen's Continue: " + why;
   return {};

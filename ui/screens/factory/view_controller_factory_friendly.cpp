@@ -71,10 +71,9 @@ std::shared_ptr<social::FriendlyMatchPopupViewController> ViewControllerFactory:
   const metagame::IToursConfig& toursConfig = Needed(_configCollection.ToursConfig(), kOperation, "the tours config");
   const assets::TourAssetsCollection& tourAssets = Needed(_tourAssetsCollection, kOperation, "the tour art");
   auto hub = std::make_shared<FriendlyMatchHub>(mainHub);
-  auto screens = std::make_shared<FriendlyMatchScreens>(weak_from_this());
   social::FriendlyMatchPopupViewController::Services services{*_wireframe,
                                                               *hub,
-                                                              *screens,
+                                                              std::make_shared<FriendlyMatchScreens>(weak_from_this()),
                                                               _clientFactory->CreateFriendsClient(),
                                                               _clientFactory->CreatePlayerClient(),
                                                               _clientFactory->CreateBattleRequestsClient(),
@@ -87,8 +86,8 @@ std::shared_ptr<social::FriendlyMatchPopupViewController> ViewControllerFactory:
                                                               *_configuration,
                                                               *_analytics,
                                                               *_texts};
-  auto popup = MakeHolding<social::FriendlyMatchPopupViewController>(
-      std::make_tuple(std::move(hub), std::move(screens)), _world, viewTemplate, std::move(services));
+  auto popup = MakeHolding<social::FriendlyMatchPopupViewController>(std::make_tuple(std::move(hub)), _world,
+                                                                     viewTemplate, std::move(services));
   // The hub keeps it unpresented for long: its view must not take the hub's taps until it is presented.
   if (framework::View* view = popup->View()) view->GetGameObject().SetActive(false);
   return popup;

@@ -372,8 +372,12 @@ class FactoryHubBenchTest : public HubBenchTest {
     // The season pass's reward track shows currencies.
     d.currencyAssetsFactory = std::make_shared<assets::CurrencyAssetsFactory>(*fx.Backend().Caches().ShopCache,
                                                                               d.shopGemsFactory, d.shopCoinsFactory);
+    if (moreDependencies) moreDependencies(d);
     return std::make_shared<screens::ViewControllerFactory>(World(), std::move(d));
   }
+
+  // What a test adds to the factory's services before MakeFactory builds it.
+  std::function<void(screens::ViewControllerFactoryDependencies&)> moreDependencies;
 
   screens::testing::ItemArt itemArt{fx};
   services::NullSoundEngineSwitches soundSwitches;

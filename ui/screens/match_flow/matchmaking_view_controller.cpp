@@ -439,6 +439,8 @@ void MatchmakingViewController::OnDisconnectedAfterAccept(const RunPtr&) {
 }
 
 void MatchmakingViewController::ConnectionError(const std::string& message) {
+  // The cancel callback may make a new screen the root, which releases this one's last owner.
+  const auto keep = weak_from_this().lock();
   CloseMatchmakingView();
   _d.wireframe.ShowMessage(message, nullptr);
 }
@@ -458,6 +460,9 @@ void MatchmakingViewController::DropRun() {
 
 void MatchmakingViewController::CloseMatchmakingView() {
   if (_closed) return;
+  // The cancel callback, which the exit animation runs at once, may make a new screen the root (a friendly match's
+  // builds a new hub), which releases this one's last owner.
+  const auto keep = weak_from_this().lock();
   _closed = true;
   UnregisterCallbacks();
   DropRun();

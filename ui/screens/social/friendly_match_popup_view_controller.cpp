@@ -300,13 +300,15 @@ void FriendlyMatchPopupViewController::ReceivedMatchInfo(
   }
   const gameplay_data::FriendMatchConfiguration configuration(levelCap, tourId, allStrings);
   const std::shared_ptr<FriendsMatchmakingViewController> screen =
-      _s.screens.CreateFriendsMatchmakingViewController(_s.mainHub.Wallet(), configuration);
-  // The popup goes with the hub: the cancel step holds only what outlives them.
-  IFriendlyMatchScreens& screens = _s.screens;
+      _s.screens->CreateFriendsMatchmakingViewController(_s.mainHub.Wallet(), configuration);
+  // The popup goes with the hub as the screen becomes the root: the cancel step holds only what outlives them, the
+  // wireframe and its own share of the screens.
   framework::ISceneWireframe& wireframe = _s.wireframe;
   screen->Setup(
       0, tourId, nullptr,
-      [&screens, &wireframe] { wireframe.PresentViewController(screens.CreateMainHubViewController(), nullptr); },
+      [screens = _s.screens, &wireframe] {
+        wireframe.PresentViewController(screens->CreateMainHubViewController(), nullptr);
+      },
       [] {});
   if (levelCap != 0) screen->SetupTourCap(levelCap);
   screen->SetFoundMatch(data, client, tolerances);
@@ -345,16 +347,18 @@ void FriendlyMatchPopupViewController::ValidateTourAssets(const std::string& tou
                                                           Action failed) {
   const metagame::TourConfig tour = _s.toursConfig.GetTourById(tourId);
   using Status = main_hub::TourLoader::TourLoadCompletionStatus;
+  // The hub view is the popup's own: a download that ends after the popup went asks nothing of it.
   std::shared_ptr<main_hub::RemoteDownloadPopupViewController> popup = main_hub::TourLoader::Load(
-      tour.TourNameKey(), _s.tourAssets.GetSceneAssetBundleById(tourId), _s.assetBundleLibrary, _s.screens, _s.texts,
+      tour.TourNameKey(), _s.tourAssets.GetSceneAssetBundleById(tourId), _s.assetBundleLibrary, *_s.screens, _s.texts,
       main_hub::TourLoader::TourDownloadReason::Match,
-      [hub = &_s.mainHub, tourId, success = std::move(success), cancel, failed = std::move(failed)](Status status) {
+      WhileAlive([tourId, success = std::move(success), cancel, failed = std::move(failed)](
+                     FriendlyMatchPopupViewController& self, Status status) {
         if (status == Status::Failed) {
           if (failed) failed();
           return;
         }
-        hub->LoadTourArena(tourId, success, cancel);
-      },
+        self._s.mainHub.LoadTourArena(tourId, success, cancel);
+      }),
       cancel);
   if (popup) PresentViewController(std::move(popup));
 }

@@ -53,11 +53,12 @@ class FriendlyMatchPopupViewController final : public framework::ViewControllerI
   static constexpr const char* kNylonStringId = "33cdfa58-11a7-472b-a409-c3ce53375b6b";
   static constexpr const char* kNylonEquipLocation = "friendly match nylon auto-equip";
 
-  // Every reference outlives the popup; the clients are set.
+  // Every reference outlives the popup; the clients and the screens are set. The screens are shared: the friendly
+  // matchmaking screen's way back to a new hub holds them after the popup and the hub went.
   struct Services {
     framework::ISceneWireframe& wireframe;
     IFriendlyMatchMainHub& mainHub;
-    IFriendlyMatchScreens& screens;
+    std::shared_ptr<IFriendlyMatchScreens> screens;
     std::shared_ptr<metagame::IFriendsClient> friendsClient;
     std::shared_ptr<metagame::IPlayerClient> playerClient;
     std::shared_ptr<metagame::IBattleRequestsClient> battleRequestsClient;

@@ -116,10 +116,10 @@ class FriendlyMatchRig : public match_flow::testing_support::MatchmakingFlowRig 
     if (popup) popup->Destroy();
     popup = std::make_shared<FriendlyMatchPopupViewController>(
         bench.World(), kFriendlyMatchPopupViewBuilder,
-        FriendlyMatchPopupViewController::Services{flowWireframe, hub, screens, friends, playerClient, battle, pictures,
-                                                   *backend.Configs().ToursConfig(), backend.Configs().ItemsConfig(),
-                                                   *Caches().InventoryCache, *popupTours, *bench.Library(),
-                                                   bench.Configuration(), friendReports, texts});
+        FriendlyMatchPopupViewController::Services{
+            flowWireframe, hub, sharedScreens, friends, playerClient, battle, pictures,
+            *backend.Configs().ToursConfig(), backend.Configs().ItemsConfig(), *Caches().InventoryCache, *popupTours,
+            *bench.Library(), bench.Configuration(), friendReports, texts});
     popup->SetCloseAction([this] { hub.calls.push_back("Close"); });
     popup->Register();
   }
@@ -173,16 +173,19 @@ class FriendlyMatchRig : public match_flow::testing_support::MatchmakingFlowRig 
   std::shared_ptr<testing_social::RecordingFriendsClient> friends =
       std::make_shared<testing_social::RecordingFriendsClient>();
   testing_social::RecordingFriendlyMatchHub hub;
-  testing_social::RecordingFriendlyMatchScreens screens{
-      bench.World(),
-      [this](shared::IWalletViewController* wallet, const gameplay_data::FriendMatchConfiguration& configuration) {
-        friendly = std::make_shared<FriendsMatchmakingViewController>(
-            bench.World(), match_flow::kMatchmakingViewBuilder,
-            std::make_unique<match_flow::FriendMatchmakingHandler>(
-                matchFactory, *Caches().PlayerCache, *backend.Client(), reports, configuration, bench.Configuration()),
-            Deps(), [this] { ++restarts; }, wallet, configuration);
-        return friendly;
-      }};
+  std::shared_ptr<testing_social::RecordingFriendlyMatchScreens> sharedScreens =
+      std::make_shared<testing_social::RecordingFriendlyMatchScreens>(
+          bench.World(),
+          [this](shared::IWalletViewController* wallet, const gameplay_data::FriendMatchConfiguration& configuration) {
+            friendly = std::make_shared<FriendsMatchmakingViewController>(
+                bench.World(), match_flow::kMatchmakingViewBuilder,
+                std::make_unique<match_flow::FriendMatchmakingHandler>(matchFactory, *Caches().PlayerCache,
+                                                                       *backend.Client(), reports, configuration,
+                                                                       bench.Configuration()),
+                Deps(), [this] { ++restarts; }, wallet, configuration);
+            return friendly;
+          });
+  testing_social::RecordingFriendlyMatchScreens& screens = *sharedScreens;
   std::shared_ptr<BattleRequestsClient> battle = std::make_shared<BattleRequestsClient>(
       backend.Client(), backend.Queue(), dataFactory, *Caches().BattleRequestsCache, *Caches().RegionCache,
       backend.Login().Preferences());
