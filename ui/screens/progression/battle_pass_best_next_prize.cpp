@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/world.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/tween_shortcuts.h"
 #include "ui/screens/economy/card_parts.h"
 #include "ui/screens/shared/button_binding.h"
@@ -19,6 +20,8 @@ void BattlePassBestNextPrize::Setup(const TrackPrizeData& data, const std::strin
   if (_imageWrapper) _imageWrapper->SetSprite(data.Sprite);
   economy::SetText(_prizeLabel, label);
   OnNextBestPrizeClicked.Clear();
+  // The new label may move the spacer: lay the card out before placing the bag on it.
+  if (ui::RectTransform* holder = _cardHolder.Get()) ui::layout_rebuilder::ForceRebuildLayoutImmediate(*holder);
   AlignBag();
 }
 

@@ -68,7 +68,7 @@ void QuestsPopupViewController::SetupView() {
       [this] {
         if (_questsBagOpenCallback) _questsBagOpenCallback();
       },
-      nullptr, [this] { OnClose(); });
+      [this] { QuestsBagInfoCallback(); }, [this] { OnClose(); });
   SetupQuestsBag();
 }
 

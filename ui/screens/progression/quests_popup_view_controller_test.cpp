@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "metagame/models/bags_config.h"
+#include "testing/fixtures/fixture_login.h"
+#include "ui/screens/economy/tooltip_bag_content_view.h"
 #include "ui/screens/progression/quests_test_support.h"
 
 namespace progression {
@@ -36,14 +39,15 @@ class QuestsPopupTest : public testing::QuestsBench {
     if (popup) popup->Destroy();
   }
 
-  void Open() {
+  void Open(const metagame::IBagsConfig* bags_config = nullptr) {
     const auto& caches = backend.Caches();
     const auto& configs = backend.Configs();
+    if (!bags_config) bags_config = configs.BagsConfig().get();
     popup = std::make_shared<QuestsPopupViewController>(
         bench.World(), kQuestsPopupViewBuilder,
         QuestsPopupServices{bench.Wireframe(), factory, *caches.BagCache, Quests(), *caches.PlayerCache,
                             *caches.PremiumCache, *caches.SeasonCache, *questsClient, *bagsClient, bagAssets,
-                            itemAssets, *configs.ItemsConfig(), *configs.ToursConfig(), *configs.BagsConfig(),
+                            itemAssets, *configs.ItemsConfig(), *configs.ToursConfig(), *bags_config,
                             *configs.QuestsConfig(), backend.Analytics(), backend.Login().Clock(), texts});
     popup->Setup([this] { log->push_back("CollectQuestsBag"); }, [this] { log->push_back("Close"); });
     popup->SetCurrencyAnimator(wallet);
@@ -154,6 +158,30 @@ TEST_F(QuestsPopupTest, AClaimThatFillsTheBagOffersToCollectIt) {
   TakeLog();
   View()._questsBagButton->Press();
   EXPECT_THAT(TakeLog(), ElementsAre("CollectQuestsBag"));
+}
+
+TEST_F(QuestsPopupTest, ATapOnABagNotYetFullShowsItsContentsUntilThePopupGoes) {
+  // The fixture's match bags with one of the quest bag's type.
+  core::Json content = testing_support::FixtureFile("bags_rest")["content"];
+  content["match"] = testing_support::FixtureFile("bags_match")["content"]["match"];
+  content["match"]["subType"]["q_small"] = content["match"]["subType"]["silver"];
+  metagame::BagsConfig bags;
+  bags.UpdateConfig({{"content", content}});
+  // The tooltip's template comes with the economy screens' bundle.
+  if (!bench.World().HasTemplate(economy::kTooltipBagContentViewBuilder)) {
+    bench.World().RegisterTemplate(economy::kTooltipBagContentViewBuilder,
+                                   &economy::TooltipBagContentView::BuildTemplate);
+  }
+  LoadChests(VictoryBag(-10, 2), 20);
+  LoadQuests({{"a", 1, 3}});
+  Open(&bags);
+  View()._questsBagButton->Press();
+  ASSERT_EQ(View()._tooltipHolder->ChildCount(), 1);
+  EXPECT_NE(View()._tooltipHolder->GetChild(0).GetComponent<economy::TooltipBagContentView>(), nullptr);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  popup->Dismiss();
+  bench.RunFrames(1);
+  EXPECT_EQ(View()._tooltipHolder->ChildCount(), 0);
 }
 
 TEST_F(QuestsPopupTest, ABagRewardOpensThroughTheBagScreenThenItsPointsFlyIn) {
