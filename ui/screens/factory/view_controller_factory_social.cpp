@@ -18,9 +18,16 @@ std::shared_ptr<social::EndReplayMatchViewController> ViewControllerFactory::Cre
     std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> playerProfile,
     std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> opponentProfile,
     std::shared_ptr<networking::IGameplayClient> gameplayClient) {
+  const std::weak_ptr<ViewControllerFactory> self = weak_from_this();
+  social::ReplayCompareServices compare{
+      [self]() -> std::shared_ptr<match_flow::IComparePlayerViewController> {
+        const std::shared_ptr<ViewControllerFactory> factory = self.lock();
+        return factory ? factory->CreateMatchEndComparePlayerViewController() : nullptr;
+      },
+      _configCollection.ItemsConfig(), _itemAssetsFactory.get(), _itemAttributeFactory.get(), _viewAssetsFactory.get()};
   return std::make_shared<social::EndReplayMatchViewController>(
       _world, ViewTemplate(social::kEndReplayMatchViewTemplate), std::move(playerProfile), std::move(opponentProfile),
-      std::move(gameplayClient), _metagameAudioPlayer);
+      std::move(gameplayClient), _metagameAudioPlayer, std::move(compare));
 }
 
 std::shared_ptr<social::InboxHubViewController> ViewControllerFactory::CreateInboxHubViewController(

@@ -6,22 +6,10 @@
 #include "core/logging/logger.h"
 #include "gameplay_data/deck.h"
 #include "metagame/models/tutorial_utils.h"
+#include "ui/screens/match_flow/compare_side.h"
 #include "ui/screens/match_flow/expression_handler.h"
-#include "ui/screens/match_flow/profile_deck.h"
 
 namespace match_flow {
-
-namespace {
-
-using gameplay_data::ItemType;
-
-// The item of `type` in the deck's slots; null when it has none.
-const gameplay_data::PlayerItemInfoPtr* ItemOf(const gameplay_data::DeckSlots& slots, ItemType type) {
-  const auto found = slots.find(type);
-  return found == slots.end() || !found->second || !found->second->ItemId() ? nullptr : &found->second;
-}
-
-}  // namespace
 
 template <typename TView>
 EndMatchViewControllerBase<TView>::EndMatchViewControllerBase(engine::World& world, const std::string& viewTemplate,
@@ -280,47 +268,11 @@ void EndMatchViewControllerBase<TView>::OnCompareCallback() {
     shown->Destroy();
   });
 
-  struct Side {
-    std::optional<engine::Sprite> character;
-    engine::Gradient gradient;
-    bool hasString = false;
-    std::string stringName;
-    std::optional<engine::Sprite> stringIcon;
-    engine::Color color0, color1;
-    IComparePlayerViewController::Attributes attributes;
-  };
   const auto side = [this](const gameplay_data::IPlayerGameplayProfile& profile) {
-    Side out;
-    const std::shared_ptr<gameplay_data::DeckSlots> slots = GetProfileDeck(profile.EquippedItems(), *_d.itemConfigs);
-    const gameplay_data::PlayerItemInfoPtr* string = ItemOf(*slots, ItemType::String);
-    const gameplay_data::PlayerItemInfoPtr* character = ItemOf(*slots, ItemType::Character);
-    if (string) {
-      const std::string& id = *(*string)->ItemId();
-      out.hasString = true;
-      out.stringIcon = _d.itemAssets.GetStringIconSprite(id);
-      out.stringName = _d.itemAssets.GetItemName(id);
-      _d.itemAssets.GetStringColors(id, out.color0, out.color1);
-    }
-    if (character) {
-      const std::string& id = *(*character)->ItemId();
-      out.character = _d.itemAssets.GetCharacterSprite(id);
-      out.gradient = _d.itemAssets.GetCharacterColor(id);
-    }
-    // Both items or no rows: a deck without them has nothing to compare.
-    if (!string || !character) return out;
-    try {
-      out.attributes =
-          assets::DeckExtensions::GetDeckAttributes(gameplay_data::Deck(slots, _d.itemConfigs), _d.attributeFactory);
-    } catch (const std::out_of_range& error) {
-      core::Logger::LogWarning("The comparison shows no rows for {player}: {error}", profile.PlayerId(),
-                               std::string(error.what()));
-    }
-    for (assets::ItemAttributeData& row : out.attributes)
-      row.SetAttributeSprite(_d.viewAssetsFactory.GetAbilitySprite(row.AttributeIconName()));
-    return out;
+    return CompareSideOf(profile, _d.itemConfigs, _d.itemAssets, _d.attributeFactory, _d.viewAssetsFactory);
   };
-  const Side player = side(*_playerProfile);
-  const Side opponent = side(*_opponentProfile);
+  const CompareSide player = side(*_playerProfile);
+  const CompareSide opponent = side(*_opponentProfile);
 
   if (_myResult.WonAgainst(_opponentResult)) {
     compare->SetPlayerWinner();

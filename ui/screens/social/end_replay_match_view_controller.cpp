@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/logging/logger.h"
+#include "ui/screens/match_flow/compare_side.h"
+#include "ui/screens/progression/ranking_tab_support.h"
 
 namespace social {
 
@@ -22,18 +24,21 @@ EndReplayMatchViewController::EndReplayMatchViewController(
     std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> playerProfile,
     std::shared_ptr<const gameplay_data::IPlayerGameplayProfile> opponentProfile,
     std::shared_ptr<networking::IGameplayClient> gameplayClient,
-    std::shared_ptr<const assets::MetagameAudioCollection::Player> audioPlayer)
+    std::shared_ptr<const assets::MetagameAudioCollection::Player> audioPlayer, ReplayCompareServices compare)
     : ViewControllerImplementation(world, view_template),
       playerProfile_(std::move(playerProfile)),
       opponentProfile_(std::move(opponentProfile)),
       gameplayClient_(std::move(gameplayClient)),
-      audioPlayer_(std::move(audioPlayer)) {}
+      audioPlayer_(std::move(audioPlayer)),
+      compare_(std::move(compare)) {}
 
 void EndReplayMatchViewController::SetupLocalPlayerProfileImage(const engine::Sprite& sprite) {
+  playerImage_ = sprite;
   if (EndReplayMatchView* view = TView()) view->SetupLocalPlayerProfileImage(sprite);
 }
 
 void EndReplayMatchViewController::SetupOpponentProfileImage(const engine::Sprite& sprite) {
+  opponentImage_ = sprite;
   if (EndReplayMatchView* view = TView()) view->SetupOpponentProfileImage(sprite);
 }
 
@@ -53,8 +58,9 @@ void EndReplayMatchViewController::SetupActions(std::function<void()> exitAction
       [weak, exitAction = std::move(exitAction)] {
         if (auto self = std::static_pointer_cast<EndReplayMatchViewController>(weak.lock())) self->Exit(exitAction);
       },
-      // The deck comparison is not built yet.
-      nullptr);
+      [weak] {
+        if (auto self = std::static_pointer_cast<EndReplayMatchViewController>(weak.lock())) self->Compare();
+      });
 }
 
 void EndReplayMatchViewController::ReplayEndMatch(const networking::OrderedMap<gameplay_data::Team, int32_t>& scores,
@@ -73,6 +79,35 @@ void EndReplayMatchViewController::Exit(const std::function<void()>& exitAction)
   gameplayClient_->Disconnect();
   gameplayClient_->Dispose();
   if (exitAction) exitAction();
+}
+
+void EndReplayMatchViewController::Compare() {
+  const ReplayCompareServices& d = compare_;
+  // One panel at a time: a second tap before the first covers the screen opens nothing.
+  if (PresentedViewController() || !d.createPanel || !d.itemAssets || !d.attributeFactory || !d.viewAssets) return;
+  const std::shared_ptr<match_flow::IComparePlayerViewController> panel = d.createPanel();
+  if (!panel) return;
+  const framework::ViewControllerPtr screen = panel->GetViewController();
+  panel->Setup(progression::DismissAndDestroy(weak_from_this(), screen));
+  const auto side = [&d](const gameplay_data::IPlayerGameplayProfile& profile) {
+    return match_flow::CompareSideOf(profile, d.itemConfigs, *d.itemAssets, *d.attributeFactory, *d.viewAssets);
+  };
+  const match_flow::CompareSide player = side(*playerProfile_);
+  const match_flow::CompareSide opponent = side(*opponentProfile_);
+  if (hasWon_) {
+    panel->SetPlayerWinner();
+  } else {
+    panel->SetOpponentWinner();
+  }
+  panel->PlayerSetup(playerImage_, player.character, player.gradient, playerProfile_->Name(),
+                     playerProfile_->Trophies());
+  if (player.hasString) panel->PlayerStringSetup(player.stringName, player.stringIcon, player.color0, player.color1);
+  panel->OpponentSetup(opponentImage_, opponent.character, opponent.gradient, opponentProfile_->Name(),
+                       opponentProfile_->Trophies());
+  if (opponent.hasString)
+    panel->OpponentStringSetup(opponent.stringName, opponent.stringIcon, opponent.color0, opponent.color1);
+  panel->SetupAttributes(player.attributes, opponent.attributes);
+  PresentViewController(screen);
 }
 
 void EndReplayMatchViewController::Present() {

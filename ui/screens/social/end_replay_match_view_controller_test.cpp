@@ -1,6 +1,6 @@
 // The end-of-replay screen set up by hand on the screen bench: who wins and whose forfeit bubble shows, the trophy
 // counters (built paused, replayed from their start values), the coin fly-in and its clean-up, the screen
-// sequence's muting and timing, the stinger, and the exit's order.
+// sequence's muting and timing, the stinger, the exit's order, and the deck comparison over the screen.
 
 #include "ui/screens/social/end_replay_match_view_controller.h"
 
@@ -14,6 +14,8 @@
 #include "match/networking/null_gameplay_client.h"
 #include "platform/audio/audio_engine.h"
 #include "testing/screens/screen_bench.h"
+#include "ui/screens/match_flow/end_match_test_support.h"
+#include "ui/screens/shared/view_templates.h"
 #include "ui/screens/social/view_templates.h"
 
 namespace social {
@@ -242,9 +244,47 @@ TEST_F(EndReplayMatchTest, ContinueDisconnectsAndDisposesTheClientThenExits) {
   ASSERT_TRUE(bench_.Tap("Continue"));
   bench_.RunFrames(30);
   EXPECT_THAT(journal_, ElementsAre("disconnect", "dispose", "exit"));
-  EXPECT_TRUE(bench_.Tap("Compare")) << "no comparison yet: nothing happens";
+  EXPECT_TRUE(bench_.Tap("Compare")) << "without the comparison's services: nothing happens";
   bench_.RunFrames(30);
   EXPECT_EQ(journal_.size(), 3u);
+}
+
+TEST(EndReplayCompare, OpensBothDecksWithTheWinnerAndClosesEachTime) {
+  match_flow::testing_support::EndMatchRig rig;
+  RegisterViewBuilders(rig.bench.World());
+  using match_flow::testing_support::Profile;
+  auto screen = std::make_shared<EndReplayMatchViewController>(
+      rig.bench.World(), kEndReplayMatchViewBuilder, Profile(1, "p1", "Ana", rig.playerItems),
+      Profile(2, "p2", "Bo", rig.opponentItems), std::make_shared<networking::NullGameplayClient>(),
+      rig.bench.AudioPlayer(),
+      ReplayCompareServices{[&rig] { return rig.screens.CreateMatchEndComparePlayerViewController(); },
+                            rig.backend.Configs().ItemsConfig(), &rig.itemAssets, &rig.attributes, &rig.viewAssets});
+  auto host = std::make_shared<framework::EmptyViewController<framework::MainCanvasView>>(rig.bench.World(),
+                                                                                          shared::kWindowViewBuilder);
+  host->PresentViewController(screen);
+  screen->SetupActions(nullptr);
+  screen->TView()->GetGameObject().SetActive(true);
+  // Player (team A) 1, opponent (team B) 3, but the opponent forfeited: the player wins.
+  screen->ReplayEndMatch({{gameplay_data::Team::A, 1}, {gameplay_data::Team::B, 3}},
+                         {{gameplay_data::Team::A, false}, {gameplay_data::Team::B, true}});
+  for (int time = 0; time < 2; ++time) {
+    ASSERT_TRUE(rig.bench.Tap("Compare"));
+    rig.bench.RunFrames(20);
+    ASSERT_EQ(rig.screens.compares.size(), static_cast<size_t>(time + 1));
+    EXPECT_EQ(screen->PresentedViewController(), rig.screens.compares.back().lock());
+    EXPECT_EQ(rig.bench.TextOf("ComparePlayerName"), "Ana");
+    EXPECT_EQ(rig.bench.TextOf("CompareOpponentName"), "Bo");
+    EXPECT_EQ(rig.bench.TextOf("ComparePlayerStringName"), "name_string_gold") << "the first item of each type";
+    EXPECT_EQ(rig.bench.TextOf("CompareOpponentStringName"), "name_string_silver");
+    EXPECT_TRUE(rig.bench.IsVisible("ComparePlayerWinner")) << "the opponent forfeited";
+    EXPECT_FALSE(rig.bench.IsVisible("CompareOpponentWinner"));
+    ASSERT_TRUE(rig.bench.Tap("CompareClose"));
+    rig.bench.RunFrames(20);
+    EXPECT_EQ(screen->PresentedViewController(), nullptr);
+    EXPECT_TRUE(rig.screens.compares.back().expired()) << "destroyed once closed";
+  }
+  host->DismissViewController(screen);
+  screen->Destroy();
 }
 
 }  // namespace
