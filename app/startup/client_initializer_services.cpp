@@ -19,6 +19,7 @@
 #include "services/dispatcher/main_thread_dispatcher.h"
 #include "services/framework/build_info.h"
 #include "telemetry/game_analytics/analytics_wrapper.h"
+#include "telemetry/monitoring/adjust.h"
 #include "telemetry/monitoring/firebase_wrapper.h"
 #include "ui/screens/shared/connection_ui_handler.h"
 
@@ -142,6 +143,7 @@ std::shared_ptr<telemetry::IAnalytics> ClientInitializerServices::CreateProvisio
       telemetry::AnalyticsDependenciesOf(provisional_->caches, provisional_->configs);
   dependencies.deviceAnalyticsInfo = services_.deviceAnalyticsInfo.get();
   dependencies.loadingState = services_.loadingState.get();
+  dependencies.adjustLogEvent = telemetry::Adjust::EventLogger(world_);
   provisional_->analytics = std::make_unique<telemetry::AnalyticsWrapper>(world_, player, dependencies);
   // Owned here: the initializer's handle shares no ownership.
   return std::shared_ptr<telemetry::IAnalytics>(std::shared_ptr<void>(), provisional_->analytics.get());

@@ -17,6 +17,7 @@
 #include "metagame/clients/shop_client.h"
 #include "services/framework/gdpr_helper.h"
 #include "telemetry/game_analytics/analytics_wrapper.h"
+#include "telemetry/monitoring/adjust.h"
 #include "ui/framework/generic_popup_factory.h"
 #include "ui/framework/view.h"
 #include "ui/screens/economy/view_templates.h"
@@ -83,6 +84,7 @@ void GameWiring::InitializeGame() {
     telemetry::AnalyticsWrapper::Dependencies dependencies = telemetry::AnalyticsDependenciesOf(caches, configs);
     dependencies.deviceAnalyticsInfo = services.deviceAnalyticsInfo.get();
     dependencies.loadingState = services.loadingState.get();
+    dependencies.adjustLogEvent = telemetry::Adjust::EventLogger(world_);
     wired_.analytics = std::make_shared<telemetry::AnalyticsWrapper>(world_, *context_.player, dependencies);
     wired_.analytics->AllPlayerCards();
     wired_.analytics->StoreContents();

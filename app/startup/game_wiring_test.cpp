@@ -27,10 +27,12 @@
 #include "metagame/models/metagame_localization.h"
 #include "metagame/models/tutorial_step.h"
 #include "platform/engine/world.h"
+#include "platform/native/attribution_sdk.h"
 #include "platform/native/native_popup_manager.h"
 #include "platform/net/http_client.h"
 #include "platform/net/scripted_round_trip_probe.h"
 #include "services/dispatcher/main_thread_dispatcher.h"
+#include "telemetry/game_analytics/analytics_wrapper.h"
 #include "testing/fixtures/fake_backend.h"
 #include "testing/fixtures/startup_backend.h"
 #include "testing/match_screen/recording_match_factory.h"
@@ -430,6 +432,18 @@ TEST(GameWiring, ARestartWiresTheNextLoginAfreshWithBackgroundDownloadsAllowedAg
   client.Boot();
   EXPECT_TRUE(library.AllowDownloads());
   EXPECT_TRUE(client.HubShown());
+}
+
+// The login's analytics hands the tour-unlock token to the attribution SDK, after its own event.
+TEST(GameWiring, TheLoginsAnalyticsReportsATourUnlockToTheAttributionSdk) {
+  Client client({PastEveryTutorial()});
+  client.Boot();
+  auto* sdk = dynamic_cast<native::DesktopAttributionSdk*>(&native::AttributionSdkOf(client.World()));
+  ASSERT_NE(sdk, nullptr);
+  sdk->events.clear();
+  client.Wiring()->Analytics()->TourUnlocked(3, 400, 420);
+  client.Wiring()->Analytics()->TourUnlocked(6, 1600, 1620);
+  EXPECT_EQ(sdk->events, std::vector<std::string>{telemetry::AnalyticsWrapper::kDefaultTourUnlockedAdjustToken});
 }
 
 // A new player's first main menu puts a replay player of its own in the link handler, over this login's screens,

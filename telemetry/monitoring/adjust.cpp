@@ -144,6 +144,10 @@ void Adjust::LogEvent(engine::World& world, const std::string& event_token) {
   native::AttributionSdkOf(world).TrackEvent(event_token);
 }
 
+std::function<void(const std::string& event_token)> Adjust::EventLogger(engine::World& world) {
+  return [&world](const std::string& event_token) { LogEvent(world, event_token); };
+}
+
 void Adjust::AppWillOpen(engine::World& world, const std::string& url) {
   native::AttributionSdkOf(world).AppWillOpenUrl(url);
 }

@@ -101,6 +101,9 @@ class Adjust {
   // the first launch is at most kMaxAgeS ago (else the engine log "Adjust not initialized after 14 days").
   static void Initialize(engine::World& world);
   static void LogEvent(engine::World& world, const std::string& event_token);
+  // LogEvent bound to `world`, for the game analytics service's attribution events.
+  // REQUIRES: `world` outlives the result.
+  static std::function<void(const std::string& event_token)> EventLogger(engine::World& world);
   static void AppWillOpen(engine::World& world, const std::string& url);
 
   // Test hook: the validator of the start-up (a XiaomiValidator unless set).
