@@ -80,6 +80,9 @@ struct UdpHost::Impl {
   bool throttle_unreliable = true;
   // Null: ENet reads and sends a datagram per system call.
   std::unique_ptr<DatagramBatch> batch;
+  // When Service was last called, and the links a gap since then ended, their disconnect events still to be taken.
+  enet_uint32 last_service_ms = 0;
+  std::vector<size_t> stalled_out;
 
   // The host being serviced narrowed on this thread, for the intercept.
   static thread_local Impl* narrowed;
@@ -114,6 +117,23 @@ struct UdpHost::Impl {
     }
     last_walk_ms = now;
     return true;
+  }
+
+  // A host left unserviced for a link's whole time-out ends that link as timed out. The other end's reliable
+  // packets went unacknowledged as long, so it has ended the link already or is about to; ENet, counting only from
+  // what this end sends next, would keep it another time-out. The disconnect tells the other end in case it has not.
+  void EndLinksOutlivedByAGap() {
+    const enet_uint32 now = enet_time_get();
+    const enet_uint32 gap = now - std::exchange(last_service_ms, now);
+    // Back-to-back calls of one round need no walk.
+    constexpr enet_uint32 kLeastGapMs = 100;
+    if (gap < kLeastGapMs) return;
+    for (size_t slot = 0; slot < peer_count; ++slot) {
+      ENetPeer& peer = peers[slot];
+      if (peer.state != ENET_PEER_STATE_CONNECTED || gap < peer.timeoutMaximum) continue;
+      enet_peer_disconnect_now(&peer, 0);
+      stalled_out.push_back(slot);
+    }
   }
 
   int ServiceNarrowed(ENetEvent& raw) {
@@ -179,6 +199,7 @@ std::unique_ptr<UdpHost> UdpHost::Create(const UdpHostOptions& options) {
     impl->last_walk_ms = enet_time_get();
     host->intercept = &Impl::Intercept;
   }
+  impl->last_service_ms = enet_time_get();
   return std::unique_ptr<UdpHost>(new UdpHost(std::move(impl)));
 }
 
@@ -214,6 +235,16 @@ bool UdpHost::Service(UdpEvent& event) {
   // round, not one per event.
   const DatagramBatch::Active batched(impl_->batch.get(), /*send_at_end=*/false);
   ENetHost* host = impl_->host;
+  impl_->EndLinksOutlivedByAGap();
+  if (!impl_->stalled_out.empty()) {
+    event.type = UdpEvent::Type::kDisconnect;
+    event.slot = impl_->stalled_out.back();
+    impl_->stalled_out.pop_back();
+    event.channel = 0;
+    event.code = 0;
+    event.data.clear();
+    return true;
+  }
   ENetEvent raw;
   for (;;) {
     int result = enet_host_check_events(host, &raw);

@@ -128,7 +128,10 @@ class UdpHost {
   void DisconnectLater(size_t slot, uint32_t code);
   void Disconnect(size_t slot, uint32_t code);
   // An unanswered link ends after exactly `timeout_ms`; pings go out every
-  // `ping_interval_ms` (0 keeps ENet's interval).
+  // `ping_interval_ms` (0 keeps ENet's interval). A host not serviced for a
+  // link's whole time-out (a stopped process) ends the link at its next
+  // service, as timed out (code 0), and tells the other end: that end's
+  // packets went unanswered as long, so it has ended the link or is about to.
   void SetTimeout(size_t slot, uint32_t timeout_ms, uint32_t ping_interval_ms);
 
   UdpPeerState State(size_t slot) const;

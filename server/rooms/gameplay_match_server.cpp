@@ -250,6 +250,7 @@ void GameplayMatchServer::RemoveConnection(int32_t connectionId) {
   if (seat == id_connections_.end() || seat->second != connectionId) return;
   id_connections_.erase(seat);
   RefreshConnectionIds();
+  logger_.LogWarning("Player {gameId} left on connection {connectionId}", *game_id, connectionId);
   networking::LeftMatchMessage left;
   left.PlayerId = metagame_id->second;
   SendMessageToAll(GameplayMsg::LeftMatch, left);

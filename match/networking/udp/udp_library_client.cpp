@@ -215,7 +215,10 @@ void UdpLibraryClient::HandleEvent(net::UdpEvent& event) {
       if (ours && subscribed_) HandleReceive(event);
       break;
     case net::UdpEvent::Type::kDisconnect:
-      if (ours) HandleDisconnect();
+      if (!ours) break;
+      // 0 is a time-out: the server went unheard, or this process was stopped past the link's time-out.
+      if (state_ == LinkState::kConnected) core::Logger::LogWarning("The link ended with code {code}", event.code);
+      HandleDisconnect();
       break;
   }
 }

@@ -296,6 +296,51 @@ TEST_F(UdpTransportTest, LinkEndsReachOnlyTheSideThatDidNotAskForThem) {
   EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), 0);
 }
 
+// A client process stopped (a starved phone, kill -STOP) while the server runs on: up to the link's time-out both
+// ends keep the link; past it the server has dropped the seat, and the client ends its link at its first update
+// instead of playing on unheard for another time-out.
+TEST_F(UdpTransportTest, AClientStalledPastTheTimeOutEndsItsLinkAtOnceAndOneStalledLessKeepsIt) {
+  const networking::UdpLibraryConfig config;  // the match's own: a 10 s time-out on both ends
+  struct Case {
+    uint32_t stall_ms;
+    bool dropped;
+  };
+  for (const Case& c : {Case{2'000, false}, Case{9'000, false}, Case{10'000, true}, Case{11'000, true}}) {
+    SCOPED_TRACE(c.stall_ms);
+    clients_.clear();
+    ASSERT_TRUE(PumpUntil([&] { return server_.ConnectionPool().ConnectionsCount() == 0; }));
+    disconnected_ids_.clear();
+    UdpLibraryClient& client = AddClient(config);
+    ASSERT_TRUE(ConnectAndWait(client).succeeded);
+    int lost = 0;
+    auto lost_subscription = client.OnDisconnectedHandler().Subscribe([&] { ++lost; });
+    int answers = 0;
+    client.On(GameplayMsg::Healthcheck, [&](networking::INetworkReader&) { ++answers; });
+
+    constexpr uint32_t kStepMs = 50;
+    for (uint32_t t = 0; t < c.stall_ms; t += kStepMs) {
+      net::UdpHost::AdvanceClock(kStepMs);
+      server_.Update();
+      Wait();
+    }
+    net::UdpHost::AdvanceClock(kStepMs);
+    Pump();
+    EXPECT_EQ(lost, c.dropped ? 1 : 0);
+    // Another time-out of play: a kept link stays and is answered; a dropped one has left the server too.
+    for (uint32_t t = 0; t < 11'000; t += kStepMs) {
+      if (t == 1'000 && client.Connected()) client.Send(GameplayMsg::Healthcheck, NullMessage{});
+      net::UdpHost::AdvanceClock(kStepMs);
+      Pump();
+      Wait();
+    }
+    EXPECT_EQ(lost, c.dropped ? 1 : 0);
+    EXPECT_EQ(client.Connected(), !c.dropped);
+    EXPECT_EQ(answers, c.dropped ? 0 : 1);
+    EXPECT_EQ(disconnected_ids_.size(), c.dropped ? 1u : 0u);
+    EXPECT_EQ(server_.ConnectionPool().ConnectionsCount(), c.dropped ? 0 : 1);
+  }
+}
+
 TEST_F(UdpTransportTest, ConnectingTwiceGivesOneSuccessAndForceDisconnectCutsAConnectShort) {
   UdpLibraryClient& client = AddClient();
   int successes = 0;
