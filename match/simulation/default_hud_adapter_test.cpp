@@ -72,6 +72,10 @@ TEST_F(DefaultHudTest, TheScoreLinePingLineAndGoalBannersNameThePlayers) {
   labels().outText->GetGameObject().SetActive(false);
   host().Hud().AnimateOut();
   EXPECT_TRUE(labels().outText->GetGameObject().ActiveSelf());
+
+  match.ManagerA().KickStart0();
+  EXPECT_FALSE(labels().blueGoalText->GetGameObject().ActiveSelf()) << "the kick-off reset clears every banner";
+  EXPECT_FALSE(labels().outText->GetGameObject().ActiveSelf());
 }
 
 TEST_F(DefaultHudTest, ShowAndTutorialStepsSwitchThePanels) {

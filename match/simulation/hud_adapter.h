@@ -93,6 +93,7 @@ class RecordingHudAdapter final : public IHudAdapter {
   void UpdateStamina(float local, float opponent) override {
     localStamina = local;
     opponentStamina = opponent;
+    if (onStamina) onStamina();
   }
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
@@ -124,6 +125,8 @@ class RecordingHudAdapter final : public IHudAdapter {
   int32_t outs = 0;
   float localStamina = 0;
   float opponentStamina = 0;
+  // Runs inside every UpdateStamina, to see what the step had done by then.
+  std::function<void()> onStamina;
   bool shown = true;
   bool specialPowerHidden = false;
   std::vector<float> localPowerBar;

@@ -326,6 +326,11 @@ void KestrumAdapter::HideGoalTexts() {
   }
 }
 
+void KestrumAdapter::HideBanners() {
+  HideGoalTexts();
+  if (ui::Text* banner = scene_.hud.outText) banner->GetGameObject().SetActive(false);
+}
+
 void KestrumAdapter::OnMatchReceivePacket(uint8_t id, std::span<const uint8_t> data, int32_t latency) {
   if (!manager_ || !target_) return;
   if (spectator_ && id > 1) {

@@ -244,6 +244,8 @@ class KestrumAdapter final : public engine::Component,
   // opponent into redGoalText.
   void RefreshUIStaticTexts();
   void HideGoalTexts();
+  // Both goal banners and the out banner; every kick-off reset clears them.
+  void HideBanners();
 
   // ---- The swipe recognizer's listener calls.
   void DisplayKickPrediction(const KickInfo& info) override;

@@ -410,6 +410,34 @@ TEST(TutorialStepTest, TheFirstStepAppliesAtInitializeAndCompletionRestoresTheGo
   EXPECT_FALSE(manager.ShowGoalTextOnGoal) << "the other switches keep the last step's values";
 }
 
+// A bot that counts its steps.
+class CountingBot final : public IBotAI {
+ public:
+  void UpdateAI() override { ++updates; }
+  float GetDashSphereRadius() const override { return 0.0f; }
+  int updates = 0;
+};
+
+TEST(TutorialStepTest, TheBotStillStepsInTheStepThatReportsTheEnd) {
+  testing::MatchFixture fixture(gameplay_data::Team::A, /*single_player=*/true);
+  OneStepOnboarding onboarding;
+  auto bot = std::make_shared<CountingBot>();
+  onboarding.settings = OnboardingStepSettings::Builder().BotBehaviour(bot).EndlessMatch().Build();
+  fixture.onboarding = &onboarding;
+  fixture.cheats.SetUseMatchDuration(true);
+  fixture.cheats.SetMatchDuration(0);
+  KestrumManager& manager = fixture.Start();
+  fixture.Step();
+  EXPECT_FALSE(manager.Ended());
+  EXPECT_EQ(bot->updates, 1);
+  manager.score0 = 1;  // the clock ran out level; now the scores differ
+  fixture.Step();
+  EXPECT_TRUE(manager.Ended());
+  EXPECT_EQ(bot->updates, 2);
+  fixture.Step();
+  EXPECT_EQ(bot->updates, 2) << "nothing runs after the end";
+}
+
 // A joystick that counts its resets.
 class CountingStick final : public front_end::IJoystickController {
  public:

@@ -1,9 +1,11 @@
 #include "match/simulation/kestrum_manager.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "match/front_end/presentation/gameplay_button.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 
 namespace simulation {
 namespace {
@@ -94,6 +97,10 @@ void KestrumManager::Initialize(gameplay_data::Team localTeam, const Gameplay& g
   _dynamicGameplay = dynamicGameplay;
   _matchEnded = false;
   remainingTime = static_cast<float>(cheats.MatchDuration());
+  if (gameplay.clock) gameplay.clock->GetGameObject().SetActive(cheats.UseMatchDuration());
+  for (front_end::GameplayStaminaView* bar : {gameplay.playerIndividualTimeView, gameplay.opponentIndividualTimeView}) {
+    if (bar) bar->GetGameObject().SetActive(cheats.UseIndividualDuration());
+  }
   _localTeam = localTeam;
   isSinglePlayer_ = singlePlayer;
   _localPlayerId = static_cast<uint8_t>(static_cast<uint8_t>(localTeam) - 1);
@@ -374,22 +381,35 @@ core::Subscription KestrumManager::SubscribePlayerMoved(std::function<void(bool 
 void KestrumManager::FixedUpdate() {
   if (_matchEnded) return;
   UpdateCanvasDimensionIfNeeded();
-  remainingTime -= GetWorld().GetTime().FixedDeltaTime();
+  const float step = GetWorld().GetTime().FixedDeltaTime();
+  remainingTime -= step;
+  if (_gameplay.clock && _gameplay.clock->GetGameObject().ActiveSelf()) {
+    _gameplay.clock->SetText(std::to_string(std::max(0, static_cast<int32_t>(std::trunc(remainingTime)))));
+  }
+  // An end reported here still lets the rest of this step run.
   TryForceMatchEnd();
-  if (!_matchEnded) bot_->UpdateAI();
+  bot_->UpdateAI();
   if (powerUpManager_) powerUpManager_->UpdateProbability();
   if (tapToMoveHint_) tapToMoveHint_->Update();
   if (_onboarding && !_onboarding->Completed()) {
-    if (IOnboardingStep* step = _onboarding->CurrentStep()) step->UpdateStep();
+    if (IOnboardingStep* current = _onboarding->CurrentStep()) current->UpdateStep();
+  }
+  _hud->UpdateStamina(LocalPlayer()->GetStaminaManagement().Stamina(),
+                      OpponentPlayer()->GetStaminaManagement().Stamina());
+  if (const tuning::CheatsMenu& cheats = Cheats(); cheats.UseIndividualDuration()) {
+    const auto share = [full = static_cast<float>(cheats.IndividualDuration())](const Player& player) {
+      return std::max(0.0f, player.remainingIndividualTime / full);
+    };
+    if (_gameplay.playerIndividualTimeView) _gameplay.playerIndividualTimeView->SetStamina(share(*LocalPlayer()));
+    if (_gameplay.opponentIndividualTimeView) {
+      _gameplay.opponentIndividualTimeView->SetStamina(share(*OpponentPlayer()));
+    }
   }
   if (ball->QuickShotActive && localTriggers_) {
-    const float step = GetWorld().GetTime().FixedDeltaTime();
     localTriggers_->Update(step);
     opponentTriggers_->Update(step);
     quickShotCue_->Update(step);
   }
-  _hud->UpdateStamina(LocalPlayer()->GetStaminaManagement().Stamina(),
-                      OpponentPlayer()->GetStaminaManagement().Stamina());
 }
 
 void KestrumManager::UpdateOnboardingSettings(const OnboardingStepSettings& settings) {
@@ -480,6 +500,7 @@ void KestrumManager::ResetObjects(bool restoreStamina, bool repositionPlayer, ui
   ball->h = 0.0f;
   ball->verticalVelocity = 0.0f;
   ball->ResetVisualColliderAfterOut();
+  if (_gameplay.adapter) _gameplay.adapter->HideBanners();
   DisableNetAnimations();
   if (MatchEndedWithScore()) SendEndMatch();
   if (!_matchEnded) UnFreezePlayers();
@@ -573,6 +594,12 @@ void KestrumManager::TryForceMatchEnd() {
 
 void KestrumManager::SendEndMatch() {
   if (_matchEnded) return;
+  // A watched match was reported when it was played.
+  AnalyticsEventSender* analytics = spectator_ ? nullptr : AnalyticsEventSender::Instance(GetWorld());
+  if (analytics) {
+    const UltimatePowerShotStatistics& s = specialPowerShot_->Statistics();
+    analytics->SendUltimatePowerShotStatistics(s.PlayerActivations, s.OpponentActivations, s.GoalsScoredWithPowerShot);
+  }
   if (_gameplay.joystickObject) _gameplay.joystickObject->SetActive(false);
   FreezePlayers();
   const bool localIsA = _localTeam == gameplay_data::Team::A;
@@ -580,13 +607,7 @@ void KestrumManager::SendEndMatch() {
   const int32_t opponent = localIsA ? score1 : score0;
   _matchEnded = true;
   if (powerUpManager_) powerUpManager_->UnregisterHooks();
-  // A watched match was reported when it was played.
-  if (spectator_) return;
-  if (AnalyticsEventSender* analytics = AnalyticsEventSender::Instance(GetWorld())) {
-    const UltimatePowerShotStatistics& s = specialPowerShot_->Statistics();
-    analytics->SendUltimatePowerShotStatistics(s.PlayerActivations, s.OpponentActivations, s.GoalsScoredWithPowerShot);
-  }
-  if (matchClient_) matchClient_->EndMatch(own, opponent, _forfeiterId);
+  if (!spectator_ && matchClient_) matchClient_->EndMatch(own, opponent, _forfeiterId);
 }
 
 bool KestrumManager::MatchEndedWithScore() const {

@@ -73,10 +73,12 @@ class Collider;
 }
 namespace ui {
 class CanvasScaler;
+class Text;
 class Toggle;
 }  // namespace ui
 namespace front_end {
 class GameplayButton;
+class GameplayStaminaView;
 class SpringBones;
 }  // namespace front_end
 
@@ -138,6 +140,12 @@ class KestrumManager final : public engine::Component,
     front_end::GameplayButton* jumpButton = nullptr;
     front_end::GameplayButton* dashButton = nullptr;
     ui::Toggle* togglePreviewTrajectory = nullptr;
+    // The remaining match time, shown only under the time rule, and the
+    // bars reused for the individual clocks, shown only under the individual
+    // rule (local player on the player bar). Each may be null.
+    ui::Text* clock = nullptr;
+    front_end::GameplayStaminaView* playerIndividualTimeView = nullptr;
+    front_end::GameplayStaminaView* opponentIndividualTimeView = nullptr;
   };
 
   // The arena volumes the goal and out decisions compare against (by

@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "match/front_end/input/soccer_input_module.h"
 #include "match/front_end/presentation/gameplay_button.h"
+#include "match/simulation/hud_adapter.h"
 #include "match/simulation/match_test_support.h"
 #include "match/tuning/world_tuning.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 
 namespace simulation {
 namespace {
@@ -94,6 +97,64 @@ TEST(KestrumManager, TheClockRunsDownEveryFixedStepAndBelowZero) {
   KestrumManager& m = match.Start();
   match.Step(90);
   EXPECT_NEAR(m.RemainingTime(), 1.0f - 90.0f / 60.0f, 1e-3f);
+}
+
+TEST(KestrumManager, TheClockLabelAndTheIndividualBarsShowOnlyUnderTheirRules) {
+  for (const bool rulesOn : {false, true}) {
+    SCOPED_TRACE(rulesOn);
+    testing::MatchFixture match;
+    match.cheats.SetMatchDuration(2);
+    match.cheats.SetUseMatchDuration(rulesOn);
+    match.cheats.SetUseIndividualDuration(rulesOn);
+    match.cheats.SetIndividualDuration(40);
+    auto* clock = match.world.CreateGameObject("Clock")->AddComponent<ui::Text>();
+    clock->SetText("-");
+    front_end::GameplayStaminaView* bars[2];
+    ui::Slider* sliders[2];
+    for (int i = 0; i < 2; ++i) {
+      engine::GameObject* bar = match.world.CreateGameObject("IndividualTime");
+      bars[i] = bar->AddComponent<front_end::GameplayStaminaView>();
+      sliders[i] = bar->AddComponent<ui::Slider>();
+      bars[i]->SetSlider(sliders[i]);
+    }
+    match.editGameplay = [&](KestrumManager::Gameplay& gameplay) {
+      gameplay.clock = clock;
+      gameplay.playerIndividualTimeView = bars[0];
+      gameplay.opponentIndividualTimeView = bars[1];
+    };
+    KestrumManager& m = match.Start();
+    RecordingHudAdapter hud;
+    m.SetHud(&hud);
+    EXPECT_EQ(clock->GetGameObject().ActiveSelf(), rulesOn);
+    EXPECT_EQ(bars[0]->GetGameObject().ActiveSelf(), rulesOn);
+    EXPECT_EQ(bars[1]->GetGameObject().ActiveSelf(), rulesOn);
+
+    // The stamina bars come before the individual ones, and the quick-shot
+    // cue (which hides the ring of a player without the ball) after both.
+    m.player0->remainingIndividualTime = 10.0f;
+    m.player1->remainingIndividualTime = -3.0f;
+    m.ball->QuickShotActive = true;
+    m.player0->UpdateQuickShotCountdown({}, 0.5f);
+    std::vector<float> barAtStamina;
+    bool ringAtStamina = false;
+    hud.onStamina = [&] {
+      barAtStamina.push_back(sliders[0]->Value());
+      ringAtStamina = m.player0->QuickShotCountdownFill().has_value();
+    };
+    match.Step();
+    EXPECT_TRUE(ringAtStamina);
+    EXPECT_FALSE(m.player0->QuickShotCountdownFill().has_value());
+    EXPECT_EQ(barAtStamina, std::vector<float>{0.0f});
+    EXPECT_EQ(clock->GetText(), rulesOn ? "1" : "-");
+    EXPECT_FLOAT_EQ(sliders[0]->Value(), rulesOn ? 0.25f : 0.0f);
+    EXPECT_FLOAT_EQ(sliders[1]->Value(), 0.0f) << "a spent clock shows an empty bar";
+
+    match.Step(70);  // 0.82 s left
+    EXPECT_EQ(clock->GetText(), rulesOn ? "0" : "-");
+    match.Step(90);  // below -0.5 s: still "0", never negative
+    EXPECT_LT(m.RemainingTime(), -0.5f);
+    EXPECT_EQ(clock->GetText(), rulesOn ? "0" : "-");
+  }
 }
 
 TEST(KestrumManager, TwoPlayersWalkDashJumpAndTireOnTheFixedStep) {
