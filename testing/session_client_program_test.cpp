@@ -861,17 +861,16 @@ TEST_F(SessionClientProgramTest, AFriendlyMatchCancelledBeforeItStartsEndsTheOth
     StopProcess(hung, SIGKILL);
     std::error_code ignored;
     fs::remove_all(ScratchOf(hung), ignored);
-    StopProcess(server_, SIGTERM);
+    StopMatchServers();
     StopProcess(backend_, SIGTERM);
-    server_ = backend_ = 0;
-    fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(udp_port)), ignored);
+    backend_ = 0;
     cluster_.reset();
   }
 }
 
 // A friendly match whose player who scored first is killed mid-match: the one who stays wins by the leaver's
-// forfeit, says so from its end screen though it trails, and the backend records it the winner. Disabled until the
-// match server's end tells the stayer of the leaver's forfeit: its end screen shows the score's loss meanwhile.
+// forfeit, says so from its end screen, and the backend records it the winner with the score both reports carry.
+// Disabled until the stayer's end screen shows the forfeit the backend records: it still shows the score's loss.
 TEST_F(SessionClientProgramTest, DISABLED_TheStayerOfAFriendlyMatchWhoseOpponentLeftSaysItWonAsTheMatchsEndSays) {
   int udp_port = 0;
   const int port = StartMatchCluster(udp_port);
@@ -904,7 +903,7 @@ TEST_F(SessionClientProgramTest, DISABLED_TheStayerOfAFriendlyMatchWhoseOpponent
   const std::string leaver_name = challenger_scored ? kChallengerName : "Friend One";
   std::smatch ended;
   EXPECT_TRUE(std::regex_search(lines, ended,
-                                std::regex("\nmatch ended: you ([0-9]+) - ([1-9][0-9]*) " + leaver_name +
+                                std::regex("\nmatch ended: you [0-9]+ - [0-9]+ " + leaver_name +
                                            ", won: the opponent left the match\n[^]*back at the main menu: ")))
       << lines;
   std::smatch login;
@@ -937,11 +936,9 @@ TEST_F(SessionClientProgramTest, ATournamentPlayStoppedAtAnyStepLeavesNoFolderBe
     for (const char* kind : {"duelpitch-boot-", "duelpitch-account-"}) {
       EXPECT_FALSE(fs::exists(fs::temp_directory_path() / (kind + std::to_string(client)))) << kind;
     }
-    StopProcess(server_, SIGTERM);
+    StopMatchServers();
     StopProcess(backend_, SIGTERM);
-    server_ = backend_ = 0;
-    std::error_code ignored;
-    fs::remove_all(fs::temp_directory_path() / ("duelpitch-match-server-" + std::to_string(udp_port)), ignored);
+    backend_ = 0;
     cluster_.reset();
   }
 }

@@ -82,8 +82,10 @@ std::string EndSaid(const match_flow::EndMatchViewController* end, int32_t mine,
   const match_flow::EndMatchView* view = end != nullptr ? end->TView() : nullptr;
   if (view == nullptr) return mine > theirs ? "won" : "lost";
   if (!view->PlayerWon()) return end->MyResult().Forfeited ? "lost: you left the match" : "lost";
-  // A win the score does not make is the leaver's forfeit (every player leaves once a match ended).
-  return end->OpponentLeft() && end->MyResult().Score <= theirs ? "won: the opponent left the match" : "won";
+  // The server's results name the leaver's forfeit; a win the score does not make is one too (every player leaves
+  // once a match ended, so a leave alone says nothing).
+  const bool forfeit = end->OpponentResult().Forfeited || (end->OpponentLeft() && end->MyResult().Score <= theirs);
+  return forfeit ? "won: the opponent left the match" : "won";
 }
 
 using SearchOutcome = match_flow::MatchmakingViewController::SearchOutcome;

@@ -130,6 +130,7 @@ class EndMatchViewControllerBase : public framework::ViewControllerImplementatio
   bool OpponentLeft() const { return _opponentLeft; }
   // The player's result as the server's results gave it; empty (no id) until results with the player came.
   const Result& MyResult() const { return _myResult; }
+  const Result& OpponentResult() const { return _opponentResult; }
   ChampionBadgeProgressType ProgressType() const { return _championBadgeProgressType; }
 
  protected:
