@@ -735,9 +735,9 @@ TEST_F(SessionClientProgramTest, EndsATournamentPlayAtTheHubWhenTheSignUpIsRefus
       {"sign-up refused", "refuse-sign-up", "+0", "play failed: the sign-up: not signed up, no message shown\n",
        "session request metagame.eventsHandler.tournamentSignUp from [0-9a-f-]+: refused \\(ZET-403\\)"},
       // The entry the client paid shows until its next load: the backend gives it back with the sign-up, as the
-      // match never started. The play does not find the tournament's search screen: its line comes from the failure
-      // the screen shows.
-      {"match server silent", "", "-200", "play failed: the match search: the backend found no match\n",
+      // match never started.
+      {"match server silent", "", "-200",
+       "play failed: the match search: the backend found no match \\(ZET-500: no match server answered\\)\n",
        "session request metagame.eventsHandler.findTournamentMatch from [0-9a-f-]+: creating tournamentMatch "
        "5e550000-[0-9a-f-]+: no match server answered, the failure pushed\n"},
   };

@@ -257,31 +257,4 @@ std::string ClientDriver::Covering(engine::GameObject& control) {
   return reaches ? std::string() : "covered by " + PathOf(reached != nullptr ? *reached : *front);
 }
 
-void ClientDriver::RunFrame() {
-  client_.RunFrame();
-  // The matchmaking screen closes as its failure shows: what it saw is kept past it.
-  if (auto shown = ShownSearch()) search_ = std::move(shown);
-}
-
-std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> ClientDriver::ShownSearch() {
-  // The whole tree from the root: presented and attached screens, and the hub's tabs (the Events tab's sub-screens
-  // present the tournament's search).
-  std::vector<framework::ViewControllerPtr> open = {client_.RootScreen()};
-  while (!open.empty()) {
-    const framework::ViewControllerPtr screen = open.back();
-    open.pop_back();
-    const auto* controller = dynamic_cast<const framework::ViewController*>(screen.get());
-    if (controller == nullptr) continue;
-    const auto* search = dynamic_cast<const match_flow::MatchmakingViewController*>(controller);
-    // A screen made ahead and not shown is no search.
-    if (search != nullptr && (search->Presented() || screen == client_.RootScreen())) return search->Outcome();
-    if (controller->PresentedViewController()) open.push_back(controller->PresentedViewController());
-    for (const auto& attached : controller->AttachedViewControllers()) open.push_back(attached);
-    if (const auto* hub = dynamic_cast<const main_hub::MainHubViewController*>(controller)) {
-      for (const auto& tab : hub->GetViewControllers()) open.push_back(tab);
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace boot

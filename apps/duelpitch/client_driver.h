@@ -98,8 +98,11 @@ class ClientDriver {
   // control is tapped once it shows again. Empty, or why not, as they and ClearHub answer.
   std::string TapPastPopups(const char* name, std::FILE* lines);
   std::string TapPastPopups(engine::GameObject& control, std::FILE* lines);
-  // What the last matchmaking screen that showed saw of its search (kept after it closed); null before one showed.
-  const match_flow::MatchmakingViewController::SearchOutcome* LastSearch() const { return search_.get(); }
+  // What the last matchmaking screen that showed saw of its search (kept after it closed, until the next one shows);
+  // null before one showed.
+  const match_flow::MatchmakingViewController::SearchOutcome* LastSearch() const {
+    return match_flow::MatchmakingViewController::LastOutcome(client_.World()).get();
+  }
 
   BootedClient& Client() { return client_; }
   ui::UiDriver& Ui() { return driver_; }
@@ -110,9 +113,7 @@ class ClientDriver {
   front_end::DiroriRoderuGameplayViewController* MatchScreen();
   // Empty, or why the bag did not close.
   std::string OpenBag(std::FILE* lines);
-  // One frame of the client, the search's outcome noted.
-  void RunFrame();
-  std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> ShownSearch();
+  void RunFrame() { client_.RunFrame(); }
   // Empty when a tap at the control's centre reaches it, else "covered by <path>".
   std::string Covering(engine::GameObject& control);
   // The back button of the offer presented over the hub, while it shows; null otherwise.
@@ -122,7 +123,6 @@ class ClientDriver {
 
   BootedClient& client_;
   ui::UiDriver driver_;
-  std::shared_ptr<const match_flow::MatchmakingViewController::SearchOutcome> search_;
   // Why 1000: clear of the fingers the UI driver's own taps use.
   int next_finger_ = 1000;
 };

@@ -201,5 +201,36 @@ TEST_F(CoveredTapTest, ACoveredControlOfEveryKindIsNotTappedAndTheAnswerNamesWha
   }
 }
 
+// Over the network the connection reads what came in during the frame, after the screens' updates: a backend that
+// answers the search and pushes its failure at once ends it within the frame the tap presents its screen, which
+// searches, fails and closes before the driver looks at the screens again. What it saw is kept all the same.
+TEST(ClientDriverSearchTest, KeepsWhyASearchFailedThatEndedInTheFrameItsScreenShowed) {
+  BootedClient client;
+  ClientDriver driver(client);
+  ASSERT_EQ(client.ShowMainHub(), 0);
+  driver.Frames(ClientDriver::kSettleFrames);
+  ASSERT_EQ(driver.ClearOverTab(nullptr), "");
+  EXPECT_EQ(driver.LastSearch(), nullptr);
+  FakeBackend& backend = client.Backend();
+  bool pushed = false;
+  const core::Subscription in_frame = client.World().AddPostLateUpdateHook([&] {
+    backend.Deliver();
+    if (pushed || backend.SentRequests().empty() ||
+        backend.SentRequests().back().route != metagame::MatchmakingClient::kFindMatchRoute) {
+      return;
+    }
+    backend.Push(metagame::MatchmakingClient::kFoundMatchRoute,
+                 {{"code", "ZET-500"}, {"msg", "no match server answered"}});
+    pushed = true;
+  });
+  ASSERT_EQ(driver.TapShown("HomePlay"), "");
+  ASSERT_EQ(driver.TapShown("btPlay"), "");
+  ASSERT_TRUE(pushed);
+  const match_flow::MatchmakingViewController::SearchOutcome* search = driver.LastSearch();
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->searchCode, "ZET-500");
+  EXPECT_EQ(search->searchMessage, "no match server answered");
+}
+
 }  // namespace
 }  // namespace boot

@@ -46,6 +46,11 @@ std::weak_ptr<framework::ViewController> WalletLife(shared::IWalletViewControlle
   return screen ? screen->weak_from_this() : std::weak_ptr<framework::ViewController>();
 }
 
+// The outcome of the screen presented last in a world.
+struct LastPresented {
+  std::shared_ptr<const MatchmakingViewController::SearchOutcome> outcome;
+};
+
 // Wraps `f(run, args...)` so that it runs only while `run` is the screen's current match.
 template <typename R, typename F>
 auto WhileRun(const std::shared_ptr<R>& run, F f) {
@@ -133,7 +138,13 @@ void MatchmakingViewController::SetupTournamentCap(int32_t capLevel) {
   if (MatchmakingView* view = TView()) view->SetCapText(_d.texts.GetLocalizedString(kTournamentCapKey, {}));
 }
 
+std::shared_ptr<const MatchmakingViewController::SearchOutcome> MatchmakingViewController::LastOutcome(
+    engine::World& world) {
+  return world.PerWorld<LastPresented>().outcome;
+}
+
 void MatchmakingViewController::Present() {
+  _world.PerWorld<LastPresented>().outcome = _outcome;
   UnregisterCallbacks();
   RegisterCallbacks();
   _matchmakingHandler->RequestMatch(WhileLive([this](float estimatedTime) {

@@ -150,6 +150,10 @@ class MatchmakingViewController : public framework::ViewControllerImplementation
     bool serverCancelled = false;
   };
   std::shared_ptr<const SearchOutcome> Outcome() const { return _outcome; }
+  // The outcome of the screen presented last in `world`, kept past it; null before any was. A search can show its
+  // screen, fail and close it within one frame (the answer and the failure read by that frame's poll), unseen by a
+  // driver that looks at the screens between frames.
+  static std::shared_ptr<const SearchOutcome> LastOutcome(engine::World& world);
 
   // ---- Test hooks ----
   bool CanRestart() const { return _canRestart; }
