@@ -15,6 +15,7 @@
 #include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/bag_taps.h"
 #include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/booted_client_test_support.h"
 #include "match/simulation/kestrum_manager.h"
 #include "metagame/caches/tournament_cache.h"
 #include "metagame/clients/battle_requests_client.h"
@@ -37,8 +38,6 @@ namespace {
 using core::Json;
 using testing_support::FakeBackend;
 
-// 2026-01-01T01:10:00Z: inside the qualification round of the fixture's cup (01:00 to 02:00).
-constexpr int64_t kQualificationOpenMs = 1767225600000 + 70 * 60 * 1000;
 // Over every canvas of the game's screens.
 constexpr int kCoverSortingOrder = 1000;
 constexpr const char* kCovered = "covered by CoverCanvas/Cover";
@@ -46,21 +45,7 @@ constexpr const char* kCovered = "covered by CoverCanvas/Cover";
 // Public: the cases of the table below reach the screens through it.
 class CoveredTapTest : public ::testing::Test {
  public:
-  // Boots the program with the match host; `tournaments` also opens the fixture's cup in its round.
-  void Boot(bool tournaments) {
-    driver_.reset();
-    client_ = std::make_unique<BootedClient>(true, nullptr, [tournaments](testing_support::StartupAnswers& answers) {
-      if (!tournaments) return;
-      answers.serverTimeMs = kQualificationOpenMs;
-      answers.remoteConfigs["EnableTournaments"] = true;
-      Json tours = testing_support::FixtureFile("player").at("tours");
-      tours["Tour3"] = {{"trophies", 0}, {"relocked", false}};
-      answers.playerMembers["tours"] = tours;
-    });
-    driver_ = std::make_unique<ClientDriver>(*client_);
-    ASSERT_EQ(client_->ShowMainHub(), 0);
-    driver_->Frames(ClientDriver::kSettleFrames);
-  }
+  void Boot(bool tournaments) { BootToMainHub(tournaments, client_, driver_); }
 
   // A screen-wide image over everything the screens show, which takes every tap.
   void Cover() {

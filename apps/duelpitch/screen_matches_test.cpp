@@ -12,6 +12,7 @@
 
 #include "app/startup/client_initializer_services.h"
 #include "apps/duelpitch/boot.h"
+#include "apps/duelpitch/booted_client_test_support.h"
 #include "apps/duelpitch/client_driver.h"
 #include "gameplay_data/match_types.h"
 #include "match/simulation/kestrum_manager.h"
@@ -36,26 +37,9 @@ using core::Json;
 using testing_support::FakeBackend;
 using Reply = FakeBackend::Reply;
 
-// 2026-01-01T01:10:00Z: inside the qualification round of the fixture's cup (01:00 to 02:00).
-constexpr int64_t kQualificationOpenMs = 1767225600000 + 70 * 60 * 1000;
-
 class ScreenMatchesTest : public ::testing::Test {
  protected:
-  // Boots the program with the match host; `tournaments` also switches the tournaments on, in the cup's round.
-  void Boot(bool tournaments) {
-    client_ = std::make_unique<BootedClient>(true, nullptr, [tournaments](testing_support::StartupAnswers& answers) {
-      if (!tournaments) return;
-      answers.serverTimeMs = kQualificationOpenMs;
-      answers.remoteConfigs["EnableTournaments"] = true;
-      // The cup is played in Tour3, the tour that opens the tournaments.
-      Json tours = testing_support::FixtureFile("player").at("tours");
-      tours["Tour3"] = {{"trophies", 0}, {"relocked", false}};
-      answers.playerMembers["tours"] = tours;
-    });
-    driver_ = std::make_unique<ClientDriver>(*client_);
-    ASSERT_EQ(client_->ShowMainHub(), 0);
-    driver_->Frames(ClientDriver::kSettleFrames);
-  }
+  void Boot(bool tournaments) { BootToMainHub(tournaments, client_, driver_); }
 
   main_hub::MainHubViewController* Hub() {
     return dynamic_cast<main_hub::MainHubViewController*>(client_->RootScreen().get());
