@@ -58,7 +58,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float kDegreesPerRadian = 57.29578f;
 // Inertia above this means a dash or jump is still under way.
 constexpr float kMovingInertia = 0.01f;
 // Dash inertia above this turns a move order into a quick kick.
@@ -728,7 +728,7 @@ Vector3 KestrumAdapter::CalculateKickVectorD(const KickInfo& info, float& h, boo
   RoundedLabel(d.outParam3, "Out_V_X: ", out.horizontal);
   RoundedLabel(d.outParam4, "Out_V_Y: ", out.vertical);
   // atan2 is atan(vy / s) for every s > 0 and stays finite at s = 0.
-  RoundedLabel(d.outParam5, "Out_Angle: ", std::atan2(out.vertical, out.horizontal) * kRadiansToDegrees);
+  RoundedLabel(d.outParam5, "Out_Angle: ", std::atan2(out.vertical, out.horizontal) * kDegreesPerRadian);
   RoundedLabel(d.outParam6, "Out_Range: ", out.range);
   RoundedLabel(d.outParam7, "Out_TOF: ", out.flightTime);
   return kick;
