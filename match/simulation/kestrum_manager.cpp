@@ -536,7 +536,7 @@ void KestrumManager::ApplyGoal(const netcode::SyncGoal& message, uint8_t senderI
 void KestrumManager::AfterGoal(bool inGoal1) {
   EnableNetAnimations();
   FreezePlayers();
-  ball->Splash();
+  ball->PlayGoalVFX();
   Player& scorer = inGoal1 ? *player0 : *player1;
   (inGoal1 ? score0 : score1) += 1;
   if (ShowGoalTextOnGoal) ShowScoreText(_localTeam == (inGoal1 ? gameplay_data::Team::A : gameplay_data::Team::B));
