@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/content/builtin_content.h"
+#include "app/startup/client_match_analytics.h"
 #include "assets/arenas/quality_wrapper.h"
 #include "assets/audio/audio_collection_readers.h"
 #include "assets/audio/sound_engine.h"
@@ -105,7 +106,11 @@ void ClientStartupServices::InitializeModules() {
   services::QualitySettings::Initialize(world_);
 }
 
-void ClientStartupServices::InitializeAttribution() { telemetry::Adjust::Initialize(world_); }
+// The match's own analytics sender starts its session once the module it sends through is initialised.
+void ClientStartupServices::InitializeAttribution() {
+  telemetry::Adjust::Initialize(world_);
+  CreateMatchAnalyticsSender(world_);
+}
 
 void ClientStartupServices::InitializePanicSystem() { services::PanicSystem::Initialize(world_); }
 

@@ -17,8 +17,11 @@
 #include "app/startup/client_services_test_support.h"
 #include "core/config/runtime_configuration.h"
 #include "core/coroutine_wrapper.h"
+#include "match/simulation/analytics_event_sender.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/native/games_services_sdk.h"
+#include "telemetry/analytics_module/analytics.h"
+#include "telemetry/analytics_module/analytics_test_support.h"
 
 namespace startup {
 namespace {
@@ -110,6 +113,33 @@ TEST(ClientStartupServices, TheUsersMusicAndEffectsSwitchesReachTheSoundEngineWh
   content.Startup().Preferences().EnableMusic();
   EXPECT_EQ(sound.GetState(kMusicGroup), kMusicOn);
   EXPECT_EQ(content.World().GetConsole().ErrorCount(), 0u);
+}
+
+TEST(ClientStartupServices, TheMatchAnalyticsSenderStartsItsSessionThroughTheAnalyticsModule) {
+  ContentWorld content;
+  engine::World& world = content.World();
+  std::shared_ptr<telemetry::SedrinRecord> sdk = telemetry::InstallRecordingSedrin(world);
+  sdk->session_count = 7;
+  content.Startup().InitializeAttribution();
+  auto sink = std::make_shared<telemetry::RecordingLogger>();
+  telemetry::Analytics::AddLogger(world, sink);
+  simulation::AnalyticsEventSender* sender = simulation::AnalyticsEventSender::Instance(world);
+  ASSERT_NE(sender, nullptr) << "the match and the tutorial send through it";
+  content.Startup().InitializeAttribution();
+  world.RunFrame(0.5f);
+  EXPECT_EQ(simulation::AnalyticsEventSender::Instance(world), sender) << "one per world";
+  world.SetApplicationPause(true);
+  // The module's own events (an app update) may come between.
+  std::vector<telemetry::RecordedEvent> session;
+  for (const telemetry::RecordedEvent& event : sink->events) {
+    if (event.event_id.starts_with("Session")) session.push_back(event);
+  }
+  ASSERT_EQ(session.size(), 2u);
+  EXPECT_EQ(session[0].event_id, "SessionStart");
+  EXPECT_THAT(session[0].parameters, ::testing::Contains(std::pair<std::string, std::string>("session_number", "7")));
+  EXPECT_EQ(session[1].event_id, "SessionClose");
+  EXPECT_THAT(session[1].parameters,
+              ::testing::ElementsAre(std::pair<std::string, std::string>("session_time_in_seconds", "0")));
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/trail_renderer.h"
 #include "platform/engine/world.h"
+#include "platform/native/vibration.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/animation_player.h"
 
 namespace simulation {
 namespace {
@@ -52,7 +54,16 @@ void Ball::Awake() {
   }
 }
 
+void Ball::Start() {
+  goalVfx_ = refs_.vfxGoal;
+  if (refs_.vfxGoal && refs_.vfxGoal->GetTransform().Parent()) {
+    refs_.vfxGoal->GetTransform().SetParent(nullptr);
+    goalVfxDetached_ = true;
+  }
+}
+
 void Ball::OnDestroy() {
+  if (ui::ParticleSystem* vfx = goalVfx_.Get(); vfx && goalVfxDetached_) GetWorld().Destroy(&vfx->GetGameObject());
   if (hooked_) cheats_->RemoveHooks(static_cast<tuning::IBallHooks&>(*this));
   hooked_ = false;
   collision_subscription_ = {};
@@ -243,8 +254,8 @@ void Ball::OnVisualBallCollision(const physics::Collision& collision) {
   CheckGoal(collision.GetCollider());
   curve = 0.0f;
   if (other.CompareTag("Goal")) {
-    // The device's vibration (off in production) is the front end's.
     _velocity *= cheats_->BallGoalCollisionDamp();
+    if (cheats_->BallGoalCollisionVibrationEnabled()) native::Vibration::Of(GetWorld()).Vibrate();
   } else if (!other.CompareTag("NoVelocityDamp")) {
     const bool back_wall = 1.0f - std::fabs(Vector3::Dot(n, Vector3::Forward())) <= kBackWallTolerance;
     const float penalty =
@@ -373,6 +384,7 @@ void Ball::RestartMovement() {
 void Ball::SwitchSpecialPowerFx(bool enable) {
   if (refs_.trail) refs_.trail->SetEmitting(!enable);
   if (refs_.specialShotTrail) refs_.specialShotTrail->SetEmitting(enable);
+  if (ui::ParticleSystem* particles = refs_.specialShotParticles) enable ? particles->Play() : particles->Stop();
 }
 
 void Ball::EnableTrail() {
@@ -400,6 +412,13 @@ void Ball::Splash() {
     splash->GetTransform().SetPosition(viewPosition);
     splash->SetActive(true);
   }
+}
+
+void Ball::PlayGoalVFX() {
+  ui::ParticleSystem* vfx = goalVfx_.Get();
+  if (!vfx) return;
+  vfx->GetTransform().SetPosition(viewPosition);
+  vfx->Play();
 }
 
 void Ball::SetPhysicalDebuggerEnabled(bool enabled) {

@@ -34,6 +34,7 @@
 #include "match/tuning/debug_hooks.h"
 #include "platform/engine/gradient.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/weak.h"
 
 namespace engine {
 class GameObject;
@@ -50,6 +51,9 @@ namespace physics {
 class Collider;
 class Collision;
 }  // namespace physics
+namespace ui {
+class ParticleSystem;
+}  // namespace ui
 
 namespace simulation {
 
@@ -94,6 +98,10 @@ class Ball final : public Entity, public tuning::IBallHooks {
     front_end::BoneCollider* dynamicBoneCollider = nullptr;
     // The world template copied at the ball's view for each splash.
     std::string splashTemplate;
+    // The goal effect, detached at start so that it stays where it is played.
+    ui::ParticleSystem* vfxGoal = nullptr;
+    // Played while a special-power shot flies.
+    ui::ParticleSystem* specialShotParticles = nullptr;
   };
 
   // Before the object is created and started (the template's builder).
@@ -145,6 +153,8 @@ class Ball final : public Entity, public tuning::IBallHooks {
   // Enables the visual ball's volume after two fixed steps.
   void ResetVisualColliderAfterOut();
   void Splash();
+  // Moves the goal effect to the ball's view and plays it.
+  void PlayGoalVFX();
   void SetPhysicalDebuggerEnabled(bool enabled);
   void SetBallVirtualRadius(float radius) override;
   // Inside the pitch, with the goal mouths one unit deeper.
@@ -203,7 +213,9 @@ class Ball final : public Entity, public tuning::IBallHooks {
 
  protected:
   void Awake() override;
+  void Start() override;
   void LateUpdate() override;
+  // Also destroys the detached goal effect.
   void OnDestroy() override;
   void OnFixedUpdate() override;
 
@@ -226,6 +238,9 @@ class Ball final : public Entity, public tuning::IBallHooks {
   std::unique_ptr<ShootTrajectoryInterpolator> interpolator_;
   core::Subscription collision_subscription_;
   core::Subscription trigger_subscription_;
+  // The goal effect from the start on; detached, it is no longer destroyed with the ball.
+  engine::Weak<ui::ParticleSystem> goalVfx_;
+  bool goalVfxDetached_ = false;
 
   // Frame-loop state.
   bool _storedCollisionTime = false;

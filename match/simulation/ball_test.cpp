@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "match/simulation/match_test_support.h"
+#include "platform/native/vibration.h"
 #include "platform/physics/contact.h"
+#include "platform/ui/animation_player.h"
 
 namespace simulation {
 namespace {
@@ -122,6 +124,47 @@ TEST_F(BallTest, WallsKeepThirtyPercentBackWallsTenOrMoreWithTheBoost) {
   }
 }
 
+TEST(BallEffects, TheGoalEffectLeavesTheBallPlaysWhereAGoalIsShownAndGoesWithTheBall) {
+  MatchFixture match(Team::A, /*single_player=*/true);
+  match.Start();
+  Ball& ball = match.GetBall();
+  engine::GameObject* effect = match.world.CreateGameObject("GoalVfx", &ball.GetGameObject());
+  auto* particles = effect->AddComponent<ui::ParticleSystem>();
+  particles->SetLoop(false);
+  Ball::TemplateReferences refs = ball.GetTemplateReferences();
+  refs.vfxGoal = particles;
+  ball.SetTemplateReferences(refs);
+  match.Step();
+  EXPECT_EQ(effect->GetTransform().Parent(), nullptr) << "the effect stays where it is played";
+  EXPECT_FALSE(particles->IsPlaying());
+
+  ball.viewPosition = {1, 0.5f, 20};
+  KestrumSyncTarget target(*match.manager);
+  netcode::SyncGoal(1, true).Apply(target, 1, 0);
+  EXPECT_EQ(match.manager->score0, 1);
+  EXPECT_TRUE(particles->IsPlaying());
+  EXPECT_EQ(effect->GetTransform().Position(), Vector3(1, 0.5f, 20));
+
+  const engine::Weak<engine::GameObject> alive(effect);
+  match.world.Destroy(&match.manager->GetGameObject());
+  match.Step(2);
+  EXPECT_FALSE(alive) << "a detached effect does not outlive its ball";
+}
+
+TEST(BallEffects, SpecialShotParticlesPlayOnlyWhileTheSpecialPowerIsOn) {
+  MatchFixture match(Team::A, /*single_player=*/true);
+  match.Start();
+  Ball& ball = match.GetBall();
+  auto* particles = match.world.CreateGameObject("Special", &ball.GetGameObject())->AddComponent<ui::ParticleSystem>();
+  Ball::TemplateReferences refs = ball.GetTemplateReferences();
+  refs.specialShotParticles = particles;
+  ball.SetTemplateReferences(refs);
+  ball.SwitchSpecialPowerFx(true);
+  EXPECT_TRUE(particles->IsPlaying());
+  ball.SwitchSpecialPowerFx(false);
+  EXPECT_TRUE(particles->IsStopped());
+}
+
 // Synthetic collisions with the arena's volumes, several in one step.
 class BallContactTest : public BallTest {
  protected:
@@ -157,6 +200,21 @@ TEST_F(BallContactTest, TaggedVolumesDampOrKeepTheSpeed) {
   Launch(ball(), {5, 0, -8}, {0.2f, 0, 0});
   Collide(*match.arena.wallRight, {-1, 0, 0});
   EXPECT_NEAR(ball().Velocity().x, -0.2f * 0.35f, 1e-6f);
+}
+
+TEST_F(BallContactTest, AGoalContactVibratesTheDeviceOnlyWhenSwitchedOn) {
+  match.arena.wallRight->GetGameObject().SetTag("Goal");
+  native::Vibration& vibration = native::Vibration::Of(match.world);
+  for (const bool on : {false, true}) {
+    vibration.ResetCount();
+    match.cheats.SetBallGoalCollisionVibrationEnabled(on);
+    Launch(ball(), {5, 0, -8}, {0.2f, 0, 0});
+    Collide(*match.arena.wallRight, {-1, 0, 0});
+    match.Step();
+    Collide(*match.arena.wallLeft, {1, 0, 0});  // an ordinary wall never vibrates
+    EXPECT_EQ(vibration.Count(), on ? 1 : 0) << on;
+    match.Step();
+  }
 }
 
 TEST_F(BallContactTest, ALockedBallStopsAtAContact) {

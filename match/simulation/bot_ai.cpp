@@ -117,7 +117,8 @@ void BotAIBehaviour1::TryToDash() {
                         .OverlapSphere(_bot.Position(), _dashSphereRadius, std::span(_colliders));
   for (int i = 0; i < found; ++i) {
     if (_colliders[static_cast<size_t>(i)] != _ball.VisualBallCollider()) continue;
-    const float visibleHeight = _ball.h;
+    // The displayed ball, raised by its height and radius above the body.
+    const float visibleHeight = _ball.viewPosition.y;
     if (visibleHeight > kMaxDiveBallHeight) continue;
     const Vector3 ballPos = _ball.GetGameObject().GetTransform().Position();
     const Vector3 direction = Vector3(ballPos.x - _bot.Position().x, 0.0f, 0.0f).Normalized();

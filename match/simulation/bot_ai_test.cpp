@@ -64,6 +64,8 @@ class BotFixture : public ::testing::Test {
     f.GetBall().SetPosition(position);
     f.GetBall().SetVelocity(velocity);
     f.GetBall().h = height;
+    // As the ball's own step shows it.
+    f.GetBall().viewPosition = position + Vector3(0.0f, height + Ball::Radius(), 0.0f) + velocity;
   }
 
   MatchFixture f;
@@ -117,6 +119,8 @@ TEST_F(BotFixture, DivesOnlyAtALowBallComingTowardsItsGoal) {
       {0.5f, 5.0f, 3.0f, true},
       {4.5f, 5.0f, 3.0f, false},   // above 4: never
       {2.0f, 5.0f, 3.0f, false},   // above 1.8
+      {1.7f, 5.0f, 3.0f, false},   // its shown body, a radius higher, is above 1.8
+      {1.6f, 5.0f, 3.0f, true},
       {0.5f, -5.0f, 3.0f, false},  // moving away
       {0.5f, 5.0f, 0.5f, false},   // already in line
   };

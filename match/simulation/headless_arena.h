@@ -105,6 +105,9 @@ inline void BuildPlayerTemplate(engine::GameObject& root, const engine::Material
   refs.displayNode = &display->GetTransform();
   refs.forwardFetchDash = fetch->AddComponent<PhysicsForwarder>();
   refs.forwarderPalm = palm->AddComponent<PhysicsForwarder>();
+  // Whoever touches an area can tell whose it is.
+  fetch->AddComponent<PlayerForwarder>()->SetPlayer(player);
+  palm->AddComponent<PlayerForwarder>()->SetPlayer(player);
   refs.fetchDetector = fetch;
   refs.palmDetector = palm;
   refs.fetchArea = {nullptr, fetch_box};

@@ -488,6 +488,8 @@ TEST(TutorialStepTest, AStepSwitchesTheBotInputJoystickMultiTouchAndBarriers) {
   EXPECT_EQ(stick.resets, 1);
   EXPECT_FALSE(tracker->allowMultiTouch);
   EXPECT_FALSE(barriers->ActiveSelf());
+  manager.SetOnboardingBarriersVisible(true);
+  EXPECT_TRUE(barriers->ActiveSelf());
 }
 
 TEST(OutTest, AnOutFromTheDefenderResetsAfterAPauseWithoutFreezingAndAPeersClaimOnlyLocks) {

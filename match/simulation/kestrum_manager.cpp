@@ -433,15 +433,19 @@ void KestrumManager::UpdateOnboardingSettings(const OnboardingStepSettings& sett
   Cheats().SetGoals(settings.ScoreToFinishMatch());
   ResetObjects(true, true, settings.BotStartWithBall() ? 1 : 0);
   settings.IsPlayerInputActive() ? ActivateInput() : DeactivateInput();
+  if (specialPowerShot_) SetSpecialPowerShot(std::make_unique<DisabledSpecialPowerShot>(Cheats()));
   _hud->HideSpecialPower();
   ShowGoalTextOnGoal = settings.ShowGoalTextOnGoal();
   ball->QuickShotActive = false;
-  if (specialPowerShot_) SetSpecialPowerShot(std::make_unique<DisabledSpecialPowerShot>(Cheats()));
   if (!IsSandbox()) {
     player0->GetStaminaManagement().DisableStaminaConsumption();
     player1->GetStaminaManagement().DisableStaminaConsumption();
   }
-  if (_gameplay.onboardingBarriers) _gameplay.onboardingBarriers->SetActive(settings.ShowBarriers());
+  SetOnboardingBarriersVisible(settings.ShowBarriers());
+}
+
+void KestrumManager::SetOnboardingBarriersVisible(bool visible) {
+  if (_gameplay.onboardingBarriers) _gameplay.onboardingBarriers->SetActive(visible);
 }
 
 void KestrumManager::ActivateInput() {
@@ -532,7 +536,7 @@ void KestrumManager::ApplyGoal(const netcode::SyncGoal& message, uint8_t senderI
 void KestrumManager::AfterGoal(bool inGoal1) {
   EnableNetAnimations();
   FreezePlayers();
-  ball->Splash();
+  ball->PlayGoalVFX();
   Player& scorer = inGoal1 ? *player0 : *player1;
   (inGoal1 ? score0 : score1) += 1;
   if (ShowGoalTextOnGoal) ShowScoreText(_localTeam == (inGoal1 ? gameplay_data::Team::A : gameplay_data::Team::B));

@@ -235,6 +235,8 @@ class KestrumManager final : public engine::Component,
   // The tutorial completed: the goal target back to 5, the HUD shown, stamina
   // spent again; the other switches keep the last step's values.
   void ResetOnboardingSettings();
+  // Activates or deactivates the tutorial's barrier set, when the view has one.
+  void SetOnboardingBarriersVisible(bool visible);
 
   // ---- On-screen controls. Initialize sizes the canvas, places and scales
   // the buttons and the joystick from the tuning store (the jump button

@@ -65,7 +65,16 @@ void Player::Awake() {
   }
 }
 
+void Player::Start() {
+  UpdateCameraState();
+  if (refs_.dashTransform && refs_.dashTransform->Parent()) {
+    detachedDash_ = &refs_.dashTransform->GetGameObject();
+    refs_.dashTransform->SetParent(nullptr);
+  }
+}
+
 void Player::OnDestroy() {
+  if (engine::GameObject* dash = detachedDash_.Get()) GetWorld().Destroy(dash);
   if (hooked_) cheats_->RemoveHooks(static_cast<tuning::IPlayerHooks&>(*this));
   hooked_ = false;
   fetch_subscription_ = {};
@@ -92,10 +101,10 @@ void Player::Initialize(KestrumManager& owner, const SoccerGameplayStats& stats)
   if (refs_.playerTeamMarker) {
     refs_.playerTeamMarker->SetSharedMaterial(refs_.material.at(GameplayUtils::GetPlayerIdWithPlayerObject(*this)));
   }
+  if (refs_.cameraGuides && this != owner.LocalPlayer()) DeactivateCameraGuides(*refs_.cameraGuides);
   if (refs_.visualKickCountdown) refs_.visualKickCountdown->GetMaterial();
   SetAreas(true, false);
   _movementState = MovementState::Walking;
-  if (refs_.cameraGuides && this != owner.LocalPlayer()) DeactivateCameraGuides(*refs_.cameraGuides);
 }
 
 namespace {

@@ -49,6 +49,7 @@
 #include "platform/engine/gradient.h"
 #include "platform/engine/material.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/weak.h"
 
 namespace engine {
 class GameObject;
@@ -265,7 +266,9 @@ class Player final : public Entity, public tuning::IPlayerHooks {
 
  protected:
   void Awake() override;
-  void Start() override { UpdateCameraState(); }
+  // The camera state, and the dash effect detached so that it stays where a dash was played.
+  void Start() override;
+  // Also destroys the detached dash effect.
   void OnDestroy() override;
   void OnFixedUpdate() override;
   // The display: position, turn, animation direction and team marker.
@@ -304,6 +307,8 @@ class Player final : public Entity, public tuning::IPlayerHooks {
   bool hooked_ = false;
   core::Subscription fetch_subscription_;
   core::Subscription palm_subscription_;
+  // The dash effect's object once detached: no longer destroyed with the player.
+  engine::Weak<engine::GameObject> detachedDash_;
 
   // Frame-loop state.
   bool _hasBall = false;

@@ -58,6 +58,17 @@ TEST_F(PlayerTest, EachPlayerWearsItsTeamColourAndItsOwnCountdownRing) {
   EXPECT_EQ(ring(p0())->Name(), "Ring (Instance)");
 }
 
+TEST_F(PlayerTest, BothContactAreasNameTheirPlayer) {
+  for (Player* player : {&p0(), &p1()}) {
+    const Player::TemplateReferences& refs = player->GetTemplateReferences();
+    for (engine::GameObject* area : {refs.fetchDetector, refs.palmDetector}) {
+      const auto* marker = area->GetComponent<PlayerForwarder>();
+      ASSERT_NE(marker, nullptr) << area->Name();
+      EXPECT_EQ(marker->GetPlayer(), player);
+    }
+  }
+}
+
 TEST_F(PlayerTest, WalksToAFarTargetAtItsAgility) {
   p0().placement = {0, 0, -6};
   match.Step(40);
@@ -248,6 +259,22 @@ TEST_F(PlayerTest, CharacterScaleFollowsTheTuningStore) {
   match.cheats.SetCharacterScale(1.5f);
   EXPECT_EQ(p0().GetTransform().LocalScale(), Vector3(1.5f, 1.5f, 1.5f));
   EXPECT_EQ(p1().GetTransform().LocalScale(), Vector3(1.5f, 1.5f, 1.5f));
+}
+
+TEST(PlayerDashEffect, IsDetachedWhenThePlayerStartsAndDestroyedWithIt) {
+  testing::MatchFixture match;
+  match.Start();
+  Player& player = match.P0();
+  engine::GameObject* dash = match.world.CreateGameObject("DashEffect", &player.GetGameObject());
+  Player::TemplateReferences refs = player.GetTemplateReferences();
+  refs.dashTransform = &dash->GetTransform();
+  player.SetTemplateReferences(refs);
+  match.Step();
+  EXPECT_EQ(dash->GetTransform().Parent(), nullptr) << "the effect stays where a dash began";
+  const engine::Weak<engine::GameObject> effect(dash);
+  match.world.Destroy(&match.manager->GetGameObject());
+  match.Step(2);
+  EXPECT_FALSE(effect) << "a detached effect does not outlive its player";
 }
 
 TEST_F(PlayerTest, QueriesOfMovementAndAuthority) {
