@@ -196,7 +196,16 @@ CreateMatchEvent& GameplayMatchRemote::CreateFriendMatchAction() { return state_
 
 void GameplayMatchRemote::Report(const char* route, const protos::MatchEndedArg& arg, MatchEndedSuccess success,
                                  Failure failure) {
-  cluster_.RPC<protos::MatchEndedResponse>(route, arg, std::move(success), std::move(failure));
+  // Read from the bytes: the generated map of an offer's chests keeps no order, and the bag type depends on it.
+  auto read = [success = std::move(success), failure](const std::string& bytes) {
+    const std::optional<protocol::MatchEndedReply> reply = protocol::ParseMatchEndedReply(bytes);
+    if (!reply) {
+      if (failure) failure({std::string(ErrorCodes::Internal), "unreadable answer"});
+      return;
+    }
+    if (success) success(*reply);
+  };
+  cluster_.RpcBytes(route, arg, std::move(read), std::move(failure));
 }
 
 void GameplayMatchRemote::MatchEnded(const std::string& matchId, const std::string& ignoredPlayerId,
@@ -252,7 +261,7 @@ std::optional<protos::CreateMatchResponse> LocalGameplayMatchRemote::ForceCreate
 namespace {
 
 void SucceedEmpty(const IGameplayMatchRemote::MatchEndedSuccess& success) {
-  if (success) success(protos::MatchEndedResponse());
+  if (success) success(protocol::MatchEndedReply());
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // queued there; on the main loop the descriptor is built and the event's handlers (the router) answer. A call
 // whose message is refused (see ServerMatchmakingDataFactory) is answered with a "ZET-400" error; a call that fails
 // otherwise, or that finds no handler connected, with "ZET-500"; every call is answered exactly once. Reports are
-// cluster RPCs whose outcome reaches `success` or `failure` on the main loop.
+// cluster RPCs whose outcome reaches `success` or `failure` on the main loop; a match-end answer reaches `success`
+// with its offers' bag types in the backend's order, and one that does not read reaches `failure` ("ZET-500").
 //
 // LocalGameplayMatchRemote is the same interface without a cluster, for matches the client plays against itself:
 // every report succeeds at once with an empty answer.

@@ -150,7 +150,7 @@ TEST_F(GameplayMatchRemoteTest, MatchEndReportsCarryBothTeamsInOrder) {
   std::optional<protos::MatchEndedResponse> answer;
   remote_->MatchEnded(
       "m-1", "p-2", winners, losers, stats, 7, 3, "https://replays/m-1", std::nullopt, 2,
-      [&](const protos::MatchEndedResponse& r) { answer = r; }, nullptr);
+      [&](const protocol::MatchEndedReply& r) { answer = r.response; }, nullptr);
   ASSERT_EQ(cluster_.calls.size(), 1u);
   EXPECT_EQ(cluster_.calls[0].route, "metagame.matchmakingRemote.matchEnded");
   protos::MatchEndedArg arg;
@@ -185,6 +185,18 @@ TEST_F(GameplayMatchRemoteTest, MatchEndReportsCarryBothTeamsInOrder) {
   cluster_.calls[0].success(response.SerializeAsString());
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->code(), "ZET-200");
+
+  // An answer that does not read is a failure, not an empty success.
+  answer.reset();
+  std::optional<RpcError> failed;
+  remote_->MatchEnded(
+      "m-2", "p-2", winners, losers, stats, 7, 3, "", std::nullopt, 0,
+      [&](const protocol::MatchEndedReply& r) { answer = r.response; }, [&](const RpcError& e) { failed = e; });
+  ASSERT_EQ(cluster_.calls.size(), 2u);
+  cluster_.calls[1].success(std::string("\xff\xff\xff\xff", 4));
+  EXPECT_FALSE(answer);
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->code, "ZET-500");
 }
 
 TEST_F(GameplayMatchRemoteTest, ReportRoutesForfeitersAndMissingStatistics) {
@@ -245,9 +257,9 @@ TEST_F(GameplayMatchRemoteTest, LocalRemoteAnswersWithoutACluster) {
   int reports = 0;
   local.MatchEnded(
       "m-1", "", {}, {}, {}, 0, 0, "", std::nullopt, 0,
-      [&](const protos::MatchEndedResponse& r) { reports += r.code().empty(); }, nullptr);
+      [&](const protocol::MatchEndedReply& r) { reports += r.response.code().empty(); }, nullptr);
   local.TournamentMatchEnded(
-      "m-1", "", {}, {}, {}, 0, 0, "", std::nullopt, 0, [&](const protos::MatchEndedResponse&) { ++reports; }, nullptr);
+      "m-1", "", {}, {}, {}, 0, 0, "", std::nullopt, 0, [&](const protocol::MatchEndedReply&) { ++reports; }, nullptr);
   local.FriendMatchEnded("m-1", "", {}, {}, {}, 0, 0, "", std::nullopt, 0, nullptr, nullptr);
   local.MatchCancelled(
       "m-1", [&] { ++reports; }, nullptr);

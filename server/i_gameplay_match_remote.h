@@ -20,6 +20,7 @@
 #include "platform/veskel/cluster/cluster_types.h"
 #include "server/protocol/create_match_response.pb.h"
 #include "server/protocol/match_ended.pb.h"
+#include "server/protocol/match_ended_reply.h"
 
 namespace server {
 
@@ -49,7 +50,8 @@ class IGameplayMatchRemote {
   using Profiles = std::vector<std::shared_ptr<const gameplay_data::IPlayerServerGameplayProfile>>;
   // Keyed by the profile's game id.
   using Stats = std::map<int32_t, gameplay_data::IndividualMatchStats>;
-  using MatchEndedSuccess = std::function<void(const protos::MatchEndedResponse&)>;
+  // The backend's answer with its offers' bag types read in the order the backend wrote them.
+  using MatchEndedSuccess = std::function<void(const protocol::MatchEndedReply&)>;
   using Failure = std::function<void(const veskel::cluster::RpcError&)>;
 
   virtual ~IGameplayMatchRemote() = default;

@@ -403,7 +403,7 @@ TEST_F(MatchServerTest, DownloadsConfigsThenBuildsAndAnswersCreateCalls) {
   std::optional<std::string> reported;
   remote.MatchEnded(
       "m-42", "", winners, losers, {{1, {}}, {2, {}}}, 4, 1, "", std::nullopt, 0,
-      [&](const protos::MatchEndedResponse& r) { reported = r.code(); }, nullptr);
+      [&](const protocol::MatchEndedReply& r) { reported = r.response.code(); }, nullptr);
   ASSERT_TRUE(RunUntil([&] { return reported.has_value(); }));
   EXPECT_EQ(*reported, "ZET-200");
   protos::MatchEndedArg received;

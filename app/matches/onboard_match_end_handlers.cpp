@@ -30,9 +30,9 @@ void OnboardLocalRouterMatchEndHandler::MatchEnded(const std::string&, const std
                                                    const std::map<int32_t, gameplay_data::IndividualMatchStats>&,
                                                    int32_t, int32_t, const std::string&,
                                                    const std::vector<std::string>&, int32_t,
-                                                   std::function<void(const protos::MatchEndedResponse&)> callback) {
-  protos::MatchEndedResponse empty;
-  empty.mutable_payload();
+                                                   std::function<void(const protocol::MatchEndedReply&)> callback) {
+  protocol::MatchEndedReply empty;
+  empty.response.mutable_payload();
   const bool won = std::any_of(winnerTeam.begin(), winnerTeam.end(),
                                [&](const auto& profile) { return profile && profile->PlayerId() == local_player_id_; });
   if (!proceed_tutorial_on_match_loss_ && !won) {
@@ -40,13 +40,15 @@ void OnboardLocalRouterMatchEndHandler::MatchEnded(const std::string&, const std
     return;
   }
   // The room waits for exactly one answer: whichever of success and failure comes first.
-  auto answer = std::make_shared<std::function<void(const protos::MatchEndedResponse&)>>(std::move(callback));
-  auto answer_once = [answer](const protos::MatchEndedResponse& response) {
-    if (auto pending = std::exchange(*answer, nullptr)) pending(response);
+  auto answer = std::make_shared<std::function<void(const protocol::MatchEndedReply&)>>(std::move(callback));
+  auto answer_once = [answer](const protocol::MatchEndedReply& reply) {
+    if (auto pending = std::exchange(*answer, nullptr)) pending(reply);
   };
   client_->FinishTutorialStepWithReward(
       tutorial_, tutorial_step_ - 1,
-      [answer_once, player_id = local_player_id_](const core::Json& data) { answer_once(ResponseOf(data, player_id)); },
+      [answer_once, player_id = local_player_id_](const core::Json& data) {
+        answer_once(protocol::MatchEndedReply{ResponseOf(data, player_id), {}});
+      },
       false,
       [answer_once, empty] {
         Logger::LogError("Onboarding match end: the tutorial step was not finished; the match ends without rewards");
@@ -107,7 +109,8 @@ EndMatchPlayerResult ResultOf(const gameplay_data::IPlayerGameplayProfile& profi
 }  // namespace
 
 std::shared_ptr<const networking::IMessageBase> OnboardServerMatchEndHandler::Parse(
-    const protos::MatchEndedResponse& response, const server::rooms::Scores& scores) {
+    const protocol::MatchEndedReply& reply, const server::rooms::Scores& scores) {
+  const protos::MatchEndedResponse& response = reply.response;
   const std::string player_id = player_cache_->PlayerId();
   const bool first = match_data_->P1() && match_data_->P1()->PlayerId() == player_id;
   const auto& player_profile = first ? match_data_->P1() : match_data_->P2();

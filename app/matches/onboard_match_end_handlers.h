@@ -39,7 +39,7 @@ class OnboardLocalRouterMatchEndHandler final : public server::rooms::ILocalRout
                   const server::rooms::TeamProfiles& winnerTeam, const server::rooms::TeamProfiles& loserTeam,
                   const std::map<int32_t, gameplay_data::IndividualMatchStats>& stats, int32_t winnerPoints,
                   int32_t loserPoints, const std::string& replayUrl, const std::vector<std::string>& forfeiterIds,
-                  int32_t rematchCount, std::function<void(const protos::MatchEndedResponse&)> callback) override;
+                  int32_t rematchCount, std::function<void(const protocol::MatchEndedReply&)> callback) override;
 
   // The response for the finish answer `data`: one player under `local_player_id`, with the answer's reward.
   static protos::MatchEndedResponse ResponseOf(const core::Json& data, const std::string& local_player_id);
@@ -65,7 +65,7 @@ class OnboardServerMatchEndHandler final : public server::rooms::IMatchServerEnd
 
   std::string BuildReplayUrl(const std::string&) override { return {}; }
   // The player's result first, then the bot's; a descriptor without both profiles gives no results (logged).
-  std::shared_ptr<const networking::IMessageBase> Parse(const protos::MatchEndedResponse& response,
+  std::shared_ptr<const networking::IMessageBase> Parse(const protocol::MatchEndedReply& reply,
                                                         const server::rooms::Scores& scores) override;
   void UploadReplay(const std::string&, const networking::Replay&) override {}
 

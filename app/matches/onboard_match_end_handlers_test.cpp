@@ -36,7 +36,7 @@ class RouterEndHandlerTest : public ::testing::Test {
   }
   void End(OnboardLocalRouterMatchEndHandler& handler, const std::string& winner) {
     handler.MatchEnded("m", "", {Seat(winner)}, {}, {}, 7, 3, "", {}, 1,
-                       [this](const protos::MatchEndedResponse& response) { answers_.push_back(response); });
+                       [this](const protocol::MatchEndedReply& reply) { answers_.push_back(reply.response); });
   }
   const std::string& me() { return backend_.Login().PlayerId(); }
 
@@ -148,7 +148,8 @@ class ServerEndHandlerTest : public ::testing::Test {
     server::rooms::Scores scores;
     scores.Set(Team::A, bots);
     scores.Set(Team::B, mine);
-    return *std::static_pointer_cast<const MatchEndedMessage>(handler_.Parse(response, scores));
+    return *std::static_pointer_cast<const MatchEndedMessage>(
+        handler_.Parse(protocol::MatchEndedReply{response, {}}, scores));
   }
   const EndMatchPlayerResult& Mine(const MatchEndedMessage& m) { return *m.Result.Find(login_.PlayerId()); }
   const EndMatchPlayerResult& Bots(const MatchEndedMessage& m) { return *m.Result.Find(gameplay_data::kBotPlayerId); }

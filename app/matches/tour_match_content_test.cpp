@@ -127,7 +127,7 @@ class AnsweringBackend final : public server::rooms::ILocalRouterMatchEndHandler
   void MatchEnded(const std::string&, const std::string&, const server::rooms::TeamProfiles&,
                   const server::rooms::TeamProfiles&, const std::map<int32_t, gameplay_data::IndividualMatchStats>&,
                   int32_t winnerPoints, int32_t loserPoints, const std::string&, const std::vector<std::string>&,
-                  int32_t, std::function<void(const protos::MatchEndedResponse&)> callback) override {
+                  int32_t, std::function<void(const protocol::MatchEndedReply&)> callback) override {
     reports.push_back({winnerPoints, loserPoints});
     protos::MatchEndedResponse answer;
     answer.set_code("200");
@@ -137,7 +137,7 @@ class AnsweringBackend final : public server::rooms::ILocalRouterMatchEndHandler
     player.set_softcurrencydelta(kCoinsDelta);
     player.set_trophies(trophies);
     player.set_softcurrency(coins);
-    callback(answer);
+    callback(protocol::MatchEndedReply{answer, {}});
   }
 
   struct Report {

@@ -579,7 +579,7 @@ void GameplayMatchServer::SendMatchEnd(const std::string& senderId, const Report
   for (const auto& [team, score] : scores) report.ForfeitedByTeam.Set(team, is_forfeiter(team));
   // The backend may answer after the room is gone.
   report.Answer = [this, alive = std::weak_ptr<const int>(alive_), scores,
-                   answer_ids](const protos::MatchEndedResponse& answer) {
+                   answer_ids](const protocol::MatchEndedReply& answer) {
     if (!alive.lock() || !end_handler_) return;
     match_ended_message_ = end_handler_->Parse(answer, scores);
     if (match_ended_message_) SendMessage(GameplayMsg::EndMatch, *match_ended_message_, GetConnectionIds(answer_ids));

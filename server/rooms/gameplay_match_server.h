@@ -50,7 +50,7 @@ struct MatchEndReport {
   std::string ReplayUrl;
   std::vector<std::string> ForfeiterIds;
   int32_t RematchCount = 0;
-  std::function<void(const protos::MatchEndedResponse&)> Answer;
+  std::function<void(const protocol::MatchEndedReply&)> Answer;
   // The end as the room computed it, A then B, for the replay recorder.
   Scores ScoresByTeam;
   networking::OrderedMap<gameplay_data::Team, bool> ForfeitedByTeam;

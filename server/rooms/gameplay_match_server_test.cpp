@@ -78,7 +78,7 @@ using testing::RecordingMetrics;
 class FakeEndHandler final : public IMatchServerEndMatchHandler {
  public:
   std::string BuildReplayUrl(const std::string& matchId) override { return "replays/" + matchId; }
-  std::shared_ptr<const networking::IMessageBase> Parse(const protos::MatchEndedResponse&,
+  std::shared_ptr<const networking::IMessageBase> Parse(const protocol::MatchEndedReply&,
                                                         const Scores& scores) override {
     parsed.push_back(scores);
     return std::make_shared<networking::MatchEndedMessage>();
@@ -468,7 +468,7 @@ TEST_F(RoomTest, NonAuthoritativeEndsMakeOneReportPerSenderAnsweredToTheSender) 
   EXPECT_EQ(reports_[1].IgnoredPlayerId, "p-1");
   EXPECT_TRUE(room_->Ended());
 
-  reports_[1].Answer(protos::MatchEndedResponse{});
+  reports_[1].Answer(protocol::MatchEndedReply{});
   auto ends = router_.Of(GameplayMsg::EndMatch);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_THAT(ends[0].ids, ElementsAre(2));
@@ -502,7 +502,7 @@ TEST_F(RoomTest, AuthoritativeServerDropsEndMatchAndReportsUnderTheRealMatchId) 
   EXPECT_EQ(reports_[0].IgnoredPlayerId, kZeroId);
   EXPECT_EQ(reports_[0].WinnerTeam[0]->PlayerId(), "p-1");
   EXPECT_EQ(reports_[0].WinnerPoints, 7);
-  reports_[0].Answer(protos::MatchEndedResponse{});
+  reports_[0].Answer(protocol::MatchEndedReply{});
   auto ends = router_.Of(GameplayMsg::EndMatch);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_THAT(ends[0].ids, ElementsAre(1, 2));
@@ -652,7 +652,7 @@ TEST_F(RoomTest, AnswerArrivingAfterTheRoomIsGoneIsDropped) {
   room_->ReceivedEndMatch(1, 7, 3, "");
   ASSERT_EQ(reports_.size(), 1u);
   room_.reset();
-  reports_[0].Answer(protos::MatchEndedResponse{});
+  reports_[0].Answer(protocol::MatchEndedReply{});
   EXPECT_THAT(end_handler_->parsed, IsEmpty());
   EXPECT_THAT(router_.Of(GameplayMsg::EndMatch), IsEmpty());
 }

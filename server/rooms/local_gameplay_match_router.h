@@ -38,7 +38,7 @@ class ILocalRouterMatchEndHandler {
                           const std::map<int32_t, gameplay_data::IndividualMatchStats>& stats, int32_t winnerPoints,
                           int32_t loserPoints, const std::string& replayUrl,
                           const std::vector<std::string>& forfeiterIds, int32_t rematchCount,
-                          std::function<void(const protos::MatchEndedResponse&)> callback) = 0;
+                          std::function<void(const protocol::MatchEndedReply&)> callback) = 0;
 };
 
 class ILocalGameplayMatchRouter : public IGameplayMatchRouter {

@@ -27,7 +27,7 @@ class RecordingEndHandler final : public ILocalRouterMatchEndHandler {
   void MatchEnded(const std::string& matchId, const std::string&, const TeamProfiles& winnerTeam, const TeamProfiles&,
                   const std::map<int32_t, gameplay_data::IndividualMatchStats>&, int32_t winnerPoints,
                   int32_t loserPoints, const std::string&, const std::vector<std::string>&, int32_t,
-                  std::function<void(const protos::MatchEndedResponse&)> callback) override {
+                  std::function<void(const protocol::MatchEndedReply&)> callback) override {
     ends.push_back({matchId, winnerTeam.empty() ? "" : winnerTeam.front()->PlayerId(), winnerPoints, loserPoints,
                     static_cast<bool>(callback)});
   }

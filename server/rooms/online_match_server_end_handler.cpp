@@ -80,19 +80,8 @@ void OnlineMatchServerEndHandler::UploadReplay(const std::string& matchId, const
 }
 
 std::shared_ptr<const networking::IMessageBase> OnlineMatchServerEndHandler::Parse(
-    const protos::MatchEndedResponse& answer, const Scores& scores) {
-  return Build(answer, scores, nullptr);
-}
-
-std::shared_ptr<const networking::MatchEndedMessage> OnlineMatchServerEndHandler::Parse(
-    const protocol::MatchEndedReply& reply, const Scores& scores) const {
-  return Build(reply.response, scores, &reply.offerBagTypes);
-}
-
-std::shared_ptr<const networking::MatchEndedMessage> OnlineMatchServerEndHandler::Build(
-    const protos::MatchEndedResponse& answer, const Scores& scores,
-    const std::unordered_map<std::string, protocol::OfferBagTypes>* bagTypes) const {
-  const auto& players = answer.payload().players();
+    const protocol::MatchEndedReply& reply, const Scores& scores) {
+  const auto& players = reply.response.payload().players();
   std::vector<networking::EndMatchPlayerResult> results;
   for (const auto& [game_id, metagame_id] : match_data_->MetagameIds()) {
     const auto entry_it = players.find(metagame_id);
@@ -101,10 +90,9 @@ std::shared_ptr<const networking::MatchEndedMessage> OnlineMatchServerEndHandler
     const bool first = match_data_->P1() && match_data_->P1()->PlayerId() == metagame_id;
     const auto& profile = first ? match_data_->P1() : match_data_->P2();
 
-    const protocol::OfferBagTypes* bag_types = nullptr;
-    if (bagTypes != nullptr) {
-      if (auto found = bagTypes->find(metagame_id); found != bagTypes->end()) bag_types = &found->second;
-    }
+    const auto found_bag_types = reply.offerBagTypes.find(metagame_id);
+    const protocol::OfferBagTypes* bag_types =
+        found_bag_types != reply.offerBagTypes.end() ? &found_bag_types->second : nullptr;
 
     networking::EndMatchPlayerResult result;
     result.Id = metagame_id;

@@ -14,7 +14,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "gameplay_data/match_data.h"
 #include "match/networking/match_ended_message.h"
@@ -40,19 +39,13 @@ class OnlineMatchServerEndHandler final : public IMatchServerEndMatchHandler {
                               std::shared_ptr<IReplayUploader> replayUploader);
 
   std::string BuildReplayUrl(const std::string& matchId) override;
-  // The bag types are walked in the order the generated map gives.
-  std::shared_ptr<const networking::IMessageBase> Parse(const protos::MatchEndedResponse& answer,
+  // Each offer's bag type is the reply's, read in the order the backend wrote the chests; a player the reply
+  // carries no bag types for (an answer made in the process) walks the generated map.
+  std::shared_ptr<const networking::IMessageBase> Parse(const protocol::MatchEndedReply& reply,
                                                         const Scores& scores) override;
-  // The same with the bag types in the order the backend wrote them.
-  std::shared_ptr<const networking::MatchEndedMessage> Parse(const protocol::MatchEndedReply& reply,
-                                                             const Scores& scores) const;
   void UploadReplay(const std::string& matchId, const networking::Replay& replay) override;
 
  private:
-  std::shared_ptr<const networking::MatchEndedMessage> Build(
-      const protos::MatchEndedResponse& answer, const Scores& scores,
-      const std::unordered_map<std::string, protocol::OfferBagTypes>* bagTypes) const;
-
   // Fixed after construction.
   const std::shared_ptr<const gameplay_data::MatchData> match_data_;
   const std::shared_ptr<IReplayUploader> replay_uploader_;
@@ -65,7 +58,7 @@ class EmptyMatchServerEndHandler final : public IMatchServerEndMatchHandler {
       : replay_uploader_(std::move(replayUploader)) {}
 
   std::string BuildReplayUrl(const std::string& matchId) override;
-  std::shared_ptr<const networking::IMessageBase> Parse(const protos::MatchEndedResponse&, const Scores&) override {
+  std::shared_ptr<const networking::IMessageBase> Parse(const protocol::MatchEndedReply&, const Scores&) override {
     return std::make_shared<networking::MatchEndedMessage>();
   }
   void UploadReplay(const std::string& matchId, const networking::Replay& replay) override;
@@ -77,7 +70,7 @@ class EmptyMatchServerEndHandler final : public IMatchServerEndMatchHandler {
 class NullOnlineMatchServerEndHandler final : public IMatchServerEndMatchHandler {
  public:
   std::string BuildReplayUrl(const std::string&) override { return {}; }
-  std::shared_ptr<const networking::IMessageBase> Parse(const protos::MatchEndedResponse&, const Scores&) override {
+  std::shared_ptr<const networking::IMessageBase> Parse(const protocol::MatchEndedReply&, const Scores&) override {
     return std::make_shared<networking::MatchEndedMessage>();
   }
   void UploadReplay(const std::string&, const networking::Replay&) override {}

@@ -28,6 +28,9 @@ protos::PurchasePack Pack(const std::string& id, const std::string& metadata) {
   return pack;
 }
 
+// An answer made in the process: no bag types read from bytes.
+protocol::MatchEndedReply Reply(protos::MatchEndedResponse answer) { return {std::move(answer), {}}; }
+
 class EndHandlerTest : public ::testing::Test {
  protected:
   std::shared_ptr<gameplay_data::ItemConfigCollection> catalogue_ = testing::TestCatalogue();
@@ -58,7 +61,7 @@ TEST_F(EndHandlerTest, ResultsAreKeyedByMetagameIdWithTheirSeatsTeamScore) {
   Scores scores;
   scores.Set(Team::A, 7);
   scores.Set(Team::B, 3);
-  auto message = std::dynamic_pointer_cast<const networking::MatchEndedMessage>(handler_.Parse(answer, scores));
+  auto message = std::dynamic_pointer_cast<const networking::MatchEndedMessage>(handler_.Parse(Reply(answer), scores));
   ASSERT_NE(message, nullptr);
   ASSERT_EQ(message->Result.size(), 2u);
   const networking::EndMatchPlayerResult& a = *message->Result.Find("p-1");
@@ -86,12 +89,12 @@ TEST_F(EndHandlerTest, AnAnswerMissingASeatOrItsPayloadGivesTheSeatsItHas) {
   protos::MatchEndedResponse answer;
   (*answer.mutable_payload()->mutable_players())["p-2"].set_trophies(9);
   (*answer.mutable_payload()->mutable_players())["stranger"].set_trophies(1);
-  auto message = std::dynamic_pointer_cast<const networking::MatchEndedMessage>(handler_.Parse(answer, Scores{}));
+  auto message =
+      std::dynamic_pointer_cast<const networking::MatchEndedMessage>(handler_.Parse(Reply(answer), Scores{}));
   ASSERT_EQ(message->Result.size(), 1u);
   EXPECT_EQ(message->Result.Find("p-2")->Score, 0);
 
-  message = std::dynamic_pointer_cast<const networking::MatchEndedMessage>(
-      handler_.Parse(protos::MatchEndedResponse(), Scores{}));
+  message = std::dynamic_pointer_cast<const networking::MatchEndedMessage>(handler_.Parse(Reply({}), Scores{}));
   EXPECT_TRUE(message->Result.empty());
 }
 
@@ -141,7 +144,7 @@ TEST_F(EndHandlerTest, TheBagTypeIsTheLastChestCountedOnceInTheBackendsOrder) {
   }
   const auto reply = protocol::ParseMatchEndedReply(bytes);
   ASSERT_TRUE(reply.has_value());
-  const auto message = handler_.Parse(*reply, Scores{});
+  const auto message = std::dynamic_pointer_cast<const networking::MatchEndedMessage>(handler_.Parse(*reply, Scores{}));
   const networking::EndMatchPlayerResult& result = *message->Result.Find("p-1");
   EXPECT_EQ(result.Offer->ChestRewardType, "c");
   EXPECT_EQ(result.ArenaOffer->ChestRewardType, "");
@@ -165,8 +168,7 @@ TEST_F(EndHandlerTest, ReplayAddressAndUploadNameTheSameFile) {
   EXPECT_EQ(null_handler.BuildReplayUrl("m-9"), "");
   null_handler.UploadReplay("m-9", replay);
   EXPECT_EQ(uploader_->uploads.size(), 2u);
-  auto parsed = std::dynamic_pointer_cast<const networking::MatchEndedMessage>(
-      empty.Parse(protos::MatchEndedResponse(), Scores{}));
+  auto parsed = std::dynamic_pointer_cast<const networking::MatchEndedMessage>(empty.Parse(Reply({}), Scores{}));
   EXPECT_TRUE(parsed->Result.empty());
 }
 

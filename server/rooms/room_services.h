@@ -17,7 +17,7 @@
 #include "match/networking/message_base.h"
 #include "match/networking/ordered_map.h"
 #include "match/networking/replay.h"
-#include "server/protocol/match_ended.pb.h"
+#include "server/protocol/match_ended_reply.h"
 
 namespace server::rooms {
 
@@ -48,7 +48,7 @@ class IMatchServerEndMatchHandler {
   virtual ~IMatchServerEndMatchHandler() = default;
   virtual std::string BuildReplayUrl(const std::string& matchId) = 0;
   // The message sent to the players as EndMatch for this answer.
-  virtual std::shared_ptr<const networking::IMessageBase> Parse(const protos::MatchEndedResponse& answer,
+  virtual std::shared_ptr<const networking::IMessageBase> Parse(const protocol::MatchEndedReply& answer,
                                                                 const Scores& scores) = 0;
   virtual void UploadReplay(const std::string& matchId, const networking::Replay& replay) = 0;
 };

@@ -262,7 +262,7 @@ void GameplayMatchRouter::SendMatchEndReport(uint64_t serial) {
   const Kind kind = pending->second.kind;
   const std::string matchId = pending->second.roomMatchId;
   auto success = [this, alive = std::weak_ptr<const int>(alive_), serial, matchId,
-                  attempt](const protos::MatchEndedResponse& response) {
+                  attempt](const protocol::MatchEndedReply& response) {
     if (alive.expired()) return;
     const auto taken = pending_reports_.find(serial);
     if (taken == pending_reports_.end()) {

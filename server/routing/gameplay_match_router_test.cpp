@@ -10,11 +10,18 @@
 
 #include "core/logging/log_sink.h"
 #include "core/logging/logger.h"
+#include "google/protobuf/io/coded_stream.h"
+#include "google/protobuf/io/zero_copy_stream_impl_lite.h"
 #include "match/networking/gameplay_messages.h"
 #include "match/networking/gameplay_msg.h"
+#include "match/networking/match_ended_message.h"
+#include "platform/engine/world.h"
+#include "server/cluster_server_test_support.h"
+#include "server/gameplay_match_remote.h"
 #include "server/rooms/room_test_support.h"
 #include "server/routing/router_test_support.h"
 #include "server/server_config_client.h"
+#include "services/dispatcher/main_thread_dispatcher.h"
 
 namespace server::rooms {
 namespace {
@@ -44,16 +51,28 @@ void Expect(const HandlerResult& result, int32_t code, const std::string& error)
   EXPECT_EQ(result.error, error);
 }
 
-class RouterTest : public ::testing::Test {
+// A router over a scripted gameplay server; the test's fixture gives the remote it reports to.
+class RouterFixture : public ::testing::Test {
  protected:
-  RouterTest() {
+  RouterFixture() {
     core::Logger::Install(std::make_shared<core::StructuredLogger>(
         std::make_shared<core::LoggingLevelSwitch>(core::LogEventLevel::Verbose), log_));
-    router_.OnMatchCreated = [this](int32_t index, const std::string&) { created_.push_back(index); };
-    router_.OnMatchDestroyed = [this](int32_t index, const std::string&) { destroyed_.push_back(index); };
   }
 
-  ~RouterTest() override { core::Logger::Install(nullptr); }
+  ~RouterFixture() override { core::Logger::Install(nullptr); }
+
+  virtual GameplayMatchRouter& Router() = 0;
+  GameplayMatchRouter MakeRouter(IGameplayMatchRemote& remote) {
+    return GameplayMatchRouter{server_,
+                               remote,
+                               simulations_,
+                               std::make_shared<testing::RecordingUploader>(),
+                               std::make_shared<ServerConfigCollection>(catalogue_, nullptr, nullptr, "hash"),
+                               networking::API::UdpLibrary,
+                               settings_,
+                               timers_,
+                               metrics_};
+  }
 
   gameplay_data::ServerMatchmakingData Data(const std::string& matchId, const std::string& secondToken = "tok-2",
                                             std::vector<gameplay_data::BotProfile> bots = {}) const {
@@ -71,7 +90,7 @@ class RouterTest : public ::testing::Test {
   }
   // A tour match created, joined by both seats (on the connections given) and started.
   void StartTourMatch(const std::string& matchId, int32_t first = 1, int32_t second = 2) {
-    router_.ReceivedCreateMatch(Data(matchId));
+    Router().ReceivedCreateMatch(Data(matchId));
     Connection(first);
     Connection(second);
     server_.Receive(first, GameplayMsg::JoinMatch, Join(matchId, "tok-1"));
@@ -102,15 +121,17 @@ class RouterTest : public ::testing::Test {
   ServerDefines settings_;
   RoomTimers timers_;
   testing::RecordingMetrics metrics_;
-  GameplayMatchRouter router_{server_,
-                              remote_,
-                              simulations_,
-                              std::make_shared<testing::RecordingUploader>(),
-                              std::make_shared<ServerConfigCollection>(catalogue_, nullptr, nullptr, "hash"),
-                              networking::API::UdpLibrary,
-                              settings_,
-                              timers_,
-                              metrics_};
+};
+
+class RouterTest : public RouterFixture {
+ protected:
+  RouterTest() {
+    router_.OnMatchCreated = [this](int32_t index, const std::string&) { created_.push_back(index); };
+    router_.OnMatchDestroyed = [this](int32_t index, const std::string&) { destroyed_.push_back(index); };
+  }
+  GameplayMatchRouter& Router() override { return router_; }
+
+  GameplayMatchRouter router_ = MakeRouter(remote_);
   std::vector<int32_t> created_;
   std::vector<int32_t> destroyed_;
 };
@@ -454,6 +475,48 @@ TEST_F(RouterTest, CancellingAnUnknownMatchDoesNothing) {
   router_.CancelMatchServer("nope", [&] { ran = true; });
   EXPECT_FALSE(ran);
   EXPECT_TRUE(remote_.cancelled.empty());
+}
+
+// The router over the real remote, whose cluster call the test answers with the backend's bytes.
+class RouterOverTheClusterTest : public RouterFixture {
+ protected:
+  GameplayMatchRouter& Router() override { return router_; }
+
+  engine::World world_;
+  server::testing::FakeClusterServer cluster_;
+  GameplayMatchRemote cluster_remote_{cluster_, ServerMatchmakingDataFactory(nullptr, catalogue_, nullptr),
+                                      services::MainThreadDispatcher::Create(world_).Queue(), "1.0"};
+  GameplayMatchRouter router_ = MakeRouter(cluster_remote_);
+};
+
+// The generated map of an offer's chests keeps no order (and iterates differently from one map to the next), so
+// only the answer's bytes tell the bag type.
+TEST_F(RouterOverTheClusterTest, TheEndAnswerReachesThePlayerWithEachOffersBagTypeInTheBackendsOrder) {
+  StartTourMatch("m-1");
+  server_.Receive(1, GameplayMsg::EndMatch, EndOf("m-1", "tok-1", 7));
+  ASSERT_EQ(cluster_.calls.size(), 1u);
+
+  // Every chest counted once: the bag type is the last one the backend wrote, "k33", for both offers.
+  protos::MatchEndedResponse answer;
+  protos::MatchEndedPlayer& entry = (*answer.mutable_payload()->mutable_players())["p-1"];
+  for (protos::PurchasePack* pack : {entry.mutable_doubledefeatpack(), entry.mutable_newtourpack()}) {
+    pack->set_packid("offer");
+    for (int i = 10; i < 34; ++i) (*pack->mutable_reward()->mutable_chests())["k" + std::to_string(i)] = 1;
+  }
+  std::string bytes;
+  {
+    google::protobuf::io::StringOutputStream stream(&bytes);
+    google::protobuf::io::CodedOutputStream coded(&stream);
+    coded.SetSerializationDeterministic(true);  // map entries in key order
+    ASSERT_TRUE(answer.SerializeToCodedStream(&coded));
+  }
+  cluster_.calls[0].success(bytes);
+
+  const auto ended = server_.pool.connections[1]->Last<networking::MatchEndedMessage>(GameplayMsg::EndMatch);
+  const networking::EndMatchPlayerResult* result = ended.Result.Find("p-1");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->Offer->ChestRewardType, "k33");
+  EXPECT_EQ(result->ArenaOffer->ChestRewardType, "k33");
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ class RecordingRemote final : public IGameplayMatchRemote {
     if (fail) {
       failure({failCode, "no backend server"});
     } else {
-      success(protos::MatchEndedResponse{});
+      success(protocol::MatchEndedReply{});
     }
   }
   CreateMatchEvent create_;
