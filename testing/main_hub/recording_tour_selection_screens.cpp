@@ -46,7 +46,13 @@ RecordingTourSelectionScreens::CreateMatchmakingViewControllerWithWallet(const m
 }
 
 std::shared_ptr<framework::ViewController> RecordingTourSelectionScreens::CreateMainHubViewController() {
-  return std::make_shared<RecordingPopup>(world_, "NewHub", log_);
+  return GetMainHubMaker()();
+}
+
+main_hub::ITourSelectionScreens::MainHubMaker RecordingTourSelectionScreens::GetMainHubMaker() {
+  return [&world = world_, log = log_]() -> std::shared_ptr<framework::ViewController> {
+    return std::make_shared<RecordingPopup>(world, "NewHub", log);
+  };
 }
 
 }  // namespace testing_main_hub

@@ -98,8 +98,9 @@ class RecordingTourSelectionScreens final : public main_hub::ITourSelectionScree
   }
   std::shared_ptr<main_hub::ITourMatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
       const metagame::TourConfig& tour, metagame::MatchPaymentMethod paymentMethod, Wallet*) override;
-  // "NewHub".
+  // "NewHub"; the maker's hubs too, and it needs only the world and the log.
   std::shared_ptr<framework::ViewController> CreateMainHubViewController() override;
+  MainHubMaker GetMainHubMaker() override;
 
   std::function<std::shared_ptr<main_hub::TourInfoViewController>(const metagame::TourConfig&)> tourInfo;
   // The last of each built.

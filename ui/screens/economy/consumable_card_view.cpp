@@ -248,9 +248,11 @@ void ConsumableCardView::SetupProfileCard(SpritePromise itemSprite, SpritePromis
   SetBackgroundOrDefault(std::move(customBackground), _cardBlueBackground);
   SetRegularImage(std::move(itemSprite));
   SetBottomText(ToUpperLocalized(GetWorld(), itemName));
+  // Lifted from where the template put it, so that setting the card up again leaves it there.
   if (ui::Image* icon = _stringRegularImage.Get()) {
     ui::RectTransform* rect = ui::RectTransform::Of(icon->GetGameObject());
-    rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2{0.0f, kProfileIconLift});
+    if (!_regularIconTemplatePosition) _regularIconTemplatePosition = rect->AnchoredPosition();
+    rect->SetAnchoredPosition(*_regularIconTemplatePosition + engine::Vector2{0.0f, kProfileIconLift});
   }
 }
 

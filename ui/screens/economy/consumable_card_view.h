@@ -23,6 +23,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/gradient.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/vector.h"
 #include "platform/engine/weak.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
@@ -128,6 +129,8 @@ class ConsumableCardView : public engine::Component {
   std::unique_ptr<assets::SpritePromiseImageWrapper> _stringRegularImageWrapper;
   std::unique_ptr<assets::SpritePromiseImageWrapper> _stringPerspectiveImageWrapper;
   std::unique_ptr<assets::SpritePromiseImageWrapper> _cardBackgroundWrapper;
+  // The flat icon's anchored position before the profile mode first lifted it; only that mode moves it.
+  std::optional<engine::Vector2> _regularIconTemplatePosition;
   engine::Subscription tap_;
 };
 

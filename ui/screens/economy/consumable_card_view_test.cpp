@@ -83,12 +83,16 @@ TEST_F(StringCardTest, ModesPlaceTheCountNameAndBackground) {
   EXPECT_TRUE(driver_.IsVisible("StringCardIcon"));
   EXPECT_EQ(card_->_cardBackground->GetSprite(), card_->_cardBlueBackground);
 
-  const float icon_y = ui::RectTransform::Of(card_->_stringRegularImage->GetGameObject())->AnchoredPosition().y;
+  ui::RectTransform* icon = ui::RectTransform::Of(card_->_stringRegularImage->GetGameObject());
+  const engine::Vector2 templatePosition = icon->AnchoredPosition();
   card_->SetupProfileCard(nullptr, nullptr, "Gut", 3, true);
   EXPECT_EQ(driver_.TextOf("StringCardBottom"), "GUT");
-  EXPECT_FLOAT_EQ(ui::RectTransform::Of(card_->_stringRegularImage->GetGameObject())->AnchoredPosition().y,
-                  icon_y + ConsumableCardView::kProfileIconLift);
   EXPECT_FALSE(driver_.IsVisible("StringCardTop"));
+  const engine::Vector2 lifted = templatePosition + engine::Vector2{0.0f, ConsumableCardView::kProfileIconLift};
+  EXPECT_EQ(icon->AnchoredPosition(), lifted);
+  // Set up again, as a profile screen refreshes its deck: the icon stays lifted once, from where the template put it.
+  card_->SetupProfileCard(nullptr, nullptr, "Gut", 3, true);
+  EXPECT_EQ(icon->AnchoredPosition(), lifted);
 }
 
 TEST_F(StringCardTest, AStringChipTakesItsTiersGradientsAndOpensItsTooltipOnlyWithAHolder) {

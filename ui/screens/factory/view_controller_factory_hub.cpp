@@ -81,6 +81,13 @@ class TourSelectionScreens final : public main_hub::ITourSelectionScreens {
   std::shared_ptr<framework::ViewController> CreateMainHubViewController() override {
     return Factory().CreateMainHubViewController();
   }
+  // Holds the factory weakly, as these screens do, but not these screens: it outlives the tour selection.
+  MainHubMaker GetMainHubMaker() override {
+    return [factory = _factory]() -> std::shared_ptr<framework::ViewController> {
+      const std::shared_ptr<ViewControllerFactory> locked = factory.lock();
+      return locked ? locked->CreateMainHubViewController() : nullptr;
+    };
+  }
 
  private:
   ViewControllerFactory& Factory() const { return LockedFactory(_factory, "The tour selection's screens"); }

@@ -12,9 +12,12 @@
 
 #include "testing/match_screen/recording_match_factory.h"
 #include "testing/startup/recording_generic_popup.h"
+#include "ui/screens/factory/freed_memory_test_support.h"
 #include "ui/screens/factory/item_art_test_support.h"
 #include "ui/screens/factory/view_controller_factory.h"
 #include "ui/screens/main_hub/hub_bench_test_support.h"
+#include "ui/screens/main_hub/main_menu_view_controller.h"
+#include "ui/screens/main_hub/tour_selection_view_controller.h"
 #include "ui/screens/social/view_templates.h"
 #include "ui/screens/team/view_templates.h"
 
@@ -256,6 +259,48 @@ TEST_F(FactoryHubTest, TheGameHubWithoutTheBagArtForItsRewardsIsRefusedBeforeAny
     EXPECT_STREQ(error.what(), "CreateRewardHandler needs the bag art: none given");
   }
   EXPECT_TRUE(builder->calls.empty());
+}
+
+// The practice match replaces the game hub as the root, and the hub's tour selection goes with it. The match's exit
+// then builds a new game hub through what it holds of its own, never through the screens that tour selection had.
+TEST_F(FactoryHubTest, APracticeThatEndsAfterItsTourSelectionWentLeadsToANewGameHub) {
+  const testing::FreedMemoryPoisoned poisoned;
+  RegisterSocialViews();
+  auto& practiceMaker = static_cast<testing_support::RecordingPracticeFactory&>(*builder->practiceFactory);
+  const auto match = std::make_shared<testing_main_hub::RecordingPopup>(World(), "PracticeMatch", log);
+  practiceMaker.answer.ViewController = match;
+  auto gameHub = factory->CreateGameMainHubViewController();
+  gameHub->SetSuppressPresentRequestPool(true);
+  Bench().Wireframe().PresentViewController(gameHub, nullptr);
+  Bench().RunFrames(2);
+  auto* homeTab = dynamic_cast<main_hub::MainMenuViewController*>(
+      gameHub->FindViewController<main_hub::MainMenuViewController>().get());
+  ASSERT_NE(homeTab, nullptr);
+  main_hub::TourSelectionViewController* tours = homeTab->DisplayTourSelection();
+  ASSERT_NE(tours, nullptr);
+  const std::vector<main_hub::TourCardData>& cards = tours->TView()->Cards();
+  ASSERT_FALSE(cards.empty());
+  ASSERT_TRUE(cards.front().TourInfo.IsPractice());
+  tours->OnCardPlayClick(cards.front().TourInfo, cards.front());
+  Bench().RunFrames(1);
+  ASSERT_EQ(practiceMaker.calls.size(), 1u);
+  ASSERT_EQ(Bench().Wireframe().RootViewController(), match);
+
+  const std::weak_ptr<main_hub::MainHubViewController> oldHub = gameHub;
+  gameHub.reset();
+  Bench().RunFrames(1);
+  ASSERT_TRUE(oldHub.expired()) << "the hub and its tour selection went";
+
+  practiceMaker.calls[0].exit();
+  Bench().RunFrames(1);
+  const auto newHub =
+      std::dynamic_pointer_cast<main_hub::MainHubViewController>(Bench().Wireframe().RootViewController());
+  ASSERT_NE(newHub, nullptr) << "back at a new game hub";
+  EXPECT_EQ(Music(), MusicState::kMainMenu);
+  EXPECT_EQ(World().ActiveScene(), framework::Framework::RootScene(World()));
+  // The hub's tabs measure with the factory's monitors: the hub goes before the factory.
+  Bench().Wireframe().PresentViewController(std::make_shared<testing_main_hub::RecordingPopup>(World(), "Next", log),
+                                            nullptr);
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ class ITourSelectionScreens : public IMainHubViewControllerFactory {
   virtual std::shared_ptr<ITourMatchmakingViewController> CreateMatchmakingViewControllerWithWallet(
       const metagame::TourConfig& tour, metagame::MatchPaymentMethod paymentMethod, Wallet* wallet) = 0;
   virtual std::shared_ptr<framework::ViewController> CreateMainHubViewController() = 0;
+  // Builds new main hubs, like CreateMainHubViewController, for a way out that outlives these screens and the tour
+  // selection (a match's exit); it answers null once the screen factory is gone.
+  using MainHubMaker = std::function<std::shared_ptr<framework::ViewController>()>;
+  virtual MainHubMaker GetMainHubMaker() = 0;
 };
 
 }  // namespace main_hub

@@ -436,26 +436,30 @@ void TourSelectionViewController::PlayPractice() {
 
 void TourSelectionViewController::StartPractice() {
   deps_.sceneWireframe.PresentLoadingView(kPracticeLoading);
-  // The match builds on the next loop turn, so that the loading view is drawn first. The factory, the wireframe
-  // and the exit's services outlive the hub that this screen belongs to.
-  front_end::IPracticeFactory& factory = deps_.practiceFactory;
+  // The match builds on the next loop turn, so that the loading view is drawn first, by this screen's practice
+  // factory: a screen gone by then builds none. The match's exit runs after the hub and this screen are gone, so it
+  // holds only what outlives them: the wireframe, the world, the music and a main-hub maker of its own.
   framework::ISceneWireframe& wireframe = deps_.sceneWireframe;
-  engine::World& world = world_;
-  std::shared_ptr<assets::MetagameAudioCollection::Player> audio = deps_.audioPlayer;
-  ITourSelectionScreens& screens = deps_.viewControllerFactory;
   deps_.routineHost.DispatchAsync(
-      [&factory, &wireframe, &world, audio, &screens] {
-        front_end::Match match = factory.CreatePracticeTimeTrial([&wireframe, &world, audio, &screens] {
-          wireframe.PresentLoadingView(kMainMenuLoading);
-          wireframe.SetActiveScene(framework::Framework::RootScene(world));
-          audio->SetMusicState(Music::kMainMenu);
-          audio->SetMusicVolume(1.0f);
-          if (std::shared_ptr<framework::ViewController> hub = screens.CreateMainHubViewController()) {
-            wireframe.PresentViewController(std::move(hub), nullptr);
-          } else {
-            core::Logger::LogError("The screen factory gave no main hub after the practice");
-          }
-        });
+      [this, alive = std::weak_ptr<bool>(alive_), &wireframe] {
+        const std::shared_ptr<bool> live = alive.lock();
+        if (!live || !*live) {
+          wireframe.DismissLoading(kPracticeLoading, nullptr);
+          return;
+        }
+        front_end::Match match =
+            deps_.practiceFactory.CreatePracticeTimeTrial([&wireframe, &world = world_, audio = deps_.audioPlayer,
+                                                           makeHub = deps_.viewControllerFactory.GetMainHubMaker()] {
+              wireframe.PresentLoadingView(kMainMenuLoading);
+              wireframe.SetActiveScene(framework::Framework::RootScene(world));
+              audio->SetMusicState(Music::kMainMenu);
+              audio->SetMusicVolume(1.0f);
+              if (std::shared_ptr<framework::ViewController> hub = makeHub()) {
+                wireframe.PresentViewController(std::move(hub), nullptr);
+              } else {
+                core::Logger::LogError("The screen factory gave no main hub after the practice");
+              }
+            });
         if (!match.ViewController) {
           core::Logger::LogError("The practice match has no screen");
           return;

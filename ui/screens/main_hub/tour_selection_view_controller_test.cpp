@@ -183,6 +183,25 @@ TEST_F(TourSelectionTest, PracticeBuildsTheMatchOnTheNextTurnAndItsExitMakesANew
   EXPECT_EQ(World().ActiveScene(), framework::Framework::RootScene(World()));
 }
 
+// The practice builds on the next loop turn by the screen's own practice factory: a screen gone by then builds
+// none, and its loading view does not stay up for good.
+TEST_F(TourSelectionTest, APracticeWhoseScreenWentBeforeItsTurnBuildsNoMatchAndLiftsItsLoadingView) {
+  Open();
+  int presented = 0, dismissed = 0;
+  const core::Subscription shown = Bench().Wireframe().PresentedLoading().Subscribe([&] { ++presented; });
+  const core::Subscription gone = Bench().Wireframe().DismissedLoading().Subscribe([&] { ++dismissed; });
+  Play("Practice1");
+  ASSERT_EQ(presented, 1);
+  home->DismissViewController(selection);
+  selection->Destroy();
+  const std::weak_ptr<TourSelectionViewController> went = selection;
+  selection.reset();
+  ASSERT_TRUE(went.expired());
+  Bench().RunSeconds(3.0f);
+  EXPECT_THAT(practice.calls, IsEmpty());
+  EXPECT_EQ(dismissed, 1);
+}
+
 TEST_F(TourSelectionTest, AnUnlockPreviewThatCannotRunEndsAtOnceAndRunsItsContinuationOnce) {
   Open();
   int skipped = 0;

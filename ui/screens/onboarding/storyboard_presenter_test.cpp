@@ -287,11 +287,12 @@ TEST_F(StoryboardTest, TheFadesRunTheirActionsAtTheirTimesAndCloseBeforeContinui
       .After(Note("end"));
   story->Run();
   EXPECT_THAT(journal, ElementsAre("container up", "fade"));
-  bench.RunSeconds(0.7f);
+  // The in-out sine curve is the whole fade's: the screen is black at 0.84 s, not at the first fade's 0.75 s.
+  bench.RunSeconds(0.8f);
   EXPECT_EQ(journal.size(), 2u);
-  bench.RunSeconds(0.1f);
+  bench.RunSeconds(0.05f);
   EXPECT_THAT(journal, ElementsAre("container up", "fade", "black"));
-  bench.RunSeconds(1.15f);
+  bench.RunSeconds(1.1f);
   EXPECT_EQ(journal.size(), 3u);
   bench.RunSeconds(0.1f);
   EXPECT_THAT(journal, ElementsAre("container up", "fade", "black", "clear", "closed", "fade from black"));

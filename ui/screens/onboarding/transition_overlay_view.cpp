@@ -22,9 +22,11 @@ ui::Sequence& TransitionOverlayView::NewFade() {
   return _fade;
 }
 
-void TransitionOverlayView::AppendAlpha(ui::Sequence& sequence, float alpha, ui::Ease ease) {
+void TransitionOverlayView::AppendAlpha(ui::Sequence& sequence, float alpha, std::optional<ui::Ease> ease) {
   if (ui::Image* image = _overlayImage.Get()) {
-    sequence.Append(ui::TweenAlpha(*image, alpha, kDefaultFadeDuration).SetEase(ease));
+    ui::Tween fade = ui::TweenAlpha(*image, alpha, kDefaultFadeDuration);
+    if (ease) fade.SetEase(*ease);
+    sequence.Append(fade);
   } else {
     sequence.AppendInterval(kDefaultFadeDuration);
   }
@@ -32,11 +34,13 @@ void TransitionOverlayView::AppendAlpha(ui::Sequence& sequence, float alpha, ui:
 
 void TransitionOverlayView::AnimateFade(std::function<void()> onFadeOut, std::function<void()> onFadeIn) {
   ui::Sequence& fade = NewFade();
-  AppendAlpha(fade, 1.0f, ui::Ease::kInOutSine);
+  AppendAlpha(fade, 1.0f, std::nullopt);
   fade.AppendCallback(Guarded(std::move(onFadeOut)));
   fade.AppendInterval(kDefaultDelayBetweenFades);
-  AppendAlpha(fade, 0.0f, ui::Ease::kInOutSine);
+  AppendAlpha(fade, 0.0f, std::nullopt);
   fade.AppendCallback(Guarded(std::move(onFadeIn)));
+  // The curve is the whole sequence's, so the screen is black a little after kDefaultFadeDuration.
+  fade.SetEase(ui::Ease::kInOutSine);
 }
 
 void TransitionOverlayView::AnimateFadeOut(std::function<void()> onAnimationOver) {

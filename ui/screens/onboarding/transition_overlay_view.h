@@ -8,6 +8,7 @@
 // times all the same. Frame-loop only.
 
 #include <functional>
+#include <optional>
 
 #include "platform/engine/weak.h"
 #include "platform/ui/image.h"
@@ -21,9 +22,10 @@ class TransitionOverlayView final : public framework::RegularView {
   static constexpr float kDefaultFadeDuration = 0.75f;
   static constexpr float kDefaultDelayBetweenFades = 0.5f;
 
-  // In-out sine: to opaque in kDefaultFadeDuration, `onFadeOut`, a pause of
+  // To opaque in kDefaultFadeDuration, `onFadeOut`, a pause of
   // kDefaultDelayBetweenFades, to transparent in kDefaultFadeDuration,
-  // `onFadeIn` (each may be empty): 2.0 s in all.
+  // `onFadeIn` (each may be empty): 2.0 s in all, on an in-out sine curve
+  // over the whole sequence.
   void AnimateFade(std::function<void()> onFadeOut, std::function<void()> onFadeIn);
   // Out-sine from the current alpha to opaque, then `onAnimationOver`.
   void AnimateFadeOut(std::function<void()> onAnimationOver);
@@ -37,8 +39,9 @@ class TransitionOverlayView final : public framework::RegularView {
   void OnDestroy() override { _fade.Kill(); }
 
  private:
-  // Appends the image's alpha going to `alpha` (a pause without the image).
-  void AppendAlpha(ui::Sequence& sequence, float alpha, ui::Ease ease);
+  // Appends the image's alpha going to `alpha` on `ease` (the tweens' default without one), a pause without the
+  // image.
+  void AppendAlpha(ui::Sequence& sequence, float alpha, std::optional<ui::Ease> ease);
   // Kills the running fade and starts a new sequence.
   ui::Sequence& NewFade();
 

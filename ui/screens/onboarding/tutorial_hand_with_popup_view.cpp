@@ -44,7 +44,7 @@ void TutorialHandWithPopupView::AnimateTapToContinue(std::function<void()> onCom
   _currentTween = ui::NewSequence(GetWorld());
   _currentTween.AppendInterval(kTapToContinueDelaySeconds);
   if (ui::Text* line = _tapToContinue.Get()) {
-    _currentTween.Append(ui::TweenAlpha(*line, 1.0f, kTapToContinueFadeSeconds).SetEase(ui::Ease::kInOutSine));
+    _currentTween.Append(ui::TweenAlpha(*line, 1.0f, kTapToContinueFadeSeconds));
   } else {
     _currentTween.AppendInterval(kTapToContinueFadeSeconds);
   }
@@ -52,6 +52,8 @@ void TutorialHandWithPopupView::AnimateTapToContinue(std::function<void()> onCom
     canDismiss = true;
     if (onComplete) onComplete();
   });
+  // The curve is the whole sequence's: the line starts fading before 3.0 s and is whole at 3.5 s.
+  _currentTween.SetEase(ui::Ease::kInOutSine);
 }
 
 void TutorialHandWithPopupView::CancelAnimation() { _currentTween.Complete(false); }

@@ -4,8 +4,9 @@
 // that shows a swipe (or a serve swipe), closed by a tap once its
 // tap-to-continue line has faded in. The line's text is the localized
 // "tap_to_continue" (the key itself when the strings lack it). A swipe
-// starts the hand and the line's sequence: 3.0 s, then a 0.5 s fade
-// (in-out sine), then the popup may be dismissed for good. Until then taps
+// starts the hand and the line's sequence: 3.0 s, then a 0.5 s fade, on an
+// in-out sine curve over the whole sequence, then the popup may be dismissed
+// for good. Until then taps
 // do nothing. The view template sets every reference; a missing one skips
 // its piece. Frame-loop only.
 

@@ -1,6 +1,7 @@
 // The hand popup's own rules: dismissible only once its tap-to-continue
-// sequence has ended, and a cancelled sequence shows the line without ever
-// making the popup dismissible.
+// sequence has ended, the line fading in on that sequence's curve, and a
+// cancelled sequence shows the line without ever making the popup
+// dismissible.
 
 #include "ui/screens/onboarding/tutorial_hand_with_popup_view.h"
 
@@ -42,6 +43,18 @@ TEST_F(HandPopupTest, ItBecomesDismissibleOnlyWhenItsSequenceEnds) {
   EXPECT_EQ(sequenceDone, 1);
   view->HandleDismiss();
   EXPECT_EQ(dismissed, 1);
+}
+
+// The in-out sine curve maps the whole 3.5 s sequence, so the line's 0.5 s fade starts well before 3.0 s.
+TEST_F(HandPopupTest, TheLineFadesInOnTheWholeSequencesCurve) {
+  ui::Text* line = view->_tapToContinue.Get();
+  const float hidden = line->Color().a;
+  view->AnimateTapToContinue(nullptr);
+  Seconds(2.5f);
+  EXPECT_EQ(line->Color().a, hidden) << "the sequence's timeline is not at 3.0 s yet";
+  Seconds(0.5f);
+  EXPECT_GT(line->Color().a, 0.5f);
+  EXPECT_FALSE(view->CanDismiss());
 }
 
 TEST_F(HandPopupTest, CancellingCompletesTheSequenceWithoutMakingItDismissible) {
