@@ -32,6 +32,8 @@
 #include "match/front_end/dirori_roderu_gameplay_view.h"
 #include "match/front_end/input/soccer_input_module.h"
 #include "match/front_end/input/soccer_input_module_impl.h"
+#include "match/front_end/input/tap_to_move_feedback.h"
+#include "match/front_end/input/tap_to_move_hint.h"
 #include "match/front_end/input_bench_scene.h"
 #include "match/front_end/match_presentation.h"
 #include "match/front_end/presentation/audio_manager.h"
@@ -48,7 +50,10 @@
 #include "match/simulation/gameplay_templates.h"
 #include "match/simulation/headless_match.h"
 #include "match/simulation/kestrum_adapter.h"
+#include "match/simulation/kestrum_manager.h"
 #include "match/simulation/player.h"
+#include "metagame/caches/tutorial_cache.h"
+#include "metagame/models/tutorial_utils.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/static_batching.h"
 #include "platform/engine/trail_renderer.h"
@@ -729,6 +734,53 @@ TEST_F(TourMatchContentTest, WithTheJoystickSettingOnTheViewsJoystickWalksTheLoc
   EXPECT_NEAR(mine.placement.x - mine.Position().x, 1.0f, 0.2f) << "team A's player walks right";
   joystick->OnPointerUp(pointer);
   EXPECT_FALSE(joystick->Moving());
+}
+
+// A tap that moves the player plays the shipped feedback where it sends the player: the arrows at once, the
+// lingering tap a moment later, one effect replayed at the next tap.
+TEST_F(TourMatchContentTest, ATapThatMovesThePlayerPlaysTheFeedbackWhereItSendsThem) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  simulation::KestrumAdapter* host = Host();
+  front_end::TapToMoveFeedbackDeployer* deployer = host->GetScene().gameplay.tapToMoveFeedback;
+  ASSERT_NE(deployer, nullptr) << "the shipped entities carry the tap feedback";
+  host->DoMove(front_end::MoveInfo{{2.0f, 0.0f, -6.0f}});
+  front_end::GameplayTapToMoveFeedback* feedback = deployer->Instance();
+  ASSERT_NE(feedback, nullptr) << "made at the first tap";
+  const engine::Vector3 at = feedback->GetTransform().Position();
+  EXPECT_FLOAT_EQ(at.x, 2.0f);
+  EXPECT_FLOAT_EQ(at.y, deployer->kMinYToAppearAboveGround);
+  EXPECT_FLOAT_EQ(at.z, -6.0f);
+  Frame();
+  ASSERT_NE(feedback->_arrowsEffect, nullptr);
+  EXPECT_TRUE(feedback->_arrowsEffect->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(feedback->_lingeringTapEffect->GetGameObject().ActiveSelf());
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_TRUE(feedback->_lingeringTapEffect->GetGameObject().ActiveSelf());
+  host->DoMove(front_end::MoveInfo{{-1.0f, 0.0f, -4.0f}});
+  EXPECT_EQ(deployer->Instance(), feedback) << "one effect, replayed";
+  EXPECT_FLOAT_EQ(feedback->GetTransform().Position().x, -1.0f);
+}
+
+// A player who has not finished the tutorial is shown where to tap after 5 s without a move; the first move
+// takes the marker away.
+TEST_F(TourMatchContentTest, ANewPlayerStandingStillIsShownWhereToTapUntilTheFirstMove) {
+  metagame::TutorialCache& tutorials = *rig.backend.Caches().TutorialCache;
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kFinishedTutorialId), 0);
+  tutorials.SetTutorialStep(std::string(metagame::TutorialUtils::kMetagameWrapUpTutorialId), 0);
+  ASSERT_FALSE(tutorials.HasFinishedTutorial());
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  const front_end::TapToMoveHint* hint = started->TapToMoveHint();
+  ASSERT_NE(hint, nullptr) << "the match makes the hint for a player still in the tutorial";
+  for (int i = 0; i < 4 * 60; ++i) Frame();
+  EXPECT_EQ(hint->Marker(), nullptr) << "not before 5 s";
+  for (int i = 0; i < 90 && !hint->Marker(); ++i) Frame();
+  ASSERT_NE(hint->Marker(), nullptr);
+  EXPECT_FLOAT_EQ(hint->Marker()->GetTransform().Position().z, -3.35f);
+  Host()->DoMove(front_end::MoveInfo{{0.0f, 0.0f, -5.0f}});
+  Frame();
+  EXPECT_EQ(hint->Marker(), nullptr) << "gone at the first move";
 }
 
 // The input test bench lives in its own scene: the match has none, and opening the bench's scene gives the

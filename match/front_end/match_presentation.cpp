@@ -12,6 +12,7 @@
 #include "match/front_end/camera/cameraman_guide.h"
 #include "match/front_end/camera/kestrum_camera_guide.h"
 #include "match/front_end/input/swipe_input_debugger.h"
+#include "match/front_end/input/tap_to_move_feedback.h"
 #include "match/front_end/presentation/audio_manager.h"
 #include "match/front_end/presentation/ball_visual.h"
 #include "match/front_end/presentation/character_state_machine.h"
@@ -82,6 +83,10 @@ constexpr float kGoalBurstSparksPerSecond = 60.0f;
 constexpr int kGoalBurstMeshes = 4;
 // How far a wall shakes at a goal, in degrees per axis.
 constexpr Vector3 kWallShake{2.0f, 0.0f, 1.0f};
+// The tap feedback: the arrows at once, the lingering tap this much later, both gone once the tap has settled.
+constexpr float kTapArrowsSeconds = 0.4f;
+constexpr float kTapLingeringDelaySeconds = 0.25f;
+constexpr float kTapLingeringSeconds = 0.75f;
 // The match's sounds: clip lengths in seconds.
 constexpr float kGoalSoundSeconds = 2.5f;
 constexpr float kKickSoundSeconds = 0.3f;
@@ -200,6 +205,18 @@ effects::VFXUnparent* BuildGoalBurst(GameObject& root) {
     flipbook->_MeshFrames.back()->name = "GoalBurst" + std::to_string(i);
   }
   return burst->AddComponent<effects::VFXUnparent>();
+}
+
+// A flat effect on the ground with its one clip.
+ui::ClipPlayer* BuildGroundEffect(GameObject& parent, const char* name, float seconds) {
+  GameObject* effect = Child(parent, name);
+  effect->AddComponent<engine::SpriteRenderer>();
+  auto* player = effect->AddComponent<ui::ClipPlayer>();
+  ui::AnimationClip clip;
+  clip.name = name;
+  clip.length = seconds;
+  player->AddClip(std::move(clip));
+  return player;
 }
 
 CharacterStatesEnum StateOf(const simulation::Player& player) {
@@ -335,6 +352,16 @@ void BuildMatchBall(GameObject& root) {
   ball->SetTemplateReferences(refs);
 }
 
+void BuildTapToMoveFeedback(GameObject& root) {
+  auto* feedback = root.AddComponent<GameplayTapToMoveFeedback>();
+  feedback->_arrowsEffect = BuildGroundEffect(root, "Arrows", kTapArrowsSeconds);
+  feedback->_lingeringTapEffect = BuildGroundEffect(root, "LingeringTap", kTapLingeringSeconds);
+  feedback->_delayBeforeLingeringEffect = kTapLingeringDelaySeconds;
+  feedback->_delayBeforeRemovingLingeringEffect = kTapLingeringSeconds;
+}
+
+void BuildTapToMoveHintMarker(GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); }
+
 void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
   simulation::BuildLegacyGameplayEntities(root);
   auto* host = TransformExtensions::DeepFind<simulation::KestrumAdapter>(root.GetTransform());
@@ -355,6 +382,10 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   auto* clockIcon = ui::CreateUiObject(root.GetWorld(), "Player1ClockIcon", &root)->AddComponent<ui::Image>();
   clockIcon->SetRaycastTarget(false);
   scene.hud.player1ClockIcon = clockIcon;
+  auto* tapFeedback = Child(root, "TapToMoveFeedback")->AddComponent<TapToMoveFeedbackDeployer>();
+  tapFeedback->_tapToMovePrefab = kTapToMoveFeedbackTemplate;
+  scene.gameplay.tapToMoveFeedback = tapFeedback;
+  scene.gameplay.tapToMoveMarkerTemplate = kTapToMoveHintMarkerTemplate;
   host->SetScene(scene);
   // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
   // match steps through them.
@@ -398,6 +429,8 @@ void RegisterMatchPresentation(engine::World& world) {
   const MatchMaterials materials = MatchMaterials::Create();
   world.RegisterTemplate(kMatchPlayerTemplate, [materials](GameObject& root) { BuildMatchPlayer(root, materials); });
   world.RegisterTemplate(kMatchBallTemplate, &BuildMatchBall);
+  world.RegisterTemplate(kTapToMoveFeedbackTemplate, &BuildTapToMoveFeedback);
+  world.RegisterTemplate(kTapToMoveHintMarkerTemplate, &BuildTapToMoveHintMarker);
   world.RegisterTemplate(kPresentedGameplayEntitiesBuilder,
                          [materials](GameObject& root) { BuildPresentedGameplayEntities(root, materials); });
 }
