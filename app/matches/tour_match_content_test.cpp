@@ -54,6 +54,7 @@
 #include "match/simulation/player.h"
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/models/tutorial_utils.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/static_batching.h"
 #include "platform/engine/trail_renderer.h"
@@ -734,6 +735,38 @@ TEST_F(TourMatchContentTest, WithTheJoystickSettingOnTheViewsJoystickWalksTheLoc
   EXPECT_NEAR(mine.placement.x - mine.Position().x, 1.0f, 0.2f) << "team A's player walks right";
   joystick->OnPointerUp(pointer);
   EXPECT_FALSE(joystick->Moving());
+}
+
+// A tap on the pitch goes through the shipped touch tracker and swipe recognizer to the host, which sends the local
+// player to the ground point under the finger and plays the feedback there.
+TEST_F(TourMatchContentTest, ATapOnThePitchSendsTheLocalPlayerToThePointUnderTheFinger) {
+  simulation::KestrumManager* started = StartShippedMatch(false);
+  ASSERT_NE(started, nullptr);
+  for (int i = 0; i < 120; ++i) Frame();  // the camera glides into its framing
+  engine::World& world = rig.bench.World();
+  const engine::Vector2 pixel{static_cast<float>(world.GetScreen().Width()) * 0.5f,
+                              static_cast<float>(world.GetScreen().Height()) * 0.2f};
+  const engine::Camera* camera = engine::Camera::Main(world);
+  ASSERT_NE(camera, nullptr);
+  const engine::Ray ray = camera->ScreenPointToRay(pixel);
+  ASSERT_LT(ray.direction.y, 0.0f);
+  const float along = -ray.origin.y / ray.direction.y;
+  const engine::Vector3 underFinger = ray.origin + ray.direction * along;
+  simulation::Player& mine = *started->LocalPlayer();
+  const engine::Vector3 before = mine.placement;
+
+  world.GetInput().BeginTouch(7, pixel);
+  Frame();
+  world.GetInput().EndTouch(7);
+  Frame();
+
+  EXPECT_GT(engine::Vector3::Distance(mine.placement, before), 0.5f) << "the tap sent the player somewhere";
+  EXPECT_NEAR(mine.placement.x, underFinger.x, 1.0f);
+  EXPECT_NEAR(mine.placement.z, underFinger.z, 1.0f);
+  front_end::GameplayTapToMoveFeedback* feedback = Host()->GetScene().gameplay.tapToMoveFeedback->Instance();
+  ASSERT_NE(feedback, nullptr) << "the tap played the feedback";
+  EXPECT_FLOAT_EQ(feedback->GetTransform().Position().x, mine.placement.x);
+  EXPECT_FLOAT_EQ(feedback->GetTransform().Position().z, mine.placement.z);
 }
 
 // A tap that moves the player plays the shipped feedback where it sends the player: the arrows at once, the

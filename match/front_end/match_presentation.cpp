@@ -11,6 +11,8 @@
 #include "match/front_end/camera/cameraman.h"
 #include "match/front_end/camera/cameraman_guide.h"
 #include "match/front_end/camera/kestrum_camera_guide.h"
+#include "match/front_end/input/finger_input.h"
+#include "match/front_end/input/soccer_input_module.h"
 #include "match/front_end/input/swipe_input_debugger.h"
 #include "match/front_end/input/tap_to_move_feedback.h"
 #include "match/front_end/presentation/audio_manager.h"
@@ -41,6 +43,7 @@
 #include "platform/engine/renderer.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/ui/animation_player.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -68,6 +71,10 @@ constexpr float kMovingStep = 0.001f;
 constexpr float kLookAtSpeed = 90.0f;
 // The scenery that the see-through circle works on: a layer no other match collider uses.
 constexpr int kSceneryLayer = 11;
+// The swipe recognizer's screen-touch plane: a layer of its own that touches nothing, so only the recognizer's
+// rays meet it; as wide as the view at its distance in front of the camera.
+constexpr int kScreenTouchLayer = 12;
+constexpr Vector3 kScreenTouchPlaneSize{100.0f, 100.0f, 0.01f};
 // A net spans its goal's mouth (6 wide, 2 high) between the goal line's volume and the back wall.
 constexpr Vector3 kNetSize{6.0f, 2.0f, 0.4f};
 // The nets' bones: a grid over the goal mouth every half metre, each as wide as the spacing, this far in front of
@@ -205,6 +212,29 @@ effects::VFXUnparent* BuildGoalBurst(GameObject& root) {
     flipbook->_MeshFrames.back()->name = "GoalBurst" + std::to_string(i);
   }
   return burst->AddComponent<effects::VFXUnparent>();
+}
+
+// The touch tracker and the swipe recognizer of the match: swipes and taps on the pitch become the kick, dive and
+// move reports that the host acts on (the host makes itself their listener).
+void BuildMatchInput(GameObject& root, engine::Camera& camera, simulation::KestrumAdapter::Scene& scene) {
+  GameObject* input = Child(root, "MatchInput");
+  auto* tracker = input->AddComponent<FingerInput>();
+  GameObject* plane = Child(root, "ScreenTouchPlane");
+  plane->SetLayer(kScreenTouchLayer);
+  auto* planeCollider = plane->AddComponent<physics::BoxCollider>();
+  planeCollider->SetSize(kScreenTouchPlaneSize);
+  planeCollider->SetIsTrigger(true);
+  physics::Layers& layers = physics::Physics::Of(root.GetWorld()).GetLayers();
+  for (int layer = 0; layer < physics::Layers::kCount; ++layer) layers.IgnoreLayerCollision(kScreenTouchLayer, layer);
+  auto* recognizer = input->AddComponent<SoccerInputModule>();
+  recognizer->SetFingerInput(tracker);
+  recognizer->camera = &camera;
+  recognizer->screenTouchCollider = planeCollider;
+  recognizer->groundTouchLayer = physics::LayerMask::Of(simulation::headless::kGroundLayer);
+  recognizer->screenTouchLayer = physics::LayerMask::Of(kScreenTouchLayer);
+  recognizer->gestureLineRenderer = input->AddComponent<engine::LineRenderer>();
+  scene.recognizer = recognizer;
+  scene.fingerInput = tracker;
 }
 
 // A flat effect on the ground with its one clip.
@@ -386,10 +416,6 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   tapFeedback->_tapToMovePrefab = kTapToMoveFeedbackTemplate;
   scene.gameplay.tapToMoveFeedback = tapFeedback;
   scene.gameplay.tapToMoveMarkerTemplate = kTapToMoveHintMarkerTemplate;
-  host->SetScene(scene);
-  // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
-  // match steps through them.
-  BuildOnboardingSceneObjects(root, *host);
 
   GameObject* cameraObject = Child(root, "MatchCamera", kCameraStart);
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
@@ -402,6 +428,12 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   auto* adjust = cameraObject->AddComponent<AdjustCamera>();
   adjust->_cameraman = cameraman;
   adjust->SetCameraFovSource([] { return simulation::KestrumCalibration::CameraFOV; });
+
+  BuildMatchInput(root, *camera, scene);
+  host->SetScene(scene);
+  // The in-match tutorial's scene objects beside the host: an ordinary match never shows them, the onboarding
+  // match steps through them.
+  BuildOnboardingSceneObjects(root, *host);
 
   // The last swipe's direction from the local player, which the match hands it at every start.
   GameObject* swipeDebug = Child(root, "SwipeInputDebugger");

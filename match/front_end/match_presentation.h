@@ -7,7 +7,8 @@
 // the see-through circle; the ball template carries the ball's visual with its shadow and trail and the collider the
 // goal nets' bones keep out of; beside the host stand the camera's ball anchor, which the host tweens after the ball,
 // the nets, whose bones the match moves from a goal to the next kick-off, player 1's clock icon, which a
-// single-player match mirrors, and the tap-to-move feedback that the host plays at every tap it carries out; the
+// single-player match mirrors, the touch tracker and swipe recognizer whose reports the host acts on (their screen
+// plane on a layer of its own), and the tap-to-move feedback that the host plays at every tap it carries out; the
 // match shows its hint marker to a player who has not finished the tutorial. MatchPresentationBindings ties the match
 // to them, as scene bindings would: at every goal the crowd of the loaded arena cheers, the goal sound plays, the
 // conceding side's wall shakes and the arena's score displays show the score; at every shot the kick sound plays, the
