@@ -52,6 +52,7 @@
 #include "match/simulation/kestrum_adapter.h"
 #include "match/simulation/kestrum_manager.h"
 #include "match/simulation/player.h"
+#include "match/tuning/world_tuning.h"
 #include "metagame/caches/tutorial_cache.h"
 #include "metagame/models/tutorial_utils.h"
 #include "platform/engine/camera.h"
@@ -814,6 +815,37 @@ TEST_F(TourMatchContentTest, ANewPlayerStandingStillIsShownWhereToTapUntilTheFir
   Host()->DoMove(front_end::MoveInfo{{0.0f, 0.0f, -5.0f}});
   Frame();
   EXPECT_EQ(hint->Marker(), nullptr) << "gone at the first move";
+}
+
+// The tutorial match's entities from the shipped gameplay bundle: the full pitch, or with the remote switch the
+// reduced one, whose goals stand at its end lines and whose bounds the tuning store takes.
+TEST_F(TourMatchContentTest, TheShippedBundleBuildsTheTutorialMatchOnTheFullOrTheReducedPitch) {
+  struct Case {
+    bool reduced;
+    float goalZ;
+    float endLineZ;
+  };
+  for (const Case c : {Case{false, 21.0f, 20.3f}, Case{true, 13.5f, 12.8f}}) {
+    engine::World& world = rig.bench.World();
+    front_end::RegisterViewBuilders(world);
+    core::ReleaseRuntimeConfiguration& runtime = rig.backend.Login().Runtime();
+    core::RemoteConfig record = *runtime.RemoteConfig();
+    core::GameplayRemoteConfiguration gameplay = record.Gameplay();
+    core::OnboardingConfiguration onboarding = gameplay.Onboarding();
+    onboarding.SetReducedArenaSize(c.reduced);
+    gameplay.SetOnboarding(onboarding);
+    record.SetGameplay(gameplay);
+    runtime.UpdateRemoteConfiguration(std::make_shared<core::RemoteConfig>(record));
+    simulation::KestrumAdapter* host =
+        front_end::SoccerGameplayBridge::CreateOnboardingMatch(world, runtime, *rig.bench.Library(), nullptr);
+    ASSERT_NE(host, nullptr) << c.reduced;
+    ASSERT_NE(host->GetScene().goal1, nullptr);
+    EXPECT_FLOAT_EQ(host->GetScene().goal1->GetTransform().Position().z, c.goalZ) << c.reduced;
+    EXPECT_FLOAT_EQ(host->GetScene().goal0->GetTransform().Position().z, -c.goalZ) << c.reduced;
+    const tuning::CheatsPreferences& tuningStore = tuning::CheatsMenuOf(world).Preferences();
+    EXPECT_FLOAT_EQ(tuningStore.Player1FieldMaxBounds().z, c.endLineZ) << c.reduced;
+    EXPECT_FLOAT_EQ(tuningStore.Player0FieldMinBounds().z, -c.endLineZ) << c.reduced;
+  }
 }
 
 // The input test bench lives in its own scene: the match has none, and opening the bench's scene gives the

@@ -77,6 +77,8 @@ constexpr int kScreenTouchLayer = 12;
 constexpr Vector3 kScreenTouchPlaneSize{100.0f, 100.0f, 0.01f};
 // A net spans its goal's mouth (6 wide, 2 high) between the goal line's volume and the back wall.
 constexpr Vector3 kNetSize{6.0f, 2.0f, 0.4f};
+// A net stands this far behind its goal's volume.
+constexpr float kNetBehindGoal = 0.4f;
 // The nets' bones: a grid over the goal mouth every half metre, each as wide as the spacing, this far in front of
 // the net towards the pitch.
 constexpr float kNetBoneSpacing = 0.5f;
@@ -392,8 +394,11 @@ void BuildTapToMoveFeedback(GameObject& root) {
 
 void BuildTapToMoveHintMarker(GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); }
 
-void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
-  simulation::BuildLegacyGameplayEntities(root);
+namespace {
+
+// The presentation around the entities of a pitch of `pitch`'s length, which the builder has put under `root`.
+void PresentGameplayEntities(GameObject& root, const MatchMaterials& materials,
+                             const simulation::headless::PitchLength& pitch) {
   auto* host = TransformExtensions::DeepFind<simulation::KestrumAdapter>(root.GetTransform());
   simulation::KestrumAdapter::Scene scene = host->GetScene();
   scene.gameplay.playerTemplate = kMatchPlayerTemplate;
@@ -405,9 +410,9 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   ballTarget->mustBeVisible = true;
   scene.CameraBallRef = ballRef;
   scene.dynamicGameplay.GoalNetBones0 =
-      BuildNet(root, "GoalNet0", {0.0f, 1.0f, -21.4f}, 1.0f, materials.seeThrough.at(0));
+      BuildNet(root, "GoalNet0", {0.0f, 1.0f, -(pitch.goalZ + kNetBehindGoal)}, 1.0f, materials.seeThrough.at(0));
   scene.dynamicGameplay.GoalNetBones1 =
-      BuildNet(root, "GoalNet1", {0.0f, 1.0f, 21.4f}, -1.0f, materials.seeThrough.at(1));
+      BuildNet(root, "GoalNet1", {0.0f, 1.0f, pitch.goalZ + kNetBehindGoal}, -1.0f, materials.seeThrough.at(1));
   // Player 1's clock icon, which a single-player match mirrors; it takes no taps.
   auto* clockIcon = ui::CreateUiObject(root.GetWorld(), "Player1ClockIcon", &root)->AddComponent<ui::Image>();
   clockIcon->SetRaycastTarget(false);
@@ -450,11 +455,24 @@ void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& mate
   bindings->host = host;
   bindings->goalBurst = BuildGoalBurst(root);
   for (int side = 0; side < 2; ++side) {
-    auto* wall = Child(root, side == 0 ? "BackWallView0" : "BackWallView1", {0.0f, 1.0f, side == 0 ? -22.1f : 22.1f})
+    auto* wall = Child(root, side == 0 ? "BackWallView0" : "BackWallView1",
+                       {0.0f, 1.0f, side == 0 ? -pitch.backWallZ : pitch.backWallZ})
                      ->AddComponent<WallTremble>();
     wall->trembleForce = kWallShake;
     (side == 0 ? bindings->wall0 : bindings->wall1) = wall;
   }
+}
+
+}  // namespace
+
+void BuildPresentedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
+  simulation::BuildLegacyGameplayEntities(root);
+  PresentGameplayEntities(root, materials, simulation::headless::kArena40Pitch);
+}
+
+void BuildPresentedReducedGameplayEntities(GameObject& root, const MatchMaterials& materials) {
+  simulation::BuildReducedLegacyGameplayEntities(root);
+  PresentGameplayEntities(root, materials, simulation::headless::kArena25Pitch);
 }
 
 void RegisterMatchPresentation(engine::World& world) {
@@ -465,6 +483,8 @@ void RegisterMatchPresentation(engine::World& world) {
   world.RegisterTemplate(kTapToMoveHintMarkerTemplate, &BuildTapToMoveHintMarker);
   world.RegisterTemplate(kPresentedGameplayEntitiesBuilder,
                          [materials](GameObject& root) { BuildPresentedGameplayEntities(root, materials); });
+  world.RegisterTemplate(kPresentedReducedGameplayEntitiesBuilder,
+                         [materials](GameObject& root) { BuildPresentedReducedGameplayEntities(root, materials); });
 }
 
 }  // namespace front_end

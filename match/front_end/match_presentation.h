@@ -45,6 +45,8 @@ class ScoreVisual;
 class WallTremble;
 
 inline constexpr const char* kPresentedGameplayEntitiesBuilder = "front_end.LegacyGameplayEntities";
+// The same on the tutorial's reduced pitch.
+inline constexpr const char* kPresentedReducedGameplayEntitiesBuilder = "front_end.ReducedLegacyGameplayEntities";
 inline constexpr const char* kMatchPlayerTemplate = "front_end.MatchPlayer";
 inline constexpr const char* kMatchBallTemplate = "front_end.MatchBall";
 // The effect a tap-to-move plays where the player is sent, and the marker that shows a new player where to tap.
@@ -121,6 +123,7 @@ struct MatchMaterials {
 // The match's entities (the simulation's pitch and host) with the presentation above, the host on the templates
 // kMatchPlayerTemplate and kMatchBallTemplate.
 void BuildPresentedGameplayEntities(engine::GameObject& root, const MatchMaterials& materials);
+void BuildPresentedReducedGameplayEntities(engine::GameObject& root, const MatchMaterials& materials);
 // The simulation's player and ball with their presentation.
 void BuildMatchPlayer(engine::GameObject& root, const MatchMaterials& materials);
 void BuildMatchBall(engine::GameObject& root);
